@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs every test under a virtual X server with a private HOME.
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$(pwd)
+
+scripts/install-deps
+
+build="$top/build/test"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUOREL_SANITIZE=ON
+cmake --build "$build" -j "$(nproc)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/data"
+
+export HOME="$scratch/home"
+export XDG_CONFIG_HOME="$scratch/config"
+export XDG_DATA_HOME="$scratch/data"
+export FONTCONFIG_FILE="$top/resources/fonts.conf"
+export GDK_BACKEND=x11
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$build"
+xvfb-run -a -s "-screen 0 1600x1200x24" \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300
