@@ -1,0 +1,168 @@
+#include "foundation/log/ErrorLog.h"
+
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Each test gets its own Preferences folder, so no test sees another's log.
+class ErrorLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quorel-log-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (hadOld_)
+            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::string command = "rm -rf '" + root_ + "'";
+        (void)std::system(command.c_str());
+    }
+    std::string LogPath() const { return root_ + "/config/Brennix/Quorel_ips.pre"; }
+    std::string ReadLog() const
+    {
+        std::ifstream in(LogPath(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> LogLines() const
+    {
+        std::vector<std::string> lines;
+        std::string all = ReadLog(), line;
+        std::istringstream in(all);
+        while (std::getline(in, line)) lines.push_back(line);
+        return lines;
+    }
+    void WriteLog(const std::string& bytes) const
+    {
+        ASSERT_EQ(mkdir((root_ + "/config").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((root_ + "/config/Brennix").c_str(), 0755), 0);
+        std::ofstream(LogPath(), std::ios::binary) << bytes;
+    }
+
+    std::string root_, old_;
+    bool hadOld_ = false;
+};
+
+TEST_F(ErrorLogTest, FirstMessageMakesFolderAndFileAndWritesDateAndMessageLines)
+{
+    EXPECT_EQ(SendCharMessage("first fault"), 0);
+    SendCharMessage("");
+    EXPECT_EQ(GetErrorLogFilePath(), LogPath());
+    std::string log = ReadLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), '\n');
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find(':'), std::string::npos); // the time with seconds
+    EXPECT_EQ(lines[1], "first fault");
+    EXPECT_EQ(lines[3], ""); // an empty message still has its line
+    struct stat st;
+    ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(stat((root_ + "/config/Brennix").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+}
+
+TEST_F(ErrorLogTest, MessageLinesOfEveryForm)
+{
+    TheGlobalApplicationFlags->decimalSeparator = ',';
+    SendCharMessage("x", 42);
+    SendCharMessage("x", 1.5, UNDEFINED_VALUE);
+    SendCharMessage("x", 3L, 4);
+    SendCharMessage("x", 1, 2, 3, 4);
+    SendCharMessage("x", 1, 2, 0.25);
+    SendValueMessage(2.5);
+    SendErrorMessage(7, "bad");
+    SendCharMessage("a\nforged\r\nentry");
+    SendCharMessagePlain("plain");
+    TheGlobalApplicationFlags->decimalSeparator = '.';
+    std::vector<std::string> lines = LogLines();
+    std::vector<std::string> expected = {"x Status Code: 42", "x 1,5 ", "x 3 4", "x 1 2 3 4", "x 1 2 0,25",
+                                         "2,5", "bad ID: 7", "a forged  entry"};
+    ASSERT_EQ(lines.size(), expected.size() * 2 + 1);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[2 * i + 1], expected[i]) << i;
+    EXPECT_EQ(lines.back(), "plain"); // no date line before it
+}
+
+TEST_F(ErrorLogTest, JoinedTextsAreCutTo511Bytes)
+{
+    std::string a(400, 'a'), b(400, 'b');
+    SendCharMessage(a.c_str(), b.c_str());
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (a + b).substr(0, 511));
+}
+
+TEST_F(ErrorLogTest, StartUpCheckCreatesAndTrims)
+{
+    struct Case {
+        const char* name;
+        std::string contents; // empty: no log file at all
+        bool expectEmptied;
+        int expectCreated;
+    };
+    std::string thousand, thousandAndOne;
+    for (int i = 0; i < 1000; ++i) thousand += "line\n";
+    thousandAndOne = thousand + "one more\n";
+    // A long second line must not stop the count: 1001 lines with long ones in them.
+    std::string longLines = "first\n" + std::string(600, 'L') + "\n";
+    for (int i = 0; i < 999; ++i) longLines += std::string(i % 2 ? 700 : 3, 'q') + "\n";
+    std::string crlf;
+    for (int i = 0; i < 1000; ++i) crlf += "line\r\n"; // 1000 lines, not 2000
+    std::vector<Case> cases = {
+        {"missing", "", false, 1},
+        {"1000 lines", thousand, false, 0},
+        {"1001 lines", thousandAndOne, true, 0},
+        {"1001 lines with long ones", longLines, true, 0},
+        {"1000 CR LF lines", crlf, false, 0},
+        {"1001 lines without final end", thousand + "tail", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.contents.empty()) WriteLog(c.contents);
+        int created = -1;
+        BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmptyLogIfLargerThen1000(&created);
+        EXPECT_EQ(created, c.expectCreated);
+        std::string after = ReadLog();
+        EXPECT_EQ(after, c.expectEmptied ? std::string() : c.contents);
+        struct stat st;
+        ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
+    }
+}
+
+TEST_F(ErrorLogTest, UnavailablePreferencesFolderMakesLoggingANoOp)
+{
+    std::string blocker = root_ + "/file";
+    std::ofstream(blocker) << "x";
+    setenv("XDG_CONFIG_HOME", (blocker + "/config").c_str(), 1);
+    EXPECT_EQ(SendCharMessage("lost"), 0);
+    int created = -1;
+    BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmptyLogIfLargerThen1000(&created);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(GetBrennixFolderPath(), "");
+}
+
+} // namespace
