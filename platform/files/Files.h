@@ -1,0 +1,242 @@
+#pragma once
+// Files: a file is named by its UTF-8 path. FSSpec and FSRef are plain records holding
+// that path (so they can be copied and zeroed like any record); an FSSpec also carries
+// the number of its folder (parID) and its leaf name, so that a sibling can be made with
+// FSMakeFSSpec(spec.vRefNum, spec.parID, name, &other). Folder numbers are handed out by
+// this process for the folders it meets; they are not stored anywhere.
+// File reference numbers are int. Nothing here follows symbolic links when it walks a
+// folder, and every name a caller passes is checked: "/" and ".." in a name are refused.
+#include "platform/core/MacTypes.h"
+
+#include <functional>
+#include <string>
+
+enum { kFilePathCapacity = 4096 };
+
+// The one volume every path lives on, and the folder number of the root folder.
+enum { kQuorelVolume = -100, fsRtParID = 1, fsRtDirID = 2 };
+
+struct FSSpec {
+    int16_t vRefNum;               // kQuorelVolume once filled
+    int32_t parID;                 // number of the folder that holds the item
+    Str255 name;                   // leaf name, UTF-8
+    char path[kFilePathCapacity];  // full path, UTF-8
+};
+typedef FSSpec* FSSpecPtr;
+
+struct FSRef {
+    char path[kFilePathCapacity];  // full path of an existing item, UTF-8
+};
+typedef FSRef* FSRefPtr;
+
+// A name as UTF-16 units (at most 255).
+struct HFSUniStr255 {
+    uint16_t length;
+    UniChar unicode[255];
+};
+
+struct FInfo {
+    OSType fdType;
+    OSType fdCreator;
+    uint16_t fdFlags;
+    Point fdLocation;
+    int16_t fdFldr;
+};
+
+// Seconds since 1904-01-01 UTC in highSeconds:lowSeconds, fraction in 1/65536 s.
+struct UTCDateTime {
+    uint16_t highSeconds;
+    uint32_t lowSeconds;
+    uint16_t fraction;
+};
+
+typedef uint32_t FSCatalogInfoBitmap;
+enum : uint32_t {
+    kFSCatInfoNone = 0,
+    kFSCatInfoTextEncoding = 0x00000001,
+    kFSCatInfoNodeFlags = 0x00000002,
+    kFSCatInfoVolume = 0x00000004,
+    kFSCatInfoParentDirID = 0x00000008,
+    kFSCatInfoNodeID = 0x00000010,
+    kFSCatInfoCreateDate = 0x00000020,
+    kFSCatInfoContentMod = 0x00000040,
+    kFSCatInfoAttrMod = 0x00000080,
+    kFSCatInfoAccessDate = 0x00000100,
+    kFSCatInfoBackupDate = 0x00000200,
+    kFSCatInfoPermissions = 0x00000400,
+    kFSCatInfoFinderInfo = 0x00000800,
+    kFSCatInfoFinderXInfo = 0x00001000,
+    kFSCatInfoValence = 0x00002000,
+    kFSCatInfoDataSizes = 0x00004000,
+    kFSCatInfoRsrcSizes = 0x00008000,
+    kFSCatInfoGettableInfo = 0x0003FFFF,
+    kFSCatInfoSettableInfo = 0x00001FE3,
+};
+enum : uint16_t { kFSNodeLockedMask = 0x0001, kFSNodeIsDirectoryMask = 0x0010 };
+
+struct FSCatalogInfo {
+    uint16_t nodeFlags;            // kFSNodeIsDirectoryMask for folders
+    int16_t volume;
+    uint32_t parentDirID;
+    uint32_t nodeID;
+    UTCDateTime createDate;        // the status-change time: Linux keeps no creation date
+    UTCDateTime contentModDate;
+    UTCDateTime attributeModDate;
+    UTCDateTime accessDate;
+    UTCDateTime backupDate;
+    uint32_t permissions[4];       // user id, group id, mode bits (07777), unused
+    uint8_t finderInfo[16];        // file type and creator in the first eight bytes
+    uint8_t extFinderInfo[16];
+    uint64_t dataLogicalSize;
+    uint64_t dataPhysicalSize;
+    uint64_t rsrcLogicalSize;
+    uint64_t rsrcPhysicalSize;
+    uint32_t valence;              // number of items in a folder
+    TextEncoding textEncodingHint;
+};
+
+// Open permissions and positioning modes.
+enum { fsCurPerm = 0, fsRdPerm = 1, fsWrPerm = 2, fsRdWrPerm = 3, fsRdWrShPerm = 4 };
+enum { fsAtMark = 0, fsFromStart = 1, fsFromLEOF = 2, fsFromMark = 3 };
+
+// Folder kinds for FindFolder.
+enum : int16_t { kOnSystemDisk = -32768, kOnAppropriateDisk = -32767, kUserDomain = -32763 };
+enum : uint32_t {
+    kPreferencesFolderType = 'pref',
+    kApplicationSupportFolderType = 'asup',
+    kTemporaryFolderType = 'temp',
+    kChewableItemsFolderType = 'flnt',
+    kDesktopFolderType = 'desk',
+};
+enum { kCreateFolder = 1, kDontCreateFolder = 0 };
+
+// --- Specifications and references -------------------------------------------------
+
+// Makes the specification of a name in a folder. The name is a leaf name or a partial
+// path ":a:b" (read as "a/b" below the folder); an empty name names the folder itself.
+// dirID 0 is the working folder. A name holding "/" or a ".." part is refused
+// (bdNamErr). When the item does not exist the specification is still filled and the
+// answer is fnfErr; a missing folder on the way answers dirNFErr.
+OSErr FSMakeFSSpec(short vRefNum, long dirID, ConstStr255Param fileName, FSSpec* spec);
+// The specification of a UTF-8 path (absolute, or relative to the working folder).
+OSErr FSPathMakeFSSpec(const char* path, FSSpec* spec);
+// The reference of an existing item; fnfErr when it does not exist.
+OSStatus FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
+OSStatus FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);
+OSErr FSpMakeFSRef(const FSSpec* spec, FSRef* ref);
+OSErr FSRefMakeFSSpec(const FSRef* ref, FSSpec* spec);
+// noErr when both name the same item; errFSRefsDifferent (or fnfErr) otherwise.
+OSErr FSCompareFSRefs(const FSRef* a, const FSRef* b);
+OSErr FSGetParentRef(const FSRef* ref, FSRef* parent);
+
+// The folder number of a path, handed out on first use; 0 when the path is too long.
+int32_t PlatformFolderID(const char* folderPath);
+// The path of a folder number; empty when the number is unknown.
+std::string PlatformFolderPath(long dirID);
+
+// --- Creating, deleting, reading and writing -----------------------------------------
+
+// Creates an empty file (dupFNErr when something of that name exists) and records its
+// type and creator.
+OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode scriptTag);
+// Deletes a file or an empty folder.
+OSErr FSpDelete(const FSSpec* spec);
+OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, int* refNum);
+OSErr FSGetDataForkName(HFSUniStr255* dataForkName);
+// Only the data fork exists: any other fork name answers errFSForkNotFound.
+OSErr FSOpenFork(const FSRef* ref, UniCharCount forkNameLength, const UniChar* forkName,
+                 SInt8 permissions, int* forkRefNum);
+// *count bytes in, the number done out; eofErr when the end came first.
+OSErr FSRead(int refNum, long* count, void* buffer);
+OSErr FSWrite(int refNum, long* count, const void* buffer);
+OSErr FSClose(int refNum);
+OSErr GetEOF(int refNum, long* logicalEOF);
+OSErr SetEOF(int refNum, long logicalEOF);
+OSErr GetFPos(int refNum, long* position);
+OSErr SetFPos(int refNum, short positionMode, long offset);
+// The file descriptor behind an open reference number; -1 when none.
+int PlatformFileDescriptor(int refNum);
+
+// --- Information ---------------------------------------------------------------------
+
+// Type and creator from the extended attributes, else from the file name's extension.
+OSErr FSpGetFInfo(const FSSpec* spec, FInfo* info);
+// Stores type and creator as extended attributes; file systems that refuse them are
+// skipped silently (the extension still tells the type).
+OSErr FSpSetFInfo(const FSSpec* spec, const FInfo* info);
+OSErr FSGetCatalogInfo(const FSRef* ref, FSCatalogInfoBitmap whichInfo, FSCatalogInfo* catalogInfo,
+                       HFSUniStr255* outName, FSSpec* fsSpec, FSRef* parentRef);
+// Sets dates (access and content modification), permissions and type/creator.
+OSErr FSSetCatalogInfo(const FSRef* ref, FSCatalogInfoBitmap whichInfo, const FSCatalogInfo* catalogInfo);
+
+// The type and creator of a path: attributes first, then the extension table. 1 when
+// known, 0 otherwise (both set to 0).
+int PlatformGetFileTypeAndCreator(const char* path, OSType* fileType, OSType* creator);
+// 1 when stored as extended attributes; 0 where the file system refuses them.
+int PlatformSetFileTypeAndCreator(const char* path, OSType fileType, OSType creator);
+// The type a file name's extension stands for, or 0.
+OSType PlatformFileTypeForName(const char* name);
+
+// Names as UTF-16 units; 0 when the name does not fit 255 units or is malformed.
+int HFSUniStr255FromUTF8(const char* utf8, HFSUniStr255* out);
+std::string UTF8FromHFSUniStr255(const HFSUniStr255* name);
+
+// --- Walking a folder ------------------------------------------------------------------
+
+// Called for each item below the container; answering true stops the walk.
+typedef Boolean (*IterateContainerFilterProcPtr)(Boolean containerChanged, ItemCount currentLevel,
+                                                 const FSCatalogInfo* catalogInfo, const FSRef* ref,
+                                                 const FSSpec* spec, const HFSUniStr255* name,
+                                                 void* yourDataPtr);
+// Walks the container depth first. maxLevels 0 means every level, capped at
+// kIterateMaxLevels; at most kIterateMaxItems items are visited. Symbolic links are
+// reported but never followed.
+enum { kIterateMaxLevels = 64, kIterateMaxItems = 1000000 };
+OSErr FSIterateContainer(const FSRef* container, ItemCount maxLevels, FSCatalogInfoBitmap whichInfo,
+                         Boolean wantFSSpec, Boolean wantName, IterateContainerFilterProcPtr iterateFilter,
+                         void* yourDataPtr);
+
+// Swaps the contents of two files in one step (renameat2 exchange; two renames through
+// a temporary name where the file system lacks it). The references keep their paths.
+OSErr FSExchangeObjects(const FSRef* source, const FSRef* destination);
+
+// --- Folders ---------------------------------------------------------------------------
+
+// Preferences, Application Support, Temporary Items (our private folder) and the
+// Desktop; created on request. fnfErr when the folder is missing and not to be made.
+OSErr FindFolder(short vRefNum, OSType folderType, Boolean createFolder, short* foundVRefNum,
+                 long* foundDirID);
+OSErr FSFindFolder(short vRefNum, OSType folderType, Boolean createFolder, FSRef* foundRef);
+
+// File control block information: for a reference number, the folder of the file.
+// ioFCBIndx 0 looks up ioRefNum.
+struct FCBPBRec {
+    OSErr ioResult;
+    StringPtr ioNamePtr;  // receives the file's leaf name when not null
+    int16_t ioVRefNum;
+    int ioRefNum;
+    int16_t ioFCBIndx;
+    int16_t ioFCBVRefNum;
+    int32_t ioFCBParID;
+};
+typedef FCBPBRec* FCBPBPtr;
+OSErr PBGetFCBInfoSync(FCBPBPtr paramBlock);
+// Registers the path behind a reference number that is not an open file (the resource
+// file's number), so that PBGetFCBInfoSync answers its folder.
+void PlatformRegisterReferencePath(int refNum, const char* path);
+
+// --- Saving safely and temporary files ---------------------------------------------------
+
+// Writes a new version of target: the writer fills a temporary file in the target's
+// folder through the reference number it receives (FSWrite, SetEOF ...) and answers 1;
+// the file is flushed and renamed over the target, keeping the old file's permissions
+// and type/creator. When the writer answers 0 or anything fails, the temporary file is
+// removed and the old file stays as it was. noErr or the failure's code.
+OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
+
+// Creates a new empty file exclusively in the private per-user temporary folder (mode
+// 0700, made with mkdtemp on first use and removed with its contents at exit). The name
+// is prefix + a unique part + suffix. noErr and the file's specification, or an error.
+OSErr CreatePrivateTemporaryFile(const char* prefix, const char* suffix, FSSpec* out);
+// The private temporary folder, made on first use; empty on failure.
+std::string PlatformPrivateTemporaryFolderPath();
