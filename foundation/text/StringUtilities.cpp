@@ -1,10 +1,12 @@
 #include "foundation/text/StringUtilities.h"
 
 #include "foundation/text/CoreText.h"
+#include "platform/core/TextConversion.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -25,6 +27,19 @@ void CopyBytes(char* out, size_t size, const char* src, size_t n)
     if (size == 0) return;
     if (n > size - 1) n = size - 1;
     std::memmove(out, src, n);
+    out[n] = 0;
+}
+
+// Copies a UTF-8 text into out, cut at a character boundary when it does not fit.
+void CopyUTF8Bounded(char* out, size_t size, const std::string& text)
+{
+    if (size == 0) return;
+    size_t n = text.size();
+    if (n > size - 1) {
+        n = size - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(out, text.data(), n);
     out[n] = 0;
 }
 
@@ -550,6 +565,78 @@ int MapUTF16SelectionToUTF8Selection(const char* text, short* start, short* end)
     *start = s;
     *end = e;
     return 1;
+}
+
+namespace {
+
+// The UTF-16 range first..last of the text, clamped as CopyToStringTheSubstring clamps;
+// 0 when the text cannot be converted.
+int UTF16Range(const char* text, std::u16string* units, int* first, int* last)
+{
+    if (!UTF8ToUTF16(text, units)) return 0;
+    int n = static_cast<int>(units->size());
+    if (*last > n - 1) *last = n - 1;
+    if (*last < 0) *last = 0;
+    if (*first >= n) *first = n - 2;
+    if (*first < 0) *first = 0;
+    return 1;
+}
+
+} // namespace
+
+void CopyToStringTheSubstringSelAreUTF16WhileStrIsUTF8(char* out, const char* text, int first, int last)
+{
+    if (!out || !text) return;
+    CopyToStringTheSubstringSelAreUTF16WhileStrIsUTF8(out, std::strlen(text) + 1, text, first, last);
+}
+
+void CopyToStringTheSubstringSelAreUTF16WhileStrIsUTF8(char* out, size_t size, const char* text, int first,
+                                                       int last)
+{
+    if (!out || !text || size == 0) return;
+    if (last < first) {
+        out[0] = 0;
+        return;
+    }
+    std::u16string units;
+    std::string result;
+    if (!UTF16Range(text, &units, &first, &last) ||
+        !UTF16ToUTF8(std::u16string_view(units).substr(static_cast<size_t>(first),
+                                                       first <= last ? static_cast<size_t>(last - first + 1) : 0),
+                     &result))
+        result = text;
+    CopyUTF8Bounded(out, size, result);
+}
+
+void CopyToStringRemainsAfterClearingTheSubstringSelAreUTF16WhileStrIsUTF8(char* out, const char* text, int first,
+                                                                          int last)
+{
+    if (!out || !text) return;
+    CopyToStringRemainsAfterClearingTheSubstringSelAreUTF16WhileStrIsUTF8(out, std::strlen(text) + 1, text, first,
+                                                                         last);
+}
+
+void CopyToStringRemainsAfterClearingTheSubstringSelAreUTF16WhileStrIsUTF8(char* out, size_t size,
+                                                                          const char* text, int first, int last)
+{
+    if (!out || !text || size == 0) return;
+    std::u16string units;
+    std::string result;
+    if (last < first || !UTF16Range(text, &units, &first, &last)) {
+        CopyUTF8Bounded(out, size, text);
+        return;
+    }
+    if (first <= last) units.erase(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
+    if (!UTF16ToUTF8(units, &result)) result = text;
+    CopyUTF8Bounded(out, size, result);
+}
+
+int GetUTF8NumSelectableChars(const char* text)
+{
+    if (!text) return 0;
+    std::u16string units;
+    if (!UTF8ToUTF16(text, &units)) return 0;
+    return static_cast<int>(units.size());
 }
 
 void TextReplaceUTF8CharWithOneByteChar(char* text, unsigned char byte1, unsigned char byte2, char c)
