@@ -2,6 +2,7 @@
 
 #include "foundation/platform/FilePrimitives.h"
 #include "foundation/text/CoreText.h"
+#include "platform/core/System.h"
 #include "platform/files/Folders.h"
 
 #include <fcntl.h>
@@ -277,7 +278,12 @@ void ProgrammingErrors(const char* text)
 
 void Core_Sys_Beep(long duration)
 {
-    (void)duration; // no sound device is driven from here: a headless run stays silent
+    SysBeep(static_cast<short>(duration));
+}
+
+void InstallErrorLogAsPlatformLogHook()
+{
+    PlatformSetLogHook([](const char* message) { SendCharMessage(message); });
 }
 
 int DebugHook(int value)

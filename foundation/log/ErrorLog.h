@@ -69,6 +69,9 @@ std::string GetBrennixFolderPath();
 // folder is unavailable.
 std::string GetErrorLogFilePath();
 
+// Points the platform layer's fault reports at this log (start-up calls it once).
+void InstallErrorLogAsPlatformLogHook();
+
 // The system alert sound; the duration is passed on as the system takes it.
 void Core_Sys_Beep(long duration);
 // Returns its argument: a place where a developer can stop.
