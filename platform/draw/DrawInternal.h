@@ -1,0 +1,193 @@
+#pragma once
+// The records behind the opaque drawing types, and the helpers the drawing modules share.
+// Only platform/draw includes this.
+#include "platform/draw/QuickDraw.h"
+#include "platform/draw/DrawTrace.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace draw_internal {
+
+// Cairo keeps coordinates in 24.8 fixed point; anything beyond this range is clipped
+// before it reaches Cairo (a shape far outside any surface keeps its visible part).
+constexpr double kSafeCoordinate = 2097152.0;  // 2^21 device pixels
+
+// A path in device coordinates (doubles), built by our own calls so that nothing overflows
+// before it is clipped.
+struct PathPoint {
+    double x, y;
+};
+struct PathOp {
+    enum Kind : uint8_t { Move, Line, Curve, Close } kind;
+    PathPoint p[3];
+};
+
+struct Affine {
+    double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+    PathPoint Apply(double x, double y) const { return {xx * x + xy * y + x0, yx * x + yy * y + y0}; }
+};
+
+class DevicePath {
+public:
+    std::vector<PathOp> ops;
+    bool hasCurrent = false;
+    PathPoint current{0, 0};
+    PathPoint subpathStart{0, 0};
+
+    void Clear() { ops.clear(); hasCurrent = false; }
+    bool Empty() const { return ops.empty(); }
+    void MoveTo(PathPoint p);
+    void LineTo(PathPoint p);
+    void CurveTo(PathPoint a, PathPoint b, PathPoint c);
+    void Close();
+    void Append(const DevicePath& other);
+    // Shapes in a space mapped by `m` to device space.
+    void AddRect(const Affine& m, double x, double y, double w, double h);
+    // An elliptical arc around (cx, cy) with radii rx, ry from angle a0 to a1 (radians,
+    // Cairo's sense: increasing angle turns from +x towards +y); negative = decreasing.
+    void AddArc(const Affine& m, double cx, double cy, double rx, double ry, double a0, double a1, bool negative, bool connect);
+    void AddEllipse(const Affine& m, double x, double y, double w, double h);
+    void AddRoundRect(const Affine& m, double x, double y, double w, double h, double ovalW, double ovalH);
+    bool Bounds(double* x0, double* y0, double* x1, double* y1) const;
+    // Sign of the enclosed area of each subpath: +1 all positive, -1 all negative, 0 mixed/none.
+    int Orientation() const;
+};
+
+// Emit a device path into cr (whose user space is replaced by the device space for the
+// call), clipping it to the safe range when it reaches beyond.
+void EmitDevicePath(cairo_t* cr, const DevicePath& path);
+
+// Fill batching on vector surfaces: shapes of one style gathered into one path.
+struct BatchStyle {
+    int operation = 0;  // 1 fill, 2 stroke, 3 fill then stroke
+    cairo_fill_rule_t fillRule = CAIRO_FILL_RULE_WINDING;
+    double fill[4] = {0, 0, 0, 1};
+    double stroke[4] = {0, 0, 0, 1};
+    double lineWidth = 1;
+    cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+    cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+    double miterLimit = 10;
+    std::vector<double> dash;
+    double dashOffset = 0;
+    cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the stroke transform
+    cairo_operator_t op = CAIRO_OPERATOR_OVER;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    uint64_t clipSerial = 0;
+    bool SameAs(const BatchStyle& other) const;
+};
+
+class FillBatcher {
+public:
+    static constexpr int kMaxShapes = 512;
+    bool enabled = false;
+    // Add a shape painted with `style`; paints what is pending first when the shape cannot
+    // join. The caller's cr state (source, line settings) is set by Flush when needed.
+    void Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
+    void Flush(cairo_t* cr);
+    bool Pending() const { return count_ > 0; }
+    int flushes = 0;  // painted batches, for tests
+
+private:
+    bool Overlaps(double x0, double y0, double x1, double y1) const;
+    void Mark(double x0, double y0, double x1, double y1);
+    BatchStyle style_;
+    DevicePath path_;
+    int count_ = 0;
+    int orientation_ = 0;
+    std::unordered_set<uint64_t> cells_;  // occupied cells of a coarse grid
+    std::vector<double> boxes_;    // bounds of the shapes in the batch (x0, y0, x1, y1)
+};
+
+// Paint one device path with a style directly.
+void PaintWithStyle(cairo_t* cr, const BatchStyle& style, const DevicePath& path);
+
+bool IsVectorSurface(cairo_surface_t* surface);
+
+// Region rasterisation: the pixels whose centres a path covers (no anti-aliasing).
+cairo_region_t* RasterisePath(const DevicePath& path, cairo_fill_rule_t rule);
+
+}  // namespace draw_internal
+
+struct MacRegion {
+    cairo_region_t* pixels;            // the region's pixels, always valid
+    draw_internal::DevicePath* shape;  // an oval or polygon region keeps its outline for hit tests
+    cairo_fill_rule_t shapeRule;
+};
+
+struct PixPat {
+    cairo_surface_t* tile;  // null: a plain colour
+    RGBColor color;
+    int16_t patType;
+};
+
+struct PolygonData {
+    std::vector<Point> points;
+};
+
+struct PictureRecording {
+    cairo_surface_t* surface;  // recording surface in the picture's local coordinates
+    cairo_t* cr;               // open while the picture records
+    uint64_t appliedClipSerial;
+    Rect frame;
+    int32_t counts[16];        // lines, rects, round rects, ovals, arcs, polys, regions, text, bitmaps, pixmaps, comments
+    int16_t version;
+};
+enum { kCountLine, kCountRect, kCountRRect, kCountOval, kCountArc, kCountPoly, kCountRegion, kCountText, kCountBitMap, kCountPixMap, kCountComment };
+constexpr uint32_t kPictureMagic = 0x51504354;  // 'QPCT'
+
+struct OpaqueGrafPtr {
+    int16_t kind;
+    int16_t depth;                 // 1, 16 or 32 for offscreen worlds; 32 otherwise
+    cairo_surface_t* surface;      // retained backing surface
+    cairo_surface_t* overlay;      // patterned XOR drawing on window ports
+    double deviceScale;
+    Rect portRect;                 // local bounds: portRect.left/top is the origin
+    RgnHandle visRgn;
+    RgnHandle clipRgn;
+    Point globalOrigin;
+    PenState pen;
+    RGBColor foreColor;
+    RGBColor backColor;
+    PixPatHandle penPixPat;        // not owned
+    PixPatHandle backPixPat;       // not owned
+    int16_t txFont, txFace, txSize, txMode;
+    void* owner;
+    PicHandle picture;             // recording in progress
+    cairo_t* cr;                   // the port's context, its clip rebuilt when the clip changes
+    uint64_t clipSerial;           // changes with the clip, visible region and origin
+    uint64_t appliedClipSerial;
+    draw_internal::FillBatcher batcher;
+    PixMap pixMap;
+    PixMapPtr pixMapPtr;
+    ColorTable colorTable;
+    CTabPtr colorTablePtr;
+    int32_t lockCount;
+};
+
+namespace draw_internal {
+GrafPtr CurrentPort();   // never null: a scratch port stands in when none was set
+bool IsLivePort(GrafPtr port);
+GrafPtr PortOfBitMap(const BitMap* bitmap);
+cairo_t* PortContext(GrafPtr port);   // recording context while a picture is open
+void MarkPortClipDirty(GrafPtr port);
+void RetireCairoContext(GrafPtr port);  // before the surface changes size
+void FlushPortBatch(GrafPtr port);
+void CountPictureOp(GrafPtr port, int which);
+void SetSourceColor(cairo_t* cr, const RGBColor& c, int depth);
+double Channel(uint16_t v);
+// The open region being recorded (OpenRgn), or null.
+RgnHandle RecordingRegion();
+void AddShapeToRecordingRegion(const DevicePath& path, cairo_fill_rule_t rule);
+void AddLineToRecordingRegion(PathPoint from, PathPoint to);
+// Make a region from a shape path; rule is the fill rule for the path.
+void SetRegionToPath(RgnHandle rgn, const DevicePath& path, cairo_fill_rule_t rule);
+// Add a region's rectangles to a device path.
+void AddRegionToPath(const cairo_region_t* region, DevicePath* path);
+Affine PortToDevice(GrafPtr port);
+std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length);
+}  // namespace draw_internal

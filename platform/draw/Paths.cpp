@@ -1,0 +1,524 @@
+// Device-space paths, their safe emission into Cairo, rasterisation into regions, and the
+// fill batching of vector surfaces.
+#include "platform/draw/DrawInternal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace draw_internal {
+
+void DevicePath::MoveTo(PathPoint p) {
+    ops.push_back({PathOp::Move, {p, p, p}});
+    hasCurrent = true;
+    current = subpathStart = p;
+}
+
+void DevicePath::LineTo(PathPoint p) {
+    if (!hasCurrent) {
+        MoveTo(p);
+        return;
+    }
+    ops.push_back({PathOp::Line, {p, p, p}});
+    current = p;
+}
+
+void DevicePath::CurveTo(PathPoint a, PathPoint b, PathPoint c) {
+    if (!hasCurrent) MoveTo(a);
+    ops.push_back({PathOp::Curve, {a, b, c}});
+    current = c;
+}
+
+void DevicePath::Close() {
+    if (!hasCurrent) return;
+    ops.push_back({PathOp::Close, {subpathStart, subpathStart, subpathStart}});
+    current = subpathStart;
+}
+
+void DevicePath::Append(const DevicePath& other) {
+    ops.insert(ops.end(), other.ops.begin(), other.ops.end());
+    if (other.hasCurrent) {
+        hasCurrent = true;
+        current = other.current;
+        subpathStart = other.subpathStart;
+    }
+}
+
+void DevicePath::AddRect(const Affine& m, double x, double y, double w, double h) {
+    MoveTo(m.Apply(x, y));
+    LineTo(m.Apply(x + w, y));
+    LineTo(m.Apply(x + w, y + h));
+    LineTo(m.Apply(x, y + h));
+    Close();
+}
+
+void DevicePath::AddArc(const Affine& m, double cx, double cy, double rx, double ry, double a0, double a1, bool negative, bool connect) {
+    if (!std::isfinite(a0) || !std::isfinite(a1)) return;
+    // Cairo's conventions: a positive arc runs until a1 >= a0, a negative one until a1 <= a0.
+    if (!negative) {
+        while (a1 < a0) a1 += 2 * M_PI;
+    } else {
+        while (a1 > a0) a1 -= 2 * M_PI;
+    }
+    double sweep = a1 - a0;
+    if (std::fabs(sweep) > 4 * M_PI) sweep = std::copysign(2 * M_PI, sweep);
+    PathPoint start = m.Apply(cx + rx * std::cos(a0), cy + ry * std::sin(a0));
+    if (connect && hasCurrent)
+        LineTo(start);
+    else
+        MoveTo(start);
+    int segments = std::max(1, (int)std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-9));
+    double step = sweep / segments;
+    double k = 4.0 / 3.0 * std::tan(step / 4);
+    double a = a0;
+    for (int i = 0; i < segments; ++i) {
+        double b = a + step;
+        double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+        PathPoint c1 = m.Apply(cx + rx * (ca - k * sa), cy + ry * (sa + k * ca));
+        PathPoint c2 = m.Apply(cx + rx * (cb + k * sb), cy + ry * (sb - k * cb));
+        PathPoint e = m.Apply(cx + rx * cb, cy + ry * sb);
+        CurveTo(c1, c2, e);
+        a = b;
+    }
+}
+
+void DevicePath::AddEllipse(const Affine& m, double x, double y, double w, double h) {
+    AddArc(m, x + w / 2, y + h / 2, w / 2, h / 2, 0, 2 * M_PI, false, false);
+    Close();
+}
+
+void DevicePath::AddRoundRect(const Affine& m, double x, double y, double w, double h, double ovalW, double ovalH) {
+    double rx = std::min(std::fabs(ovalW) / 2, w / 2), ry = std::min(std::fabs(ovalH) / 2, h / 2);
+    if (rx <= 0 || ry <= 0) {
+        AddRect(m, x, y, w, h);
+        return;
+    }
+    AddArc(m, x + w - rx, y + ry, rx, ry, -M_PI / 2, 0, false, false);
+    AddArc(m, x + w - rx, y + h - ry, rx, ry, 0, M_PI / 2, false, true);
+    AddArc(m, x + rx, y + h - ry, rx, ry, M_PI / 2, M_PI, false, true);
+    AddArc(m, x + rx, y + ry, rx, ry, M_PI, 3 * M_PI / 2, false, true);
+    Close();
+}
+
+bool DevicePath::Bounds(double* x0, double* y0, double* x1, double* y1) const {
+    if (ops.empty()) return false;
+    double ax = INFINITY, ay = INFINITY, bx = -INFINITY, by = -INFINITY;
+    for (const PathOp& op : ops) {
+        int n = op.kind == PathOp::Curve ? 3 : 1;
+        for (int i = 0; i < n; ++i) {
+            ax = std::min(ax, op.p[i].x);
+            ay = std::min(ay, op.p[i].y);
+            bx = std::max(bx, op.p[i].x);
+            by = std::max(by, op.p[i].y);
+        }
+    }
+    *x0 = ax;
+    *y0 = ay;
+    *x1 = bx;
+    *y1 = by;
+    return true;
+}
+
+int DevicePath::Orientation() const {
+    // The signed area of each subpath's control polygon: for the convex shapes drawn here
+    // (rectangles, ellipses, arcs) its sign is the sign of the enclosed area.
+    int sign = 0;
+    double area = 0;
+    PathPoint start{0, 0}, last{0, 0};
+    bool open = false;
+    auto finish = [&]() -> bool {
+        if (!open) return true;
+        area += last.x * start.y - start.x * last.y;
+        int s = area > 1e-12 ? 1 : area < -1e-12 ? -1 : 0;
+        open = false;
+        area = 0;
+        if (s == 0) return true;  // a degenerate subpath adds no winding
+        if (sign == 0) sign = s;
+        return sign == s;
+    };
+    for (const PathOp& op : ops) {
+        if (op.kind == PathOp::Move) {
+            if (!finish()) return 0;
+            start = last = op.p[0];
+            open = true;
+            continue;
+        }
+        int n = op.kind == PathOp::Curve ? 3 : 1;
+        for (int i = 0; i < n; ++i) {
+            area += last.x * op.p[i].y - op.p[i].x * last.y;
+            last = op.p[i];
+        }
+        if (op.kind == PathOp::Close) {
+            if (!finish()) return 0;
+            open = true;  // a close leaves the pen at the start of a new, still empty subpath
+            last = start;
+            area = 0;
+        }
+    }
+    if (!finish()) return 0;
+    return sign;
+}
+
+// ---------------------------------------------------------------------------------------
+// Emission with clipping to the safe range
+
+namespace {
+
+void FlattenCurve(std::vector<PathPoint>& out, PathPoint p0, PathPoint p1, PathPoint p2, PathPoint p3, int depth) {
+    double dx = p3.x - p0.x, dy = p3.y - p0.y;
+    double d1 = std::fabs((p1.x - p3.x) * dy - (p1.y - p3.y) * dx);
+    double d2 = std::fabs((p2.x - p3.x) * dy - (p2.y - p3.y) * dx);
+    if (depth >= 18 || (d1 + d2) * (d1 + d2) <= 0.01 * (dx * dx + dy * dy)) {
+        out.push_back(p3);
+        return;
+    }
+    PathPoint a{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, b{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2}, c{(p2.x + p3.x) / 2, (p2.y + p3.y) / 2};
+    PathPoint ab{(a.x + b.x) / 2, (a.y + b.y) / 2}, bc{(b.x + c.x) / 2, (b.y + c.y) / 2};
+    PathPoint mid{(ab.x + bc.x) / 2, (ab.y + bc.y) / 2};
+    FlattenCurve(out, p0, a, ab, mid, depth + 1);
+    FlattenCurve(out, mid, bc, c, p3, depth + 1);
+}
+
+// Sutherland-Hodgman against one edge of the safe box.
+std::vector<PathPoint> ClipPolygonEdge(const std::vector<PathPoint>& in, int edge) {
+    const double S = kSafeCoordinate;
+    auto inside = [&](PathPoint p) {
+        switch (edge) {
+            case 0: return p.x >= -S;
+            case 1: return p.x <= S;
+            case 2: return p.y >= -S;
+            default: return p.y <= S;
+        }
+    };
+    auto cross = [&](PathPoint a, PathPoint b) {
+        double t;
+        switch (edge) {
+            case 0: t = (-S - a.x) / (b.x - a.x); break;
+            case 1: t = (S - a.x) / (b.x - a.x); break;
+            case 2: t = (-S - a.y) / (b.y - a.y); break;
+            default: t = (S - a.y) / (b.y - a.y); break;
+        }
+        PathPoint r{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        r.x = std::clamp(r.x, -S, S);
+        r.y = std::clamp(r.y, -S, S);
+        return r;
+    };
+    std::vector<PathPoint> out;
+    if (in.empty()) return out;
+    PathPoint prev = in.back();
+    for (PathPoint cur : in) {
+        bool ci = inside(cur), pi = inside(prev);
+        if (ci) {
+            if (!pi) out.push_back(cross(prev, cur));
+            out.push_back(cur);
+        } else if (pi) {
+            out.push_back(cross(prev, cur));
+        }
+        prev = cur;
+    }
+    return out;
+}
+
+// Liang-Barsky clip of a segment to the safe box.
+bool ClipSegment(PathPoint& a, PathPoint& b) {
+    const double S = kSafeCoordinate;
+    double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
+    double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x + S, S - a.x, a.y + S, S - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    PathPoint na{a.x + t0 * dx, a.y + t0 * dy}, nb{a.x + t1 * dx, a.y + t1 * dy};
+    a = na;
+    b = nb;
+    return true;
+}
+
+void EmitClipped(cairo_t* cr, const DevicePath& path) {
+    std::vector<PathPoint> poly;
+    bool closed = false;
+    auto flush = [&]() {
+        if (poly.size() < 2) {
+            poly.clear();
+            return;
+        }
+        if (closed) {
+            std::vector<PathPoint> c = poly;
+            for (int e = 0; e < 4 && !c.empty(); ++e) c = ClipPolygonEdge(c, e);
+            if (c.size() >= 2) {
+                cairo_move_to(cr, c[0].x, c[0].y);
+                for (size_t i = 1; i < c.size(); ++i) cairo_line_to(cr, c[i].x, c[i].y);
+                cairo_close_path(cr);
+            }
+        } else {
+            for (size_t i = 1; i < poly.size(); ++i) {
+                PathPoint a = poly[i - 1], b = poly[i];
+                if (!ClipSegment(a, b)) continue;
+                cairo_move_to(cr, a.x, a.y);
+                cairo_line_to(cr, b.x, b.y);
+            }
+        }
+        poly.clear();
+        closed = false;
+    };
+    for (const PathOp& op : path.ops) {
+        switch (op.kind) {
+            case PathOp::Move:
+                flush();
+                poly.push_back(op.p[0]);
+                break;
+            case PathOp::Line:
+                poly.push_back(op.p[0]);
+                break;
+            case PathOp::Curve:
+                if (poly.empty()) poly.push_back(op.p[0]);
+                FlattenCurve(poly, poly.back(), op.p[0], op.p[1], op.p[2], 0);
+                break;
+            case PathOp::Close: {
+                closed = true;
+                PathPoint start = poly.empty() ? op.p[0] : poly.front();
+                flush();
+                poly.push_back(start);
+                break;
+            }
+        }
+    }
+    flush();
+}
+
+}  // namespace
+
+void EmitDevicePath(cairo_t* cr, const DevicePath& path) {
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    double x0, y0, x1, y1;
+    if (path.Bounds(&x0, &y0, &x1, &y1)) {
+        bool finite = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+        if (finite && x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate) {
+            for (const PathOp& op : path.ops) {
+                switch (op.kind) {
+                    case PathOp::Move: cairo_move_to(cr, op.p[0].x, op.p[0].y); break;
+                    case PathOp::Line: cairo_line_to(cr, op.p[0].x, op.p[0].y); break;
+                    case PathOp::Curve: cairo_curve_to(cr, op.p[0].x, op.p[0].y, op.p[1].x, op.p[1].y, op.p[2].x, op.p[2].y); break;
+                    case PathOp::Close: cairo_close_path(cr); break;
+                }
+            }
+        } else if (finite) {
+            EmitClipped(cr, path);
+        }
+    }
+    cairo_set_matrix(cr, &saved);
+}
+
+// ---------------------------------------------------------------------------------------
+// Rasterisation
+
+cairo_region_t* RasterisePath(const DevicePath& path, cairo_fill_rule_t rule) {
+    double x0, y0, x1, y1;
+    if (!path.Bounds(&x0, &y0, &x1, &y1) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return cairo_region_create();
+    // Regions live in port coordinates; a shape reaching beyond this box keeps its part inside.
+    const double limit = 1 << 20;
+    double left = std::floor(std::max(x0, -limit)), top = std::floor(std::max(y0, -limit));
+    double right = std::ceil(std::min(x1, limit)), bottom = std::ceil(std::min(y1, limit));
+    if (right <= left || bottom <= top) return cairo_region_create();
+    const double maxSide = 16384;
+    if (right - left > maxSide) right = left + maxSide;
+    if (bottom - top > maxSide) bottom = top + maxSide;
+    int w = (int)(right - left), h = (int)(bottom - top);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A1, w, h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return cairo_region_create();
+    }
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_translate(cr, -left, -top);
+    EmitDevicePath(cr, path);
+    cairo_set_fill_rule(cr, rule);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    std::vector<cairo_rectangle_int_t> rects;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = (const uint32_t*)(data + (size_t)y * stride);
+        int x = 0;
+        while (x < w) {
+            auto bit = [&](int xx) { return (row[xx >> 5] >> (xx & 31)) & 1u; };
+            while (x < w && !bit(x)) ++x;
+            int start = x;
+            while (x < w && bit(x)) ++x;
+            if (x > start) rects.push_back({start + (int)left, y + (int)top, x - start, 1});
+        }
+    }
+    cairo_surface_destroy(mask);
+    return cairo_region_create_rectangles(rects.data(), (int)rects.size());
+}
+
+// ---------------------------------------------------------------------------------------
+// Batching
+
+bool IsVectorSurface(cairo_surface_t* surface) {
+    switch (cairo_surface_get_type(surface)) {
+        case CAIRO_SURFACE_TYPE_PDF:
+        case CAIRO_SURFACE_TYPE_PS:
+        case CAIRO_SURFACE_TYPE_SVG:
+        case CAIRO_SURFACE_TYPE_RECORDING:
+        case CAIRO_SURFACE_TYPE_SCRIPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BatchStyle::SameAs(const BatchStyle& o) const {
+    if (operation != o.operation || op != o.op || antialias != o.antialias || clipSerial != o.clipSerial) return false;
+    if ((operation & 1) && (fillRule != o.fillRule || !std::equal(fill, fill + 4, o.fill))) return false;
+    if (operation & 2) {
+        if (!std::equal(stroke, stroke + 4, o.stroke) || lineWidth != o.lineWidth || cap != o.cap || join != o.join ||
+            miterLimit != o.miterLimit || dash != o.dash || dashOffset != o.dashOffset ||
+            matrix.xx != o.matrix.xx || matrix.yx != o.matrix.yx || matrix.xy != o.matrix.xy || matrix.yy != o.matrix.yy ||
+            matrix.x0 != o.matrix.x0 || matrix.y0 != o.matrix.y0)
+            return false;
+    }
+    return true;
+}
+
+void PaintWithStyle(cairo_t* cr, const BatchStyle& style, const DevicePath& path) {
+    cairo_save(cr);
+    cairo_set_operator(cr, style.op);
+    cairo_set_antialias(cr, style.antialias);
+    EmitDevicePath(cr, path);
+    if (style.operation & 1) {
+        cairo_set_fill_rule(cr, style.fillRule);
+        cairo_set_source_rgba(cr, style.fill[0], style.fill[1], style.fill[2], style.fill[3]);
+        if (style.operation & 2)
+            cairo_fill_preserve(cr);
+        else
+            cairo_fill(cr);
+    }
+    if (style.operation & 2) {
+        cairo_set_matrix(cr, &style.matrix);
+        cairo_set_source_rgba(cr, style.stroke[0], style.stroke[1], style.stroke[2], style.stroke[3]);
+        cairo_set_line_width(cr, style.lineWidth);
+        cairo_set_line_cap(cr, style.cap);
+        cairo_set_line_join(cr, style.join);
+        cairo_set_miter_limit(cr, style.miterLimit);
+        cairo_set_dash(cr, style.dash.data(), (int)style.dash.size(), style.dashOffset);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+namespace {
+constexpr double kCell = 16;
+constexpr int kMaxCellsPerShape = 64;
+uint64_t CellKey(int64_t cx, int64_t cy) { return ((uint64_t)(uint32_t)cx << 32) | (uint32_t)cy; }
+}  // namespace
+
+bool FillBatcher::Overlaps(double x0, double y0, double x1, double y1) const {
+    for (size_t i = 0; i + 3 < boxes_.size(); i += 4)
+        if (x0 <= boxes_[i + 2] && boxes_[i] <= x1 && y0 <= boxes_[i + 3] && boxes_[i + 1] <= y1) return true;
+    return false;
+}
+
+void FillBatcher::Mark(double x0, double y0, double x1, double y1) {
+    boxes_.insert(boxes_.end(), {x0, y0, x1, y1});
+}
+
+void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape) {
+    if (!enabled) {
+        PaintWithStyle(cr, style, shape);
+        return;
+    }
+    if (count_ > 0 && (!style.SameAs(style_) || count_ >= kMaxShapes)) Flush(cr);
+    double x0, y0, x1, y1;
+    if (!shape.Bounds(&x0, &y0, &x1, &y1)) return;
+    if (style.operation & 2) {
+        double sx = std::hypot(style.matrix.xx, style.matrix.yx), sy = std::hypot(style.matrix.xy, style.matrix.yy);
+        double grow = style.lineWidth * std::max(sx, sy) * (style.join == CAIRO_LINE_JOIN_MITER ? std::max(1.0, style.miterLimit) : 1.0) / 2 +
+                      (style.cap == CAIRO_LINE_CAP_SQUARE ? style.lineWidth * std::max(sx, sy) : 0) + 1;
+        x0 -= grow;
+        y0 -= grow;
+        x1 += grow;
+        y1 += grow;
+    }
+    // Decide whether the shape's result could differ from painting it alone.
+    bool translucent = ((style.operation & 1) && style.fill[3] < 1) || ((style.operation & 2) && style.stroke[3] < 1);
+    int orientation = (style.operation & 1) ? shape.Orientation() : 1;
+    bool needsSeparation = style.operation == 3 || translucent || style.op != CAIRO_OPERATOR_OVER ||
+                           ((style.operation & 1) && (style.fillRule == CAIRO_FILL_RULE_EVEN_ODD || orientation == 0 ||
+                                                      (count_ > 0 && orientation != orientation_)));
+    if (count_ > 0 && needsSeparation) {
+        // The overlap test covers every shape gathered so far.
+        bool touches = false;
+        int64_t cx0 = (int64_t)std::floor(x0 / kCell), cy0 = (int64_t)std::floor(y0 / kCell);
+        int64_t cx1 = (int64_t)std::floor(x1 / kCell), cy1 = (int64_t)std::floor(y1 / kCell);
+        if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kMaxCellsPerShape) {
+            // The grid answers quickly for small shapes; big boxes are checked one by one.
+            for (int64_t cy = cy0; cy <= cy1 && !touches; ++cy)
+                for (int64_t cx = cx0; cx <= cx1 && !touches; ++cx)
+                    if (cells_.count(CellKey(cx, cy))) touches = true;
+            if (!touches) {
+                // Cells are only filled for small shapes; compare against the others directly.
+                for (size_t i = 0; i + 3 < boxes_.size() && !touches; i += 4) {
+                    double bw = boxes_[i + 2] - boxes_[i], bh = boxes_[i + 3] - boxes_[i + 1];
+                    if ((std::floor(bw / kCell) + 2) * (std::floor(bh / kCell) + 2) > kMaxCellsPerShape &&
+                        x0 <= boxes_[i + 2] && boxes_[i] <= x1 && y0 <= boxes_[i + 3] && boxes_[i + 1] <= y1)
+                        touches = true;
+                }
+            }
+        } else {
+            touches = Overlaps(x0, y0, x1, y1);
+        }
+        if (touches) Flush(cr);
+    }
+    if (count_ == 0) {
+        style_ = style;
+        orientation_ = orientation;
+    }
+    path_.Append(shape);
+    path_.hasCurrent = false;  // each shape starts its own subpath
+    ++count_;
+    Mark(x0, y0, x1, y1);
+    int64_t cx0 = (int64_t)std::floor(x0 / kCell), cy0 = (int64_t)std::floor(y0 / kCell);
+    int64_t cx1 = (int64_t)std::floor(x1 / kCell), cy1 = (int64_t)std::floor(y1 / kCell);
+    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kMaxCellsPerShape) {
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) {
+                cells_.insert(CellKey(cx, cy));
+            }
+    }
+}
+
+void FillBatcher::Flush(cairo_t* cr) {
+    if (count_ == 0) return;
+    // The caller's path under construction survives the paint.
+    cairo_path_t* pending = cairo_copy_path(cr);
+    PaintWithStyle(cr, style_, path_);
+    cairo_new_path(cr);
+    if (pending && pending->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, pending);
+    cairo_path_destroy(pending);
+    path_.Clear();
+    count_ = 0;
+    cells_.clear();
+    boxes_.clear();
+    ++flushes;
+}
+
+}  // namespace draw_internal
