@@ -1,0 +1,881 @@
+// The named-object list: entries, the two indexes, appending, access by either position,
+// the searches, deletion and the owner's slots.
+#include "foundation/collections/NamedObjectList.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "foundation/blockfile/ByteOrder.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "foundation/text/StringUtilities.h"
+
+namespace {
+
+char* CopyOfText(const char* text)
+{
+    size_t n = std::strlen(text);
+    char* copy = static_cast<char*>(std::malloc(n + 1));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+// The form of a name that strcmpUpper compares: style markup removed, letters in
+// capitals. Comparing two such forms byte by byte gives the sign strcmpUpper gives for
+// the names themselves. Null when memory fails.
+char* MakeComparisonKey(const char* name)
+{
+    char* key = CopyOfText(name);
+    if (!key) return nullptr;
+    RemoveSubAndSupercriptEtcControlCharsFromString(key);
+    ChangeStringToUppercase(key);
+    return key;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the entry
+
+BxNamedObject::~BxNamedObject()
+{
+    std::free(name);
+    std::free(key);
+}
+
+void BxNamedObject::DropKey()
+{
+    std::free(key);
+    key = nullptr;
+}
+
+int BxNamedObject::ChangeName(const char* newName)
+{
+    DropKey();
+    if (!newName) {
+        if (name) name[0] = 0;
+        return 0;
+    }
+    // Copy before freeing: the new name may be the old one.
+    char* copy = nullptr;
+    if (newName[0]) {
+        copy = CopyOfText(newName);
+        if (!copy) return 0;
+    }
+    std::free(name);
+    name = copy;
+    return 1;
+}
+
+int BxNamedObject::LexicallyCompareThisOneWithThename(const char* text)
+{
+    if (!name) return 0;
+    return std::strcmp(text ? text : "", name);
+}
+
+int BxNamedObject::ObjectsNameGreaterThanParameter(const char* text)
+{
+    if (!name) return 0;
+    return strcmpUpper(name, text) > 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- construction
+
+SearchableBxNamedObjectList::SearchableBxNamedObjectList()
+{
+    for (double& v : numberSlots) v = UNDEFINED_VALUE;
+}
+
+SearchableBxNamedObjectList::SearchableBxNamedObjectList(int32_t n, const char* block, size_t blockLength, int* ok)
+    : SearchableBxNamedObjectList()
+{
+    int dummy = 1;
+    if (!ok) ok = &dummy;
+    *ok = 1;
+    if (n <= 0) return;
+    if (!block) {
+        *ok = 0;
+        return;
+    }
+    // Every length comes from outside: each record must lie wholly inside the block.
+    size_t at = 0;
+    std::string text;
+    for (int32_t k = 0; k < n; ++k) {
+        if (blockLength - at < 2) {
+            SendCharMessage("Packed name block ends before its names", k);
+            *ok = 0;
+            return;
+        }
+        int16_t length = static_cast<int16_t>(
+            GetUnsigned16BitIntFromAddress(const_cast<char*>(block + at), kBigEndian));
+        at += 2;
+        if (length > 0 && static_cast<size_t>(length) > blockLength - at) {
+            SendCharMessage("Packed name block ends inside a name", k);
+            *ok = 0;
+            return;
+        }
+        const char* name = nullptr;
+        if (length > 0) {
+            text.assign(block + at, static_cast<size_t>(length));
+            name = text.c_str();
+            at += static_cast<size_t>(length);
+        }
+        if (!Insert(name, nullptr, ok)) return;
+    }
+}
+
+SearchableBxNamedObjectList::~SearchableBxNamedObjectList()
+{
+    EmptyTheList();
+}
+
+void KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(SearchableBxNamedObjectList* list)
+{
+    if (!list) return;
+    int32_t n = list->Howmany();
+    for (int32_t i = 0; i < n; ++i) {
+        auto* inner = static_cast<SearchableBxNamedObjectList*>(list->GetPointerToDataAbsolutePos(i));
+        if (inner) delete inner;
+    }
+    delete list;
+}
+
+// ---------------------------------------------------------------- internals
+
+BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* data)
+{
+    BxNamedObject* entry = new (std::nothrow) BxNamedObject;
+    if (!entry) return nullptr;
+    if (name && name[0]) {
+        entry->name = CopyOfText(name);
+        if (!entry->name) {
+            delete entry;
+            return nullptr;
+        }
+    }
+    entry->data = data;
+    return entry;
+}
+
+void SearchableBxNamedObjectList::AppendEntry(BxNamedObject* entry)
+{
+    DropSortedIndex();
+    DropAbsoluteIndex();
+    entry->previous = last;
+    entry->next = nullptr;
+    if (last) last->next = entry;
+    else first = entry;
+    last = entry;
+    entry->position = count;
+    cursor = entry;
+    cursorPosition = count;
+    ++count;
+}
+
+void SearchableBxNamedObjectList::DropSortedIndex()
+{
+    delete[] sortedIndex;
+    sortedIndex = nullptr;
+}
+
+void SearchableBxNamedObjectList::DropAbsoluteIndex()
+{
+    delete[] absoluteIndex;
+    absoluteIndex = nullptr;
+}
+
+void SearchableBxNamedObjectList::RenumberAlongChain()
+{
+    int32_t p = 0;
+    for (BxNamedObject* e = first; e; e = e->next) e->position = p++;
+    if (cursor) cursorPosition = cursor->position;
+}
+
+// Links the chain in the order of the insertion index and renumbers.
+void SearchableBxNamedObjectList::RelinkFromAbsoluteIndex()
+{
+    for (int32_t i = 0; i < count; ++i) {
+        BxNamedObject* e = absoluteIndex[i];
+        e->previous = i > 0 ? absoluteIndex[i - 1] : nullptr;
+        e->next = i + 1 < count ? absoluteIndex[i + 1] : nullptr;
+        e->position = i;
+    }
+    first = count ? absoluteIndex[0] : nullptr;
+    last = count ? absoluteIndex[count - 1] : nullptr;
+}
+
+int CopyTextWithinSize(char* dst, size_t size, const char* src)
+{
+    if (!dst || size == 0) return 0;
+    if (!src) src = "";
+    size_t n = std::strlen(src);
+    if (n < size) {
+        std::memcpy(dst, src, n + 1);
+        return 1;
+    }
+    // Cut so that no UTF-8 character is split.
+    n = size - 1;
+    while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(dst, src, n);
+    dst[n] = 0;
+    return 1;
+}
+
+// The entry at an absolute position (checked by the caller): through the insertion
+// index, built when absent, or by a walk when it cannot be built.
+BxNamedObject* SearchableBxNamedObjectList::EntryAtAbsolutePos(int32_t pos)
+{
+    if (absoluteIndex || CreateAbsolutePosObjectList()) return absoluteIndex[pos];
+    return WalkToAbsolutePos(pos, 0);
+}
+
+BxNamedObject* SearchableBxNamedObjectList::WalkToAbsolutePos(int32_t pos, int logMessages)
+{
+    int32_t d = pos > cursorPosition ? pos - cursorPosition : cursorPosition - pos;
+    BxNamedObject* e = nullptr;
+    if (cursor && d < pos && d < count - pos - 1) {
+        e = cursor;
+        if (pos < cursorPosition) {
+            for (int32_t i = cursorPosition; i > pos && e; --i) e = e->previous;
+            if (!e && logMessages) SendCharMessage("Current NULL 1");
+        } else {
+            for (int32_t i = cursorPosition; i < pos && e; ++i) e = e->next;
+            if (!e && logMessages) SendCharMessage("Current NULL 2");
+        }
+    } else if (count - pos - 1 < pos) {
+        e = last;
+        for (int32_t i = count - 1; i > pos && e; --i) e = e->previous;
+        if (!e && logMessages) SendCharMessage("Current NULL 3");
+    } else {
+        e = first;
+        for (int32_t i = 0; i < pos && e; ++i) e = e->next;
+        if (!e && logMessages) SendCharMessage("Current NULL 4");
+    }
+    if (e) {
+        cursor = e;
+        cursorPosition = pos;
+    }
+    return e;
+}
+
+// Cached keys are made with the style-token marks of the moment; should the marks
+// change, every key is made again.
+void SearchableBxNamedObjectList::CheckKeyMarks()
+{
+    char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
+    char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
+    if (start == keyStartMark && end == keyEndMark) return;
+    for (BxNamedObject* e = first; e; e = e->next) e->DropKey();
+    keyStartMark = start;
+    keyEndMark = end;
+}
+
+const char* SearchableBxNamedObjectList::KeyOf(BxNamedObject* entry)
+{
+    if (!entry->name) return "";
+    if (!entry->key) entry->key = MakeComparisonKey(entry->name);
+    return entry->key;
+}
+
+// strcmpUpper(query, name of the entry), the missing name read as empty; with a query
+// key, through the entry's cached key.
+int SearchableBxNamedObjectList::Compare(BxNamedObject* entry, const char* query, const char* queryKey)
+{
+    if (queryKey) {
+        const char* key = KeyOf(entry);
+        if (key) return std::strcmp(queryKey, key);
+    }
+    return strcmpUpper(query, entry->name ? entry->name : emptyText);
+}
+
+// strcmpUpper(name of a, name of b), missing names read as empty.
+int SearchableBxNamedObjectList::CompareEntries(BxNamedObject* a, BxNamedObject* b)
+{
+    const char* ka = KeyOf(a);
+    const char* kb = KeyOf(b);
+    if (ka && kb) return std::strcmp(ka, kb);
+    return strcmpUpper(a->name ? a->name : emptyText, b->name ? b->name : emptyText);
+}
+
+template <typename Comparison>
+int32_t SearchableBxNamedObjectList::BinarySearch(Comparison compare)
+{
+    if (count == 0) return -1;
+    if (!sortedIndex && !SortObjectList()) return -1;
+    int32_t lo = 0, hi = count - 1;
+    while (lo <= hi) {
+        int32_t mid = lo + (hi - lo) / 2;
+        int c = compare(sortedIndex[mid]);
+        if (c < 0) hi = mid - 1;
+        else if (c > 0) lo = mid + 1;
+        else return mid;
+    }
+    return -1;
+}
+
+int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
+{
+    if (!entry) {
+        SendCharMessage("Del prog err 0");
+        return 0;
+    }
+    if (count == 1) {
+        delete entry;
+        count = 0;
+        first = last = cursor = nullptr;
+        cursorPosition = -1;
+        DropSortedIndex();
+        DropAbsoluteIndex();
+        return 1;
+    }
+    if (entry == first) {
+        if (!entry->next) {
+            SendCharMessage("Del prog err 3");
+            return 0;
+        }
+        first = entry->next;
+        first->previous = nullptr;
+    } else if (entry == last) {
+        if (!entry->previous) {
+            SendCharMessage("Del prog err 2");
+            return 0;
+        }
+        last = entry->previous;
+        last->next = nullptr;
+    } else {
+        if (count <= 2) {
+            SendCharMessage("Del prog err 1");
+            return 0;
+        }
+        if (!entry->previous) {
+            SendCharMessage("Del prog err 2");
+            return 0;
+        }
+        if (!entry->next) {
+            SendCharMessage("Del prog err 3");
+            return 0;
+        }
+        entry->previous->next = entry->next;
+        entry->next->previous = entry->previous;
+    }
+    --count;
+    delete entry;
+    cursor = last;
+    DropSortedIndex();
+    DropAbsoluteIndex();
+    RenumberAlongChain();
+    return 1;
+}
+
+// ---------------------------------------------------------------- appending
+
+int SearchableBxNamedObjectList::Insert(const char* name, void* data, int* ok)
+{
+    int dummy;
+    if (!ok) ok = &dummy;
+    BxNamedObject* entry = NewEntry(name, data);
+    if (!entry) {
+        DropSortedIndex();
+        DropAbsoluteIndex();
+        *ok = 0;
+        return 0;
+    }
+    AppendEntry(entry);
+    *ok = 1;
+    return 1;
+}
+
+int SearchableBxNamedObjectList::Insert(const char* name, int* ok)
+{
+    return Insert(name, nullptr, ok);
+}
+
+int SearchableBxNamedObjectList::InsertIfNotExist(const char* name, void* data, int* ok)
+{
+    int dummy;
+    if (!ok) ok = &dummy;
+    *ok = 1;
+    if (DoesItExistReturnAbsolutePos(name) >= 0) return 0;
+    return Insert(name, data, ok);
+}
+
+int SearchableBxNamedObjectList::InsertIfNotExist(const char* name, int* ok)
+{
+    return InsertIfNotExist(name, nullptr, ok);
+}
+
+// ---------------------------------------------------------------- absolute positions
+
+char* SearchableBxNamedObjectList::GetPointerToTextAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 5");
+        return nullptr;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    return e ? ChangeNULLToPointerToEmpty(e->name) : nullptr;
+}
+
+int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst, size_t size)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 9");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(e->name));
+}
+
+int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst)
+{
+    return GetTextAbsolutePos(pos, dst, SIZE_MAX);
+}
+
+void* SearchableBxNamedObjectList::GetPointerToDataAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) return nullptr;
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    return e ? e->data : nullptr;
+}
+
+int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* data)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 8");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    e->data = data;
+    return 1;
+}
+
+int SearchableBxNamedObjectList::ChangeTextAbsolutePos(int32_t pos, const char* name)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 10");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    int result = e->ChangeName(name);
+    if (!SortObjectList()) return 0;
+    return result;
+}
+
+int SearchableBxNamedObjectList::ChangeTextAbsolutePosNoResort(int32_t pos, const char* name)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 10");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    int result = e->ChangeName(name);
+    DropSortedIndex();
+    return result;
+}
+
+char** SearchableBxNamedObjectList::CreateTextPointersToAbsoluteRange(int32_t firstPos, int32_t n)
+{
+    if (firstPos < 0 || n <= 0 || n > count - firstPos) return nullptr;
+    if (!absoluteIndex && !CreateAbsolutePosObjectList()) return nullptr;
+    char** texts = new (std::nothrow) char*[static_cast<size_t>(n)];
+    if (!texts) return nullptr;
+    for (int32_t i = 0; i < n; ++i) texts[i] = ChangeNULLToPointerToEmpty(absoluteIndex[firstPos + i]->name);
+    return texts;
+}
+
+// ---------------------------------------------------------------- sorted positions
+
+char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos, int32_t* absolute)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 4");
+        return nullptr;
+    }
+    if (!sortedIndex && !SortObjectList()) return nullptr;
+    BxNamedObject* e = sortedIndex[pos];
+    if (absolute) *absolute = e->position;
+    return ChangeNULLToPointerToEmpty(e->name);
+}
+
+char* SearchableBxNamedObjectList::GetPointerToText(int32_t pos)
+{
+    return GetPointerToText(pos, nullptr);
+}
+
+int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst, size_t size)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 2");
+        return 0;
+    }
+    if (!sortedIndex && !SortObjectList()) return 0;
+    return CopyTextWithinSize(dst, size, ChangeNULLToPointerToEmpty(sortedIndex[pos]->name));
+}
+
+int SearchableBxNamedObjectList::GetText(int32_t pos, char* dst)
+{
+    return GetText(pos, dst, SIZE_MAX);
+}
+
+void* SearchableBxNamedObjectList::GetPointerToData(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 6");
+        return nullptr;
+    }
+    if (!sortedIndex && !SortObjectList()) return nullptr;
+    return sortedIndex[pos]->data;
+}
+
+int SearchableBxNamedObjectList::SetPointerToData(int32_t pos, void* data)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 7");
+        return 0;
+    }
+    if (!sortedIndex && !SortObjectList()) return 0;
+    sortedIndex[pos]->data = data;
+    return 1;
+}
+
+int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_Do_At_End(int32_t pos,
+                                                                                         const char* name)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 3");
+        return 0;
+    }
+    if (!sortedIndex && !SortObjectList()) return 0;
+    return sortedIndex[pos]->ChangeName(name);
+}
+
+// ---------------------------------------------------------------- searches
+
+int32_t SearchableBxNamedObjectList::DoesItExist(const char* name)
+{
+    if (!name || count == 0) return -1;
+    CheckKeyMarks();
+    char* queryKey = MakeComparisonKey(name);
+    int32_t found = BinarySearch([&](BxNamedObject* e) { return Compare(e, name, queryKey); });
+    std::free(queryKey);
+    return found;
+}
+
+int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearch(const char* name)
+{
+    int32_t sorted = DoesItExist(name);
+    return sorted < 0 ? -1 : sortedIndex[sorted]->position;
+}
+
+int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCaseSensitive(const char* name)
+{
+    if (!name) return -1;
+    int32_t sorted = BinarySearch(
+        [&](BxNamedObject* e) { return std::strcmp(name, e->name ? e->name : emptyText); });
+    return sorted < 0 ? -1 : sortedIndex[sorted]->position;
+}
+
+int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchLenOnly(const char* prefix)
+{
+    if (!prefix) return -1;
+    int n = static_cast<int>(std::strlen(prefix));
+    int32_t sorted = BinarySearch(
+        [&](BxNamedObject* e) { return strcmpUpper(prefix, e->name ? e->name : emptyText, n); });
+    return sorted < 0 ? -1 : sortedIndex[sorted]->position;
+}
+
+int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearchCaseSensitiveLenOnly(
+    const char* prefix)
+{
+    if (!prefix) return -1;
+    size_t n = std::strlen(prefix);
+    int32_t sorted = BinarySearch(
+        [&](BxNamedObject* e) { return std::strncmp(prefix, e->name ? e->name : emptyText, n); });
+    return sorted < 0 ? -1 : sortedIndex[sorted]->position;
+}
+
+int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePos(const char* name)
+{
+    if (!name || count == 0) return -1;
+    CheckKeyMarks();
+    char* queryKey = MakeComparisonKey(name);
+    int32_t p = 0, found = -1;
+    for (BxNamedObject* e = first; e; e = e->next, ++p) {
+        if (Compare(e, name, queryKey) == 0) {
+            found = p;
+            break;
+        }
+    }
+    std::free(queryKey);
+    return found;
+}
+
+void* SearchableBxNamedObjectList::DoesItExistReturnVoidDataPointer(const char* name)
+{
+    if (!name || count == 0) return nullptr;
+    CheckKeyMarks();
+    char* queryKey = MakeComparisonKey(name);
+    void* data = nullptr;
+    for (BxNamedObject* e = first; e; e = e->next) {
+        if (Compare(e, name, queryKey) == 0) {
+            data = e->data;
+            break;
+        }
+    }
+    std::free(queryKey);
+    return data;
+}
+
+int32_t SearchableBxNamedObjectList::GetNumberOfOccurences(const char* name)
+{
+    if (!name) return 0;
+    int32_t n = 0;
+    for (BxNamedObject* e = first; e; e = e->next)
+        if (std::strcmp(name, e->name ? e->name : emptyText) == 0) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- marks and deletion
+
+int SearchableBxNamedObjectList::MarkItemForDeletionAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 14");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    e->MarkItemForDeletion();
+    return 1;
+}
+
+int SearchableBxNamedObjectList::IsItemMarkedForDeletionAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 14");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    return e ? e->IsItemMarkedForDeletion() : 0;
+}
+
+int SearchableBxNamedObjectList::MarkItemAsEditedAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 14");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    if (!e) return 0;
+    e->MarkItemAsEdited();
+    return 1;
+}
+
+int SearchableBxNamedObjectList::IsItemMarkedAsEditedAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 14");
+        return 0;
+    }
+    BxNamedObject* e = EntryAtAbsolutePos(pos);
+    return e ? e->IsItemMarkedAsEdited() : 0;
+}
+
+int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
+{
+    if (count == 0) return 1;
+    if (!absoluteIndex && !CreateAbsolutePosObjectList()) return 0;
+    DropSortedIndex();
+    int32_t unmarked = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (!absoluteIndex[i]->IsItemMarkedForDeletion()) ++unmarked;
+    if (unmarked == count) return 1;
+    if (unmarked == 0) {
+        EmptyTheList();
+        return 1;
+    }
+    BxNamedObject** kept = new (std::nothrow) BxNamedObject*[static_cast<size_t>(unmarked)];
+    if (!kept) return 0;
+    int32_t k = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        BxNamedObject* e = absoluteIndex[i];
+        if (e->IsItemMarkedForDeletion()) delete e;
+        else kept[k++] = e;
+    }
+    delete[] absoluteIndex;
+    absoluteIndex = kept;
+    count = unmarked;
+    RelinkFromAbsoluteIndex();
+    cursor = first;
+    cursorPosition = 0;
+    return 1;
+}
+
+int SearchableBxNamedObjectList::DeleteObjectAbsolutePos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 12");
+        return 0;
+    }
+    if (!absoluteIndex && !CreateAbsolutePosObjectList()) return 0;
+    return RemoveEntry(absoluteIndex[pos]);
+}
+
+int SearchableBxNamedObjectList::DeleteObjectSortedPos(int32_t pos)
+{
+    if (pos < 0 || pos >= count) {
+        SendCharMessage("Index err 11");
+        return 0;
+    }
+    if (!sortedIndex && !SortObjectList()) return 0;
+    return RemoveEntry(sortedIndex[pos]);
+}
+
+void SearchableBxNamedObjectList::EmptyTheList()
+{
+    BxNamedObject* e = first;
+    while (e) {
+        BxNamedObject* next = e->next;
+        delete e;
+        e = next;
+    }
+    first = last = cursor = nullptr;
+    cursorPosition = -1;
+    count = 0;
+    DropSortedIndex();
+    DropAbsoluteIndex();
+}
+
+// ---------------------------------------------------------------- slots
+
+void SearchableBxNamedObjectList::SetDFPValueNo(int i, double v)
+{
+    if (i < 0 || i > 4) {
+        SendCharMessage("@&&rt");
+        return;
+    }
+    numberSlots[i] = v;
+}
+
+double SearchableBxNamedObjectList::GetDFPValueNo(int i)
+{
+    if (i < 0 || i > 4) {
+        SendCharMessage("@&&rt");
+        return UNDEFINED_VALUE;
+    }
+    return numberSlots[i];
+}
+
+void SearchableBxNamedObjectList::SetunsignedcharNo(int i, unsigned char v)
+{
+    if (i < 0 || i > 4) {
+        SendCharMessage("@&&rt");
+        return;
+    }
+    byteSlots[i] = v;
+}
+
+unsigned char SearchableBxNamedObjectList::GetunsignedcharNo(int i)
+{
+    if (i < 0 || i > 4) {
+        SendCharMessage("@&&rt");
+        return 0;
+    }
+    return byteSlots[i];
+}
+
+// ---------------------------------------------------------------- maintenance
+
+int SearchableBxNamedObjectList::SortObjectList()
+{
+    if (count == 0) return 0;
+    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
+    if (!index) return 0;
+    DropSortedIndex();
+    sortedIndex = index;
+    int32_t p = 0;
+    for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
+        e->position = p;
+        index[p] = e;
+    }
+    CheckKeyMarks();
+    bool keysMade = true;
+    for (int32_t i = 0; i < count && keysMade; ++i) keysMade = KeyOf(index[i]) != nullptr;
+
+    // With all names distinct the order is the one sorted order, whatever the method:
+    // a fast sort gives it. Equal names end in the order the halving-gap Shell sort
+    // leaves them (part of the behaviour), so then that sort runs as it always did.
+    if (keysMade && count > 1) {
+        std::vector<BxNamedObject*> fast(index, index + count);
+        std::sort(fast.begin(), fast.end(),
+                  [](BxNamedObject* a, BxNamedObject* b) { return std::strcmp(a->key ? a->key : "", b->key ? b->key : "") < 0; });
+        bool distinct = true;
+        for (int32_t i = 1; i < count && distinct; ++i)
+            distinct = std::strcmp(fast[i - 1]->key ? fast[i - 1]->key : "", fast[i]->key ? fast[i]->key : "") != 0;
+        if (distinct) {
+            std::copy(fast.begin(), fast.end(), index);
+            return 1;
+        }
+    }
+    for (int32_t gap = count / 2; gap > 0; gap /= 2) {
+        for (int32_t j = 0; j < count - gap; ++j) {
+            for (int32_t h = j; h >= 0; h -= gap) {
+                BxNamedObject* left = index[h];
+                if (left->name && CompareEntries(left, index[h + gap]) > 0) {
+                    index[h] = index[h + gap];
+                    index[h + gap] = left;
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    return 1;
+}
+
+int SearchableBxNamedObjectList::CreateAbsolutePosObjectList()
+{
+    if (count == 0) return 0;
+    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count)];
+    if (!index) return 0;
+    DropAbsoluteIndex();
+    absoluteIndex = index;
+    int32_t p = 0;
+    for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
+        e->position = p;
+        index[p] = e;
+    }
+    return 1;
+}
+
+void SearchableBxNamedObjectList::DumpListSorted()
+{
+    if (count == 0) return;
+    auto line = [&](BxNamedObject* e) {
+        std::string text = e->name ? e->name : "NULL";
+        text += " Have Data: ";
+        if (e->data) {
+            char number[kRealToStrMaximum];
+            realtostr(number, sizeof number, static_cast<double>(reinterpret_cast<uintptr_t>(e->data)));
+            text += number;
+        } else {
+            text += "NULL";
+        }
+        SendCharMessage(text.c_str());
+    };
+    SendCharMessage("List as in the network position -----------------------------");
+    for (BxNamedObject* e = first; e; e = e->next) line(e);
+    if (!sortedIndex) return;
+    SendCharMessage("Sorted List      -----------------------------");
+    for (int32_t i = 0; i < count; ++i) line(sortedIndex[i]);
+}

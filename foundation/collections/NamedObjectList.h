@@ -1,0 +1,247 @@
+#pragma once
+// The general collection of the system: an ordered list of named entries, each with an
+// attached data pointer the list never owns, readable in two orders at once: the order
+// of insertion (absolute positions) and the order of the names (sorted positions).
+//
+// Names are ordered and matched with strcmpUpper (case and style tokens ignored); an
+// entry without a name reads everywhere as the empty text. Both indexes are caches:
+// adding or removing entries drops the sorted index (appending drops the insertion
+// index too), and the next operation that needs one builds it again.
+//
+// Positions are 32-bit and 0-based. Arrays handed to the caller (name pointers,
+// positions) are released by the caller with delete[]; the names they point to stay
+// the list's own. Texts written into caller buffers: the
+// forms without a size trust the caller's buffer, the forms that take the size never
+// write past it (and cut at a UTF-8 character boundary) and are the ones our code uses.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class SearchableBxNamedObjectList;
+
+// Copies src into dst of size bytes, cut (at a UTF-8 character boundary) to fit with its
+// NUL; SIZE_MAX trusts the buffer. 1, or 0 for no buffer.
+int CopyTextWithinSize(char* dst, size_t size, const char* src);
+
+// One entry; made and deleted only by its list.
+class BxNamedObject {
+public:
+    enum : uint8_t { kMarkedForDeletion = 1, kMarkedAsEdited = 2 };
+
+    // The stored name, or null when the entry has none (the list's getters turn that
+    // into the empty text).
+    char* Get() { return name; }
+    void* GetObjectData() { return data; }
+    void SetObjectData(void* d) { data = d; }
+    int32_t GetIndex() { return position; }
+    void SetIndex(int32_t p) { position = p; }
+
+    void MarkItemForDeletion() { flags |= kMarkedForDeletion; }
+    void MarkItemAsEdited() { flags |= kMarkedAsEdited; }
+    void Clear_ItemMarkedForDeleteionFlag() { flags &= static_cast<uint8_t>(~kMarkedForDeletion); }
+    void Clear_ItemMarkedAsEdited() { flags &= static_cast<uint8_t>(~kMarkedAsEdited); }
+    int IsItemMarkedForDeletion() { return (flags & kMarkedForDeletion) ? 1 : 0; }
+    int IsItemMarkedAsEdited() { return (flags & kMarkedAsEdited) ? 1 : 0; }
+
+    // Renames the entry. A null name empties the stored name in place and gives 0; an
+    // empty name leaves the entry without a name; 0 when the copy cannot be made.
+    int ChangeName(const char* newName);
+    // Raw byte comparison of text with the name (0 for an entry without a name).
+    int LexicallyCompareThisOneWithThename(const char* text);
+    // 1 when strcmpUpper(name, text) is positive (0 for an entry without a name).
+    int ObjectsNameGreaterThanParameter(const char* text);
+
+    // Number of digits after the user's decimal separator at the end of the name: -1
+    // when the trailing digits follow another byte, 0 for digits only or no name.
+    int GetTheNumberOfDecimals();
+    // Pads (with zeros) or cuts (without rounding) the trailing decimals to n digits;
+    // digits only get the separator and n zeros. Returns 0 when the rename fails.
+    int EnsureThisNumberOfDecimals(int n);
+
+private:
+    friend class SearchableBxNamedObjectList;
+    BxNamedObject() = default;
+    ~BxNamedObject();
+    BxNamedObject(const BxNamedObject&) = delete;
+    BxNamedObject& operator=(const BxNamedObject&) = delete;
+    void DropKey();
+
+    BxNamedObject* previous = nullptr;
+    BxNamedObject* next = nullptr;
+    char* name = nullptr;       // owned copy; null when the entry has no name
+    int32_t position = 0;
+    void* data = nullptr;       // never owned
+    uint8_t flags = 0;
+    // Cached comparison form of the name (markup removed, upper-cased), made on first
+    // use and dropped with every rename, so that sorting and searching a large list
+    // compare each name's clean form instead of cleaning both names per comparison.
+    char* key = nullptr;
+};
+
+class SearchableBxNamedObjectList {
+public:
+    SearchableBxNamedObjectList();
+    // n entries without data from a packed name block of blockLength bytes: each record
+    // a 16-bit signed big-endian length L followed by L bytes of text (L <= 0: no text,
+    // an entry without a name). n <= 0 gives an empty list with ok = 1. ok = 0 for a
+    // missing block with n > 0, a record that runs past the block (logged) or no memory;
+    // the entries made until then stay.
+    SearchableBxNamedObjectList(int32_t n, const char* block, size_t blockLength, int* ok);
+    ~SearchableBxNamedObjectList();
+    SearchableBxNamedObjectList(const SearchableBxNamedObjectList&) = delete;
+    SearchableBxNamedObjectList& operator=(const SearchableBxNamedObjectList&) = delete;
+
+    // ---- appending: 1 and ok = 1 on success; 0 and ok = 0 when memory fails
+    int Insert(const char* name, void* data, int* ok);
+    int Insert(const char* name, int* ok);
+    // 0 with ok = 1 and nothing added when an equal name (strcmpUpper) exists.
+    int InsertIfNotExist(const char* name, int* ok);
+    int InsertIfNotExist(const char* name, void* data, int* ok);
+    // recode non-zero: the name is converted from the text encoding to UTF-8 first (as
+    // given when the conversion yields nothing).
+    int Insert_OptionallyRecode(const char* name, void* data, int* ok, int recode, uint32_t encoding);
+
+    // ---- access by absolute (insertion) position
+    int32_t Howmany() { return count; }
+    char* GetPointerToTextAbsolutePos(int32_t pos);
+    int GetTextAbsolutePos(int32_t pos, char* dst);
+    int GetTextAbsolutePos(int32_t pos, char* dst, size_t size);
+    void* GetPointerToDataAbsolutePos(int32_t pos);
+    int SetPointerToDataAbsolutePos(int32_t pos, void* data);
+    int ChangeTextAbsolutePos(int32_t pos, const char* name);
+    int ChangeTextAbsolutePosNoResort(int32_t pos, const char* name);
+    char** CreateTextPointersToAbsoluteRange(int32_t first, int32_t n);
+
+    // ---- access by sorted position (the sorted index is built first when absent)
+    char* GetPointerToText(int32_t pos);
+    char* GetPointerToText(int32_t pos, int32_t* absolute);
+    int GetText(int32_t pos, char* dst);
+    int GetText(int32_t pos, char* dst, size_t size);
+    void* GetPointerToData(int32_t pos);
+    int SetPointerToData(int32_t pos, void* data);
+    // Renames and leaves the sorted index as it is (possibly out of order) until the
+    // caller's SortObjectList.
+    int ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_Do_At_End(int32_t pos, const char* name);
+
+    // ---- searches
+    int32_t DoesItExist(const char* name);                       // sorted position or -1
+    int32_t DoesItExistReturnAbsolutePosBinarySearch(const char* name);
+    int32_t DoesItExistReturnAbsolutePosBinarySearchCaseSensitive(const char* name);
+    int32_t DoesItExistReturnAbsolutePosBinarySearchLenOnly(const char* prefix);
+    int32_t DoesItExistReturnAbsolutePosBinarySearchCaseSensitiveLenOnly(const char* prefix);
+    int32_t DoesItExistReturnAbsolutePos(const char* name);     // earliest equal entry
+    void* DoesItExistReturnVoidDataPointer(const char* name);
+    int32_t GetNumberOfOccurences(const char* name);            // exact byte equality
+
+    // ---- marks and deletion
+    int MarkItemForDeletionAbsolutePos(int32_t pos);
+    int IsItemMarkedForDeletionAbsolutePos(int32_t pos);
+    int MarkItemAsEditedAbsolutePos(int32_t pos);
+    int IsItemMarkedAsEditedAbsolutePos(int32_t pos);
+    int DeleteAllItemsMarkedForDeletion();
+    int DeleteObjectAbsolutePos(int32_t pos);
+    int DeleteObjectSortedPos(int32_t pos);
+    void EmptyTheList();
+
+    // ---- free-use slots of the owner
+    void SetDFPValueNo(int i, double v);
+    double GetDFPValueNo(int i);
+    void SetunsignedcharNo(int i, unsigned char v);
+    unsigned char GetunsignedcharNo(int i);
+    void SetActiveItem(uint32_t item) { activeItem = item; }
+    uint32_t GetActiveItem() { return activeItem; }
+
+    // ---- maintenance
+    int SortObjectList();
+    int CreateAbsolutePosObjectList();
+    void CheckSearchListIntegrity() {}
+    void DumpListSorted();
+    char* ChangeNULLToPointerToEmpty(char* text) { return text ? text : emptyText; }
+
+    // ---- positional insertion
+    int InsertAtAbsolutePos(int32_t pos, const char* name, void* data, int* ok);
+    int InsertAtAbsolutePosBulk(int32_t pos, char** names, void** datas, int32_t n, int* ok);
+    int InsertAtAbsolutePosMakeUniqueNameIfExist(int32_t pos, const char* name, void* data, int* ok);
+    // A null or empty name takes the base "Var". Returns the stored name, or null.
+    char* InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(int32_t pos, const char* name, void* data,
+                                                              int* ok);
+    int InsertMakeUniqueNameIfExist(const char* name, void* data, int* ok);
+    char* InsertMakeUniqueNameIfExistReturnAccept(const char* name, void* data, int* ok);
+    int MoveFirstObjectBehindSecond(int32_t from, int32_t to);
+
+    // ---- names
+    // The name the entry at pos may take instead of wanted: wanted itself, or wanted
+    // followed by "_1", "_2", ... The sized form gives 0 and an empty result when the
+    // name would not fit.
+    int CanWeChangeTextAbsolutePos(int32_t pos, const char* wanted, char* result);
+    int CanWeChangeTextAbsolutePos(int32_t pos, const char* wanted, char* result, size_t size);
+    void EnsureAllNamesAreUnique();
+    void DeleteAllDuplicatesCompareUppercase();
+    void TagAllDuplicateUCaseCompareNamesExceptTheAbsoluteFirstForDeletion();
+    int NextItemIsEqualCompUpper(int32_t i, int32_t* j, BxNamedObject** array, int32_t n);
+    void StripOffAnyTrailingCharsAndCharAfterCharForAllVars(char c);
+    void TranslateAllTextFromOldEncodingToUTF8();
+    void TryeToMakeAllEntriesInTheListHavingTheSameNumDecimalsFromMax();
+
+    // ---- reordering
+    int ReOrderAccordingToThisIPList(const int32_t* order);
+    int InvertTheAbsoluteOrderInList();
+    // The sorted index in ascending order of values[absolute position]; name searches
+    // are wrong until the next change drops that index.
+    int SortObjectListAccordingToDFPArray(const double* values);
+
+    // ---- groups (names of the form group, separator, member)
+    int32_t* CreateListOfUniqueGroupsMinusOneDuplicates(int32_t* positions, int32_t n, const char* separator,
+                                                        int32_t* resultCount);
+    int32_t* CreateLongListOfGroupMembers(int32_t pos, const char* separator, char** members, int32_t n);
+
+    // ---- derived lists, owned by the caller (names copied, no data)
+    SearchableBxNamedObjectList* CreateCloneNameListIgnoreAssociatedData();
+    SearchableBxNamedObjectList* CreateListOfAllUniqueItems();
+
+private:
+    BxNamedObject* NewEntry(const char* name, void* data);
+    void AppendEntry(BxNamedObject* entry);
+    void DropSortedIndex();
+    void DropAbsoluteIndex();
+    void RenumberAlongChain();
+    void RelinkFromAbsoluteIndex();
+    BxNamedObject* EntryAtAbsolutePos(int32_t pos);
+    BxNamedObject* WalkToAbsolutePos(int32_t pos, int logMessages);
+    int Compare(BxNamedObject* entry, const char* query, const char* queryKey);
+    int CompareEntries(BxNamedObject* a, BxNamedObject* b);
+    const char* KeyOf(BxNamedObject* entry);
+    void CheckKeyMarks();
+    template <typename Compare>
+    int32_t BinarySearch(Compare compare);
+    int InsertAtAbsolutePosWithLog(int32_t pos, const char* name, void* data, int* ok, int logMessages,
+                                   BxNamedObject** made);
+    int RemoveEntry(BxNamedObject* entry);
+    std::string MakeUniqueName(const char* base);
+
+    int32_t count = 0;
+    char emptyText[1] = {0};
+    BxNamedObject* first = nullptr;
+    BxNamedObject* last = nullptr;
+    BxNamedObject* cursor = nullptr;
+    int32_t cursorPosition = -1;
+    BxNamedObject** sortedIndex = nullptr;
+    BxNamedObject** absoluteIndex = nullptr;
+    unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
+    double numberSlots[5];
+    uint32_t activeItem = 0;
+    // The style-token marks the cached comparison keys were made with.
+    char keyStartMark = 0;
+    char keyEndMark = 0;
+};
+
+// For a list whose data pointers are named-object lists: deletes every non-null data
+// list (in insertion order), then the list itself. A null list does nothing.
+void KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(SearchableBxNamedObjectList* list);
+
+// Splits a label into its style runs: a new list with one entry per run in text order
+// and kinds[i] = the token letter of run i, or a blank for plain text. Null for a text
+// of up to 3 bytes or without a start mark, or when memory fails. The sized form also
+// gives null when the runs outnumber kindsSize.
+SearchableBxNamedObjectList* CreateVectorOfSubstringsForAllRuns(const char* text, char* kinds);
+SearchableBxNamedObjectList* CreateVectorOfSubstringsForAllRuns(const char* text, char* kinds, size_t kindsSize);

@@ -1,0 +1,680 @@
+#include "foundation/collections/NamedObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/tests/ListTestSupport.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/LabelTextCodes.h"
+
+namespace {
+
+using List = SearchableBxNamedObjectList;
+
+void Fill(List& list, const std::vector<std::string>& names)
+{
+    int ok = 0;
+    for (const std::string& n : names) ASSERT_EQ(list.Insert(n.c_str(), &ok), 1);
+}
+
+std::vector<std::string> InsertionOrder(List& list)
+{
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Howmany(); ++i) out.push_back(list.GetPointerToTextAbsolutePos(i));
+    return out;
+}
+
+std::vector<std::string> SortedOrder(List& list)
+{
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.Howmany(); ++i) out.push_back(list.GetPointerToText(i));
+    return out;
+}
+
+// The absolute positions in sorted order: tells apart entries with equal names.
+std::vector<int32_t> SortedPositions(List& list)
+{
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.Howmany(); ++i) {
+        int32_t abs = -1;
+        list.GetPointerToText(i, &abs);
+        out.push_back(abs);
+    }
+    return out;
+}
+
+// The name order as the halving-gap Shell sort over strcmpUpper leaves it, written
+// straight from its description, for comparison with the list's own sort.
+std::vector<int32_t> ReferenceHalvingGapOrder(const std::vector<std::string>& names)
+{
+    int32_t n = static_cast<int32_t>(names.size());
+    std::vector<int32_t> a(n);
+    for (int32_t i = 0; i < n; ++i) a[i] = i;
+    for (int32_t gap = n / 2; gap > 0; gap /= 2)
+        for (int32_t j = 0; j < n - gap; ++j)
+            for (int32_t h = j; h >= 0; h -= gap) {
+                if (!names[a[h]].empty() && strcmpUpper(names[a[h]].c_str(), names[a[h + gap]].c_str()) > 0)
+                    std::swap(a[h], a[h + gap]);
+                else
+                    break;
+            }
+    return a;
+}
+
+class NamedObjectListLogTest : public ListLogTest {};
+
+}  // namespace
+
+TEST_F(NamedObjectListLogTest, EmptyListRefusesPositionsAndFindsNothing)
+{
+    List list;
+    char text[8] = "x";
+    EXPECT_EQ(list.Howmany(), 0);
+    EXPECT_EQ(list.GetPointerToTextAbsolutePos(0), nullptr);
+    EXPECT_EQ(list.GetPointerToText(0), nullptr);
+    EXPECT_EQ(list.GetText(0, text, sizeof text), 0);
+    EXPECT_EQ(list.GetPointerToDataAbsolutePos(0), nullptr);
+    EXPECT_EQ(list.DeleteObjectAbsolutePos(0), 0);
+    EXPECT_EQ(list.DeleteObjectSortedPos(-1), 0);
+    EXPECT_EQ(list.MarkItemForDeletionAbsolutePos(0), 0);
+    EXPECT_EQ(list.DoesItExist("a"), -1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("a"), -1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitiveLenOnly("a"), -1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("a"), -1);
+    EXPECT_EQ(list.SortObjectList(), 0);
+    EXPECT_EQ(list.DeleteAllItemsMarkedForDeletion(), 1);
+    std::string log = TakeLog();
+    for (const char* m : {"Index err 5", "Index err 4", "Index err 2", "Index err 12", "Index err 11", "Index err 14"})
+        EXPECT_NE(log.find(m), std::string::npos) << m;
+    EXPECT_EQ(log.find("Index err 9"), std::string::npos);  // the data getter stays silent
+
+    EXPECT_EQ(list.GetDFPValueNo(0), UNDEFINED_VALUE);
+    EXPECT_EQ(list.GetunsignedcharNo(4), 0);
+    list.SetDFPValueNo(5, 1.0);
+    EXPECT_EQ(list.GetunsignedcharNo(-1), 0);
+    EXPECT_NE(TakeLog().find("@&&rt"), std::string::npos);
+}
+
+TEST(NamedObjectList, SearchesFollowTheSortedIndexAndTheChain)
+{
+    List list;
+    Fill(list, {"Beta", "alpha", "ALPHA"});
+    EXPECT_EQ(SortedOrder(list), (std::vector<std::string>{"alpha", "ALPHA", "Beta"}));
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("alpha"), 1);       // the earliest
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("Alpha"), 2);  // met first
+    EXPECT_EQ(list.DoesItExist("Alpha"), 1);
+    EXPECT_EQ(list.DoesItExist("gamma"), -1);
+    EXPECT_EQ(list.DoesItExist(nullptr), -1);
+    EXPECT_EQ(list.GetNumberOfOccurences("alpha"), 1);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("ALPHA"), 2);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("Alpha"), -1);
+
+    struct Prefix {
+        const char* text;
+        int32_t upper, exact;
+    };
+    // The raw comparison walks the case-blind index, so "al" is missed there.
+    const Prefix prefixes[] = {{"al", 2, -1}, {"b", 0, -1}, {"Be", 0, 0}, {"AL", 2, 2}, {"x", -1, -1}};
+    for (const Prefix& p : prefixes) {
+        EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchLenOnly(p.text), p.upper) << p.text;
+        EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitiveLenOnly(p.text), p.exact) << p.text;
+    }
+
+    int ok = 0;
+    EXPECT_EQ(list.InsertIfNotExist("BETA", &ok), 0);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(list.Howmany(), 3);
+    EXPECT_EQ(list.InsertIfNotExist("gamma", &ok), 1);
+    EXPECT_EQ(list.Howmany(), 4);
+}
+
+TEST(NamedObjectList, StyleTokensAndMissingNamesCompareAsTheirPlainText)
+{
+    List list;
+    int ok = 0;
+    int data = 7;
+    list.Insert("b", &ok);
+    list.Insert(nullptr, &ok);
+    list.Insert("H!S2;O", &data, &ok);  // a subscript 2
+    list.Insert("", &ok);
+    EXPECT_EQ(SortedOrder(list), (std::vector<std::string>{"", "", "b", "H!S2;O"}));
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("h2o"), 2);
+    EXPECT_EQ(list.DoesItExistReturnVoidDataPointer("H2O"), &data);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("h2o"), 2);
+    EXPECT_STREQ(list.GetPointerToTextAbsolutePos(1), "");
+
+    // Renaming to empty and to null both leave a name that reads as the empty text.
+    EXPECT_EQ(list.ChangeTextAbsolutePos(0, ""), 1);
+    EXPECT_EQ(list.ChangeTextAbsolutePos(2, nullptr), 0);
+    EXPECT_STREQ(list.GetPointerToText(3), "");
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos(""), 0);
+
+    // Cached comparison forms follow a change of the style-token marks.
+    List marks;
+    Fill(marks, {"x#Sy;", "xy"});
+    EXPECT_EQ(marks.DoesItExistReturnAbsolutePos("XY"), 1);
+    char saved = TheGlobalApplicationFlags->styleTokenStart;
+    TheGlobalApplicationFlags->styleTokenStart = '#';
+    EXPECT_EQ(marks.DoesItExistReturnAbsolutePos("XY"), 0);
+    TheGlobalApplicationFlags->styleTokenStart = saved;
+    EXPECT_EQ(marks.DoesItExistReturnAbsolutePos("XY"), 1);
+}
+
+TEST(NamedObjectList, HalvingGapSortKeepsTheOrderOfEqualNames)
+{
+    // A small worked case: entries 0..4 named b, A, a, B, a.
+    List small;
+    Fill(small, {"b", "A", "a", "B", "a"});
+    EXPECT_EQ(SortedPositions(small), ReferenceHalvingGapOrder({"b", "A", "a", "B", "a"}));
+
+    // Many equal names in every letter case, nameless entries and style tokens, and
+    // then all names distinct (where a faster sort may stand in): the same order as the
+    // sort described, entry for entry.
+    std::mt19937 random(12345);
+    const char* stems[] = {"depth", "Depth", "DEPTH", "temp", "T!Semp;", "", "x", "X", "x1", "x1 "};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 3000; ++i) {
+            std::string n = stems[random() % 10];
+            if (round == 1) n += "_" + std::to_string(i);
+            names.push_back(n);
+        }
+        List list;
+        Fill(list, names);
+        EXPECT_EQ(SortedPositions(list), ReferenceHalvingGapOrder(names)) << "round " << round;
+        // Every binary search lands on an equal name.
+        for (int i = 0; i < 3000; i += 37) {
+            int32_t abs = list.DoesItExistReturnAbsolutePosBinarySearch(names[i].c_str());
+            ASSERT_GE(abs, 0);
+            EXPECT_EQ(strcmpUpper(names[abs].c_str(), names[i].c_str()), 0);
+        }
+    }
+}
+
+TEST(NamedObjectList, PackedNameBlockIsReadWithinItsLength)
+{
+    // Records: "ab", an empty one, a negative length (also nameless), "xyz".
+    const unsigned char bytes[] = {0, 2, 'a', 'b', 0, 0, 0xFF, 0xFF, 0, 3, 'x', 'y', 'z'};
+    const char* block = reinterpret_cast<const char*>(bytes);
+    struct Case {
+        int32_t n;
+        size_t length;
+        bool nullBlock;
+        int ok;
+        std::vector<std::string> names;
+    } cases[] = {
+        {4, sizeof bytes, false, 1, {"ab", "", "", "xyz"}},
+        {2, sizeof bytes, false, 1, {"ab", ""}},
+        {0, 0, true, 1, {}},
+        {-3, sizeof bytes, false, 1, {}},
+        {1, 0, true, 0, {}},
+        {4, sizeof bytes - 1, false, 0, {"ab", "", ""}},  // the last name runs past the end
+        {5, sizeof bytes, false, 0, {"ab", "", "", "xyz"}},  // more names than the block holds
+        {1, 1, false, 0, {}},                                 // half a length
+        {1000000, 3, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        int ok = -1;
+        List list(c.n, c.nullBlock ? nullptr : block, c.length, &ok);
+        EXPECT_EQ(ok, c.ok) << c.n << " " << c.length;
+        EXPECT_EQ(InsertionOrder(list), c.names) << c.n << " " << c.length;
+    }
+}
+
+TEST(NamedObjectList, AccessByEitherPositionAndRenames)
+{
+    List list;
+    int a = 1, b = 2, c = 3;
+    int ok = 0;
+    list.Insert("c", &c, &ok);
+    list.Insert("a", &a, &ok);
+    list.Insert("b", &b, &ok);
+    EXPECT_EQ(list.GetPointerToData(0), &a);
+    EXPECT_EQ(list.GetPointerToDataAbsolutePos(0), &c);
+    EXPECT_EQ(list.SetPointerToData(2, &a), 1);
+    EXPECT_EQ(list.GetPointerToDataAbsolutePos(0), &a);
+    EXPECT_EQ(list.SetPointerToDataAbsolutePos(3, &a), 0);
+
+    char small[3];
+    EXPECT_EQ(list.ChangeTextAbsolutePos(0, "zeta"), 1);
+    EXPECT_EQ(list.GetText(2, small, sizeof small), 1);
+    EXPECT_STREQ(small, "ze");
+    EXPECT_STREQ(list.GetPointerToText(2), "zeta");
+
+    // A name cut to a buffer never splits a character.
+    list.ChangeTextAbsolutePos(1, "a\xC3\xA9");
+    EXPECT_EQ(list.GetTextAbsolutePos(1, small, sizeof small), 1);
+    EXPECT_STREQ(small, "a");
+
+    EXPECT_EQ(list.ChangeTextAbsolutePosNoResort(2, "aa"), 1);
+    EXPECT_STREQ(list.GetPointerToText(0), "aa");
+
+    // Renames that leave the index alone may hide the new name until the caller sorts.
+    EXPECT_EQ(list.ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_Do_At_End(0, "zz"), 1);
+    list.SortObjectList();
+    EXPECT_STREQ(list.GetPointerToText(2), "zz");
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("zz"), 2);
+
+    char** range = list.CreateTextPointersToAbsoluteRange(1, 2);
+    ASSERT_NE(range, nullptr);
+    EXPECT_STREQ(range[0], "a\xC3\xA9");
+    EXPECT_STREQ(range[1], "zz");
+    delete[] range;
+    EXPECT_EQ(list.CreateTextPointersToAbsoluteRange(2, 2), nullptr);
+    EXPECT_EQ(list.CreateTextPointersToAbsoluteRange(-1, 1), nullptr);
+}
+
+TEST(NamedObjectList, DeletionRelinksAndRenumbers)
+{
+    List list;
+    Fill(list, {"p", "q", "r", "s"});
+    list.MarkItemForDeletionAbsolutePos(0);
+    list.MarkItemForDeletionAbsolutePos(2);
+    list.MarkItemAsEditedAbsolutePos(3);
+    EXPECT_EQ(list.IsItemMarkedForDeletionAbsolutePos(2), 1);
+    EXPECT_EQ(list.DeleteAllItemsMarkedForDeletion(), 1);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"q", "s"}));
+    EXPECT_EQ(list.IsItemMarkedAsEditedAbsolutePos(1), 1);
+    // Linked both ways: the walks of a positional insertion reach every entry.
+    int ok = 0;
+    list.InsertAtAbsolutePos(1, "m", nullptr, &ok);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"q", "m", "s"}));
+
+    EXPECT_EQ(list.DeleteObjectSortedPos(0), 1);  // m
+    EXPECT_EQ(list.DeleteObjectAbsolutePos(1), 1);  // s
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"q"}));
+    EXPECT_EQ(list.DeleteObjectAbsolutePos(0), 1);
+    EXPECT_EQ(list.Howmany(), 0);
+    list.Insert("again", &ok);
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePos("again"), 0);
+
+    list.SetDFPValueNo(1, 2.5);
+    list.SetActiveItem(9);
+    list.EmptyTheList();
+    EXPECT_EQ(list.Howmany(), 0);
+    EXPECT_EQ(list.GetDFPValueNo(1), 2.5);
+    EXPECT_EQ(list.GetActiveItem(), 9u);
+}
+
+// Random positional insertions, appends and deletions against a plain vector, with the
+// index present or absent, so that every walk (from the cursor, the last or the first
+// entry) and every relinking is exercised.
+TEST(NamedObjectList, PositionalOperationsMatchAPlainVector)
+{
+    std::mt19937 random(777);
+    List list;
+    std::vector<std::string> model;
+    int ok = 0;
+    for (int step = 0; step < 3000; ++step) {
+        std::string name = "n" + std::to_string(step);
+        int32_t size = static_cast<int32_t>(model.size());
+        switch (random() % 6) {
+        case 0:
+            list.Insert(name.c_str(), &ok);
+            model.push_back(name);
+            break;
+        case 1:
+        case 2: {
+            int32_t pos = size ? static_cast<int32_t>(random() % (size + 1)) : 0;
+            ASSERT_EQ(list.InsertAtAbsolutePos(pos, name.c_str(), nullptr, &ok), 1);
+            model.insert(model.begin() + pos, name);
+            break;
+        }
+        case 3:
+            if (size) {
+                int32_t pos = static_cast<int32_t>(random() % size);
+                ASSERT_EQ(list.DeleteObjectAbsolutePos(pos), 1);
+                model.erase(model.begin() + pos);
+            }
+            break;
+        case 4:
+            if (size) {
+                int32_t pos = static_cast<int32_t>(random() % size);
+                ASSERT_STREQ(list.GetPointerToTextAbsolutePos(pos), model[pos].c_str());
+            }
+            break;
+        case 5: {
+            if (size < 2) break;
+            int32_t pos = static_cast<int32_t>(random() % (size - 1));
+            std::string extra = name + "b";
+            char* names[] = {name.data(), extra.data()};
+            ASSERT_EQ(list.InsertAtAbsolutePosBulk(pos, names, nullptr, 2, &ok), 1);
+            model.insert(model.begin() + pos, {name, extra});
+            break;
+        }
+        }
+        ASSERT_EQ(list.Howmany(), static_cast<int32_t>(model.size()));
+    }
+    EXPECT_EQ(InsertionOrder(list), model);
+}
+
+TEST(NamedObjectList, PositionalInsertionCases)
+{
+    struct Case {
+        std::vector<std::string> start;
+        int32_t pos;
+        std::vector<std::string> inserted;
+        std::vector<std::string> result;
+        int returned;
+    } cases[] = {
+        {{}, 3, {"x"}, {"", "", "", "x"}, 1},
+        {{"a", "b"}, 0, {"x"}, {"x", "a", "b"}, 1},
+        {{"a", "b"}, 2, {"x"}, {"a", "b", "x"}, 1},
+        {{"a", "b"}, 4, {"x"}, {"a", "b", "", "", "x"}, 1},
+        {{"a", "b"}, -1, {"x"}, {"a", "b"}, 0},
+        {{"a", "b"}, 1, {"x", "y"}, {"a", "x", "y", "b"}, 1},
+        {{"a"}, 2, {"x", "y"}, {"a", "", "x", "y"}, 1},
+        {{}, 0, {"x", "y"}, {"x", "y"}, 1},
+    };
+    for (const Case& c : cases) {
+        List list;
+        Fill(list, c.start);
+        int ok = 0;
+        std::vector<char*> names;
+        for (const std::string& n : c.inserted) names.push_back(const_cast<char*>(n.c_str()));
+        int r = names.size() == 1 ? list.InsertAtAbsolutePos(c.pos, names[0], nullptr, &ok)
+                                  : list.InsertAtAbsolutePosBulk(c.pos, names.data(), nullptr,
+                                                                 static_cast<int32_t>(names.size()), &ok);
+        EXPECT_EQ(r, c.returned) << c.pos;
+        EXPECT_EQ(ok, 1);
+        EXPECT_EQ(InsertionOrder(list), c.result) << c.pos;
+        for (int32_t i = 0; i < list.Howmany(); ++i)
+            EXPECT_EQ(list.DoesItExistReturnAbsolutePos(c.result[i].c_str()),
+                      static_cast<int32_t>(std::find(c.result.begin(), c.result.end(), c.result[i]) - c.result.begin()));
+    }
+}
+
+TEST(NamedObjectList, UniqueNamesCountFromTheBase)
+{
+    List list;
+    int ok = 0;
+    for (const char* n : {"a", "A", "a"}) list.InsertMakeUniqueNameIfExist(n, nullptr, &ok);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"a", "A_1", "a_2"}));
+
+    List vars;
+    Fill(vars, {"var", "Var_1"});
+    EXPECT_STREQ(vars.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_2");
+    EXPECT_STREQ(vars.InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(0, "", nullptr, &ok), "Var_3");
+    EXPECT_STREQ(vars.InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(9, nullptr, nullptr, &ok), "Var_4");
+    EXPECT_EQ(vars.InsertAtAbsolutePosMakeUniqueNameIfExist(1, "VAR", nullptr, &ok), 1);
+    EXPECT_EQ(InsertionOrder(vars),
+              (std::vector<std::string>{"Var_3", "VAR_5", "var", "Var_1", "Var_2", "", "", "", "", "", "Var_4"}));
+
+    List one;
+    Fill(one, {"Var"});
+    EXPECT_STREQ(one.InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(0, "", nullptr, &ok), "Var_1");
+
+    // Renaming checks: its own name in any case is free; another entry's name is not.
+    List depth;
+    Fill(depth, {"Depth", "Width", "depth_1"});
+    char result[16];
+    EXPECT_EQ(depth.CanWeChangeTextAbsolutePos(0, "depth", result, sizeof result), 1);
+    EXPECT_STREQ(result, "depth");
+    EXPECT_EQ(depth.CanWeChangeTextAbsolutePos(1, "depth", result, sizeof result), 1);
+    EXPECT_STREQ(result, "depth_2");
+    EXPECT_EQ(depth.CanWeChangeTextAbsolutePos(1, "Height", result, sizeof result), 1);
+    EXPECT_STREQ(result, "Height");
+    EXPECT_EQ(depth.CanWeChangeTextAbsolutePos(1, "depth", result, 7), 0);  // depth_2 does not fit
+    EXPECT_STREQ(result, "");
+    EXPECT_EQ(depth.CanWeChangeTextAbsolutePos(3, "x", result, sizeof result), 0);
+
+    List same;
+    Fill(same, {"a", "A", "a"});
+    same.EnsureAllNamesAreUnique();
+    EXPECT_EQ(InsertionOrder(same), (std::vector<std::string>{"a", "A_1", "a_2"}));
+    List stacked;
+    Fill(stacked, {"a", "a", "a_1"});
+    stacked.EnsureAllNamesAreUnique();
+    EXPECT_EQ(InsertionOrder(stacked), (std::vector<std::string>{"a", "a_1", "a_1_2"}));
+}
+
+TEST(NamedObjectList, DuplicateRemovalKeepsEveryFirstOccurrence)
+{
+    List list;
+    Fill(list, {"a", "b", "A"});
+    list.DeleteAllDuplicatesCompareUppercase();
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"a", "b"}));
+
+    List groups;
+    Fill(groups, {"x", "X", "y", "x", "Y", "z"});
+    groups.DeleteAllDuplicatesCompareUppercase();
+    EXPECT_EQ(InsertionOrder(groups), (std::vector<std::string>{"x", "y", "z"}));
+
+    // Marks left from before never take a name's only or first occurrence: earlier the
+    // last sorted entry (z) kept its old mark and went.
+    List marked;
+    Fill(marked, {"a", "A", "z", "m"});
+    for (int32_t i = 0; i < 3; ++i) marked.MarkItemForDeletionAbsolutePos(i);
+    marked.DeleteAllDuplicatesCompareUppercase();
+    EXPECT_EQ(InsertionOrder(marked), (std::vector<std::string>{"a", "z", "m"}));
+
+    List tagged;
+    Fill(tagged, {"x", "X", "y", "x"});
+    tagged.TagAllDuplicateUCaseCompareNamesExceptTheAbsoluteFirstForDeletion();
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(tagged.IsItemMarkedForDeletionAbsolutePos(i), i == 1 || i == 3) << i;
+    EXPECT_EQ(tagged.Howmany(), 4);
+
+    List unique;
+    Fill(unique, {"b", "a", "B", "b", ""});
+    List* u = unique.CreateListOfAllUniqueItems();
+    ASSERT_NE(u, nullptr);
+    // Only byte-equal neighbours in sorted order are left out.
+    std::vector<std::string> sorted = SortedOrder(unique);
+    std::vector<std::string> expected;
+    for (const std::string& s : sorted)
+        if (expected.empty() || expected.back() != s) expected.push_back(s);
+    EXPECT_EQ(InsertionOrder(*u), expected);
+    delete u;
+}
+
+TEST(NamedObjectList, MovingAndReordering)
+{
+    struct Move {
+        int32_t from, to;
+        int returned;
+        std::vector<std::string> result;
+    } moves[] = {
+        {0, 2, 1, {"b", "c", "a", "d"}},
+        {3, 2, 1, {"a", "b", "c", "d"}},
+        {3, 0, 1, {"a", "d", "b", "c"}},
+        {1, 1, 1, {"a", "b", "c", "d"}},
+        {0, 4, 0, {"a", "b", "c", "d"}},
+    };
+    for (const Move& m : moves) {
+        List list;
+        Fill(list, {"a", "b", "c", "d"});
+        EXPECT_EQ(list.MoveFirstObjectBehindSecond(m.from, m.to), m.returned) << m.from << "," << m.to;
+        EXPECT_EQ(InsertionOrder(list), m.result) << m.from << "," << m.to;
+    }
+
+    List list;
+    Fill(list, {"a", "b", "c"});
+    const int32_t repeat[] = {0, 0, 1}, outside[] = {0, 1, 3}, good[] = {2, 0, 1};
+    EXPECT_EQ(list.ReOrderAccordingToThisIPList(repeat), 0);
+    EXPECT_EQ(list.ReOrderAccordingToThisIPList(outside), 0);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(list.ReOrderAccordingToThisIPList(good), 1);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(list.InvertTheAbsoluteOrderInList(), 1);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch("c"), 2);
+
+    List strip;
+    Fill(strip, {"a.b.c", "plain", ".x"});
+    strip.SortObjectList();
+    strip.StripOffAnyTrailingCharsAndCharAfterCharForAllVars('.');
+    EXPECT_EQ(InsertionOrder(strip), (std::vector<std::string>{"a.b", "plain", ""}));
+    EXPECT_EQ(SortedOrder(strip), (std::vector<std::string>{"", "a.b", "plain"}));
+
+    List clone0;
+    EXPECT_EQ(clone0.CreateCloneNameListIgnoreAssociatedData(), nullptr);
+    List* clone = list.CreateCloneNameListIgnoreAssociatedData();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(InsertionOrder(*clone), InsertionOrder(list));
+    delete clone;
+}
+
+TEST(NamedObjectList, SortByValuesUsesGapsOneFourThirteen)
+{
+    List small;
+    Fill(small, {"a", "b", "c"});
+    const double v3[] = {3, 1, 2};
+    EXPECT_EQ(small.SortObjectListAccordingToDFPArray(v3), 1);
+    EXPECT_STREQ(small.GetPointerToText(0), "b");
+
+    // Equal values keep the order the gapped insertion sort gives; a reference written
+    // from the description decides it.
+    std::mt19937 random(99);
+    for (int n : {13, 14, 40, 41, 200}) {
+        std::vector<double> values(n);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) {
+            values[i] = static_cast<double>(random() % 5);
+            names.push_back("e" + std::to_string(i));
+        }
+        std::vector<int32_t> ref(n);
+        for (int i = 0; i < n; ++i) ref[i] = i;
+        int gap = 1;
+        while (gap < n) gap = 3 * gap + 1;
+        gap = n < 14 ? 1 : gap / 9;
+        for (; gap > 0; gap /= 3)
+            for (int i = gap; i < n; ++i) {
+                int32_t moving = ref[i];
+                int j = i;
+                while (j >= gap && values[ref[j - gap]] > values[moving]) {
+                    ref[j] = ref[j - gap];
+                    j -= gap;
+                }
+                ref[j] = moving;
+            }
+        List list;
+        Fill(list, names);
+        list.SortObjectListAccordingToDFPArray(values.data());
+        EXPECT_EQ(SortedPositions(list), ref) << n;
+    }
+}
+
+TEST(NamedObjectList, GroupsAndDecimals)
+{
+    List list;
+    Fill(list, {"A:1", "A:2", "B:1", "C", "x"});
+    int32_t positions[] = {0, 1, 2};
+    int32_t count = 0;
+    int32_t* kept = list.CreateListOfUniqueGroupsMinusOneDuplicates(positions, 3, ":", &count);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(kept[0], 0);
+    EXPECT_EQ(kept[1], 2);
+    delete[] kept;
+    int32_t bad[] = {0, 7};
+    EXPECT_EQ(list.CreateListOfUniqueGroupsMinusOneDuplicates(bad, 2, ":", &count), nullptr);
+    int32_t none[] = {3, -1};
+    EXPECT_EQ(list.CreateListOfUniqueGroupsMinusOneDuplicates(none, 2, ":", &count), nullptr);
+
+    char one[] = "1", two[] = "2", three[] = "3";
+    char* members[] = {one, two};
+    int32_t* found = list.CreateLongListOfGroupMembers(0, ":", members, 2);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found[0], 0);
+    EXPECT_EQ(found[1], 1);
+    delete[] found;
+    char* missing[] = {one, three};
+    EXPECT_EQ(list.CreateLongListOfGroupMembers(0, ":", missing, 2), nullptr);
+    EXPECT_EQ(list.CreateLongListOfGroupMembers(3, ":", members, 2), nullptr);
+
+}
+
+TEST(NamedObjectList, DecimalsAreEvenedOutToTheLargest)
+{
+    // Each case: the names, and the names once every one has the largest number of
+    // decimals (point as separator; digits only gain the separator; other names stay).
+    struct Case {
+        std::vector<std::string> names, after;
+    } cases[] = {
+        {{"1.5", "2.25", "3"}, {"1.50", "2.25", "3.00"}},
+        {{"12.50", "12", "12.5a", "1.", "Well 12", ""}, {"12.50", "12.00", "12.5a", "1.00", "Well 12", ""}},
+        {{"7", "8"}, {"7", "8"}},
+        {{"x.1", "1.", "2"}, {"x.1", "1.0", "2.0"}},
+    };
+    for (const Case& c : cases) {
+        List list;
+        Fill(list, c.names);
+        list.TryeToMakeAllEntriesInTheListHavingTheSameNumDecimalsFromMax();
+        EXPECT_EQ(InsertionOrder(list), c.after);
+    }
+    char saved = TheGlobalApplicationFlags->decimalSeparator;
+    TheGlobalApplicationFlags->decimalSeparator = ',';
+    List comma;
+    Fill(comma, {"1,5", "2,25", "3.5"});
+    comma.TryeToMakeAllEntriesInTheListHavingTheSameNumDecimalsFromMax();
+    EXPECT_EQ(InsertionOrder(comma), (std::vector<std::string>{"1,50", "2,25", "3.5"}));
+    TheGlobalApplicationFlags->decimalSeparator = saved;
+}
+
+TEST(NamedObjectList, StyleRunsOfALabel)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs;
+        std::string kinds;
+    } cases[] = {
+        {"H!S2;O", {"H", "2", "O"}, " S "},
+        {"!Ia;b", {"a", "b"}, "I "},
+        {"xy!Iab;", {"xy", "ab", ""}, " I "},
+        {"a!;b!Qc;d", {"a!;b", "c", "d"}, " Q "},
+        {"a!Ib", {"a!Ib"}, " "},
+        {"a\xC2\xB6!Sb;", {"a ", "b", ""}, " S "},
+    };
+    for (const Case& c : cases) {
+        char kinds[16] = {};
+        List* runs = CreateVectorOfSubstringsForAllRuns(c.text, kinds, sizeof kinds);
+        ASSERT_NE(runs, nullptr) << c.text;
+        EXPECT_EQ(InsertionOrder(*runs), c.runs) << c.text;
+        EXPECT_EQ(std::string(kinds, c.runs.size()), c.kinds) << c.text;
+        delete runs;
+    }
+    char kinds[2];
+    EXPECT_EQ(CreateVectorOfSubstringsForAllRuns("plain text", kinds, sizeof kinds), nullptr);
+    EXPECT_EQ(CreateVectorOfSubstringsForAllRuns("!a;", kinds, sizeof kinds), nullptr);
+    EXPECT_EQ(CreateVectorOfSubstringsForAllRuns("H!S2;O", kinds, 2), nullptr);  // three runs
+}
+
+TEST(NamedObjectList, ListsOfListsAndDataAreLeftToTheirOwners)
+{
+    int data[3] = {1, 2, 3};
+    auto* outer = new List;
+    int ok = 0;
+    auto* inner = new List;
+    inner->Insert("i", &data[0], &ok);
+    outer->Insert("with", inner, &ok);
+    outer->Insert("without", nullptr, &ok);
+    KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(outer);
+    KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(nullptr);
+    {
+        List plain;
+        plain.Insert("d", &data[1], &ok);
+    }
+    EXPECT_EQ(data[0] + data[1] + data[2], 6);
+}
+
+TEST_F(NamedObjectListLogTest, DumpWritesBothOrders)
+{
+    List list;
+    int ok = 0;
+    list.Insert("b", &ok);
+    list.Insert(nullptr, reinterpret_cast<void*>(4096), &ok);
+    list.DumpListSorted();
+    std::string log = TakeLog();
+    EXPECT_NE(log.find("List as in the network position"), std::string::npos);
+    EXPECT_NE(log.find("b Have Data: NULL"), std::string::npos);
+    EXPECT_NE(log.find("NULL Have Data: 4096"), std::string::npos);
+    EXPECT_EQ(log.find("Sorted List"), std::string::npos);
+    list.SortObjectList();
+    list.DumpListSorted();
+    EXPECT_NE(TakeLog().find("Sorted List      -----"), std::string::npos);
+}
