@@ -1,0 +1,75 @@
+// Building and looking up a named-object list of 100,000 names: appending, the first
+// sorted access (which builds the name index), binary-search look-ups of every name,
+// and the same with many equal names, where the order of equal names is kept by the
+// halving-gap sort.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/globals/GlobalFlags.h"
+
+namespace {
+
+constexpr int kNames = 100000;
+
+const std::vector<std::string>& Names(bool withDuplicates)
+{
+    static std::vector<std::string> distinct, repeated;
+    std::vector<std::string>& names = withDuplicates ? repeated : distinct;
+    if (names.empty()) {
+        static const int made = CreateTheGlobalFlagRecords();
+        (void)made;
+        std::mt19937 random(2024);
+        for (int i = 0; i < kNames; ++i) {
+            int k = withDuplicates ? i % 5000 : i;
+            std::string n = (k % 3 == 0 ? "Depth_" : k % 3 == 1 ? "temp!S2;_" : "Var ") + std::to_string(k);
+            if (withDuplicates && i % 2) n[0] = static_cast<char>(n[0] ^ 0x20);  // other letter case
+            names.push_back(n);
+        }
+        std::shuffle(names.begin(), names.end(), random);
+    }
+    return names;
+}
+
+void Build(benchmark::State& state, bool withDuplicates)
+{
+    const std::vector<std::string>& names = Names(withDuplicates);
+    for (auto _ : state) {
+        SearchableBxNamedObjectList list;
+        int ok = 0;
+        for (const std::string& n : names) list.Insert(n.c_str(), &ok);
+        benchmark::DoNotOptimize(list.GetPointerToText(0));
+    }
+    state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void Lookup(benchmark::State& state, bool withDuplicates)
+{
+    const std::vector<std::string>& names = Names(withDuplicates);
+    SearchableBxNamedObjectList list;
+    int ok = 0;
+    for (const std::string& n : names) list.Insert(n.c_str(), &ok);
+    list.SortObjectList();
+    for (auto _ : state) {
+        int64_t found = 0;
+        for (const std::string& n : names) found += list.DoesItExistReturnAbsolutePosBinarySearch(n.c_str()) >= 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * kNames);
+}
+
+void BM_NamedObjectListBuildAndSort(benchmark::State& state) { Build(state, false); }
+void BM_NamedObjectListBuildAndSortEqualNames(benchmark::State& state) { Build(state, true); }
+void BM_NamedObjectListLookup(benchmark::State& state) { Lookup(state, false); }
+void BM_NamedObjectListLookupEqualNames(benchmark::State& state) { Lookup(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_NamedObjectListBuildAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedObjectListBuildAndSortEqualNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedObjectListLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedObjectListLookupEqualNames)->Unit(benchmark::kMillisecond);
