@@ -16,6 +16,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/StringUtilities.h"
+#include "foundation/text/TextEncodings.h"
 
 namespace {
 
@@ -408,6 +409,17 @@ int SearchableBxNamedObjectList::InsertIfNotExist(const char* name, void* data, 
 int SearchableBxNamedObjectList::InsertIfNotExist(const char* name, int* ok)
 {
     return InsertIfNotExist(name, nullptr, ok);
+}
+
+int SearchableBxNamedObjectList::Insert_OptionallyRecode(const char* name, void* data, int* ok, int recode,
+                                                         uint32_t encoding)
+{
+    if (!recode || !name) return Insert(name, data, ok);
+    char* converted = CreateUTF8NullTerminatedCharsFromCString(name, encoding);
+    if (!converted) return Insert(name, data, ok);
+    int result = Insert(converted, data, ok);
+    delete[] converted;
+    return result;
 }
 
 // ---------------------------------------------------------------- absolute positions

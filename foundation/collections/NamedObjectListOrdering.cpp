@@ -12,6 +12,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/StringUtilities.h"
+#include "foundation/text/TextEncodings.h"
 
 namespace {
 
@@ -347,6 +348,7 @@ void SearchableBxNamedObjectList::TagAllDuplicateUCaseCompareNamesExceptTheAbsol
 int SearchableBxNamedObjectList::NextItemIsEqualCompUpper(int32_t i, int32_t* j, BxNamedObject** array, int32_t n)
 {
     if (!j || !array || i < 0 || i >= n || *j < -1) return 0;
+    CheckKeyMarks();
     if (*j < n - 1 && CompareEntries(array[i], array[*j + 1]) == 0) {
         ++*j;
         return 1;
@@ -362,6 +364,18 @@ void SearchableBxNamedObjectList::StripOffAnyTrailingCharsAndCharAfterCharForAll
         std::string text(e->name);
         StripOffAllCharsFromAndIncludingLastOccurenceOfCharInString(text.data(), c);
         if (!e->ChangeName(text.c_str())) return;
+    }
+}
+
+void SearchableBxNamedObjectList::TranslateAllTextFromOldEncodingToUTF8()
+{
+    DropSortedIndex();
+    for (BxNamedObject* e = first; e; e = e->next) {
+        if (!e->name) continue;
+        char* text = CreateNewCharStringFromCharString(e->name);
+        if (!text) continue;
+        if (RecodeCStringFromCurrentTrueMachineEncodingToUTF8(&text)) e->ChangeName(text);
+        delete[] text;
     }
 }
 

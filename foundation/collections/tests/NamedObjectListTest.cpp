@@ -11,6 +11,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "platform/core/CFString.h"
 
 namespace {
 
@@ -677,4 +678,20 @@ TEST_F(NamedObjectListLogTest, DumpWritesBothOrders)
     list.SortObjectList();
     list.DumpListSorted();
     EXPECT_NE(TakeLog().find("Sorted List      -----"), std::string::npos);
+}
+
+TEST(NamedObjectList, NamesInOtherEncodingsBecomeUTF8)
+{
+    List list;
+    int ok = 0;
+    EXPECT_EQ(list.Insert_OptionallyRecode("caf\x8E", nullptr, &ok, 1, kCFStringEncodingMacRoman), 1);
+    EXPECT_EQ(list.Insert_OptionallyRecode("caf\x8E", nullptr, &ok, 0, kCFStringEncodingMacRoman), 1);
+    EXPECT_EQ(list.Insert_OptionallyRecode("", nullptr, &ok, 1, kCFStringEncodingMacRoman), 1);
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"caf\xC3\xA9", "caf\x8E", ""}));
+
+    // Names stored by older versions: text that is not UTF-8 is read in the machine's
+    // encoding (Mac Roman when it is not valid there either); UTF-8 names stay.
+    list.TranslateAllTextFromOldEncodingToUTF8();
+    EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"caf\xC3\xA9", "caf\xC3\xA9", ""}));
+    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("caf\xC3\xA9") >= 0, true);
 }
