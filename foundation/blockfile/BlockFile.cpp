@@ -1,0 +1,652 @@
+// Construction, opening, closing and reading of the tagged block file.
+#include "foundation/blockfile/BlockFile.h"
+
+#include "foundation/collections/StringLists.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/FilePrimitives.h"
+#include "foundation/text/CoreText.h"
+#include "platform/core/Memory.h"
+#include "platform/files/Folders.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char kFileFormatTag[] = "FileFormat";
+const char kByteOrderTag[] = "ByteOrder";
+const char kLittleEndianText[] = "LittleEndian";
+const char kHandleTypeName[] = "Endian_Neutral_Mac_Handle_Content";
+
+struct LeafTypeName { const char* name; BlockType type; };
+const LeafTypeName kLeafTypeNames[] = {
+    {"i_8", kBlock_i_8},   {"i_16", kBlock_i_16}, {"i_32", kBlock_i_32},     {"i_64", kBlock_i_64},
+    {"f_32", kBlock_f_32}, {"f_64", kBlock_f_64}, {"rgb_48", kBlock_rgb_48}, {kHandleTypeName, kBlock_Handle},
+};
+
+BlockType TypeOfName(const char* name)
+{
+    for (const LeafTypeName& leaf : kLeafTypeNames)
+        if (std::strcmp(name, leaf.name) == 0) return leaf.type;
+    return kBlock_Named;
+}
+
+int ItemSize(BlockType type)
+{
+    switch (type) {
+    case kBlock_i_8: case kBlock_Handle: return 1;
+    case kBlock_i_16: return 2;
+    case kBlock_i_32: case kBlock_f_32: return 4;
+    case kBlock_i_64: case kBlock_f_64: return 8;
+    case kBlock_rgb_48: return 6;
+    default: return 0;
+    }
+}
+
+char* CopyText(const char* text)
+{
+    size_t n = std::strlen(text);
+    char* copy = static_cast<char*>(std::malloc(n + 1));
+    if (copy) std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+// Copies text into a field of `size` bytes, cut at a UTF-8 character boundary.
+void CopyIntoField(char* field, size_t size, const char* text)
+{
+    size_t n = std::strlen(text);
+    if (n >= size) {
+        n = size - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(field, text, n);
+    field[n] = 0;
+}
+
+void ReverseItems(uint8_t* items, uint64_t count, int itemSize, int componentSize)
+{
+    uint64_t components = count * static_cast<uint64_t>(itemSize / componentSize);
+    for (uint64_t i = 0; i < components; ++i) e_swap(reinterpret_cast<char*>(items + i * componentSize), static_cast<char>(componentSize));
+}
+
+} // namespace
+
+BxFile_Handler::BxFile_Handler(const char* fileName, uint32_t fileType, const char* domain, EndianType byteOrder,
+                               const char* header, int* ok)
+{
+    if (ok) *ok = 0;
+    machineKind_ = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->machineKind
+                                                    : GetArchitectureTypeForMachine();
+    byteOrder_ = byteOrder;
+    ComputeSwapFlag();
+    if (!fileName || !domain) return;
+    if (std::strcmp(domain, "UserDomain") != 0 && std::strcmp(domain, "MachineDomain") != 0) return;
+    std::strcpy(domain_, domain);
+    if (!Construct(fileType, byteOrder, header)) return;
+    fileName_ = CopyText(fileName);
+    if (!fileName_) return;
+    if (ok) *ok = 1;
+}
+
+BxFile_Handler::BxFile_Handler(FSSpec* spec, uint32_t fileType, EndianType byteOrder, const char* header, int* ok)
+{
+    if (ok) *ok = 0;
+    machineKind_ = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->machineKind
+                                                    : GetArchitectureTypeForMachine();
+    byteOrder_ = byteOrder;
+    ComputeSwapFlag();
+    std::strcpy(domain_, "NoDomain");
+    if (!spec || !Construct(fileType, byteOrder, header)) return;
+    specPath_.assign(spec->path, strnlen(spec->path, sizeof spec->path));
+    if (ok) *ok = 1;
+}
+
+int BxFile_Handler::Construct(uint32_t fileType, EndianType byteOrder, const char* header)
+{
+    byteOrder_ = byteOrder;
+    if (!header || !header[0] || std::strlen(header) > 120) return 0;
+    CopyIntoField(header_, sizeof header_, header);
+    fileType_ = fileType;
+    fileCreated_ = 1;
+    state_ = kBxFileIdle;
+    buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
+    if (!buffer_) return 0;
+    capacity_ = kBxFileBufferCapacity;
+    tagStack_ = new (std::nothrow) SymbolicStack;
+    if (!tagStack_) return 0;
+    filePosition_ = 0;
+    cursor_ = -1;
+    return 1;
+}
+
+BxFile_Handler::~BxFile_Handler()
+{
+    // A handler deleted without Close must not leave its unfinished temporary file.
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    delete tagStack_;
+    std::free(fileName_);
+    std::free(buffer_);
+}
+
+void BxFile_Handler::ComputeSwapFlag()
+{
+    swap_ = (machineKind_ == 1 && byteOrder_ == kLittleEndian) || (machineKind_ == 2 && byteOrder_ == kBigEndian);
+}
+
+int BxFile_Handler::Fail()
+{
+    state_ = kBxFileIdle;
+    return 0;
+}
+
+int BxFile_Handler::DebugHook()
+{
+    state_ = kBxFileIdle;
+    if (debugMode_) Core_Sys_Beep(100);
+    return 0;
+}
+
+int BxFile_Handler::Open(BxFileAccess access, const char* subFolder, int createIfMissing)
+{
+    if (!fileName_ || !buffer_ || openMode_ != -1) return Fail();
+    state_ = access;
+    std::string folder;
+    if (std::strcmp(domain_, "UserDomain") == 0)
+        folder = PlatformPreferencesFolderPath();
+    else if (std::strcmp(domain_, "MachineDomain") == 0)
+        folder = PlatformApplicationSupportFolderPath();
+    if (folder.empty()) return Fail();
+    fileCreated_ = 1;
+    std::string brennix;
+    if (!ResolvePartialPathBelowFolder(folder, ":Brennix", &brennix)) return Fail();
+    if (::mkdir(brennix.c_str(), 0755) != 0 && errno != EEXIST) return Fail();
+    // The per-user files carry the current product word in their names.
+    std::string partial = ":Brennix:";
+    if (subFolder && subFolder[0]) {
+        partial += MapLegacyProductFileName(subFolder);
+        partial += ":";
+    }
+    partial += MapLegacyProductFileName(fileName_);
+    std::string path;
+    if (!ResolvePartialPathBelowFolder(folder, partial.c_str(), &path)) return Fail();
+    return OpenPath(access, path, createIfMissing);
+}
+
+int BxFile_Handler::Open(BxFileAccess access)
+{
+    if (std::strcmp(domain_, "NoDomain") != 0) return 0;
+    if (specPath_.empty() || !buffer_ || openMode_ != -1) return Fail();
+    state_ = access;
+    return OpenPath(access, specPath_, 0);
+}
+
+int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int createIfMissing)
+{
+    targetPath_ = path;
+    struct stat info;
+    bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists) fileCreated_ = 0;
+    if (access == kBxFileRead) {
+        if (!exists) {
+            if (createIfMissing) {
+                int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                if (fd >= 0) {
+                    ::fchmod(fd, 0644);
+                    ::close(fd);
+                }
+            }
+            return Fail();
+        }
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return Fail();
+        openMode_ = access;
+        // A chosen file is read with one file-system call.
+        if (!fileName_ && SetBufferSizeBeforeRead(fd_) != 0) return Fail();
+        return FinishOpen(access);
+    }
+    if (access == kBxFileWrite) {
+        // The new content grows in a temporary file in the same folder; Close renames it
+        // over the target only when the whole writing run succeeded.
+        std::string pattern = path + ".XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back(0);
+        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd_ < 0) return Fail();
+        temporaryPath_ = name.data();
+        ::fchmod(fd_, 0644);
+        openMode_ = access;
+        return FinishOpen(access);
+    }
+    // Reading and writing on one handler has no use in the system and no sound meaning
+    // for a file that is replaced as a whole: refused.
+    return Fail();
+}
+
+int BxFile_Handler::SetBufferSizeBeforeRead(int refNum)
+{
+    struct stat info;
+    if (::fstat(refNum, &info) != 0) return errno ? errno : 1;
+    int64_t need = static_cast<int64_t>(info.st_size) + 1024;
+    if (capacity_ > need) return 0;
+    uint8_t* fresh = buffer_ ? static_cast<uint8_t*>(std::malloc(static_cast<size_t>(need))) : nullptr;
+    if (!fresh) {
+        state_ = kBxFileIdle;
+        return 1;
+    }
+    std::free(buffer_);
+    buffer_ = fresh;
+    capacity_ = need;
+    return 0;
+}
+
+int BxFile_Handler::FinishOpen(BxFileAccess access)
+{
+    filePosition_ = 0;
+    cursor_ = -1;
+    validBytes_ = 0;
+    if (access == kBxFileWrite) {
+        fileLength_ = 0;
+        return writeheader() ? 1 : Fail();
+    }
+    struct stat info;
+    if (::fstat(fd_, &info) != 0) return Fail();
+    fileLength_ = info.st_size;
+    if (fileLength_ == 0) return Fail();
+    if (!LoadBufferFromFile()) return Fail();
+
+    char* name = nullptr;
+    void* data = nullptr;
+    unsigned long long count = 0;
+    BlockType type = kBlock_Nothing;
+    if (!Readblock(&name, &data, &count, &type) || !name || !data) {
+        std::free(name);
+        std::free(data);
+        return Fail();
+    }
+    // The header is taken over whatever the block's name, kept within its field.
+    CopyIntoField(header_, sizeof header_, static_cast<char*>(data));
+    int good = std::strcmp(name, kFileFormatTag) == 0;
+    std::free(name);
+    std::free(data);
+    if (!good) return Fail();
+
+    name = nullptr;
+    data = nullptr;
+    if (!Readblock(&name, &data, &count, &type) || !name || !data) {
+        std::free(name);
+        std::free(data);
+        return Fail();
+    }
+    byteOrder_ = std::strcmp(static_cast<char*>(data), kLittleEndianText) == 0 ? kLittleEndian : kBigEndian;
+    ComputeSwapFlag();
+    good = std::strcmp(name, kByteOrderTag) == 0;
+    std::free(name);
+    std::free(data);
+    return good ? 1 : Fail();
+}
+
+int BxFile_Handler::Close()
+{
+    if (fd_ < 0) {
+        state_ = kBxFileIdle;
+        return 0;
+    }
+    if (openMode_ == kBxFileRead) {
+        // A reader that failed on the way reports it; the file is never touched.
+        int result = state_ == kBxFileRead ? 1 : 0;
+        ::close(fd_);
+        fd_ = -1;
+        state_ = kBxFileIdle;
+        return result;
+    }
+    // A writer: only a run without any failure, with every block closed, may replace
+    // the target.
+    int good = state_ != kBxFileIdle && tagStack_->Howmany() == 0;
+    if (good) {
+        static const char kEndMark[8] = {'\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF', '\xFF'};
+        good = AppendToBuffer(kEndMark, 8) && FlushBuffer();
+    }
+    if (good) good = ::fsync(fd_) == 0;
+    if (::close(fd_) != 0) good = 0;
+    fd_ = -1;
+    if (good) good = ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0;
+    if (!good) ::unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+    state_ = kBxFileIdle;
+    return good;
+}
+
+// ----- Reading -----
+
+int BxFile_Handler::LoadBufferFromFile()
+{
+    if (!buffer_ || capacity_ == 0 || state_ == kBxFileWrite || fd_ < 0) return 0;
+    ssize_t n;
+    do {
+        n = ::read(fd_, buffer_, static_cast<size_t>(capacity_));
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return 0;
+    validBytes_ = n;
+    cursor_ = -1;
+    filePosition_ += n;
+    return 1;
+}
+
+char* BxFile_Handler::PeekAtNextByte()
+{
+    if (cursor_ + 1 >= validBytes_) {
+        if (!LoadBufferFromFile()) return nullptr;
+        if (cursor_ + 1 >= validBytes_) return nullptr;
+    }
+    return reinterpret_cast<char*>(buffer_ + cursor_ + 1);
+}
+
+char* BxFile_Handler::GetNextByte()
+{
+    char* next = PeekAtNextByte();
+    if (next) ++cursor_;
+    return next;
+}
+
+int64_t BxFile_Handler::BytesLeftToRead() const
+{
+    int64_t consumed = filePosition_ - validBytes_ + cursor_ + 1;
+    return fileLength_ > consumed ? fileLength_ - consumed : 0;
+}
+
+int BxFile_Handler::TakeBytes(uint8_t* dest, uint64_t length)
+{
+    while (length > 0) {
+        if (cursor_ + 1 >= validBytes_ && !LoadBufferFromFile()) return 0;
+        uint64_t available = static_cast<uint64_t>(validBytes_ - cursor_ - 1);
+        uint64_t piece = available < length ? available : length;
+        std::memcpy(dest, buffer_ + cursor_ + 1, piece);
+        cursor_ += static_cast<int64_t>(piece);
+        dest += piece;
+        length -= piece;
+    }
+    return 1;
+}
+
+// Gathers the characters of a tag name up to ">" into dest (at most 1023 of them).
+int BxFile_Handler::GatherName(char* dest)
+{
+    int n = 0;
+    for (;;) {
+        char* c = GetNextByte();
+        if (!c) return 0;
+        if (*c == '>') break;
+        if (n >= kBxMaximumTextLength - 1) return 0;
+        dest[n++] = *c;
+    }
+    dest[n] = 0;
+    return 1;
+}
+
+int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
+{
+    *name = nullptr;
+    *type = kBlock_Nothing;
+    leafCount_ = -1;
+    char* c = GetNextByte();
+    if (!c || *c != '<') return Fail();
+    c = PeekAtNextByte();
+    if (!c) return Fail();
+    while (*c == '\\') {
+        GetNextByte();
+        if (!GatherName(scratch_)) return Fail();
+        const char* top = tagStack_->GetLast();
+        if (!top || std::strcmp(top, scratch_) != 0) return Fail();
+        CopyIntoField(poppedName_, sizeof poppedName_, top);
+        tagStack_->Drop();
+        c = GetNextByte();
+        if (!c || *c != '<') return Fail();
+        c = PeekAtNextByte();
+        if (!c) return Fail();
+    }
+    if (!GatherName(scratch_)) return Fail();
+    if (!tagStack_->Push(scratch_)) return Fail();
+    BlockType found = TypeOfName(scratch_);
+    *type = found;
+    if (found == kBlock_Named) {
+        if (!scratch_[0]) return Fail();
+        *name = CopyText(scratch_);
+        return *name ? 1 : Fail();
+    }
+    uint64_t count;
+    if (!TakeBytes(reinterpret_cast<uint8_t*>(&count), 8)) return Fail();
+    if (swap_) SWAP_ULONGLONG(&count);
+    leafCount_ = static_cast<int64_t>(count);
+    return 1;
+}
+
+int BxFile_Handler::Readblock(char** name, void** data, unsigned long long* count, BlockType* type)
+{
+    *name = nullptr;
+    *data = nullptr;
+    *count = 0;
+    if (!GetNextBlockName(name, type)) return 0;
+    if (*type == kBlock_Named) {
+        char* c = PeekAtNextByte();
+        if (!c) {
+            std::free(*name);
+            *name = nullptr;
+            return Fail();
+        }
+        if (*c == '<') return 1;
+        int n = 0;
+        while (n < kBxMaximumTextLength) {
+            c = PeekAtNextByte();
+            if (!c) {
+                std::free(*name);
+                *name = nullptr;
+                return Fail();
+            }
+            if (*c == '<') break;
+            scratch_[n++] = *c;
+            GetNextByte();
+        }
+        scratch_[n] = 0;
+        *data = CopyText(scratch_);
+        if (!*data) {
+            std::free(*name);
+            *name = nullptr;
+            return Fail();
+        }
+        *count = static_cast<unsigned long long>(n) + 1;
+        return 1;
+    }
+    uint64_t items = static_cast<uint64_t>(leafCount_);
+    int result = 0;
+    switch (*type) {
+    case kBlock_i_8: case kBlock_Handle: result = read_i_8(data, items); break;
+    case kBlock_i_16: result = read_i_16(data, items); break;
+    case kBlock_i_32: result = read_i_32(data, items); break;
+    case kBlock_i_64: result = read_i_64(data, items); break;
+    case kBlock_f_32: result = read_f_32(data, items); break;
+    case kBlock_f_64: result = read_f_64(data, items); break;
+    case kBlock_rgb_48: result = read_rgb_48(data, items); break;
+    default: break;
+    }
+    if (!result) return Fail();
+    *count = items;
+    return 1;
+}
+
+// Reads count items of itemSize bytes into a new array with `extra` zero bytes behind
+// them. A count whose bytes exceed what is left in the file is refused before anything
+// is allocated.
+int BxFile_Handler::ReadLeafItems(void** data, unsigned long long count, int itemSize, int extra)
+{
+    *data = nullptr;
+    if (count > static_cast<unsigned long long>(INT32_MAX)) return Fail();
+    uint64_t bytes = count * static_cast<uint64_t>(itemSize);
+    if (bytes > static_cast<uint64_t>(BytesLeftToRead())) return Fail();
+    uint8_t* items = static_cast<uint8_t*>(std::malloc(bytes + extra + (bytes + extra == 0 ? 1 : 0)));
+    if (!items) return Fail();
+    if (!TakeBytes(items, bytes)) {
+        std::free(items);
+        return Fail();
+    }
+    if (extra) std::memset(items + bytes, 0, extra);
+    if (swap_ && itemSize > 1) ReverseItems(items, count, itemSize, itemSize == 6 ? 2 : itemSize);
+    *data = items;
+    return 1;
+}
+
+int BxFile_Handler::read_i_8(void** data, unsigned long long count) { return ReadLeafItems(data, count, 1, 2); }
+int BxFile_Handler::read_i_16(void** data, unsigned long long count) { return ReadLeafItems(data, count, 2, 0); }
+int BxFile_Handler::read_i_32(void** data, unsigned long long count) { return ReadLeafItems(data, count, 4, 0); }
+int BxFile_Handler::read_i_64(void** data, unsigned long long count) { return ReadLeafItems(data, count, 8, 0); }
+int BxFile_Handler::read_f_32(void** data, unsigned long long count) { return ReadLeafItems(data, count, 4, 0); }
+int BxFile_Handler::read_f_64(void** data, unsigned long long count) { return ReadLeafItems(data, count, 8, 0); }
+int BxFile_Handler::read_rgb_48(void** data, unsigned long long count) { return ReadLeafItems(data, count, 6, 0); }
+
+int BxFile_Handler::readblockrequirematch(const char* name, void* dest, BlockType type, unsigned long long count)
+{
+    char* readName = nullptr;
+    void* data = nullptr;
+    unsigned long long readCount = 0;
+    BlockType readType = kBlock_Nothing;
+    int good = Readblock(&readName, &data, &readCount, &readType);
+    if (good && readType == kBlock_Named) {
+        good = name && std::strcmp(readName, name) == 0 && !data;
+        std::free(readName);
+        std::free(data);
+        readName = nullptr;
+        data = nullptr;
+        if (good) good = Readblock(&readName, &data, &readCount, &readType) && readType != kBlock_Named;
+    } else if (good) {
+        good = !name;
+    }
+    if (good) good = readType == type && readCount == count && ItemSize(type) > 0;
+    if (good && count > 0) std::memcpy(dest, data, count * static_cast<uint64_t>(ItemSize(type)));
+    std::free(readName);
+    std::free(data);
+    return good ? 1 : Fail();
+}
+
+int BxFile_Handler::ReadEncapsulatorStartRequireMatch(const char* name)
+{
+    if (!name) return 0;
+    char* readName = nullptr;
+    void* data = nullptr;
+    unsigned long long count = 0;
+    BlockType type = kBlock_Nothing;
+    int good = Readblock(&readName, &data, &count, &type) && type == kBlock_Named && !data
+               && std::strcmp(readName, name) == 0;
+    std::free(readName);
+    std::free(data);
+    return good ? 1 : Fail();
+}
+
+int BxFile_Handler::ReadEncapsulatorStartRequireMatchOfOneItem(const char* name1, const char* name2)
+{
+    if (!name1) return 0;
+    char* readName = nullptr;
+    void* data = nullptr;
+    unsigned long long count = 0;
+    BlockType type = kBlock_Nothing;
+    int saved = state_;
+    int result = 0;
+    if (Readblock(&readName, &data, &count, &type) && type == kBlock_Named && !data) {
+        if (std::strcmp(readName, name1) == 0)
+            result = 1;
+        else if (name2 && std::strcmp(readName, name2) == 0)
+            result = 2;
+    }
+    state_ = saved;
+    std::free(readName);
+    std::free(data);
+    return result;
+}
+
+int BxFile_Handler::readCstringblock(char** text)
+{
+    *text = nullptr;
+    char* readName = nullptr;
+    void* data = nullptr;
+    unsigned long long count = 0;
+    BlockType type = kBlock_Nothing;
+    if (!Readblock(&readName, &data, &count, &type) || type != kBlock_i_8 || !data) {
+        std::free(readName);
+        std::free(data);
+        return Fail();
+    }
+    *text = static_cast<char*>(data);
+    return 1;
+}
+
+int BxFile_Handler::readCstringblock(char* dest, long size)
+{
+    if (!dest || size <= 0) return Fail();
+    char* text = nullptr;
+    if (!readCstringblock(&text)) return 0;
+    CopyIntoField(dest, static_cast<size_t>(size), text);
+    std::free(text);
+    return 1;
+}
+
+Handle BxFile_Handler::readEndian_Neutral_Mac_Handle_Contentblock()
+{
+    char* readName = nullptr;
+    void* data = nullptr;
+    unsigned long long count = 0;
+    BlockType type = kBlock_Nothing;
+    Handle handle = nullptr;
+    if (Readblock(&readName, &data, &count, &type) && type == kBlock_Handle && data) {
+        handle = NewHandle(static_cast<Size>(count));
+        if (handle && count > 0) std::memcpy(*handle, data, count);
+    }
+    std::free(readName);
+    std::free(data);
+    if (!handle) Fail();
+    return handle;
+}
+
+int BxFile_Handler::getContinuationMark(unsigned char* mark)
+{
+    return readblockrequirematch("ContinuationMark", mark, kBlock_i_8, 1);
+}
+
+int BxFile_Handler::SkipToFirstBlockAfterThis(const char* name, int popToIt)
+{
+    if (!name) return Fail();
+    size_t length = std::strlen(name);
+    for (;;) {
+        char* c = GetNextByte();
+        if (!c) return Fail();
+        if (*c != '<') continue;
+        c = GetNextByte();
+        if (!c) return Fail();
+        if (*c != '\\') continue;
+        size_t i = 0;
+        for (; i < length; ++i) {
+            c = GetNextByte();
+            if (!c) return Fail();
+            if (*c != name[i]) break;
+        }
+        if (i < length) continue;
+        c = GetNextByte();
+        if (!c) return Fail();
+        if (*c != '>') continue;
+        break;
+    }
+    if (!popToIt) return 1;
+    for (;;) {
+        const char* top = tagStack_->GetLast();
+        if (!top) return Fail();
+        int match = std::strcmp(top, name) == 0;
+        CopyIntoField(poppedName_, sizeof poppedName_, top);
+        tagStack_->Drop();
+        if (match) return 1;
+    }
+}

@@ -1,0 +1,212 @@
+#pragma once
+// The tagged block file: the container of viewer documents and templates, of the
+// per-user repositories and of the saved forms of many records. One handler is made for
+// one file, opened once for reading or for writing, used, closed and deleted.
+//
+// Layout: "<FileFormat>" header "<\FileFormat>" "<ByteOrder>" LittleEndian|BigEndian
+// "<\ByteOrder>", then the body of blocks, then eight 0xFF bytes. A block is a start tag
+// "<name>", its children (or a text, or for a leaf an 8-byte item count and the items)
+// and the end tag "<\name>". Numbers are in the file's recorded byte order.
+//
+// Every operation answers 1 for success and 0 for failure unless said otherwise; a
+// failure also puts the handler into state 3. Arrays and names handed out through
+// void** and char** are new blocks from malloc that the caller frees with free().
+//
+// Writing goes to a temporary file beside the target, renamed over it only by a Close
+// that follows a failure-free writing run: a failed save never leaves a file that looks
+// complete and never harms the old one.
+#include "foundation/blockfile/ByteOrder.h"
+#include "foundation/records/RectangleRecords.h"
+#include "platform/core/MacTypes.h"
+#include "platform/files/Files.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+class SymbolicStack;
+class SearchableBxNamedObjectList;
+struct DiagramSlidersEtc;
+struct StratigraphicDiagramColumnDescription;
+
+// Open modes; 3 is also the mark of a failed handler.
+typedef int BxFileAccess;
+enum { kBxFileRead = 0, kBxFileWrite = 1, kBxFileReadWrite = 2, kBxFileIdle = 3 };
+
+// Leaf type codes of the block file (the widths 1 to 6 are those of ByteOrder.h).
+enum : int {
+    kBlock_i_8 = 0,
+    kBlock_i_16 = 1,
+    kBlock_i_32 = 2,
+    kBlock_i_64 = 3,
+    kBlock_f_32 = 4,
+    kBlock_f_64 = 5,
+    kBlock_rgb_48 = 6,
+    kBlock_Handle = 12,
+    kBlock_Named = 13,
+    kBlock_Nothing = 14,
+};
+
+inline constexpr int64_t kBxFileBufferCapacity = 20971520; // 20 MiB
+inline constexpr int kBxMaximumTextLength = 1024;          // names stay below, texts at most
+inline constexpr int kBxHeaderFieldSize = 1024;
+inline constexpr int kBxScratchSize = 1088;
+// Bounds of the stratigraphic column reader: member columns may nest only this deep and
+// a column may hold at most this many members, whatever a file claims.
+inline constexpr int kMaximumStratigraphicColumnDepth = 4;
+inline constexpr int32_t kMaximumStratigraphicColumnMembers = 10000;
+
+class BxFile_Handler {
+public:
+    // A handler for a file in the maker's folder "Brennix" of the user's Preferences
+    // folder ("UserDomain") or of Application Support ("MachineDomain").
+    BxFile_Handler(const char* fileName, uint32_t fileType, const char* domain, EndianType byteOrder,
+                   const char* header, int* ok);
+    // A handler for a file the user chose (domain "NoDomain").
+    BxFile_Handler(FSSpec* spec, uint32_t fileType, EndianType byteOrder, const char* header, int* ok);
+    ~BxFile_Handler();
+
+    // Opens a named handler's file; subFolder (may be null) must already exist below
+    // "Brennix". Access 2 (reading and writing at once) is refused.
+    int Open(BxFileAccess access, const char* subFolder, int createIfMissing);
+    // Opens a file-specification handler's file; 0 at once for a named handler.
+    int Open(BxFileAccess access);
+    // Finishes a written file (end mark, flush, rename over the target) and closes it.
+    int Close();
+
+    // --- Reading ---
+    int Readblock(char** name, void** data, unsigned long long* count, BlockType* type);
+    int readblockrequirematch(const char* name, void* dest, BlockType type, unsigned long long count);
+    int ReadEncapsulatorStartRequireMatch(const char* name);
+    int ReadEncapsulatorStartRequireMatchOfOneItem(const char* name1, const char* name2);
+    int readCstringblock(char** text);
+    int readCstringblock(char* dest, long size);
+    Handle readEndian_Neutral_Mac_Handle_Contentblock();
+    int getContinuationMark(unsigned char* mark);
+    int SkipToFirstBlockAfterThis(const char* name, int popToIt);
+    int ReadBOM() { return 1; }
+    int readheader(char**, long*) { return 1; }
+    int SetFilePointer(unsigned long long) { return 1; }
+
+    // --- Writing ---
+    int writeheader();
+    int writeStartOfBlock(const char* name);
+    int Protected_writeStartOfBlock(const char* name);
+    int writeEndOfBlock(const char* name);
+    int writenumitems(unsigned long long count);
+    int write_i_8(const void* items, unsigned long long count);
+    int write_i_16(const void* items, unsigned long long count);
+    int write_i_32(const void* items, unsigned long long count);
+    int write_i_64(const void* items, unsigned long long count);
+    int write_f_32(const void* items, unsigned long long count);
+    int write_f_64(const void* items, unsigned long long count);
+    int write_rgb_48(const void* items, unsigned long long count);
+    int write_Unlocked_Endian_Neutral_Mac_Handle(void* handleAddress, unsigned long long count);
+    int writeblock(const char* name, const void* items, BlockType type, unsigned long long count);
+    int writeCstringblock(const char* text);
+    int writeContinuationMark(unsigned char mark);
+    int AppendToBuffer(const char* bytes, unsigned long long length);
+    int FlushBuffer();
+    int DumpData(const char* bytes, unsigned long long length);
+    int SetBufferSize(long long capacity);
+
+    // --- One-call writers and readers of small records ---
+    // 2 to 20 values of one family, as one leaf, inside a named block when name is given.
+    template <typename... T> int writeDFPblock(const char* name, T... values);
+    template <typename... T> int writelongblock(const char* name, T... values);
+    template <typename... T> int writeunsigned_charblock(const char* name, T... values);
+    template <typename... T> int writecharblock(const char* name, T... values);
+    template <typename... T> int writeRGBColorblock(const char* name, T... values);
+    template <typename... T> int readDFPblock(const char* name, T... outputs);
+    template <typename... T> int readlongblock(const char* name, T... outputs);
+    template <typename... T> int readunsigned_charblock(const char* name, T... outputs);
+    template <typename... T> int readcharblock(const char* name, T... outputs);
+    template <typename... T> int readRGBColorblock(const char* name, T... outputs);
+    // Rectangles are stored left, right, top, bottom.
+    int writeRect(const char* name, Rect* rect);
+    int writelongRect(const char* name, longRect* rect);
+    int writeDFPRect(const char* name, DFPRect* rect);
+    int readRect(const char* name, Rect* rect);
+    int readlongRect(const char* name, longRect* rect);
+    int readDFPRect(const char* name, DFPRect* rect);
+
+    // Compound records.
+    int writePlainSearchableBxNamedObjectList(const char* name, SearchableBxNamedObjectList* list);
+    int readAndCreatePlainSearchableBxNamedObjectList(char** name, SearchableBxNamedObjectList** list);
+    int writeDiagramSlidersEtc(DiagramSlidersEtc* record);
+    int readDiagramSlidersEtc(DiagramSlidersEtc* record);
+    int writeStratigraphicDiagramColumnDescription(StratigraphicDiagramColumnDescription* column);
+    // A new column (the caller owns it and its members) or null.
+    StratigraphicDiagramColumnDescription* readAndCreateStratigraphicDiagramColumnDescription();
+
+    // --- Other ---
+    char* GetPointerToHeader() { return header_; }
+    int WasTheFileCreated() const { return fileCreated_; }
+    void SetHandlerInDebugMode(int mode) { debugMode_ = mode; }
+    // Marks the handler failed (state 3), beeps in debug mode, returns 0.
+    int DebugHook();
+    int GetState() const { return state_; }
+
+    // --- Lower levels, used inside the handler ---
+    int GetNextBlockName(char** name, BlockType* type);
+    char* GetNextByte();
+    char* PeekAtNextByte();
+    int LoadBufferFromFile();
+    // 0 when the buffer can take the whole file (grown when needed), non-zero otherwise.
+    int SetBufferSizeBeforeRead(int refNum);
+    int read_i_8(void** data, unsigned long long count);
+    int read_i_16(void** data, unsigned long long count);
+    int read_i_32(void** data, unsigned long long count);
+    int read_i_64(void** data, unsigned long long count);
+    int read_f_32(void** data, unsigned long long count);
+    int read_f_64(void** data, unsigned long long count);
+    int read_rgb_48(void** data, unsigned long long count);
+
+    BxFile_Handler(const BxFile_Handler&) = delete;
+    BxFile_Handler& operator=(const BxFile_Handler&) = delete;
+
+private:
+    int Fail();
+    int Construct(uint32_t fileType, EndianType byteOrder, const char* header);
+    void ComputeSwapFlag();
+    int OpenPath(BxFileAccess access, const std::string& path, int createIfMissing);
+    int FinishOpen(BxFileAccess access);
+    int ReadLeafItems(void** data, unsigned long long count, int itemSize, int extra);
+    int TakeBytes(uint8_t* dest, uint64_t length);
+    int64_t BytesLeftToRead() const;
+    int GatherName(char* dest);
+    int WriteLeaf(const char* typeName, const void* items, unsigned long long count, int itemSize,
+                  int componentSize);
+    int WriteAll(const char* bytes, uint64_t length);
+    int ReadStratigraphicColumn(StratigraphicDiagramColumnDescription** out, int depth);
+    int WriteStratigraphicColumn(StratigraphicDiagramColumnDescription* column, int depth);
+
+    int debugMode_ = 0;
+    SymbolicStack* tagStack_ = nullptr;
+    char* fileName_ = nullptr;
+    char header_[kBxHeaderFieldSize] = {};
+    char scratch_[kBxScratchSize] = {};
+    char poppedName_[kBxScratchSize] = {};
+    char domain_[16] = {};
+    int fileCreated_ = 1;
+    int fd_ = -1;               // the open file (the reference number of the data fork)
+    uint32_t fileType_ = 0;
+    std::string specPath_;      // the chosen file of a file-specification handler
+    std::string targetPath_;    // the file being read, or the one a written file replaces
+    std::string temporaryPath_; // where a written file grows until Close renames it
+    int openMode_ = -1;         // the access given to Open once it opened a file
+    uint8_t* buffer_ = nullptr;
+    int64_t capacity_ = 0;
+    int64_t filePosition_ = 0;
+    int64_t fileLength_ = 0;
+    int64_t cursor_ = -1;
+    int64_t validBytes_ = 0;
+    int64_t leafCount_ = -1;
+    int state_ = kBxFileIdle;
+    uint8_t swap_ = 0;
+    EndianType byteOrder_ = kLittleEndian;
+    int machineKind_ = 2;
+};
+
+#include "foundation/blockfile/BlockReaders.h"
+#include "foundation/blockfile/BlockWriters.h"

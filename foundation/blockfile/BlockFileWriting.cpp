@@ -1,0 +1,212 @@
+// Writing of the tagged block file: header blocks, tags, counts, leaves and the output
+// buffer. The end mark and the rename into place are done by Close.
+#include "foundation/blockfile/BlockFile.h"
+
+#include "foundation/collections/StringLists.h"
+#include "platform/core/Memory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Names a named block may not have: the type names of leaves and of record kinds that
+// readers would take for something else.
+const char* const kReservedNames[] = {
+    "i_8",          "i_16",          "i_32",         "i_64",
+    "f_32",         "f_64",          "rgb_48",       "longRect_4_32",
+    "Mat_Coor",     "FT_Col_Struct", "Select_Range", "FileFolderIO_Token",
+    "Encapsulator", "Undefined_Block", "Unlocked_Endian_Neutral_Mac_Handle",
+};
+
+bool HoldsTagCharacter(const char* text)
+{
+    return std::strpbrk(text, ":<>") != nullptr;
+}
+
+} // namespace
+
+int BxFile_Handler::WriteAll(const char* bytes, uint64_t length)
+{
+    if (fd_ < 0) return 0;
+    while (length > 0) {
+        ssize_t n = ::write(fd_, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        bytes += n;
+        length -= static_cast<uint64_t>(n);
+        filePosition_ += n;
+    }
+    return 1;
+}
+
+int BxFile_Handler::AppendToBuffer(const char* bytes, unsigned long long length)
+{
+    if (length == 0) return 1;
+    if (!buffer_) return Fail();
+    uint64_t buffered = static_cast<uint64_t>(cursor_ + 1);
+    if (buffered + length <= static_cast<uint64_t>(capacity_)) {
+        std::memcpy(buffer_ + cursor_ + 1, bytes, length);
+        cursor_ += static_cast<int64_t>(length);
+        return 1;
+    }
+    if (buffered == 0) return DumpData(bytes, length);
+    int flushed = FlushBuffer();
+    if (length > static_cast<uint64_t>(capacity_)) return flushed && DumpData(bytes, length) ? 1 : Fail();
+    if (!flushed) return Fail();
+    std::memcpy(buffer_, bytes, length);
+    cursor_ = static_cast<int64_t>(length) - 1;
+    return 1;
+}
+
+int BxFile_Handler::FlushBuffer()
+{
+    if (cursor_ < 0) return 1;
+    uint64_t length = static_cast<uint64_t>(cursor_ + 1);
+    cursor_ = -1;
+    return WriteAll(reinterpret_cast<char*>(buffer_), length) ? 1 : Fail();
+}
+
+int BxFile_Handler::DumpData(const char* bytes, unsigned long long length)
+{
+    return WriteAll(bytes, length) ? 1 : Fail();
+}
+
+int BxFile_Handler::SetBufferSize(long long capacity)
+{
+    if (!FlushBuffer() || !buffer_ || capacity <= 0) return Fail();
+    uint8_t* fresh = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(capacity)));
+    if (!fresh) return Fail();
+    std::free(buffer_);
+    buffer_ = fresh;
+    capacity_ = capacity;
+    return 1;
+}
+
+int BxFile_Handler::writeheader()
+{
+    size_t length = std::strlen(header_);
+    if (length == 0 || length > 1020 || HoldsTagCharacter(header_)) return Fail();
+    std::string text = "<FileFormat>";
+    text += header_;
+    text += "<\\FileFormat><ByteOrder>";
+    text += byteOrder_ == kLittleEndian ? "LittleEndian" : "BigEndian";
+    text += "<\\ByteOrder>";
+    return AppendToBuffer(text.data(), text.size()) ? 1 : Fail();
+}
+
+int BxFile_Handler::writeStartOfBlock(const char* name)
+{
+    // Names of 1024 characters or more could not be read back: refused as well.
+    if (!name || !name[0] || HoldsTagCharacter(name) || std::strlen(name) >= kBxMaximumTextLength) return Fail();
+    for (const char* reserved : kReservedNames)
+        if (std::strcmp(name, reserved) == 0) return Fail();
+    return Protected_writeStartOfBlock(name);
+}
+
+int BxFile_Handler::Protected_writeStartOfBlock(const char* name)
+{
+    if (!name || !tagStack_->Push(name)) return Fail();
+    size_t length = std::strlen(name);
+    return AppendToBuffer("<", 1) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();
+}
+
+int BxFile_Handler::writeEndOfBlock(const char* name)
+{
+    const char* top = tagStack_->GetLast();
+    if (!top || !name) return Fail();
+    int match = std::strcmp(top, name) == 0;
+    tagStack_->Drop();
+    if (!match) return Fail();
+    size_t length = std::strlen(name);
+    return AppendToBuffer("<\\", 2) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();
+}
+
+int BxFile_Handler::writenumitems(unsigned long long count)
+{
+    uint64_t value = count;
+    if (swap_) SWAP_ULONGLONG(&value);
+    return AppendToBuffer(reinterpret_cast<const char*>(&value), 8) ? 1 : Fail();
+}
+
+int BxFile_Handler::WriteLeaf(const char* typeName, const void* items, unsigned long long count, int itemSize,
+                              int componentSize)
+{
+    if (!Protected_writeStartOfBlock(typeName)) return 0;
+    if (!items) count = 0;
+    if (count > UINT64_MAX / static_cast<uint64_t>(itemSize)) return Fail();
+    if (!writenumitems(count)) return 0;
+    uint64_t bytes = count * static_cast<uint64_t>(itemSize);
+    const char* source = static_cast<const char*>(items);
+    if (bytes > 0 && (!swap_ || componentSize == 1)) {
+        if (!AppendToBuffer(source, bytes)) return 0;
+    } else if (bytes > 0) {
+        // Reversed a chunk at a time through a small temporary.
+        char chunk[4096];
+        uint64_t step = sizeof chunk - sizeof chunk % static_cast<uint64_t>(itemSize);
+        for (uint64_t done = 0; done < bytes; done += step) {
+            uint64_t piece = bytes - done < step ? bytes - done : step;
+            std::memcpy(chunk, source + done, piece);
+            for (uint64_t i = 0; i < piece; i += static_cast<uint64_t>(componentSize))
+                e_swap(chunk + i, static_cast<char>(componentSize));
+            if (!AppendToBuffer(chunk, piece)) return 0;
+        }
+    }
+    return writeEndOfBlock(typeName);
+}
+
+int BxFile_Handler::write_i_8(const void* items, unsigned long long count) { return WriteLeaf("i_8", items, count, 1, 1); }
+int BxFile_Handler::write_i_16(const void* items, unsigned long long count) { return WriteLeaf("i_16", items, count, 2, 2); }
+int BxFile_Handler::write_i_32(const void* items, unsigned long long count) { return WriteLeaf("i_32", items, count, 4, 4); }
+int BxFile_Handler::write_i_64(const void* items, unsigned long long count) { return WriteLeaf("i_64", items, count, 8, 8); }
+int BxFile_Handler::write_f_32(const void* items, unsigned long long count) { return WriteLeaf("f_32", items, count, 4, 4); }
+int BxFile_Handler::write_f_64(const void* items, unsigned long long count) { return WriteLeaf("f_64", items, count, 8, 8); }
+int BxFile_Handler::write_rgb_48(const void* items, unsigned long long count) { return WriteLeaf("rgb_48", items, count, 6, 2); }
+
+int BxFile_Handler::write_Unlocked_Endian_Neutral_Mac_Handle(void* handleAddress, unsigned long long count)
+{
+    if (count != 1 || !handleAddress) return Fail();
+    Handle handle = *static_cast<Handle*>(handleAddress);
+    if (!handle) return Fail();
+    uint64_t size = static_cast<uint64_t>(GetHandleSize(handle));
+    if (!Protected_writeStartOfBlock("Endian_Neutral_Mac_Handle_Content") || !writenumitems(size)) return 0;
+    if (size > 0) {
+        int8_t lockState = HGetState(handle);
+        HLock(handle);
+        int good = AppendToBuffer(*handle, size);
+        HSetState(handle, lockState);
+        if (!good) return 0;
+    }
+    return writeEndOfBlock("Endian_Neutral_Mac_Handle_Content");
+}
+
+int BxFile_Handler::writeblock(const char* name, const void* items, BlockType type, unsigned long long count)
+{
+    if (name && !writeStartOfBlock(name)) return 0;
+    int good;
+    switch (type) {
+    case kBlock_i_8: good = write_i_8(items, count); break;
+    case kBlock_i_16: good = write_i_16(items, count); break;
+    case kBlock_i_32: good = write_i_32(items, count); break;
+    case kBlock_i_64: good = write_i_64(items, count); break;
+    case kBlock_f_32: good = write_f_32(items, count); break;
+    case kBlock_f_64: good = write_f_64(items, count); break;
+    case kBlock_rgb_48: good = write_rgb_48(items, count); break;
+    case kBlock_Handle: good = write_Unlocked_Endian_Neutral_Mac_Handle(const_cast<void*>(items), count); break;
+    default: good = Fail(); break;
+    }
+    if (name && !writeEndOfBlock(name)) good = 0;
+    return good ? 1 : Fail();
+}
+
+int BxFile_Handler::writeCstringblock(const char* text)
+{
+    return write_i_8(text, text ? std::strlen(text) : 0);
+}
+
+int BxFile_Handler::writeContinuationMark(unsigned char mark)
+{
+    return writeblock("ContinuationMark", &mark, kBlock_i_8, 1);
+}
