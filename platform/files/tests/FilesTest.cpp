@@ -1,0 +1,388 @@
+#include "platform/files/Files.h"
+
+#include "platform/core/TextConversion.h"
+#include "platform/files/Bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    std::string root;
+    long dirID = 0;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quorel-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        dirID = PlatformFolderID(root.c_str());
+        ASSERT_NE(dirID, 0);
+    }
+    void TearDown() override { system(("rm -rf '" + root + "'").c_str()); }
+
+    void Write(const std::string& relative, const std::string& text)
+    {
+        std::ofstream(root + "/" + relative, std::ios::binary) << text;
+    }
+    std::string Read(const std::string& relative)
+    {
+        std::ifstream in(root + "/" + relative, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    OSErr Spec(const char* name, FSSpec* spec)
+    {
+        Str255 p;
+        CopyCStringToPascal(name, p);
+        return FSMakeFSSpec(0, dirID, p, spec);
+    }
+};
+
+} // namespace
+
+TEST_F(Files, SpecificationsFromNamesAndPartialPaths)
+{
+    ASSERT_EQ(mkdir((root + "/Resources").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((root + "/Resources/Icons").c_str(), 0755), 0);
+    Write("Resources/Icons/WS.icns", "x");
+    struct Case {
+        const char* name;
+        OSErr result;
+        const char* path; // relative to root; null when nothing is filled
+    } cases[] = {
+        {":Resources:Icons:WS.icns", noErr, "/Resources/Icons/WS.icns"},
+        {":resources:icons:ws.ICNS", noErr, "/Resources/Icons/WS.icns"}, // case ignored as on the Mac
+        {"missing.txt", fnfErr, "/missing.txt"},                          // still filled
+        {":Resources:nothing", fnfErr, "/Resources/nothing"},
+        {":nowhere:file", dirNFErr, nullptr},
+        {"a/b", bdNamErr, nullptr},
+        {":Resources::etc", bdNamErr, nullptr},
+        {":..:etc", bdNamErr, nullptr},
+        {"..", bdNamErr, nullptr},
+        {"12:30 plot", fnfErr, "/12:30 plot"}, // no leading colon: a plain name
+    };
+    for (const Case& c : cases) {
+        FSSpec spec;
+        memset(&spec, 0x55, sizeof spec);
+        EXPECT_EQ(Spec(c.name, &spec), c.result) << c.name;
+        if (c.path) {
+            EXPECT_EQ(std::string(spec.path), root + c.path) << c.name;
+        }
+    }
+    // A sibling through the spec's own folder number, as callers make them.
+    FSSpec icon, sibling;
+    ASSERT_EQ(Spec(":Resources:Icons:WS.icns", &icon), noErr);
+    EXPECT_EQ(std::string((char*)icon.name + 1, icon.name[0]), "WS.icns");
+    Str255 other;
+    CopyCStringToPascal("Other.icns", other);
+    EXPECT_EQ(FSMakeFSSpec(icon.vRefNum, icon.parID, other, &sibling), fnfErr);
+    EXPECT_EQ(std::string(sibling.path), root + "/Resources/Icons/Other.icns");
+
+    FSRef ref, parent;
+    ASSERT_EQ(FSpMakeFSRef(&icon, &ref), noErr);
+    EXPECT_EQ(FSpMakeFSRef(&sibling, &ref), fnfErr);
+    ASSERT_EQ(FSpMakeFSRef(&icon, &ref), noErr);
+    ASSERT_EQ(FSGetParentRef(&ref, &parent), noErr);
+    EXPECT_EQ(std::string(parent.path), root + "/Resources/Icons");
+    FSRef same;
+    Boolean isFolder = true;
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)(root + "/Resources/Icons/../Icons/WS.icns").c_str(), &same, &isFolder), noErr);
+    EXPECT_FALSE(isFolder);
+    EXPECT_EQ(FSCompareFSRefs(&ref, &same), noErr);
+    EXPECT_EQ(FSCompareFSRefs(&ref, &parent), errFSRefsDifferent);
+}
+
+TEST_F(Files, CreateReadWriteAndPositions)
+{
+    FSSpec spec;
+    ASSERT_EQ(Spec("data.qws", &spec), fnfErr);
+    ASSERT_EQ(FSpCreate(&spec, 'BXq2', 'BQWS', 0), noErr);
+    EXPECT_EQ(FSpCreate(&spec, 'BXq2', 'BQWS', 0), dupFNErr);
+    int ref = 0, second = 0;
+    ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &ref), noErr);
+    EXPECT_EQ(FSpOpenDF(&spec, fsWrPerm, &second), opWrErr); // one writer at a time
+    long count = 10;
+    ASSERT_EQ(FSWrite(ref, &count, "0123456789"), noErr);
+    long eof = 0, pos = 0;
+    EXPECT_EQ(GetEOF(ref, &eof), noErr);
+    EXPECT_EQ(eof, 10);
+    EXPECT_EQ(SetFPos(ref, fsFromStart, 4), noErr);
+    char buffer[16] = {};
+    count = 10;
+    EXPECT_EQ(FSRead(ref, &count, buffer), eofErr); // six bytes were left
+    EXPECT_EQ(count, 6);
+    EXPECT_STREQ(buffer, "456789");
+    EXPECT_EQ(SetFPos(ref, fsFromLEOF, -2), noErr);
+    EXPECT_EQ(GetFPos(ref, &pos), noErr);
+    EXPECT_EQ(pos, 8);
+    EXPECT_EQ(SetFPos(ref, fsFromStart, -1), posErr);
+    EXPECT_EQ(SetFPos(ref, fsFromStart, 99), eofErr);
+    EXPECT_EQ(GetFPos(ref, &pos), noErr);
+    EXPECT_EQ(pos, 10);
+    EXPECT_EQ(SetEOF(ref, 3), noErr);
+    EXPECT_EQ(GetFPos(ref, &pos), noErr);
+    EXPECT_EQ(pos, 3);
+    EXPECT_EQ(FSpDelete(&spec), fBsyErr); // open files stay
+    EXPECT_EQ(FSClose(ref), noErr);
+    EXPECT_EQ(FSClose(ref), rfNumErr);
+    EXPECT_EQ(Read("data.qws"), "012");
+
+    ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &ref), noErr);
+    count = 1;
+    EXPECT_EQ(FSWrite(ref, &count, "x"), wrPermErr);
+    EXPECT_EQ(SetEOF(ref, 0), wrPermErr);
+    FSClose(ref);
+    EXPECT_EQ(FSpDelete(&spec), noErr);
+    EXPECT_EQ(FSpDelete(&spec), fnfErr);
+}
+
+TEST_F(Files, TypeAndCreator)
+{
+    // Extended attributes where the file system keeps them, the extension otherwise.
+    Write("probe", "");
+    bool attributes = setxattr((root + "/probe").c_str(), "user.quorel.probe", "x", 1, 0) == 0;
+
+    struct Case {
+        const char* name;
+        OSType type;
+    } byExtension[] = {{"a.qws", 'BQWS'}, {"b.QVI", 'BXQv'}, {"c.db", 'BXDB'},  {"d.ws", 'BXSS'},
+                       {"e.vie", 'BXVT'}, {"f.csv", 'TEXT'}, {"g.tab", 'TEXT'}, {"h.txt", 'TEXT'},
+                       {"i.xls", 'XLS8'}, {"j.pct", 'PICT'}, {"k.pict", 'PICT'}, {"l.pdf", 'PDF '},
+                       {"m.dat", 0},      {"noextension", 0}};
+    for (const Case& c : byExtension) {
+        Write(c.name, "");
+        FSSpec spec;
+        FInfo info;
+        ASSERT_EQ(Spec(c.name, &spec), noErr);
+        ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+        EXPECT_EQ(info.fdType, c.type) << c.name;
+    }
+
+    FSSpec spec;
+    Write("plain.dat", "");
+    ASSERT_EQ(Spec("plain.dat", &spec), noErr);
+    FInfo info = {};
+    info.fdType = 'BXQv';
+    info.fdCreator = 'BXq2';
+    EXPECT_EQ(FSpSetFInfo(&spec, &info), noErr); // refused attributes are skipped silently
+    FInfo back;
+    ASSERT_EQ(FSpGetFInfo(&spec, &back), noErr);
+    if (attributes) {
+        EXPECT_EQ(back.fdType, (OSType)'BXQv');
+        EXPECT_EQ(back.fdCreator, (OSType)'BXq2');
+        unsigned char raw[4];
+        ASSERT_EQ(getxattr(spec.path, "user.quorel.type", raw, 4), 4);
+        EXPECT_EQ(memcmp(raw, "BXQv", 4), 0);
+    } else {
+        EXPECT_EQ(back.fdType, 0u);
+    }
+
+    // The catalogue shows the same codes, and sets dates and permissions.
+    FSRef ref;
+    ASSERT_EQ(FSpMakeFSRef(&spec, &ref), noErr);
+    FSCatalogInfo cat;
+    HFSUniStr255 name;
+    ASSERT_EQ(FSGetCatalogInfo(&ref, kFSCatInfoGettableInfo, &cat, &name, nullptr, nullptr), noErr);
+    EXPECT_EQ(UTF8FromHFSUniStr255(&name), "plain.dat");
+    EXPECT_EQ(cat.nodeFlags & kFSNodeIsDirectoryMask, 0);
+    cat.permissions[2] = 0640;
+    cat.contentModDate = UTCDateTime{0, 3000000000u, 0};
+    ASSERT_EQ(FSSetCatalogInfo(&ref, kFSCatInfoPermissions | kFSCatInfoContentMod, &cat), noErr);
+    struct stat st;
+    ASSERT_EQ(stat(spec.path, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ((int64_t)st.st_mtime, 3000000000ll - 2082844800ll);
+}
+
+TEST_F(Files, ExchangeAndSafeReplace)
+{
+    Write("a", "first");
+    Write("b", "second");
+    FSRef a, b;
+    Boolean folder;
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)(root + "/a").c_str(), &a, &folder), noErr);
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)(root + "/b").c_str(), &b, &folder), noErr);
+    ASSERT_EQ(FSExchangeObjects(&a, &b), noErr);
+    EXPECT_EQ(Read("a"), "second");
+    EXPECT_EQ(Read("b"), "first");
+
+    std::string target = root + "/doc.qws";
+    Write("doc.qws", "old contents");
+    chmod(target.c_str(), 0604);
+    // A writer that fails half-way leaves the old file exactly as it was, and no debris.
+    OSErr failed = SafeReplaceFile(target.c_str(), [](int ref) {
+        long n = 3;
+        FSWrite(ref, &n, "new");
+        return 0;
+    });
+    EXPECT_NE(failed, noErr);
+    EXPECT_EQ(Read("doc.qws"), "old contents");
+    std::string listing;
+    FSRef folderRef;
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)root.c_str(), &folderRef, &folder), noErr);
+    std::vector<std::string> names;
+    FSIterateContainer(&folderRef, 1, kFSCatInfoNone, false, true,
+                       [](Boolean, ItemCount, const FSCatalogInfo*, const FSRef*, const FSSpec*,
+                          const HFSUniStr255* name, void* data) -> Boolean {
+                           static_cast<std::vector<std::string>*>(data)->push_back(UTF8FromHFSUniStr255(name));
+                           return false;
+                       },
+                       &names);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "doc.qws"}));
+
+    ASSERT_EQ(SafeReplaceFile(target.c_str(), [](int ref) {
+                  long n = 12;
+                  return FSWrite(ref, &n, "new contents") == noErr ? 1 : 0;
+              }),
+              noErr);
+    EXPECT_EQ(Read("doc.qws"), "new contents");
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u); // the old file's permissions stay
+    // A target in a folder that does not exist fails without creating anything.
+    EXPECT_NE(SafeReplaceFile((root + "/none/x").c_str(), [](int) { return 1; }), noErr);
+}
+
+TEST_F(Files, IterationNeverFollowsLinksAndHonoursDepth)
+{
+    ASSERT_EQ(system(("mkdir -p '" + root + "/top/sub/deeper' && touch '" + root + "/top/sub/deeper/f.log' '" +
+                      root + "/top/t.log' && ln -s '" + root + "' '" + root + "/top/loop'")
+                         .c_str()),
+              0);
+    FSRef top;
+    Boolean folder;
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)(root + "/top").c_str(), &top, &folder), noErr);
+    struct Seen {
+        std::vector<std::string> items;
+    };
+    auto filter = [](Boolean, ItemCount level, const FSCatalogInfo* info, const FSRef*, const FSSpec* spec,
+                     const HFSUniStr255*, void* data) -> Boolean {
+        auto* seen = static_cast<Seen*>(data);
+        seen->items.push_back(std::to_string(level) + ":" + std::string((char*)spec->name + 1, spec->name[0]) +
+                              ((info->nodeFlags & kFSNodeIsDirectoryMask) ? "/" : ""));
+        return false;
+    };
+    Seen all;
+    ASSERT_EQ(FSIterateContainer(&top, 0, kFSCatInfoDataSizes | kFSCatInfoValence, true, false, filter, &all), noErr);
+    EXPECT_EQ(all.items, (std::vector<std::string>{"1:loop", "1:sub/", "2:deeper/", "3:f.log", "1:t.log"}));
+    Seen shallow;
+    ASSERT_EQ(FSIterateContainer(&top, 1, kFSCatInfoNone, true, false, filter, &shallow), noErr);
+    EXPECT_EQ(shallow.items.size(), 3u);
+    FSRef file;
+    ASSERT_EQ(FSPathMakeRef((const UInt8*)(root + "/top/t.log").c_str(), &file, &folder), noErr);
+    EXPECT_EQ(FSIterateContainer(&file, 0, 0, false, false, filter, &shallow), errFSNotAFolder);
+}
+
+TEST_F(Files, FoldersAndUnicodeNames)
+{
+    std::string config = root + "/config", data = root + "/data";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    short vRef = 0;
+    long found = 0;
+    ASSERT_EQ(FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &found), noErr);
+    EXPECT_EQ(PlatformFolderPath(found), config);
+    ASSERT_EQ(FindFolder(kUserDomain, kApplicationSupportFolderType, kCreateFolder, &vRef, &found), noErr);
+    EXPECT_EQ(PlatformFolderPath(found), data);
+    FSRef ref;
+    ASSERT_EQ(FSFindFolder(kOnSystemDisk, kTemporaryFolderType, kCreateFolder, &ref), noErr);
+    EXPECT_EQ(std::string(ref.path), PlatformPrivateTemporaryFolderPath());
+    EXPECT_EQ(FindFolder(kOnSystemDisk, 'zzzz', kCreateFolder, &vRef, &found), fnfErr);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+
+    HFSUniStr255 u;
+    ASSERT_TRUE(HFSUniStr255FromUTF8("Caf\xC3\xA9 \xF0\x9F\x98\x80", &u));
+    EXPECT_EQ(u.length, 7);
+    EXPECT_EQ(UTF8FromHFSUniStr255(&u), "Caf\xC3\xA9 \xF0\x9F\x98\x80");
+    EXPECT_FALSE(HFSUniStr255FromUTF8(std::string(256, 'x').c_str(), &u));
+    EXPECT_FALSE(HFSUniStr255FromUTF8("bad\xFF", &u));
+
+    // The resource file's folder, through the file control block call.
+    FCBPBRec pb = {};
+    pb.ioRefNum = 1;
+    EXPECT_EQ(PBGetFCBInfoSync(&pb), noErr);
+    EXPECT_EQ(PlatformFolderPath(pb.ioFCBParID), PlatformResourcesFolderPath());
+    pb.ioRefNum = 9999;
+    EXPECT_EQ(PBGetFCBInfoSync(&pb), rfNumErr);
+}
+
+TEST_F(Files, BundleResolvesResourcePartialPaths)
+{
+    CFURLRef url = CFBundleCopyResourcesDirectoryURL(CFBundleGetMainBundle());
+    ASSERT_NE(url, nullptr);
+    FSRef ref;
+    ASSERT_TRUE(CFURLGetFSRef(url, &ref));
+    FSSpec resources, alerts;
+    ASSERT_EQ(FSRefMakeFSSpec(&ref, &resources), noErr);
+    // ":Resources:..." below the folder that holds Resources reaches the resources.
+    Str255 partial;
+    CopyCStringToPascal(":Resources:rsrc:alerts.rsrc", partial);
+    EXPECT_EQ(FSMakeFSSpec(resources.vRefNum, resources.parID, partial, &alerts), noErr);
+    CFRelease(url);
+    CFURLRef hfs = CFURLCreateWithFileSystemPath(nullptr, CFSTR("Macintosh HD:tmp:x"), kCFURLHFSPathStyle, false);
+    EXPECT_STREQ(PlatformCFURLPath(hfs), "/tmp/x");
+    CFRelease(hfs);
+}
+
+// Run as a child by the test below: makes a private temporary file, writes its folder
+// to the file named by QUOREL_TEST_TEMP_REPORT and ends normally.
+TEST(PrivateTemporaryFiles, ChildHelper)
+{
+    const char* report = getenv("QUOREL_TEST_TEMP_REPORT");
+    if (!report) GTEST_SKIP() << "run by PrivateTemporaryFiles.PrivateExclusiveAndRemovedAtExit";
+    FSSpec spec;
+    ASSERT_EQ(CreatePrivateTemporaryFile("Bx_AC_", ".pdf", &spec), noErr);
+    std::ofstream(report) << PlatformPrivateTemporaryFolderPath();
+}
+
+TEST(PrivateTemporaryFiles, PrivateExclusiveAndRemovedAtExit)
+{
+    FSSpec a, b;
+    ASSERT_EQ(CreatePrivateTemporaryFile("Bx_AC_", ".pdf", &a), noErr);
+    ASSERT_EQ(CreatePrivateTemporaryFile("Bx_AC_", ".pdf", &b), noErr);
+    EXPECT_STRNE(a.path, b.path);
+    std::string name((char*)a.name + 1, a.name[0]);
+    EXPECT_EQ(name.rfind("Bx_AC_", 0), 0u);
+    EXPECT_EQ(name.substr(name.size() - 4), ".pdf");
+    struct stat st;
+    ASSERT_EQ(stat(PlatformPrivateTemporaryFolderPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(CreatePrivateTemporaryFile("../x", "", &a), bdNamErr);
+
+    char report[] = "/tmp/quorel-report-XXXXXX";
+    int fd = mkstemp(report);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("QUOREL_TEST_TEMP_REPORT", report, 1);
+        execl("/proc/self/exe", "child", "--gtest_filter=PrivateTemporaryFiles.ChildHelper", (char*)nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(report);
+    std::string folder;
+    std::getline(in, folder);
+    unlink(report);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder, PlatformPrivateTemporaryFolderPath());
+    EXPECT_NE(stat(folder.c_str(), &st), 0); // gone with its files when the child ended
+}
