@@ -824,20 +824,37 @@ int SearchableBxNamedObjectList::SortObjectList()
     bool keysMade = true;
     for (int32_t i = 0; i < count && keysMade; ++i) keysMade = KeyOf(index[i]) != nullptr;
 
-    // With all names distinct the order is the one sorted order, whatever the method:
-    // a fast sort gives it. Equal names end in the order the halving-gap Shell sort
-    // leaves them (part of the behaviour), so then that sort runs as it always did.
+    // The halving-gap Shell sort below decides the order of equal names, and that order
+    // is part of the behaviour. Its steps depend only on the signs of the comparisons,
+    // so it runs the same on the ranks of the names' comparison forms, which are cheap
+    // to compare; with all names distinct the order is the one sorted order and the
+    // ranks place the entries directly.
     if (keysMade && count > 1) {
-        std::vector<BxNamedObject*> fast(index, index + count);
-        std::sort(fast.begin(), fast.end(),
-                  [](BxNamedObject* a, BxNamedObject* b) { return std::strcmp(a->key ? a->key : "", b->key ? b->key : "") < 0; });
-        bool distinct = true;
-        for (int32_t i = 1; i < count && distinct; ++i)
-            distinct = std::strcmp(fast[i - 1]->key ? fast[i - 1]->key : "", fast[i]->key ? fast[i]->key : "") != 0;
-        if (distinct) {
-            std::copy(fast.begin(), fast.end(), index);
+        std::vector<int32_t> byKey(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i) byKey[i] = i;
+        auto keyAt = [&](int32_t i) { return index[i]->key ? index[i]->key : ""; };
+        std::sort(byKey.begin(), byKey.end(),
+                  [&](int32_t a, int32_t b) { return std::strcmp(keyAt(a), keyAt(b)) < 0; });
+        std::vector<int32_t> rank(static_cast<size_t>(count));
+        int32_t r = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            if (i > 0 && std::strcmp(keyAt(byKey[i - 1]), keyAt(byKey[i])) != 0) ++r;
+            rank[byKey[i]] = r;
+        }
+        if (r == count - 1) {
+            std::vector<BxNamedObject*> chain(index, index + count);
+            for (int32_t i = 0; i < count; ++i) index[rank[i]] = chain[i];
             return 1;
         }
+        for (int32_t gap = count / 2; gap > 0; gap /= 2) {
+            for (int32_t j = 0; j < count - gap; ++j) {
+                for (int32_t h = j; h >= 0 && rank[h] > rank[h + gap]; h -= gap) {
+                    std::swap(rank[h], rank[h + gap]);
+                    std::swap(index[h], index[h + gap]);
+                }
+            }
+        }
+        return 1;
     }
     for (int32_t gap = count / 2; gap > 0; gap /= 2) {
         for (int32_t j = 0; j < count - gap; ++j) {
