@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+typedef struct _PangoLayout PangoLayout;
+
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -190,4 +192,10 @@ void SetRegionToPath(RgnHandle rgn, const DevicePath& path, cairo_fill_rule_t ru
 void AddRegionToPath(const cairo_region_t* region, DevicePath* path);
 Affine PortToDevice(GrafPtr port);
 std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length);
+// Pango at 72 dpi: a layout for text in the family, face and size (pixels), on `cr` or for measuring.
+PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8);
+// The Cairo context behind a Quartz context, its pending fills painted.
+cairo_t* QuartzCairo(CGContextRef context);
+// The recording behind a picture record's bytes, when they are one of ours.
+PictureRecording* LivePictureRecording(const void* bytes, size_t size);
 }  // namespace draw_internal

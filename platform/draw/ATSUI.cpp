@@ -1,0 +1,414 @@
+// ATSUI-style text layout over Pango at 72 dpi.
+#include "platform/draw/ATSUI.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/QuartzInternal.h"
+#include "platform/core/TextConversion.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace draw_internal;
+
+struct OpaqueATSUStyle {
+    ATSUFontID font = 0;
+    double size = 12;
+    RGBColor color{0, 0, 0};
+    bool bold = false, italic = false, underline = false, condensed = false, extended = false;
+    bool antialias = true;
+};
+
+struct OpaqueATSUTextLayout {
+    std::u16string text;  // the layout's text (offset .. offset + length of the caller's array)
+    std::vector<std::pair<size_t, OpaqueATSUStyle>> runs;  // run length in units, style copy
+    CGContextRef context = nullptr;
+    double rotation = 0;  // degrees
+    double lineWidth = 0;
+    bool transientMatching = false;
+};
+
+namespace {
+
+// UTF-16 range [start, start + length) of the layout, clamped; false when it is outside.
+bool Range(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length, size_t* s, size_t* n) {
+    size_t total = layout->text.size();
+    size_t a = start == kATSUFromTextBeginning ? 0 : start;
+    if (a > total) return false;
+    size_t len = (length == kATSUToTextEnd) ? total - a : std::min<size_t>(length, total - a);
+    *s = a;
+    *n = len;
+    return true;
+}
+
+std::string Family(ATSUFontID font) { return FontFamilyNameForNumber((int16_t)std::min<ATSUFontID>(font, 32767)); }
+
+PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, double alpha) {
+    std::u16string part = layout->text.substr(start, length);
+    std::string utf8;
+    if (!UTF16ToUTF8(part, &utf8)) {
+        // Unpaired surrogates become replacement characters rather than dropping the text.
+        for (char16_t& u : part)
+            if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+        UTF16ToUTF8(part, &utf8);
+    }
+    const OpaqueATSUStyle base = layout->runs.empty() ? OpaqueATSUStyle() : layout->runs.front().second;
+    int face = (base.bold ? bold : 0) | (base.italic ? italic : 0) | (base.condensed ? condense : 0) | (base.extended ? extend : 0);
+    PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8);
+    PangoAttrList* attrs = pango_attr_list_new();
+    size_t unit = 0;
+    for (const auto& run : layout->runs) {
+        size_t runStart = std::max(unit, start), runEnd = std::min(unit + run.first, start + length);
+        unit += run.first;
+        if (runEnd <= runStart) continue;
+        guint b0 = (guint)UTF16OffsetToUTF8Offset(utf8, runStart - start), b1 = (guint)UTF16OffsetToUTF8Offset(utf8, runEnd - start);
+        const OpaqueATSUStyle& st = run.second;
+        auto add = [&](PangoAttribute* a) {
+            a->start_index = b0;
+            a->end_index = b1;
+            pango_attr_list_insert(attrs, a);
+        };
+        add(pango_attr_family_new(Family(st.font).c_str()));
+        add(pango_attr_size_new_absolute((int)std::lround(std::max(1.0, st.size) * PANGO_SCALE)));
+        add(pango_attr_weight_new(st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
+        add(pango_attr_style_new(st.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL));
+        if (st.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        add(pango_attr_foreground_new(st.color.red, st.color.green, st.color.blue));
+        if (alpha < 1) add(pango_attr_foreground_alpha_new((guint16)std::lround(std::clamp(alpha, 0.0, 1.0) * 65535)));
+    }
+    pango_layout_set_attributes(pl, attrs);
+    pango_attr_list_unref(attrs);
+    if (cr && !base.antialias) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        pango_cairo_context_set_font_options(pango_layout_get_context(pl), options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(pl);
+    }
+    return pl;
+}
+
+OSStatus SetControls(ATSUTextLayout layout, ItemCount count, const ATSUAttributeTag tags[], const ByteCount sizes[], const ATSUAttributeValuePtr values[]) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    if (count && (!tags || !sizes || !values)) return paramErr;
+    for (ItemCount i = 0; i < count; ++i) {
+        if (!values[i]) return kATSUInvalidAttributeValueErr;
+        switch (tags[i]) {
+            case kATSUCGContextTag:
+                if (sizes[i] != sizeof(CGContextRef)) return kATSUInvalidAttributeSizeErr;
+                std::memcpy(&layout->context, values[i], sizeof(CGContextRef));
+                break;
+            case kATSULineRotationTag: {
+                if (sizes[i] != sizeof(Fixed)) return kATSUInvalidAttributeSizeErr;
+                Fixed f;
+                std::memcpy(&f, values[i], sizeof f);
+                layout->rotation = Fix2X(f);
+                break;
+            }
+            case kATSULineWidthTag: {
+                if (sizes[i] != sizeof(Fixed)) return kATSUInvalidAttributeSizeErr;
+                Fixed f;
+                std::memcpy(&f, values[i], sizeof f);
+                layout->lineWidth = Fix2X(f);
+                break;
+            }
+            default:
+                break;  // other line controls are accepted and have no effect here
+        }
+    }
+    return noErr;
+}
+
+}  // namespace
+
+OSStatus ATSUCreateStyle(ATSUStyle* style) {
+    if (!style) return paramErr;
+    *style = new OpaqueATSUStyle();
+    return noErr;
+}
+
+OSStatus ATSUDisposeStyle(ATSUStyle style) {
+    if (!style) return kATSUInvalidStyleErr;
+    delete style;
+    return noErr;
+}
+
+OSStatus ATSUSetAttributes(ATSUStyle style, ItemCount count, const ATSUAttributeTag tags[], const ByteCount sizes[], const ATSUAttributeValuePtr values[]) {
+    if (!style) return kATSUInvalidStyleErr;
+    if (count && (!tags || !sizes || !values)) return paramErr;
+    for (ItemCount i = 0; i < count; ++i) {
+        if (!values[i]) return kATSUInvalidAttributeValueErr;
+        auto boolean = [&](bool* out) -> OSStatus {
+            if (sizes[i] != sizeof(Boolean)) return kATSUInvalidAttributeSizeErr;
+            *out = *(const Boolean*)values[i] != 0;
+            return noErr;
+        };
+        OSStatus err = noErr;
+        switch (tags[i]) {
+            case kATSUFontTag:
+                if (sizes[i] != sizeof(ATSUFontID)) return kATSUInvalidAttributeSizeErr;
+                std::memcpy(&style->font, values[i], sizeof(ATSUFontID));
+                if ((int)style->font >= FontRegistryCount()) return kATSUInvalidFontErr;
+                break;
+            case kATSUSizeTag: {
+                if (sizes[i] != sizeof(Fixed)) return kATSUInvalidAttributeSizeErr;
+                Fixed f;
+                std::memcpy(&f, values[i], sizeof f);
+                double size = Fix2X(f);
+                if (!(size > 0 && size <= 4096)) return kATSUInvalidAttributeValueErr;
+                style->size = size;
+                break;
+            }
+            case kATSUColorTag:
+                if (sizes[i] != sizeof(RGBColor)) return kATSUInvalidAttributeSizeErr;
+                std::memcpy(&style->color, values[i], sizeof(RGBColor));
+                break;
+            case kATSUQDBoldfaceTag: err = boolean(&style->bold); break;
+            case kATSUQDItalicTag: err = boolean(&style->italic); break;
+            case kATSUQDUnderlineTag: err = boolean(&style->underline); break;
+            case kATSUQDCondensedTag: err = boolean(&style->condensed); break;
+            case kATSUQDExtendedTag: err = boolean(&style->extended); break;
+            case kATSUStyleRenderingOptionsTag: {
+                if (sizes[i] != sizeof(ATSStyleRenderingOptions)) return kATSUInvalidAttributeSizeErr;
+                ATSStyleRenderingOptions o;
+                std::memcpy(&o, values[i], sizeof o);
+                style->antialias = !(o & kATSStyleNoAntiAliasing);
+                break;
+            }
+            default:
+                break;  // accepted, no effect
+        }
+        if (err != noErr) return err;
+    }
+    return noErr;
+}
+
+OSStatus ATSUCreateTextLayoutWithTextPtr(ConstUniCharArrayPtr text, UniCharArrayOffset offset, UniCharCount length, UniCharCount totalLength,
+                                         ItemCount numberOfRuns, const UniCharCount runLengths[], ATSUStyle styles[], ATSUTextLayout* layout) {
+    if (!layout) return paramErr;
+    *layout = nullptr;
+    if (!text && totalLength > 0) return paramErr;
+    if (offset > totalLength || length > totalLength - offset) return kATSUInvalidTextRangeErr;
+    if (numberOfRuns && (!runLengths || !styles)) return paramErr;
+    OpaqueATSUTextLayout* l = new OpaqueATSUTextLayout();
+    if (length) l->text.assign((const char16_t*)text + offset, length);
+    size_t covered = 0;
+    for (ItemCount i = 0; i < numberOfRuns; ++i) {
+        if (!styles[i]) {
+            delete l;
+            return kATSUInvalidStyleErr;
+        }
+        size_t n = runLengths[i] == kATSUToTextEnd ? length - std::min<size_t>(covered, length) : std::min<size_t>(runLengths[i], length - std::min<size_t>(covered, length));
+        l->runs.emplace_back(n, *styles[i]);
+        covered += n;
+    }
+    if (l->runs.empty()) l->runs.emplace_back(length, OpaqueATSUStyle());
+    else if (covered < length) l->runs.back().first += length - covered;
+    *layout = l;
+    return noErr;
+}
+
+OSStatus ATSUDisposeTextLayout(ATSUTextLayout layout) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    delete layout;
+    return noErr;
+}
+
+OSStatus ATSUSetLayoutControls(ATSUTextLayout layout, ItemCount count, const ATSUAttributeTag tags[], const ByteCount sizes[], const ATSUAttributeValuePtr values[]) {
+    return SetControls(layout, count, tags, sizes, values);
+}
+
+OSStatus ATSUSetLineControls(ATSUTextLayout layout, UniCharArrayOffset, ItemCount count, const ATSUAttributeTag tags[], const ByteCount sizes[], const ATSUAttributeValuePtr values[]) {
+    return SetControls(layout, count, tags, sizes, values);
+}
+
+OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength, ATSUTextMeasurement x, ATSUTextMeasurement y) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    size_t s, n;
+    if (!Range(layout, lineOffset, lineLength, &s, &n)) return kATSUInvalidTextRangeErr;
+    if (n == 0) return noErr;
+    double px = Fix2X(x), py = Fix2X(y);
+    double angle = layout->rotation * M_PI / 180.0;
+    cairo_t* cr;
+    bool yUp;
+    GrafPtr port = nullptr;
+    double alpha = 1;
+    if (layout->context) {
+        cr = QuartzCairo(layout->context);
+        if (!cr) return paramErr;
+        yUp = true;
+        alpha = layout->context->state.alpha;
+    } else {
+        port = CurrentPort();
+        cr = PortContext(port);
+        if (cr == port->cr) port->batcher.Flush(cr);
+        yUp = false;
+    }
+    PangoLayout* pl = BuildLayout(layout, cr, s, n, alpha);
+    double baseline = (double)pango_layout_get_baseline(pl) / PANGO_SCALE;
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    if (yUp) {
+        // Anticlockwise in the y-up space; glyphs are drawn top down, so turn them upright.
+        cairo_rotate(cr, angle);
+        cairo_scale(cr, 1, -1);
+    } else {
+        cairo_rotate(cr, -angle);
+    }
+    cairo_move_to(cr, 0, -baseline);
+    pango_cairo_update_layout(cr, pl);
+    pango_cairo_show_layout(cr, pl);
+    cairo_restore(cr);
+    g_object_unref(pl);
+    double args[3] = {px, py, layout->rotation};
+    DRAW_TRACE("ATSUDrawText", args, 3, nullptr, nullptr, alpha, 0);
+    return noErr;
+}
+
+static OSStatus Bounds(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length, bool ink, PangoRectangle* rect, double* baseline) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    size_t s, n;
+    if (!Range(layout, start, length, &s, &n)) return kATSUInvalidTextRangeErr;
+    PangoLayout* pl = BuildLayout(layout, nullptr, s, n, 1);
+    PangoRectangle inkRect, logical;
+    pango_layout_get_extents(pl, &inkRect, &logical);
+    *rect = ink ? inkRect : logical;
+    *baseline = (double)pango_layout_get_baseline(pl) / PANGO_SCALE;
+    g_object_unref(pl);
+    return noErr;
+}
+
+OSStatus ATSUGetUnjustifiedBounds(ATSUTextLayout layout, UniCharArrayOffset lineStart, UniCharCount lineLength, ATSUTextMeasurement* before,
+                                  ATSUTextMeasurement* after, ATSUTextMeasurement* ascent, ATSUTextMeasurement* descent) {
+    PangoRectangle r;
+    double baseline;
+    OSStatus err = Bounds(layout, lineStart, lineLength, false, &r, &baseline);
+    if (err != noErr) return err;
+    if (before) *before = X2Fix((double)r.x / PANGO_SCALE);
+    if (after) *after = X2Fix((double)(r.x + r.width) / PANGO_SCALE);
+    if (ascent) *ascent = X2Fix(baseline - (double)r.y / PANGO_SCALE);
+    if (descent) *descent = X2Fix((double)(r.y + r.height) / PANGO_SCALE - baseline);
+    return noErr;
+}
+
+OSStatus ATSUMeasureText(ATSUTextLayout layout, UniCharArrayOffset lineStart, UniCharCount lineLength, ATSUTextMeasurement* before, ATSUTextMeasurement* after,
+                         ATSUTextMeasurement* ascent, ATSUTextMeasurement* descent) {
+    return ATSUGetUnjustifiedBounds(layout, lineStart, lineLength, before, after, ascent, descent);
+}
+
+OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength, ATSUTextMeasurement x, ATSUTextMeasurement y, Rect* textImageRect) {
+    if (!textImageRect) return paramErr;
+    PangoRectangle r;
+    double baseline;
+    OSStatus err = Bounds(layout, lineOffset, lineLength, true, &r, &baseline);
+    if (err != noErr) return err;
+    double px = Fix2X(x), py = Fix2X(y);
+    double left = px + (double)r.x / PANGO_SCALE, right = px + (double)(r.x + r.width) / PANGO_SCALE;
+    double top = py + (double)r.y / PANGO_SCALE - baseline, bottom = py + (double)(r.y + r.height) / PANGO_SCALE - baseline;
+    *textImageRect = Rect{(int32_t)std::floor(top), (int32_t)std::floor(left), (int32_t)std::ceil(bottom), (int32_t)std::ceil(right)};
+    return noErr;
+}
+
+OSStatus ATSUSetTransientFontMatching(ATSUTextLayout layout, Boolean on) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    layout->transientMatching = on != 0;
+    return noErr;
+}
+
+static bool FamilyCovers(const std::string& family, gunichar ch) {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, family.c_str());
+    pango_font_description_set_absolute_size(d, 12 * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(map, context, d);
+    bool covers = font && pango_font_has_char(font, ch);
+    if (font) g_object_unref(font);
+    pango_font_description_free(d);
+    g_object_unref(context);
+    return covers;
+}
+
+OSStatus ATSUMatchFontsToText(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length, ATSUFontID* fontID, UniCharArrayOffset* changedOffset,
+                              UniCharCount* changedLength) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    size_t s, n;
+    if (!Range(layout, start, length, &s, &n)) return kATSUInvalidTextRangeErr;
+    // The style font of each unit's run.
+    auto fontAt = [&](size_t unit) {
+        size_t acc = 0;
+        for (const auto& r : layout->runs) {
+            if (unit < acc + r.first) return r.second.font;
+            acc += r.first;
+        }
+        return layout->runs.empty() ? 0u : layout->runs.back().second.font;
+    };
+    for (size_t i = s; i < s + n; ++i) {
+        gunichar ch = layout->text[i];
+        size_t units = 1;
+        if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < s + n && layout->text[i + 1] >= 0xDC00 && layout->text[i + 1] <= 0xDFFF) {
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (layout->text[i + 1] - 0xDC00);
+            units = 2;
+        }
+        if (ch < 0x20 || FamilyCovers(Family(fontAt(i)), ch)) {
+            i += units - 1;
+            continue;
+        }
+        if (changedOffset) *changedOffset = (UniCharArrayOffset)i;
+        if (changedLength) *changedLength = units;
+        for (int f = 0; f < FontRegistryCount(); ++f) {
+            if (FamilyCovers(FontFamilyNameForNumber((int16_t)f), ch)) {
+                if (fontID) *fontID = (ATSUFontID)f;
+                return kATSUFontsMatched;
+            }
+        }
+        if (fontID) *fontID = 0;
+        return kATSUFontsNotMatched;
+    }
+    if (changedOffset) *changedOffset = (UniCharArrayOffset)(s + n);
+    if (changedLength) *changedLength = 0;
+    return noErr;
+}
+
+OSStatus ATSUFindFontFromName(const void* name, ByteCount nameLength, FontNameCode, FontPlatformCode, FontScriptCode, FontLanguageCode, ATSUFontID* fontID) {
+    if (!name || !fontID || nameLength == 0 || nameLength > 255) return paramErr;
+    std::string n((const char*)name, nameLength);
+    int16_t number = FontNumberForFamilyName(n.c_str());
+    if (number < 0) return kATSUInvalidFontErr;
+    *fontID = (ATSUFontID)number;
+    return noErr;
+}
+
+OSStatus ATSUFONDtoFontID(int16_t fontFamily, int16_t, ATSUFontID* fontID) {
+    if (!fontID) return paramErr;
+    if (fontFamily < 0 || fontFamily >= FontRegistryCount()) return kATSUInvalidFontErr;
+    *fontID = (ATSUFontID)fontFamily;
+    return noErr;
+}
+
+OSStatus ATSUBreakLine(ATSUTextLayout layout, UniCharArrayOffset lineStart, ATSUTextMeasurement lineWidth, Boolean, UniCharArrayOffset* nextLineStart) {
+    if (!layout) return kATSUInvalidTextLayoutErr;
+    size_t s, n;
+    if (!Range(layout, lineStart, kATSUToTextEnd, &s, &n)) return kATSUInvalidTextRangeErr;
+    double width = Fix2X(lineWidth);
+    if (width <= 0) width = layout->lineWidth;
+    PangoLayout* pl = BuildLayout(layout, nullptr, s, n, 1);
+    size_t next = s + n;
+    if (width > 0) {
+        pango_layout_set_width(pl, (int)std::lround(width * PANGO_SCALE));
+        pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
+        if (pango_layout_get_line_count(pl) > 1) {
+            PangoLayoutLine* second = pango_layout_get_line_readonly(pl, 1);
+            const char* utf8 = pango_layout_get_text(pl);
+            next = s + UTF8OffsetToUTF16Offset(std::string_view(utf8), (size_t)second->start_index);
+        }
+    }
+    g_object_unref(pl);
+    if (nextLineStart) *nextLineStart = (UniCharArrayOffset)next;
+    return noErr;
+}

@@ -1,0 +1,418 @@
+// The font registry, QuickDraw text and theme text over Pango at 72 dpi.
+#include "platform/draw/DrawInternal.h"
+#include "platform/draw/Fonts.h"
+#include "platform/core/TextConversion.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <vector>
+
+using namespace draw_internal;
+
+namespace {
+
+// The document font names the fontconfig file maps onto installed families.
+const char* const kMappedNames[] = {"Helvetica", "Lucida Grande", "Geneva", "Monaco", "Times", "Courier", "Symbol"};
+
+std::vector<std::string>& Registry() {
+    static std::vector<std::string> names;
+    if (names.empty()) {
+        names.push_back("Lucida Grande");  // 0: system
+        names.push_back("Geneva");         // 1: application
+        std::vector<std::string> listed;
+        PangoFontFamily** families = nullptr;
+        int count = 0;
+        pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+        for (int i = 0; i < count; ++i) listed.push_back(pango_font_family_get_name(families[i]));
+        g_free(families);
+        for (const char* n : kMappedNames) listed.push_back(n);
+        std::sort(listed.begin(), listed.end());
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+        names.insert(names.end(), listed.begin(), listed.end());
+    }
+    return names;
+}
+
+PangoContext* MeasureContext() {
+    static PangoContext* context = nullptr;
+    if (!context) {
+        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        pango_cairo_context_set_resolution(context, 72);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+    }
+    return context;
+}
+
+PangoFontDescription* Description(const std::string& family, int face, double size) {
+    // Descriptions are cached by family, face and size: text is measured far more often than fonts change.
+    static std::map<std::tuple<std::string, int, double>, PangoFontDescription*> cache;
+    auto key = std::make_tuple(family, face, size);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, family.c_str());
+    pango_font_description_set_absolute_size(d, std::max(1.0, size) * PANGO_SCALE);
+    if (face & bold) pango_font_description_set_weight(d, PANGO_WEIGHT_BOLD);
+    if (face & italic) pango_font_description_set_style(d, PANGO_STYLE_ITALIC);
+    if (face & condense) pango_font_description_set_stretch(d, PANGO_STRETCH_CONDENSED);
+    if (face & extend) pango_font_description_set_stretch(d, PANGO_STRETCH_EXPANDED);
+    if (cache.size() > 256) {
+        for (auto& e : cache) pango_font_description_free(e.second);
+        cache.clear();
+    }
+    cache.emplace(key, d);
+    return d;
+}
+
+std::string PascalToUTF8(ConstStr255Param s) {
+    if (!s) return std::string();
+    return TextFromQuickDrawBytes(s + 1, s[0]);
+}
+
+void UTF8ToPascal(const std::string& utf8, Str255 out) {
+    // Cut at a character boundary within 255 bytes.
+    size_t n = std::min<size_t>(utf8.size(), 255);
+    while (n > 0 && n < utf8.size() && ((unsigned char)utf8[n] & 0xC0) == 0x80) --n;
+    out[0] = (unsigned char)n;
+    std::memcpy(out + 1, utf8.data(), n);
+}
+
+std::string PortFamily(GrafPtr port) { return FontFamilyNameForNumber(port->txFont); }
+double PortSize(GrafPtr port) { return port->txSize > 0 ? port->txSize : 12; }
+
+int LayoutWidth(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return (int)std::lround((double)logical.width / PANGO_SCALE);
+}
+
+}  // namespace
+
+namespace draw_internal {
+PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8) {
+    PangoLayout* layout;
+    if (cr) {
+        layout = pango_cairo_create_layout(cr);
+        PangoContext* context = pango_layout_get_context(layout);
+        pango_cairo_context_set_resolution(context, 72);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(layout);
+    } else {
+        layout = pango_layout_new(MeasureContext());
+    }
+    pango_layout_set_font_description(layout, Description(family, face, size));
+    if (face & underline) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    pango_layout_set_text(layout, utf8.data(), (int)utf8.size());
+    return layout;
+}
+}  // namespace draw_internal
+
+// ---------------------------------------------------------------------------------------
+// Registry
+
+std::string FontFamilyNameForNumber(int16_t familyID) {
+    std::vector<std::string>& r = Registry();
+    if (familyID < 0 || (size_t)familyID >= r.size()) return r[0];
+    return r[(size_t)familyID];
+}
+
+int16_t FontNumberForFamilyName(const char* name) {
+    if (!name) return -1;
+    std::vector<std::string>& r = Registry();
+    for (size_t i = 0; i < r.size(); ++i)
+        if (g_ascii_strcasecmp(r[i].c_str(), name) == 0) return (int16_t)i;
+    return -1;
+}
+
+int FontRegistryCount() { return (int)Registry().size(); }
+
+void GetFNum(ConstStr255Param name, int16_t* familyID) {
+    if (!familyID) return;
+    int16_t n = FontNumberForFamilyName(PascalToUTF8(name).c_str());
+    *familyID = n < 0 ? 0 : n;
+}
+
+void GetFontName(int16_t familyID, Str255 name) {
+    if (!name) return;
+    std::vector<std::string>& r = Registry();
+    if (familyID < 0 || (size_t)familyID >= r.size()) {
+        name[0] = 0;
+        return;
+    }
+    UTF8ToPascal(r[(size_t)familyID], name);
+}
+
+FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name) {
+    int16_t n = FontNumberForFamilyName(PascalToUTF8(name).c_str());
+    return n < 0 ? (FMFontFamily)kInvalidFontFamily : n;
+}
+
+OSStatus FMGetFontFamilyName(FMFontFamily family, Str255 name) {
+    std::vector<std::string>& r = Registry();
+    if (!name) return paramErr;
+    if (family < 0 || (size_t)family >= r.size()) {
+        name[0] = 0;
+        return kFMInvalidFontFamilyErr;
+    }
+    UTF8ToPascal(r[(size_t)family], name);
+    return noErr;
+}
+
+// ---------------------------------------------------------------------------------------
+// QuickDraw text
+
+void TextFont(int16_t family) { CurrentPort()->txFont = family; }
+void TextFace(Style face) { CurrentPort()->txFace = face; }
+void TextSize(int16_t size) { CurrentPort()->txSize = size; }
+void TextMode(int16_t mode) { CurrentPort()->txMode = mode; }
+
+static void DrawUTF8(const std::string& text) {
+    GrafPtr port = CurrentPort();
+    if (text.empty()) return;
+    PangoLayout* measure = MakeTextLayout(nullptr, PortFamily(port), port->txFace, PortSize(port), text);
+    int width = LayoutWidth(measure);
+    g_object_unref(measure);
+    if (!RecordingRegion()) {
+        cairo_t* cr = PortContext(port);
+        if (cr == port->cr) port->batcher.Flush(cr);
+        CountPictureOp(port, kCountText);
+        PangoLayout* layout = MakeTextLayout(cr, PortFamily(port), port->txFace, PortSize(port), text);
+        cairo_save(cr);
+        SetSourceColor(cr, port->foreColor, port->depth);
+        double baseline = (double)pango_layout_get_baseline(layout) / PANGO_SCALE;
+        cairo_move_to(cr, port->pen.pnLoc.h, port->pen.pnLoc.v - baseline);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        double args[2] = {(double)port->pen.pnLoc.h, (double)port->pen.pnLoc.v};
+        double fill[4] = {Channel(port->foreColor.red), Channel(port->foreColor.green), Channel(port->foreColor.blue), 1};
+        DRAW_TRACE("DrawString", args, 2, fill, nullptr, 1, 0);
+    }
+    port->pen.pnLoc.h += width;
+}
+
+void DrawString(ConstStr255Param text) {
+    if (text) DrawUTF8(TextFromQuickDrawBytes(text + 1, text[0]));
+}
+
+void DrawText(const void* textBuffer, int16_t firstByte, int16_t byteCount) {
+    if (!textBuffer || firstByte < 0 || byteCount <= 0) return;
+    DrawUTF8(TextFromQuickDrawBytes((const unsigned char*)textBuffer + firstByte, (size_t)byteCount));
+}
+
+void DrawChar(int16_t character) {
+    unsigned char c = (unsigned char)character;
+    DrawUTF8(TextFromQuickDrawBytes(&c, 1));
+}
+
+static int16_t MeasureUTF8(const std::string& text) {
+    if (text.empty()) return 0;
+    GrafPtr port = CurrentPort();
+    PangoLayout* layout = MakeTextLayout(nullptr, PortFamily(port), port->txFace, PortSize(port), text);
+    int w = LayoutWidth(layout);
+    g_object_unref(layout);
+    return (int16_t)std::min(w, 32767);
+}
+
+int16_t StringWidth(ConstStr255Param text) { return text ? MeasureUTF8(TextFromQuickDrawBytes(text + 1, text[0])) : 0; }
+
+int16_t TextWidth(const void* textBuffer, int16_t firstByte, int16_t byteCount) {
+    if (!textBuffer || firstByte < 0 || byteCount <= 0) return 0;
+    return MeasureUTF8(TextFromQuickDrawBytes((const unsigned char*)textBuffer + firstByte, (size_t)byteCount));
+}
+
+int16_t CharWidth(int16_t character) {
+    unsigned char c = (unsigned char)character;
+    return MeasureUTF8(TextFromQuickDrawBytes(&c, 1));
+}
+
+void GetFontInfo(FontInfo* info) {
+    if (!info) return;
+    GrafPtr port = CurrentPort();
+    PangoFontDescription* d = Description(PortFamily(port), port->txFace, PortSize(port));
+    PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), d, nullptr);
+    int ascent = (int)std::ceil((double)pango_font_metrics_get_ascent(m) / PANGO_SCALE);
+    int descent = (int)std::ceil((double)pango_font_metrics_get_descent(m) / PANGO_SCALE);
+    int height = (int)std::ceil((double)pango_font_metrics_get_height(m) / PANGO_SCALE);
+    pango_font_metrics_unref(m);
+    info->ascent = (int16_t)ascent;
+    info->descent = (int16_t)descent;
+    info->leading = (int16_t)std::max(0, height - ascent - descent);
+    info->widMax = MeasureUTF8("W");
+}
+
+// ---------------------------------------------------------------------------------------
+// Theme text
+
+namespace {
+std::string SystemFamily() {
+    // The desktop's font when a display is open, the mapped system family otherwise.
+    static std::string family;
+    if (!family.empty()) return family;
+    family = "Lucida Grande";
+    if (gdk_display_get_default()) {
+        GtkSettings* settings = gtk_settings_get_default();
+        gchar* name = nullptr;
+        if (settings) g_object_get(settings, "gtk-font-name", &name, nullptr);
+        if (name) {
+            PangoFontDescription* d = pango_font_description_from_string(name);
+            const char* f = pango_font_description_get_family(d);
+            if (f && *f) family = f;
+            pango_font_description_free(d);
+            g_free(name);
+        }
+    }
+    return family;
+}
+
+void ThemeFontSpec(ThemeFontID id, std::string* family, double* size, int* face) {
+    *family = SystemFamily();
+    *face = 0;
+    switch (id) {
+        case kThemeSmallSystemFont: *size = 11; break;
+        case kThemeSmallEmphasizedSystemFont: *size = 11; *face = bold; break;
+        case kThemeViewsFont: *size = 12; break;
+        case kThemeApplicationFont: *size = 12; break;
+        case kThemeLabelFont: *size = 10; break;
+        default: *size = 13; break;
+    }
+}
+
+std::string CFText(CFStringRef s) { return s ? s->utf8 : std::string(); }
+}  // namespace
+
+OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_t* outFontSize, Style* outStyle) {
+    std::string family;
+    double size;
+    int face;
+    ThemeFontSpec(fontID, &family, &size, &face);
+    if (outFontName) UTF8ToPascal(family, outFontName);
+    if (outFontSize) *outFontSize = (int16_t)size;
+    if (outStyle) *outStyle = (Style)face;
+    return noErr;
+}
+
+static PangoLayout* ThemeLayout(cairo_t* cr, CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
+    std::string family;
+    double size;
+    int face;
+    ThemeFontSpec(fontID, &family, &size, &face);
+    PangoLayout* layout = MakeTextLayout(cr, family, face, size, CFText(text));
+    if (wrap && width > 0) {
+        pango_layout_set_width(layout, width * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    if (width > 0) pango_layout_set_width(layout, width * PANGO_SCALE);
+    pango_layout_set_alignment(layout, just == teCenter ? PANGO_ALIGN_CENTER : just == teFlushRight ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    if (!wrap) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    return layout;
+}
+
+OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState state, Boolean wrapToWidth, const Rect* bounds, int16_t just, CGContextRef context) {
+    if (!text || !bounds) return paramErr;
+    cairo_t* cr;
+    GrafPtr port = nullptr;
+    if (context) {
+        cr = QuartzCairo(context);
+        if (!cr) return paramErr;
+    } else {
+        port = CurrentPort();
+        cr = PortContext(port);
+        if (cr == port->cr) port->batcher.Flush(cr);
+    }
+    int width = bounds->right - bounds->left;
+    PangoLayout* layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
+    cairo_save(cr);
+    cairo_rectangle(cr, bounds->left, bounds->top, width, (double)bounds->bottom - bounds->top);
+    cairo_clip(cr);
+    if (port) {
+        SetSourceColor(cr, port->foreColor, port->depth);
+        if (state == kThemeStateInactive) cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    }
+    // In a Quartz context the context's fill colour stands.
+    cairo_move_to(cr, bounds->left, bounds->top);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    DRAW_TRACE("DrawThemeTextBox", nullptr, 0, nullptr, nullptr, 1, 0);
+    return noErr;
+}
+
+OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawState, Boolean wrapToWidth, Point* ioBounds, int16_t* outBaseline) {
+    if (!text || !ioBounds) return paramErr;
+    PangoLayout* layout = ThemeLayout(nullptr, text, fontID, wrapToWidth, wrapToWidth ? ioBounds->h : 0, teFlushDefault);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    ioBounds->h = logical.width;
+    ioBounds->v = logical.height;
+    if (outBaseline) *outBaseline = (int16_t)(-(pango_layout_get_baseline(layout) / PANGO_SCALE) + logical.height);
+    g_object_unref(layout);
+    return noErr;
+}
+
+OSStatus TruncateThemeText(CFMutableStringRef text, ThemeFontID fontID, ThemeDrawState, int16_t pixelWidthLimit, TruncCode truncWhere, Boolean* truncated) {
+    if (truncated) *truncated = 0;
+    if (!text) return paramErr;
+    std::string family;
+    double size;
+    int face;
+    ThemeFontSpec(fontID, &family, &size, &face);
+    auto width = [&](const std::string& s) {
+        PangoLayout* l = MakeTextLayout(nullptr, family, face, size, s);
+        int w = LayoutWidth(l);
+        g_object_unref(l);
+        return w;
+    };
+    const std::string& full = text->utf8;
+    if (width(full) <= pixelWidthLimit) return noErr;
+    // Character boundaries of the UTF-8 text.
+    std::vector<size_t> marks;
+    for (size_t i = 0; i < full.size(); ++i)
+        if (((unsigned char)full[i] & 0xC0) != 0x80) marks.push_back(i);
+    marks.push_back(full.size());
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::string best = ellipsis;
+    size_t chars = marks.size() - 1;
+    // The longest cut that fits, found by bisection on the number of kept characters.
+    size_t lo = 0, hi = chars;
+    while (lo < hi) {
+        size_t keep = (lo + hi + 1) / 2;
+        std::string candidate;
+        if (truncWhere == truncMiddle) {
+            size_t head = (keep + 1) / 2, tail = keep / 2;
+            candidate = full.substr(0, marks[head]) + ellipsis + full.substr(marks[chars - tail]);
+        } else {
+            candidate = full.substr(0, marks[keep]) + ellipsis;
+        }
+        if (width(candidate) <= pixelWidthLimit) {
+            lo = keep;
+            best = candidate;
+        } else {
+            hi = keep - 1;
+        }
+    }
+    text->utf8 = best;
+    std::u16string units;
+    UTF8ToUTF16(best, &units);
+    text->utf16 = units;
+    if (truncated) *truncated = 1;
+    return noErr;
+}

@@ -1,0 +1,279 @@
+// QuickDraw raster rules probed pixel by pixel on small offscreen worlds.
+#include "platform/draw/QuickDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The world's pixels as rows of '#' (not white) and '.' (white).
+std::vector<std::string> Picture(GWorldPtr world) {
+    Rect b;
+    GetPortBounds(world, &b);
+    CGrafPtr saved;
+    GDHandle device;
+    GetGWorld(&saved, &device);
+    SetGWorld(world, nullptr);
+    std::vector<std::string> rows;
+    for (int32_t v = b.top; v < b.bottom; ++v) {
+        std::string row;
+        for (int32_t h = b.left; h < b.right; ++h) {
+            RGBColor c;
+            GetCPixel(h, v, &c);
+            row += (c.red == 0xFFFF && c.green == 0xFFFF && c.blue == 0xFFFF) ? '.' : '#';
+        }
+        rows.push_back(row);
+    }
+    SetGWorld(saved, device);
+    return rows;
+}
+
+GWorldPtr WhiteWorld(int32_t width, int32_t height, int16_t depth = 32) {
+    GWorldPtr world = nullptr;
+    Rect bounds{0, 0, height, width};
+    EXPECT_EQ(NewGWorld(&world, depth, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    SetGWorld(world, nullptr);
+    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
+    RGBBackColor(&white);
+    EraseRect(&bounds);
+    RGBForeColor(&black);
+    PenNormal();
+    return world;
+}
+
+struct RasterCase {
+    const char* name;
+    int32_t width, height, pen;
+    std::function<void()> draw;
+    std::vector<std::string> expected;
+};
+
+TEST(QuickDrawRaster, CallsCoverTheExpectedPixels) {
+    const std::vector<RasterCase> cases = {
+        {"FrameRect pen 1", 8, 6, 1, [] { Rect r{1, 1, 5, 6}; FrameRect(&r); },
+         {"........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........"}},
+        {"FrameRect pen 3", 8, 8, 3, [] { Rect r{0, 0, 8, 8}; FrameRect(&r); },
+         {"########", "########", "########", "###..###", "###..###", "########", "########", "########"}},
+        {"PaintRect covers [left, right) x [top, bottom)", 6, 4, 1, [] { Rect r{1, 2, 3, 5}; PaintRect(&r); },
+         {"......", "..###.", "..###.", "......"}},
+        {"PaintOval 5 x 4", 5, 4, 1, [] { Rect r{0, 0, 4, 5}; PaintOval(&r); },
+         {".###.", "#####", "#####", ".###."}},
+        {"one-point LineTo is one pixel", 5, 5, 1, [] { MoveTo(3, 2); LineTo(3, 2); },
+         {".....", ".....", "...#.", ".....", "....."}},
+        {"LineTo includes the end point, pen hangs right and down", 6, 4, 2, [] { MoveTo(1, 1); LineTo(3, 1); },
+         {"......", ".####.", ".####.", "......"}},
+        {"PaintArc 90 degrees from 12 o'clock", 8, 8, 1, [] { Rect r{0, 0, 8, 8}; PaintArc(&r, 0, 90); },
+         {"....##..", "....###.", "....####", "....####", "........", "........", "........", "........"}},
+        {"PaintArc negative angle turns anticlockwise", 8, 8, 1, [] { Rect r{0, 0, 8, 8}; PaintArc(&r, 0, -90); },
+         {"..##....", ".###....", "####....", "####....", "........", "........", "........", "........"}},
+        {"FramePoly draws the recorded lines", 5, 5, 1, [] {
+             PolyHandle p = OpenPoly();
+             MoveTo(0, 0);
+             LineTo(4, 0);
+             LineTo(4, 4);
+             ClosePoly();
+             FramePoly(p);
+             KillPoly(p);
+         },
+         {"#####", "....#", "....#", "....#", "....#"}},
+        {"32-bit coordinates far outside are clipped, never wrapped", 6, 4, 1, [] {
+             Rect r{1, -2000000000, 3, 3};
+             PaintRect(&r);
+             Rect wrapped{0, 65536 + 4, 4, 65536 + 6};  // would land at 4..6 if truncated to 16 bits
+             PaintRect(&wrapped);
+         },
+         {"......", "###...", "###...", "......"}},
+    };
+    for (const RasterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GWorldPtr world = WhiteWorld(c.width, c.height);
+        PenSize(c.pen, c.pen);
+        c.draw();
+        EXPECT_EQ(Picture(world), c.expected);
+        SetGWorld(nullptr, nullptr);
+        DisposeGWorld(world);
+    }
+}
+
+TEST(QuickDrawRaster, CopyBitsTransparentLeavesBackgroundColourOut) {
+    GWorldPtr source = WhiteWorld(4, 1);
+    RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+    SetCPixel(1, 0, &red);
+    SetCPixel(3, 0, &blue);
+    GWorldPtr destination = WhiteWorld(4, 1);
+    RGBColor green{0, 0xFFFF, 0};
+    RGBForeColor(&green);
+    Rect all{0, 0, 1, 4};
+    PaintRect(&all);
+    RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    CopyBits(GetPortBitMapForCopyBits(source), GetPortBitMapForCopyBits(destination), &all, &all, transparent, nullptr);
+    RGBColor got[4];
+    for (int h = 0; h < 4; ++h) GetCPixel(h, 0, &got[h]);
+    EXPECT_EQ(got[0].green, 0xFFFF);
+    EXPECT_EQ(got[0].red, 0);
+    EXPECT_EQ(got[1].red, 0xFFFF);
+    EXPECT_EQ(got[1].green, 0);
+    EXPECT_EQ(got[2].green, 0xFFFF);
+    EXPECT_EQ(got[3].blue, 0xFFFF);
+    EXPECT_EQ(got[3].green, 0);
+    // Copy mode replaces every pixel, white included.
+    CopyBits(GetPortBitMapForCopyBits(source), GetPortBitMapForCopyBits(destination), &all, &all, srcCopy, nullptr);
+    GetCPixel(0, 0, &got[0]);
+    EXPECT_EQ(got[0].red, 0xFFFF);
+    EXPECT_EQ(got[0].green, 0xFFFF);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(source);
+    DisposeGWorld(destination);
+}
+
+TEST(QuickDrawRaster, BitMapToRegionFromOneBitWorldAndHandMadeBits) {
+    GWorldPtr world = WhiteWorld(8, 8, 1);
+    Rect ink{2, 3, 4, 6};
+    PaintRect(&ink);
+    RgnHandle rgn = NewRgn();
+    ASSERT_EQ(BitMapToRegion(rgn, GetPortBitMapForCopyBits(world)), noErr);
+    Rect bounds;
+    GetRegionBounds(rgn, &bounds);
+    EXPECT_EQ(bounds.top, 2);
+    EXPECT_EQ(bounds.left, 3);
+    EXPECT_EQ(bounds.bottom, 4);
+    EXPECT_EQ(bounds.right, 6);
+    EXPECT_TRUE(PtInRgn(Point{3, 5}, rgn));
+    EXPECT_FALSE(PtInRgn(Point{4, 5}, rgn));
+
+    // A hand-made bit map: bit 7 of each byte is the leftmost pixel.
+    unsigned char bits[2] = {0x81, 0x40};
+    BitMap map{(Ptr)bits, 1, Rect{10, 20, 12, 28}};
+    ASSERT_EQ(BitMapToRegion(rgn, &map), noErr);
+    EXPECT_TRUE(PtInRgn(Point{10, 20}, rgn));
+    EXPECT_TRUE(PtInRgn(Point{10, 27}, rgn));
+    EXPECT_TRUE(PtInRgn(Point{11, 21}, rgn));
+    EXPECT_FALSE(PtInRgn(Point{11, 20}, rgn));
+
+    GWorldPtr deep = WhiteWorld(4, 4, 32);
+    EXPECT_EQ(BitMapToRegion(rgn, GetPortBitMapForCopyBits(deep)), pixmapTooDeepErr);
+    DisposeRgn(rgn);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+    DisposeGWorld(deep);
+}
+
+TEST(Regions, OperationsInsetAndShapes) {
+    RgnHandle a = NewRgn(), b = NewRgn(), d = NewRgn();
+    SetRectRgn(a, 0, 0, 10, 10);
+    SetRectRgn(b, 5, 5, 15, 15);
+    SectRgn(a, b, d);
+    Rect r;
+    GetRegionBounds(d, &r);
+    EXPECT_EQ(r.left, 5);
+    EXPECT_EQ(r.bottom, 10);
+    UnionRgn(a, b, d);
+    EXPECT_TRUE(PtInRgn(Point{12, 12}, d));
+    EXPECT_FALSE(PtInRgn(Point{12, 2}, d));
+    DiffRgn(a, b, d);
+    EXPECT_FALSE(PtInRgn(Point{7, 7}, d));
+    XorRgn(a, b, d);
+    EXPECT_FALSE(PtInRgn(Point{7, 7}, d));
+    EXPECT_TRUE(PtInRgn(Point{12, 12}, d));
+    // Inset of an L shape keeps the L (the hole is not filled in).
+    UnionRgn(a, b, d);
+    InsetRgn(d, 2, 2);
+    EXPECT_TRUE(PtInRgn(Point{3, 3}, d));
+    EXPECT_FALSE(PtInRgn(Point{1, 1}, d));
+    EXPECT_FALSE(PtInRgn(Point{3, 12}, d));
+    InsetRgn(d, -2, -2);
+    EXPECT_TRUE(PtInRgn(Point{1, 1}, d));
+    // An oval region answers hit tests from its outline.
+    GWorldPtr world = WhiteWorld(20, 20);
+    OpenRgn();
+    Rect oval{0, 0, 20, 20};
+    FrameOval(&oval);
+    CloseRgn(d);
+    EXPECT_TRUE(PtInRgn(Point{10, 10}, d));
+    EXPECT_FALSE(PtInRgn(Point{0, 0}, d));
+    EXPECT_TRUE(RectInRgn(&oval, d));
+    Rect outside{30, 30, 40, 40};
+    EXPECT_FALSE(RectInRgn(&outside, d));
+    // Nothing was drawn while the region was open.
+    for (const std::string& row : Picture(world)) EXPECT_EQ(row, std::string(20, '.'));
+    SetEmptyRgn(d);
+    EXPECT_TRUE(EmptyRgn(d));
+    CopyRgn(a, d);
+    EXPECT_TRUE(EqualRgn(a, d));
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+    DisposeRgn(a);
+    DisposeRgn(b);
+    DisposeRgn(d);
+}
+
+TEST(QuickDrawRaster, ClipOriginAndXorOverlay) {
+    GWorldPtr world = WhiteWorld(6, 6);
+    Rect clip{0, 0, 3, 3};
+    ClipRect(&clip);
+    Rect all{0, 0, 6, 6};
+    PaintRect(&all);
+    std::vector<std::string> rows = Picture(world);
+    EXPECT_EQ(rows[0], "###...");
+    EXPECT_EQ(rows[4], "......");
+    Rect wide{-100000, -100000, 100000, 100000};
+    ClipRect(&wide);
+    SetOrigin(10, 10);  // local (10, 10) is now the top-left pixel
+    Rect local{10, 10, 11, 11};
+    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&white);
+    PaintRect(&local);
+    SetOrigin(0, 0);
+    EXPECT_EQ(Picture(world)[0], ".##...");
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+
+    // Patterned XOR on a window port goes to the overlay; twice removes it.
+    CGrafPtr port = CreateWindowPort(10, 10, 1.0);
+    SetPort(port);
+    PenMode(patXor);
+    Rect box{2, 2, 6, 6};
+    PaintRect(&box);
+    cairo_surface_t* overlay = GetPortOverlaySurface(port);
+    ASSERT_NE(overlay, nullptr);
+    cairo_surface_flush(overlay);
+    auto alphaAt = [&](int x, int y) {
+        return ((const uint32_t*)(cairo_image_surface_get_data(overlay) + y * cairo_image_surface_get_stride(overlay)))[x] >> 24;
+    };
+    EXPECT_EQ(alphaAt(3, 3), 255u);
+    PaintRect(&box);
+    cairo_surface_flush(overlay);
+    EXPECT_EQ(alphaAt(3, 3), 0u);
+    // The backing store itself never saw it.
+    cairo_surface_t* backing = GetPortSurface(port);
+    cairo_surface_flush(backing);
+    EXPECT_EQ(((const uint32_t*)(cairo_image_surface_get_data(backing) + 3 * cairo_image_surface_get_stride(backing)))[3], 0u);
+    SetPort(nullptr);
+    DisposePort(port);
+}
+
+TEST(QuickDrawColour, HSLRoundTrip) {
+    const RGBColor colours[] = {{0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0, 0}, {0x1234, 0x8000, 0xC000}, {0x4000, 0x4000, 0x4000}};
+    for (const RGBColor& c : colours) {
+        HSLColor hsl;
+        RGB2HSL(&c, &hsl);
+        RGBColor back;
+        HSL2RGB(&hsl, &back);
+        EXPECT_NEAR(back.red, c.red, 2);
+        EXPECT_NEAR(back.green, c.green, 2);
+        EXPECT_NEAR(back.blue, c.blue, 2);
+    }
+    RGBColor red{0xFFFF, 0, 0};
+    HSLColor hsl;
+    RGB2HSL(&red, &hsl);
+    EXPECT_EQ(hsl.hue, 0);
+    EXPECT_EQ(hsl.saturation, 0xFFFF);
+    EXPECT_EQ(hsl.lightness, 0x8000);
+}
+
+}  // namespace
