@@ -7,7 +7,6 @@
 #include <cstring>
 #include <limits>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -227,9 +226,18 @@ int CheckIPlistForUniqueNess(const int32_t* vector, int32_t count)
 {
     if (!vector) return 0;
     if (count <= 1) return 1;
-    std::vector<int32_t> sorted(vector, vector + count);
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() ? 1 : 0;
+    // A sorted copy finds repeats in n log n; without memory for it, compare every pair.
+    int32_t* sorted = CreateCopyOflongVector(vector, count);
+    if (!sorted) {
+        for (int32_t i = 0; i < count; i++)
+            for (int32_t j = i + 1; j < count; j++)
+                if (vector[i] == vector[j]) return 0;
+        return 1;
+    }
+    std::sort(sorted, sorted + count);
+    int unique = std::adjacent_find(sorted, sorted + count) == sorted + count ? 1 : 0;
+    delete[] sorted;
+    return unique;
 }
 
 // ---- Minimum, maximum, clamping and sign ------------------------------------------------------

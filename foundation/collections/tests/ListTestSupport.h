@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the list tests: a private Preferences folder, so that a test can read the
-// entries its list wrote to the error log, and a walk that reports a list's cursor.
+// Shared by the list and vector tests: a private Preferences folder, so that a test can
+// read the entries it wrote to the error log, and a walk that reports a list's cursor.
 #include "foundation/log/ErrorLog.h"
 
 #include <gtest/gtest.h>

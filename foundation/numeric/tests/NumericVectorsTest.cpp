@@ -1,4 +1,5 @@
 #include "foundation/numeric/NumericVectors.h"
+#include "foundation/collections/tests/ListTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -202,8 +203,18 @@ TEST(NumericVectors, MinimumMaximumAndWhich)
     EXPECT_EQ(ConstrainLongValue(150, -100, 100), 100);
     EXPECT_EQ(iconstrain(-100, 100, 150), 100);
     EXPECT_EQ(dfpconstrain(0, 1, -0.5), 0);
+}
+
+using NumericVectorsLog = ListLogTest;
+
+TEST_F(NumericVectorsLog, ValueTouchRangeReportsOnlyAReversedRange)
+{
+    TakeLog();
     EXPECT_EQ(ValueTouchRange(0.5, 0, 1), 1);
-    EXPECT_EQ(ValueTouchRange(0.5, 1, 0), 0);   // reversed range, logged
+    EXPECT_EQ(ValueTouchRange(1.5, 0, 1), 0);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_EQ(ValueTouchRange(0.5, 1, 0), 0);
+    EXPECT_NE(TakeLog().find("Range wrong &@*%\n"), std::string::npos);
 }
 
 TEST(NumericVectors, SignsSwapsAndMembership)
