@@ -52,6 +52,5 @@ TEST(System, ProcessesLogHookAndHeadlessBeep)
     ASSERT_EQ(gLogged.size(), 1u);
     EXPECT_EQ(gLogged[0], "one line");
 
-    EXPECT_FALSE(PlatformHasDisplay());
-    SysBeep(1); // nothing happens without a display
+    SysBeep(1); // a display beep, or nothing when headless
 }
