@@ -1,16 +1,18 @@
 #include "foundation/log/ErrorLog.h"
 
 #include "foundation/platform/FilePrimitives.h"
+#include "foundation/platform/PlainTextFiles.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/System.h"
+#include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kMakersFolderName = "Brennix";
 constexpr const char* kLegacyLogFileName = "Tarno_ips.pre";
+constexpr OSType kLogFileType = 'BXPR';
 constexpr int kMaximumLogLines = 1000;
 constexpr size_t kMaximumJoinedText = 511;
 constexpr size_t kMaximumErrorMessageText = 126;
@@ -39,17 +42,6 @@ int MakeFolderIfMissing(const std::string& path)
     struct stat st;
     if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 1 : 0;
     if (mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return 0;
-    SetStandardPermissionsOfPath(path);
-    return 1;
-}
-
-// Creates the file empty when it does not exist. 1 when this call created it, 0 when it
-// was there already, -1 when it could not be made.
-int CreateFileIfMissing(const std::string& path)
-{
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EEXIST ? 0 : -1;
-    close(fd);
     SetStandardPermissionsOfPath(path);
     return 1;
 }
@@ -82,13 +74,11 @@ void FlattenLineEnds(std::string* text)
         if (c == '\n' || c == '\r') c = ' ';
 }
 
-// Appends the entry in one write, so entries of processes that log at the same time do
-// not interleave, and puts it on disk before returning.
+// Writes the entry in one write, so entries of processes that log at the same time do
+// not interleave; closing the file puts it on disk before the call returns.
 void AppendEntry(std::string message, bool withDateLine)
 {
     BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
-    std::string path = GetErrorLogFilePath();
-    if (path.empty()) return;
     FlattenLineEnds(&message);
     std::string entry;
     if (withDateLine) {
@@ -97,19 +87,9 @@ void AppendEntry(std::string message, bool withDateLine)
     }
     entry += message;
     entry += '\n';
-    int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return; // the entry is dropped silently
-    const char* p = entry.data();
-    size_t left = entry.size();
-    while (left > 0) {
-        ssize_t written = write(fd, p, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        p += written;
-        left -= static_cast<size_t>(written);
-    }
-    fsync(fd);
-    close(fd);
+    int ok = 0;
+    NewPlainASCIIFileAppendobject log(kLegacyLogFileName, &ok);
+    if (ok) log.WriteString(entry.c_str()); // an entry that cannot be written is dropped
 }
 
 std::string NumberText(long value)
@@ -131,38 +111,21 @@ std::string Text(const char* text)
     return text ? std::string(text) : std::string();
 }
 
-// Counts the lines of the file (LF, CR and CR LF each end one; a last line without an
-// end counts too), stopping as soon as the count passes `stopAbove`. -1 when unreadable.
-long CountLines(const std::string& path, long stopAbove)
+// Counts the log's lines, however long each is, stopping as soon as the count passes
+// `stopAbove`.
+long CountLogLines(long stopAbove)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
+    int ok = 0;
+    NewPlainASCIIFileReadobject log(kLegacyLogFileName, &ok);
+    if (!ok) return 0;
+    char line[512];
     long lines = 0;
-    bool inLine = false;
-    bool afterCR = false;
-    char buffer[8192];
-    for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        for (ssize_t i = 0; i < got; ++i) {
-            char c = buffer[i];
-            if (c == '\n' && afterCR) {
-                afterCR = false; // the LF of a CR LF pair ends no further line
-                continue;
-            }
-            afterCR = c == '\r';
-            if (c == '\n' || c == '\r') {
-                ++lines;
-                inLine = false;
-            } else {
-                inLine = true;
-            }
-        }
-        if (lines > stopAbove) break;
+    while (lines <= stopAbove) {
+        if (log.ReadLineNew(line, sizeof line))
+            ++lines;
+        else if (!line[0])
+            break; // the end of the file; a cut line goes on with the next call
     }
-    close(fd);
-    if (inLine) ++lines;
     return lines;
 }
 
@@ -187,7 +150,7 @@ void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder()
 {
     std::string folder = GetBrennixFolderPath();
     if (folder.empty()) return;
-    CreateFileIfMissing(folder + "/" + LogFileName());
+    CreateFileIfMissing(folder + "/" + LogFileName(), kLogFileType, GetAppCreator());
 }
 
 void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmptyLogIfLargerThen1000(int* created)
@@ -204,11 +167,11 @@ void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmp
     struct stat st;
     if (stat(log.c_str(), &st) == 0) {
         // Every line counts, however long: a log of long lines must be trimmed as well.
-        if (CountLines(log, kMaximumLogLines) > kMaximumLogLines && unlink(log.c_str()) == 0)
-            CreateFileIfMissing(log);
+        if (CountLogLines(kMaximumLogLines) > kMaximumLogLines && unlink(log.c_str()) == 0)
+            CreateFileIfMissing(log, kLogFileType, GetAppCreator());
         return;
     }
-    if (CreateFileIfMissing(log) == 1 && created) *created = 1;
+    if (CreateFileIfMissing(log, kLogFileType, GetAppCreator()) == 1 && created) *created = 1;
 }
 
 int SendCharMessage(const char* text)
@@ -253,6 +216,72 @@ void SendCharMessage(const char* text, double first, double second)
 void SendCharMessage(const char* text, long first, long second, double third)
 {
     AppendEntry(Text(text) + " " + NumberText(first) + " " + NumberText(second) + " " + NumberText(third), true);
+}
+
+namespace {
+
+// Makes sure each folder of the partial path (a name passed through
+// MapLegacyProductFileName) exists inside the folder of that number.
+int MakeFoldersInFolder(long dirID, const char* partialPath)
+{
+    std::string folder = PlatformFolderPath(dirID);
+    std::string path;
+    if (folder.empty() || !ResolvePartialPathBelowFolder(folder, MapLegacyProductFileName(partialPath), &path))
+        return 0;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return 0;
+        SetStandardPermissionsOfPath(path);
+        return 1;
+    }
+    return MakeFolderIfMissing(path);
+}
+
+} // namespace
+
+int BeSureTheBrennixDirectoryIsPresentInThisFolder(short, long dirID)
+{
+    return MakeFoldersInFolder(dirID, kMakersFolderName);
+}
+
+int BeSureThePlugInsDirectoryIsPresentInThisFolder(short, long dirID)
+{
+    return MakeFoldersInFolder(dirID, "PlugIns");
+}
+
+int BeSureTheBrennixDirectoryAndColorThemesFolderIsPresentInThisFolder(short, long dirID)
+{
+    MakeFoldersInFolder(dirID, kMakersFolderName);
+    return MakeFoldersInFolder(dirID, ":Brennix:ColorThemesData");
+}
+
+int BeSureTheBrennixDirectoryAnd1_5_viewBackupFolderIsPresentInThisFolder(short, long dirID)
+{
+    MakeFoldersInFolder(dirID, kMakersFolderName);
+    return MakeFoldersInFolder(dirID, ":Brennix:Old_1_5_Viewers");
+}
+
+void SetDefaultVolumeToUsersPreferenceFolder(long* oldVRefNum, long* oldDirID)
+{
+    if (oldVRefNum) *oldVRefNum = 0;
+    if (oldDirID) *oldDirID = 0;
+    char* current = getcwd(nullptr, 0);
+    int32_t currentID = current ? PlatformFolderID(current) : 0;
+    std::free(current);
+    if (currentID == 0) return;
+    if (oldVRefNum) *oldVRefNum = kQuorelVolume;
+    if (oldDirID) *oldDirID = currentID;
+    std::string preferences = PlatformPreferencesFolderPath();
+    if (!preferences.empty() && chdir(preferences.c_str()) != 0)
+        SendCharMessage("SetDefaultVolumeToUsersPreferenceFolder could not enter the folder", static_cast<long>(errno));
+}
+
+void SetDefaultVolumeToThis(long vRefNum, long dirID)
+{
+    if (vRefNum == 0 && dirID == 0) return;
+    std::string folder = PlatformFolderPath(dirID);
+    if (folder.empty() || chdir(folder.c_str()) != 0)
+        SendCharMessage("SetDefaultVolumeToThis could not enter the folder", dirID);
 }
 
 void SendCharMessagePlain(const char* text)

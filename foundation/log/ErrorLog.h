@@ -62,6 +62,22 @@ void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
 // emptied. *created becomes 1 only when a missing log file had to be created.
 void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmptyLogIfLargerThen1000(int* created);
 
+// Folders made on demand inside the folder given by volume and folder number: the
+// maker's folder; "PlugIns"; the maker's folder with its "ColorThemesData" folder; the
+// maker's folder with its "Old_1_5_Viewers" folder. A missing folder is created, an
+// existing one gets its permissions again (0755). 1 when the folder exists afterwards.
+int BeSureTheBrennixDirectoryIsPresentInThisFolder(short vRefNum, long dirID);
+int BeSureThePlugInsDirectoryIsPresentInThisFolder(short vRefNum, long dirID);
+int BeSureTheBrennixDirectoryAndColorThemesFolderIsPresentInThisFolder(short vRefNum, long dirID);
+int BeSureTheBrennixDirectoryAnd1_5_viewBackupFolderIsPresentInThisFolder(short vRefNum, long dirID);
+
+// The default folder (the working folder, which bare file names are opened in) moves
+// to the Preferences folder; the old one is stored in the outputs (both 0 when it cannot
+// be read, and then nothing else happens).
+void SetDefaultVolumeToUsersPreferenceFolder(long* oldVRefNum, long* oldDirID);
+// Makes the given folder the default again; nothing when both are 0.
+void SetDefaultVolumeToThis(long vRefNum, long dirID);
+
 // The maker's folder "Brennix" in the Preferences folder, created (0755) when missing;
 // empty when it cannot be found or made.
 std::string GetBrennixFolderPath();

@@ -20,6 +20,14 @@ int IsOSVersionJaguarOrHigher() { return SystemVersionIsAtLeast(0x20); }
 int IsOSVersionPantherOrHigher() { return SystemVersionIsAtLeast(0x30); }
 int IsOSVersionTigerOrHigher() { return SystemVersionIsAtLeast(0x40); }
 
+void EnsureThisCreatorForThisFile(const FSSpec* spec, OSType creator)
+{
+    FInfo info;
+    if (!spec || FSpGetFInfo(spec, &info) != noErr || info.fdCreator == creator) return;
+    info.fdCreator = creator;
+    if (FSpSetFInfo(spec, &info) != noErr) SendCharMessage("@ 23467 jk");
+}
+
 int RETURNZERO(const char* place, const char* action, long code)
 {
     SendCharMessage("Error in ");

@@ -3,6 +3,7 @@
 // the two standard fault reports of the error log, the triangulation record's reset and
 // release, and the default look of a regression line with its confidence belt.
 #include "platform/core/MacTypes.h"
+#include "platform/files/Files.h"
 
 #include <cstdint>
 
@@ -10,6 +11,10 @@
 int IsOSVersionJaguarOrHigher();
 int IsOSVersionPantherOrHigher();
 int IsOSVersionTigerOrHigher();
+
+// Gives the file the creator code unless it has it already or its information cannot
+// be read; a failed write is logged.
+void EnsureThisCreatorForThisFile(const FSSpec* spec, OSType creator);
 
 // Fault reports; each returns 0 so that a caller can return the report as its failure.
 // As separate log entries: "Error in ", place, " Could not ", action, " Code: ", the code

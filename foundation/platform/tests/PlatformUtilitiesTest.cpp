@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -101,6 +103,28 @@ TEST(PlatformUtilities, DefaultLineLook)
     EXPECT_EQ(p.beltFillColor.green, 0xFF00);
     EXPECT_EQ(p.beltFillColor.blue, 0xFF00);
     EXPECT_EQ(p.drawBelt + p.propertiesDefined + p.colorDefined, 0);
+}
+
+TEST(PlatformUtilities, EnsureCreatorWritesOnlyWhenItDiffers)
+{
+    char pattern[] = "/tmp/quorel-creator-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string path = std::string(pattern) + "/data.txt";
+    std::ofstream(path) << "x";
+    FSSpec spec;
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), noErr);
+    EnsureThisCreatorForThisFile(&spec, 'BXq2');
+    FInfo info;
+    ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+    if (info.fdCreator == 'BXq2') { // the file system keeps extended attributes
+        struct stat before, after;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        EnsureThisCreatorForThisFile(&spec, 'BXq2');
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ctim.tv_nsec, after.st_ctim.tv_nsec); // nothing written again
+        EXPECT_EQ(before.st_ctim.tv_sec, after.st_ctim.tv_sec);
+    }
+    (void)std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
 TEST(StringTables, HelpTagsAndIndexedTables)
