@@ -1,0 +1,49 @@
+// Start-up of the platform layer.
+#include "platform/events/PlatformInit.h"
+
+#include "platform/core/System.h"
+#include "platform/events/AppleEvents.h"
+#include "platform/windows/Windows.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+#include <cstdlib>
+
+int PlatformInitialise(int* argc, char*** argv)
+{
+    static bool done = false;
+    if (done) return PlatformHasDisplay();
+    done = true;
+    // The layer places windows at global points, restacks them and grabs the pointer,
+    // which only the X11 backend allows (XWayland under Wayland).
+    gdk_set_allowed_backends("x11");
+    const char* display = std::getenv("DISPLAY");
+    int has = 0;
+    if (display && *display) has = gtk_init_check(argc, argv) ? 1 : 0;
+    PlatformSetHasDisplay(has);
+    PlatformInitialiseWindows();
+    return has;
+}
+
+namespace {
+
+gboolean OnQuitSignal(gpointer)
+{
+    PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void PostQuitEventOnSignal()
+{
+    // GLib turns the signal into a source of the main context: the handler itself does
+    // nothing that is unsafe in a signal.
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    g_unix_signal_add(SIGINT, OnQuitSignal, nullptr);
+    g_unix_signal_add(SIGTERM, OnQuitSignal, nullptr);
+}

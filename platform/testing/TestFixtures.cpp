@@ -1,0 +1,295 @@
+// Test fixtures over the platform layer.
+#include "platform/testing/TestFixtures.h"
+
+#include "platform/core/System.h"
+#include "platform/core/Time.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/EventClock.h"
+#include "platform/events/PlatformInit.h"
+#include "platform/events/Timers.h"
+#include "platform/windows/Windows.h"
+
+#include <gdk/gdk.h>
+#include <glib.h>
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string gPrivateFolder;
+
+void RemovePrivateFolder()
+{
+    if (gPrivateFolder.empty()) return;
+    gchar* argv[] = {const_cast<gchar*>("rm"), const_cast<gchar*>("-rf"), const_cast<gchar*>(gPrivateFolder.c_str()),
+                     nullptr};
+    g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+uint64_t TicksToMicroseconds(uint32_t ticks)
+{
+    return static_cast<uint64_t>(ticks) * 16667ull;  // the tick of TickCount
+}
+
+void PostMouse(WindowRef window, EventKind what, Point local, EventModifiers modifiers)
+{
+    Rect bounds{0, 0, 0, 0};
+    GetWindowBounds(window, kWindowContentRgn, &bounds);
+    Point global{local.v + bounds.top, local.h + bounds.left};
+    SetCurrentMouseState(global, what == mouseDown);
+    SetCurrentKeyModifiersState(modifiers & ~btnState);
+    EventRecord e{};
+    e.what = what;
+    e.where = global;
+    e.window = window;
+    e.modifiers = static_cast<EventModifiers>((modifiers & ~btnState) | (what == mouseUp ? btnState : 0));
+    PostEventRecord(e);
+}
+
+}  // namespace
+
+void PrepareTestEnvironment()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    char folder[] = "/tmp/quorel-test-XXXXXX";
+    if (mkdtemp(folder)) {
+        gPrivateFolder = folder;
+        std::string config = gPrivateFolder + "/config", data = gPrivateFolder + "/data";
+        g_mkdir_with_parents(config.c_str(), 0700);
+        g_mkdir_with_parents(data.c_str(), 0700);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        std::atexit(RemovePrivateFolder);
+    }
+}
+
+bool TestDisplayAvailable()
+{
+    PrepareTestEnvironment();
+    static int has = -1;
+    if (has < 0) {
+        int argc = 0;
+        char** argv = nullptr;
+        has = PlatformInitialise(&argc, &argv);
+    }
+    return has == 1;
+}
+
+void ResetPlatformForTest()
+{
+    DisposeAllWindowsForTesting();
+    RemoveAllEventLoopTimersForTesting();
+    ResetAppleEventsForTesting();
+    EndMouseTracking();
+    PumpPlatformEvents();
+    ResetEventQueueForTesting();
+    UseRealClock();
+}
+
+void UseFakeClock(uint32_t ticks)
+{
+    PlatformUseFakeClock(TicksToMicroseconds(ticks), kSecondsFrom1904To1970);
+}
+
+void UseRealClock()
+{
+    PlatformUseRealClock();
+}
+
+void SetFakeTicks(uint32_t ticks)
+{
+    uint64_t target = TicksToMicroseconds(ticks);
+    uint64_t now = EventClockMicroseconds();
+    if (target > now) AdvanceEventClock(target - now);
+}
+
+void AdvanceFakeTicks(uint32_t ticks)
+{
+    AdvanceEventClock(TicksToMicroseconds(ticks));
+}
+
+void AdvanceFakeSeconds(double seconds)
+{
+    if (seconds > 0) AdvanceEventClock(static_cast<uint64_t>(std::llround(seconds * 1e6)));
+}
+
+void PostMouseDown(WindowRef window, Point localPoint, EventModifiers modifiers)
+{
+    PostMouse(window, mouseDown, localPoint, modifiers);
+}
+
+void PostMouseUp(WindowRef window, Point localPoint, EventModifiers modifiers)
+{
+    PostMouse(window, mouseUp, localPoint, modifiers);
+}
+
+void MoveMouseTo(Point globalPoint)
+{
+    SetCurrentMouseState(globalPoint, Button());
+}
+
+void PostKey(uint32_t keyCode, uint8_t character, EventModifiers modifiers)
+{
+    EventRecord e{};
+    e.what = keyDown;
+    e.message = static_cast<uintptr_t>(character) | (static_cast<uintptr_t>(keyCode & 0xFF) << 8);
+    e.modifiers = static_cast<EventModifiers>((modifiers & ~btnState) | btnState);
+    e.virtualKey = keyCode;
+    if (character >= 0x20 && character < 0x7F) e.text[0] = static_cast<char>(character);
+    e.window = FrontNonFloatingWindow();
+    GetGlobalMouse(&e.where);
+    PostEventRecord(e);
+}
+
+OSErr PostHighLevel(AEEventClass eventClass, AEEventID eventID, const std::vector<std::string>& files)
+{
+    return PostAppleEventToSelf(eventClass, eventID, files);
+}
+
+bool SimulateRealKey(WindowRef window, unsigned keyval, unsigned gdkModifiers)
+{
+    GtkWidget* win = GetWindowGtkWindow(window);
+    if (!win || !gtk_widget_get_realized(win)) return false;
+    GdkWindow* gw = gtk_widget_get_window(win);
+    return gdk_test_simulate_key(gw, -1, -1, keyval, static_cast<GdkModifierType>(gdkModifiers), GDK_KEY_PRESS) &&
+           gdk_test_simulate_key(gw, -1, -1, keyval, static_cast<GdkModifierType>(gdkModifiers), GDK_KEY_RELEASE);
+}
+
+bool SimulateRealClick(WindowRef window, Point localPoint, unsigned button, unsigned gdkModifiers)
+{
+    GtkWidget* canvas = GetWindowCanvas(window);
+    if (!canvas || !gtk_widget_get_realized(canvas)) return false;
+    GdkWindow* gw = gtk_widget_get_window(canvas);
+    auto mods = static_cast<GdkModifierType>(gdkModifiers);
+    return gdk_test_simulate_button(gw, localPoint.h, localPoint.v, button, mods, GDK_BUTTON_PRESS) &&
+           gdk_test_simulate_button(gw, localPoint.h, localPoint.v, button, mods, GDK_BUTTON_RELEASE);
+}
+
+bool PumpUntil(bool (*condition)(void*), void* data, int milliseconds)
+{
+    gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+    while (!condition(data)) {
+        if (g_get_monotonic_time() >= end) return false;
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+        FireDueTimers();
+    }
+    return true;
+}
+
+void PumpFor(int milliseconds)
+{
+    gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+    while (g_get_monotonic_time() < end) {
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
+    }
+}
+
+int SnapshotPortToPNG(CGrafPtr port, const char* path)
+{
+    if (!port || !path) return 0;
+    cairo_surface_t* s = GetPortSurface(port);
+    if (!s) return 0;
+    cairo_surface_flush(s);
+    return cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
+}
+
+int SnapshotWindowToPNG(WindowRef window, const char* path)
+{
+    return SnapshotPortToPNG(GetWindowPort(window), path);
+}
+
+uint32_t ProbePortPixel(CGrafPtr port, int32_t h, int32_t v)
+{
+    cairo_surface_t* s = port ? GetPortSurface(port) : nullptr;
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return 0;
+    cairo_surface_flush(s);
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(s, &sx, &sy);
+    int x = static_cast<int>(h * sx), y = static_cast<int>(v * sy);
+    int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    cairo_format_t format = cairo_image_surface_get_format(s);
+    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
+    if (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) {
+        uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+        if (format == CAIRO_FORMAT_RGB24) return p | 0xFF000000u;
+        uint32_t a = p >> 24;
+        if (a == 0) return 0;
+        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    }
+    if (format == CAIRO_FORMAT_RGB16_565) {
+        uint16_t p = reinterpret_cast<const uint16_t*>(row)[x];
+        uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+        return 0xFF000000u | (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+    }
+    if (format == CAIRO_FORMAT_A1) {
+        uint32_t word = reinterpret_cast<const uint32_t*>(row)[x / 32];
+        bool set = (word >> (x % 32)) & 1;
+        return set ? 0xFF000000u : 0xFFFFFFFFu;
+    }
+    return 0;
+}
+
+long CompareSurfaces(cairo_surface_t* a, cairo_surface_t* b, int tolerance)
+{
+    if (!a || !b) return -1;
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
+    if (cairo_image_surface_get_format(a) != cairo_image_surface_get_format(b)) return -1;
+    int bpp = cairo_image_surface_get_format(a) == CAIRO_FORMAT_RGB16_565 ? 2 : 4;
+    if (cairo_image_surface_get_format(a) == CAIRO_FORMAT_A1 || cairo_image_surface_get_format(a) == CAIRO_FORMAT_A8) {
+        bpp = 1;
+    }
+    long differing = 0;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* ra = cairo_image_surface_get_data(a) + static_cast<size_t>(y) * cairo_image_surface_get_stride(a);
+        const unsigned char* rb = cairo_image_surface_get_data(b) + static_cast<size_t>(y) * cairo_image_surface_get_stride(b);
+        int bytes = bpp == 1 && cairo_image_surface_get_format(a) == CAIRO_FORMAT_A1 ? (w + 7) / 8 : w;
+        for (int x = 0; x < bytes; ++x) {
+            bool differs = false;
+            for (int c = 0; c < bpp; ++c) {
+                if (std::abs(ra[x * bpp + c] - rb[x * bpp + c]) > tolerance) differs = true;
+            }
+            if (differs) ++differing;
+        }
+    }
+    return differing;
+}
+
+DrawTraceCapture::DrawTraceCapture()
+{
+    previousHook_ = SetDrawTraceHook(&DrawTraceCapture::Hook, this);
+}
+
+DrawTraceCapture::~DrawTraceCapture()
+{
+    SetDrawTraceHook(nullptr, nullptr);
+}
+
+void DrawTraceCapture::Hook(const DrawTraceRecord& record, void* self)
+{
+    auto* capture = static_cast<DrawTraceCapture*>(self);
+    Entry e;
+    e.operation = record.operation ? record.operation : "";
+    int n = record.argumentCount < 0 ? 0 : (record.argumentCount > 8 ? 8 : record.argumentCount);
+    e.arguments.assign(record.arguments, record.arguments + n);
+    for (int i = 0; i < 4; ++i) {
+        e.fillColor[i] = record.fillColor[i];
+        e.strokeColor[i] = record.strokeColor[i];
+    }
+    e.alpha = record.alpha;
+    e.lineWidth = record.lineWidth;
+    capture->entries_.push_back(std::move(e));
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The record behind a WindowRef, shared by the model (Windows.cpp) and its GTK side
+// (WindowsGtk.cpp). Nothing outside platform/windows includes it.
+#include "platform/windows/Windows.h"
+
+#include <string>
+
+typedef struct _GtkWidget GtkWidget;
+
+struct OpaqueWindowGroupRef {
+    WindowGroupAttributes attributes = 0;
+    WindowGroupRef parent = nullptr;
+};
+
+struct OpaqueWindowPtr {
+    uint32_t magic = 0;           // kLiveWindowMagic while alive
+    bool disposed = false;        // a tombstone: the reference outlived the window
+    bool inList = true;           // false for the menu-bar host
+    uint32_t retainCount = 1;
+    int16_t kind = kApplicationWindowKind;
+    SRefCon refCon = 0;
+    WindowClass windowClass = kDocumentWindowClass;
+    WindowAttributes attributes = 0;
+    std::string title;
+    bool modified = false;
+    bool collapsed = false;
+    bool visible = false;
+    bool hilited = false;
+    bool active = false;
+    float alpha = 1.0f;
+    Rect bounds{};                // content, global
+    Rect userState{};             // the size before zooming out
+    bool zoomed = false;
+    WindowRef sheetParent = nullptr;
+    WindowRef drawerParent = nullptr;
+    OptionBits drawerEdge = kWindowEdgeDefault;
+    float drawerLeading = 0;
+    float drawerTrailing = 0;
+    WindowDrawerState drawerState = kWindowDrawerClosed;
+    WindowGroupRef group = nullptr;
+    WindowActivationScope activationScope = kWindowActivationScopeAll;
+    CGrafPtr port = nullptr;
+    RgnHandle updateRgn = nullptr;  // local
+    RgnHandle savedVisRgn = nullptr;  // between BeginUpdate and EndUpdate
+    int updateDepth = 0;
+    void* controlData = nullptr;
+    // GTK side
+    GtkWidget* gtkWindow = nullptr;
+    GtkWidget* overlay = nullptr;
+    GtkWidget* canvas = nullptr;
+    GtkWidget* controlLayer = nullptr;
+    bool foreign = false;
+    bool hidingByUs = false;     // set while we hide the window ourselves
+    bool destroyingByUs = false;
+    double scrollX = 0;          // smooth scrolling deltas not yet a whole step
+    double scrollY = 0;
+};
+
+constexpr uint32_t kLiveWindowMagic = 0x57494E44;  // 'WIND'
+
+namespace windows_internal {
+// The live window for a reference, or null for a tombstone or a pointer we never made.
+OpaqueWindowPtr* Live(WindowRef window);
+void PostWindowCarbonEvent(WindowRef window, uint32_t eventClass, uint32_t kind);
+// GTK side hooks (no-ops headless).
+void GtkCreate(OpaqueWindowPtr* w);
+void GtkDestroy(OpaqueWindowPtr* w);
+void GtkShow(OpaqueWindowPtr* w, bool show);
+void GtkMoveResize(OpaqueWindowPtr* w);
+void GtkRaise(OpaqueWindowPtr* w);
+void GtkSetTitle(OpaqueWindowPtr* w);
+void GtkSetAlpha(OpaqueWindowPtr* w);
+void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region);
+void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region);  // null: everything
+void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize);
+void GtkIconify(OpaqueWindowPtr* w, bool iconify);
+bool GtkWorkArea(Rect* area);   // the union of the monitors' work areas
+bool GtkMainScreen(Rect* screen, Rect* workArea);
+double GtkScale(OpaqueWindowPtr* w);
+RGBColor ThemeBrushColor(ThemeBrush brush);
+InputAdmissionHook GetInputAdmission();
+// The model's reactions to what the window manager did.
+void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds);
+void WindowManagerFocused(OpaqueWindowPtr* w);
+void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed);
+// The window was hidden or destroyed by someone else than us (the system, another
+// client): a modal loop waiting on it gets an outside click so it ends.
+void WindowManagerHid(OpaqueWindowPtr* w);
+void WindowManagerDestroyed(OpaqueWindowPtr* w);
+}  // namespace windows_internal

@@ -1,0 +1,1485 @@
+// The window model: list order, activation, geometry, update regions and properties.
+// Everything here works headless; the GTK side (WindowsGtk.cpp) mirrors it on a display.
+#include "platform/windows/WindowRecord.h"
+
+#include "platform/core/Geometry.h"
+#include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/CarbonEvents.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+using namespace windows_internal;
+
+namespace {
+
+struct WindowState {
+    std::vector<WindowRef> order;  // front first
+    std::set<WindowRef> live;
+    std::vector<WindowRef> tombstones;
+    std::vector<WindowGroupRef> groups;
+    WindowRef active = nullptr;
+    WindowRef focus = nullptr;
+    InputAdmissionHook admission = nullptr;
+    RgnHandle grayRgn = nullptr;
+    int cascade = 0;
+};
+
+WindowState& W()
+{
+    // Never destroyed: tombstones must outlive every stored reference, even at exit.
+    static WindowState* state = new WindowState;
+    return *state;
+}
+
+// Layers, back to front: documents (and plain, sheets, drawers), floating windows, modal
+// windows, utility windows.
+int Layer(const OpaqueWindowPtr* w)
+{
+    switch (w->windowClass) {
+    case kFloatingWindowClass:
+        return 1;
+    case kAlertWindowClass:
+    case kMovableAlertWindowClass:
+    case kModalWindowClass:
+    case kMovableModalWindowClass:
+        return 2;
+    case kUtilityWindowClass:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool IsFloating(const OpaqueWindowPtr* w)
+{
+    return Layer(w) == 1 || Layer(w) == 3;
+}
+
+// Height of the title bar above the content: the window manager draws it on a display;
+// the model keeps its place so hit testing and positioning agree.
+int32_t TitleBarHeight(const OpaqueWindowPtr* w)
+{
+    switch (w->windowClass) {
+    case kDocumentWindowClass:
+    case kMovableModalWindowClass:
+    case kMovableAlertWindowClass:
+        return 22;
+    case kFloatingWindowClass:
+    case kUtilityWindowClass:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+Rect StructureOf(const OpaqueWindowPtr* w)
+{
+    Rect r = w->bounds;
+    r.top -= TitleBarHeight(w);
+    return r;
+}
+
+bool Inside(Point p, const Rect& r)
+{
+    return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
+}
+
+int32_t Width(const Rect& r)
+{
+    return r.right - r.left;
+}
+
+int32_t Height(const Rect& r)
+{
+    return r.bottom - r.top;
+}
+
+void RemoveFromOrder(WindowRef window)
+{
+    auto& o = W().order;
+    o.erase(std::remove(o.begin(), o.end(), window), o.end());
+}
+
+// Puts the window at the front of its layer.
+void PlaceAtFrontOfLayer(OpaqueWindowPtr* w)
+{
+    RemoveFromOrder(w);
+    if (!w->inList) return;
+    auto& o = W().order;
+    auto it = o.begin();
+    while (it != o.end() && Layer(*it) > Layer(w)) ++it;
+    o.insert(it, w);
+}
+
+void PlaceAtBackOfLayer(OpaqueWindowPtr* w)
+{
+    RemoveFromOrder(w);
+    if (!w->inList) return;
+    auto& o = W().order;
+    auto it = o.begin();
+    while (it != o.end() && Layer(*it) >= Layer(w)) ++it;
+    o.insert(it, w);
+}
+
+bool Shown(const OpaqueWindowPtr* w)
+{
+    return w->visible && !w->collapsed;
+}
+
+void PostActivate(OpaqueWindowPtr* w, bool activate)
+{
+    w->active = activate;
+    w->hilited = activate;
+    EventRecord e{};
+    e.what = activateEvt;
+    e.message = reinterpret_cast<uintptr_t>(w);
+    e.window = w;
+    e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~activeFlag);
+    if (activate) e.modifiers |= activeFlag;
+    PostEventRecord(e);
+    PostWindowCarbonEvent(w, kEventClassWindow, activate ? kEventWindowActivated : kEventWindowDeactivated);
+}
+
+// The front non-floating window is the active one; floating windows never take that
+// from it. Activate events go out whenever the active window changes.
+void UpdateActivation()
+{
+    WindowRef next = nullptr;
+    for (WindowRef r : W().order) {
+        if (IsFloating(r) || !Shown(r) || (r->attributes & kWindowNoActivatesAttribute)) continue;
+        next = r;
+        break;
+    }
+    WindowRef previous = W().active;
+    if (next == previous) return;
+    W().active = next;
+    if (previous && Live(previous)) PostActivate(previous, false);
+    if (next) PostActivate(next, true);
+}
+
+RgnHandle RectRegion(const Rect& r)
+{
+    RgnHandle rgn = NewRgn();
+    if (rgn) RectRgn(rgn, &r);
+    return rgn;
+}
+
+void InvalidateAll(OpaqueWindowPtr* w)
+{
+    Rect r{0, 0, Height(w->bounds), Width(w->bounds)};
+    InvalWindowRect(w, &r);
+}
+
+void SyncPortOrigin(OpaqueWindowPtr* w)
+{
+    if (w->port) SetPortGlobalOrigin(w->port, Point{w->bounds.top, w->bounds.left});
+}
+
+void SendBoundsChanged(OpaqueWindowPtr* w, const Rect& previous, uint32_t extraAttributes)
+{
+    uint32_t attributes = extraAttributes;
+    if (Width(previous) != Width(w->bounds) || Height(previous) != Height(w->bounds)) {
+        attributes |= kWindowBoundsChangeSizeChanged;
+    }
+    if (previous.left != w->bounds.left || previous.top != w->bounds.top) {
+        attributes |= kWindowBoundsChangeOriginChanged;
+    }
+    if (!attributes) return;
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassWindow, kEventWindowBoundsChanged, 0, 0, &event);
+    WindowRef ref = w;
+    SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof ref, &ref);
+    SetEventParameter(event, kEventParamAttributes, typeUInt32, sizeof attributes, &attributes);
+    SetEventParameter(event, kEventParamPreviousBounds, typeQDRectangle, sizeof previous, &previous);
+    SetEventParameter(event, kEventParamOriginalBounds, typeQDRectangle, sizeof previous, &previous);
+    SetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, sizeof w->bounds, &w->bounds);
+    SendEventToEventTarget(event, GetWindowEventTarget(w));
+    ReleaseEvent(event);
+}
+
+// Applies new global content bounds to the model, the port and the screen.
+void ApplyBounds(OpaqueWindowPtr* w, const Rect& bounds, bool fromWindowManager, bool invalidate)
+{
+    Rect previous = w->bounds;
+    Rect b = bounds;
+    if (b.right < b.left + 1) b.right = b.left + 1;
+    if (b.bottom < b.top + 1) b.bottom = b.top + 1;
+    // The backing store has a sane limit; nothing larger than the largest screens.
+    if (Width(b) > 16384) b.right = b.left + 16384;
+    if (Height(b) > 16384) b.bottom = b.top + 16384;
+    w->bounds = b;
+    bool sized = Width(previous) != Width(b) || Height(previous) != Height(b);
+    if (sized && w->port) ResizeWindowPort(w->port, Width(b), Height(b));
+    SyncPortOrigin(w);
+    if (!fromWindowManager) GtkMoveResize(w);
+    if (sized && invalidate) InvalidateAll(w);
+    SendBoundsChanged(w, previous, fromWindowManager ? uint32_t{kWindowBoundsChangeUserResize} : uint32_t{0});
+}
+
+void MainScreen(Rect* screen, Rect* workArea)
+{
+    if (GtkMainScreen(screen, workArea)) return;
+    // Headless: the virtual screen the tests run on.
+    *screen = Rect{0, 0, 1200, 1600};
+    *workArea = *screen;
+}
+
+void Destroy(OpaqueWindowPtr* w)
+{
+    if (W().focus == w) W().focus = nullptr;
+    RemoveFromOrder(w);
+    for (WindowRef other : std::vector<WindowRef>(W().order)) {
+        if (other->sheetParent == w) HideSheetWindow(other);
+        if (other->drawerParent == w) {
+            other->drawerParent = nullptr;
+            other->drawerState = kWindowDrawerClosed;
+            GtkShow(other, false);
+            other->visible = false;
+        }
+    }
+    if (W().active == w) W().active = nullptr;
+    RemoveQueuedEventsForWindow(w);
+    DisposeWindowEventTarget(w);
+    GtkDestroy(w);
+    if (w->port) {
+        GrafPtr current = GetQDCurrentPort();
+        if (current == w->port) SetPort(nullptr);
+        DisposePort(w->port);
+    }
+    if (w->updateRgn) DisposeRgn(w->updateRgn);
+    if (w->savedVisRgn) DisposeRgn(w->savedVisRgn);
+    w->port = nullptr;
+    w->updateRgn = nullptr;
+    w->savedVisRgn = nullptr;
+    std::string().swap(w->title);
+    w->magic = 0;
+    w->disposed = true;
+    w->visible = false;
+    W().live.erase(w);
+    // The record stays: references stored elsewhere may still be passed to us, and each
+    // call must recognise them as dead rather than read freed memory.
+    W().tombstones.push_back(w);
+    UpdateActivation();
+}
+
+void ApplyClassDefaults(OpaqueWindowPtr* w)
+{
+    if (w->windowClass == kDocumentWindowClass || w->windowClass == kFloatingWindowClass ||
+        w->windowClass == kUtilityWindowClass) {
+        // Nothing: the attributes the caller gave are what it gets.
+    }
+}
+
+}  // namespace
+
+namespace windows_internal {
+
+OpaqueWindowPtr* Live(WindowRef window)
+{
+    if (!window) return nullptr;
+    if (!W().live.count(window)) return nullptr;
+    return window->magic == kLiveWindowMagic ? window : nullptr;
+}
+
+void PostWindowCarbonEvent(WindowRef window, uint32_t eventClass, uint32_t kind)
+{
+    EventTargetRef target = GetWindowEventTarget(window);
+    if (!target) return;
+    EventRef event = nullptr;
+    CreateEvent(nullptr, eventClass, kind, 0, 0, &event);
+    SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof window, &window);
+    SendEventToEventTarget(event, target);
+    ReleaseEvent(event);
+}
+
+void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds)
+{
+    if (std::memcmp(&newBounds, &w->bounds, sizeof newBounds) == 0) return;
+    ApplyBounds(w, newBounds, true, true);
+}
+
+void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed)
+{
+    if (w->collapsed == collapsed) return;
+    w->collapsed = collapsed;
+    PostWindowCarbonEvent(w, kEventClassWindow, collapsed ? kEventWindowCollapse : kEventWindowExpanded);
+    UpdateActivation();
+}
+
+void WindowManagerHid(OpaqueWindowPtr* w)
+{
+    if (!w->visible) return;
+    w->visible = false;
+    PostOutsideClick();
+    UpdateActivation();
+}
+
+void WindowManagerDestroyed(OpaqueWindowPtr* w)
+{
+    w->gtkWindow = nullptr;
+    w->overlay = nullptr;
+    w->canvas = nullptr;
+    w->controlLayer = nullptr;
+    PostOutsideClick();
+    w->retainCount = 1;
+    Destroy(w);
+}
+
+void WindowManagerFocused(OpaqueWindowPtr* w)
+{
+    if (!w->inList || W().order.empty() || W().order.front() == w) return;
+    SelectWindow(w);
+}
+
+}  // namespace windows_internal
+
+// ---------------------------------------------------------------------------------------
+// The standard handler: what a window does with the events nobody handled.
+
+namespace {
+
+OSStatus StandardHandler(WindowRef window, EventRef event)
+{
+    if (!Live(window)) return eventNotHandledErr;
+    if (GetEventClass(event) != kEventClassWindow) return eventNotHandledErr;
+    switch (GetEventKind(event)) {
+    case kEventWindowClose:
+        DisposeWindow(window);
+        return noErr;
+    case kEventWindowCollapse:
+        if (!window->collapsed) CollapseWindow(window, true);
+        return noErr;
+    default:
+        return eventNotHandledErr;
+    }
+}
+
+struct StandardHandlerInstaller {
+    StandardHandlerInstaller() { SetStandardWindowHandler(StandardHandler); }
+} gInstaller;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Creation and disposal
+
+OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes, const Rect* contentBounds,
+                         WindowRef* outWindow)
+{
+    if (outWindow) *outWindow = nullptr;
+    if (!contentBounds || !outWindow) return paramErr;
+    switch (windowClass) {
+    case kAlertWindowClass:
+    case kMovableAlertWindowClass:
+    case kModalWindowClass:
+    case kMovableModalWindowClass:
+    case kFloatingWindowClass:
+    case kDocumentWindowClass:
+    case kUtilityWindowClass:
+    case kHelpWindowClass:
+    case kSheetWindowClass:
+    case kToolbarWindowClass:
+    case kPlainWindowClass:
+    case kOverlayWindowClass:
+    case kSheetAlertWindowClass:
+    case kAltPlainWindowClass:
+    case kSimpleWindowClass:
+    case kDrawerWindowClass:
+        break;
+    default:
+        return paramErr;
+    }
+    auto* w = new OpaqueWindowPtr;
+    w->magic = kLiveWindowMagic;
+    w->windowClass = windowClass;
+    w->attributes = attributes;
+    w->bounds = *contentBounds;
+    if (Width(w->bounds) < 1) w->bounds.right = w->bounds.left + 1;
+    if (Height(w->bounds) < 1) w->bounds.bottom = w->bounds.top + 1;
+    if (Width(w->bounds) > 16384) w->bounds.right = w->bounds.left + 16384;
+    if (Height(w->bounds) > 16384) w->bounds.bottom = w->bounds.top + 16384;
+    w->userState = w->bounds;
+    ApplyClassDefaults(w);
+    W().live.insert(w);
+    GtkCreate(w);
+    w->port = CreateWindowPort(Width(w->bounds), Height(w->bounds), GtkScale(w));
+    w->updateRgn = NewRgn();
+    if (!w->port || !w->updateRgn) {
+        Destroy(w);
+        return memFullErr;
+    }
+    SetPortOwner(w->port, w);
+    SyncPortOrigin(w);
+    PlaceAtFrontOfLayer(w);
+    InvalidateAll(w);
+    *outWindow = w;
+    return noErr;
+}
+
+OSStatus RetainWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    ++w->retainCount;
+    return noErr;
+}
+
+OSStatus ReleaseWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (--w->retainCount == 0) Destroy(w);
+    return noErr;
+}
+
+uint32_t GetWindowRetainCount(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->retainCount : 0;
+}
+
+void DisposeWindow(WindowRef window)
+{
+    ReleaseWindow(window);
+}
+
+bool IsValidWindowPtr(WindowRef window)
+{
+    return Live(window) != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Visibility, order and activation
+
+void ShowWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || w->visible) return;
+    w->visible = true;
+    GtkShow(w, true);
+    if (IsFloating(w)) {
+        PostActivate(w, true);  // floating windows are active while the application is
+    }
+    UpdateActivation();
+}
+
+void HideWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !w->visible) return;
+    w->visible = false;
+    GtkShow(w, false);
+    if (IsFloating(w)) {
+        w->active = false;
+        w->hilited = false;
+    }
+    UpdateActivation();
+}
+
+bool IsWindowVisible(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->visible;
+}
+
+void SelectWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    PlaceAtFrontOfLayer(w);
+    if (w->group && (w->group->attributes & kWindowGroupAttrLayerTogether)) {
+        for (WindowRef other : std::vector<WindowRef>(W().order)) {
+            if (other != w && other->group == w->group) PlaceAtFrontOfLayer(other);
+        }
+        PlaceAtFrontOfLayer(w);
+    }
+    GtkRaise(w);
+    if (!IsFloating(w)) W().focus = w;
+    UpdateActivation();
+}
+
+void BringToFront(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    PlaceAtFrontOfLayer(w);
+    GtkRaise(w);
+    UpdateActivation();
+}
+
+void SendBehind(WindowRef window, WindowRef behindWindow)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !w->inList) return;
+    OpaqueWindowPtr* b = Live(behindWindow);
+    if (!b || b == w || Layer(b) != Layer(w)) {
+        PlaceAtBackOfLayer(w);
+    } else {
+        RemoveFromOrder(w);
+        auto& o = W().order;
+        o.insert(std::find(o.begin(), o.end(), b) + 1, w);
+    }
+    UpdateActivation();
+}
+
+OSStatus ActivateWindow(WindowRef window, Boolean activate)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (w->active == (activate != 0)) return noErr;
+    PostActivate(w, activate != 0);
+    return noErr;
+}
+
+bool IsWindowActive(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->active;
+}
+
+void HiliteWindow(WindowRef window, Boolean hilite)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (w) w->hilited = hilite != 0;
+}
+
+bool IsWindowHilited(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->hilited;
+}
+
+WindowRef FrontWindow()
+{
+    for (WindowRef r : W().order) {
+        if (r->visible) return r;
+    }
+    return nullptr;
+}
+
+WindowRef FrontNonFloatingWindow()
+{
+    for (WindowRef r : W().order) {
+        if (r->visible && !IsFloating(r)) return r;
+    }
+    return nullptr;
+}
+
+WindowRef GetFrontWindowOfClass(WindowClass windowClass, Boolean mustBeVisible)
+{
+    for (WindowRef r : W().order) {
+        if (mustBeVisible && !r->visible) continue;
+        if (windowClass == kAllWindowClasses || r->windowClass == windowClass) return r;
+    }
+    return nullptr;
+}
+
+WindowRef GetNextWindowOfClass(WindowRef inWindow, WindowClass windowClass, Boolean mustBeVisible)
+{
+    auto& o = W().order;
+    auto it = std::find(o.begin(), o.end(), inWindow);
+    if (it == o.end()) return nullptr;
+    for (++it; it != o.end(); ++it) {
+        if (mustBeVisible && !(*it)->visible) continue;
+        if (windowClass == kAllWindowClasses || (*it)->windowClass == windowClass) return *it;
+    }
+    return nullptr;
+}
+
+WindowRef GetNextWindow(WindowRef window)
+{
+    auto& o = W().order;
+    auto it = std::find(o.begin(), o.end(), window);
+    if (it == o.end() || ++it == o.end()) return nullptr;
+    return *it;
+}
+
+WindowRef GetPreviousWindow(WindowRef window)
+{
+    auto& o = W().order;
+    auto it = std::find(o.begin(), o.end(), window);
+    if (it == o.end() || it == o.begin()) return nullptr;
+    return *(it - 1);
+}
+
+OSStatus SetWindowActivationScope(WindowRef window, WindowActivationScope scope)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    w->activationScope = scope;
+    return noErr;
+}
+
+OSStatus SetUserFocusWindow(WindowRef window)
+{
+    if (window && !Live(window)) return errInvalidWindowRef;
+    W().focus = window;
+    return noErr;
+}
+
+WindowRef GetUserFocusWindow()
+{
+    if (W().focus && Live(W().focus)) return W().focus;
+    WindowRef front = FrontNonFloatingWindow();
+    return front;
+}
+
+// ---------------------------------------------------------------------------------------
+// Geometry
+
+void MoveWindow(WindowRef window, int32_t h, int32_t v, Boolean front)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    int32_t dh = h - w->bounds.left;
+    int32_t dv = v - w->bounds.top;
+    Rect b = w->bounds;
+    OffsetRect(&b, dh, dv);
+    ApplyBounds(w, b, false, false);
+    if (w->group && (w->group->attributes & kWindowGroupAttrMoveTogether)) {
+        for (WindowRef other : std::vector<WindowRef>(W().order)) {
+            if (other == w || other->group != w->group) continue;
+            Rect ob = other->bounds;
+            OffsetRect(&ob, dh, dv);
+            ApplyBounds(other, ob, false, false);
+        }
+    }
+    if (front) SelectWindow(w);
+}
+
+void SizeWindow(WindowRef window, int32_t width, int32_t height, Boolean update)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || width <= 0 || height <= 0) return;
+    Rect b = w->bounds;
+    b.right = b.left + width;
+    b.bottom = b.top + height;
+    ApplyBounds(w, b, false, update != 0);
+}
+
+void DragWindow(WindowRef window, Point startPoint, const Rect*)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    SelectWindow(w);
+    GtkBeginDrag(w, startPoint, false);
+}
+
+long GrowWindow(WindowRef window, Point startPoint, const Rect*)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return 0;
+    GtkBeginDrag(w, startPoint, true);
+    return 0;
+}
+
+namespace {
+
+Rect StandardState(OpaqueWindowPtr* w, const Point* idealSize)
+{
+    Rect screen, work;
+    MainScreen(&screen, &work);
+    Rect s{work.top + TitleBarHeight(w) + 4, work.left + 4, work.bottom - 4, work.right - 4};
+    if (idealSize) {
+        Rect ideal{w->bounds.top, w->bounds.left, w->bounds.top + idealSize->v, w->bounds.left + idealSize->h};
+        // Keep the ideal size, but on the screen.
+        if (ideal.right > s.right) OffsetRect(&ideal, s.right - ideal.right, 0);
+        if (ideal.bottom > s.bottom) OffsetRect(&ideal, 0, s.bottom - ideal.bottom);
+        if (ideal.left < s.left) OffsetRect(&ideal, s.left - ideal.left, 0);
+        if (ideal.top < s.top) OffsetRect(&ideal, 0, s.top - ideal.top);
+        SectRect(&ideal, &s, &s);
+    }
+    return s;
+}
+
+}  // namespace
+
+void ZoomWindow(WindowRef window, WindowPartCode partCode, Boolean front)
+{
+    ZoomWindowIdeal(window, partCode, nullptr);
+    if (front) SelectWindow(window);
+}
+
+OSStatus ZoomWindowIdeal(WindowRef window, WindowPartCode partCode, Point* ioIdealSize)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (partCode == inZoomOut) {
+        if (!w->zoomed) w->userState = w->bounds;
+        w->zoomed = true;
+        ApplyBounds(w, StandardState(w, ioIdealSize), false, true);
+    } else if (partCode == inZoomIn) {
+        w->zoomed = false;
+        ApplyBounds(w, w->userState, false, true);
+    } else {
+        return paramErr;
+    }
+    return noErr;
+}
+
+bool IsWindowInStandardState(WindowRef window, Point* idealSize, Rect* idealStandardState)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return false;
+    Rect s = StandardState(w, idealSize);
+    if (idealStandardState) *idealStandardState = s;
+    return w->zoomed && EqualRect(&s, &w->bounds);
+}
+
+OSStatus CollapseWindow(WindowRef window, Boolean collapse)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    bool c = collapse != 0;
+    if (w->collapsed == c) return noErr;
+    w->collapsed = c;
+    GtkIconify(w, c);
+    if (w->group && (w->group->attributes & kWindowGroupAttrHideOnCollapse)) {
+        for (WindowRef other : std::vector<WindowRef>(W().order)) {
+            if (other != w && other->group == w->group) GtkShow(other, !c && other->visible);
+        }
+    }
+    PostWindowCarbonEvent(w, kEventClassWindow, c ? kEventWindowCollapse : kEventWindowExpanded);
+    UpdateActivation();
+    return noErr;
+}
+
+bool IsWindowCollapsed(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->collapsed;
+}
+
+OSStatus GetWindowBounds(WindowRef window, WindowRegionCode regionCode, Rect* globalBounds)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !globalBounds) return errInvalidWindowRef;
+    switch (regionCode) {
+    case kWindowStructureRgn:
+        *globalBounds = StructureOf(w);
+        return noErr;
+    case kWindowTitleBarRgn:
+    case kWindowDragRgn:
+        *globalBounds = Rect{w->bounds.top - TitleBarHeight(w), w->bounds.left, w->bounds.top, w->bounds.right};
+        return noErr;
+    case kWindowContentRgn:
+    case kWindowGlobalPortRgn:
+    case kWindowOpaqueRgn:
+        *globalBounds = w->bounds;
+        return noErr;
+    case kWindowUpdateRgn: {
+        Rect r;
+        GetRegionBounds(w->updateRgn, &r);
+        OffsetRect(&r, w->bounds.left, w->bounds.top);
+        *globalBounds = r;
+        return noErr;
+    }
+    default:
+        return paramErr;
+    }
+}
+
+OSStatus SetWindowBounds(WindowRef window, WindowRegionCode regionCode, const Rect* globalBounds)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !globalBounds) return errInvalidWindowRef;
+    Rect b = *globalBounds;
+    if (regionCode == kWindowStructureRgn) b.top += TitleBarHeight(w);
+    else if (regionCode != kWindowContentRgn && regionCode != kWindowGlobalPortRgn) return paramErr;
+    ApplyBounds(w, b, false, true);
+    return noErr;
+}
+
+Rect* GetWindowPortBounds(WindowRef window, Rect* bounds)
+{
+    if (!bounds) return bounds;
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !w->port) {
+        *bounds = Rect{0, 0, 0, 0};
+        return bounds;
+    }
+    return GetPortBounds(w->port, bounds);
+}
+
+OSStatus RepositionWindow(WindowRef window, WindowRef parentWindow, WindowPositionMethod method)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    OpaqueWindowPtr* parent = Live(parentWindow);
+    Rect screen, work;
+    MainScreen(&screen, &work);
+    Rect s = StructureOf(w);
+    int32_t width = Width(s), height = Height(s);
+    Rect area = work;
+    bool onParent = method == kWindowCenterOnParentWindow || method == kWindowCascadeOnParentWindow ||
+                    method == kWindowAlertPositionOnParentWindow;
+    if (onParent) {
+        if (!parent) return paramErr;
+        area = StructureOf(parent);
+    }
+    int32_t left = area.left + (Width(area) - width) / 2;
+    int32_t top = area.top + (Height(area) - height) / 2;
+    switch (method) {
+    case kWindowCenterOnMainScreen:
+    case kWindowCenterOnParentWindow:
+    case kWindowCenterOnParentWindowScreen:
+        break;
+    case kWindowAlertPositionOnMainScreen:
+    case kWindowAlertPositionOnParentWindow:
+    case kWindowAlertPositionOnParentWindowScreen:
+        // Alert position: centred across, a fifth of the free height above.
+        top = area.top + (Height(area) - height) / 5;
+        break;
+    case kWindowCascadeOnMainScreen:
+    case kWindowCascadeOnParentWindowScreen:
+    case kWindowCascadeStartAtParentWindowScreen:
+        W().cascade = (W().cascade + 1) % 10;
+        left = area.left + 20 * W().cascade;
+        top = area.top + 20 * W().cascade;
+        break;
+    case kWindowCascadeOnParentWindow:
+        left = area.left + 20;
+        top = area.top + 20;
+        break;
+    default:
+        return paramErr;
+    }
+    // Never above the work area: the title bar stays reachable.
+    if (top < work.top) top = work.top;
+    if (left < work.left) left = work.left;
+    MoveWindow(w, left, top + TitleBarHeight(w), false);
+    return noErr;
+}
+
+OSStatus TransitionWindow(WindowRef window, WindowTransitionEffect, WindowTransitionAction action, const Rect*)
+{
+    if (!Live(window)) return errInvalidWindowRef;
+    if (action == kWindowShowTransitionAction) {
+        ShowWindow(window);
+    } else if (action == kWindowHideTransitionAction) {
+        HideWindow(window);
+    } else {
+        return paramErr;
+    }
+    return noErr;
+}
+
+OSStatus SetWindowAlpha(WindowRef window, float alpha)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (!(alpha >= 0)) alpha = 0;  // NaN too
+    w->alpha = alpha > 1 ? 1 : alpha;
+    GtkSetAlpha(w);
+    return noErr;
+}
+
+OSStatus GetWindowAlpha(WindowRef window, float* alpha)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !alpha) return errInvalidWindowRef;
+    *alpha = w->alpha;
+    return noErr;
+}
+
+OSStatus SetWindowShape(WindowRef window, RgnHandle region)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    GtkSetShape(w, region);
+    return noErr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Hit testing
+
+WindowPartCode FindWindow(Point p, WindowRef* window)
+{
+    if (window) *window = nullptr;
+    for (WindowRef r : W().order) {
+        if (!Shown(r)) continue;
+        Rect s = StructureOf(r);
+        if (!Inside(p, s)) continue;
+        if (window) *window = r;
+        if (Inside(p, r->bounds)) {
+            bool grow = (r->attributes & kWindowResizableAttribute) && r->windowClass == kDocumentWindowClass &&
+                        p.h >= r->bounds.right - 15 && p.v >= r->bounds.bottom - 15;
+            return grow ? inGrow : inContent;
+        }
+        // The title bar: close, collapse and zoom boxes from the left, then the drag region.
+        int32_t x = p.h - r->bounds.left;
+        if ((r->attributes & kWindowCloseBoxAttribute) && x >= 8 && x < 20) return inGoAway;
+        if ((r->attributes & kWindowCollapseBoxAttribute) && x >= 28 && x < 40) return inCollapseBox;
+        if ((r->attributes & kWindowFullZoomAttribute) && x >= 48 && x < 60) return r->zoomed ? inZoomIn : inZoomOut;
+        if ((r->attributes & kWindowToolbarButtonAttribute) && p.h >= r->bounds.right - 30) return inToolbarButton;
+        return inDrag;
+    }
+    return inDesk;
+}
+
+bool TrackGoAway(WindowRef window, Point)
+{
+    return Live(window) != nullptr;  // the window manager tracked the click already
+}
+
+bool TrackBox(WindowRef window, Point, WindowPartCode)
+{
+    return Live(window) != nullptr;
+}
+
+bool IsWindowPathSelectClick(WindowRef, const EventRecord*)
+{
+    return false;
+}
+
+OSStatus UpdateCollapsedWindowDockTile(WindowRef window)
+{
+    return Live(window) ? OSStatus{noErr} : OSStatus{errInvalidWindowRef};
+}
+
+// ---------------------------------------------------------------------------------------
+// Properties
+
+int16_t GetWindowKind(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->kind : 0;
+}
+
+void SetWindowKind(WindowRef window, int16_t kind)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (w) w->kind = kind;
+}
+
+SRefCon GetWRefCon(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->refCon : 0;
+}
+
+void SetWRefCon(WindowRef window, SRefCon refCon)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (w) w->refCon = refCon;
+}
+
+OSStatus SetWindowModified(WindowRef window, Boolean modified)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    w->modified = modified != 0;
+    GtkSetTitle(w);
+    return noErr;
+}
+
+bool IsWindowModified(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->modified;
+}
+
+void SetWTitle(WindowRef window, ConstStr255Param title)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !title) return;
+    std::string bytes(reinterpret_cast<const char*>(title + 1), title[0]);
+    w->title = IsValidUTF8(bytes) ? bytes : MacRomanToUTF8(bytes);
+    GtkSetTitle(w);
+}
+
+void GetWTitle(WindowRef window, Str255 title)
+{
+    if (!title) return;
+    title[0] = 0;
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    size_t n = std::min<size_t>(w->title.size(), 255);
+    // Cut at a character boundary: never leave half a UTF-8 sequence.
+    while (n > 0 && n < w->title.size() && (static_cast<unsigned char>(w->title[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(title + 1, w->title.data(), n);
+    title[0] = static_cast<unsigned char>(n);
+}
+
+const char* GetWindowTitleUTF8(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->title.c_str() : nullptr;
+}
+
+OSStatus GetWindowClass(WindowRef window, WindowClass* windowClass)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !windowClass) return errInvalidWindowRef;
+    *windowClass = w->windowClass;
+    return noErr;
+}
+
+OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* attributes)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !attributes) return errInvalidWindowRef;
+    *attributes = w->attributes;
+    return noErr;
+}
+
+OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, WindowAttributes clearThese)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    w->attributes = (w->attributes | setThese) & ~clearThese;
+    return noErr;
+}
+
+bool WindowHasStandardHandler(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && (w->attributes & kWindowStandardHandlerAttribute);
+}
+
+CGrafPtr GetWindowPort(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->port : nullptr;
+}
+
+WindowRef GetWindowFromPort(CGrafPtr port)
+{
+    if (!port) return nullptr;
+    auto* w = static_cast<OpaqueWindowPtr*>(GetPortOwner(port));
+    return Live(w);
+}
+
+// ---------------------------------------------------------------------------------------
+// Groups, sheets and drawers
+
+OSStatus CreateWindowGroup(WindowGroupAttributes attributes, WindowGroupRef* outGroup)
+{
+    if (!outGroup) return paramErr;
+    *outGroup = new OpaqueWindowGroupRef;
+    W().groups.push_back(*outGroup);
+    (*outGroup)->attributes = attributes;
+    return noErr;
+}
+
+OSStatus SetWindowGroup(WindowRef window, WindowGroupRef group)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    w->group = group;
+    return noErr;
+}
+
+OSStatus SetWindowGroupParent(WindowGroupRef group, WindowGroupRef parent)
+{
+    if (!group || group == parent) return paramErr;
+    group->parent = parent;
+    return noErr;
+}
+
+WindowGroupRef GetWindowGroup(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->group : nullptr;
+}
+
+OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
+{
+    OpaqueWindowPtr* s = Live(sheet);
+    OpaqueWindowPtr* p = Live(parent);
+    if (!s || !p) return errInvalidWindowRef;
+    s->sheetParent = p;
+    // A sheet hangs from the parent's title bar, centred across it.
+    Rect b = s->bounds;
+    OffsetRect(&b, p->bounds.left + (Width(p->bounds) - Width(b)) / 2 - b.left, p->bounds.top - b.top);
+    ApplyBounds(s, b, false, false);
+    PlaceAtFrontOfLayer(s);
+    ShowWindow(s);
+    SelectWindow(s);
+    return noErr;
+}
+
+OSStatus HideSheetWindow(WindowRef sheet)
+{
+    OpaqueWindowPtr* s = Live(sheet);
+    if (!s || !s->sheetParent) return errInvalidWindowRef;
+    WindowRef parent = s->sheetParent;
+    s->sheetParent = nullptr;
+    HideWindow(s);
+    if (Live(parent)) SelectWindow(parent);
+    return noErr;
+}
+
+OSStatus GetSheetWindowParent(WindowRef sheet, WindowRef* parent)
+{
+    OpaqueWindowPtr* s = Live(sheet);
+    if (!s || !parent) return errInvalidWindowRef;
+    *parent = Live(s->sheetParent);
+    return noErr;
+}
+
+OSStatus SetDrawerParent(WindowRef drawer, WindowRef parent)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d || (parent && !Live(parent))) return errInvalidWindowRef;
+    d->drawerParent = parent;
+    return noErr;
+}
+
+WindowRef GetDrawerParent(WindowRef drawer)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    return d ? Live(d->drawerParent) : nullptr;
+}
+
+OSStatus SetDrawerOffsets(WindowRef drawer, float leadingOffset, float trailingOffset)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d) return errInvalidWindowRef;
+    d->drawerLeading = leadingOffset;
+    d->drawerTrailing = trailingOffset;
+    return noErr;
+}
+
+OSStatus SetDrawerPreferredEdge(WindowRef drawer, OptionBits edge)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d) return errInvalidWindowRef;
+    d->drawerEdge = edge;
+    return noErr;
+}
+
+OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d) return errInvalidWindowRef;
+    OpaqueWindowPtr* p = Live(d->drawerParent);
+    if (!p) return paramErr;
+    if (edge == kWindowEdgeDefault) edge = d->drawerEdge == kWindowEdgeDefault ? kWindowEdgeRight : d->drawerEdge;
+    // The drawer slides out beside the parent along the edge, inset by its offsets.
+    Rect b = d->bounds;
+    int32_t w = Width(b), h = Height(b);
+    int32_t lead = static_cast<int32_t>(d->drawerLeading), trail = static_cast<int32_t>(d->drawerTrailing);
+    if (edge == kWindowEdgeLeft || edge == kWindowEdgeRight) {
+        b.top = p->bounds.top + lead;
+        b.bottom = std::max(b.top + 1, p->bounds.bottom - trail);
+        b.left = edge == kWindowEdgeRight ? p->bounds.right : p->bounds.left - w;
+        b.right = b.left + w;
+    } else {
+        b.left = p->bounds.left + lead;
+        b.right = std::max(b.left + 1, p->bounds.right - trail);
+        b.top = edge == kWindowEdgeBottom ? p->bounds.bottom : p->bounds.top - TitleBarHeight(p) - h;
+        b.bottom = b.top + h;
+    }
+    ApplyBounds(d, b, false, true);
+    d->drawerState = kWindowDrawerOpen;
+    ShowWindow(d);
+    return noErr;
+}
+
+OSStatus CloseDrawer(WindowRef drawer, Boolean)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d) return errInvalidWindowRef;
+    if (d->drawerState == kWindowDrawerClosed) return noErr;
+    d->drawerState = kWindowDrawerClosed;
+    HideWindow(d);
+    PostWindowCarbonEvent(d, kEventClassWindow, kEventWindowDrawerClosed);
+    return noErr;
+}
+
+OSStatus ToggleDrawer(WindowRef drawer)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    if (!d) return errInvalidWindowRef;
+    return d->drawerState == kWindowDrawerOpen ? CloseDrawer(d, false) : OpenDrawer(d, kWindowEdgeDefault, false);
+}
+
+WindowDrawerState GetDrawerState(WindowRef drawer)
+{
+    OpaqueWindowPtr* d = Live(drawer);
+    return d ? d->drawerState : kWindowDrawerClosed;
+}
+
+// ---------------------------------------------------------------------------------------
+// Update regions
+
+OSStatus InvalWindowRect(WindowRef window, const Rect* bounds)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !bounds) return errInvalidWindowRef;
+    RgnHandle r = RectRegion(*bounds);
+    if (!r) return memFullErr;
+    UnionRgn(w->updateRgn, r, w->updateRgn);
+    DisposeRgn(r);
+    return noErr;
+}
+
+OSStatus InvalWindowRgn(WindowRef window, RgnHandle region)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !region) return errInvalidWindowRef;
+    UnionRgn(w->updateRgn, region, w->updateRgn);
+    return noErr;
+}
+
+OSStatus ValidWindowRect(WindowRef window, const Rect* bounds)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !bounds) return errInvalidWindowRef;
+    RgnHandle r = RectRegion(*bounds);
+    if (!r) return memFullErr;
+    DiffRgn(w->updateRgn, r, w->updateRgn);
+    DisposeRgn(r);
+    return noErr;
+}
+
+OSStatus ValidWindowRgn(WindowRef window, RgnHandle region)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !region) return errInvalidWindowRef;
+    DiffRgn(w->updateRgn, region, w->updateRgn);
+    return noErr;
+}
+
+void BeginUpdate(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    if (w->updateDepth++ > 0) return;
+    // Drawing is limited to what was invalid; the update region is then empty.
+    w->savedVisRgn = NewRgn();
+    RgnHandle vis = NewRgn();
+    if (w->savedVisRgn && vis) {
+        GetPortVisibleRegion(w->port, w->savedVisRgn);
+        SectRgn(w->savedVisRgn, w->updateRgn, vis);
+        SetPortVisibleRegion(w->port, vis);
+    }
+    if (vis) DisposeRgn(vis);
+    SetEmptyRgn(w->updateRgn);
+}
+
+void EndUpdate(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || w->updateDepth == 0) return;
+    if (--w->updateDepth > 0) return;
+    if (w->savedVisRgn) {
+        SetPortVisibleRegion(w->port, w->savedVisRgn);
+        DisposeRgn(w->savedVisRgn);
+        w->savedVisRgn = nullptr;
+    }
+    GtkRedraw(w, nullptr);
+}
+
+bool WindowHasPendingUpdate(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->updateRgn && !EmptyRgn(w->updateRgn);
+}
+
+OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean update)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    RGBColor color = ThemeBrushColor(brush);
+    GrafPtr saved = GetQDCurrentPort();
+    SetPort(w->port);
+    RGBBackColor(&color);
+    SetPort(saved);
+    if (update) InvalidateAll(w);
+    return noErr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Screens
+
+RgnHandle GetGrayRgn()
+{
+    if (!W().grayRgn) W().grayRgn = NewRgn();
+    Rect work;
+    if (!GtkWorkArea(&work)) {
+        Rect screen;
+        MainScreen(&screen, &work);
+    }
+    if (W().grayRgn) RectRgn(W().grayRgn, &work);
+    return W().grayRgn;
+}
+
+OSStatus GetAvailableWindowPositioningBounds(GDHandle, Rect* bounds)
+{
+    if (!bounds) return paramErr;
+    Rect screen;
+    MainScreen(&screen, bounds);
+    return noErr;
+}
+
+GDHandle GetMainDevice()
+{
+    Rect screen, work;
+    MainScreen(&screen, &work);
+    QDSetMainDeviceBounds(&screen);
+    return QDMainDevice();
+}
+
+GDHandle GetNextDevice(GDHandle)
+{
+    return nullptr;  // one device stands for all monitors
+}
+
+GDHandle GetDeviceList()
+{
+    return GetMainDevice();
+}
+
+OSStatus GetWindowGreatestAreaDevice(WindowRef window, WindowRegionCode, GDHandle* device, Rect* deviceRect)
+{
+    if (!Live(window)) return errInvalidWindowRef;
+    GDHandle main = GetMainDevice();
+    if (device) *device = main;
+    if (deviceRect && main && *main) *deviceRect = (*main)->gdRect;
+    return noErr;
+}
+
+// ---------------------------------------------------------------------------------------
+// GTK side access and the hooks for other modules
+
+GtkWidget* GetWindowGtkWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->gtkWindow : nullptr;
+}
+
+GtkWidget* GetWindowCanvas(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->canvas : nullptr;
+}
+
+GtkWidget* GetWindowControlLayer(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->controlLayer : nullptr;
+}
+
+void SetWindowControlData(WindowRef window, void* data)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (w) w->controlData = data;
+}
+
+void* GetWindowControlData(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->controlData : nullptr;
+}
+
+void SetInputAdmissionHook(InputAdmissionHook hook)
+{
+    W().admission = hook;
+}
+
+InputAdmissionHook windows_internal::GetInputAdmission()
+{
+    return W().admission;
+}
+
+WindowRef RegisterForeignWindow(GtkWidget* gtkWindow)
+{
+    auto* w = new OpaqueWindowPtr;
+    w->magic = kLiveWindowMagic;
+    w->foreign = true;
+    w->kind = kForeignWindowKind;
+    w->windowClass = kMovableModalWindowClass;
+    w->gtkWindow = gtkWindow;
+    w->visible = true;
+    w->updateRgn = NewRgn();
+    W().live.insert(w);
+    PlaceAtFrontOfLayer(w);
+    UpdateActivation();
+    return w;
+}
+
+void UnregisterForeignWindow(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !w->foreign) return;
+    w->gtkWindow = nullptr;  // GTK owns it; never destroy it here
+    Destroy(w);
+}
+
+void ExcludeWindowFromList(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return;
+    w->inList = false;
+    RemoveFromOrder(w);
+    UpdateActivation();
+}
+
+WindowRef PlatformNextWindowNeedingUpdate()
+{
+    for (WindowRef r : std::vector<WindowRef>(W().order)) {
+        if (!Live(r) || !Shown(r) || r->foreign || r->updateDepth > 0 || EmptyRgn(r->updateRgn)) continue;
+        // A window that draws through its handler ('wind' 2) is painted here; the others
+        // get an update event.
+        EventRef event = nullptr;
+        CreateEvent(nullptr, kEventClassWindow, kEventWindowDrawContent, 0, 0, &event);
+        WindowRef ref = r;
+        SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof ref, &ref);
+        RgnHandle invalid = NewRgn();
+        if (invalid) CopyRgn(r->updateRgn, invalid);
+        BeginUpdate(r);
+        GrafPtr saved = GetQDCurrentPort();
+        SetPort(r->port);
+        OSStatus status = SendEventToEventTarget(event, GetWindowEventTarget(r));
+        SetPort(saved);
+        ReleaseEvent(event);
+        if (status == eventNotHandledErr && Live(r)) {
+            // Nobody drew: put everything back for the update event.
+            if (r->savedVisRgn) {
+                SetPortVisibleRegion(r->port, r->savedVisRgn);
+                DisposeRgn(r->savedVisRgn);
+                r->savedVisRgn = nullptr;
+            }
+            r->updateDepth = 0;
+            if (invalid) {
+                UnionRgn(r->updateRgn, invalid, r->updateRgn);
+                DisposeRgn(invalid);
+            }
+            return r;
+        }
+        if (invalid) DisposeRgn(invalid);
+        EndUpdate(r);
+    }
+    return nullptr;
+}
+
+bool PlatformPointInRegion(Point point, RgnHandle region)
+{
+    return region && PtInRgn(point, region);
+}
+
+void PlatformGlobalToCurrentPortLocal(Point* point)
+{
+    if (!point) return;
+    if (GetQDCurrentPort()) GlobalToLocal(point);
+}
+
+void DisposeAllWindowsForTesting()
+{
+    for (WindowRef r : std::vector<WindowRef>(W().live.begin(), W().live.end())) {
+        if (Live(r)) {
+            r->retainCount = 1;
+            if (r->foreign) r->gtkWindow = nullptr;
+            Destroy(r);
+        }
+    }
+    W().active = nullptr;
+    W().focus = nullptr;
+}

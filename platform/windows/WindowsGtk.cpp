@@ -1,0 +1,608 @@
+// The GTK side of windows: a GtkWindow per window showing the port's backing surface,
+// and GDK input turned into classic and handler events. Headless every hook does nothing.
+#include "platform/windows/WindowRecord.h"
+
+#include "platform/core/System.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/CarbonEvents.h"
+#include "platform/events/KeyMap.h"
+
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace windows_internal;
+
+namespace {
+
+struct AppFocus {
+    int focusedToplevels = 0;
+    bool suspended = false;
+    guint debounce = 0;
+    OpaqueWindowPtr* tracking = nullptr;
+};
+
+AppFocus& Focus()
+{
+    static AppFocus focus;
+    return focus;
+}
+
+bool Admitted(OpaqueWindowPtr* w, EventKind what)
+{
+    InputAdmissionHook hook = GetInputAdmission();
+    return !hook || hook(w, what);
+}
+
+Point GlobalOf(double xRoot, double yRoot)
+{
+    return Point{static_cast<int32_t>(std::floor(yRoot)), static_cast<int32_t>(std::floor(xRoot))};
+}
+
+void PostMouse(OpaqueWindowPtr* w, EventKind what, Point global, unsigned state, unsigned button)
+{
+    uint16_t mods = ClassicModifiersFromGdkState(state);
+    if (button == 3) mods |= controlKey;  // the right button is a control-click
+    SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(state));
+    SetCurrentMouseState(global, what == mouseDown);
+    EventRecord e{};
+    e.what = what;
+    e.where = global;
+    e.window = w;
+    e.modifiers = mods;
+    if (what == mouseUp) e.modifiers |= btnState;
+    PostEventRecord(e);
+}
+
+gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || !w->port) return FALSE;
+    if (cairo_surface_t* s = GetPortSurface(w->port)) {
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+    }
+    if (cairo_surface_t* o = GetPortOverlaySurface(w->port)) {
+        cairo_set_source_surface(cr, o, 0, 0);
+        cairo_paint(cr);
+    }
+    return TRUE;
+}
+
+gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || ev->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks are timed by the callers
+    if (!Admitted(w, mouseDown)) return TRUE;
+    PostMouse(w, mouseDown, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
+    return TRUE;
+}
+
+gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w)) return TRUE;
+    // A release always arrives, admitted or not, so no press stays down for ever.
+    PostMouse(w, mouseUp, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
+    return TRUE;
+}
+
+gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
+{
+    bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+    SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
+    SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
+    return FALSE;
+}
+
+void SendWheel(OpaqueWindowPtr* w, uint16_t axis, int32_t delta, Point global, unsigned state)
+{
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassMouse, kEventMouseWheelMoved, 0, 0, &event);
+    WindowRef ref = w;
+    uint32_t mods = ClassicModifiersFromGdkState(state);
+    SetEventParameter(event, kEventParamWindowRef, typeWindowRef, sizeof ref, &ref);
+    SetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, sizeof axis, &axis);
+    SetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, sizeof delta, &delta);
+    SetEventParameter(event, kEventParamMouseLocation, typeQDPoint, sizeof global, &global);
+    SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof mods, &mods);
+    SendEventToEventTarget(event, GetWindowEventTarget(w));
+    ReleaseEvent(event);
+}
+
+gboolean OnScroll(GtkWidget*, GdkEventScroll* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || !Admitted(w, mouseDown)) return TRUE;
+    Point global = GlobalOf(ev->x_root, ev->y_root);
+    switch (ev->direction) {
+    case GDK_SCROLL_UP:
+        SendWheel(w, kEventMouseWheelAxisY, 1, global, ev->state);
+        break;
+    case GDK_SCROLL_DOWN:
+        SendWheel(w, kEventMouseWheelAxisY, -1, global, ev->state);
+        break;
+    case GDK_SCROLL_LEFT:
+        SendWheel(w, kEventMouseWheelAxisX, 1, global, ev->state);
+        break;
+    case GDK_SCROLL_RIGHT:
+        SendWheel(w, kEventMouseWheelAxisX, -1, global, ev->state);
+        break;
+    case GDK_SCROLL_SMOOTH: {
+        // Smooth deltas are summed until they make whole steps.
+        w->scrollX += ev->delta_x;
+        w->scrollY += ev->delta_y;
+        while (std::fabs(w->scrollY) >= 1.0 && Live(w)) {
+            int step = w->scrollY > 0 ? 1 : -1;
+            w->scrollY -= step;
+            SendWheel(w, kEventMouseWheelAxisY, -step, global, ev->state);
+        }
+        while (Live(w) && std::fabs(w->scrollX) >= 1.0) {
+            int step = w->scrollX > 0 ? 1 : -1;
+            w->scrollX -= step;
+            SendWheel(w, kEventMouseWheelAxisX, -step, global, ev->state);
+        }
+        break;
+    }
+    }
+    return TRUE;
+}
+
+uint16_t ModifierMaskOfKey(uint32_t keyCode)
+{
+    switch (keyCode) {
+    case kVK_Command:
+        return cmdKey;
+    case kVK_Shift:
+        return shiftKey;
+    case kVK_Option:
+        return optionKey;
+    case kVK_Control:
+        return controlKey;
+    default:
+        return 0;
+    }
+}
+
+void SendModifiersChanged(OpaqueWindowPtr* w, uint32_t modifiers)
+{
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyModifiersChanged, 0, 0, &event);
+    SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+    SendEventToEventTarget(event, GetWindowEventTarget(w));
+    ReleaseEvent(event);
+}
+
+bool WidgetHasFocus(OpaqueWindowPtr* w)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w->gtkWindow));
+    return focus && focus != w->canvas && w->controlLayer && gtk_widget_is_ancestor(focus, w->controlLayer);
+}
+
+gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w)) return FALSE;
+    bool press = ev->type == GDK_KEY_PRESS;
+    ClassicKey k;
+    int ok = TranslateGdkKey(ev->keyval, ev->state, &k);
+    uint32_t modifierKey = ModifierKeyCodeForGdkKey(ev->keyval);
+    if (modifierKey) {
+        // GDK's state is the one before this key; the new state includes it.
+        uint16_t mods = k.modifiers;
+        uint16_t mask = ModifierMaskOfKey(modifierKey);
+        mods = press ? (mods | mask) : (mods & ~mask);
+        if (modifierKey == kVK_CapsLock) mods ^= alphaLock;
+        SetKeyPressedState(modifierKey, press);
+        SetCurrentKeyModifiersState(mods);
+        SendModifiersChanged(w, mods);
+        return FALSE;
+    }
+    SetCurrentKeyModifiersState(k.modifiers);
+    if (!ok) return FALSE;
+    // Command keys and function keys reach the queue before any focused widget (the menus
+    // and the front window get them first); other keys go to a focused widget.
+    if (!KeyGoesToQueueFirst(k) && WidgetHasFocus(w)) {
+        SetKeyPressedState(k.keyCode, press);
+        return FALSE;
+    }
+    EventKind what = press ? (IsKeyPressedState(k.keyCode) ? autoKey : keyDown) : keyUp;
+    SetKeyPressedState(k.keyCode, press);
+    if (!Admitted(w, what)) return TRUE;
+    EventRecord e{};
+    e.what = what;
+    e.message = static_cast<uintptr_t>(k.charCode) | (static_cast<uintptr_t>(k.keyCode & 0xFF) << 8);
+    e.window = w;
+    e.modifiers = k.modifiers;
+    e.virtualKey = k.keyCode;
+    std::memcpy(e.text, k.text, sizeof e.text);
+    GetGlobalMouse(&e.where);
+    PostEventRecord(e);
+    return TRUE;
+}
+
+gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (Live(w) && Admitted(w, mouseDown)) PostWindowCarbonEvent(w, kEventClassWindow, kEventWindowClose);
+    return TRUE;  // closing is ours to decide
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || !w->canvas) return FALSE;
+    GdkWindow* gw = gtk_widget_get_window(w->gtkWindow);
+    if (!gw) return FALSE;
+    int x = 0, y = 0;
+    gdk_window_get_origin(gw, &x, &y);
+    Rect b{y, x, y + ev->height, x + ev->width};
+    WindowManagerMoved(w, b);
+    return FALSE;
+}
+
+gboolean OnWindowState(GtkWidget*, GdkEventWindowState* ev, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w)) return FALSE;
+    if (ev->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
+        WindowManagerCollapsed(w, (ev->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+    }
+    return FALSE;
+}
+
+gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (Live(w)) PostWindowCarbonEvent(w, kEventClassWindow, kEventWindowShown);
+    return FALSE;
+}
+
+gboolean OnUnmap(GtkWidget*, GdkEvent*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || w->hidingByUs) return FALSE;
+    GdkWindow* gw = gtk_widget_get_window(w->gtkWindow);
+    if (gw && (gdk_window_get_state(gw) & GDK_WINDOW_STATE_ICONIFIED)) return FALSE;
+    WindowManagerHid(w);
+    return FALSE;
+}
+
+void OnDestroy(GtkWidget*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    if (!Live(w) || w->destroyingByUs) return;
+    WindowManagerDestroyed(w);
+}
+
+gboolean SuspendCheck(gpointer)
+{
+    AppFocus& f = Focus();
+    f.debounce = 0;
+    bool shouldSuspend = f.focusedToplevels == 0;
+    if (shouldSuspend == f.suspended) return G_SOURCE_REMOVE;
+    f.suspended = shouldSuspend;
+    EventRecord e{};
+    e.what = osEvt;
+    e.message = (static_cast<uintptr_t>(suspendResumeMessage) << 24) | (shouldSuspend ? uintptr_t{0} : uintptr_t{resumeFlag});
+    PostEventRecord(e);
+    return G_SOURCE_REMOVE;
+}
+
+void ScheduleSuspendCheck()
+{
+    // Focus moving between two of our windows passes through "none focused" briefly;
+    // only a state that lasts is a suspend or a resume.
+    AppFocus& f = Focus();
+    if (f.debounce) g_source_remove(f.debounce);
+    f.debounce = g_timeout_add(150, SuspendCheck, nullptr);
+}
+
+gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    ++Focus().focusedToplevels;
+    ScheduleSuspendCheck();
+    // A click selects through the application's own handling of the press; focus that
+    // came another way (the keyboard, the window manager) selects here.
+    if (Live(w) && !Button()) WindowManagerFocused(w);
+    return FALSE;
+}
+
+gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer)
+{
+    if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
+    ScheduleSuspendCheck();
+    return FALSE;
+}
+
+gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
+{
+    if (Focus().tracking == data) {
+        // Another client took the pointer: the tracking ends as an outside click.
+        Focus().tracking = nullptr;
+        Point p;
+        GetGlobalMouse(&p);
+        SetCurrentMouseState(p, false);
+        PostOutsideClick();
+    }
+    return FALSE;
+}
+
+void FlushPort(CGrafPtr port, RgnHandle)
+{
+    OpaqueWindowPtr* w = Live(GetWindowFromPort(port));
+    if (!w || !w->canvas) return;
+    gtk_widget_queue_draw(w->canvas);
+    if (GdkWindow* gw = gtk_widget_get_window(w->canvas)) {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gdk_window_process_updates(gw, TRUE);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    gdk_display_flush(gdk_display_get_default());
+}
+
+}  // namespace
+
+namespace windows_internal {
+
+void GtkCreate(OpaqueWindowPtr* w)
+{
+    if (!PlatformHasDisplay()) return;
+    GtkWidget* win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* gwin = GTK_WINDOW(win);
+    gtk_window_set_gravity(gwin, GDK_GRAVITY_STATIC);  // positions are the content's
+    switch (w->windowClass) {
+    case kFloatingWindowClass:
+    case kUtilityWindowClass:
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_UTILITY);
+        gtk_window_set_keep_above(gwin, TRUE);
+        gtk_window_set_skip_taskbar_hint(gwin, TRUE);
+        break;
+    case kAlertWindowClass:
+    case kMovableAlertWindowClass:
+    case kModalWindowClass:
+    case kMovableModalWindowClass:
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
+        break;
+    case kDocumentWindowClass:
+        break;
+    default:
+        gtk_window_set_decorated(gwin, FALSE);
+        gtk_window_set_type_hint(gwin, GDK_WINDOW_TYPE_HINT_DIALOG);
+        break;
+    }
+    gtk_window_set_resizable(gwin, (w->attributes & kWindowResizableAttribute) != 0);
+    gtk_window_set_default_size(gwin, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
+    gtk_window_move(gwin, w->bounds.left, w->bounds.top);
+    gtk_window_set_title(gwin, w->title.c_str());
+
+    w->gtkWindow = win;
+    w->overlay = gtk_overlay_new();
+    w->canvas = gtk_drawing_area_new();
+    w->controlLayer = gtk_fixed_new();
+    gtk_widget_set_size_request(w->canvas, 1, 1);
+    gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
+    gtk_container_add(GTK_CONTAINER(win), w->overlay);
+    gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                         GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+    gtk_widget_set_can_focus(w->canvas, TRUE);
+    g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
+    g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
+    g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
+    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
+    g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
+    g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
+    g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), w);
+    g_signal_connect(win, "key-release-event", G_CALLBACK(OnKey), w);
+    g_signal_connect(win, "delete-event", G_CALLBACK(OnDelete), w);
+    g_signal_connect(win, "configure-event", G_CALLBACK(OnConfigure), w);
+    g_signal_connect(win, "window-state-event", G_CALLBACK(OnWindowState), w);
+    g_signal_connect(win, "map-event", G_CALLBACK(OnMap), w);
+    g_signal_connect(win, "unmap-event", G_CALLBACK(OnUnmap), w);
+    g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
+    g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
+    g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    gtk_widget_show_all(w->overlay);
+}
+
+void GtkDestroy(OpaqueWindowPtr* w)
+{
+    if (Focus().tracking == w) EndMouseTracking();
+    if (!w->gtkWindow) return;
+    w->destroyingByUs = true;
+    if (gtk_widget_has_focus(w->gtkWindow) || gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) {
+        if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
+    }
+    g_signal_handlers_disconnect_by_data(w->gtkWindow, w);
+    if (w->canvas) g_signal_handlers_disconnect_by_data(w->canvas, w);
+    gtk_widget_destroy(w->gtkWindow);
+    w->gtkWindow = nullptr;
+    w->overlay = nullptr;
+    w->canvas = nullptr;
+    w->controlLayer = nullptr;
+}
+
+void GtkShow(OpaqueWindowPtr* w, bool show)
+{
+    if (!w->gtkWindow) return;
+    if (show) {
+        gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top);
+        gtk_widget_show(w->gtkWindow);
+    } else {
+        w->hidingByUs = true;
+        gtk_widget_hide(w->gtkWindow);
+        w->hidingByUs = false;
+    }
+}
+
+void GtkMoveResize(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow) return;
+    GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
+    int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;
+    gtk_window_move(gwin, w->bounds.left, w->bounds.top);
+    gtk_window_resize(gwin, width, height);
+    if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
+}
+
+void GtkRaise(OpaqueWindowPtr* w)
+{
+    if (w->gtkWindow && gtk_widget_get_visible(w->gtkWindow)) gtk_window_present(GTK_WINDOW(w->gtkWindow));
+}
+
+void GtkSetTitle(OpaqueWindowPtr* w)
+{
+    if (w->gtkWindow) gtk_window_set_title(GTK_WINDOW(w->gtkWindow), w->title.c_str());
+}
+
+void GtkSetAlpha(OpaqueWindowPtr* w)
+{
+    if (w->gtkWindow) gtk_widget_set_opacity(w->gtkWindow, w->alpha);
+}
+
+void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region)
+{
+    if (!w->gtkWindow) return;
+    if (!region) {
+        gtk_widget_shape_combine_region(w->gtkWindow, nullptr);
+        gtk_widget_input_shape_combine_region(w->gtkWindow, nullptr);
+        return;
+    }
+    gtk_window_set_decorated(GTK_WINDOW(w->gtkWindow), FALSE);
+    const cairo_region_t* r = GetRegionCairoRegion(region);
+    cairo_region_t* copy = cairo_region_copy(r);
+    gtk_widget_shape_combine_region(w->gtkWindow, copy);
+    gtk_widget_input_shape_combine_region(w->gtkWindow, copy);
+    cairo_region_destroy(copy);
+}
+
+void GtkRedraw(OpaqueWindowPtr* w, RgnHandle)
+{
+    if (w->canvas) gtk_widget_queue_draw(w->canvas);
+}
+
+void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize)
+{
+    if (!w->gtkWindow) return;
+    if (resize) {
+        gtk_window_begin_resize_drag(GTK_WINDOW(w->gtkWindow), GDK_WINDOW_EDGE_SOUTH_EAST, 1, start.h, start.v,
+                                     GDK_CURRENT_TIME);
+    } else {
+        gtk_window_begin_move_drag(GTK_WINDOW(w->gtkWindow), 1, start.h, start.v, GDK_CURRENT_TIME);
+    }
+    // The window manager takes the press; its release never reaches us.
+    Point p;
+    GetGlobalMouse(&p);
+    SetCurrentMouseState(p, false);
+}
+
+void GtkIconify(OpaqueWindowPtr* w, bool iconify)
+{
+    if (!w->gtkWindow) return;
+    if (iconify) {
+        gtk_window_iconify(GTK_WINDOW(w->gtkWindow));
+    } else {
+        gtk_window_deiconify(GTK_WINDOW(w->gtkWindow));
+    }
+}
+
+bool GtkWorkArea(Rect* area)
+{
+    if (!PlatformHasDisplay()) return false;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return false;
+    int n = gdk_display_get_n_monitors(display);
+    if (n <= 0) return false;
+    GdkRectangle u{0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        GdkRectangle r;
+        gdk_monitor_get_workarea(gdk_display_get_monitor(display, i), &r);
+        if (i == 0) {
+            u = r;
+        } else {
+            gdk_rectangle_union(&u, &r, &u);
+        }
+    }
+    *area = Rect{u.y, u.x, u.y + u.height, u.x + u.width};
+    return true;
+}
+
+bool GtkMainScreen(Rect* screen, Rect* workArea)
+{
+    if (!PlatformHasDisplay()) return false;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) return false;
+    GdkMonitor* m = gdk_display_get_primary_monitor(display);
+    if (!m && gdk_display_get_n_monitors(display) > 0) m = gdk_display_get_monitor(display, 0);
+    if (!m) return false;
+    GdkRectangle g, a;
+    gdk_monitor_get_geometry(m, &g);
+    gdk_monitor_get_workarea(m, &a);
+    *screen = Rect{g.y, g.x, g.y + g.height, g.x + g.width};
+    *workArea = Rect{a.y, a.x, a.y + a.height, a.x + a.width};
+    return true;
+}
+
+double GtkScale(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow) return 1.0;
+    return gtk_widget_get_scale_factor(w->gtkWindow);
+}
+
+RGBColor ThemeBrushColor(ThemeBrush brush)
+{
+    // Every theme background is the GTK theme's window background; headless, the light
+    // grey of a standard dialog.
+    RGBColor color{0xECEC, 0xECEC, 0xECEC};
+    if (brush == kThemeBrushDrawerBackground) color = RGBColor{0xE0E0, 0xE0E0, 0xE0E0};
+    if (!PlatformHasDisplay()) return color;
+    GtkWidget* probe = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GdkRGBA rgba;
+    if (gtk_style_context_lookup_color(gtk_widget_get_style_context(probe), "theme_bg_color", &rgba)) {
+        color.red = static_cast<uint16_t>(std::lround(rgba.red * 65535));
+        color.green = static_cast<uint16_t>(std::lround(rgba.green * 65535));
+        color.blue = static_cast<uint16_t>(std::lround(rgba.blue * 65535));
+    }
+    gtk_widget_destroy(probe);
+    return color;
+}
+
+}  // namespace windows_internal
+
+OSStatus BeginMouseTracking(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    Focus().tracking = w;
+    if (!w->canvas) return noErr;
+    GdkWindow* gw = gtk_widget_get_window(w->canvas);
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    if (!gw || !seat) return noErr;
+    GdkGrabStatus status = gdk_seat_grab(seat, gw, GDK_SEAT_CAPABILITY_ALL_POINTING, FALSE, nullptr, nullptr,
+                                         nullptr, nullptr);
+    return status == GDK_GRAB_SUCCESS ? noErr : paramErr;
+}
+
+void EndMouseTracking()
+{
+    OpaqueWindowPtr* w = Focus().tracking;
+    Focus().tracking = nullptr;
+    if (!PlatformHasDisplay() || !w) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    if (seat) gdk_seat_ungrab(seat);
+}
+
+bool IsMouseTrackingActive()
+{
+    return Focus().tracking != nullptr;
+}
+
+void PlatformInitialiseWindows()
+{
+    SetPortFlushHandler(FlushPort);
+    GetMainDevice();
+}

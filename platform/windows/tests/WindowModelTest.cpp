@@ -1,0 +1,399 @@
+// Windows as headless models: classes, list order, activation, hit testing, update
+// regions drawn into the backing store, and disposed references.
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/CarbonEvents.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class WindowModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetPlatformForTest();
+        UseFakeClock(0);
+    }
+    void TearDown() override { ResetPlatformForTest(); }
+
+    static WindowRef Make(WindowClass c, WindowAttributes a, Rect bounds, bool show = true)
+    {
+        WindowRef w = nullptr;
+        EXPECT_EQ(CreateNewWindow(c, a, &bounds, &w), noErr);
+        if (show && w) ShowWindow(w);
+        return w;
+    }
+
+    // The activate events waiting in the queue, as (window, active) pairs, in order.
+    static std::vector<std::pair<WindowRef, bool>> TakeActivates()
+    {
+        std::vector<std::pair<WindowRef, bool>> out;
+        EventRecord e;
+        while (GetNextEvent(activMask, &e)) {
+            out.emplace_back(reinterpret_cast<WindowRef>(e.message), (e.modifiers & activeFlag) != 0);
+        }
+        return out;
+    }
+};
+
+TEST_F(WindowModelTest, CreationByClassKeepsClassKindAndReferenceConstant)
+{
+    const WindowClass classes[] = {kAlertWindowClass,   kMovableAlertWindowClass, kModalWindowClass,
+                                   kMovableModalWindowClass, kFloatingWindowClass, kDocumentWindowClass,
+                                   kUtilityWindowClass, kSheetWindowClass,        kPlainWindowClass,
+                                   kSimpleWindowClass,  kDrawerWindowClass};
+    Rect bounds{40, 50, 140, 250};
+    for (WindowClass c : classes) {
+        SCOPED_TRACE(c);
+        WindowRef w = Make(c, kWindowCloseBoxAttribute, bounds, false);
+        ASSERT_NE(w, nullptr);
+        WindowClass got = 0;
+        EXPECT_EQ(GetWindowClass(w, &got), noErr);
+        EXPECT_EQ(got, c);
+        WindowAttributes attributes = 0;
+        GetWindowAttributes(w, &attributes);
+        EXPECT_EQ(attributes, WindowAttributes{kWindowCloseBoxAttribute});
+        Rect port;
+        GetWindowPortBounds(w, &port);
+        EXPECT_EQ(port.right - port.left, 200);
+        EXPECT_EQ(port.bottom - port.top, 100);
+        EXPECT_EQ(GetWindowFromPort(GetWindowPort(w)), w);
+        EXPECT_FALSE(IsWindowVisible(w));
+    }
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    SetWindowKind(w, 2000);
+    EXPECT_EQ(GetWindowKind(w), 2000);
+    int object = 0;
+    SetWRefCon(w, reinterpret_cast<SRefCon>(&object));  // pointer-sized
+    EXPECT_EQ(reinterpret_cast<int*>(GetWRefCon(w)), &object);
+    WindowRef none = reinterpret_cast<WindowRef>(1);
+    EXPECT_EQ(CreateNewWindow(7, 0, &bounds, &none), paramErr);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(CreateNewWindow(kDocumentWindowClass, 0, nullptr, &none), paramErr);
+}
+
+TEST_F(WindowModelTest, FloatingWindowsStayInFrontWithoutTakingActivation)
+{
+    Rect bounds{100, 100, 300, 400};
+    WindowRef a = Make(kDocumentWindowClass, 0, bounds);
+    WindowRef b = Make(kDocumentWindowClass, 0, bounds);
+    WindowRef palette = Make(kFloatingWindowClass, 0, bounds);
+    WindowRef hidden = Make(kDocumentWindowClass, 0, bounds, false);
+
+    EXPECT_EQ(FrontWindow(), palette);
+    EXPECT_EQ(FrontNonFloatingWindow(), b);
+    EXPECT_TRUE(IsWindowActive(b));
+    EXPECT_FALSE(IsWindowActive(a));
+    EXPECT_TRUE(IsWindowActive(palette));
+    EXPECT_EQ(GetFrontWindowOfClass(kDocumentWindowClass, true), b);
+    EXPECT_EQ(GetFrontWindowOfClass(kDocumentWindowClass, false), hidden);  // made last, front of its layer
+    EXPECT_EQ(GetNextWindowOfClass(b, kDocumentWindowClass, true), a);
+    EXPECT_EQ(GetNextWindowOfClass(a, kDocumentWindowClass, true), nullptr);
+    EXPECT_EQ(GetNextWindow(palette), hidden);
+    EXPECT_EQ(GetPreviousWindow(hidden), palette);
+    TakeActivates();
+
+    SelectWindow(a);
+    EXPECT_EQ(FrontNonFloatingWindow(), a);
+    EXPECT_EQ(FrontWindow(), palette);  // still above every document
+    std::vector<std::pair<WindowRef, bool>> expected = {{b, false}, {a, true}};
+    EXPECT_EQ(TakeActivates(), expected);
+
+    SelectWindow(palette);  // a click on a palette never deactivates the document
+    EXPECT_TRUE(TakeActivates().empty());
+    EXPECT_TRUE(IsWindowActive(a));
+
+    HideWindow(a);
+    EXPECT_EQ(FrontNonFloatingWindow(), b);
+    expected = {{a, false}, {b, true}};
+    EXPECT_EQ(TakeActivates(), expected);
+
+    SendBehind(b, nullptr);
+    ShowWindow(a);
+    EXPECT_EQ(FrontNonFloatingWindow(), a);
+
+    // A modal dialog is in front of the palette layer and takes activation.
+    WindowRef modal = Make(kMovableModalWindowClass, 0, bounds);
+    EXPECT_EQ(FrontWindow(), modal);
+    EXPECT_EQ(FrontNonFloatingWindow(), modal);
+    EXPECT_TRUE(IsWindowActive(modal));
+}
+
+TEST_F(WindowModelTest, ActivateEventsAndHandlerEventsAgree)
+{
+    Rect bounds{100, 100, 300, 400};
+    struct Count {
+        int activated = 0, deactivated = 0;
+    } count;
+    WindowRef a = Make(kDocumentWindowClass, 0, bounds, false);
+    EventTypeSpec kinds[] = {{kEventClassWindow, kEventWindowActivated}, {kEventClassWindow, kEventWindowDeactivated}};
+    InstallWindowEventHandler(
+        a,
+        [](EventHandlerCallRef, EventRef e, void* data) -> OSStatus {
+            auto* c = static_cast<Count*>(data);
+            (GetEventKind(e) == kEventWindowActivated ? c->activated : c->deactivated)++;
+            return noErr;
+        },
+        2, kinds, &count, nullptr);
+    ShowWindow(a);
+    WindowRef b = Make(kDocumentWindowClass, 0, bounds);
+    EXPECT_EQ(count.activated, 1);
+    EXPECT_EQ(count.deactivated, 1);
+    DisposeWindow(b);
+    EXPECT_EQ(count.activated, 2);
+    EXPECT_TRUE(IsWindowActive(a));
+}
+
+TEST_F(WindowModelTest, FindWindowNamesThePartUnderThePoint)
+{
+    Rect bounds{100, 100, 300, 400};
+    WindowRef doc = Make(kDocumentWindowClass, kWindowStandardDocumentAttributes, bounds);
+    Rect other{500, 500, 600, 600};
+    WindowRef plain = Make(kPlainWindowClass, 0, other);
+    struct Case {
+        Point p;
+        WindowPartCode part;
+        WindowRef window;
+    };
+    const Case cases[] = {
+        {{150, 200}, inContent, doc},  {{90, 110}, inGoAway, doc},    {{90, 130}, inCollapseBox, doc},
+        {{90, 150}, inZoomOut, doc},   {{90, 250}, inDrag, doc},      {{295, 395}, inGrow, doc},
+        {{10, 10}, inDesk, nullptr},   {{550, 550}, inContent, plain}, {{-32000, -32000}, inDesk, nullptr},
+        {{300, 200}, inDesk, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p.v << "," << c.p.h);
+        WindowRef found = reinterpret_cast<WindowRef>(1);
+        EXPECT_EQ(FindWindow(c.p, &found), c.part);
+        EXPECT_EQ(found, c.window);
+    }
+    ZoomWindow(doc, inZoomOut, false);
+    EXPECT_TRUE(IsWindowInStandardState(doc, nullptr, nullptr));
+    Rect zoomed;
+    GetWindowBounds(doc, kWindowContentRgn, &zoomed);
+    WindowRef found;
+    EXPECT_EQ(FindWindow(Point{zoomed.top - 10, zoomed.left + 50}, &found), inZoomIn);
+    ZoomWindow(doc, inZoomIn, false);
+    Rect restored;
+    GetWindowBounds(doc, kWindowContentRgn, &restored);
+    EXPECT_TRUE(EqualRect(&restored, &bounds));
+    HideWindow(doc);
+    EXPECT_EQ(FindWindow(Point{150, 200}, &found), inDesk);
+}
+
+TEST_F(WindowModelTest, UpdateEventsDrawOnlyTheInvalidPartIntoTheBackingStore)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    CGrafPtr port = GetWindowPort(w);
+    auto paintOnUpdate = [&](const RGBColor& color) {
+        EventRecord e;
+        while (WaitNextEvent(everyEvent, &e, 0, nullptr)) {
+            if (e.what != updateEvt) continue;
+            WindowRef target = reinterpret_cast<WindowRef>(e.message);
+            SetPort(GetWindowPort(target));
+            BeginUpdate(target);
+            RGBForeColor(&color);
+            Rect all;
+            GetWindowPortBounds(target, &all);
+            PaintRect(&all);
+            EndUpdate(target);
+        }
+    };
+    paintOnUpdate(RGBColor{0xFFFF, 0, 0});
+    EXPECT_EQ(ProbePortPixel(port, 5, 5), 0xFFFF0000u);
+    EXPECT_EQ(ProbePortPixel(port, 150, 80), 0xFFFF0000u);
+
+    Rect small{10, 20, 30, 60};  // top, left, bottom, right
+    InvalWindowRect(w, &small);
+    Rect partly{10, 50, 30, 60};
+    ValidWindowRect(w, &partly);
+    EXPECT_TRUE(WindowHasPendingUpdate(w));
+    paintOnUpdate(RGBColor{0, 0, 0xFFFF});
+    EXPECT_FALSE(WindowHasPendingUpdate(w));
+    EXPECT_EQ(ProbePortPixel(port, 25, 15), 0xFF0000FFu);  // inside the invalid part
+    EXPECT_EQ(ProbePortPixel(port, 55, 15), 0xFFFF0000u);  // validated again: untouched
+    EXPECT_EQ(ProbePortPixel(port, 100, 50), 0xFFFF0000u);  // never invalid
+    // After the update the whole port draws again.
+    SetPort(port);
+    RGBColor green{0, 0xFFFF, 0};
+    RGBForeColor(&green);
+    Rect corner{90, 190, 100, 200};
+    PaintRect(&corner);
+    EXPECT_EQ(ProbePortPixel(port, 195, 95), 0xFF00FF00u);
+}
+
+TEST_F(WindowModelTest, DrawContentHandlersPaintWithoutAnUpdateEvent)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    int draws = 0;
+    EventTypeSpec draw = {kEventClassWindow, kEventWindowDrawContent};
+    InstallWindowEventHandler(
+        w,
+        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            return noErr;
+        },
+        1, &draw, &draws, nullptr);
+    EventRecord e;
+    while (WaitNextEvent(everyEvent, &e, 0, nullptr)) EXPECT_NE(e.what, updateEvt);
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(WindowHasPendingUpdate(w));
+}
+
+TEST_F(WindowModelTest, ADisposedWindowIsATombstoneEveryCallRefuses)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    SetWRefCon(w, 1234);
+    EXPECT_EQ(RetainWindow(w), noErr);
+    EXPECT_EQ(GetWindowRetainCount(w), 2u);
+    DisposeWindow(w);  // still retained elsewhere
+    EXPECT_TRUE(IsValidWindowPtr(w));
+    InvalWindowRect(w, &bounds);
+    ReleaseWindow(w);
+    EXPECT_FALSE(IsValidWindowPtr(w));
+
+    // The stored reference is used again, as the faulty callers do: nothing happens.
+    EXPECT_EQ(GetWRefCon(w), 0);
+    EXPECT_EQ(GetWindowPort(w), nullptr);
+    EXPECT_EQ(InvalWindowRect(w, &bounds), errInvalidWindowRef);
+    EXPECT_EQ(GetWindowRetainCount(w), 0u);
+    EXPECT_EQ(ReleaseWindow(w), errInvalidWindowRef);
+    Str255 title;
+    GetWTitle(w, title);
+    EXPECT_EQ(title[0], 0);
+    SetWTitle(w, reinterpret_cast<const unsigned char*>("\x03" "abc"));
+    ShowWindow(w);
+    SelectWindow(w);
+    DisposeWindow(w);
+    EXPECT_EQ(FrontWindow(), nullptr);
+    EXPECT_EQ(GetWindowEventTarget(w), nullptr);
+    // No event names the dead window.
+    EventRecord e;
+    while (GetNextEvent(everyEvent, &e)) EXPECT_NE(reinterpret_cast<WindowRef>(e.message), w);
+    EXPECT_FALSE(IsValidWindowPtr(nullptr));
+    EXPECT_FALSE(IsValidWindowPtr(reinterpret_cast<WindowRef>(&bounds)));
+}
+
+TEST_F(WindowModelTest, TitlesAreUTF8AndCutAtACharacterBoundary)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    SetWTitle(w, reinterpret_cast<const unsigned char*>("\x04" "Caf\x8E"));  // Mac Roman é
+    EXPECT_STREQ(GetWindowTitleUTF8(w), "Caf\xC3\xA9");
+    std::string longTitle = "a";
+    for (int i = 0; i < 200; ++i) longTitle += "\xC3\xA9";  // 401 bytes
+    CFStringRef s = PlatformCFStringCreateWithUTF8(longTitle);
+    EXPECT_EQ(SetWindowTitleWithCFString(w, s), noErr);
+    CFRelease(s);
+    Str255 title;
+    GetWTitle(w, title);
+    EXPECT_EQ(title[0], 255);  // 'a' and 127 whole characters
+    EXPECT_EQ(title[255], 0xA9);
+    CFStringRef copy = nullptr;
+    ASSERT_EQ(CopyWindowTitleAsCFString(w, &copy), noErr);
+    EXPECT_EQ(std::string(PlatformCFStringUTF8(copy)), longTitle);
+    CFRelease(copy);
+}
+
+TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
+{
+    Rect bounds{100, 100, 300, 500};
+    WindowRef doc = Make(kDocumentWindowClass, 0, bounds);
+    Rect sheetBounds{0, 0, 80, 200};
+    WindowRef sheet = Make(kSheetWindowClass, 0, sheetBounds, false);
+    ASSERT_EQ(ShowSheetWindow(sheet, doc), noErr);
+    WindowRef parent = nullptr;
+    GetSheetWindowParent(sheet, &parent);
+    EXPECT_EQ(parent, doc);
+    Rect placed;
+    GetWindowBounds(sheet, kWindowContentRgn, &placed);
+    EXPECT_EQ(placed.top, 100);
+    EXPECT_EQ(placed.left, 200);  // centred across the parent
+    HideSheetWindow(sheet);
+    EXPECT_FALSE(IsWindowVisible(sheet));
+
+    Rect drawerBounds{0, 0, 200, 120};
+    WindowRef drawer = Make(kDrawerWindowClass, 0, drawerBounds, false);
+    SetDrawerParent(drawer, doc);
+    int closed = 0;
+    EventTypeSpec kind = {kEventClassWindow, kEventWindowDrawerClosed};
+    InstallWindowEventHandler(
+        drawer,
+        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            return eventNotHandledErr;
+        },
+        1, &kind, &closed, nullptr);
+    EXPECT_EQ(ToggleDrawer(drawer), noErr);
+    EXPECT_EQ(GetDrawerState(drawer), kWindowDrawerOpen);
+    GetWindowBounds(drawer, kWindowContentRgn, &placed);
+    EXPECT_EQ(placed.left, 500);  // on the right edge by default
+    EXPECT_EQ(ToggleDrawer(drawer), noErr);
+    EXPECT_EQ(GetDrawerState(drawer), kWindowDrawerClosed);
+    EXPECT_EQ(closed, 1);
+
+    WindowGroupRef group = nullptr;
+    CreateWindowGroup(kWindowGroupAttrMoveTogether, &group);
+    WindowRef buddy = Make(kFloatingWindowClass, 0, Rect{100, 600, 150, 700});
+    SetWindowGroup(doc, group);
+    SetWindowGroup(buddy, group);
+    MoveWindow(doc, 110, 120, false);
+    Rect moved;
+    GetWindowBounds(buddy, kWindowContentRgn, &moved);
+    EXPECT_EQ(moved.left, 610);
+    EXPECT_EQ(moved.top, 120);
+}
+
+TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef a = Make(kDocumentWindowClass, 0, bounds);
+    WindowRef b = Make(kDocumentWindowClass, 0, bounds);
+    std::vector<uint32_t> kinds;
+    EventTypeSpec types[] = {{kEventClassWindow, kEventWindowCollapse}, {kEventClassWindow, kEventWindowExpanded}};
+    InstallWindowEventHandler(
+        b,
+        [](EventHandlerCallRef, EventRef e, void* data) -> OSStatus {
+            static_cast<std::vector<uint32_t>*>(data)->push_back(GetEventKind(e));
+            return eventNotHandledErr;
+        },
+        2, types, &kinds, nullptr);
+    CollapseWindow(b, true);
+    EXPECT_TRUE(IsWindowCollapsed(b));
+    EXPECT_TRUE(IsWindowActive(a));
+    CollapseWindow(b, false);
+    std::vector<uint32_t> expected = {kEventWindowCollapse, kEventWindowExpanded};
+    EXPECT_EQ(kinds, expected);
+}
+
+TEST_F(WindowModelTest, RepositionKeepsWindowsOnTheWorkArea)
+{
+    Rect bounds{0, 0, 100, 200};
+    WindowRef w = Make(kMovableModalWindowClass, 0, bounds);
+    RepositionWindow(w, nullptr, kWindowCenterOnMainScreen);
+    Rect screen;
+    GetAvailableWindowPositioningBounds(GetMainDevice(), &screen);
+    Rect r;
+    GetWindowBounds(w, kWindowStructureRgn, &r);
+    EXPECT_NEAR((r.left + r.right) / 2, (screen.left + screen.right) / 2, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, (screen.top + screen.bottom) / 2, 1);
+    RepositionWindow(w, nullptr, kWindowAlertPositionOnMainScreen);
+    GetWindowBounds(w, kWindowStructureRgn, &r);
+    EXPECT_LT(r.top - screen.top, screen.bottom - r.bottom);  // higher than centred
+    EXPECT_EQ(RepositionWindow(w, nullptr, kWindowCenterOnParentWindow), paramErr);
+    Rect gray;
+    GetRegionBounds(GetGrayRgn(), &gray);
+    EXPECT_TRUE(EqualRect(&gray, &screen));
+}
+
+}  // namespace
