@@ -78,6 +78,15 @@ void FlattenLineEnds(std::string* text)
 // not interleave; closing the file puts it on disk before the call returns.
 void AppendEntry(std::string message, bool withDateLine)
 {
+    // A fault reported while an entry is being written (through the platform's log hook)
+    // must not start a second entry inside the first, nor recurse without end.
+    thread_local bool appending = false;
+    if (appending) return;
+    appending = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{appending};
     BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
     FlattenLineEnds(&message);
     std::string entry;

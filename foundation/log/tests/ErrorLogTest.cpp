@@ -2,6 +2,7 @@
 
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "platform/core/System.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,16 @@ TEST_F(ErrorLogTest, StartUpCheckCreatesAndTrims)
         struct stat st;
         ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
     }
+}
+
+TEST_F(ErrorLogTest, PlatformFaultsReachTheLogThroughTheHook)
+{
+    InstallErrorLogAsPlatformLogHook();
+    PlatformLog("platform fault");
+    PlatformSetLogHook(nullptr);
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "platform fault");
 }
 
 TEST_F(ErrorLogTest, UnavailablePreferencesFolderMakesLoggingANoOp)
