@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -464,12 +465,8 @@ TEST(NamedObjectList, DuplicateRemovalKeepsEveryFirstOccurrence)
     Fill(unique, {"b", "a", "B", "b", ""});
     List* u = unique.CreateListOfAllUniqueItems();
     ASSERT_NE(u, nullptr);
-    // Only byte-equal neighbours in sorted order are left out.
-    std::vector<std::string> sorted = SortedOrder(unique);
-    std::vector<std::string> expected;
-    for (const std::string& s : sorted)
-        if (expected.empty() || expected.back() != s) expected.push_back(s);
-    EXPECT_EQ(InsertionOrder(*u), expected);
+    // Sorted: "", a, b (0), b (3), B. Only the byte-equal neighbour is left out.
+    EXPECT_EQ(InsertionOrder(*u), (std::vector<std::string>{"", "a", "b", "B"}));
     delete u;
 }
 
@@ -693,5 +690,5 @@ TEST(NamedObjectList, NamesInOtherEncodingsBecomeUTF8)
     // encoding (Mac Roman when it is not valid there either); UTF-8 names stay.
     list.TranslateAllTextFromOldEncodingToUTF8();
     EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"caf\xC3\xA9", "caf\xC3\xA9", ""}));
-    EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("caf\xC3\xA9") >= 0, true);
+    EXPECT_GE(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("caf\xC3\xA9"), 0);
 }
