@@ -47,7 +47,7 @@ class FileSpecificationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quorel-spec-XXXXXX";
+        char pattern[] = "/tmp/quorel-files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
         dirID_ = PlatformFolderID(root_.c_str());
