@@ -270,24 +270,11 @@ CGImageRef CGBitmapContextCreateImage(CGContextRef c) {
     return MakeImageFromSurface(copy);
 }
 
-CFURLRef CFURLCreateFromFSRef(CFAllocatorRef, const FSRef* ref) {
-    if (!ref || !ref->path[0]) return nullptr;
-    PlatformCFURL* url = new PlatformCFURL();
-    url->path.assign(ref->path, strnlen(ref->path, sizeof ref->path));
-    return url;
-}
-
-CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPathStyle, Boolean) {
-    if (!path || path->utf8.empty()) return nullptr;
-    PlatformCFURL* url = new PlatformCFURL();
-    url->path = path->utf8;
-    return url;
-}
-
 CGDataConsumerRef CGDataConsumerCreateWithURL(CFURLRef url) {
-    if (!url || url->path.empty()) return nullptr;
+    const char* path = url ? PlatformCFURLPath(url) : nullptr;
+    if (!path || !*path) return nullptr;
     PlatformCGDataConsumer* consumer = new PlatformCGDataConsumer();
-    consumer->path = url->path;
+    consumer->path = path;
     return consumer;
 }
 

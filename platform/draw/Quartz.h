@@ -7,6 +7,7 @@
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/files/Bundle.h"  // CFURLRef and its makers
 
 #include <cairo.h>
 
@@ -76,15 +77,8 @@ struct PlatformCGPDFDocument;
 typedef PlatformCGPDFDocument* CGPDFDocumentRef;
 struct PlatformQDPict;
 typedef PlatformQDPict* QDPictRef;
-struct PlatformCFURL : PlatformCFObject {
-    std::string path;  // UTF-8 file system path
-};
-typedef const PlatformCFURL* CFURLRef;
 typedef const void* CFDictionaryRef;
-struct FSRef;
 
-typedef int32_t CFURLPathStyle;
-enum : CFURLPathStyle { kCFURLPOSIXPathStyle = 0 };
 
 // Makers
 CGContextRef CGContextCreateForCairo(cairo_t* cr, double height, bool flipped);  // our own: any Cairo context
@@ -98,8 +92,6 @@ void* CGBitmapContextGetData(CGContextRef context);
 CGImageRef CGBitmapContextCreateImage(CGContextRef context);
 CGDataConsumerRef CGDataConsumerCreateWithURL(CFURLRef url);
 void CGDataConsumerRelease(CGDataConsumerRef consumer);
-CFURLRef CFURLCreateFromFSRef(CFAllocatorRef allocator, const FSRef* ref);
-CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef allocator, CFStringRef path, CFURLPathStyle style, Boolean isDirectory);
 CGContextRef CGPDFContextCreate(CGDataConsumerRef consumer, const CGRect* mediaBox, CFDictionaryRef auxiliaryInfo);
 void CGContextBeginPage(CGContextRef context, const CGRect* mediaBox);
 void CGContextEndPage(CGContextRef context);

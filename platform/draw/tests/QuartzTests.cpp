@@ -1,0 +1,555 @@
+// Quartz-style contexts: the trace of what reaches Cairo, agreement with QuickDraw, upright
+// images, pictures and text, PDF out and in, and fill batching.
+#include "platform/draw/ATSUI.h"
+#include "platform/draw/DrawTrace.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/Quartz.h"
+#include "platform/files/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<DrawTraceRecord> gTrace;
+void Record(const DrawTraceRecord& r, void*) { gTrace.push_back(r); }
+
+const DrawTraceRecord* Find(const char* op) {
+    for (const DrawTraceRecord& r : gTrace)
+        if (std::string(r.operation) == op) return &r;
+    return nullptr;
+}
+
+uint32_t Pixel(cairo_surface_t* s, int x, int y) {
+    cairo_surface_flush(s);
+    return ((const uint32_t*)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)))[x];
+}
+
+// A bitmap context over our own ARGB32 pixels, cleared to opaque white.
+struct Bitmap {
+    std::vector<uint32_t> pixels;
+    int width, height;
+    CGContextRef context;
+    Bitmap(int w, int h) : pixels((size_t)w * h, 0xFFFFFFFFu), width(w), height(h) {
+        context = CGBitmapContextCreate(pixels.data(), w, h, 8, (size_t)w * 4, nullptr, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little);
+    }
+    ~Bitmap() { CGContextRelease(context); }
+    uint32_t At(int x, int y) {
+        CGContextFlush(context);
+        return pixels[(size_t)y * width + x];
+    }
+};
+
+bool IsDark(uint32_t p) { return ((p >> 16) & 255) < 128 && ((p >> 8) & 255) < 128 && (p & 255) < 128 && (p >> 24) > 128; }
+
+TEST(QuartzTrace, ArcDirectionQuadraticControlPointsAndSeparateColours) {
+    gTrace.clear();
+    SetDrawTraceHook(Record, nullptr);
+    Bitmap bitmap(100, 100);
+    CGContextRef c = bitmap.context;
+    CGContextBeginPath(c);
+    CGContextAddArc(c, 50, 50, 20, 0, M_PI / 2, 0);
+    CGContextAddArc(c, 50, 50, 20, 0, M_PI / 2, 1);
+    const DrawTraceRecord* forward = Find("cairo_arc");
+    const DrawTraceRecord* backward = Find("cairo_arc_negative");
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(backward, nullptr);
+    EXPECT_EQ(forward->arguments[2], 20);
+    EXPECT_DOUBLE_EQ(backward->arguments[4], M_PI / 2);
+
+    // A context over a plain Cairo context keeps user space = device space, so the control points read directly.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* cr = cairo_create(s);
+    CGContextRef plain = CGContextCreateForCairo(cr, 100, false);
+    CGContextMoveToPoint(plain, 0, 0);
+    CGContextAddQuadCurveToPoint(plain, 30, 60, 90, 0);
+    const DrawTraceRecord* curve = Find("cairo_curve_to");
+    ASSERT_NE(curve, nullptr);
+    EXPECT_DOUBLE_EQ(curve->arguments[0], 20);
+    EXPECT_DOUBLE_EQ(curve->arguments[1], 40);
+    EXPECT_DOUBLE_EQ(curve->arguments[2], 50);
+    EXPECT_DOUBLE_EQ(curve->arguments[3], 40);
+    EXPECT_DOUBLE_EQ(curve->arguments[4], 90);
+    EXPECT_DOUBLE_EQ(curve->arguments[5], 0);
+    CGContextRelease(plain);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+
+    // Fill and stroke colours stay apart, each set before its paint.
+    gTrace.clear();
+    CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+    CGContextSetRGBStrokeColor(c, 0, 0, 1, 1);
+    CGContextSetLineWidth(c, 4);
+    CGContextBeginPath(c);
+    CGContextAddRect(c, CGRectMake(20, 20, 60, 60));
+    CGContextDrawPath(c, kCGPathFillStroke);
+    const DrawTraceRecord* fill = Find("fill");
+    const DrawTraceRecord* stroke = Find("stroke");
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(fill->fillColor[0], 1);
+    EXPECT_EQ(fill->fillColor[2], 0);
+    EXPECT_EQ(stroke->strokeColor[2], 1);
+    EXPECT_EQ(stroke->strokeColor[0], 0);
+    EXPECT_EQ(stroke->lineWidth, 4);
+    EXPECT_EQ(bitmap.At(50, 50), 0xFFFF0000u);  // inside: red
+    EXPECT_EQ(bitmap.At(20, 50), 0xFF0000FFu);  // on the edge: blue
+    SetDrawTraceHook(nullptr, nullptr);
+    // Flag 0 turns with increasing angle: in the y-up bitmap, from 3 o'clock up to 12 o'clock.
+    Bitmap arc(40, 40);
+    CGContextSetRGBFillColor(arc.context, 0, 0, 0, 1);
+    CGContextMoveToPoint(arc.context, 20, 20);
+    CGContextAddArc(arc.context, 20, 20, 15, 0, M_PI / 2, 0);
+    CGContextFillPath(arc.context);
+    EXPECT_TRUE(IsDark(arc.At(26, 14)));   // upper right quadrant (device y down)
+    EXPECT_FALSE(IsDark(arc.At(26, 26)));
+    CGContextMoveToPoint(arc.context, 20, 20);
+    CGContextAddArc(arc.context, 20, 20, 15, 0, M_PI / 2, 1);
+    CGContextFillPath(arc.context);
+    EXPECT_TRUE(IsDark(arc.At(26, 26)));   // the long way round covers the lower right too
+}
+
+TEST(QuartzAndQuickDraw, SameFigureAgrees) {
+    Rect bounds{0, 0, 60, 80};
+    GWorldPtr qd = nullptr, cg = nullptr;
+    ASSERT_EQ(NewGWorld(&qd, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    ASSERT_EQ(NewGWorld(&cg, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
+    for (GWorldPtr w : {qd, cg}) {
+        SetGWorld(w, nullptr);
+        RGBBackColor(&white);
+        EraseRect(&bounds);
+    }
+    SetGWorld(qd, nullptr);
+    RGBForeColor(&black);
+    Rect oval{10, 10, 50, 70};
+    PaintOval(&oval);
+    Rect box{5, 2, 55, 8};
+    PaintRect(&box);
+
+    CGContextRef c = nullptr;
+    ASSERT_EQ(CreateCGContextForPort(cg, &c), noErr);
+    // Flipped as the windows flip their contexts: y down, the origin at the top left.
+    CGContextTranslateCTM(c, 0, 60);
+    CGContextScaleCTM(c, 1, -1);
+    CGContextSetShouldAntialias(c, false);
+    CGContextSetRGBFillColor(c, 0, 0, 0, 1);
+    CGContextFillEllipseInRect(c, CGRectMake(10, 10, 60, 40));
+    CGContextFillRect(c, CGRectMake(2, 5, 6, 50));
+    CGContextRelease(c);
+
+    int differ = 0, inked = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            RGBColor a, b;
+            SetGWorld(qd, nullptr);
+            GetCPixel(x, y, &a);
+            SetGWorld(cg, nullptr);
+            GetCPixel(x, y, &b);
+            inked += a.red == 0;
+            differ += (a.red == 0) != (b.red == 0);
+        }
+    EXPECT_GT(inked, 1800);
+    EXPECT_LE(differ, inked / 50);  // edge pixels at most
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(qd);
+    DisposeGWorld(cg);
+}
+
+TEST(QuartzImages, ImageStandsUprightThroughTheWindowAndImageFrames) {
+    // Two rows: red on top, blue below.
+    uint32_t data[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, data, sizeof data, nullptr);
+    CGImageRef image = CGImageCreate(2, 2, 8, 32, 8, nullptr, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little, provider, nullptr, false, 0);
+    ASSERT_NE(image, nullptr);
+    Rect bounds{0, 0, 20, 20};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    CGContextRef c = nullptr;
+    ASSERT_EQ(CreateCGContextForPort(world, &c), noErr);
+    // The window's flip: y down.
+    CGContextTranslateCTM(c, 0, 20);
+    CGContextScaleCTM(c, 1, -1);
+    // The image frame of the port: flip back, then undo the vertical translation.
+    CGContextSaveGState(c);
+    CGContextScaleCTM(c, 1, -1);
+    CGAffineTransform m = CGContextGetCTM(c);
+    CGContextTranslateCTM(c, 0, -m.ty / m.d);
+    // QuickDraw rectangle (top 0, left 0, bottom 10, right 10) with the reference bottom 20.
+    CGContextDrawImage(c, CGRectMake(0, 20 - 10, 10, 10), image);
+    CGContextRestoreGState(c);
+    CGContextRelease(c);
+    cairo_surface_t* s = GetPortSurface(world);
+    EXPECT_EQ(Pixel(s, 5, 2), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(s, 5, 7), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(s, 5, 15), 0u);
+    // In the plain y-up context of a bitmap, the image is upright as well.
+    Bitmap bitmap(10, 10);
+    CGContextDrawImage(bitmap.context, CGRectMake(0, 0, 10, 10), image);
+    EXPECT_EQ(bitmap.At(5, 1), 0xFFFF0000u);
+    EXPECT_EQ(bitmap.At(5, 8), 0xFF0000FFu);
+    CGImageRelease(image);
+    CGDataProviderRelease(provider);
+    DisposeGWorld(world);
+}
+
+TEST(QuickDrawPictures, ReplayEqualsDirectDrawing) {
+    Rect bounds{0, 0, 40, 40};
+    GWorldPtr direct = nullptr, replay = nullptr;
+    ASSERT_EQ(NewGWorld(&direct, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    ASSERT_EQ(NewGWorld(&replay, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+    auto draw = [&] {
+        RGBForeColor(&red);
+        Rect r{5, 5, 25, 30};
+        PaintOval(&r);
+        RGBForeColor(&blue);
+        PenSize(2, 2);
+        MoveTo(0, 39);
+        LineTo(39, 0);
+        PenNormal();
+    };
+    SetGWorld(direct, nullptr);
+    draw();
+    SetGWorld(replay, nullptr);
+    PicHandle pic = OpenPicture(&bounds);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_TRUE(IsPortPictureBeingDefined(replay));
+    draw();
+    ClosePicture();
+    EXPECT_EQ(Pixel(GetPortSurface(replay), 15, 15), 0u);  // recording drew nothing
+    PictInfo info;
+    ASSERT_EQ(GetPictInfo(pic, &info, 0, 0, 0, 0), noErr);
+    EXPECT_EQ(info.ovalCount, 1);
+    EXPECT_EQ(info.lineCount, 1);
+    EXPECT_EQ(info.sourceRect.right, 40);
+    DrawPicture(pic, &bounds);
+    cairo_surface_t* a = GetPortSurface(direct);
+    cairo_surface_t* b = GetPortSurface(replay);
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) differ += Pixel(a, x, y) != Pixel(b, x, y);
+    EXPECT_EQ(differ, 0);
+
+    // The same record drawn into a Quartz context through a provider over its handle's bytes.
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *pic, sizeof(Picture), nullptr);
+    QDPictRef qdpict = QDPictCreateWithProvider(provider);
+    ASSERT_NE(qdpict, nullptr);
+    Bitmap bitmap(40, 40);
+    EXPECT_EQ(QDPictDrawToCGContext(bitmap.context, CGRectMake(0, 0, 40, 40), qdpict), noErr);
+    EXPECT_EQ(bitmap.At(15, 15), Pixel(a, 15, 15));  // upright: the oval's middle
+    EXPECT_EQ(bitmap.At(38, 1), Pixel(a, 38, 1));
+    QDPictRelease(qdpict);
+    CGDataProviderRelease(provider);
+    // Bytes that are not a picture record give no picture.
+    char junk[64] = {};
+    CGDataProviderRef bad = CGDataProviderCreateWithData(nullptr, junk, sizeof junk, nullptr);
+    EXPECT_EQ(QDPictCreateWithProvider(bad), nullptr);
+    CGDataProviderRelease(bad);
+    KillPicture(pic);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(direct);
+    DisposeGWorld(replay);
+}
+
+// Dark pixels above and below a device row.
+void InkAroundRow(Bitmap& b, int row, int* above, int* below) {
+    *above = *below = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (IsDark(b.At(x, y))) (y < row ? *above : *below) += 1;
+}
+
+ATSUTextLayout MakeLayout(const std::u16string& text, ATSUStyle* style) {
+    ATSUCreateStyle(style);
+    ATSUFontID font = 0;
+    EXPECT_EQ(ATSUFindFontFromName("Helvetica", 9, kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode, kFontNoLanguageCode, &font), noErr);
+    Fixed size = Long2Fix(20);
+    ATSUAttributeTag tags[] = {kATSUFontTag, kATSUSizeTag};
+    ByteCount sizes[] = {sizeof font, sizeof size};
+    ATSUAttributeValuePtr values[] = {&font, &size};
+    EXPECT_EQ(ATSUSetAttributes(*style, 2, tags, sizes, values), noErr);
+    ATSUTextLayout layout = nullptr;
+    UniCharCount run = text.size();
+    EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr((const UniChar*)text.data(), 0, text.size(), text.size(), 1, &run, style, &layout), noErr);
+    return layout;
+}
+
+TEST(ATSUIText, UprightInYUpContextAndUpsideDownAfterFlip) {
+    std::u16string text = u"TTT";
+    ATSUStyle style;
+    ATSUTextLayout layout = MakeLayout(text, &style);
+    for (int flipped = 0; flipped < 2; ++flipped) {
+        Bitmap b(80, 60);
+        CGContextRef c = b.context;
+        if (flipped) {
+            CGContextTranslateCTM(c, 0, 60);
+            CGContextScaleCTM(c, 1, -1);
+        }
+        ATSUAttributeTag tag = kATSUCGContextTag;
+        ByteCount size = sizeof(CGContextRef);
+        ATSUAttributeValuePtr value = &c;
+        ASSERT_EQ(ATSUSetLayoutControls(layout, 1, &tag, &size, &value), noErr);
+        // The baseline at device row 30 in both cases.
+        ASSERT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, Long2Fix(5), Long2Fix(30)), noErr);
+        int above, below;
+        InkAroundRow(b, 30, &above, &below);
+        if (!flipped) {
+            EXPECT_GT(above, 50);
+            EXPECT_LT(below, above / 10);
+        } else {
+            EXPECT_GT(below, 50);
+            EXPECT_LT(above, below / 10);
+        }
+        // The crossbar of a T is at the top of the glyph: upright, it lies in the highest inked rows.
+        int firstRow = -1, lastRow = -1, firstWidth = 0, lastWidth = 0;
+        for (int y = 0; y < 60; ++y) {
+            int n = 0;
+            for (int x = 0; x < 80; ++x) n += IsDark(b.At(x, y));
+            if (n && firstRow < 0) { firstRow = y; firstWidth = n; }
+            if (n) { lastRow = y; lastWidth = n; }
+        }
+        ASSERT_GE(firstRow, 0);
+        if (!flipped) EXPECT_GT(firstWidth, lastWidth);
+        else EXPECT_GT(lastWidth, firstWidth);
+    }
+    ATSUTextMeasurement before, after, ascent, descent;
+    ASSERT_EQ(ATSUGetUnjustifiedBounds(layout, kATSUFromTextBeginning, kATSUToTextEnd, &before, &after, &ascent, &descent), noErr);
+    EXPECT_GT(Fix2X(after) - Fix2X(before), 20);
+    EXPECT_GT(Fix2X(ascent), 10);
+    EXPECT_GT(Fix2X(descent), 0);
+    Rect ink;
+    ASSERT_EQ(ATSUMeasureTextImage(layout, kATSUFromTextBeginning, kATSUToTextEnd, 0, 0, &ink), noErr);
+    EXPECT_LT(ink.top, 0);
+    EXPECT_LE(ink.bottom, 1);
+    ATSUDisposeTextLayout(layout);
+    ATSUDisposeStyle(style);
+}
+
+TEST(ATSUIText, FontLookupsAndMatching) {
+    ATSUFontID id;
+    EXPECT_EQ(ATSUFindFontFromName("No Such Family", 14, kFontFamilyName, 0, 0, 0, &id), kATSUInvalidFontErr);
+    ASSERT_EQ(ATSUFindFontFromName("Courier", 7, kFontFamilyName, 0, 0, 0, &id), noErr);
+    Str255 name;
+    ASSERT_EQ(FMGetFontFamilyName((FMFontFamily)id, name), noErr);
+    EXPECT_EQ(std::string((const char*)name + 1, name[0]), "Courier");
+    unsigned char pascal[] = "\x07" "Courier";
+    int16_t number = -1;
+    GetFNum(pascal, &number);
+    EXPECT_EQ((ATSUFontID)number, id);
+    EXPECT_EQ(FMGetFontFamilyFromName((const unsigned char*)"\x03" "Zzz"), kInvalidFontFamily);
+    ATSUStyle style;
+    ATSUTextLayout layout = MakeLayout(u"ab", &style);
+    UniCharArrayOffset offset;
+    UniCharCount length;
+    EXPECT_EQ(ATSUMatchFontsToText(layout, kATSUFromTextBeginning, kATSUToTextEnd, &id, &offset, &length), noErr);
+    EXPECT_EQ(ATSUMatchFontsToText(layout, 5, 1, &id, &offset, &length), kATSUInvalidTextRangeErr);
+    ATSUDisposeTextLayout(layout);
+    ATSUDisposeStyle(style);
+}
+
+TEST(QuickDrawText, MeasuresAndDrawsAtThePen) {
+    Rect bounds{0, 0, 30, 100};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    SetGWorld(world, nullptr);
+    unsigned char helvetica[] = "\x09" "Helvetica";
+    int16_t family;
+    GetFNum(helvetica, &family);
+    TextFont(family);
+    TextSize(12);
+    unsigned char text[] = "\x05" "Hello";
+    int16_t width = StringWidth(text);
+    EXPECT_GT(width, 20);
+    EXPECT_LT(width, 40);
+    TextFace(bold);
+    EXPECT_GE(StringWidth(text), width);
+    TextFace(normal);
+    FontInfo info;
+    GetFontInfo(&info);
+    EXPECT_GE(info.ascent, 8);
+    EXPECT_GE(info.descent, 2);
+    MoveTo(10, 20);
+    DrawString(text);
+    Point pen;
+    GetPen(&pen);
+    EXPECT_EQ(pen.h, 10 + width);
+    int inkAbove = 0, inkBelow = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 100; ++x) {
+            RGBColor c;
+            GetCPixel(x, y, &c);
+            if (c.red < 0x8000) (y < 20 ? inkAbove : inkBelow) += 1;
+        }
+    EXPECT_GT(inkAbove, 20);
+    EXPECT_LT(inkBelow, 3);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+}
+
+TEST(ThemeText, FontsDimensionsAndTruncation) {
+    Str255 name;
+    int16_t size;
+    Style style;
+    ASSERT_EQ(GetThemeFont(kThemeSmallEmphasizedSystemFont, 0, name, &size, &style), noErr);
+    EXPECT_EQ(size, 11);
+    EXPECT_EQ(style, bold);
+    GetThemeFont(kThemeLabelFont, 0, name, &size, &style);
+    EXPECT_EQ(size, 10);
+    CFStringRef s = CFStringCreateWithCString(nullptr, "A fairly long label text", kCFStringEncodingUTF8);
+    Point dims{0, 0};
+    int16_t baseline;
+    ASSERT_EQ(GetThemeTextDimensions(s, kThemeSystemFont, kThemeStateActive, false, &dims, &baseline), noErr);
+    EXPECT_GT(dims.h, 60);
+    EXPECT_GT(dims.v, 10);
+    CFMutableStringRef m = const_cast<CFMutableStringRef>(s);
+    Boolean truncated = 0;
+    ASSERT_EQ(TruncateThemeText(m, kThemeSystemFont, kThemeStateActive, 60, truncEnd, &truncated), noErr);
+    EXPECT_TRUE(truncated);
+    EXPECT_EQ(m->utf8.substr(m->utf8.size() - 3), "\xE2\x80\xA6");
+    Point after{0, 0};
+    GetThemeTextDimensions(m, kThemeSystemFont, kThemeStateActive, false, &after, &baseline);
+    EXPECT_LE(after.h, 60);
+    CFRelease(s);
+}
+
+std::string TemporaryPDF() {
+    FSSpec spec;
+    EXPECT_EQ(CreatePrivateTemporaryFile("draw", ".pdf", &spec), noErr);
+    return spec.path;
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+CGContextRef MakePDF(const std::string& path, CGRect box) {
+    CFStringRef p = CFStringCreateWithCString(nullptr, path.c_str(), kCFStringEncodingUTF8);
+    CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, p, kCFURLPOSIXPathStyle, false);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithURL(url);
+    CGContextRef c = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CFRelease(url);
+    CFRelease(p);
+    return c;
+}
+
+TEST(QuartzPDF, ThreePagesWrittenAndReadBackPagesOutsideRefused) {
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 200, 100);
+    CGContextRef c = MakePDF(path, box);
+    ASSERT_NE(c, nullptr);
+    for (int page = 1; page <= 3; ++page) {
+        CGRect pageBox = CGRectMake(0, 0, 100.0 * page, 100);
+        CGContextBeginPage(c, &pageBox);
+        CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+        CGContextFillRect(c, CGRectMake(0, 0, 50, 20));  // bottom left in Quartz space
+        CGContextEndPage(c);
+    }
+    CGContextRelease(c);  // completes the file
+    std::vector<char> bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 100u);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(CGPDFDocumentGetNumberOfPages(doc), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        CGRect media = CGPDFDocumentGetMediaBox(doc, page);
+        EXPECT_NEAR(media.size.width, 100.0 * page, 0.01);
+        EXPECT_NEAR(media.size.height, 100, 0.01);
+    }
+    for (int refused : {0, 4, -1}) {
+        CGRect media = CGPDFDocumentGetMediaBox(doc, refused);
+        EXPECT_EQ(media.size.width, 0);
+    }
+    // Page 1 drawn upright and stretched into a bitmap; a refused page draws nothing.
+    Bitmap b(100, 100);
+    CGContextDrawPDFDocument(b.context, CGRectMake(0, 0, 100, 100), doc, 1);
+    EXPECT_EQ(b.At(10, 95) & 0xFFFFFFu, 0xFF0000u);  // the red bar at the bottom left
+    EXPECT_EQ(b.At(10, 10), 0xFFFFFFFFu);
+    Bitmap untouched(20, 20);
+    CGContextDrawPDFDocument(untouched.context, CGRectMake(0, 0, 20, 20), doc, 0);
+    CGContextDrawPDFDocument(untouched.context, CGRectMake(0, 0, 20, 20), doc, 4);
+    for (uint32_t p : untouched.pixels) EXPECT_EQ(p, 0xFFFFFFFFu);
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+    // Bytes that are not a PDF give no document.
+    const char junk[] = "%PDF-1.4 truncated";
+    CGDataProviderRef bad = CGDataProviderCreateWithData(nullptr, junk, sizeof junk, nullptr);
+    EXPECT_EQ(CGPDFDocumentCreateWithProvider(bad), nullptr);
+    CGDataProviderRelease(bad);
+    std::remove(path.c_str());
+}
+
+// 10,000 overlapping, translucent and fill-and-stroke shapes written to a PDF.
+std::vector<uint32_t> RasterisedShapes(bool batched, int* flushes) {
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 200, 200);
+    CGContextRef c = MakePDF(path, box);
+    EXPECT_NE(c, nullptr);
+    CGContextSetBatching(c, batched);
+    CGContextBeginPage(c, &box);
+    unsigned seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (double)((seed >> 8) & 0xFFFF) / 65535.0;
+    };
+    for (int i = 0; i < 10000; ++i) {
+        double x = next() * 190, y = next() * 190, r = 1 + next() * 5;
+        // Runs of one style, so that batches can form; every kind of shape overlaps others.
+        int kind = (i / 100) % 4;
+        double alpha = kind == 1 ? 0.5 : 1.0;
+        CGContextSetRGBFillColor(c, ((i / 300) % 3) / 2.0, 0.3, 0.6, alpha);
+        CGContextSetRGBStrokeColor(c, 0, 0, 0, 1);
+        CGContextSetLineWidth(c, 0.5);
+        CGContextBeginPath(c);
+        CGContextAddEllipseInRect(c, CGRectMake(x, y, 2 * r, 2 * r));
+        CGContextDrawPath(c, kind == 2 ? kCGPathFillStroke : kind == 3 ? kCGPathStroke : kCGPathFill);
+    }
+    CGContextEndPage(c);
+    *flushes = CGContextGetBatchFlushCount(c);
+    CGContextRelease(c);
+    std::vector<char> bytes = ReadAll(path);
+    std::remove(path.c_str());
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    EXPECT_NE(doc, nullptr);
+    Bitmap b(200, 200);
+    CGContextDrawPDFDocument(b.context, box, doc, 1);
+    CGContextFlush(b.context);
+    std::vector<uint32_t> pixels = b.pixels;
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+    return pixels;
+}
+
+TEST(QuartzBatching, BatchedAndUnbatchedPDFRasteriseAlike) {
+    int batchedFlushes = 0, plainFlushes = 0;
+    std::vector<uint32_t> batched = RasterisedShapes(true, &batchedFlushes);
+    std::vector<uint32_t> plain = RasterisedShapes(false, &plainFlushes);
+    ASSERT_EQ(batched.size(), plain.size());
+    EXPECT_GT(batchedFlushes, 0);
+    EXPECT_LT(batchedFlushes, 10000);  // shapes were gathered
+    EXPECT_EQ(plainFlushes, 0);
+    // Where anti-aliased edges of shapes in one path meet, coverage composites once instead of
+    // twice: a few edge pixels differ slightly; anything wrong in a batch shows as whole shapes.
+    int differ = 0;
+    for (size_t i = 0; i < batched.size(); ++i) {
+        uint32_t a = batched[i], b = plain[i];
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > 48) {
+                ++differ;
+                break;
+            }
+    }
+    EXPECT_LE(differ, (int)batched.size() / 200);
+}
+
+}  // namespace
