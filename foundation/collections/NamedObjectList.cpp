@@ -229,10 +229,17 @@ int CopyTextWithinSize(char* dst, size_t size, const char* src)
 }
 
 // The entry at an absolute position (checked by the caller): through the insertion
-// index, built when absent, or by a walk when it cannot be built.
+// index; without one, a few steps from an end or the cursor (so that appending and
+// reading the new entry in turn does not rebuild the index each time), else through
+// the index built now, or by a walk when it cannot be built.
 BxNamedObject* SearchableBxNamedObjectList::EntryAtAbsolutePos(int32_t pos)
 {
-    if (absoluteIndex || CreateAbsolutePosObjectList()) return absoluteIndex[pos];
+    if (absoluteIndex) return absoluteIndex[pos];
+    const int32_t kShortWalk = 8;
+    int32_t fromCursor = cursor ? (pos > cursorPosition ? pos - cursorPosition : cursorPosition - pos) : kShortWalk + 1;
+    if (pos <= kShortWalk || count - 1 - pos <= kShortWalk || fromCursor <= kShortWalk)
+        return WalkToAbsolutePos(pos, 0);
+    if (CreateAbsolutePosObjectList()) return absoluteIndex[pos];
     return WalkToAbsolutePos(pos, 0);
 }
 
@@ -739,8 +746,7 @@ int SearchableBxNamedObjectList::DeleteObjectAbsolutePos(int32_t pos)
         SendCharMessage("Index err 12");
         return 0;
     }
-    if (!absoluteIndex && !CreateAbsolutePosObjectList()) return 0;
-    return RemoveEntry(absoluteIndex[pos]);
+    return RemoveEntry(EntryAtAbsolutePos(pos));
 }
 
 int SearchableBxNamedObjectList::DeleteObjectSortedPos(int32_t pos)

@@ -212,8 +212,8 @@ private:
     int CompareEntries(BxNamedObject* a, BxNamedObject* b);
     const char* KeyOf(BxNamedObject* entry);
     void CheckKeyMarks();
-    template <typename Compare>
-    int32_t BinarySearch(Compare compare);
+    template <typename Comparison>
+    int32_t BinarySearch(Comparison compare);
     int InsertAtAbsolutePosWithLog(int32_t pos, const char* name, void* data, int* ok, int logMessages,
                                    BxNamedObject** made);
     int RemoveEntry(BxNamedObject* entry);
