@@ -10,9 +10,9 @@
 //
 // Positions are 32-bit and 0-based. Arrays handed to the caller (name pointers,
 // positions) are released by the caller with delete[]; the names they point to stay
-// the list's own. Texts written into caller buffers: the
-// forms without a size trust the caller's buffer, the forms that take the size never
-// write past it (and cut at a UTF-8 character boundary) and are the ones our code uses.
+// the list's own. Texts written into caller buffers: the forms without a size trust
+// the caller's buffer; the forms that take the size never write past it (cutting at a
+// UTF-8 character boundary) and are the ones our code uses.
 #include <cstddef>
 #include <cstdint>
 #include <string>
