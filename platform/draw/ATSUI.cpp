@@ -246,7 +246,7 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     } else {
         port = CurrentPort();
         cr = PortContext(port);
-        if (cr == port->cr) port->batcher.Flush(cr);
+        FlushPortBatch(port);
         yUp = false;
     }
     PangoLayout* pl = BuildLayout(layout, cr, s, n, alpha);

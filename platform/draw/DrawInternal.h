@@ -135,6 +135,7 @@ struct PictureRecording {
     cairo_surface_t* surface;  // recording surface in the picture's local coordinates
     cairo_t* cr;               // open while the picture records
     uint64_t appliedClipSerial;
+    draw_internal::FillBatcher batcher;  // recordings are vector surfaces: fills are batched
     Rect frame;
     int32_t counts[16];        // lines, rects, round rects, ovals, arcs, polys, regions, text, bitmaps, pixmaps, comments
     int16_t version;
@@ -174,6 +175,7 @@ struct OpaqueGrafPtr {
 namespace draw_internal {
 GrafPtr CurrentPort();   // never null: a scratch port stands in when none was set
 bool IsLivePort(GrafPtr port);
+const std::vector<GrafPtr>& LivePorts();
 GrafPtr PortOfBitMap(const BitMap* bitmap);
 cairo_t* PortContext(GrafPtr port);   // recording context while a picture is open
 void MarkPortClipDirty(GrafPtr port);

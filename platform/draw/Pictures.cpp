@@ -20,6 +20,7 @@ PicHandle NewPictureHandle(const Rect& frame, int16_t version) {
     rec->cr = cairo_create(rec->surface);
     cairo_set_antialias(rec->cr, CAIRO_ANTIALIAS_NONE);
     rec->appliedClipSerial = 0;
+    rec->batcher.enabled = true;
     rec->frame = frame;
     rec->version = version;
     gRecordings.push_back(rec);
@@ -40,6 +41,7 @@ PictureRecording* RecordingOf(PicHandle picture) {
 
 void StopRecording(PictureRecording* rec) {
     if (rec && rec->cr) {
+        rec->batcher.Flush(rec->cr);
         cairo_destroy(rec->cr);
         rec->cr = nullptr;
     }
@@ -60,9 +62,9 @@ PicHandle OpenCPicture(const OpenCPicParams* params) {
     if (!params) return nullptr;
     GrafPtr port = CurrentPort();
     FlushPortBatch(port);
+    if (port->picture) StopRecording(RecordingOf(port->picture));
     PicHandle pic = NewPictureHandle(params->srcRect, params->version == -2 ? 2 : params->version);
     if (!pic) return nullptr;
-    if (port->picture) StopRecording(RecordingOf(port->picture));
     port->picture = pic;
     return pic;
 }
@@ -85,7 +87,7 @@ void ClosePicture() {
 void KillPicture(PicHandle picture) {
     PictureRecording* rec = RecordingOf(picture);
     if (!picture) return;
-    for (GrafPtr p : {CurrentPort()})
+    for (GrafPtr p : LivePorts())
         if (p->picture == picture) p->picture = nullptr;
     if (rec) {
         StopRecording(rec);

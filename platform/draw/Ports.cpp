@@ -116,6 +116,8 @@ GrafPtr CurrentPort() {
     return gScratch;
 }
 
+const std::vector<GrafPtr>& LivePorts() { return gPorts; }
+
 bool IsLivePort(GrafPtr port) { return port && std::find(gPorts.begin(), gPorts.end(), port) != gPorts.end(); }
 
 GrafPtr PortOfBitMap(const BitMap* bitmap) {
@@ -145,6 +147,7 @@ cairo_t* PortContext(GrafPtr port) {
     if (port->picture && *port->picture && (*port->picture)->recording && (*port->picture)->recording->cr) {
         PictureRecording* rec = (*port->picture)->recording;
         if (rec->appliedClipSerial != port->clipSerial) {
+            rec->batcher.Flush(rec->cr);
             cairo_identity_matrix(rec->cr);
             ApplyClip(port, rec->cr, false, Affine());
             rec->appliedClipSerial = port->clipSerial;
@@ -169,6 +172,8 @@ cairo_t* PortContext(GrafPtr port) {
 
 void FlushPortBatch(GrafPtr port) {
     if (port->cr) port->batcher.Flush(port->cr);
+    if (port->picture && *port->picture && (*port->picture)->recording && (*port->picture)->recording->cr)
+        (*port->picture)->recording->batcher.Flush((*port->picture)->recording->cr);
 }
 
 double Channel(uint16_t v) { return v / 65535.0; }

@@ -152,8 +152,6 @@ void SetPortFlushHandler(void (*handler)(CGrafPtr port, RgnHandle region));
 // A cairo_t drawing in the port's local coordinates, clipped to its visible and clip regions.
 // It stays owned by the port and is valid until the next port call.
 cairo_t* GetPortCairoContext(CGrafPtr port);
-// Registered 'ppat' tiles and pictures come from the resource module through this hook.
-void SetDrawResourcePathHook(int (*hook)(ResType type, int16_t id, char* path, size_t size));
 
 // ---------------------------------------------------------------------------------------
 // Ports
@@ -282,7 +280,7 @@ const cairo_region_t* GetRegionCairoRegion(RgnHandle rgn);
 // ---------------------------------------------------------------------------------------
 // Colour patterns
 
-PixPatHandle GetPixPat(int16_t patternID);
+PixPatHandle GetPixPat(int16_t patternID);  // the 'ppat' resource's PNG tile; null when missing
 PixPatHandle NewPixPat();
 void DisposePixPat(PixPatHandle pattern);
 void PenPixPat(PixPatHandle pattern);

@@ -3,6 +3,7 @@
 // [top, bottom); Frame is the shape minus the shape inset by the pen, even-odd; LineTo fills
 // the hull swept by the pen rectangle; arcs are degrees from 12 o'clock, clockwise.
 #include "platform/draw/DrawInternal.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,14 +150,14 @@ void DrawArea(GrafPtr port, const DevicePath& local, cairo_fill_rule_t rule, Ver
         style.antialias = CAIRO_ANTIALIAS_NONE;
         style.clipSerial = port->clipSerial;
         DRAW_TRACE("QDFill", nullptr, 0, style.fill, nullptr, 1, 0);
-        FillBatcher* batcher = recording ? nullptr : &port->batcher;
-        if (batcher && batcher->enabled)
+        FillBatcher* batcher = recording ? &(*port->picture)->recording->batcher : &port->batcher;
+        if (batcher->enabled)
             batcher->Add(cr, style, device);
         else
             PaintWithStyle(cr, style, device);
         return;
     }
-    if (!recording) port->batcher.Flush(cr);
+    FlushPortBatch(port);
     cairo_save(cr);
     if (plain) {
         SetSourceColor(cr, *plain, port->depth);
@@ -748,10 +749,7 @@ struct PixPatBlock {
     PixPat* master;
     PixPat record;
 };
-int (*gResourcePathHook)(ResType, int16_t, char*, size_t) = nullptr;
 }  // namespace
-
-void SetDrawResourcePathHook(int (*hook)(ResType, int16_t, char*, size_t)) { gResourcePathHook = hook; }
 
 PixPatHandle NewPixPat() {
     PixPatBlock* b = new PixPatBlock;
@@ -763,7 +761,7 @@ PixPatHandle NewPixPat() {
 void DisposePixPat(PixPatHandle pattern) {
     if (!pattern) return;
     PixPatBlock* b = reinterpret_cast<PixPatBlock*>(pattern);
-    for (GrafPtr port : {CurrentPort()}) {
+    for (GrafPtr port : LivePorts()) {
         if (port->penPixPat == pattern) port->penPixPat = nullptr;
         if (port->backPixPat == pattern) port->backPixPat = nullptr;
     }
@@ -786,9 +784,9 @@ void MakeRGBPat(PixPatHandle pattern, const RGBColor* color) {
 }
 
 PixPatHandle GetPixPat(int16_t patternID) {
-    char path[4096];
-    if (!gResourcePathHook || !gResourcePathHook('ppat', patternID, path, sizeof path)) return nullptr;
-    cairo_surface_t* tile = cairo_image_surface_create_from_png(path);
+    std::string path = GetResourceFilePath('ppat', patternID);
+    if (path.empty()) return nullptr;
+    cairo_surface_t* tile = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(tile) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(tile);
         return nullptr;

@@ -192,7 +192,7 @@ static void DrawUTF8(const std::string& text) {
     g_object_unref(measure);
     if (!RecordingRegion()) {
         cairo_t* cr = PortContext(port);
-        if (cr == port->cr) port->batcher.Flush(cr);
+        FlushPortBatch(port);
         CountPictureOp(port, kCountText);
         PangoLayout* layout = MakeTextLayout(cr, PortFamily(port), port->txFace, PortSize(port), text);
         cairo_save(cr);
@@ -336,7 +336,7 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     } else {
         port = CurrentPort();
         cr = PortContext(port);
-        if (cr == port->cr) port->batcher.Flush(cr);
+        FlushPortBatch(port);
     }
     int width = bounds->right - bounds->left;
     PangoLayout* layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
