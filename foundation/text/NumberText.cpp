@@ -191,7 +191,8 @@ int LegalValue(const char* text, double* value, char separator, char grouping, b
         if (CountNumberOfCharOccurrence(t, 'D') == 1) TextReplaceCharWithChar(t, 'D', 'E');
         if (separator != '.' && separator != ',' && separator != '\'') return 0;
     }
-    if (grouping != 0) RemoveAllOcurrencesOfCharInString(t, grouping);
+    // A grouping character equal to the separator would remove the separator itself.
+    if (grouping != 0 && grouping != separator) RemoveAllOcurrencesOfCharInString(t, grouping);
     RemoveLeadingAndTrailingSpacesInString(t);
     if (!t[0] || std::strchr(t, ' ')) return 0;
     ChangeStringToUppercase(t);
