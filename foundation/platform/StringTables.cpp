@@ -1,5 +1,7 @@
 #include "foundation/platform/StringTables.h"
 
+#include "platform/core/TextConversion.h"
+
 #include <iterator>
 
 
@@ -164,8 +166,8 @@ const char* const kInternalStrings[16] = {
 
 } // namespace
 
-constinit const HelpTable THEINTERNATIONALLANGUAGEHELPSTRINGMINIMUM = MakeHelpTable(true);
-constinit const HelpTable THEINTERNATIONALLANGUAGEHELPSTRINGEXTENDED = MakeHelpTable(false);
+const HelpTable THEINTERNATIONALLANGUAGEHELPSTRINGMINIMUM = MakeHelpTable(true);
+const HelpTable THEINTERNATIONALLANGUAGEHELPSTRINGEXTENDED = MakeHelpTable(false);
 
 const char* GetPointerToInternationalHelpTagString(int number, int shortForm)
 {
@@ -183,4 +185,46 @@ const char* g_str(int index)
 {
     if (index < 0 || index >= static_cast<int>(std::size(kInternalStrings))) return nullptr;
     return kInternalStrings[index];
+}
+
+static void FillPascalContent(const char* text, HMHelpContent* content)
+{
+    content->contentType = kHMPascalStrContent;
+    content->tagCFString = nullptr;
+    CopyCStringToPascal(text, content->tagString);
+}
+
+int FillInTheHelpTagContents(int number, HMHelpContent* minimum, HMHelpContent* maximum)
+{
+    if (minimum) FillPascalContent(GetPointerToInternationalHelpTagString(number, 1), minimum);
+    if (maximum) FillPascalContent(GetPointerToInternationalHelpTagString(number, 0), maximum);
+    return 1;
+}
+
+int FillInTheHelpTagContentRecord(int number, HMHelpContentRec* record)
+{
+    if (!record) return 0;
+    return FillInTheHelpTagContents(number, &record->content[kHMMinimumContentIndex],
+                                    &record->content[kHMMaximumContentIndex]);
+}
+
+static void FillStringObjectContent(CFStringRef text, HMHelpContent* content)
+{
+    content->contentType = kHMCFStringContent;
+    content->tagString[0] = 0;
+    content->tagCFString = text;
+}
+
+int FillInTheHelpTagContentsWithCFString(CFStringRef text, HMHelpContent* minimum, HMHelpContent* maximum)
+{
+    if (minimum) FillStringObjectContent(text, minimum);
+    if (maximum) FillStringObjectContent(text, maximum);
+    return 1;
+}
+
+int FillInTheHelpTagContentRecordWithCFString(CFStringRef text, HMHelpContentRec* record)
+{
+    if (!record) return 0;
+    return FillInTheHelpTagContentsWithCFString(text, &record->content[kHMMinimumContentIndex],
+                                                &record->content[kHMMaximumContentIndex]);
 }

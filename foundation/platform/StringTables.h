@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "platform/core/HelpContent.h"
+
 inline constexpr int kNumberOfHelpTagStrings = 332;
 
 // The help-tag tables, indexed by help-tag number; numbers without a tag hold " ".
@@ -24,3 +26,13 @@ const char* g_str_int(int index);
 // Pieces of the numerical code's fault reports (where, what), 0 to 11; 12 to 15 and any
 // other index give null.
 const char* g_str(int index);
+
+// Help-tag contents for a number: the minimum content gets the short text and the
+// maximum content the extended text, both as length-prefixed strings. A number without
+// a tag (or outside the tables) gives a single blank. Return 1.
+int FillInTheHelpTagContents(int number, HMHelpContent* minimum, HMHelpContent* maximum);
+// The same into the two contents of a record; the record's other fields are untouched.
+int FillInTheHelpTagContentRecord(int number, HMHelpContentRec* record);
+// Both contents refer to the given string object (not retained: the caller keeps it).
+int FillInTheHelpTagContentsWithCFString(CFStringRef text, HMHelpContent* minimum, HMHelpContent* maximum);
+int FillInTheHelpTagContentRecordWithCFString(CFStringRef text, HMHelpContentRec* record);

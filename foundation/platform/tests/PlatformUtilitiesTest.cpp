@@ -155,6 +155,31 @@ TEST(StringTables, HelpTagsAndIndexedTables)
     EXPECT_EQ(g_str(-1), nullptr);
 }
 
+TEST(StringTables, HelpTagContentsCarryTheWholeTexts)
+{
+    HMHelpContentRec record;
+    ASSERT_EQ(FillInTheHelpTagContentRecord(53, &record), 1); // a number without a tag
+    EXPECT_EQ(record.content[kHMMinimumContentIndex].contentType, kHMPascalStrContent);
+    EXPECT_EQ(record.content[kHMMinimumContentIndex].tagString[0], 1);
+    EXPECT_EQ(record.content[kHMMinimumContentIndex].tagString[1], ' ');
+
+    int longest = 0;
+    for (int i = 1; i < kNumberOfHelpTagStrings; ++i)
+        if (std::strlen(GetPointerToInternationalHelpTagString(i, 0)) > std::strlen(GetPointerToInternationalHelpTagString(longest, 0)))
+            longest = i;
+    ASSERT_EQ(FillInTheHelpTagContentRecord(longest, &record), 1);
+    const char* extended = GetPointerToInternationalHelpTagString(longest, 0);
+    const unsigned char* pascal = record.content[kHMMaximumContentIndex].tagString;
+    ASSERT_EQ(pascal[0], std::strlen(extended));
+    EXPECT_EQ(std::memcmp(pascal + 1, extended, pascal[0]), 0);
+
+    CFStringRef text = CFStringCreateWithCString(nullptr, "cut-off cell", kCFStringEncodingUTF8);
+    ASSERT_EQ(FillInTheHelpTagContentRecordWithCFString(text, &record), 1);
+    EXPECT_EQ(record.content[kHMMinimumContentIndex].contentType, kHMCFStringContent);
+    EXPECT_EQ(record.content[kHMMaximumContentIndex].tagCFString, text);
+    CFRelease(text);
+}
+
 TEST(StringToolbox, FlushVolumeSucceeds)
 {
     EXPECT_EQ(Bx_FlushVol("", 0), noErr);
