@@ -37,6 +37,8 @@ enum : OSStatus { kFMInvalidFontFamilyErr = -985 };
 std::string FontFamilyNameForNumber(int16_t familyID);   // system family for unknown numbers
 int16_t FontNumberForFamilyName(const char* name);        // -1 when unknown
 int FontRegistryCount();
+// Font descriptions are cached by family, face and size; the text benchmark measures both ways.
+void SetFontDescriptionCacheEnabled(bool enabled);
 
 // Theme fonts: family from the GTK settings (the system family headless); sizes 13, 11,
 // 11 bold, 12, 12, 10.

@@ -53,12 +53,19 @@ PangoContext* MeasureContext() {
     return context;
 }
 
+bool gDescriptionCache = true;
+
 PangoFontDescription* Description(const std::string& family, int face, double size) {
     // Descriptions are cached by family, face and size: text is measured far more often than fonts change.
     static std::map<std::tuple<std::string, int, double>, PangoFontDescription*> cache;
+    static PangoFontDescription* uncached = nullptr;
+    if (!gDescriptionCache && uncached) {
+        pango_font_description_free(uncached);
+        uncached = nullptr;
+    }
     auto key = std::make_tuple(family, face, size);
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (gDescriptionCache && it != cache.end()) return it->second;
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, family.c_str());
     pango_font_description_set_absolute_size(d, std::max(1.0, size) * PANGO_SCALE);
@@ -66,6 +73,10 @@ PangoFontDescription* Description(const std::string& family, int face, double si
     if (face & italic) pango_font_description_set_style(d, PANGO_STYLE_ITALIC);
     if (face & condense) pango_font_description_set_stretch(d, PANGO_STRETCH_CONDENSED);
     if (face & extend) pango_font_description_set_stretch(d, PANGO_STRETCH_EXPANDED);
+    if (!gDescriptionCache) {
+        uncached = d;  // freed at the next call; layouts copy what they are given
+        return d;
+    }
     if (cache.size() > 256) {
         for (auto& e : cache) pango_font_description_free(e.second);
         cache.clear();
@@ -143,6 +154,8 @@ int16_t FontNumberForFamilyName(const char* name) {
 }
 
 int FontRegistryCount() { return (int)Registry().size(); }
+
+void SetFontDescriptionCacheEnabled(bool enabled) { gDescriptionCache = enabled; }
 
 void GetFNum(ConstStr255Param name, int16_t* familyID) {
     if (!familyID) return;
