@@ -6,6 +6,7 @@
 #include "platform/draw/Quartz.h"
 #include "platform/files/Files.h"
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -550,6 +551,77 @@ TEST(QuartzBatching, BatchedAndUnbatchedPDFRasteriseAlike) {
             }
     }
     EXPECT_LE(differ, (int)batched.size() / 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuartzBitmaps, LayoutsCairoCannotDrawAreConvertedIntoTheCallersBytes) {
+    // Alpha last, big-endian bytes: R, G, B, A in memory.
+    std::vector<unsigned char> bytes(4 * 4 * 4, 0);
+    CGContextRef c = CGBitmapContextCreate(bytes.data(), 4, 4, 8, 16, nullptr, kCGImageAlphaPremultipliedLast);
+    ASSERT_NE(c, nullptr);
+    CGContextSetRGBFillColor(c, 1, 0.5, 0, 1);
+    CGContextFillRect(c, CGRectMake(0, 0, 4, 4));
+    unsigned char* data = (unsigned char*)CGBitmapContextGetData(c);
+    EXPECT_EQ(data, bytes.data());
+    EXPECT_EQ(bytes[0], 255);
+    EXPECT_NEAR(bytes[1], 128, 1);
+    EXPECT_EQ(bytes[2], 0);
+    EXPECT_EQ(bytes[3], 255);
+    CGContextRelease(c);
+    // Rows shorter than the width are refused.
+    EXPECT_EQ(CGBitmapContextCreate(bytes.data(), 4, 4, 8, 8, nullptr, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little), nullptr);
+    // A 16-bit image whose rows do not fit the provider's bytes is refused.
+    CGDataProviderRef small = CGDataProviderCreateWithData(nullptr, bytes.data(), 16, nullptr);
+    EXPECT_EQ(CGImageCreate(4, 4, 16, 64, 32, nullptr, kCGImageAlphaFirst | kCGBitmapByteOrder16Little, small, nullptr, false, 0), nullptr);
+    CGDataProviderRelease(small);
+}
+
+TEST(QuickDrawOnPages, FillsOnAPrinterPortAreBatchedAndPaintTheSame) {
+    std::string path = TemporaryPDF();
+    cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 100, 100);
+    CGrafPtr port = CreatePortForSurface(pdf, 100, 100, kPortKindPrinter);
+    cairo_surface_destroy(pdf);
+    ASSERT_NE(port, nullptr);
+    SetPort(port);
+    RGBColor red{0xFFFF, 0, 0};
+    RGBForeColor(&red);
+    for (int i = 0; i < 50; ++i) {
+        Rect r{i, i, i + 10, i + 10};
+        PaintOval(&r);
+    }
+    EXPECT_EQ(GetPortCairoContext(port) != nullptr, true);
+    SetPort(nullptr);
+    DisposePort(port);  // paints what is pending and completes the page
+    std::vector<char> bytes = ReadAll(path);
+    std::remove(path.c_str());
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    ASSERT_NE(doc, nullptr);
+    Bitmap b(100, 100);
+    CGContextDrawPDFDocument(b.context, CGRectMake(0, 0, 100, 100), doc, 1);
+    EXPECT_EQ(b.At(5, 5) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(b.At(55, 55) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(b.At(90, 5), 0xFFFFFFFFu);
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+}
+
+TEST(ATSUIText, BreakLineFindsTheNextLineStart) {
+    ATSUStyle style;
+    std::u16string text = u"one two three four five six";
+    ATSUTextLayout layout = MakeLayout(text, &style);
+    UniCharArrayOffset next = 0;
+    ASSERT_EQ(ATSUBreakLine(layout, 0, Long2Fix(80), true, &next), noErr);
+    EXPECT_GT(next, 0u);
+    EXPECT_LT(next, text.size());
+    EXPECT_TRUE(next == 0 || text[next - 1] == u' ');
+    ASSERT_EQ(ATSUBreakLine(layout, 0, Long2Fix(5000), true, &next), noErr);
+    EXPECT_EQ(next, text.size());
+    ATSUDisposeTextLayout(layout);
+    ATSUDisposeStyle(style);
 }
 
 }  // namespace

@@ -277,3 +277,29 @@ TEST(QuickDrawColour, HSLRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuickDrawRaster, ScrollRectMovesPixelsAndReportsTheExposedStrip) {
+    GWorldPtr world = WhiteWorld(6, 4);
+    Rect dot{1, 1, 2, 2};
+    PaintRect(&dot);
+    Rect all{0, 0, 4, 6};
+    RgnHandle update = NewRgn();
+    ScrollRect(&all, 2, 1, update);
+    EXPECT_EQ(Picture(world), (std::vector<std::string>{"......", "......", "...#..", "......"}));
+    Rect exposed;
+    GetRegionBounds(update, &exposed);
+    EXPECT_EQ(exposed.left, 0);
+    EXPECT_EQ(exposed.top, 0);
+    EXPECT_EQ(exposed.right, 6);
+    EXPECT_EQ(exposed.bottom, 4);
+    EXPECT_FALSE(PtInRgn(Point{2, 3}, update));
+    EXPECT_TRUE(PtInRgn(Point{0, 5}, update));
+    EXPECT_TRUE(PtInRgn(Point{3, 1}, update));
+    DisposeRgn(update);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+}
+
+}  // namespace
