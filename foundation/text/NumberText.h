@@ -67,8 +67,9 @@ int EnshureLeadingZero(char* text, size_t size);
 void RemoveTrailingZeroesAndDecimalPointInString(char* text);
 // Decimals needed to show a range (0.5 gives 1, 0.05 gives 2, 5 gives 0), or -1.
 int DecimalsRequiredToReflectRange(double range);
-// A copy of the text (cut to 255 bytes) in a buffer of its own, valid until the next call, whose one
-// full stop, comma or apostrophe (if it has exactly one) is the user's separator.
+// A copy of the text (cut to 255 bytes) in a buffer of its own, valid until the next
+// call, whose one full stop, comma or apostrophe (if it has exactly one) becomes the
+// user's separator.
 char* LocalizedDecPointReplace(const char* text);
 
 // ---- parsing
