@@ -142,7 +142,10 @@ CGrafPtr CreatePortForSurface(cairo_surface_t* surface, int32_t width, int32_t h
 void DisposePort(CGrafPtr port);
 int16_t GetPortKind(CGrafPtr port);
 cairo_surface_t* GetPortSurface(CGrafPtr port);          // the backing store (not retained for the caller)
-cairo_surface_t* GetPortOverlaySurface(CGrafPtr port);   // null until patterned XOR drew
+// Patterned XOR drawing on a window port lands here (white where drawn, drawing twice clears
+// it); the window shows it over the backing store with CAIRO_OPERATOR_DIFFERENCE, which inverts
+// what lies below, as the tracking outlines and marching ants expect. Null until XOR drew.
+cairo_surface_t* GetPortOverlaySurface(CGrafPtr port);
 void ClearPortOverlay(CGrafPtr port);
 void SetPortOwner(CGrafPtr port, void* owner);           // the window that owns the port
 void* GetPortOwner(CGrafPtr port);

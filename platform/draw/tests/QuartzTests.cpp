@@ -625,3 +625,36 @@ TEST(ATSUIText, BreakLineFindsTheNextLineStart) {
 }
 
 }  // namespace
+
+namespace {
+
+void DrawQuarterCell(void*, CGContextRef c) { CGContextFillRect(c, CGRectMake(0, 0, 2, 2)); }
+
+TEST(QuartzPatterns, UncolouredPatternTilesInTheGivenColour) {
+    CGPatternCallbacks callbacks{0, DrawQuarterCell, nullptr};
+    CGPatternRef pattern = CGPatternCreate(nullptr, CGRectMake(0, 0, 4, 4), CGAffineTransformMake(1, 0, 0, 1, 0, 0), 4, 4, kCGPatternTilingConstantSpacing, false, &callbacks);
+    ASSERT_NE(pattern, nullptr);
+    Bitmap b(16, 16);
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(rgb);
+    CGContextSetFillColorSpace(b.context, space);
+    CGFloat red[4] = {1, 0, 0, 1};
+    CGContextSetFillPattern(b.context, pattern, red);
+    CGContextSetShouldAntialias(b.context, false);
+    CGContextFillRect(b.context, CGRectMake(0, 0, 16, 16));
+    int inked = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint32_t p = b.At(x, y);
+            EXPECT_TRUE(p == 0xFFFF0000u || p == 0xFFFFFFFFu) << x << "," << y;
+            inked += p == 0xFFFF0000u;
+            if (x + 4 < 16) EXPECT_EQ(p, b.At(x + 4, y));  // the cell repeats every 4 pixels
+            if (y + 4 < 16) EXPECT_EQ(p, b.At(x, y + 4));
+        }
+    EXPECT_EQ(inked, 64);
+    CGColorSpaceRelease(space);
+    CGColorSpaceRelease(rgb);
+    CGPatternRelease(pattern);
+}
+
+}  // namespace
