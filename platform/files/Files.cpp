@@ -374,9 +374,16 @@ OSErr FSMakeFSSpec(short, long dirID, ConstStr255Param fileName, FSSpec* spec)
         parts.push_back(name);
     }
     std::string path = folder;
-    for (const std::string& part : parts) {
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const std::string& part = parts[k];
         if (part == ".." || part == ".") return bdNamErr;
-        path = Join(path, MatchName(path, part));
+        std::string next = Join(path, MatchName(path, part));
+        // ":Resources:" below the bundle folder names the bundle's Resources folder even
+        // where that folder has another name (an installed share/quorel).
+        if (k == 0 && !Exists(next) && g_ascii_strcasecmp(part.c_str(), "Resources") == 0 &&
+            Normalise(path) == PlatformBundleFolderPath())
+            next = PlatformResourcesFolderPath();
+        path = next;
     }
     return FillSpec(path, spec);
 }

@@ -335,6 +335,16 @@ TEST_F(Files, BundleResolvesResourcePartialPaths)
     CopyCStringToPascal(":Resources:rsrc:alerts.rsrc", partial);
     EXPECT_EQ(FSMakeFSSpec(resources.vRefNum, resources.parID, partial, &alerts), noErr);
     CFRelease(url);
+
+    // An installed program: Resources is share/quorel, and ":Resources:" still reaches it.
+    ASSERT_EQ(system(("mkdir -p '" + root + "/share/quorel/rsrc'").c_str()), 0);
+    setenv("QUOREL_RESOURCES_DIR", (root + "/share/quorel").c_str(), 1);
+    EXPECT_EQ(PlatformBundleFolderPath(), root + "/share");
+    FSSpec installed;
+    EXPECT_EQ(FSMakeFSSpec(0, PlatformFolderID(PlatformBundleFolderPath().c_str()), partial, &installed), fnfErr);
+    EXPECT_EQ(std::string(installed.path), root + "/share/quorel/rsrc/alerts.rsrc");
+    unsetenv("QUOREL_RESOURCES_DIR");
+
     CFURLRef hfs = CFURLCreateWithFileSystemPath(nullptr, CFSTR("Macintosh HD:tmp:x"), kCFURLHFSPathStyle, false);
     EXPECT_STREQ(PlatformCFURLPath(hfs), "/tmp/x");
     CFRelease(hfs);
