@@ -116,9 +116,10 @@ int BxFile_Handler::Construct(uint32_t fileType, EndianType byteOrder, const cha
     fileType_ = fileType;
     fileCreated_ = 1;
     state_ = kBxFileIdle;
-    buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
-    if (!buffer_) return 0;
-    capacity_ = kBxFileBufferCapacity;
+    // The buffer is made by Open, sized for what the handler does: the full capacity
+    // for writing, no more than the file needs for reading.
+    buffer_ = nullptr;
+    capacity_ = 0;
     tagStack_ = new (std::nothrow) SymbolicStack;
     if (!tagStack_) return 0;
     filePosition_ = 0;
@@ -156,7 +157,7 @@ int BxFile_Handler::DebugHook()
 
 int BxFile_Handler::Open(BxFileAccess access, const char* subFolder, int createIfMissing)
 {
-    if (!fileName_ || !buffer_ || openMode_ != -1) return Fail();
+    if (!fileName_ || openMode_ != -1) return Fail();
     state_ = access;
     std::string folder;
     if (std::strcmp(domain_, "UserDomain") == 0)
@@ -183,7 +184,7 @@ int BxFile_Handler::Open(BxFileAccess access, const char* subFolder, int createI
 int BxFile_Handler::Open(BxFileAccess access)
 {
     if (std::strcmp(domain_, "NoDomain") != 0) return 0;
-    if (specPath_.empty() || !buffer_ || openMode_ != -1) return Fail();
+    if (specPath_.empty() || openMode_ != -1) return Fail();
     state_ = access;
     return OpenPath(access, specPath_, 0);
 }
@@ -208,8 +209,7 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) return Fail();
         openMode_ = access;
-        // A chosen file is read with one file-system call.
-        if (!fileName_ && SetBufferSizeBeforeRead(fd_) != 0) return Fail();
+        if (SetBufferSizeBeforeRead(fd_) != 0) return Fail();
         return FinishOpen(access);
     }
     if (access == kBxFileWrite) {
@@ -222,6 +222,10 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         if (fd_ < 0) return Fail();
         temporaryPath_ = name.data();
         ::fchmod(fd_, 0644);
+        std::free(buffer_);
+        buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
+        capacity_ = buffer_ ? kBxFileBufferCapacity : 0;
+        if (!buffer_) return Fail();
         openMode_ = access;
         return FinishOpen(access);
     }
@@ -234,9 +238,12 @@ int BxFile_Handler::SetBufferSizeBeforeRead(int refNum)
 {
     struct stat info;
     if (::fstat(refNum, &info) != 0) return errno ? errno : 1;
+    // A chosen file comes in with one file-system call; a named handler reads a file
+    // larger than the standard capacity in chunks of it.
     int64_t need = static_cast<int64_t>(info.st_size) + 1024;
-    if (capacity_ > need) return 0;
-    uint8_t* fresh = buffer_ ? static_cast<uint8_t*>(std::malloc(static_cast<size_t>(need))) : nullptr;
+    if (fileName_ && need > kBxFileBufferCapacity) need = kBxFileBufferCapacity;
+    if (buffer_ && capacity_ >= need) return 0;
+    uint8_t* fresh = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(need)));
     if (!fresh) {
         state_ = kBxFileIdle;
         return 1;

@@ -152,7 +152,8 @@ public:
     char* GetNextByte();
     char* PeekAtNextByte();
     int LoadBufferFromFile();
-    // 0 when the buffer can take the whole file (grown when needed), non-zero otherwise.
+    // Sizes the reading buffer: the whole file and 1024 bytes (a named handler at most
+    // the standard capacity). 0 on success, non-zero when the file or memory fails.
     int SetBufferSizeBeforeRead(int refNum);
     int read_i_8(void** data, unsigned long long count);
     int read_i_16(void** data, unsigned long long count);

@@ -171,21 +171,27 @@ TEST_F(BlockFileTest, ALeafLargerThanTheBufferKeepsItsPlace)
     const size_t n = kBxFileBufferCapacity / 8 + 1000;
     std::vector<double> values(n);
     for (size_t i = 0; i < n; ++i) values[i] = static_cast<double>(i) * 0.5;
+    ASSERT_EQ(::mkdir((folder_ + "/Brennix").c_str(), 0755), 0);
     {
-        auto writer = Writer("large");
+        auto writer = Writer("Brennix/large");
         ASSERT_EQ(writer->writeblock("Before", "x", kBlock_i_8, 1), 1);
         ASSERT_EQ(writer->writeblock("Values", values.data(), kBlock_f_64, n), 1);
         ASSERT_EQ(writer->writeblock("After", "y", kBlock_i_8, 1), 1);
         ASSERT_EQ(writer->Close(), 1);
     }
-    auto reader = Reader("large");
-    char c = 0;
-    EXPECT_EQ(reader->readblockrequirematch("Before", &c, kBlock_i_8, 1), 1);
-    std::vector<double> back(n);
-    EXPECT_EQ(reader->readblockrequirematch("Values", back.data(), kBlock_f_64, n), 1);
-    EXPECT_EQ(back, values);
-    EXPECT_EQ(reader->readblockrequirematch("After", &c, kBlock_i_8, 1), 1);
-    EXPECT_EQ(c, 'y');
+    // A named handler reads the file in chunks of its capacity, a chosen file at once.
+    int ok = 0;
+    auto named = std::make_unique<BxFile_Handler>("large", 'BXQv', "UserDomain", kLittleEndian, "H", &ok);
+    ASSERT_EQ(named->Open(kBxFileRead, nullptr, 0), 1);
+    for (auto& reader : {std::move(named), Reader("Brennix/large")}) {
+        char c = 0;
+        EXPECT_EQ(reader->readblockrequirematch("Before", &c, kBlock_i_8, 1), 1);
+        std::vector<double> back(n);
+        EXPECT_EQ(reader->readblockrequirematch("Values", back.data(), kBlock_f_64, n), 1);
+        EXPECT_EQ(back, values);
+        EXPECT_EQ(reader->readblockrequirematch("After", &c, kBlock_i_8, 1), 1);
+        EXPECT_EQ(c, 'y');
+    }
 }
 
 TEST_F(BlockFileTest, WriterRefusesBadNamesAndMismatchedEnds)
