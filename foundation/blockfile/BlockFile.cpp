@@ -145,6 +145,7 @@ void BxFile_Handler::ComputeSwapFlag()
 int BxFile_Handler::Fail()
 {
     state_ = kBxFileIdle;
+    if (debugMode_) Core_Sys_Beep(100);
     return 0;
 }
 
@@ -186,7 +187,8 @@ int BxFile_Handler::Open(BxFileAccess access)
     if (std::strcmp(domain_, "NoDomain") != 0) return 0;
     if (specPath_.empty() || openMode_ != -1) return Fail();
     state_ = access;
-    return OpenPath(access, specPath_, 0);
+    // A chosen file that does not exist is made empty, and the read fails.
+    return OpenPath(access, specPath_, 1);
 }
 
 int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int createIfMissing)
@@ -202,6 +204,7 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
                 if (fd >= 0) {
                     ::fchmod(fd, 0644);
                     ::close(fd);
+                    PlatformSetFileTypeAndCreator(path.c_str(), fileType_, GetAppCreator());
                 }
             }
             return Fail();
@@ -325,7 +328,10 @@ int BxFile_Handler::Close()
     if (::close(fd_) != 0) good = 0;
     fd_ = -1;
     if (good) good = ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0;
-    if (!good) ::unlink(temporaryPath_.c_str());
+    if (good)
+        PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
+    else
+        ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
     state_ = kBxFileIdle;
     return good;
@@ -335,7 +341,7 @@ int BxFile_Handler::Close()
 
 int BxFile_Handler::LoadBufferFromFile()
 {
-    if (!buffer_ || capacity_ == 0 || state_ == kBxFileWrite || fd_ < 0) return 0;
+    if (!buffer_ || capacity_ == 0 || state_ == kBxFileWrite || openMode_ != kBxFileRead || fd_ < 0) return 0;
     ssize_t n;
     do {
         n = ::read(fd_, buffer_, static_cast<size_t>(capacity_));

@@ -302,6 +302,8 @@ TEST_F(BlockFileTest, WrongHeadersFailToOpen)
     WriteWholeFile(PathOf("empty"), Bytes{});
     EXPECT_EQ(Handler("empty")->Open(kBxFileRead), 0);
     EXPECT_EQ(Handler("missing")->Open(kBxFileRead), 0);
+    EXPECT_EQ(ReadWholeFile(PathOf("missing")).size(), 0u);
+    EXPECT_EQ(::access(PathOf("missing").c_str(), F_OK), 0);
 }
 
 TEST_F(BlockFileTest, CountsLargerThanTheFileAreRefused)
