@@ -173,6 +173,11 @@ struct OpaqueGrafPtr {
 };
 
 namespace draw_internal {
+// 32-bit coordinate arithmetic that saturates instead of wrapping.
+inline int32_t SatAdd(int64_t a, int64_t b) {
+    int64_t r = a + b;
+    return (int32_t)(r < INT32_MIN ? INT32_MIN : r > INT32_MAX ? INT32_MAX : r);
+}
 GrafPtr CurrentPort();   // never null: a scratch port stands in when none was set
 bool IsLivePort(GrafPtr port);
 const std::vector<GrafPtr>& LivePorts();

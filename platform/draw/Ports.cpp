@@ -4,6 +4,7 @@
 #include "platform/core/TextConversion.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -90,7 +91,8 @@ void ApplyClip(GrafPtr port, cairo_t* cr, bool withVisible, const Affine& toDevi
     cairo_region_t* clip = cairo_region_copy(GetRegionCairoRegion(port->clipRgn));
     if (withVisible) cairo_region_intersect(clip, GetRegionCairoRegion(port->visRgn));
     // Only what can reach Cairo's fixed-point range is kept.
-    cairo_rectangle_int_t safe = {(int)(-kSafeCoordinate - toDevice.x0), (int)(-kSafeCoordinate - toDevice.y0), (int)(2 * kSafeCoordinate),
+    auto edge = [](double v) { return (int)std::clamp(v, -1073741824.0, 1073741824.0 - 2 * kSafeCoordinate); };
+    cairo_rectangle_int_t safe = {edge(-kSafeCoordinate - toDevice.x0), edge(-kSafeCoordinate - toDevice.y0), (int)(2 * kSafeCoordinate),
                                   (int)(2 * kSafeCoordinate)};
     cairo_region_intersect_rectangle(clip, &safe);
     DevicePath path;
@@ -344,13 +346,17 @@ void ClipRect(const Rect* r) {
 
 void SetOrigin(int32_t h, int32_t v) {
     GrafPtr port = CurrentPort();
-    int32_t dh = h - port->portRect.left, dv = v - port->portRect.top;
+    // The port keeps its size; an origin so far out that the bounds would not fit is refused.
+    int64_t dh = (int64_t)h - port->portRect.left, dv = (int64_t)v - port->portRect.top;
     if (dh == 0 && dv == 0) return;
-    port->portRect.left += dh;
-    port->portRect.right += dh;
-    port->portRect.top += dv;
-    port->portRect.bottom += dv;
-    OffsetRgn(port->visRgn, dh, dv);  // the visible region follows the origin, the clip does not
+    if ((int64_t)port->portRect.right + dh > INT32_MAX || (int64_t)port->portRect.bottom + dv > INT32_MAX ||
+        (int64_t)port->portRect.left + dh < INT32_MIN || (int64_t)port->portRect.top + dv < INT32_MIN)
+        return;
+    port->portRect.left = SatAdd(port->portRect.left, dh);
+    port->portRect.right = SatAdd(port->portRect.right, dh);
+    port->portRect.top = SatAdd(port->portRect.top, dv);
+    port->portRect.bottom = SatAdd(port->portRect.bottom, dv);
+    OffsetRgn(port->visRgn, (int32_t)std::clamp<int64_t>(dh, -(1 << 29), 1 << 29), (int32_t)std::clamp<int64_t>(dv, -(1 << 29), 1 << 29));  // the visible region follows the origin, the clip does not
     MarkPortClipDirty(port);
     RefreshPixMap(port);
 }
@@ -358,15 +364,15 @@ void SetOrigin(int32_t h, int32_t v) {
 void LocalToGlobal(Point* point) {
     if (!point) return;
     GrafPtr port = CurrentPort();
-    point->h += port->globalOrigin.h - port->portRect.left;
-    point->v += port->globalOrigin.v - port->portRect.top;
+    point->h = SatAdd(point->h, (int64_t)port->globalOrigin.h - port->portRect.left);
+    point->v = SatAdd(point->v, (int64_t)port->globalOrigin.v - port->portRect.top);
 }
 
 void GlobalToLocal(Point* point) {
     if (!point) return;
     GrafPtr port = CurrentPort();
-    point->h -= port->globalOrigin.h - port->portRect.left;
-    point->v -= port->globalOrigin.v - port->portRect.top;
+    point->h = SatAdd(point->h, -((int64_t)port->globalOrigin.h - port->portRect.left));
+    point->v = SatAdd(point->v, -((int64_t)port->globalOrigin.v - port->portRect.top));
 }
 
 void QDFlushPortBuffer(CGrafPtr port, RgnHandle region) {
@@ -547,7 +553,7 @@ cairo_surface_t* SourceImage(GrafPtr src, const Rect& r, bool keyOut, const RGBC
         return img;
     }
     cairo_t* cr = cairo_create(img);
-    cairo_set_source_surface(cr, src->surface, -(double)(r.left - src->portRect.left), -(double)(r.top - src->portRect.top));
+    cairo_set_source_surface(cr, src->surface, (double)src->portRect.left - r.left, (double)src->portRect.top - r.top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
@@ -579,6 +585,27 @@ void CopyBits(const BitMap* source, const BitMap* destination, const Rect* sourc
     GrafPtr current = CurrentPort();
     RGBColor back = current->backColor, fore = current->foreColor;
     int16_t m = mode & 0x3F;
+    // A destination reaching far beyond the port is cut to the port first, with the source
+    // cut in proportion, so that no coordinate leaves Cairo's range.
+    Rect dstCut = *destRect, srcCut = *sourceRect;
+    const int64_t far = 1 << 20;
+    if (std::llabs(destRect->left) > far || std::llabs(destRect->top) > far || std::llabs(destRect->right) > far || std::llabs(destRect->bottom) > far) {
+        const Rect& p = dst->portRect;
+        Rect cut{std::max(destRect->top, p.top), std::max(destRect->left, p.left), std::min(destRect->bottom, p.bottom), std::min(destRect->right, p.right)};
+        if (cut.right <= cut.left || cut.bottom <= cut.top) return;
+        double sx = (double)sw / dw, sy = (double)sh / dh;
+        srcCut = Rect{(int32_t)std::floor(sourceRect->top + (cut.top - (double)destRect->top) * sy), (int32_t)std::floor(sourceRect->left + (cut.left - (double)destRect->left) * sx),
+                      (int32_t)std::ceil(sourceRect->top + (cut.bottom - (double)destRect->top) * sy), (int32_t)std::ceil(sourceRect->left + (cut.right - (double)destRect->left) * sx)};
+        srcCut.bottom = std::max(srcCut.bottom, srcCut.top + 1);
+        srcCut.right = std::max(srcCut.right, srcCut.left + 1);
+        dstCut = cut;
+        dw = (int64_t)dstCut.right - dstCut.left;
+        dh = (int64_t)dstCut.bottom - dstCut.top;
+        sw = (int64_t)srcCut.right - srcCut.left;
+        sh = (int64_t)srcCut.bottom - srcCut.top;
+    }
+    sourceRect = &srcCut;
+    destRect = &dstCut;
     cairo_surface_t* img = SourceImage(src, *sourceRect, m == transparent, back, fore);
     if (!img) return;
     cairo_t* cr = PortContext(dst);

@@ -206,7 +206,7 @@ DevicePath RoundRectPath(const Rect& r, double ow, double oh) {
 }
 
 Rect InsetByPen(const Rect& r, const Point& pen) {
-    return Rect{r.top + pen.v, r.left + pen.h, r.bottom - pen.v, r.right - pen.h};
+    return Rect{SatAdd(r.top, pen.v), SatAdd(r.left, pen.h), SatAdd(r.bottom, -(int64_t)pen.v), SatAdd(r.right, -(int64_t)pen.h)};
 }
 
 bool PenVisible(GrafPtr port) { return port->pen.pnSize.h > 0 && port->pen.pnSize.v > 0; }
@@ -267,7 +267,7 @@ DevicePath PenSweep(Point a, Point b, Point pen) {
 
 // An arc's wedge (paint) or band (frame) in Cairo angles.
 void ArcAngles(int32_t start, int32_t arc, double* a0, double* a1, bool* negative) {
-    double s = ((double)start - 90.0) * M_PI / 180.0;
+    double s = std::fmod((double)start - 90.0, 360.0) * M_PI / 180.0;
     double sweep = std::clamp((double)arc, -360.0, 360.0) * M_PI / 180.0;
     *a0 = s;
     *a1 = s + sweep;
@@ -445,7 +445,7 @@ static DevicePath WedgePath(const Rect& r, int32_t start, int32_t arc) {
     DevicePath p;
     double w = (double)r.right - r.left, h = (double)r.bottom - r.top;
     double cx = r.left + w / 2, cy = r.top + h / 2;
-    if (std::abs(arc) >= 360) {
+    if (arc >= 360 || arc <= -360) {
         p.AddEllipse(Identity(), r.left, r.top, w, h);
         return p;
     }
@@ -466,7 +466,7 @@ void FrameArc(const Rect* r, int32_t start, int32_t arc) {
     double cx = r->left + w / 2, cy = r->top + h / 2;
     double a0, a1;
     bool negative;
-    ArcAngles(start, std::abs(arc) >= 360 ? (arc > 0 ? 360 : -360) : arc, &a0, &a1, &negative);
+    ArcAngles(start, arc >= 360 ? 360 : arc <= -360 ? -360 : arc, &a0, &a1, &negative);
     double irx = w / 2 - port->pen.pnSize.h, iry = h / 2 - port->pen.pnSize.v;
     DevicePath p;
     if (irx <= 0 || iry <= 0) {
@@ -553,8 +553,8 @@ void KillPoly(PolyHandle poly) {
 void OffsetPoly(PolyHandle poly, int32_t dh, int32_t dv) {
     if (!poly || !*poly) return;
     for (Point& p : (*poly)->data->points) {
-        p.h += dh;
-        p.v += dv;
+        p.h = SatAdd(p.h, dh);
+        p.v = SatAdd(p.v, dv);
     }
     UpdatePolyBox(*poly);
 }

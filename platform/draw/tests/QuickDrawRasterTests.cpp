@@ -121,6 +121,14 @@ TEST(QuickDrawRaster, CopyBitsTransparentLeavesBackgroundColourOut) {
     EXPECT_EQ(got[2].green, 0xFFFF);
     EXPECT_EQ(got[3].blue, 0xFFFF);
     EXPECT_EQ(got[3].green, 0);
+    // A destination millions of pixels wide is cut to the port: the visible part shows source pixel 1.
+    Rect far{0, -3000000, 1, 9000000};
+    CopyBits(GetPortBitMapForCopyBits(source), GetPortBitMapForCopyBits(destination), &all, &far, srcCopy, nullptr);
+    for (int h = 0; h < 4; ++h) {
+        GetCPixel(h, 0, &got[h]);
+        EXPECT_EQ(got[h].red, 0xFFFF);
+        EXPECT_EQ(got[h].green, 0);
+    }
     // Copy mode replaces every pixel, white included.
     CopyBits(GetPortBitMapForCopyBits(source), GetPortBitMapForCopyBits(destination), &all, &all, srcCopy, nullptr);
     GetCPixel(0, 0, &got[0]);
