@@ -376,10 +376,17 @@ void GetIntlResourceTable(ScriptCode, short tableCode, Handle* itlHandle, long* 
         char decimal = '.', thousands = ',';
         locale_t loc = newlocale(LC_NUMERIC_MASK, "", (locale_t)0);
         if (loc) {
+            // The "C" locale names no user convention: it keeps the system's default
+            // (a full stop and a comma), as the application's own defaults do.
+            const char* name = getenv("LC_ALL");
+            if (!name || !*name) name = getenv("LC_NUMERIC");
+            if (!name || !*name) name = getenv("LANG");
+            bool plainC = !name || !*name || !strcmp(name, "C") || !strcmp(name, "POSIX") || !strncmp(name, "C.", 2);
             const char* d = nl_langinfo_l(RADIXCHAR, loc);
             const char* g = nl_langinfo_l(THOUSEP, loc);
             if (d && strlen(d) == 1 && (unsigned char)d[0] < 0x80) decimal = d[0];
-            if (!g || !*g) thousands = 0;
+            if (plainC) thousands = ',';
+            else if (!g || !*g) thousands = 0;
             else if (strlen(g) == 1 && (unsigned char)g[0] < 0x80) thousands = g[0];
             else thousands = ' '; // a no-break or narrow space
             freelocale(loc);

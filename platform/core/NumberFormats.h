@@ -114,7 +114,8 @@ enum { smWordSelectTable = 0, smWordWrapTable = 1, smNumberPartsTable = 2, smUnT
 
 // The number-parts table as a handle of 172 bytes (offset 0, length 172), filled from
 // the C library's locale of the environment: decimal and grouping characters (a
-// multi-byte grouping character such as a no-break space becomes a blank), minus, plus,
+// multi-byte grouping character such as a no-break space becomes a blank; the plain "C"
+// locale keeps the default full stop and comma), minus, plus,
 // exponent letters. The handle belongs to the system: callers copy it and never dispose
 // of it. Other tables answer resNotFound.
 void GetIntlResourceTable(ScriptCode script, short tableCode, Handle* itlHandle, long* offset, long* length);
