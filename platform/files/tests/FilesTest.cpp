@@ -19,6 +19,28 @@
 
 namespace {
 
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name)
+    {
+        const char* old = getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (had_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
 class Files : public ::testing::Test {
 protected:
     std::string root;
@@ -291,20 +313,19 @@ TEST_F(Files, IterationNeverFollowsLinksAndHonoursDepth)
 TEST_F(Files, FoldersAndUnicodeNames)
 {
     std::string config = root + "/config", data = root + "/data";
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-    short vRef = 0;
-    long found = 0;
-    ASSERT_EQ(FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &found), noErr);
-    EXPECT_EQ(PlatformFolderPath(found), config);
-    ASSERT_EQ(FindFolder(kUserDomain, kApplicationSupportFolderType, kCreateFolder, &vRef, &found), noErr);
-    EXPECT_EQ(PlatformFolderPath(found), data);
-    FSRef ref;
-    ASSERT_EQ(FSFindFolder(kOnSystemDisk, kTemporaryFolderType, kCreateFolder, &ref), noErr);
-    EXPECT_EQ(std::string(ref.path), PlatformPrivateTemporaryFolderPath());
-    EXPECT_EQ(FindFolder(kOnSystemDisk, 'zzzz', kCreateFolder, &vRef, &found), fnfErr);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_DATA_HOME");
+    {
+        ScopedEnv configHome("XDG_CONFIG_HOME", config), dataHome("XDG_DATA_HOME", data);
+        short vRef = 0;
+        long found = 0;
+        ASSERT_EQ(FindFolder(kOnSystemDisk, kPreferencesFolderType, kCreateFolder, &vRef, &found), noErr);
+        EXPECT_EQ(PlatformFolderPath(found), config);
+        ASSERT_EQ(FindFolder(kUserDomain, kApplicationSupportFolderType, kCreateFolder, &vRef, &found), noErr);
+        EXPECT_EQ(PlatformFolderPath(found), data);
+        FSRef ref;
+        ASSERT_EQ(FSFindFolder(kOnSystemDisk, kTemporaryFolderType, kCreateFolder, &ref), noErr);
+        EXPECT_EQ(std::string(ref.path), PlatformPrivateTemporaryFolderPath());
+        EXPECT_EQ(FindFolder(kOnSystemDisk, 'zzzz', kCreateFolder, &vRef, &found), fnfErr);
+    }
 
     HFSUniStr255 u;
     ASSERT_TRUE(HFSUniStr255FromUTF8("Caf\xC3\xA9 \xF0\x9F\x98\x80", &u));
@@ -338,12 +359,13 @@ TEST_F(Files, BundleResolvesResourcePartialPaths)
 
     // An installed program: Resources is share/quorel, and ":Resources:" still reaches it.
     ASSERT_EQ(system(("mkdir -p '" + root + "/share/quorel/rsrc'").c_str()), 0);
-    setenv("QUOREL_RESOURCES_DIR", (root + "/share/quorel").c_str(), 1);
-    EXPECT_EQ(PlatformBundleFolderPath(), root + "/share");
-    FSSpec installed;
-    EXPECT_EQ(FSMakeFSSpec(0, PlatformFolderID(PlatformBundleFolderPath().c_str()), partial, &installed), fnfErr);
-    EXPECT_EQ(std::string(installed.path), root + "/share/quorel/rsrc/alerts.rsrc");
-    unsetenv("QUOREL_RESOURCES_DIR");
+    {
+        ScopedEnv installedResources("QUOREL_RESOURCES_DIR", root + "/share/quorel");
+        EXPECT_EQ(PlatformBundleFolderPath(), root + "/share");
+        FSSpec installed;
+        EXPECT_EQ(FSMakeFSSpec(0, PlatformFolderID(PlatformBundleFolderPath().c_str()), partial, &installed), fnfErr);
+        EXPECT_EQ(std::string(installed.path), root + "/share/quorel/rsrc/alerts.rsrc");
+    }
 
     CFURLRef hfs = CFURLCreateWithFileSystemPath(nullptr, CFSTR("Macintosh HD:tmp:x"), kCFURLHFSPathStyle, false);
     EXPECT_STREQ(PlatformCFURLPath(hfs), "/tmp/x");

@@ -155,6 +155,8 @@ TEST(Resources, ClassicCallsOverTheBundle)
     std::ofstream(base + "/rsrc/a.rsrc") << "strings 128\n\"one\"\n\"two\"\nend\nmenubar 196\nmenu 128\nend\n"
                                             "menu 128 \"File\"\nitem \"Quit\"\nend\npicture 9 \"p.png\"\n";
     std::ofstream(base + "/p.png") << "PNGDATA";
+    const char* previous = getenv("QUOREL_RESOURCES_DIR");
+    std::string saved = previous ? previous : "";
     setenv("QUOREL_RESOURCES_DIR", folder, 1);
     PlatformReloadResources();
 
@@ -189,7 +191,8 @@ TEST(Resources, ClassicCallsOverTheBundle)
     EXPECT_EQ(GetResourceFilePath('PICT', 9), base + "/p.png");
     EXPECT_EQ(CurResFile(), kPlatformResourceFile);
 
-    unsetenv("QUOREL_RESOURCES_DIR");
+    if (previous) setenv("QUOREL_RESOURCES_DIR", saved.c_str(), 1);
+    else unsetenv("QUOREL_RESOURCES_DIR");
     PlatformReloadResources();
     system(("rm -rf " + base).c_str());
 }
