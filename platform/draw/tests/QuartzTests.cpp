@@ -658,3 +658,62 @@ TEST(QuartzPatterns, UncolouredPatternTilesInTheGivenColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A PDF page drawn into an offscreen world through a bitmap context over its pixels, then
+// copied into a port leaving white out: the way PDF data reaches QuickDraw ports.
+TEST(QuartzPDF, PageThroughOffscreenPixelsIntoAPortLeavesWhiteOut) {
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 40, 40);
+    CGContextRef pdf = MakePDF(path, box);
+    CGContextBeginPage(pdf, &box);
+    CGContextSetRGBFillColor(pdf, 1, 1, 1, 1);
+    CGContextFillRect(pdf, box);
+    CGContextSetRGBFillColor(pdf, 0, 0, 1, 1);
+    CGContextFillRect(pdf, CGRectMake(0, 20, 20, 20));  // the top left quarter
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    std::vector<char> bytes = ReadAll(path);
+    std::remove(path.c_str());
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    ASSERT_NE(doc, nullptr);
+
+    Rect bounds{0, 0, 40, 40};
+    GWorldPtr offscreen = nullptr, target = nullptr;
+    ASSERT_EQ(NewGWorld(&offscreen, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    ASSERT_EQ(NewGWorld(&target, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    SetGWorld(target, nullptr);
+    RGBColor green{0, 0xFFFF, 0}, white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
+    RGBForeColor(&green);
+    PaintRect(&bounds);
+    SetGWorld(offscreen, nullptr);
+    RGBForeColor(&white);
+    PaintRect(&bounds);
+    PixMapHandle pm = GetGWorldPixMap(offscreen);
+    ASSERT_TRUE(LockPixels(pm));
+    CGContextRef bitmap = CGBitmapContextCreate(GetPixBaseAddr(pm), 40, 40, 8, GetPixRowBytes(pm), nullptr, kCGImageAlphaNoneSkipFirst | kCGBitmapByteOrder32Little);
+    ASSERT_NE(bitmap, nullptr);
+    CGContextDrawPDFDocument(bitmap, CGRectMake(0, 0, 40, 40), doc, 1);
+    CGContextRelease(bitmap);
+    UnlockPixels(pm);
+    SetGWorld(target, nullptr);
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    CopyBits(GetPortBitMapForCopyBits(offscreen), GetPortBitMapForCopyBits(target), &bounds, &bounds, transparent, nullptr);
+    RGBColor c;
+    GetCPixel(5, 5, &c);
+    EXPECT_EQ(c.blue, 0xFFFF);
+    EXPECT_EQ(c.green, 0);
+    GetCPixel(30, 30, &c);
+    EXPECT_EQ(c.green, 0xFFFF);  // white was not copied
+    EXPECT_EQ(c.red, 0);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(offscreen);
+    DisposeGWorld(target);
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+}
+
+}  // namespace
