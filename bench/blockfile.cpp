@@ -23,6 +23,12 @@ std::string BenchPath()
     if (path.empty()) {
         char folder[] = "/tmp/quorel-bench-blockfile-XXXXXX";
         if (!::mkdtemp(folder)) std::abort();
+        // The private folder goes when the process ends.
+        static const std::string made = folder;
+        std::atexit([] {
+            ::unlink((made + "/bench.blk").c_str());
+            ::rmdir(made.c_str());
+        });
         path = std::string(folder) + "/bench.blk";
     }
     return path;

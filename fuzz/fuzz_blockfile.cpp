@@ -24,6 +24,12 @@ std::string InputPath()
     if (path.empty()) {
         char folder[] = "/tmp/quorel-fuzz-blockfile-XXXXXX";
         if (!::mkdtemp(folder)) std::abort();
+        // The private folder goes when the process ends.
+        static const std::string made = folder;
+        std::atexit([] {
+            ::unlink((made + "/input").c_str());
+            ::rmdir(made.c_str());
+        });
         path = std::string(folder) + "/input";
     }
     return path;
