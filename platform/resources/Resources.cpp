@@ -563,8 +563,11 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
                 else set->files.push_back(std::move(f));
             }
         } else if (keyword == "end") {
+            body = false;
             ok = c.Fail("\"end\" without a record");
         } else {
+            // Whether an unknown record has a body cannot be known: only its line is lost.
+            body = false;
             ok = c.Fail("unknown record \"" + keyword + "\"");
         }
         if (!ok) {

@@ -144,6 +144,9 @@ TEST(Resources, BadRecordsAreDroppedWithTheirLine)
     EXPECT_EQ(set.errors.size(), 1u);
     EXPECT_EQ(set.stringLists.size(), 2u);
     EXPECT_TRUE(set.menus.empty());
+    set = Parse("windwo 1 class document rect 0 0 1 1\nstrings 3\n\"kept\"\nend\n");
+    EXPECT_EQ(set.errors.size(), 1u);
+    EXPECT_EQ(set.stringLists.size(), 1u);
 }
 
 TEST(Resources, ClassicCallsOverTheBundle)
