@@ -1,0 +1,47 @@
+#pragma once
+// The per-object (per-row) record of a worksheet or database: state bits and the
+// attributes with which charts draw the object. The worksheet model owns the records and
+// builds the rest of their operations around this layout; the foundation keeps the record
+// and the four tests that its own sorting and marker code read.
+#include "platform/core/MacTypes.h"
+
+#include <cstdint>
+
+struct ObjectParameters {
+    uint16_t flags = 0x0062;             // bits below; new records are active and in both subsets
+    int16_t editableSymbol = 0;          // marker symbol number (marker texts write it unsigned)
+    int16_t editableSymbolSize = 0;      // marker size
+    int16_t nameOffsetX = 8;             // label left edge from the plotted point, rightwards
+    int16_t nameOffsetY = 8;             // label baseline from the plotted point, upwards
+    uint8_t connectionType = 0;          // 0 to 5 keep the marker; 6 to 12 draw the label instead
+    uint8_t connectionThickness = 1;
+    RGBColor symbolColor = {0, 0, 0};
+    RGBColor textColor = {0, 0, 0};
+    uint8_t textSize = 9;                // points, 1 to 255
+    float rotationAngle = 0.0f;
+    int32_t textStyle = 0;               // a BXFontStyle code
+    int16_t textFont = 0;                // font family number
+};
+
+// The bits of ObjectParameters::flags.
+enum : uint16_t {
+    kObjectSelectedBit = 0x0001,
+    kObjectActiveBit = 0x0002,
+    kObjectChangedBit = 0x0004,
+    kObjectNameToBeDrawnBit = 0x0008,
+    kObjectFilteredOutBit = 0x0010,
+    kObjectGeneralSubsetBit = 0x0020,
+    kObjectZoomedSubsetBit = 0x0040,
+    kObjectOutOfValueRangeBit = 0x0080,
+    kObjectUsedInDiagramBit = 0x0100,
+    kObjectOutOfValueRange2Bit = 0x0200,
+    kObjectLastSelectionBit = 0x0400,
+};
+
+// Each answers 0 or 1; a null record is logged ("nil ob 4", "nil ob 6", "nil ob 3",
+// "nil ob 9") and answers 0.
+int IsActive(const ObjectParameters* record);
+int IsNameToBeDrawn(const ObjectParameters* record);
+// Selected counts only while the object is active.
+int IsSelected(const ObjectParameters* record);
+int IsBelongsToZoomedSubsetBitOn(const ObjectParameters* record);

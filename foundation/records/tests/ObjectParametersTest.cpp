@@ -1,0 +1,65 @@
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/collections/tests/ListTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ObjectParameters, NewRecordHoldsTheDefaults)
+{
+    ObjectParameters r;
+    EXPECT_EQ(r.flags, 0x0062);
+    EXPECT_EQ(r.editableSymbol, 0);
+    EXPECT_EQ(r.editableSymbolSize, 0);
+    EXPECT_EQ(r.nameOffsetX, 8);
+    EXPECT_EQ(r.nameOffsetY, 8);
+    EXPECT_EQ(r.connectionType, 0);
+    EXPECT_EQ(r.connectionThickness, 1);
+    EXPECT_EQ(r.textSize, 9);
+    EXPECT_EQ(r.rotationAngle, 0.0f);
+    EXPECT_EQ(r.textStyle, 0);
+    EXPECT_EQ(r.textFont, 0);
+    EXPECT_EQ(IsActive(&r), 1);
+    EXPECT_EQ(IsSelected(&r), 0);
+    EXPECT_EQ(IsNameToBeDrawn(&r), 0);
+    EXPECT_EQ(IsBelongsToZoomedSubsetBitOn(&r), 1);
+}
+
+TEST(ObjectParameters, TestsReadTheirBits)
+{
+    struct Case {
+        uint16_t flags;
+        int active, selected, name, zoomed;
+    } cases[] = {
+        {0x0000, 0, 0, 0, 0},
+        {0x0001, 0, 0, 0, 0},   // selected but inactive does not count
+        {0x0003, 1, 1, 0, 0},
+        {0x0008, 0, 0, 1, 0},
+        {0x0040, 0, 0, 0, 1},
+        {0xFFFF, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        ObjectParameters r;
+        r.flags = c.flags;
+        EXPECT_EQ(IsActive(&r), c.active) << c.flags;
+        EXPECT_EQ(IsSelected(&r), c.selected) << c.flags;
+        EXPECT_EQ(IsNameToBeDrawn(&r), c.name) << c.flags;
+        EXPECT_EQ(IsBelongsToZoomedSubsetBitOn(&r), c.zoomed) << c.flags;
+    }
+}
+
+class ObjectParametersLogTest : public ListLogTest {};
+
+TEST_F(ObjectParametersLogTest, NullRecordsAreLoggedAndAnswerZero)
+{
+    EXPECT_EQ(IsActive(nullptr), 0);
+    EXPECT_NE(TakeLog().find("nil ob 4"), std::string::npos);
+    EXPECT_EQ(IsNameToBeDrawn(nullptr), 0);
+    EXPECT_NE(TakeLog().find("nil ob 6"), std::string::npos);
+    EXPECT_EQ(IsSelected(nullptr), 0);
+    EXPECT_NE(TakeLog().find("nil ob 3"), std::string::npos);
+    EXPECT_EQ(IsBelongsToZoomedSubsetBitOn(nullptr), 0);
+    EXPECT_NE(TakeLog().find("nil ob 9"), std::string::npos);
+}
+
+}  // namespace
