@@ -1,5 +1,6 @@
 // The font registry, QuickDraw text and theme text over Pango at 72 dpi.
 #include "platform/draw/DrawInternal.h"
+#include "platform/draw/QuartzInternal.h"
 #include "platform/draw/Fonts.h"
 #include "platform/core/TextConversion.h"
 
@@ -359,8 +360,9 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     if (port) {
         SetSourceColor(cr, port->foreColor, port->depth);
         if (state == kThemeStateInactive) cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    } else {
+        ApplyFillSource(context);  // in a Quartz context the text takes the fill colour
     }
-    // In a Quartz context the context's fill colour stands.
     cairo_move_to(cr, bounds->left, bounds->top);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
