@@ -945,6 +945,14 @@ OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum
 {
     if (!targetPath || !*targetPath || !writer) return paramErr;
     std::string target = Normalise(targetPath);
+    // A symbolic link keeps pointing at the document: the file it names is replaced.
+    struct stat link;
+    if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = realpath(target.c_str(), nullptr);
+        if (!real) return fnfErr;
+        target = real;
+        free(real);
+    }
     std::string folder = ParentOf(target);
     std::string pattern = Join(folder, "." + LeafOf(target) + ".saving-XXXXXX");
     if (pattern.size() >= (size_t)kFilePathCapacity) return bdNamErr;

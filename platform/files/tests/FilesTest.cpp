@@ -276,6 +276,17 @@ TEST_F(Files, ExchangeAndSafeReplace)
     struct stat st;
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u); // the old file's permissions stay
+    // Through a symbolic link the linked file gets the new version; the link stays.
+    ASSERT_EQ(symlink(target.c_str(), (root + "/link.qws").c_str()), 0);
+    ASSERT_EQ(SafeReplaceFile((root + "/link.qws").c_str(), [](int ref) {
+                  long n = 5;
+                  return FSWrite(ref, &n, "third") == noErr ? 1 : 0;
+              }),
+              noErr);
+    EXPECT_EQ(Read("doc.qws"), "third");
+    struct stat link;
+    ASSERT_EQ(lstat((root + "/link.qws").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
     // A target in a folder that does not exist fails without creating anything.
     EXPECT_NE(SafeReplaceFile((root + "/none/x").c_str(), [](int) { return 1; }), noErr);
 }
