@@ -1,0 +1,455 @@
+#include "foundation/numeric/Sorting.h"
+
+#include "foundation/numeric/NumericVectors.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "foundation/text/StringUtilities.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+// The one sort: positions first .. first+count-1, halving gaps, an exchange only when the
+// earlier element is strictly greater, walking back by the gap while exchanges happen.
+template <typename Greater, typename Exchange>
+void ShellSort(int32_t first, int32_t count, Greater greater, Exchange exchange)
+{
+    for (int32_t gap = count / 2; gap > 0; gap /= 2) {
+        for (int32_t i = 0; i < count - gap; i++) {
+            for (int32_t f = i; f >= 0; f -= gap) {
+                if (!greater(first + f, first + f + gap)) break;
+                exchange(first + f, first + f + gap);
+            }
+        }
+    }
+}
+
+template <typename Greater>
+void SortIndex(int32_t* index, int32_t first, int32_t count, Greater keyGreater)
+{
+    ShellSort(
+        first, count, [&](int32_t a, int32_t b) { return keyGreater(index[a], index[b]); },
+        [&](int32_t a, int32_t b) { std::swap(index[a], index[b]); });
+}
+
+template <typename Compare>
+void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, bool fill, Compare compare)
+{
+    if (count <= 0) return;
+    if (fill) InitializeSortIndexList(index, count);
+    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+}
+
+int PlainCompare(const char* a, const char* b)
+{
+    if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
+    return std::strcmp(a, b);
+}
+
+int64_t DateValue(const LongDateCvt& d)
+{
+    return static_cast<int64_t>((static_cast<uint64_t>(d.lHigh) << 32) | d.lLow);
+}
+
+template <typename T>
+int OrderByIndex(T* values, const int32_t* index, int32_t count)
+{
+    if (count <= 0) return 1;
+    T* copy = new (std::nothrow) T[count];
+    if (!copy) return 0;
+    for (int32_t k = 0; k < count; k++) copy[k] = values[k];
+    for (int32_t k = 0; k < count; k++) values[k] = copy[index[k]];
+    delete[] copy;
+    return 1;
+}
+
+}  // namespace
+
+// ---- the Shell sort family
+
+void SortDPFVector(double* values, int32_t count)
+{
+    ShellSort(
+        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
+        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+}
+
+void SortDPFVector_1toN_addresses(double* values, int32_t count)
+{
+    ShellSort(
+        1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
+        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+}
+
+void SortDPFVectorSynch2LongVectors(double* values, int32_t count, int32_t* a, int32_t* b)
+{
+    ShellSort(
+        0, count, [&](int32_t x, int32_t y) { return values[x] > values[y]; },
+        [&](int32_t x, int32_t y) {
+            std::swap(values[x], values[y]);
+            std::swap(a[x], a[y]);
+            std::swap(b[x], b[y]);
+        });
+}
+
+void SortlongVector(int32_t* values, int32_t count)
+{
+    ShellSort(
+        0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; },
+        [&](int32_t a, int32_t b) { std::swap(values[a], values[b]); });
+}
+
+void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count)
+{
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortDPFVectorIndex_DO_NOT_Init_Index(values, index, count);
+}
+
+void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, int32_t count)
+{
+    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+}
+
+void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count)
+{
+    if (count <= 0) return;
+    for (int32_t k = 1; k <= count; k++) index[k] = k;
+    SortIndex(index, 1, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+}
+
+void SortlongVectorIndex(const int32_t* values, int32_t* index, int32_t count)
+{
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return values[a] > values[b]; });
+}
+
+void SortVoidPtrIndex(void* const* pointers, int32_t* index, int32_t count)
+{
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortIndex(index, 0, count, [&](int32_t a, int32_t b) {
+        return reinterpret_cast<uintptr_t>(pointers[a]) > reinterpret_cast<uintptr_t>(pointers[b]);
+    });
+}
+
+void SortLongDateCvtVectorIndexCompareUpperCase(const LongDateCvt* dates, int32_t* index, int32_t count)
+{
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return DateValue(dates[a]) > DateValue(dates[b]); });
+}
+
+void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32_t* index, int32_t count)
+{
+    SortStringIndex(strings, index, count, true, [](const char* a, const char* b) { return strcmpUpper(a, b); });
+}
+
+void SortCharStringVectorIndexCaseSensitive(const char* const* strings, int32_t* index, int32_t count)
+{
+    SortStringIndex(strings, index, count, true, strcmpNullSafe);
+}
+
+void SortCharStringVectorIndexCompareUpperCaseHonorPlussMinusIndices(const char* const* strings, int32_t* index,
+                                                                     int32_t count)
+{
+    SortStringIndex(strings, index, count, true, strcmpUpperHonorPlussMinusIndices);
+}
+
+void SortCharStringVectorIndexCaseSensitiveHonorPlussMinusIndices(const char* const* strings, int32_t* index,
+                                                                  int32_t count)
+{
+    SortStringIndex(strings, index, count, true, strcmpHonorPlussMinusIndices);
+}
+
+void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
+                                                                 int32_t count)
+{
+    SortStringIndex(strings, index, count, false, [](const char* a, const char* b) { return strcmpUpper(a, b); });
+}
+
+void SortCharStringVectorIndexCaseSensitive_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
+                                                              int32_t count)
+{
+    SortStringIndex(strings, index, count, false, PlainCompare);
+}
+
+// ---- index lists
+
+void InitializeSortIndexList(int32_t* index, int32_t count)
+{
+    for (int32_t k = 0; k < count; k++) index[k] = k;
+}
+
+void FillInAndOrderIndexListIncreasing(int32_t* index, int32_t count)
+{
+    InitializeSortIndexList(index, count);
+}
+
+void FillInAndOrderIndexListDecreasing(int32_t* index, int32_t count)
+{
+    for (int32_t k = 0; k < count; k++) index[k] = count - 1 - k;
+}
+
+void InvertSortIndexList(int32_t* index, int32_t count)
+{
+    for (int32_t a = 0, b = count - 1; a < b; a++, b--) std::swap(index[a], index[b]);
+}
+
+int OrderDFPVectorAccordinToIPList(double* values, const int32_t* index, int32_t count)
+{
+    return OrderByIndex(values, index, count);
+}
+
+int OrderlongVectorAccordinToIPList(int32_t* values, const int32_t* index, int32_t count)
+{
+    return OrderByIndex(values, index, count);
+}
+
+int OrderPointerVectorAccordinToIPList(void** values, const int32_t* index, int32_t count)
+{
+    return OrderByIndex(values, index, count);
+}
+
+void SortDPFVectorIndexFillInOverlapVect(const double* values, int32_t* index, int32_t* overlap, int32_t count)
+{
+    if (count <= 0) return;
+    SortDPFVectorIndex(values, index, count);
+    for (int32_t k = 0; k < count; k++) overlap[k] = 0;
+    int32_t start = 0;
+    while (start < count) {
+        int32_t end = start + 1;
+        while (end < count && values[index[end]] == values[index[start]]) end++;
+        if (end - start > 1)
+            for (int32_t k = start; k < end; k++) overlap[index[k]] = k - start + 1;
+        start = end;
+    }
+    InvertSortIndexList(index, count);
+}
+
+longPointStack* MaplongIndexListToStarpointAndRangesStartIn_v(const int32_t* values, int32_t count)
+{
+    if (!values || count <= 0) return nullptr;
+    int32_t* index = new (std::nothrow) int32_t[count];
+    if (!index) return nullptr;
+    SortlongVectorIndex(values, index, count);
+    longPointStack* runs = new (std::nothrow) longPointStack;
+    bool ok = runs && runs->Push(longPoint{values[index[0]], 1});
+    bool anyLonger = false;
+    for (int32_t k = 1; ok && k < count; k++) {
+        int32_t value = values[index[k]];
+        int32_t previous = values[index[k - 1]];
+        if (static_cast<int64_t>(value) == static_cast<int64_t>(previous) + 1) {
+            runs->GetPointerToLastlongPoint()->h++;
+            anyLonger = true;
+        } else {
+            ok = runs->Push(longPoint{value, 1});
+        }
+    }
+    delete[] index;
+    if (!ok || !anyLonger) {
+        delete runs;
+        return nullptr;
+    }
+    return runs;
+}
+
+void OrderValuesInIncrasingOrder(double* a, double* b, double* c)
+{
+    if (*a > *b) std::swap(*a, *b);
+    if (*b > *c) std::swap(*b, *c);
+    if (*a > *b) std::swap(*a, *b);
+}
+
+void SwapRows(int32_t row1, int32_t row2, double** matrix, int32_t firstColumn, int32_t lastColumn)
+{
+    for (int32_t c = firstColumn; c <= lastColumn; c++) std::swap(matrix[row1][c], matrix[row2][c]);
+}
+
+// ---- unique values and categories
+
+double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n)
+{
+    *n = 0;
+    if (!values || count <= 0) return nullptr;
+    double* unique = new (std::nothrow) double[count];
+    if (!unique) return nullptr;
+    int32_t kept = 0;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t j = 0;
+        while (j < kept && unique[j] != values[k]) j++;
+        if (j == kept) unique[kept++] = values[k];
+    }
+    for (int32_t k = kept; k < count; k++) unique[k] = UNDEFINED_VALUE;
+    *n = kept;
+    return unique;
+}
+
+double* CreateListOfUniqueValuesUniqeBasedOnDelta(const double* values, int32_t count, int32_t* n, double delta)
+{
+    *n = 0;
+    if (!values || count <= 0) return nullptr;
+    double* unique = new (std::nothrow) double[count];
+    if (!unique) return nullptr;
+    int32_t kept = 0;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t j = 0;
+        while (j < kept && !(std::fabs(unique[j] - values[k]) <= delta)) j++;
+        if (j == kept) unique[kept++] = values[k];
+    }
+    for (int32_t k = kept; k < count; k++) unique[k] = UNDEFINED_VALUE;
+    *n = kept;
+    return unique;
+}
+
+namespace {
+
+// The shared walk of the distinct-string builders; each output is made only when asked.
+char** DistinctStrings(char** strings, int32_t count, int32_t* n, int32_t** counts, const int32_t* values,
+                       int32_t** firstValues, int32_t** selectedCounts, ObjectParameters** rows,
+                       ObjectParameters**** groups)
+{
+    *n = 0;
+    if (counts) *counts = nullptr;
+    if (firstValues) *firstValues = nullptr;
+    if (selectedCounts) *selectedCounts = nullptr;
+    if (groups) *groups = nullptr;
+    if (!strings || count <= 0) return nullptr;
+
+    char** unique = new (std::nothrow) char*[count];
+    int32_t* occurrences = new (std::nothrow) int32_t[count];
+    int32_t* which = new (std::nothrow) int32_t[count];   // the distinct entry of each row
+    int32_t* first = firstValues ? new (std::nothrow) int32_t[count] : nullptr;
+    int32_t* selected = selectedCounts ? new (std::nothrow) int32_t[count] : nullptr;
+    bool ok = unique && occurrences && which && (!firstValues || first) && (!selectedCounts || selected);
+    int32_t kept = 0;
+    for (int32_t k = 0; ok && k < count; k++) {
+        int32_t j = 0;
+        while (j < kept && strcmpNullSafe(unique[j], strings[k]) != 0) j++;
+        if (j == kept) {
+            unique[kept] = strings[k];
+            occurrences[kept] = 0;
+            if (first) first[kept] = values ? values[k] : 0;
+            if (selected) selected[kept] = 0;
+            kept++;
+        }
+        occurrences[j]++;
+        which[k] = j;
+        if (selected && rows && IsSelected(rows[k])) selected[j]++;
+    }
+    ObjectParameters*** made = nullptr;
+    if (ok && groups) {
+        made = new (std::nothrow) ObjectParameters**[kept]();
+        ok = made != nullptr;
+        for (int32_t j = 0; ok && j < kept; j++) {
+            made[j] = new (std::nothrow) ObjectParameters*[occurrences[j]];
+            ok = made[j] != nullptr;
+        }
+        if (ok) {
+            int32_t* filled = new (std::nothrow) int32_t[kept]();
+            ok = filled != nullptr;
+            for (int32_t k = 0; ok && k < count; k++) {
+                int32_t j = which[k];
+                made[j][filled[j]++] = rows ? rows[k] : nullptr;
+            }
+            delete[] filled;
+        }
+    }
+    delete[] which;
+    if (!ok) {
+        if (made)
+            for (int32_t j = 0; j < kept; j++) delete[] made[j];
+        delete[] made;
+        delete[] unique;
+        delete[] occurrences;
+        delete[] first;
+        delete[] selected;
+        return nullptr;
+    }
+    *n = kept;
+    if (counts)
+        *counts = occurrences;
+    else
+        delete[] occurrences;
+    if (firstValues) *firstValues = first;
+    if (selectedCounts) *selectedCounts = selected;
+    if (groups) *groups = made;
+    return unique;
+}
+
+}  // namespace
+
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringList(char** strings, int32_t count, int32_t* n)
+{
+    return DistinctStrings(strings, count, n, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(char** strings, int32_t count,
+                                                                                    int32_t* n, int32_t** counts)
+{
+    return DistinctStrings(strings, count, n, counts, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(char** strings, int32_t count,
+                                                                                    int32_t* n, int32_t** counts,
+                                                                                    const int32_t* values,
+                                                                                    int32_t** firstValues)
+{
+    return DistinctStrings(strings, count, n, counts, values, firstValues, nullptr, nullptr, nullptr);
+}
+
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(
+    char** strings, int32_t count, int32_t* n, int32_t** counts, const int32_t* values, int32_t** firstValues,
+    int32_t** selectedCounts, ObjectParameters** rows, ObjectParameters**** groups)
+{
+    return DistinctStrings(strings, count, n, counts, values, firstValues, selectedCounts, rows, groups);
+}
+
+double Quantile(const double* values, const int32_t* index, int32_t count, int32_t p, int32_t q)
+{
+    if (count <= 0 || q == 0) return UNDEFINED_VALUE;
+    const int64_t n = count;
+    int64_t lower = n * p / q;
+    int64_t upper = n - static_cast<int64_t>(q - static_cast<int64_t>(p)) * n / q - 1;
+    auto hold = [n](int64_t k) { return k < 0 ? 0 : (k > n - 1 ? n - 1 : k); };
+    lower = hold(lower);
+    upper = hold(upper);
+    return (values[index[lower]] + values[index[upper]]) / 2.0;
+}
+
+double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count)
+{
+    if (count <= 0) return 0;
+    double q75 = Quantile(values, index, count, 75, 100);
+    double q25 = Quantile(values, index, count, 25, 100);
+    return (q75 - q25) * 1.57 / std::sqrt(static_cast<double>(count));
+}
+
+char** CreateStrengthCatNames(const double* limits, int32_t count)
+{
+    if (!limits || count <= 0) return nullptr;
+    char** labels = new (std::nothrow) char*[count]();
+    if (!labels) return nullptr;
+    const size_t size = 64;
+    for (int32_t i = 0; i < count; i++) {
+        labels[i] = new (std::nothrow) char[size];
+        if (!labels[i]) {
+            for (int32_t k = 0; k < i; k++) delete[] labels[k];
+            delete[] labels;
+            return nullptr;
+        }
+        char low[24], high[24];
+        if (i == 0)
+            std::strcpy(low, "0");
+        else
+            inttostr(low, sizeof low, NearestInteger(limits[i - 1]));
+        inttostr(high, sizeof high, NearestInteger(limits[i]));
+        std::snprintf(labels[i], size, "%s - %s", low, high);
+    }
+    return labels;
+}

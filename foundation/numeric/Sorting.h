@@ -1,0 +1,112 @@
+#pragma once
+// Sorting of numbers, dates, strings and pointers, in place or through index lists, and
+// the categories derived from data: unique values, distinct strings with their counts,
+// runs of consecutive integers, quantiles and box-plot notches.
+//
+// Every sort is the same Shell sort with halving gaps, which exchanges two elements only
+// when the earlier one compares strictly greater. It is not stable, and the order in
+// which it leaves equal keys is part of what callers show (the index sort of 1, 2, 1, 1
+// gives 0, 3, 2, 1), so no other algorithm may stand in for it. The undefined value sorts
+// after every defined number; a NaN never compares greater, so it never causes an
+// exchange. An index list holds 32-bit positions into the data, which stays in place.
+// Counts of 1 or less leave everything as it is.
+#include "foundation/collections/TypedLists.h"
+#include "foundation/records/ObjectParameters.h"
+
+#include <cstdint>
+
+// A 64-bit date-time value kept as two 32-bit words, low word first; it orders as a
+// signed 64-bit integer.
+struct LongDateCvt {
+    uint32_t lLow;
+    uint32_t lHigh;
+};
+
+// ---- the Shell sort family
+
+void SortDPFVector(double* values, int32_t count);
+// Positions 1 to count; position 0 is not touched.
+void SortDPFVector_1toN_addresses(double* values, int32_t count);
+// Every exchange of values is repeated at the same positions of a and b (both required).
+void SortDPFVectorSynch2LongVectors(double* values, int32_t count, int32_t* a, int32_t* b);
+void SortlongVector(int32_t* values, int32_t count);
+// The index variants first fill the index with 0 .. count-1, except the
+// _DO_NOT_Init_Index ones, which sort the index as given.
+void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count);
+void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, int32_t count);
+// Index and values addressed 1 to count; the index is filled with 1 .. count.
+void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count);
+void SortlongVectorIndex(const int32_t* values, int32_t* index, int32_t count);
+// By address, unsigned.
+void SortVoidPtrIndex(void* const* pointers, int32_t* index, int32_t count);
+void SortLongDateCvtVectorIndexCompareUpperCase(const LongDateCvt* dates, int32_t* index, int32_t count);
+void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32_t* index, int32_t count);
+void SortCharStringVectorIndexCaseSensitive(const char* const* strings, int32_t* index, int32_t count);
+void SortCharStringVectorIndexCompareUpperCaseHonorPlussMinusIndices(const char* const* strings, int32_t* index,
+                                                                     int32_t count);
+void SortCharStringVectorIndexCaseSensitiveHonorPlussMinusIndices(const char* const* strings, int32_t* index,
+                                                                  int32_t count);
+void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
+                                                                 int32_t count);
+// Plain byte comparison; a null string orders before every text.
+void SortCharStringVectorIndexCaseSensitive_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
+                                                              int32_t count);
+
+// ---- index lists
+
+void InitializeSortIndexList(int32_t* index, int32_t count);              // 0 .. count-1
+void FillInAndOrderIndexListIncreasing(int32_t* index, int32_t count);    // 0 .. count-1
+void FillInAndOrderIndexListDecreasing(int32_t* index, int32_t count);    // count-1 .. 0
+void InvertSortIndexList(int32_t* index, int32_t count);                  // reversed in place
+// The new entry k is the old entry index[k]. 1, or 0 with the vector unchanged when no
+// memory is left for the temporary copy.
+int OrderDFPVectorAccordinToIPList(double* values, const int32_t* index, int32_t count);
+int OrderlongVectorAccordinToIPList(int32_t* values, const int32_t* index, int32_t count);
+int OrderPointerVectorAccordinToIPList(void** values, const int32_t* index, int32_t count);
+// Index-sorts the values, gives every value that occurs more than once its rank among its
+// equals (1, 2, ...) in overlap at its position (unique values get 0), and reverses the
+// index so that it lists the values in descending order.
+void SortDPFVectorIndexFillInOverlapVect(const double* values, int32_t* index, int32_t* overlap, int32_t count);
+// The runs of consecutive integers among the values in ascending order, each as (first
+// value, length) in v and h; null when no two values are consecutive, for no values or
+// without memory. The caller owns the list.
+longPointStack* MaplongIndexListToStarpointAndRangesStartIn_v(const int32_t* values, int32_t count);
+void OrderValuesInIncrasingOrder(double* a, double* b, double* c);
+// Exchanges two rows of a matrix held as row pointers, in the columns first to last.
+void SwapRows(int32_t row1, int32_t row2, double** matrix, int32_t firstColumn, int32_t lastColumn);
+
+// ---- unique values and categories
+
+// A new vector of count entries whose first *n are the distinct values in order of first
+// occurrence (exact equality); null and *n 0 without values or memory.
+double* CreateListOfUniqueValues(const double* values, int32_t count, int32_t* n);
+// The same, dropping a value within delta (distance <= delta) of one already kept.
+double* CreateListOfUniqueValuesUniqeBasedOnDelta(const double* values, int32_t count, int32_t* n, double delta);
+
+// Distinct strings by strcmpNullSafe, as the source pointers of their first occurrences
+// (not copies). The overloads also give, each in a new vector: the number of occurrences
+// of each distinct string; the entry of values at its first occurrence; the number of its
+// rows whose record IsSelected; and for each distinct string a new array of the record
+// pointers of its rows in row order. Everything returned is the caller's (the groups:
+// delete[] each array, then the outer one). On failure everything made is released, *n
+// is 0 and the result is null.
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringList(char** strings, int32_t count, int32_t* n);
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(char** strings, int32_t count,
+                                                                                    int32_t* n, int32_t** counts);
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(char** strings, int32_t count,
+                                                                                    int32_t* n, int32_t** counts,
+                                                                                    const int32_t* values,
+                                                                                    int32_t** firstValues);
+char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(
+    char** strings, int32_t count, int32_t* n, int32_t** counts, const int32_t* values, int32_t** firstValues,
+    int32_t** selectedCounts, ObjectParameters** rows, ObjectParameters**** groups);
+
+// The mean of the values at sorted positions count*p/q and count-(q-p)*count/q-1 (64-bit
+// integer arithmetic, each held inside 0 .. count-1) of an ascending index. The undefined
+// value for no values or q of 0.
+double Quantile(const double* values, const int32_t* index, int32_t count, int32_t p, int32_t q);
+// (Q75 - Q25) * 1.57 / sqrt(count); 0 for no values.
+double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count);
+// Class labels "0 - a", "a - b", ... of the nearest integers of the limits; a new array of
+// new strings (delete[] each, then the array), null without limits or memory.
+char** CreateStrengthCatNames(const double* limits, int32_t count);

@@ -1,0 +1,269 @@
+#include "foundation/numeric/Sorting.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ints = std::vector<int32_t>;
+
+TEST(Sorting, SmallVectorsAndUndefinedLast)
+{
+    std::vector<double> v = {3, 1, 2};
+    SortDPFVector(v.data(), 3);
+    EXPECT_EQ(v, (std::vector<double>{1, 2, 3}));
+    v = {UNDEFINED_VALUE, 1};
+    SortDPFVector(v.data(), 2);
+    EXPECT_EQ(v, (std::vector<double>{1, UNDEFINED_VALUE}));
+    v = {2, 1};
+    SortDPFVector(v.data(), 1);
+    SortDPFVector(v.data(), 0);
+    SortDPFVector(v.data(), -3);
+    EXPECT_EQ(v, (std::vector<double>{2, 1}));
+    // 1-based: position 0 stays.
+    v = {99, 5, 4, 3};
+    SortDPFVector_1toN_addresses(v.data(), 3);
+    EXPECT_EQ(v, (std::vector<double>{99, 3, 4, 5}));
+    Ints l = {5, -7, 0, 2};
+    SortlongVector(l.data(), 4);
+    EXPECT_EQ(l, (Ints{-7, 0, 2, 5}));
+}
+
+TEST(Sorting, NaNNeverExchanges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> v = {nan, 2, 1};
+    SortDPFVector(v.data(), 3);
+    // The NaN at the front never compares greater, so it stays; the rest still sort.
+    EXPECT_TRUE(std::isnan(v[0]));
+    EXPECT_EQ(v[1], 1);
+    EXPECT_EQ(v[2], 2);
+    v = {2, nan, 1};
+    SortDPFVector(v.data(), 3);   // 2 and 1 meet only across the NaN: nothing moves
+    EXPECT_EQ(v[0], 2);
+    EXPECT_TRUE(std::isnan(v[1]));
+    EXPECT_EQ(v[2], 1);
+}
+
+TEST(Sorting, IndexSortsKeepValuesAndFixTieOrder)
+{
+    std::vector<double> v = {30, 10, 20};
+    Ints index(3);
+    SortDPFVectorIndex(v.data(), index.data(), 3);
+    EXPECT_EQ(index, (Ints{1, 2, 0}));
+    EXPECT_EQ(v, (std::vector<double>{30, 10, 20}));
+
+    // The tie order of the halving-gap sort (a stable sort would give 0, 2, 3, 1).
+    std::vector<double> ties = {1, 2, 1, 1};
+    index.assign(4, -1);
+    SortDPFVectorIndex(ties.data(), index.data(), 4);
+    EXPECT_EQ(index, (Ints{0, 3, 2, 1}));
+    Ints lties = {1, 2, 1, 1};
+    index.assign(4, -1);
+    SortlongVectorIndex(lties.data(), index.data(), 4);
+    EXPECT_EQ(index, (Ints{0, 3, 2, 1}));
+
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    const char* strings[] = {"a", "b", "A", "a"};
+    index.assign(4, -1);
+    SortCharStringVectorIndexCompareUpperCase(strings, index.data(), 4);
+    EXPECT_EQ(index, (Ints{0, 3, 2, 1}));
+    index.assign(4, -1);
+    SortCharStringVectorIndexCaseSensitive(strings, index.data(), 4);
+    EXPECT_EQ(index, (Ints{2, 3, 0, 1}));   // "A" < "a" < "b" byte-wise, ties as the gaps leave them
+
+    // Not refilled: the given order is the start.
+    index = {3, 2, 1, 0};
+    SortDPFVectorIndex_DO_NOT_Init_Index(ties.data(), index.data(), 4);
+    EXPECT_EQ(ties[index[3]], 2);
+    EXPECT_EQ(index[3], 1);
+
+    // Pascal form: positions 1..count.
+    std::vector<double> p = {-1, 30, 10, 20};
+    Ints pindex(4, 77);
+    SortDPFVectorIndexPascalIndexes(p.data(), pindex.data(), 3);
+    EXPECT_EQ(pindex, (Ints{77, 2, 3, 1}));
+}
+
+TEST(Sorting, SynchronisedDatesAndPointers)
+{
+    std::vector<double> v = {3, 1, 2};
+    Ints a = {30, 10, 20}, b = {300, 100, 200};
+    SortDPFVectorSynch2LongVectors(v.data(), 3, a.data(), b.data());
+    EXPECT_EQ(a, (Ints{10, 20, 30}));
+    EXPECT_EQ(b, (Ints{100, 200, 300}));
+
+    // Signed 64-bit: a negative high word orders first; the low word is unsigned.
+    LongDateCvt dates[] = {{0x80000000u, 0}, {5, 0xFFFFFFFFu}, {1, 0}, {0, 1}};
+    Ints index(4);
+    SortLongDateCvtVectorIndexCompareUpperCase(dates, index.data(), 4);
+    EXPECT_EQ(index, (Ints{1, 2, 0, 3}));
+
+    int x[3];
+    void* pointers[] = {&x[2], &x[0], &x[1]};
+    SortVoidPtrIndex(pointers, index.data(), 3);
+    EXPECT_EQ(index[0], 1);
+    EXPECT_EQ(index[1], 2);
+    EXPECT_EQ(index[2], 0);
+}
+
+TEST(Sorting, IndexListOperations)
+{
+    Ints index(5);
+    FillInAndOrderIndexListDecreasing(index.data(), 5);
+    EXPECT_EQ(index, (Ints{4, 3, 2, 1, 0}));
+    FillInAndOrderIndexListIncreasing(index.data(), 5);
+    InvertSortIndexList(index.data(), 5);
+    EXPECT_EQ(index, (Ints{4, 3, 2, 1, 0}));
+
+    std::vector<double> v = {30, 10, 20};
+    Ints order = {1, 2, 0};
+    EXPECT_EQ(OrderDFPVectorAccordinToIPList(v.data(), order.data(), 3), 1);
+    EXPECT_EQ(v, (std::vector<double>{10, 20, 30}));
+
+    std::vector<double> values = {5, 7, 5, 9, 5};
+    Ints overlap(5, -1);
+    SortDPFVectorIndexFillInOverlapVect(values.data(), index.data(), overlap.data(), 5);
+    EXPECT_EQ(values[index[0]], 9);   // descending
+    EXPECT_EQ(values[index[4]], 5);
+    EXPECT_EQ(overlap[1], 0);
+    EXPECT_EQ(overlap[3], 0);
+    std::vector<int> ranks = {overlap[0], overlap[2], overlap[4]};
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3}));
+
+    double a = 3, b = 1, c = 2;
+    OrderValuesInIncrasingOrder(&a, &b, &c);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+}
+
+TEST(Sorting, RunLists)
+{
+    struct Case {
+        Ints values;
+        std::vector<std::pair<int, int>> runs;   // empty: null
+    } cases[] = {
+        {{5, 3, 4, 9}, {{3, 3}, {9, 1}}},
+        {{1, 3, 5}, {}},
+        {{2, 2, 3}, {{2, 1}, {2, 2}}},
+        {{7}, {}},
+    };
+    for (const Case& c : cases) {
+        longPointStack* runs =
+            MaplongIndexListToStarpointAndRangesStartIn_v(c.values.data(), static_cast<int32_t>(c.values.size()));
+        if (c.runs.empty()) {
+            EXPECT_EQ(runs, nullptr);
+            continue;
+        }
+        ASSERT_NE(runs, nullptr);
+        ASSERT_EQ(runs->Howmany(), static_cast<int32_t>(c.runs.size()));
+        for (size_t k = 0; k < c.runs.size(); k++) {
+            longPoint p = runs->GetItem(static_cast<int32_t>(k));
+            EXPECT_EQ(p.v, c.runs[k].first);
+            EXPECT_EQ(p.h, c.runs[k].second);
+        }
+        delete runs;
+    }
+}
+
+TEST(Sorting, UniqueValues)
+{
+    std::vector<double> v = {2, 1, 2, 3, 1};
+    int32_t n = -1;
+    double* u = CreateListOfUniqueValues(v.data(), 5, &n);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(u[0], 2);
+    EXPECT_EQ(u[1], 1);
+    EXPECT_EQ(u[2], 3);
+    delete[] u;
+    std::vector<double> d = {1.0, 1.05, 1.2, 0.95};
+    u = CreateListOfUniqueValuesUniqeBasedOnDelta(d.data(), 4, &n, 0.1);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(u[1], 1.2);
+    delete[] u;
+}
+
+TEST(Sorting, DistinctStringsWithCountsAndGroups)
+{
+    char a[] = "a", b[] = "b", a2[] = "a";
+    char* strings[] = {a, b, a2};
+    int32_t n = -1;
+    char** unique = CreateAListWithTheUniqueNumberOfStringEntriesInThisStringList(strings, 3, &n);
+    ASSERT_NE(unique, nullptr);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(unique[0], a);   // the source pointers, not copies
+    EXPECT_EQ(unique[1], b);
+    delete[] unique;
+
+    ObjectParameters r0, r1, r2;
+    r0.flags |= kObjectSelectedBit;
+    r2.flags |= kObjectSelectedBit;
+    r2.flags &= ~kObjectActiveBit;   // selected but inactive: not counted
+    ObjectParameters* rows[] = {&r0, &r1, &r2};
+    int32_t values[] = {10, 20, 30};
+    int32_t *counts = nullptr, *firsts = nullptr, *selected = nullptr;
+    ObjectParameters*** groups = nullptr;
+    unique = CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccurence(
+        strings, 3, &n, &counts, values, &firsts, &selected, rows, &groups);
+    ASSERT_NE(unique, nullptr);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(counts[0], 2);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(firsts[0], 10);
+    EXPECT_EQ(firsts[1], 20);
+    EXPECT_EQ(selected[0], 1);
+    EXPECT_EQ(selected[1], 0);
+    EXPECT_EQ(groups[0][0], &r0);
+    EXPECT_EQ(groups[0][1], &r2);
+    EXPECT_EQ(groups[1][0], &r1);
+    for (int32_t j = 0; j < n; j++) delete[] groups[j];
+    delete[] groups;
+    delete[] unique;
+    delete[] counts;
+    delete[] firsts;
+    delete[] selected;
+}
+
+TEST(Sorting, QuantileAndNotch)
+{
+    std::vector<double> v = {9, 0, 8, 1, 7, 2, 6, 3, 5, 4};
+    Ints index(10);
+    SortDPFVectorIndex(v.data(), index.data(), 10);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 25, 100), 2);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 50, 100), 4.5);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 0, 100), 0);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 100, 100), 9);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 0, 50, 100), UNDEFINED_VALUE);
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 50, 0), UNDEFINED_VALUE);
+    // count * p overflows 32 bits here; the 64-bit product keeps the positions inside.
+    EXPECT_EQ(Quantile(v.data(), index.data(), 10, 2000000000, 2000000000), 9);
+    double q75 = Quantile(v.data(), index.data(), 10, 75, 100);
+    EXPECT_NEAR(GetNotchHalfWidth(v.data(), index.data(), 10), (q75 - 2) * 1.57 / std::sqrt(10.0), 1e-12);
+    EXPECT_EQ(GetNotchHalfWidth(v.data(), index.data(), 0), 0);
+}
+
+TEST(Sorting, StrengthCategoryNames)
+{
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    double limits[] = {5, 10, 19.6};
+    char** labels = CreateStrengthCatNames(limits, 3);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_STREQ(labels[0], "0 - 5");
+    EXPECT_STREQ(labels[1], "5 - 10");
+    EXPECT_STREQ(labels[2], "10 - 20");
+    for (int i = 0; i < 3; i++) delete[] labels[i];
+    delete[] labels;
+}
+
+}  // namespace
