@@ -309,12 +309,12 @@ TEST(ATSUIText, UprightInYUpContextAndUpsideDownAfterFlip) {
             EXPECT_LT(above, below / 10);
         }
         // The crossbar of a T is at the top of the glyph: upright, it lies in the highest inked rows.
-        int firstRow = -1, lastRow = -1, firstWidth = 0, lastWidth = 0;
+        int firstRow = -1, firstWidth = 0, lastWidth = 0;
         for (int y = 0; y < 60; ++y) {
             int n = 0;
             for (int x = 0; x < 80; ++x) n += IsDark(b.At(x, y));
             if (n && firstRow < 0) { firstRow = y; firstWidth = n; }
-            if (n) { lastRow = y; lastWidth = n; }
+            if (n) lastWidth = n;
         }
         ASSERT_GE(firstRow, 0);
         if (!flipped) EXPECT_GT(firstWidth, lastWidth);
@@ -648,8 +648,12 @@ TEST(QuartzPatterns, UncolouredPatternTilesInTheGivenColour) {
             uint32_t p = b.At(x, y);
             EXPECT_TRUE(p == 0xFFFF0000u || p == 0xFFFFFFFFu) << x << "," << y;
             inked += p == 0xFFFF0000u;
-            if (x + 4 < 16) EXPECT_EQ(p, b.At(x + 4, y));  // the cell repeats every 4 pixels
-            if (y + 4 < 16) EXPECT_EQ(p, b.At(x, y + 4));
+            if (x + 4 < 16) {
+                EXPECT_EQ(p, b.At(x + 4, y));  // the cell repeats every 4 pixels
+            }
+            if (y + 4 < 16) {
+                EXPECT_EQ(p, b.At(x, y + 4));
+            }
         }
     EXPECT_EQ(inked, 64);
     CGColorSpaceRelease(space);
