@@ -79,7 +79,7 @@ struct FSCatalogInfo {
     int16_t volume;
     uint32_t parentDirID;
     uint32_t nodeID;
-    UTCDateTime createDate;        // the status-change time: Linux keeps no creation date
+    UTCDateTime createDate;        // the earlier of status change and modification: Linux keeps no creation date
     UTCDateTime contentModDate;
     UTCDateTime attributeModDate;
     UTCDateTime accessDate;
