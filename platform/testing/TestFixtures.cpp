@@ -60,6 +60,9 @@ void PrepareTestEnvironment()
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("LANG", "C.UTF-8", 1);
+    // The real-X fixtures send core X events (gdk_test_simulate_*), which GDK reads only
+    // from core devices.
+    setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
     char folder[] = "/tmp/quorel-test-XXXXXX";
     if (mkdtemp(folder)) {
         gPrivateFolder = folder;

@@ -17,7 +17,8 @@
 // ---- Environment and display --------------------------------------------------------
 
 // The environment every test process runs in: GDK_BACKEND=x11, NO_AT_BRIDGE=1,
-// GSETTINGS_BACKEND=memory, LANG=C.UTF-8 and private XDG folders (removed at exit).
+// GSETTINGS_BACKEND=memory, LANG=C.UTF-8, GDK_CORE_DEVICE_EVENTS=1 (for the real-X input
+// below) and private XDG folders (removed at exit).
 // Idempotent.
 void PrepareTestEnvironment();
 // Initialises the platform on the virtual X server; false when there is no display, so

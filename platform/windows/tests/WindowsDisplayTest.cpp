@@ -1,0 +1,188 @@
+// Windows on the virtual X server: GTK windows for the models, real input through
+// WaitNextEvent, the window manager's requests, updates and snapshots. Skipped cleanly
+// without a display.
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/CarbonEvents.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class WindowsDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+    }
+    void TearDown() override { ResetPlatformForTest(); }
+
+    static WindowRef Make(WindowClass c, Rect bounds)
+    {
+        WindowRef w = nullptr;
+        EXPECT_EQ(CreateNewWindow(c, kWindowStandardDocumentAttributes | kWindowStandardHandlerAttribute, &bounds, &w),
+                  noErr);
+        ShowWindow(w);
+        return w;
+    }
+
+    static bool Mapped(void* w)
+    {
+        GtkWidget* canvas = GetWindowCanvas(static_cast<WindowRef>(w));
+        return canvas && gtk_widget_get_mapped(canvas) && gtk_widget_get_window(canvas) &&
+               gdk_window_is_viewable(gtk_widget_get_window(canvas));
+    }
+
+    // The next event of the mask, waiting up to a second of real time.
+    static bool Next(EventMask mask, EventRecord* e)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (WaitNextEvent(mask, e, 1, nullptr)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WindowsDisplayTest, WindowsByClassKeepTheirOrderOnScreen)
+{
+    WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    WindowRef palette = Make(kFloatingWindowClass, Rect{120, 500, 220, 600});
+    ASSERT_TRUE(PumpUntil(Mapped, doc, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, palette, 3000));
+    EXPECT_EQ(FrontWindow(), palette);
+    EXPECT_EQ(FrontNonFloatingWindow(), doc);
+    EXPECT_TRUE(IsWindowActive(doc));
+    GtkWidget* top = GetWindowGtkWindow(palette);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(top)), GDK_WINDOW_TYPE_HINT_UTILITY);
+    EXPECT_NE(GetWindowControlLayer(doc), nullptr);
+
+    EventRecord e;
+    ASSERT_TRUE(Next(activMask, &e));
+    EXPECT_EQ(reinterpret_cast<WindowRef>(e.message), doc);
+    EXPECT_TRUE(e.modifiers & activeFlag);
+}
+
+TEST_F(WindowsDisplayTest, UpdatesPaintTheBackingStoreAndASnapshotSavesIt)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 250});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    EventRecord e;
+    ASSERT_TRUE(Next(updateMask, &e));
+    ASSERT_EQ(reinterpret_cast<WindowRef>(e.message), w);
+    SetPort(GetWindowPort(w));
+    BeginUpdate(w);
+    RGBColor blue{0, 0, 0xFFFF};
+    RGBForeColor(&blue);
+    Rect all;
+    GetWindowPortBounds(w, &all);
+    PaintRect(&all);
+    EndUpdate(w);
+    QDFlushPortBuffer(GetWindowPort(w), nullptr);
+
+    std::string path = std::string(g_get_tmp_dir()) + "/quorel-window-snapshot-" + std::to_string(getpid()) + ".png";
+    ASSERT_EQ(SnapshotWindowToPNG(w, path.c_str()), 1);
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_GE(cairo_image_surface_get_width(png), 150);
+    cairo_surface_flush(png);
+    auto* pixel = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(png));
+    EXPECT_EQ(pixel[0] & 0x00FFFFFF, 0x0000FFu);
+    cairo_surface_destroy(png);
+    unlink(path.c_str());
+}
+
+TEST_F(WindowsDisplayTest, RealClicksAndKeysArriveThroughWaitNextEvent)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+
+    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
+    EventRecord e;
+    ASSERT_TRUE(Next(mDownMask, &e));
+    WindowRef found = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &found), inContent);
+    EXPECT_EQ(found, w);
+    Rect content;
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    EXPECT_EQ(e.where.h - content.left, 30);
+    EXPECT_EQ(e.where.v - content.top, 20);
+    ASSERT_TRUE(Next(mUpMask, &e));
+
+    ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_F5, GDK_CONTROL_MASK));
+    ASSERT_TRUE(Next(keyDownMask, &e));
+    EXPECT_EQ(e.virtualKey, uint32_t{kVK_F5});
+    EXPECT_EQ(e.message & charCodeMask, uintptr_t{kFunctionKeyCharCode});
+    EXPECT_TRUE(e.modifiers & cmdKey);
+}
+
+TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
+{
+    WindowRef keep = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
+    ASSERT_TRUE(PumpUntil(Mapped, keep, 3000));
+    int closes = 0;
+    EventTypeSpec close = {kEventClassWindow, kEventWindowClose};
+    InstallWindowEventHandler(
+        keep,
+        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            return noErr;  // keeps the window open
+        },
+        1, &close, &closes, nullptr);
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(keep)));
+    PumpUntil([](void* c) { return *static_cast<int*>(c) > 0; }, &closes, 2000);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(IsValidWindowPtr(keep));
+
+    WindowRef goes = Make(kDocumentWindowClass, Rect{100, 300, 200, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, goes, 3000));
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(goes)));
+    PumpUntil([](void* w) { return !IsValidWindowPtr(static_cast<WindowRef>(w)); }, goes, 2000);
+    EXPECT_FALSE(IsValidWindowPtr(goes));  // the standard handler closed it
+}
+
+TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOutsideClick)
+{
+    WindowRef picker = Make(kPlainWindowClass, Rect{200, 200, 260, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, picker, 3000));
+    FlushEvents(everyEvent, 0);
+    gtk_widget_hide(GetWindowGtkWindow(picker));  // not through HideWindow
+    EventRecord e;
+    ASSERT_TRUE(Next(mDownMask, &e));
+    WindowRef found = picker;
+    EXPECT_EQ(FindWindow(e.where, &found), inDesk);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(IsWindowVisible(picker));
+
+    gtk_widget_destroy(GetWindowGtkWindow(picker));  // gone altogether
+    ASSERT_TRUE(Next(mDownMask, &e));
+    EXPECT_EQ(FindWindow(e.where, &found), inDesk);
+    EXPECT_FALSE(IsValidWindowPtr(picker));
+}
+
+TEST_F(WindowsDisplayTest, TrackingGrabsThePointer)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    EXPECT_EQ(BeginMouseTracking(w), noErr);
+    EXPECT_TRUE(IsMouseTrackingActive());
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = gdk_seat_get_pointer(seat);
+    EXPECT_TRUE(gdk_display_device_is_grabbed(gdk_display_get_default(), pointer));
+    EndMouseTracking();
+    EXPECT_FALSE(IsMouseTrackingActive());
+    PumpFor(50);
+    EXPECT_FALSE(gdk_display_device_is_grabbed(gdk_display_get_default(), pointer));
+}
+
+}  // namespace
