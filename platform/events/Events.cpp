@@ -374,6 +374,16 @@ void SetKeyPressedState(uint32_t virtualKey, bool down)
     }
 }
 
+bool IsButtonDownState()
+{
+    return State().buttonDown;
+}
+
+Point CurrentMouseState()
+{
+    return State().mouse;
+}
+
 bool IsKeyPressedState(uint32_t virtualKey)
 {
     return State().keysDown.count(virtualKey) != 0;

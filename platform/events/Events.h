@@ -188,6 +188,10 @@ void SetCurrentMouseState(Point global, bool buttonDown);
 void SetCurrentKeyModifiersState(uint32_t modifiers);
 void SetKeyPressedState(uint32_t virtualKey, bool down);
 bool IsKeyPressedState(uint32_t virtualKey);
+// The recorded state without running the loop (for code that runs inside a GDK handler,
+// where running the loop again would reorder input).
+bool IsButtonDownState();
+Point CurrentMouseState();
 
 // A mouse-down far outside every window: how a lost grab or a picker window taken away
 // by the system reaches a modal loop, so that the loop always ends.

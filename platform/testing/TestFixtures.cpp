@@ -137,7 +137,7 @@ void PostMouseUp(WindowRef window, Point localPoint, EventModifiers modifiers)
 
 void MoveMouseTo(Point globalPoint)
 {
-    SetCurrentMouseState(globalPoint, Button());
+    SetCurrentMouseState(globalPoint, IsButtonDownState());
 }
 
 void PostKey(uint32_t keyCode, uint8_t character, EventModifiers modifiers)

@@ -9,6 +9,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -217,7 +218,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     e.modifiers = k.modifiers;
     e.virtualKey = k.keyCode;
     std::memcpy(e.text, k.text, sizeof e.text);
-    GetGlobalMouse(&e.where);
+    e.where = CurrentMouseState();
     PostEventRecord(e);
     return TRUE;
 }
@@ -306,7 +307,7 @@ gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
     ScheduleSuspendCheck();
     // A click selects through the application's own handling of the press; focus that
     // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !Button()) WindowManagerFocused(w);
+    if (Live(w) && !IsButtonDownState()) WindowManagerFocused(w);
     return FALSE;
 }
 
@@ -322,12 +323,37 @@ gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
     if (Focus().tracking == data) {
         // Another client took the pointer: the tracking ends as an outside click.
         Focus().tracking = nullptr;
-        Point p;
-        GetGlobalMouse(&p);
-        SetCurrentMouseState(p, false);
+        SetCurrentMouseState(CurrentMouseState(), false);
         PostOutsideClick();
     }
     return FALSE;
+}
+
+// The smallest size the window manager may give the window: what the window's 'wind' 81
+// handler answers, else 80 x 80.
+void SetMinimumSizeHint(OpaqueWindowPtr* w)
+{
+    if (!(w->attributes & kWindowResizableAttribute)) return;  // only the user's resizing has a floor
+    Point minimum{80, 80};
+    EventRef event = nullptr;
+    CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event);
+    WindowRef ref = w;
+    SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof ref, &ref);
+    if (SendEventToEventTarget(event, GetWindowEventTarget(w)) == noErr) {
+        Point answered;
+        if (GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof answered, nullptr, &answered) ==
+                noErr &&
+            answered.h > 0 && answered.v > 0) {
+            minimum = answered;
+        }
+    }
+    ReleaseEvent(event);
+    if (!Live(w) || !w->gtkWindow) return;
+    // Never larger than the window already is: the hint limits the user, not the program.
+    GdkGeometry geometry{};
+    geometry.min_width = std::min(minimum.h, w->bounds.right - w->bounds.left);
+    geometry.min_height = std::min(minimum.v, w->bounds.bottom - w->bounds.top);
+    gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkWindow), nullptr, &geometry, GDK_HINT_MIN_SIZE);
 }
 
 void FlushPort(CGrafPtr port, RgnHandle)
@@ -430,6 +456,8 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
 {
     if (!w->gtkWindow) return;
     if (show) {
+        SetMinimumSizeHint(w);
+        if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top);
         gtk_widget_show(w->gtkWindow);
     } else {
@@ -495,9 +523,7 @@ void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize)
         gtk_window_begin_move_drag(GTK_WINDOW(w->gtkWindow), 1, start.h, start.v, GDK_CURRENT_TIME);
     }
     // The window manager takes the press; its release never reaches us.
-    Point p;
-    GetGlobalMouse(&p);
-    SetCurrentMouseState(p, false);
+    SetCurrentMouseState(CurrentMouseState(), false);
 }
 
 void GtkIconify(OpaqueWindowPtr* w, bool iconify)

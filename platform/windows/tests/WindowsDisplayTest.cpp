@@ -169,6 +169,46 @@ TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOuts
     EXPECT_FALSE(IsValidWindowPtr(picker));
 }
 
+WindowRef gRefused = nullptr;
+
+TEST_F(WindowsDisplayTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+    gRefused = w;
+    SetInputAdmissionHook([](WindowRef window, EventKind) { return window == gRefused ? 0 : 1; });
+    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
+    EventRecord e;
+    PumpFor(200);
+    EXPECT_FALSE(GetNextEvent(mDownMask, &e));
+    SetInputAdmissionHook(nullptr);
+    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
+    EXPECT_TRUE(Next(mDownMask, &e));
+}
+
+TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
+{
+    Rect bounds{100, 100, 400, 500};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowResizableAttribute, &bounds, &w), noErr);
+    int asked = 0;
+    EventTypeSpec kind = {kEventClassWindow, kEventWindowGetMinimumSize};
+    InstallWindowEventHandler(
+        w,
+        [](EventHandlerCallRef, EventRef e, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            Point minimum{200, 300};
+            SetEventParameter(e, kEventParamDimensions, typeQDPoint, sizeof minimum, &minimum);
+            return noErr;
+        },
+        1, &kind, &asked, nullptr);
+    ShowWindow(w);
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+}
+
 TEST_F(WindowsDisplayTest, TrackingGrabsThePointer)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
