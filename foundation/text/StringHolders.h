@@ -114,11 +114,11 @@ int DFP_COMPARE_WithOptions(double a, double b, double tolerance);
 int AllEmptySpace(const char* s);   // 0 for null; 1 when only blanks (empty included)
 // The words of s between runs of the separator, as a new array of count new strings.
 // Runs of separators in s are collapsed to one, in place. Leading separators are
-// skipped and trailing ones ignored. Null (count 0) for a null or empty s, a text that is
-// only separators, or a text with a separator whose words up to the last one make fewer
-// than three characters or lie before the first separator (so "a," and "abc," give
-// null). A text without the separator gives one piece. The sized form looks at no more
-// than size bytes of s.
+// skipped and trailing ones ignored, so count is always the number of pieces made. A
+// text without the separator gives one piece. Null (count 0) for a null or empty s, a
+// text of separators only, and a text whose stretch from its first to its last word is
+// shorter than three characters or holds no separator (so "a," and "abc," give null).
+// The sized form looks at no more than size bytes of s.
 char** CreateSubstringsSeparatedByChar(char* s, char separator, long* count);
 char** CreateSubstringsSeparatedByChar(char* s, size_t size, char separator, long* count);
 // Splits s at the given separator positions (count of them, ascending, each inside the
