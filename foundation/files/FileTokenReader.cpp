@@ -9,6 +9,7 @@
 // reports "End Of File".
 #include "foundation/files/FileObject.h"
 
+#include "foundation/files/CNumericLocale.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -29,13 +30,6 @@ const char* const kTokenTooLong = "Token too long: ";
 bool IsWhite(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Numbers in files are written with the full stop whatever the process locale says.
-locale_t CNumericLocale()
-{
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 // The whole text as a decimal integer within 32 bits.
