@@ -231,18 +231,25 @@ void MainScreen(Rect* screen, Rect* workArea)
 
 void Destroy(OpaqueWindowPtr* w)
 {
+    // Dead first: whatever the clean-up below sets off (hiding a sheet, activating the
+    // next window) can no longer reach this window or put it back in the list.
+    W().live.erase(w);
+    w->magic = 0;
+    w->disposed = true;
     if (W().focus == w) W().focus = nullptr;
+    if (W().active == w) W().active = nullptr;
     RemoveFromOrder(w);
     for (WindowRef other : std::vector<WindowRef>(W().order)) {
-        if (other->sheetParent == w) HideSheetWindow(other);
+        if (other->sheetParent == w) {
+            other->sheetParent = nullptr;
+            HideWindow(other);
+        }
         if (other->drawerParent == w) {
             other->drawerParent = nullptr;
             other->drawerState = kWindowDrawerClosed;
-            GtkShow(other, false);
-            other->visible = false;
+            HideWindow(other);
         }
     }
-    if (W().active == w) W().active = nullptr;
     RemoveQueuedEventsForWindow(w);
     DisposeWindowEventTarget(w);
     GtkDestroy(w);
@@ -257,22 +264,11 @@ void Destroy(OpaqueWindowPtr* w)
     w->updateRgn = nullptr;
     w->savedVisRgn = nullptr;
     std::string().swap(w->title);
-    w->magic = 0;
-    w->disposed = true;
     w->visible = false;
-    W().live.erase(w);
     // The record stays: references stored elsewhere may still be passed to us, and each
     // call must recognise them as dead rather than read freed memory.
     W().tombstones.push_back(w);
     UpdateActivation();
-}
-
-void ApplyClassDefaults(OpaqueWindowPtr* w)
-{
-    if (w->windowClass == kDocumentWindowClass || w->windowClass == kFloatingWindowClass ||
-        w->windowClass == kUtilityWindowClass) {
-        // Nothing: the attributes the caller gave are what it gets.
-    }
 }
 
 }  // namespace
@@ -404,7 +400,6 @@ OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes, c
     if (Width(w->bounds) > 16384) w->bounds.right = w->bounds.left + 16384;
     if (Height(w->bounds) > 16384) w->bounds.bottom = w->bounds.top + 16384;
     w->userState = w->bounds;
-    ApplyClassDefaults(w);
     W().live.insert(w);
     GtkCreate(w);
     w->port = CreateWindowPort(Width(w->bounds), Height(w->bounds), GtkScale(w));

@@ -352,6 +352,18 @@ TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
     GetWindowBounds(buddy, kWindowContentRgn, &moved);
     EXPECT_EQ(moved.left, 610);
     EXPECT_EQ(moved.top, 120);
+
+    // The parent goes while its sheet and drawer are out: they go out of sight, and the
+    // list never hands out the dead parent.
+    ShowSheetWindow(sheet, doc);
+    OpenDrawer(drawer, kWindowEdgeLeft, false);
+    DisposeWindow(doc);
+    EXPECT_FALSE(IsWindowVisible(sheet));
+    EXPECT_EQ(GetDrawerState(drawer), kWindowDrawerClosed);
+    EXPECT_EQ(GetDrawerParent(drawer), nullptr);
+    for (WindowRef r = GetFrontWindowOfClass(kAllWindowClasses, false); r; r = GetNextWindow(r)) {
+        EXPECT_TRUE(IsValidWindowPtr(r));
+    }
 }
 
 TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
