@@ -77,6 +77,7 @@ TEST_F(WindowModelTest, CreationByClassKeepsClassKindAndReferenceConstant)
     EXPECT_EQ(CreateNewWindow(7, 0, &bounds, &none), paramErr);
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(CreateNewWindow(kDocumentWindowClass, 0, nullptr, &none), paramErr);
+    EXPECT_EQ(GetNewCWindow(32000, nullptr, reinterpret_cast<WindowRef>(-1)), nullptr);  // no such record
 }
 
 TEST_F(WindowModelTest, FloatingWindowsStayInFrontWithoutTakingActivation)

@@ -209,6 +209,33 @@ TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
 }
 
+TEST_F(WindowsDisplayTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SelectWindow(w);
+    auto focused = [](void* w) {
+        GtkWidget* top = GetWindowGtkWindow(static_cast<WindowRef>(w));
+        return top && gtk_window_is_active(GTK_WINDOW(top));
+    };
+    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "the X server gives no focus";
+    auto suspendResume = [](EventRecord* e) {
+        for (int i = 0; i < 120; ++i) {
+            if (WaitNextEvent(osMask, e, 1, nullptr) && ((e->message >> 24) & 0xFF) == suspendResumeMessage) return true;
+        }
+        return false;
+    };
+    EventRecord e;
+    FlushEvents(everyEvent, 0);
+    HideWindow(w);
+    ASSERT_TRUE(suspendResume(&e));
+    EXPECT_EQ(e.message & resumeFlag, 0u);
+    ShowWindow(w);
+    SelectWindow(w);
+    ASSERT_TRUE(suspendResume(&e));
+    EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
+}
+
 TEST_F(WindowsDisplayTest, TrackingGrabsThePointer)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
