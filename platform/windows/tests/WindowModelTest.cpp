@@ -389,6 +389,30 @@ TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
     EXPECT_EQ(kinds, expected);
 }
 
+TEST_F(WindowModelTest, ForeignDialogsJoinTheListAndTheMenuBarHostStaysOut)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef doc = Make(kDocumentWindowClass, 0, bounds);
+    WindowRef host = Make(kPlainWindowClass, 0, bounds);
+    ExcludeWindowFromList(host);
+    EXPECT_EQ(FrontWindow(), doc);
+    EXPECT_EQ(GetFrontWindowOfClass(kPlainWindowClass, false), nullptr);
+    EXPECT_TRUE(IsValidWindowPtr(host));
+
+    WindowRef chooser = RegisterForeignWindow(nullptr);  // a GTK file chooser, say
+    EXPECT_EQ(GetWindowKind(chooser) & 0x8000, 0x8000);
+    EXPECT_EQ(FrontNonFloatingWindow(), chooser);
+    EXPECT_FALSE(IsWindowActive(doc));
+    EXPECT_EQ(GetWindowPort(chooser), nullptr);
+    WindowRef found;
+    EXPECT_EQ(FindWindow(Point{150, 150}, &found), inContent);
+    EXPECT_EQ(found, doc);  // it has no place of ours on the screen
+    UnregisterForeignWindow(chooser);
+    EXPECT_FALSE(IsValidWindowPtr(chooser));
+    EXPECT_EQ(FrontNonFloatingWindow(), doc);
+    EXPECT_TRUE(IsWindowActive(doc));
+}
+
 TEST_F(WindowModelTest, RepositionKeepsWindowsOnTheWorkArea)
 {
     Rect bounds{0, 0, 100, 200};
