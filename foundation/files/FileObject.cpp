@@ -193,6 +193,8 @@ int FileObject::ReleaseAfterFailedOpening()
     FSClose(fileRef_);
     fileRef_ = 0;
     readBuffer_.reset();
+    bytesInBuffer_ = 0;
+    readCursor_ = kFileObjectEmptyCursor;
     open_ = 0;
     mode_ = kModeClosed;
     return 0;
@@ -287,6 +289,9 @@ int FileObject::CloseFile()
         readBuffer_.reset();
     }
     fileRef_ = borrowed_ ? fileRef_ : 0;
+    bytesInBuffer_ = 0;
+    readCursor_ = kFileObjectEmptyCursor;
+    tokenReady_ = 0;
     open_ = 0;
     mode_ = kModeClosed;
     return result;

@@ -87,6 +87,12 @@ TEST_F(FileObjectTest, ByteReaderStopsAtTheEndOfAFullBuffer)
     fresh.BXUngetc();
     EXPECT_EQ(fresh.BXgetc(), 'x');
     EXPECT_EQ(fresh.BXgetc(), 'y');
+    // A closed object has nothing left to read.
+    fresh.BXUngetc();
+    EXPECT_EQ(fresh.CloseFile(), 1);
+    EXPECT_EQ(fresh.BXgetc(), -1);
+    char line[8];
+    EXPECT_EQ(fresh.fgetsUNIXMAC(line, sizeof line), nullptr);
 }
 
 TEST_F(FileObjectTest, OpeningsRefuseWhatTheyCannotDo)
