@@ -166,19 +166,18 @@ int FileObject::OpenASCIIFileForRead()
     mode_ = kModeTextRead;
     ResetReadingState();
 
-    // The first line-end byte decides the kind; a file without one stays of kind 3.
+    // The first line-end byte decides the kind; a file without one stays of kind 3. A
+    // read error ends the search as the end of the file does (the byte reader gives
+    // nothing more after one); reading the lines meets it again and reports it.
     lineEndKind_ = kLineEndUnknown;
     while (lineEndKind_ == kLineEndUnknown) {
         int c = BXgetc();
-        if (c == -2) return ReleaseAfterFailedOpening();
         if (c < 0) break;
         if (c == '\r') {
             lineEndKind_ = kLineEndCR;
         } else if (c == '\n') {
-            int next = BXgetc();
-            if (next == -2) return ReleaseAfterFailedOpening();
             // A lone LF as the last byte is an LF-ended file too.
-            lineEndKind_ = next == '\r' ? kLineEndLFCR : kLineEndLF;
+            lineEndKind_ = BXgetc() == '\r' ? kLineEndLFCR : kLineEndLF;
         }
     }
     if (SetFPos(fileRef_, fsFromStart, 0) != noErr) return ReleaseAfterFailedOpening();
