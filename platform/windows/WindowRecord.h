@@ -10,6 +10,7 @@ typedef struct _GtkWidget GtkWidget;
 struct OpaqueWindowGroupRef {
     WindowGroupAttributes attributes = 0;
     WindowGroupRef parent = nullptr;
+    bool released = false;
 };
 
 struct OpaqueWindowPtr {
@@ -39,6 +40,8 @@ struct OpaqueWindowPtr {
     WindowDrawerState drawerState = kWindowDrawerClosed;
     WindowGroupRef group = nullptr;
     WindowActivationScope activationScope = kWindowActivationScopeAll;
+    WindowModality modality = kWindowModalityNone;
+    WindowRef modalParent = nullptr;
     CGrafPtr port = nullptr;
     RgnHandle updateRgn = nullptr;  // local
     RgnHandle savedVisRgn = nullptr;  // between BeginUpdate and EndUpdate

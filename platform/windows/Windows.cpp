@@ -147,6 +147,11 @@ void PostActivate(OpaqueWindowPtr* w, bool activate)
 
 // The front non-floating window is the active one; floating windows never take that
 // from it. Activate events go out whenever the active window changes.
+bool SharesActivation(const OpaqueWindowPtr* a, const OpaqueWindowPtr* b)
+{
+    return a && b && a->group && a->group == b->group && (a->group->attributes & kWindowGroupAttrSharedActivation);
+}
+
 void UpdateActivation()
 {
     WindowRef next = nullptr;
@@ -155,11 +160,14 @@ void UpdateActivation()
         next = r;
         break;
     }
-    WindowRef previous = W().active;
-    if (next == previous) return;
+    if (next == W().active) return;
     W().active = next;
-    if (previous && Live(previous)) PostActivate(previous, false);
-    if (next) PostActivate(next, true);
+    // Deactivations first, then the activation, as the callers expect them in the queue.
+    // Windows of a group with shared activation stay active together.
+    for (WindowRef r : std::vector<WindowRef>(W().order)) {
+        if (r->active && !IsFloating(r) && r != next && !SharesActivation(r, next)) PostActivate(r, false);
+    }
+    if (next && Live(next) && !next->active) PostActivate(next, true);
 }
 
 RgnHandle RectRegion(const Rect& r)
@@ -486,11 +494,15 @@ void SelectWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
-    PlaceAtFrontOfLayer(w);
     if (w->group && (w->group->attributes & kWindowGroupAttrLayerTogether)) {
-        for (WindowRef other : std::vector<WindowRef>(W().order)) {
-            if (other != w && other->group == w->group) PlaceAtFrontOfLayer(other);
+        // The group comes forward as a whole, keeping its own order (a field stays above
+        // the window it edits).
+        std::vector<WindowRef> members;
+        for (WindowRef other : W().order) {
+            if (other->group == w->group) members.push_back(other);
         }
+        for (auto it = members.rbegin(); it != members.rend(); ++it) PlaceAtFrontOfLayer(*it);
+    } else {
         PlaceAtFrontOfLayer(w);
     }
     GtkRaise(w);
@@ -1066,13 +1078,14 @@ OSStatus SetWindowGroup(WindowRef window, WindowGroupRef group)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
+    if (group && group->released) return paramErr;
     w->group = group;
     return noErr;
 }
 
 OSStatus SetWindowGroupParent(WindowGroupRef group, WindowGroupRef parent)
 {
-    if (!group || group == parent) return paramErr;
+    if (!group || group == parent || group->released || (parent && parent->released)) return paramErr;
     group->parent = parent;
     return noErr;
 }
@@ -1080,7 +1093,69 @@ OSStatus SetWindowGroupParent(WindowGroupRef group, WindowGroupRef parent)
 WindowGroupRef GetWindowGroup(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
-    return w ? w->group : nullptr;
+    if (!w) return nullptr;
+    return w->group ? w->group : GetWindowGroupOfClass(w->windowClass);
+}
+
+WindowGroupRef GetWindowGroupOfClass(WindowClass windowClass)
+{
+    static std::vector<std::pair<WindowClass, WindowGroupRef>> classGroups;
+    for (auto& g : classGroups) {
+        if (g.first == windowClass) return g.second;
+    }
+    WindowGroupRef group = nullptr;
+    CreateWindowGroup(0, &group);
+    classGroups.emplace_back(windowClass, group);
+    return group;
+}
+
+OSStatus GetWindowGroupAttributes(WindowGroupRef group, WindowGroupAttributes* attributes)
+{
+    if (!group || !attributes || group->released) return paramErr;
+    *attributes = group->attributes;
+    return noErr;
+}
+
+OSStatus ReleaseWindowGroup(WindowGroupRef group)
+{
+    if (!group || group->released) return paramErr;
+    group->released = true;
+    for (WindowRef r : W().live) {
+        if (r->group == group) r->group = nullptr;
+    }
+    for (WindowGroupRef g : W().groups) {
+        if (g->parent == group) g->parent = nullptr;
+    }
+    return noErr;
+}
+
+OSStatus SendWindowGroupBehind(WindowGroupRef group, WindowGroupRef)
+{
+    if (!group || group->released) return paramErr;
+    for (WindowRef r : std::vector<WindowRef>(W().order)) {
+        if (r->group == group) PlaceAtBackOfLayer(r);
+    }
+    UpdateActivation();
+    return noErr;
+}
+
+OSStatus SetWindowModality(WindowRef window, WindowModality modality, WindowRef parentWindow)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || modality > kWindowModalityWindowModal) return paramErr;
+    if (modality == kWindowModalityWindowModal && !Live(parentWindow)) return paramErr;
+    w->modality = modality;
+    w->modalParent = modality == kWindowModalityWindowModal ? parentWindow : nullptr;
+    return noErr;
+}
+
+OSStatus GetWindowModality(WindowRef window, WindowModality* modality, WindowRef* parentWindow)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (modality) *modality = w->modality;
+    if (parentWindow) *parentWindow = Live(w->modalParent);
+    return noErr;
 }
 
 OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)

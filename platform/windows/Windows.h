@@ -247,6 +247,18 @@ OSStatus CreateWindowGroup(WindowGroupAttributes attributes, WindowGroupRef* out
 OSStatus SetWindowGroup(WindowRef window, WindowGroupRef group);
 OSStatus SetWindowGroupParent(WindowGroupRef group, WindowGroupRef parent);
 WindowGroupRef GetWindowGroup(WindowRef window);
+// The group every window of a class starts in (a parent for the groups callers make).
+WindowGroupRef GetWindowGroupOfClass(WindowClass windowClass);
+OSStatus GetWindowGroupAttributes(WindowGroupRef group, WindowGroupAttributes* attributes);
+// Its windows leave the group; the reference stays harmless to pass again.
+OSStatus ReleaseWindowGroup(WindowGroupRef group);
+// Puts the group's windows behind the other windows of their layers (null: to the back).
+OSStatus SendWindowGroupBehind(WindowGroupRef group, WindowGroupRef behindGroup);
+typedef uint32_t WindowModality;
+enum : WindowModality { kWindowModalityNone = 0, kWindowModalitySystemModal = 1, kWindowModalityAppModal = 2,
+                        kWindowModalityWindowModal = 3 };
+OSStatus SetWindowModality(WindowRef window, WindowModality modality, WindowRef parentWindow);
+OSStatus GetWindowModality(WindowRef window, WindowModality* modality, WindowRef* parentWindow);
 OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent);
 OSStatus HideSheetWindow(WindowRef sheet);
 OSStatus GetSheetWindowParent(WindowRef sheet, WindowRef* parent);

@@ -389,6 +389,51 @@ TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
     EXPECT_EQ(kinds, expected);
 }
 
+TEST_F(WindowModelTest, AGroupWithSharedActivationKeepsItsWindowsActiveTogether)
+{
+    Rect bounds{100, 100, 300, 400};
+    WindowRef other = Make(kDocumentWindowClass, 0, bounds);
+    WindowRef parent = Make(kDocumentWindowClass, 0, bounds);
+    WindowGroupAttributes attributes = 0;
+    EXPECT_EQ(GetWindowGroupAttributes(GetWindowGroup(parent), &attributes), noErr);
+    EXPECT_EQ(attributes, 0u);  // the document class's own group
+    WindowGroupRef group = nullptr;
+    CreateWindowGroup(kWindowGroupAttrMoveTogether | kWindowGroupAttrLayerTogether |
+                          kWindowGroupAttrSharedActivation | kWindowGroupAttrHideOnCollapse,
+                      &group);
+    EXPECT_EQ(SetWindowGroupParent(group, GetWindowGroupOfClass(kDocumentWindowClass)), noErr);
+    SetWindowGroup(parent, group);
+    WindowRef field = Make(kSimpleWindowClass, 0, Rect{150, 150, 170, 250}, false);
+    SetWindowGroup(field, group);
+    TakeActivates();
+    ShowWindow(field);
+    SetUserFocusWindow(field);
+    EXPECT_TRUE(IsWindowActive(field));
+    EXPECT_TRUE(IsWindowActive(parent));  // not deactivated by its own field
+    EXPECT_EQ(GetUserFocusWindow(), field);
+    std::vector<std::pair<WindowRef, bool>> expected = {{field, true}};
+    EXPECT_EQ(TakeActivates(), expected);
+
+    SelectWindow(other);  // both go
+    EXPECT_FALSE(IsWindowActive(field));
+    EXPECT_FALSE(IsWindowActive(parent));
+    SelectWindow(parent);  // the group comes forward together
+    EXPECT_EQ(GetNextWindow(field), parent);
+
+    EXPECT_EQ(ReleaseWindowGroup(group), noErr);
+    EXPECT_EQ(GetWindowGroupAttributes(group, &attributes), paramErr);
+    EXPECT_EQ(SetWindowGroup(field, group), paramErr);
+    EXPECT_EQ(GetWindowGroupAttributes(GetWindowGroup(field), &attributes), noErr);
+
+    EXPECT_EQ(SetWindowModality(field, kWindowModalityWindowModal, nullptr), paramErr);
+    EXPECT_EQ(SetWindowModality(field, kWindowModalityWindowModal, parent), noErr);
+    WindowModality modality = 0;
+    WindowRef modalParent = nullptr;
+    GetWindowModality(field, &modality, &modalParent);
+    EXPECT_EQ(modality, kWindowModalityWindowModal);
+    EXPECT_EQ(modalParent, parent);
+}
+
 TEST_F(WindowModelTest, ForeignDialogsJoinTheListAndTheMenuBarHostStaysOut)
 {
     Rect bounds{100, 100, 200, 300};
