@@ -3,9 +3,12 @@
 function(quorel_add_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(NOT sources)
+    return() # a folder whose first sources have not arrived yet adds nothing
+  endif()
   add_library(quorel_${folder} OBJECT ${sources})
   target_include_directories(quorel_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(quorel_${folder} PUBLIC PkgConfig::QUOREL_PLATFORM_DEPS)
+  target_link_libraries(quorel_${folder} PUBLIC PkgConfig::QUOREL_PLATFORM_DEPS PkgConfig::QUOREL_NUMERIC_DEPS)
   set_target_properties(quorel_${folder} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
