@@ -1,5 +1,5 @@
-// Marker definitions, hex colours and delimited words come from text variables, data
-// views and imported files: any bytes must read or be refused without a read or write
+// Marker definitions, hex colours, dip texts and delimited words come from text
+// variables, data views and imported files: any bytes must read or be refused without a read or write
 // outside the buffers, and whatever reads must survive writing and reading again. The
 // first byte is the separator for the splitting calls; the rest is the text, held in
 // buffers of exactly its length.
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/MarkerDefinitions.h"
 #include "foundation/text/StringHolders.h"
 #include "foundation/text/StringUtilities.h"
@@ -57,6 +59,26 @@ void Colours(const char* text)
     }
     unsigned short v;
     GetUnsignedShortFromHexRepOfShort(text, &v);
+}
+
+void Dips(const char* text, const uint8_t* data, size_t length)
+{
+    // The sized reader over a buffer with no NUL in reach.
+    char* raw = static_cast<char*>(std::malloc(length ? length : 1));
+    if (!raw) return;
+    if (length) std::memcpy(raw, data, length);
+    double sized = GetInternalDipValueFromString(raw, length);
+    std::free(raw);
+    double value = GetInternalDipValueFromString(text);
+    for (double v : {sized, value}) {
+        if (v == UNDEFINED_VALUE) continue;
+        if (!(v >= -90 && v < 500)) std::abort();
+        char small[6];
+        FillInStringValueFromInternalDipValue(v, small, sizeof small, 12);
+        if (std::strlen(small) >= sizeof small) std::abort();
+        char written[64];
+        FillInStringValueFromInternalDipValue(v, written, sizeof written, 3);
+    }
 }
 
 void Splitting(const uint8_t* data, size_t length, char separator)
@@ -116,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text[length] = 0;
     Markers(text);
     Colours(text);
+    Dips(text, data + 1, length);
     std::free(text);
     Splitting(data + 1, length, separator);
     return 0;
