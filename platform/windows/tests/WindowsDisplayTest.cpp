@@ -40,11 +40,24 @@ protected:
                gdk_window_is_viewable(gtk_widget_get_window(canvas));
     }
 
-    // The next event of the mask, waiting up to a second of real time.
-    static bool Next(EventMask mask, EventRecord* e)
+    // The next event of the mask, waiting up to `ticks` of real time.
+    static bool Next(EventMask mask, EventRecord* e, int ticks = 300)
     {
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < ticks; ++i) {
             if (WaitNextEvent(mask, e, 1, nullptr)) return true;
+        }
+        return false;
+    }
+
+    // A real click and its press through the queue. The X server is shared with tests
+    // running at the same time, whose pointer grabs can swallow a synthetic click: it
+    // is sent again a few times before the test gives up.
+    static bool ClickAndTakePress(WindowRef w, Point local, EventRecord* e, WindowRef first = nullptr)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (first && !SimulateRealClick(first, local, 1, 0)) return false;
+            if (!SimulateRealClick(w, local, 1, 0)) return false;
+            if (Next(mDownMask, e, 90)) return true;
         }
         return false;
     }
@@ -106,9 +119,8 @@ TEST_F(WindowsDisplayTest, RealClicksAndKeysArriveThroughWaitNextEvent)
     PumpFor(100);
     FlushEvents(everyEvent, 0);
 
-    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
     EventRecord e;
-    ASSERT_TRUE(Next(mDownMask, &e));
+    ASSERT_TRUE(ClickAndTakePress(w, Point{20, 30}, &e));
     WindowRef found = nullptr;
     EXPECT_EQ(FindWindow(e.where, &found), inContent);
     EXPECT_EQ(found, w);
@@ -174,18 +186,22 @@ WindowRef gRefused = nullptr;
 TEST_F(WindowsDisplayTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
+    WindowRef admitted = Make(kDocumentWindowClass, Rect{150, 600, 350, 900});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, admitted, 3000));
     PumpFor(100);
     FlushEvents(everyEvent, 0);
     gRefused = w;
     SetInputAdmissionHook([](WindowRef window, EventKind) { return window == gRefused ? 0 : 1; });
-    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
+    // The X server delivers in order: the refused press comes before the admitted one.
     EventRecord e;
-    PumpFor(200);
+    ASSERT_TRUE(ClickAndTakePress(admitted, Point{20, 30}, &e, w));
+    EXPECT_EQ(e.window, admitted);
     EXPECT_FALSE(GetNextEvent(mDownMask, &e));
     SetInputAdmissionHook(nullptr);
-    ASSERT_TRUE(SimulateRealClick(w, Point{20, 30}, 1, 0));
-    EXPECT_TRUE(Next(mDownMask, &e));
+    FlushEvents(everyEvent, 0);
+    ASSERT_TRUE(ClickAndTakePress(w, Point{20, 30}, &e));
+    EXPECT_EQ(e.window, w);
 }
 
 TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
@@ -234,7 +250,10 @@ TEST_F(WindowsDisplayTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResu
     ShowWindow(w);
     SelectWindow(w);
     if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "another client holds the focus";
-    ASSERT_TRUE(suspendResume(&e));
+    if (!suspendResume(&e)) {
+        if (!focused(w)) GTEST_SKIP() << "another client took the focus back";
+        FAIL() << "focused again without a resume event";
+    }
     EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }
 
