@@ -2,12 +2,15 @@
 // texts stored in documents. The input is a format text, a line end, then the date text;
 // a format text that is a number from 1 to 30 picks that predefined format. Reading must
 // give a value or the undefined value, and writing any value read stays inside its buffer.
+// The date text also goes through the readers of the system date and time texts: a date
+// or time they read writes as a text that reads back to the same value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "foundation/dates/DateStrings.h"
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -39,7 +42,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!text) return 0;
     std::memcpy(text, date.c_str(), length + 1);
     double value = object->TranslateToBitpattern(text);
+    double systemDate = GetDFPRepresentationOfDateString(text);
+    double systemTime = GetDFPRepresentationOfTimeString(text);
     std::free(text);
+    if (systemDate != UNDEFINED_VALUE) {
+        char written[kDateStringMaximum];
+        void (*const writers[])(double, char*) = {GetDateCStringfromDFPLong, GetDateCStringfromDFPAbbreviated,
+                                                  GetDateCStringfromDFPShort};
+        for (auto write : writers) {
+            write(systemDate, written);
+            if (GetDFPRepresentationOfDateString(written) != systemDate) std::abort();
+        }
+    }
+    if (systemTime != UNDEFINED_VALUE) {
+        char written[kDateStringMaximum];
+        GetTimeCStringfromDFPWithSeconds(systemTime, written);
+        if (GetDFPRepresentationOfTimeString(written) != systemTime) std::abort();
+    }
     if (value != UNDEFINED_VALUE && value != value) std::abort();
 
     char* written = object->CreateTranslation(&value);

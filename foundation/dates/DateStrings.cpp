@@ -199,12 +199,21 @@ void AppendNumber(std::string* out, int64_t n, bool pad)
     out->append(t);
 }
 
+// A whole year has at least four digits, so that the reader never takes it for a
+// two-digit year (the year 5 is 0005).
+void AppendWholeYear(std::string* out, int64_t year)
+{
+    char t[24];
+    std::snprintf(t, sizeof t, "%04lld", static_cast<long long>(year));
+    out->append(t);
+}
+
 std::string ShortDateText(const Broken& b, bool fourDigitYear)
 {
     DateTexts d = LocaleDateTexts();
     std::string year;
     if (fourDigitYear)
-        AppendNumber(&year, b.year, false);
+        AppendWholeYear(&year, b.year);
     else
         AppendNumber(&year, b.year % 100, true);
     std::string day, month;
@@ -226,7 +235,7 @@ std::string NamedDateText(const Broken& b, bool full)
     DateTexts d = LocaleDateTexts();
     std::string day, year;
     AppendNumber(&day, b.day, false);
-    AppendNumber(&year, b.year, false);
+    AppendWholeYear(&year, b.year);
     std::string text = WeekdayName(b.weekday, full);
     text += ", ";
     const char* month = MonthName(b.month, full);

@@ -127,6 +127,7 @@ TEST_F(DateStrings, DateTextsInEachOrderReadBack)
          "2008-12-25"},
         // A short text keeps the year's own century however far back it lies.
         {kDateOrderMonthDayYear, 1850, 6, 1, "06/01/50", "Sat, Jun 1, 1850", "Saturday, June 1, 1850", "06/01/1850"},
+        {kDateOrderMonthDayYear, 5, 3, 1, "03/01/05", "Sun, Mar 1, 0005", "Sunday, March 1, 0005", "03/01/0005"},
     };
     for (const Case& c : cases) {
         SetSystemDateTextSettings(c.order, 0);
@@ -146,7 +147,7 @@ TEST_F(DateStrings, DateTextsInEachOrderReadBack)
             f.write(v, t);
             EXPECT_STREQ(t, f.text);
             double read = GetDFPRepresentationOfDateString(t);
-            if (c.year == 1850 && f.write == shortWriter) continue;   // "50" reads as 1950
+            if (c.year < 1937 && f.write == shortWriter) continue;   // "50" reads as 1950
             EXPECT_EQ(read, midnight) << t;
         }
         // ISO texts read in every order.
