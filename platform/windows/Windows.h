@@ -140,14 +140,16 @@ enum : uint32_t { kWindowShowTransitionAction = 1, kWindowHideTransitionAction =
 typedef uint32_t WindowTransitionEffect;
 typedef uint32_t WindowTransitionAction;
 
-// Theme brushes the callers use: the dialog, alert, document and utility window backgrounds.
+// Theme brushes the callers use, taken from the GTK theme: window backgrounds, the list
+// background and the selection highlight.
 enum : ThemeBrush {
     kThemeBrushDialogBackgroundActive = 1,
+    kThemeBrushListViewBackground = 10,
     kThemeBrushDocumentWindowBackground = 15,
-    kThemeBrushMovableModalBackground = 45,
-    kThemeBrushSheetBackgroundOpaque = 47,
-    kThemeBrushDrawerBackground = 49,
-    kThemeBrushToolbarBackground = 50,
+    kThemeBrushPrimaryHighlightColor = 45,
+    kThemeBrushAlternatePrimaryHighlightColor = 47,
+    kThemeBrushMovableModalBackground = 49,
+    kThemeBrushSheetBackgroundOpaque = 50,
 };
 
 // The kind of a GTK dialog of our own (file chooser, print dialog) entered in the list.

@@ -581,14 +581,22 @@ double GtkScale(OpaqueWindowPtr* w)
 
 RGBColor ThemeBrushColor(ThemeBrush brush)
 {
-    // Every theme background is the GTK theme's window background; headless, the light
-    // grey of a standard dialog.
+    // Window backgrounds are the theme's background, the list background its base colour
+    // and the highlights its selection colour; headless, the usual light grey, white and
+    // light blue.
+    const char* name = "theme_bg_color";
     RGBColor color{0xECEC, 0xECEC, 0xECEC};
-    if (brush == kThemeBrushDrawerBackground) color = RGBColor{0xE0E0, 0xE0E0, 0xE0E0};
+    if (brush == kThemeBrushListViewBackground) {
+        name = "theme_base_color";
+        color = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+    } else if (brush == kThemeBrushPrimaryHighlightColor || brush == kThemeBrushAlternatePrimaryHighlightColor) {
+        name = "theme_selected_bg_color";
+        color = RGBColor{0xB5B5, 0xD5D5, 0xFFFF};
+    }
     if (!PlatformHasDisplay()) return color;
     GtkWidget* probe = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GdkRGBA rgba;
-    if (gtk_style_context_lookup_color(gtk_widget_get_style_context(probe), "theme_bg_color", &rgba)) {
+    if (gtk_style_context_lookup_color(gtk_widget_get_style_context(probe), name, &rgba)) {
         color.red = static_cast<uint16_t>(std::lround(rgba.red * 65535));
         color.green = static_cast<uint16_t>(std::lround(rgba.green * 65535));
         color.blue = static_cast<uint16_t>(std::lround(rgba.blue * 65535));

@@ -231,6 +231,27 @@ TEST_F(WindowModelTest, UpdateEventsDrawOnlyTheInvalidPartIntoTheBackingStore)
     EXPECT_EQ(ProbePortPixel(port, 195, 95), 0xFF00FF00u);
 }
 
+TEST_F(WindowModelTest, ThemeBackgroundsBecomeThePortsBackgroundColour)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kMovableModalWindowClass, 0, bounds);
+    EXPECT_EQ(SetThemeWindowBackground(w, kThemeBrushMovableModalBackground, true), noErr);
+    EXPECT_TRUE(WindowHasPendingUpdate(w));
+    SetPort(GetWindowPort(w));
+    RGBColor background;
+    GetBackColor(&background);
+    Rect all;
+    GetWindowPortBounds(w, &all);
+    EraseRect(&all);
+    uint32_t expected = 0xFF000000u | (static_cast<uint32_t>(background.red >> 8) << 16) |
+                        (static_cast<uint32_t>(background.green >> 8) << 8) | static_cast<uint32_t>(background.blue >> 8);
+    EXPECT_EQ(ProbePortPixel(GetWindowPort(w), 10, 10), expected);
+    SetThemeWindowBackground(w, kThemeBrushListViewBackground, false);
+    GetBackColor(&background);
+    EXPECT_EQ(background.red, 0xFFFF);  // the list background is white in every theme we ship
+    EXPECT_EQ(SetThemeWindowBackground(nullptr, kThemeBrushMovableModalBackground, false), errInvalidWindowRef);
+}
+
 TEST_F(WindowModelTest, DrawContentHandlersPaintWithoutAnUpdateEvent)
 {
     Rect bounds{100, 100, 200, 300};
