@@ -397,6 +397,14 @@ OSErr PostAppleEventToSelf(AEEventClass eventClass, AEEventID eventID, const std
     return err;
 }
 
+void DiscardQueuedAppleEvent(uint32_t serial)
+{
+    auto it = AE().pending.find(serial);
+    if (it == AE().pending.end()) return;
+    AEDisposeDesc(&it->second);
+    AE().pending.erase(it);
+}
+
 void ResetAppleEventsForTesting()
 {
     AE().handlers.clear();

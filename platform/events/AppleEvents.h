@@ -139,5 +139,8 @@ OSErr AEGetEventClassAndID(const AppleEvent* event, AEEventClass* eventClass, AE
 // and the start-up code that turns the command line into 'odoc' use it).
 OSErr PostAppleEventToSelf(AEEventClass eventClass, AEEventID eventID, const std::vector<std::string>& paths);
 
+// Forgets a queued event whose record left the queue unprocessed (flushed or dropped).
+void DiscardQueuedAppleEvent(uint32_t serial);
+
 // Drops every installed handler and queued event (test set-up).
 void ResetAppleEventsForTesting();

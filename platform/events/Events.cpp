@@ -1,6 +1,7 @@
 // The classic event queue over GLib's default main context.
 #include "platform/events/Events.h"
 
+#include "platform/events/AppleEvents.h"
 #include "platform/events/EventClock.h"
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"
@@ -209,6 +210,7 @@ void FlushEvents(EventMask whichMask, EventMask stopMask)
     for (auto it = q.begin(); it != q.end();) {
         if (Matches(*it, stopMask)) break;
         if (Matches(*it, whichMask)) {
+            if (it->what == kHighLevelEvent) DiscardQueuedAppleEvent(it->serial);
             it = q.erase(it);
         } else {
             ++it;
@@ -222,7 +224,10 @@ void PostEventRecord(const EventRecord& event)
     EventRecord copy = event;
     if (copy.when == 0) copy.when = TickCount();
     copy.text[sizeof copy.text - 1] = 0;
-    if (s.queue.size() >= kQueueLimit) s.queue.pop_front();
+    if (s.queue.size() >= kQueueLimit) {
+        if (s.queue.front().what == kHighLevelEvent) DiscardQueuedAppleEvent(s.queue.front().serial);
+        s.queue.pop_front();
+    }
     s.queue.push_back(copy);
 }
 

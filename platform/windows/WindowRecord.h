@@ -77,6 +77,8 @@ void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region);
 void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region);  // null: everything
 void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize);
 void GtkIconify(OpaqueWindowPtr* w, bool iconify);
+// Keeps a sheet or drawer above its parent (null: free again).
+void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent);
 bool GtkWorkArea(Rect* area);   // the union of the monitors' work areas
 bool GtkMainScreen(Rect* screen, Rect* workArea);
 double GtkScale(OpaqueWindowPtr* w);

@@ -250,10 +250,12 @@ void Destroy(OpaqueWindowPtr* w)
     for (WindowRef other : std::vector<WindowRef>(W().order)) {
         if (other->sheetParent == w) {
             other->sheetParent = nullptr;
+            GtkSetTransient(other, nullptr);
             HideWindow(other);
         }
         if (other->drawerParent == w) {
             other->drawerParent = nullptr;
+            GtkSetTransient(other, nullptr);
             other->drawerState = kWindowDrawerClosed;
             HideWindow(other);
         }
@@ -1164,6 +1166,7 @@ OSStatus ShowSheetWindow(WindowRef sheet, WindowRef parent)
     OpaqueWindowPtr* p = Live(parent);
     if (!s || !p) return errInvalidWindowRef;
     s->sheetParent = p;
+    GtkSetTransient(s, p);
     // A sheet hangs from the parent's title bar, centred across it.
     Rect b = s->bounds;
     OffsetRect(&b, p->bounds.left + (Width(p->bounds) - Width(b)) / 2 - b.left, p->bounds.top - b.top);
@@ -1180,6 +1183,7 @@ OSStatus HideSheetWindow(WindowRef sheet)
     if (!s || !s->sheetParent) return errInvalidWindowRef;
     WindowRef parent = s->sheetParent;
     s->sheetParent = nullptr;
+    GtkSetTransient(s, nullptr);
     HideWindow(s);
     if (Live(parent)) SelectWindow(parent);
     return noErr;
@@ -1247,6 +1251,7 @@ OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
         b.bottom = b.top + h;
     }
     ApplyBounds(d, b, false, true);
+    GtkSetTransient(d, p);
     d->drawerState = kWindowDrawerOpen;
     ShowWindow(d);
     return noErr;

@@ -536,6 +536,13 @@ void GtkIconify(OpaqueWindowPtr* w, bool iconify)
     }
 }
 
+void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent)
+{
+    if (!w->gtkWindow) return;
+    GtkWindow* p = parent && parent->gtkWindow ? GTK_WINDOW(parent->gtkWindow) : nullptr;
+    gtk_window_set_transient_for(GTK_WINDOW(w->gtkWindow), p);
+}
+
 bool GtkWorkArea(Rect* area)
 {
     if (!PlatformHasDisplay()) return false;

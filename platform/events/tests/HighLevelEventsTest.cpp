@@ -151,6 +151,18 @@ TEST_F(HighLevelEventsTest, UnhandledEventsAndBoundedReads)
     AEDisposeDesc(&event);
 }
 
+TEST_F(HighLevelEventsTest, FlushedEventsAreForgottenWithTheirRecords)
+{
+    Received r;
+    AEInstallEventHandler(kCoreEventClass, kAEQuitApplication, Quit, reinterpret_cast<SRefCon>(&r), false);
+    PostHighLevel(kCoreEventClass, kAEQuitApplication, {});
+    EventRecord stale;
+    ASSERT_TRUE(EventAvail(highLevelEventMask, &stale));
+    FlushEvents(highLevelEventMask, 0);
+    EXPECT_EQ(AEProcessAppleEvent(&stale), errAEEventNotHandled);
+    EXPECT_TRUE(r.order.empty());
+}
+
 TEST_F(HighLevelEventsTest, TerminationSignalBecomesAQuitEvent)
 {
     Received r;
