@@ -1,7 +1,7 @@
 // The classic event queue over GLib's default main context.
 #include "platform/events/Events.h"
 
-#include "platform/events/AppleEvents.h"
+#include "platform/events/HighLevelEvents.h"
 #include "platform/events/EventClock.h"
 #include "platform/events/Timers.h"
 #include "platform/windows/Windows.h"

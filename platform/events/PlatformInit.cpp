@@ -2,7 +2,7 @@
 #include "platform/events/PlatformInit.h"
 
 #include "platform/core/System.h"
-#include "platform/events/AppleEvents.h"
+#include "platform/events/HighLevelEvents.h"
 #include "platform/windows/Windows.h"
 
 #include <glib-unix.h>

@@ -5,7 +5,7 @@
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTrace.h"
 #include "platform/draw/DrawTypes.h"
-#include "platform/events/AppleEvents.h"
+#include "platform/events/HighLevelEvents.h"
 #include "platform/events/Events.h"
 #include "platform/windows/WindowTypes.h"
 

@@ -6,7 +6,7 @@
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,7 +142,7 @@ void PostActivate(OpaqueWindowPtr* w, bool activate)
     e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~activeFlag);
     if (activate) e.modifiers |= activeFlag;
     PostEventRecord(e);
-    PostWindowCarbonEvent(w, kEventClassWindow, activate ? kEventWindowActivated : kEventWindowDeactivated);
+    SendWindowHandlerEvent(w, kEventClassWindow, activate ? kEventWindowActivated : kEventWindowDeactivated);
 }
 
 // The front non-floating window is the active one; floating windows never take that
@@ -292,7 +292,7 @@ OpaqueWindowPtr* Live(WindowRef window)
     return window->magic == kLiveWindowMagic ? window : nullptr;
 }
 
-void PostWindowCarbonEvent(WindowRef window, uint32_t eventClass, uint32_t kind)
+void SendWindowHandlerEvent(WindowRef window, uint32_t eventClass, uint32_t kind)
 {
     EventTargetRef target = GetWindowEventTarget(window);
     if (!target) return;
@@ -313,7 +313,7 @@ void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed)
 {
     if (w->collapsed == collapsed) return;
     w->collapsed = collapsed;
-    PostWindowCarbonEvent(w, kEventClassWindow, collapsed ? kEventWindowCollapse : kEventWindowExpanded);
+    SendWindowHandlerEvent(w, kEventClassWindow, collapsed ? kEventWindowCollapse : kEventWindowExpanded);
     UpdateActivation();
 }
 
@@ -753,7 +753,7 @@ OSStatus CollapseWindow(WindowRef window, Boolean collapse)
             if (other != w && other->group == w->group) GtkShow(other, !c && other->visible);
         }
     }
-    PostWindowCarbonEvent(w, kEventClassWindow, c ? kEventWindowCollapse : kEventWindowExpanded);
+    SendWindowHandlerEvent(w, kEventClassWindow, c ? kEventWindowCollapse : kEventWindowExpanded);
     UpdateActivation();
     return noErr;
 }
@@ -1264,7 +1264,7 @@ OSStatus CloseDrawer(WindowRef drawer, Boolean)
     if (d->drawerState == kWindowDrawerClosed) return noErr;
     d->drawerState = kWindowDrawerClosed;
     HideWindow(d);
-    PostWindowCarbonEvent(d, kEventClassWindow, kEventWindowDrawerClosed);
+    SendWindowHandlerEvent(d, kEventClassWindow, kEventWindowDrawerClosed);
     return noErr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
@@ -226,7 +226,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w) && Admitted(w, mouseDown)) PostWindowCarbonEvent(w, kEventClassWindow, kEventWindowClose);
+    if (Live(w) && Admitted(w, mouseDown)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
     return TRUE;  // closing is ours to decide
 }
 
@@ -256,7 +256,7 @@ gboolean OnWindowState(GtkWidget*, GdkEventWindowState* ev, gpointer data)
 gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w)) PostWindowCarbonEvent(w, kEventClassWindow, kEventWindowShown);
+    if (Live(w)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowShown);
     return FALSE;
 }
 

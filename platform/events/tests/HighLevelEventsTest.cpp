@@ -1,6 +1,6 @@
 // High-level events to our own process, and handler chains on targets.
-#include "platform/events/AppleEvents.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/HighLevelEvents.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/PlatformInit.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"

@@ -2,7 +2,7 @@
 // regions drawn into the backing store, and disposed references.
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"

@@ -2,7 +2,7 @@
 // WaitNextEvent, the window manager's requests, updates and snapshots. Skipped cleanly
 // without a display.
 #include "platform/draw/QuickDraw.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"

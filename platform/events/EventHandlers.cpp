@@ -1,5 +1,5 @@
 // Event handler chains on targets, and events with typed parameters.
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 
 #include "platform/windows/Windows.h"
 

@@ -4,7 +4,7 @@
 // process: a send queues the event as a high-level EventRecord (what 23, message the
 // class, where the event ID), and AEProcessAppleEvent hands it to the installed handler.
 #include "platform/core/MacTypes.h"
-#include "platform/events/CarbonEvents.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 
 #include <cstdint>

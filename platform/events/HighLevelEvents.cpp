@@ -1,5 +1,5 @@
 // High-level events sent to our own process.
-#include "platform/events/AppleEvents.h"
+#include "platform/events/HighLevelEvents.h"
 
 #include "platform/files/Files.h"
 
