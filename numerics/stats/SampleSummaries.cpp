@@ -1,0 +1,429 @@
+#include "numerics/stats/SampleSummaries.h"
+
+#include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
+
+#include <cmath>
+#include <new>
+
+namespace {
+
+// Rounding of the sums leaves a few units in the last place where the spread of the
+// difference between two samples is exactly zero; below this share of the two standard
+// errors' squares the difference counts as constant.
+constexpr double kVanishingSpread = 1e-12;
+
+struct PairedSums {
+    long double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
+    double sd = 0, sd2 = 0;
+};
+
+PairedSums SumPairs(const double* x, const double* y, long n)
+{
+    PairedSums s;
+    for (long i = 0; i < n; ++i) {
+        long double xi = x[i];
+        long double yi = y[i];
+        s.sx += xi;
+        s.sy += yi;
+        s.sx2 += xi * xi;
+        s.sy2 += yi * yi;
+        s.sxy += xi * yi;
+        double d = x[i] - y[i];
+        s.sd += d;
+        s.sd2 += d * d;
+    }
+    return s;
+}
+
+// Lower and upper limits of d -/+ width, stored as upper and lower.
+void StoreLimits(double centre, double width, double* upper, double* lower)
+{
+    double lo = centre - width;
+    double hi = centre + width;
+    if (lo > hi) {
+        double swap = lo;
+        lo = hi;
+        hi = swap;
+    }
+    *upper = hi;
+    *lower = lo;
+}
+
+double MeanDifferenceStandardError(const PairedSums& s, long n)
+{
+    double dn = static_cast<double>(n);
+    return std::sqrt((s.sd2 - s.sd * s.sd / dn) / (dn - 1)) / std::sqrt(dn);
+}
+
+double CorrectedSum(const double* v, long n, double mean)
+{
+    double sum = 0;
+    for (long i = 0; i < n; ++i)
+        sum += (v[i] - mean) * (v[i] - mean);
+    return sum;
+}
+
+double PlainMean(const double* v, long n)
+{
+    double sum = 0;
+    for (long i = 0; i < n; ++i)
+        sum += v[i];
+    return sum / static_cast<double>(n);
+}
+
+}   // namespace
+
+double get_sum(double* v, int32_t* n)
+{
+    double sum = 0;
+    int32_t m = 0;
+    for (int32_t i = 0; i < *n; ++i)
+        if (v[i] != UNDEFINED_VALUE) {
+            sum += v[i];
+            ++m;
+        }
+    *n = m;
+    return m == 0 ? UNDEFINED_VALUE : sum;
+}
+
+double get_qsum(double* v, int32_t* n)
+{
+    double sum = 0;
+    int32_t m = 0;
+    for (int32_t i = 0; i < *n; ++i)
+        if (v[i] != UNDEFINED_VALUE) {
+            sum += v[i] * v[i];
+            ++m;
+        }
+    *n = m;
+    return sum;
+}
+
+double get_xysum(double* x, double* y, int32_t* n)
+{
+    double sum = 0;
+    int32_t m = 0;
+    for (int32_t i = 0; i < *n; ++i)
+        if (x[i] != UNDEFINED_VALUE && y[i] != UNDEFINED_VALUE) {
+            sum += x[i] * y[i];
+            ++m;
+        }
+    *n = m;
+    return sum;
+}
+
+double get_mean(double* v, int32_t* n)
+{
+    double sum = get_sum(v, n);
+    if (*n == 0)
+        return UNDEFINED_VALUE;
+    return sum / *n;
+}
+
+double get_variance(double* v, int32_t* n)
+{
+    if (*n <= 1)
+        return UNDEFINED_VALUE;
+    int32_t m = *n;
+    double mean = get_mean(v, &m);
+    if (m <= 1)
+        return UNDEFINED_VALUE;
+    double ss = 0;
+    for (int32_t i = 0; i < *n; ++i)
+        if (v[i] != UNDEFINED_VALUE)
+            ss += (v[i] - mean) * (v[i] - mean);
+    *n = m;
+    return ss / (m - 1);
+}
+
+double get_sdv(double* v, int32_t* n)
+{
+    double variance = get_variance(v, n);
+    if (variance == UNDEFINED_VALUE)
+        return UNDEFINED_VALUE;
+    return std::sqrt(variance);
+}
+
+double get_variance_mean_min_max_sum(double* v, int32_t* n, double* mean, double* min, double* max, double* sum)
+{
+    if (*n <= 1) {
+        *mean = *min = *max = *sum = UNDEFINED_VALUE;
+        return UNDEFINED_VALUE;
+    }
+    int32_t m = *n;
+    double average = get_mean(v, &m);
+    if (m <= 1)
+        return UNDEFINED_VALUE;
+    double ss = 0;
+    double total = 0;
+    double smallest = UNSET_MINIMUM;
+    double largest = UNSET_MAXIMUM;
+    for (int32_t i = 0; i < *n; ++i) {
+        double x = v[i];
+        if (x == UNDEFINED_VALUE)
+            continue;
+        ss += (x - average) * (x - average);
+        total += x;
+        if (x < smallest)
+            smallest = x;
+        if (x > largest)
+            largest = x;
+    }
+    *mean = average;
+    *min = smallest;
+    *max = largest;
+    *sum = total;
+    *n = m;
+    return ss / (m - 1);
+}
+
+double Get_Standard_Error(double* v, int n)
+{
+    if (n <= 1)
+        return UNDEFINED_VALUE;
+    int32_t m = n;
+    double s = get_sdv(v, &m);
+    if (s == UNDEFINED_VALUE)
+        return UNDEFINED_VALUE;
+    return s * std::sqrt(1.0 / m);
+}
+
+double Get_ConfidenceIntervalWidth_And_Mean(double* v, int n, double c, double* mean)
+{
+    if (n <= 1)
+        return UNDEFINED_VALUE;
+    int32_t m = n;
+    double s = get_sdv(v, &m);
+    if (s == UNDEFINED_VALUE)
+        return UNDEFINED_VALUE;
+    int32_t k = n;
+    *mean = get_mean(v, &k);
+    P_Values values;
+    double t = values.AStudT(1 - c / 100, m - 1);
+    return s * std::sqrt(1.0 / m) * t;
+}
+
+int GetMeanAndStandardDeviationOfVector(double* v, int n, double* mean, double* sd)
+{
+    if (n <= 1)
+        return 0;
+    int32_t m = n;
+    *mean = get_mean(v, &m);
+    m = n;
+    *sd = get_sdv(v, &m);
+    return *sd != UNDEFINED_VALUE ? 1 : 0;
+}
+
+int StandardizeVector(double* v, int n)
+{
+    if (n <= 1)
+        return 0;
+    int32_t m = n;
+    double s = get_sdv(v, &m);
+    if (s == UNDEFINED_VALUE || s == 0)
+        return 0;
+    m = n;
+    double mean = get_mean(v, &m);
+    for (int i = 0; i < n; ++i)
+        if (v[i] != UNDEFINED_VALUE)
+            v[i] = (v[i] - mean) / s;
+    return 1;
+}
+
+double GetCriticalTwoTailed_t(double c, long df)
+{
+    P_Values* values = new P_Values;
+    double t = values->AStudT(1 - c / 100, df);
+    delete values;
+    return t;
+}
+
+int Del_If_MULIG(double* out, double a, double b)
+{
+    if (b == 0)
+        return 0;
+    *out = a / b;
+    return 1;
+}
+
+double get_t_int(double t, int df)
+{
+    double F = t * t;
+    double d = df;
+    double x, a, c, b;
+    if (F >= 1) {
+        x = F;
+        a = 2 / (9 * d);
+        c = 2.0 / 9;
+        b = d;
+    } else {
+        x = 1 / F;
+        a = 2.0 / 9;
+        c = 2 / (9 * d);
+        b = 1;
+    }
+    double third = std::pow(x, 1.0 / 3);
+    double z = std::fabs((1 - a) * third - 1 + c) / std::sqrt(a * third * third + c);
+    if (b <= 4)
+        z = z * (1 + 0.08 * z * z * z * z / (b * b * b));
+    double s = 1 + z * (0.196854 + z * (0.115194 + z * (0.000344 + z * 0.019527)));
+    double q = 0.5 / (s * s * s * s);
+    double value = F < 1 ? q : 1 - q;
+    return std::floor(value * 1000000) / 1000000;
+}
+
+int pair_t_test(double* x, double* y, int n, double* t, int32_t* df, double* p)
+{
+    if (n <= 0)
+        return 0;
+    double* d = new (std::nothrow) double[n];
+    if (!d)
+        return 0;
+    for (int i = 0; i < n; ++i)
+        d[i] = x[i] - y[i];
+    int32_t m = n;
+    double s = get_sdv(d, &m);
+    m = n;
+    double mean = get_mean(d, &m);
+    delete[] d;
+    if (s == UNDEFINED_VALUE || std::fabs(s) == 0)
+        return 0;
+    double value = std::fabs(std::sqrt(static_cast<double>(n)) * mean / s);
+    if (value == 0) {
+        *t = 0;
+        return 0;
+    }
+    *t = value;
+    *df = n - 1;
+    *p = 1 - get_t_int(value, n - 1);
+    return 1;
+}
+
+int pair_t_test_NEW(double* x, double* y, long n, double* t, int32_t* df, double* p, double* upper95,
+                    double* lower95, double* upper99, double* lower99)
+{
+    if (n <= 1)
+        return 0;
+    PairedSums s = SumPairs(x, y, n);
+    long double ln = n;
+    double Sxx = static_cast<double>(s.sx2 - s.sx * s.sx / ln);
+    double Syy = static_cast<double>(s.sy2 - s.sy * s.sy / ln);
+    if (std::fabs(Sxx * Syy) < 1e-32)
+        return 0;
+    double dn = static_cast<double>(n);
+    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double SEx = std::sqrt(Sxx / (dn - 1)) / std::sqrt(dn);
+    double SEy = std::sqrt(Syy / (dn - 1)) / std::sqrt(dn);
+    double r = static_cast<double>(s.sxy - s.sx * s.sy / ln) / std::sqrt(Sxx * Syy);
+    double squares = SEx * SEx + SEy * SEy;
+    double spread = squares - 2 * r * SEx * SEy;
+    if (!(spread > kVanishingSpread * squares))
+        return 0;
+    double value = std::fabs(D / std::sqrt(spread));
+
+    double SEd = MeanDifferenceStandardError(s, n);
+    P_Values values;
+    int32_t freedom = NearestInteger(dn - 1);
+    double t95 = values.AStudT(0.05, freedom);
+    double t99 = values.AStudT(0.01, freedom);
+    StoreLimits(D, SEd * t95, upper95, lower95);
+    StoreLimits(D, SEd * t99, upper99, lower99);
+    *df = static_cast<int32_t>(n - 1);
+    if (value != 0) {
+        *t = value;
+        *p = 1 - get_t_int(value, static_cast<int>(n - 1));
+    } else {
+        *t = 0;
+        *p = 1;
+    }
+    return 1;
+}
+
+int pair_t_test_CI(double* x, double* y, long n, double* upper95, double* lower95, double* upper99,
+                   double* lower99)
+{
+    if (n <= 1)
+        return 0;
+    PairedSums s = SumPairs(x, y, n);
+    long double ln = n;
+    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double SEd = MeanDifferenceStandardError(s, n);
+    P_Values values;
+    int32_t freedom = NearestInteger(static_cast<double>(n) - 1);
+    StoreLimits(D, SEd * values.AStudT(0.05, freedom), upper95, lower95);
+    StoreLimits(D, SEd * values.AStudT(0.01, freedom), upper99, lower99);
+    return 1;
+}
+
+int pair_z_test_NEW(double* x, double* y, long n, double varX, double varY, double* z, int32_t* df, double* p)
+{
+    *p = 0;
+    if (n <= 1)
+        return 0;
+    PairedSums s = SumPairs(x, y, n);
+    long double ln = n;
+    double Sxx = static_cast<double>(s.sx2 - s.sx * s.sx / ln);
+    double Syy = static_cast<double>(s.sy2 - s.sy * s.sy / ln);
+    if (std::fabs(Sxx * Syy) < 1e-32)
+        return 0;
+    double dn = static_cast<double>(n);
+    double r = static_cast<double>(s.sxy - s.sx * s.sy / ln) / std::sqrt(Sxx * Syy);
+    double SEx = std::sqrt(varX) / std::sqrt(dn);
+    double SEy = std::sqrt(varY) / std::sqrt(dn);
+    double squares = SEx * SEx + SEy * SEy;
+    double spread = squares - 2 * r * SEx * SEy;
+    if (!(spread > kVanishingSpread * squares))
+        return 0;
+    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double value = std::fabs(D / std::sqrt(spread));
+    if (value != 0) {
+        *z = value;
+        *df = static_cast<int32_t>(n - 1);
+        *p = NormalProbabilityApproximation(value);
+        return 1;
+    }
+    *z = 0;
+    *p = 0.5;
+    return 0;
+}
+
+int Unpaired_t_Test(double* x, double* y, long nx, long ny, double* pooledVariance, double* t, double* df,
+                    double* standardError, double* upper95, double* lower95, double* upper99, double* lower99)
+{
+    if (nx < 2 || ny < 2)
+        return 0;
+    double mx = PlainMean(x, nx);
+    double my = PlainMean(y, ny);
+    double D = mx - my;
+    double SS = CorrectedSum(x, nx, mx) + CorrectedSum(y, ny, my);
+    double dnx = static_cast<double>(nx);
+    double dny = static_cast<double>(ny);
+    double freedom = dnx + dny - 2;
+    double SE = std::sqrt(SS / freedom * (1 / dnx + 1 / dny));
+    if (!(SE > 0))
+        return 0;
+    *t = D / SE;
+    *df = freedom;
+    *pooledVariance = SS / freedom;
+    *standardError = std::sqrt((dnx + dny) / (dnx * dny) * SS / freedom);
+    P_Values values;
+    int32_t whole = NearestInteger(freedom);
+    StoreLimits(D, SE * values.AStudT(0.05, whole), upper95, lower95);
+    StoreLimits(D, SE * values.AStudT(0.01, whole), upper99, lower99);
+    return 1;
+}
+
+int Unpaired_z_Test(double* x, double* y, long nx, long ny, double varX, double varY, double* z, double* df)
+{
+    if (nx < 2 || ny < 2)
+        return 0;
+    double spread = varX / static_cast<double>(nx) + varY / static_cast<double>(ny);
+    if (!(spread > 0))
+        return 0;
+    *z = (PlainMean(x, nx) - PlainMean(y, ny)) / std::sqrt(spread);
+    *df = static_cast<double>(nx + ny - 2);
+    return 1;
+}
