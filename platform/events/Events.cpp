@@ -1,6 +1,7 @@
 // The classic event queue over GLib's default main context.
 #include "platform/events/Events.h"
 
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/EventClock.h"
 #include "platform/events/Timers.h"
@@ -288,7 +289,6 @@ void GetMouse(Point* local)
 
 OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* outResult)
 {
-    (void)port;
     // Movement counts from where the last report (or the press) left the mouse.
     Point start = State().lastTracked;
     bool startDown = State().buttonDown;
@@ -331,8 +331,12 @@ OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* 
     if (outResult) *outResult = result;
     State().lastTracked = State().mouse;
     if (outLocal) {
+        // Local to the port given, else to the current one.
         *outLocal = State().mouse;
+        GrafPtr saved = GetQDCurrentPort();
+        if (port) SetPort(port);
         PlatformGlobalToCurrentPortLocal(outLocal);
+        if (port) SetPort(saved);
     }
     return noErr;
 }

@@ -183,26 +183,29 @@ TEST_F(EventQueueTest, StillDownEndsWhenAReleaseIsWaiting)
     EXPECT_EQ(local.h, 9);
 }
 
-TEST_F(EventQueueTest, TrackMouseLocationReportsDragsAndTheRelease)
+TEST_F(EventQueueTest, TrackMouseLocationReportsDragsAndTheReleaseInThePortsCoordinates)
 {
-    Rect bounds{0, 0, 100, 100};
+    Rect bounds{10, 20, 110, 120};
     WindowRef window = nullptr;
     ASSERT_EQ(CreateNewWindow(kPlainWindowClass, 0, &bounds, &window), noErr);
     PostMouseDown(window, Point{1, 1}, 0);
     EventRecord e;
     ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    SetPort(nullptr);
 
-    MoveMouseTo(Point{4, 6});
+    MoveMouseTo(Point{14, 26});
     Point where;
     MouseTrackingResult result = 0;
-    TrackMouseLocation(nullptr, &where, &result);
+    TrackMouseLocation(GetWindowPort(window), &where, &result);
     EXPECT_EQ(result, kMouseTrackingMouseDragged);
+    EXPECT_EQ(where.v, 4);
     EXPECT_EQ(where.h, 6);
 
     PostMouseUp(window, Point{8, 8}, 0);
-    TrackMouseLocation(nullptr, &where, &result);
+    TrackMouseLocation(GetWindowPort(window), &where, &result);
     EXPECT_EQ(result, kMouseTrackingMouseUp);
     EXPECT_EQ(where.v, 8);
+    EXPECT_EQ(GetQDCurrentPort(), nullptr);  // the caller's port is left alone
 }
 
 TEST_F(EventQueueTest, GetKeysReportsTheKeysHeldDown)
