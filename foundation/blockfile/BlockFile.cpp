@@ -61,13 +61,7 @@ char* CopyText(const char* text)
 // Copies text into a field of `size` bytes, cut at a UTF-8 character boundary.
 void CopyIntoField(char* field, size_t size, const char* text)
 {
-    size_t n = std::strlen(text);
-    if (n >= size) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(field, text, n);
-    field[n] = 0;
+    CopyTextWithinSize(field, size, text);
 }
 
 void ReverseItems(uint8_t* items, uint64_t count, int itemSize, int componentSize)

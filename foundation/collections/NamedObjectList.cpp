@@ -211,23 +211,6 @@ void SearchableBxNamedObjectList::RelinkFromAbsoluteIndex()
     last = count ? absoluteIndex[count - 1] : nullptr;
 }
 
-int CopyTextWithinSize(char* dst, size_t size, const char* src)
-{
-    if (!dst || size == 0) return 0;
-    if (!src) src = "";
-    size_t n = std::strlen(src);
-    if (n < size) {
-        std::memcpy(dst, src, n + 1);
-        return 1;
-    }
-    // Cut so that no UTF-8 character is split.
-    n = size - 1;
-    while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
-    std::memcpy(dst, src, n);
-    dst[n] = 0;
-    return 1;
-}
-
 // The entry at an absolute position (checked by the caller): through the insertion
 // index; without one, a few steps from an end or the cursor (so that appending and
 // reading the new entry in turn does not rebuild the index each time), else through

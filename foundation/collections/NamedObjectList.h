@@ -19,10 +19,6 @@
 
 class SearchableBxNamedObjectList;
 
-// Copies src into dst of size bytes, cut (at a UTF-8 character boundary) to fit with its
-// NUL; SIZE_MAX trusts the buffer. 1, or 0 for no buffer.
-int CopyTextWithinSize(char* dst, size_t size, const char* src);
-
 // One entry; made and deleted only by its list.
 class BxNamedObject {
 public:

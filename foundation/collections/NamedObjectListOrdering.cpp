@@ -2,6 +2,7 @@
 // duplicate removal, reordering, group lists, decimals of numeric names and the lists
 // derived from a list.
 #include <cstdlib>
+#include "platform/core/TextConversion.h"
 #include <cstring>
 #include <new>
 #include <string>
@@ -568,11 +569,7 @@ SearchableBxNamedObjectList* CreateVectorOfSubstringsForAllRuns(const char* text
             copy += text[i];
         }
     }
-    if (copy.size() > 4095) {
-        size_t n = 4095;
-        while (n > 0 && (static_cast<unsigned char>(copy[n]) & 0xC0) == 0x80) --n;
-        copy.resize(n);
-    }
+    copy.resize(UTF8CutLength(copy, 4095));
     if (copy.find(startMark) == std::string::npos) return nullptr;
 
     auto* runs = new (std::nothrow) SearchableBxNamedObjectList;

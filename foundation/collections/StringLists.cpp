@@ -1,6 +1,6 @@
 #include "foundation/collections/StringLists.h"
+#include "foundation/text/CoreText.h"
 
-#include "foundation/collections/NamedObjectList.h"   // CopyTextWithinSize
 #include "foundation/platform/PlatformUtilities.h"
 #include "foundation/platform/StringTables.h"
 #include "foundation/text/LabelTextCodes.h"

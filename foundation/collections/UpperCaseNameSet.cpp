@@ -1,5 +1,6 @@
 // The upper-case name set: a chain of capitalised names with a sorted index.
 #include "foundation/collections/UpperCaseNameSet.h"
+#include "foundation/text/CoreText.h"
 
 #include <cstdlib>
 #include <cstring>

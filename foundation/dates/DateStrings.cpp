@@ -1,4 +1,5 @@
 #include "foundation/dates/DateStrings.h"
+#include "foundation/text/CoreText.h"
 
 #include "foundation/dates/JulianDays.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -304,14 +305,7 @@ bool UserShowsSeconds()
 
 void CopyOut(const std::string& text, char* out, size_t size)
 {
-    if (!out || size == 0) return;
-    size_t n = text.size();
-    if (n > size - 1) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(out, text.data(), n);
-    out[n] = 0;
+    CopyTextWithinSize(out, size, text.data(), text.size());
 }
 
 void CopyOut(const std::string& text, Str255* out)

@@ -1,4 +1,5 @@
 #include "foundation/dates/ExtendedDateTime.h"
+#include "platform/core/TextConversion.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -41,10 +42,7 @@ const char* const kPredefinedFormats[kBxHighestPredefinedFormat + 1] = {
 // not end inside a UTF-8 character.
 size_t CutAtCharacter(const char* text, size_t n, size_t max)
 {
-    if (n <= max) return n;
-    size_t cut = max;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
+    return UTF8CutLength(std::string_view(text, n), max);
 }
 
 void CopyToken(char* token, size_t size, const char* text)

@@ -431,12 +431,7 @@ int FileObject::ReadALineAndPutInString(char* dst, size_t size)
     tokenReady_ = 0;
     if (!ReadNextLineIntoBuffer()) return 0;
     if (dst && size > 0) {
-        size_t n = (size_t)lineLength_ < size - 1 ? (size_t)lineLength_ : size - 1;
-        // A cut copy ends at a character boundary.
-        if (n < (size_t)lineLength_)
-            while (n > 0 && ((unsigned char)lineBuffer_[n] & 0xC0) == 0x80) --n;
-        std::memcpy(dst, lineBuffer_, n);
-        dst[n] = 0;
+        CopyTextWithinSize(dst, size, lineBuffer_, (size_t)lineLength_); // cut at a character boundary
     }
     return 1;
 }

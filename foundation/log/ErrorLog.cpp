@@ -1,4 +1,5 @@
 #include "foundation/log/ErrorLog.h"
+#include "platform/core/TextConversion.h"
 
 #include "foundation/platform/FilePrimitives.h"
 #include "foundation/platform/PlainTextFiles.h"
@@ -30,10 +31,7 @@ std::string CutAtCharacterBoundary(const char* text, size_t limit)
 {
     if (!text) return std::string();
     size_t length = strnlen(text, limit + 1);
-    if (length <= limit) return std::string(text, length);
-    length = limit;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    return std::string(text, length);
+    return std::string(text, UTF8CutLength(std::string_view(text, length), limit));
 }
 
 // Makes the folder when it is missing and gives it its permissions. 1 when it exists.

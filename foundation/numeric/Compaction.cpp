@@ -1,4 +1,5 @@
 #include "foundation/numeric/Compaction.h"
+#include "foundation/text/CoreText.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
@@ -363,14 +364,7 @@ Stat::Stat() : errorFlag(0)
 
 void Stat::RaiseError(const char* text)
 {
-    size_t length = text ? std::strlen(text) : 0;
-    if (length > 126) {
-        length = 126;
-        // Never end inside a UTF-8 character: step back over continuation bytes.
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) length--;
-    }
-    if (length) std::memcpy(message, text, length);
-    message[length] = 0;
+    CopyTextWithinSize(message, 127, text); // at most 126 bytes, whole characters
     errorFlag = 1;
 }
 

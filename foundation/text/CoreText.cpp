@@ -1,5 +1,7 @@
 #include "foundation/text/CoreText.h"
 
+#include "platform/core/TextConversion.h"
+
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 
@@ -175,12 +177,24 @@ char* MapLegacyProductFileName(const char* name)
     thread_local char buffer[256];
     buffer[0] = 0;
     if (!name) return buffer;
-    // Copy at most 255 bytes, cut at a UTF-8 character boundary.
-    size_t length = strnlen(name, sizeof buffer - 1);
-    if (name[length] != 0)
-        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
-    std::memcpy(buffer, name, length);
-    buffer[length] = 0;
+    CopyTextWithinSize(buffer, sizeof buffer, name);
     ReplaceAllOccurencesOfSubStringWithSubStringCompareUpperCase(buffer, sizeof buffer, "Tarno", "Quorel");
     return buffer;
+}
+
+int CopyTextWithinSize(char* dst, size_t size, const char* src, size_t srcLength)
+{
+    if (!dst || size == 0) return 0;
+    if (!src) srcLength = 0;
+    size_t n = UTF8CutLength(std::string_view(src ? src : "", srcLength), size - 1);
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = 0;
+    return 1;
+}
+
+int CopyTextWithinSize(char* dst, size_t size, const char* src)
+{
+    if (!src) src = "";
+    // strnlen keeps a huge trusted size from reading past the text.
+    return CopyTextWithinSize(dst, size, src, size == SIZE_MAX ? std::strlen(src) : strnlen(src, size));
 }

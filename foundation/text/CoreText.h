@@ -58,3 +58,9 @@ uint32_t GetFileTypeForDatabase();   // 'BXDB'
 // lives in a buffer of 256 bytes owned by the function, overwritten by the next call on
 // the same thread; a result longer than 255 bytes is cut. A null name gives "".
 char* MapLegacyProductFileName(const char* name);
+
+// Copies src (a null src is the empty text) into dst of size bytes, cut at a UTF-8
+// character boundary to fit with its NUL; SIZE_MAX trusts the buffer. 1, or 0 for no
+// buffer. The second form copies the first srcLength bytes of src.
+int CopyTextWithinSize(char* dst, size_t size, const char* src);
+int CopyTextWithinSize(char* dst, size_t size, const char* src, size_t srcLength);

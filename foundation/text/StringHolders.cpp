@@ -1,4 +1,5 @@
 #include "foundation/text/StringHolders.h"
+#include "foundation/text/CoreText.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"

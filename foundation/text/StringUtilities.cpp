@@ -33,14 +33,7 @@ void CopyBytes(char* out, size_t size, const char* src, size_t n)
 // Copies a UTF-8 text into out, cut at a character boundary when it does not fit.
 void CopyUTF8Bounded(char* out, size_t size, const std::string& text)
 {
-    if (size == 0) return;
-    size_t n = text.size();
-    if (n > size - 1) {
-        n = size - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(out, text.data(), n);
-    out[n] = 0;
+    CopyTextWithinSize(out, size, text.data(), text.size());
 }
 
 void SetEmpty(char* out)

@@ -220,11 +220,8 @@ void CopyCStringToPascal(const char* src, Str255 dst)
     }
     size_t n = strlen(src);
     if (n > 255) {
-        size_t cut = 255;
         // Never end a UTF-8 text in the middle of a character.
-        if (IsValidUTF8(std::string_view(src, n)))
-            while (cut > 0 && ((unsigned char)src[cut] & 0xC0) == 0x80) --cut;
-        n = cut;
+        n = IsValidUTF8(std::string_view(src, n)) ? UTF8CutLength(std::string_view(src, n), 255) : 255;
     }
     memmove(dst + 1, src, n);
     dst[0] = (unsigned char)n;
@@ -239,10 +236,8 @@ void CopyPascalStringToCBounded(ConstStr255Param src, char* dst, size_t dstSize)
     }
     size_t n = src[0];
     if (n > dstSize - 1) {
-        size_t cut = dstSize - 1;
-        if (IsValidUTF8(std::string_view((const char*)src + 1, n)))
-            while (cut > 0 && (src[1 + cut] & 0xC0) == 0x80) --cut;
-        n = cut;
+        std::string_view text((const char*)src + 1, n);
+        n = IsValidUTF8(text) ? UTF8CutLength(text, dstSize - 1) : dstSize - 1;
     }
     memmove(dst, src + 1, n);
     dst[n] = 0;
@@ -251,4 +246,12 @@ void CopyPascalStringToCBounded(ConstStr255Param src, char* dst, size_t dstSize)
 void CopyPascalStringToC(ConstStr255Param src, char* dst)
 {
     CopyPascalStringToCBounded(src, dst, 256);
+}
+
+size_t UTF8CutLength(std::string_view text, size_t limit)
+{
+    if (text.size() <= limit) return text.size();
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
 }

@@ -18,6 +18,9 @@ int UTF8ToMacRoman(std::string_view utf8, std::string* out);
 // 1 when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values
 // above U+10FFFF).
 int IsValidUTF8(std::string_view bytes);
+// The length of the longest start of `text` that is at most `limit` bytes and does not
+// end inside a UTF-8 character; the whole length when it already fits.
+size_t UTF8CutLength(std::string_view text, size_t limit);
 
 // 0 on invalid UTF-8; each bad byte becomes U+FFFD in the output.
 int UTF8ToUTF16(std::string_view utf8, std::u16string* out);

@@ -93,8 +93,7 @@ std::string PascalToUTF8(ConstStr255Param s) {
 
 void UTF8ToPascal(const std::string& utf8, Str255 out) {
     // Cut at a character boundary within 255 bytes.
-    size_t n = std::min<size_t>(utf8.size(), 255);
-    while (n > 0 && n < utf8.size() && ((unsigned char)utf8[n] & 0xC0) == 0x80) --n;
+    size_t n = UTF8CutLength(utf8, 255);
     out[0] = (unsigned char)n;
     std::memcpy(out + 1, utf8.data(), n);
 }
