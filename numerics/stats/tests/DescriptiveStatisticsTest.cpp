@@ -1,0 +1,134 @@
+#include "numerics/stats/DescriptiveStatistics.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double U = UNDEFINED_VALUE;
+
+using Statistic = double (*)(double*, long);
+Statistic const kAllStatistics[] = {CalculateSum,      CalculateMax,
+                                    static_cast<double (*)(double*, long)>(CalculateMin),
+                                    CalculateMean,     CalculateMedian,
+                                    CalculateVariance, CalculateStandardDeviation,
+                                    CalculateStandardError, CalculateRange,
+                                    CalculateSkewness, CalculateSkewnessJMPWay,
+                                    CalculateKurtosis};
+
+TEST(DescriptiveStatistics, NothingDefinedGivesTheUndefinedValue)
+{
+    double none[] = {U, U, U};
+    for (Statistic f : kAllStatistics) {
+        EXPECT_EQ(f(none, 3), U);
+        EXPECT_EQ(f(none, 0), U);
+    }
+    int32_t ints[] = {4, -2, 9};
+    EXPECT_EQ(CalculateMin(ints, 3), -2);
+    EXPECT_EQ(CalculateMin(ints, 0), U);
+    EXPECT_EQ(ReturnValueOrZeroIfUndefined(U), 0);
+    EXPECT_EQ(ReturnValueOrZeroIfUndefined(UNSET_MINIMUM), UNSET_MINIMUM);
+    EXPECT_EQ(ReturnValueOrZeroIfUndefined(-3), -3);
+}
+
+TEST(DescriptiveStatistics, UndefinedEntriesAreSkippedInPlace)
+{
+    double v[] = {3, U, 1, 2};
+    EXPECT_EQ(CalculateMedian(v, 4), 2);
+    EXPECT_EQ(CalculateMean(v, 4), 2);
+    EXPECT_EQ(CalculateSum(v, 4), 6);
+    EXPECT_EQ(CalculateRange(v, 4), 2);
+    EXPECT_EQ(CalculateMax(v, 4), 3);
+    EXPECT_EQ(CalculateMin(v, 4), 1);
+    EXPECT_EQ(v[1], U);   // the array is left as it was
+    EXPECT_EQ(v[0], 3);
+
+    double even[] = {4, 1, 3, 2};
+    EXPECT_EQ(CalculateMedian(even, 4), 2.5);
+    double single[] = {U, 7.5};
+    EXPECT_EQ(CalculateMedian(single, 2), 7.5);
+    // Repeated values in the middle.
+    double ties[] = {5, 1, 5, 5, 2};
+    EXPECT_EQ(CalculateMedian(ties, 5), 5);
+}
+
+TEST(DescriptiveStatistics, ExtremesStartFromTheUnsetLimits)
+{
+    double beyond[] = {-2e306};
+    EXPECT_EQ(CalculateMax(beyond, 1), UNSET_MAXIMUM);
+    double high[] = {2e306};
+    EXPECT_EQ(CalculateMin(high, 1), UNSET_MINIMUM);
+}
+
+TEST(DescriptiveStatistics, SpreadOfOneValueIsUndefinedAndTheCountIsKept)
+{
+    double one[] = {4, U};
+    EXPECT_EQ(CalculateVariance(one, 2), U);
+    EXPECT_EQ(CalculateStandardDeviation(one, 1), U);
+    EXPECT_EQ(CalculateStandardError(one, 2), U);
+
+    double v[] = {1, 2, 3, 4};
+    long n = 4;
+    EXPECT_DOUBLE_EQ(CalculateVariance(v, n), 5.0 / 3);
+    EXPECT_DOUBLE_EQ(CalculateStandardDeviation(v, n), std::sqrt(5.0 / 3));
+    EXPECT_DOUBLE_EQ(CalculateStandardError(v, n), std::sqrt(5.0 / 3) / 2);
+    EXPECT_EQ(n, 4);
+}
+
+TEST(DescriptiveStatistics, SkewnessAndKurtosis)
+{
+    // Bias-corrected sample skewness and excess kurtosis from exact arithmetic.
+    double v[] = {2, 8, U, 0, 4, 1, 9, 9, 0};
+    EXPECT_NEAR(CalculateSkewness(v, 9), 0.330582180407975, 1e-13);
+    EXPECT_NEAR(CalculateSkewnessJMPWay(v, 9), 0.330582180407975, 1e-13);
+    EXPECT_NEAR(CalculateKurtosis(v, 9), -2.09860225809609, 1e-13);
+    double w[] = {3, 1, 2, 50};
+    EXPECT_NEAR(CalculateSkewness(w, 4), 1.99306659170483, 1e-13);
+    EXPECT_NEAR(CalculateKurtosis(w, 4), 3.97690200140332, 1e-13);
+
+    double flat[] = {4, 4, 4, 4, 4};
+    EXPECT_EQ(CalculateSkewness(flat, 5), U);
+    EXPECT_EQ(CalculateKurtosis(flat, 5), U);
+
+    // Too few values for the formulas: the undefined value, not a division by zero.
+    double two[] = {1, U, 3};
+    EXPECT_EQ(CalculateSkewness(two, 3), U);
+    EXPECT_EQ(CalculateKurtosis(two, 3), U);
+    double three[] = {1, 2, 10};
+    EXPECT_NEAR(CalculateSkewness(three, 3), 1.65231674033299, 1e-13);
+    EXPECT_EQ(CalculateKurtosis(three, 3), U);
+}
+
+TEST(DescriptiveStatistics, CombinedRoutine)
+{
+    double v[] = {2, 8, U, 0, 4, 1, 9, 9, 0};
+    double k = -1, s = -1, m = -1, sd = -1;
+    EXPECT_EQ(CalculateKurtosisSkewnessMeanAndStdev(v, 9, &k, &s, &m, &sd), 1);
+    EXPECT_NEAR(k, -2.09860225809609, 1e-13);
+    EXPECT_NEAR(s, 0.330582180407975, 1e-13);
+    EXPECT_DOUBLE_EQ(m, 4.125);
+    EXPECT_NEAR(sd, 3.97986001189561, 1e-13);
+
+    double three[] = {1, 2, 10};
+    k = s = m = sd = -1;
+    EXPECT_EQ(CalculateKurtosisSkewnessMeanAndStdev(three, 3, &k, &s, &m, &sd), 1);
+    EXPECT_EQ(k, U);
+    EXPECT_NEAR(s, 1.65231674033299, 1e-13);
+    double two[] = {1, 3};
+    EXPECT_EQ(CalculateKurtosisSkewnessMeanAndStdev(two, 2, &k, &s, &m, &sd), 1);
+    EXPECT_EQ(k, U);
+    EXPECT_EQ(s, U);
+    EXPECT_EQ(m, 2);
+
+    double flat[] = {4, 4, 4};
+    k = s = m = sd = -1;
+    EXPECT_EQ(CalculateKurtosisSkewnessMeanAndStdev(flat, 3, &k, &s, &m, &sd), 2147483647);
+    EXPECT_EQ(k, -1);
+    EXPECT_EQ(m, -1);
+    EXPECT_EQ(sd, -1);
+}
+
+}   // namespace
