@@ -1,0 +1,157 @@
+#include "numerics/fit/GeneralizedRegression.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string Equation(GeneralizedRegressionObject& r, int orientation = 1)
+{
+    char text[512];
+    std::memset(text, 'Z', sizeof text);
+    r.FillInTheEquationString(text, sizeof text, orientation);
+    return text;
+}
+
+TEST(GeneralizedRegression, PolynomialThroughThreePoints)
+{
+    double x[] = {0, 1, 2};
+    double y[] = {1, 3, 7};
+    int ok = 0;
+    GeneralizedRegressionObject r(x, y, 3, 2, kPolynomialRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(r.GetType(), 0);
+    EXPECT_EQ(r.reason, 6);
+    ASSERT_EQ(r.count, 3);
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(r.coefficients[j], 1, 1e-12);
+    EXPECT_EQ(Equation(r), "f=1+1!BX;+1!BX;!S2;");
+    EXPECT_EQ(Equation(r, 2), "f=1+1!BY;+1!BY;!S2;");
+    EXPECT_NEAR(r.GetYValueAtX(3), 13, 1e-11);
+    EXPECT_NEAR(r.chiSquared, 0, 1e-20);
+    double a, b, c, d;
+    r.GetExtremalOfData(&a, &b, &c, &d);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(d, 7);
+}
+
+TEST(GeneralizedRegression, ScaledPolynomialAgreesWithAnExactSolve)
+{
+    // Coefficients from exact rational normal equations; an undefined pair is dropped.
+    double x[] = {0, 1, 2, 3, UNDEFINED_VALUE, 4, 5, 6};
+    double y[] = {1.2, 1.9, 3.2, 5.1, 8, 7.3, 9.8, 13.1};
+    int ok = 0;
+    GeneralizedRegressionObject r(x, y, 8, 2, kPolynomialRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_NEAR(r.coefficients[0], 1.1523809523809523, 1e-12);
+    EXPECT_NEAR(r.coefficients[1], 0.5857142857142857, 1e-12);
+    EXPECT_NEAR(r.coefficients[2], 0.23333333333333334, 1e-12);
+    EXPECT_NEAR(r.fitResidual, 0.0380952380952381, 1e-12);
+    EXPECT_EQ(r.xMaximum, 6);
+}
+
+TEST(GeneralizedRegression, TransformedCurves)
+{
+    double x[] = {1, 2, 3, 4};
+    double power[] = {2, 16, 54, 128};
+    int ok = 0;
+    GeneralizedRegressionObject p(x, power, 4, 0, kPowerRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_NEAR(p.coefficients[0], 2, 1e-12);
+    EXPECT_NEAR(p.coefficients[1], 3, 1e-12);
+    EXPECT_NEAR(p.GetYValueAtX(2), 16, 1e-11);
+    EXPECT_EQ(Equation(p), "f=2*!BX;!S3;");
+    EXPECT_EQ(p.GetYValueAtXPower(-1), 0);
+
+    double e[4], l[4];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = 3 * std::exp(0.5 * x[i]);
+        l[i] = 1 + 2 * std::log(x[i]);
+    }
+    GeneralizedRegressionObject ex(x, e, 4, 0, kExponentialRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_NEAR(ex.coefficients[0], 3, 1e-12);
+    EXPECT_NEAR(ex.coefficients[1], 0.5, 1e-12);
+    EXPECT_EQ(Equation(ex), "f=3*exp(0.5!BX;)");
+    GeneralizedRegressionObject lg(x, l, 4, 0, kLogarithmicRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_NEAR(lg.coefficients[0], 1, 1e-12);
+    EXPECT_NEAR(lg.coefficients[1], 2, 1e-12);
+    EXPECT_EQ(Equation(lg), "f=1+2*ln(!BX;)");
+    EXPECT_EQ(lg.GetYValueAtX(0), 0);
+    EXPECT_EQ(lg.GetYValueAtX(-2), 0);
+}
+
+TEST(GeneralizedRegression, FailuresExplainThemselves)
+{
+    double x[] = {0, 1, 2};
+    double y[] = {1, 3, 7};
+    int ok = 1;
+    GeneralizedRegressionObject tooHigh(x, y, 3, 3, kPolynomialRegression, &ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(tooHigh.GetType(), 5);
+    EXPECT_EQ(tooHigh.reason, 0);
+    EXPECT_EQ(tooHigh.OKRegression(), 0);
+    EXPECT_EQ(Equation(tooHigh), "No Regression because:  Singularity");
+    EXPECT_EQ(tooHigh.GetYValueAtX(3.5), 3.5);
+
+    double negative[] = {1, -3, 7};
+    GeneralizedRegressionObject ex(x, negative, 3, 0, kExponentialRegression, &ok);
+    EXPECT_EQ(ex.reason, 1);
+    EXPECT_EQ(Equation(ex), "No Regression because:  Dependent values where not all > 0.0");
+    GeneralizedRegressionObject lg(x, y, 3, 0, kLogarithmicRegression, &ok);   // x = 0
+    EXPECT_EQ(lg.reason, 2);
+    EXPECT_EQ(Equation(lg), "No Regression because:  Independent values where not all > 0.0");
+    GeneralizedRegressionObject pw(x, y, 3, 0, kPowerRegression, &ok);
+    EXPECT_EQ(Equation(pw), "No Regression because:  Y & X values where not all > 0.0");
+
+    double same[] = {2, 2, 2};
+    for (int kind = 0; kind <= 3; ++kind) {
+        GeneralizedRegressionObject flat(same, y, 3, 1, kind, &ok);
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(flat.GetType(), 5);
+    }
+    // An absurd degree is refused without building its design matrix.
+    GeneralizedRegressionObject absurd(x, y, 3, 2000000000L, kPolynomialRegression, &ok);
+    EXPECT_EQ(absurd.GetType(), 5);
+    double none[] = {UNDEFINED_VALUE};
+    GeneralizedRegressionObject empty(none, none, 1, 1, 7, &ok);
+    EXPECT_EQ(empty.reason, 7);
+    EXPECT_EQ(Equation(empty), "No Regression because: ");
+}
+
+TEST(GeneralizedRegression, TextsStayWithinTheirBuffers)
+{
+    double x[] = {0, 1, 2};
+    double y[] = {1, 3, 7};
+    int ok = 0;
+    GeneralizedRegressionObject r(x, y, 3, 2, kPolynomialRegression, &ok);
+    char small[12];
+    std::memset(small, 'Z', sizeof small);
+    r.FillInTheEquationString(small, 10, 1);
+    EXPECT_EQ(std::string(small), "f=1+1!BX;");
+    EXPECT_EQ(small[10], 'Z');
+    // The size the unsized form assumes: 16 + 25 per further term.
+    char exact[16 + 25 * 2];
+    r.FillInTheEquationString(exact, 1);
+    EXPECT_EQ(std::string(exact), "f=1+1!BX;+1!BX;!S2;");
+
+    std::string longName(300, 'n');
+    GeneralizedRegressionObject named(longName.c_str(), "y");
+    EXPECT_EQ(std::strlen(named.GetPointerToXname()), 255u);
+    EXPECT_STREQ(named.GetPointerToYname(), "y");
+    EXPECT_EQ(named.GetType(), 4);
+    EXPECT_EQ(named.chiSquared, -1.0);
+    EXPECT_EQ(named.GetYValueAtX(2.5), 2.5);
+    char text[64];
+    named.FillInTheEquationString(text, 1);
+    EXPECT_STREQ(text, "Internal error: 2347");
+}
+
+} // namespace
