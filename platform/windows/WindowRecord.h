@@ -53,6 +53,8 @@ struct OpaqueWindowPtr {
     GtkWidget* canvas = nullptr;
     GtkWidget* controlLayer = nullptr;
     bool foreign = false;
+    bool child = false;                    // the simple class: shown inside another window
+    OpaqueWindowPtr* host = nullptr;       // the window whose overlay holds it while shown
     bool hidingByUs = false;     // set while we hide the window ourselves
     bool destroyingByUs = false;
     double scrollX = 0;          // smooth scrolling deltas not yet a whole step
@@ -77,6 +79,10 @@ void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region);
 void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region);  // null: everything
 void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize);
 void GtkIconify(OpaqueWindowPtr* w, bool iconify);
+// The window of the same group whose overlay shows a simple-class window, or null.
+OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w);
+// Takes a simple-class window out of its host (the host goes away or it changes host).
+void GtkDetachChild(OpaqueWindowPtr* w);
 // Keeps a sheet or drawer above its parent (null: free again).
 void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent);
 bool GtkWorkArea(Rect* area);   // the union of the monitors' work areas

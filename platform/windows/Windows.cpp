@@ -260,6 +260,9 @@ void Destroy(OpaqueWindowPtr* w)
             HideWindow(other);
         }
     }
+    for (WindowRef r : W().live) {
+        if (r->host == w) GtkDetachChild(r);
+    }
     RemoveQueuedEventsForWindow(w);
     DisposeWindowEventTarget(w);
     GtkDestroy(w);
@@ -306,7 +309,22 @@ void SendWindowHandlerEvent(WindowRef window, uint32_t eventClass, uint32_t kind
 void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds)
 {
     if (std::memcmp(&newBounds, &w->bounds, sizeof newBounds) == 0) return;
+    // Windows shown inside this one move with it.
+    for (WindowRef r : W().live) {
+        if (r->host != w) continue;
+        OffsetRect(&r->bounds, newBounds.left - w->bounds.left, newBounds.top - w->bounds.top);
+        SyncPortOrigin(r);
+    }
     ApplyBounds(w, newBounds, true, true);
+}
+
+OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w)
+{
+    if (!w->group) return nullptr;
+    for (WindowRef r : W().order) {
+        if (r != w && r->group == w->group && !r->child && r->overlay && Live(r)) return r;
+    }
+    return nullptr;
 }
 
 void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed)

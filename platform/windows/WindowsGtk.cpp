@@ -373,9 +373,67 @@ void FlushPort(CGrafPtr port, RgnHandle)
 
 namespace windows_internal {
 
+// The canvas and control layer every window shows, in an overlay of their own.
+void MakeContent(OpaqueWindowPtr* w)
+{
+    w->overlay = gtk_overlay_new();
+    w->canvas = gtk_drawing_area_new();
+    w->controlLayer = gtk_fixed_new();
+    gtk_widget_set_size_request(w->canvas, 1, 1);
+    gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
+    gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                         GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+    gtk_widget_set_can_focus(w->canvas, TRUE);
+    g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
+    g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
+    g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
+    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
+    g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
+    g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
+}
+
+// A simple-class window sits in its host's overlay at its place in the host's content.
+void PlaceChild(OpaqueWindowPtr* w)
+{
+    OpaqueWindowPtr* h = w->host;
+    if (!h || !w->overlay) return;
+    gtk_widget_set_margin_start(w->overlay, std::max(0, w->bounds.left - h->bounds.left));
+    gtk_widget_set_margin_top(w->overlay, std::max(0, w->bounds.top - h->bounds.top));
+    gtk_widget_set_size_request(w->overlay, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
+}
+
+void ShowChild(OpaqueWindowPtr* w, bool show)
+{
+    if (!show) {
+        if (w->overlay) gtk_widget_hide(w->overlay);
+        return;
+    }
+    OpaqueWindowPtr* host = ChildHostFor(w);
+    if (host != w->host) {
+        GtkDetachChild(w);
+        if (!host) return;  // nothing to show it in yet
+        w->host = host;
+        gtk_widget_set_halign(w->overlay, GTK_ALIGN_START);
+        gtk_widget_set_valign(w->overlay, GTK_ALIGN_START);
+        gtk_overlay_add_overlay(GTK_OVERLAY(host->overlay), w->overlay);
+    }
+    PlaceChild(w);
+    gtk_widget_show_all(w->overlay);
+}
+
 void GtkCreate(OpaqueWindowPtr* w)
 {
     if (!PlatformHasDisplay()) return;
+    if (w->windowClass == kSimpleWindowClass) {
+        // No toplevel of its own: shown inside the window of its group (the field that
+        // edits text in place over a chart).
+        w->child = true;
+        MakeContent(w);
+        g_object_ref_sink(w->overlay);
+        return;
+    }
     GtkWidget* win = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* gwin = GTK_WINDOW(win);
     gtk_window_set_gravity(gwin, GDK_GRAVITY_STATIC);  // positions are the content's
@@ -405,23 +463,8 @@ void GtkCreate(OpaqueWindowPtr* w)
     gtk_window_set_title(gwin, w->title.c_str());
 
     w->gtkWindow = win;
-    w->overlay = gtk_overlay_new();
-    w->canvas = gtk_drawing_area_new();
-    w->controlLayer = gtk_fixed_new();
-    gtk_widget_set_size_request(w->canvas, 1, 1);
-    gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
-    gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
-    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
+    MakeContent(w);
     gtk_container_add(GTK_CONTAINER(win), w->overlay);
-    gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                         GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
-    gtk_widget_set_can_focus(w->canvas, TRUE);
-    g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
-    g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
-    g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
-    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
-    g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
-    g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
     g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), w);
     g_signal_connect(win, "key-release-event", G_CALLBACK(OnKey), w);
     g_signal_connect(win, "delete-event", G_CALLBACK(OnDelete), w);
@@ -435,9 +478,26 @@ void GtkCreate(OpaqueWindowPtr* w)
     gtk_widget_show_all(w->overlay);
 }
 
+void GtkDetachChild(OpaqueWindowPtr* w)
+{
+    if (!w->child || !w->host || !w->overlay) return;
+    // Our own reference keeps the content alive out of the host.
+    if (w->host->overlay) gtk_container_remove(GTK_CONTAINER(w->host->overlay), w->overlay);
+    w->host = nullptr;
+}
+
 void GtkDestroy(OpaqueWindowPtr* w)
 {
     if (Focus().tracking == w) EndMouseTracking();
+    if (w->child) {
+        if (!w->overlay) return;
+        g_signal_handlers_disconnect_by_data(w->canvas, w);
+        GtkDetachChild(w);
+        gtk_widget_destroy(w->overlay);
+        g_object_unref(w->overlay);
+        w->overlay = w->canvas = w->controlLayer = nullptr;
+        return;
+    }
     if (!w->gtkWindow) return;
     w->destroyingByUs = true;
     if (gtk_widget_has_focus(w->gtkWindow) || gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) {
@@ -454,6 +514,10 @@ void GtkDestroy(OpaqueWindowPtr* w)
 
 void GtkShow(OpaqueWindowPtr* w, bool show)
 {
+    if (w->child) {
+        ShowChild(w, show);
+        return;
+    }
     if (!w->gtkWindow) return;
     if (show) {
         SetMinimumSizeHint(w);
@@ -469,6 +533,10 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
 
 void GtkMoveResize(OpaqueWindowPtr* w)
 {
+    if (w->child) {
+        PlaceChild(w);
+        return;
+    }
     if (!w->gtkWindow) return;
     GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
     int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;

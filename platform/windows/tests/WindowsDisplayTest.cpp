@@ -257,6 +257,42 @@ TEST_F(WindowsDisplayTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResu
     EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }
 
+TEST_F(WindowsDisplayTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
+{
+    WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 400, 500});
+    ASSERT_TRUE(PumpUntil(Mapped, doc, 3000));
+    WindowGroupRef group = nullptr;
+    CreateWindowGroup(kWindowGroupAttrMoveTogether | kWindowGroupAttrLayerTogether |
+                          kWindowGroupAttrSharedActivation | kWindowGroupAttrHideOnCollapse,
+                      &group);
+    SetWindowGroup(doc, group);
+    Rect fieldBounds{150, 200, 170, 320};
+    WindowRef field = nullptr;
+    ASSERT_EQ(CreateNewWindow(kSimpleWindowClass, kWindowStandardHandlerAttribute, &fieldBounds, &field), noErr);
+    SetWindowGroup(field, group);
+    ShowWindow(field);
+    ASSERT_TRUE(PumpUntil(Mapped, field, 3000));
+    EXPECT_EQ(GetWindowGtkWindow(field), nullptr);  // no toplevel of its own
+    EXPECT_TRUE(gtk_widget_is_ancestor(GetWindowCanvas(field), GetWindowGtkWindow(doc)));
+    PumpFor(100);
+    GtkAllocation a;
+    gtk_widget_get_allocation(GetWindowCanvas(field), &a);
+    EXPECT_EQ(a.width, 120);
+    EXPECT_EQ(a.height, 20);
+
+    FlushEvents(everyEvent, 0);
+    EventRecord e;
+    ASSERT_TRUE(ClickAndTakePress(field, Point{5, 5}, &e));
+    EXPECT_EQ(e.window, field);
+    WindowRef found = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &found), inContent);
+    EXPECT_EQ(found, field);
+
+    DisposeWindow(doc);  // the host goes first: the field stays a model, out of sight
+    EXPECT_TRUE(IsValidWindowPtr(field));
+    DisposeWindow(field);
+}
+
 TEST_F(WindowsDisplayTest, TrackingGrabsThePointer)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
