@@ -1,5 +1,6 @@
 #pragma once
 // A scratch folder per test, with the error log inside it, and small file helpers.
+#include "tests/support/ScratchFolderTest.h"
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,47 +10,4 @@
 #include <sstream>
 #include <string>
 
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadOld_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        (void)std::system(("rm -rf '" + root_ + "'").c_str());
-    }
-    std::string PathOf(const std::string& name) const { return root_ + "/" + name; }
-    std::string Make(const std::string& name, const std::string& bytes) const
-    {
-        std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static bool Exists(const std::string& path)
-    {
-        struct stat st;
-        return lstat(path.c_str(), &st) == 0;
-    }
-    std::string ReadLog() const { return Read(root_ + "/config/Brennix/Quorel_ips.pre"); }
-
-    std::string root_, old_;
-    bool hadOld_ = false;
-};
+using FilesTest = ScratchFolderTest;

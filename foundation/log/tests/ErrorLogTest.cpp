@@ -1,3 +1,4 @@
+#include "tests/support/ScratchFolderTest.h"
 #include "foundation/log/ErrorLog.h"
 
 #include "foundation/globals/GlobalFlags.h"
@@ -17,35 +18,8 @@
 namespace {
 
 // Each test gets its own Preferences folder, so no test sees another's log.
-class ErrorLogTest : public ::testing::Test {
+class ErrorLogTest : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-log-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadOld_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        std::string command = "rm -rf '" + root_ + "'";
-        (void)std::system(command.c_str());
-    }
-    std::string LogPath() const { return root_ + "/config/Brennix/Quorel_ips.pre"; }
-    std::string ReadLog() const
-    {
-        std::ifstream in(LogPath(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     std::vector<std::string> LogLines() const
     {
         std::vector<std::string> lines;
@@ -60,9 +34,6 @@ protected:
         ASSERT_EQ(mkdir((root_ + "/config/Brennix").c_str(), 0755), 0);
         std::ofstream(LogPath(), std::ios::binary) << bytes;
     }
-
-    std::string root_, old_;
-    bool hadOld_ = false;
 };
 
 TEST_F(ErrorLogTest, FirstMessageMakesFolderAndFileAndWritesDateAndMessageLines)

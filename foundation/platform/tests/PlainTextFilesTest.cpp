@@ -1,3 +1,4 @@
+#include "tests/support/ScratchFolderTest.h"
 #include "foundation/platform/PlainTextFiles.h"
 
 #include "foundation/numeric/UndefinedValue.h"
@@ -14,26 +15,8 @@
 
 namespace {
 
-class PlainTextFilesTest : public ::testing::Test {
+class PlainTextFilesTest : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-text-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadOld_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        (void)std::system(("rm -rf '" + root_ + "'").c_str());
-    }
     FSSpec SpecFor(const std::string& name, const std::string& contents, bool create = true) const
     {
         FSSpec spec{};
@@ -42,16 +25,6 @@ protected:
         if (create) std::ofstream(path, std::ios::binary) << contents;
         return spec;
     }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::string root_, old_;
-    bool hadOld_ = false;
 };
 
 TEST_F(PlainTextFilesTest, ReadLineNewEndsAndFit)
