@@ -1,8 +1,9 @@
 #pragma once
 // Windows. Each window owns a port whose retained backing surface holds everything drawn
 // into it; on a display a GtkWindow shows it (its content is a GtkOverlay holding the
-// canvas that copies the backing surface and the control layer the widgets layer fills),
-// headless the window is a model with the same behaviour and no screen. Our own z-order
+// canvas that copies the backing surface and the control layer the widgets layer fills;
+// a simple-class window shows inside the overlay of the window of its group), headless
+// the window is a model with the same behaviour and no screen. Our own z-order
 // list is the truth for FrontWindow and the class queries. A disposed WindowRef stays a
 // tombstone: IsValidWindowPtr answers false for it and every call on it fails cleanly.
 #include "platform/core/CFString.h"
