@@ -1,0 +1,248 @@
+#include "numerics/multivariate/Covariance.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/matrix/MatrixInversion.h"
+#include "numerics/matrix/MatrixStorage.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+using Extended = long double;
+
+// Covariance of variables i and j over the objects where `use` holds; undefined below two.
+template <typename Use>
+double PairCovariance(double** x, long i, long j, long n, Use use)
+{
+    Extended sx = 0, sy = 0, sxy = 0;
+    long m = 0;
+    for (long o = 0; o < n; o++) {
+        if (!use(o)) continue;
+        const Extended a = x[i][o], b = x[j][o];
+        sx += a;
+        sy += b;
+        sxy += a * b;
+        m++;
+    }
+    if (m <= 1) return UNDEFINED_VALUE;
+    return static_cast<double>((sxy - sx * sy / m) / (m - 1));
+}
+
+template <typename Use>
+double PairCorrelation(const double* x, const double* y, long n, Use use)
+{
+    Extended sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    long m = 0;
+    for (long o = 0; o < n; o++) {
+        if (!use(o)) continue;
+        const Extended a = x[o], b = y[o];
+        sx += a;
+        sy += b;
+        sxx += a * a;
+        syy += b * b;
+        sxy += a * b;
+        m++;
+    }
+    if (m <= 1) return 0.0;
+    const double q = static_cast<double>((sxx - sx * sx / m) * (syy - sy * sy / m));
+    if (std::fabs(q) < 1e-32) return 0.0;
+    return static_cast<double>((sxy - sx * sy / m) / std::sqrt(static_cast<Extended>(q)));
+}
+
+template <typename Pair>
+void FillSymmetric(double** c, long p, Pair pair)
+{
+    for (long i = 0; i < p; i++)
+        for (long j = i; j < p; j++) c[i][j] = c[j][i] = pair(i, j);
+}
+
+bool Defined(double v)
+{
+    return v != UNDEFINED_VALUE;
+}
+
+}  // namespace
+
+void CoreCovariance(double** x, double** c, long n, long p)
+{
+    FillSymmetric(c, p, [&](long i, long j) { return PairCovariance(x, i, j, n, [](long) { return true; }); });
+}
+
+void CoreCovarianceDealsWithUndefined(double** x, double** c, long n, long p)
+{
+    FillSymmetric(c, p, [&](long i, long j) {
+        return PairCovariance(x, i, j, n, [&](long o) { return Defined(x[i][o]) && Defined(x[j][o]); });
+    });
+}
+
+void CoreCovarianceDealsWithUndefinedSkipOneObject(double** x, double** c, long n, long p, long skip)
+{
+    FillSymmetric(c, p, [&](long i, long j) {
+        return PairCovariance(x, i, j, n,
+                              [&](long o) { return o != skip && Defined(x[i][o]) && Defined(x[j][o]); });
+    });
+}
+
+void CoreCorrelation(double** x, double** r, long n, long p)
+{
+    FillSymmetric(r, p, [&](long i, long j) { return PairCorrelation(x[i], x[j], n, [](long) { return true; }); });
+}
+
+void CoreCorrelationDealsWithUndefined(double** x, double** r, long n, long p)
+{
+    FillSymmetric(r, p, [&](long i, long j) {
+        return PairCorrelation(x[i], x[j], n, [&](long o) { return Defined(x[i][o]) && Defined(x[j][o]); });
+    });
+}
+
+double GetCorrelation(double* x, double* y, long n)
+{
+    return PairCorrelation(x, y, n, [](long) { return true; });
+}
+
+void CoreCOSINE_THETA(double** x, double** c, long n, long p)
+{
+    FillSymmetric(c, p, [&](long i, long j) {
+        Extended sxx = 0, syy = 0, sxy = 0;
+        for (long o = 0; o < n; o++) {
+            const Extended a = x[i][o], b = x[j][o];
+            sxx += a * a;
+            syy += b * b;
+            sxy += a * b;
+        }
+        return static_cast<double>(sxy / std::sqrt(syy * sxx));
+    });
+}
+
+int CoreDifferenceMeanAndDiffVArianceCovariance(double** x, long n, long row1, long row2, double* mean,
+                                                double* variance)
+{
+    if (n <= 1) return 0;
+    Extended sd = 0, sdd = 0;
+    for (long o = 0; o < n; o++) {
+        const Extended d = static_cast<Extended>(x[row1][o]) - x[row2][o];
+        sd += d;
+        sdd += d * d;
+    }
+    *mean = static_cast<double>(sd / n);
+    *variance = static_cast<double>((n * sdd - sd * sd) / (static_cast<Extended>(n) * (n - 1)));
+    return 1;
+}
+
+void StandardDizeMatrix(double** x, long n, long p)
+{
+    if (n < 2) return;
+    for (long v = 0; v < p; v++) {
+        double sum = 0.0, squares = 0.0;
+        long m = 0;
+        for (long o = 0; o < n; o++) {
+            if (!Defined(x[v][o])) continue;
+            sum += x[v][o];
+            squares += x[v][o] * x[v][o];
+            m++;
+        }
+        if (m - 1 <= 0.01) continue;
+        const double dm = static_cast<double>(m);
+        const double s = std::sqrt((dm * squares - sum * sum) / (dm * (dm - 1.0)));
+        if (!(s > 0.0)) continue;   // no spread, or rounding below zero
+        const double mean = sum / dm, factor = 1.0 / s;
+        for (long o = 0; o < n; o++)
+            if (Defined(x[v][o])) x[v][o] = (x[v][o] - mean) * factor;
+    }
+}
+
+int FillInMahalanobisDistances(double** x, long n, long p, double* distances, int leaveOneOut)
+{
+    double* means = new (std::nothrow) double[static_cast<size_t>(p > 0 ? p : 0)];
+    if (!means) return 0;
+    for (long o = 0; o < n; o++) distances[o] = UNDEFINED_VALUE;
+    for (long v = 0; v < p; v++) {
+        int32_t count = static_cast<int32_t>(n);
+        means[v] = get_mean(x[v], &count);
+    }
+    // The deviation is held both as a column (one array of p) and as a row (p arrays of
+    // one) in the column-array layout of the products.
+    double** covariance = CreateAMatrix(p, p);
+    double** inverse = CreateAMatrix(p, p);
+    double** deviationColumn = CreateAMatrix(1, p);
+    double** deviationRow = CreateAMatrix(p, 1);
+    double** intermediate = CreateAMatrix(1, p);
+    double** result = CreateAMatrix(1, 1);
+    auto release = [&]() {
+        KillAMatrix(covariance, p);
+        KillAMatrix(inverse, p);
+        KillAMatrix(deviationColumn, 1);
+        KillAMatrix(deviationRow, p);
+        KillAMatrix(intermediate, 1);
+        KillAMatrix(result, 1);
+        delete[] means;
+    };
+    if (!covariance || !inverse || !deviationColumn || !deviationRow || !intermediate || !result) {
+        release();
+        return 0;
+    }
+    // A covariance with an entry that could not be formed has no meaningful inverse.
+    auto invert = [&]() {
+        for (long i = 0; i < p; i++)
+            for (long j = 0; j < p; j++)
+                if (!Defined(covariance[i][j])) return false;
+        double determinant = 0.0;
+        return FindInverseOfSquareMatrixPlainVanilla(covariance, inverse, p, &determinant) == 1;
+    };
+    auto distance = [&](long o) {
+        for (long v = 0; v < p; v++)
+            if (!Defined(x[v][o]) || !Defined(means[v])) return UNDEFINED_VALUE;
+        for (long v = 0; v < p; v++) deviationColumn[0][v] = deviationRow[v][0] = x[v][o] - means[v];
+        MultiplyMatrixAByMatrixBToFormC_TArnoLayout(inverse, deviationColumn, intermediate, p, p, 1);
+        MultiplyMatrixAByMatrixBToFormC_TArnoLayout(deviationRow, intermediate, result, 1, p, 1);
+        return std::sqrt(std::fabs(result[0][0]));
+    };
+    if (!leaveOneOut) {
+        CoreCovarianceDealsWithUndefined(x, covariance, n, p);
+        if (invert())
+            for (long o = 0; o < n; o++) distances[o] = distance(o);
+    } else {
+        for (long o = 0; o < n; o++) {
+            CoreCovarianceDealsWithUndefinedSkipOneObject(x, covariance, n, p, o);
+            if (invert()) distances[o] = distance(o);
+        }
+    }
+    release();
+    return 1;
+}
+
+Correlation_Covariance::Correlation_Covariance(double** x, long n, long p, int kind, int* ok)
+    : Correlation_Covariance(x, n, p, kind, 0, ok)
+{
+}
+
+Correlation_Covariance::Correlation_Covariance(double** x, long n, long p, int kind, int undefinedAware,
+                                               int* ok)
+    : p(static_cast<int>(p)), n(static_cast<int>(n))
+{
+    *ok = 0;
+    if (p < 2 || n < 2) return;
+    if (kind != 0 && kind != 1) return;   // nothing else is defined; never report success over it
+    matrix = CreateAMatrix(p, p);
+    if (!matrix) return;
+    if (kind == 0) {
+        if (undefinedAware)
+            CoreCovarianceDealsWithUndefined(x, matrix, n, p);
+        else
+            CoreCovariance(x, matrix, n, p);
+    } else {
+        if (undefinedAware)
+            CoreCorrelationDealsWithUndefined(x, matrix, n, p);
+        else
+            CoreCorrelation(x, matrix, n, p);
+    }
+    *ok = 1;
+}
+
+Correlation_Covariance::~Correlation_Covariance()
+{
+    KillAMatrix(matrix, p);
+}

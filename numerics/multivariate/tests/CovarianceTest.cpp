@@ -1,0 +1,167 @@
+#include "numerics/multivariate/Covariance.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/matrix/MatrixStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+constexpr double U = UNDEFINED_VALUE;
+
+// Variables by objects.
+double** Data(const Rows& r)
+{
+    const long p = static_cast<long>(r.size()), n = static_cast<long>(r[0].size());
+    double** m = CreateAMatrix(p, n);
+    for (long v = 0; v < p; v++)
+        for (long o = 0; o < n; o++) m[v][o] = r[v][o];
+    return m;
+}
+
+void ExpectSquare(double** m, const Rows& r, double tol = 1e-15)
+{
+    for (size_t i = 0; i < r.size(); i++)
+        for (size_t j = 0; j < r.size(); j++) EXPECT_NEAR(m[i][j], r[i][j], tol) << i << "," << j;
+}
+
+TEST(Covariance, CovarianceAndCorrelationTables)
+{
+    double** x = Data({{1, 2, 3}, {2, 4, 6}});
+    double** c = CreateAMatrix(2, 2);
+    CoreCovariance(x, c, 3, 2);
+    ExpectSquare(c, {{1, 2}, {2, 4}});
+    CoreCorrelation(x, c, 3, 2);
+    ExpectSquare(c, {{1, 1}, {1, 1}});
+    CoreCOSINE_THETA(x, c, 3, 2);
+    ExpectSquare(c, {{1, 1}, {1, 1}});
+    KillAMatrix(x, 2);
+
+    x = Data({{1, 2, 3}, {3, 2, 1}});
+    CoreCorrelation(x, c, 3, 2);
+    ExpectSquare(c, {{1, -1}, {-1, 1}});
+    KillAMatrix(x, 2);
+
+    // A constant variable correlates 0 with everything, itself included.
+    x = Data({{1, 1, 1}, {1, 2, 3}});
+    CoreCorrelation(x, c, 3, 2);
+    ExpectSquare(c, {{0, 0}, {0, 1}});
+    EXPECT_EQ(GetCorrelation(x[0], x[1], 3), 0.0);
+    KillAMatrix(x, 2);
+
+    // A single object cannot give a covariance.
+    x = Data({{1}, {2}});
+    CoreCovariance(x, c, 1, 2);
+    ExpectSquare(c, {{U, U}, {U, U}});
+    KillAMatrix(x, 2);
+    KillAMatrix(c, 2);
+}
+
+TEST(Covariance, PairwiseDeletion)
+{
+    double** x = Data({{1, U, 3}, {2, 4, 6}, {U, U, 5}});
+    double** c = CreateAMatrix(3, 3, -1);
+    CoreCovarianceDealsWithUndefined(x, c, 3, 3);
+    // Pair (0, 1) uses objects 0 and 2: ((1*2 + 3*6) - 4*8/2)/1 = 4; variable 2 has one value.
+    ExpectSquare(c, {{2, 4, U}, {4, 4, U}, {U, U, U}});
+    CoreCorrelationDealsWithUndefined(x, c, 3, 3);
+    ExpectSquare(c, {{1, 1, 0}, {1, 1, 0}, {0, 0, 0}});
+    // Leaving object 0 out takes pair (0, 1) below two objects.
+    CoreCovarianceDealsWithUndefinedSkipOneObject(x, c, 3, 3, 0);
+    EXPECT_EQ(c[0][1], U);
+    EXPECT_EQ(c[1][1], 2.0);
+    KillAMatrix(x, 3);
+    KillAMatrix(c, 3);
+}
+
+TEST(Covariance, DifferenceAndStandardisation)
+{
+    double** x = Data({{10, 12, 9, 11, 13}, {8, 11, 9, 9, 10}});
+    double mean = 7, variance = 7;
+    EXPECT_EQ(CoreDifferenceMeanAndDiffVArianceCovariance(x, 1, 0, 1, &mean, &variance), 0);
+    EXPECT_EQ(mean, 7);
+    EXPECT_EQ(CoreDifferenceMeanAndDiffVArianceCovariance(x, 5, 0, 1, &mean, &variance), 1);
+    EXPECT_NEAR(mean, 1.6, 1e-15);      // differences 2, 1, 0, 2, 3
+    EXPECT_NEAR(variance, 1.3, 1e-15);
+    KillAMatrix(x, 2);
+
+    x = Data({{2, 4, 6}, {5, U, U}, {3, 3, 3}});
+    StandardDizeMatrix(x, 3, 3);
+    EXPECT_NEAR(x[0][0], -1, 1e-15);
+    EXPECT_EQ(x[0][1], 0);
+    EXPECT_NEAR(x[0][2], 1, 1e-15);
+    EXPECT_EQ(x[1][0], 5);   // one defined value: left alone
+    EXPECT_EQ(x[1][1], U);
+    EXPECT_EQ(x[2][1], 3);   // no spread: left alone
+    KillAMatrix(x, 3);
+}
+
+TEST(Covariance, MahalanobisAgainstReferences)
+{
+    // Reference distances computed once in 40-digit arithmetic (mpmath): pairwise covariance,
+    // its inverse and the quadratic form about the means of the defined values.
+    const Rows data = {{2, 4, 3, 7, 5, 1}, {1, 3, 5, 4, 8, 2}, {9, 7, 8, 6, 5, 7}};
+    const double all[] = {1.4384772357397067635, 0.56620038675360081412, 1.6382828986783703966,
+                          1.8114692282860679067, 1.7772084698636767573, 1.8671740138011260493};
+    const double leaveOneOut[] = {1.8134123419396296683, 0.52710867488078819515, 2.4564178256128443078,
+                                  3.5151055571901820786, 3.231507041569139215, 4.1329964884120381123};
+    double** x = Data(data);
+    double d[6];
+    ASSERT_EQ(FillInMahalanobisDistances(x, 6, 3, d, 0), 1);
+    for (int o = 0; o < 6; o++) EXPECT_NEAR(d[o], all[o], 1e-12);
+    ASSERT_EQ(FillInMahalanobisDistances(x, 6, 3, d, 1), 1);
+    for (int o = 0; o < 6; o++) EXPECT_NEAR(d[o], leaveOneOut[o], 1e-12);
+    KillAMatrix(x, 3);
+
+    // An object with an undefined value has no distance; the others use pairwise deletion.
+    const double withHole[] = {1.7944151716258704991, 0.74736775322364461683, U, 2.4610909640725028826,
+                               1.77212712642159453, 2.1945637898851183217};
+    x = Data({{2, 4, 3, 7, 5, 1}, {1, 3, U, 4, 8, 2}, {9, 7, 8, 6, 5, 7}});
+    ASSERT_EQ(FillInMahalanobisDistances(x, 6, 3, d, 0), 1);
+    for (int o = 0; o < 6; o++) EXPECT_NEAR(d[o], withHole[o], 1e-12);
+    EXPECT_EQ(d[2], U);
+    KillAMatrix(x, 3);
+
+    // Uncorrelated variables of unit variance about 0: the Euclidean distance.
+    const double a = std::sqrt(0.75);
+    x = Data({{a, -a, a, -a}, {a, a, -a, -a}});
+    ASSERT_EQ(FillInMahalanobisDistances(x, 4, 2, d, 0), 1);
+    for (int o = 0; o < 4; o++) EXPECT_NEAR(d[o], std::sqrt(1.5), 1e-15);
+    KillAMatrix(x, 2);
+
+    // A singular covariance leaves every distance undefined.
+    x = Data({{1, 2, 3}, {2, 4, 6}});
+    ASSERT_EQ(FillInMahalanobisDistances(x, 3, 2, d, 0), 1);
+    for (int o = 0; o < 3; o++) EXPECT_EQ(d[o], U);
+    KillAMatrix(x, 2);
+}
+
+TEST(Covariance, OwningObject)
+{
+    double** x = Data({{1, U, 3}, {2, 4, 6}});
+    int ok = 7;
+    {
+        Correlation_Covariance c(x, 3, 2, 0, 1, &ok);
+        EXPECT_EQ(ok, 1);
+        ExpectSquare(c.GetPointerToCovarianceMatrix(), {{2, 4}, {4, 4}});
+    }
+    {
+        Correlation_Covariance c(x, 3, 2, 1, 1, &ok);
+        EXPECT_EQ(ok, 1);
+        ExpectSquare(c.GetPointerToCovarianceMatrix(), {{1, 1}, {1, 1}});
+    }
+    // Refused: unknown kind, one variable, one object.
+    const long cases[][3] = {{2, 3, 2}, {1, 3, 0}, {2, 1, 1}};
+    for (const auto& k : cases) {
+        Correlation_Covariance c(x, k[1], k[0], static_cast<int>(k[2]), &ok);
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(c.GetPointerToCovarianceMatrix(), nullptr);
+    }
+    KillAMatrix(x, 2);
+}
+
+}  // namespace
