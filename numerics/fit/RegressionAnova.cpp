@@ -1,0 +1,91 @@
+#include "numerics/fit/RegressionAnova.h"
+
+#include "numerics/distributions/ProbabilityDistributions.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+void SumsOfSquares(const double* observed, const double* fitted, long n, double* ssRegression,
+                   double* ssResidual, double* ssTotal)
+{
+    double mean = 0.0;
+    for (long i = 0; i < n; ++i) mean += fitted[i];
+    mean /= static_cast<double>(n);
+    double reg = 0.0, res = 0.0;
+    for (long i = 0; i < n; ++i) {
+        reg += (fitted[i] - mean) * (fitted[i] - mean);
+        res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
+    }
+    *ssRegression = reg;
+    *ssResidual = res;
+    *ssTotal = reg + res;
+}
+
+void MeanSquaresAndF(long dfRegression, long dfResidual, double ssRegression, double ssResidual,
+                     double* msRegression, double* msResidual, double* F, double* p)
+{
+    *msRegression = ssRegression / static_cast<double>(dfRegression);
+    *msResidual = ssResidual / static_cast<double>(dfResidual);
+    *F = *msRegression / *msResidual;
+    P_Values values;
+    *p = values.FishF(*F, static_cast<double>(dfRegression), static_cast<double>(dfResidual));
+}
+
+} // namespace
+
+int AnovaTableFor_MAP_Polynomial_Regression(const double* observed, const double* fitted, long n, long degree,
+                                            long* dfRegression, long* dfResidual, long* dfTotal,
+                                            double* ssRegression, double* ssResidual, double* ssTotal,
+                                            double* msRegression, double* msResidual, double* F, double* p)
+{
+    *dfRegression = (degree + 1) * (degree + 2) / 2 - 1;
+    *dfResidual = n - *dfRegression - 1;
+    *dfTotal = n - 1;
+    if (n <= 2 || *dfResidual <= 0 || *dfRegression <= 0 || !observed || !fitted) return 0;
+    SumsOfSquares(observed, fitted, n, ssRegression, ssResidual, ssTotal);
+    MeanSquaresAndF(*dfRegression, *dfResidual, *ssRegression, *ssResidual, msRegression, msResidual, F, p);
+    return 1;
+}
+
+int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long n, long k, long adjust,
+                              long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegression,
+                              double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,
+                              double* F, double* p)
+{
+    long v = adjust < 0 ? 0 : (adjust >= 1 ? 1 : adjust);
+    *dfRegression = k;
+    *dfResidual = n - k - 1 + v;
+    *dfTotal = n - 1 + v;
+    if (n < 2 || k <= 0 || !observed || !fitted) return 0;
+    SumsOfSquares(observed, fitted, n, ssRegression, ssResidual, ssTotal);
+    MeanSquaresAndF(k, *dfResidual, *ssRegression, *ssResidual, msRegression, msResidual, F, p);
+    return 1;
+}
+
+int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n, double* R2,
+                                                double* rms, long parameters)
+{
+    *R2 = 0;
+    *rms = 0;
+    if (!observed || !fitted || n < 1 || n > INT32_MAX) return 0;
+    int32_t defined = static_cast<int32_t>(n);
+    double mean = get_mean(const_cast<double*>(observed), &defined);
+    if (defined != n) return 0;
+    double ssObserved = 0.0, ssFittedAboutMean = 0.0;
+    for (long i = 0; i < n; ++i) {
+        ssObserved += (observed[i] - mean) * (observed[i] - mean);
+        ssFittedAboutMean += (fitted[i] - mean) * (fitted[i] - mean);
+    }
+    if (ssObserved == 0) return 0;
+    *R2 = ssFittedAboutMean / ssObserved;
+    // Without residual degrees of freedom there is no root mean square to give.
+    if (n <= 2 || n - parameters <= 0) return 0;
+    double ssRegression = 0, ssResidual = 0, ssTotal = 0;
+    SumsOfSquares(observed, fitted, n, &ssRegression, &ssResidual, &ssTotal);
+    *R2 = 1.0 - ssResidual / (ssRegression + ssResidual);
+    *rms = std::sqrt(ssResidual / static_cast<double>(n - parameters));
+    return 1;
+}

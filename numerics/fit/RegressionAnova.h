@@ -1,0 +1,25 @@
+#pragma once
+// The numbers of a regression's analysis-of-variance table and of its goodness-of-fit
+// line, from the observed and fitted values of the same n rows (0-based arrays). The
+// regression sum of squares is taken about the mean of the fitted values and the total is
+// the sum of the regression and residual parts, as the statistics tables show them.
+
+// For a full two-variable polynomial surface of the given degree. The three degrees of
+// freedom are written first, whatever follows; 1 when every output is set, 0 for n <= 2 or
+// no residual degrees of freedom.
+int AnovaTableFor_MAP_Polynomial_Regression(const double* observed, const double* fitted, long n, long degree,
+                                            long* dfRegression, long* dfResidual, long* dfTotal,
+                                            double* ssRegression, double* ssResidual, double* ssTotal,
+                                            double* msRegression, double* msResidual, double* F, double* p);
+// For a regression with k explanatory terms; adjust (held to 0 or 1) adds to the residual
+// and total degrees of freedom. 1, or 0 for n < 2 or k <= 0 (degrees of freedom written).
+int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long n, long k, long adjust,
+                              long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegression,
+                              double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,
+                              double* F, double* p);
+// R² = 1 - SSres/(SSreg + SSres) and rms = √(SSres/(n - parameters)). Both start at 0; 0
+// when an observed value is undefined or they have no spread, and for n <= 2 (R² then
+// keeps the provisional Σ(fitted - ȳ)²/Σ(observed - ȳ)²), and when n - parameters leaves no
+// residual degrees of freedom (R² provisional, rms 0).
+int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const double* fitted, long n, double* R2,
+                                                double* rms, long parameters);

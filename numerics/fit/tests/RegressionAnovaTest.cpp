@@ -1,0 +1,112 @@
+#include "numerics/fit/RegressionAnova.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+struct Table {
+    long dfReg = -9, dfRes = -9, dfTot = -9;
+    double ssReg = 0, ssRes = 0, ssTot = 0, msReg = 0, msRes = 0, F = 0, p = 0;
+};
+
+const double kFitted[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+const double kObserved[8] = {1.5, 1.5, 3.3, 3.7, 5.2, 5.8, 7.1, 7.9};
+
+TEST(RegressionAnova, PlainTableWithTwoTermsAgainstTheClosedFormF)
+{
+    Table t;
+    ASSERT_EQ(AnovaTableForPlain_LinReg(kObserved, kFitted, 8, 2, 0, &t.dfReg, &t.dfRes, &t.dfTot, &t.ssReg,
+                                        &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              1);
+    EXPECT_EQ(t.dfReg, 2);
+    EXPECT_EQ(t.dfRes, 5);
+    EXPECT_EQ(t.dfTot, 7);
+    EXPECT_NEAR(t.ssReg, 42, 1e-12);
+    EXPECT_NEAR(t.ssRes, 0.78, 1e-12);
+    EXPECT_NEAR(t.ssTot, 42.78, 1e-12);   // the sum of the parts, not Σ(observed - mean)²
+    EXPECT_NEAR(t.F, 21 / 0.156, 1e-9);
+    // With 2 numerator degrees of freedom the upper tail is (1 + 2F/d)^(-d/2).
+    EXPECT_NEAR(t.p, std::pow(1 + 2 * t.F / 5, -2.5), 1e-6 * std::pow(1 + 2 * t.F / 5, -2.5) + 1e-9);
+
+    for (long adjust : {1L, 7L}) {
+        ASSERT_EQ(AnovaTableForPlain_LinReg(kObserved, kFitted, 8, 2, adjust, &t.dfReg, &t.dfRes, &t.dfTot,
+                                            &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+                  1);
+        EXPECT_EQ(t.dfRes, 6);
+        EXPECT_EQ(t.dfTot, 8);
+        EXPECT_NEAR(t.p, std::pow(1 + 2 * t.F / 6, -3.0), 1e-6 * std::pow(1 + 2 * t.F / 6, -3.0) + 1e-9);
+    }
+    AnovaTableForPlain_LinReg(kObserved, kFitted, 8, 2, -3, &t.dfReg, &t.dfRes, &t.dfTot, &t.ssReg, &t.ssRes,
+                              &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p);
+    EXPECT_EQ(t.dfRes, 5);
+    Table refused;
+    EXPECT_EQ(AnovaTableForPlain_LinReg(kObserved, kFitted, 8, 0, 0, &refused.dfReg, &refused.dfRes, &refused.dfTot,
+                                        &refused.ssReg, &refused.ssRes, &refused.ssTot, &refused.msReg,
+                                        &refused.msRes, &refused.F, &refused.p),
+              0);
+    EXPECT_EQ(refused.dfRes, 7);
+    EXPECT_EQ(refused.ssReg, 0);
+}
+
+TEST(RegressionAnova, PolynomialSurfaceDegreesOfFreedom)
+{
+    Table t;
+    double six[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(AnovaTableFor_MAP_Polynomial_Regression(six, six, 6, 2, &t.dfReg, &t.dfRes, &t.dfTot, &t.ssReg,
+                                                      &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              0);
+    EXPECT_EQ(t.dfReg, 5);
+    EXPECT_EQ(t.dfRes, 0);
+    EXPECT_EQ(t.dfTot, 5);
+    ASSERT_EQ(AnovaTableFor_MAP_Polynomial_Regression(kObserved, kFitted, 8, 1, &t.dfReg, &t.dfRes, &t.dfTot,
+                                                      &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              1);
+    EXPECT_EQ(t.dfReg, 2);
+    EXPECT_EQ(t.dfRes, 5);
+    EXPECT_NEAR(t.msRes, 0.156, 1e-12);
+    // Degree 0 has no regression term to divide by.
+    EXPECT_EQ(AnovaTableFor_MAP_Polynomial_Regression(kObserved, kFitted, 8, 0, &t.dfReg, &t.dfRes, &t.dfTot,
+                                                      &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              0);
+}
+
+TEST(RegressionAnova, PerfectFit)
+{
+    Table t;
+    ASSERT_EQ(AnovaTableForPlain_LinReg(kFitted, kFitted, 8, 1, 0, &t.dfReg, &t.dfRes, &t.dfTot, &t.ssReg, &t.ssRes,
+                                        &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              1);
+    EXPECT_EQ(t.ssRes, 0);
+    EXPECT_EQ(t.msRes, 0);
+    EXPECT_TRUE(std::isinf(t.F));
+    double r2 = -1, rms = -1;
+    ASSERT_EQ(GetCoefficientOfDeterminationAndRMSResidual(kFitted, kFitted, 8, &r2, &rms, 2), 1);
+    EXPECT_EQ(r2, 1);
+    EXPECT_EQ(rms, 0);
+}
+
+TEST(RegressionAnova, GoodnessOfFit)
+{
+    double r2 = -1, rms = -1;
+    ASSERT_EQ(GetCoefficientOfDeterminationAndRMSResidual(kObserved, kFitted, 8, &r2, &rms, 2), 1);
+    EXPECT_NEAR(r2, 1 - 0.78 / 42.78, 1e-14);
+    EXPECT_NEAR(rms, std::sqrt(0.78 / 6), 1e-14);
+    double withUndefined[3] = {1, UNDEFINED_VALUE, 3};
+    EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(withUndefined, kFitted, 3, &r2, &rms, 2), 0);
+    EXPECT_EQ(r2, 0);
+    EXPECT_EQ(rms, 0);
+    double two[2] = {1, 3};
+    double fittedTwo[2] = {1.5, 2};
+    EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(two, fittedTwo, 2, &r2, &rms, 2), 0);
+    EXPECT_NEAR(r2, (0.25 + 0) / 2.0, 1e-15);
+    // No residual degrees of freedom left: no root of a negative or infinite ratio.
+    EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(kObserved, kFitted, 3, &r2, &rms, 3), 0);
+    EXPECT_EQ(rms, 0);
+}
+
+} // namespace
