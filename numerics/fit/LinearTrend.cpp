@@ -1,9 +1,168 @@
 #include "numerics/fit/LinearTrend.h"
 
+#include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/distributions/ApproximateDistributions.h"
+#include "numerics/fit/LineLook.h"
+#include "numerics/multivariate/PrincipalComponents.h"
 #include "numerics/stats/SampleSummaries.h"
 
+#include <cmath>
 #include <cstdint>
+
+LinearTrendObject::LinearTrendObject(const double* x, const double* y, long count, int kindAsked)
+    : residualVariance(UNDEFINED_VALUE)
+{
+    if (!x || !y || count < 1 || count > INT32_MAX) return;
+    int32_t kept = 0;
+    double* cx = nullptr;
+    double* cy = nullptr;
+    if (!CreateVectorsCompactedWithRespectToUndefinedValues(x, y, static_cast<int32_t>(count), &kept, &cx, &cy) ||
+        kept < 1) {
+        delete[] cx;
+        delete[] cy;
+        return;
+    }
+    InitializeGeneralLineAndConfidenceBeltProperty(&lineLook);
+    if (kept < 2) {
+        delete[] cx;
+        delete[] cy;
+        return;
+    }
+    const long m = kept;
+    n = static_cast<double>(m);
+    xMinimum = xMaximum = cx[0];
+    yMinimum = yMaximum = cy[0];
+    double sx = 0, sy = 0;
+    for (long i = 0; i < m; ++i) {
+        sx += cx[i];
+        sy += cy[i];
+    }
+    xMean = sx / n;
+    yMean = sy / n;
+    double sxx = 0, syy = 0, sxy = 0, cross = 0;
+    for (long i = 0; i < m; ++i) {
+        double dx = cx[i] - xMean, dy = cy[i] - yMean;
+        Sxx += dx * dx;
+        Syy += dy * dy;
+        sxx += cx[i] * cx[i];
+        syy += cy[i] * cy[i];
+        sxy += cx[i] * cy[i];
+        cross += dx * dy;
+        if (cx[i] < xMinimum) xMinimum = cx[i];
+        if (cx[i] > xMaximum) xMaximum = cx[i];
+        if (cy[i] < yMinimum) yMinimum = cy[i];
+        if (cy[i] > yMaximum) yMaximum = cy[i];
+    }
+    kind = static_cast<int8_t>(kindAsked);
+    const double spreadX = sxx - sx * sx / n;       // S'xx, S'xy, S'yy of the sums
+    const double spreadXY = sxy - sx * sy / n;
+    const double spreadY = syy - sy * sy / n;
+    const bool xVaries = xMinimum != xMaximum;
+    const bool leastSquaresPossible = xVaries && std::fabs(xMaximum - xMinimum) > 1e-30 && std::fabs(spreadX) > 1e-30;
+    // r of constant y has no value: it stays 0 rather than 0/0.
+    auto correlation = [&]() {
+        double product = spreadX * spreadY;
+        return product > 0 ? spreadXY / std::sqrt(product) : 0.0;
+    };
+
+    switch (kindAsked) {
+    case 0:
+        if (!leastSquaresPossible) break;
+        slope = spreadXY / spreadX;
+        intercept = sy / n - (sx / n) * slope;
+        r = correlation();
+        failed = 0;
+        if (m >= 3) {
+            residualVariance = (1.0 / (n - 2.0)) * (Syy - slope * slope * Sxx);
+            bandAvailable = 1;
+            chiSquared = GetChiSquared(cx, cy, m, slope, intercept);
+        }
+        break;
+    case 1:
+        if (!xVaries) break;
+        slope = sxy / sxx;
+        intercept = 0;
+        failed = 0;
+        break;
+    case 2: {
+        if (!xVaries) break;
+        if (leastSquaresPossible) r = correlation();
+        slope = 1;
+        intercept = 0;
+        spreadAlong = spreadAcross = 0;
+        double* rows[] = {cx, cy};
+        int ok = 0;
+        PCA pca(rows, m, 2, 0, 0, &ok);
+        double** loadings = ok ? pca.GetPointerToLoadings() : nullptr;
+        // The principal axis as y = b·x + a needs a first component and finite sums; a
+        // vertical axis or non-finite data, like a failed analysis, leave no line.
+        if (!loadings || loadings[0][0] == 0) break;
+        double axisSlope = loadings[0][1] / loadings[0][0];
+        double axisIntercept = sy / n - axisSlope * sx / n;
+        if (!std::isfinite(axisSlope) || !std::isfinite(axisIntercept)) break;
+        slope = axisSlope;
+        intercept = axisIntercept;
+        if (double** eigen = pca.GetPointerToMatrixWithEigValAtDiag()) {
+            spreadAlong = eigen[0][0] > 0 ? std::sqrt(eigen[0][0]) : 0;
+            spreadAcross = eigen[1][1] > 0 ? std::sqrt(eigen[1][1]) : 0;
+        }
+        failed = 0;
+        break;
+    }
+    case 3:
+        if (!xVaries || !(Sxx > 0)) break;
+        slope = std::sqrt(Syy / Sxx);
+        if (cross < 0) slope = -slope;
+        intercept = sy / n - (sx / n) * slope;
+        r = 0;
+        failed = 0;
+        break;
+    default:
+        break;
+    }
+    delete[] cx;
+    delete[] cy;
+}
+
+LinearTrendObject::~LinearTrendObject() = default;
+
+void LinearTrendObject::DefineLineProperty(RGBColor* lineColour, int a, int b, RGBColor* secondColour,
+                                           RGBColor* fillColour, int c, int d, int e)
+{
+    DefineLookOfFittedCurve(&lineLook, lineColour, a, b, secondColour, fillColour, c, d);
+    lineLook.drawBelt = static_cast<uint8_t>(e);
+}
+
+void LinearTrendObject::DefineLineColor(RGBColor* colour)
+{
+    DefineColourOfFittedCurve(&lineLook, colour);
+}
+
+double LinearTrendObject::BandHalfWidth(double x, double percent)
+{
+    double t = t_PercentPointApproximation((1.0 - percent / 100.0) * 0.5, static_cast<long>(n - 2.0));
+    if (t == UNDEFINED_VALUE) return UNDEFINED_VALUE;
+    // A perfect fit can leave a residual variance rounded just below 0: its band is the line.
+    double s2 = residualVariance > 0 ? residualVariance : 0.0;
+    return t * std::sqrt(s2 * (1.0 / n + (x - xMean) * (x - xMean) / Sxx));
+}
+
+double LinearTrendObject::GetUpperConfidenceBandValue(double x, double percent)
+{
+    if (!bandAvailable) return UNDEFINED_VALUE;
+    double h = BandHalfWidth(x, percent);
+    if (h == UNDEFINED_VALUE) return UNDEFINED_VALUE;
+    return slope * x + intercept + h;
+}
+
+double LinearTrendObject::GetLowerConfidenceBandValue(double x, double percent)
+{
+    if (!bandAvailable) return UNDEFINED_VALUE;
+    double h = BandHalfWidth(x, percent);
+    if (h == UNDEFINED_VALUE) return UNDEFINED_VALUE;
+    return slope * x + intercept - h;
+}
 
 double GetChiSquared(double* fitted, double* observed, long n, double slope, double intercept)
 {

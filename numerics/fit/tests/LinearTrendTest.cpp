@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -24,6 +25,155 @@ TEST(GetChiSquared, DividesBySpreadNotVariance)
     EXPECT_EQ(GetChiSquared(f, one, 3, U, U), -1.0);
     double flat[] = {2, 2, 2};
     EXPECT_EQ(GetChiSquared(f, flat, 3, U, U), -1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LinearTrend, TwoPairsLeastSquares)
+{
+    double x[] = {0, U, 1};
+    double y[] = {1, 5, 3};
+    LinearTrendObject t(x, y, 3, 0);
+    EXPECT_EQ(t.failed, 0);
+    EXPECT_EQ(t.n, 2);
+    EXPECT_DOUBLE_EQ(t.slope, 2);
+    EXPECT_DOUBLE_EQ(t.intercept, 1);
+    EXPECT_DOUBLE_EQ(t.r, 1);
+    EXPECT_EQ(t.residualVariance, U);
+    EXPECT_EQ(t.bandAvailable, 0);
+    EXPECT_EQ(t.chiSquared, -1.0);
+    EXPECT_EQ(t.GetUpperConfidenceBandValue(0.5, 95), U);
+    EXPECT_EQ(t.GetLowerConfidenceBandValue(0.5, 95), U);
+    EXPECT_EQ(t.yMaximum, 3);   // the dropped pair does not count
+    EXPECT_EQ(t.confidenceLevelCode, 255);
+}
+
+TEST(LinearTrend, FourKindsOnOneScatter)
+{
+    // Hand-computed: Sxx = Syy = 10, Sxy = 8; covariance [[2.5, 2], [2, 2.5]].
+    double x[] = {1, 2, 3, 4, 5};
+    double y[] = {2, 1, 4, 3, 5};
+    LinearTrendObject ls(x, y, 5, 0);
+    ASSERT_EQ(ls.failed, 0);
+    EXPECT_NEAR(ls.slope, 0.8, 1e-15);
+    EXPECT_NEAR(ls.intercept, 0.6, 1e-14);
+    EXPECT_NEAR(ls.r, 0.8, 1e-15);
+    EXPECT_NEAR(ls.residualVariance, 1.2, 1e-14);
+    EXPECT_NEAR(ls.chiSquared, 3.6 / std::sqrt(2.5), 1e-13);
+    EXPECT_EQ(ls.bandAvailable, 1);
+
+    LinearTrendObject origin(x, y, 5, 1);
+    EXPECT_NEAR(origin.slope, 53.0 / 55.0, 1e-15);
+    EXPECT_EQ(origin.intercept, 0);
+    EXPECT_EQ(origin.r, 0);
+
+    LinearTrendObject major(x, y, 5, 2);
+    ASSERT_EQ(major.failed, 0);
+    EXPECT_NEAR(major.slope, 1, 1e-12);
+    EXPECT_NEAR(major.intercept, 0, 1e-12);
+    EXPECT_NEAR(major.r, 0.8, 1e-15);
+    EXPECT_NEAR(major.spreadAlong, std::sqrt(4.5), 1e-12);
+    EXPECT_NEAR(major.spreadAcross, std::sqrt(0.5), 1e-12);
+
+    LinearTrendObject reduced(x, y, 5, 3);
+    EXPECT_NEAR(reduced.slope, 1, 1e-15);
+    EXPECT_EQ(reduced.r, 0);
+
+    LinearTrendObject unknown(x, y, 5, 7);
+    EXPECT_EQ(unknown.failed, 1);
+}
+
+TEST(LinearTrend, EdgeCasesOfTheKinds)
+{
+    double same[] = {2, 2, 2};
+    double y[] = {1, 2, 3};
+    for (int kind = 0; kind <= 3; ++kind) {
+        LinearTrendObject t(same, y, 3, kind);
+        EXPECT_EQ(t.failed, 1) << kind;
+    }
+    double x2[] = {1, 2};
+    double y2[] = {2, 4};
+    LinearTrendObject origin(x2, y2, 2, 1);
+    EXPECT_EQ(origin.failed, 0);
+    EXPECT_DOUBLE_EQ(origin.slope, 2);
+    EXPECT_EQ(origin.intercept, 0);
+
+    double x3[] = {1, 2, 3};
+    double flat[] = {4, 4, 4};
+    LinearTrendObject constant(x3, flat, 3, 3);
+    EXPECT_EQ(constant.slope, 0);
+    EXPECT_EQ(constant.intercept, 4);
+    LinearTrendObject constantLs(x3, flat, 3, 0);
+    EXPECT_EQ(constantLs.failed, 0);
+    EXPECT_EQ(constantLs.r, 0);   // no correlation of a constant, never 0/0
+
+    double down[] = {9, 5, 4};
+    LinearTrendObject falling(x3, down, 3, 3);
+    EXPECT_LT(falling.slope, 0);
+    EXPECT_NEAR(std::fabs(falling.slope), std::sqrt(falling.Syy / falling.Sxx), 1e-15);
+
+    double single[] = {1};
+    LinearTrendObject one(single, single, 1, 0);
+    EXPECT_EQ(one.failed, 1);
+    EXPECT_EQ(one.bandAvailable, 0);
+}
+
+TEST(LinearTrend, MajorAxisStaysFailedWithoutAUsableAxis)
+{
+    // A NaN counts as a defined value; it leaves no principal axis to draw.
+    double x[] = {1, 2, 3};
+    double y[] = {1, std::nan(""), 3};
+    LinearTrendObject t(x, y, 3, 2);
+    EXPECT_EQ(t.failed, 1);
+    EXPECT_EQ(t.slope, 1);
+    EXPECT_EQ(t.intercept, 0);
+}
+
+TEST(LinearTrend, BandsWidenAwayFromTheMean)
+{
+    double x[12], y[12];
+    for (int i = 0; i < 12; ++i) {
+        x[i] = i;
+        y[i] = 2 * i + ((i % 3) - 1) * 0.5;
+    }
+    LinearTrendObject t(x, y, 12, 0);
+    ASSERT_EQ(t.bandAvailable, 1);
+    double atMean = t.GetUpperConfidenceBandValue(t.xMean, 95) - (t.slope * t.xMean + t.intercept);
+    // At the mean h = t·s/√n, t for 10 degrees of freedom (2.228139 exactly).
+    EXPECT_NEAR(atMean / std::sqrt(t.residualVariance / 12), 2.228139, 0.01);
+    double previous = atMean;
+    for (double dx : {1.0, 2.0, 4.0, 8.0}) {
+        double h = t.GetUpperConfidenceBandValue(t.xMean + dx, 95) - (t.slope * (t.xMean + dx) + t.intercept);
+        EXPECT_GT(h, previous);
+        EXPECT_NEAR(t.GetLowerConfidenceBandValue(t.xMean + dx, 95), t.slope * (t.xMean + dx) + t.intercept - h,
+                    1e-12);
+        previous = h;
+    }
+    // A perfect line: the band is the line, not a root of a rounded negative variance.
+    double line[] = {1, 3, 5, 7.000000000000001};
+    double lx[] = {0, 1, 2, 3};
+    LinearTrendObject perfect(lx, line, 4, 0);
+    double band = perfect.GetUpperConfidenceBandValue(1.5, 99);
+    EXPECT_TRUE(std::isfinite(band));
+    EXPECT_NEAR(band, 4, 1e-6);
+}
+
+TEST(LinearTrend, LineLook)
+{
+    double x[] = {0, 1};
+    LinearTrendObject t(x, x, 2, 0);
+    RGBColor red{65535, 0, 0}, grey{100, 100, 100}, fill{1, 2, 3};
+    t.DefineLineColor(&red);
+    EXPECT_EQ(t.lineLook.colorDefined, 1);
+    EXPECT_EQ(t.lineLook.propertiesDefined, 0);
+    t.DefineLineProperty(&red, 2, 3, &grey, &fill, 4, 5, 1);
+    EXPECT_EQ(t.lineLook.linePenThickness, 2);
+    EXPECT_EQ(t.lineLook.beltLineType, 5);
+    EXPECT_EQ(t.lineLook.beltFillColor.blue, 3);
+    EXPECT_EQ(t.lineLook.drawBelt, 1);
+    EXPECT_EQ(t.lineLook.propertiesDefined, 1);
 }
 
 } // namespace
