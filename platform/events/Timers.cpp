@@ -31,6 +31,7 @@ namespace {
 struct TimerState {
     std::vector<OpaqueEventLoopTimerRef*> timers;
     guint source = 0;
+    uint64_t sourceDue = 0;  // the due time the source was made for
     uint64_t nextOrder = 0;
     uint64_t firings = 0;
 };
@@ -74,17 +75,21 @@ gboolean TimerSourceFired(gpointer)
 void Reschedule()
 {
     TimerState& s = Timers();
+    uint64_t due = 0;
+    bool have = !EventClockIsFake() && NextTimerDueMicroseconds(&due);
+    // Polling callers (StillDown, Button) come here often: a source already made for the
+    // same due time stays.
+    if (have && s.source && s.sourceDue == due) return;
     if (s.source) {
         g_source_remove(s.source);
         s.source = 0;
     }
-    if (EventClockIsFake()) return;
-    uint64_t due;
-    if (!NextTimerDueMicroseconds(&due)) return;
+    if (!have) return;
     uint64_t now = EventClockMicroseconds();
     uint64_t wait = due > now ? due - now : 0;
     guint ms = static_cast<guint>(std::min<uint64_t>((wait + 999) / 1000, G_MAXUINT / 2));
     s.source = g_timeout_add(ms, TimerSourceFired, nullptr);
+    s.sourceDue = due;
 }
 
 OpaqueEventLoopTimerRef* Earliest(uint64_t until)

@@ -146,4 +146,17 @@ TEST_F(TimersTest, TimersFireInsideANestedWaitNextEventLoop)
     EXPECT_LE(n.seenInsideLoop, 5);
 }
 
+TEST_F(TimersTest, OnTheRealClockTimersFireWhileTheLoopWaits)
+{
+    UseRealClock();
+    Nested n;
+    EventLoopTimerRef timer;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.02, 0.02, Fast, &n, &timer);
+    EventRecord e;
+    // Waits that nothing but the timer can end: a mask no queued event matches.
+    for (int i = 0; i < 100 && n.ticksSeen < 3; ++i) WaitNextEvent(mDownMask, &e, 6, nullptr);
+    EXPECT_GE(n.ticksSeen, 3);
+    RemoveEventLoopTimer(timer);
+}
+
 }  // namespace
