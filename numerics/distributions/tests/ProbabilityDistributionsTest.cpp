@@ -10,7 +10,7 @@
 #include <thread>
 
 // Reference values below come from an independent arbitrary-precision package (exact
-// distributions); tolerances follow the precision each routine is specified with.
+// distributions); tolerances follow the precision each routine is built to (bisection steps, series cut-offs).
 namespace {
 
 struct Case1 {
