@@ -25,16 +25,30 @@ std::string& DiagnosticFolder()
     return folder;
 }
 
-// Plans are made once per length and direction and reused on any aligned buffer.
+// Plans are made once per length and direction and reused on any aligned buffer; they
+// are released when the program ends.
 struct PlanPair {
     fftw_plan forward = nullptr;
     fftw_plan backward = nullptr;
 };
 
+struct PlanCache {
+    std::map<int, PlanPair> plans;
+    ~PlanCache()
+    {
+        for (auto& entry : plans) {
+            if (entry.second.forward) fftw_destroy_plan(entry.second.forward);
+            if (entry.second.backward) fftw_destroy_plan(entry.second.backward);
+        }
+        plans.clear();
+        fftw_cleanup();
+    }
+};
+
 fftw_plan PlanFor(int n, bool forward)
 {
-    static std::map<int, PlanPair> plans;
-    PlanPair& pair = plans[n];
+    static PlanCache cache;
+    PlanPair& pair = cache.plans[n];
     fftw_plan& plan = forward ? pair.forward : pair.backward;
     if (!plan) {
         double* scratch = fftw_alloc_real(static_cast<size_t>(n));
