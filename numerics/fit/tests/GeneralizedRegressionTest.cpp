@@ -1,12 +1,17 @@
 #include "numerics/fit/GeneralizedRegression.h"
 
+#include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +157,56 @@ TEST(GeneralizedRegression, TextsStayWithinTheirBuffers)
     char text[64];
     named.FillInTheEquationString(text, 1);
     EXPECT_STREQ(text, "Internal error: 2347");
+}
+
+} // namespace
+
+namespace {
+
+// The error log in a private configuration folder, so the messages of one fit can be read.
+class GeneralizedRegressionLog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        char pattern[] = "/tmp/regression-log-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (hadOld_)
+            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::string command = "rm -rf '" + folder_ + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    std::string Log()
+    {
+        std::ifstream in(GetErrorLogFilePath());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string folder_, old_;
+    bool hadOld_ = false;
+};
+
+TEST_F(GeneralizedRegressionLog, OnlyTheLeastSquaresFailureIsLogged)
+{
+    double x[] = {0, 1, 2};
+    double y[] = {1, -3, 7};
+    int ok = 1;
+    GeneralizedRegressionObject ex(x, y, 3, 0, kExponentialRegression, &ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(Log().find("SVDCOMPO"), std::string::npos);
+    GeneralizedRegressionObject tooHigh(x, y, 3, 3, kPolynomialRegression, &ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_NE(Log().find("SVDCOMPO FIT failed!"), std::string::npos);
 }
 
 } // namespace
