@@ -134,3 +134,19 @@ TEST(SingularValueDecompositionFit, EdgeCases)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SingularValueDecomposition, NonConvergenceIsReportedAndTheCallEnds)
+{
+    // A NaN never meets the convergence test: every value gets its 40 sweeps, then 0.
+    OneBased a(2, 2), v(2, 2);
+    (*a)[1][1] = std::nan("");
+    (*a)[1][2] = 1;
+    (*a)[2][1] = 2;
+    (*a)[2][2] = 3;
+    double w[3] = {};
+    EXPECT_EQ(SingularValueDecomposition(*a, 2, 2, w, *v), 0);
+}
+
+} // namespace
