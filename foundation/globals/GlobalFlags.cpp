@@ -1,5 +1,7 @@
 #include "foundation/globals/GlobalFlags.h"
 
+#include "foundation/numeric/NumericVectors.h"
+
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -46,10 +48,7 @@ int CreateTheGlobalFlagRecords()
     static_assert(sizeof kSymbolFontLetters / sizeof kSymbolFontLetters[0] <= 64);
     for (size_t i = 0; i < sizeof kSymbolFontLetters / sizeof kSymbolFontLetters[0]; ++i)
         TheGlobalApplicationFlags->greekLetterTable[i] = kSymbolFontLetters[i];
-    // Machine epsilon as the numerics compute it (the smallest e with 1 + e != 1).
-    double eps = 1.0;
-    while (1.0 + eps / 2.0 != 1.0) eps /= 2.0;
-    TheGlobalApplicationFlags->machineEpsilon = eps;
+    TheGlobalApplicationFlags->machineEpsilon = MachineProperties().machineEpsilon;
     TheGlobalApplicationRuntimeFlags->machineKind = GetArchitectureTypeForMachine();
     return 1;
 }

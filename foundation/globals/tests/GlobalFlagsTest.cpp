@@ -12,7 +12,7 @@ TEST(GlobalFlags, CreatedWithTheirDefaults)
     EXPECT_EQ(TheGlobalApplicationFlags->greekLetterTable[0], 0x391);
     EXPECT_EQ(TheGlobalApplicationFlags->greekLetterTable[56], 0x38C);
     EXPECT_STREQ(TheGlobalApplicationFlags->dateFormatText, "mm/dd/yyyy");
-    EXPECT_EQ(TheGlobalApplicationFlags->machineEpsilon, 2.220446049250313e-16);
+    EXPECT_EQ(TheGlobalApplicationFlags->machineEpsilon, 1.1102230246251565e-16); // 2^-53
     EXPECT_EQ(TheGlobalApplicationRuntimeFlags->machineKind, 2); // x86-64 is little-endian
     EXPECT_EQ(TheGlobalApplicationRuntimeFlags->uniqueIdentifierCounter, 1000);
     EXPECT_EQ(TheGlobalApplicationTextEncodingFlags->cfStringEncodingUTF8, 0x08000100u);
