@@ -117,9 +117,13 @@ double FPercentPointApproximation(double p, long m, long n)
         return UNDEFINED_VALUE;
     double dm = static_cast<double>(m);
     double dn = static_cast<double>(n);
+    // The cube-root approximation fails for one to three denominator degrees of freedom
+    // (its small-sample correction gives -138 for F(0.95; 3, 1), whose value is 215.7):
+    // there the exact inverse answers, so confidence regions of four or five points are
+    // right.
     if (n <= 3) {
-        double y = z / std::pow(dn, 0.75);
-        z = z * (1.581 - y * (0.2296 - y * (0.0042 + 0.0027 * y)));
+        if (m > 1000000) return UNDEFINED_VALUE;
+        return P_Values().fpercentpoint(p, static_cast<int>(m), static_cast<int>(n));
     }
     double a = 2.0 / (9.0 * dm);
     double b = 2.0 / (9.0 * dn);

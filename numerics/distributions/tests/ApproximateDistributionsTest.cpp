@@ -68,6 +68,14 @@ TEST(ApproximateDistributions, ChiSquareTAndFPercentPoints)
     EXPECT_NEAR(FPercentPointApproximation(0.95, 2, 10), 4.10282101513, 0.05);
     EXPECT_NEAR(FPercentPointApproximation(0.99, 4, 12), 5.442012278212911, 1e-10);
     EXPECT_EQ(FPercentPointApproximation(0.95, 2, 0), UNDEFINED_VALUE);
+    // One to three denominator degrees of freedom: exact percent points.
+    const struct { double p; long m, n; double f; } kSmallDenominators[] = {
+        {0.95, 3, 1, 215.70734536960882}, {0.95, 3, 2, 19.164292127511706},
+        {0.95, 3, 3, 9.2766281531253197}, {0.95, 2, 2, 19.0}, {0.99, 2, 1, 4999.5},
+    };
+    for (const auto& c : kSmallDenominators)
+        EXPECT_NEAR(FPercentPointApproximation(c.p, c.m, c.n), c.f, 1e-4 * c.f) << c.m << "," << c.n;
+    EXPECT_NEAR(GetNumberOfStandardDeviationsCorrespondingToThisConfidencePercent(95, 4), 19.0, 2e-3);
     EXPECT_EQ(GetNumberOfStandardDeviationsCorrespondingToThisConfidencePercent(95, 12),
               FPercentPointApproximation(0.95, 2, 10));
     EXPECT_EQ(GetNumberOfStandardDeviationsCorrespondingToThisConfidencePercent(95, 11.95),

@@ -1,8 +1,9 @@
-// Fuzzer doubles fed to the interpolating curves: nothing may hang, overrun or invoke
-// undefined behaviour whatever the values (NaN and infinities included), and where every
-// input is a finite number of moderate size the answers are finite numbers too, never a
-// NaN. The first byte picks the routine, the rest are doubles: x values, then y values,
-// then queries.
+// Fuzzer doubles fed to the interpolating curves, the distribution inverses and the
+// polyline integration: nothing may hang, overrun or invoke undefined behaviour whatever
+// the values (NaN and infinities included); where every input is a finite number of
+// moderate size the answers are finite numbers too, and a routine whose rule for a result
+// it cannot form is the undefined value never answers a NaN. The first byte picks the
+// routine, the rest are doubles: x values, then y values, then queries.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/fit/Interpolation.h"
+#include "numerics/integration/NumericalIntegration.h"
 
 namespace {
 
@@ -26,12 +29,24 @@ void CheckFinite(double v, bool expectFinite)
     if (expectFinite && v != UNDEFINED_VALUE && !std::isfinite(v)) __builtin_trap();
 }
 
+void CheckNotNaN(double v)
+{
+    if (std::isnan(v)) __builtin_trap();
+}
+
+// Degrees of freedom from a fuzzer double: 1 to 1000, so one input stays quick.
+long DegreesOfFreedom(double d)
+{
+    if (!std::isfinite(d)) return 1;
+    return 1 + static_cast<long>(std::fmod(std::fabs(d), 1000.0));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
-    const int routine = data[0] % 4;
+    const int routine = data[0] % 7;
     std::vector<double> values((size - 1) / sizeof(double));
     if (!values.empty()) std::memcpy(values.data(), data + 1, values.size() * sizeof(double));
     if (values.size() > 3000) values.resize(3000);
@@ -68,6 +83,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             double r = GetYFromSortedIncreasingOrderVectorsVSTx(x.data(), y.data(), n, q);
             (void)r;
         }
+        break;
+    }
+    case 4: {
+        P_Values p;
+        for (size_t k = 0; k + 3 < values.size() && k < 64; k += 4) {
+            double alpha = values[k], shapeP = values[k + 1], shapeQ = values[k + 2];
+            double beta = values[k + 3];
+            // A caller passes ln B(p, q); give the true one for sensible shapes.
+            if (shapeP > 0 && shapeQ > 0 && shapeP < 1e6 && shapeQ < 1e6)
+                beta = p.Gammln(shapeP) + p.Gammln(shapeQ) - p.Gammln(shapeP + shapeQ);
+            CheckNotNaN(p.inversebetaratio(alpha, shapeP, shapeQ, beta));
+        }
+        break;
+    }
+    case 5: {
+        P_Values p;
+        for (size_t k = 0; k + 2 < values.size() && k < 48; k += 3) {
+            long df1 = DegreesOfFreedom(values[k + 1]), df2 = DegreesOfFreedom(values[k + 2]);
+            CheckNotNaN(p.fpercentpoint(values[k], static_cast<int>(df1), static_cast<int>(df2)));
+            if (values[k] > 0 && values[k] < 1) CheckNotNaN(p.AFishF(values[k], df1, df2));
+        }
+        break;
+    }
+    case 6: {
+        NumericalIntegration integration(x.data(), y.data(), n, nullptr, nullptr, nullptr, nullptr, 1);
+        CheckFinite(integration.GetAreaFromSmallestY(), moderate);
+        CheckFinite(integration.GetAreaFromYEqualZeroOrMinimumIfMinimumSmallerThanZero(), moderate);
         break;
     }
     default: {
