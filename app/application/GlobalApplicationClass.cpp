@@ -1,0 +1,334 @@
+// The headless core of the application object: shared values, the number format, the
+// date translator, default row values and the progress record.
+#include "app/application/GlobalApplicationClass.h"
+
+#include "foundation/dates/ExtendedDateTime.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "platform/core/TextConversion.h"
+
+#include <cstring>
+#include <string>
+
+GlobalApplicationClass* TheGlobalApplicationClass = nullptr;
+
+namespace {
+constexpr int kStartupDateFormat = 28;
+
+char CurrentDecimalSeparator()
+{
+    return TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+}
+char CurrentGroupingCharacter()
+{
+    return TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : ',';
+}
+
+// The group separator and decimal mark of the fixed-point text for a separator pair;
+// a group of 0 means none.
+void FixedPointMarks(char decimal, char thousands, char* group, char* mark)
+{
+    struct Row { char d, t, g, m; };
+    static const Row rows[] = {
+        {'.', 0, 0, '.'},     {'.', ' ', ' ', '.'},   {'.', '\'', '\'', '.'}, {',', '.', '.', ','},
+        {',', '\'', '\'', ','}, {',', ' ', ' ', ','},  {',', 0, 0, ','},       {'\'', '.', '.', '\''},
+        {'\'', ',', ',', '\''}, {'\'', ' ', ' ', '\''}, {'\'', 0, 0, '\''},
+    };
+    for (const Row& r : rows) {
+        if (r.d == decimal && r.t == thousands) {
+            *group = r.g;
+            *mark = r.m;
+            return;
+        }
+    }
+    *group = ',';
+    *mark = '.';
+}
+} // namespace
+
+GlobalApplicationClass::GlobalApplicationClass(int* ok)
+{
+    int made = 0;
+    TheDateTimeObject = new ExtendedDateTimeObject(kStartupDateFormat, nullptr, &made);
+    if (!made) {
+        delete TheDateTimeObject;
+        TheDateTimeObject = nullptr;
+    }
+    if (ok) *ok = made;
+}
+
+GlobalApplicationClass::~GlobalApplicationClass()
+{
+    delete TheDateTimeObject;
+}
+
+long GlobalApplicationClass::GetNewUniqueID()
+{
+    if (!TheGlobalApplicationRuntimeFlags) return 0;
+    TheGlobalApplicationRuntimeFlags->uniqueIdentifierCounter += 1;
+    return TheGlobalApplicationRuntimeFlags->uniqueIdentifierCounter;
+}
+
+// ---- number format ------------------------------------------------------------------
+
+int GlobalApplicationClass::BuildFormatText(int exponential, int decimals, int exponentDigits)
+{
+    if (decimals < 0) decimals = 0;
+    if (decimals > 40) decimals = 40;
+    if (exponentDigits < 0) exponentDigits = 0;
+    if (exponentDigits > 10) exponentDigits = 10;
+    char decimal = CurrentDecimalSeparator();
+    char thousands = CurrentGroupingCharacter();
+    std::string text;
+    if (exponential) {
+        char d = (decimal == '\'' || decimal == ',') ? decimal : '.';
+        std::string zeros(decimals, '0'), exps(exponentDigits, '0');
+        text = "#" + std::string(1, d) + zeros + "E+" + exps + ";-#" + std::string(1, d) + zeros + "E-" + exps +
+               ";0" + std::string(1, d) + "0E+00";
+        PlatformFillNumberParts(&TheNumberParts, d, thousands == d ? 0 : thousands);
+    } else {
+        char group = 0, mark = '.';
+        FixedPointMarks(decimal, thousands, &group, &mark);
+        if (group) {
+            for (int i = 0; i < 8; ++i) {
+                if (i) text += group;
+                text += "###";
+            }
+        } else {
+            text.assign(24, '#');
+        }
+        text += mark;
+        text.append(decimals, '0');
+        PlatformFillNumberParts(&TheNumberParts, mark, group);
+    }
+    if (text.size() > 255) return 0;
+    std::memcpy(TheFormatText, text.data(), text.size());
+    TheFormatText[text.size()] = 0;
+    Str255 pascal;
+    CopyCStringToPascal(TheFormatText, pascal);
+    return StringToFormatRec(pascal, &TheNumberParts, &TheFormatRecord) == fFormatOK;
+}
+
+void GlobalApplicationClass::SetFloatingFormat(int exponential, int decimals, int exponentDigits)
+{
+    if (TheFormatValid && TheFormatExponential == exponential && TheFormatDecimals == decimals &&
+        TheFormatExponentDigits == exponentDigits)
+        return;
+    TheFormatValid = 1;
+    TheFormatExponential = exponential;
+    TheFormatDecimals = decimals;
+    TheFormatExponentDigits = exponentDigits;
+    if (BuildFormatText(exponential, decimals, exponentDigits)) {
+        TheFormatPartsState = exponential ? 2 : 1;
+        return;
+    }
+    // Our formatter takes every separator pair, so this is only reached for a text that
+    // cannot be built at all; the plain full stop and comma always work.
+    SendCharMessage("SetFloatingFormat fell back to . and ,");
+    if (TheGlobalApplicationFlags) {
+        TheGlobalApplicationFlags->decimalSeparator = '.';
+        TheGlobalApplicationFlags->groupingCharacter = ',';
+    }
+    TheFormatPartsState = BuildFormatText(exponential, decimals, exponentDigits) ? (exponential ? 2 : 1) : 0;
+}
+
+int GlobalApplicationClass::DFPtoCharString(double value, char* text)
+{
+    return DFPtoCharString(value, text, 256);
+}
+
+int GlobalApplicationClass::DFPtoCharString(double value, char* text, size_t size)
+{
+    if (!text || size == 0) return 0;
+    if (TheFormatPartsState == 0) {
+        CopyTextWithinSize(text, size, "-Cerr-");
+        return 0;
+    }
+    if (value == UNDEFINED_VALUE) {
+        text[0] = 0;
+        return 1;
+    }
+    if (value > 9.9e99 || value < -9.9e99) {
+        ::realtostr(text, size, value);
+        return 1;
+    }
+    if (TheFormatPartsState == 2 && value == 0.0) {
+        CopyTextWithinSize(text, size, "0");
+        return 1;
+    }
+    extended80 x80;
+    dtox80(&value, &x80);
+    Str255 out;
+    if (ExtendedToString(&x80, &TheFormatRecord, &TheNumberParts, out) != fFormatOK) {
+        ::realtostr(text, size, value);
+        SendCharMessage(text, " Convert err");
+        return 1;
+    }
+    CopyPascalStringToCBounded(out, text, size);
+    size_t n = std::strlen(text);
+    if (n > 0 && text[n - 1] == CurrentDecimalSeparator()) {
+        text[n - 1] = 0;
+        if (value == 0.0) CopyTextWithinSize(text, size, "0");
+    }
+    return 1;
+}
+
+int GlobalApplicationClass::DFPtoCharStringLeadingZero(double value, char* text)
+{
+    return DFPtoCharStringLeadingZero(value, text, 256);
+}
+
+int GlobalApplicationClass::DFPtoCharStringLeadingZero(double value, char* text, size_t size)
+{
+    if (!DFPtoCharString(value, text, size)) {
+        if (text && size) text[0] = 0;
+        return 0;
+    }
+    char decimal = CurrentDecimalSeparator();
+    if (text[0] == decimal)
+        InsertStringAtPosition("0", text, size, 0);
+    else if (text[0] == '-' && text[1] == decimal)
+        InsertStringAtPosition("0", text, size, 1);
+    return 1;
+}
+
+void GlobalApplicationClass::realtostr(char* text, double value)
+{
+    realtostr(text, 256, value);
+}
+
+void GlobalApplicationClass::realtostr(char* text, size_t size, double value)
+{
+    if (!DFPtoCharStringLeadingZero(value, text, size)) ::realtostr(text, size, value);
+}
+
+// ---- progress -------------------------------------------------------------------------
+
+void GlobalApplicationClass::CreateAndDisplayProgressDialog(BaseWindow*, char* title, int)
+{
+    if (TheProgress.shown) return;
+    TheProgress = ProgressRecord();
+    TheProgress.shown = 1;
+    TheProgress.title = title ? title : "";
+}
+
+void GlobalApplicationClass::SetProgressDialogProgress(int percent, char* text)
+{
+    if (!TheProgress.shown) return;
+    TheProgress.percent = percent;
+    TheProgress.text = text ? text : "";
+    TheProgress.updates += 1;
+}
+
+void GlobalApplicationClass::CloseDownProgressDialogProgress()
+{
+    TheProgress.shown = 0;
+}
+
+// ---- defaults and units ----------------------------------------------------------------
+
+void GlobalApplicationClass::GetDefaultValueFor(DefaultMnemonics which, double* real, long* integer)
+{
+    switch (which) {
+    case kDefaultNameOffsetX:
+    case kDefaultNameOffsetY:
+        if (!integer || real)
+            SendCharMessage(which == kDefaultNameOffsetX ? "GetDefaultValueFor call error 1"
+                                                         : "GetDefaultValueFor call error 2");
+        if (integer) *integer = 8;
+        break;
+    case kDefaultRotationAngle:
+        if (!real || integer) SendCharMessage("GetDefaultValueFor call error 3");
+        if (real) *real = 0.0;
+        break;
+    case kDefaultTextFont:
+        if (!integer || real) SendCharMessage("GetDefaultValueFor call error 4");
+        if (integer) *integer = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+double GlobalApplicationClass::TranslateDFPvalueToDefaultUnit(int, int, double, double value)
+{
+    return value;
+}
+
+// ---- dates -------------------------------------------------------------------------------
+
+double GlobalApplicationClass::GetExtendedBitPatternFromMacOSBitPattern(double* systemValue)
+{
+    if (!systemValue || *systemValue == UNDEFINED_VALUE) return UNDEFINED_VALUE;
+    double seconds = *systemValue;
+    if (seconds != seconds) return UNDEFINED_VALUE;
+    // Whole seconds, as the system clock counts; nothing earlier than 1904.
+    if (seconds < 0) seconds = 0;
+    seconds = static_cast<double>(static_cast<long long>(seconds));
+    return seconds * 1000.0 + kBxMilliSecondsAt1904;
+}
+
+double GlobalApplicationClass::GetMacOSBittPatternFromExtendedBitPattern(double* extendedValue)
+{
+    if (!extendedValue) return UNDEFINED_VALUE;
+    if (TheDateTimeObject) return TheDateTimeObject->GetMacOSBittPatternFromExtendedBitPattern(extendedValue);
+    return UNDEFINED_VALUE;
+}
+
+double GlobalApplicationClass::GetMacOSBittPatternFromExtendedBitPattern(unsigned long long* extendedValue)
+{
+    if (!extendedValue) return UNDEFINED_VALUE;
+    uint64_t v = *extendedValue;
+    if (TheDateTimeObject) return TheDateTimeObject->GetMacOSBittPatternFromExtendedBitPattern(&v);
+    return UNDEFINED_VALUE;
+}
+
+int GlobalApplicationClass::SetNewTranslationParameters(long selector, char* customFormat)
+{
+    return TheDateTimeObject ? TheDateTimeObject->SetNewTranslationParameters(selector, customFormat) : 0;
+}
+
+char* GlobalApplicationClass::CreateTranslation(double* value)
+{
+    return TheDateTimeObject ? TheDateTimeObject->CreateTranslation(value) : nullptr;
+}
+
+double GlobalApplicationClass::TranslateToBitpattern(char* text)
+{
+    return TheDateTimeObject && text ? TheDateTimeObject->TranslateToBitpattern(text) : UNDEFINED_VALUE;
+}
+
+void GlobalApplicationClass::SetDefaultBitPattern(double value)
+{
+    if (TheDateTimeObject) TheDateTimeObject->SetDefaultBitPattern(value);
+}
+
+double GlobalApplicationClass::PolishBitPatternAccordingToFormatState(double value, int state, char* format)
+{
+    return TheDateTimeObject ? TheDateTimeObject->PolishBitPatternAccordingToFormatState(value, state, format)
+                             : value;
+}
+
+// ---- the one object -------------------------------------------------------------------------
+
+int CreateTheHeadlessApplicationObject()
+{
+    DisposeTheHeadlessApplicationObject();
+    int ok = 0;
+    TheGlobalApplicationClass = new GlobalApplicationClass(&ok);
+    if (!ok) {
+        delete TheGlobalApplicationClass;
+        TheGlobalApplicationClass = nullptr;
+        return 0;
+    }
+    TheGlobalApplicationClass->SetFloatingFormat(0, 4, 0);
+    return 1;
+}
+
+void DisposeTheHeadlessApplicationObject()
+{
+    delete TheGlobalApplicationClass;
+    TheGlobalApplicationClass = nullptr;
+}
