@@ -1,0 +1,263 @@
+#include "model/worksheet/VariableDescription.h"
+
+#include "model/worksheet/TransformationObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<char> Flatten(VariableDescription& d)
+{
+    long size = 0;
+    char* bytes = d.FlattenVariableDescriptionAndPutInNewBufferForVersion2_0(&size);
+    EXPECT_NE(bytes, nullptr);
+    std::vector<char> out(bytes, bytes + size);
+    delete[] bytes;
+    return out;
+}
+std::unique_ptr<VariableDescription> ReadBack(const std::vector<char>& bytes)
+{
+    int ok = 0;
+    auto d = std::make_unique<VariableDescription>(bytes.data(), bytes.size(), 0, &ok);
+    EXPECT_EQ(ok, 1);
+    return d;
+}
+} // namespace
+
+TEST(VariableDescription, MinimalFormIs134BytesAndEmptyFormulaComesBackAbsent)
+{
+    int ok = 0;
+    VariableDescription d(&ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(d.GetPointerToFillColor()->red, 0);
+    d.SetFormula("");
+    ASSERT_NE(d.GetPointerToFormula(), nullptr);
+    std::vector<char> bytes = Flatten(d);
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(kMinimalFlattenedDescriptionSize));
+    auto back = ReadBack(bytes);
+    EXPECT_EQ(back->GetPointerToFormula(), nullptr);
+    // The look is read over the light grey of a reading constructor.
+    EXPECT_EQ(back->GetPointerToFillColor()->red, 0);
+    EXPECT_EQ(back->GetLineThickness(), 255);
+}
+
+TEST(VariableDescription, CombinedCodesRoundTrip)
+{
+    int ok = 0;
+    VariableDescription date(&ok);
+    char pattern[] = "yyyy-mm-dd";
+    date.SetVariableMainType(kBXDate, 1, 7, pattern);
+    std::vector<char> bytes = Flatten(date);
+    EXPECT_EQ(bytes[0], 15);
+    auto back = ReadBack(bytes);
+    int selector = 0;
+    EXPECT_EQ(back->GetVariableMainType(), kBXDate);
+    EXPECT_EQ(back->IsDateNewDateTimeFormat(&selector), 1);
+    EXPECT_EQ(selector, 7);
+    EXPECT_STREQ(back->GetPointerToExtendedDateCustomFormatString(), "yyyy-mm-dd");
+
+    VariableDescription plainDate(&ok);
+    plainDate.SetVariableMainType(kBXDate, 0, 2, nullptr);
+    std::vector<char> plain = Flatten(plainDate);
+    EXPECT_EQ(plain[0], 9);
+    EXPECT_EQ(plain.size(), static_cast<size_t>(kMinimalFlattenedDescriptionSize));
+
+    VariableDescription azimuth(&ok);
+    azimuth.SetVariableType(kBXAzimuth, kBXSubNumbers);
+    azimuth.SetAzimuthIsAzimuthOfDip(1);
+    bytes = Flatten(azimuth);
+    EXPECT_EQ(bytes[0], 13);
+    back = ReadBack(bytes);
+    EXPECT_EQ(back->GetVariableMainType(), kBXAzimuth);
+    EXPECT_EQ(back->IsAzimuthAzimuthOfDip(), 1);
+
+    VariableDescription dip(&ok);
+    dip.SetVariableType(kBXDipPlunge, kBXSubNumbers);
+    dip.SetDipIs90counter(1);
+    bytes = Flatten(dip);
+    EXPECT_EQ(bytes[0], 14);
+    back = ReadBack(bytes);
+    EXPECT_EQ(back->GetVariableMainType(), kBXDipPlunge);
+    EXPECT_EQ(back->IsDip90degCounter(), 1);
+}
+
+TEST(VariableDescription, FullDescriptionRoundTripsToTheSameBytes)
+{
+    int ok = 0;
+    VariableDescription d(&ok);
+    d.SetVariableType(kBXLongitude, kBXSubNumbers);
+    d.SetVariableUnit(3, 45, 2.5);
+    d.SetNumericFormat(1, 6);
+    d.SetRangeControlState(1);
+    d.SetRangeControlValues(-3, 7);
+    d.SetSymbolicUnitText("km²");
+    d.SetFormula("a+b");
+    char record[kTransformationRecordSize];
+    for (int i = 0; i < kTransformationRecordSize; ++i) record[i] = static_cast<char>(i);
+    d.SetVariableTransformationObject(new TransformationObject(record));
+    d.PushNewName("first");
+    d.PushNewName("second");
+    RGBColor c = {1, 2, 3};
+    d.SetSymbolColor(&c);
+    d.SetVariablePermitLabel(1);
+    d.SetTranslationY(-4.25);
+    std::vector<char> bytes = Flatten(d);
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(134 + 130 + 4 + 3 + 6 + 5 + 5));
+    auto back = ReadBack(bytes);
+    EXPECT_EQ(Flatten(*back), bytes);
+    EXPECT_STREQ(back->GetPointerToSecondName(), "second");
+    EXPECT_STREQ(back->GetPointerToOriginalName(), "first");
+
+    // Every truncation of a valid form fails cleanly.
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        int good = 1;
+        VariableDescription cut(bytes.data(), n, 0, &good);
+        EXPECT_EQ(good, 0) << n;
+    }
+    // A text length past the end fails; a negative one means absent.
+    std::vector<char> hostile = Flatten(*back);
+    size_t unitLength = 38 + 130;
+    hostile[unitLength] = 0x7F;
+    int good = 1;
+    VariableDescription bad(hostile.data(), hostile.size(), 0, &good);
+    EXPECT_EQ(good, 0);
+}
+
+namespace {
+// The compact head followed by the projection length, unit text and formula.
+std::vector<char> OlderForm(int decimals, bool wide, bool little)
+{
+    std::vector<char> out;
+    auto put = [&](uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) {
+            int shift = little ? 8 * i : 8 * (n - 1 - i);
+            out.push_back(static_cast<char>((v >> shift) & 0xFF));
+        }
+    };
+    auto putDouble = [&](double d) {
+        uint64_t x;
+        std::memcpy(&x, &d, 8);
+        put(x, 8);
+    };
+    if (!wide) {
+        put(8, 1); put(0, 1); put(1, 1); put(2, 1); putDouble(1.0); put(0, 1); put(decimals, 4); put(0, 1);
+        putDouble(0); putDouble(1);
+    } else {
+        put(8, 4); put(0, 4); put(1, 4); put(2, 4); putDouble(2.54); put(0, 4); put(decimals, 4); put(0, 4);
+        putDouble(0); putDouble(1);
+    }
+    little = false;   // the tail is big-endian in every case
+    put(0, 4); put(2, 4); out.push_back('m'); out.push_back('m'); put(0, 4);
+    return out;
+}
+} // namespace
+
+TEST(VariableDescription, OlderFormHeads)
+{
+    struct Case { bool wide; bool little; int decimals; };
+    // Read as a compact head, both wide heads show implausible fields (decimals 576 or
+    // range state 184), so the reader falls back to the wide head in the right order.
+    const Case cases[] = {{false, false, 3}, {true, false, 5}, {true, true, 5}, {true, true, 12}};
+    for (const Case& c : cases) {
+        std::vector<char> bytes = OlderForm(c.decimals, c.wide, c.little);
+        int ok = 0;
+        VariableDescription d(bytes.data(), bytes.size(), &ok);
+        ASSERT_EQ(ok, 1) << c.wide << c.little;
+        EXPECT_EQ(d.GetVariableMainType(), kBXAzimuth);
+        EXPECT_EQ(d.GetNumericFormatDecimalPlaces(), static_cast<uint32_t>(c.decimals));
+        char unitText[16];
+        d.GetSymbolicUnitText(unitText, sizeof unitText);
+        EXPECT_STREQ(unitText, "mm");
+        int32_t type = 0, unit = 0;
+        d.GetVariableUnit(&type, &unit, nullptr);
+        EXPECT_EQ(type, 1);
+        EXPECT_EQ(unit, 2);
+        EXPECT_EQ(d.GetPointerToFillColor()->red, 0xEFFF);
+    }
+}
+
+TEST(VariableDescription, NameStack)
+{
+    int ok = 0;
+    {
+        VariableDescription d(&ok);
+        EXPECT_EQ(d.SetThirdName("x"), 1);
+        EXPECT_STREQ(d.GetPointerToSecondName(), "x");
+        EXPECT_EQ(d.SetSecondName("y", nullptr), 0);   // no original name yet, none given
+        EXPECT_EQ(d.SetSecondName("y", "orig"), 1);
+        EXPECT_STREQ(d.GetPointerToOriginalName(), "orig");
+    }
+    {
+        VariableDescription d(&ok);
+        for (const char* n : {"a", "b", "c", "d", "e"}) d.PushNewName(n);
+        EXPECT_STREQ(d.GetPointerToOriginalName(), "a");
+        EXPECT_STREQ(d.GetPointerToSecondName(), "e");
+        EXPECT_STREQ(d.GetPointerToFifthName(), "b");
+        char buffer[64] = "cur";
+        ASSERT_EQ(d.RollUpCallerProvidesMem(buffer), 1);
+        EXPECT_STREQ(buffer, "b");
+        EXPECT_STREQ(d.GetPointerToSecondName(), "cur");
+        EXPECT_STREQ(d.GetPointerToFifthName(), "c");
+        ASSERT_EQ(d.RollDownCallerProvidesMem(buffer), 1);
+        EXPECT_STREQ(buffer, "cur");
+        EXPECT_STREQ(d.GetPointerToFifthName(), "b");
+        ASSERT_EQ(d.DropNameCallerSupplyMem(buffer), 1);
+        EXPECT_STREQ(buffer, "e");
+        EXPECT_EQ(d.GetPointerToFifthName(), nullptr);
+    }
+    {
+        VariableDescription d(&ok);
+        char buffer[64] = "cur";
+        EXPECT_EQ(d.RollUpCallerProvidesMem(buffer), 0);
+        EXPECT_EQ(d.DropNameCallerSupplyMem(buffer), 0);
+        d.SetSecondName("s", "o");
+        ASSERT_EQ(d.RollUpCallerProvidesMem(buffer), 1);
+        EXPECT_STREQ(buffer, "s");
+        EXPECT_STREQ(d.GetPointerToSecondName(), "cur");
+        ASSERT_EQ(d.RollDownCallerProvidesMem(buffer), 1);
+        EXPECT_STREQ(buffer, "cur");
+        EXPECT_STREQ(d.GetPointerToSecondName(), "s");
+    }
+}
+
+TEST(VariableDescription, TablesAndSettings)
+{
+    for (int code = 1; code <= 83; ++code) {
+        int position = GetUnitAsPositionInMenuList(code);
+        ASSERT_GT(position, 0) << code;
+        int found = 0;
+        for (int type = 1; type <= 14; ++type)
+            if (GetVariableUnitFromPositionInMenuList(type, position) == code) found = 1;
+        EXPECT_EQ(found, 1) << code;
+    }
+    EXPECT_EQ(GetUnitAsPositionInMenuList(0), 0);
+    EXPECT_EQ(GetUnitAsPositionInMenuList(84), 0);
+    EXPECT_EQ(GetUnitTypeAsPositionInMenuList(15), 17);
+    EXPECT_EQ(GetVariableUnitTypeFromPositionInMenuList(16), 0);
+    EXPECT_EQ(GetVariableMainTypeAsPositionInMenuList(kBXLocation), 0);
+    EXPECT_EQ(GetVariableMainTypeFromPositionInMenuList(7), kBXNumber);
+    for (int code = 0; code <= 12; ++code) {
+        if (code == kBXLocation) continue;
+        EXPECT_EQ(GetVariableMainTypeFromPositionInMenuList(GetVariableMainTypeAsPositionInMenuList(code)), code);
+    }
+    EXPECT_EQ(IncompatibleVariableTypes(kMenuNumber, kMenuTrend), 0);
+    EXPECT_EQ(IncompatibleVariableTypes(kMenuDate, kMenuDate), 0);
+    EXPECT_EQ(IncompatibleVariableTypes(kMenuDate, kMenuTime), 1);
+    EXPECT_EQ(IncompatibleVariableTypes(kMenuNumber, kMenuText), 1);
+
+    int ok = 0;
+    VariableDescription d(&ok);
+    d.SetSymbolicUnitText("m");
+    d.SetSymbolicUnitText("");
+    char text[8];
+    d.GetSymbolicUnitText(text, sizeof text);
+    EXPECT_STREQ(text, "m");
+    d.SetMacOSDateFormat(5);
+    EXPECT_EQ(d.GetExtendedDateTimeFormatState(), 1);
+    d.SetDateIsNewDateTimeFormat(0, 9, nullptr);
+    EXPECT_EQ(d.GetExtendedDateTimeFormatState(), 1);
+}
