@@ -1,0 +1,517 @@
+// Port construction, the world and its mapping onto device pixels, magnification, port
+// dimensions, the offscreen world and the attachment of a Quartz context.
+#include "graphics/port/GraphicsPort.h"
+
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/platform/QuartzStateHelpers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// ln 10 to eleven decimals, as the inverse transforms have always used it.
+constexpr double kLn10 = 2.30258509299;
+}  // namespace
+
+void GraphicsPort::SetDeviceFromRect(const longRect& r) {
+    portRect = r;
+    axisClipRect = r;
+    deviceLeft = r.left;
+    deviceRight = r.right;
+    deviceTop = r.top;
+    deviceBottom = r.bottom;
+    iDeviceLeft = r.left;
+    iDeviceRight = r.right;
+    iDeviceTop = r.top;
+    iDeviceBottom = r.bottom;
+    deviceWidth = (double)r.right - r.left;
+    deviceHeight = (double)r.bottom - r.top;
+}
+
+void GraphicsPort::SetDefaults() {
+    const unsigned char helvetica[] = "Helvetica";
+    fontName[0] = (unsigned char)(sizeof helvetica - 1);
+    std::memcpy(fontName + 1, helvetica, sizeof helvetica - 1);
+    if (TheGlobalApplicationFlags) {
+        subscriptSize = TheGlobalApplicationFlags->subscriptSize;
+        superscriptSize = TheGlobalApplicationFlags->superscriptSize;
+        subscriptOffset = TheGlobalApplicationFlags->subscriptOffset;
+        superscriptOffset = TheGlobalApplicationFlags->superscriptOffset;
+        std::snprintf(greekFontName, sizeof greekFontName, "%s", TheGlobalApplicationFlags->greekFontName);
+    } else {
+        std::snprintf(greekFontName, sizeof greekFontName, "%s", "Lucida Grande");
+    }
+}
+
+GraphicsPort::GraphicsPort(longRect rect) {
+    SetDefaults();
+    SetDeviceFromRect(rect);
+    screenReferenceRect = rect;
+    unitsPerPixelX = deviceWidth != 0 ? worldWidth / deviceWidth : 1;
+    unitsPerPixelY = deviceHeight != 0 ? worldHeight / deviceHeight : 1;
+}
+
+GraphicsPort::GraphicsPort(longRect rect, DFPRect exact) : GraphicsPort(rect) {
+    // The exact rectangle only follows the integer one; the port is the integer rectangle.
+    MatchDFPRectIfDeviateFromNearest(&exact, &rect);
+}
+
+GraphicsPort::GraphicsPort(long left, long top, long right, long bottom) {
+    longRect r;
+    SetlongRect(&r, (int32_t)left, (int32_t)top, (int32_t)right, (int32_t)bottom);
+    SetDefaults();
+    SetDeviceFromRect(r);
+    screenReferenceRect = r;
+    unitsPerPixelX = deviceWidth != 0 ? worldWidth / deviceWidth : 1;
+    unitsPerPixelY = deviceHeight != 0 ? worldHeight / deviceHeight : 1;
+}
+
+GraphicsPort::GraphicsPort(longRect rect, int depth, int* ok) {
+    if (ok) *ok = 0;
+    SetDefaults();
+    if (rect.top != 0 || rect.left != 0) return;
+    SetDeviceFromRect(rect);
+    screenReferenceRect = rect;
+    unitsPerPixelX = deviceWidth != 0 ? worldWidth / deviceWidth : 1;
+    unitsPerPixelY = deviceHeight != 0 ? worldHeight / deviceHeight : 1;
+    offscreenRect = Rect{0, 0, rect.bottom, rect.right};
+    GWorldPtr world = nullptr;
+    if (NewGWorld(&world, (int16_t)depth, &offscreenRect, nullptr, nullptr, kNativeEndianPixMap) != noErr || !world) return;
+    offscreenGWorld = world;
+    if (ok) *ok = 1;
+}
+
+GraphicsPort::GraphicsPort(GraphicsPort* source) {
+    SetDefaults();
+    if (!source) return;
+    screenReferenceRect = source->screenReferenceRect;
+    pixelShiftX = source->pixelShiftX;
+    pixelShiftY = source->pixelShiftY;
+    magnification = source->magnification;
+    reversedX = source->reversedX;
+    reversedY = source->reversedY;
+    systemError = source->systemError;
+    useRegionMaskForRotatedText = source->useRegionMaskForRotatedText;
+    // The logarithmic ranges travel, the modes do not: the copy draws linearly until told.
+    logX = source->logX;
+    logY = source->logY;
+    logX.on = logX.saved = 0;
+    logY.on = logY.saved = 0;
+    deviceOffsetX = source->deviceOffsetX;
+    deviceOffsetY = source->deviceOffsetY;
+    worldXmin = source->worldXmin;
+    worldXmax = source->worldXmax;
+    worldYmin = source->worldYmin;
+    worldYmax = source->worldYmax;
+    deviceLeft = source->deviceLeft;
+    deviceRight = source->deviceRight;
+    deviceTop = source->deviceTop;
+    deviceBottom = source->deviceBottom;
+    iDeviceLeft = source->iDeviceLeft;
+    iDeviceRight = source->iDeviceRight;
+    iDeviceTop = source->iDeviceTop;
+    iDeviceBottom = source->iDeviceBottom;
+    worldWidth = source->worldWidth;
+    worldHeight = source->worldHeight;
+    deviceWidth = source->deviceWidth;
+    deviceHeight = source->deviceHeight;
+    currentWorldX = source->currentWorldX;
+    currentWorldY = source->currentWorldY;
+    currentDeviceH = source->currentDeviceH;
+    currentDeviceV = source->currentDeviceV;
+    unitsPerPixelX = source->unitsPerPixelX;
+    unitsPerPixelY = source->unitsPerPixelY;
+    atsuiTextMode = source->atsuiTextMode;
+    pseudoPixelSize = source->pseudoPixelSize;
+    textSize = source->textSize;
+    fontStyle = source->fontStyle;
+    textRotationAngle = source->textRotationAngle;
+    fontFamilyNumber = source->fontFamilyNumber;
+    penWidth = source->penWidth;
+    penHeight = source->penHeight;
+    quartzLineWidth = source->quartzLineWidth;
+    std::memcpy(axisClipWorld, source->axisClipWorld, sizeof axisClipWorld);
+    window = source->window;
+    portRect = source->portRect;
+    axisClipRect = source->axisClipRect;
+    // The source's context and colour space are shared, not owned.
+    quartzContext = source->quartzContext;
+    colourSpace = source->colourSpace;
+    ownsColourSpace = 0;
+    lineOpacity = source->lineOpacity;
+    fillOpacity = source->fillOpacity;
+    axisOpacity = source->axisOpacity;
+    axisDrawnMode = source->axisDrawnMode;
+    fixedAlphaSet = source->fixedAlphaSet;
+    fixedAlpha = source->fixedAlpha;
+    printGraphicsPort = source->printGraphicsPort;
+    printSession = source->printSession;
+    subscriptSize = source->subscriptSize;
+    superscriptSize = source->superscriptSize;
+    subscriptOffset = source->subscriptOffset;
+    superscriptOffset = source->superscriptOffset;
+    std::memcpy(greekFontName, source->greekFontName, sizeof greekFontName);
+}
+
+GraphicsPort::~GraphicsPort() {
+    FlushPort();
+    if (recordedPolygon) KillPoly(recordedPolygon);
+    if (offscreenGWorld) {
+        UnlockPixels(GetGWorldPixMap(offscreenGWorld));
+        DisposeGWorld(offscreenGWorld);
+    }
+    retainBuilder = 0;
+    FreeBuilder();
+    if (ownsColourSpace && colourSpace) CGColorSpaceRelease(colourSpace);
+}
+
+// ---------------------------------------------------------------------------------------
+// World and orientation
+
+int GraphicsPort::World(double xmin, double ymin, double xmax, double ymax) {
+    int result = FlushPort();
+    worldXmin = xmin;
+    worldYmin = ymin;
+    worldXmax = xmax;
+    worldYmax = ymax;
+    worldWidth = xmax - xmin;
+    worldHeight = ymax - ymin;
+    unitsPerPixelX = worldWidth / deviceWidth;
+    unitsPerPixelY = worldHeight / deviceHeight;
+    return result;
+}
+
+void GraphicsPort::AxisOrientation(int reverseX, int reverseY) {
+    FlushPort();
+    reversedX = reverseX;
+    reversedY = reverseY;
+}
+
+void GraphicsPort::GetAxisOrientation(int* reverseX, int* reverseY) {
+    if (reverseX) *reverseX = reversedX;
+    if (reverseY) *reverseY = reversedY;
+}
+
+// ---------------------------------------------------------------------------------------
+// Logarithmic axes
+
+int GraphicsPort::SetLogMode(LogAxis& a, int on, double min, double max) {
+    FlushPort();
+    a.on = on;
+    if (!on) return 1;
+    if (!(min > 0) || !(max > 0)) {
+        a.on = 0;
+        return 0;
+    }
+    a.min = min;
+    a.log10Min = std::log10(min);
+    a.max = max;
+    a.log10Max = std::log10(max);
+    a.range = max - min;
+    a.logRange = a.log10Max - a.log10Min;
+    a.inverseRange = a.range != 0 ? 1.0 / a.range : 0;
+    a.inverseLogRange = a.logRange != 0 ? 1.0 / a.logRange : 0;
+    return 1;
+}
+
+int GraphicsPort::SetGraphicsPortInLogarithmicModeForX(int on, double min, double max) { return SetLogMode(logX, on, min, max); }
+int GraphicsPort::SetGraphicsPortInLogarithmicModeForY(int on, double min, double max) { return SetLogMode(logY, on, min, max); }
+
+int GraphicsPort::AreThereAnyLogarithmicAxisInvolved() { return logX.on || logY.on; }
+
+int GraphicsPort::GetLogarithmicPropertiesForPort(int* lx, int* ly, double* xmin, double* xmax, double* ymin, double* ymax) {
+    if (!logX.on && !logY.on) return 0;
+    *lx = logX.on ? 1 : 0;
+    *xmin = logX.on ? logX.min : UNDEFINED_VALUE;
+    *xmax = logX.on ? logX.max : UNDEFINED_VALUE;
+    *ly = logY.on ? 1 : 0;
+    *ymin = logY.on ? logY.min : UNDEFINED_VALUE;
+    *ymax = logY.on ? logY.max : UNDEFINED_VALUE;
+    return 1;
+}
+
+void GraphicsPort::SetPortTemporarilyIntoLinearMode() {
+    FlushPort();
+    logX.saved = logX.on;
+    logY.saved = logY.on;
+    logX.on = logY.on = 0;
+}
+
+void GraphicsPort::SwitchOffTeporaryLinearMode() {
+    FlushPort();
+    logX.on = logX.saved;
+    logY.on = logY.saved;
+}
+
+int GraphicsPort::Log10Transform(const LogAxis& a, double* v) {
+    if (*v <= a.min) *v = a.min;
+    *v = a.min + (std::log10(*v) - a.log10Min) * a.inverseLogRange * a.range;
+    return 1;
+}
+
+void GraphicsPort::Log10Inverse(const LogAxis& a, double* v) {
+    *v = std::exp(((*v - a.min) * a.inverseRange * a.logRange + a.log10Min) * kLn10);
+}
+
+int GraphicsPort::Log10TransformX(double* v) { return Log10Transform(logX, v); }
+int GraphicsPort::Log10TransformY(double* v) { return Log10Transform(logY, v); }
+void GraphicsPort::Log10InverseTransformX(double* v) { Log10Inverse(logX, v); }
+void GraphicsPort::Log10InverseTransformY(double* v) { Log10Inverse(logY, v); }
+
+// ---------------------------------------------------------------------------------------
+// World to device
+
+int32_t GraphicsPort::MapTransformedX(double x) const {
+    double u = (x - worldXmin) / worldWidth * deviceWidth + deviceLeft;
+    int32_t r = Integer(u + 0.5);
+    if (reversedX) r = Integer(deviceRight - r + deviceLeft + 0.5);
+    return Integer((double)r + deviceOffsetX);
+}
+
+int32_t GraphicsPort::MapTransformedY(double y) const {
+    double w = deviceBottom - (y - worldYmin) / worldHeight * deviceHeight;
+    int32_t r = Integer(w + 0.5);
+    if (reversedY) r = Integer(deviceBottom - r + deviceTop + 0.5);
+    return Integer((double)r + deviceOffsetY);
+}
+
+void GraphicsPort::GetIntegerCoorX(double x, int* h) {
+    if (logX.on) Log10Transform(logX, &x);
+    *h = MapTransformedX(x);
+}
+
+void GraphicsPort::GetIntegerCoorY(double y, int* v) {
+    if (logY.on) Log10Transform(logY, &y);
+    *v = MapTransformedY(y);
+}
+
+int GraphicsPort::GetIntegerCoordinates(double x, double y, int* h, int* v) {
+    GetIntegerCoorX(x, h);
+    GetIntegerCoorY(y, v);
+    return *v;
+}
+
+double GraphicsPort::GetDeviceCoorX(double x) {
+    if (logX.on) Log10Transform(logX, &x);
+    double h = (x - worldXmin) / worldWidth * deviceWidth + deviceLeft + 0.5;
+    if (reversedX) h = deviceRight - h + deviceLeft + 0.5;
+    return h + deviceOffsetX;
+}
+
+double GraphicsPort::GetDeviceCoorY(double y) {
+    if (logY.on) Log10Transform(logY, &y);
+    double v = deviceBottom - (y - worldYmin) / worldHeight * deviceHeight + 0.5;
+    if (reversedY) v = deviceBottom - v + deviceTop + 0.5;
+    return v + deviceOffsetY;
+}
+
+void GraphicsPort::GetExactFloatDeviceCoordinates(double x, double y, double* h, double* v) {
+    *h = GetDeviceCoorX(x);
+    *v = GetDeviceCoorY(y);
+}
+
+// ---------------------------------------------------------------------------------------
+// Device to world
+
+void GraphicsPort::GetWorldCoorX(int h, double* x) {
+    double d = (double)h - Integer(deviceLeft + 0.1);
+    double r = reversedX ? worldXmax - d * unitsPerPixelX : d * unitsPerPixelX + worldXmin;
+    if (logX.on) r = std::exp((logX.log10Min + logX.logRange * ((r - logX.min) * logX.inverseRange)) * kLn10);
+    *x = r;
+}
+
+int GraphicsPort::GetWorldCoorY(int v, double* y) {
+    double d = (double)v - Integer(deviceTop + 0.1);
+    double r = reversedY ? d * unitsPerPixelY + worldYmin : worldYmax - d * unitsPerPixelY;
+    if (logY.on) r = std::exp((logY.log10Min + logY.logRange * ((r - logY.min) * logY.inverseRange)) * kLn10);
+    *y = r;
+    return 0;
+}
+
+void GraphicsPort::GetWorldCoordinates(int h, int v, double* x, double* y) {
+    GetWorldCoorX(h, x);
+    GetWorldCoorY(v, y);
+}
+
+void GraphicsPort::GetCurrentDeviceCoordinatesAsRealWorldCoordinates(double* x, double* y) {
+    GetWorldCoordinates(currentDeviceH, currentDeviceV, x, y);
+}
+
+void GraphicsPort::GetCurrentDeviceCoordinatesAsRealWorldCoordinates(long dh, long dv, double* x, double* y) {
+    GetWorldCoordinates((int)(currentDeviceH + dh), (int)(currentDeviceV + dv), x, y);
+}
+
+double GraphicsPort::GetWorldLengthInXFromIntX(int n) {
+    double a, b;
+    GetWorldCoorX(currentDeviceH + std::abs(n), &a);
+    GetWorldCoorX(currentDeviceH, &b);
+    return std::fabs(a - b);
+}
+
+double GraphicsPort::GetWorldLengthInXFromPointsIntX(int n) { return GetWorldLengthInXFromIntX(std::abs(Integer(n * magnification))); }
+
+double GraphicsPort::GetWorldLengthInYFromIntY(int n) {
+    double a, b;
+    GetWorldCoorY(currentDeviceV + std::abs(n), &a);
+    GetWorldCoorY(currentDeviceV, &b);
+    return std::fabs(a - b);
+}
+
+double GraphicsPort::GetWorldLengthInYFromPointsIntY(int n) { return GetWorldLengthInYFromIntY(std::abs(Integer(n * magnification))); }
+
+void GraphicsPort::GetCurrentIntegerDeviceCoordinates(int* h, int* v) {
+    *h = currentDeviceH;
+    *v = currentDeviceV;
+}
+
+// ---------------------------------------------------------------------------------------
+// Magnification and dimensions
+
+void GraphicsPort::SetPortMagnification(double m) { magnification = m; }
+double GraphicsPort::GetPortMagnification() { return magnification; }
+double GraphicsPort::GetPortMagnificationForQuartzPatterns() { return printSession ? 1.0 : magnification; }
+
+longRect* GraphicsPort::GetGraphicsPortlongRect() { return &portRect; }
+
+void GraphicsPort::ChangeGraphicsPortDimensions(longRect r) {
+    FlushPort();
+    SetDeviceFromRect(r);
+    deviceOffsetX = deviceOffsetY = 0;
+    currentWorldX = currentWorldY = 0;
+    currentDeviceH = currentDeviceV = 0;
+}
+
+void GraphicsPort::ChangeGraphicsPortDimensions(longRect r, DFPRect d) {
+    FlushPort();
+    MatchDFPRectIfDeviateFromNearest(&d, &r);
+    ChangeGraphicsPortDimensions(r);
+}
+
+void GraphicsPort::ShrinkGraphicsPortDimensions(double left, double right, double top, double bottom) {
+    longRect r = portRect;
+    double width = (double)r.right - r.left, height = (double)r.bottom - r.top;
+    if (left > 0) r.left = Integer(r.left + left * width);
+    if (right > 0) r.right = Integer(r.right - right * width);
+    if (top > 0) r.top = Integer(r.top + top * height);
+    if (bottom > 0) r.bottom = Integer(r.bottom - bottom * height);
+    ChangeGraphicsPortDimensions(r);
+}
+
+int GraphicsPort::ModifyPortDimensions(long left, long top, long right, long bottom) {
+    FlushPort();
+    longRect r;
+    SetlongRect(&r, (int32_t)left, (int32_t)top, (int32_t)right, (int32_t)bottom);
+    SetDeviceFromRect(r);
+    deviceOffsetX = deviceOffsetY = 0;
+    currentWorldX = currentWorldY = 0;
+    currentDeviceH = currentDeviceV = 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Offscreen world
+
+void GraphicsPort::BeginDrawing(OpaqueWindowPtr* w, DeviceType) {
+    window = w;
+    if (!offscreenGWorld) return;
+    PixMapHandle pixels = GetGWorldPixMap(offscreenGWorld);
+    if (!LockPixels(pixels)) {
+        SendCharMessage("Offscreen Lock err");
+        UnlockPixels(pixels);
+        DisposeGWorld(offscreenGWorld);
+        offscreenGWorld = nullptr;
+        return;
+    }
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(offscreenGWorld, nullptr);
+    RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
+    ::RGBBackColor(&white);
+    ::RGBForeColor(&white);
+    PaintRect(&offscreenRect);
+    ::RGBForeColor(&black);
+}
+
+void GraphicsPort::EndDrawing() {
+    FlushPort();
+    if (!offscreenGWorld) return;
+    UnlockPixels(GetGWorldPixMap(offscreenGWorld));
+    SetGWorld(savedPort, savedDevice);
+}
+
+OpaqueGrafPtr* GraphicsPort::GiveMeYourGWorldAndLetMeTakeOverOwnership() {
+    OpaqueGrafPtr* w = offscreenGWorld;
+    offscreenGWorld = nullptr;
+    return w;
+}
+
+void GraphicsPort::CopyYourOffScreenIntoPort(OpaqueWindowPtr* w, long left, long top, int unused) {
+    longRect dest;
+    SetlongRect(&dest, (int32_t)left, (int32_t)top, (int32_t)(left + offscreenRect.right - offscreenRect.left),
+                (int32_t)(top + offscreenRect.bottom - offscreenRect.top));
+    CopyYourOffScreenIntoPort(w, dest, unused);
+}
+
+void GraphicsPort::CopyYourOffScreenIntoPort(OpaqueWindowPtr*, longRect dest, int) {
+    // The window module hands its port out as the current port while it draws; the copy
+    // goes there (colour-table seeds are meaningless for direct-colour pixels).
+    if (!offscreenGWorld) return;
+    CGrafPtr target = GetQDCurrentPort();
+    if (!target || target == offscreenGWorld) return;
+    Rect d;
+    CopylongRectToRect(&dest, &d);
+    CopyBits(GetPortBitMapForCopyBits(offscreenGWorld), GetPortBitMapForCopyBits(target), &offscreenRect, &d, srcOr, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Quartz attachment
+
+void GraphicsPort::ProvideCGContextForScreenDrawingOnlyForReference(CGContext* ctx, longRect* rect) {
+    quartzContext = ctx;
+    if (rect) screenReferenceRect = *rect;
+    if (!ctx) return;
+    atsuiTextMode = 1;
+    if (ownsColourSpace && colourSpace) {
+        CGColorSpaceRelease(colourSpace);
+    } else if (colourSpace) {
+        // A copy shares its source's space; it makes its own so that the context it is
+        // given is configured like any other (the shared one stays with the source).
+        SendCharMessage("@ sd c 4567L");
+    }
+    colourSpace = CGColorSpaceCreateDeviceRGB();
+    ownsColourSpace = colourSpace ? 1 : 0;
+    CGContextSetFillColorSpace(ctx, colourSpace);
+    CGContextSetStrokeColorSpace(ctx, colourSpace);
+    CGContextSetLineJoin(ctx, kCGLineJoinRound);
+    CGContextSetLineCap(ctx, kCGLineCapRound);
+}
+
+CGContext* GraphicsPort::GetCGContextForPort() { return quartzContext; }
+int GraphicsPort::IsPortInQuickDrawState() { return quartzContext == nullptr; }
+
+void GraphicsPort::SetCoreGraphicsFloatPixShift(float x, float y) {
+    pixelShiftX = x;
+    pixelShiftY = y;
+}
+
+void GraphicsPort::ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(double subSize, double superSize, double subOffset,
+                                                                                           double superOffset, const char* greekFont,
+                                                                                           OpaqueGrafPtr* printPort,
+                                                                                           OpaquePMPrintSession* session) {
+    subscriptSize = subSize;
+    superscriptSize = superSize;
+    subscriptOffset = subOffset;
+    superscriptOffset = superOffset;
+    if (greekFont) std::snprintf(greekFontName, sizeof greekFontName, "%s", greekFont);
+    printGraphicsPort = printPort;
+    printSession = session;
+}
+
+OpaqueWindowPtr* GraphicsPort::GetWindowPointerForGraphicsPort() { return window; }
+void GraphicsPort::SetUseRegionMaskWhenPlacingRotatedTextInPict(int on) { useRegionMaskForRotatedText = on; }
+void GraphicsPort::SetSystemError() { systemError = 1; }
+int GraphicsPort::GetPseudoPixelSize() { return pseudoPixelSize; }

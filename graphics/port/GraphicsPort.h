@@ -1,0 +1,329 @@
+#pragma once
+// GraphicsPort: the one drawing abstraction every chart, axis, legend, palette preview and
+// page object draws through. A port couples a device rectangle (pixels of the current
+// QuickDraw port, of an attached Quartz context or of its own offscreen world) with a world
+// of doubles (linear, logarithmic or reversed per axis, with device offsets), and carries
+// the pen, colour, opacity, text and polyline state that every drawing operation reads.
+//
+// Each operation has two branches: Quartz while a context is attached (every integer device
+// point handed to Quartz gets the pixel shift, 0.5 by default), QuickDraw otherwise, on
+// whatever QuickDraw port the caller made current. Device coordinates stay 32-bit in both.
+// The port has no virtual operations; subsystems that add drawing (text, markers, geometry)
+// declare their members here and define them in their own source files.
+#include "foundation/records/RectangleRecords.h"
+#include "foundation/numeric/PlaneRecords.h"
+#include "graphics/color/RGBColMod.h"
+#include "platform/core/MacTypes.h"
+#include "platform/draw/DrawTypes.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/draw/Quartz.h"
+
+#include <cstdint>
+#include <vector>
+
+struct OpaqueWindowPtr;
+struct OpaquePMPrintSession;
+
+// The kind of device a drawing is for; taken and not used by the port.
+typedef int DeviceType;
+// The four axis sides whose lines are drawn last.
+enum WhichAxisAreWeGoingToDraw : int { kLowerXAxis = 0, kUpperXAxis = 1, kLeftYAxis = 2, kRightYAxis = 3 };
+// Fixed crosses of Symbol(SymbolType, int).
+typedef int SymbolType;
+
+// One node of the polyline builder, in device pixels: vertical first.
+struct PolyLineNode {
+    int32_t v;
+    int32_t h;
+};
+// A node made from an undefined world value: the line breaks there.
+inline constexpr int32_t kPolyLineGapNodeV = 2147483647;
+
+// One delayed axis line (DrawDelayedAxesLines draws the stored ones last).
+struct DelayedAxisLine {
+    uint8_t stored = 0;
+    int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int32_t thickness = 1;
+    RGBColor colour = {0, 0, 0};
+    int antialias = 1;
+};
+
+class PlainPolygon;
+
+class GraphicsPort {
+public:
+    // ---- construction and lifecycle
+    explicit GraphicsPort(longRect rect);
+    GraphicsPort(longRect rect, DFPRect exact);
+    GraphicsPort(long left, long top, long right, long bottom);
+    // Offscreen world of the given depth (1 or 32); top and left must be 0.
+    GraphicsPort(longRect rect, int depth, int* ok);
+    // A second port with the source's settings (chart drawers draw through it).
+    explicit GraphicsPort(GraphicsPort* source);
+    GraphicsPort(const GraphicsPort&) = delete;
+    GraphicsPort& operator=(const GraphicsPort&) = delete;
+    ~GraphicsPort();
+
+    // ---- world and orientation
+    int World(double xmin, double ymin, double xmax, double ymax);
+    void AxisOrientation(int reverseX, int reverseY);
+    void GetAxisOrientation(int* reverseX, int* reverseY);
+
+    // ---- logarithmic axes
+    int SetGraphicsPortInLogarithmicModeForX(int on, double min, double max);
+    int SetGraphicsPortInLogarithmicModeForY(int on, double min, double max);
+    int AreThereAnyLogarithmicAxisInvolved();
+    int GetLogarithmicPropertiesForPort(int* logX, int* logY, double* xmin, double* xmax, double* ymin, double* ymax);
+    void SetPortTemporarilyIntoLinearMode();
+    void SwitchOffTeporaryLinearMode();
+    int Log10TransformX(double* v);
+    int Log10TransformY(double* v);
+    void Log10InverseTransformX(double* v);
+    void Log10InverseTransformY(double* v);
+
+    // ---- world to device
+    int GetIntegerCoordinates(double x, double y, int* h, int* v);
+    void GetIntegerCoorX(double x, int* h);
+    void GetIntegerCoorY(double y, int* v);
+    void GetExactFloatDeviceCoordinates(double x, double y, double* h, double* v);
+    double GetDeviceCoorX(double x);
+    double GetDeviceCoorY(double y);
+
+    // ---- device to world (device offsets are not subtracted)
+    void GetWorldCoordinates(int h, int v, double* x, double* y);
+    void GetWorldCoorX(int h, double* x);
+    int GetWorldCoorY(int v, double* y);
+    void GetCurrentDeviceCoordinatesAsRealWorldCoordinates(double* x, double* y);
+    void GetCurrentDeviceCoordinatesAsRealWorldCoordinates(long dh, long dv, double* x, double* y);
+    double GetWorldLengthInXFromIntX(int n);
+    double GetWorldLengthInXFromPointsIntX(int n);
+    double GetWorldLengthInYFromIntY(int n);
+    double GetWorldLengthInYFromPointsIntY(int n);
+    void GetCurrentIntegerDeviceCoordinates(int* h, int* v);
+
+    // ---- magnification
+    void SetPortMagnification(double magnification);
+    double GetPortMagnification();
+    double GetPortMagnificationForQuartzPatterns();
+
+    // ---- dimensions
+    longRect* GetGraphicsPortlongRect();
+    void ChangeGraphicsPortDimensions(longRect r);
+    void ChangeGraphicsPortDimensions(longRect r, DFPRect d);
+    void ShrinkGraphicsPortDimensions(double left, double right, double top, double bottom);
+    int ModifyPortDimensions(long left, long top, long right, long bottom);
+
+    // ---- offscreen world
+    void BeginDrawing(OpaqueWindowPtr* window, DeviceType device);
+    void EndDrawing();
+    OpaqueGrafPtr* GiveMeYourGWorldAndLetMeTakeOverOwnership();
+    void CopyYourOffScreenIntoPort(OpaqueWindowPtr* window, long left, long top, int unused);
+    void CopyYourOffScreenIntoPort(OpaqueWindowPtr* window, longRect dest, int unused);
+
+    // ---- Quartz attachment
+    void ProvideCGContextForScreenDrawingOnlyForReference(CGContext* ctx, longRect* rect);
+    CGContext* GetCGContextForPort();
+    int IsPortInQuickDrawState();
+    void SetCoreGraphicsFloatPixShift(float x, float y);
+    void ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(double subSize, double superSize, double subOffset,
+                                                                                 double superOffset, const char* greekFont,
+                                                                                 OpaqueGrafPtr* printPort, OpaquePMPrintSession* session);
+
+    // ---- simple accessors
+    OpaqueWindowPtr* GetWindowPointerForGraphicsPort();
+    void SetUseRegionMaskWhenPlacingRotatedTextInPict(int on);
+    void SetSystemError();
+    int GetPseudoPixelSize();
+    const longRect* GetScreenReferenceRect() const { return &screenReferenceRect; }
+    OpaqueGrafPtr* GetOffscreenGWorld() const { return offscreenGWorld; }
+
+    // ---- pen moves, world coordinates
+    void PortMoveto(double x, double y);
+    void PortMovetoStartStackingEvenIfQuickDraw(double x, double y);
+    void Drawto(double x, double y);
+    void PortMovetoSwapXY(double x, double y);
+    void DrawtoSwapXY(double x, double y);
+    void Direct_Moveto(double x, double y);
+    void Direct_Move(double dx, double dy);
+
+    // ---- pen moves, device coordinates
+    void MoveTo(int h, int v);
+    void LineTo(int h, int v);
+    void Move(int dh, int dv);
+    void moveR(long dh, long dv);
+    void Direct_moveR(long dh, long dv);
+    void lineR(long dh, long dv);
+    void moveRStartLine(long dh, long dv);
+    void DrawLineInDeviceCoordinates(long startH, long startV, long endH, long endV);
+    void FillInCurrentDeviceCoordinates(long* h, long* v);
+    void EnshureBoundsRectEncapsulateDeviceCoordinates(DFPRect* r);
+
+    // ---- polyline builder
+    int StartStackingLineDrawingCommands(double x, double y);
+    void StartStackingLineScreenCoordinateDrawingCommands(int h, int v);
+    int StackNewLineNode(double x, double y);
+    int StackNewLineNodeDeviceCoordinates(long h, long v);
+    int StackNewScreenCoordinateLineNode(int h, int v);
+    void StackNewLineNodeDeviceCoordinatesRelative(long dh, long dv);
+    int GetNumberOfPointsInPolylineBuilder();
+    // Node i (0-based) of the open polyline; 0 when there is none.
+    int GetPolyLineNode(int i, PolyLineNode* node);
+    void SetRetainThePolyLineBuilderTo(int on);
+    void SetPolyLineBuilderUsesDFPPoint(int on);
+    int GetPolyLineBuilderUsesDFPPoint();
+    void KillExistingPolyLineSegmentIfAny();
+    int KillPolyLineBuilder();
+    int FlushPort();
+    void DrawPolyLine(const char* mask);
+    void RemoveSuperfluousPointsInPolyLineBuilder();
+    void IfAllYsAreSameExtendLineToThese(double x1, double x2);
+
+    // ---- pen, colour, opacity
+    void RGBForeColor(const RGBColor* c);
+    void RGBForeColor(const RGBColor* c, float alpha);
+    void RGBPencolor(RGBColMod* m);
+    void RGBForeColorReduceLightness(const RGBColor* c, double factor);
+    // The colour last set by the colour calls; shapes, fills and arrows read it back.
+    void GetPenColor(RGBColor* c) const { *c = penColour.colour; }
+    RGBColMod* GetPenColorMod() { return &penColour; }
+    RGBColMod* GetTextColorMod() { return &textColour; }
+    void SetPortOpaqueness(float line, float fill, float axis);
+    void SetPortOpaquenessReturnCurrent(float* line, float* fill, float* axis);
+    void GetPortOpaqueness(float* line, float* fill, float* axis);
+    void SetPortIntoAxisDrawnMode(int on);
+    int PenThickness(int w, int h);
+    void SetPenThicknessScalingState(int* scaleOn);
+    void GetPenSize(int* width, int* height) const { *width = penWidth; *height = penHeight; }
+    void GetRequestedPenThickness(int* w, int* h) const { *w = requestedPenWidth; *h = requestedPenHeight; }
+    float GetQuartzLineWidth() const { return quartzLineWidth; }
+
+    // ---- Quartz graphics state
+    void SaveAndSetCGGraphicsStateToNoAntialias();
+    void RestoreCGGraphicsState();
+    void SetUpShadow(double dx, double dy, double blur);
+    void AddPathToClippingRegion();
+    void AddRectangeToCGClippingPath(double x1, double y1, double x2, double y2);
+    void SetBackroundToOpaque();
+    void SetBackroundToTransparent();
+
+    // ---- delayed axis lines
+    void InitDelayedAxisDataRecord();
+    void StoreAxisLineForDelayedDraw(double x1, double y1, double x2, double y2, long thickness, const RGBColor* colour, int antialias,
+                                     WhichAxisAreWeGoingToDraw axis);
+    void DrawDelayedAxesLines();
+    const DelayedAxisLine* GetDelayedAxisLine(int axis) const { return (axis >= 0 && axis < 4) ? &delayedAxis[axis] : nullptr; }
+
+    // ---- overlap tests: the polygon in world units is converted to device pixels in place
+    int AnyOverlapBetweenDevicelongRectAndPolygon(longRect* r, PlainPolygon* p);
+    int AnyOverlapBetweenPolygons(PlainPolygon* a, PlainPolygon* b);
+
+    // ---- fixed crosses
+    void Symbol(SymbolType type, int s);
+    void Symbol(int type);
+
+    // ---- line types and smoothing
+    void DrawPolyLineUsingCharArrayPolyLineAndCharVectHasBeenChecked(const char* mask);
+    void DrawPolyLineUsingCharArrayPolyLineAndCharVectHasBeenCheckedForCG(const char* mask);
+    void DrawSegment(int* position, int* end, const char* mask, int startH, int startV, int endH, int endV, double length);
+    int MapSegTableToActualCoordinates(longRect* entry, long startH, long startV, long endH, long endV, double slope, double intercept);
+    void DrawPolyLineIfSegmentKillAfterDrawAndSkipIfNullLinetype(const char* mask);
+    void SmoothPolyLineBuilder(long steps);
+    void DrawPolyLineSmooth(long steps);
+
+private:
+    void SetDefaults();
+    void SetDeviceFromRect(const longRect& r);
+    // Logarithmically transformed world values to device pixels (reversal and offsets applied).
+    int32_t MapTransformedX(double x) const;
+    int32_t MapTransformedY(double y) const;
+    void PenAdjust(int* h, int* v) const;                         // QuickDraw half-pen shift
+    int PushNode(int32_t h, int32_t v);
+    void FreeBuilder();
+    void StrokeBuilderSolid();
+    void StrokeNodesSolid(const std::vector<PolyLineNode>& nodes);
+    void ApplyQuartzColour(const RGBColor* c, float strokeAlpha, float fillAlpha);
+    void MoveToWorldPoint(double x, double y, int lineTo);
+
+    // Back-end and device
+    CGContext* quartzContext = nullptr;
+    CGColorSpaceRef colourSpace = nullptr;
+    int ownsColourSpace = 0;
+    float pixelShiftX = 0.5f, pixelShiftY = 0.5f;
+    longRect screenReferenceRect = {};
+    OpaqueGrafPtr* printGraphicsPort = nullptr;
+    OpaquePMPrintSession* printSession = nullptr;
+    OpaqueGrafPtr* offscreenGWorld = nullptr;
+    Rect offscreenRect = {};
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    OpaqueWindowPtr* window = nullptr;
+    int systemError = 0;
+    int pseudoPixelSize = 1;
+
+    // Geometry and mapping
+    longRect portRect = {};
+    double deviceLeft = 0, deviceRight = 1, deviceTop = 0, deviceBottom = 1;
+    int32_t iDeviceLeft = 0, iDeviceRight = 1, iDeviceTop = 0, iDeviceBottom = 1;
+    double deviceWidth = 1, deviceHeight = 1;
+    double worldXmin = 0, worldXmax = 1, worldYmin = 0, worldYmax = 1;
+    double worldWidth = 1, worldHeight = 1;
+    double unitsPerPixelX = 1, unitsPerPixelY = 1;
+    int reversedX = 0, reversedY = 0;
+    int32_t deviceOffsetX = 0, deviceOffsetY = 0;
+    double magnification = 1.0;
+    longRect axisClipRect = {};
+    double axisClipWorld[4] = {0, 0, 0, 0};
+
+    // Logarithmic axes
+    struct LogAxis {
+        int on = 0;
+        int saved = 0;
+        double min = 1, log10Min = 0, max = 10, log10Max = 1;
+        double range = 9, logRange = 1;
+        double inverseRange = 1.0 / 9, inverseLogRange = 1;
+    };
+    LogAxis logX, logY;
+    int Log10Transform(const LogAxis& a, double* v);
+    void Log10Inverse(const LogAxis& a, double* v);
+    int SetLogMode(LogAxis& a, int on, double min, double max);
+
+    // Current position
+    double currentWorldX = 0, currentWorldY = 0;
+    int32_t currentDeviceH = 0, currentDeviceV = 0;
+
+    // Pen, colour and Quartz state
+    RGBColMod penColour{0, 0, 0};
+    int requestedPenWidth = -1, requestedPenHeight = -1;
+    int penWidth = 1, penHeight = 1;
+    float quartzLineWidth = 1.0f;
+    float lineOpacity = 1.0f, fillOpacity = 1.0f, axisOpacity = 1.0f;
+    int axisDrawnMode = 0;
+    int fixedAlphaSet = 0;
+    double fixedAlpha = 1.0;
+    int antialiasSuspended = 0;
+    DelayedAxisLine delayedAxis[4];
+
+    // Polyline state
+    // The nodes of the open polyline; hasBuilder tells an empty open polyline from none.
+    std::vector<PolyLineNode> builderNodes;
+    int hasBuilder = 0;
+    int builderUsesDFPPoints = 0;
+    int retainBuilder = 0;
+    PolyHandle recordedPolygon = nullptr;
+
+    // Text state
+    unsigned char fontName[256] = {};
+    int16_t fontFamilyNumber = 0;
+    int textSize = 12;
+    int fontStyle = 0;
+    RGBColMod textColour{0, 0, 0};
+    double textRotationAngle = 0;
+    int16_t atsuiTextMode = 0;
+    int greekRunActive = 0;
+    int lastStringWidth = 0;
+    int useRegionMaskForRotatedText = 0;
+    double subscriptSize = 80, superscriptSize = 80, subscriptOffset = 50, superscriptOffset = 60;
+    char greekFontName[128] = {};
+
+    friend class GraphicsPortTestAccess;
+};
