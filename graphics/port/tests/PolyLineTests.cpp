@@ -1,0 +1,193 @@
+// Pen moves and the polyline builder: when the pending line is stroked, what the builder
+// keeps, the half-pen shift of QuickDraw, gaps, and the same line in both modes.
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::vector<PolyLineNode> Nodes(GraphicsPort* port) {
+    std::vector<PolyLineNode> out;
+    PolyLineNode n;
+    for (int i = 0; port->GetPolyLineNode(i, &n); ++i) out.push_back(n);
+    return out;
+}
+
+TEST(PolyLine, PendingLineIsStrokedAtTheColourChangeNotBefore) {
+    PortDrawing d(40, 40, true);
+    TraceRecorder trace;
+    d.port->PortMoveto(0, 0);
+    d.port->Drawto(10, 10);
+    d.port->Drawto(20, 5);
+    EXPECT_EQ(trace.Count("stroke"), 0);
+    RGBColor red{65535, 0, 0};
+    d.port->RGBForeColor(&red);
+    EXPECT_EQ(trace.Count("stroke"), 1);
+    // Stroked black: the colour that was in force while the points were added.
+    const DrawTraceRecord* s = trace.Last("stroke");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->strokeColor[0], 0);
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 0);
+}
+
+TEST(PolyLine, DrawtoWithoutPolylineMovesButDrawsNothingInQuartz) {
+    PortDrawing d(40, 40, true);
+    TraceRecorder trace;
+    d.port->Drawto(10, 30);
+    int h, v;
+    d.port->GetCurrentIntegerDeviceCoordinates(&h, &v);
+    EXPECT_EQ(h, 10);
+    EXPECT_EQ(v, 10);
+    d.port->FlushPort();
+    EXPECT_EQ(trace.Count("stroke"), 0);
+}
+
+TEST(PolyLine, HalfPenShiftInQuickDrawOnly) {
+    for (bool quartz : {false, true}) {
+        PortDrawing d(40, 40, quartz);
+        d.port->PenThickness(3, 3);
+        d.port->StartStackingLineScreenCoordinateDrawingCommands(10, 10);
+        PolyLineNode n;
+        ASSERT_EQ(d.port->GetPolyLineNode(0, &n), 1);
+        EXPECT_EQ(n.h, quartz ? 10 : 9);
+        EXPECT_EQ(n.v, quartz ? 10 : 9);
+        d.port->KillPolyLineBuilder();
+    }
+}
+
+TEST(PolyLine, SuperfluousPointsAreRemoved) {
+    PortDrawing d(40, 40, true);
+    const int pts[][2] = {{0, 0}, {5, 0}, {10, 0}, {10, 0}, {10, 7}};
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(pts[0][0], pts[0][1]);
+    for (int i = 1; i < 5; ++i) d.port->StackNewScreenCoordinateLineNode(pts[i][0], pts[i][1]);
+    d.port->RemoveSuperfluousPointsInPolyLineBuilder();
+    std::vector<PolyLineNode> n = Nodes(d.port);
+    ASSERT_EQ(n.size(), 3u);
+    EXPECT_EQ(n[0].h, 0);
+    EXPECT_EQ(n[1].h, 10);
+    EXPECT_EQ(n[1].v, 0);
+    EXPECT_EQ(n[2].v, 7);
+    // Sloped runs and a vertical run turning back keep their points.
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(0, 0);
+    d.port->StackNewScreenCoordinateLineNode(1, 1);
+    d.port->StackNewScreenCoordinateLineNode(2, 2);
+    d.port->StackNewScreenCoordinateLineNode(2, 10);
+    d.port->StackNewScreenCoordinateLineNode(2, 5);
+    d.port->RemoveSuperfluousPointsInPolyLineBuilder();
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 5);
+    d.port->KillPolyLineBuilder();
+}
+
+TEST(PolyLine, RetainedBuilderSurvivesFlushesUntilReleased) {
+    PortDrawing d(40, 40, true);
+    TraceRecorder trace;
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(1, 1);
+    d.port->StackNewScreenCoordinateLineNode(30, 30);
+    d.port->SetRetainThePolyLineBuilderTo(1);
+    EXPECT_NE(d.port->FlushPort(), 0);
+    d.port->KillExistingPolyLineSegmentIfAny();
+    EXPECT_EQ(trace.Count("stroke"), 0);
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 2);
+    d.port->SetRetainThePolyLineBuilderTo(0);
+    EXPECT_EQ(d.port->FlushPort(), 0);
+    EXPECT_EQ(trace.Count("stroke"), 1);
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 0);
+}
+
+TEST(PolyLine, NewScreenLineDiscardsAndNewWorldLineDrawsThePendingOne) {
+    PortDrawing d(40, 40, true);
+    TraceRecorder trace;
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(1, 1);
+    d.port->StackNewScreenCoordinateLineNode(30, 30);
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(2, 2);
+    EXPECT_EQ(trace.Count("stroke"), 0);
+    d.port->StackNewScreenCoordinateLineNode(30, 2);
+    d.port->StartStackingLineDrawingCommands(5, 5);
+    EXPECT_EQ(trace.Count("stroke"), 1);
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 1);
+}
+
+TEST(PolyLine, BlankMaskDrawsNothingAndFreesTheLine) {
+    PortDrawing d(40, 40, true);
+    TraceRecorder trace;
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(1, 1);
+    d.port->StackNewScreenCoordinateLineNode(30, 30);
+    d.port->DrawPolyLine(std::string(64, ' ').c_str());
+    EXPECT_EQ(trace.Count("stroke"), 0);
+    EXPECT_EQ(d.port->GetNumberOfPointsInPolylineBuilder(), 0);
+}
+
+// An undefined value makes a gap: the line breaks there in both modes instead of
+// running to a point far off the device.
+TEST(PolyLine, GapNodeSplitsTheLineInBothModes) {
+    for (bool quartz : {false, true}) {
+        PortDrawing d(60, 60, quartz);
+        d.port->PortMoveto(10, 50);  // device (10, 10)
+        d.port->Drawto(30, 50);
+        int h0, v0;
+        d.port->GetCurrentIntegerDeviceCoordinates(&h0, &v0);
+        EXPECT_EQ(d.port->StackNewLineNode(UNDEFINED_VALUE, 20), 1);
+        int h1, v1;
+        d.port->GetCurrentIntegerDeviceCoordinates(&h1, &v1);
+        EXPECT_EQ(h0, h1);
+        EXPECT_EQ(v0, v1);
+        d.port->Drawto(30, 30);  // device (30, 30)
+        d.port->Drawto(50, 30);
+        d.port->FlushPort();
+        EXPECT_TRUE(d.Inked(20, 10)) << quartz;
+        EXPECT_TRUE(d.Inked(40, 30)) << quartz;
+        EXPECT_FALSE(d.Inked(30, 20)) << quartz;  // no join across the gap
+        EXPECT_FALSE(d.Inked(45, 5)) << quartz;
+    }
+}
+
+TEST(PolyLine, SameLineInQuickDrawAndQuartzAgreesWithinTolerance) {
+    PortDrawing qd(80, 60, false), cg(80, 60, true);
+    const double pts[][2] = {{5, 5}, {70, 20}, {40, 55}, {10, 30}, {75, 50}};
+    for (PortDrawing* d : {&qd, &cg}) {
+        d->MakeCurrent();
+        d->port->PenThickness(2, 2);
+        d->port->PortMoveto(pts[0][0], pts[0][1]);
+        for (int i = 1; i < 5; ++i) d->port->Drawto(pts[i][0], pts[i][1]);
+        d->port->FlushPort();
+    }
+    int inkedQD = 0, inkedCG = 0, differ = 0;
+    for (int v = 0; v < 60; ++v)
+        for (int h = 0; h < 80; ++h) {
+            bool a = qd.Inked(h, v), b = cg.Inked(h, v);
+            inkedQD += a;
+            inkedCG += b;
+            if (a != b) {
+                // A pixel that differs must have the other mode's ink right beside it.
+                bool near = false;
+                for (int dv = -1; dv <= 1 && !near; ++dv)
+                    for (int dh = -1; dh <= 1 && !near; ++dh) {
+                        int hh = h + dh, vv = v + dv;
+                        if (hh < 0 || vv < 0 || hh >= 80 || vv >= 60) continue;
+                        near = a ? cg.Inked(hh, vv) : qd.Inked(hh, vv);
+                    }
+                differ += !near;
+            }
+        }
+    EXPECT_GT(inkedQD, 300);
+    EXPECT_NEAR(inkedCG, inkedQD, inkedQD / 3);
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(PolyLine, ExtendsAFlatLineToTheGivenEnds) {
+    PortDrawing d(100, 40, true);
+    d.port->PortMoveto(20, 10);
+    d.port->Drawto(30, 10);
+    d.port->IfAllYsAreSameExtendLineToThese(0, 100);
+    std::vector<PolyLineNode> n = Nodes(d.port);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].h, 0);
+    EXPECT_EQ(n[1].h, 100);
+    EXPECT_EQ(n[1].v, 30);
+    d.port->KillPolyLineBuilder();
+}
+
+}  // namespace
