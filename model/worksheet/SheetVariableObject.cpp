@@ -1,0 +1,1035 @@
+// Column storage of the worksheet model.
+#include "model/worksheet/SheetVariableObject.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/dates/DateStrings.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
+#include "foundation/text/StringUtilities.h"
+#include "foundation/text/TextEncodings.h"
+#include "model/worksheet/BigEndianBuffer.h"
+#include "platform/core/TextConversion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <new>
+#include <strings.h>
+#include <string>
+#include <vector>
+
+namespace {
+double* NewUndefinedArray(int32_t slots)
+{
+    if (slots <= 0) return nullptr;
+    double* a = new (std::nothrow) double[static_cast<size_t>(slots)];
+    if (a) std::fill(a, a + slots, UNDEFINED_VALUE);
+    return a;
+}
+} // namespace
+
+size_t StoredTextValueLength(const char* text)
+{
+    if (!text) return 0;
+    size_t n = std::strlen(text);
+    if (n <= kMaximumTextValueLength) return n;
+    return UTF8CutLength(std::string_view(text, n), kMaximumTextValueLength);
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+BXSheetVariableObject::BXSheetVariableObject(int32_t initial, int32_t growthSlots, VariableDescription* d, int* ok)
+    : initialAllocation(initial < 2 ? 2 : initial), growth(growthSlots < 0 ? 0 : growthSlots), description(d)
+{
+    int made = 1;
+    if (!description) {
+        description = new (std::nothrow) VariableDescription(&made);
+        if (!description) made = 0;
+    }
+    if (ok) *ok = made;
+}
+
+BXSheetVariableObject::BXSheetVariableObject(int32_t initial, int32_t growthSlots, BXSubVariableType subType, int* ok)
+    : BXSheetVariableObject(initial, growthSlots, static_cast<VariableDescription*>(nullptr), ok)
+{
+    if (!description) return;
+    if (subType == kBXSubText) description->SetVariableType(kBXText, kBXSubText);
+    else if (subType == kBXSubBytes) description->SetVariableType(kBXNumber, kBXSubBytes);
+    else description->SetVariableType(kBXNumber, kBXSubNumbers);
+}
+
+BXSheetVariableObject::~BXSheetVariableObject()
+{
+    switch (GetVariableSubType()) {
+    case kBXSubNumbers:
+        if (texts) SendCharMessage("TheTextValues should be NULL");
+        if (bytes) SendCharMessage("Unsign char should be NULL");
+        break;
+    case kBXSubBytes:
+        if (numbers) SendCharMessage("TheDFPValues should be NULL");
+        if (texts) SendCharMessage("TheTextValues should be NULL");
+        break;
+    case kBXSubText:
+        if (numbers) SendCharMessage("TheDFPValues should be NULL");
+        if (bytes) SendCharMessage("Unsign char should be NULL");
+        break;
+    default:
+        SendCharMessage("Wrong Subtype");
+        break;
+    }
+    delete[] numbers;
+    delete[] bytes;
+    delete texts;
+    delete description;
+    delete valueColors;
+}
+
+int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(char* buffer)
+{
+    return PopulateVariableDescriptionFromBuffer(buffer, static_cast<size_t>(-1) / 2);
+}
+
+int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(char* buffer)
+{
+    return PopulateVariableDescriptionFromBufferNew2_0(buffer, static_cast<size_t>(-1) / 2);
+}
+
+int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(const char* buffer, size_t length)
+{
+    int ok = 0;
+    VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, &ok);
+    if (!d) return 0;
+    delete description;
+    description = d;
+    return ok;
+}
+
+int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(const char* buffer, size_t length)
+{
+    int ok = 0;
+    VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, 0, &ok);
+    if (!d) return 0;
+    delete description;
+    description = d;
+    return ok;
+}
+
+int BXSheetVariableObject::LoadTheDataFromBuffer(char* buffer)
+{
+    return LoadTheDataFromBuffer(buffer, static_cast<size_t>(-1) / 2);
+}
+
+int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t length)
+{
+    if (!buffer) return 0;
+    BigEndianReader r(buffer, length);
+    int32_t n = 0;
+    if (!r.I32(&n) || n < 0) return 0;
+    if (IsNumbers()) {
+        if (static_cast<uint64_t>(n) * 8 > r.Left()) return 0;
+        if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
+        double* a = NewUndefinedArray(n + growth);
+        if (!a && n + growth > 0) return 0;
+        for (int32_t i = 0; i < n; ++i) r.F64(&a[i]);
+        delete[] numbers;
+        numbers = a;
+        capacity = n + growth;
+        largestIndex = n - 1;
+        CleanYourself();
+        return 1;
+    }
+    if (IsText()) {
+        // Each entry takes at least its 2-byte length.
+        if (static_cast<uint64_t>(n) * 2 > r.Left()) return 0;
+        int ok = 0;
+        SearchableBxNamedObjectList* list = new (std::nothrow)
+            SearchableBxNamedObjectList(n, buffer + 4, length - 4, &ok);
+        if (!list) return 0;
+        if (!ok || list->Howmany() != n) {
+            delete list;
+            return 0;
+        }
+        delete texts;
+        texts = list;
+        capacity = n;
+        largestIndex = n - 1;
+        return 1;
+    }
+    return 0;
+}
+
+int32_t BXSheetVariableObject::GetLargestNumberOfObjectIndexSetInVariable()
+{
+    if (IsText()) largestIndex = texts ? texts->Howmany() - 1 : -1;
+    return largestIndex;
+}
+
+void BXSheetVariableObject::CleanYourself()
+{
+    if (!IsNumbers() || !numbers || capacity <= 0 || numbers[capacity - 1] != UNDEFINED_VALUE) return;
+    int32_t last = capacity - 1;
+    while (last >= 0 && numbers[last] == UNDEFINED_VALUE) --last;
+    int32_t k = last >= 0 ? last + 1 : 1;
+    if (k + 4 >= capacity) return;
+    double* a = new (std::nothrow) double[static_cast<size_t>(k + 4)];
+    if (!a) return;
+    std::memcpy(a, numbers, sizeof(double) * static_cast<size_t>(k + 4));
+    delete[] numbers;
+    numbers = a;
+    capacity = k + 4;
+    largestIndex = k;
+}
+
+// ---- storage growth --------------------------------------------------------------------------
+
+int BXSheetVariableObject::GrowNumbers(int32_t slots)
+{
+    if (slots <= capacity && numbers) return 1;
+    double* a = NewUndefinedArray(slots);
+    if (!a) return 0;
+    if (numbers) std::memcpy(a, numbers, sizeof(double) * static_cast<size_t>(std::min(capacity, slots)));
+    delete[] numbers;
+    numbers = a;
+    capacity = slots;
+    return 1;
+}
+
+int BXSheetVariableObject::EnsureTextList()
+{
+    if (texts) return 1;
+    texts = new (std::nothrow) SearchableBxNamedObjectList();
+    return texts ? 1 : 0;
+}
+
+void BXSheetVariableObject::RefreshTextCapacity()
+{
+    capacity = texts ? texts->Howmany() : 0;
+}
+
+// Appends empty entries up to the given count; a failure part-way removes what was
+// appended, so the column keeps its old list and texts.
+int BXSheetVariableObject::GrowTexts(int32_t entries)
+{
+    if (!EnsureTextList()) return 0;
+    int32_t before = texts->Howmany();
+    while (texts->Howmany() < entries) {
+        int ok = 0;
+        if (!texts->Insert("", &ok) || !ok) {
+            while (texts->Howmany() > before) texts->DeleteObjectAbsolutePos(texts->Howmany() - 1);
+            RefreshTextCapacity();
+            return 0;
+        }
+    }
+    RefreshTextCapacity();
+    return 1;
+}
+
+// ---- values ------------------------------------------------------------------------------------
+
+double BXSheetVariableObject::TextAsNumber(const char* text)
+{
+    double v = UNDEFINED_VALUE;
+    if (!text || !text[0]) return UNDEFINED_VALUE;
+    if (!LegalFloatingPointValue(text, &v)) return UNDEFINED_VALUE;
+    return v;
+}
+
+double BXSheetVariableObject::GetDFPValue(int32_t position)
+{
+    if (position < 0 || position > largestIndex) return UNDEFINED_VALUE;
+    switch (GetVariableSubType()) {
+    case kBXSubNumbers:
+        return numbers && position < capacity ? numbers[position] : UNDEFINED_VALUE;
+    case kBXSubBytes:
+        return bytes && position < capacity && bytes[position] != 255 ? bytes[position] : UNDEFINED_VALUE;
+    case kBXSubText:
+        return texts && position < texts->Howmany() ? TextAsNumber(texts->GetPointerToTextAbsolutePos(position))
+                                                    : UNDEFINED_VALUE;
+    default:
+        return UNDEFINED_VALUE;
+    }
+}
+
+double BXSheetVariableObject::GetDFPValueInDefaultUnit(int32_t position)
+{
+    double v = GetDFPValue(position);
+    BXNumericUnitType type = 0;
+    BXNumericUnit unit = 0;
+    double multiplier = 1;
+    description->GetVariableUnit(&type, &unit, &multiplier);
+    if (type != 0 && v != UNDEFINED_VALUE && TheGlobalApplicationClass)
+        v = TheGlobalApplicationClass->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
+    return v;
+}
+
+int BXSheetVariableObject::StoreNumberAsText(int32_t position, double value)
+{
+    char text[64];
+    ::realtostr(text, sizeof text, value);
+    return SetTextValue(position, text);
+}
+
+int BXSheetVariableObject::SetDFPValue(int32_t position, double value)
+{
+    if (position < 0) return 0;
+    if (IsText()) {
+        if (value == UNDEFINED_VALUE) {
+            SendCharMessage("Wrong type my friend");
+            return 0;
+        }
+        return StoreNumberAsText(position, value);
+    }
+    if (!IsNumbers()) {
+        SendCharMessage("Wrong type my friend");
+        return 0;
+    }
+    if (numbers && position < capacity) {
+        numbers[position] = value;
+        if (position > largestIndex) largestIndex = position;
+        return 1;
+    }
+    if (!numbers) {
+        int64_t initial = initialAllocation;
+        if (position >= initial) initial += position;
+        if (initial > 0x7FFFFFFF) return 0;
+        double* a = NewUndefinedArray(static_cast<int32_t>(initial));
+        if (!a) return 0;
+        numbers = a;
+        initialAllocation = static_cast<int32_t>(initial);
+        capacity = initialAllocation;
+    } else {
+        if (static_cast<int64_t>(position) + growth > 0x7FFFFFFF || !GrowNumbers(position + growth)) return 0;
+    }
+    numbers[position] = value;
+    largestIndex = position;
+    return 1;
+}
+
+int BXSheetVariableObject::SetDFPValues(int32_t start, const double* values, int32_t count)
+{
+    if (start < 0 || count < 0 || !values) return 0;
+    if (count == 0) return 1;
+    if (IsText()) {
+        // Every value is stored as its text; an undefined value leaves an empty text.
+        for (int32_t j = 0; j < count; ++j) {
+            int stored = values[j] == UNDEFINED_VALUE ? SetTextValue(start + j, "")
+                                                      : StoreNumberAsText(start + j, values[j]);
+            if (!stored) return 0;
+        }
+        return 1;
+    }
+    if (!IsNumbers()) {
+        SendCharMessage("Wrong type my friend");
+        return 0;
+    }
+    int64_t end = static_cast<int64_t>(start) + count;
+    if (numbers && end < capacity) {
+        std::memcpy(numbers + start, values, sizeof(double) * static_cast<size_t>(count));
+        if (end - 1 > largestIndex) largestIndex = static_cast<int32_t>(end - 1);
+        return 1;
+    }
+    if (numbers) {
+        if (end + growth > 0x7FFFFFFF || !GrowNumbers(static_cast<int32_t>(end + growth))) return 0;
+    } else {
+        int64_t initial = initialAllocation;
+        if (start >= initial) initial += start;
+        if (initial + count > 0x7FFFFFFF) return 0;
+        double* a = NewUndefinedArray(static_cast<int32_t>(initial + count));
+        if (!a) return 0;
+        numbers = a;
+        initialAllocation = static_cast<int32_t>(initial);
+        capacity = static_cast<int32_t>(initial + count);
+    }
+    largestIndex = static_cast<int32_t>(end - 1);
+    std::memcpy(numbers + start, values, sizeof(double) * static_cast<size_t>(count));
+    return 1;
+}
+
+char* BXSheetVariableObject::GetPointerToTextValue(int32_t position)
+{
+    if (!IsText() || !texts || position < 0 || position > largestIndex || position >= texts->Howmany())
+        return emptyText;
+    char* t = texts->GetPointerToTextAbsolutePos(position);
+    return t ? t : emptyText;
+}
+
+int BXSheetVariableObject::SetTextValue(int32_t position, const char* text)
+{
+    if (!text || position < 0) return 0;
+    if (!IsText()) {
+        SendCharMessage("Wrong type my friend  22");
+        return 0;
+    }
+    std::string cut;
+    size_t keep = StoredTextValueLength(text);
+    if (text[keep]) {
+        cut.assign(text, keep);
+        text = cut.c_str();
+        SendCharMessage("Text value cut to 32767 bytes");
+    }
+    if (!EnsureTextList()) return 0;
+    int32_t count = texts->Howmany();
+    int ok = 0;
+    if (position > count) {
+        if (!text[0]) return 1;
+        if (!texts->InsertAtAbsolutePos(position, text, nullptr, &ok) || !ok) return 0;
+    } else if (position == count) {
+        if (!texts->Insert(text, &ok) || !ok) return 0;
+    } else if (!texts->ChangeTextAbsolutePosNoResort(position, text)) {
+        SendCharMessage("SetTextVal logic err 1");
+        return 0;
+    }
+    RefreshTextCapacity();
+    if (position > largestIndex) largestIndex = position;
+    return 1;
+}
+
+int BXSheetVariableObject::SetTextValues(int32_t start, char** values, int32_t count)
+{
+    if (!values || start < 0 || count < 0) return 0;
+    if (!IsText()) {
+        SendCharMessage("Wrong type my friend  22");
+        return 0;
+    }
+    for (int32_t j = 0; j < count; ++j) {
+        const char* t = values[j] ? values[j] : "";
+        // Past the end, empty texts are still written so that later texts land in place.
+        if (!EnsureTextList()) return 0;
+        if (start + j > texts->Howmany() && !t[0]) {
+            if (!GrowTexts(start + j + 1)) return 0;
+            if (start + j > largestIndex) largestIndex = start + j;
+            continue;
+        }
+        if (!SetTextValue(start + j, t)) return 0;
+    }
+    return 1;
+}
+
+int BXSheetVariableObject::SetTextValue_OptionallyRecode_RemoveLeadingAndTrailingSpaces(int32_t position, char* text,
+                                                                                       int recode, uint32_t encoding)
+{
+    if (!text) return 0;
+    if (recode) {
+        char* copy = CreateUTF8NullTerminatedCharsFromCString(text, encoding);
+        if (copy) {
+            RemoveLeadingAndTrailingSpacesInString(copy);
+            int result = SetTextValue(position, copy);
+            delete[] copy;
+            return result;
+        }
+    }
+    RemoveLeadingAndTrailingSpacesInString(text);
+    return SetTextValue(position, text);
+}
+
+void BXSheetVariableObject::TranslateAllTextFromOldEncodingToUTF8()
+{
+    if (IsText() && texts) texts->TranslateAllTextFromOldEncodingToUTF8();
+}
+
+int BXSheetVariableObject::AreThereAnyRealDFPDataInThisVariable()
+{
+    if (!IsNumbers() || !numbers) return 0;
+    for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
+        if (numbers[i] != UNDEFINED_VALUE) return 1;
+    return 0;
+}
+
+int32_t BXSheetVariableObject::GetNumDefinedObjects()
+{
+    int32_t n = 0;
+    if (IsNumbers()) {
+        if (!numbers) return 0;
+        for (int32_t i = 0; i < capacity; ++i)
+            if (numbers[i] != UNDEFINED_VALUE) ++n;
+        return n;
+    }
+    if (IsText()) {
+        if (!texts) return 0;
+        RefreshTextCapacity();
+        for (int32_t i = 0; i < capacity; ++i) {
+            char* t = texts->GetPointerToTextAbsolutePos(i);
+            if (t && t[0]) ++n;
+        }
+        return n;
+    }
+    return 0;
+}
+
+int BXSheetVariableObject::GetMinMaxValues(double* minimum, double* maximum)
+{
+    double lo = 1e98, hi = -1e98;
+    int found = 0;
+    if (IsNumbers() && numbers) {
+        for (int32_t i = 0; i <= largestIndex && i < capacity; ++i) {
+            double v = numbers[i];
+            if (v == UNDEFINED_VALUE) continue;
+            found = 1;
+            if (v < lo) lo = v;
+            if (v > hi) hi = v;
+        }
+    } else if (IsBytes() && bytes) {
+        for (int32_t i = 0; i <= largestIndex && i < capacity; ++i) {
+            if (bytes[i] == 255) continue;
+            found = 1;
+            lo = std::min(lo, static_cast<double>(bytes[i]));
+            hi = std::max(hi, static_cast<double>(bytes[i]));
+        }
+    }
+    if (!found) lo = hi = UNDEFINED_VALUE;
+    if (minimum) *minimum = lo;
+    if (maximum) *maximum = hi;
+    return found;
+}
+
+int BXSheetVariableObject::GetTextVariableStatistics(double* stats)
+{
+    if (!stats) return 0;
+    std::fill(stats, stats + 7, 0.0);
+    if (description->GetVariableMainType() != kBXText || !texts || texts->Howmany() == 0) return 0;
+    double lo = 1e300, hi = -1e300, sum = 0, nonEmpty = 0;
+    for (int32_t i = 0; i < texts->Howmany(); ++i) {
+        char* t = texts->GetPointerToTextAbsolutePos(i);
+        double L = t ? static_cast<double>(std::strlen(t)) : 0.0;
+        lo = std::min(lo, L);
+        hi = std::max(hi, L);
+        sum += L;
+        if (L > 0.1) nonEmpty += 1;
+    }
+    stats[0] = lo;
+    stats[1] = hi;
+    stats[2] = nonEmpty > 0 ? sum / nonEmpty : 0.0;
+    stats[3] = lo + (hi - lo) * 0.5;
+    stats[4] = 0;
+    stats[5] = nonEmpty;
+    stats[6] = sum;
+    return 1;
+}
+
+void BXSheetVariableObject::FillInThevalues(int32_t start, int32_t count, double* out)
+{
+    if (!out) return;
+    for (int32_t j = 0; j < count; ++j) out[start + j] = GetDFPValueInDefaultUnit(j);
+}
+
+void BXSheetVariableObject::FillInThevaluesNoUnitConversion(int32_t start, int32_t count, double* out)
+{
+    if (!out) return;
+    if (IsNumbers() && numbers) {
+        int32_t have = std::min(count, std::min(largestIndex + 1, capacity));
+        if (have > 0) std::memcpy(out + start, numbers, sizeof(double) * static_cast<size_t>(have));
+        for (int32_t j = std::max(have, 0); j < count; ++j) out[start + j] = UNDEFINED_VALUE;
+        return;
+    }
+    for (int32_t j = 0; j < count; ++j) out[start + j] = GetDFPValue(j);
+}
+
+void BXSheetVariableObject::FillInTheDichotomousvalues(int32_t start, int32_t count, double* out)
+{
+    if (!out) return;
+    for (int32_t j = 0; j < count; ++j) {
+        double r = UNDEFINED_VALUE;
+        if (IsText()) {
+            const char* t = GetPointerToTextValue(j);
+            if (t[0]) {
+                char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+                r = std::strchr("0NFUAI", c) ? 0.0 : 1.0;
+            }
+        } else {
+            double v = GetDFPValue(j);
+            if (v != UNDEFINED_VALUE) r = v != 0.0 ? 1.0 : 0.0;
+        }
+        out[start + j] = r;
+    }
+}
+
+void BXSheetVariableObject::FillInTextPointers(int32_t start, int32_t count, char** out)
+{
+    if (!out) return;
+    char* shared = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : emptyText;
+    for (int32_t j = 0; j < count; ++j) {
+        char* t = shared;
+        if (IsText() && texts && j <= largestIndex && j < texts->Howmany()) {
+            char* s = texts->GetPointerToTextAbsolutePos(j);
+            if (s) t = s;
+        }
+        out[start + j] = t;
+    }
+}
+
+int32_t BXSheetVariableObject::GetLargestNumberOfObjectIndexSetInJointVariable(BXSheetVariableObject* other)
+{
+    if (!other || other->GetVariableSubType() != GetVariableSubType()) return 0;
+    return std::min(GetLargestNumberOfObjectIndexSetInVariable(), other->GetLargestNumberOfObjectIndexSetInVariable());
+}
+
+void BXSheetVariableObject::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(int32_t start,
+                                                                                BXSheetVariableObject* other,
+                                                                                double* outX, double* outY,
+                                                                                double addX, double addY)
+{
+    if (!other || !outX || !outY || other->GetVariableSubType() != GetVariableSubType()) return;
+    int32_t last = GetLargestNumberOfObjectIndexSetInJointVariable(other);
+    for (int32_t i = 0; i <= last; ++i) {
+        double x = GetDFPValue(i), y = other->GetDFPValue(i);
+        outX[start + i] = x == UNDEFINED_VALUE ? x : x + addX;
+        outY[start + i] = y == UNDEFINED_VALUE ? y : y + addY;
+    }
+}
+
+void BXSheetVariableObject::ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription()
+{
+    if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
+    for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
+        numbers[i] = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&numbers[i]);
+}
+
+void BXSheetVariableObject::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription()
+{
+    if (!IsNumbers() || !numbers || !TheGlobalApplicationClass) return;
+    for (int32_t i = 0; i <= largestIndex && i < capacity; ++i)
+        if (numbers[i] != UNDEFINED_VALUE)
+            numbers[i] = TheGlobalApplicationClass->GetMacOSBittPatternFromExtendedBitPattern(&numbers[i]);
+}
+
+// ---- rows -----------------------------------------------------------------------------------------
+
+int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
+{
+    if (count < 1) return 0;
+    if (IsBytes()) return 0;
+    if (IsText()) RefreshTextCapacity();
+    int64_t needed = static_cast<int64_t>(largestIndex) + count + growth + 2;
+    if (needed > 0x7FFFFFFF) return 0;
+    if (static_cast<int64_t>(largestIndex) + count < capacity - 1) return 1;
+    int32_t slots = static_cast<int32_t>(std::max<int64_t>(needed, static_cast<int64_t>(capacity) + 2));
+    if (largestIndex < 0) return 1;   // nothing stored: rows past the end are empty anyway
+    return IsText() ? GrowTexts(slots) : GrowNumbers(slots);
+}
+
+int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int single)
+{
+    if (count < 1 || position < 0) return 0;
+    if (IsBytes()) {
+        SendCharMessage("Not def typ");
+        return 0;
+    }
+    if (IsText()) RefreshTextCapacity();
+    if (position > largestIndex) return 1;
+    if (static_cast<int64_t>(largestIndex) + count >= static_cast<int64_t>(capacity) - 1) {
+        int64_t slots = single ? static_cast<int64_t>(largestIndex) + growth + 2
+                               : std::max<int64_t>(static_cast<int64_t>(largestIndex) + count + growth + 2,
+                                                   static_cast<int64_t>(capacity) + 2);
+        if (slots > 0x7FFFFFFF) return 0;
+        if (!(IsText() ? GrowTexts(static_cast<int32_t>(slots)) : GrowNumbers(static_cast<int32_t>(slots))))
+            return 0;
+    }
+    if (IsNumbers()) {
+        std::memmove(numbers + position + count, numbers + position,
+                     sizeof(double) * static_cast<size_t>(largestIndex - position + 1));
+        std::fill(numbers + position, numbers + position + count, UNDEFINED_VALUE);
+    } else {
+        for (int32_t i = largestIndex; i >= position; --i) {
+            std::string t = texts->GetPointerToTextAbsolutePos(i) ? texts->GetPointerToTextAbsolutePos(i) : "";
+            if (!texts->ChangeTextAbsolutePosNoResort(i + count, t.c_str())) {
+                SendCharMessage("Could not change na");
+                return 0;
+            }
+        }
+        for (int32_t i = position; i < position + count; ++i) {
+            if (!texts->ChangeTextAbsolutePosNoResort(i, "")) {
+                SendCharMessage("Could not change na");
+                return 0;
+            }
+        }
+    }
+    largestIndex += count;
+    RowsInsertedAtAbspos(position, count);
+    return 1;
+}
+
+int BXSheetVariableObject::InsertUndefinedOrEmptyValue(int32_t position)
+{
+    return InsertRows(position, 1, 1);
+}
+
+int BXSheetVariableObject::InsertUndefinedOrEmptyValues(int32_t position, int32_t count)
+{
+    return InsertRows(position, count, 0);
+}
+
+int BXSheetVariableObject::DeleteValue(int32_t position)
+{
+    if (IsText() && position >= 0 && position <= largestIndex && texts && position < texts->Howmany()) {
+        if (!texts->DeleteObjectAbsolutePos(position)) {
+            SendCharMessage("Could not del na");
+            return 0;
+        }
+        RefreshTextCapacity();
+        largestIndex -= 1;
+        RowsDeletedFromAbspos(position, 1);
+        return 1;
+    }
+    return DeleteValues(position, 1);
+}
+
+int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
+{
+    if (first < 0 || count < 1) return 0;
+    if (IsBytes()) {
+        SendCharMessage("Not def typ");
+        return 0;
+    }
+    if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
+    if (first > largestIndex) return 1;
+    if (count > largestIndex - first + 1) count = largestIndex - first + 1;
+    if (IsNumbers()) {
+        if (!numbers) return 1;
+        int32_t top = std::min(largestIndex + 1, capacity);
+        int32_t moved = top - (first + count);
+        if (moved > 0)
+            std::memmove(numbers + first, numbers + first + count, sizeof(double) * static_cast<size_t>(moved));
+        std::fill(numbers + std::max(first, top - count), numbers + top, UNDEFINED_VALUE);
+    } else {
+        if (!texts) return 1;
+        for (int32_t i = first; i < first + count; ++i) {
+            if (!texts->MarkItemForDeletionAbsolutePos(i)) {
+                SendCharMessage("@ not del na");
+                return 0;
+            }
+        }
+        if (!texts->DeleteAllItemsMarkedForDeletion()) {
+            SendCharMessage("@ A del w");
+            return 0;
+        }
+        RefreshTextCapacity();
+    }
+    largestIndex -= count;
+    RowsDeletedFromAbspos(first, count);
+    return 1;
+}
+
+int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count)
+{
+    if (!description) {
+        SendCharMessage("TheVariableDescription should not be NULL");
+        return 0;
+    }
+    if (!indexes || count <= 0) return 1;
+    if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
+    if (largestIndex < 0) return 1;
+    if (IsNumbers() && !numbers) return 1;
+    if (IsText() && !texts) return 1;
+    if (IsBytes() && !bytes) return 1;
+    int32_t j = 0;
+    while (j < count && indexes[j] == j) ++j;
+    if (j == count) return 1;
+    if (IsNumbers()) {
+        double* a = NewUndefinedArray(count);
+        if (!a) return 0;
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t i = indexes[k];
+            if (i >= 0 && i <= largestIndex && i < capacity) a[k] = numbers[i];
+        }
+        delete[] numbers;
+        numbers = a;
+    } else if (IsText()) {
+        SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!list) return 0;
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t i = indexes[k];
+            const char* t = "";
+            if (i >= 0 && i <= largestIndex && i < texts->Howmany() && texts->GetPointerToTextAbsolutePos(i))
+                t = texts->GetPointerToTextAbsolutePos(i);
+            int ok = 0;
+            if (!list->Insert(t, &ok) || !ok) {
+                delete list;
+                return 0;
+            }
+        }
+        delete texts;
+        texts = list;
+    } else {
+        uint8_t* a = new (std::nothrow) uint8_t[static_cast<size_t>(count)];
+        if (!a) return 0;
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t i = indexes[k];
+            a[k] = i >= 0 && i <= largestIndex && i < capacity ? bytes[i] : 255;
+        }
+        delete[] bytes;
+        bytes = a;
+    }
+    capacity = count;
+    largestIndex = count - 1;
+    return 1;
+}
+
+// ---- value colours ------------------------------------------------------------------------------------
+
+void BXSheetVariableObject::SetValueColor(int32_t first, int32_t last, const RGBColor* color)
+{
+    if (!color) return;
+    if (first < 0) first = 0;
+    if (last < first) return;
+    if (!valueColors) {
+        valueColors = new (std::nothrow) FromToColorStack();
+        if (!valueColors) return;
+    }
+    std::vector<FromToColorStruct> pieces;
+    int32_t existing = valueColors->Howmany();
+    for (int32_t i = 0; i < existing; ++i) {
+        FromToColorStruct* r = valueColors->GetItem(i);
+        if (!r || r->to < first || r->from > last) continue;
+        FromToColorStruct before = {r->from, std::min(r->to, first - 1), r->color};
+        FromToColorStruct after = {std::max(r->from, last + 1), r->to, r->color};
+        int haveBefore = before.to >= before.from, haveAfter = after.to >= after.from;
+        if (haveBefore) {
+            *r = before;
+            if (haveAfter) pieces.push_back(after);
+        } else if (haveAfter) {
+            *r = after;
+        } else {
+            r->to = r->from - 1;
+        }
+    }
+    FromToColorStruct added = {first, last, *color};
+    pieces.push_back(added);
+    for (const FromToColorStruct& p : pieces) valueColors->Push(&p);
+    valueColors->KillRangesLessThanOne();
+}
+
+RGBColor* BXSheetVariableObject::GetPointerToValueColor(int32_t position)
+{
+    if (!valueColors) return nullptr;
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext())
+        if (position >= r->from && position <= r->to) return &r->color;
+    return nullptr;
+}
+
+void BXSheetVariableObject::RowsInsertedAtAbspos(int32_t position, int32_t count)
+{
+    if (!valueColors || count < 1) return;
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+        if (r->from > position) {
+            r->from += count;
+            r->to += count;
+        } else if (r->to >= position) {
+            r->to += count;
+        }
+    }
+}
+
+void BXSheetVariableObject::RowsDeletedFromAbspos(int32_t position, int32_t count)
+{
+    if (!valueColors || count < 1) return;
+    for (int32_t d = position + count - 1; d >= position; --d) {
+        for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+            if (r->from > d) {
+                r->from -= 1;
+                r->to -= 1;
+            } else if (r->to >= d) {
+                r->to -= 1;
+            }
+        }
+    }
+    valueColors->KillRangesLessThanOne();
+}
+
+// ---- type changes ------------------------------------------------------------------------------------
+
+namespace {
+int IsTextType(BXMainVariableType t) { return t == kBXText || t == kBXLocation; }
+
+// Bytes above 122 at the end of a number text (a unit sign such as "°") are dropped;
+// bytes inside it stay, so "1µ5" is no number.
+void RemoveTrailingHighBytes(std::string* text)
+{
+    while (!text->empty() && static_cast<unsigned char>(text->back()) > 122) text->pop_back();
+}
+} // namespace
+
+int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int extended, int dateSelector,
+                                                char* customDateFormat)
+{
+    BXMainVariableType current = description->GetVariableMainType();
+    if (newType == current) return 1;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+
+    if (IsText() && !texts) {
+        if (capacity > 0) {
+            SendCharMessage("@ in cvt");
+            return 0;
+        }
+        description->SetVariableType(newType, kBXSubNumbers);
+        if (newType == kBXDate) description->SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
+        return 1;
+    }
+    if (IsNumbers() && !numbers) {
+        if (capacity > 0) {
+            SendCharMessage("@ 2 in cvt");
+            return 0;
+        }
+        description->SetVariableType(newType, kBXSubText);
+        return 1;
+    }
+
+    if (IsTextType(newType) && !IsTextType(current)) {
+        if (!numbers) {
+            SendCharMessage("TheDFPValues should NOT be NULL HJH");
+            return 0;
+        }
+        if (texts) {
+            SendCharMessage("@ 5 in cvt");
+            delete texts;
+            texts = nullptr;
+        }
+        if (app) app->SetFloatingFormat(description->GetNumericFormat() != 0,
+                                        static_cast<int>(description->GetNumericFormatDecimalPlaces()), 2);
+        int selector = 1;
+        int isExtended = description->IsDateNewDateTimeFormat(&selector);
+        if (current == kBXDate && isExtended && app)
+            app->SetNewTranslationParameters(selector, description->GetPointerToExtendedDateCustomFormatString());
+        SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!list) return 0;
+        for (int32_t i = 0; i <= largestIndex && i < capacity; ++i) {
+            double v = numbers[i];
+            char text[256] = "";
+            std::string made;
+            if (v != UNDEFINED_VALUE) {
+                if (current == kBXDate) {
+                    if (isExtended && app) {
+                        char* t = app->CreateTranslation(&v);
+                        if (t) {
+                            made = t;
+                            delete[] t;
+                        }
+                    } else {
+                        Str255 p;
+                        GetDateStringfromDFP(v, &p, selector);
+                        CopyPascalStringToCBounded(p, text, sizeof text);
+                        made = text;
+                    }
+                } else if (current == kBXTime) {
+                    GetTimeCStringfromDFP(v, text, sizeof text);
+                    made = text;
+                } else if (current == kBXDipPlunge) {
+                    FillInStringValueFromInternalDipValue(v, text, sizeof text,
+                                                          static_cast<int>(description->GetNumericFormatDecimalPlaces()));
+                    made = text;
+                } else if (app) {
+                    app->DFPtoCharString(v, text, sizeof text);
+                    made = text;
+                } else {
+                    ::realtostr(text, sizeof text, v);
+                    made = text;
+                }
+            }
+            int ok = 0;
+            if (!list->Insert(made.c_str(), &ok) || !ok) {
+                SendCharMessage("B S8 in cvt");
+                delete list;
+                return 0;
+            }
+        }
+        texts = list;
+        delete[] numbers;
+        numbers = nullptr;
+        RefreshTextCapacity();
+        largestIndex = texts->Howmany() - 1;
+        description->SetVariableType(newType, kBXSubText);
+        return 1;
+    }
+
+    if (IsTextType(current) && !IsTextType(newType)) {
+        if (!texts) {
+            SendCharMessage("TextValues should NOT be NULL HJqH");
+            return 0;
+        }
+        int32_t n = texts->Howmany();
+        if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
+        double* a = NewUndefinedArray(n + growth);
+        if (!a && n + growth > 0) return 0;
+        if (numbers) {
+            SendCharMessage("@ 3 in cvt");
+            delete[] numbers;
+            numbers = nullptr;
+        }
+        if (newType == kBXDate && extended && app) app->SetNewTranslationParameters(dateSelector, customDateFormat);
+        for (int32_t i = 0; i < n; ++i) {
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
+            if (!t || !t[0]) continue;
+            double v = UNDEFINED_VALUE;
+            if (newType == kBXDate) {
+                v = extended && app ? app->TranslateToBitpattern(const_cast<char*>(t))
+                                    : GetDFPRepresentationOfDateString(t);
+            } else if (newType == kBXTime) {
+                v = GetDFPRepresentationOfTimeString(t);
+            } else if (newType == kBXDipPlunge) {
+                v = GetInternalDipValueFromString(t);
+            } else {
+                std::string copy(t);
+                RemoveTrailingHighBytes(&copy);
+                if (!LegalFloatingPointValue(copy.c_str(), &v)) v = UNDEFINED_VALUE;
+            }
+            a[i] = v;
+        }
+        delete texts;
+        texts = nullptr;
+        numbers = a;
+        capacity = n + growth;
+        largestIndex = n - 1;
+        description->SetVariableType(newType, kBXSubNumbers);
+        if (newType == kBXDate) description->SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
+        return 1;
+    }
+    return 0;
+}
+
+int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char* ignoredText)
+{
+    if (!IsTextType(description->GetVariableMainType())) return 0;
+    if (!texts) {
+        if (IsText() && capacity == 0) {
+            description->SetVariableType(kBXNumber, kBXSubNumbers);
+            return 1;
+        }
+        SendCharMessage(IsText() ? "@ in cvt" : "TextValues should NOT be NULL HJqH");
+        return 0;
+    }
+    // An empty ignored text ignores nothing.
+    if (ignoredText && !ignoredText[0]) ignoredText = nullptr;
+    int32_t n = texts->Howmany();
+    for (int32_t i = 0; i < n; ++i) {
+        const char* t = texts->GetPointerToTextAbsolutePos(i);
+        if (!t || !t[0]) continue;
+        double v;
+        if (LegalFloatingPointValue(t, &v)) continue;
+        if (ignoredText && strcasecmp(t, ignoredText) == 0) continue;
+        return 0;
+    }
+    if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
+    double* a = NewUndefinedArray(n + growth);
+    if (!a && n + growth > 0) return 0;
+    if (numbers) {
+        SendCharMessage("@ 3 in cvt");
+        delete[] numbers;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const char* t = texts->GetPointerToTextAbsolutePos(i);
+        double v = UNDEFINED_VALUE;
+        if (t && t[0] && !LegalFloatingPointValue(t, &v)) v = UNDEFINED_VALUE;
+        a[i] = v;
+    }
+    delete texts;
+    texts = nullptr;
+    numbers = a;
+    capacity = n + growth;
+    largestIndex = n - 1;
+    description->SetVariableType(kBXNumber, kBXSubNumbers);
+    return 1;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// One column of a worksheet or database node: the values of one variable for every row,
+// stored as numbers or texts by the description's sub type, with the description, the
+// colour of the name, per-row value colours and the column width.
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/MacTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class SearchableBxNamedObjectList;
+class FromToColorStack;
+
+// The longest text a column keeps (its stored length is a 16-bit number); a longer text
+// is cut at its last whole UTF-8 character, and the cut is logged.
+inline constexpr size_t kMaximumTextValueLength = 32767;
+// The length of the start of text that a column keeps (at most kMaximumTextValueLength,
+// ending on a whole UTF-8 character).
+size_t StoredTextValueLength(const char* text);
+
+class BXSheetVariableObject {
+public:
+    BXSheetVariableObject(int32_t initial, int32_t growth, VariableDescription* description, int* ok);
+    BXSheetVariableObject(int32_t initial, int32_t growth, BXSubVariableType subType, int* ok);
+    ~BXSheetVariableObject();
+    BXSheetVariableObject(const BXSheetVariableObject&) = delete;
+    BXSheetVariableObject& operator=(const BXSheetVariableObject&) = delete;
+
+    VariableDescription* GetVariableDescription() { return description; }
+    BXSubVariableType GetVariableSubType() const { return description ? description->GetVariableSubType() : 0; }
+    double* GetPointerToDFPValues() { return numbers; }
+    SearchableBxNamedObjectList* GetPointerToTextValues() { return texts; }
+    int32_t GetCapacity() const { return capacity; }
+    int PopulateVariableDescriptionFromBuffer(char* buffer);
+    int PopulateVariableDescriptionFromBufferNew2_0(char* buffer);
+    // Length-checked forms: a text or projection running past the buffer fails.
+    int PopulateVariableDescriptionFromBuffer(const char* buffer, size_t length);
+    int PopulateVariableDescriptionFromBufferNew2_0(const char* buffer, size_t length);
+    // The data block of a worksheet file. The form with the length checks the count and
+    // every text length against it; the plain form trusts the block.
+    int LoadTheDataFromBuffer(char* buffer);
+    int LoadTheDataFromBuffer(const char* buffer, size_t length);
+    int32_t GetLargestNumberOfObjectIndexSetInVariable();
+    // Trims a number column to four spare slots (see the worksheet file).
+    void CleanYourself();
+
+    // ---- values
+    double GetDFPValue(int32_t position);
+    double GetDFPValueInDefaultUnit(int32_t position);
+    int SetDFPValue(int32_t position, double value);
+    int SetDFPValues(int32_t start, const double* values, int32_t count);
+    char* GetPointerToTextValue(int32_t position);
+    int SetTextValue(int32_t position, const char* text);
+    int SetTextValues(int32_t start, char** values, int32_t count);
+    int SetTextValue_OptionallyRecode_RemoveLeadingAndTrailingSpaces(int32_t position, char* text, int recode,
+                                                                    uint32_t encoding);
+    void TranslateAllTextFromOldEncodingToUTF8();
+    int AreThereAnyRealDFPDataInThisVariable();
+    int32_t GetNumDefinedObjects();
+    int GetMinMaxValues(double* minimum, double* maximum);
+    int GetTextVariableStatistics(double* stats);
+    void FillInThevalues(int32_t start, int32_t count, double* out);
+    void FillInThevaluesNoUnitConversion(int32_t start, int32_t count, double* out);
+    void FillInTheDichotomousvalues(int32_t start, int32_t count, double* out);
+    void FillInTextPointers(int32_t start, int32_t count, char** out);
+    int32_t GetLargestNumberOfObjectIndexSetInJointVariable(BXSheetVariableObject* other);
+    void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(int32_t start, BXSheetVariableObject* other,
+                                                           double* outX, double* outY, double addX, double addY);
+    void ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription();
+    void ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription();
+
+    // ---- rows
+    int InsertUndefinedOrEmptyValue(int32_t position);
+    int InsertUndefinedOrEmptyValues(int32_t position, int32_t count);
+    int DeleteValue(int32_t position);
+    int DeleteValues(int32_t first, int32_t count);
+    int ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count);
+    // Grows the storage so that inserting count rows needs no further memory; 1 when
+    // the room is there. Row operations over a whole sheet call it on every column
+    // before changing anything.
+    int ReserveRoomForInsertedRows(int32_t count);
+    void RowInsertedAtAbspos(int32_t position) { RowsInsertedAtAbspos(position, 1); }
+    void RowsInsertedAtAbspos(int32_t position, int32_t count);
+    void RowDeletedAtAbspos(int32_t position) { RowsDeletedFromAbspos(position, 1); }
+    void RowsDeletedFromAbspos(int32_t position, int32_t count);
+
+    // ---- type change
+    int ChangeVariableTypeTo(BXMainVariableType newType, int extended, int dateSelector, char* customDateFormat);
+    int ChangeTextVariableTypeToNumberIfNoDataLoss(const char* ignoredText);
+
+    // ---- colours and width
+    void SetVariableNameColor(const RGBColor* color) { if (color) nameColor = *color; }
+    RGBColor* GetPointerToVariableNameColor() { return &nameColor; }
+    void SetValueColor(int32_t first, int32_t last, const RGBColor* color);
+    RGBColor* GetPointerToValueColor(int32_t position);
+    FromToColorStack* GetTheFromToColorStack() { return valueColors; }
+    void SetColumnWidth(int32_t width) { columnWidth = width; }
+    int32_t GetColumnWidth() const { return columnWidth; }
+
+private:
+    int IsText() const { return GetVariableSubType() == kBXSubText; }
+    int IsBytes() const { return GetVariableSubType() == kBXSubBytes; }
+    int IsNumbers() const { return GetVariableSubType() == kBXSubNumbers; }
+    int GrowNumbers(int32_t slots);
+    int GrowTexts(int32_t entries);
+    int EnsureTextList();
+    void RefreshTextCapacity();
+    int InsertRows(int32_t position, int32_t count, int single);
+    double TextAsNumber(const char* text);
+    int StoreNumberAsText(int32_t position, double value);
+
+    int32_t capacity = 0;
+    int32_t initialAllocation = 2;
+    int32_t growth = 10;
+    int32_t largestIndex = -1;
+    VariableDescription* description = nullptr;
+    double* numbers = nullptr;
+    uint8_t* bytes = nullptr;
+    SearchableBxNamedObjectList* texts = nullptr;
+    char emptyText[1] = {0};
+    RGBColor nameColor = {0, 0, 0};
+    FromToColorStack* valueColors = nullptr;
+    int32_t columnWidth = -1;
+};

@@ -1,0 +1,227 @@
+#include "model/worksheet/SheetVariableObject.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+std::unique_ptr<BXSheetVariableObject> Column(BXSubVariableType sub, int32_t initial = 10)
+{
+    int ok = 0;
+    auto c = std::make_unique<BXSheetVariableObject>(initial, 10, sub, &ok);
+    EXPECT_EQ(ok, 1);
+    return c;
+}
+} // namespace
+
+TEST(SheetVariableObject, NumberGrowth)
+{
+    auto c = Column(kBXSubNumbers);
+    ASSERT_EQ(c->SetDFPValue(3, 1.5), 1);
+    EXPECT_EQ(c->GetCapacity(), 10);
+    EXPECT_EQ(c->GetLargestNumberOfObjectIndexSetInVariable(), 3);
+    EXPECT_EQ(c->GetDFPValue(2), UNDEFINED_VALUE);
+    EXPECT_EQ(c->GetPointerToDFPValues()[9], UNDEFINED_VALUE);
+    ASSERT_EQ(c->SetDFPValue(25, 2.0), 1);
+    EXPECT_EQ(c->GetCapacity(), 35);
+    EXPECT_EQ(c->GetDFPValue(3), 1.5);
+
+    auto d = Column(kBXSubNumbers);
+    d->SetDFPValue(12, 1.0);
+    EXPECT_EQ(d->GetCapacity(), 22);
+
+    auto e = Column(kBXSubNumbers);
+    e->SetDFPValue(0, 0.0);
+    ASSERT_EQ(e->GetCapacity(), 10);
+    std::vector<double> v(10, 4.0);
+    ASSERT_EQ(e->SetDFPValues(0, v.data(), 10), 1);
+    EXPECT_EQ(e->GetCapacity(), 20);
+    EXPECT_EQ(e->GetLargestNumberOfObjectIndexSetInVariable(), 9);
+}
+
+TEST(SheetVariableObject, TrimmingKeepsFourSpareSlots)
+{
+    auto c = Column(kBXSubNumbers, 13);
+    c->SetDFPValue(0, 1);
+    c->SetDFPValue(1, 2);
+    ASSERT_EQ(c->GetCapacity(), 13);
+    c->CleanYourself();
+    EXPECT_EQ(c->GetCapacity(), 6);
+    EXPECT_EQ(c->GetLargestNumberOfObjectIndexSetInVariable(), 2);
+
+    auto empty = Column(kBXSubNumbers, 13);
+    empty->SetDFPValue(0, UNDEFINED_VALUE);
+    empty->CleanYourself();
+    EXPECT_EQ(empty->GetCapacity(), 5);
+    EXPECT_EQ(empty->GetLargestNumberOfObjectIndexSetInVariable(), 1);
+}
+
+TEST(SheetVariableObject, TextStorage)
+{
+    auto c = Column(kBXSubText);
+    c->SetTextValue(0, "a");
+    c->SetTextValue(1, "b");
+    EXPECT_EQ(c->SetTextValue(5, ""), 1);
+    EXPECT_EQ(c->GetPointerToTextValues()->Howmany(), 2);
+    EXPECT_EQ(c->SetTextValue(5, "f"), 1);
+    EXPECT_EQ(c->GetPointerToTextValues()->Howmany(), 6);
+    EXPECT_STREQ(c->GetPointerToTextValue(3), "");
+    EXPECT_STREQ(c->GetPointerToTextValue(5), "f");
+
+    EXPECT_EQ(c->SetDFPValue(0, UNDEFINED_VALUE), 0);
+    EXPECT_EQ(c->SetDFPValue(0, 2.5), 1);
+    EXPECT_STREQ(c->GetPointerToTextValue(0), "2.5");
+    // Every value of a batch is stored as its text.
+    const double values[] = {1.0, 7.25};
+    EXPECT_EQ(c->SetDFPValues(1, values, 2), 1);
+    EXPECT_STREQ(c->GetPointerToTextValue(1), "1");
+    EXPECT_STREQ(c->GetPointerToTextValue(2), "7.25");
+
+    // A text longer than 32,767 bytes is cut at a whole character.
+    std::string longText(32766, 'x');
+    longText += "é";
+    ASSERT_EQ(c->SetTextValue(0, longText.c_str()), 1);
+    EXPECT_EQ(std::string(c->GetPointerToTextValue(0)), std::string(32766, 'x'));
+
+    auto n = Column(kBXSubNumbers);
+    EXPECT_EQ(n->SetTextValue(0, "x"), 0);
+}
+
+TEST(SheetVariableObject, ValueColourRanges)
+{
+    const RGBColor blue = {0, 0, 0xFFFF}, red = {0xFFFF, 0, 0};
+    auto c = Column(kBXSubNumbers);
+    for (int i = 0; i < 12; ++i) c->SetDFPValue(i, i);
+    c->SetValueColor(1, 4, &blue);
+    ASSERT_EQ(c->InsertUndefinedOrEmptyValues(2, 3), 1);
+    FromToColorStruct* r = c->GetTheFromToColorStack()->GetFirst();
+    EXPECT_EQ(r->from, 1);
+    EXPECT_EQ(r->to, 7);
+    ASSERT_EQ(c->DeleteValues(0, 2), 1);
+    r = c->GetTheFromToColorStack()->GetFirst();
+    EXPECT_EQ(r->from, 0);
+    EXPECT_EQ(r->to, 5);
+
+    auto d = Column(kBXSubNumbers);
+    for (int i = 0; i < 12; ++i) d->SetDFPValue(i, i);
+    d->SetValueColor(2, 3, &blue);
+    d->DeleteValues(2, 2);
+    EXPECT_EQ(d->GetTheFromToColorStack()->Howmany(), 0);
+
+    auto e = Column(kBXSubNumbers);
+    e->SetValueColor(0, 10, &blue);
+    e->SetValueColor(3, 8, &red);
+    for (int row = 0; row <= 10; ++row) {
+        const RGBColor* expected = row >= 3 && row <= 8 ? &red : &blue;
+        ASSERT_NE(e->GetPointerToValueColor(row), nullptr) << row;
+        EXPECT_EQ(e->GetPointerToValueColor(row)->red, expected->red) << row;
+    }
+    EXPECT_EQ(e->GetPointerToValueColor(11), nullptr);
+}
+
+TEST(SheetVariableObject, RowInsertAndDeleteMoveValues)
+{
+    auto c = Column(kBXSubNumbers);
+    for (int i = 0; i < 4; ++i) c->SetDFPValue(i, i + 1);
+    ASSERT_EQ(c->InsertUndefinedOrEmptyValue(1), 1);
+    std::vector<double> out(6);
+    c->FillInThevaluesNoUnitConversion(0, 6, out.data());
+    EXPECT_EQ(out, (std::vector<double>{1, UNDEFINED_VALUE, 2, 3, 4, UNDEFINED_VALUE}));
+    ASSERT_EQ(c->DeleteValue(0), 1);
+    c->FillInThevaluesNoUnitConversion(0, 5, out.data());
+    EXPECT_EQ(out[0], UNDEFINED_VALUE);
+    EXPECT_EQ(out[3], 4);
+    EXPECT_EQ(out[4], UNDEFINED_VALUE);
+
+    auto t = Column(kBXSubText);
+    t->SetTextValue(0, "a");
+    t->SetTextValue(1, "b");
+    ASSERT_EQ(t->InsertUndefinedOrEmptyValues(1, 2), 1);
+    EXPECT_STREQ(t->GetPointerToTextValue(3), "b");
+    EXPECT_STREQ(t->GetPointerToTextValue(1), "");
+    const int32_t order[] = {3, 0};
+    ASSERT_EQ(t->ReorderVariableObjectAccordingToIndexList(order, 2), 1);
+    EXPECT_STREQ(t->GetPointerToTextValue(0), "b");
+    EXPECT_STREQ(t->GetPointerToTextValue(1), "a");
+}
+
+TEST(SheetVariableObject, DichotomousAndTextStatistics)
+{
+    auto c = Column(kBXSubText);
+    const char* texts[] = {"No", "yes", "", "0.0"};
+    for (int i = 0; i < 4; ++i) c->SetTextValue(i, texts[i]);
+    double out[4];
+    c->FillInTheDichotomousvalues(0, 4, out);
+    EXPECT_EQ(out[0], 0.0);
+    EXPECT_EQ(out[1], 1.0);
+    EXPECT_EQ(out[2], UNDEFINED_VALUE);
+    EXPECT_EQ(out[3], 0.0);
+
+    auto s = Column(kBXSubText);
+    s->SetTextValue(0, "ab");
+    s->SetTextValue(1, "");
+    s->SetTextValue(2, "abcd");
+    double stats[7];
+    ASSERT_EQ(s->GetTextVariableStatistics(stats), 1);
+    const double expected[] = {0, 4, 3, 2, 0, 2, 6};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(stats[i], expected[i]) << i;
+}
+
+TEST(SheetVariableObject, TextToNumberConversions)
+{
+    auto c = Column(kBXSubText);
+    c->SetTextValue(0, "1µ5");
+    c->SetTextValue(1, "45°");
+    c->SetTextValue(2, "");
+    c->SetTextValue(3, "abc");
+    ASSERT_EQ(c->ChangeTextVariableTypeToNumberIfNoDataLoss(""), 0);   // an empty ignored text ignores nothing
+    ASSERT_EQ(c->GetVariableSubType(), kBXSubText);
+    ASSERT_EQ(c->ChangeVariableTypeTo(kBXNumber, 0, 1, nullptr), 1);
+    EXPECT_EQ(c->GetDFPValue(0), UNDEFINED_VALUE);
+    EXPECT_EQ(c->GetDFPValue(1), 45.0);
+    EXPECT_EQ(c->GetDFPValue(2), UNDEFINED_VALUE);
+    EXPECT_EQ(c->GetDFPValue(3), UNDEFINED_VALUE);
+
+    auto d = Column(kBXSubText);
+    d->SetTextValue(0, "3.5");
+    d->SetTextValue(1, "NA");
+    EXPECT_EQ(d->ChangeTextVariableTypeToNumberIfNoDataLoss(nullptr), 0);
+    ASSERT_EQ(d->ChangeTextVariableTypeToNumberIfNoDataLoss("na"), 1);
+    EXPECT_EQ(d->GetDFPValue(0), 3.5);
+    EXPECT_EQ(d->GetDFPValue(1), UNDEFINED_VALUE);
+
+    // Numbers to text keep the shown precision.
+    d->GetVariableDescription()->SetNumericFormat(0, 1);
+    ASSERT_EQ(d->ChangeVariableTypeTo(kBXText, 0, 1, nullptr), 1);
+    EXPECT_STREQ(d->GetPointerToTextValue(0), "3.5");
+    EXPECT_STREQ(d->GetPointerToTextValue(1), "");
+}
+
+TEST(SheetVariableObject, LoadingChecksTheBlock)
+{
+    auto c = Column(kBXSubNumbers);
+    // r = 2: 1.0 and the undefined value.
+    std::vector<char> block = {0, 0, 0, 2, 0x3F, (char)0xF0, 0, 0, 0, 0, 0, 0};
+    double u = UNDEFINED_VALUE;
+    uint64_t bits;
+    std::memcpy(&bits, &u, 8);
+    for (int i = 7; i >= 0; --i) block.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    ASSERT_EQ(c->LoadTheDataFromBuffer(block.data(), block.size()), 1);
+    EXPECT_EQ(c->GetDFPValue(0), 1.0);
+    for (size_t n = 0; n < block.size(); ++n) {
+        auto d = Column(kBXSubNumbers);
+        EXPECT_EQ(d->LoadTheDataFromBuffer(block.data(), n), 0) << n;
+    }
+    auto t = Column(kBXSubText);
+    std::vector<char> texts = {0, 0, 0, 2, 0, 1, 'a', 0, 5, 'b'};
+    EXPECT_EQ(t->LoadTheDataFromBuffer(texts.data(), texts.size()), 0);
+    std::vector<char> negative = {(char)0xFF, (char)0xFF, (char)0xFF, (char)0xFF};
+    EXPECT_EQ(t->LoadTheDataFromBuffer(negative.data(), negative.size()), 0);
+}
