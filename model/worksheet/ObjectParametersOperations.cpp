@@ -1,0 +1,400 @@
+// The row record's operations and flat form.
+#include "model/worksheet/ObjectParametersOperations.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "graphics/markers/SymbolSizeScale.h"
+#include "model/worksheet/BigEndianBuffer.h"
+
+#include <new>
+
+namespace {
+int TestBit(const ObjectParameters* r, uint16_t bit, const char* nilText)
+{
+    if (!r) {
+        SendCharMessage(nilText);
+        return 0;
+    }
+    return (r->flags & bit) ? 1 : 0;
+}
+void SetBit(ObjectParameters* r, uint16_t bit, const char* nilText)
+{
+    if (!r) {
+        SendCharMessage(nilText);
+        return;
+    }
+    r->flags |= bit;
+}
+void ClearBit(ObjectParameters* r, uint16_t bit, const char* nilText)
+{
+    if (!r) {
+        SendCharMessage(nilText);
+        return;
+    }
+    r->flags &= static_cast<uint16_t>(~bit);
+}
+void CopyBit(ObjectParameters* r, uint16_t from, uint16_t to)
+{
+    if (r->flags & from) r->flags |= to;
+    else r->flags &= static_cast<uint16_t>(~to);
+}
+int SameColor(const RGBColor& a, const RGBColor& b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+void DefaultOffsets(ObjectParameters* r)
+{
+    long x = 8, y = 8;
+    if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->GetDefaultValueFor(kDefaultNameOffsetX, nullptr, &x);
+        TheGlobalApplicationClass->GetDefaultValueFor(kDefaultNameOffsetY, nullptr, &y);
+    }
+    r->nameOffsetX = static_cast<int16_t>(x);
+    r->nameOffsetY = static_cast<int16_t>(y);
+}
+} // namespace
+
+ObjectParameters* CreateNewObjectData()
+{
+    ObjectParameters* r = new (std::nothrow) ObjectParameters;
+    if (r) InitObjectData(r);
+    return r;
+}
+
+void InitObjectData(ObjectParameters* r)
+{
+    if (!r) return;
+    *r = ObjectParameters();
+    DefaultOffsets(r);
+    double angle = 0.0;
+    long font = 0;
+    if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->GetDefaultValueFor(kDefaultRotationAngle, &angle, nullptr);
+        TheGlobalApplicationClass->GetDefaultValueFor(kDefaultTextFont, nullptr, &font);
+    }
+    r->rotationAngle = static_cast<float>(angle);
+    r->textFont = static_cast<int16_t>(font);
+}
+
+ObjectParameters* CreateObjectDataClone(ObjectParameters* r)
+{
+    if (!r) return nullptr;
+    ObjectParameters* c = new (std::nothrow) ObjectParameters;
+    if (c) *c = *r;
+    return c;
+}
+
+void DeleteObjectAndItsData(ObjectParameters** r)
+{
+    if (!r) return;
+    delete *r;
+    *r = nullptr;
+}
+
+void CopyFirstToSecondWithoutTouchingSelectionFlags(ObjectParameters* source, ObjectParameters* target)
+{
+    if (!source) {
+        SendCharMessage("nil ob 6");
+        return;
+    }
+    if (!target) return;
+    uint16_t own = target->flags;
+    *target = *source;
+    target->flags = own;
+    if (source->flags & kObjectNameToBeDrawnBit) target->flags |= kObjectNameToBeDrawnBit;
+    else ClearNameToBeDrawnFlag(target);
+}
+
+void SwapObjectsWithoutTouchingSelectionFlags(ObjectParameters* a, ObjectParameters* b)
+{
+    if (!a || !b) return;
+    uint16_t fa = a->flags, fb = b->flags;
+    ObjectParameters t = *a;
+    *a = *b;
+    *b = t;
+    a->flags = fa;
+    b->flags = fb;
+    if (fb & kObjectNameToBeDrawnBit) a->flags |= kObjectNameToBeDrawnBit;
+    else ClearNameToBeDrawnFlag(a);
+    if (fa & kObjectNameToBeDrawnBit) b->flags |= kObjectNameToBeDrawnBit;
+    else ClearNameToBeDrawnFlag(b);
+}
+
+void SetEditableSymbol(ObjectParameters* r, int symbol) { r->editableSymbol = static_cast<int16_t>(symbol); }
+int GetEditableSymbol(ObjectParameters* r) { return r->editableSymbol; }
+void SetEditableSymbolSize(ObjectParameters* r, int size) { r->editableSymbolSize = static_cast<int16_t>(size); }
+int GetEditableSymbolSize(ObjectParameters* r) { return r->editableSymbolSize; }
+
+void ResetNameOffsets(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 1");
+        return;
+    }
+    DefaultOffsets(r);
+}
+
+int IsChanged(const ObjectParameters* r) { return TestBit(r, kObjectChangedBit, "nil ob 5"); }
+int IsFilteredOutBitOn(const ObjectParameters* r) { return TestBit(r, kObjectFilteredOutBit, "nil ob 7"); }
+int IsBelongsToOutOfValueRangeBitOn(const ObjectParameters* r) { return TestBit(r, kObjectOutOfValueRangeBit, "nil ob 9"); }
+int IsUsedInDiagramBitOn(const ObjectParameters* r) { return TestBit(r, kObjectUsedInDiagramBit, "nil ob 9"); }
+int IsBelongsToOutOfValueRangeBit2On(const ObjectParameters* r) { return TestBit(r, kObjectOutOfValueRange2Bit, "nil ob 9"); }
+int IsLastSelectionBitOn(const ObjectParameters* r) { return TestBit(r, kObjectLastSelectionBit, "nil ob 9"); }
+
+int WillObjectBeDrawnAsALabelRatherThenSymbol(const ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 6");
+        return 0;
+    }
+    return (r->flags & kObjectNameToBeDrawnBit) && r->connectionType >= 6 && r->connectionType <= 12 ? 1 : 0;
+}
+
+void SetActiveFlag(ObjectParameters* r) { SetBit(r, kObjectActiveBit, "nil ob 11"); }
+void SetChangeFlag(ObjectParameters* r) { SetBit(r, kObjectChangedBit, "nil ob 12"); }
+void ClearChangeFlag(ObjectParameters* r) { ClearBit(r, kObjectChangedBit, "nil ob 20"); }
+void SetNameToBeDrawnFlag(ObjectParameters* r) { SetBit(r, kObjectNameToBeDrawnBit, "nil ob 14"); }
+void SetFilteredOutBitOn(ObjectParameters* r) { SetBit(r, kObjectFilteredOutBit, "nil ob 15"); }
+void ClearFilteredOutBit(ObjectParameters* r) { ClearBit(r, kObjectFilteredOutBit, "nil ob 22"); }
+void SetBelongsToGeneralSubsetBitOn(ObjectParameters* r) { SetBit(r, kObjectGeneralSubsetBit, "nil ob 16"); }
+void SetBelongsToZoomedSubsetBitOn(ObjectParameters* r) { SetBit(r, kObjectZoomedSubsetBit, "nil ob 17"); }
+void ClearBelongsToZoomedSubsetBitOn(ObjectParameters* r) { ClearBit(r, kObjectZoomedSubsetBit, "nil ob 24"); }
+void SetBelongsToOutOfValueRangeBitOn(ObjectParameters* r) { SetBit(r, kObjectOutOfValueRangeBit, "nil ob 17"); }
+void ClearBelongsToOutOfValueRangeBitOn(ObjectParameters* r) { ClearBit(r, kObjectOutOfValueRangeBit, "nil ob 24"); }
+void SetUsedInDiagramBitOn(ObjectParameters* r) { SetBit(r, kObjectUsedInDiagramBit, "nil ob 17"); }
+void SetBelongsToOutOfValueRangeBit2On(ObjectParameters* r) { SetBit(r, kObjectOutOfValueRange2Bit, "nil ob 17"); }
+void ClearBelongsToOutOfValueRangeBit2On(ObjectParameters* r) { ClearBit(r, kObjectOutOfValueRange2Bit, "nil ob 24"); }
+void ClearLastSelectionBit(ObjectParameters* r) { ClearBit(r, kObjectLastSelectionBit, "nil ob 24"); }
+
+void SetSelectedFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 10");
+        return;
+    }
+    if (!(r->flags & kObjectActiveBit)) return;
+    CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
+    r->flags |= kObjectSelectedBit;
+}
+
+void ClearSelectedFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 18");
+        return;
+    }
+    CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
+    r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+}
+
+void SynchronizeSelectedAndLastSelectedFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 18");
+        return;
+    }
+    CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
+}
+
+void UndoLastSelectionChange(ObjectParameters* r)
+{
+    if (!r) return;
+    if (r->flags & kObjectLastSelectionBit) {
+        SetSelectedFlag(r);
+    } else {
+        CopyBit(r, kObjectSelectedBit, kObjectLastSelectionBit);
+        r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+    }
+}
+
+void ClearActiveFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 19");
+        return;
+    }
+    r->flags &= static_cast<uint16_t>(~(kObjectActiveBit | kObjectSelectedBit));
+}
+
+void ToggleActiveFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 4");
+        SendCharMessage("nil ob 11");
+        return;
+    }
+    if (r->flags & kObjectActiveBit) ClearActiveFlag(r);
+    else r->flags |= kObjectActiveBit;
+}
+
+void ClearNameToBeDrawnFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 21");
+        return;
+    }
+    r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+    if (r->connectionType > 5) {
+        r->connectionType = 0;
+        DefaultOffsets(r);
+    }
+}
+
+void ToggleNameToBeDrawnFlag(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 6");
+        SendCharMessage("nil ob 14");
+        return;
+    }
+    if (r->flags & kObjectNameToBeDrawnBit) ClearNameToBeDrawnFlag(r);
+    else r->flags |= kObjectNameToBeDrawnBit;
+}
+
+// ---- markers --------------------------------------------------------------------------------
+
+int EquivalentSymbolNoSymbolColSymbolSize(ObjectParameters* a, ObjectParameters* b)
+{
+    if (!a || !b) return 0;
+    return a->editableSymbol == b->editableSymbol && a->editableSymbolSize == b->editableSymbolSize &&
+                   SameColor(a->symbolColor, b->symbolColor)
+               ? 1
+               : 0;
+}
+
+int EquivalentSymbolNoSymbolColSymbolSize(RGBColor* color, short symbol, char size, ObjectParameters* r)
+{
+    if (!r || !color) return 0;
+    return r->editableSymbol == symbol && r->editableSymbolSize == static_cast<signed char>(size) &&
+                   SameColor(*color, r->symbolColor)
+               ? 1
+               : 0;
+}
+
+long GetPositionOfThisMarkerInTheObjectPointerList(ObjectParameters** list, long count, ObjectParameters* r)
+{
+    if (!list) return -1;
+    for (long i = 0; i < count; ++i)
+        if (EquivalentSymbolNoSymbolColSymbolSize(list[i], r)) return i;
+    return -1;
+}
+
+ObjectParameters** CreateListOfAllTheUniqueObjectsNonViewer(ObjectParameters** list, long count, long* uniqueCount,
+                                                            int* largestSize)
+{
+    if (count <= 0 || !list) return nullptr;
+    if (uniqueCount) *uniqueCount = 0;
+    ObjectParameters** out = new (std::nothrow) ObjectParameters*[static_cast<size_t>(count)];
+    if (!out) return nullptr;
+    long n = 0;
+    for (long i = 0; i < count; ++i) {
+        ObjectParameters* r = list[i];
+        if (!r) {
+            SendCharMessage("nil ob 9");
+            continue;
+        }
+        if (r->flags & kObjectOutOfValueRangeBit) {
+            r->flags &= static_cast<uint16_t>(~kObjectOutOfValueRangeBit);
+            continue;
+        }
+        if (GetPositionOfThisMarkerInTheObjectPointerList(out, n, r) < 0) out[n++] = r;
+    }
+    if (n == 0) {
+        delete[] out;
+        return nullptr;
+    }
+    int largest = 0;
+    for (long i = 0; i < n; ++i) {
+        int size = static_cast<int>(out[i]->editableSymbolSize *
+                                    GetSymbolSizeScaleForAGivenSymbolNumber(out[i]->editableSymbol));
+        if (size > largest) largest = size;
+    }
+    if (largestSize) *largestSize = largest;
+    if (uniqueCount) *uniqueCount = n;
+    return out;
+}
+
+RGBColor** CreateListOfUniqueColorsPointintIntoSourceColorStack(RGBColorStack* stack, long* count)
+{
+    if (count) *count = 0;
+    if (!stack || stack->Howmany() <= 0) return nullptr;
+    RGBColor** out = new (std::nothrow) RGBColor*[static_cast<size_t>(stack->Howmany())];
+    if (!out) return nullptr;
+    long n = 0;
+    for (RGBColor* c = stack->GetFirst(); c; c = stack->GetNext()) {
+        long j = 0;
+        while (j < n && !SameColor(*out[j], *c)) ++j;
+        if (j == n) out[n++] = c;
+    }
+    if (count) *count = n;
+    return out;
+}
+
+// ---- flat form ------------------------------------------------------------------------------
+
+int GetFlattenedObjectParametersBufferSize() { return kFlattenedObjectParametersSize; }
+
+int FlattenObjectParametersIntoBuffer(const ObjectParameters* r, char* buffer)
+{
+    if (!r || !buffer) return 0;
+    BigEndianWriter w(buffer, kFlattenedObjectParametersSize);
+    w.U16(r->flags);
+    w.I16(r->editableSymbol);
+    w.I16(r->editableSymbolSize);
+    w.I16(r->nameOffsetX);
+    w.I16(r->nameOffsetY);
+    w.U8(r->connectionType);
+    w.U8(r->connectionThickness);
+    w.U16(r->symbolColor.red);
+    w.U16(r->symbolColor.green);
+    w.U16(r->symbolColor.blue);
+    w.U16(r->textColor.red);
+    w.U16(r->textColor.green);
+    w.U16(r->textColor.blue);
+    w.U8(r->textSize);
+    w.F32(r->rotationAngle);
+    w.U8(static_cast<uint8_t>(r->textStyle & 0xFF));
+    w.I16(r->textFont);
+    return w.Failed() ? 0 : 1;
+}
+
+char* FlattenObjectParametersToBuffer(ObjectParameters* r)
+{
+    if (!r) {
+        SendCharMessage("nil ob 38");
+        return nullptr;
+    }
+    char* out = new (std::nothrow) char[kFlattenedObjectParametersSize];
+    if (out) FlattenObjectParametersIntoBuffer(r, out);
+    return out;
+}
+
+ObjectParameters* CreateNewObjectDataFromFlatBuffer(char* buffer)
+{
+    if (!buffer) return nullptr;
+    ObjectParameters* r = new (std::nothrow) ObjectParameters;
+    if (!r) return nullptr;
+    BigEndianReader in(buffer, kFlattenedObjectParametersSize);
+    int8_t style = 0;
+    in.U16(&r->flags);
+    in.I16(&r->editableSymbol);
+    in.I16(&r->editableSymbolSize);
+    in.I16(&r->nameOffsetX);
+    in.I16(&r->nameOffsetY);
+    in.U8(&r->connectionType);
+    in.U8(&r->connectionThickness);
+    in.U16(&r->symbolColor.red);
+    in.U16(&r->symbolColor.green);
+    in.U16(&r->symbolColor.blue);
+    in.U16(&r->textColor.red);
+    in.U16(&r->textColor.green);
+    in.U16(&r->textColor.blue);
+    in.U8(&r->textSize);
+    in.F32(&r->rotationAngle);
+    in.I8(&style);
+    in.I16(&r->textFont);
+    r->textStyle = style;
+    r->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectFilteredOutBit));
+    return r;
+}

@@ -1,0 +1,134 @@
+#include "model/worksheet/ObjectParametersOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+std::vector<unsigned char> Flat(ObjectParameters* r)
+{
+    char* b = FlattenObjectParametersToBuffer(r);
+    std::vector<unsigned char> out(b, b + kFlattenedObjectParametersSize);
+    delete[] b;
+    return out;
+}
+} // namespace
+
+TEST(ObjectParametersOperations, DefaultFlatForm)
+{
+    std::unique_ptr<ObjectParameters> r(CreateNewObjectData());
+    std::vector<unsigned char> expected = {0x00, 0x62, 0, 0, 0, 0, 0, 8, 0, 8, 0x00, 0x01};
+    expected.insert(expected.end(), 12, 0);
+    expected.push_back(0x09);
+    expected.insert(expected.end(), 4, 0);
+    expected.push_back(0);
+    expected.insert(expected.end(), 2, 0);
+    EXPECT_EQ(Flat(r.get()), expected);
+}
+
+TEST(ObjectParametersOperations, ReadingTheFlatForm)
+{
+    std::unique_ptr<ObjectParameters> r(CreateNewObjectData());
+    r->textStyle = 200;
+    r->textFont = 1;
+    r->rotationAngle = 12.5f;
+    r->symbolColor = {1, 0x8000, 0xFFFF};
+    std::vector<unsigned char> flat = Flat(r.get());
+    EXPECT_EQ(flat[29], 0xC8);
+    EXPECT_EQ(flat[30], 0x00);
+    EXPECT_EQ(flat[31], 0x01);
+    flat[0] = 0x07;
+    flat[1] = 0xFF;
+    std::unique_ptr<ObjectParameters> back(CreateNewObjectDataFromFlatBuffer(reinterpret_cast<char*>(flat.data())));
+    EXPECT_EQ(back->flags, 0x07EB);
+    EXPECT_EQ(back->textStyle, -56);
+    EXPECT_EQ(back->textFont, 1);
+    EXPECT_EQ(back->rotationAngle, 12.5f);
+    EXPECT_EQ(back->symbolColor.green, 0x8000);
+}
+
+TEST(ObjectParametersOperations, SelectionAndNameBits)
+{
+    enum Op { Select, ClearSelect, Undo, ClearActive, ToggleActive };
+    struct Case { uint16_t before; Op op; uint16_t after; };
+    const uint16_t S = kObjectSelectedBit, A = kObjectActiveBit, L = kObjectLastSelectionBit;
+    const Case cases[] = {
+        {0, Select, 0},                  // inactive: nothing changes
+        {A, Select, A | S},
+        {A | S, Select, A | S | L},
+        {A | S, ClearSelect, A | L},
+        {S, ClearSelect, L},             // the active bit is not consulted
+        {A | S, Undo, A | L},
+        {A | L, Undo, A | S},
+        {L, Undo, L},                    // inactive with L set stays
+        {A | S | L, ClearActive, L},
+        {A | S, ToggleActive, 0},
+        {S, ToggleActive, S | A},
+    };
+    for (const Case& c : cases) {
+        ObjectParameters r;
+        r.flags = c.before;
+        switch (c.op) {
+        case Select: SetSelectedFlag(&r); break;
+        case ClearSelect: ClearSelectedFlag(&r); break;
+        case Undo: UndoLastSelectionChange(&r); break;
+        case ClearActive: ClearActiveFlag(&r); break;
+        case ToggleActive: ToggleActiveFlag(&r); break;
+        }
+        EXPECT_EQ(r.flags, c.after) << c.before << " op " << c.op;
+    }
+    ObjectParameters r;
+    ClearActiveFlag(&r);
+    SetSelectedFlag(&r);
+    EXPECT_EQ(IsSelected(&r), 0);
+
+    struct NameCase { uint8_t connection; int drawn; int label; uint8_t connectionAfterClear; int16_t offsetAfterClear; };
+    const NameCase names[] = {{7, 1, 1, 0, 8}, {5, 1, 0, 5, 20}, {13, 1, 0, 0, 8}, {6, 0, 0, 0, 8}};
+    for (const NameCase& n : names) {
+        ObjectParameters p;
+        p.connectionType = n.connection;
+        p.nameOffsetX = 20;
+        p.nameOffsetY = -3;
+        if (n.drawn) SetNameToBeDrawnFlag(&p);
+        EXPECT_EQ(WillObjectBeDrawnAsALabelRatherThenSymbol(&p), n.label) << int(n.connection);
+        ClearNameToBeDrawnFlag(&p);
+        EXPECT_EQ(p.connectionType, n.connectionAfterClear);
+        EXPECT_EQ(p.nameOffsetX, n.offsetAfterClear);
+    }
+    EXPECT_EQ(IsChanged(nullptr), 0);
+}
+
+TEST(ObjectParametersOperations, DistinctMarkers)
+{
+    ObjectParameters a, b, c;
+    b.textColor = {1, 2, 3};   // the label colour is not part of the marker
+    c.flags |= kObjectOutOfValueRangeBit;
+    a.editableSymbolSize = b.editableSymbolSize = c.editableSymbolSize = 3;
+    EXPECT_EQ(EquivalentSymbolNoSymbolColSymbolSize(&a, &b), 1);
+    ObjectParameters* list[] = {&a, &b, &c};
+    long count = -1;
+    int largest = -1;
+    ObjectParameters** unique = CreateListOfAllTheUniqueObjectsNonViewer(list, 3, &count, &largest);
+    ASSERT_NE(unique, nullptr);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(largest, 3);
+    EXPECT_EQ(c.flags & kObjectOutOfValueRangeBit, 0);
+    delete[] unique;
+
+    a.flags |= kObjectOutOfValueRangeBit;
+    b.flags |= kObjectOutOfValueRangeBit;
+    c.flags |= kObjectOutOfValueRangeBit;
+    EXPECT_EQ(CreateListOfAllTheUniqueObjectsNonViewer(list, 3, &count, &largest), nullptr);
+    EXPECT_EQ(count, 0);
+
+    ObjectParameters d = a, e = a;
+    d.flags = kObjectActiveBit;
+    e.flags = kObjectNameToBeDrawnBit;
+    d.editableSymbol = 4;
+    SwapObjectsWithoutTouchingSelectionFlags(&d, &e);
+    EXPECT_EQ(e.editableSymbol, 4);
+    EXPECT_EQ(d.flags, kObjectActiveBit | kObjectNameToBeDrawnBit);
+    EXPECT_EQ(e.flags, 0);
+}
