@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 CGpatternDefinitionRepository* TheGlobalCGpatternDefinitionRepository = nullptr;
@@ -30,6 +31,22 @@ CGpatternDefinitionRepository::~CGpatternDefinitionRepository() {
 }
 
 namespace {
+
+int gFailingAllocation = 0;
+int gAllocationCount = 0;
+
+// Every allocation of the reader that has its own error code goes through here.
+template <class T, class... Arguments>
+T* Allocate(Arguments&&... arguments) {
+    if (gFailingAllocation > 0 && ++gAllocationCount == gFailingAllocation) return nullptr;
+    return new (std::nothrow) T(std::forward<Arguments>(arguments)...);
+}
+
+template <class T>
+T* AllocateArray(size_t n) {
+    if (gFailingAllocation > 0 && ++gAllocationCount == gFailingAllocation) return nullptr;
+    return new (std::nothrow) T[n];
+}
 
 // The line reader's buffer: a line of 507 characters or more does not fit.
 constexpr long kPatternLineBufferSize = 508;
@@ -195,7 +212,7 @@ int PatternFileReader::Line(const char* line) {
     int keyword = KeywordOf(line);
     if (keyword == kNoKeyword) return kPatternErrorNotAKeyword;
     if (IsElement(keyword)) {
-        points = new (std::nothrow) PolygonBuild();
+        points = Allocate<PolygonBuild>();
         if (!points) return keyword == kPatternElementPolyLine ? kPatternErrorNoMemoryPolyLinePoints : kPatternErrorNoMemoryShapePoints;
     }
     pending = keyword;
@@ -206,11 +223,11 @@ int PatternFileReader::Line(const char* line) {
 int PatternFileReader::Close() {
     if (blockOpen) {
         if (IsElement(pending)) {
-            CGpatternElement* element = new (std::nothrow) CGpatternElement();
+            CGpatternElement* element = Allocate<CGpatternElement>();
             if (!element) return kPatternErrorNoMemoryElement;
             int ok = 0;
             // An element without points keeps an empty polygon and draws nothing.
-            element->points = new (std::nothrow) PlainPolygon(points, &ok, 0, 0);
+            element->points = Allocate<PlainPolygon>(points, &ok, 0, 0);
             if (!element->points) {
                 delete element;
                 return kPatternErrorNoMemoryElement;
@@ -229,8 +246,8 @@ int PatternFileReader::Close() {
     DropPending();
     inPattern = patternOpen = false;
     if (elements.empty()) return 0;
-    CGpatternDefinition* definition = new (std::nothrow) CGpatternDefinition();
-    CGpatternElement** array = new (std::nothrow) CGpatternElement*[elements.size()];
+    CGpatternDefinition* definition = Allocate<CGpatternDefinition>();
+    CGpatternElement** array = AllocateArray<CGpatternElement*>(elements.size());
     if (!definition || !array) {
         delete definition;
         delete[] array;
@@ -283,7 +300,7 @@ int PatternFileReader::Value(const char* line) {
 
 int PatternFileReader::Install(CGpatternDefinitionRepository* repository) {
     if (finished.empty()) return 0;
-    CGpatternDefinition** array = new (std::nothrow) CGpatternDefinition*[finished.size()];
+    CGpatternDefinition** array = AllocateArray<CGpatternDefinition*>(finished.size());
     if (!array) return kPatternErrorNoMemoryDefinition;
     for (size_t i = 0; i < finished.size(); ++i) array[i] = finished[i];
     repository->definitions = array;
@@ -306,7 +323,10 @@ void CleanLine(char* line) {
 
 }  // namespace
 
+void SetQuartzPatternReaderAllocationFailure(int n) { gFailingAllocation = n; }
+
 int ReadQuartzPatternDefinitionFile(CGpatternDefinitionRepository* repository, const char* path) {
+    gAllocationCount = 0;
     if (!repository || repository->count > 0 || repository->definitions || !path) return 0;
     FSSpec spec;
     std::memset(&spec, 0, sizeof spec);

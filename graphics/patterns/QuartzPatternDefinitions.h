@@ -118,6 +118,9 @@ extern CGpatternDefinitionRepository* TheGlobalCGpatternDefinitionRepository;
 // error log when the file cannot be opened or holds an error: the patterns finished before
 // the error stay installed and the rest of the file is not read.
 int ReadQuartzPatternDefinitionFile(CGpatternDefinitionRepository* repository, const char* path);
+// Tests force the reader's out-of-memory paths: allocation number n of each later read
+// (counting the point lists, elements, polygons and definitions from 1) fails; 0 for none.
+void SetQuartzPatternReaderAllocationFailure(int n);
 // Reads "Quartz_Patterns/Quartz_Pattern_Defs" of the bundle's Resources folder; 0 without
 // a log entry when there is no Resources folder.
 int LoadTheQuartzPatternDefinitions(CGpatternDefinitionRepository* repository);

@@ -97,6 +97,31 @@ TEST_F(PatternFileTest, ErrorsStopTheReadingAndKeepEarlierPatterns) {
     }
 }
 
+TEST_F(PatternFileTest, OutOfMemoryCodes) {
+    const std::string polyline = Lines({"Pattern", "{", "PolyLine", "{", "0 0", "}", "}"});
+    const std::string oval = Lines({"Pattern", "{", "Oval", "{", "0 0", "1 1", "}", "}"});
+    struct Case {
+        const std::string* text;
+        int failing, code;
+    } cases[] = {
+        // The first pattern takes allocations 1 to 5 (points, element, polygon, definition, its array).
+        {&polyline, 6, 30},   // the point list of a polyline
+        {&oval, 6, 40},       // the point list of an oval
+        {&polyline, 7, 50},   // the element
+        {&polyline, 8, 50},   // its polygon
+        {&polyline, 9, 5},    // the definition
+        {&polyline, 10, 5},   // its element array
+        {&polyline, 11, 5},   // the repository's array: nothing installed
+    };
+    for (const Case& c : cases) {
+        SetQuartzPatternReaderAllocationFailure(c.failing);
+        EXPECT_EQ(ReadText(kDiagonal + *c.text), 0) << c.failing;
+        SetQuartzPatternReaderAllocationFailure(0);
+        EXPECT_EQ(repository->count, c.failing == 11 ? 0 : 1) << c.failing;
+        EXPECT_NE(TakeLog().find("Status Code: " + std::to_string(c.code)), std::string::npos) << c.failing;
+    }
+}
+
 TEST_F(PatternFileTest, MissingFileIsAFailure) {
     repository = new CGpatternDefinitionRepository();
     EXPECT_EQ(ReadQuartzPatternDefinitionFile(repository, PathOf("no such file").c_str()), 0);
