@@ -1,0 +1,463 @@
+// The worksheet: construction, lookups, values, attributes and fills.
+#include "model/worksheet/DataSheet.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/files/FileNameText.h"
+#include "foundation/files/FileObject.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+
+#include <cstring>
+#include <new>
+
+void InitMatrixCoordinates(MatrixCoordinates* r)
+{
+    if (!r) return;
+    r->xStart = r->xEnd = r->yStart = r->yEnd = UNDEFINED_VALUE;
+    for (int32_t& v : r->values) v = -1;
+}
+
+BXDataSheet::BXDataSheet(const char* sheetName, int* ok)
+{
+    SetSheetName(sheetName);
+    InitMatrixCoordinates(&matrixCoordinates);
+    if (ok) *ok = 1;
+}
+
+BXDataSheet::BXDataSheet(const char* sheetName, SearchableBxNamedObjectList* variables,
+                         SearchableBxNamedObjectList* objects, FileObject* file, FSSpec* spec, int* ok)
+    : BXDataSheet(sheetName, ok)
+{
+    variableList = variables;
+    objectList = objects;
+    fileObject = file;
+    if (spec) fileSpec = *spec;
+    hasAssociatedFile = 1;
+    dataBorrowedFromNode = 1;
+}
+
+BXDataSheet::~BXDataSheet()
+{
+    if (dataBorrowedFromNode) {
+        if (dataNode) dataNode->GiveBackOwnershipForAllDataPassedWhenWasOpened(fileObject, &fileSpec);
+        return;
+    }
+    delete fileObject;
+    if (objectList) {
+        for (int32_t i = 0; i < objectList->Howmany(); ++i)
+            delete static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+    }
+    if (variableList) {
+        for (int32_t i = 0; i < variableList->Howmany(); ++i) {
+            auto* column = static_cast<BXSheetVariableObject*>(variableList->GetPointerToDataAbsolutePos(i));
+            if (!column) SendCharMessage("BXSheetVariableObject not associated with var at sheet destruction");
+            delete column;
+        }
+    }
+    delete objectList;
+    delete variableList;
+}
+
+void BXDataSheet::SetSheetName(const char* text)
+{
+    CopyTextWithinSize(name, sizeof name, text ? text : "");
+}
+
+void BXDataSheet::SetYourNameFromFile()
+{
+    if (!hasAssociatedFile) return;
+    char text[511];
+    if (FillInFileNameAsUTF8(&fileSpec, text, sizeof text)) SetSheetName(text);
+}
+
+void BXDataSheet::SetOwnerBaseWindow(void* window)
+{
+    // The window's proxy icon has no counterpart on this platform: nothing to set.
+    ownerBaseWindow = static_cast<BaseWindow*>(window);
+}
+
+// ---- counts and lookups --------------------------------------------------------------------------
+
+long BXDataSheet::GetNumVariables() { return variableList ? variableList->Howmany() : 0; }
+long BXDataSheet::GetNumObjects() { return objectList ? objectList->Howmany() : 0; }
+
+char* BXDataSheet::GetPointerToVariableName(int column)
+{
+    return variableList ? variableList->GetPointerToTextAbsolutePos(column) : nullptr;
+}
+
+char* BXDataSheet::GetPointerToObjectName(int row)
+{
+    return objectList ? objectList->GetPointerToTextAbsolutePos(row) : nullptr;
+}
+
+long BXDataSheet::GetVariablePos(const char* variable)
+{
+    if (!variableList || !variable) return -1;
+    return variableList->DoesItExistReturnAbsolutePosBinarySearch(variable);
+}
+
+BXSheetVariableObject* BXDataSheet::GetVariableObject(long column)
+{
+    if (!variableList || column < 0 || column >= variableList->Howmany()) return nullptr;
+    return static_cast<BXSheetVariableObject*>(variableList->GetPointerToDataAbsolutePos(static_cast<int32_t>(column)));
+}
+
+BXSheetVariableObject* BXDataSheet::GetVariableObject(const char* variable)
+{
+    long column = GetVariablePos(variable);
+    return column < 0 ? nullptr : GetVariableObject(column);
+}
+
+VariableDescription* BXDataSheet::GetVariableDescription(long column)
+{
+    if (column == -1) {
+        SendCharMessage("Vano -1 err");
+        return nullptr;
+    }
+    BXSheetVariableObject* c = GetVariableObject(column);
+    return c ? c->GetVariableDescription() : nullptr;
+}
+
+int BXDataSheet::GetVariableMenuIntegerTypeNum(long column)
+{
+    if (!variableList) return 1;
+    BXSheetVariableObject* c = GetVariableObject(column);
+    if (!c) {
+        SendCharMessage("Sheet get virt var ttype dummy err");
+        return 1;
+    }
+    return c->GetVariableDescription()->GetVariableMainTypeAsPositionInMenuList();
+}
+
+// ---- values ----------------------------------------------------------------------------------------
+
+double BXDataSheet::GetValue(long row, long column)
+{
+    BXSheetVariableObject* c = GetVariableObject(column);
+    return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+double BXDataSheet::GetValue(long row, const char* variable)
+{
+    if (!objectList || row < 0 || row >= GetNumObjects()) return UNDEFINED_VALUE;
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+double BXDataSheet::GetValueInDefaultUnit(long row, const char* variable)
+{
+    if (!objectList || row < 0 || row >= GetNumObjects()) return UNDEFINED_VALUE;
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+char* BXDataSheet::GetPointerToTextValue(long row, long column)
+{
+    BXSheetVariableObject* c = GetVariableObject(column);
+    return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
+}
+
+char* BXDataSheet::GetPointerToTextValue(long row, const char* variable)
+{
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
+}
+
+int BXDataSheet::EnsureVariableList()
+{
+    if (variableList) return 1;
+    variableList = new (std::nothrow) SearchableBxNamedObjectList();
+    return variableList ? 1 : 0;
+}
+
+// The column of the name, made (room for the row plus 10, growing by 10) when absent.
+int BXDataSheet::EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column)
+{
+    *column = nullptr;
+    if (!objectList || row < 0 || row >= GetNumObjects() || !variable) {
+        SendCharMessage("Obnames not sufficient: BUG BUG");
+        return 0;
+    }
+    if (!EnsureVariableList()) return 0;
+    long pos = GetVariablePos(variable);
+    if (pos < 0) {
+        int ok = 0;
+        auto* made = new (std::nothrow) BXSheetVariableObject(static_cast<int32_t>(row + 10), 10, sub, &ok);
+        if (!made) return 0;
+        if (!ok || !variableList->Insert(variable, made, &ok) || !ok) {
+            delete made;
+            return 0;
+        }
+        if (dataNode) dataNode->TheVariableSetupHasBeenChangedByASheet(nullptr, const_cast<char*>(variable));
+        pos = GetVariablePos(variable);
+        if (pos < 0) {
+            SendCharMessage("Baan i boetta setvalue");
+            return 0;
+        }
+    }
+    *column = GetVariableObject(pos);
+    if (!*column) SendCharMessage("DUm NULL in GetOB");
+    return *column ? 1 : 0;
+}
+
+int BXDataSheet::SetValue(int row, const char* variable, const char* text)
+{
+    BXSheetVariableObject* c;
+    if (!EnsureColumn(variable, row, kBXSubText, &c)) return 0;
+    return c->SetTextValue(row, text);
+}
+
+int BXDataSheet::SetValue(long row, const char* variable, double value)
+{
+    BXSheetVariableObject* c;
+    if (!EnsureColumn(variable, row, kBXSubNumbers, &c)) return 0;
+    return c->SetDFPValue(static_cast<int32_t>(row), value);
+}
+
+int BXDataSheet::SetVector(long firstRow, const char* variable, double* values, long count)
+{
+    BXSheetVariableObject* c;
+    if (!EnsureColumn(variable, firstRow, kBXSubNumbers, &c)) return 0;
+    return c->SetDFPValues(static_cast<int32_t>(firstRow), values, static_cast<int32_t>(count));
+}
+
+int BXDataSheet::SetVector_Of_Text(int firstRow, const char* variable, char** texts, long count)
+{
+    BXSheetVariableObject* c;
+    if (!EnsureColumn(variable, firstRow, kBXSubText, &c)) return 0;
+    return c->SetTextValues(firstRow, texts, static_cast<int32_t>(count));
+}
+
+// ---- attributes -------------------------------------------------------------------------------------
+
+RGBColor* BXDataSheet::GetPointerToNameColor(const char* variable)
+{
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetPointerToVariableNameColor() : nullptr;
+}
+
+void BXDataSheet::SetVariableNameColor(const char* variable, RGBColor* color)
+{
+    if (BXSheetVariableObject* c = GetVariableObject(variable)) c->SetVariableNameColor(color);
+}
+
+RGBColor* BXDataSheet::GetPointerToValueColor(long row, const char* variable)
+{
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetPointerToValueColor(static_cast<int32_t>(row)) : nullptr;
+}
+
+void BXDataSheet::SetValueColor(long fromRow, long toRow, const char* variable, RGBColor* color)
+{
+    if (BXSheetVariableObject* c = GetVariableObject(variable))
+        c->SetValueColor(static_cast<int32_t>(fromRow), static_cast<int32_t>(toRow), color);
+}
+
+void BXDataSheet::SetColumnWidth(long width, const char* variable)
+{
+    if (BXSheetVariableObject* c = GetVariableObject(variable)) c->SetColumnWidth(static_cast<int32_t>(width));
+}
+
+long BXDataSheet::GetColumnWidth(const char* variable)
+{
+    if (!variableList) return 0;
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetColumnWidth() : -1;
+}
+
+void BXDataSheet::SetDelimiters(int tab, int comma, int semicolon, int space, int other, char otherCharacter,
+                                char quote)
+{
+    delimiterTab = tab;
+    delimiterComma = comma;
+    delimiterSemicolon = semicolon;
+    delimiterSpace = space;
+    delimiterOther = other;
+    delimiterOtherCharacter = otherCharacter;
+    quoteCharacter = quote;
+}
+
+void BXDataSheet::GetDelimiters(int32_t* tab, int32_t* comma, int32_t* semicolon, int32_t* space, int32_t* other,
+                                char* otherCharacter, char* quote) const
+{
+    if (tab) *tab = delimiterTab;
+    if (comma) *comma = delimiterComma;
+    if (semicolon) *semicolon = delimiterSemicolon;
+    if (space) *space = delimiterSpace;
+    if (other) *other = delimiterOther;
+    if (otherCharacter) *otherCharacter = delimiterOtherCharacter;
+    if (quote) *quote = quoteCharacter;
+}
+
+// ---- rows -------------------------------------------------------------------------------------------
+
+ObjectParameters* BXDataSheet::GetObject(long row)
+{
+    if (!objectList || row < 0 || row >= objectList->Howmany()) return nullptr;
+    return static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(static_cast<int32_t>(row)));
+}
+
+void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records, char** names)
+{
+    if (!objectList) {
+        SendCharMessage("TheObjectNames NULL in FillInObjectParameters!");
+        return;
+    }
+    for (int32_t j = 0; j < objectList->Howmany(); ++j) {
+        if (records) records[first + j] = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(j));
+        if (names) names[first + j] = objectList->GetPointerToTextAbsolutePos(j);
+    }
+}
+
+void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
+{
+    FillInObjectParameters(first, records, nullptr);
+}
+
+// ---- fills --------------------------------------------------------------------------------------------
+
+void BXDataSheet::MarkAllRowsUsedInDiagram()
+{
+    for (int32_t j = 0; j < objectList->Howmany(); ++j) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(j));
+        if (r) r->flags |= kObjectUsedInDiagramBit;
+    }
+}
+
+void BXDataSheet::FillNumbers(const char* variable, long first, double* out, FillKind kind)
+{
+    if (!variableList || !objectList) {
+        SendCharMessage("Try to get a fill when varnames or obna are NULL");
+        return;
+    }
+    if (!out) return;
+    int32_t rows = objectList->Howmany();
+    long pos = GetVariablePos(variable);
+    if (pos < 0) {
+        for (int32_t j = 0; j < rows; ++j) out[first + j] = UNDEFINED_VALUE;
+    } else {
+        BXSheetVariableObject* c = GetVariableObject(pos);
+        if (!c) {
+            SendCharMessage("DUm NULL in GetOB");
+            return;
+        }
+        switch (kind) {
+        case kFillValues: c->FillInThevalues(static_cast<int32_t>(first), rows, out); break;
+        case kFillNoUnit: c->FillInThevaluesNoUnitConversion(static_cast<int32_t>(first), rows, out); break;
+        case kFillDichotomous: c->FillInTheDichotomousvalues(static_cast<int32_t>(first), rows, out); break;
+        }
+    }
+    MarkAllRowsUsedInDiagram();
+}
+
+void BXDataSheet::FillInValues(const char* variable, long first, double* out)
+{
+    FillNumbers(variable, first, out, kFillValues);
+}
+
+void BXDataSheet::FillInValuesNoUnitConversion(const char* variable, long first, double* out)
+{
+    FillNumbers(variable, first, out, kFillNoUnit);
+}
+
+void BXDataSheet::FillInDichotomousValues(const char* variable, long first, double* out)
+{
+    FillNumbers(variable, first, out, kFillDichotomous);
+}
+
+void BXDataSheet::FillInTextPointers(const char* variable, long first, char** out)
+{
+    if (!variableList || !objectList) {
+        SendCharMessage("Try to get a fill when varnames or obna are NULL");
+        return;
+    }
+    if (!out) return;
+    int32_t rows = objectList->Howmany();
+    long pos = GetVariablePos(variable);
+    if (pos < 0) {
+        char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
+        for (int32_t j = 0; j < rows; ++j) out[first + j] = empty;
+    } else {
+        BXSheetVariableObject* c = GetVariableObject(pos);
+        if (!c) {
+            SendCharMessage("DUm NULL in GetOB");
+            return;
+        }
+        c->FillInTextPointers(static_cast<int32_t>(first), rows, out);
+    }
+    MarkAllRowsUsedInDiagram();
+}
+
+void BXDataSheet::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* firstVariable,
+                                                                     const char* secondVariable, long index,
+                                                                     double* a, double* b)
+{
+    if (!variableList) {
+        SendCharMessage("Try to get a fill when varnames are NULL");
+        return;
+    }
+    long p = GetVariablePos(firstVariable), q = GetVariablePos(secondVariable);
+    if (p < 0 || q < 0) return;
+    BXSheetVariableObject* x = GetVariableObject(p);
+    BXSheetVariableObject* y = GetVariableObject(q);
+    if (!x || !y) {
+        SendCharMessage("DUm NULL in GetOB");
+        return;
+    }
+    double addX = 0, addY = 0;
+    VariableDescription* dx = x->GetVariableDescription();
+    VariableDescription* dy = y->GetVariableDescription();
+    if (dx->ShouldWeApplyTranslation()) {
+        addX = dx->GetTranslationX();
+        addY = dx->GetTranslationY();
+    } else if (dy->ShouldWeApplyTranslation()) {
+        addX = dy->GetTranslationX();
+        addY = dy->GetTranslationY();
+    }
+    x->FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(static_cast<int32_t>(index), y, a, b, addX, addY);
+}
+
+int BXDataSheet::GetMinMaxValues(const char* variable, double* minimum, double* maximum)
+{
+    long pos = GetVariablePos(variable);
+    if (pos < 0) {
+        if (minimum) *minimum = UNDEFINED_VALUE;
+        if (maximum) *maximum = UNDEFINED_VALUE;
+        return 0;
+    }
+    BXSheetVariableObject* c = GetVariableObject(pos);
+    if (!c) {
+        SendCharMessage("DUm NULL in GetMinmax");
+        if (minimum) *minimum = UNDEFINED_VALUE;
+        if (maximum) *maximum = UNDEFINED_VALUE;
+        return 0;
+    }
+    return c->GetMinMaxValues(minimum, maximum);
+}
+
+int BXDataSheet::GetTextVariableStatistics(const char* variable, double* out)
+{
+    if (GetNumObjects() == 0) return 0;
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->GetTextVariableStatistics(out) : 0;
+}
+
+int BXDataSheet::AreThereAnyRealDFPDataInThisVariable(const char* variable)
+{
+    if (!variableList || !objectList) return 0;
+    BXSheetVariableObject* c = GetVariableObject(variable);
+    return c ? c->AreThereAnyRealDFPDataInThisVariable() : 0;
+}
+
+long BXDataSheet::GetLargestNumberOfObjectIndexSetInJointVariable(const char* first, const char* second)
+{
+    BXSheetVariableObject* x = GetVariableObject(first);
+    BXSheetVariableObject* y = GetVariableObject(second);
+    return x && y ? x->GetLargestNumberOfObjectIndexSetInJointVariable(y) : 0;
+}

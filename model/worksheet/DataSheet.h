@@ -1,0 +1,138 @@
+#pragma once
+// One worksheet in memory: named variables (columns) and named objects (rows), each row
+// with its ObjectParameters record. Data views reach it to read and fill values; a
+// database node may lend it its lists.
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/SheetVariableObject.h"
+#include "platform/files/Files.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class BaseWindow;
+class BXDataBaseNode;
+class FileObject;
+class SearchableBxNamedObjectList;
+class VariableDescription;
+
+// Kinds of data view: 0 the view of a worksheet or database window (every member
+// counts), 1 a viewer's or manipulator's view, 2 a new view.
+enum BXVirtualDataBaseType : int32_t { kBXViewOfWindow = 0, kBXViewOfUser = 1, kBXViewNew = 2 };
+
+// Grid geometry of a sheet that holds a matrix.
+struct MatrixCoordinates {
+    double xStart, xEnd, yStart, yEnd;
+    int32_t values[4];
+};
+// Doubles undefined, integers -1.
+void InitMatrixCoordinates(MatrixCoordinates* record);
+
+inline constexpr size_t kSheetNameSize = 512;
+
+class BXDataSheet {
+public:
+    BXDataSheet(const char* name, int* ok);
+    // Over data lent by a database node: the variable list, the object list, the file
+    // object and a copy of the specification.
+    BXDataSheet(const char* name, SearchableBxNamedObjectList* variables, SearchableBxNamedObjectList* objects,
+                FileObject* file, FSSpec* spec, int* ok);
+    ~BXDataSheet();
+    BXDataSheet(const BXDataSheet&) = delete;
+    BXDataSheet& operator=(const BXDataSheet&) = delete;
+    void ThisIsTheDataNodeWhichYouMustReportChangesTo(void* node) { dataNode = static_cast<BXDataBaseNode*>(node); }
+
+    // ---- file, window, membership
+    int HaveYouGotAnAssociatedFile() const { return hasAssociatedFile; }
+    void ShieldOutTheAssociatedFile() { hasAssociatedFile = 0; }
+    void SetYourNameFromFile();
+    void SetOwnerBaseWindow(void* window);
+    BaseWindow* GetOwnerBaseWindow() { return ownerBaseWindow; }
+    void SetSheetSelection(int selection) { sheetSelection = selection; }
+    int IsSheetSelected(BXVirtualDataBaseType kind) const { return kind == kBXViewOfWindow || sheetSelection > 0; }
+    char* GetSheetName() { return name; }
+    void SetSheetName(const char* text);
+
+    // ---- counts, names, descriptions
+    long GetNumVariables();
+    long GetNumObjects();
+    char* GetPointerToVariableName(int column);
+    char* GetPointerToObjectName(int row);
+    SearchableBxNamedObjectList* GetPointerToSheetsObjectList() { return objectList; }
+    SearchableBxNamedObjectList* GetPointerToSheetsVariableList() { return variableList; }
+    long GetVariablePos(const char* variable);
+    int IsThisvariablePresent(const char* variable) { return GetVariablePos(variable) >= 0; }
+    VariableDescription* GetVariableDescription(long column);
+    int GetVariableMenuIntegerTypeNum(long column);
+    // The column object at a position, or null.
+    BXSheetVariableObject* GetVariableObject(long column);
+    BXSheetVariableObject* GetVariableObject(const char* variable);
+
+    // ---- values
+    double GetValue(long row, long column);
+    double GetValue(long row, const char* variable);
+    double GetValueInDefaultUnit(long row, const char* variable);
+    char* GetPointerToTextValue(long row, long column);
+    char* GetPointerToTextValue(long row, const char* variable);
+    int SetValue(int row, const char* variable, const char* text);
+    int SetValue(long row, const char* variable, double value);
+    int SetVector(long firstRow, const char* variable, double* values, long count);
+    int SetVector_Of_Text(int firstRow, const char* variable, char** texts, long count);
+
+    // ---- per-column and sheet attributes
+    RGBColor* GetPointerToNameColor(const char* variable);
+    void SetVariableNameColor(const char* variable, RGBColor* color);
+    RGBColor* GetPointerToValueColor(long row, const char* variable);
+    void SetValueColor(long fromRow, long toRow, const char* variable, RGBColor* color);
+    void SetColumnWidth(long width, const char* variable);
+    long GetColumnWidth(const char* variable);
+    void SetColumnWidthForObjectName(long width) { objectNameColumnWidth = static_cast<int32_t>(width); }
+    long GetColumnWidthForObjectName() const { return objectNameColumnWidth; }
+    MatrixCoordinates* GetPointerToMatrixCoordinates() { return &matrixCoordinates; }
+
+    // ---- delimited-text settings
+    void SetDelimiters(int tab, int comma, int semicolon, int space, int other, char otherCharacter, char quote);
+    void GetDelimiters(int32_t* tab, int32_t* comma, int32_t* semicolon, int32_t* space, int32_t* other,
+                       char* otherCharacter, char* quote) const;
+
+    // ---- rows
+    ObjectParameters* GetObject(long row);
+    void FillInObjectParameters(long first, ObjectParameters** records, char** names);
+    void FillInObjectParameters(long first, ObjectParameters** records);
+
+    // ---- fills for data views
+    void FillInValues(const char* variable, long first, double* out);
+    void FillInValuesNoUnitConversion(const char* variable, long first, double* out);
+    void FillInDichotomousValues(const char* variable, long first, double* out);
+    void FillInTextPointers(const char* variable, long first, char** out);
+    void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* firstVariable, const char* secondVariable,
+                                                           long index, double* a, double* b);
+    int GetMinMaxValues(const char* variable, double* minimum, double* maximum);
+    int GetTextVariableStatistics(const char* variable, double* out);
+    int AreThereAnyRealDFPDataInThisVariable(const char* variable);
+    long GetLargestNumberOfObjectIndexSetInJointVariable(const char* first, const char* second);
+
+private:
+    enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
+    void FillNumbers(const char* variable, long first, double* out, FillKind kind);
+    void MarkAllRowsUsedInDiagram();
+    int EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column);
+    int EnsureVariableList();
+
+    char name[kSheetNameSize] = {};
+    FileObject* fileObject = nullptr;
+    FSSpec fileSpec = {};
+    int hasAssociatedFile = 0;
+    int sheetSelection = 1;
+    BaseWindow* ownerBaseWindow = nullptr;
+    int storageForm = 3;
+    SearchableBxNamedObjectList* objectList = nullptr;
+    SearchableBxNamedObjectList* variableList = nullptr;
+    BXDataBaseNode* dataNode = nullptr;
+    uint8_t dataBorrowedFromNode = 0;
+    int32_t objectNameColumnWidth = -1;
+    MatrixCoordinates matrixCoordinates = {};
+    int32_t delimiterTab = 1, delimiterComma = 0, delimiterSemicolon = 0, delimiterSpace = 0, delimiterOther = 0;
+    char delimiterOtherCharacter = 0;
+    char quoteCharacter = '"';
+};
