@@ -7,6 +7,7 @@
 #include "platform/files/Bundle.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -330,9 +331,13 @@ int ReadQuartzPatternDefinitionFile(CGpatternDefinitionRepository* repository, c
     if (!repository || repository->count > 0 || repository->definitions || !path) return 0;
     FSSpec spec;
     std::memset(&spec, 0, sizeof spec);
-    FSPathMakeFSSpec(path, &spec);
+    // A missing file or folder fails quietly: start-up reports it.
+    if (FSPathMakeFSSpec(path, &spec) != noErr) return 0;
+    // Something that exists but cannot be read as a file (a folder, no permission) is an
+    // error of its own rather than an empty pattern set.
+    struct stat status;
     int opened = 0;
-    auto* file = new (std::nothrow) NewPlainASCIIFileReadobject(&spec, &opened);
+    auto* file = stat(path, &status) == 0 && S_ISREG(status.st_mode) ? new (std::nothrow) NewPlainASCIIFileReadobject(&spec, &opened) : nullptr;
     if (!file || !opened) {
         delete file;
         SendCharMessage("Pattern Error: ", (long)kPatternErrorCannotOpen);

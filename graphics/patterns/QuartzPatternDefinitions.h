@@ -56,7 +56,7 @@ enum : int32_t {
     kPatternErrorBlockNotOpened = 1,    // a line that must open a block does not begin with "{"
     kPatternErrorNotAKeyword = 2,
     kPatternErrorLineTooLong = 3,       // a line of 507 characters or more
-    kPatternErrorCannotOpen = 4,        // the file exists in name but cannot be opened
+    kPatternErrorCannotOpen = 4,        // the file exists but cannot be opened as a file
     kPatternErrorNoMemoryDefinition = 5,
     kPatternErrorBadPolyLinePoint = 10, // also a PatternBackground line that is not four numbers
     kPatternErrorBadLineThickness = 15,
@@ -114,9 +114,10 @@ public:
 extern CGpatternDefinitionRepository* TheGlobalCGpatternDefinitionRepository;
 
 // Reads a pattern definition file into an empty repository. 1 on success; 0 when the
-// repository is missing or already filled, and 0 with "Pattern Error: " and the code in the
-// error log when the file cannot be opened or holds an error: the patterns finished before
-// the error stay installed and the rest of the file is not read.
+// repository is missing or already filled or the file does not exist; 0 with
+// "Pattern Error: " and the code in the error log when the file cannot be opened or holds
+// an error: the patterns finished before the error stay installed and the rest of the
+// file is not read.
 int ReadQuartzPatternDefinitionFile(CGpatternDefinitionRepository* repository, const char* path);
 // Tests force the reader's out-of-memory paths: allocation number n of each later read
 // (counting the point lists, elements, polygons and definitions from 1) fails; 0 for none.

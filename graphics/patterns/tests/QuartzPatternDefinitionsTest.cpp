@@ -125,6 +125,11 @@ TEST_F(PatternFileTest, OutOfMemoryCodes) {
 TEST_F(PatternFileTest, MissingFileIsAFailure) {
     repository = new CGpatternDefinitionRepository();
     EXPECT_EQ(ReadQuartzPatternDefinitionFile(repository, PathOf("no such file").c_str()), 0);
+    EXPECT_EQ(ReadQuartzPatternDefinitionFile(repository, PathOf("no folder/defs").c_str()), 0);
+    EXPECT_EQ(TakeLog(), "");
+    // A folder in the file's place cannot be read: a failure with its code, not an empty set.
+    ASSERT_EQ(mkdir(PathOf("folder").c_str(), 0755), 0);
+    EXPECT_EQ(ReadQuartzPatternDefinitionFile(repository, PathOf("folder").c_str()), 0);
     EXPECT_EQ(repository->count, 0);
     EXPECT_NE(TakeLog().find("Status Code: 4"), std::string::npos);
 }
