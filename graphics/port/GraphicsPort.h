@@ -49,6 +49,9 @@ struct DelayedAxisLine {
 };
 
 class PlainPolygon;
+class PatternMod;
+struct PatternDepotCoveringAllTypesOfPatterns;
+struct VariableGraphicsProperties;
 
 class GraphicsPort {
 public:
@@ -230,8 +233,33 @@ public:
     void SmoothPolyLineBuilder(long steps);
     void DrawPolyLineSmooth(long steps);
 
+    // ---- polygons and pattern fills
+    int InsertPolygonInStream();
+    void ClosePolygon();
+    void ClosePolygonRecordPolyLineBuilderInPolygonIfQuickDrawButDoNotFlush();
+    void DeletePolygon();
+    void FillPolygonNew(const RGBColor* colour, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillPolygonNew();
+    void FillPolygon(RGBColMod* colour, PatternMod* pattern, float opacity);
+    void FillPolygon(const RGBColor* colour, PatternMod* pattern, float opacity);
+    void FillPolygon(RGBColMod* colour, PatternMod* pattern);
+    void FillPolygon(const RGBColor* colour, PatternMod* pattern);
+    void FillPolygon(PatternMod* pattern);
+    void FillPolygonWithPict(Picture** picture);
+    void DrawPolygonOutline();
+    void FillAndStrokePolygon(const RGBColor* fill, PatternMod* pattern, const RGBColor* line, float opacity);
+    void FillAndStrokePolygon(const RGBColor* fill, PatternMod* pattern, const RGBColor* line);
+    void FillAndStrokePolygon(VariableGraphicsProperties* properties, PatternDepotCoveringAllTypesOfPatterns* pattern, const char* mask);
+    void StrokeSquareWithLineType(double x1, double y1, double x2, double y2, const RGBColor* colour, const char* mask);
+    PolyHandle GetRecordedPolygon() const { return recordedPolygon; }
+
 private:
     void SetDefaults();
+    // Polygon fills: the Quartz path of the builder, and the choice of fill in each back-end.
+    void TraceBuilderPath();
+    void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
+    void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void QuickDrawFlatLine(const Rect& box);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;
