@@ -1,0 +1,29 @@
+#pragma once
+// Critical values of tests from constant tables, with their lookup rules, and the
+// omega-squared effect sizes of two-way analyses of variance. A negative critical value
+// means that none exists (the sample is too small); nothing here logs.
+//
+// Level codes of the correlation and signed-rank tables: 2 two-tailed 0.05, 3 0.02, 4 0.01,
+// any other value 0.10. Kendall's tau: 1 is 0.01, 2 is 0.02, 3 is 0.05, 4 is 0.10, any other
+// value 0.20. Kolmogorov: 95, 98 and 99 select 0.05, 0.02 and 0.01, any other value 0.10.
+
+// Critical T of the Wilcoxon signed-rank test; -1 when n < 1 or n > 50.
+double GetCriticalValueForWilcoxonMatchSignAndSign(long n, int level);
+// Critical r of Pearson's coefficient; -1 when df < 1.
+double GetCriticalValueForPearsonsProdMomentRho(long df, int level);
+// Critical rho of Spearman's coefficient; -1 when not available.
+double GetCriticalValueForSpearmansRho(long n, int level);
+// Critical U for samples of n1 and n2 (up to 20 each): tails 2 selects the two-tailed
+// tables, any other value the one-tailed ones; alpha code 1 is 0.05, any other 0.01.
+double GetMannWhitneyCriticalUValue(long n1, long n2, int tails, int alphaCode);
+// Critical D of the one-sample Kolmogorov test (c / sqrt(n) above 40); -1 for n < 1.
+double Kolmogorov_Two_Tail_CV(long n, int confidencePercent);
+// Critical two-tailed tau; 1 when n <= 3.
+double Kendal_Tau_Theta_CV_Two_Tail(long n, int level);
+
+// With N = a b n: omega^2 = (F - 1) d / ((F - 1) d + N), d the effect's degrees of freedom
+// (a - 1, b - 1, (a - 1)(b - 1)).
+void GetOmegasForMixedTwoWayAnova(long a, long b, long n, double fA, double fB, double fAB, double* omegaA,
+                                  double* omegaB, double* omegaAB);
+void GetOmegasForTwoWayWithinAnova(long a, long b, long n, double fA, double fB, double fAB, double* omegaA,
+                                   double* omegaB, double* omegaAB);

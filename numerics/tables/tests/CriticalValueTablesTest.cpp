@@ -1,0 +1,107 @@
+#include "numerics/tables/CriticalValueTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Signed-rank critical values from the exact null distribution (largest T whose lower tail
+// does not exceed alpha/2), levels 0.10, 0.05, 0.02, 0.01, n = 1 to 50.
+const double kExactSignedRank[4][50] = {
+    {-1, -1, -1, -1, 0, 2, 3, 5, 8, 10, 13, 17, 21, 25, 30, 35, 41, 47, 53, 60, 67, 75, 83, 91, 100, 110, 119, 130, 140, 151, 163, 175, 187, 200, 213, 227, 241, 256, 271, 286, 302, 319, 336, 353, 371, 389, 407, 426, 446, 466},
+    {-1, -1, -1, -1, -1, 0, 2, 3, 5, 8, 10, 13, 17, 21, 25, 29, 34, 40, 46, 52, 58, 65, 73, 81, 89, 98, 107, 116, 126, 137, 147, 159, 170, 182, 195, 208, 221, 235, 249, 264, 279, 294, 310, 327, 343, 361, 378, 396, 415, 434},
+    {-1, -1, -1, -1, -1, -1, 0, 1, 3, 5, 7, 9, 12, 15, 19, 23, 27, 32, 37, 43, 49, 55, 62, 69, 76, 84, 92, 101, 110, 120, 130, 140, 151, 162, 173, 185, 198, 211, 224, 238, 252, 266, 281, 296, 312, 328, 345, 362, 379, 397},
+    {-1, -1, -1, -1, -1, -1, -1, 0, 1, 3, 5, 7, 9, 12, 15, 19, 23, 27, 32, 37, 42, 48, 54, 61, 68, 75, 83, 91, 100, 109, 118, 128, 138, 148, 159, 171, 182, 194, 207, 220, 233, 247, 261, 276, 291, 307, 322, 339, 355, 373},
+};
+
+// Pearson critical r = t / sqrt(df + t^2), t the two-tailed Student point (mpmath), for the
+// keys 1 to 30, 35, 40, 45, 50, 60, 70, 80, 90, 100; levels 0.10, 0.05, 0.02, 0.01.
+const double kPearsonFromT[4][39] = {
+    {0.98769, 0.9, 0.80538, 0.7293, 0.66944, 0.62149, 0.58221, 0.54936, 0.5214, 0.49726, 0.47616, 0.4575, 0.44086, 0.4259, 0.41236, 0.40003, 0.38873, 0.37834, 0.36874, 0.35983, 0.35153, 0.34378, 0.33652, 0.3297, 0.32328, 0.31722, 0.31149, 0.30606, 0.3009, 0.29599, 0.27461, 0.25728, 0.24286, 0.23062, 0.21083, 0.19539, 0.18292, 0.17256, 0.16378},
+    {0.99692, 0.95, 0.87834, 0.8114, 0.75449, 0.70673, 0.66638, 0.6319, 0.60207, 0.57598, 0.55294, 0.53241, 0.51398, 0.49731, 0.48215, 0.46828, 0.45553, 0.44376, 0.43286, 0.42271, 0.41325, 0.40439, 0.39607, 0.38824, 0.38086, 0.37389, 0.36728, 0.36101, 0.35505, 0.34937, 0.32457, 0.3044, 0.28756, 0.27324, 0.25003, 0.23188, 0.21718, 0.20497, 0.1946},
+    {0.99951, 0.98, 0.93433, 0.88219, 0.83287, 0.78872, 0.74978, 0.71546, 0.6851, 0.65807, 0.63386, 0.61205, 0.59227, 0.57425, 0.55774, 0.54255, 0.52852, 0.5155, 0.5034, 0.49209, 0.48151, 0.47158, 0.46223, 0.45341, 0.44508, 0.43718, 0.42969, 0.42257, 0.41579, 0.40933, 0.38098, 0.35779, 0.33837, 0.3218, 0.29485, 0.2737, 0.25653, 0.24223, 0.23008},
+    {0.99988, 0.99, 0.95874, 0.9172, 0.87453, 0.83434, 0.79768, 0.76459, 0.73479, 0.70789, 0.68353, 0.66138, 0.64114, 0.62259, 0.60551, 0.58971, 0.57507, 0.56144, 0.54871, 0.5368, 0.52562, 0.5151, 0.50518, 0.49581, 0.48693, 0.47851, 0.47051, 0.46289, 0.45563, 0.4487, 0.41821, 0.39317, 0.37214, 0.35415, 0.32482, 0.30173, 0.28296, 0.2673, 0.25398},
+};
+const long kPearsonKeys[39] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100};
+
+TEST(CriticalValueTables, TypedTablesAgainstTheirOracles)
+{
+    for (int level = 1; level <= 4; ++level) {
+        for (long n = 1; n <= 50; ++n)
+            EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(n, level), kExactSignedRank[level - 1][n - 1])
+                << level << " " << n;
+        for (int i = 0; i < 39; ++i)
+            EXPECT_NEAR(GetCriticalValueForPearsonsProdMomentRho(kPearsonKeys[i], level), kPearsonFromT[level - 1][i],
+                        0.0011)
+                << level << " " << kPearsonKeys[i];
+    }
+}
+
+TEST(CriticalValueTables, LookupEdgeCases)
+{
+    EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(5, 2), -1);
+    EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(6, 2), 0);
+    EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(51, 1), -1);
+    EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(0, 1), -1);
+    EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(50, 7), 466);   // other codes read 0.10
+
+    EXPECT_DOUBLE_EQ(GetCriticalValueForPearsonsProdMomentRho(10, 2), 0.576);
+    const double r32 = GetCriticalValueForPearsonsProdMomentRho(32, 2);
+    EXPECT_DOUBLE_EQ(r32, 0.349 + (0.325 - 0.349) * 2 / 5);
+    EXPECT_NEAR(GetCriticalValueForPearsonsProdMomentRho(400, 2), 0.09709, 1e-5);
+    EXPECT_EQ(GetCriticalValueForPearsonsProdMomentRho(0, 2), -1);
+
+    EXPECT_EQ(GetCriticalValueForSpearmansRho(3, 1), -1);
+    EXPECT_EQ(GetCriticalValueForSpearmansRho(4, 1), 1);
+    EXPECT_EQ(GetCriticalValueForSpearmansRho(4, 2), -1);
+    EXPECT_EQ(GetCriticalValueForSpearmansRho(5, 3), 1);
+    EXPECT_EQ(GetCriticalValueForSpearmansRho(5, 4), -1);
+    EXPECT_DOUBLE_EQ(GetCriticalValueForSpearmansRho(10, 2), 0.648);
+    EXPECT_DOUBLE_EQ(GetCriticalValueForSpearmansRho(55, 2), (0.279 + 0.255) / 2);
+    EXPECT_DOUBLE_EQ(GetCriticalValueForSpearmansRho(400, 4), 2.56482 / 20);
+
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(21, 5, 2, 1), -1);
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(5, 0, 2, 1), -1);
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(20, 20, 2, 1), 127);
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(20, 20, 1, 1), 138);
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(20, 20, 2, 2), 105);
+    EXPECT_EQ(GetMannWhitneyCriticalUValue(20, 20, 1, 2), 114);
+    const double twoTailedRowOfTwo[20] = {-1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    for (long n1 = 1; n1 <= 20; ++n1)
+        EXPECT_EQ(GetMannWhitneyCriticalUValue(n1, 2, 2, 1), twoTailedRowOfTwo[n1 - 1]) << n1;
+    // The tables are symmetric in the two sample sizes.
+    for (long a = 1; a <= 20; ++a)
+        for (long b = 1; b <= 20; ++b)
+            ASSERT_EQ(GetMannWhitneyCriticalUValue(a, b, 1, 2), GetMannWhitneyCriticalUValue(b, a, 1, 2));
+
+    EXPECT_DOUBLE_EQ(Kolmogorov_Two_Tail_CV(50, 95), 1.36 / std::sqrt(50.0));
+    EXPECT_EQ(Kolmogorov_Two_Tail_CV(1, 90), 0.95);
+    EXPECT_EQ(Kolmogorov_Two_Tail_CV(40, 99), 0.252);
+    EXPECT_EQ(Kolmogorov_Two_Tail_CV(10, 98), 0.457);
+    EXPECT_EQ(Kolmogorov_Two_Tail_CV(0, 95), -1);
+
+    EXPECT_EQ(Kendal_Tau_Theta_CV_Two_Tail(3, 1), 1);
+    EXPECT_EQ(Kendal_Tau_Theta_CV_Two_Tail(-2, 1), 1);
+    EXPECT_EQ(Kendal_Tau_Theta_CV_Two_Tail(4, 3), 1);
+    EXPECT_EQ(Kendal_Tau_Theta_CV_Two_Tail(10, 3), 0.511);
+    EXPECT_EQ(Kendal_Tau_Theta_CV_Two_Tail(10, 9), 0.378);
+    EXPECT_DOUBLE_EQ(Kendal_Tau_Theta_CV_Two_Tail(41, 3), 1.37875 / std::sqrt(41.0));
+}
+
+TEST(CriticalValueTables, OmegaSquared)
+{
+    double a = 0, b = 0, ab = 0;
+    GetOmegasForMixedTwoWayAnova(3, 4, 5, 6, 2, 1, &a, &b, &ab);
+    EXPECT_DOUBLE_EQ(a, 10.0 / 70);
+    EXPECT_DOUBLE_EQ(b, 3.0 / 63);
+    EXPECT_EQ(ab, 0);
+    double a2 = 0, b2 = 0, ab2 = 0;
+    GetOmegasForTwoWayWithinAnova(3, 4, 5, 6, 2, 1, &a2, &b2, &ab2);
+    EXPECT_EQ(a, a2);
+    EXPECT_EQ(b, b2);
+    EXPECT_EQ(ab, ab2);
+}
+
+}   // namespace
