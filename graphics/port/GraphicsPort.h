@@ -39,6 +39,12 @@ struct PolyLineNode {
 // A node made from an undefined world value: the line breaks there.
 inline constexpr int32_t kPolyLineGapNodeV = 2147483647;
 
+// The first half (y >= 0) of the ellipse x^2/a^2 + y^2/b^2 = 1 sampled in x from -a to a
+// with n body steps, finer at both ends; with asFloat the running x and each y are kept
+// in floats, as the rotated oval draws them. The samples are appended to out.
+struct DFP_XY;
+void SampleEllipseFirstHalf(double a, double b, long n, bool asFloat, std::vector<DFP_XY>* out);
+
 // One delayed axis line (DrawDelayedAxesLines draws the stored ones last).
 struct DelayedAxisLine {
     uint8_t stored = 0;
@@ -253,6 +259,46 @@ public:
     void StrokeSquareWithLineType(double x1, double y1, double x2, double y2, const RGBColor* colour, const char* mask);
     PolyHandle GetRecordedPolygon() const { return recordedPolygon; }
 
+    // ---- shapes in pixel rectangles (device pixels; arcs: 0 at the top, clockwise)
+    void FrameRect(const Rect* r);
+    void PaintRect(const Rect* r);
+    void FrameRoundRect(const Rect* r, int ovalWidth, int ovalHeight);
+    void PaintRoundRect(const Rect* r, int ovalWidth, int ovalHeight);
+    void FrameOval(const Rect* r);
+    void PaintOval(const Rect* r);
+    void FrameOval(const DFPRect* r);
+    void PaintOval(const DFPRect* r);
+    void PaintOval(const Rect* r, double angle);   // rotated, filled
+    void FrameOvaloid(const Rect* r);
+    void PaintOvaloid(const Rect* r);
+    void DrawCircleOutline(const Rect* r);
+    void PaintCircle(const Rect* r);
+    void PaintCircleWithFixedTransparency(const Rect* r);
+    void FrameArc(const Rect* r, int start, int sweep);
+    void PaintArc(const Rect* r, int start, int sweep);
+    void FillCRect(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillCRoundRect(const Rect* r, int ovalWidth, int ovalHeight, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillCOval(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillCOval(const DFPRect* r, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillCArc(const Rect* r, int start, int sweep, PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillSquareDirect(int left, int top, int right, int bottom);
+
+    // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
+    void addOvalToPath(CGContext* c, CGRect r);
+    void frameOval(CGContext* c, CGRect r);
+    void paintOval(CGContext* c, CGRect r);
+    void pathForArc(CGContext* c, CGRect r, double start, double sweep);
+    void paintArc(CGContext* c, CGRect r, double start, double sweep);
+    void frameArc(CGContext* c, CGRect r, double start, double sweep);
+    void addOvalToPath(CGContext* c, const Rect* r);
+    void frameOval(CGContext* c, const Rect* r);
+    void paintOval(CGContext* c, const Rect* r);
+    void pathForArc(CGContext* c, const Rect* r, double start, double sweep);
+    void paintArc(CGContext* c, const Rect* r, double start, double sweep);
+    void frameArc(CGContext* c, const Rect* r, double start, double sweep);
+    void frameOval(CGContext* c, const DFPRect* r);
+    void paintOval(CGContext* c, const DFPRect* r);
+
 private:
     void SetDefaults();
     // Polygon fills: the Quartz path of the builder, and the choice of fill in each back-end.
@@ -260,6 +306,13 @@ private:
     void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
     void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
     void QuickDrawFlatLine(const Rect& box);
+    // Shapes: the paint of one shape kind, and the pattern fill around it.
+    template <class Paint>
+    void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
+    void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill);
+    void CirclePath(const Rect* r);
+    void ArcPath(const Rect* r, int start, int sweep, int wedge);
+    void OvaloidPath(const Rect* r);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;

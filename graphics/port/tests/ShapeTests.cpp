@@ -1,0 +1,135 @@
+// Shapes in pixel rectangles in both back-ends, the arc conventions, pattern fills and the
+// rotated oval with its ellipse sampling.
+#include "graphics/patterns/PatternMod.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "numerics/polygon/Bezier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Shapes, RoundRectNeedsRoomForItsCorners) {
+    struct Case {
+        int width, height, ovalWidth, ovalHeight;
+        bool rounded;
+    } cases[] = {
+        {8, 8, 6, 6, true},
+        {7, 8, 6, 6, false},
+        {5, 20, 2, 2, false},  // corners are at least 2: 5 < 2 * 2 + 2
+        {6, 20, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        PortDrawing d(40, 40, true);
+        TraceRecorder trace;
+        Rect r{10, 10, (int16_t)(10 + c.height), (int16_t)(10 + c.width)};
+        d.port->PaintRoundRect(&r, c.ovalWidth, c.ovalHeight);
+        EXPECT_EQ(trace.Count("cairo_curve_to") > 0, c.rounded) << c.width << " wide, oval " << c.ovalWidth;
+        EXPECT_EQ(trace.Count("fill"), 1);
+    }
+}
+
+TEST(Shapes, CircleIgnoresHeightInQuartzOvalFollowsItInQuickDraw) {
+    Rect r{20, 10, 30, 30};  // 20 wide, 10 high
+    PortDrawing qd(50, 50, false), cg(50, 50, true);
+    qd.MakeCurrent();
+    qd.port->PaintCircle(&r);
+    cg.MakeCurrent();
+    cg.port->PaintCircle(&r);
+    EXPECT_TRUE(qd.Inked(20, 25));
+    EXPECT_FALSE(qd.Inked(20, 17));
+    EXPECT_TRUE(cg.Inked(20, 25));
+    EXPECT_TRUE(cg.Inked(20, 17));  // radius 10 reaches above the rectangle
+    EXPECT_TRUE(cg.Inked(20, 33));
+}
+
+TEST(Shapes, ArcsRunClockwiseFromTheTopInBothBackEnds) {
+    Rect r{10, 10, 50, 50};
+    for (bool quartz : {false, true}) {
+        PortDrawing d(60, 60, quartz);
+        d.port->PaintArc(&r, 0, 90);
+        EXPECT_TRUE(d.Inked(38, 22)) << quartz;   // top right
+        EXPECT_FALSE(d.Inked(22, 22)) << quartz;  // top left
+        EXPECT_FALSE(d.Inked(38, 38)) << quartz;  // bottom right
+    }
+    // The path helpers count from the bottom, anticlockwise on the screen.
+    PortDrawing d(60, 60, true);
+    d.port->paintArc(d.context, &r, 0, 90);
+    EXPECT_TRUE(d.Inked(38, 38));
+    EXPECT_FALSE(d.Inked(22, 38));
+    EXPECT_FALSE(d.Inked(38, 22));
+}
+
+TEST(Shapes, PatternWithoutQuartzFormFillsGreyAndLeavesThePenGrey) {
+    PortDrawing d(40, 40, true);
+    PatternDepotCoveringAllTypesOfPatterns none;
+    Rect r{5, 5, 20, 20};
+    d.port->FillCRect(&r, &none);
+    RGBColor pen;
+    d.port->GetPenColor(&pen);
+    EXPECT_EQ(pen.red, 57343);
+    int grey = d.Grey(10, 10);
+    EXPECT_NEAR(grey, 57343, 400);
+    // In QuickDraw a record without a tile draws nothing.
+    PortDrawing q(40, 40, false);
+    q.port->FillCRect(&r, &none);
+    EXPECT_EQ(q.Grey(10, 10), 65535);
+}
+
+TEST(Shapes, RotatedOvalTurnsInQuartzAndStaysUprightInQuickDraw) {
+    Rect r{40, 20, 60, 80};  // 60 wide, 20 high, centre (50, 50)
+    for (double angle : {0.0, 180.0, 90.0}) {
+        PortDrawing qd(100, 100, false);
+        qd.port->PaintOval(&r, angle);
+        EXPECT_TRUE(qd.Inked(25, 50)) << angle;
+        EXPECT_FALSE(qd.Inked(50, 25)) << angle;
+        PortDrawing cg(100, 100, true);
+        cg.port->PaintOval(&r, angle);
+        bool turned = angle == 90.0;
+        EXPECT_EQ(cg.Inked(25, 50), !turned) << angle;
+        EXPECT_EQ(cg.Inked(50, 25), turned) << angle;
+        EXPECT_TRUE(cg.Inked(50, 50)) << angle;
+    }
+}
+
+TEST(Shapes, EllipseSamplesLieOnTheUpperHalfAndFollowTheCount) {
+    for (long n : {32L, 100L}) {
+        std::vector<DFP_XY> s;
+        SampleEllipseFirstHalf(30, 10, n, false, &s);
+        // Ten fine steps at the start, n - 1 body steps, up to eighty fine steps at the end.
+        EXPECT_GE((long)s.size(), 10 + n - 1) << n;
+        EXPECT_LE((long)s.size(), 10 + n + 80) << n;
+        for (size_t i = 0; i < s.size(); ++i) {
+            EXPECT_GE(s[i].x, -30);
+            EXPECT_LE(s[i].x, 30);
+            EXPECT_GE(s[i].y, 0);
+            EXPECT_NEAR(s[i].x * s[i].x / 900 + s[i].y * s[i].y / 100, 1.0, 1e-9);
+        }
+    }
+    std::vector<DFP_XY> none;
+    SampleEllipseFirstHalf(0, 10, 32, false, &none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(Shapes, RectanglesAndOvalsAgreeBetweenBackEnds) {
+    Rect box{5, 5, 25, 35}, oval{30, 10, 55, 50};
+    PortDrawing qd(60, 60, false), cg(60, 60, true);
+    for (PortDrawing* d : {&qd, &cg}) {
+        d->MakeCurrent();
+        d->port->PaintRect(&box);
+        d->port->PaintOval(&oval);
+        d->port->FrameRect(&oval);
+    }
+    int differ = 0, inked = 0;
+    for (int v = 0; v < 60; ++v)
+        for (int h = 0; h < 60; ++h) {
+            bool a = qd.Inked(h, v), b = cg.Inked(h, v);
+            inked += a;
+            differ += a != b;
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_LE(differ, inked / 8);  // edges only
+}
+
+}  // namespace
