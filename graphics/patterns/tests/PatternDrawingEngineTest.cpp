@@ -2,8 +2,10 @@
 
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/draw/Quartz.h"
+#include "platform/resources/Resources.h"
 #include "tests/support/ScratchFolderTest.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,40 @@ TEST_F(PatternEngineTest, QuickDrawCellInsideItsRectangle) {
     EXPECT_TRUE(dark(15, 0));
     SetGWorld(savedPort, savedDevice);
     DisposeGWorld(world);
+}
+
+// Pattern number n looks alike in both modes: the shipped QuickDraw tile 992 + n against
+// the Quartz cell drawn by the engine, grey level by grey level.
+TEST_F(PatternEngineTest, ShippedTilesMatchTheQuartzCells) {
+    ASSERT_EQ(LoadTheQuartzPatternDefinitions(&repository), 1);
+    for (int n = 0; n < repository.count; ++n) {
+        CGpatternDefinition* d = repository.GetDefinition(n);
+        int w = (int)d->cellWidth, h = (int)d->cellHeight;
+        Bitmap bitmap(w, h);
+        {
+            PatternDrawingEngineForQuartz engine(1.0, &black, 1.0f, bitmap.context, n);
+            bitmap.FillAll();
+        }
+        cairo_surface_t* tile = cairo_image_surface_create_from_png(GetResourceFilePath('ppat', (short)(992 + n)).c_str());
+        ASSERT_EQ(cairo_surface_status(tile), CAIRO_STATUS_SUCCESS) << n;
+        ASSERT_EQ(cairo_image_surface_get_width(tile), w) << n;
+        ASSERT_EQ(cairo_image_surface_get_height(tile), h) << n;
+        cairo_surface_flush(tile);
+        const unsigned char* data = cairo_image_surface_get_data(tile);
+        int stride = cairo_image_surface_get_stride(tile);
+        // The summed difference relative to the ink of the cell: small for the same figure
+        // (anti-aliasing differs), near 1 or above for a missing or misplaced one.
+        double difference = 0, ink = 0;
+        for (int row = 0; row < h; ++row)
+            for (int x = 0; x < w; ++x) {
+                int tileInk = 255 - (int)((((const uint32_t*)(data + row * stride))[x] >> 8) & 255);
+                difference += std::abs(tileInk - bitmap.Ink(x, h - 1 - row));
+                ink += bitmap.Ink(x, h - 1 - row);
+            }
+        ASSERT_GT(ink, 0) << n;
+        EXPECT_LT(difference / ink, 0.4) << "pattern " << n;
+        cairo_surface_destroy(tile);
+    }
 }
 
 }  // namespace
