@@ -95,6 +95,24 @@ public:
     void GetDelimiters(int32_t* tab, int32_t* comma, int32_t* semicolon, int32_t* space, int32_t* other,
                        char* otherCharacter, char* quote) const;
 
+    // ---- the file (defined with the worksheet file format)
+    int BuildFileObject(char* fileName, FSSpec* spec);
+    int MakeLiveFileObjectFromRefnum(short refNum);
+    void TakeACopyOfTheFSSpec(FSSpec* spec);
+    FSSpec* GetSheetsFFSpec();
+    FileObject* GetFileObject() { return fileObject; }
+    // Recognises the file and reads it with the reader of its version.
+    int Read(ComRecordBetweenWindowAndData* windowState);
+    // Writes the current version ("BX_WS_MAC_2004") and the window state.
+    int SaveVersion2_0(ComRecordBetweenWindowAndData* windowState);
+    int ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState);
+    // Readers of the older versions and of text.
+    int ReadWorkSheet2(ComRecordBetweenWindowAndData* windowState);
+    int ReadWorkSheet2_Version2_EarlyTest(ComRecordBetweenWindowAndData* windowState);
+    int ReadOldCoreSysFile(int a, int b);
+    int ReadSimpleCoreMatrix(int a, int b);
+    int ReadTabdelimetdTextNew();
+
     // ---- rows
     ObjectParameters* GetObject(long row);
     void FillInObjectParameters(long first, ObjectParameters** records, char** names);

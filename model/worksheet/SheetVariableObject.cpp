@@ -132,6 +132,15 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
     if (!r.I32(&n) || n < 0) return 0;
     if (IsNumbers()) {
         if (static_cast<uint64_t>(n) * 8 > r.Left()) return 0;
+        if (n == 0) {
+            // A column that never held a value stays without storage, so that it is
+            // written again as it was read (r = 0).
+            delete[] numbers;
+            numbers = nullptr;
+            capacity = 0;
+            largestIndex = -1;
+            return 1;
+        }
         if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
         double* a = NewUndefinedArray(n + growth);
         if (!a && n + growth > 0) return 0;

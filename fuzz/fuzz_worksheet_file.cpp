@@ -1,0 +1,49 @@
+// Worksheet files come from anywhere: any bytes must be recognised and read into a sheet
+// or refused cleanly, never read outside a buffer or allocate without bound.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/files/Files.h"
+
+namespace {
+std::string Folder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/quorel-fuzz-worksheet-XXXXXX";
+        if (!::mkdtemp(pattern)) std::abort();
+        folder = pattern;
+        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
+    return folder;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made) return 0;
+    const std::string path = Folder() + "/input.qws";
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return 0;
+    if (size) std::fwrite(data, 1, size, out);
+    std::fclose(out);
+
+    FSSpec spec;
+    if (FSPathMakeFSSpec(path.c_str(), &spec) != 0) return 0;
+    int ok = 0;
+    BXDataSheet sheet("fuzz", &ok);
+    char leaf[] = "input.qws";
+    if (!sheet.BuildFileObject(leaf, &spec)) return 0;
+    ComRecordBetweenWindowAndData state;
+    sheet.Read(&state);
+    DisposeComRecordContents(&state);
+    return 0;
+}

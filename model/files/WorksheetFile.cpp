@@ -1,0 +1,538 @@
+// The worksheet file: binding a sheet to its file, recognising a file's version, and the
+// writer and reader of the current version ("BX_WS_MAC_2004").
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/files/FileObject.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/files/WorksheetPackets.h"
+#include "model/worksheet/BigEndianBuffer.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/core/Memory.h"
+#include "platform/core/TextConversion.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr char kOpenTag[] = "<FileFormat>";
+constexpr char kCloseTag[] = "</FileFormat>";
+constexpr char kCurrentVersion[] = "BX_WS_MAC_2004";
+constexpr size_t kHeaderSize = 413;        // up to the offset tables
+constexpr size_t kNameFieldOffset = 141;
+constexpr size_t kNameFieldSize = 256;
+constexpr size_t kBlockOffsetsAt = 397;
+// The recogniser looks at no more than this many bytes: every tag and its two numbers
+// lie well inside them.
+constexpr size_t kRecognitionPrefix = 1024;
+
+// Tokens of the text header: white space separates them, each of ",<>/" is a token of
+// its own, and double-quoted text is one token.
+std::vector<std::string> HeaderTokens(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (std::strchr(",<>/", c)) {
+            out.emplace_back(1, static_cast<char>(c));
+            ++i;
+        } else if (c == '"') {
+            size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) break;
+            out.push_back(text.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t start = i;
+            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])) &&
+                   !std::strchr(",<>/\"", text[i]) && text[i] != 0)
+                ++i;
+            if (i < text.size() && text[i] == 0) {
+                out.push_back(text.substr(start, i - start));
+                break;   // binary data follows
+            }
+            out.push_back(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+int SameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+int ParseInt(const std::string& token, int* value)
+{
+    if (token.empty() || token.size() > 11) return 0;
+    char* end = nullptr;
+    long v = std::strtol(token.c_str(), &end, 10);
+    if (*end || v < INT32_MIN || v > INT32_MAX) return 0;
+    *value = static_cast<int>(v);
+    return 1;
+}
+
+void ShowProgress(int percent, const char* text)
+{
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
+}
+
+int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
+{
+    int32_t a = list ? list->Howmany() : 0;
+    w->I32(a);
+    if (!list) return !w->Failed();
+    for (void* p = list->GetFirst(); p; p = list->GetNext()) {
+        int32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, static_cast<char*>(p) + 4, 4);
+        w->I32(first);
+        w->I32(last);
+        w->Zeros(4);
+    }
+    return !w->Failed();
+}
+} // namespace
+
+// ---- binding ------------------------------------------------------------------------------------
+
+int BXDataSheet::BuildFileObject(char* fileName, FSSpec* spec)
+{
+    if (!fileName || !spec) return 0;
+    int ok = 0;
+    FileObject* made = new (std::nothrow) FileObject(fileName, spec->vRefNum, spec->parID, &ok);
+    if (!made || !ok) {
+        delete made;
+        return 0;
+    }
+    if (!dataBorrowedFromNode) delete fileObject;
+    fileObject = made;
+    fileSpec = *spec;
+    hasAssociatedFile = 1;
+    return 1;
+}
+
+int BXDataSheet::MakeLiveFileObjectFromRefnum(short refNum)
+{
+    FileObject* made = new (std::nothrow) FileObject(static_cast<int>(refNum));
+    if (!made) return 0;
+    if (!dataBorrowedFromNode) delete fileObject;
+    fileObject = made;
+    return 1;
+}
+
+void BXDataSheet::TakeACopyOfTheFSSpec(FSSpec* spec)
+{
+    if (!spec) {
+        SendCharMessage("@ &&**917");
+        return;
+    }
+    fileSpec = *spec;
+    hasAssociatedFile = 1;
+}
+
+FSSpec* BXDataSheet::GetSheetsFFSpec()
+{
+    if (!hasAssociatedFile) {
+        SendCharMessage("Dont hav FFSPEC");
+        return nullptr;
+    }
+    return &fileSpec;
+}
+
+// ---- recognising ----------------------------------------------------------------------------------
+
+int BXDataSheet::Read(ComRecordBetweenWindowAndData* windowState)
+{
+    InitComRecord(windowState);
+    if (!fileObject) return 0;
+    if (!fileObject->OpenBinaryFileForRead()) {
+        fileObject->ErrorState();
+        return 0;
+    }
+    long total = fileObject->NumberOfBytesInFile();
+    size_t n = total > 0 ? static_cast<size_t>(std::min<long>(total, kRecognitionPrefix)) : 0;
+    std::string prefix(n, '\0');
+    int readOk = n == 0 || fileObject->FillBufferFromFile(0, static_cast<long>(n), prefix.data());
+    if (!fileObject->CloseFile() || !readOk) {
+        fileObject->ErrorState();
+        return 0;
+    }
+    std::vector<std::string> t = HeaderTokens(prefix);
+    if (t.empty() || t[0] != "<") return ReadTabdelimetdTextNew();
+    if (t.size() < 4 || !SameWord(t[1], "FileFormat") || t[2] != ">") return 0;
+    std::string tag = t[3];
+    if (SameWord(tag, "BX_WS_MAC_1504") || SameWord(tag, "BX_WS_MAC_2504")) tag[11] = '0';
+    int closed = t.size() >= 8 && t[4] == "<" && t[5] == "/" && SameWord(t[6], "FileFormat") && t[7] == ">";
+    if (!closed) return 0;
+    if (SameWord(tag, "OldCoreSys") || SameWord(tag, "SimpleCoreMatrix")) {
+        int a = 0, b = 0;
+        if (t.size() < 10 || !ParseInt(t[8], &a) || !ParseInt(t[9], &b)) return 0;
+        return SameWord(tag, "OldCoreSys") ? ReadOldCoreSysFile(a, b) : ReadSimpleCoreMatrix(a, b);
+    }
+    if (SameWord(tag, "BX_WS_MAC_0002")) return ReadWorkSheet2(windowState) == 1 ? 1 : 0;
+    if (SameWord(tag, "BX_WS_MAC_1003")) return ReadWorkSheet2_Version2_EarlyTest(windowState) == 1 ? 1 : 0;
+    if (SameWord(tag, "BX_WS_MAC_1004") || SameWord(tag, "BX_WS_MAC_2004"))
+        return ReadWorkSheet2_Version2(windowState) == 1 ? 1 : 0;
+    return 0;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
+{
+    ComRecordBetweenWindowAndData empty;
+    InitComRecord(&empty);
+    if (!windowState) windowState = &empty;
+    int32_t n = variableList ? variableList->Howmany() : 0;
+    int32_t m = objectList ? objectList->Howmany() : 0;
+    if (!fileObject || (!variableList && !objectList) || static_cast<int64_t>(n) + m < 1) return 0;
+    if (!fileObject->OpenBinaryFileForWrite()) {
+        fileObject->ErrorState();
+        return 0;
+    }
+    int result = 0;
+    do {
+        // Header with zero offsets, then zero tables.
+        std::vector<char> header(kHeaderSize + 24 * static_cast<size_t>(n) + 8 * static_cast<size_t>(m), 0);
+        BigEndianWriter w(header.data(), header.size());
+        w.Bytes(kOpenTag, 12);
+        w.Bytes(kCurrentVersion, 14);
+        w.Bytes(kCloseTag, 13);
+        w.I32(n);
+        w.I32(m);
+        w.I32(PackColorIndexAndMarkerSize(windowState->colorIndex, windowState->markerSize));
+        w.I32(windowState->markerNumber);
+        w.I32(windowState->fontSizeChoice);
+        w.I32(windowState->width);
+        w.I32(windowState->height);
+        w.I32(objectNameColumnWidth);
+        w.F64(matrixCoordinates.xStart);
+        w.F64(matrixCoordinates.xEnd);
+        w.F64(matrixCoordinates.yStart);
+        w.F64(matrixCoordinates.yEnd);
+        for (int32_t v : matrixCoordinates.values) w.I32(v);
+        w.I32(delimiterTab);
+        w.I32(delimiterComma);
+        w.I32(delimiterSemicolon);
+        w.I32(delimiterSpace);
+        w.I32(delimiterOther);
+        w.U8(static_cast<uint8_t>(delimiterOtherCharacter));
+        w.U8(static_cast<uint8_t>(quoteCharacter));
+        // The name field: the name (cut at a character boundary), a zero byte, '-' fill.
+        size_t k = UTF8CutLength(std::string_view(name, std::strlen(name)), kNameFieldSize - 1);
+        std::memset(header.data() + kNameFieldOffset, '-', kNameFieldSize);
+        std::memcpy(header.data() + kNameFieldOffset, name, k);
+        header[kNameFieldOffset + k] = 0;
+        if (w.Failed() || !fileObject->WriteBufferToFileNew(0, header.data(), header.size())) break;
+        unsigned long long offset = header.size();
+
+        std::vector<unsigned long long> dataOffsets(n), nameOffsets(n), descriptionOffsets(n), objectOffsets(m);
+        int good = 1;
+        for (int32_t i = 0; i < m && good; ++i) {
+            auto* record = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+            int ok = 0;
+            ObjectObjectIO io(fileObject, objectList->GetPointerToTextAbsolutePos(i), record, &ok);
+            objectOffsets[i] = offset;
+            good = ok && record && io.WriteNew(&offset);
+        }
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, variableList->GetPointerToTextAbsolutePos(i), nullptr, &ok);
+            nameOffsets[i] = offset;
+            good = ok && io.WriteNameNew(&offset);
+        }
+        for (int32_t i = 0; i < n && good; ++i) {
+            auto* column = GetVariableObject(i);
+            int ok = 0;
+            VariableObjectIO io(fileObject, variableList->GetPointerToTextAbsolutePos(i), column, &ok);
+            descriptionOffsets[i] = offset;
+            good = ok && column && io.WriteDescriptionNew(&offset);
+        }
+        for (int32_t i = 0; i < n && good; ++i) {
+            auto* column = GetVariableObject(i);
+            if (!column) {
+                good = 0;
+                break;
+            }
+            column->CleanYourself();
+            int ok = 0;
+            VariableObjectIO io(fileObject, variableList->GetPointerToTextAbsolutePos(i), column, &ok);
+            dataOffsets[i] = offset;
+            good = ok && io.WriteDataNew(&offset);
+        }
+        if (!good) break;
+
+        // The window-state block.
+        Handle page = windowState->pageFormat;
+        Handle info = windowState->infoText;
+        long p = page ? GetHandleSize(page) : 0;
+        long q = info ? GetHandleSize(info) : 0;
+        q &= ~1L;
+        int32_t a = windowState->objectRanges ? windowState->objectRanges->Howmany() : 0;
+        int32_t b = windowState->variableRanges ? windowState->variableRanges->Howmany() : 0;
+        std::vector<char> block(4 + p + 4 + q + 16 + 4 + 12 * static_cast<size_t>(a) + 4 + 12 * static_cast<size_t>(b));
+        BigEndianWriter bw(block.data(), block.size());
+        unsigned long long pageOffset = offset;
+        bw.I32(static_cast<int32_t>(p));
+        if (p) bw.Bytes(*page, static_cast<size_t>(p));
+        unsigned long long infoOffset = offset + bw.Position();
+        bw.I32(static_cast<int32_t>(q));
+        for (long u = 0; u < q / 2; ++u) {
+            uint16_t unit;
+            std::memcpy(&unit, *info + 2 * u, 2);
+            bw.U16(unit);
+        }
+        for (int32_t c : windowState->cellSelection) bw.I32(c);
+        WriteRanges(&bw, windowState->objectRanges);
+        WriteRanges(&bw, windowState->variableRanges);
+        if (bw.Failed() || !fileObject->WriteBufferToFileNew(offset, block.data(), block.size())) break;
+
+        // The block offsets and the four tables, with their final values.
+        std::vector<char> tables(16 + header.size() - kHeaderSize);
+        BigEndianWriter tw(tables.data(), tables.size());
+        tw.I64(static_cast<int64_t>(pageOffset));
+        tw.I64(static_cast<int64_t>(infoOffset));
+        for (auto v : dataOffsets) tw.I64(static_cast<int64_t>(v));
+        for (auto v : nameOffsets) tw.I64(static_cast<int64_t>(v));
+        for (auto v : descriptionOffsets) tw.I64(static_cast<int64_t>(v));
+        for (auto v : objectOffsets) tw.I64(static_cast<int64_t>(v));
+        if (tw.Failed() || !fileObject->WriteBufferToFileNew(kBlockOffsetsAt, tables.data(), tables.size())) break;
+        result = 1;
+    } while (false);
+    if (result != 1) SendCharMessage("@Wr Err ! ok 23");
+    if (!fileObject->CloseFile()) result = 0;
+    if (result == 1 && dataBorrowedFromNode) {
+        if (dataNode) dataNode->GiveBackOwnershipForAllDataPassedWhenWasOpened(fileObject, &fileSpec);
+        else SendCharMessage("@ BS ui 78 78 98 98 Q");
+    }
+    return result;
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState)
+{
+    if (!fileObject || variableList || objectList) return 0;
+    ComRecordBetweenWindowAndData scratch;
+    if (!windowState) windowState = &scratch;
+    InitComRecord(windowState);
+    if (!fileObject->OpenBinaryFileForRead()) {
+        fileObject->ErrorState();
+        return 0;
+    }
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>("Reading Native Tarno File"), 0);
+    int result = 0;
+    do {
+        long total = fileObject->NumberOfBytesInFile();
+        unsigned long long length = total > 0 ? static_cast<unsigned long long>(total) : 0;
+        if (length < kHeaderSize) break;
+        std::vector<char> header(kHeaderSize);
+        if (!fileObject->FillBufferFromFile(0, kHeaderSize, header.data())) break;
+        char tag[15] = {};
+        std::memcpy(tag, header.data() + 12, 14);
+        tag[11] = '0';
+        if (std::memcmp(header.data(), kOpenTag, 12) != 0 ||
+            (std::strcmp(tag, "BX_WS_MAC_1004") != 0 && std::strcmp(tag, "BX_WS_MAC_2004") != 0) ||
+            std::memcmp(header.data() + 26, kCloseTag, 13) != 0)
+            break;
+        ShowProgress(2, "Reading header");
+        BigEndianReader r(header.data(), header.size());
+        r.Skip(39);
+        int32_t n = 0, m = 0, packed = 0;
+        r.I32(&n);
+        r.I32(&m);
+        if (n < 0 || m < 0 || static_cast<int64_t>(n) + m < 1) break;
+        if (kHeaderSize + 24 * static_cast<unsigned long long>(n) + 8 * static_cast<unsigned long long>(m) > length)
+            break;
+        r.I32(&packed);
+        UnpackColorIndexAndMarkerSize(packed, &windowState->colorIndex, &windowState->markerSize);
+        r.I32(&windowState->markerNumber);
+        r.I32(&windowState->fontSizeChoice);
+        r.I32(&windowState->width);
+        r.I32(&windowState->height);
+        r.I32(&objectNameColumnWidth);
+        r.F64(&matrixCoordinates.xStart);
+        r.F64(&matrixCoordinates.xEnd);
+        r.F64(&matrixCoordinates.yStart);
+        r.F64(&matrixCoordinates.yEnd);
+        for (int32_t& v : matrixCoordinates.values) r.I32(&v);
+        r.I32(&delimiterTab);
+        r.I32(&delimiterComma);
+        r.I32(&delimiterSemicolon);
+        r.I32(&delimiterSpace);
+        r.I32(&delimiterOther);
+        uint8_t other = 0, quote = 0;
+        r.U8(&other);
+        r.U8(&quote);
+        delimiterOtherCharacter = static_cast<char>(other);
+        quoteCharacter = static_cast<char>(quote);
+        SetSheetName("No Name");
+        const char* field = header.data() + kNameFieldOffset;
+        if (std::memchr(field, 0, kNameFieldSize)) SetSheetName(field);
+        r.Skip(kNameFieldSize);
+        int64_t pageOffset = 0, infoOffset = 0;
+        r.I64(&pageOffset);
+        r.I64(&infoOffset);
+        if (r.Failed()) break;
+
+        std::vector<char> tableBytes(24 * static_cast<size_t>(n) + 8 * static_cast<size_t>(m));
+        if (!tableBytes.empty() &&
+            !fileObject->FillBufferFromFile(kHeaderSize, static_cast<long>(tableBytes.size()), tableBytes.data()))
+            break;
+        BigEndianReader tr(tableBytes.data(), tableBytes.size());
+        auto table = [&](int32_t count) {
+            std::vector<unsigned long long> v(static_cast<size_t>(count));
+            for (auto& x : v) {
+                int64_t o = 0;
+                tr.I64(&o);
+                x = o < 0 ? ~0ULL : static_cast<unsigned long long>(o);   // a negative offset never fits
+            }
+            return v;
+        };
+        std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n),
+                                        descriptionOffsets = table(n), objectOffsets = table(m);
+
+        ShowProgress(5, "Reading object packets");
+        objectList = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!objectList) break;
+        int good = 1;
+        double accumulated = 0, lastShown = 0;
+        int shown = 5;
+        for (int32_t i = 0; i < m && good; ++i) {
+            int ok = 0;
+            ObjectObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadNew(&objectOffsets[i]);
+            if (!good) break;
+            ObjectParameters* record = io.GetTheObjectParameters();
+            if (!objectList->Insert(io.GetPointerToName(), record, &ok) || !ok) {
+                delete record;
+                good = 0;
+            }
+            accumulated += 70.0 / m;
+            if (accumulated - lastShown > 1) {
+                lastShown = accumulated;
+                ShowProgress(++shown, "Reading object packets");
+            }
+        }
+        if (!good) break;
+
+        ShowProgress(75, "Reading variable packets");
+        variableList = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!variableList) break;
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadNameNew(&nameOffsets[i]) && variableList->Insert(io.GetPointerToName(), &ok) && ok;
+        }
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadDescriptionNew(&descriptionOffsets[i]);
+            if (good) variableList->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
+        }
+        if (!good) break;
+
+        ShowProgress(80, "Reading variables");
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, GetVariableObject(i), &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadDataNew(&dataOffsets[i]);
+        }
+        if (!good) break;
+
+        ShowProgress(90, "Reading miscellaneous");
+        auto readLength = [&](unsigned long long at, int32_t* value) {
+            unsigned char b[4];
+            if (at > length || 4 > length - at || !fileObject->FillBufferFromFile(static_cast<long>(at), 4, b)) return 0;
+            BigEndianReader lr(b, 4);
+            return lr.I32(value);
+        };
+        int32_t p = 0, q = 0;
+        if (pageOffset < 0 || !readLength(static_cast<unsigned long long>(pageOffset), &p) || p < 0) break;
+        unsigned long long at = static_cast<unsigned long long>(pageOffset) + 4;
+        if (static_cast<unsigned long long>(p) > length - at) break;
+        if (p > 0) {
+            windowState->pageFormat = NewHandle(p);
+            if (!windowState->pageFormat) {
+                SendCharMessage("Failed to obtain Pageformat record");
+                break;
+            }
+            if (!fileObject->FillBufferFromFile(static_cast<long>(at), p, *windowState->pageFormat)) break;
+        }
+        if (infoOffset < 0 || !readLength(static_cast<unsigned long long>(infoOffset), &q) || q < 0) break;
+        at = static_cast<unsigned long long>(infoOffset) + 4;
+        if (static_cast<unsigned long long>(q) > length - at) break;
+        if (q > 0) {
+            windowState->infoText = NewHandle(q);
+            if (!windowState->infoText) {
+                SendCharMessage("Failed to obtain Notebook record");
+                break;
+            }
+            char* units = *windowState->infoText;
+            if (!fileObject->FillBufferFromFile(static_cast<long>(at), q, units)) break;
+            for (int32_t u = 0; u + 1 < q; u += 2) {
+                uint16_t v = static_cast<uint16_t>((static_cast<unsigned char>(units[u]) << 8) |
+                                                   static_cast<unsigned char>(units[u + 1]));
+                std::memcpy(units + u, &v, 2);
+            }
+        }
+        at += static_cast<unsigned long long>(q);
+        unsigned char selection[20];
+        if (at > length || sizeof selection > length - at ||
+            !fileObject->FillBufferFromFile(static_cast<long>(at), sizeof selection, selection))
+            break;
+        BigEndianReader sr(selection, sizeof selection);
+        for (int32_t& c : windowState->cellSelection) sr.I32(&c);
+        at += 16;
+        auto readRanges = [&](VoidPointerStack** list) {
+            int32_t count = 0;
+            if (!readLength(at, &count) || count < 0) return 0;
+            at += 4;
+            if (12 * static_cast<unsigned long long>(count) > length - at) return 0;
+            std::vector<char> bytes(12 * static_cast<size_t>(count));
+            if (count && !fileObject->FillBufferFromFile(static_cast<long>(at), static_cast<long>(bytes.size()),
+                                                         bytes.data()))
+                return 0;
+            at += bytes.size();
+            *list = new (std::nothrow) VoidPointerStack();
+            if (!*list) return 0;
+            BigEndianReader rr(bytes.data(), bytes.size());
+            for (int32_t i = 0; i < count; ++i) {
+                char* item = new (std::nothrow) char[12];
+                if (!item) return 0;
+                int32_t first = 0, last = 0;
+                rr.I32(&first);
+                rr.I32(&last);
+                std::memcpy(item, &first, 4);
+                std::memcpy(item + 4, &last, 4);
+                rr.Bytes(item + 8, 4);
+                if (!(*list)->Push(item)) {
+                    delete[] item;
+                    return 0;
+                }
+            }
+            return 1;
+        };
+        if (!readRanges(&windowState->objectRanges) || !readRanges(&windowState->variableRanges)) break;
+        result = 1;
+    } while (false);
+    ShowProgress(99, "Finnishing up");
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
+    SetYourNameFromFile();
+    if (!fileObject->CloseFile()) result = 0;
+    if (result == 1) storageForm = 3;
+    return result;
+}

@@ -1,0 +1,337 @@
+// Object and variable packets of the worksheet file.
+#include "model/files/WorksheetPackets.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/files/FileObject.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/StringUtilities.h"
+#include "model/worksheet/BigEndianBuffer.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+constexpr char kEndOfVariable[] = "<EOVari>";
+
+unsigned long long LengthOf(FileObject* file)
+{
+    long n = file ? file->NumberOfBytesInFile() : 0;
+    return n > 0 ? static_cast<unsigned long long>(n) : 0;
+}
+
+// Reads n bytes at offset when they lie within the file.
+int ReadChecked(FileObject* file, unsigned long long fileLength, unsigned long long offset, unsigned long long n,
+                void* out)
+{
+    if (offset > fileLength || n > fileLength - offset) return 0;
+    if (n == 0) return 1;
+    return file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(n), out);
+}
+
+int ReadLength(FileObject* file, unsigned long long fileLength, unsigned long long offset, int32_t* value)
+{
+    unsigned char b[4];
+    if (!ReadChecked(file, fileLength, offset, 4, b)) return 0;
+    BigEndianReader r(b, 4);
+    return r.I32(value);
+}
+
+int WriteAll(FileObject* file, unsigned long long* offset, const std::vector<char>& bytes)
+{
+    if (!file->WriteBufferToFileNew(*offset, bytes.data(), bytes.size())) return 0;
+    *offset += bytes.size();
+    return 1;
+}
+} // namespace
+
+int32_t PackColorIndexAndMarkerSize(int32_t colorIndex, int32_t markerSize)
+{
+    int32_t g = markerSize > 0 ? markerSize : (markerSize < 0 ? 10 - markerSize : 0);
+    return colorIndex + 1000 * g;
+}
+
+void UnpackColorIndexAndMarkerSize(int32_t v, int32_t* colorIndex, int32_t* markerSize)
+{
+    if (static_cast<uint32_t>(v) <= 999) {
+        *colorIndex = v;
+        *markerSize = 0;
+        return;
+    }
+    int64_t whole = v;
+    int32_t c = static_cast<int32_t>((whole < 0 ? -whole : whole) % 1000);
+    int64_t h = (whole - c) / 1000;
+    *colorIndex = c;
+    *markerSize = static_cast<int32_t>(h <= 10 ? h : 10 - h);
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+ObjectObjectIO::ObjectObjectIO(FileObject* f, char* objectName, ObjectParameters* r, int* ok)
+    : file(f), name(objectName ? objectName : ""), record(r), writing(1)
+{
+    if (ok) *ok = file ? 1 : 0;
+}
+
+ObjectObjectIO::ObjectObjectIO(FileObject* f, int* ok) : file(f)
+{
+    if (ok) *ok = file ? 1 : 0;
+}
+
+ObjectObjectIO::~ObjectObjectIO()
+{
+    if (recordCreated && !recordHandedOut) {
+        SendCharMessage("Allocated bu no retrival");
+        delete record;
+    }
+}
+
+ObjectParameters* ObjectObjectIO::GetTheObjectParameters()
+{
+    if (recordCreated) recordHandedOut = 1;
+    return record;
+}
+
+int ObjectObjectIO::WriteNew(unsigned long long* offset)
+{
+    if (!writing || !file || !record || !offset) return 0;
+    size_t k = name.size();
+    if (k > 0x7FFFFFFF - 40) return 0;
+    std::vector<char> bytes(8 + k + kFlattenedObjectParametersSize);
+    BigEndianWriter w(bytes.data(), bytes.size());
+    w.I32(static_cast<int32_t>(36 + k));
+    w.I32(static_cast<int32_t>(k));
+    w.Bytes(name.data(), k);
+    if (!FlattenObjectParametersIntoBuffer(record, bytes.data() + 8 + k)) return 0;
+    return WriteAll(file, offset, bytes);
+}
+
+int ObjectObjectIO::ReadNew(unsigned long long* offset)
+{
+    if (writing || !file || !offset || recordCreated) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    int32_t L = 0;
+    if (!ReadLength(file, fileLength, *offset, &L) || L < 36) return 0;
+    std::vector<char> bytes(static_cast<size_t>(L));
+    if (!ReadChecked(file, fileLength, *offset + 4, static_cast<unsigned long long>(L), bytes.data())) return 0;
+    BigEndianReader r(bytes.data(), bytes.size());
+    int32_t k = 0;
+    r.I32(&k);
+    if (k < 0 || static_cast<int64_t>(L) < 36 + static_cast<int64_t>(k)) return 0;
+    name.assign(bytes.data() + 4, static_cast<size_t>(k));
+    name = name.c_str();   // a stored zero byte ends the name
+    record = CreateNewObjectDataFromFlatBuffer(bytes.data() + 4 + k);
+    if (!record) return 0;
+    recordCreated = 1;
+    return 1;
+}
+
+// ---- variables -------------------------------------------------------------------------------
+
+VariableObjectIO::VariableObjectIO(FileObject* f, char* variableName, BXSheetVariableObject* c, int* ok)
+    : file(f), column(c), writing(1)
+{
+    if (variableName) {
+        name = variableName[0] ? variableName : " ";
+        hasName = 1;
+    }
+    if (ok) *ok = file && variableName ? 1 : 0;
+}
+
+VariableObjectIO::VariableObjectIO(FileObject* f, BXSheetVariableObject* c, int* ok) : file(f), column(c)
+{
+    if (ok) *ok = file && column ? 1 : 0;
+}
+
+VariableObjectIO::VariableObjectIO(FileObject* f, int* ok) : file(f)
+{
+    int made = 0;
+    column = new (std::nothrow) BXSheetVariableObject(10, 10, static_cast<VariableDescription*>(nullptr), &made);
+    if (column && !made) {
+        delete column;
+        column = nullptr;
+    }
+    ownsColumn = column ? 1 : 0;
+    if (ok) *ok = file && column ? 1 : 0;
+}
+
+VariableObjectIO::~VariableObjectIO()
+{
+    if (ownsColumn && !columnHandedOut) delete column;
+}
+
+BXSheetVariableObject* VariableObjectIO::GetVariableObject()
+{
+    if (ownsColumn) columnHandedOut = 1;
+    return column;
+}
+
+int VariableObjectIO::WriteNameNew(unsigned long long* offset)
+{
+    if (!writing || !file || !offset || !hasName) return 0;
+    std::vector<char> bytes(4 + name.size());
+    BigEndianWriter w(bytes.data(), bytes.size());
+    w.I32(static_cast<int32_t>(name.size()));
+    w.Bytes(name.data(), name.size());
+    return WriteAll(file, offset, bytes);
+}
+
+int VariableObjectIO::WriteDescriptionNew(unsigned long long* offset)
+{
+    if (!writing || !file || !offset || !column || !column->GetVariableDescription()) return 0;
+    long size = 0;
+    char* flat = column->GetVariableDescription()->FlattenVariableDescriptionAndPutInNewBufferForVersion2_0(&size);
+    if (!flat) return 0;
+    std::vector<char> bytes(4 + static_cast<size_t>(size));
+    BigEndianWriter w(bytes.data(), bytes.size());
+    w.I32(static_cast<int32_t>(size));
+    w.Bytes(flat, static_cast<size_t>(size));
+    delete[] flat;
+    return WriteAll(file, offset, bytes);
+}
+
+int VariableObjectIO::WriteDataNew(unsigned long long* offset)
+{
+    if (!writing || !file || !offset || !column) return 0;
+    // The data block.
+    std::vector<char> block;
+    if (column->GetVariableSubType() == kBXSubNumbers) {
+        int32_t r = column->GetLargestNumberOfObjectIndexSetInVariable() + 1;
+        if (r < 0) r = 0;
+        const double* values = column->GetPointerToDFPValues();
+        if (r > 0 && (!values || r > column->GetCapacity())) return 0;
+        block.resize(4 + 8 * static_cast<size_t>(r));
+        BigEndianWriter w(block.data(), block.size());
+        w.I32(r);
+        for (int32_t i = 0; i < r; ++i) w.F64(values[i]);
+    } else if (column->GetVariableSubType() == kBXSubText) {
+        SearchableBxNamedObjectList* texts = column->GetPointerToTextValues();
+        int32_t r = texts ? texts->Howmany() : 0;
+        size_t total = 4;
+        for (int32_t i = 0; i < r; ++i) {
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
+            size_t k = t ? std::strlen(t) : 0;
+            if (k > kMaximumTextValueLength) {
+                SendCharMessage("Text value longer than 32767 bytes: not saved");
+                return 0;
+            }
+            total += 2 + k;
+        }
+        if (total > 0x7FFFFFFF) return 0;
+        block.resize(total);
+        BigEndianWriter w(block.data(), block.size());
+        w.I32(r);
+        for (int32_t i = 0; i < r; ++i) {
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
+            size_t k = t ? std::strlen(t) : 0;
+            w.I16(static_cast<int16_t>(k));
+            w.Bytes(t, k);
+        }
+    } else {
+        SendCharMessage("Column of unknown sub type: not saved");
+        return 0;
+    }
+    FromToColorStack* ranges = column->GetTheFromToColorStack();
+    int32_t c = ranges ? ranges->Howmany() : 0;
+    std::vector<char> bytes(4 + block.size() + 6 + 4 + 4 + 16 * static_cast<size_t>(c) + 8);
+    BigEndianWriter w(bytes.data(), bytes.size());
+    w.I32(static_cast<int32_t>(block.size()));
+    w.Bytes(block.data(), block.size());
+    const RGBColor* nameColor = column->GetPointerToVariableNameColor();
+    w.U16(nameColor->red);
+    w.U16(nameColor->green);
+    w.U16(nameColor->blue);
+    w.I32(column->GetColumnWidth());
+    w.I32(c);
+    if (ranges) {
+        for (FromToColorStruct* range = ranges->GetFirst(); range; range = ranges->GetNext()) {
+            w.I32(range->from);
+            w.I32(range->to);
+            w.U16(range->color.red);
+            w.U16(range->color.green);
+            w.U16(range->color.blue);
+            w.Zeros(2);
+        }
+    }
+    w.Bytes(kEndOfVariable, 8);
+    if (w.Failed() || w.Position() != bytes.size()) return 0;
+    return WriteAll(file, offset, bytes);
+}
+
+int VariableObjectIO::ReadNameNew(unsigned long long* offset)
+{
+    if (writing || !file || !offset) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    int32_t k = 0;
+    if (!ReadLength(file, fileLength, *offset, &k) || k < 0) return 0;
+    std::vector<char> bytes(static_cast<size_t>(k) + 1, 0);
+    if (!ReadChecked(file, fileLength, *offset + 4, static_cast<unsigned long long>(k), bytes.data())) return 0;
+    RemoveLeadingAndTrailingSpacesInString(bytes.data());
+    name = bytes.data();
+    hasName = 1;
+    return 1;
+}
+
+int VariableObjectIO::ReadDescriptionNew(unsigned long long* offset)
+{
+    if (writing || !file || !offset || !column) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    int32_t k = 0;
+    if (!ReadLength(file, fileLength, *offset, &k) || k < 0) return 0;
+    std::vector<char> bytes(static_cast<size_t>(k));
+    if (!ReadChecked(file, fileLength, *offset + 4, static_cast<unsigned long long>(k), bytes.data())) return 0;
+    if (!column->PopulateVariableDescriptionFromBufferNew2_0(bytes.data(), bytes.size())) return 0;
+    descriptionRead = 1;
+    return 1;
+}
+
+int VariableObjectIO::ReadDataNew(unsigned long long* offset)
+{
+    if (writing || !file || !offset || !column) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    if (ownsColumn && !descriptionRead) return 0;
+    int32_t L = 0;
+    if (!ReadLength(file, fileLength, *offset, &L) || L < 4) return 0;
+    unsigned long long at = *offset + 4;
+    std::vector<char> block(static_cast<size_t>(L));
+    if (!ReadChecked(file, fileLength, at, static_cast<unsigned long long>(L), block.data())) return 0;
+    at += static_cast<unsigned long long>(L);
+    unsigned char tail[14];
+    if (!ReadChecked(file, fileLength, at, sizeof tail, tail)) return 0;
+    at += sizeof tail;
+    BigEndianReader r(tail, sizeof tail);
+    RGBColor nameColor;
+    int32_t width = 0, c = 0;
+    r.U16(&nameColor.red);
+    r.U16(&nameColor.green);
+    r.U16(&nameColor.blue);
+    r.I32(&width);
+    r.I32(&c);
+    if (c < 0 || at > fileLength || static_cast<unsigned long long>(c) * 16 + 8 > fileLength - at) return 0;
+    std::vector<char> ranges(16 * static_cast<size_t>(c) + 8);
+    if (!ReadChecked(file, fileLength, at, ranges.size(), ranges.data())) return 0;
+    if (std::memcmp(ranges.data() + 16 * static_cast<size_t>(c), kEndOfVariable, 8) != 0) {
+        Core_Sys_Beep(100);
+        return 0;
+    }
+    if (!storeData) return 1;
+    if (!column->LoadTheDataFromBuffer(block.data(), block.size())) return 0;
+    column->SetVariableNameColor(&nameColor);
+    column->SetColumnWidth(width);
+    BigEndianReader rr(ranges.data(), ranges.size());
+    for (int32_t i = 0; i < c; ++i) {
+        int32_t from = 0, to = 0;
+        RGBColor color;
+        rr.I32(&from);
+        rr.I32(&to);
+        rr.U16(&color.red);
+        rr.U16(&color.green);
+        rr.U16(&color.blue);
+        rr.Skip(2);
+        column->SetValueColor(from, to, &color);
+    }
+    return 1;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The packets of a worksheet file: one per object (name and record) and three per
+// variable (name, description, values). Writers advance the 64-bit offset by what they
+// wrote; readers read at the offset, leave it unchanged, and check every length against
+// the file before using it.
+#include "foundation/records/ObjectParameters.h"
+
+#include <cstdint>
+#include <string>
+
+class FileObject;
+class BXSheetVariableObject;
+
+class ObjectObjectIO {
+public:
+    // For writing: the record is not owned; a null name is the empty name.
+    ObjectObjectIO(FileObject* file, char* name, ObjectParameters* record, int* ok);
+    // For reading.
+    ObjectObjectIO(FileObject* file, int* ok);
+    ~ObjectObjectIO();
+    ObjectObjectIO(const ObjectObjectIO&) = delete;
+    ObjectObjectIO& operator=(const ObjectObjectIO&) = delete;
+
+    int WriteNew(unsigned long long* offset);
+    int ReadNew(unsigned long long* offset);
+    char* GetPointerToName() { return const_cast<char*>(name.c_str()); }
+    // Hands the record read to the caller.
+    ObjectParameters* GetTheObjectParameters();
+    // The length of the file the readers check against (the file's size by default).
+    void SetFileLength(unsigned long long length) { fileLength = length; }
+
+private:
+    FileObject* file;
+    std::string name;
+    ObjectParameters* record = nullptr;
+    int writing = 0;
+    int recordCreated = 0;
+    int recordHandedOut = 0;
+    unsigned long long fileLength = 0;
+};
+
+class VariableObjectIO {
+public:
+    // For writing; an empty name is written as one space; the column may be null for a
+    // name packet.
+    VariableObjectIO(FileObject* file, char* name, BXSheetVariableObject* column, int* ok);
+    // For reading a data packet into an existing column (not owned).
+    VariableObjectIO(FileObject* file, BXSheetVariableObject* column, int* ok);
+    // For reading a name or description packet into a new column owned until handed out.
+    VariableObjectIO(FileObject* file, int* ok);
+    ~VariableObjectIO();
+    VariableObjectIO(const VariableObjectIO&) = delete;
+    VariableObjectIO& operator=(const VariableObjectIO&) = delete;
+
+    int WriteNameNew(unsigned long long* offset);
+    int WriteDescriptionNew(unsigned long long* offset);
+    // Fails (0) for a column of another sub type than numbers or text, a number column
+    // without its values, and a text longer than 32,767 bytes.
+    int WriteDataNew(unsigned long long* offset);
+    int ReadNameNew(unsigned long long* offset);
+    int ReadDescriptionNew(unsigned long long* offset);
+    int ReadDataNew(unsigned long long* offset);
+    char* GetPointerToName() { return hasName ? const_cast<char*>(name.c_str()) : nullptr; }
+    BXSheetVariableObject* GetVariableObject();
+    void StoreTheData(int on) { storeData = on; }
+    void SetFileLength(unsigned long long length) { fileLength = length; }
+
+private:
+    FileObject* file;
+    std::string name;
+    int hasName = 0;
+    BXSheetVariableObject* column = nullptr;
+    int writing = 0;
+    int ownsColumn = 0;
+    int descriptionRead = 0;
+    int columnHandedOut = 0;
+    int storeData = 1;
+    unsigned long long fileLength = 0;
+};
+
+// Packing of the window's colour index (0 to 999) and marker size into one stored word.
+int32_t PackColorIndexAndMarkerSize(int32_t colorIndex, int32_t markerSize);
+void UnpackColorIndexAndMarkerSize(int32_t value, int32_t* colorIndex, int32_t* markerSize);

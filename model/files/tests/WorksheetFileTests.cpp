@@ -1,0 +1,344 @@
+#include "model/worksheet/DataSheet.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/files/WorksheetPackets.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/core/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+std::string TempFolder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/quorel-wsfile-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    return folder;
+}
+
+std::vector<char> Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A sheet bound to a file of the temporary folder.
+std::unique_ptr<BXDataSheet> SheetOnFile(const std::string& leaf)
+{
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
+    FSSpec spec;
+    std::string path = TempFolder() + "/" + leaf;
+    EXPECT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), 0);
+    std::string name(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    EXPECT_EQ(sheet->BuildFileObject(const_cast<char*>(name.c_str()), &spec), 1);
+    return sheet;
+}
+
+int32_t* RangeItem(int32_t first, int32_t last)
+{
+    auto* item = reinterpret_cast<int32_t*>(new char[12]);
+    item[0] = first;
+    item[1] = last;
+    item[2] = 0;
+    return item;
+}
+
+// The fixture of the format: lent lists so that rows can be made without the editing
+// operations.
+struct Fixture {
+    SearchableBxNamedObjectList objects, variables;
+    std::vector<std::unique_ptr<ObjectParameters>> records;
+    ComRecordBetweenWindowAndData state;
+    Fixture()
+    {
+        int ok = 0;
+        for (const char* n : {"first", "", "third"}) {
+            records.emplace_back(CreateNewObjectData());
+            objects.Insert(n, records.back().get(), &ok);
+        }
+        records[2]->textStyle = 200;
+        auto* numbers = new BXSheetVariableObject(13, 10, kBXSubNumbers, &ok);
+        numbers->SetDFPValue(0, 1.5);
+        numbers->SetDFPValue(1, -2.0);
+        RGBColor red = {0xFFFF, 0, 0};
+        numbers->SetValueColor(0, 1, &red);
+        numbers->SetColumnWidth(77);
+        auto* texts = new BXSheetVariableObject(10, 10, kBXSubText, &ok);
+        texts->SetTextValue(0, "Ünïcode ✓");
+        texts->SetTextValue(1, "");
+        texts->SetTextValue(2, "plain");
+        auto* unnamed = new BXSheetVariableObject(10, 10, kBXSubNumbers, &ok);
+        variables.Insert("Depth", numbers, &ok);
+        variables.Insert("Notes", texts, &ok);
+        variables.Insert("", unnamed, &ok);
+
+        InitComRecord(&state);
+        state.colorIndex = 12;
+        state.markerSize = -3;
+        state.markerNumber = 4;
+        state.width = 640;
+        state.height = 480;
+        state.cellSelection[0] = 1;
+        state.cellSelection[1] = 0;
+        state.cellSelection[2] = 2;
+        state.cellSelection[3] = 1;
+        const char16_t info[] = u"Line\rZürich";
+        state.infoText = NewHandle(sizeof info - 2);
+        std::memcpy(*state.infoText, info, sizeof info - 2);
+        state.pageFormat = NewHandle(5);
+        std::memcpy(*state.pageFormat, "PAGE!", 5);
+        state.objectRanges = new VoidPointerStack;
+        state.objectRanges->Push(RangeItem(0, 1));
+        state.variableRanges = new VoidPointerStack;
+        state.variableRanges->Push(RangeItem(1, 2));
+        state.variableRanges->Push(RangeItem(0, 0));
+    }
+    ~Fixture()
+    {
+        for (int32_t i = 0; i < variables.Howmany(); ++i)
+            delete static_cast<BXSheetVariableObject*>(variables.GetPointerToDataAbsolutePos(i));
+        DisposeComRecordContents(&state);
+    }
+    // Writes the fixture to the leaf and answers the bytes.
+    std::vector<char> Write(const std::string& leaf)
+    {
+        int ok = 0;
+        FSSpec spec;
+        std::string path = TempFolder() + "/" + leaf;
+        unlink(path.c_str());
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        BXDataSheet sheet("Fixture sheet", &variables, &objects, nullptr, &spec, &ok);
+        std::string name(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        EXPECT_EQ(sheet.BuildFileObject(const_cast<char*>(name.c_str()), &spec), 1);
+        sheet.SetColumnWidthForObjectName(55);
+        EXPECT_EQ(sheet.SaveVersion2_0(&state), 1);
+        delete sheet.GetFileObject();   // a lent sheet frees nothing
+        return Bytes(path);
+    }
+};
+
+int32_t BigEndian32(const std::vector<char>& b, size_t at)
+{
+    return static_cast<int32_t>((static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+                                (static_cast<unsigned char>(b[at + 1]) << 16) |
+                                (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]));
+}
+
+int64_t BigEndian64(const std::vector<char>& b, size_t at)
+{
+    return (static_cast<int64_t>(BigEndian32(b, at)) << 32) | static_cast<uint32_t>(BigEndian32(b, at + 4));
+}
+
+size_t Find(const std::vector<char>& b, const std::string& what, size_t from = 0)
+{
+    auto it = std::search(b.begin() + static_cast<long>(from), b.end(), what.begin(), what.end());
+    return it == b.end() ? std::string::npos : static_cast<size_t>(it - b.begin());
+}
+
+int ReadFile(const std::string& leaf, std::unique_ptr<BXDataSheet>* out, ComRecordBetweenWindowAndData* state)
+{
+    *out = SheetOnFile(leaf);
+    return (*out)->Read(state);
+}
+} // namespace
+
+TEST(WorksheetFile, LayoutOfTheCurrentVersion)
+{
+    Fixture f;
+    std::vector<char> b = f.Write("layout.qws");
+    ASSERT_GT(b.size(), 413u);
+    EXPECT_EQ(std::string(b.data(), 39), "<FileFormat>BX_WS_MAC_2004</FileFormat>");
+    EXPECT_EQ(BigEndian32(b, 39), 3);
+    EXPECT_EQ(BigEndian32(b, 43), 3);
+    EXPECT_EQ(BigEndian32(b, 47), 13012);
+    EXPECT_EQ(BigEndian32(b, 67), 55);
+    EXPECT_EQ(std::string(b.data() + 141, 13), "Fixture sheet");
+    EXPECT_EQ(b[141 + 13], 0);
+    for (size_t i = 141 + 14; i < 397; ++i) ASSERT_EQ(b[i], '-') << i;
+    // Objects follow the tables at 413 + 24n + 8m.
+    int64_t firstObject = BigEndian64(b, 413 + 24 * 3);
+    EXPECT_EQ(firstObject, 413 + 24 * 3 + 8 * 3);
+    EXPECT_EQ(BigEndian32(b, static_cast<size_t>(firstObject)), 36 + 5);
+    // The number column: r = 3, the third value undefined, then the end marker.
+    int64_t data = BigEndian64(b, 413);
+    EXPECT_EQ(BigEndian32(b, static_cast<size_t>(data)), 4 + 3 * 8);
+    EXPECT_EQ(BigEndian32(b, static_cast<size_t>(data) + 4), 3);
+    double third;
+    uint64_t bits = static_cast<uint64_t>(BigEndian64(b, static_cast<size_t>(data) + 8 + 16));
+    std::memcpy(&third, &bits, 8);
+    EXPECT_EQ(third, UNDEFINED_VALUE);
+    size_t marker = 0;
+    int markers = 0;
+    while ((marker = Find(b, "<EOVari>", marker)) != std::string::npos) {
+        ++markers;
+        ++marker;
+    }
+    EXPECT_EQ(markers, 3);
+    // The empty variable name is written as one space.
+    int64_t thirdName = BigEndian64(b, 413 + 8 * 3 + 16);
+    EXPECT_EQ(BigEndian32(b, static_cast<size_t>(thirdName)), 1);
+    EXPECT_EQ(b[static_cast<size_t>(thirdName) + 4], ' ');
+}
+
+TEST(WorksheetFile, ReadThenSaveGivesTheSameBytes)
+{
+    Fixture f;
+    std::vector<char> written = f.Write("roundtrip.qws");
+    std::unique_ptr<BXDataSheet> sheet;
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(ReadFile("roundtrip.qws", &sheet, &state), 1);
+    EXPECT_STREQ(sheet->GetSheetName(), "roundtrip.qws");
+    EXPECT_EQ(sheet->GetNumObjects(), 3);
+    EXPECT_STREQ(sheet->GetPointerToObjectName(1), "");
+    EXPECT_STREQ(sheet->GetPointerToVariableName(2), "");
+    EXPECT_EQ(sheet->GetValue(1, "depth"), -2.0);
+    EXPECT_STREQ(sheet->GetPointerToTextValue(0, "Notes"), "Ünïcode ✓");
+    EXPECT_EQ(sheet->GetObject(2)->textStyle, -56);
+    EXPECT_EQ(state.colorIndex, 12);
+    EXPECT_EQ(state.markerSize, -3);
+    EXPECT_EQ(state.cellSelection[2], 2);
+    ASSERT_NE(state.infoText, nullptr);
+    EXPECT_EQ(reinterpret_cast<char16_t*>(*state.infoText)[4], u'\r');
+    EXPECT_EQ(reinterpret_cast<char16_t*>(*state.infoText)[6], u'ü');
+    ASSERT_EQ(state.variableRanges->Howmany(), 2);
+
+    // Save into a fresh file and compare (the sheet's name is the first file's).
+    FSSpec again;
+    std::string path = TempFolder() + "/again.qws";
+    unlink(path.c_str());
+    FSPathMakeFSSpec(path.c_str(), &again);
+    std::string leaf(reinterpret_cast<const char*>(again.name) + 1, again.name[0]);
+    ASSERT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &again), 1);
+    sheet->SetSheetName("Fixture sheet");
+    ASSERT_EQ(sheet->SaveVersion2_0(&state), 1);
+    EXPECT_EQ(Bytes(path), written);
+    DisposeComRecordContents(&state);
+}
+
+TEST(WorksheetFile, TagsAndTrailingBytes)
+{
+    Fixture f;
+    std::vector<char> written = f.Write("tags.qws");
+    struct Case { const char* tag; int result; };
+    const Case cases[] = {{"BX_WS_MAC_2504", 1}, {"BX_WS_MAC_1504", 1}, {"BX_WS_MAC_1004", 1},
+                          {"bx_ws_mac_2004", 0}, {"BX_WS_MAC_0001", 0}, {"BX_WS_MAC_9999", 0}};
+    for (const Case& c : cases) {
+        std::vector<char> b = written;
+        std::memcpy(b.data() + 12, c.tag, 14);
+        WriteBytes(TempFolder() + "/retagged.qws", b);
+        std::unique_ptr<BXDataSheet> sheet;
+        ComRecordBetweenWindowAndData state;
+        EXPECT_EQ(ReadFile("retagged.qws", &sheet, &state), c.result) << c.tag;
+        if (c.result) EXPECT_EQ(sheet->GetValue(0, "Depth"), 1.5);
+        DisposeComRecordContents(&state);
+    }
+    std::vector<char> longer = written;
+    longer.insert(longer.end(), 100, 'x');
+    WriteBytes(TempFolder() + "/longer.qws", longer);
+    std::unique_ptr<BXDataSheet> sheet;
+    ComRecordBetweenWindowAndData state;
+    EXPECT_EQ(ReadFile("longer.qws", &sheet, &state), 1);
+    DisposeComRecordContents(&state);
+
+    WriteBytes(TempFolder() + "/other.qws", std::vector<char>{'<', 'h', 't', 'm', 'l', '>'});
+    EXPECT_EQ(ReadFile("other.qws", &sheet, &state), 0);
+}
+
+TEST(WorksheetFile, EveryTruncationFailsCleanly)
+{
+    Fixture f;
+    std::vector<char> written = f.Write("whole.qws");
+    for (size_t n = 0; n < written.size(); ++n) {
+        WriteBytes(TempFolder() + "/cut.qws", std::vector<char>(written.begin(), written.begin() + static_cast<long>(n)));
+        std::unique_ptr<BXDataSheet> sheet;
+        ComRecordBetweenWindowAndData state;
+        EXPECT_EQ(ReadFile("cut.qws", &sheet, &state), 0) << n;
+        DisposeComRecordContents(&state);
+    }
+}
+
+TEST(WorksheetFile, HostileCountsAndLengthsAreRefused)
+{
+    Fixture f;
+    std::vector<char> written = f.Write("hostile.qws");
+    auto put32 = [](std::vector<char>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    };
+    int64_t firstObject = BigEndian64(written, 413 + 24 * 3);
+    int64_t data = BigEndian64(written, 413);
+    struct Case { size_t at; uint32_t value; };
+    const Case cases[] = {
+        {39, 0xFFFFFFFF},                                      // n negative
+        {43, 0x7FFFFFFF},                                      // m far beyond the file
+        {39, 0}, {static_cast<size_t>(firstObject), 20},       // L below 36
+        {static_cast<size_t>(firstObject) + 4, 1000},          // k beyond L
+        {static_cast<size_t>(data), 0x7FFFFFF0},               // data block beyond the file
+        {static_cast<size_t>(data) + 4, 1000},                 // r beyond the block
+        {413 + 4, 0x7FFFFFFF},                                 // a data offset far away
+    };
+    for (const Case& c : cases) {
+        std::vector<char> b = written;
+        put32(b, c.at, c.value);
+        if (c.at == 39 && c.value == 0) put32(b, 43, 0);      // n + m < 1
+        WriteBytes(TempFolder() + "/bad.qws", b);
+        std::unique_ptr<BXDataSheet> sheet;
+        ComRecordBetweenWindowAndData state;
+        EXPECT_EQ(ReadFile("bad.qws", &sheet, &state), 0) << c.at;
+        DisposeComRecordContents(&state);
+    }
+}
+
+TEST(WorksheetFile, PackedMarkerSizes)
+{
+    struct Case { int32_t color, size, packed; };
+    const Case cases[] = {{12, -3, 13012}, {12, 0, 12}, {5, 10, 10005}, {0, -1, 11000}, {999, 1, 1999}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PackColorIndexAndMarkerSize(c.color, c.size), c.packed);
+        int32_t color = -1, size = -1;
+        UnpackColorIndexAndMarkerSize(c.packed, &color, &size);
+        EXPECT_EQ(color, c.color);
+        EXPECT_EQ(size, c.size);
+    }
+}
+
+TEST(WorksheetFile, RefusedSaves)
+{
+    int ok = 0;
+    BXDataSheet empty("e", &ok);
+    EXPECT_EQ(empty.SaveVersion2_0(nullptr), 0);   // no file, no lists
+
+    Fixture f;
+    auto* texts = static_cast<BXSheetVariableObject*>(f.variables.GetPointerToDataAbsolutePos(1));
+    std::string tooLong(40000, 'y');
+    // The column cuts the text; a list changed behind its back still cannot be written.
+    texts->GetPointerToTextValues()->ChangeTextAbsolutePosNoResort(2, tooLong.c_str());
+    FSSpec spec;
+    std::string path = TempFolder() + "/long.qws";
+    unlink(path.c_str());
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    BXDataSheet sheet("s", &f.variables, &f.objects, nullptr, &spec, &ok);
+    std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    ASSERT_EQ(sheet.BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
+    EXPECT_EQ(sheet.SaveVersion2_0(&f.state), 0);
+    delete sheet.GetFileObject();
+}
