@@ -28,6 +28,8 @@ struct OpaquePMPrintSession;
 typedef int DeviceType;
 // The four axis sides whose lines are drawn last.
 enum WhichAxisAreWeGoingToDraw : int { kLowerXAxis = 0, kUpperXAxis = 1, kLeftYAxis = 2, kRightYAxis = 3 };
+// Grid-line kinds: 1 dotted, 2 no line, any other value solid.
+typedef int AxisGridType;
 // Fixed crosses of Symbol(SymbolType, int).
 typedef int SymbolType;
 
@@ -283,6 +285,43 @@ public:
     void FillCArc(const Rect* r, int start, int sweep, PatternDepotCoveringAllTypesOfPatterns* pattern);
     void FillSquareDirect(int left, int top, int right, int bottom);
 
+    // ---- shapes, lines and rectangles in world coordinates
+    void DrawCircleOutline(double x, double y, double r);
+    void PaintCircle(double x, double y, double r);
+    void MarkerCircleAt(double x, double y, long size);
+    void DrawOval(double x1, double y1, double x2, double y2);
+    void DrawArc(double x1, double y1, double x2, double y2, double start, double sweep);
+    void DrawArcOutlineNewCG(double x1, double y1, double x2, double y2, double start, double sweep);
+    void PaintArcNewCG(double x1, double y1, double x2, double y2, double start, double sweep);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawLine(double x1, double y1, double x2, double y2, AxisGridType kind);
+    void DrawLine(double x1, double y1, double x2, double y2, const char* mask);
+    int DrawSquare(double x1, double y1, double x2, double y2);
+    int DrawWorldOutline();
+    void DrawSquare(double x1, double y1, double x2, double y2, const char* mask);
+    void FillSquare(double x1, double y1, double x2, double y2);
+    void FillSquareWithMinimumHeightUp(double x1, double y1, double x2, double y2, long minimumHeight);
+    void FillSquare(double x1, double y1, double x2, double y2, PatternMod* pattern);
+    void FillSquare(double x1, double y1, double x2, double y2, const RGBColor* fill, PatternMod* pattern);
+    void StrokeSquare(double x1, double y1, double x2, double y2, const RGBColor* line);
+    void FillAndStrokeSquare(double x1, double y1, double x2, double y2, const RGBColor* fill, PatternMod* pattern, const RGBColor* line);
+    void EraseRectangle(double x1, double y1, double x2, double y2);
+    void FillInSquareInlongRect(double x1, double y1, double x2, double y2, longRect* r);
+    void FillInSquareInRect(double x1, double y1, double x2, double y2, Rect* r);
+    void GetRectFromWorldCoordinates(double x1, double y1, double x2, double y2, Rect* r);
+
+    // ---- the clip rectangle of the axes (world x1, y1, x2, y2, stored by the axis drawer)
+    double* GetWorldAxisClipRect() { return axisClipWorld; }
+    const longRect* GetDeviceAxisClipRect() const { return &axisClipRect; }
+    void BuildAxisClipRect();
+    void SetAxisAsClipRectangle();
+    void SetWorldAsClipRectangle();
+    int IsPointInClip(double x, double y);
+    int IsSquareInClip(double x1, double y1, double x2, double y2);
+    int IsTriangleInClip(double x1, double y1, double x2, double y2, double x3, double y3);
+    int DoWeNeedToContourThisTriangle(double x1, double y1, double x2, double y2, double x3, double y3, RgnHandle clipRegion,
+                                      RgnHandle plainClip);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
@@ -313,6 +352,9 @@ private:
     void CirclePath(const Rect* r);
     void ArcPath(const Rect* r, int start, int sweep, int wedge);
     void OvaloidPath(const Rect* r);
+    // The outline of a world rectangle recorded as the port's polygon; 0 (logged, nothing
+    // left open) when no polygon could be started.
+    int RecordSquarePolygon(double x1, double y1, double x2, double y2);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;
