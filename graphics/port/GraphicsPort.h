@@ -47,6 +47,12 @@ inline constexpr int32_t kPolyLineGapNodeV = 2147483647;
 struct DFP_XY;
 void SampleEllipseFirstHalf(double a, double b, long n, bool asFloat, std::vector<DFP_XY>* out);
 
+// The direction of a line in degrees, 0 to 360, turning clockwise on the screen.
+double DirectionAngleOfLine(int x1, int y1, int x2, int y2);
+// A pixel rectangle as a Quartz rectangle with the half-pixel shift, and a rectangle of doubles.
+void MakeCGRectFromRect(const Rect* r, CGRect* out);
+void MakeCGRectFromDFPRect(const DFPRect* r, CGRect* out);
+
 // One delayed axis line (DrawDelayedAxesLines draws the stored ones last).
 struct DelayedAxisLine {
     uint8_t stored = 0;
@@ -322,6 +328,15 @@ public:
     int DoWeNeedToContourThisTriangle(double x1, double y1, double x2, double y2, double x3, double y3, RgnHandle clipRegion,
                                       RgnHandle plainClip);
 
+    // ---- arrowheads (device pixels; sizes in unmagnified points) and line directions
+    void DrawArrowAtEnd(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength);
+    void DrawArrowAtEndSimple(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength);
+    // The head's points in drawing order (tip, first corner, notch when asked, second corner);
+    // their number.
+    int GetArrowHeadPoints(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch, Point points[4]);
+    // Minus the line's direction angle: the anticlockwise screen angle for text rotation.
+    long double GetAngleFromPoints(int x1, int y1, int x2, int y2);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
@@ -355,6 +370,7 @@ private:
     // The outline of a world rectangle recorded as the port's polygon; 0 (logged, nothing
     // left open) when no polygon could be started.
     int RecordSquarePolygon(double x1, double y1, double x2, double y2);
+    void DrawArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;
