@@ -43,6 +43,7 @@ BXDataSheet::BXDataSheet(const char* sheetName, SearchableBxNamedObjectList* var
 
 BXDataSheet::~BXDataSheet()
 {
+    for (ObjectParameters* r : retiredObjects) delete r;
     if (dataBorrowedFromNode) {
         if (dataNode) dataNode->GiveBackOwnershipForAllDataPassedWhenWasOpened(fileObject, &fileSpec);
         return;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class BaseWindow;
 class BXDataBaseNode;
@@ -130,12 +131,58 @@ public:
     int AreThereAnyRealDFPDataInThisVariable(const char* variable);
     long GetLargestNumberOfObjectIndexSetInJointVariable(const char* first, const char* second);
 
+    // ---- editing: columns
+    int InsertNewVariableColumn(const char* variable, long position);
+    int InsertNewVariableColumn(const char* variable, long position, BXSubVariableType sub);
+    int AppendNewVariableColumnSafeName(const char* variable);
+    // Trims the caller's text; an existing name counts as success.
+    int AppendNewVariableColumnIfNotExist(char* variable, BXSubVariableType sub);
+    int AppendNewVariableColumn_WS_HIGHSPEED(char* variable, BXSubVariableType sub);
+    int DeleteVariableColumn(long position);
+    int TryToDeleteVariable(const char* variable);
+
+    // ---- editing: rows. A row operation over the columns changes nothing when it
+    // fails: every column is checked and given room before the object list changes.
+    int AppendNewObjectRow(const char* object);
+    int InsertNewObjectRow(const char* object, long position);
+    int InsertNewObjectRowsBulk(char** objects, long count, long position);
+    int DeleteObjectRow(long position);
+    int DeleteObjectRows(long position, long count);
+    int CreateNewObjectListUpToAndIncludingThis(long index, const char* object);
+    int ExpandObjectListUpToAndIncludingThis(long index, const char* object);
+
+    // ---- editing: names, order, types, transformations
+    int ChangeObjectName(long position, const char* object);
+    int ChangeVariableName(long position, const char* variable);
+    int ChangeVariableNameNoResort(long position, const char* variable);
+    int ChangeVariableNamesAccordingToSecondList(SearchableBxNamedObjectList* oldNames,
+                                                 SearchableBxNamedObjectList* newNames);
+    int ReorderObjectNameListAccordingToIndexList(const int32_t* indices, long n);
+    int ReorderVariableNameListAccordingToIndexList(const int32_t* indices, long n);
+    int ReorderVariableObjectAccordingToIndexList(const char* variable, const int32_t* indices, long n);
+    int ChangeVariableTypeTo(const char* variable, BXMainVariableType type, int extended, int selector,
+                             char* customFormat);
+    int ChangeTextVariableTypeToNumberIfNoDataLoss(const char* variable, const char* ignoredText);
+    int ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long column);
+    int ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(long column);
+    static BXSubVariableType TraslateMenuIntToVariableSubType(int menuType) { return menuType == 15 ? kBXSubText : kBXSubNumbers; }
+    void ChangeZeroToUndef(const char* variable);
+    void ChangeUndefToZero(const char* variable);
+    void BracketContinuousSeriesWithZero(const char* variable);
+    void UnBracketContinuousSeriesWithZero(const char* variable);
+
 private:
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
     void FillNumbers(const char* variable, long first, double* out, FillKind kind);
     void MarkAllRowsUsedInDiagram();
     int EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column);
     int EnsureVariableList();
+    int InsertColumnAt(const char* variable, long position, BXSubVariableType sub, const char* failureLog);
+    int PrepareColumnsForRowInsert(int32_t count);
+    int CheckColumnsForRowDelete();
+    int RenameVariable(long position, const char* variable, int resort);
+    int ReorderList(SearchableBxNamedObjectList** list, const int32_t* indices, long n);
+    int TransformationReady(const char* variable, long* column);
 
     char name[kSheetNameSize] = {};
     FileObject* fileObject = nullptr;
@@ -153,4 +200,7 @@ private:
     int32_t delimiterTab = 1, delimiterComma = 0, delimiterSemicolon = 0, delimiterSpace = 0, delimiterOther = 0;
     char delimiterOtherCharacter = 0;
     char quoteCharacter = '"';
+    // Records of deleted rows: arrays built before a deletion may still point at them,
+    // so they live until the sheet goes.
+    std::vector<ObjectParameters*> retiredObjects;
 };
