@@ -12,6 +12,7 @@
 #include <vector>
 
 class BaseWindow;
+class FlagMap;
 class BXDataBaseNode;
 class FileObject;
 class SearchableBxNamedObjectList;
@@ -171,7 +172,47 @@ public:
     void BracketContinuousSeriesWithZero(const char* variable);
     void UnBracketContinuousSeriesWithZero(const char* variable);
 
+    // ---- selection and labels of all rows
+    void SelectAllObjects();
+    void UnselectAllObjects();
+    void UndoLastSelectionChange();
+    void ClearLastSelectionBitForAllObjects();
+    void MarkAllObjectsAsChanged();
+    void MarkAllObjectsAsUnChanged();
+    void SetNameDrawFlagForAllObjects();
+    void ClearNameDrawFlagForAllObjects();
+    void SetNameDrawFlagForSelectedObjects();
+    void ClearNameDrawFlagForSelectedObjects();
+    void ToggleNameDrawFlagForSelectedObjects();
+    void SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color);
+    long SetNewColorForSelectedObjects(RGBColor* color);
+    long SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* oldColor, RGBColor* newColor);
+    long SetNewMarkerForSelectedObjects(int symbol);
+    long SetNewMarkerSizeForSelectedObjects(int size);
+    long ResetNameOffsetsOfSelectedObjects();
+    void SetGeneralSubsetFlagForAllObjects();
+    void SetZoomSubsetFlagForAllObjects();
+    void ClearZoomSubsetFlagForAllObjects();
+    void ClearFilteredOutBitForAllObjects();
+    int AreAnyObjectSelected();
+    long GetNumbeOfSelectedObjects();
+    long GetNumbeOfChangedObjects();
+    int AreAnyObjectsSelectedAndNameDrawn();
+    long GetNumObjectsSelectedAndNameDrawn();
+    void FillInTheBitStringWithCurrentSelectionsStartAt(FlagMap* map, long start);
+    // Selection by marker colour, symbol or shown label: with neither flag the matching
+    // rows become the selection; extend adds them; remove takes them out (remove wins).
+    // The number of rows touched.
+    long SetObjectSelectedFromColor(RGBColor* color, int extend, int remove);
+    long SetObjectSelectedFromMarker(int symbol, int extend, int remove);
+    long SetObjectSelectedFromNameOn(int extend, int remove);
+    long SetObjectSelectedFromColorAndMarker(RGBColor* color, int symbol, int extend, int remove);
+    long SetObjectSelectedFromColorNotMarker(RGBColor* color, int symbol, int extend, int remove);
+    long SetObjectSelectedFromMarkerNotColor(RGBColor* color, int symbol, int extend, int remove);
+
 private:
+    template <typename Match>
+    long SelectMatching(Match match, int extend, int remove);
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
     void FillNumbers(const char* variable, long first, double* out, FillKind kind);
     void MarkAllRowsUsedInDiagram();

@@ -1,0 +1,368 @@
+// Selection, labels and marker looks over all rows of a worksheet.
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/BitMapsAndArrays.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+
+namespace {
+int SameColor(const RGBColor& a, const RGBColor& b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+} // namespace
+
+#define FOR_EVERY_ROW(r)                                                                                  \
+    if (!objectList) return;                                                                              \
+    for (int32_t i_ = 0, n_ = objectList->Howmany(); i_ < n_; ++i_)                                       \
+        if (ObjectParameters* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i_)); true)
+
+void BXDataSheet::SelectAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (!IsSelected(r)) {
+            SetSelectedFlag(r);
+            SetChangeFlag(r);
+        } else {
+            SynchronizeSelectedAndLastSelectedFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::UnselectAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (IsSelected(r)) {
+            ClearSelectedFlag(r);
+            SetChangeFlag(r);
+        } else {
+            SynchronizeSelectedAndLastSelectedFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::UndoLastSelectionChange()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (!r) continue;
+        int before = IsSelected(r);
+        ::UndoLastSelectionChange(r);
+        if (IsSelected(r) != before) SetChangeFlag(r);
+    }
+}
+
+void BXDataSheet::ClearLastSelectionBitForAllObjects() { FOR_EVERY_ROW(r) ClearLastSelectionBit(r); }
+void BXDataSheet::MarkAllObjectsAsChanged() { FOR_EVERY_ROW(r) SetChangeFlag(r); }
+void BXDataSheet::MarkAllObjectsAsUnChanged() { FOR_EVERY_ROW(r) ClearChangeFlag(r); }
+
+void BXDataSheet::SetNameDrawFlagForAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (r && !IsNameToBeDrawn(r)) {
+            SetNameToBeDrawnFlag(r);
+            SetChangeFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::ClearNameDrawFlagForAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (IsNameToBeDrawn(r)) {
+            ClearNameToBeDrawnFlag(r);
+            SetChangeFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::SetNameDrawFlagForSelectedObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (IsSelected(r) && !IsNameToBeDrawn(r)) {
+            SetNameToBeDrawnFlag(r);
+            SetChangeFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::ClearNameDrawFlagForSelectedObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (IsSelected(r) && IsNameToBeDrawn(r)) {
+            ClearNameToBeDrawnFlag(r);
+            SetChangeFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::ToggleNameDrawFlagForSelectedObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        if (IsSelected(r)) {
+            ToggleNameToBeDrawnFlag(r);
+            SetChangeFlag(r);
+        }
+    }
+}
+
+void BXDataSheet::SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color)
+{
+    if (!color) return;
+    FOR_EVERY_ROW(r)
+    {
+        if (IsSelected(r) && IsNameToBeDrawn(r) && !SameColor(r->textColor, *color)) {
+            r->textColor = *color;
+            SetChangeFlag(r);
+        }
+    }
+}
+
+long BXDataSheet::SetNewColorForSelectedObjects(RGBColor* color)
+{
+    if (!objectList || !color) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage("Prog error in Setnewcolor BXDAtasheet");
+            continue;
+        }
+        if (IsSelected(r) && !SameColor(r->symbolColor, *color)) {
+            r->symbolColor = *color;
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* oldColor, RGBColor* newColor)
+{
+    if (!objectList || !oldColor || !newColor) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage("Prog error in Setnewcolor BXDAtasheet");
+            continue;
+        }
+        if (SameColor(r->symbolColor, *oldColor)) {
+            r->symbolColor = *newColor;
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+long BXDataSheet::SetNewMarkerForSelectedObjects(int symbol)
+{
+    if (!objectList) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
+            continue;
+        }
+        if (IsSelected(r) && r->editableSymbol != static_cast<int16_t>(symbol)) {
+            SetEditableSymbol(r, symbol);
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+long BXDataSheet::SetNewMarkerSizeForSelectedObjects(int size)
+{
+    if (!objectList) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
+            continue;
+        }
+        if (IsSelected(r) && r->editableSymbolSize != static_cast<int16_t>(size)) {
+            SetEditableSymbolSize(r, size);
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+long BXDataSheet::ResetNameOffsetsOfSelectedObjects()
+{
+    if (!objectList) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
+            continue;
+        }
+        if (IsSelected(r)) {
+            ResetNameOffsets(r);
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+void BXDataSheet::SetGeneralSubsetFlagForAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        SetBelongsToGeneralSubsetBitOn(r);
+        SetChangeFlag(r);
+    }
+}
+
+void BXDataSheet::SetZoomSubsetFlagForAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        SetBelongsToZoomedSubsetBitOn(r);
+        SetChangeFlag(r);
+    }
+}
+
+void BXDataSheet::ClearZoomSubsetFlagForAllObjects()
+{
+    FOR_EVERY_ROW(r)
+    {
+        ClearBelongsToZoomedSubsetBitOn(r);
+        SetChangeFlag(r);
+    }
+}
+
+void BXDataSheet::ClearFilteredOutBitForAllObjects() { FOR_EVERY_ROW(r) ClearFilteredOutBit(r); }
+
+// ---- queries ----------------------------------------------------------------------------------------
+
+long BXDataSheet::GetNumbeOfSelectedObjects()
+{
+    if (!objectList) return 0;
+    long n = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i)
+        n += IsSelected(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+    return n;
+}
+
+int BXDataSheet::AreAnyObjectSelected() { return GetNumbeOfSelectedObjects() > 0; }
+
+long BXDataSheet::GetNumbeOfChangedObjects()
+{
+    if (!objectList) return 0;
+    long n = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i)
+        n += IsChanged(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+    return n;
+}
+
+long BXDataSheet::GetNumObjectsSelectedAndNameDrawn()
+{
+    if (!objectList) return 0;
+    long n = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (IsSelected(r) && IsNameToBeDrawn(r)) ++n;
+    }
+    return n;
+}
+
+int BXDataSheet::AreAnyObjectsSelectedAndNameDrawn() { return GetNumObjectsSelectedAndNameDrawn() > 0; }
+
+void BXDataSheet::FillInTheBitStringWithCurrentSelectionsStartAt(FlagMap* map, long start)
+{
+    if (!map) return;
+    FOR_EVERY_ROW(r)
+    {
+        int32_t y = static_cast<int32_t>(start + i_);
+        if (IsSelected(r)) map->SetBit(0, y);
+        else map->ClearBit(0, y);
+    }
+}
+
+// ---- selection by marker and label --------------------------------------------------------------------
+
+template <typename Match>
+long BXDataSheet::SelectMatching(Match match, int extend, int remove)
+{
+    if (!objectList) return 0;
+    long touched = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
+        if (!r) continue;
+        if (match(*r)) {
+            if (remove) ClearSelectedFlag(r);
+            else SetSelectedFlag(r);
+        } else if (extend || remove) {
+            continue;
+        } else {
+            ClearSelectedFlag(r);
+        }
+        SetChangeFlag(r);
+        ++touched;
+    }
+    return touched;
+}
+
+long BXDataSheet::SetObjectSelectedFromColor(RGBColor* color, int extend, int remove)
+{
+    if (!color) return 0;
+    return SelectMatching([&](const ObjectParameters& r) { return SameColor(r.symbolColor, *color); }, extend, remove);
+}
+
+long BXDataSheet::SetObjectSelectedFromMarker(int symbol, int extend, int remove)
+{
+    return SelectMatching([&](const ObjectParameters& r) { return static_cast<uint16_t>(r.editableSymbol) == symbol; },
+                          extend, remove);
+}
+
+long BXDataSheet::SetObjectSelectedFromNameOn(int extend, int remove)
+{
+    return SelectMatching([](const ObjectParameters& r) { return (r.flags & kObjectNameToBeDrawnBit) != 0; }, extend,
+                          remove);
+}
+
+long BXDataSheet::SetObjectSelectedFromColorAndMarker(RGBColor* color, int symbol, int extend, int remove)
+{
+    if (!color) return 0;
+    return SelectMatching(
+        [&](const ObjectParameters& r) {
+            return static_cast<uint16_t>(r.editableSymbol) == symbol && SameColor(r.symbolColor, *color);
+        },
+        extend, remove);
+}
+
+long BXDataSheet::SetObjectSelectedFromColorNotMarker(RGBColor* color, int symbol, int extend, int remove)
+{
+    if (!color) return 0;
+    return SelectMatching(
+        [&](const ObjectParameters& r) {
+            return static_cast<uint16_t>(r.editableSymbol) != symbol && SameColor(r.symbolColor, *color);
+        },
+        extend, remove);
+}
+
+long BXDataSheet::SetObjectSelectedFromMarkerNotColor(RGBColor* color, int symbol, int extend, int remove)
+{
+    if (!color) return 0;
+    return SelectMatching(
+        [&](const ObjectParameters& r) {
+            return static_cast<uint16_t>(r.editableSymbol) == symbol && !SameColor(r.symbolColor, *color);
+        },
+        extend, remove);
+}
