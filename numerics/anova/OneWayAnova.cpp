@@ -1,0 +1,389 @@
+#include "numerics/anova/OneWayAnova.h"
+
+#include "foundation/numeric/Compaction.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/distributions/IncompleteBeta.h"
+#include "numerics/distributions/ProbabilityDistributions.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
+#include "numerics/stats/DescriptiveStatistics.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double U = UNDEFINED_VALUE;
+
+// Hartley's Fmax at 0.05: rows df 2 to 10, 12, 15, 20, 30, 60 and 250 (infinity), columns
+// k = 2 to 12.
+constexpr double kFmaxDf[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 20, 30, 60, 250};
+constexpr double kFmax[15][11] = {
+    {39, 87.5, 142, 202, 266, 333, 403, 475, 550, 626, 704},
+    {15.4, 27.8, 39.2, 50.7, 62, 72.9, 83.5, 93.9, 104, 114, 124},
+    {9.6, 15.5, 20.6, 25.2, 29.5, 33.6, 37.5, 41.1, 44.6, 48, 51.4},
+    {7.15, 10.8, 13.7, 16.3, 18.7, 20.8, 22.9, 24.7, 26.5, 28.2, 29.9},
+    {5.82, 8.38, 10.4, 12.1, 13.7, 15, 16.3, 17.5, 18.6, 19.7, 20.7},
+    {4.99, 6.94, 8.44, 9.7, 10.8, 11.8, 12.7, 13.5, 14.3, 15.1, 15.8},
+    {4.43, 6, 7.18, 8.12, 9.03, 9.78, 10.5, 11.1, 11.7, 12.2, 12.7},
+    {4.03, 5.34, 6.31, 7.11, 7.8, 8.41, 8.95, 9.45, 9.91, 10.3, 10.7},
+    {3.72, 4.85, 5.67, 6.34, 6.92, 7.42, 7.87, 8.28, 8.66, 9.01, 9.34},
+    {3.28, 4.16, 4.79, 5.3, 5.72, 6.09, 6.42, 6.72, 7, 7.25, 7.48},
+    {2.86, 3.54, 4.01, 4.37, 4.68, 4.95, 5.19, 5.4, 5.59, 5.77, 5.93},
+    {2.46, 2.95, 3.29, 3.54, 3.76, 3.94, 4.1, 4.24, 4.37, 4.49, 4.59},
+    {2.07, 2.4, 2.61, 2.78, 2.91, 3.02, 3.12, 3.21, 3.29, 3.36, 3.39},
+    {1.67, 1.85, 1.96, 2.04, 2.11, 2.17, 2.22, 2.26, 2.3, 2.33, 2.36},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+// Cochran's C at 0.05: rows df 1 to 9, 16, 36, 144; columns k = 2 to 10, 15, 20.
+constexpr double kCochranDf[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 36, 144};
+constexpr double kCochran[12][11] = {
+    {0.9985, 0.9669, 0.9065, 0.8412, 0.7808, 0.7271, 0.6798, 0.6385, 0.602, 0.4709, 0.3894},
+    {0.975, 0.8709, 0.7679, 0.6838, 0.6161, 0.5612, 0.5157, 0.4775, 0.445, 0.3346, 0.2705},
+    {0.9392, 0.7977, 0.6841, 0.5981, 0.5321, 0.48, 0.4377, 0.4027, 0.3733, 0.2758, 0.2205},
+    {0.9057, 0.7457, 0.6287, 0.5441, 0.4803, 0.4307, 0.391, 0.3584, 0.3311, 0.2419, 0.1921},
+    {0.8772, 0.7071, 0.5895, 0.5065, 0.4447, 0.3974, 0.3595, 0.3286, 0.3029, 0.2195, 0.1735},
+    {0.8534, 0.6771, 0.5598, 0.4783, 0.4184, 0.3726, 0.3362, 0.3067, 0.2823, 0.2034, 0.1602},
+    {0.8332, 0.653, 0.5365, 0.4564, 0.398, 0.3535, 0.3185, 0.2901, 0.2666, 0.1911, 0.1501},
+    {0.8159, 0.6333, 0.5175, 0.4387, 0.3817, 0.3384, 0.3043, 0.2768, 0.2541, 0.1815, 0.1422},
+    {0.801, 0.6167, 0.5017, 0.4241, 0.3682, 0.3259, 0.2926, 0.2659, 0.2439, 0.1736, 0.1357},
+    {0.7341, 0.5466, 0.4366, 0.3645, 0.3135, 0.2756, 0.2462, 0.2226, 0.2032, 0.1429, 0.1108},
+    {0.6602, 0.4748, 0.372, 0.3066, 0.2612, 0.2278, 0.2022, 0.182, 0.1655, 0.1144, 0.0879},
+    {0.5813, 0.4031, 0.3093, 0.2513, 0.2119, 0.1833, 0.1616, 0.1446, 0.1308, 0.0889, 0.0675},
+};
+
+double FmaxAlongRow(int row, long k)
+{
+    if (k <= 12)
+        return kFmax[row][k - 2];
+    return YofXnew(11, kFmax[row][9], 12, kFmax[row][10], static_cast<double>(k));
+}
+
+double CochranAlongRow(int row, long k)
+{
+    if (k <= 10)
+        return kCochran[row][k - 2];
+    if (k <= 17)
+        return YofXnew(10, kCochran[row][8], 15, kCochran[row][9], static_cast<double>(k));
+    return YofXnew(15, kCochran[row][9], 20, kCochran[row][10], static_cast<double>(k));
+}
+
+struct Homogeneity {
+    double fmax = U;
+    double c = U;
+    double chiSquare = U;
+    double p = U;
+    long largestCountLessOne = 0;
+};
+
+// Fmax, C and Bartlett's chi-square over the groups with more than one value, with the group
+// variance SS/(n - 1) of the one-pass sums.
+Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
+{
+    Homogeneity h;
+    double largest = 0, smallest = 1e200, sumOfVariances = 0;
+    double nu = 0, pooled = 0, logSum = 0, reciprocalSum = 0;
+    bool zeroVariance = false, any = false;
+    long largestCount = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] > largestCount)
+            largestCount = n[j];
+        if (n[j] <= 1)
+            continue;
+        double sum = 0, squares = 0;
+        for (int32_t i = 0; i < n[j]; ++i) {
+            sum += columns[j][i];
+            squares += columns[j][i] * columns[j][i];
+        }
+        const double nj = static_cast<double>(n[j]);
+        double variance = (squares - sum * sum / nj) / (nj - 1);
+        if (variance < 0)
+            variance = 0;   // rounding of a constant group
+        any = true;
+        if (variance > largest)
+            largest = variance;
+        if (variance < smallest)
+            smallest = variance;
+        sumOfVariances += variance;
+        nu += nj;
+        pooled += (nj - 1) * variance;
+        if (variance == 0)
+            zeroVariance = true;
+        else
+            logSum += (nj - 1) * std::log(variance);
+        reciprocalSum += 1 / (nj - 1);
+    }
+    h.largestCountLessOne = largestCount - 1;
+    if (!any)
+        return h;
+    h.fmax = smallest > 0 ? largest / smallest : std::numeric_limits<double>::infinity();
+    h.c = sumOfVariances > 0 ? largest / sumOfVariances : U;
+    nu -= static_cast<double>(k);
+    if (zeroVariance || nu <= 0 || k < 2)
+        return h;   // ln 0 or no degrees of freedom: no Bartlett statistic
+    pooled /= nu;
+    h.chiSquare = (nu * std::log(pooled) - logSum) /
+                  (1 + (reciprocalSum - 1 / nu) / (3 * static_cast<double>(k - 1)));
+    P_Values values;
+    h.p = 1 - values.ChiSquaredProbabilitt(h.chiSquare, static_cast<int>(k - 1));
+    return h;
+}
+
+bool ArgumentsUsable(double** columns, long rows, long k)
+{
+    return columns != nullptr && k >= 1 && rows >= 0 && rows <= std::numeric_limits<int32_t>::max() &&
+           k <= std::numeric_limits<int32_t>::max();
+}
+
+}   // namespace
+
+int FmaxSignificat95Percentlevel(double fmax, long k, long df, double* critical)
+{
+    *critical = 1;
+    if (df <= 1)
+        return -1;
+    if (df > 60 && fmax < 0.999999999999)
+        return 0;
+    if (k <= 1)
+        return -1;
+    if (df <= 10) {
+        *critical = FmaxAlongRow(static_cast<int>(df - 2), k);
+    } else {
+        int upper = 9;   // rows 10 and 12
+        if (df > 60)
+            upper = 14;
+        else if (df > 30)
+            upper = 13;
+        else if (df > 20)
+            upper = 12;
+        else if (df > 15)
+            upper = 11;
+        else if (df > 12)
+            upper = 10;
+        *critical = YofXnew(kFmaxDf[upper - 1], FmaxAlongRow(upper - 1, k), kFmaxDf[upper], FmaxAlongRow(upper, k),
+                            static_cast<double>(df));
+    }
+    return *critical > fmax ? 1 : 0;
+}
+
+int CochranCSignificat95Percentlevel(double c, long k, long df, double* critical)
+{
+    if (k < 2 || df < 1) {
+        *critical = U;
+        return 0;
+    }
+    if (df <= 9) {
+        *critical = CochranAlongRow(static_cast<int>(df - 1), k);
+    } else {
+        int upper = 9;   // rows 9 and 16
+        if (df > 36)
+            upper = 11;
+        else if (df > 16)
+            upper = 10;
+        *critical = YofXnew(kCochranDf[upper - 1], CochranAlongRow(upper - 1, k), kCochranDf[upper],
+                            CochranAlongRow(upper, k), static_cast<double>(df));
+    }
+    return *critical > c ? 1 : 0;
+}
+
+int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, long /*rows*/, long k, int32_t* n,
+                                                              double* sums, double* variances,
+                                                              FourColumnsThreeRowsTable* anova,
+                                                              FourColumnsThreeRowsTable* homogeneity)
+{
+    if (columns == nullptr || n == nullptr || k < 1 || anova == nullptr || homogeneity == nullptr)
+        return 0;
+    double total = 0, squares = 0, between = 0;
+    double count = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0)
+            continue;
+        double sum = 0;
+        for (int32_t i = 0; i < n[j]; ++i) {
+            sum += columns[j][i];
+            squares += columns[j][i] * columns[j][i];
+        }
+        if (sums != nullptr)
+            sums[j] = sum;
+        if (variances != nullptr) {
+            int32_t m = n[j];
+            variances[j] = get_variance(columns[j], &m);
+        }
+        total += sum;
+        between += sum * sum / static_cast<double>(n[j]);
+        count += static_cast<double>(n[j]);
+    }
+    const double correction = count > 0 ? total * total / count : 0;
+    const double ssBetween = between - correction;
+    const double ssTotal = squares - correction;
+    const double ssWithin = ssTotal - ssBetween;
+    const double dfBetween = static_cast<double>(k - 1);
+    const double dfWithin = count - static_cast<double>(k);
+    const double msBetween = dfBetween > 0 ? ssBetween / dfBetween : U;
+    const double msWithin = dfWithin > 0 ? ssWithin / dfWithin : U;
+    double f = U;
+    if (msBetween != U && msWithin != U)
+        f = msWithin == 0 ? 0 : msBetween / msWithin;
+
+    anova->at(0, 0) = ssBetween;
+    anova->at(0, 1) = ssWithin;
+    anova->at(0, 2) = ssTotal;
+    anova->at(1, 0) = dfBetween;
+    anova->at(1, 1) = dfWithin;
+    anova->at(1, 2) = count - 1;
+    anova->at(2, 0) = msBetween;
+    anova->at(2, 1) = msWithin;
+    anova->at(2, 2) = U;
+    anova->at(3, 0) = f;
+    anova->at(3, 1) = U;
+    anova->at(3, 2) = U;
+
+    const Homogeneity h = FormHomogeneity(columns, k, n);
+    homogeneity->at(0, 0) = h.fmax;
+    homogeneity->at(0, 1) = h.c;
+    homogeneity->at(0, 2) = h.chiSquare;
+    homogeneity->at(1, 0) = static_cast<double>(k);
+    homogeneity->at(1, 1) = static_cast<double>(k);
+    homogeneity->at(1, 2) = static_cast<double>(k - 1);
+    homogeneity->at(2, 0) = static_cast<double>(h.largestCountLessOne);
+    homogeneity->at(2, 1) = static_cast<double>(h.largestCountLessOne);
+    homogeneity->at(2, 2) = h.p;
+    double critical = 1;
+    const int found = FmaxSignificat95Percentlevel(h.fmax, k, h.largestCountLessOne, &critical);
+    homogeneity->at(3, 0) = found == -1 ? -1 : critical;
+    return 1;
+}
+
+double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k)
+{
+    if (!ArgumentsUsable(columns, rows, k))
+        return U;
+    int32_t* n = CompactColumnsVectorsCreateListOfNumDefined(columns, static_cast<int32_t>(rows),
+                                                             static_cast<int32_t>(k));
+    if (n == nullptr)
+        return U;
+    FourColumnsThreeRowsTable anova;
+    FourColumnsThreeRowsTable homogeneity;
+    const int done = Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns, rows, k, n, nullptr, nullptr,
+                                                                               &anova, &homogeneity);
+    delete[] n;
+    // A failure must not read as "not significant": no p at all.
+    if (!done || anova.at(3, 0) == U)
+        return U;
+    P_Values values;
+    return values.FishF(anova.at(3, 0), static_cast<double>(static_cast<long>(anova.at(1, 0) + 0.1)),
+                        static_cast<double>(static_cast<long>(anova.at(1, 1) + 0.1)));
+}
+
+int GetBartlettHartleyAndCochran(double** columns, long rows, long k, FourColumnsFourRowsTable* table,
+                                 int* bartlettVerdict, int* fmaxVerdict, int* cochranVerdict,
+                                 TwoColumnsThreeRowsLongs* degrees)
+{
+    if (!ArgumentsUsable(columns, rows, k) || table == nullptr || degrees == nullptr)
+        return 0;
+    int32_t* n = CompactColumnsVectorsCreateListOfNumDefined(columns, static_cast<int32_t>(rows),
+                                                             static_cast<int32_t>(k));
+    if (n == nullptr)
+        return 0;
+    const Homogeneity h = FormHomogeneity(columns, k, n);
+    delete[] n;
+    const int32_t largest = static_cast<int32_t>(h.largestCountLessOne);
+    degrees->at(0, 0) = static_cast<int32_t>(k - 1);
+    degrees->at(1, 0) = 0;
+    degrees->at(0, 1) = static_cast<int32_t>(k);
+    degrees->at(1, 1) = largest;
+    degrees->at(0, 2) = static_cast<int32_t>(k);
+    degrees->at(1, 2) = largest;
+
+    double fmaxCritical = 1, cochranCritical = U;
+    *fmaxVerdict = FmaxSignificat95Percentlevel(h.fmax, k, h.largestCountLessOne, &fmaxCritical);
+    *cochranVerdict = CochranCSignificat95Percentlevel(h.c, k, h.largestCountLessOne, &cochranCritical);
+    *bartlettVerdict = (h.p != U && h.p > 0.05) ? 1 : 0;
+
+    table->at(0, 0) = h.fmax;
+    table->at(0, 1) = h.c;
+    table->at(0, 2) = h.chiSquare;
+    table->at(1, 0) = *fmaxVerdict == -1 ? U : fmaxCritical;
+    table->at(1, 1) = cochranCritical;
+    table->at(1, 2) = U;
+    table->at(2, 0) = U;
+    table->at(2, 1) = U;
+    table->at(2, 2) = h.p;
+    return 1;
+}
+
+int GetBrown_Forsythe(double** columns, long k, long n, double alpha, double* f, double* criticalF, double* p,
+                      int32_t* df1, int32_t* df2)
+{
+    if (columns == nullptr || k < 2 || n < 2)
+        return 0;
+    double total = 0, squares = 0, between = 0;
+    for (long j = 0; j < k; ++j) {
+        const double median = CalculateMedian(columns[j], n);
+        double sum = 0;
+        for (long i = 0; i < n; ++i) {
+            const double z = std::fabs(columns[j][i] - median);
+            columns[j][i] = z;
+            sum += z;
+            squares += z * z;
+        }
+        total += sum;
+        between += sum * sum / static_cast<double>(n);
+    }
+    const double dk = static_cast<double>(k), dn = static_cast<double>(n);
+    const double a = static_cast<double>(k - 1);
+    const double b = dk * (dn - 1);
+    *df1 = static_cast<int32_t>(k - 1);
+    *df2 = static_cast<int32_t>(k * (n - 1));
+    *criticalF = GetUpperPercentagePoint_FCritical(alpha, a, b);
+    const double within = (squares - between) / b;
+    if (!(within > 0)) {
+        *f = U;   // every group constant around its median: no ratio
+        *p = U;
+        return 0;
+    }
+    *f = ((between - total * total / (dn * dk)) / a) / within;
+    P_Values values;
+    *p = values.ftest(a, b, *f);
+    return (*criticalF != U && *f < *criticalF) ? 1 : 0;
+}
+
+int Get_RootMeanSquareError(double** columns, long k, long rows, int32_t* n, double* rmse)
+{
+    return Get_RootMeanSquareError(columns, k, rows, n, rmse, 1);
+}
+
+int Get_RootMeanSquareError(double** columns, long k, long rows, int32_t* n, double* rmse, long stride)
+{
+    if (stride <= 0)
+        stride = 1;
+    double total = 0, squares = 0, between = 0, count = 0;
+    for (long j = 0; j < k; j += stride) {
+        if (n[j] <= 0)
+            continue;
+        double sum = 0;
+        for (long i = 0; i < rows; ++i) {
+            const double x = columns[j][i];
+            if (x == U)
+                continue;
+            sum += x;
+            squares += x * x;
+        }
+        total += sum;
+        between += sum * sum / static_cast<double>(n[j]);
+        count += static_cast<double>(n[j]);
+    }
+    const double df = count - static_cast<double>(k);
+    if (!(df > 0)) {
+        *rmse = U;
+        return 1;
+    }
+    const double correction = total * total / count;
+    double within = (squares - correction - (between - correction)) / df;
+    if (within < 0)
+        within = 0;   // rounding of groups without spread
+    *rmse = std::sqrt(within);
+    return 1;
+}

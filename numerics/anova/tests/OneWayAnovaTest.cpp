@@ -1,0 +1,173 @@
+#include "numerics/anova/OneWayAnova.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double U = UNDEFINED_VALUE;
+
+template <typename Table>
+Table Filled(typename std::remove_reference<decltype(Table{}.cell[0])>::type value)
+{
+    Table t;
+    for (auto& c : t.cell)
+        c = value;
+    return t;
+}
+
+TEST(OneWayAnova, TextbookGroupsCellByCell)
+{
+    std::vector<double> a = {1, 2, 3}, b = {2, 3, 4}, c = {3, 4, 5};
+    double* columns[] = {a.data(), b.data(), c.data()};
+    int32_t n[] = {3, 3, 3};
+    double sums[3], variances[3];
+    auto anova = Filled<FourColumnsThreeRowsTable>(-5);
+    auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
+    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns, 3, 3, n, sums, variances, &anova,
+                                                                        &homogeneity),
+              1);
+    const double expected[12] = {6, 6, 12, 2, 6, 8, 3, 1, U, 3, U, U};   // column by column
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(anova.cell[i], expected[i], 1e-12) << i;
+    EXPECT_EQ(sums[2], 12);
+    EXPECT_EQ(variances[0], 1);
+    EXPECT_EQ(homogeneity.at(0, 0), 1);             // Fmax
+    EXPECT_NEAR(homogeneity.at(0, 1), 1.0 / 3, 1e-15);  // C
+    EXPECT_NEAR(homogeneity.at(0, 2), 0, 1e-12);    // chi-square
+    EXPECT_EQ(homogeneity.at(1, 0), 3);
+    EXPECT_EQ(homogeneity.at(1, 2), 2);
+    EXPECT_EQ(homogeneity.at(2, 0), 2);
+    EXPECT_EQ(homogeneity.at(2, 1), 2);
+    EXPECT_EQ(homogeneity.at(3, 0), 87.5);   // Fmax critical for k = 3, df = 2
+    EXPECT_EQ(homogeneity.at(3, 1), -5);     // not written
+}
+
+// Reference: a one-way ANOVA, Bartlett's test and Levene's test about the medians written
+// out from their definitions in mpmath (30 digits).
+TEST(OneWayAnova, AgainstReferenceValues)
+{
+    std::vector<double> a = {4.2, 5.1, 3.9, 6.0, 5.5, U}, b = {6.1, U, 7.2, 5.8, 6.6, U},
+                        c = {3.3, 4.1, 2.9, 3.8, 4.4, 3.6};
+    double* columns[] = {a.data(), b.data(), c.data()};
+    EXPECT_NEAR(GetPValueForOrdinaryOneWayAnova(columns, 6, 3), 0.00018567781870118387, 1e-6);
+    int32_t n[] = {5, 4, 6};   // compacted in place above
+    EXPECT_EQ(b[1], 7.2);
+    auto anova = Filled<FourColumnsThreeRowsTable>(-5);
+    auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
+    double variances[3];
+    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns, 6, 3, n, nullptr, variances, &anova,
+                                                                        &homogeneity),
+              1);
+    EXPECT_NEAR(anova.at(0, 0), 18.125499999999998, 1e-10);
+    EXPECT_NEAR(anova.at(0, 1), 5.6878333333333342, 1e-10);
+    EXPECT_NEAR(anova.at(3, 0), 19.120285990564651, 1e-9);
+    EXPECT_NEAR(variances[1], 0.37583333333333353, 1e-14);
+    EXPECT_NEAR(homogeneity.at(0, 0), 0.773 / 0.29366666666666675, 1e-9);
+    EXPECT_NEAR(homogeneity.at(0, 2), 1.0149456796414317, 1e-9);
+    EXPECT_NEAR(homogeneity.at(2, 2), 0.60201504648729934, 1e-6);
+
+    std::vector<double> ca = {4.2, 5.1, 3.9, 6.0, 5.5, U}, cb = {6.1, U, 7.2, 5.8, 6.6, U},
+                        cc = {3.3, 4.1, 2.9, 3.8, 4.4, 3.6};
+    double* again[] = {ca.data(), cb.data(), cc.data()};
+    auto table = Filled<FourColumnsFourRowsTable>(-5);
+    auto degrees = Filled<TwoColumnsThreeRowsLongs>(-5);
+    int bartlett = -1, fmax = -1, cochran = -1;
+    ASSERT_EQ(GetBartlettHartleyAndCochran(again, 6, 3, &table, &bartlett, &fmax, &cochran, &degrees), 1);
+    EXPECT_NEAR(table.at(0, 2), 1.0149456796414317, 1e-9);
+    EXPECT_NEAR(table.at(2, 2), 0.60201504648729934, 1e-6);
+    EXPECT_EQ(bartlett, 1);
+    EXPECT_EQ(fmax, 1);      // 2.63 against 29.5 (k = 3, df = 5)
+    EXPECT_EQ(cochran, 1);
+    EXPECT_EQ(table.at(1, 0), 10.8);
+    EXPECT_EQ(table.at(1, 1), 0.7071);
+    EXPECT_EQ(table.at(1, 2), U);
+    EXPECT_EQ(table.at(2, 0), U);
+    EXPECT_EQ(table.at(3, 0), -5);
+    const int32_t expectedDegrees[6] = {2, 3, 3, 0, 5, 5};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(degrees.cell[i], expectedDegrees[i]) << i;
+
+    std::vector<double> la = {4.2, 5.1, 3.9, 6.0, 5.5}, lb = {6.1, 7.2, 5.8, 6.6, 9.0}, lc = {3.3, 4.1, 2.9, 3.8, 4.4};
+    double* levene[] = {la.data(), lb.data(), lc.data()};
+    double f, critical, p;
+    int32_t df1, df2;
+    EXPECT_EQ(GetBrown_Forsythe(levene, 3, 5, 0.05, &f, &critical, &p, &df1, &df2), 1);
+    EXPECT_NEAR(f, 0.51541095890410975, 1e-12);
+    EXPECT_NEAR(p, 0.6098971702185883, 1e-6);
+    EXPECT_NEAR(critical, 3.8852938346523941, 1e-10);
+    EXPECT_EQ(df1, 2);
+    EXPECT_EQ(df2, 12);
+    EXPECT_NEAR(la[0], 0.9, 1e-15);   // absolute deviations from the median 5.1 stay behind
+    EXPECT_EQ(la[1], 0);
+}
+
+TEST(OneWayAnova, ZeroVarianceGroupAndFailures)
+{
+    std::vector<double> a = {2, 2, 2}, b = {1, 2, 4};
+    double* columns[] = {a.data(), b.data()};
+    int32_t n[] = {3, 3};
+    auto anova = Filled<FourColumnsThreeRowsTable>(-5);
+    auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
+    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns, 3, 2, n, nullptr, nullptr, &anova,
+                                                                        &homogeneity),
+              1);
+    EXPECT_TRUE(std::isinf(homogeneity.at(0, 0)));
+    EXPECT_EQ(homogeneity.at(0, 2), U);   // no ln 0
+    EXPECT_EQ(homogeneity.at(2, 2), U);
+
+    // One group: no between degrees of freedom, so no F and no p.
+    std::vector<double> single = {1, 2, 3};
+    double* one[] = {single.data()};
+    EXPECT_EQ(GetPValueForOrdinaryOneWayAnova(one, 3, 1), U);
+    EXPECT_EQ(GetPValueForOrdinaryOneWayAnova(nullptr, 3, 2), U);
+}
+
+TEST(OneWayAnova, CriticalValueLookups)
+{
+    double c = 0;
+    EXPECT_EQ(FmaxSignificat95Percentlevel(5, 3, 10, &c), 0);
+    EXPECT_EQ(c, 4.85);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(3, 3, 10, &c), 1);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(2, 3, 11, &c), 1);
+    EXPECT_DOUBLE_EQ(c, 4.505);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(2, 3, 1, &c), -1);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(2, 1, 5, &c), -1);
+    EXPECT_EQ(FmaxSignificat95Percentlevel(0.5, 3, 100, &c), 0);
+    FmaxSignificat95Percentlevel(2, 14, 10, &c);   // beyond k = 12: along 11 -> 12
+    EXPECT_DOUBLE_EQ(c, 9.34 + 2 * (9.34 - 9.01));
+    FmaxSignificat95Percentlevel(2, 2, 45, &c);   // between df 30 and 60
+    EXPECT_DOUBLE_EQ(c, (2.07 + 1.67) / 2);
+
+    EXPECT_EQ(CochranCSignificat95Percentlevel(0.5, 4, 5, &c), 1);
+    EXPECT_EQ(c, 0.5895);
+    CochranCSignificat95Percentlevel(0.5, 12, 5, &c);
+    EXPECT_DOUBLE_EQ(c, 0.3029 + (0.2195 - 0.3029) * 2 / 5);
+    CochranCSignificat95Percentlevel(0.5, 2, 26, &c);
+    EXPECT_DOUBLE_EQ(c, (0.7341 + 0.6602) / 2);
+    EXPECT_EQ(CochranCSignificat95Percentlevel(0.5, 1, 5, &c), 0);
+    EXPECT_EQ(c, U);
+}
+
+TEST(OneWayAnova, RootMeanSquareError)
+{
+    std::vector<double> a = {1, 2, 3}, b = {2, 3, 4}, c = {3, U, 5};
+    double* columns[] = {a.data(), b.data(), c.data()};
+    int32_t n[] = {3, 3, 2};
+    double rmse = 0;
+    ASSERT_EQ(Get_RootMeanSquareError(columns, 3, 3, n, &rmse), 1);
+    EXPECT_NEAR(rmse, std::sqrt(6.0 / 5), 1e-12);
+    // Every second column: groups 0 and 2, still divided by N - k with k = 3.
+    ASSERT_EQ(Get_RootMeanSquareError(columns, 3, 3, n, &rmse, 2), 1);
+    EXPECT_NEAR(rmse, std::sqrt(4.0 / 2), 1e-12);
+    int32_t few[] = {1, 1, 1};
+    ASSERT_EQ(Get_RootMeanSquareError(columns, 3, 1, few, &rmse), 1);
+    EXPECT_EQ(rmse, U);
+}
+
+}   // namespace
