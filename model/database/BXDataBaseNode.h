@@ -1,22 +1,146 @@
 #pragma once
-// A node of a database tree. A worksheet-file node lends its lists to a worksheet window's
-// sheet, which reports changes back through these operations and hands everything back
-// when it is destroyed. (The tree's own operations join this class with the tree.)
+// A database held in memory as a tree. The root (BXDataBaseMainContainer) stands for the
+// database file; folders (type 0) hold children and the merged variable names found below
+// them; worksheet-file nodes (type 1) hold one worksheet file's variables and objects.
+#include "foundation/numeric/Sorting.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/core/MacTypes.h"
+#include "platform/files/Files.h"
+
 #include <cstdint>
 
+class BaseWindow;
+class BXTableWindow;
 class FileObject;
 class SearchableBxNamedObjectList;
-struct FSSpec;
+class VoidPointerStack;
+struct AliasRecord;
+
+typedef int32_t NodeType;
+enum : int32_t { kNodeFolder = 0, kNodeWorksheetFile = 1, kNodeUntyped = 2 };
+// Keys of the top-level sort: name, created date, modified date, size.
+typedef int32_t SortTarget;
 
 class BXDataBaseNode {
 public:
-    // A variable was renamed (removed and added), added (removed null) or deleted
-    // (added null) by the sheet the node lent its data to.
+    BXDataBaseNode(const char* name, BXDataBaseNode* parent, int* ok, long uniqueID);
+    ~BXDataBaseNode();
+    BXDataBaseNode(const BXDataBaseNode&) = delete;
+    BXDataBaseNode& operator=(const BXDataBaseNode&) = delete;
+
+    // ---- identity, type and state
+    char* GetPointerToName() { return name; }
+    void ChangeName(const char* text);
+    long GetUniqueID() const { return uniqueID; }
+    void SetUniqueID(long id) { uniqueID = static_cast<int32_t>(id); }
+    NodeType TypeOfNode() const { return nodeType; }
+    void SetNodeType(NodeType type);
+    int GetNodeLinkState() const { return linkState; }
+    void SetTheNodeLinkState(int state) { linkState = state; }
+    int IsDBaseSelected(BXVirtualDataBaseType kind) const { return kind == kBXViewOfWindow ? 1 : selectedState; }
+    void SetDBaseSelectedState(int state) { selectedState = state; }
+    void GetNodesColorAndMarkerNums(int* color, int* marker, int* size) const;
+    void SetNodesColorAndMarkerNums(int color, int marker, int size);
+    void SetNodesColorNum(int color) { colorNumber = color; }
+    void SetNodesMarkerNum(int marker) { markerNumber = marker; }
+    void SetNodesMarkerSize(int size) { markerSize = size; }
+    void SetCreatedModifiedAndLinkState(LongDateCvt* createdDate, LongDateCvt* modifiedDate, int link);
+    void GetCreatedAndModified(LongDateCvt* createdDate, LongDateCvt* modifiedDate) const;
+    void SetNodeModified();
+    int IsDirty() const { return dirty; }
+    void SetDataBaseNodeIsDirty(int on) { dirty = on ? 1 : 0; }
+
+    // ---- navigation
+    BXDataBaseNode* GetParent() { return parent; }
+    long GetNumberOfChildNodes();
+    BXDataBaseNode* GetChildNodeNumber(long i);
+    BXDataBaseNode* GetFirstFile();
+    BXDataBaseNode* GetNextFile();
+    BXDataBaseNode* GetFirstFolder();
+    BXDataBaseNode* GetNextFolder();
+    long GetNumberOfFiles();
+    long GetNumberOfFolders();
+    long GetTotalNumberOfFilesFromNode();
+    long GetTotalNumberOfFoldersFromNode();
+    BXDataBaseNode* GetNodeByUniqueID(long id);
+    int AmIEncapsulatedWithinTheProvidedAboveRootContainer(BXDataBaseNode* other);
+
+    // ---- structure
+    int AddNewChild(BXDataBaseNode* child);
+    int AddNewChildAndUpdateYourVariableList(BXDataBaseNode* child);
+    void ForgetChildNode(BXDataBaseNode* child);
+
+    // ---- variables
+    SearchableBxNamedObjectList* GetVariableList() { return variableList; }
+    SearchableBxNamedObjectList* GetObjectList() { return objectList; }
+    // A file node takes the lists of its worksheet (their entries' data are owned then).
+    void SetVariableAndObjectLists(SearchableBxNamedObjectList* variables, SearchableBxNamedObjectList* objects);
+    long GetNumVariables();
+    char* GetPointerToVariableName(int i);
+    long GetVariablePos(const char* variable);
+    void DaddyMyVariableListHasExpanded(BXDataBaseNode* child, char* variable);
+    void DaddyMyVariableListHasExpandedExpress(BXDataBaseNode* child, char* variable);
+    void DaddyMyVariableListHasExpandedExpressCleanup(BXDataBaseNode* folder);
+    void DaddyMyVariableListHasShrunk(BXDataBaseNode* child, char* variable);
+    void SendMeAVarExpandedForAllYourVar();
+    void SendMeAVarShrunkForAllYourVar();
     void TheVariableSetupHasBeenChangedByASheet(char* removed, char* added);
-    // The sheet replaced its variable or object list (a reorder or a row operation).
+
+    // ---- reports from a worksheet that borrowed the node's data
     void TheVariableListHasBeenDeletedAndChangedToThisItHasJustBeenReorderd(SearchableBxNamedObjectList* list);
     void TheObjectListHasBeenDeletedAndChangedToThis(SearchableBxNamedObjectList* list);
-    // The sheet is being destroyed: the lent data return to the node.
     void GiveBackOwnershipForAllDataPassedWhenWasOpened(FileObject* file, FSSpec* spec);
     void GiveBackOwnershipForAllDataPassedWhenWasOpened2(char** pageFormat, char** notebook);
+    // Close, without asking, the worksheet window of this file node, or of every file node
+    // below this folder.
+    void KillYourWorksheetWindow();
+    void KillAllWorksheetWindows();
+    int AreYouOpenedInAWorksheetWindow() const { return opened; }
+
+    // ---- display
+    void SortYourRootLevel(SortTarget target, int ascending);
+    // A new[] text, or null for an untyped node.
+    char* CreateNumvarAndNumObOrNumFilesCharString();
+    long GetVirtualSizeForSizeColumnSorting();
+
+protected:
+    char name[512] = {};
+    int32_t uniqueID = 0;
+    int32_t linkState = 2;
+    int32_t selectedState = 1;
+    int32_t opened = 0;
+    BXTableWindow* worksheetWindow = nullptr;
+    LongDateCvt created = {0, 0};
+    LongDateCvt modified = {0, 0};
+    BXDataBaseNode* parent = nullptr;
+    NodeType nodeType = kNodeUntyped;
+    FileObject* fileObject = nullptr;
+    FSSpec fileSpec = {};
+    int32_t hasFile = 0;
+    AliasRecord** alias = nullptr;
+    int32_t colorNumber = 0;
+    int32_t markerNumber = 0;
+    int32_t markerSize = 0;
+    int32_t* legacyColumnTable = nullptr;
+    SearchableBxNamedObjectList* variableList = nullptr;
+    SearchableBxNamedObjectList* objectList = nullptr;
+    ComRecordBetweenWindowAndData windowRecord;
+    VoidPointerStack* children = nullptr;
+    uint8_t dirty = 0;
+    Handle pageFormat = nullptr;
+    Handle notebook = nullptr;
+};
+
+class BXDataBaseMainContainer : public BXDataBaseNode {
+public:
+    BXDataBaseMainContainer(const char* name, FSSpec* file, int* ok, long uniqueID);
+    uint8_t GetExportState() const { return exportState; }
+    void SetExportState(uint8_t state) { exportState = state; }
+    BaseWindow* GetOwnerWindow() { return ownerWindow; }
+    void SetOwnerWindow(BaseWindow* window) { ownerWindow = window; }
+
+private:
+    uint8_t exportState = 1;
+    BaseWindow* ownerWindow = nullptr;
 };

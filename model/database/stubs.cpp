@@ -1,5 +1,6 @@
-// The database node's report-back operations until the database tree exists. No node can
-// lend data before then; each logs once and does nothing.
+// The parts of the database node that tie it to worksheet windows, until those windows
+// exist. No node can lend its data or be open in a window before then; each logs once and
+// does nothing.
 #include "model/database/BXDataBaseNode.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -12,12 +13,6 @@ void LogOnce(int* logged, const char* text)
     SendCharMessage(text);
 }
 } // namespace
-
-void BXDataBaseNode::TheVariableSetupHasBeenChangedByASheet(char*, char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: TheVariableSetupHasBeenChangedByASheet");
-}
 
 void BXDataBaseNode::TheVariableListHasBeenDeletedAndChangedToThisItHasJustBeenReorderd(SearchableBxNamedObjectList*)
 {
@@ -41,4 +36,16 @@ void BXDataBaseNode::GiveBackOwnershipForAllDataPassedWhenWasOpened2(char**, cha
 {
     static int logged = 0;
     LogOnce(&logged, "stub: GiveBackOwnershipForAllDataPassedWhenWasOpened2");
+}
+
+void BXDataBaseNode::KillYourWorksheetWindow()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: KillYourWorksheetWindow");
+}
+
+void BXDataBaseNode::KillAllWorksheetWindows()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: KillAllWorksheetWindows");
 }
