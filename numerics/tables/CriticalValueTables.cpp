@@ -1,11 +1,14 @@
 #include "numerics/tables/CriticalValueTables.h"
 
+#include "foundation/numeric/NumericVectors.h"
 #include "numerics/fit/Interpolation.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
 
 #include <cmath>
 
 namespace {
 
+#include "numerics/tables/DunnettTables.inc"
 #include "numerics/tables/MannWhitneyTables.inc"
 
 constexpr double kWilcoxon10[50] = {-1, -1, -1, -1, 0, 2, 3, 5, 8, 10, 13, 17, 21, 25, 30, 35, 41,
@@ -109,7 +112,52 @@ double InverseRoot(double c, long n)
     return c / std::sqrt(static_cast<double>(n));
 }
 
+double DunnettAlongRow(const double* row, long k)
+{
+    if (k >= 13)
+        return YofXnew(11, row[9], 12, row[10], static_cast<double>(k));
+    return row[k - 2];
+}
+
 }   // namespace
+
+double GetDunnetFromTable(const double (*table)[11], long df, long k)
+{
+    const double x = static_cast<double>(df);
+    // Keys up to 120 are scanned in order; above them the row for one million stands for
+    // infinity.
+    for (int row = 0; row < 30; ++row) {
+        const long key = NearestInteger(table[row][0]);
+        if (key == df)
+            return DunnettAlongRow(table[row], k);
+        if (key > df) {
+            if (row == 0)
+                return DunnettAlongRow(table[0], k);
+            return YofXnew(table[row - 1][0], DunnettAlongRow(table[row - 1], k), table[row][0],
+                           DunnettAlongRow(table[row], k), x);
+        }
+    }
+    return YofXnew(table[29][0], DunnettAlongRow(table[29], k), table[30][0], DunnettAlongRow(table[30], k), x);
+}
+
+double GetDunnetCriticalValue(double alpha, long df, long k)
+{
+    if (df < 2 || k <= 2)
+        return 0;
+    if (alpha == 0.01)
+        return GetDunnetFromTable(kDunnett01, df, k);
+    if (alpha == 0.05)
+        return GetDunnetFromTable(kDunnett05, df, k);
+    if (alpha == 0.1)
+        return GetDunnetFromTable(kDunnett10, df, k);
+    if (alpha == 0.2)
+        return GetDunnetFromTable(kDunnett20, df, k);
+    if (alpha < 0.05)
+        return YofXnew(0.01, GetDunnetFromTable(kDunnett01, df, k), 0.05, GetDunnetFromTable(kDunnett05, df, k), alpha);
+    if (alpha < 0.1)
+        return YofXnew(0.05, GetDunnetFromTable(kDunnett05, df, k), 0.1, GetDunnetFromTable(kDunnett10, df, k), alpha);
+    return YofXnew(0.1, GetDunnetFromTable(kDunnett10, df, k), 0.2, GetDunnetFromTable(kDunnett20, df, k), alpha);
+}
 
 double GetCriticalValueForWilcoxonMatchSignAndSign(long n, int level)
 {

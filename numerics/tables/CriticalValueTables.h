@@ -7,6 +7,15 @@
 // any other value 0.10. Kendall's tau: 1 is 0.01, 2 is 0.02, 3 is 0.05, 4 is 0.10, any other
 // value 0.20. Kolmogorov: 95, 98 and 99 select 0.05, 0.02 and 0.01, any other value 0.10.
 
+// Two-sided Dunnett critical value for k groups (control included) and df degrees of
+// freedom; alphas other than 0.01, 0.05, 0.1 and 0.2 interpolate linearly between the two
+// tables around them (extrapolating below 0.01 and above 0.2). 0 when df < 2 or k <= 2.
+double GetDunnetCriticalValue(double alpha, long df, long k);
+// The lookup in one table of 31 rows (column 0 the df key, columns 1 to 10 k = 3 to 12):
+// k >= 13 extrapolates along the row, df between keys interpolates linearly, df above 120
+// between the rows for 120 and one million (infinity).
+double GetDunnetFromTable(const double (*table)[11], long df, long k);
+
 // Critical T of the Wilcoxon signed-rank test; -1 when n < 1 or n > 50.
 double GetCriticalValueForWilcoxonMatchSignAndSign(long n, int level);
 // Critical r of Pearson's coefficient; -1 when df < 1.

@@ -39,6 +39,35 @@ TEST(CriticalValueTables, TypedTablesAgainstTheirOracles)
     }
 }
 
+TEST(CriticalValueTables, Dunnett)
+{
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 3), 2.57);
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 12), 3.33);
+    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 10, 13), 3.37, 1e-12);
+    EXPECT_NEAR(GetDunnetCriticalValue(0.03, 10, 3), 3.05, 1e-12);
+    EXPECT_EQ(GetDunnetCriticalValue(0.01, 2, 3), 12.39);
+    EXPECT_EQ(GetDunnetCriticalValue(0.01, 2, 12), 18.13);
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 1000000, 3), 2.21);
+    // Between keys: df 11 halfway between 10 and 12; df 1000 between 120 and infinity.
+    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 11, 3),
+                (GetDunnetCriticalValue(0.05, 10, 3) + GetDunnetCriticalValue(0.05, 12, 3)) / 2, 1e-12);
+    const double at120 = GetDunnetCriticalValue(0.05, 120, 3);
+    const double atInfinity = GetDunnetCriticalValue(0.05, 1000000, 3);
+    EXPECT_NEAR(GetDunnetCriticalValue(0.05, 1000, 3), at120 + (atInfinity - at120) * 880 / 999880, 1e-12);
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 1, 3), 0);
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 2), 0);
+    // Values every published many-to-one table shows (two-sided, 0.05 and 0.01).
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 5, 3), 3.03);
+    EXPECT_EQ(GetDunnetCriticalValue(0.05, 20, 5), 2.65);
+    EXPECT_EQ(GetDunnetCriticalValue(0.01, 10, 3), 3.53);
+    // Critical values fall with df and rise with k and with stricter alpha.
+    for (long k = 3; k <= 12; ++k) {
+        EXPECT_GT(GetDunnetCriticalValue(0.01, 30, k), GetDunnetCriticalValue(0.05, 30, k));
+        EXPECT_GT(GetDunnetCriticalValue(0.1, 30, k), GetDunnetCriticalValue(0.2, 30, k));
+        EXPECT_GE(GetDunnetCriticalValue(0.05, 30, k), GetDunnetCriticalValue(0.05, 40, k));
+    }
+}
+
 TEST(CriticalValueTables, LookupEdgeCases)
 {
     EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(5, 2), -1);
