@@ -10,10 +10,13 @@
 
 #include <cstdint>
 
+#include "foundation/collections/NamedObjectList.h"
+
 class BaseWindow;
 class BXTableWindow;
 class FileObject;
-class SearchableBxNamedObjectList;
+class BXSheetVariableObject;
+class VariableDescription;
 class VoidPointerStack;
 struct AliasRecord;
 
@@ -98,6 +101,55 @@ public:
     void KillAllWorksheetWindows();
     int AreYouOpenedInAWorksheetWindow() const { return opened; }
 
+    // ---- data across the tree. Objects are numbered over the visible files (linked
+    // files in fully linked folders, a folder's own files before its subfolders).
+    double GetValue(long object, const char* variable);
+    double GetValueInDefaultUnit(long object, const char* variable);
+    char* GetPointerToTextValue(long object, const char* variable);
+    int SetValue(long object, const char* variable, double value);
+    void FillInValues(const char* variable, long first, double* out);
+    void FillInValuesNoUnitConversion(const char* variable, long first, double* out);
+    void FillInDichotomousValues(const char* variable, long first, double* out);
+    void FillInTextPointers(const char* variable, long first, char** out);
+    void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* x, const char* y, long first, double* xs,
+                                                           double* ys);
+    long GetLargestNumberOfObjectIndexSetInJointVariable(const char* x, const char* y);
+    void FillInObjectParameters(long first, ObjectParameters** out);
+    void FillInObjectParameters(long first, ObjectParameters** out, char** names);
+    ObjectParameters* GetObject(long object);
+    char* GetPointerToObjectName(int object);
+    long GetNumObjects();
+    long GetNumActiveObjects();
+    long GetTotalNumberOfObjectsRegardlessofLinkState();
+    VariableDescription* GetVariableDescription(const char* variable);
+    VariableDescription* GetTheFirstAvailableVariableDescription(const char* variable);
+    VariableDescription* GetVariableDescription(long index);
+    int GetVariableMenuIntegerTypeNumOfDataNode(const char* variable);
+    int GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(const char* variable);
+    int GetVariableMenuIntegerTypeNum(long index);
+    int AppendNewVariableColumn(const char* variable);
+    int AppendNewVariableColumnToNode(const char* variable);
+    int AppendNewVariableColumnToDataNode(const char* variable);
+    int AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable);
+    int AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable);
+    int AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable);
+    // 0 with both outputs undefined when no visible file has the variable.
+    int GetMinMaxValues(const char* variable, double* minimum, double* maximum);
+    BXDataBaseNode* GetFileContainingDataObject(long object, long* fileIndex);
+    BXDataBaseNode* GetParentOfFileContainingDataObject(long object, long* folderIndex);
+    long CountNumOfVisibleFiles();
+    long CountNumFolderFullyLinkedContainingData();
+    char* GetPointerToVisibleFileName(long i);
+    char* GetPointerToFolderFullyLinkedContainingDataName(long i);
+    void GetOriginColorAndMarkerForVisibleFiles(long i, int* color, int* marker, int* size);
+    void GetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int* color, int* marker, int* size);
+    void SetOriginColorAndMarkerForVisibleFiles(long i, int color, int marker, int size);
+    void SetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int color, int marker, int size);
+    // Per file node.
+    long GetNumObjectsOfDataNode();
+    long GetNumActiveObjectsOfDataNode();
+    BXSheetVariableObject* GetColumnOfDataNode(const char* variable);
+
     // ---- display
     void SortYourRootLevel(SortTarget target, int ascending);
     // A new[] text, or null for an untyped node.
@@ -105,6 +157,19 @@ public:
     long GetVirtualSizeForSizeColumnSorting();
 
 protected:
+    // Visits the visible files in object order; the visitor answers 1 to stop the walk.
+    // Answers 1 when a visitor stopped it.
+    template <typename Visit>
+    int WalkVisibleFiles(Visit visit);
+    // Visits the fully linked folders containing data, in the same order.
+    template <typename Visit>
+    int WalkFullyLinkedFoldersWithData(Visit visit);
+    // The visible file holding the object and the row in it, or null.
+    BXDataBaseNode* FindObject(long object, long* row);
+    int HasMergedVariables() { return variableList && variableList->Howmany() > 0; }
+    template <typename Fill>
+    void FillColumns(const char* variable, long first, double* out, Fill fill);
+
     char name[512] = {};
     int32_t uniqueID = 0;
     int32_t linkState = 2;

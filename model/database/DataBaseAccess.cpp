@@ -1,0 +1,703 @@
+// Values, arrays, records, counts and origins across a database tree.
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
+#include "model/worksheet/VariableDescription.h"
+
+#include <new>
+
+// ---- walks ------------------------------------------------------------------------------------------
+
+template <typename Visit>
+int BXDataBaseNode::WalkVisibleFiles(Visit visit)
+{
+    if (nodeType != kNodeFolder || linkState == 0) return 0;
+    long n = GetNumberOfChildNodes();
+    if (linkState == 2) {
+        for (long i = 0; i < n; ++i) {
+            BXDataBaseNode* c = GetChildNodeNumber(i);
+            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && visit(c)) return 1;
+        }
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder && c->WalkVisibleFiles(visit)) return 1;
+    }
+    return 0;
+}
+
+template <typename Visit>
+int BXDataBaseNode::WalkFullyLinkedFoldersWithData(Visit visit)
+{
+    if (nodeType != kNodeFolder || linkState == 0) return 0;
+    long n = GetNumberOfChildNodes();
+    if (linkState == 2) {
+        int hasData = 0;
+        for (long i = 0; i < n && !hasData; ++i) {
+            BXDataBaseNode* c = GetChildNodeNumber(i);
+            hasData = c && c->nodeType == kNodeWorksheetFile && c->linkState > 0;
+        }
+        if (hasData && visit(this)) return 1;
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder && c->WalkFullyLinkedFoldersWithData(visit)) return 1;
+    }
+    return 0;
+}
+
+BXDataBaseNode* BXDataBaseNode::FindObject(long object, long* row)
+{
+    if (object < 0) return nullptr;
+    long base = 0;
+    BXDataBaseNode* found = nullptr;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        long n = f->GetNumObjectsOfDataNode();
+        if (object < base + n) {
+            found = f;
+            *row = object - base;
+            return 1;
+        }
+        base += n;
+        return 0;
+    });
+    return found;
+}
+
+// ---- per file ---------------------------------------------------------------------------------------
+
+long BXDataBaseNode::GetNumObjectsOfDataNode()
+{
+    return nodeType == kNodeWorksheetFile && objectList ? objectList->Howmany() : 0;
+}
+
+long BXDataBaseNode::GetNumActiveObjectsOfDataNode()
+{
+    if (nodeType != kNodeWorksheetFile || !objectList) return 0;
+    long n = 0;
+    for (int32_t i = 0; i < objectList->Howmany(); ++i)
+        n += IsActive(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+    return n;
+}
+
+BXSheetVariableObject* BXDataBaseNode::GetColumnOfDataNode(const char* variable)
+{
+    long pos = GetVariablePos(variable);
+    if (pos < 0) return nullptr;
+    auto* c = static_cast<BXSheetVariableObject*>(variableList->GetPointerToDataAbsolutePos(static_cast<int32_t>(pos)));
+    if (!c) SendCharMessage("DUm NULL in GetOB");
+    return c;
+}
+
+// ---- values by object --------------------------------------------------------------------------------
+
+double BXDataBaseNode::GetValue(long object, const char* variable)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return UNDEFINED_VALUE;
+    long row = 0;
+    BXDataBaseNode* f = FindObject(object, &row);
+    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    return c ? c->GetDFPValue(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+double BXDataBaseNode::GetValueInDefaultUnit(long object, const char* variable)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return UNDEFINED_VALUE;
+    long row = 0;
+    BXDataBaseNode* f = FindObject(object, &row);
+    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    return c ? c->GetDFPValueInDefaultUnit(static_cast<int32_t>(row)) : UNDEFINED_VALUE;
+}
+
+char* BXDataBaseNode::GetPointerToTextValue(long object, const char* variable)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return nullptr;
+    long row = 0;
+    BXDataBaseNode* f = FindObject(object, &row);
+    BXSheetVariableObject* c = f ? f->GetColumnOfDataNode(variable) : nullptr;
+    return c ? c->GetPointerToTextValue(static_cast<int32_t>(row)) : nullptr;
+}
+
+int BXDataBaseNode::SetValue(long object, const char* variable, double value)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillinAS  911");
+    if (!HasMergedVariables() || GetVariablePos(variable) < 0) return 0;
+    long row = 0;
+    BXDataBaseNode* f = FindObject(object, &row);
+    if (!f) return 0;
+    f->dirty = 1;
+    BXSheetVariableObject* c = f->GetColumnOfDataNode(variable);
+    return c ? c->SetDFPValue(static_cast<int32_t>(row), value) : 0;
+}
+
+// ---- fills ------------------------------------------------------------------------------------------
+
+template <typename Fill>
+void BXDataBaseNode::FillColumns(const char* variable, long first, double* out, Fill fill)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || !out) return;
+    if (GetVariablePos(variable) < 0) {
+        long n = GetNumObjects();
+        for (long j = 0; j < n; ++j) out[first + j] = UNDEFINED_VALUE;
+        return;
+    }
+    long position = first;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        long n = f->GetNumObjectsOfDataNode();
+        if (!f->variableList || !f->objectList) {
+            SendCharMessage("@u db jk8iy");
+        } else if (f->GetVariablePos(variable) < 0) {
+            for (long j = 0; j < n; ++j) out[position + j] = UNDEFINED_VALUE;
+            for (int32_t j = 0; j < n; ++j)
+                SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
+        } else if (BXSheetVariableObject* c = f->GetColumnOfDataNode(variable)) {
+            fill(c, static_cast<int32_t>(position), static_cast<int32_t>(n));
+            for (int32_t j = 0; j < n; ++j)
+                SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
+        }
+        position += n;
+        return 0;
+    });
+}
+
+void BXDataBaseNode::FillInValues(const char* variable, long first, double* out)
+{
+    FillColumns(variable, first, out, [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInThevalues(at, n, out); });
+}
+
+void BXDataBaseNode::FillInValuesNoUnitConversion(const char* variable, long first, double* out)
+{
+    FillColumns(variable, first, out,
+                [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInThevaluesNoUnitConversion(at, n, out); });
+}
+
+void BXDataBaseNode::FillInDichotomousValues(const char* variable, long first, double* out)
+{
+    FillColumns(variable, first, out,
+                [&](BXSheetVariableObject* c, int32_t at, int32_t n) { c->FillInTheDichotomousvalues(at, n, out); });
+}
+
+void BXDataBaseNode::FillInTextPointers(const char* variable, long first, char** out)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || !out) return;
+    if (GetVariablePos(variable) < 0) {
+        char* empty = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToEmptyString() : nullptr;
+        long n = GetNumObjects();
+        for (long j = 0; j < n; ++j) out[first + j] = empty;
+        return;
+    }
+    long position = first;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        long n = f->GetNumObjectsOfDataNode();
+        if (!f->variableList || !f->objectList) {
+            SendCharMessage("@u db jk8iy");
+        } else {
+            BXSheetVariableObject* c = f->GetVariablePos(variable) < 0 ? nullptr : f->GetColumnOfDataNode(variable);
+            if (f->GetVariablePos(variable) < 0) {
+                for (long j = 0; j < n; ++j) out[position + j] = nullptr;
+            } else if (c) {
+                c->FillInTextPointers(static_cast<int32_t>(position), static_cast<int32_t>(n), out);
+            }
+            if (f->GetVariablePos(variable) < 0 || c)
+                for (int32_t j = 0; j < n; ++j)
+                    SetUsedInDiagramBitOn(static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j)));
+        }
+        position += n;
+        return 0;
+    });
+}
+
+namespace {
+void PairTranslation(BXSheetVariableObject* x, BXSheetVariableObject* y, double* addX, double* addY)
+{
+    *addX = *addY = 0;
+    VariableDescription* dx = x->GetVariableDescription();
+    VariableDescription* dy = y->GetVariableDescription();
+    if (dx->ShouldWeApplyTranslation()) {
+        *addX = dx->GetTranslationX();
+        *addY = dx->GetTranslationY();
+    } else if (dy->ShouldWeApplyTranslation()) {
+        *addX = dy->GetTranslationX();
+        *addY = dy->GetTranslationY();
+    }
+}
+// The pairs a file's column pair writes: rows 0 up to the smaller largest index, none
+// for columns of different kinds. The count and the fill both use it, so that an array
+// sized by the count holds what the fill writes.
+long PairsWritten(BXSheetVariableObject* x, BXSheetVariableObject* y)
+{
+    if (x->GetVariableSubType() != y->GetVariableSubType()) return 0;
+    long last = x->GetLargestNumberOfObjectIndexSetInJointVariable(y);
+    return last >= 0 ? last + 1 : 0;
+}
+} // namespace
+
+void BXDataBaseNode::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(const char* x, const char* y, long first,
+                                                                        double* xs, double* ys)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || GetVariablePos(x) < 0 || GetVariablePos(y) < 0) return;
+    long position = first;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        if (!f->variableList) {
+            SendCharMessage("@u db jk8iy");
+            return 0;
+        }
+        if (f->GetVariablePos(x) < 0 || f->GetVariablePos(y) < 0) return 0;
+        BXSheetVariableObject* cx = f->GetColumnOfDataNode(x);
+        BXSheetVariableObject* cy = f->GetColumnOfDataNode(y);
+        if (!cx || !cy) return 0;
+        double addX, addY;
+        PairTranslation(cx, cy, &addX, &addY);
+        cx->FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(static_cast<int32_t>(position), cy, xs, ys, addX, addY);
+        position += PairsWritten(cx, cy);
+        return 0;
+    });
+}
+
+long BXDataBaseNode::GetLargestNumberOfObjectIndexSetInJointVariable(const char* x, const char* y)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables() || GetVariablePos(x) < 0 || GetVariablePos(y) < 0) return 0;
+    long sum = 0;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        if (f->GetVariablePos(x) < 0 || f->GetVariablePos(y) < 0) return 0;
+        BXSheetVariableObject* cx = f->GetColumnOfDataNode(x);
+        BXSheetVariableObject* cy = f->GetColumnOfDataNode(y);
+        if (cx && cy) sum += PairsWritten(cx, cy);
+        return 0;
+    });
+    return sum;
+}
+
+// ---- records and counts --------------------------------------------------------------------------------
+
+void BXDataBaseNode::FillInObjectParameters(long first, ObjectParameters** out) { FillInObjectParameters(first, out, nullptr); }
+
+void BXDataBaseNode::FillInObjectParameters(long first, ObjectParameters** out, char** names)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    long position = first;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        if (!f->objectList) {
+            SendCharMessage("TheObjectNames NULL in FillInTheObjectParametersOfDataNode!");
+            return 0;
+        }
+        for (int32_t j = 0; j < f->objectList->Howmany(); ++j) {
+            if (out) out[position + j] = static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(j));
+            if (names) names[position + j] = f->objectList->GetPointerToTextAbsolutePos(j);
+        }
+        position += f->objectList->Howmany();
+        return 0;
+    });
+}
+
+ObjectParameters* BXDataBaseNode::GetObject(long object)
+{
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("Illegal to query a datanode about this");
+        return nullptr;
+    }
+    long row = 0;
+    BXDataBaseNode* f = linkState == 0 ? nullptr : FindObject(object, &row);
+    return f ? static_cast<ObjectParameters*>(f->objectList->GetPointerToDataAbsolutePos(static_cast<int32_t>(row)))
+             : nullptr;
+}
+
+char* BXDataBaseNode::GetPointerToObjectName(int object)
+{
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("Illegal to query a datanode about this");
+        return nullptr;
+    }
+    long row = 0;
+    BXDataBaseNode* f = linkState == 0 ? nullptr : FindObject(object, &row);
+    return f ? f->objectList->GetPointerToTextAbsolutePos(static_cast<int32_t>(row)) : nullptr;
+}
+
+long BXDataBaseNode::GetNumObjects()
+{
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("Illegal to query a datanode about this");
+        return 0;
+    }
+    long n = 0;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        n += f->GetNumObjectsOfDataNode();
+        return 0;
+    });
+    return n;
+}
+
+long BXDataBaseNode::GetNumActiveObjects()
+{
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("Illegal to query a datanode about this");
+        return 0;
+    }
+    long n = 0;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        n += f->GetNumActiveObjectsOfDataNode();
+        return 0;
+    });
+    return n;
+}
+
+long BXDataBaseNode::GetTotalNumberOfObjectsRegardlessofLinkState()
+{
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("Illegal to query a datanode about this");
+        return 0;
+    }
+    long n = 0;
+    for (long i = 0; i < GetNumberOfChildNodes(); ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (!c) continue;
+        if (c->nodeType == kNodeWorksheetFile) n += c->GetNumObjectsOfDataNode();
+        else if (c->nodeType == kNodeFolder) n += c->GetTotalNumberOfObjectsRegardlessofLinkState();
+    }
+    return n;
+}
+
+// ---- variables -----------------------------------------------------------------------------------------
+
+VariableDescription* BXDataBaseNode::GetVariableDescription(const char* variable)
+{
+    if (nodeType == kNodeFolder) {
+        SendCharMessage("@ xxxxxxxjjjj6719191lu");
+        Core_Sys_Beep(10);
+        return nullptr;
+    }
+    BXSheetVariableObject* c = GetColumnOfDataNode(variable);
+    return c ? c->GetVariableDescription() : nullptr;
+}
+
+VariableDescription* BXDataBaseNode::GetTheFirstAvailableVariableDescription(const char* variable)
+{
+    if (nodeType != kNodeFolder) return nullptr;
+    long n = GetNumberOfChildNodes();
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeWorksheetFile && c->GetVariablePos(variable) >= 0)
+            if (VariableDescription* d = c->GetVariableDescription(variable)) return d;
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder)
+            if (VariableDescription* d = c->GetTheFirstAvailableVariableDescription(variable)) return d;
+    }
+    return nullptr;
+}
+
+VariableDescription* BXDataBaseNode::GetVariableDescription(long index)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    char* variable = GetPointerToVariableName(static_cast<int>(index));
+    return variable ? GetTheFirstAvailableVariableDescription(variable) : nullptr;
+}
+
+int BXDataBaseNode::GetVariableMenuIntegerTypeNumOfDataNode(const char* variable)
+{
+    BXSheetVariableObject* c = GetColumnOfDataNode(variable);
+    return c ? (c->GetVariableDescription()->GetVariableMainTypeAsPositionInMenuList() & 0xFF) : 0;
+}
+
+int BXDataBaseNode::GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(const char* variable)
+{
+    if (nodeType != kNodeFolder) return 0;
+    long n = GetNumberOfChildNodes();
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeWorksheetFile)
+            if (int t = c->GetVariableMenuIntegerTypeNumOfDataNode(variable)) return t;
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder)
+            if (int t = c->GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(variable)) return t;
+    }
+    return 0;
+}
+
+int BXDataBaseNode::GetVariableMenuIntegerTypeNum(long index)
+{
+    if (nodeType != kNodeFolder || !HasMergedVariables()) return 1;
+    char* variable = GetPointerToVariableName(static_cast<int>(index));
+    int t = variable ? GetVariableMenuIntegerTypeNumForTheFirstYouCanFind(variable) : 0;
+    return t ? t : 1;
+}
+
+int BXDataBaseNode::AppendNewVariableColumn(const char* variable)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!variableList || GetVariablePos(variable) >= 0) return 0;
+    return AppendNewVariableColumnToNode(variable);
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToNode(const char* variable)
+{
+    if (nodeType != kNodeFolder) return 0;
+    if (linkState == 0) return 1;
+    long n = GetNumberOfChildNodes();
+    if (linkState == 2) {
+        for (long i = 0; i < n; ++i) {
+            BXDataBaseNode* c = GetChildNodeNumber(i);
+            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && !c->AppendNewVariableColumnToDataNode(variable))
+                return 0;
+        }
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder && !c->AppendNewVariableColumnToNode(variable)) return 0;
+    }
+    return 1;
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToDataNode(const char* variable)
+{
+    if (nodeType != kNodeWorksheetFile || !variableList || !variable) return 0;
+    int ok = 0;
+    long rows = GetNumObjectsOfDataNode();
+    auto* column = new (std::nothrow)
+        BXSheetVariableObject(rows > 0 ? static_cast<int32_t>(rows) : 10, 10, static_cast<VariableDescription*>(nullptr), &ok);
+    if (!column || !ok || !variableList->Insert(variable, column, &ok) || !ok) {
+        delete column;
+        return 0;
+    }
+    if (parent) parent->DaddyMyVariableListHasExpanded(this, const_cast<char*>(variable));
+    dirty = 1;
+    return 1;
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!variableList) return 0;
+    return AppendNewVariableColumnToNodesWhichDoesNotHaveIt(variable);
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable)
+{
+    if (nodeType != kNodeFolder) return 0;
+    if (linkState == 0) return 1;
+    long n = GetNumberOfChildNodes();
+    if (linkState == 2) {
+        for (long i = 0; i < n; ++i) {
+            BXDataBaseNode* c = GetChildNodeNumber(i);
+            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 &&
+                !c->AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(variable))
+                return 0;
+        }
+    }
+    for (long i = 0; i < n; ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (c && c->nodeType == kNodeFolder && !c->AppendNewVariableColumnToNodesWhichDoesNotHaveIt(variable)) return 0;
+    }
+    return 1;
+}
+
+int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable)
+{
+    if (GetVariablePos(variable) >= 0) return 1;
+    return AppendNewVariableColumnToDataNode(variable);
+}
+
+int BXDataBaseNode::GetMinMaxValues(const char* variable, double* minimum, double* maximum)
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables()) return 0;
+    if (GetVariablePos(variable) < 0) {
+        if (minimum) *minimum = UNDEFINED_VALUE;
+        if (maximum) *maximum = UNDEFINED_VALUE;
+        return 0;
+    }
+    double lo = 1e99, hi = -1e99;
+    int failed = 0, found = 0;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        if (!f->variableList) {
+            failed = 1;
+            return 1;
+        }
+        if (f->GetVariablePos(variable) < 0) return 0;
+        BXSheetVariableObject* c = f->GetColumnOfDataNode(variable);
+        double a, b;
+        if (!c || !c->GetMinMaxValues(&a, &b)) {
+            failed = 1;
+            return 1;
+        }
+        found = 1;
+        if (a < lo) lo = a;
+        if (b > hi) hi = b;
+        return 0;
+    });
+    // Without data there is no minimum or maximum to give.
+    if (failed || !found) {
+        if (minimum) *minimum = UNDEFINED_VALUE;
+        if (maximum) *maximum = UNDEFINED_VALUE;
+        return 0;
+    }
+    if (minimum) *minimum = lo;
+    if (maximum) *maximum = hi;
+    return 1;
+}
+
+// ---- origins -----------------------------------------------------------------------------------------------
+
+BXDataBaseNode* BXDataBaseNode::GetFileContainingDataObject(long object, long* fileIndex)
+{
+    if (fileIndex) *fileIndex = -1;
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("@ fillin 911");
+        return nullptr;
+    }
+    if (!HasMergedVariables() || object < 0) return nullptr;
+    long base = 0, index = -1;
+    BXDataBaseNode* found = nullptr;
+    WalkVisibleFiles([&](BXDataBaseNode* f) {
+        ++index;
+        long n = f->GetNumObjectsOfDataNode();
+        if (object < base + n) {
+            found = f;
+            return 1;
+        }
+        base += n;
+        return 0;
+    });
+    if (found && fileIndex) *fileIndex = index;
+    return found;
+}
+
+BXDataBaseNode* BXDataBaseNode::GetParentOfFileContainingDataObject(long object, long* folderIndex)
+{
+    if (folderIndex) *folderIndex = -1;
+    if (nodeType != kNodeFolder) {
+        SendCharMessage("@ fillin 911");
+        return nullptr;
+    }
+    if (!variableList) {
+        SendCharMessage("@ zp90y");
+        return nullptr;
+    }
+    if (variableList->Howmany() == 0) {
+        SendCharMessage("@ AAzp90y");
+        return nullptr;
+    }
+    long fileIndex = -1;
+    BXDataBaseNode* file = GetFileContainingDataObject(object, &fileIndex);
+    if (!file) return nullptr;
+    BXDataBaseNode* folder = file->parent;
+    long index = -1, at = -1;
+    WalkFullyLinkedFoldersWithData([&](BXDataBaseNode* f) {
+        ++index;
+        if (f == folder) {
+            at = index;
+            return 1;
+        }
+        return 0;
+    });
+    if (folderIndex) *folderIndex = at;
+    return folder;
+}
+
+long BXDataBaseNode::CountNumOfVisibleFiles()
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables()) return 0;
+    long n = 0;
+    WalkVisibleFiles([&](BXDataBaseNode*) {
+        ++n;
+        return 0;
+    });
+    return n;
+}
+
+long BXDataBaseNode::CountNumFolderFullyLinkedContainingData()
+{
+    if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
+    if (!HasMergedVariables()) return 0;
+    long n = 0;
+    WalkFullyLinkedFoldersWithData([&](BXDataBaseNode*) {
+        ++n;
+        return 0;
+    });
+    return n;
+}
+
+namespace {
+template <typename Walk>
+BXDataBaseNode* NthNode(Walk walk, long i)
+{
+    long index = -1;
+    BXDataBaseNode* found = nullptr;
+    walk([&](BXDataBaseNode* f) {
+        if (++index == i) {
+            found = f;
+            return 1;
+        }
+        return 0;
+    });
+    return found;
+}
+} // namespace
+
+char* BXDataBaseNode::GetPointerToVisibleFileName(long i)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkVisibleFiles(v); }, i);
+    return f ? f->GetPointerToName() : nullptr;
+}
+
+char* BXDataBaseNode::GetPointerToFolderFullyLinkedContainingDataName(long i)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkFullyLinkedFoldersWithData(v); }, i);
+    return f ? f->GetPointerToName() : nullptr;
+}
+
+void BXDataBaseNode::GetOriginColorAndMarkerForVisibleFiles(long i, int* color, int* marker, int* size)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkVisibleFiles(v); }, i);
+    if (f) {
+        f->GetNodesColorAndMarkerNums(color, marker, size);
+        return;
+    }
+    if (color) *color = 0;
+    if (marker) *marker = 0;
+    if (size) *size = 0;
+    SendCharMessage("failed to get col and mae 343434");
+}
+
+void BXDataBaseNode::GetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int* color, int* marker, int* size)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkFullyLinkedFoldersWithData(v); }, i);
+    if (f) {
+        f->GetNodesColorAndMarkerNums(color, marker, size);
+        return;
+    }
+    if (color) *color = 0;
+    if (marker) *marker = 0;
+    if (size) *size = 0;
+    SendCharMessage("failed to get col and mae 343434");
+}
+
+void BXDataBaseNode::SetOriginColorAndMarkerForVisibleFiles(long i, int color, int marker, int size)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkVisibleFiles(v); }, i);
+    if (f) f->SetNodesColorAndMarkerNums(color, marker, size);
+    else SendCharMessage("@ csrt y67");
+}
+
+void BXDataBaseNode::SetOriginColorAndMarkerForFolderFullyLinkedContainingData(long i, int color, int marker, int size)
+{
+    BXDataBaseNode* f = NthNode([&](auto v) { return WalkFullyLinkedFoldersWithData(v); }, i);
+    if (f) f->SetNodesColorAndMarkerNums(color, marker, size);
+    else SendCharMessage("f@ sdtyq,j");
+}
