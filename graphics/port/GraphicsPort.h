@@ -337,6 +337,23 @@ public:
     // Minus the line's direction angle: the anticlockwise screen angle for text rotation.
     long double GetAngleFromPoints(int x1, int y1, int x2, int y2);
 
+    // ---- confidence ellipses, arches and wind-rose petals
+    void DrawNormalEllipsoid(double cx, double cy, double sx, double sy, double r, double angle, long count, const RGBColor* fill,
+                             const RGBColor* line);
+    void DrawNormalEllipsoidOutline(double cx, double cy, double sx, double sy, double r, double angle, long count, const RGBColor* colour,
+                                    const char* mask);
+    void DrawBivariateNormalEllipsoid(double, double, double, double, double, double, long, const RGBColor*, const RGBColor*) {}
+    void FillArch(double cx, double cy, double radius, double start, double sweep, const RGBColor* colour,
+                  PatternDepotCoveringAllTypesOfPatterns* pattern);
+    void FillArchOld(double cx, double cy, double radius, double start, double sweep, const RGBColor* colour, PatternMod* pattern);
+    void FrameArch(double cx, double cy, double radius, double start, double sweep);
+    int GetArchCoordinatePairs(double cx, double cy, double radius, double start, double sweep, long n, double* xs, double* ys, long* count);
+    int GetArchCoordinatePairsForOval(DFPRect rect, double start, double sweep, long n, double* xs, double* ys, long* count);
+    void ScaleTheDataForWindRosePetals(double* angle, double* radius, int compass);
+    void AddArcForWindRoseIfQuickDraw(double from, double to, double radius, int compass);
+    void FillOrStrokeAddPetalSegment(double from, double to, double inner, double outer, int compass, int kind, const RGBColor* fill,
+                                     PatternMod* pattern, const RGBColor* line);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
@@ -370,6 +387,9 @@ private:
     // The outline of a world rectangle recorded as the port's polygon; 0 (logged, nothing
     // left open) when no polygon could be started.
     int RecordSquarePolygon(double x1, double y1, double x2, double y2);
+    // The world points of a rotated ellipse (first point (-a, 0), last (-a, 0) again).
+    void EllipsePoints(double cx, double cy, double sx, double sy, double r, double angle, long count, std::vector<DFP_XY>* out);
+    void ArchRect(double cx, double cy, double radius, Rect* box);
     void DrawArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
