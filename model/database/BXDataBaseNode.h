@@ -13,6 +13,7 @@
 #include "foundation/collections/NamedObjectList.h"
 
 class BaseWindow;
+class FlagMap;
 class BXTableWindow;
 class FileObject;
 class BXSheetVariableObject;
@@ -150,6 +151,42 @@ public:
     long GetNumActiveObjectsOfDataNode();
     BXSheetVariableObject* GetColumnOfDataNode(const char* variable);
 
+    // ---- selection and looks of the objects of the visible files (answers count records)
+    long SetNewColorForSelectedObjects(RGBColor* color);
+    long SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* oldColor, RGBColor* newColor);
+    long SetNewMarkerForSelectedObjects(int marker);
+    long SetNewMarkerSizeForSelectedObjects(int size);
+    long ResetNameOffsetsOfSelectedObjects();
+    void SetNameDrawFlagForSelectedObjects();
+    void ClearNameDrawFlagForSelectedObjects();
+    void ToggleNameDrawFlagForSelectedObjects();
+    void SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color);
+    void SetNameDrawFlagForAllObjects();
+    void ClearNameDrawFlagForAllObjects();
+    void SelectAllObjects();
+    void UnselectAllObjects();
+    void ClearLastSelectionBitForAllObjects();
+    void UndoLastSelectionChange();
+    void MarkAllObjectsAsChanged();
+    void MarkAllObjectsAsUnChanged();
+    void SetGeneralSubsetFlagForAllObjects();
+    void SetZoomSubsetFlagForAllObjects();
+    void ClearZoomSubsetFlagForAllObjects();
+    void ClearFilteredOutBitForAllObjects();
+    int AreAnyObjectSelected();
+    int AreAnyObjectsSelectedAndNameDrawn();
+    long GetNumObjectsSelectedAndNameDrawn();
+    long GetNumbeOfSelectedObjects();
+    long GetNumbeOfChangedObjects();
+    int HaveObjectsOfDataNodeAnySelections();
+    void FillInTheBitStringWithCurrentSelectionsStartAt(FlagMap* bits, long first);
+    long SetObjectSelectedFromColor(RGBColor* color, int add, int remove);
+    long SetObjectSelectedFromMarker(int marker, int add, int remove);
+    long SetObjectSelectedFromNameOn(int add, int remove);
+    long SetObjectSelectedFromColorAndMarker(RGBColor* color, int marker, int add, int remove);
+    long SetObjectSelectedFromColorNotMarker(RGBColor* color, int marker, int add, int remove);
+    long SetObjectSelectedFromMarkerNotColor(RGBColor* color, int marker, int add, int remove);
+
     // ---- display
     void SortYourRootLevel(SortTarget target, int ascending);
     // A new[] text, or null for an untyped node.
@@ -167,6 +204,12 @@ protected:
     // The visible file holding the object and the row in it, or null.
     BXDataBaseNode* FindObject(long object, long* row);
     int HasMergedVariables() { return variableList && variableList->Howmany() > 0; }
+    // Applies fn to every record of the visible files; a non-folder logs the text and
+    // does nothing. Answers 0 when nothing was walked.
+    template <typename Each>
+    int ForEachVisibleRecord(const char* nonFolderLog, Each fn);
+    template <typename Match>
+    long SelectMatching(Match match, int add, int remove);
     template <typename Fill>
     void FillColumns(const char* variable, long first, double* out, Fill fill);
 

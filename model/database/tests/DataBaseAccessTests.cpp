@@ -1,6 +1,7 @@
 #include "model/database/BXDataBaseNode.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/BitMapsAndArrays.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
@@ -157,4 +158,40 @@ TEST(DataBaseAccess, AppendingColumns)
     EXPECT_EQ(x.root.AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt("v"), 1);
     EXPECT_GE(x.E->GetVariablePos("v"), 0);
     EXPECT_EQ(x.root.GetVariableMenuIntegerTypeNum(x.root.GetVariablePos("t")), kMenuText);
+}
+
+TEST(DataBaseSelection, ByColourAcrossVisibleFiles)
+{
+    Example x;
+    const RGBColor red = {0xFFFF, 0, 0};
+    x.A->GetObjectList();
+    static_cast<ObjectParameters*>(x.A->GetObjectList()->GetPointerToDataAbsolutePos(1))->symbolColor = red;
+    static_cast<ObjectParameters*>(x.E->GetObjectList()->GetPointerToDataAbsolutePos(4))->symbolColor = red;
+    SetSelectedFlag(static_cast<ObjectParameters*>(x.B->GetObjectList()->GetPointerToDataAbsolutePos(0)));
+    RGBColor colour = red;
+    EXPECT_EQ(x.root.SetObjectSelectedFromColor(&colour, 1, 0), 2);   // add: only matches counted
+    EXPECT_EQ(x.root.GetNumbeOfSelectedObjects(), 3);
+    EXPECT_EQ(x.root.SetObjectSelectedFromColor(&colour, 0, 0), x.root.GetNumObjects());
+    EXPECT_EQ(x.root.GetNumbeOfSelectedObjects(), 2);
+    EXPECT_EQ(x.root.SetObjectSelectedFromMarker(77, 0, 1), 0);
+    // Unlinked and partly linked files are never touched.
+    EXPECT_EQ(IsChanged(static_cast<ObjectParameters*>(x.C->GetObjectList()->GetPointerToDataAbsolutePos(0))), 0);
+    EXPECT_EQ(IsChanged(static_cast<ObjectParameters*>(x.D->GetObjectList()->GetPointerToDataAbsolutePos(0))), 0);
+
+    int ok = 0;
+    FlagMap bits(1, 30, &ok);
+    bits.SetBit(0, 9);
+    bits.SetBit(0, 20);
+    x.root.FillInTheBitStringWithCurrentSelectionsStartAt(&bits, 10);
+    std::string row;
+    for (int y = 0; y < 22; ++y) row += bits.GetBit(0, y) ? '1' : '0';
+    // Objects 1 (A1) and 9 (E4) are selected: rows 11 and 19; rows 9 and 20 are left alone.
+    EXPECT_EQ(row, "0000000001010000000110");
+
+    RGBColor blue = {0, 0, 0xFFFF};
+    EXPECT_EQ(x.root.SetNewColorForObjectsObjectsWithThisOriginalColor(&colour, &blue), 2);
+    x.root.MarkAllObjectsAsUnChanged();
+    x.root.UnselectAllObjects();
+    EXPECT_EQ(x.root.GetNumbeOfChangedObjects(), 2);
+    EXPECT_EQ(x.B->HaveObjectsOfDataNodeAnySelections(), 0);
 }
