@@ -354,6 +354,15 @@ public:
     void FillOrStrokeAddPetalSegment(double from, double to, double inner, double outer, int compass, int kind, const RGBColor* fill,
                                      PatternMod* pattern, const RGBColor* line);
 
+    // ---- three-dimensional pie slices (Quartz only; angles 0 at the top, clockwise)
+    void DrawPieSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor* sliceColour,
+                           int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour);
+    void TopOrBottomOfPieSlice(CGContext* c, CGRect r, double start, double sweep, int stroke);
+    void SideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, double x, double y, int strokeEdges);
+    void RoundSideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, int crossingCase, double startAngle, double endAngle,
+                             double crossingAngle, double firstSweep, double secondSweep, double negatedSweep, double secondCrossingAngle,
+                             double lastSweep, int band1, int band2, int band3, int inner, double ratio);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
