@@ -357,7 +357,11 @@ public:
     // ---- three-dimensional pie slices (Quartz only; angles 0 at the top, clockwise)
     void DrawPieSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor* sliceColour,
                            int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour);
+    void DrawDonutSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor* sliceColour,
+                             int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour, double holeRatio);
     void TopOrBottomOfPieSlice(CGContext* c, CGRect r, double start, double sweep, int stroke);
+    void TopOrBottomOfDonutSlice(CGContext* c, CGRect r, double start, double sweep, int stroke, double ratio);
+    void SideOfDonutSlice(CGContext* c, CGRect top, CGRect bottom, double x, double y, int strokeEdges, double ratio);
     void SideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, double x, double y, int strokeEdges);
     void RoundSideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, int crossingCase, double startAngle, double endAngle,
                              double crossingAngle, double firstSweep, double secondSweep, double negatedSweep, double secondCrossingAngle,
@@ -399,6 +403,9 @@ private:
     // The world points of a rotated ellipse (first point (-a, 0), last (-a, 0) again).
     void EllipsePoints(double cx, double cy, double sx, double sy, double r, double angle, long count, std::vector<DFP_XY>* out);
     void ArchRect(double cx, double cy, double radius, Rect* box);
+    // The slices' shared set-up: face and edge colours, the two rectangles; 0 without Quartz.
+    int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
+                     CGRect* bottom);
     void DrawArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).

@@ -5,6 +5,7 @@
 
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/platform/QuartzStateHelpers.h"
+#include "numerics/distributions/ApproximateDistributions.h"
 
 #include <cmath>
 
@@ -102,6 +103,34 @@ void GraphicsPort::RoundSideOfPieSlice(CGContext* c, CGRect top, CGRect bottom, 
     }
 }
 
+int GraphicsPort::PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour,
+                               CGRect* top, CGRect* bottom) {
+    Rect topBox, bottomBox;
+    FillInSquareInRect(x1, y1, x2, y2, &topBox);
+    FillInSquareInRect(x1, y1 - depth, x2, y2 - depth, &bottomBox);
+    CGContext* c = quartzContext;
+    if (!c) return 0;
+    double r, g, b;
+    GetRGBColorInNullToUnity(&penColour.colour, &r, &g, &b);
+    CGFloat face[4] = {(float)r, (float)g, (float)b, fillOpacity};
+    CGContextSetFillColor(c, face);
+    RGBColor edge;
+    if (useEdgeColour && edgeColour) {
+        edge = *edgeColour;
+    } else {
+        HSLColor hsl;
+        RGB2HSL(&penColour.colour, &hsl);
+        hsl.lightness = (uint16_t)(hsl.lightness - hsl.lightness / 5);
+        HSL2RGB(&hsl, &edge);
+    }
+    GetRGBColorInNullToUnity(&edge, &r, &g, &b);
+    CGFloat stroke[4] = {(float)r, (float)g, (float)b, lineOpacity};
+    CGContextSetStrokeColor(c, stroke);
+    MakeCGRectFromRect(&topBox, top);
+    MakeCGRectFromRect(&bottomBox, bottom);
+    return 1;
+}
+
 void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor*,
                                      int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour) {
     FlushPort();
@@ -127,31 +156,10 @@ void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2,
         secondSweep = e - 270;
     }
     double aS = HelperAngle(s), aE = HelperAngle(e);
-    Rect topBox, bottomBox;
-    FillInSquareInRect(x1, y1, x2, y2, &topBox);
-    FillInSquareInRect(x1, y1 - depth, x2, y2 - depth, &bottomBox);
     CGContext* c = quartzContext;
-    if (!c) return;
-
-    double r, g, b;
-    GetRGBColorInNullToUnity(&penColour.colour, &r, &g, &b);
-    CGFloat face[4] = {(float)r, (float)g, (float)b, fillOpacity};
-    CGContextSetFillColor(c, face);
-    RGBColor edge;
-    if (useEdgeColour && edgeColour) {
-        edge = *edgeColour;
-    } else {
-        HSLColor hsl;
-        RGB2HSL(&penColour.colour, &hsl);
-        hsl.lightness = (uint16_t)(hsl.lightness - hsl.lightness / 5);
-        HSL2RGB(&hsl, &edge);
-    }
-    GetRGBColorInNullToUnity(&edge, &r, &g, &b);
-    CGFloat stroke[4] = {(float)r, (float)g, (float)b, lineOpacity};
-    CGContextSetStrokeColor(c, stroke);
     CGRect top, bottom;
-    MakeCGRectFromRect(&topBox, &top);
-    MakeCGRectFromRect(&bottomBox, &bottom);
+    if (!PrepareSlice(x1, y1, x2, y2, depth, useEdgeColour, edgeColour, &top, &bottom)) return;
+    double r, g, b;
     double sx = std::sin(AngleToRadians(aS)), sy = std::cos(AngleToRadians(aS));
     double ex = std::sin(AngleToRadians(aE)), ey = std::cos(AngleToRadians(aE));
 
@@ -186,4 +194,154 @@ void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2,
         CGContextSetFillColor(c, topFill);
     }
     TopOrBottomOfPieSlice(c, top, aS, -w, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Ring slices
+
+void GraphicsPort::TopOrBottomOfDonutSlice(CGContext* c, CGRect r, double start, double sweep, int stroke, double ratio) {
+    double cx = r.origin.x + r.size.width / 2, cy = r.origin.y + r.size.height / 2;
+    double rx = r.size.width / 2 * ratio, ry = r.size.width != 0 ? rx * r.size.height / r.size.width : 0;
+    auto holePoint = [&](double a, double* x, double* y) {
+        double m = ConvertAngleFrom0_360_FromNorth_To_Regular_Arithmetic(a);
+        *x = cx + rx * COS_DEG(m);
+        *y = cy + ry * SIN_DEG(m);
+    };
+    double x, y;
+    CGContextBeginPath(c);
+    holePoint(start, &x, &y);
+    CGContextMoveToPoint(c, x, y);
+    pathForArc(c, r, start, sweep);
+    holePoint(start + sweep, &x, &y);
+    CGContextAddLineToPoint(c, x, y);
+    pathForArc(c, Shrunk(r, ratio), start + sweep, -sweep);
+    CGContextClosePath(c);
+    if (stroke)
+        CGContextDrawPath(c, kCGPathFillStroke);
+    else
+        CGContextFillPath(c);
+}
+
+void GraphicsPort::SideOfDonutSlice(CGContext* c, CGRect top, CGRect bottom, double x, double y, int strokeEdges, double ratio) {
+    auto inMap = [&](CGRect r, auto add) {
+        Bx_CGContextSaveGState(c);
+        CGContextConcatCTM(c, OvalMap(r));
+        add();
+        Bx_CGContextRestoreGState(c);
+    };
+    double ix = ratio * x, iy = ratio * y;
+    CGContextBeginPath(c);
+    inMap(top, [&] {
+        CGContextMoveToPoint(c, ix, iy);
+        CGContextAddLineToPoint(c, x, y);
+    });
+    inMap(bottom, [&] {
+        CGContextAddLineToPoint(c, x, y);
+        CGContextAddLineToPoint(c, ix, iy);
+    });
+    CGContextClosePath(c);
+    CGContextFillPath(c);
+    if (!strokeEdges) return;
+    for (int edge = 0; edge < 2; ++edge) {
+        double ex = edge ? x : ix, ey = edge ? y : iy;
+        CGContextBeginPath(c);
+        inMap(top, [&] { CGContextMoveToPoint(c, ex, ey); });
+        inMap(bottom, [&] { CGContextAddLineToPoint(c, ex, ey); });
+        CGContextStrokePath(c);
+    }
+}
+
+void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y2, double start, double sweep, double depth, const RGBColor*,
+                                       int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour,
+                                       double holeRatio) {
+    FlushPort();
+    double s = start, w = sweep, e = s + w;
+    bool endNearer = std::fabs(180 - e) < std::fabs(180 - s);
+    int crossingCase = 0;
+    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
+    if (s < 90 && e > 270) {
+        crossingCase = 3;
+        crossingAngle = 90;
+        firstSweep = 90 - s;
+        secondSweep = 180;
+        lastSweep = e - 270;
+    } else if (s < 90 && e > 90) {
+        crossingCase = 1;
+        crossingAngle = 90;
+        firstSweep = 90 - s;
+        secondSweep = e - 90;
+    } else if (s < 270 && e > 270) {
+        crossingCase = 2;
+        crossingAngle = 270;
+        firstSweep = 270 - s;
+        secondSweep = e - 270;
+    }
+    double aS = HelperAngle(s), aE = HelperAngle(e);
+    CGContext* c = quartzContext;
+    CGRect top, bottom;
+    if (!PrepareSlice(x1, y1, x2, y2, depth, useEdgeColour, edgeColour, &top, &bottom)) return;
+    double sx = std::sin(AngleToRadians(aS)), sy = std::cos(AngleToRadians(aS));
+    double ex = std::sin(AngleToRadians(aE)), ey = std::cos(AngleToRadians(aE));
+    auto startSide = [&] { SideOfDonutSlice(c, top, bottom, sx, sy, 1, holeRatio); };
+    auto endSide = [&] { SideOfDonutSlice(c, top, bottom, ex, ey, 1, holeRatio); };
+    auto byCase = [&](int inner) {
+        RoundSideOfPieSlice(c, top, bottom, crossingCase, aS, aE, crossingAngle, firstSweep, secondSweep, -w, 270, lastSweep, 1, 1, 1, inner,
+                            holeRatio);
+    };
+    // One band of an explicit range, as a case-0 call.
+    auto range = [&](double t0, double t1, int inner) {
+        RoundSideOfPieSlice(c, top, bottom, 0, HelperAngle(t0), HelperAngle(t1), 0, 0, 0, -(t1 - t0), 270, 0, 1, 1, 1, inner, holeRatio);
+    };
+    TopOrBottomOfDonutSlice(c, bottom, aS, -w, 1, holeRatio);
+    if (e <= 180) {
+        startSide();
+        if (crossingCase == 1) {
+            range(s, 90, 0);
+            range(s, 90, 1);
+            range(90, e, 0);
+            range(90, e, 1);
+        } else {
+            byCase(0);
+            byCase(1);
+        }
+        endSide();
+    } else if (e <= 270) {
+        if (endNearer && crossingCase == 1) {
+            startSide();
+            range(s, 90, 0);
+            range(s, 90, 1);
+            range(90, e, 1);
+            endSide();
+            range(90, e, 0);
+        } else if (endNearer) {
+            byCase(1);
+            startSide();
+            endSide();
+            byCase(0);
+        } else {
+            byCase(1);
+            endSide();
+            startSide();
+            byCase(0);
+        }
+    } else if (s >= 180) {
+        endSide();
+        byCase(0);
+        startSide();
+    } else if (endNearer) {
+        startSide();
+        endSide();
+        byCase(0);
+    } else {
+        endSide();
+        startSide();
+        byCase(0);
+    }
+    if (useTopColour && topColour) {
+        double r, g, b;
+        GetRGBColorInNullToUnity(topColour, &r, &g, &b);
+        CGFloat topFill[4] = {(float)r, (float)g, (float)b, fillOpacity};
+        CGContextSetFillColor(c, topFill);
+    }
+    TopOrBottomOfDonutSlice(c, top, aS, -w, 1, holeRatio);
 }

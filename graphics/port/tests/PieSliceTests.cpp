@@ -55,6 +55,28 @@ TEST(PieSlices, EdgesDimmedByAFifthAndTopColourOnlyOnTop) {
     EXPECT_EQ(pen.green, 65535);
 }
 
+TEST(PieSlices, RingSlicesAddTheInnerWallOnlyWhereItShows) {
+    struct Case {
+        double start, sweep;
+        const char* order;
+    } cases[] = {
+        {30, 30, "fs" "fss" "f" "f" "fss" "fs"},        // start side, outer, inner, end side
+        {60, 60, "fs" "fss" "ff" "ff" "fss" "fs"},      // both walls split at 90
+        {200, 100, "fs" "fss" "ff" "fss" "fs"},         // e > 270: no inner wall
+    };
+    for (const Case& c : cases) {
+        PortDrawing d(100, 100, true);
+        TraceRecorder trace;
+        d.port->DrawDonutSliceNewCG(10, 40, 90, 80, c.start, c.sweep, 10, nullptr, 0, nullptr, 0, nullptr, 0.5);
+        EXPECT_EQ(Paints(trace), c.order) << c.start << " + " << c.sweep;
+    }
+    // The hole stays open on the top face.
+    PortDrawing d(100, 100, true);
+    d.port->DrawDonutSliceNewCG(0, 0, 100, 100, 0, 360, 0, nullptr, 0, nullptr, 0, nullptr, 0.5);
+    EXPECT_FALSE(d.Inked(50, 50));
+    EXPECT_TRUE(d.Inked(50, 12));
+}
+
 TEST(PieSlices, NothingWithoutQuartz) {
     PortDrawing d(100, 100, false);
     TraceRecorder trace;
