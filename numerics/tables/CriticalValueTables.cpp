@@ -1,6 +1,7 @@
 #include "numerics/tables/CriticalValueTables.h"
 
 #include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "numerics/fit/Interpolation.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 #include "numerics/tables/DunnettTables.inc"
 #include "numerics/tables/MannWhitneyTables.inc"
+#include "numerics/tables/SphericityTables.inc"
 
 constexpr double kWilcoxon10[50] = {-1, -1, -1, -1, 0, 2, 3, 5, 8, 10, 13, 17, 21, 25, 30, 35, 41,
                                     47, 53, 60, 67, 75, 83, 91, 100, 110, 119, 130, 140, 151, 163, 175, 187, 200,
@@ -119,7 +121,79 @@ double DunnettAlongRow(const double* row, long k)
     return row[k - 2];
 }
 
+// The entry for p in one row; p > 12 extrapolates through p = 11 and 12. A -1 entry on the
+// way answers -1.
+double SphericityAlongRow(const double* row, long p)
+{
+    if (p <= 12)
+        return row[p];
+    if (row[11] < 0 || row[12] < 0)
+        return -1;
+    return YofXnew(11, row[11], 12, row[12], static_cast<double>(p));
+}
+
 }   // namespace
+
+double GetCriticalValueForSphericityFromTable(const double (*table)[13], long n, double alpha, long p,
+                                              int32_t* approximate)
+{
+    if (p < 2)
+        return UNDEFINED_VALUE;
+    static const double tails[3] = {0.25, 0.15, 0.05};
+    int tail = 0;
+    for (int t = 1; t < 3; ++t)
+        if (std::fabs(alpha - tails[t]) < std::fabs(alpha - tails[tail]))
+            tail = t;
+    for (int row = tail; row < 57; row += 3) {
+        const double key = table[row][0];
+        if (key == static_cast<double>(n)) {
+            const double value = SphericityAlongRow(table[row], p);
+            if (value < 0)
+                return UNDEFINED_VALUE;
+            if (p > 12)
+                *approximate = 1;
+            return value;
+        }
+        if (key > static_cast<double>(n)) {
+            if (row < 3)
+                return UNDEFINED_VALUE;
+            const double below = SphericityAlongRow(table[row - 3], p);
+            const double above = SphericityAlongRow(table[row], p);
+            if (below < 0 || above < 0)
+                return UNDEFINED_VALUE;   // no value to interpolate from
+            const double value = YofXnew(table[row - 3][0], below, key, above, static_cast<double>(n));
+            *approximate = 1;
+            return value < 0 ? UNDEFINED_VALUE : value;
+        }
+    }
+    return UNDEFINED_VALUE;
+}
+
+double GetCriticalValueForBestInvariantTestSphericity(long n, double alpha, long p, int32_t* approximate)
+{
+    if (n <= 2 || p <= 1 || p >= n)
+        return UNDEFINED_VALUE;
+    return GetCriticalValueForSphericityFromTable(kSphericityBestInvariant, n, alpha, p, approximate);
+}
+
+double GetCriticalValueForMultiSampleSphericity(long s, long n, double alpha, long p, int32_t* approximate)
+{
+    if (s < 2 || n < 3 || p < 2 || p >= n)
+        return UNDEFINED_VALUE;
+    if (s == 2)
+        return GetCriticalValueForSphericityFromTable(kSphericityTwoSamples, n, alpha, p, approximate);
+    if (s == 3)
+        return GetCriticalValueForSphericityFromTable(kSphericityThreeSamples, n, alpha, p, approximate);
+    if (s == 4)
+        return GetCriticalValueForSphericityFromTable(kSphericityFourSamples, n, alpha, p, approximate);
+    int32_t ignored = 0;
+    const double three = GetCriticalValueForSphericityFromTable(kSphericityThreeSamples, n, alpha, p, &ignored);
+    const double four = GetCriticalValueForSphericityFromTable(kSphericityFourSamples, n, alpha, p, &ignored);
+    if (three == UNDEFINED_VALUE || four == UNDEFINED_VALUE)
+        return UNDEFINED_VALUE;
+    *approximate = 1;
+    return YofXnew(3, three, 4, four, static_cast<double>(s));
+}
 
 double GetDunnetFromTable(const double (*table)[11], long df, long k)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Critical values of tests from constant tables, with their lookup rules, and the
 // omega-squared effect sizes of two-way analyses of variance. A negative critical value
 // means that none exists (the sample is too small); nothing here logs.
@@ -15,6 +16,20 @@ double GetDunnetCriticalValue(double alpha, long df, long k);
 // k >= 13 extrapolates along the row, df between keys interpolates linearly, df above 120
 // between the rows for 120 and one million (infinity).
 double GetDunnetFromTable(const double (*table)[11], long df, long k);
+
+// Sphericity tables: 57 rows of 13 (column 0 the sample-size key, 1 the upper-tail
+// probability 0.25, 0.15 or 0.05, 2 to 12 the critical values for p = 2 to 12, -1 where
+// p >= n). The probability row nearest to alpha is used (ties to the larger probability);
+// a value between keys or beyond p = 12 is interpolated and sets *approximate to 1. A lookup
+// that would use a -1 entry, a negative result or a size beyond the last key answers the
+// undefined value.
+double GetCriticalValueForSphericityFromTable(const double (*table)[13], long n, double alpha, long p,
+                                              int32_t* approximate);
+// Undefined unless n > 2, p > 1 and p < n.
+double GetCriticalValueForBestInvariantTestSphericity(long n, double alpha, long p, int32_t* approximate);
+// s samples of n subjects; s >= 5 extrapolates through s = 3 and 4 (and sets the flag).
+// Undefined when s < 2, n < 3, p < 2 or p >= n.
+double GetCriticalValueForMultiSampleSphericity(long s, long n, double alpha, long p, int32_t* approximate);
 
 // Critical T of the Wilcoxon signed-rank test; -1 when n < 1 or n > 50.
 double GetCriticalValueForWilcoxonMatchSignAndSign(long n, int level);

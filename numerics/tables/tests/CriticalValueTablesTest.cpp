@@ -68,6 +68,54 @@ TEST(CriticalValueTables, Dunnett)
     }
 }
 
+TEST(CriticalValueTables, Sphericity)
+{
+    constexpr double U = 1.7976931348623158e307;
+    int32_t flag = 0;
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(10, 0.05, 3, &flag), 9.613);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(10, 0.25, 2, &flag), 2.63);
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(10, 0.1, 2, &flag), 3.387);   // the 0.15 row
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(10, 0.15, 9, &flag), 51.84);
+    EXPECT_EQ(flag, 0);
+    const double at11 = GetCriticalValueForBestInvariantTestSphericity(11, 0.05, 3, &flag);
+    EXPECT_EQ(flag, 1);
+    flag = 0;
+    const double at12 = GetCriticalValueForBestInvariantTestSphericity(12, 0.05, 3, &flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_DOUBLE_EQ(at11, (9.613 + at12) / 2);
+    // The limit rows are the chi-square points with s p (p + 1)/2 - 1 degrees of freedom.
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(1000000, 0.05, 2, &flag), 5.992);
+    EXPECT_EQ(GetCriticalValueForMultiSampleSphericity(2, 1000000, 0.25, 2, &flag), 6.626);
+    EXPECT_EQ(GetCriticalValueForMultiSampleSphericity(4, 1000000, 0.05, 2, &flag), 19.68);
+    // Simulated points lie near the limit for large samples and rise with p.
+    EXPECT_NEAR(GetCriticalValueForBestInvariantTestSphericity(100, 0.05, 4, &flag), 16.92, 0.05 * 16.92);
+    for (long p = 2; p < 12; ++p)
+        EXPECT_LT(GetCriticalValueForMultiSampleSphericity(3, 30, 0.05, p, &flag),
+                  GetCriticalValueForMultiSampleSphericity(3, 30, 0.05, p + 1, &flag));
+    // Beyond p = 12: along p through 11 and 12, with the flag.
+    flag = 0;
+    const double p13 = GetCriticalValueForBestInvariantTestSphericity(1000000, 0.05, 13, &flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_DOUBLE_EQ(p13, 2 * 98.48 - 84.82);
+    // s = 5 extrapolates through 3 and 4.
+    flag = 0;
+    const double three = GetCriticalValueForMultiSampleSphericity(3, 20, 0.05, 3, &flag);
+    const double four = GetCriticalValueForMultiSampleSphericity(4, 20, 0.05, 3, &flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_DOUBLE_EQ(GetCriticalValueForMultiSampleSphericity(5, 20, 0.05, 3, &flag), 2 * four - three);
+    EXPECT_EQ(flag, 1);
+    // Outside the tables, and interpolation with a missing entry: undefined, flag untouched.
+    flag = 0;
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(2, 0.05, 1, &flag), U);
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(10, 0.05, 10, &flag), U);
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(11, 0.05, 10, &flag), U);   // p = 10 at n = 10 is -1
+    EXPECT_EQ(GetCriticalValueForBestInvariantTestSphericity(2000000, 0.05, 3, &flag), U);
+    EXPECT_EQ(GetCriticalValueForMultiSampleSphericity(1, 10, 0.05, 3, &flag), U);
+    EXPECT_EQ(GetCriticalValueForMultiSampleSphericity(2, 2, 0.05, 3, &flag), U);
+    EXPECT_EQ(flag, 0);
+}
+
 TEST(CriticalValueTables, LookupEdgeCases)
 {
     EXPECT_EQ(GetCriticalValueForWilcoxonMatchSignAndSign(5, 2), -1);
