@@ -53,6 +53,9 @@ double DirectionAngleOfLine(int x1, int y1, int x2, int y2);
 void MakeCGRectFromRect(const Rect* r, CGRect* out);
 void MakeCGRectFromDFPRect(const DFPRect* r, CGRect* out);
 
+// The release callback of an RGBA bit image's data: frees the block.
+void KilTheTarnoImage(void* info, const void* data, size_t size);
+
 // One delayed axis line (DrawDelayedAxesLines draws the stored ones last).
 struct DelayedAxisLine {
     uint8_t stored = 0;
@@ -367,6 +370,20 @@ public:
                              double crossingAngle, double firstSweep, double secondSweep, double negatedSweep, double secondCrossingAngle,
                              double lastSweep, int band1, int band2, int band3, int inner, double ratio);
 
+    // ---- raster images (Quartz; the RGBA bit image: 8 bytes a pixel, alpha, red, green, blue
+    // as 16-bit values, row 0 on top, 24 spare bytes; the pixel setter counts y from the bottom)
+    void DrawImageRefInGraphicsPort(CGImageRef image, const Rect* r);
+    void FillRectangleWithImageRef(CGImageRef image, double x1, double y1, double x2, double y2);
+    void FillRectWithCGImage(CGImageRef image, const longRect* r);
+    void* CreateTarnoImage(long width, long height);
+    void SetPixelValueInTarnoImage(void* image, long width, long height, long x, long y, const RGBColor* colour);
+    int RemapTarnoImageSizeIfNewAreaExpanded(void** image, long* width, long* height, double x1, double y1, double x2, double y2);
+    void FillRectangleWithTarnoBitImageCallerLooseOwnership(void* image, long width, long height, double x1, double y1, double x2, double y2);
+    void GetPortInverseAndLogStatus(int* reverseX, int* reverseY, int* logX, int* logY);
+    // ---- colour bars of 256 colours (Quartz)
+    void DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
+    void DrawQuartzHorizontal256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
@@ -406,6 +423,10 @@ private:
     // The slices' shared set-up: face and edge colours, the two rectangles; 0 without Quartz.
     int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
                      CGRect* bottom);
+    void BeginUprightImageFrame();
+    CGRect UprightRect(const Rect* r);
+    void DrawColourBar(double x1, double y1, double x2, double y2, const RGBColor* colours, int vertical);
+    int tarnoPixelFaultLogged = 0;
     void DrawArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch);
     void SetDeviceFromRect(const longRect& r);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).

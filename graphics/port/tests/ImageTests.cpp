@@ -1,0 +1,105 @@
+// The RGBA bit image and its drawing, upright in the port; 256-colour bars.
+#include "graphics/port/tests/PortDrawingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+RGBColor Colour(PortDrawing& d, int h, int v) {
+    if (d.context) CGContextFlush(d.context);
+    CGrafPtr saved;
+    GDHandle device;
+    GetGWorld(&saved, &device);
+    SetGWorld(d.port->GetOffscreenGWorld(), nullptr);
+    RGBColor c;
+    GetCPixel(h, v, &c);
+    SetGWorld(saved, device);
+    return c;
+}
+
+TEST(BitImage, CreationAndPixelsCountedFromTheBottom) {
+    GraphicsPort port(longRect{0, 10, 0, 10});
+    EXPECT_EQ(port.CreateTarnoImage(0, 5), nullptr);
+    EXPECT_EQ(port.CreateTarnoImage(3, -1), nullptr);
+    uint16_t* image = (uint16_t*)port.CreateTarnoImage(2, 2);
+    ASSERT_NE(image, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(image[4 * i], 0);
+        EXPECT_EQ(image[4 * i + 1], 65535);
+        EXPECT_EQ(image[4 * i + 3], 65535);
+    }
+    port.SetPortOpaqueness(1, 0.5f, 1);
+    RGBColor red{65535, 0, 0};
+    port.SetPixelValueInTarnoImage(image, 2, 2, 1, 0, &red);  // bottom row, right
+    EXPECT_EQ(image[4 * 3], 32767);
+    EXPECT_EQ(image[4 * 3 + 2], 0);
+    // Outside the image: ignored, nothing written past the block.
+    port.SetPixelValueInTarnoImage(image, 2, 2, 2, 0, &red);
+    port.SetPixelValueInTarnoImage(image, 2, 2, 0, 2, &red);
+    port.SetPixelValueInTarnoImage(image, 2, 2, -1, -1, &red);
+    EXPECT_EQ(image[0], 0);
+    std::free(image);
+}
+
+TEST(BitImage, RemapStopsAboveAMillionPixels) {
+    GraphicsPort port(longRect{0, 2000, 0, 2000});
+    port.World(0, 0, 2000, 2000);
+    long w = 2, h = 2;
+    void* image = port.CreateTarnoImage(w, h);
+    void* before = image;
+    EXPECT_EQ(port.RemapTarnoImageSizeIfNewAreaExpanded(&image, &w, &h, 0, 0, 1000, 999), 1);  // 1001 x 1000
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(port.RemapTarnoImageSizeIfNewAreaExpanded(&image, &w, &h, 0, 0, 999, 999), 1);  // 1000 x 1000
+    EXPECT_EQ(w, 1000);
+    EXPECT_EQ(h, 1000);
+    std::free(image);
+}
+
+TEST(BitImage, DrawsUprightAndTakesTheBlock) {
+    PortDrawing d(40, 40, true);
+    long w = 2, h = 2;
+    uint16_t* image = (uint16_t*)d.port->CreateTarnoImage(w, h);
+    RGBColor red{65535, 0, 0}, blue{0, 0, 65535};
+    d.port->SetPixelValueInTarnoImage(image, w, h, 0, 1, &red);   // top row
+    d.port->SetPixelValueInTarnoImage(image, w, h, 1, 1, &red);
+    d.port->SetPixelValueInTarnoImage(image, w, h, 0, 0, &blue);  // bottom row
+    d.port->SetPixelValueInTarnoImage(image, w, h, 1, 0, &blue);
+    // World = device with y up: world (10, 10)-(29, 29) is device rows 11..30 (widened by one).
+    d.port->FillRectangleWithTarnoBitImageCallerLooseOwnership(image, w, h, 10, 10, 29, 29);
+    RGBColor top = Colour(d, 20, 14), bottom = Colour(d, 20, 27);
+    EXPECT_GT(top.red, 60000);
+    EXPECT_LT(top.blue, 5000);
+    EXPECT_GT(bottom.blue, 60000);
+    EXPECT_LT(bottom.red, 5000);
+    // A rectangle whose corners meet still covers one pixel.
+    uint16_t* dot = (uint16_t*)d.port->CreateTarnoImage(1, 1);
+    d.port->SetPixelValueInTarnoImage(dot, 1, 1, 0, 0, &red);
+    d.port->FillRectangleWithTarnoBitImageCallerLooseOwnership(dot, 1, 1, 5, 35, 5, 35);
+    EXPECT_GT(Colour(d, 5, 5).red, 60000);
+    EXPECT_LT(Colour(d, 5, 5).green, 5000);
+}
+
+TEST(ColourBars, VerticalAndHorizontalRamps) {
+    RGBColor ramp[256];
+    for (int i = 0; i < 256; ++i) ramp[i] = RGBColor{(uint16_t)(i * 257), 0, (uint16_t)(65535 - i * 257)};
+    PortDrawing d(100, 300, true);
+    d.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);  // device rows 24..280
+    EXPECT_GT(Colour(d, 15, 30).red, 60000);   // colour 255 on top
+    EXPECT_GT(Colour(d, 15, 275).blue, 60000);  // colour 0 at the bottom
+    int w, h;
+    d.port->GetPenSize(&w, &h);
+    EXPECT_EQ(w, 1);
+    PortDrawing e(300, 40, true);
+    e.port->DrawQuartzHorizontal256ColorColorBar(10, 10, 266, 30, ramp);
+    EXPECT_GT(Colour(e, 12, 20).blue, 60000);   // colour 0 on the left
+    EXPECT_GT(Colour(e, 264, 20).red, 60000);  // colour 255 on the right
+    // A bar that maps to one device column draws nothing.
+    PortDrawing f(100, 300, true);
+    f.port->DrawQuartzVertical256ColorColorBar(10, 20, 10.2, 276, ramp);
+    EXPECT_EQ(f.Grey(10, 100), 65535);
+}
+
+}  // namespace
