@@ -7,6 +7,7 @@
 #include "numerics/multivariate/PreProcessing.h"
 #include "numerics/tables/CriticalValueTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -67,6 +68,121 @@ bool TieGroupSizes(const double* values, long n, std::vector<long>* sizes)
 double Cubed(double t)
 {
     return t * t * t;
+}
+
+// Kendall's S over all pairs i < j: the sum of the signs of (x_i - x_j)(y_i - y_j), a zero
+// (or non-number) product counting as a tied pair.
+double PairwiseConcordance(const double* x, const double* y, long n, bool* tied)
+{
+    double s = 0;
+    *tied = false;
+    for (long i = 0; i < n; ++i) {
+        for (long j = i + 1; j < n; ++j) {
+            const double product = (x[i] - x[j]) * (y[i] - y[j]);
+            if (product > 0)
+                s += 1;
+            else if (product < 0)
+                s -= 1;
+            else
+                *tied = true;
+        }
+    }
+    return s;
+}
+
+// Sum of t(t - 1)/2 over the runs of equal values of a sorted sequence, and the smallest
+// gap between unequal neighbours.
+double TiedPairsOfSorted(const std::vector<double>& sorted, double* smallestGap)
+{
+    double pairs = 0;
+    size_t start = 0;
+    for (size_t i = 1; i <= sorted.size(); ++i) {
+        if (i == sorted.size() || sorted[i] != sorted[start]) {
+            const double t = static_cast<double>(i - start);
+            pairs += t * (t - 1) / 2;
+            if (i < sorted.size() && sorted[i] - sorted[i - 1] < *smallestGap)
+                *smallestGap = sorted[i] - sorted[i - 1];
+            start = i;
+        }
+    }
+    return pairs;
+}
+
+// The same S counted by merge sort (Knight's method) in n log n: with the pairs ordered by
+// (x, y), the discordant pairs are the inversions of the y sequence. It answers the pair
+// count exactly when every value is finite and no product of two differences can underflow
+// to 0; otherwise (and when memory is short) false, and the caller counts pair by pair.
+bool MergeConcordance(const double* x, const double* y, long n, double* s, bool* tied)
+{
+    std::vector<int32_t> order;
+    std::vector<double> ys, xs, work;
+    try {
+        order.resize(static_cast<size_t>(n));
+        ys.resize(static_cast<size_t>(n));
+        xs.resize(static_cast<size_t>(n));
+        work.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (long i = 0; i < n; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+            return false;
+        order[static_cast<size_t>(i)] = static_cast<int32_t>(i);
+    }
+    // Pairs equal in both x and y are interchangeable: their order reaches no count.
+    std::sort(order.begin(), order.end(), [x, y](int32_t a, int32_t b) {
+        return x[a] < x[b] || (x[a] == x[b] && y[a] < y[b]);
+    });
+    double joint = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        xs[i] = x[order[i]];
+        ys[i] = y[order[i]];
+    }
+    for (size_t i = 1; i <= order.size(); ++i) {
+        if (i == order.size() || xs[i] != xs[start] || ys[i] != ys[start]) {
+            const double t = static_cast<double>(i - start);
+            joint += t * (t - 1) / 2;
+            start = i;
+        }
+    }
+    double gapX = std::numeric_limits<double>::infinity();
+    const double tiesX = TiedPairsOfSorted(xs, &gapX);
+
+    // Bottom-up merge sort of ys counting inversions (strictly greater before smaller).
+    double discordant = 0;
+    std::vector<double>* from = &ys;
+    std::vector<double>* to = &work;
+    const size_t count = static_cast<size_t>(n);
+    for (size_t width = 1; width < count; width *= 2) {
+        for (size_t left = 0; left < count; left += 2 * width) {
+            const size_t middle = std::min(left + width, count);
+            const size_t right = std::min(left + 2 * width, count);
+            size_t i = left, j = middle, k = left;
+            while (i < middle && j < right) {
+                if ((*from)[j] < (*from)[i]) {
+                    discordant += static_cast<double>(middle - i);
+                    (*to)[k++] = (*from)[j++];
+                } else {
+                    (*to)[k++] = (*from)[i++];
+                }
+            }
+            while (i < middle)
+                (*to)[k++] = (*from)[i++];
+            while (j < right)
+                (*to)[k++] = (*from)[j++];
+        }
+        std::swap(from, to);
+    }
+    double gapY = std::numeric_limits<double>::infinity();
+    const double tiesY = TiedPairsOfSorted(*from, &gapY);
+    if (gapX * gapY < 1e-300)
+        return false;   // a product of differences could underflow to 0
+    const double all = static_cast<double>(n) * static_cast<double>(n - 1) / 2;
+    const double concordant = all - tiesX - tiesY + joint - discordant;
+    *s = concordant - discordant;
+    *tied = tiesX > 0 || tiesY > 0;
+    return true;
 }
 
 double NormalDistributionFunction(double z)
@@ -301,17 +417,8 @@ int GetKendallsTauRankCorrelation(double** columns, long n, double* tau, double*
 
     double s = 0;
     bool tied = false;
-    for (long i = 0; i < n; ++i) {
-        for (long j = i + 1; j < n; ++j) {
-            const double product = (x[i] - x[j]) * (y[i] - y[j]);
-            if (product > 0)
-                s += 1;
-            else if (product < 0)
-                s -= 1;
-            else
-                tied = true;
-        }
-    }
+    if (!MergeConcordance(x, y, n, &s, &tied))
+        s = PairwiseConcordance(x, y, n, &tied);
     const double dn = static_cast<double>(n);
     const double pairs = dn * (dn - 1);
     if (tied) {

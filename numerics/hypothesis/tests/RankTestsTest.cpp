@@ -195,3 +195,52 @@ TEST(RankTests, KolmogorovSmirnov)
 }
 
 }   // namespace
+
+namespace {
+
+// The pair count by merge sort must equal the pair-by-pair definition, ties included.
+TEST(RankTests, KendallCountsMatchThePairDefinition)
+{
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>((state >> 16) % 7);   // few values: many ties
+    };
+    for (long n : {2L, 3L, 17L, 64L, 301L}) {
+        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+        for (long i = 0; i < n; ++i) {
+            x[static_cast<size_t>(i)] = next();
+            y[static_cast<size_t>(i)] = next() * 0.5 - x[static_cast<size_t>(i)] * 0.25;
+        }
+        double s = 0;
+        long ties = 0;
+        for (long i = 0; i < n; ++i)
+            for (long j = i + 1; j < n; ++j) {
+                const double p = (x[i] - x[j]) * (y[i] - y[j]);
+                s += p > 0 ? 1 : (p < 0 ? -1 : 0);
+                ties += p == 0;
+            }
+        std::vector<double> cx = x, cy = y;
+        double* columns[] = {cx.data(), cy.data()};
+        double tau, z, zt, zc, zct, c1, c2, c3, c4;
+        ASSERT_EQ(GetKendallsTauRankCorrelation(columns, n, &tau, &z, &zt, &zc, &zct, &c1, &c2, &c3, &c4), 1);
+        if (ties == 0) {
+            EXPECT_DOUBLE_EQ(tau, s / (n * (n - 1) / 2.0)) << n;
+        } else {
+            double tx = GetTieCorrectionFromTiedScoresKendallTauWay(x.data(), n);
+            double ty = GetTieCorrectionFromTiedScoresKendallTauWay(y.data(), n);
+            const double d = n * (n - 1.0);
+            if (d > tx && d > ty)
+                EXPECT_DOUBLE_EQ(tau, 2 * s / (std::sqrt(d - tx) * std::sqrt(d - ty))) << n;
+            EXPECT_EQ(z, U) << n;
+        }
+    }
+    // Products that underflow to 0 count as tied pairs, as pair by pair.
+    std::vector<double> x = {1e-200, 2e-200, 3e-200}, y = {1e-200, 3e-200, 2e-200};
+    double* columns[] = {x.data(), y.data()};
+    double tau, z, zt, zc, zct, c1, c2, c3, c4;
+    ASSERT_EQ(GetKendallsTauRankCorrelation(columns, 3, &tau, &z, &zt, &zc, &zct, &c1, &c2, &c3, &c4), 1);
+    EXPECT_EQ(z, U);   // judged tied
+}
+
+}   // namespace
