@@ -7,6 +7,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/database/BXDataBaseNode.h"
+#include "model/files/WorksheetFileParts.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/BigEndianBuffer.h"
 #include "model/worksheet/DataSheet.h"
@@ -32,39 +33,6 @@ constexpr size_t kBlockOffsetsAt = 397;
 // The recogniser looks at no more than this many bytes: every tag and its two numbers
 // lie well inside them.
 constexpr size_t kRecognitionPrefix = 1024;
-
-// Tokens of the text header: white space separates them, each of ",<>/" is a token of
-// its own, and double-quoted text is one token.
-std::vector<std::string> HeaderTokens(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (std::isspace(c)) {
-            ++i;
-        } else if (std::strchr(",<>/", c)) {
-            out.emplace_back(1, static_cast<char>(c));
-            ++i;
-        } else if (c == '"') {
-            size_t end = text.find('"', i + 1);
-            if (end == std::string::npos) break;
-            out.push_back(text.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else {
-            size_t start = i;
-            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])) &&
-                   !std::strchr(",<>/\"", text[i]) && text[i] != 0)
-                ++i;
-            if (i < text.size() && text[i] == 0) {
-                out.push_back(text.substr(start, i - start));
-                break;   // binary data follows
-            }
-            out.push_back(text.substr(start, i - start));
-        }
-    }
-    return out;
-}
 
 int SameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
@@ -99,7 +67,131 @@ int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
     }
     return !w->Failed();
 }
+
 } // namespace
+
+// Tokens of the text header: white space separates them, each of ",<>/" is a token of
+// its own, and double-quoted text is one token.
+std::vector<std::string> HeaderTokens(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (std::strchr(",<>/", c)) {
+            out.emplace_back(1, static_cast<char>(c));
+            ++i;
+        } else if (c == '"') {
+            size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) break;
+            out.push_back(text.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t start = i;
+            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])) &&
+                   !std::strchr(",<>/\"", text[i]) && text[i] != 0)
+                ++i;
+            if (i < text.size() && text[i] == 0) {
+                out.push_back(text.substr(start, i - start));
+                break;   // binary data follows
+            }
+            out.push_back(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+
+// The window-state block: page format, info text, cell selection and the two range
+// lists. Its numbers are big-endian, or little-endian where a version wrote them so.
+int ReadWindowStateBlock(FileObject* file, unsigned long long length, int64_t pageOffset, int64_t infoOffset,
+                         int little, ComRecordBetweenWindowAndData* windowState)
+{
+    do {
+        ShowProgress(90, "Reading miscellaneous");
+        auto readLength = [&](unsigned long long at, int32_t* value) {
+            unsigned char b[4];
+            if (at > length || 4 > length - at || !file->FillBufferFromFile(static_cast<long>(at), 4, b)) return 0;
+            BigEndianReader lr(b, 4);
+            lr.SetLittleEndian(little);
+            return lr.I32(value);
+        };
+        int32_t p = 0, q = 0;
+        if (pageOffset < 0 || !readLength(static_cast<unsigned long long>(pageOffset), &p) || p < 0) return 0;
+        unsigned long long at = static_cast<unsigned long long>(pageOffset) + 4;
+        if (static_cast<unsigned long long>(p) > length - at) return 0;
+        if (p > 0) {
+            windowState->pageFormat = NewHandle(p);
+            if (!windowState->pageFormat) {
+                SendCharMessage("Failed to obtain Pageformat record");
+                return 0;
+            }
+            if (!file->FillBufferFromFile(static_cast<long>(at), p, *windowState->pageFormat)) return 0;
+        }
+        if (infoOffset < 0 || !readLength(static_cast<unsigned long long>(infoOffset), &q) || q < 0) return 0;
+        at = static_cast<unsigned long long>(infoOffset) + 4;
+        if (static_cast<unsigned long long>(q) > length - at) return 0;
+        if (q > 0) {
+            windowState->infoText = NewHandle(q);
+            if (!windowState->infoText) {
+                SendCharMessage("Failed to obtain Notebook record");
+                return 0;
+            }
+            char* units = *windowState->infoText;
+            if (!file->FillBufferFromFile(static_cast<long>(at), q, units)) return 0;
+            for (int32_t u = 0; u + 1 < q; u += 2) {
+                unsigned char hi = static_cast<unsigned char>(units[little ? u + 1 : u]);
+                unsigned char lo = static_cast<unsigned char>(units[little ? u : u + 1]);
+                uint16_t v = static_cast<uint16_t>((hi << 8) | lo);
+                std::memcpy(units + u, &v, 2);
+            }
+        }
+        at += static_cast<unsigned long long>(q);
+        unsigned char selection[20];
+        if (at > length || sizeof selection > length - at ||
+            !file->FillBufferFromFile(static_cast<long>(at), sizeof selection, selection))
+            return 0;
+        BigEndianReader sr(selection, sizeof selection);
+        sr.SetLittleEndian(little);
+        for (int32_t& c : windowState->cellSelection) sr.I32(&c);
+        at += 16;
+        auto readRanges = [&](VoidPointerStack** list) {
+            int32_t count = 0;
+            if (!readLength(at, &count) || count < 0) return 0;
+            at += 4;
+            if (12 * static_cast<unsigned long long>(count) > length - at) return 0;
+            std::vector<char> bytes(12 * static_cast<size_t>(count));
+            if (count && !file->FillBufferFromFile(static_cast<long>(at), static_cast<long>(bytes.size()),
+                                                         bytes.data()))
+                return 0;
+            at += bytes.size();
+            *list = new (std::nothrow) VoidPointerStack();
+            if (!*list) return 0;
+            BigEndianReader rr(bytes.data(), bytes.size());
+            rr.SetLittleEndian(little);
+            for (int32_t i = 0; i < count; ++i) {
+                char* item = new (std::nothrow) char[12];
+                if (!item) return 0;
+                int32_t first = 0, last = 0;
+                rr.I32(&first);
+                rr.I32(&last);
+                std::memcpy(item, &first, 4);
+                std::memcpy(item + 4, &last, 4);
+                rr.Bytes(item + 8, 4);
+                if (!(*list)->Push(item)) {
+                    delete[] item;
+                    return 0;
+                }
+            }
+            return 1;
+        };
+        if (!readRanges(&windowState->objectRanges) || !readRanges(&windowState->variableRanges)) return 0;
+    } while (false);
+    return 1;
+}
+
 
 // ---- binding ------------------------------------------------------------------------------------
 
@@ -318,6 +410,69 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
 
 // ---- reading ------------------------------------------------------------------------------------
 
+int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int32_t m,
+                                       std::vector<unsigned long long>& dataOffsets,
+                                       std::vector<unsigned long long>& nameOffsets,
+                                       std::vector<unsigned long long>& descriptionOffsets,
+                                       std::vector<unsigned long long>& objectOffsets)
+{
+    do {
+        ShowProgress(5, "Reading object packets");
+        objectList = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!objectList) return 0;
+        int good = 1;
+        double accumulated = 0, lastShown = 0;
+        int shown = 5;
+        for (int32_t i = 0; i < m && good; ++i) {
+            int ok = 0;
+            ObjectObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadNew(&objectOffsets[i]);
+            if (!good) return 0;
+            ObjectParameters* record = io.GetTheObjectParameters();
+            if (!objectList->Insert(io.GetPointerToName(), record, &ok) || !ok) {
+                delete record;
+                good = 0;
+            }
+            accumulated += 70.0 / m;
+            if (accumulated - lastShown > 1) {
+                lastShown = accumulated;
+                ShowProgress(++shown, "Reading object packets");
+            }
+        }
+        if (!good) return 0;
+
+        ShowProgress(75, "Reading variable packets");
+        variableList = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!variableList) return 0;
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadNameNew(&nameOffsets[i]) && variableList->Insert(io.GetPointerToName(), &ok) && ok;
+        }
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadDescriptionNew(&descriptionOffsets[i]);
+            if (good) variableList->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
+        }
+        if (!good) return 0;
+
+        ShowProgress(80, "Reading variables");
+        for (int32_t i = 0; i < n && good; ++i) {
+            int ok = 0;
+            VariableObjectIO io(fileObject, GetVariableObject(i), &ok);
+            io.SetFileLength(length);
+            good = ok && io.ReadDataNew(&dataOffsets[i]);
+        }
+        if (!good) return 0;
+
+    } while (false);
+    return 1;
+}
+
 int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState)
 {
     if (!fileObject || variableList || objectList) return 0;
@@ -401,132 +556,8 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n),
                                         descriptionOffsets = table(n), objectOffsets = table(m);
 
-        ShowProgress(5, "Reading object packets");
-        objectList = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!objectList) break;
-        int good = 1;
-        double accumulated = 0, lastShown = 0;
-        int shown = 5;
-        for (int32_t i = 0; i < m && good; ++i) {
-            int ok = 0;
-            ObjectObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadNew(&objectOffsets[i]);
-            if (!good) break;
-            ObjectParameters* record = io.GetTheObjectParameters();
-            if (!objectList->Insert(io.GetPointerToName(), record, &ok) || !ok) {
-                delete record;
-                good = 0;
-            }
-            accumulated += 70.0 / m;
-            if (accumulated - lastShown > 1) {
-                lastShown = accumulated;
-                ShowProgress(++shown, "Reading object packets");
-            }
-        }
-        if (!good) break;
-
-        ShowProgress(75, "Reading variable packets");
-        variableList = new (std::nothrow) SearchableBxNamedObjectList();
-        if (!variableList) break;
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadNameNew(&nameOffsets[i]) && variableList->Insert(io.GetPointerToName(), &ok) && ok;
-        }
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadDescriptionNew(&descriptionOffsets[i]);
-            if (good) variableList->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
-        }
-        if (!good) break;
-
-        ShowProgress(80, "Reading variables");
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, GetVariableObject(i), &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadDataNew(&dataOffsets[i]);
-        }
-        if (!good) break;
-
-        ShowProgress(90, "Reading miscellaneous");
-        auto readLength = [&](unsigned long long at, int32_t* value) {
-            unsigned char b[4];
-            if (at > length || 4 > length - at || !fileObject->FillBufferFromFile(static_cast<long>(at), 4, b)) return 0;
-            BigEndianReader lr(b, 4);
-            return lr.I32(value);
-        };
-        int32_t p = 0, q = 0;
-        if (pageOffset < 0 || !readLength(static_cast<unsigned long long>(pageOffset), &p) || p < 0) break;
-        unsigned long long at = static_cast<unsigned long long>(pageOffset) + 4;
-        if (static_cast<unsigned long long>(p) > length - at) break;
-        if (p > 0) {
-            windowState->pageFormat = NewHandle(p);
-            if (!windowState->pageFormat) {
-                SendCharMessage("Failed to obtain Pageformat record");
-                break;
-            }
-            if (!fileObject->FillBufferFromFile(static_cast<long>(at), p, *windowState->pageFormat)) break;
-        }
-        if (infoOffset < 0 || !readLength(static_cast<unsigned long long>(infoOffset), &q) || q < 0) break;
-        at = static_cast<unsigned long long>(infoOffset) + 4;
-        if (static_cast<unsigned long long>(q) > length - at) break;
-        if (q > 0) {
-            windowState->infoText = NewHandle(q);
-            if (!windowState->infoText) {
-                SendCharMessage("Failed to obtain Notebook record");
-                break;
-            }
-            char* units = *windowState->infoText;
-            if (!fileObject->FillBufferFromFile(static_cast<long>(at), q, units)) break;
-            for (int32_t u = 0; u + 1 < q; u += 2) {
-                uint16_t v = static_cast<uint16_t>((static_cast<unsigned char>(units[u]) << 8) |
-                                                   static_cast<unsigned char>(units[u + 1]));
-                std::memcpy(units + u, &v, 2);
-            }
-        }
-        at += static_cast<unsigned long long>(q);
-        unsigned char selection[20];
-        if (at > length || sizeof selection > length - at ||
-            !fileObject->FillBufferFromFile(static_cast<long>(at), sizeof selection, selection))
-            break;
-        BigEndianReader sr(selection, sizeof selection);
-        for (int32_t& c : windowState->cellSelection) sr.I32(&c);
-        at += 16;
-        auto readRanges = [&](VoidPointerStack** list) {
-            int32_t count = 0;
-            if (!readLength(at, &count) || count < 0) return 0;
-            at += 4;
-            if (12 * static_cast<unsigned long long>(count) > length - at) return 0;
-            std::vector<char> bytes(12 * static_cast<size_t>(count));
-            if (count && !fileObject->FillBufferFromFile(static_cast<long>(at), static_cast<long>(bytes.size()),
-                                                         bytes.data()))
-                return 0;
-            at += bytes.size();
-            *list = new (std::nothrow) VoidPointerStack();
-            if (!*list) return 0;
-            BigEndianReader rr(bytes.data(), bytes.size());
-            for (int32_t i = 0; i < count; ++i) {
-                char* item = new (std::nothrow) char[12];
-                if (!item) return 0;
-                int32_t first = 0, last = 0;
-                rr.I32(&first);
-                rr.I32(&last);
-                std::memcpy(item, &first, 4);
-                std::memcpy(item + 4, &last, 4);
-                rr.Bytes(item + 8, 4);
-                if (!(*list)->Push(item)) {
-                    delete[] item;
-                    return 0;
-                }
-            }
-            return 1;
-        };
-        if (!readRanges(&windowState->objectRanges) || !readRanges(&windowState->variableRanges)) break;
+        if (!ReadPacketsOfVersion2(length, n, m, dataOffsets, nameOffsets, descriptionOffsets, objectOffsets)) break;
+        if (!ReadWindowStateBlock(fileObject, length, pageOffset, infoOffset, 0, windowState)) break;
         result = 1;
     } while (false);
     ShowProgress(99, "Finnishing up");

@@ -335,3 +335,47 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     }
     return 1;
 }
+
+// ---- the 32-bit forms of the older versions ----------------------------------------------------------
+
+int ObjectObjectIO::Read(int32_t* offset)
+{
+    if (!offset || *offset < 0) return 0;
+    unsigned long long at = static_cast<unsigned long long>(*offset);
+    return ReadNew(&at);
+}
+
+int VariableObjectIO::ReadName(int32_t* offset)
+{
+    if (!offset || *offset < 0) return 0;
+    unsigned long long at = static_cast<unsigned long long>(*offset);
+    return ReadNameNew(&at);
+}
+
+int VariableObjectIO::ReadDescription(int32_t* offset)
+{
+    if (writing || !file || !offset || *offset < 0 || !column) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    unsigned long long at = static_cast<unsigned long long>(*offset);
+    int32_t k = 0;
+    if (!ReadLength(file, fileLength, at, &k) || k < 0) return 0;
+    std::vector<char> bytes(static_cast<size_t>(k));
+    if (!ReadChecked(file, fileLength, at + 4, static_cast<unsigned long long>(k), bytes.data())) return 0;
+    if (!column->PopulateVariableDescriptionFromBuffer(bytes.data(), bytes.size())) return 0;
+    descriptionRead = 1;
+    return 1;
+}
+
+int VariableObjectIO::ReadData(int32_t* offset)
+{
+    if (writing || !file || !offset || *offset < 0 || !column) return 0;
+    if (ownsColumn && !descriptionRead) return 0;
+    if (!fileLength) fileLength = LengthOf(file);
+    unsigned long long at = static_cast<unsigned long long>(*offset);
+    int32_t L = 0;
+    if (!ReadLength(file, fileLength, at, &L) || L < 4) return 0;
+    std::vector<char> block(static_cast<size_t>(L));
+    if (!ReadChecked(file, fileLength, at + 4, static_cast<unsigned long long>(L), block.data())) return 0;
+    if (!storeData) return 1;
+    return column->LoadTheDataFromBuffer(block.data(), block.size());
+}

@@ -23,6 +23,8 @@ public:
 
     int WriteNew(unsigned long long* offset);
     int ReadNew(unsigned long long* offset);
+    // The 32-bit offset form of the older versions.
+    int Read(int32_t* offset);
     char* GetPointerToName() { return const_cast<char*>(name.c_str()); }
     // Hands the record read to the caller.
     ObjectParameters* GetTheObjectParameters();
@@ -60,6 +62,11 @@ public:
     int ReadNameNew(unsigned long long* offset);
     int ReadDescriptionNew(unsigned long long* offset);
     int ReadDataNew(unsigned long long* offset);
+    // Versions 0001 and 0002: 32-bit offsets, the older description form, and data
+    // packets of the block alone.
+    int ReadName(int32_t* offset);
+    int ReadDescription(int32_t* offset);
+    int ReadData(int32_t* offset);
     char* GetPointerToName() { return hasName ? const_cast<char*>(name.c_str()) : nullptr; }
     BXSheetVariableObject* GetVariableObject();
     void StoreTheData(int on) { storeData = on; }

@@ -114,6 +114,9 @@ public:
     int ReadOldCoreSysFile(int a, int b);
     int ReadSimpleCoreMatrix(int a, int b);
     int ReadTabdelimetdTextNew();
+    // A version 0001 file, which only a database reads (as version 0002 without its
+    // info text).
+    int ReadWorkSheet1(ComRecordBetweenWindowAndData* windowState);
 
     // ---- rows
     ObjectParameters* GetObject(long row);
@@ -218,6 +221,13 @@ private:
     void MarkAllRowsUsedInDiagram();
     int EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column);
     int EnsureVariableList();
+    int ReadPacketsOfVersion2(unsigned long long length, int32_t n, int32_t m,
+                              std::vector<unsigned long long>& dataOffsets,
+                              std::vector<unsigned long long>& nameOffsets,
+                              std::vector<unsigned long long>& descriptionOffsets,
+                              std::vector<unsigned long long>& objectOffsets);
+    int ReadVersion0001Or0002(ComRecordBetweenWindowAndData* windowState, int version);
+    void TranslateAllTextFromMacRomanToUTF8();
     int InsertColumnAt(const char* variable, long position, BXSubVariableType sub, const char* failureLog);
     int PrepareColumnsForRowInsert(int32_t count);
     int CheckColumnsForRowDelete();
