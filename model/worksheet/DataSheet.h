@@ -114,6 +114,10 @@ public:
     int ReadOldCoreSysFile(int a, int b);
     int ReadSimpleCoreMatrix(int a, int b);
     int ReadTabdelimetdTextNew();
+    // Asks (dialog 4300) whether the first row holds variable names and the first column
+    // object names; 1 for OK, 0 for Cancel. Without a display it answers OK with both
+    // off and logs that it did.
+    int HowToTreatTheData(int* firstRowHoldsNames, int* firstColumnHoldsNames);
     // A version 0001 file, which only a database reads (as version 0002 without its
     // info text).
     int ReadWorkSheet1(ComRecordBetweenWindowAndData* windowState);
