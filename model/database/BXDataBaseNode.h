@@ -53,7 +53,7 @@ public:
     void GetCreatedAndModified(LongDateCvt* createdDate, LongDateCvt* modifiedDate) const;
     void SetNodeModified();
     int IsDirty() const { return dirty; }
-    void SetDataBaseNodeIsDirty(int on) { dirty = on ? 1 : 0; }
+    void SetDataBaseNodeIsDirty(unsigned char on) { dirty = on ? 1 : 0; }
 
     // ---- navigation
     BXDataBaseNode* GetParent() { return parent; }
@@ -101,6 +101,17 @@ public:
     void KillYourWorksheetWindow();
     void KillAllWorksheetWindows();
     int AreYouOpenedInAWorksheetWindow() const { return opened; }
+    void SetAsOpenedInAWorksheetWindow(int isOpen, void* window);
+    void* GetTheVoidBaseWindowPointer() { return worksheetWindow; }
+    int HaveYouBeenSaved() const { return dirty ? 0 : 1; }
+
+    // ---- the node's file
+    int BuildFileObject(char* fileName, FSSpec* file);
+    int HaveYouGotAnAssociatedFile() const { return hasFile; }
+    FSSpec* GetDatabaseFFSpec();
+    FileObject* GetFileObject() { return fileObject; }
+    Handle GetPageFormatHandle() { return pageFormat; }
+    Handle GetNotebookHandle() { return notebook; }
 
     // ---- data across the tree. Objects are numbered over the visible files (linked
     // files in fully linked folders, a folder's own files before its subfolders).
@@ -246,6 +257,7 @@ public:
     uint8_t GetExportState() const { return exportState; }
     void SetExportState(uint8_t state) { exportState = state; }
     BaseWindow* GetOwnerWindow() { return ownerWindow; }
+    void TakeACopyOfTheFSSpec(FSSpec* file);
     void SetOwnerWindow(BaseWindow* window) { ownerWindow = window; }
 
 private:
