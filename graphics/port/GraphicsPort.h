@@ -53,6 +53,13 @@ double DirectionAngleOfLine(int x1, int y1, int x2, int y2);
 void MakeCGRectFromRect(const Rect* r, CGRect* out);
 void MakeCGRectFromDFPRect(const DFPRect* r, CGRect* out);
 
+// The first page of PDF data drawn as pixels into a QuickDraw port (white left out): 1, or 0
+// when no document or offscreen world could be made.
+int LoadPDFDataIntoPict(char** pdf, const Rect* r, OpaqueGrafPtr* port);
+// A new picture holding the first page as pixels; the frame of the parameters is moved to
+// the origin. Null when nothing could be made.
+PicHandle CreateUnlockedPictBitImageFromPDF(OpenCPicParams* parameters, char** pdf, OpaqueGrafPtr* port);
+
 // The release callback of an RGBA bit image's data: frees the block.
 void KilTheTarnoImage(void* info, const void* data, size_t size);
 
@@ -380,6 +387,19 @@ public:
     int RemapTarnoImageSizeIfNewAreaExpanded(void** image, long* width, long* height, double x1, double y1, double x2, double y2);
     void FillRectangleWithTarnoBitImageCallerLooseOwnership(void* image, long width, long height, double x1, double y1, double x2, double y2);
     void GetPortInverseAndLogStatus(int* reverseX, int* reverseY, int* logX, int* logY);
+    // ---- offscreen worlds, pictures and PDF in the port
+    void DrawAndLockGWorldInGraphicsPortSetItUpForCallbackRelease(OpaqueGrafPtr* world, const Rect* r);
+    void DrawUnlockedGWorldInGraphicsPort(OpaqueGrafPtr* world, const Rect* r);
+    void FillRectangleWithUnlockedGWorld(OpaqueGrafPtr* world, double x1, double y1, double x2, double y2);
+    void DrawUnlockedPDFInGraphicsPort(char** pdf, const Rect* r);
+    void FillRectangleWithPDF(char** pdf, double x1, double y1, double x2, double y2);
+    void DrawUnlockedPictInGraphicsPort(Picture** picture, const Rect* r);
+    void DrawUnlockedPictInGraphicsPortNoAntiAlias(Picture** picture, const Rect* r);
+    void FillRectangleWithPict(Picture** picture, double x1, double y1, double x2, double y2);
+    void FillRectangleWithEitherPictOrPDF(Picture** picture, char** pdf, double x1, double y1, double x2, double y2);
+    void FillRoundRectangleWithPict(Picture** picture, double x1, double y1, double x2, double y2);
+    void FillOvalWithPict(Picture** picture, double x1, double y1, double x2, double y2);
+
     // ---- colour bars of 256 colours (Quartz)
     void DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
     void DrawQuartzHorizontal256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
@@ -424,6 +444,8 @@ private:
     int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
                      CGRect* bottom);
     void BeginUprightImageFrame();
+    void DrawPictIntoQuartz(Picture** picture, const Rect* r, bool antialias);
+    void PictClippedToShape(Picture** picture, double x1, double y1, double x2, double y2, int oval);
     CGRect UprightRect(const Rect* r);
     void DrawColourBar(double x1, double y1, double x2, double y2, const RGBColor* colours, int vertical);
     int tarnoPixelFaultLogged = 0;

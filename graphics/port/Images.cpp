@@ -4,6 +4,8 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
+#include "foundation/platform/GWorldHelpers.h"
+#include "platform/core/Memory.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 
 #include <cstdlib>
@@ -145,3 +147,247 @@ void GraphicsPort::FillRectangleWithTarnoBitImageCallerLooseOwnership(void* imag
     CGDataProviderRelease(provider);  // the last release frees the block
     if (space) CGColorSpaceRelease(space);
 }
+
+// ---------------------------------------------------------------------------------------
+// Offscreen worlds
+
+void GraphicsPort::DrawAndLockGWorldInGraphicsPortSetItUpForCallbackRelease(OpaqueGrafPtr* world, const Rect* r) {
+    if (!world || !r || !quartzContext) return;
+    if (!LockPixels(GetGWorldPixMap(world))) return;
+    BeginUprightImageFrame();
+    CGRect q = UprightRect(r);
+    longPoint origin{(int32_t)q.origin.y, (int32_t)q.origin.x};
+    CopyLockedGworldIntoCGContextWithinDestinationAreaAndReleaseCallback(world, &origin, (long)q.size.width, (long)q.size.height, quartzContext);
+    Bx_CGContextRestoreGState(quartzContext);
+}
+
+void GraphicsPort::DrawUnlockedGWorldInGraphicsPort(OpaqueGrafPtr* world, const Rect* r) {
+    if (!world || !r || !quartzContext) return;
+    PixMapHandle map = GetGWorldPixMap(world);
+    if (!LockPixels(map)) return;
+    BeginUprightImageFrame();
+    CGRect q = UprightRect(r);
+    longPoint origin{(int32_t)q.origin.y, (int32_t)q.origin.x};
+    CopyGworldIntoCGContextWithinDestinationArea(world, &origin, (long)q.size.width, (long)q.size.height, quartzContext);
+    UnlockPixels(map);
+    Bx_CGContextRestoreGState(quartzContext);
+}
+
+void GraphicsPort::FillRectangleWithUnlockedGWorld(OpaqueGrafPtr* world, double x1, double y1, double x2, double y2) {
+    if (!world) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    DrawUnlockedGWorldInGraphicsPort(world, &r);
+}
+
+// ---------------------------------------------------------------------------------------
+// PDF
+
+namespace {
+
+// The first page of the data drawn into a new 32-bit world of the rectangle's size, white
+// where the page is empty; null when no document or world could be made.
+GWorldPtr RenderFirstPage(char** pdf, const Rect* r) {
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    GWorldPtr world = nullptr;
+    Size size = GetHandleSize(pdf);
+    if (size <= 0 || !*pdf) return nullptr;
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *pdf, (size_t)size, nullptr);
+    if (!provider) return nullptr;
+    CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
+    long w = (long)r->right - r->left, h = (long)r->bottom - r->top;
+    Rect bounds{0, 0, (int32_t)h, (int32_t)w};
+    if (document && w > 0 && h > 0 && NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap) == noErr && world) {
+        PixMapHandle map = GetGWorldPixMap(world);
+        LockPixels(map);
+        SetGWorldToWhite(world, 1.0);
+        CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+        CGContextRef bitmap = CGBitmapContextCreate(GetPixBaseAddr(map), (size_t)w, (size_t)h, 8, (size_t)GetPixRowBytes(map), space, 8198);
+        if (bitmap) {
+            CGContextDrawPDFDocument(bitmap, CGRectMake(0, 0, w, h), document, 1);
+            CGContextRelease(bitmap);
+            // The page was drawn without alpha (the first byte skipped): every pixel is opaque.
+            Ptr base = GetPixBaseAddr(map);
+            int32_t rowBytes = GetPixRowBytes(map);
+            for (long y = 0; y < h; ++y) {
+                uint32_t* row = (uint32_t*)(base + (size_t)y * rowBytes);
+                for (long x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+            }
+            cairo_surface_mark_dirty(GetPortSurface(world));
+        }
+        if (space) CGColorSpaceRelease(space);
+    } else {
+        world = nullptr;
+    }
+    if (document) CGPDFDocumentRelease(document);
+    CGDataProviderRelease(provider);
+    SetGWorld(savedPort, savedDevice);
+    return world;
+}
+
+// Copies the world onto the target port, leaving out white.
+void CopyWorldTransparent(GWorldPtr world, const Rect* r, CGrafPtr target) {
+    if (!target) return;
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(target, nullptr);
+    RGBColor black{0, 0, 0}, white{65535, 65535, 65535};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    Rect bounds;
+    GetPixBounds(GetGWorldPixMap(world), &bounds);
+    CopyBits(GetPortBitMapForCopyBits(world), GetPortBitMapForCopyBits(target), &bounds, r, transparent, nullptr);
+    SetGWorld(savedPort, savedDevice);
+}
+
+}  // namespace
+
+int LoadPDFDataIntoPict(char** pdf, const Rect* r, OpaqueGrafPtr* port) {
+    if (!pdf || !r) return 0;
+    HLock(pdf);
+    GWorldPtr world = RenderFirstPage(pdf, r);
+    HUnlock(pdf);
+    // No document (or no world) means nothing was drawn: say so.
+    if (!world) return 0;
+    CopyWorldTransparent(world, r, port);
+    UnlockPixels(GetGWorldPixMap(world));
+    DisposeGWorld(world);
+    return 1;
+}
+
+PicHandle CreateUnlockedPictBitImageFromPDF(OpenCPicParams* parameters, char** pdf, OpaqueGrafPtr* port) {
+    if (!parameters || !pdf || !port) return nullptr;
+    RgnHandle savedClip = NewRgn();
+    if (!savedClip) return nullptr;
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(port, nullptr);
+    Rect& frame = parameters->srcRect;
+    frame = Rect{0, 0, frame.bottom - frame.top, frame.right - frame.left};
+    GetClip(savedClip);
+    ClipRect(&frame);
+    PicHandle picture = OpenCPicture(parameters);
+    LoadPDFDataIntoPict(pdf, &frame, port);
+    if (picture) ClosePicture();
+    SetClip(savedClip);
+    DisposeRgn(savedClip);
+    SetGWorld(savedPort, savedDevice);
+    return picture;
+}
+
+void GraphicsPort::DrawUnlockedPDFInGraphicsPort(char** pdf, const Rect* r) {
+    if (!pdf || !*pdf || !r) return;
+    if (!quartzContext) {
+        // The port current now is the target (making a world may change what is current).
+        CGrafPtr target = printSession ? printGraphicsPort : GetQDCurrentPort();
+        HLock(pdf);
+        GWorldPtr world = RenderFirstPage(pdf, r);
+        HUnlock(pdf);
+        if (!world) return;
+        CopyWorldTransparent(world, r, target);
+        UnlockPixels(GetGWorldPixMap(world));
+        DisposeGWorld(world);
+        return;
+    }
+    HLock(pdf);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *pdf, (size_t)GetHandleSize(pdf), nullptr);
+    CGPDFDocumentRef document = provider ? CGPDFDocumentCreateWithProvider(provider) : nullptr;
+    if (document) {
+        BeginUprightImageFrame();
+        CGContextDrawPDFDocument(quartzContext, UprightRect(r), document, 1);
+        CGPDFDocumentRelease(document);
+        Bx_CGContextRestoreGState(quartzContext);
+    }
+    if (provider) CGDataProviderRelease(provider);
+    HUnlock(pdf);
+}
+
+void GraphicsPort::FillRectangleWithPDF(char** pdf, double x1, double y1, double x2, double y2) {
+    if (!pdf) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    DrawUnlockedPDFInGraphicsPort(pdf, &r);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pictures
+
+void GraphicsPort::DrawPictIntoQuartz(Picture** picture, const Rect* r, bool antialias) {
+    HLock((Handle)picture);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *picture, (size_t)GetHandleSize((Handle)picture), nullptr);
+    QDPictRef pict = provider ? QDPictCreateWithProvider(provider) : nullptr;
+    if (pict) {
+        BeginUprightImageFrame();
+        if (!antialias) CGContextSetShouldAntialias(quartzContext, false);
+        QDPictDrawToCGContext(quartzContext, UprightRect(r), pict);
+        QDPictRelease(pict);
+        Bx_CGContextRestoreGState(quartzContext);
+    }
+    if (provider) CGDataProviderRelease(provider);
+    HUnlock((Handle)picture);
+}
+
+void GraphicsPort::DrawUnlockedPictInGraphicsPort(Picture** picture, const Rect* r) {
+    if (!picture || !*picture || !r) return;
+    if (quartzContext)
+        DrawPictIntoQuartz(picture, r, true);
+    else
+        DrawPicture(picture, r);
+}
+
+void GraphicsPort::DrawUnlockedPictInGraphicsPortNoAntiAlias(Picture** picture, const Rect* r) {
+    if (!picture || !*picture || !r) return;
+    if (quartzContext)
+        DrawPictIntoQuartz(picture, r, false);
+    else
+        DrawPicture(picture, r);
+}
+
+void GraphicsPort::FillRectangleWithPict(Picture** picture, double x1, double y1, double x2, double y2) {
+    if (!picture) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    DrawUnlockedPictInGraphicsPort(picture, &r);
+}
+
+void GraphicsPort::FillRectangleWithEitherPictOrPDF(Picture** picture, char** pdf, double x1, double y1, double x2, double y2) {
+    if (picture)
+        FillRectangleWithPict(picture, x1, y1, x2, y2);
+    else if (pdf)
+        FillRectangleWithPDF(pdf, x1, y1, x2, y2);
+}
+
+void GraphicsPort::PictClippedToShape(Picture** picture, double x1, double y1, double x2, double y2, int oval) {
+    if (!picture) return;
+    Rect r;
+    FillInSquareInRect(x1, y1, x2, y2, &r);
+    RgnHandle shape = NewRgn(), savedClip = NewRgn();
+    if (!shape || !savedClip) {
+        if (shape) DisposeRgn(shape);
+        if (savedClip) DisposeRgn(savedClip);
+        return;
+    }
+    GetClip(savedClip);
+    OpenRgn();
+    if (oval)
+        ::FrameOval(&r);
+    else
+        ::FrameRoundRect(&r, 18, 18);
+    CloseRgn(shape);
+    SectRgn(shape, savedClip, shape);
+    SetClip(shape);
+    DrawPicture(picture, &r);
+    SetClip(savedClip);
+    DisposeRgn(shape);
+    DisposeRgn(savedClip);
+}
+
+void GraphicsPort::FillRoundRectangleWithPict(Picture** picture, double x1, double y1, double x2, double y2) {
+    PictClippedToShape(picture, x1, y1, x2, y2, 0);
+}
+
+void GraphicsPort::FillOvalWithPict(Picture** picture, double x1, double y1, double x2, double y2) { PictClippedToShape(picture, x1, y1, x2, y2, 1); }

@@ -1,0 +1,125 @@
+// Offscreen worlds, pictures and PDF pages drawn into the port.
+#include "foundation/platform/GWorldHelpers.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/core/Memory.h"
+
+#include <cairo-pdf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+    ((std::string*)closure)->append((const char*)data, length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A 100 x 100 point page: white, with a red square at (20, 20)-(60, 60) from the top left.
+Handle MakePDF() {
+    std::string bytes;
+    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(Append, &bytes, 100, 100);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 20, 20, 40, 40);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+    Handle h = NewHandle((Size)bytes.size());
+    std::memcpy(*h, bytes.data(), bytes.size());
+    return h;
+}
+
+RGBColor At(PortDrawing& d, int h, int v) {
+    if (d.context) CGContextFlush(d.context);
+    CGrafPtr saved;
+    GDHandle device;
+    GetGWorld(&saved, &device);
+    SetGWorld(d.port->GetOffscreenGWorld(), nullptr);
+    RGBColor c;
+    GetCPixel(h, v, &c);
+    SetGWorld(saved, device);
+    return c;
+}
+
+TEST(PortPDF, PageDrawsUprightInBothModesAndWhiteStaysOutInQuickDraw) {
+    Handle pdf = MakePDF();
+    for (bool quartz : {false, true}) {
+        PortDrawing d(100, 100, quartz);
+        RGBColor green{0, 65535, 0};
+        Rect all{0, 0, 100, 100};
+        d.MakeCurrent();
+        ::RGBForeColor(&green);
+        ::PaintRect(&all);
+        Rect dest{0, 0, 100, 100};
+        d.port->DrawUnlockedPDFInGraphicsPort(pdf, &dest);
+        RGBColor square = At(d, 40, 30), outside = At(d, 80, 80);
+        EXPECT_GT(square.red, 60000) << quartz;
+        EXPECT_LT(square.green, 5000) << quartz;
+        if (!quartz) EXPECT_GT(outside.green, 60000);  // white left out
+        EXPECT_GT(At(d, 40, 80).green, 60000) << quartz;  // the square sits in the upper part
+    }
+    DisposeHandle(pdf);
+}
+
+// Data that is no PDF document draws nothing and says so.
+TEST(PortPDF, LoadIntoPictAnswersZeroWithoutADocument) {
+    PortDrawing d(50, 50, false);
+    Handle junk = NewHandle(10);
+    std::memcpy(*junk, "not a pdf!", 10);
+    Rect r{0, 0, 50, 50};
+    EXPECT_EQ(LoadPDFDataIntoPict(junk, &r, d.port->GetOffscreenGWorld()), 0);
+    DisposeHandle(junk);
+    Handle pdf = MakePDF();
+    EXPECT_EQ(LoadPDFDataIntoPict(pdf, &r, d.port->GetOffscreenGWorld()), 1);
+    EXPECT_GT(At(d, 20, 15).red, 60000);
+    DisposeHandle(pdf);
+}
+
+TEST(PortPDF, PictureFromPDFMovesTheFrameToTheOrigin) {
+    PortDrawing d(400, 400, false);
+    Handle pdf = MakePDF();
+    OpenCPicParams params{};
+    params.srcRect = Rect{100, 200, 300, 500};
+    params.hRes = params.vRes = 72 << 16;
+    params.version = -2;
+    PicHandle picture = CreateUnlockedPictBitImageFromPDF(&params, pdf, d.port->GetOffscreenGWorld());
+    EXPECT_EQ(params.srcRect.top, 0);
+    EXPECT_EQ(params.srcRect.left, 0);
+    EXPECT_EQ(params.srcRect.bottom, 200);
+    EXPECT_EQ(params.srcRect.right, 300);
+    ASSERT_NE(picture, nullptr);
+    KillPicture(picture);
+    DisposeHandle(pdf);
+}
+
+TEST(PortWorlds, WorldsDrawUprightAndAHandedOverWorldIsTaken) {
+    PortDrawing d(60, 60, true);
+    Rect bounds{0, 0, 10, 10};
+    GWorldPtr kept = nullptr, given = nullptr;
+    ASSERT_EQ(NewGWorld(&kept, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    ASSERT_EQ(NewGWorld(&given, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    RGBColor red{65535, 0, 0}, blue{0, 0, 65535};
+    CGrafPtr saved;
+    GDHandle device;
+    GetGWorld(&saved, &device);
+    SetGWorld(kept, nullptr);
+    ::RGBForeColor(&red);
+    ::PaintRect(&bounds);
+    SetGWorld(given, nullptr);
+    ::RGBForeColor(&blue);
+    ::PaintRect(&bounds);
+    SetGWorld(saved, device);
+    Rect a{5, 5, 15, 15}, b{30, 30, 50, 50};
+    d.port->DrawUnlockedGWorldInGraphicsPort(kept, &a);
+    d.port->DrawAndLockGWorldInGraphicsPortSetItUpForCallbackRelease(given, &b);
+    EXPECT_GT(At(d, 10, 10).red, 60000);
+    EXPECT_GT(At(d, 45, 45).blue, 60000);  // scaled to the 20-pixel rectangle
+    DisposeGWorld(kept);                   // ours; the other one the drawing ended
+}
+
+}  // namespace
