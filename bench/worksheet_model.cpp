@@ -1,0 +1,184 @@
+// The worksheet model's hot paths: writing and reading a million rows of 20 number columns
+// and 100,000 rows of 20 text columns, reading 100 MB of tab-delimited text, 100,000
+// single-row appends to one column, and fills and random reads over a database of 1,000
+// worksheet-file nodes of 100 rows.
+#include <benchmark/benchmark.h>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/files/Files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+void EnsureGlobals()
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made) std::abort();
+}
+
+std::string Folder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/quorel-bench-worksheet-XXXXXX";
+        if (!::mkdtemp(pattern)) std::abort();
+        folder = pattern;
+        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    }
+    return folder;
+}
+
+// A sheet bound to a fresh file of the bench folder.
+std::unique_ptr<BXDataSheet> SheetOn(const char* leaf, int fresh)
+{
+    std::string path = Folder() + "/" + leaf;
+    if (fresh) ::unlink(path.c_str());
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("bench", &ok);
+    sheet->BuildFileObject(const_cast<char*>(leaf), &spec);
+    return sheet;
+}
+
+std::unique_ptr<BXDataSheet> MakeSheet(const char* leaf, long rows, int text)
+{
+    auto sheet = SheetOn(leaf, 1);
+    std::vector<char*> names(static_cast<size_t>(rows));
+    std::string name = "row";
+    for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow(name.c_str());
+    std::vector<double> values(static_cast<size_t>(rows));
+    for (long r = 0; r < rows; ++r) values[static_cast<size_t>(r)] = r * 0.5;
+    std::vector<std::string> texts;
+    std::vector<char*> pointers;
+    if (text) {
+        for (long r = 0; r < rows; ++r) texts.push_back("text " + std::to_string(r));
+        for (auto& t : texts) pointers.push_back(t.data());
+    }
+    for (int c = 0; c < 20; ++c) {
+        std::string v = "V" + std::to_string(c);
+        if (text) sheet->SetVector_Of_Text(0, v.c_str(), pointers.data(), rows);
+        else sheet->SetVector(0, v.c_str(), values.data(), rows);
+    }
+    return sheet;
+}
+
+void BM_WriteWorksheet(benchmark::State& state)
+{
+    EnsureGlobals();
+    auto sheet = MakeSheet("write.qws", state.range(0), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        sheet->BuildFileObject(const_cast<char*>("write.qws"), sheet->GetSheetsFFSpec());
+        if (!sheet->SaveVersion2_0(nullptr)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_WriteWorksheet)->Args({1000000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_ReadWorksheet(benchmark::State& state)
+{
+    EnsureGlobals();
+    {
+        auto sheet = MakeSheet("read.qws", state.range(0), static_cast<int>(state.range(1)));
+        if (!sheet->SaveVersion2_0(nullptr)) state.SkipWithError("save failed");
+    }
+    for (auto _ : state) {
+        auto sheet = SheetOn("read.qws", 0);
+        ComRecordBetweenWindowAndData windowState;
+        if (!sheet->Read(&windowState)) state.SkipWithError("read failed");
+        DisposeComRecordContents(&windowState);
+    }
+}
+BENCHMARK(BM_ReadWorksheet)->Args({1000000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_ReadDelimitedText(benchmark::State& state)
+{
+    EnsureGlobals();
+    std::string path = Folder() + "/delimited.txt";
+    {
+        FILE* out = std::fopen(path.c_str(), "wb");
+        std::string line;
+        for (int c = 0; c < 20; ++c) line += (c ? "\t" : "") + std::to_string(1000.25 + c);
+        line += "\n";
+        for (size_t written = 0; written < 100u * 1024 * 1024; written += line.size()) std::fputs(line.c_str(), out);
+        std::fclose(out);
+    }
+    for (auto _ : state) {
+        auto sheet = SheetOn("delimited.txt", 0);
+        ComRecordBetweenWindowAndData windowState;
+        if (!sheet->Read(&windowState)) state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(BM_ReadDelimitedText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SingleRowAppends(benchmark::State& state)
+{
+    EnsureGlobals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        int ok = 0;
+        BXDataSheet sheet("appends", &ok);
+        for (int r = 0; r < 100000; ++r) sheet.AppendNewObjectRow("r");
+        state.ResumeTiming();
+        for (long r = 0; r < 100000; ++r) sheet.SetValue(r, "V", static_cast<double>(r));
+    }
+}
+BENCHMARK(BM_SingleRowAppends)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<BXDataBaseMainContainer> MakeDatabase()
+{
+    int ok = 0;
+    auto root = std::make_unique<BXDataBaseMainContainer>("db", nullptr, &ok, 1);
+    for (int f = 0; f < 1000; ++f) {
+        auto* node = new BXDataBaseNode("file", nullptr, &ok, f + 2);
+        node->SetNodeType(kNodeWorksheetFile);
+        auto* vars = new SearchableBxNamedObjectList();
+        auto* objects = new SearchableBxNamedObjectList();
+        auto* column = new BXSheetVariableObject(100, 10, kBXSubNumbers, &ok);
+        for (int r = 0; r < 100; ++r) {
+            objects->Insert("o", CreateNewObjectData(), &ok);
+            column->SetDFPValue(r, f + r * 0.01);
+        }
+        vars->Insert("V", column, &ok);
+        node->SetVariableAndObjectLists(vars, objects);
+        root->AddNewChildAndUpdateYourVariableList(node);
+    }
+    return root;
+}
+
+void BM_DatabaseFillInValues(benchmark::State& state)
+{
+    EnsureGlobals();
+    auto root = MakeDatabase();
+    std::vector<double> out(static_cast<size_t>(root->GetNumObjects()));
+    for (auto _ : state) {
+        root->FillInValues("V", 0, out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_DatabaseFillInValues)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseRandomGetValue(benchmark::State& state)
+{
+    EnsureGlobals();
+    auto root = MakeDatabase();
+    std::mt19937 random(5);
+    std::uniform_int_distribution<long> pick(0, root->GetNumObjects() - 1);
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < 10000; ++i) sum += root->GetValue(pick(random), "V");
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DatabaseRandomGetValue)->Unit(benchmark::kMillisecond);
+} // namespace
