@@ -223,3 +223,19 @@ TEST(CriticalValueTables, KolmogorovAndKendallAgainstExactDistributions)
 }
 
 }   // namespace
+
+namespace {
+
+// Spearman for 4 to 9 objects: the smallest rho whose upper tail under the exact null
+// distribution (all permutations) does not exceed alpha/2; levels 0.10, 0.05, 0.02, 0.01.
+TEST(CriticalValueTables, SpearmanAgainstItsExactDistribution)
+{
+    const double exact[6][4] = {{1.0, -1, -1, -1},          {0.9, 1.0, 1.0, -1},
+                                {0.829, 0.886, 0.943, 1.0}, {0.714, 0.786, 0.893, 0.929},
+                                {0.643, 0.738, 0.833, 0.881}, {0.6, 0.7, 0.783, 0.833}};
+    for (long n = 4; n <= 9; ++n)
+        for (int level = 1; level <= 4; ++level)
+            EXPECT_EQ(GetCriticalValueForSpearmansRho(n, level), exact[n - 4][level - 1]) << n << " " << level;
+}
+
+}   // namespace
