@@ -221,7 +221,7 @@ VariableDescription::VariableDescription(const char* buffer, size_t length, int,
 }
 
 VariableDescription::VariableDescription(char* buffer, int* ok)
-    : VariableDescription(buffer, static_cast<size_t>(-1) / 2, ok)
+    : VariableDescription(static_cast<const char*>(buffer), static_cast<size_t>(-1) / 2, ok)
 {
 }
 
