@@ -343,9 +343,11 @@ cairo_region_t* RasterisePath(const DevicePath& path, cairo_fill_rule_t rule) {
         cairo_surface_destroy(mask);
         return cairo_region_create();
     }
+    // Device paths are emitted under the identity matrix, so the mask's origin moves
+    // through the surface's device offset rather than the context's matrix.
+    cairo_surface_set_device_offset(mask, -left, -top);
     cairo_t* cr = cairo_create(mask);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_translate(cr, -left, -top);
     EmitDevicePath(cr, path);
     cairo_set_fill_rule(cr, rule);
     cairo_fill(cr);

@@ -141,22 +141,13 @@ TEST(Polygons, PictureFillNeedsTenPixelsEachWay) {
     ::RGBForeColor(&black);
     PaintRect(&frame);
     ClosePicture();
-    // The clip is the polygon framed into a region; where the platform's region recording
-    // gives nothing, only the refusal of the narrow polygon can be checked.
-    RgnHandle probe = NewRgn();
-    Rect square{30, 30, 40, 40}, bounds;
-    OpenRgn();
-    FrameRect(&square);
-    CloseRgn(probe);
-    GetRegionBounds(probe, &bounds);
-    bool regionsWork = bounds.right > bounds.left;
-    DisposeRgn(probe);
+    // The clip is the polygon framed into a region.
     for (int width : {9, 10}) {
         d.port->InsertPolygonInStream();
         Outline(d.port, {{30, 30}, {30.0 + width, 30}, {30.0 + width, 40}, {30, 40}, {30, 30}}, 60);
         d.port->ClosePolygon();
         d.port->FillPolygonWithPict(picture);
-        if (width == 9 || regionsWork) EXPECT_EQ(d.Inked(34, 35), width == 10) << width;
+        EXPECT_EQ(d.Inked(34, 35), width == 10) << width;
         EXPECT_FALSE(d.Inked(45, 35));  // clipped to the polygon
         d.port->DeletePolygon();
     }

@@ -1,4 +1,5 @@
 // QuickDraw raster rules probed pixel by pixel on small offscreen worlds.
+#include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,25 @@ TEST(Regions, OperationsInsetAndShapes) {
     EXPECT_TRUE(RectInRgn(&oval, d));
     Rect outside{30, 30, 40, 40};
     EXPECT_FALSE(RectInRgn(&outside, d));
-    // Nothing was drawn while the region was open.
+    // Frames and lines away from the origin outline their regions too.
+    OpenRgn();
+    Rect square{6, 8, 12, 16};
+    FrameRect(&square);
+    CloseRgn(d);
+    Rect bounds;
+    GetRegionBounds(d, &bounds);
+    EXPECT_TRUE(EqualRect(&bounds, &square));
+    EXPECT_TRUE(PtInRgn(Point{9, 10}, d));
+    EXPECT_FALSE(PtInRgn(Point{5, 10}, d));
+    OpenRgn();
+    MoveTo(10, 5);
+    LineTo(18, 5);
+    LineTo(18, 13);
+    LineTo(10, 5);
+    CloseRgn(d);
+    EXPECT_TRUE(PtInRgn(Point{8, 16}, d));   // inside the triangle
+    EXPECT_FALSE(PtInRgn(Point{12, 11}, d)); // beyond its diagonal
+    // Nothing was drawn while the regions were open.
     for (const std::string& row : Picture(world)) EXPECT_EQ(row, std::string(20, '.'));
     SetEmptyRgn(d);
     EXPECT_TRUE(EmptyRgn(d));
