@@ -9,6 +9,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 
+#include <cstdint>
+#include <gd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +162,7 @@ GraphicsPort::GraphicsPort(GraphicsPort* source) {
 
 GraphicsPort::~GraphicsPort() {
     FlushPort();
+    if (gifImage) gdImageDestroy(gifImage);
     if (recordedPolygon) KillPoly(recordedPolygon);
     if (offscreenGWorld) {
         UnlockPixels(GetGWorldPixMap(offscreenGWorld));
@@ -410,7 +413,42 @@ int GraphicsPort::ModifyPortDimensions(long left, long top, long right, long bot
     deviceOffsetX = deviceOffsetY = 0;
     currentWorldX = currentWorldY = 0;
     currentDeviceH = currentDeviceV = 0;
+    if (gifImage) {
+        gdImageDestroy(gifImage);
+        gifImage = nullptr;
+        return CreateGifImageInMemory();
+    }
     return 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// GIF image
+
+int GraphicsPort::CreateGifImageInMemory() {
+    if (gifImage) {
+        gdImageDestroy(gifImage);
+        gifImage = nullptr;
+    }
+    // libgd refuses sizes below 1 or beyond what it can allocate: the port stays usable.
+    double w = std::trunc(deviceWidth), h = std::trunc(deviceHeight);
+    if (!(w >= 1 && h >= 1 && w <= INT32_MAX && h <= INT32_MAX)) return 0;
+    gifImage = gdImageCreate((int)w, (int)h);
+    if (!gifImage) return 0;
+    if (gdImageColorAllocate(gifImage, 255, 255, 255) == -1 || gdImageColorAllocate(gifImage, 0, 0, 0) == -1) {
+        gdImageDestroy(gifImage);
+        gifImage = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+int GraphicsPort::SaveGifImage(char* path) {
+    if (!gifImage || !path) return 0;
+    FILE* file = std::fopen(path, "wb");
+    if (!file) return 0;
+    gdImageGif(gifImage, file);
+    std::fclose(file);
+    return 2;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -77,6 +77,9 @@ class PatternMod;
 struct PatternDepotCoveringAllTypesOfPatterns;
 struct VariableGraphicsProperties;
 
+struct gdImageStruct;
+typedef struct gdImageStruct gdImage;
+
 class GraphicsPort {
 public:
     // ---- construction and lifecycle
@@ -139,6 +142,12 @@ public:
     void ChangeGraphicsPortDimensions(longRect r, DFPRect d);
     void ShrinkGraphicsPortDimensions(double left, double right, double top, double bottom);
     int ModifyPortDimensions(long left, long top, long right, long bottom);
+
+    // A palette image of the device size in memory (white, then black allocated); the
+    // port draws nothing into it. Saving writes it as a GIF file and answers 2.
+    int CreateGifImageInMemory();
+    gdImage* GetGifImagePointer() { return gifImage; }
+    int SaveGifImage(char* path);
 
     // ---- offscreen world
     void BeginDrawing(OpaqueWindowPtr* window, DeviceType device);
@@ -471,6 +480,7 @@ private:
     OpaqueGrafPtr* printGraphicsPort = nullptr;
     OpaquePMPrintSession* printSession = nullptr;
     OpaqueGrafPtr* offscreenGWorld = nullptr;
+    gdImage* gifImage = nullptr;
     Rect offscreenRect = {};
     CGrafPtr savedPort = nullptr;
     GDHandle savedDevice = nullptr;

@@ -4,6 +4,13 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/port/GraphicsPort.h"
 
+#include <gd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,3 +255,37 @@ TEST(GraphicsPortQuartz, PatternMagnificationStaysOneWhilePrinting) {
 }
 
 }  // namespace
+
+TEST(GraphicsPortGif, ImageFollowsTheDeviceSizeAndSaves)
+{
+    GraphicsPort port(0L, 0L, 40L, 30L);
+    char missing[] = "/nonexistent-folder/x.gif";
+    EXPECT_EQ(port.SaveGifImage(missing), 0); // no image yet
+    ASSERT_EQ(port.CreateGifImageInMemory(), 1);
+    gdImage* image = port.GetGifImagePointer();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(gdImageSX(image), 40);
+    EXPECT_EQ(gdImageSY(image), 30);
+    EXPECT_EQ(gdImageColorsTotal(image), 2);
+    EXPECT_EQ(gdImageRed(image, 0), 255); // white first, then black
+    EXPECT_EQ(gdImageRed(image, 1), 0);
+
+    ASSERT_EQ(port.ModifyPortDimensions(0, 0, 64, 16), 1);
+    image = port.GetGifImagePointer();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(gdImageSX(image), 64);
+    EXPECT_EQ(gdImageSY(image), 16);
+
+    char folder[] = "/tmp/quorel-gif-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string path = std::string(folder) + "/port.gif";
+    EXPECT_EQ(port.SaveGifImage(path.data()), 2);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char head[4] = {};
+    EXPECT_EQ(std::fread(head, 1, 4, file), 4u);
+    std::fclose(file);
+    EXPECT_EQ(std::string(head, 4), "GIF8");
+    std::remove(path.c_str());
+    rmdir(folder);
+}
