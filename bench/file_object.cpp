@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr size_t kFileBytes = 20u * 1024u * 1024u;
+constexpr size_t kFileBytes = 100u * 1024u * 1024u;
 constexpr int kColumns = 12;
 
 std::string Folder()
