@@ -11,6 +11,39 @@
 
 namespace {
 
+// Where a slice from s to e degrees crosses the side edges of the drum (90 and 270): the
+// case (0 none, 1 at 90, 2 at 270, 3 at both), the first crossing and the sweeps of the
+// pieces, and whether the end lies nearer the back (180) than the start. The pie and the
+// donut slice split the same way.
+struct SliceSplit {
+    bool endNearer = false;
+    int crossingCase = 0;
+    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
+};
+
+SliceSplit SplitSliceAtSideEdges(double s, double e) {
+    SliceSplit split;
+    split.endNearer = std::fabs(180 - e) < std::fabs(180 - s);
+    if (s < 90 && e > 270) {
+        split.crossingCase = 3;
+        split.crossingAngle = 90;
+        split.firstSweep = 90 - s;
+        split.secondSweep = 180;
+        split.lastSweep = e - 270;
+    } else if (s < 90 && e > 90) {
+        split.crossingCase = 1;
+        split.crossingAngle = 90;
+        split.firstSweep = 90 - s;
+        split.secondSweep = e - 90;
+    } else if (s < 270 && e > 270) {
+        split.crossingCase = 2;
+        split.crossingAngle = 270;
+        split.firstSweep = 270 - s;
+        split.secondSweep = e - 270;
+    }
+    return split;
+}
+
 // The helper angle of an arc-convention angle (pathForArc counts from the bottom).
 double HelperAngle(double t) {
     double a = 180 - t;
@@ -135,26 +168,11 @@ void GraphicsPort::DrawPieSliceNewCG(double x1, double y1, double x2, double y2,
                                      int useEdgeColour, const RGBColor* edgeColour, int useTopColour, const RGBColor* topColour) {
     FlushPort();
     double s = start, w = sweep, e = s + w;
-    bool endNearer = std::fabs(180 - e) < std::fabs(180 - s);
-    int crossingCase = 0;
-    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
-    if (s < 90 && e > 270) {
-        crossingCase = 3;
-        crossingAngle = 90;
-        firstSweep = 90 - s;
-        secondSweep = 180;
-        lastSweep = e - 270;
-    } else if (s < 90 && e > 90) {
-        crossingCase = 1;
-        crossingAngle = 90;
-        firstSweep = 90 - s;
-        secondSweep = e - 90;
-    } else if (s < 270 && e > 270) {
-        crossingCase = 2;
-        crossingAngle = 270;
-        firstSweep = 270 - s;
-        secondSweep = e - 270;
-    }
+    const SliceSplit split = SplitSliceAtSideEdges(s, e);
+    const bool endNearer = split.endNearer;
+    const int crossingCase = split.crossingCase;
+    const double crossingAngle = split.crossingAngle, firstSweep = split.firstSweep;
+    const double secondSweep = split.secondSweep, lastSweep = split.lastSweep;
     double aS = HelperAngle(s), aE = HelperAngle(e);
     CGContext* c = quartzContext;
     CGRect top, bottom;
@@ -256,26 +274,11 @@ void GraphicsPort::DrawDonutSliceNewCG(double x1, double y1, double x2, double y
                                        double holeRatio) {
     FlushPort();
     double s = start, w = sweep, e = s + w;
-    bool endNearer = std::fabs(180 - e) < std::fabs(180 - s);
-    int crossingCase = 0;
-    double crossingAngle = 0, firstSweep = 0, secondSweep = 0, lastSweep = 0;
-    if (s < 90 && e > 270) {
-        crossingCase = 3;
-        crossingAngle = 90;
-        firstSweep = 90 - s;
-        secondSweep = 180;
-        lastSweep = e - 270;
-    } else if (s < 90 && e > 90) {
-        crossingCase = 1;
-        crossingAngle = 90;
-        firstSweep = 90 - s;
-        secondSweep = e - 90;
-    } else if (s < 270 && e > 270) {
-        crossingCase = 2;
-        crossingAngle = 270;
-        firstSweep = 270 - s;
-        secondSweep = e - 270;
-    }
+    const SliceSplit split = SplitSliceAtSideEdges(s, e);
+    const bool endNearer = split.endNearer;
+    const int crossingCase = split.crossingCase;
+    const double crossingAngle = split.crossingAngle, firstSweep = split.firstSweep;
+    const double secondSweep = split.secondSweep, lastSweep = split.lastSweep;
     double aS = HelperAngle(s), aE = HelperAngle(e);
     CGContext* c = quartzContext;
     CGRect top, bottom;
