@@ -1,6 +1,7 @@
 // The main of every test program: the global flag records exist before any test runs,
 // as they do in the application before anything else of the system is used.
 #include "foundation/globals/GlobalFlags.h"
+#include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,16 @@
 // them at exit from every test program that lays out text.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// A modal call that no test scripted fails the test at once, naming its title and message,
+// and then gives its headless answer, so nothing waits for a person.
+static void FailUnscriptedModal(const char* description) { ADD_FAILURE() << description; }
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (!CreateTheGlobalFlagRecords()) return 2;
+    EnableModalScripting(true);
+    SetUnscriptedModalHook(FailUnscriptedModal);
     int result = RUN_ALL_TESTS();
     DisposeTheGlobalFlagRecords();
     return result;

@@ -1,5 +1,6 @@
 // Test fixtures over the platform layer.
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/ScriptedAnswers.h"
 
 #include "platform/core/System.h"
 #include "platform/core/Time.h"
@@ -96,6 +97,7 @@ void ResetPlatformForTest()
     PumpPlatformEvents();
     ResetEventQueueForTesting();
     UseRealClock();
+    ClearModalScripts();
 }
 
 void UseFakeClock(uint32_t ticks)
