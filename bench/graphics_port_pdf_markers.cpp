@@ -1,0 +1,86 @@
+// Small filled circles of one style drawn through the graphics port into a PDF page, the
+// way scatter markers reach a saved PDF, and the same through the print path (the port told
+// it is printing, on a Quartz context over the Cairo context a print operation hands out).
+// The complexity fit must come out linear: the port keeps every circle in the platform's
+// fill batch. Also a 1000 x 1000 bit image filled pixel by pixel and drawn through the port.
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/port/GraphicsPort.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+
+namespace {
+
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+void DrawCircles(GraphicsPort& port, long circles) {
+    RGBColor red{52000, 6000, 6000};
+    port.RGBForeColor(&red);
+    for (long i = 0; i < circles; ++i) {
+        short h = (short)((i * 37) % 990), v = (short)((i * 91) % 990);
+        Rect box{v, h, (short)(v + 5), (short)(h + 5)};
+        port.PaintCircle(&box);
+    }
+}
+
+void CirclesThroughThePort(benchmark::State& state, bool printing) {
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    const long circles = state.range(0);
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Discard, nullptr, 1000, 1000);
+        cairo_t* cr = cairo_create(surface);
+        // A print page is a Cairo context with y down; a PDF page made for a file has y up.
+        CGContextRef context = CGContextCreateForCairo(cr, 1000, printing);
+        GraphicsPort port(longRect{0, 1000, 0, 1000});
+        longRect r{0, 1000, 0, 1000};
+        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        if (printing)
+            port.ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(0.7, 0.7, 0.3, 0.3, "Symbol", nullptr, nullptr);
+        DrawCircles(port, circles);
+        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+    state.SetComplexityN(circles);
+    state.SetItemsProcessed(state.iterations() * circles);
+}
+
+void BM_PortCirclesIntoPDF(benchmark::State& state) { CirclesThroughThePort(state, false); }
+void BM_PortCirclesThroughPrintPath(benchmark::State& state) { CirclesThroughThePort(state, true); }
+
+void BM_BitImageFilledAndDrawn(benchmark::State& state) {
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    const long side = state.range(0);
+    int ok = 0;
+    GraphicsPort port(longRect{0, 1000, 0, 1000}, 32, &ok);
+    port.BeginDrawing(nullptr, 1);
+    CGContextRef context = nullptr;
+    CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
+    longRect r{0, 1000, 0, 1000};
+    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    port.World(0, 0, 1000, 1000);
+    for (auto _ : state) {
+        void* image = port.CreateTarnoImage(side, side);
+        for (long y = 0; y < side; ++y)
+            for (long x = 0; x < side; ++x) {
+                RGBColor c{(unsigned short)(x * 65), (unsigned short)(y * 65), 30000};
+                port.SetPixelValueInTarnoImage(image, side, side, x, y, &c);
+            }
+        // The port takes the block and frees it.
+        port.FillRectangleWithTarnoBitImageCallerLooseOwnership(image, side, side, 0, 0, 1000, 1000);
+        CGContextFlush(context);
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+    port.EndDrawing();
+    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, nullptr);
+    CGContextRelease(context);
+    SetGWorld(nullptr, nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PortCirclesIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PortCirclesThroughPrintPath)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BitImageFilledAndDrawn)->Arg(1000)->Unit(benchmark::kMillisecond);
