@@ -12,6 +12,8 @@
 // declare their members here and define them in their own source files.
 #include "foundation/records/RectangleRecords.h"
 #include "foundation/numeric/PlaneRecords.h"
+#include "foundation/records/ForeignRecords.h"
+#include "foundation/text/LabelTextCodes.h"
 #include "graphics/color/RGBColMod.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
@@ -73,6 +75,7 @@ struct DelayedAxisLine {
 };
 
 class PlainPolygon;
+class BxFontDescription;
 class PatternMod;
 struct PatternDepotCoveringAllTypesOfPatterns;
 struct VariableGraphicsProperties;
@@ -413,6 +416,73 @@ public:
     void DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
     void DrawQuartzHorizontal256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours);
 
+    // ---- text state (font, style, size, colour, rotation, Unicode mode). The QuickDraw
+    // calls are made only while no Quartz context is attached; the members always change.
+    void SetFont(short number);
+    void SetFont(const char* name);
+    void SetFont(BxFontDescription* description);
+    void SetFontStyle(BXFontStyle style);
+    void SetTextSize(int points);          // trunc(points x magnification), at least 1
+    void SetTextSizeUnscaled(int points);
+    int SetTextSizeToSubscriptSize();      // the previous size
+    int SetTextSizeToSuperscriptSize();
+    void RGBTextColor(const RGBColor* colour);
+    void RGBTextColor(RGBColMod* colour);
+    void SetTextRotationAngle(double degrees);   // anticlockwise
+    void SetPortATSUMode(short mode);            // forced to 1 while a context is attached
+    short GetPortATSUMode();
+    void SystemTextSetup();
+    void ApplicationTextSetup();
+    // Read-backs of the text state (no side effects).
+    const unsigned char* GetFontName() const { return fontName; }   // length-prefixed
+    short GetFontFamilyNumber() const { return fontFamilyNumber; }
+    int GetTextSize() const { return textSize; }
+    int GetFontStyle() const { return fontStyle; }
+    double GetTextRotationAngle() const { return textRotationAngle; }
+    int GetWidthOfLastDrawnString() const { return lastStringWidth; }
+    int IsGreekRunActive() const { return greekRunActive; }
+
+    // ---- measuring (tokens removed, pilcrows as blanks, rotation 0; texts of any length)
+    int GetStringWidth(const char* text);
+    int GetStringHeight(const char* text);     // a null text measures "A"
+    int GetStringAscent(const char* text);
+    int GetStringDescent(const char* text);
+    int GetStringWidthAndHeight(const char* text, Rect* out);   // ink bounds; 0 without Unicode mode
+    int GetStringWidthAndHeight(const char* text, Rect* out, unsigned long fontID);
+    int GetStringWidth2(const char* text);     // x 1.25 while a Greek run is drawn
+    int GetValueStringWidth(double value);
+
+    // ---- drawing one string at the pen (tokens not interpreted; the pen stays)
+    void DrawCharStrOutPut(const char* text);
+    // A glyph text in the font of the given font identifier, with the port's style, size,
+    // colour and rotation; the width of the last drawn string is not changed.
+    void DrawCharStrSymbol(const char* text, unsigned long fontID);
+    int CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, OpaqueGrafPtr** mask, long width, long height, longRect* box,
+                             long* originX, long* originY, int wantMask);
+    void GetSizeOfRectAndStringOrigo(long width, long height, long* originX, long* originY, longRect* box);
+
+    // ---- style runs and placed text (angles in degrees, anticlockwise on the screen)
+    void DrawCharStr(const char* text);
+    void DrawCharStrAngle(const char* text, double degrees);
+    void DrawCharStr(const char* text, int tenths);
+    void DrawValue(double value);
+    void DrawValue(double value, int decimals);
+    void DrawCharStrShiftHalfDown(const char* text);
+    int DrawCharStrAngleCenterReturnSW(const char* text, double angle, double offset);
+    int DrawCharStrAngleCenterEndAtPosReturnSW(const char* text, double angle, double offset);
+    void DrawPotentiallyCRSeparatedStringsAt90DegreesAtPosition(double x, double y, const char* text, int downward);
+    void DrawCharStrWithShadow(const char* text, int direction, const RGBColor* shadow, double transparency);
+    void GetCoordinatesOfTextBoxAtCurrentTextLocation(long width, long height, TextBoxStructure* box);
+
+    // ---- contour-labelled polylines: the label is padded with a blank on each side in the
+    // caller's buffer (two more bytes needed); the sized form works on a copy and leaves
+    // the caller's buffer alone. 1 when at least one label was drawn.
+    int DrawPolyLineWithContourLabelIfPossible(char* label, double straightness, longRect* chart, int drawLine, RGBColor* lineColour,
+                                               RGBColor* labelColour, const char* mask);
+    int DrawPolyLineWithContourLabelIfPossible(const char* label, size_t labelSize, double straightness, longRect* chart, int drawLine,
+                                               RGBColor* lineColour, RGBColor* labelColour, const char* mask);
+    void DrawCharStrBetweenpoints(const char* text, longPoint* a, longPoint* b);
+
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)
     void addOvalToPath(CGContext* c, CGRect r);
     void frameOval(CGContext* c, CGRect r);
@@ -460,6 +530,14 @@ private:
     int tarnoPixelFaultLogged = 0;
     void DrawArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength, int notch);
     void SetDeviceFromRect(const longRect& r);
+    // Text: the QuickDraw face of a style code, the text state put on the current QuickDraw
+    // port, and one ATSUI measure of a stripped text (what: 0 width, 1 ascent, 2 descent,
+    // 3 image bounds into out); 0 with ok = 0 when the measure could not be made.
+    static int QuickDrawFaceOfStyle(int style);
+    void ApplyQuickDrawTextState();
+    int MeasureThroughATSUI(const char* stripped, int what, Rect* out, int useFontID, unsigned long fontID, int* ok);
+    int QuickDrawStringWidth(const char* text);
+    void DrawRotatedTextIntoPicture(const char* text);
     // Logarithmically transformed world values to device pixels (reversal and offsets applied).
     int32_t MapTransformedX(double x) const;
     int32_t MapTransformedY(double y) const;

@@ -1,0 +1,75 @@
+#pragma once
+// Unicode text objects: one piece of the application's UTF-8 text (Mac OS Roman when it is
+// not valid UTF-8) as UTF-16, with one style and one layout of the platform's text layer,
+// optionally bound to a Quartz context. The port's text calls make one object per string
+// or style run, draw or measure it once and delete it at once.
+#include "foundation/records/RectangleRecords.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "platform/core/CFString.h"
+#include "platform/core/MacTypes.h"
+#include "platform/draw/ATSUI.h"
+#include "platform/draw/Quartz.h"
+
+#include <cstdint>
+
+// The Greek letter table of the application flags: slots 0 to 29 for "A" to "^" (0x41 to
+// 0x5E), slot 30 for "_" (never read), slots 31 to 60 for "a" to "~" (0x61 to 0x7E), and
+// one spare slot 61 that nothing reads.
+inline constexpr int kGreekLetterTableSlots = 62;
+// The slot of a Latin unit, or -1 when the unit is not converted.
+int GreekLetterTableSlot(UniChar unit);
+// The factory defaults of the table (62 values).
+const uint16_t* DefaultGreekLetterTable();
+// In place: every unit from "A" to "^" and from "a" to "~" becomes its table entry.
+void ConvertUniCodeCharsToGreekSubset(UniChar* text, unsigned long count);
+
+class BXUnicodeObject {
+public:
+    // *inOut: 1 on entry for Greek text; 1 on return for success, 0 for failure.
+    BXUnicodeObject(const char* text, int* inOut);
+    ~BXUnicodeObject();
+    BXUnicodeObject(const BXUnicodeObject&) = delete;
+    BXUnicodeObject& operator=(const BXUnicodeObject&) = delete;
+
+    void ProvideTheCGContextRef(CGContext* context, longRect* rect);
+    ATSUFontID GetFontIDFromMacFontName(const unsigned char* familyName);   // length-prefixed
+    int TryToSetFontTo(const unsigned char* familyName);
+    int SetFont(BXFontStyle style, int size, const RGBColor* colour, const unsigned char* familyName);
+    int SetFont(BXFontStyle style, int size, const RGBColor* colour, unsigned long fontID);
+    int SetRotationAngle(double degrees);   // whole degrees, anticlockwise
+    void BindCGContextToTextLayout();
+    int DrawUnicodeString(int x, int y);   // device point, y down
+    int DrawUnicodeString();               // at the current QuickDraw pen
+    int MeasureUniCodeStringWidthAndHeight(Rect* out);
+    int MeasureUniCodeStringWidth();
+    int MeasureUniCodeStringHeight();
+    int MeasureUniCodeStringAscent();
+    int MeasureUniCodeStringDescent();
+    OSStatus GetValidATSUIFontIDForGlyph(unsigned long* outFontID);
+    OSStatus SwitchOffAntialiasing();
+    int BuildUnicodeTextFromASCII_C_Chars(const char* text, UniChar** out, unsigned long* outLength);
+
+    unsigned long GetLength() const { return length; }
+    const UniChar* GetText() const { return text; }
+
+private:
+    int Bounds(Fixed* before, Fixed* after, Fixed* ascent, Fixed* descent);
+    int SetStyleAttributes(BXFontStyle style, int size, const RGBColor* colour);
+
+    UniChar* text = nullptr;
+    uint32_t length = 0;
+    Fixed originX = 0, originY = 0;
+    uint32_t runCount = 0;
+    UniCharCount* runLengths = nullptr;
+    ATSUStyle* styles = nullptr;
+    ATSUTextLayout layout = nullptr;
+    CGContext* context = nullptr;
+    longRect contextRect = {};
+};
+
+// A font that can draw the text: 1 with the name's font (or the platform's substitute) in
+// the output, 0 (output 0xFFFFFFFF) for an empty text or when no font can draw it.
+int GetValidATSUIFontIDForGlyph(const char* text, const unsigned char* fontName, unsigned long* outFontID);
+
+// The free form of the conversion: a new UTF-16 array (free with DisposePtr), 1 or 0.
+int BuildUnicodeTextFromASCII_C_Chars(const char* text, UniChar** out, unsigned long* outLength);
