@@ -54,5 +54,3 @@ void BM_TextAsUTF16AndForOtherApplications(benchmark::State& state)
 BENCHMARK(BM_TextAsUTF16AndForOtherApplications)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
