@@ -1,7 +1,8 @@
 // The worksheet model's hot paths: writing and reading a million rows of 20 number columns
 // and 100,000 rows of 20 text columns, reading 100 MB of tab-delimited text, 100,000
 // single-row appends to one column, and fills and random reads over a database of 1,000
-// worksheet-file nodes of 100 rows.
+// worksheet-file nodes of 100 rows; and 1,000 files of 50 variables announced to their folder
+// one by one against the express form with one clean-up.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -181,4 +182,42 @@ void BM_DatabaseRandomGetValue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DatabaseRandomGetValue)->Unit(benchmark::kMillisecond);
+// 1,000 files of 50 variables (half of them shared between files) announced to one folder
+// under the root: one variable at a time through the plain form, or through the express
+// form followed by one clean-up of duplicates.
+void AnnounceVariables(benchmark::State& state, bool express)
+{
+    EnsureGlobals();
+    std::vector<std::string> names;
+    for (int f = 0; f < 1000; ++f)
+        for (int v = 0; v < 50; ++v)
+            names.push_back(v < 25 ? "Shared" + std::to_string(v) : "F" + std::to_string(f) + "V" + std::to_string(v));
+    for (auto _ : state) {
+        state.PauseTiming();
+        int ok = 0;
+        BXDataBaseMainContainer root("db", nullptr, &ok, 1);
+        auto* folder = new BXDataBaseNode("folder", nullptr, &ok, 2);
+        folder->SetNodeType(kNodeFolder);
+        root.AddNewChildAndUpdateYourVariableList(folder);
+        auto* file = new BXDataBaseNode("file", nullptr, &ok, 3);
+        file->SetNodeType(kNodeWorksheetFile);
+        file->SetVariableAndObjectLists(new SearchableBxNamedObjectList(), new SearchableBxNamedObjectList());
+        folder->AddNewChildAndUpdateYourVariableList(file);
+        std::vector<char> name(64);
+        state.ResumeTiming();
+        for (const std::string& n : names) {
+            std::snprintf(name.data(), name.size(), "%s", n.c_str());
+            if (express)
+                folder->DaddyMyVariableListHasExpandedExpress(file, name.data());
+            else
+                folder->DaddyMyVariableListHasExpanded(file, name.data());
+        }
+        if (express) folder->DaddyMyVariableListHasExpandedExpressCleanup(folder);
+        benchmark::DoNotOptimize(root.GetNumVariables());
+    }
+}
+void BM_AnnouncePlain(benchmark::State& state) { AnnounceVariables(state, false); }
+void BM_AnnounceExpress(benchmark::State& state) { AnnounceVariables(state, true); }
+BENCHMARK(BM_AnnouncePlain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AnnounceExpress)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
