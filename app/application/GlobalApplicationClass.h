@@ -91,6 +91,33 @@ public:
     void SetDefaultBitPattern(double value);
     double PolishBitPatternAccordingToFormatState(double value, int state, char* format);
     ExtendedDateTimeObject* GetDateTimeObject() { return TheDateTimeObject; }
+    // The date text of a value into text (at least 256 bytes) and work: through the shared
+    // extended formatter with selector and custom format when extended is set, else the
+    // system date text by selector (1 short, 2 abbreviated, any other long). The sized
+    // form never writes past size bytes.
+    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work, int extended, int selector,
+                                             char* customFormat);
+    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size, Str255* work, int extended,
+                                             int selector, char* customFormat);
+
+    // ---- data views
+    // Type mismatches between the variables of merged sources are announced once per run:
+    // the count of announcements, 0 at start.
+    long GetVariableTypeMismatchCount() const { return TheVariableTypeMismatchCount; }
+    void RaiseVariableTypeMismatchCount() { TheVariableTypeMismatchCount += 1; }
+    // Progress of a loop calling once per step with the same counter, set to 0 before the
+    // first step. At counter 0 the front window's progress display is taken (the hook
+    // below stands for it; without one nothing is reported and the counter stays). The
+    // counter then grows by one per call, and every total/100-th call (every call for a
+    // total of 100 or less) reports (counter / total) and the text.
+    void ActionAlert(long* counter, long total, char* text);
+    typedef void (*ProgressDisplayHook)(double fraction, const char* text);
+    void SetActionAlertProgressDisplay(ProgressDisplayHook hook) { TheProgressDisplayHook = hook; }
+    // The window the charts are being built for, told the filter state of its pipeline.
+    void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
+    void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);
+    // The worksheet tables' marker palette entry nearest to a colour.
+    int FindBestMatchInWSTablesMarkerColorPalette(RGBColor* colour);
 
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
@@ -110,6 +137,10 @@ private:
 
     ProgressRecord TheProgress;
     ExtendedDateTimeObject* TheDateTimeObject = nullptr;
+    long TheVariableTypeMismatchCount = 0;
+    ProgressDisplayHook TheProgressDisplayHook = nullptr;
+    ProgressDisplayHook TheProgressWindow = nullptr;   // the display taken at counter 0
+    BaseWindow* TheFilterStateWindow = nullptr;
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;

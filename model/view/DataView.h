@@ -1,0 +1,340 @@
+#pragma once
+// The data view: the one path through which windows, viewers, filters, formulas and
+// statistics read and write worksheet and database data. A view gathers member worksheets
+// and databases, shows their objects as one sequence of rows and their variables as one
+// merged variable list, and hands every request to the member that holds the row, finding
+// the variable there by name. Descriptions and row records stay in the members, so every
+// view that shares a member sees a change at once.
+//
+// Rows: the objects of each counted worksheet in member order, then those of each counted
+// database. A member counts when the view's kind is 0 or the member's own selected state
+// is set. Variables: addressed by their position in the merged list, whose entries carry
+// one owned byte, the variable's menu type number.
+//
+// Index arrays handed to or made for callers are 32-bit; arrays made here belong to the
+// caller, who frees them with delete[].
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/VariableDescription.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "platform/core/MacTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class BXDataBaseMainContainer;
+class BXPipeline;
+class FlagMap;
+class SearchableBxNamedObjectList;
+class VoidPointerStack;
+struct ExecVarStat;
+struct ObjectParameters;
+struct VariableGraphicsProperties;
+struct WindowsCopyOfGlobalPrefsRelevantToWindow;
+
+inline constexpr size_t kViewFilterNameSize = 130;
+
+// The ranges chart drawers hand over (actual and axis-rounded, X, Y and Z); kept, not read.
+struct ViewPlotRanges {
+    double minX, minY, minZ, maxX, maxY, maxZ;
+    double axisMinX, axisMinY, axisMinZ, axisMaxX, axisMaxY, axisMaxZ;
+};
+
+class BXVirtualDataBase {
+public:
+    BXVirtualDataBase();
+    ~BXVirtualDataBase();
+    BXVirtualDataBase(const BXVirtualDataBase&) = delete;
+    BXVirtualDataBase& operator=(const BXVirtualDataBase&) = delete;
+
+    // ================= members and merged variable list
+    // ---- settings
+    void SetTheKindOfVirtualDataBase(BXVirtualDataBaseType newKind) { kind = newKind; }
+    BXVirtualDataBaseType GetTheKindOfVirtualDataBase() const { return kind; }
+    void SetTheNumericFormatForDFPVariablesInStrings(BXNumericFormat format, int decimals);
+    void GetTheNumericFormatForDFPVariablesInStrings(BXNumericFormat* format, unsigned* decimals);
+    void InsertPipeline(BXPipeline* newPipeline) { pipeline = newPipeline; }
+    BXPipeline* GetPipeline() { return pipeline; }
+    void KillSheetAndDbNameLists();
+
+    // ---- members
+    int InsertDataSheet(BXDataSheet* sheet, int owned);
+    int InsertDataBase(BXDataBaseMainContainer* database, int owned);
+    int InsertNewDataSheet(char* name);
+    int GetTheNumberOfObjects();
+    BXDataSheet* GetDataSheet(int i) { return sheets[i]; }
+    BXDataBaseMainContainer* GetDatabase(int i) { return databases[i]; }
+    void GetNumberOfSheetsAndDatabases(int* sheetNumber, int* databaseNumber);
+    void** CreateListOfVoidBaseWindowPointersForMembers(long* count);
+    int ReOrderSheetsAndDataBases(const int32_t* sheetOrder, long sheetOrderCount, const int32_t* databaseOrder,
+                                  long databaseOrderCount);
+    int AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other);
+    int EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(long variable);
+    // Whether member i of its kind counts for this view's kind.
+    int IsSheetCounted(int i);
+    int IsDatabaseCounted(int i);
+    // The counted member holding a view row, and the row within it. 1 with exactly one of
+    // *sheet and *database set; 0 (both null) for a row outside the view.
+    int LocateRow(long row, BXDataSheet** sheet, BXDataBaseMainContainer** database, long* localRow);
+    // Whether the view owns its members.
+    int OwnsItsMembers() const { return ownedMembers > 0; }
+
+    // ---- files of the members
+    int AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles);
+    int SaveAllFilesWichAreNotCurrentOnFile();
+
+    // ---- merged variable list
+    int BuildTheVariableList();
+    int BuildVariableListIgnoreSourceSelectionState();
+    void KillAndNulllTheVariableList();
+    int GetTheNumberOfVariables();
+    int32_t* BuildNewVariableListAndCreateMappingTableTowardsTheOld(long* count);
+    VariableDescription* GetVariableDescriptionForTableWindow(long variable);
+    VariableDescription* GetVariableDescriptionForTableWindow(const char* name);
+    int GetVariableMenuIntegerTypeNumFromVariableList(long variable);
+    int SplitVariableIndexListIntoNumericAndTextLists(const int32_t* variables, long n, int32_t** numeric,
+                                                      long* numericCount, int32_t** text, long* textCount);
+    int GetTheNumberOfNumberVariables();
+    void CheckVariableSetupForViewer(int32_t* first, int32_t* second, int32_t* third, int32_t* fourth);
+    int ReorderVariableNameListForGraphicViewerAccordingToIndexList(const int32_t* order, long n);
+    int ReorderVariableNameListAccordingToIndexList(const int32_t* order, long n);
+    int IsItOKToReorderVarWithThisPointerListWarUserIfNot(const int32_t* order, long n);
+
+    // ================= values, names and text conversion
+    double GetValue(long row, long variable);
+    double GetValue(long row, const char* name);
+    double GetValueInDefaultUnit(long row, long variable);
+    double GetValueInDefaultUnit(long row, const char* name);
+    char* GetPointerToTextValue(long row, long variable);
+    char* GetPointerToTextValue(long row, const char* name);
+    int SetValue(long row, long variable, double value);
+    int SetTextValue(long row, long variable, const char* text);
+    int SetValuesInSingleSheetDB(long firstRow, long variable, double* values, long n);
+    int SetTextValuesInSingleSheetDB(long firstRow, long variable, char** texts, long n);
+    int SetObjectName(long row, const char* name);
+    int CanISetAValueForVariableNo(long variable);
+    int AreThereAnyDataForThisVariableNoInAnySheet(long variable);
+    int AreThereAnyRealDFPDataInThisVariable(long variable);
+    // 1 with the cell's text in out; 0 with out empty when there is nothing to show or the
+    // text does not fit outSize bytes.
+    int GetTextRepresentationOfValue(long row, long variable, char* out, int outSize);
+    int TranslateTextToDFPRepresentationOfTheVariableType(long row, long variable, VariableDescription* description,
+                                                          const char* text, double* out);
+    int SetValueByTextRepresentationOfValue(long row, long variable, const char* text);
+    int SetVariableName(long variable, const char* name, const unsigned char* types);
+    int SetVariableName(long variable, const char* name, long typeCount, const unsigned char* types,
+                        unsigned char defaultType);
+    int EnsureThisVariableIsCreatedInAllSheets(const char* name, long variable, unsigned char type);
+    void RemoveSuperfluos_NumsInVariableNames();
+    int32_t* CreateMappingsBetweenSingleSheetVirtsVarListAndItlsSheetVList();
+    int ChangeVariableNameAsPartOfAVariableRotation(long variable, const char* name, const int32_t* mapping);
+    int GetMinMaxForVariable(long variable, double* min, double* max);
+    int GetPlotMinMaxStepForVariable(long variable, double* min, double* max, double* step);
+    void SetPlotMinMaxStepForVariables(double minX, double minY, double minZ, double maxX, double maxY, double maxZ,
+                                       double axisMinX, double axisMinY, double axisMinZ, double axisMaxX,
+                                       double axisMaxY, double axisMaxZ);
+    const ViewPlotRanges& GetPlotRanges() const { return plotRanges; }
+    long GetLargestNumberOfObjectIndexSetInJointVariable(long x, long y);
+    void FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(long x, long y, double* xs, double* ys);
+    void SetColumnWidth(long width, long variable);
+    int GetColumnWidth(long variable);
+    void SetColumnWidthForObjectName(long width);
+    int GetColumnWidthForObjectName();
+    RGBColor* GetPointerToVariableNameColor(long variable);
+    void SetVariableNameColor(long variable, RGBColor* colour);
+    RGBColor* GetPointerToValueColor(long row, long variable);
+    void SetValueColor(long firstRow, long lastRow, long variable, RGBColor* colour);
+    int ReorderVariableObjectAccordingToIndexList(long variable, const int32_t* order, long n);
+    int ReorderObjectNameListAccordingToIndexList(const int32_t* order, long n);
+    MatrixCoordinates* GetPointerToMatrixCoordinates();
+    MatrixCoordinates* GetPointerToMatrixCoordinatesFromFirstsheetWithThisVariable(long variable);
+
+    // ================= variable look, number formats and variable selection
+    int DoYouHaveDefinedLineOrFillProperties(long variable);
+    int FillInIfAppropriateTheVariablesGraphicProperties(long variable, VariableGraphicsProperties* out);
+    int FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(long variable, VariableGraphicsProperties* out);
+    int FillInIfAppropriateTheVariablesGraphicPropertiesForPolygonVar(long x, long y, VariableGraphicsProperties* out);
+    int ShouldThePolygonBeDrawnSelected(long x, long y);
+    int CanThePolygonBeDrawnWithLabel(long x, long y);
+    // Per-series arrays of 256 entries, indexed by series modulo 256; null arrays are skipped.
+    int FillInIfAppropriateTheVariablesGraphicProperties(long variable, long series, uint8_t* lineThickness,
+                                                         uint8_t* lineType, RGBColor* lineColour,
+                                                         RGBColor* fillColour, RGBColor* symbolColour,
+                                                         uint16_t* patternNumber, uint8_t* usePattern,
+                                                         int16_t* symbolNumber, int8_t* symbolSize, uint8_t* taken);
+    int FillInIfAppropriateTheVariablesGraphicProperties(long variable, long fallback, long series,
+                                                         uint8_t* lineThickness, uint8_t* lineType,
+                                                         RGBColor* lineColour, RGBColor* fillColour,
+                                                         RGBColor* symbolColour, uint16_t* patternNumber,
+                                                         uint8_t* usePattern, int16_t* symbolNumber,
+                                                         int8_t* symbolSize, uint8_t* taken);
+    void SetTheVariablesGraphicProperties(long variable, char defined, const char* mask,
+                                          VariableGraphicsProperties* look);
+    void SetTheVariablesGraphicLineAndMarkerProperties(long variable, int thickness, int lineType,
+                                                       RGBColor* lineColour, int symbolNumber, int symbolSize,
+                                                       RGBColor* symbolColour, int keepLineColour);
+    void SetTheVariablesGraphicFilProperties(long variable, RGBColor* fillColour, int patternNumber, int usePattern);
+    // Reads the option key (Alt) at the time of the call; the second form takes its state.
+    void ChangeFillColorForAllSelectedVariables(RGBColor* colour);
+    void ChangeFillColorForAllSelectedVariables(RGBColor* colour, int optionKeyDown);
+    void ChangeFillPatternNumForAllSelectedVariables(long pattern);
+    void ChangeLineColorForAllSelectedVariables(RGBColor* colour);
+    void HotlinkOrToggleHotLinkForSelectedVariables(int state);
+    void SetPolygonOffsetPropertiesForAllSelectedVariables(int mode, double dx, double dy, int setX, int setY);
+    int FillInStartPropertyForPolygonOffsetDialog(int* apply, double* dx, double* dy);
+    void ChangeFillColorForAllVariablesWithThisOriginalColor(RGBColor* old, RGBColor* colour);
+    void SelectAllVariables(int state);
+    void SetVariablesSelectionStateOfThisAndNextNeighbour(const int32_t* variables, long n, int state);
+    void ToggleVariablesSelectionStateOfThisAndNextNeighbour(const int32_t* variables, long n);
+    int GetNumberOfSelectedVariables();
+    int AreThereAnySelectedVariables();
+    int32_t* CreateListOfAllSelectedVariables(long* count);
+    void SetDFPFormatForVariable(long variable);
+    void SetDFPFormatForVariable(const char* name);
+    void GetDFPFormatForVariable(long variable, BXNumericFormat* format, unsigned* decimals);
+
+    // ================= objects, selection, zoom and origins
+    ObjectParameters* GetObject(long row);
+    int GetNumSelectedAndVisibleObjects();
+    int NumSelectedAndVisibleObjectsMoreThanOne();
+    ObjectParameters* GetFirstSelectedAndVisibleObject();
+    int AreThereAnyUnselectedVisibleObjectsWhichDisplayLabels();
+    void SetAllSelectedAndVisibleObjectsToThis(ObjectParameters* model);
+    void ToggledVisibleObjectsSelectionState();
+    void SetLinkOffForSelectedAndVisibleObjects();
+    void SetLinkOnForAllObjects();
+    void SetXZoomForSelectedAndVisibleObjects();
+    int AnyVisibleObjectsHiddenByXZoom();
+    int AnyVisibleObjectsHiddenByLinkOff();
+    int GetObjectCharacteristicsOfSelIfAllTheSame(int* symbol, int* size, RGBColor* colour);
+    int GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(short* font, BXFontStyle* style, int* size);
+    int SetNewColorForSelectedObjects(RGBColor* colour);
+    int SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* old, RGBColor* colour);
+    int SetNewMarkerForSelectedObjects(int symbol);
+    int SetNewMarkerSizeForSelectedObjects(int size);
+    int SetNewColorAndMarkerForSelectedObjects(RGBColor* colour, int symbol);
+    void SetNameDrawFlagForAllObjects();
+    void ClearNameDrawFlagForAllObjects();
+    void SetNameDrawFlagForSelectedObjects();
+    void ClearNameDrawFlagForSelectedObjects();
+    void ToggleNameDrawFlagForSelectedObjects();
+    void SetTextColorForSelectedAndIsDrawnObjects(RGBColor* colour);
+    int AreAnyObjectsSelectedAndNameDrawn();
+    int GetNumObjectsSelectedAndNameDrawn();
+    void UnselectAllObjects();
+    void SelectAllObjects();
+    void ClearLastSelectionBitForAllObjects();
+    void UndoLastSelectionChange();
+    void ClearFilteredOutBitForAllObjects();
+    void ClearZoomSubsetFlagForAllObjects();
+    void SetZoomSubsetFlagForAllObjects();
+    void SetGeneralSubsetFlagForAllObjects();
+    int AreAnyObjectSelected();
+    int GetNumbeOfSelectedObjects();
+    int GetNumbeOfChangedObjects();
+    void MarkAllObjectsAsUnChanged();
+    void MarkAllObjectsAsChanged();
+    void TakeACopyOfTheXZoomStateOfThePipeline();
+    void DropThePreviousXZoomStateOfThePipeline();
+    int CopyBackThePreviousXZoomStateOfThePipeline();
+    int GetNumberOfSavedXZoomStates();
+    int GetTheNumberOfActiveOriginDataSourceNames();
+    char* GetPointerToActiveOriginDataSourceName(long origin);
+    SearchableBxNamedObjectList* CreateNamelistForActiveOriginDataSourceNames();
+    void GetOriginColorAndMarkerForActiveStateDatasource(long origin, RGBColor* colour, int* marker, int* size);
+    void SetOriginColorAndMarkerForActiveStateDatasource(long origin, RGBColor* colour, int marker, int size);
+    int GetOriginColorAndMarkerForObject(long row, RGBColor* colour, int* marker, int* size);
+    int GetTheSubUnitIndexForThis(long row);
+    void FillInTextVariableInEveryActiveSource(const char* name, SearchableBxNamedObjectList* texts);
+
+    // ================= type changes, selection by attribute and name lookups
+    int TryToChangeVariableType(long variable, int menuType, int* notAsked,
+                                WindowsCopyOfGlobalPrefsRelevantToWindow* prefs);
+    int TryToChangeVariableTypeWithoutAsking(long variable, int menuType,
+                                             WindowsCopyOfGlobalPrefsRelevantToWindow* prefs);
+    int TryToChangeVariableTypeWithoutAsking(long variable, int menuType, int extended, int selector,
+                                             char* customFormat);
+    int ChangeTextVariableTypeToNumberForThisvariableIfNoDataLoss(long variable, const char* ignoredText);
+    void ChangeUndefToZero(long variable);
+    void ChangeZeroToUndef(long variable);
+    void BracketContinuousSeriesWithZero(long variable);
+    void UnBracketContinuousSeriesWithZero(long variable);
+    int ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long variable);
+    int ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(long variable);
+    long SetObjectSelectedFromColor(RGBColor* colour, int extend, int remove);
+    long SetObjectSelectedFromMarker(int symbol, int extend, int remove);
+    long SetObjectSelectedFromNameOn(int extend, int remove);
+    long SetObjectSelectedFromColorAndMarker(RGBColor* colour, int symbol, int extend, int remove);
+    long SetObjectSelectedFromColorNotMarker(RGBColor* colour, int symbol, int extend, int remove);
+    long SetObjectSelectedFromMarkerNotColor(RGBColor* colour, int symbol, int extend, int remove);
+    void FillInTheBitStringWithCurrentSelections(FlagMap* map);
+    SearchableBxNamedObjectList* GetVariableList() { return variableList; }
+    char* GetPointerToVariableName(long variable);
+    char* GetPointerToObjectName(long object);
+    SearchableBxNamedObjectList* GetObjectListForFirstSheet();
+    int GetVariableMainTypeAsPositionInMenuList(long variable);
+    // text holds at least 256 bytes; the sized form is bounded.
+    void GetDateOfAnyKindCStringfromDFP(double value, char* text, long variable);
+    void GetDateOfAnyKindCStringfromDFP(double value, char* text, size_t size, long variable);
+    void SetVariablePermitLabelForAllSelectedVars(int permit);
+    void VariableTogglePermitLabelForAllSelectedVars();
+
+    // ================= rows, columns and markers
+    int InsertNewColumns(long position, char* name, long count);
+    int InsertNewColumns(long position, char* name, long count, int typeNumber);
+    int InsertNewColumnAtPositionAdd_Num(long position, char* name, int typeNumber);
+    int AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name);
+    int AppendNewRows(char* name, long count);
+    int InsertNewRows(long position, char* name, long count);
+    int AppendNewRowsBulk(char** names, long count);
+    int InsertNewRowsBulk(long position, char** names, long count);
+    int DeleteVariable(const char* name);
+    int DeleteObject(long row);
+    int DeleteObjects(long row, long count);
+    int GetTextVariableStatistics(long variable, double* statistics);
+    int SaveTableWindowSheet(short refNum, ComRecordBetweenWindowAndData* record);
+    int SetTableWindowSheetSelectionState(int state);
+    void TakeACopyOfTheFSSpec(FSSpec* spec);
+    int HaveYouGotAnAssociatedFile();
+    FSSpec* GetSheetsFFSpec();
+    int ResetNameOffsetsOfSelectedObjects();
+    ObjectParameters** CreateObjectparaList(long* count);
+    void ChangeSymbolForUniqueLocalObject(int oldSymbol, int oldSize, RGBColor* oldColour, int newSymbol,
+                                          int newSize, RGBColor* newColour);
+    void ChangeVariableListsVirtualVarMenuTypeNum(long variable, unsigned char typeNumber);
+
+private:
+    // Rebuilds the list from the members after a member failed during a column change,
+    // so that the list and the worksheets agree again.
+    void ResyncVariableListWithMembers();
+    int NewListFromMembers(int countedOnly, int checkTypes);
+    static void FreeVariableList(SearchableBxNamedObjectList* list);
+    const char* VariableName(long variable);
+    int SingleCountedSheet(BXDataSheet** sheet);
+    void MismatchAlert(int mismatches, const char* firstProblem);
+
+    BXVirtualDataBaseType kind = kBXViewNew;
+    ExecVarStat* execVarStats = nullptr;
+    int32_t execVarStatCount = 0;
+    int32_t sheetCount = 0;
+    int32_t databaseCount = 0;
+    BXDataSheet** sheets = nullptr;
+    BXDataBaseMainContainer** databases = nullptr;
+    char emptyText = 0;
+    BXNumericFormat stringNumberFormat = 0;
+    int32_t stringDecimals = 2;
+    SearchableBxNamedObjectList* variableList = nullptr;
+    SearchableBxNamedObjectList* labelTextList = nullptr;
+    int32_t ownedMembers = 0;
+    BXPipeline* pipeline = nullptr;
+    uint8_t ignoreZoom = 0;
+    uint8_t filterOn = 0;
+    char filterName[kViewFilterNameSize] = {};
+    double rangeClipping[6] = {};
+    VoidPointerStack* zoomStates = nullptr;
+    ViewPlotRanges plotRanges;
+    SearchableBxNamedObjectList* memberTitleLists[2] = {nullptr, nullptr};
+};
+
+// The display name of a menu type number ("Number" ... "Formula", else "Error"); out holds
+// at least 11 bytes.
+void GetVariableMainTypeTextFromPositionInMenuList(int type, char* out);
