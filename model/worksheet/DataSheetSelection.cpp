@@ -10,6 +10,28 @@ int SameColor(const RGBColor& a, const RGBColor& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
+
+// Offers every row record to `change`, which answers whether it changed the record; changed
+// records are flagged for redrawing. A missing record is logged with `missing` and skipped.
+// Answers how many records changed.
+template <class Change>
+long ChangeRowRecords(SearchableBxNamedObjectList* list, const char* missing, Change change)
+{
+    if (!list) return 0;
+    long changed = 0;
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        auto* r = static_cast<ObjectParameters*>(list->GetPointerToDataAbsolutePos(i));
+        if (!r) {
+            SendCharMessage(missing);
+            continue;
+        }
+        if (change(r)) {
+            SetChangeFlag(r);
+            ++changed;
+        }
+    }
+    return changed;
+}
 } // namespace
 
 #define FOR_EVERY_ROW(r)                                                                                  \
@@ -127,97 +149,49 @@ void BXDataSheet::SetTextColorForSelectedAndIsDrawnObjects(RGBColor* color)
 
 long BXDataSheet::SetNewColorForSelectedObjects(RGBColor* color)
 {
-    if (!objectList || !color) return 0;
-    long changed = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (!r) {
-            SendCharMessage("Prog error in Setnewcolor BXDAtasheet");
-            continue;
-        }
-        if (IsSelected(r) && !SameColor(r->symbolColor, *color)) {
-            r->symbolColor = *color;
-            SetChangeFlag(r);
-            ++changed;
-        }
-    }
-    return changed;
+    if (!color) return 0;
+    return ChangeRowRecords(objectList, "Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
+        if (!(IsSelected(r) && !SameColor(r->symbolColor, *color))) return false;
+        r->symbolColor = *color;
+        return true;
+    });
 }
 
 long BXDataSheet::SetNewColorForObjectsObjectsWithThisOriginalColor(RGBColor* oldColor, RGBColor* newColor)
 {
-    if (!objectList || !oldColor || !newColor) return 0;
-    long changed = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (!r) {
-            SendCharMessage("Prog error in Setnewcolor BXDAtasheet");
-            continue;
-        }
-        if (SameColor(r->symbolColor, *oldColor)) {
-            r->symbolColor = *newColor;
-            SetChangeFlag(r);
-            ++changed;
-        }
-    }
-    return changed;
+    if (!oldColor || !newColor) return 0;
+    return ChangeRowRecords(objectList, "Prog error in Setnewcolor BXDAtasheet", [&](ObjectParameters* r) {
+        if (!SameColor(r->symbolColor, *oldColor)) return false;
+        r->symbolColor = *newColor;
+        return true;
+    });
 }
 
 long BXDataSheet::SetNewMarkerForSelectedObjects(int symbol)
 {
-    if (!objectList) return 0;
-    long changed = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (!r) {
-            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
-            continue;
-        }
-        if (IsSelected(r) && r->editableSymbol != static_cast<int16_t>(symbol)) {
-            SetEditableSymbol(r, symbol);
-            SetChangeFlag(r);
-            ++changed;
-        }
-    }
-    return changed;
+    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
+        if (!(IsSelected(r) && r->editableSymbol != static_cast<int16_t>(symbol))) return false;
+        SetEditableSymbol(r, symbol);
+        return true;
+    });
 }
 
 long BXDataSheet::SetNewMarkerSizeForSelectedObjects(int size)
 {
-    if (!objectList) return 0;
-    long changed = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (!r) {
-            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
-            continue;
-        }
-        if (IsSelected(r) && r->editableSymbolSize != static_cast<int16_t>(size)) {
-            SetEditableSymbolSize(r, size);
-            SetChangeFlag(r);
-            ++changed;
-        }
-    }
-    return changed;
+    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
+        if (!(IsSelected(r) && r->editableSymbolSize != static_cast<int16_t>(size))) return false;
+        SetEditableSymbolSize(r, size);
+        return true;
+    });
 }
 
 long BXDataSheet::ResetNameOffsetsOfSelectedObjects()
 {
-    if (!objectList) return 0;
-    long changed = 0;
-    for (int32_t i = 0; i < objectList->Howmany(); ++i) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-        if (!r) {
-            SendCharMessage("Prog error in Setnewmarker BXDAtasheet");
-            continue;
-        }
-        if (IsSelected(r)) {
-            ResetNameOffsets(r);
-            SetChangeFlag(r);
-            ++changed;
-        }
-    }
-    return changed;
+    return ChangeRowRecords(objectList, "Prog error in Setnewmarker BXDAtasheet", [&](ObjectParameters* r) {
+        if (!IsSelected(r)) return false;
+        ResetNameOffsets(r);
+        return true;
+    });
 }
 
 void BXDataSheet::SetGeneralSubsetFlagForAllObjects()
