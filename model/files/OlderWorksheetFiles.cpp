@@ -20,10 +20,7 @@
 #include <vector>
 
 namespace {
-void Progress(int percent, const char* text)
-{
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
-}
+void Progress(int percent, const char* text) { ShowWorksheetReadProgress(percent, text); }
 void OpenProgress(const char* title)
 {
     if (TheGlobalApplicationClass)
@@ -162,31 +159,9 @@ int BXDataSheet::ReadVersion0001Or0002(ComRecordBetweenWindowAndData* windowStat
             }
         }
         if (!good) break;
-        Progress(75, "Reading variable packets");
         variableList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!variableList) break;
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadName(&nameOffsets[i]) && variableList->Insert(io.GetPointerToName(), &ok) && ok;
-        }
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadDescription(&descriptionOffsets[i]);
-            if (good) variableList->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
-        }
-        if (!good) break;
-        Progress(80, "Reading variables");
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, GetVariableObject(i), &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadData(&dataOffsets[i]);
-        }
-        if (!good) break;
+        if (!ReadVariablePackets(fileObject, length, n, nameOffsets, descriptionOffsets, dataOffsets, variableList)) break;
         Progress(80, "Translating Text to Unicode");
         TranslateAllTextFromMacRomanToUTF8();
 

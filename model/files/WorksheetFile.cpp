@@ -46,11 +46,7 @@ int ParseInt(const std::string& token, int* value)
     return 1;
 }
 
-void ShowProgress(int percent, const char* text)
-{
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
-}
+void ShowProgress(int percent, const char* text) { ShowWorksheetReadProgress(percent, text); }
 
 int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
 {
@@ -442,32 +438,10 @@ int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int
         }
         if (!good) return 0;
 
-        ShowProgress(75, "Reading variable packets");
         variableList = new (std::nothrow) SearchableBxNamedObjectList();
         if (!variableList) return 0;
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadNameNew(&nameOffsets[i]) && variableList->Insert(io.GetPointerToName(), &ok) && ok;
-        }
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadDescriptionNew(&descriptionOffsets[i]);
-            if (good) variableList->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
-        }
-        if (!good) return 0;
-
-        ShowProgress(80, "Reading variables");
-        for (int32_t i = 0; i < n && good; ++i) {
-            int ok = 0;
-            VariableObjectIO io(fileObject, GetVariableObject(i), &ok);
-            io.SetFileLength(length);
-            good = ok && io.ReadDataNew(&dataOffsets[i]);
-        }
-        if (!good) return 0;
+        if (!ReadVariablePackets(fileObject, length, n, nameOffsets, descriptionOffsets, dataOffsets, variableList))
+            return 0;
 
     } while (false);
     return 1;

@@ -1,6 +1,8 @@
 // Object and variable packets of the worksheet file.
 #include "model/files/WorksheetPackets.h"
 
+#include "app/application/GlobalApplicationClass.h"
+
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/files/FileObject.h"
@@ -378,4 +380,68 @@ int VariableObjectIO::ReadData(int32_t* offset)
     if (!ReadChecked(file, fileLength, at + 4, static_cast<unsigned long long>(L), block.data())) return 0;
     if (!storeData) return 1;
     return column->LoadTheDataFromBuffer(block.data(), block.size());
+}
+
+void ShowWorksheetReadProgress(int percent, const char* text)
+{
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
+}
+
+namespace {
+// The current version's readers take 64-bit offsets, those of versions 0001 and 0002 32-bit ones.
+int ReadNameAt(VariableObjectIO& io, unsigned long long* offset) { return io.ReadNameNew(offset); }
+int ReadNameAt(VariableObjectIO& io, int32_t* offset) { return io.ReadName(offset); }
+int ReadDescriptionAt(VariableObjectIO& io, unsigned long long* offset) { return io.ReadDescriptionNew(offset); }
+int ReadDescriptionAt(VariableObjectIO& io, int32_t* offset) { return io.ReadDescription(offset); }
+int ReadDataAt(VariableObjectIO& io, unsigned long long* offset) { return io.ReadDataNew(offset); }
+int ReadDataAt(VariableObjectIO& io, int32_t* offset) { return io.ReadData(offset); }
+
+template <class Offset>
+int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n, std::vector<Offset>& names,
+                          std::vector<Offset>& descriptions, std::vector<Offset>& data, SearchableBxNamedObjectList* list)
+{
+    if (!list || names.size() < static_cast<size_t>(n) || descriptions.size() < static_cast<size_t>(n) ||
+        data.size() < static_cast<size_t>(n))
+        return 0;
+    ShowWorksheetReadProgress(75, "Reading variable packets");
+    for (int32_t i = 0; i < n; ++i) {
+        int ok = 0;
+        VariableObjectIO io(file, &ok);
+        io.SetFileLength(length);
+        if (!ok || !ReadNameAt(io, &names[i]))
+            return 0;
+        if (!list->Insert(io.GetPointerToName(), &ok) || !ok) return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        int ok = 0;
+        VariableObjectIO io(file, &ok);
+        io.SetFileLength(length);
+        if (!ok || !ReadDescriptionAt(io, &descriptions[i]))
+            return 0;
+        list->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
+    }
+    ShowWorksheetReadProgress(80, "Reading variables");
+    for (int32_t i = 0; i < n; ++i) {
+        int ok = 0;
+        VariableObjectIO io(file, static_cast<BXSheetVariableObject*>(list->GetPointerToDataAbsolutePos(i)), &ok);
+        io.SetFileLength(length);
+        if (!ok || !ReadDataAt(io, &data[i]))
+            return 0;
+    }
+    return 1;
+}
+} // namespace
+
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
+                        std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
+                        SearchableBxNamedObjectList* list)
+{
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list);
+}
+
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
+                        std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list)
+{
+    return ReadVariablePacketsAt(file, length, n, names, descriptions, data, list);
 }

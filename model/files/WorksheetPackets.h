@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FileObject;
 class BXSheetVariableObject;
+class SearchableBxNamedObjectList;
 
 class ObjectObjectIO {
 public:
@@ -88,3 +90,16 @@ private:
 // Packing of the window's colour index (0 to 999) and marker size into one stored word.
 int32_t PackColorIndexAndMarkerSize(int32_t colorIndex, int32_t markerSize);
 void UnpackColorIndexAndMarkerSize(int32_t value, int32_t* colorIndex, int32_t* markerSize);
+
+// Shows how far the reading of a worksheet file has come in the application's progress dialog.
+void ShowWorksheetReadProgress(int percent, const char* text);
+
+// Reads a file's n variable packets into `list`: every name, then every description, then
+// every column's values, at the offsets of the file's tables. 64-bit offsets are the current
+// version's packets; 32-bit offsets are those of versions 0001 and 0002 with their older
+// forms. Answers 1, or 0 at the first packet that cannot be read.
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
+                        std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
+                        SearchableBxNamedObjectList* list);
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
+                        std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list);

@@ -2,6 +2,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/files/FileObject.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -249,7 +250,9 @@ TEST(WorksheetFile, TagsAndTrailingBytes)
         std::unique_ptr<BXDataSheet> sheet;
         ComRecordBetweenWindowAndData state;
         EXPECT_EQ(ReadFile("retagged.qws", &sheet, &state), c.result) << c.tag;
-        if (c.result) EXPECT_EQ(sheet->GetValue(0, "Depth"), 1.5);
+        if (c.result) {
+            EXPECT_EQ(sheet->GetValue(0, "Depth"), 1.5);
+        }
         DisposeComRecordContents(&state);
     }
     std::vector<char> longer = written;
