@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class AxisPropertyItem;
 class BXDataBaseMainContainer;
 class BXPipeline;
 class FlagMap;
@@ -245,6 +246,11 @@ public:
     int GetOriginColorAndMarkerForObject(long row, RGBColor* colour, int* marker, int* size);
     int GetTheSubUnitIndexForThis(long row);
     void FillInTextVariableInEveryActiveSource(const char* name, SearchableBxNamedObjectList* texts);
+
+    // ================= text categories
+    // The category text of one value as a new[] string, or null.
+    char* CreateFormattedNumericStringAccordingToVariableSettingUseAll(long object, long variable,
+                                                                      AxisPropertyItem* axis);
 
     // ================= type changes, selection by attribute and name lookups
     int TryToChangeVariableType(long variable, int menuType, int* notAsked,
