@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace menu_model {
 
@@ -68,8 +69,16 @@ void FreeMenuRecord(MenuRef menu)
 {
     if (!Live(menu)) return;
     RemoveMenu(menu);
+    // A disposed menu stays a tombstone, so a call on a stale reference fails cleanly
+    // instead of touching freed memory.
+    static std::vector<std::unique_ptr<OpaqueMenuRef>> tombstones;
     menu->magic = 0;
-    delete menu;
+    menu->items.clear();
+    menu->items.shrink_to_fit();
+    menu->title.clear();
+    menu->title.shrink_to_fit();
+    tombstones.emplace_back(menu);
+    ++TheMenuList().revision;
 }
 
 MenuItemRecord* Item(MenuRef menu, int item)

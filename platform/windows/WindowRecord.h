@@ -52,6 +52,9 @@ struct OpaqueWindowPtr {
     GtkWidget* overlay = nullptr;
     GtkWidget* canvas = nullptr;
     GtkWidget* controlLayer = nullptr;
+    GtkWidget* contentBox = nullptr;       // the menu bar over the overlay, once a bar is set
+    GtkWidget* menuBar = nullptr;
+    int menuBarHeight = 0;                 // the GTK window is this much taller than the content
     bool foreign = false;
     bool child = false;                    // the simple class: shown inside another window
     OpaqueWindowPtr* host = nullptr;       // the window whose overlay holds it while shown

@@ -1,6 +1,7 @@
 // The GTK side of windows: a GtkWindow per window showing the port's backing surface,
 // and GDK input turned into classic and handler events. Headless every hook does nothing.
 #include "platform/windows/WindowRecord.h"
+#include "platform/windows/WindowMenuBar.h"
 
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
@@ -238,7 +239,7 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
     if (!gw) return FALSE;
     int x = 0, y = 0;
     gdk_window_get_origin(gw, &x, &y);
-    Rect b{y, x, y + ev->height, x + ev->width};
+    Rect b{y + w->menuBarHeight, x, y + ev->height, x + ev->width};
     WindowManagerMoved(w, b);
     return FALSE;
 }
@@ -352,7 +353,7 @@ void SetMinimumSizeHint(OpaqueWindowPtr* w)
     // Never larger than the window already is: the hint limits the user, not the program.
     GdkGeometry geometry{};
     geometry.min_width = std::min(minimum.h, w->bounds.right - w->bounds.left);
-    geometry.min_height = std::min(minimum.v, w->bounds.bottom - w->bounds.top);
+    geometry.min_height = std::min(minimum.v, w->bounds.bottom - w->bounds.top) + w->menuBarHeight;
     gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkWindow), nullptr, &geometry, GDK_HINT_MIN_SIZE);
 }
 
@@ -510,6 +511,9 @@ void GtkDestroy(OpaqueWindowPtr* w)
     w->overlay = nullptr;
     w->canvas = nullptr;
     w->controlLayer = nullptr;
+    w->contentBox = nullptr;
+    w->menuBar = nullptr;
+    w->menuBarHeight = 0;
 }
 
 void GtkShow(OpaqueWindowPtr* w, bool show)
@@ -522,7 +526,7 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
     if (show) {
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
-        gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top);
+        gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
         gtk_widget_show(w->gtkWindow);
     } else {
         w->hidingByUs = true;
@@ -540,8 +544,8 @@ void GtkMoveResize(OpaqueWindowPtr* w)
     if (!w->gtkWindow) return;
     GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
     int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;
-    gtk_window_move(gwin, w->bounds.left, w->bounds.top);
-    gtk_window_resize(gwin, width, height);
+    gtk_window_move(gwin, w->bounds.left, w->bounds.top - w->menuBarHeight);
+    gtk_window_resize(gwin, width, height + w->menuBarHeight);
     if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
 }
 
@@ -714,4 +718,56 @@ void PlatformInitialiseWindows()
 {
     SetPortFlushHandler(FlushPort);
     GetMainDevice();
+}
+
+// ---- The menu bar above the content ---------------------------------------------------------
+
+namespace {
+bool (*gMenuBarHitTest)(Point) = nullptr;
+}  // namespace
+
+void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !w->gtkWindow || !w->overlay) return;
+    if (w->menuBar) {
+        gtk_widget_destroy(w->menuBar);
+        w->menuBar = nullptr;
+        w->menuBarHeight = 0;
+    }
+    if (bar) {
+        if (!w->contentBox) {
+            // The overlay moves into a box under the bar; the window keeps its own size.
+            g_object_ref(w->overlay);
+            gtk_container_remove(GTK_CONTAINER(w->gtkWindow), w->overlay);
+            w->contentBox = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+            gtk_box_pack_end(GTK_BOX(w->contentBox), w->overlay, TRUE, TRUE, 0);
+            g_object_unref(w->overlay);
+            gtk_container_add(GTK_CONTAINER(w->gtkWindow), w->contentBox);
+            gtk_widget_show(w->contentBox);
+        }
+        gtk_box_pack_start(GTK_BOX(w->contentBox), bar, FALSE, FALSE, 0);
+        gtk_widget_show_all(bar);
+        int minimum = 0, natural = 0;
+        gtk_widget_get_preferred_height(bar, &minimum, &natural);
+        w->menuBar = bar;
+        w->menuBarHeight = std::max(minimum, natural);
+    }
+    GtkMoveResize(w);
+}
+
+GtkWidget* GetWindowMenuBarWidget(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w ? w->menuBar : nullptr;
+}
+
+void SetMenuBarHitTest(bool (*hit)(Point globalPoint))
+{
+    gMenuBarHitTest = hit;
+}
+
+bool PointIsInMenuBar(Point globalPoint)
+{
+    return gMenuBarHitTest && gMenuBarHitTest(globalPoint);
 }

@@ -1,0 +1,401 @@
+// Theme collections (the highlight colour), metrics and theme drawing.
+#include "platform/appearance/Appearance.h"
+
+#include "platform/core/System.h"
+#include "platform/draw/Quartz.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+struct OpaqueCollection {
+    struct Item {
+        CollectionTag tag;
+        int32_t id;
+        std::vector<unsigned char> data;
+    };
+    uint32_t magic = 0x434F4C4C;  // 'COLL'
+    std::vector<Item> items;
+};
+
+namespace {
+
+OpaqueCollection* LiveCollection(Collection c)
+{
+    return (c && c->magic == 0x434F4C4C) ? c : nullptr;
+}
+
+// The platform's selection blue, for a theme that cannot be asked.
+constexpr RGBColor kDefaultHighlight = {0x3535, 0x8484, 0xE4E4};
+
+RGBColor ThemeHighlightColor()
+{
+    if (!PlatformHasDisplay()) return kDefaultHighlight;
+    GtkWidgetPath* path = gtk_widget_path_new();
+    gtk_widget_path_append_type(path, GTK_TYPE_TREE_VIEW);
+    gtk_widget_path_iter_set_object_name(path, -1, "treeview");
+    gtk_widget_path_iter_add_class(path, -1, "view");
+    GtkStyleContext* ctx = gtk_style_context_new();
+    gtk_style_context_set_path(ctx, path);
+    gtk_widget_path_unref(path);
+    gtk_style_context_set_state(ctx, GTK_STATE_FLAG_SELECTED);
+    GdkRGBA* rgba = nullptr;
+    gtk_style_context_get(ctx, GTK_STATE_FLAG_SELECTED, GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &rgba, nullptr);
+    RGBColor c = kDefaultHighlight;
+    if (rgba && rgba->alpha > 0) {
+        auto chan = [](double v) { return static_cast<uint16_t>(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5); };
+        c = {chan(rgba->red), chan(rgba->green), chan(rgba->blue)};
+    }
+    if (rgba) gdk_rgba_free(rgba);
+    g_object_unref(ctx);
+    return c;
+}
+
+}  // namespace
+
+// ---- Collections ---------------------------------------------------------------------------
+
+Collection NewCollection()
+{
+    return new OpaqueCollection;
+}
+
+void DisposeCollection(Collection c)
+{
+    if (!LiveCollection(c)) return;
+    c->magic = 0;
+    delete c;
+}
+
+OSErr AddCollectionItem(Collection c, CollectionTag tag, int32_t id, int32_t itemSize, const void* itemData)
+{
+    if (!LiveCollection(c) || itemSize < 0 || (itemSize > 0 && !itemData)) return paramErr;
+    auto bytes = static_cast<const unsigned char*>(itemData);
+    std::vector<unsigned char> data(bytes, bytes + itemSize);
+    for (auto& it : c->items) {
+        if (it.tag == tag && it.id == id) {
+            it.data = std::move(data);
+            return noErr;
+        }
+    }
+    c->items.push_back({tag, id, std::move(data)});
+    return noErr;
+}
+
+int32_t CountTaggedCollectionItems(Collection c, CollectionTag tag)
+{
+    if (!LiveCollection(c)) return 0;
+    return static_cast<int32_t>(std::count_if(c->items.begin(), c->items.end(), [&](auto& it) { return it.tag == tag; }));
+}
+
+OSStatus GetTheme(Collection c)
+{
+    if (!LiveCollection(c)) return paramErr;
+    RGBColor highlight = ThemeHighlightColor();
+    return AddCollectionItem(c, kThemeHighlightColorTag, 0, sizeof highlight, &highlight);
+}
+
+OSErr GetTaggedCollectionItem(Collection c, CollectionTag tag, int32_t whichItem, int32_t* itemSize, void* itemData)
+{
+    if (!LiveCollection(c)) return paramErr;
+    int32_t n = 0;
+    for (const auto& it : c->items) {
+        if (it.tag != tag || ++n != whichItem) continue;
+        auto size = static_cast<int32_t>(it.data.size());
+        if (itemData && itemSize) std::memcpy(itemData, it.data.data(), static_cast<size_t>(std::clamp(*itemSize, 0, size)));
+        if (itemSize) *itemSize = size;
+        return noErr;
+    }
+    return n == 0 ? collectionItemNotFoundErr : collectionIndexRangeErr;
+}
+
+// ---- Metrics ---------------------------------------------------------------------------------
+
+OSStatus GetThemeMetric(ThemeMetric metric, int32_t* outMetric)
+{
+    static const int32_t kMetrics[] = {
+        15, 11, 18, 18, 3, 1, 1, 4, 4, 0,      // 0 .. 9
+        22, 12, 2, 0, 0, 17, 10, 21, 20, 20,   // 10 .. 19
+        17, 14, 21, 14, 14, 13, 12, 22, 13, 7, // 20 .. 29
+        20, 17, 16, 20, 17, 17, 14, 12, 3, 2,  // 30 .. 39
+        1, 1, 20, 16, 7, 7, 1, 1, 14, 1,       // 40 .. 49
+        13, 1, 16, 9, 20, 11, 10, 10, 13, 13,  // 50 .. 59
+        15, 15, 15, 15, 6, 9, 17, 8, 2, 3,     // 60 .. 69
+        14, 21,                                // 70 .. 71
+    };
+    if (!outMetric) return paramErr;
+    if (metric >= std::size(kMetrics)) {
+        *outMetric = 0;
+        return themeInvalidMetricErr;
+    }
+    *outMetric = kMetrics[metric];
+    return noErr;
+}
+
+// ---- Theme drawing ---------------------------------------------------------------------------
+
+namespace {
+
+CGContextRef gThemeContext = nullptr;
+
+// The Cairo context theme drawing goes into (null when there is none), its state saved.
+cairo_t* BeginThemeDrawing()
+{
+    cairo_t* cr = nullptr;
+    if (gThemeContext) {
+        cr = CGContextGetCairo(gThemeContext);
+    } else {
+        GrafPtr port = nullptr;
+        GetPort(&port);
+        if (port) cr = GetPortCairoContext(port);
+    }
+    if (cr) cairo_save(cr);
+    return cr;
+}
+
+void EndThemeDrawing(cairo_t* cr)
+{
+    if (cr) cairo_restore(cr);
+}
+
+struct Box {
+    double x, y, w, h;
+};
+
+Box BoxOf(const Rect* r)
+{
+    return {static_cast<double>(r->left), static_cast<double>(r->top), static_cast<double>(r->right - r->left),
+            static_cast<double>(r->bottom - r->top)};
+}
+
+// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}.
+GtkStyleContext* StyleFor(std::initializer_list<const char*> nodes, const char* cssClass = nullptr)
+{
+    GtkWidgetPath* path = gtk_widget_path_new();
+    for (const char* n : nodes) {
+        gtk_widget_path_append_type(path, G_TYPE_NONE);
+        gtk_widget_path_iter_set_object_name(path, -1, n);
+    }
+    if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
+    GtkStyleContext* ctx = gtk_style_context_new();
+    gtk_style_context_set_path(ctx, path);
+    gtk_widget_path_unref(path);
+    return ctx;
+}
+
+GtkStateFlags FlagsOf(ThemeDrawState state)
+{
+    switch (state) {
+    case kThemeStateInactive: return GTK_STATE_FLAG_BACKDROP;
+    case kThemeStatePressed: return GtkStateFlags(GTK_STATE_FLAG_ACTIVE | GTK_STATE_FLAG_PRELIGHT);
+    case kThemeStateUnavailable: return GTK_STATE_FLAG_INSENSITIVE;
+    case kThemeStateUnavailableInactive: return GtkStateFlags(GTK_STATE_FLAG_INSENSITIVE | GTK_STATE_FLAG_BACKDROP);
+    default: return GTK_STATE_FLAG_NORMAL;
+    }
+}
+
+bool UseGtk()
+{
+    return PlatformHasDisplay() && gdk_screen_get_default() != nullptr;
+}
+
+// Headless figures: a filled, framed box in greys.
+void PlainBox(cairo_t* cr, Box b, double fill, double frame)
+{
+    if (fill >= 0) {
+        cairo_set_source_rgb(cr, fill, fill, fill);
+        cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+        cairo_fill(cr);
+    }
+    if (frame >= 0 && b.w >= 1 && b.h >= 1) {
+        cairo_set_source_rgb(cr, frame, frame, frame);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1);
+        cairo_stroke(cr);
+    }
+}
+
+void RenderBoxWith(cairo_t* cr, GtkStyleContext* ctx, Box b, bool background, bool frame)
+{
+    if (background) gtk_render_background(ctx, cr, b.x, b.y, b.w, b.h);
+    if (frame) gtk_render_frame(ctx, cr, b.x, b.y, b.w, b.h);
+}
+
+OSStatus DrawBox(const Rect* bounds, ThemeDrawState state, std::initializer_list<const char*> nodes, const char* cssClass,
+                 bool background, bool frame, double plainFill, double plainFrame)
+{
+    if (!bounds) return paramErr;
+    cairo_t* cr = BeginThemeDrawing();
+    if (!cr) return paramErr;
+    Box b = BoxOf(bounds);
+    if (UseGtk()) {
+        GtkStyleContext* ctx = StyleFor(nodes, cssClass);
+        gtk_style_context_set_state(ctx, FlagsOf(state));
+        RenderBoxWith(cr, ctx, b, background, frame);
+        g_object_unref(ctx);
+    } else {
+        PlainBox(cr, b, background ? plainFill : -1, frame ? plainFrame : -1);
+    }
+    EndThemeDrawing(cr);
+    return noErr;
+}
+
+}  // namespace
+
+void SetThemeDrawingContext(CGContextRef context)
+{
+    gThemeContext = context;
+}
+
+OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeButtonDrawInfo* newInfo,
+                         const ThemeButtonDrawInfo*, ThemeEraseUPP, ThemeButtonDrawUPP, URefCon)
+{
+    if (!bounds || !newInfo) return paramErr;
+    cairo_t* cr = BeginThemeDrawing();
+    if (!cr) return paramErr;
+    Box b = BoxOf(bounds);
+    bool check = kind == kThemeCheckBox || kind == kThemeSmallCheckBox || kind == kThemeMiniCheckBox;
+    bool radio = kind == kThemeRadioButton || kind == kThemeSmallRadioButton || kind == kThemeMiniRadioButton;
+    bool on = newInfo->value == kThemeButtonOn, mixed = newInfo->value == kThemeButtonMixed;
+    if (UseGtk()) {
+        GtkStyleContext* ctx = check   ? StyleFor({"checkbutton", "check"})
+                               : radio ? StyleFor({"radiobutton", "radio"})
+                                       : StyleFor({"button"}, (newInfo->adornment & kThemeAdornmentDefault)
+                                                                  ? "default"
+                                                                  : nullptr);
+        unsigned flags = FlagsOf(newInfo->state);
+        if (on) flags |= GTK_STATE_FLAG_CHECKED;
+        if (mixed) flags |= GTK_STATE_FLAG_INCONSISTENT;
+        if (newInfo->adornment & kThemeAdornmentFocus) flags |= GTK_STATE_FLAG_FOCUSED;
+        gtk_style_context_set_state(ctx, GtkStateFlags(flags));
+        if (check || radio) {
+            // The indicator alone, square, at the left of the bounds.
+            double s = std::min(b.w, b.h);
+            Box ind{b.x, b.y + (b.h - s) / 2, s, s};
+            RenderBoxWith(cr, ctx, ind, true, true);
+            if (check) gtk_render_check(ctx, cr, ind.x, ind.y, ind.w, ind.h);
+            else gtk_render_option(ctx, cr, ind.x, ind.y, ind.w, ind.h);
+        } else {
+            RenderBoxWith(cr, ctx, b, true, true);
+            if (kind == kThemeArrowButton || kind == kThemePopupButton) {
+                double s = std::min(b.h, 16.0) * 0.5;
+                gtk_render_arrow(ctx, cr, G_PI, b.x + b.w - s - 4, b.y + (b.h - s) / 2, s);
+            }
+        }
+        if (newInfo->adornment & kThemeAdornmentFocus) gtk_render_focus(ctx, cr, b.x, b.y, b.w, b.h);
+        g_object_unref(ctx);
+    } else {
+        double fill = newInfo->state == kThemeStatePressed ? 0.75 : 0.93;
+        if (check || radio) {
+            double s = std::min(b.w, b.h);
+            Box ind{b.x, b.y + (b.h - s) / 2, s, s};
+            PlainBox(cr, ind, 1.0, 0.4);
+            if (on || mixed) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_rectangle(cr, ind.x + s / 4, ind.y + (mixed ? s * 0.45 : s / 4), s / 2, mixed ? s * 0.1 : s / 2);
+                cairo_fill(cr);
+            }
+        } else {
+            PlainBox(cr, b, fill, (newInfo->adornment & kThemeAdornmentDefault) ? 0.0 : 0.5);
+        }
+    }
+    EndThemeDrawing(cr);
+    return noErr;
+}
+
+OSStatus DrawThemePlacard(const Rect* bounds, ThemeDrawState state)
+{
+    return DrawBox(bounds, state, {"button"}, "flat", true, true, 0.9, 0.6);
+}
+
+OSStatus DrawThemeGenericWell(const Rect* bounds, ThemeDrawState state, Boolean fillCenter)
+{
+    return DrawBox(bounds, state, {"frame", "border"}, nullptr, fillCenter != 0, true, 1.0, 0.5);
+}
+
+OSStatus DrawThemeFocusRect(const Rect* bounds, Boolean hasFocus)
+{
+    if (!bounds) return paramErr;
+    if (!hasFocus) return noErr;  // nothing to take away: the callers redraw what was under it
+    cairo_t* cr = BeginThemeDrawing();
+    if (!cr) return paramErr;
+    Box b = BoxOf(bounds);
+    if (UseGtk()) {
+        GtkStyleContext* ctx = StyleFor({"entry"});
+        gtk_style_context_set_state(ctx, GTK_STATE_FLAG_FOCUSED);
+        gtk_render_focus(ctx, cr, b.x - 2, b.y - 2, b.w + 4, b.h + 4);
+        g_object_unref(ctx);
+        // Themes that draw focus as a colour of the entry show nothing above: ring it too.
+        RGBColor h = ThemeHighlightColor();
+        cairo_set_source_rgba(cr, h.red / 65535.0, h.green / 65535.0, h.blue / 65535.0, 0.8);
+    } else {
+        cairo_set_source_rgba(cr, kDefaultHighlight.red / 65535.0, kDefaultHighlight.green / 65535.0,
+                              kDefaultHighlight.blue / 65535.0, 0.8);
+    }
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, b.x - 1, b.y - 1, b.w + 2, b.h + 2);
+    cairo_stroke(cr);
+    EndThemeDrawing(cr);
+    return noErr;
+}
+
+OSStatus DrawThemeEditTextFrame(const Rect* bounds, ThemeDrawState state)
+{
+    // The frame lies just outside the bounds, as the text inside it is drawn by the caller.
+    if (!bounds) return paramErr;
+    Rect outer{bounds->top - 1, bounds->left - 1, bounds->bottom + 1, bounds->right + 1};
+    return DrawBox(&outer, state, {"entry"}, nullptr, false, true, -1, 0.45);
+}
+
+OSStatus DrawThemePrimaryGroup(const Rect* bounds, ThemeDrawState state)
+{
+    return DrawBox(bounds, state, {"frame", "border"}, nullptr, false, true, -1, 0.6);
+}
+
+OSStatus DrawThemeSeparator(const Rect* bounds, ThemeDrawState state)
+{
+    if (!bounds) return paramErr;
+    // A line along the longer side, through the middle of the bounds.
+    Rect line = *bounds;
+    if (bounds->right - bounds->left >= bounds->bottom - bounds->top) {
+        line.top = (bounds->top + bounds->bottom) / 2;
+        line.bottom = line.top + 1;
+    } else {
+        line.left = (bounds->left + bounds->right) / 2;
+        line.right = line.left + 1;
+    }
+    return DrawBox(&line, state, {"separator"}, nullptr, true, false, 0.6, -1);
+}
+
+OSStatus DrawThemeTab(const Rect* bounds, ThemeTabStyle style, ThemeTabDirection, void*, URefCon)
+{
+    bool front = style == kThemeTabFront || style == kThemeTabFrontInactive || style == kThemeTabFrontUnavailable;
+    ThemeDrawState state = kThemeStateActive;
+    if (style == kThemeTabNonFrontInactive || style == kThemeTabFrontInactive) state = kThemeStateInactive;
+    if (style == kThemeTabNonFrontUnavailable || style == kThemeTabFrontUnavailable) state = kThemeStateUnavailable;
+    if (style == kThemeTabNonFrontPressed) state = kThemeStatePressed;
+    if (!bounds) return paramErr;
+    cairo_t* cr = BeginThemeDrawing();
+    if (!cr) return paramErr;
+    Box b = BoxOf(bounds);
+    if (UseGtk()) {
+        GtkStyleContext* ctx = StyleFor({"notebook", "header", "tabs", "tab"});
+        unsigned flags = FlagsOf(state);
+        if (front) flags |= GTK_STATE_FLAG_CHECKED;
+        gtk_style_context_set_state(ctx, GtkStateFlags(flags));
+        RenderBoxWith(cr, ctx, b, true, true);
+        g_object_unref(ctx);
+    } else {
+        PlainBox(cr, b, front ? 1.0 : 0.85, 0.5);
+    }
+    EndThemeDrawing(cr);
+    return noErr;
+}
+
+OSStatus DrawThemeTabPane(const Rect* bounds, ThemeDrawState state)
+{
+    return DrawBox(bounds, state, {"notebook"}, "frame", true, true, 0.97, 0.6);
+}
