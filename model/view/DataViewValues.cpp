@@ -14,6 +14,7 @@
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
 #include "model/database/BXDataBaseNode.h"
+#include "model/worksheet/SheetVariableObject.h"
 
 #include <cstring>
 #include <new>
@@ -578,12 +579,14 @@ int BXVirtualDataBase::GetMinMaxForVariable(long variable, double* min, double* 
         for (int i = 0; i < sheetCount; ++i) {
             if (!IsSheetCounted(i)) continue;
             double a = UNDEFINED_VALUE, b = UNDEFINED_VALUE;
-            take(sheets[i]->GetMinMaxValues(name, &a, &b), a, b);
+            int answered = sheets[i]->GetMinMaxValues(name, &a, &b);
+            take(answered, a, b);
         }
         for (int i = 0; i < databaseCount; ++i) {
             if (!IsDatabaseCounted(i)) continue;
             double a = UNDEFINED_VALUE, b = UNDEFINED_VALUE;
-            take(databases[i]->GetMinMaxValues(name, &a, &b), a, b);
+            int answered = databases[i]->GetMinMaxValues(name, &a, &b);
+            take(answered, a, b);
         }
     }
     if (min) *min = found ? low : UNDEFINED_VALUE;
@@ -617,6 +620,19 @@ void BXVirtualDataBase::SetPlotMinMaxStepForVariables(double minX, double minY, 
     plotRanges = {minX, minY, minZ, maxX, maxY, maxZ, axisMinX, axisMinY, axisMinZ, axisMaxX, axisMaxY, axisMaxZ};
 }
 
+namespace {
+// The pairs a worksheet writes for two columns: rows 0 to the smaller largest index of
+// the two, so one more than the worksheet's own answer, which is that index.
+long SheetPairs(BXDataSheet* sheet, const char* x, const char* y)
+{
+    BXSheetVariableObject* cx = sheet->GetVariableObject(x);
+    BXSheetVariableObject* cy = sheet->GetVariableObject(y);
+    if (!cx || !cy || cx->GetVariableSubType() != cy->GetVariableSubType()) return 0;
+    long last = sheet->GetLargestNumberOfObjectIndexSetInJointVariable(x, y);
+    return last >= 0 ? last + 1 : 0;
+}
+} // namespace
+
 long BXVirtualDataBase::GetLargestNumberOfObjectIndexSetInJointVariable(long x, long y)
 {
     const char* xName = VariableName(x);
@@ -624,7 +640,7 @@ long BXVirtualDataBase::GetLargestNumberOfObjectIndexSetInJointVariable(long x, 
     if (!xName || !yName) return 0;
     long total = 0;
     for (int i = 0; i < sheetCount; ++i)
-        if (IsSheetCounted(i)) total += sheets[i]->GetLargestNumberOfObjectIndexSetInJointVariable(xName, yName);
+        if (IsSheetCounted(i)) total += SheetPairs(sheets[i], xName, yName);
     for (int i = 0; i < databaseCount; ++i)
         if (IsDatabaseCounted(i)) total += databases[i]->GetLargestNumberOfObjectIndexSetInJointVariable(xName, yName);
     return total;
@@ -635,10 +651,12 @@ void BXVirtualDataBase::FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(long 
     const char* xName = VariableName(x);
     const char* yName = VariableName(y);
     if (!xName || !yName || !xs || !ys) return;
+    // Each member writes at the position reached so far and the position advances by
+    // exactly what it wrote, so arrays of the view's count hold every pair.
     long position = 0;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i)) continue;
-        long n = sheets[i]->GetLargestNumberOfObjectIndexSetInJointVariable(xName, yName);
+        long n = SheetPairs(sheets[i], xName, yName);
         if (n <= 0) continue;
         sheets[i]->FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(xName, yName, position, xs, ys);
         position += n;

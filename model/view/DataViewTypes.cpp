@@ -1,0 +1,212 @@
+// Type changes and value transformations of a one-worksheet view, and the name and type
+// look-ups every window makes through its view.
+#include "model/view/DataView.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/view/ViewAlerts.h"
+
+#include <string>
+
+namespace {
+int IsTextStorage(BXMainVariableType type) { return type == kBXText || type == kBXLocation; }
+} // namespace
+
+// ---- type changes ---------------------------------------------------------------------
+
+int BXVirtualDataBase::TryToChangeVariableType(long variable, int menuType, int* notAsked,
+                                               WindowsCopyOfGlobalPrefsRelevantToWindow* prefs)
+{
+    int asked = 0;
+    if (notAsked) *notAsked = 1;
+    VariableDescription* d = sheetCount == 1 ? GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d) return 0;
+    BXMainVariableType target = GetVariableMainTypeFromPositionInMenuList(menuType);
+    BXMainVariableType current = d->GetVariableMainType();
+    if (IsTextStorage(current)) {
+        if (IsTextStorage(target)) return 1;
+        if (notAsked) *notAsked = 0;
+        asked = current == kBXText
+                    ? DataViewStandardAlert("The variable is of type Text !",
+                                            "If you proceed with the conversion to a numeric format, text that cannot be "
+                                            "converted to appropriate numbers will be lost",
+                                            "Proceed", "Cancel")
+                    : DataViewStandardAlert("The variable is presently of type Location !",
+                                            "If you proceed with the conversion to a Numeric Format, text which cannot "
+                                            "be converted to appropriate numbers will be lost",
+                                            "Proceed", "Cancel");
+        if (asked != 1) {
+            if (notAsked) *notAsked = 1;
+            return 0;
+        }
+        const char* name = VariableName(variable);
+        if (!name) return 0;
+        std::string copy(name);
+        if (target == kBXDate && prefs)
+            return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, prefs->dateStyle == 1 ? 1 : 0,
+                                                   prefs->dateSelector, prefs->customDateFormat);
+        return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, 0, 0, nullptr);
+    }
+    if (!IsTextStorage(target)) return 1;
+    if (notAsked) *notAsked = 0;
+    asked = target == kBXText
+                ? DataViewStandardAlert("Do you want to convert the numbers to text ?",
+                                        "Text will be formatted according to the settings in the current variable.",
+                                        "OK", "Cancel")
+                : DataViewStandardAlert("Do you want to convert the numbers to location objects ?",
+                                        "Text will be formatted according to the settings in the variable info dialog.",
+                                        "OK", "Cancel");
+    if (asked != 1) {
+        if (notAsked) *notAsked = 1;
+        return 0;
+    }
+    const char* name = VariableName(variable);
+    if (!name) return 0;
+    std::string copy(name);
+    return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, 0, 0, nullptr);
+}
+
+int BXVirtualDataBase::TryToChangeVariableTypeWithoutAsking(long variable, int menuType,
+                                                            WindowsCopyOfGlobalPrefsRelevantToWindow* prefs)
+{
+    VariableDescription* d = sheetCount == 1 ? GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d) return 0;
+    if (prefs && d->GetVariableMainType() == kBXText &&
+        GetVariableMainTypeFromPositionInMenuList(menuType) == kBXDate)
+        return TryToChangeVariableTypeWithoutAsking(variable, menuType, prefs->dateStyle == 1 ? 1 : 0,
+                                                    prefs->dateSelector, prefs->customDateFormat);
+    return TryToChangeVariableTypeWithoutAsking(variable, menuType, 0, 0, nullptr);
+}
+
+int BXVirtualDataBase::TryToChangeVariableTypeWithoutAsking(long variable, int menuType, int extended, int selector,
+                                                            char* customFormat)
+{
+    VariableDescription* d = sheetCount == 1 ? GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d) return 0;
+    BXMainVariableType target = GetVariableMainTypeFromPositionInMenuList(menuType);
+    BXMainVariableType current = d->GetVariableMainType();
+    if (IsTextStorage(current) == IsTextStorage(target)) return 1;
+    const char* name = VariableName(variable);
+    if (!name) return 0;
+    std::string copy(name);
+    if (current == kBXText && target == kBXDate)
+        return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, extended, selector, customFormat);
+    return sheets[0]->ChangeVariableTypeTo(copy.c_str(), target, 0, 0, nullptr);
+}
+
+int BXVirtualDataBase::ChangeTextVariableTypeToNumberForThisvariableIfNoDataLoss(long variable, const char* ignoredText)
+{
+    const char* name = VariableName(variable);
+    if (!name || sheetCount != 1) return 0;
+    std::string copy(name);
+    return sheets[0]->ChangeTextVariableTypeToNumberIfNoDataLoss(copy.c_str(), ignoredText);
+}
+
+void BXVirtualDataBase::ChangeUndefToZero(long variable)
+{
+    const char* name = VariableName(variable);
+    if (name && sheetCount == 1) sheets[0]->ChangeUndefToZero(name);
+}
+
+void BXVirtualDataBase::ChangeZeroToUndef(long variable)
+{
+    const char* name = VariableName(variable);
+    if (name && sheetCount == 1) sheets[0]->ChangeZeroToUndef(name);
+}
+
+void BXVirtualDataBase::BracketContinuousSeriesWithZero(long variable)
+{
+    const char* name = VariableName(variable);
+    if (name && sheetCount == 1) sheets[0]->BracketContinuousSeriesWithZero(name);
+}
+
+void BXVirtualDataBase::UnBracketContinuousSeriesWithZero(long variable)
+{
+    const char* name = VariableName(variable);
+    if (name && sheetCount == 1) sheets[0]->UnBracketContinuousSeriesWithZero(name);
+}
+
+int BXVirtualDataBase::ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(long variable)
+{
+    if (sheetCount != 1) return 0;
+    return sheets[0]->ChangeMacOSDateBitPatternToExtendedBitPatternAndSynchronizeWithVarDescription(variable);
+}
+
+int BXVirtualDataBase::ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(long variable)
+{
+    if (sheetCount != 1) return 0;
+    return sheets[0]->ChangeExtendedBitPatternToMacOSDateBitPatterAndSynchronizeWithVarDescription(variable);
+}
+
+// ---- names, types and look-ups --------------------------------------------------------
+
+char* BXVirtualDataBase::GetPointerToVariableName(long variable)
+{
+    if (!variableList) return nullptr;
+    if (variable == -1) {
+        SendCharMessage("This S 787%%");
+        return nullptr;
+    }
+    if (variable < 0 || variable >= variableList->Howmany()) return nullptr;
+    return variableList->GetPointerToTextAbsolutePos(static_cast<int32_t>(variable));
+}
+
+char* BXVirtualDataBase::GetPointerToObjectName(long object)
+{
+    BXDataSheet* sheet;
+    BXDataBaseMainContainer* database;
+    long local = 0;
+    if (!LocateRow(object, &sheet, &database, &local)) return nullptr;
+    return sheet ? sheet->GetPointerToObjectName(static_cast<int>(local))
+                 : database->GetPointerToObjectName(static_cast<int>(local));
+}
+
+SearchableBxNamedObjectList* BXVirtualDataBase::GetObjectListForFirstSheet()
+{
+    return sheetCount == 1 ? sheets[0]->GetPointerToSheetsObjectList() : nullptr;
+}
+
+int BXVirtualDataBase::GetVariableMainTypeAsPositionInMenuList(long variable)
+{
+    VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
+    return d ? d->GetVariableMainTypeAsPositionInMenuList() : 1;
+}
+
+void BXVirtualDataBase::GetDateOfAnyKindCStringfromDFP(double value, char* text, long variable)
+{
+    GetDateOfAnyKindCStringfromDFP(value, text, 256, variable);
+}
+
+void BXVirtualDataBase::GetDateOfAnyKindCStringfromDFP(double value, char* text, size_t size, long variable)
+{
+    if (!text || size == 0) return;
+    text[0] = 0;
+    VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
+    if (!d || d->GetVariableMainType() != kBXDate || !TheGlobalApplicationClass) return;
+    int selector = 0;
+    int extended = d->IsDateNewDateTimeFormat(&selector);
+    Str255 work;
+    TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(value, text, size, &work, extended, selector,
+                                                                   d->GetPointerToExtendedDateCustomFormatString());
+}
+
+void BXVirtualDataBase::SetVariablePermitLabelForAllSelectedVars(int permit)
+{
+    int n = GetTheNumberOfVariables();
+    for (int i = 0; i < n; ++i) {
+        VariableDescription* d = GetVariableDescriptionForTableWindow(static_cast<long>(i));
+        if (d && d->IsVariableSelected()) d->SetVariablePermitLabel(permit);
+    }
+}
+
+void BXVirtualDataBase::VariableTogglePermitLabelForAllSelectedVars()
+{
+    int n = GetTheNumberOfVariables();
+    for (int i = 0; i < n; ++i) {
+        VariableDescription* d = GetVariableDescriptionForTableWindow(static_cast<long>(i));
+        if (d && d->IsVariableSelected()) d->SetVariablePermitLabel(d->CanWePermitLabel() ? 0 : 1);
+    }
+}
