@@ -380,6 +380,37 @@ OSErr AEGetNthDesc(const AEDescList* list, long index, DescType desiredType, AEK
     return CopyDesc(&item.second, result);
 }
 
+OSErr AECoerceDesc(const AEDesc* desc, DescType toType, AEDesc* result)
+{
+    if (!result) return paramErr;
+    *result = NullDesc();
+    if (!desc) return paramErr;
+    if (desc->descriptorType == toType || toType == typeWildCard) return CopyDesc(desc, result);
+    if (desc->descriptorType == typeAEList || desc->descriptorType == typeAERecord) return errAECoercionFail;
+    size_t size = 0;
+    OSErr err = ReadValue(*desc, toType, nullptr, nullptr, 0, &size);
+    if (err != noErr) return err;
+    std::vector<uint8_t> bytes(size);
+    err = ReadValue(*desc, toType, nullptr, bytes.data(), bytes.size(), &size);
+    if (err != noErr) return err;
+    return AECreateDesc(toType, bytes.data(), std::min(size, bytes.size()), result);
+}
+
+size_t AEGetDescDataSize(const AEDesc* desc)
+{
+    return desc && desc->dataHandle ? desc->dataHandle->bytes.size() : 0;
+}
+
+OSErr AEGetDescData(const AEDesc* desc, void* dataPtr, size_t maximumSize)
+{
+    if (!desc || (!dataPtr && maximumSize)) return paramErr;
+    if (!desc->dataHandle) return errAENotAEDesc;
+    const auto& bytes = desc->dataHandle->bytes;
+    size_t n = std::min(maximumSize, bytes.size());
+    if (n) std::memcpy(dataPtr, bytes.data(), n);
+    return noErr;
+}
+
 OSErr PostAppleEventToSelf(AEEventClass eventClass, AEEventID eventID, const std::vector<std::string>& paths)
 {
     AppleEvent event;

@@ -132,6 +132,13 @@ OSErr AEGetNthPtr(const AEDescList* list, long index, DescType desiredType, AEKe
                   void* data, size_t maximumSize, size_t* actualSize);
 OSErr AEGetNthDesc(const AEDescList* list, long index, DescType desiredType, AEKeyword* keyword, AEDesc* result);
 
+// A descriptor's own bytes. A file item (typeFileURL, its UTF-8 path) coerces to
+// typeFSRef, typeFSS and typeUTF8Text; other descriptors only to their own type.
+OSErr AECoerceDesc(const AEDesc* desc, DescType toType, AEDesc* result);
+size_t AEGetDescDataSize(const AEDesc* desc);
+// Copies at most maximumSize bytes.
+OSErr AEGetDescData(const AEDesc* desc, void* dataPtr, size_t maximumSize);
+
 // The class and ID of an event built by AECreateAppleEvent.
 OSErr AEGetEventClassAndID(const AppleEvent* event, AEEventClass* eventClass, AEEventID* eventID);
 

@@ -610,6 +610,16 @@ void PlatformSetScrapPictureConverters(PlatformPictToPNGProc toPNG, PlatformImag
     State().toPict = toPict;
 }
 
+int PlatformConvertPictToPNG(const std::string& pict, std::string* png)
+{
+    return png && State().toPNG && State().toPNG(pict, png);
+}
+
+int PlatformConvertImageToPict(const std::string& imageBytes, std::string* pict)
+{
+    return pict && State().toPict && State().toPict(imageBytes, pict);
+}
+
 void PlatformScrapSetForeignContents(const std::vector<std::pair<std::string, std::string>>& targets)
 {
     ChangeHands(true);

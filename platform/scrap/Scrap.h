@@ -103,6 +103,10 @@ typedef int (*PlatformPictToPNGProc)(const std::string& pict, std::string* png);
 typedef int (*PlatformImageToPictProc)(const std::string& imageBytes, std::string* pict);
 void PlatformSetScrapPictureConverters(PlatformPictToPNGProc toPNG, PlatformImageToPictProc toPict);
 
+// The picture converters as installed (drops use them too); 0 when none or it fails.
+int PlatformConvertPictToPNG(const std::string& pict, std::string* png);
+int PlatformConvertImageToPict(const std::string& imageBytes, std::string* pict);
+
 // Puts contents as if another application owned the clipboard: (MIME type, bytes) pairs.
 // The clipboard fake of the tests uses it; on a display the GTK clipboard is the truth.
 void PlatformScrapSetForeignContents(const std::vector<std::pair<std::string, std::string>>& targets);

@@ -1,0 +1,732 @@
+#include "platform/navigation/Navigation.h"
+
+#include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
+#include "platform/files/Folders.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+namespace {
+
+enum DialogKind { kGetFile = 1, kPutFile, kAskSave, kAskDiscard };
+
+CFStringRef Retained(CFStringRef s) { return s ? static_cast<CFStringRef>(CFRetain(s)) : nullptr; }
+void Release(CFStringRef s)
+{
+    if (s) CFRelease(s);
+}
+std::string Text(CFStringRef s) { return s ? PlatformCFStringUTF8(s) : ""; }
+
+bool PathExists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string LeafOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// ---- The folder memory of the preference keys -------------------------------------------
+
+std::string MemoryPath()
+{
+    std::string prefs = PlatformPreferencesFolderPath();
+    if (prefs.empty()) return std::string();
+    std::string maker = prefs + "/Brennix";
+    ::mkdir(maker.c_str(), 0755);
+    return maker + "/Navigation Folders";
+}
+
+std::map<UInt32, std::string> ReadMemory()
+{
+    std::map<UInt32, std::string> memory;
+    std::string path = MemoryPath();
+    gchar* text = nullptr;
+    gsize length = 0;
+    if (path.empty() || !g_file_get_contents(path.c_str(), &text, &length, nullptr)) return memory;
+    std::istringstream in(std::string(text, length));
+    g_free(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab > 10) continue;
+        char* end = nullptr;
+        unsigned long key = std::strtoul(line.c_str(), &end, 10);
+        if (end != line.c_str() + tab || key > 0xFFFFFFFFul) continue;
+        std::string folder = line.substr(tab + 1);
+        if (!folder.empty() && folder[0] == '/' && IsValidUTF8(folder)) memory[static_cast<UInt32>(key)] = folder;
+    }
+    return memory;
+}
+
+void RememberFolder(UInt32 key, const std::string& folder)
+{
+    if (key == 0 || folder.empty() || folder.find('\n') != std::string::npos) return;
+    std::map<UInt32, std::string> memory = ReadMemory();
+    if (memory[key] == folder) return;
+    memory[key] = folder;
+    std::string text;
+    for (const auto& entry : memory) text += std::to_string(entry.first) + "\t" + entry.second + "\n";
+    std::string path = MemoryPath();
+    if (path.empty()) return;
+    OSErr status = SafeReplaceFile(path.c_str(), [&](int refNum) {
+        long count = static_cast<long>(text.size());
+        return FSWrite(refNum, &count, text.data()) == noErr ? 1 : 0;
+    });
+    if (status != noErr) PlatformLog("The chooser's folder could not be remembered");
+}
+
+// ---- Replaced files -----------------------------------------------------------------------
+// A save that replaces a file keeps the old file under a hidden name beside it until the
+// save completes (NavCompleteSave); a reply disposed of without completing puts the old
+// file back when nothing took its place, so a failed write never loses it.
+
+std::map<const void*, std::pair<std::string, std::string>>& Backups()  // reply → (backup, target)
+{
+    static std::map<const void*, std::pair<std::string, std::string>> backups;
+    return backups;
+}
+
+std::string KeepOldFile(const std::string& target)
+{
+    std::string pattern = FolderOf(target) + "/." + LeafOf(target) + ".replaced-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return std::string();
+    ::close(fd);
+    std::string backup = name.data();
+    ::unlink(backup.c_str());
+    if (::link(target.c_str(), backup.c_str()) == 0) return backup;
+    // No hard links on this file system: a copy.
+    gchar* bytes = nullptr;
+    gsize length = 0;
+    if (g_file_get_contents(target.c_str(), &bytes, &length, nullptr) &&
+        g_file_set_contents(backup.c_str(), bytes, static_cast<gssize>(length), nullptr)) {
+        g_free(bytes);
+        return backup;
+    }
+    g_free(bytes);
+    ::unlink(backup.c_str());
+    return std::string();
+}
+
+} // namespace
+
+struct __NavDialog {
+    DialogKind kind;
+    NavDialogCreationOptions options{};
+    NavAskSaveChangesAction askAction = kNavSaveChangesOther;
+    OSType fileType = 0, fileCreator = 0;
+    NavEventUPP eventProc = nullptr;
+    NavPreviewUPP previewProc = nullptr;
+    NavObjectFilterUPP filterProc = nullptr;
+    void* clientData = nullptr;
+    bool running = false, ended = false, disposePending = false;
+    int busy = 0;
+    NavUserAction userAction = kNavUserActionNone;
+    std::vector<std::string> chosen;  // get file: the files; put file: the folder
+    CFStringRef saveFileName = nullptr;
+    bool replacing = false;
+    GtkWidget* widget = nullptr;
+    WindowRef window = nullptr;
+
+    ~__NavDialog()
+    {
+        Release(options.clientName);
+        Release(options.windowTitle);
+        Release(options.actionButtonLabel);
+        Release(options.cancelButtonLabel);
+        Release(options.saveFileName);
+        Release(options.message);
+        Release(saveFileName);
+        if (widget) gtk_widget_destroy(widget);
+    }
+};
+
+namespace {
+
+void Finish(NavDialogRef d)
+{
+    if (d->busy == 0 && d->disposePending) delete d;
+}
+
+// Tells the caller the answer: the user action, then the end of the dialog.
+void Deliver(NavDialogRef d, NavUserAction action)
+{
+    d->userAction = action;
+    d->ended = true;
+    if (d->widget) {
+        gtk_widget_destroy(d->widget);
+        d->widget = nullptr;
+    }
+    if (action == kNavUserActionOpen || action == kNavUserActionSaveAs) {
+        std::string folder = d->kind == kGetFile && !d->chosen.empty() ? FolderOf(d->chosen[0])
+                                                                       : (d->chosen.empty() ? "" : d->chosen[0]);
+        RememberFolder(d->options.preferenceKey, folder);
+    }
+    if (!d->eventProc) return;
+    ++d->busy;
+    NavCBRec record{};
+    record.version = 0;
+    record.context = d;
+    record.window = d->window;
+    record.userAction = action;
+    d->eventProc(kNavCBUserAction, &record, d->clientData);
+    record.userAction = action;
+    d->eventProc(kNavCBTerminate, &record, d->clientData);
+    --d->busy;
+}
+
+void SetChosenSave(NavDialogRef d, const std::string& path)
+{
+    d->chosen.assign(1, FolderOf(path));
+    Release(d->saveFileName);
+    d->saveFileName = PlatformCFStringCreateWithUTF8(LeafOf(path));
+    d->replacing = PathExists(path);
+}
+
+bool FilterShows(NavDialogRef d, const std::string& path)
+{
+    if (!d->filterProc) return true;
+    AEDesc item;
+    AEInitializeDesc(&item);
+    if (AECreateDesc(typeFileURL, path.data(), path.size(), &item) != noErr) return true;
+    NavFileOrFolderInfo info{};
+    info.isFolder = IsFolder(path);
+    if (!info.isFolder) {
+        PlatformGetFileTypeAndCreator(path.c_str(), &info.finderInfo.fdType, &info.finderInfo.fdCreator);
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0) info.dataSize = static_cast<uint64_t>(st.st_size);
+    }
+    Boolean shows = d->filterProc(&item, &info, d->clientData, kNavFilteringBrowserList);
+    AEDisposeDesc(&item);
+    return shows;
+}
+
+const char* DefaultTitle(DialogKind kind)
+{
+    switch (kind) {
+    case kGetFile: return "Open";
+    case kPutFile: return "Save";
+    case kAskSave: return "Save Changes";
+    case kAskDiscard: return "Discard Changes";
+    }
+    return "";
+}
+
+std::string DocumentName(NavDialogRef d)
+{
+    std::string name = Text(d->options.saveFileName);
+    return name.empty() ? "Untitled" : name;
+}
+
+std::string QuestionText(NavDialogRef d)
+{
+    if (d->kind == kAskDiscard) return "Do you want to discard the changes you made to the document \u201C" + DocumentName(d) + "\u201D?";
+    if (d->askAction == kNavSaveChangesQuittingApplication)
+        return "Do you want to save the changes you made in the document \u201C" + DocumentName(d) +
+               "\u201D before quitting?";
+    return "Do you want to save the changes you made in the document \u201C" + DocumentName(d) + "\u201D?";
+}
+
+// The answer from the script, or the headless answer (cancel).
+void AnswerWithoutPerson(NavDialogRef d, const std::string& title, const std::string& message)
+{
+    static const ModalInteractionKind kinds[] = {kModalGetFile, kModalGetFile, kModalPutFile, kModalAskSaveChanges,
+                                                 kModalAskDiscardChanges};
+    ScriptedAnswer answer;
+    bool scripted = ModalScriptingActive() && TakeScriptedAnswer(kinds[d->kind], title.c_str(), message.c_str(), &answer);
+    NavUserAction action = kNavUserActionCancel;
+    if (scripted) {
+        switch (d->kind) {
+        case kGetFile:
+            if (!answer.cancel) {
+                for (const std::string& path : answer.paths) {
+                    if (FilterShows(d, path)) d->chosen.push_back(path);
+                    else PlatformLog(("The chooser's filter hides " + path).c_str());
+                }
+                if (!(d->options.optionFlags & kNavAllowMultipleFiles) && d->chosen.size() > 1) d->chosen.resize(1);
+                if (!d->chosen.empty()) action = kNavUserActionOpen;
+            }
+            break;
+        case kPutFile:
+            if (!answer.cancel && !answer.paths.empty() && !answer.paths[0].empty()) {
+                SetChosenSave(d, answer.paths[0]);
+                action = kNavUserActionSaveAs;
+            }
+            break;
+        case kAskSave:
+            action = answer.save == kScriptedSave       ? kNavUserActionSaveChanges
+                     : answer.save == kScriptedDontSave ? kNavUserActionDontSaveChanges
+                                                        : kNavUserActionCancel;
+            break;
+        case kAskDiscard: action = answer.discard ? kNavUserActionDiscardChanges : kNavUserActionCancel; break;
+        }
+    }
+    Deliver(d, action);
+}
+
+// ---- GTK dialogs --------------------------------------------------------------------------
+
+gboolean CustomFilter(const GtkFileFilterInfo* info, gpointer data)
+{
+    auto* d = static_cast<NavDialogRef>(data);
+    return info->filename ? FilterShows(d, info->filename) : TRUE;
+}
+
+void UpdatePreview(GtkFileChooser* chooser, gpointer data)
+{
+    GtkWidget* image = GTK_WIDGET(data);
+    gchar* file = gtk_file_chooser_get_preview_filename(chooser);
+    GdkPixbuf* pixbuf = file ? gdk_pixbuf_new_from_file_at_size(file, 128, 128, nullptr) : nullptr;
+    g_free(file);
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image), pixbuf);
+    if (pixbuf) g_object_unref(pixbuf);
+    gtk_file_chooser_set_preview_widget_active(chooser, pixbuf != nullptr);
+}
+
+enum { kResponseSave = 1, kResponseCancel = 2, kResponseDontSave = 3, kResponseDiscard = 4 };
+
+void OnResponse(GtkDialog* widget, gint response, gpointer data)
+{
+    auto* d = static_cast<NavDialogRef>(data);
+    if (d->ended) return;
+    NavUserAction action = kNavUserActionCancel;
+    if (d->kind == kGetFile && response == GTK_RESPONSE_ACCEPT) {
+        GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(widget));
+        for (GSList* f = files; f; f = f->next) {
+            const char* path = static_cast<const char*>(f->data);
+            if (IsValidUTF8(path)) d->chosen.emplace_back(path);
+            else PlatformLog("A chosen file whose name is not UTF-8 was left out");
+        }
+        g_slist_free_full(files, g_free);
+        if (!d->chosen.empty()) action = kNavUserActionOpen;
+    } else if (d->kind == kPutFile && response == GTK_RESPONSE_ACCEPT) {
+        gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(widget));
+        if (path && IsValidUTF8(path)) {
+            SetChosenSave(d, path);
+            action = kNavUserActionSaveAs;
+        } else if (path) {
+            PlatformLog("A save name that is not UTF-8 was refused");
+        }
+        g_free(path);
+    } else if (d->kind == kAskSave) {
+        action = response == kResponseSave       ? kNavUserActionSaveChanges
+                 : response == kResponseDontSave ? kNavUserActionDontSaveChanges
+                                                 : kNavUserActionCancel;
+    } else if (d->kind == kAskDiscard) {
+        action = response == kResponseDiscard ? kNavUserActionDiscardChanges : kNavUserActionCancel;
+    }
+    Deliver(d, action);
+    Finish(d);
+}
+
+GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::string& message)
+{
+    GtkWindow* parent = nullptr;
+    if (d->options.parentWindow) {
+        GtkWidget* w = GetWindowGtkWindow(d->options.parentWindow);
+        if (w) parent = GTK_WINDOW(w);
+    }
+    GtkWidget* widget = nullptr;
+    std::string action = Text(d->options.actionButtonLabel), cancel = Text(d->options.cancelButtonLabel);
+    if (cancel.empty()) cancel = "_Cancel";
+    if (d->kind == kGetFile || d->kind == kPutFile) {
+        bool open = d->kind == kGetFile;
+        if (action.empty()) action = open ? "_Open" : "_Save";
+        widget = gtk_file_chooser_dialog_new(title.c_str(), parent,
+                                             open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE,
+                                             cancel.c_str(), GTK_RESPONSE_CANCEL, action.c_str(), GTK_RESPONSE_ACCEPT,
+                                             nullptr);
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
+        gtk_file_chooser_set_local_only(chooser, TRUE);
+        std::string folder = PlatformNavigationFolderForKey(d->options.preferenceKey);
+        if (!folder.empty() && IsFolder(folder)) gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+        if (open) {
+            gtk_file_chooser_set_select_multiple(chooser, (d->options.optionFlags & kNavAllowMultipleFiles) != 0);
+            if (d->filterProc) {
+                GtkFileFilter* filter = gtk_file_filter_new();
+                gtk_file_filter_add_custom(filter, GTK_FILE_FILTER_FILENAME, CustomFilter, d, nullptr);
+                gtk_file_chooser_set_filter(chooser, filter);
+            }
+            GtkWidget* image = gtk_image_new();
+            gtk_file_chooser_set_preview_widget(chooser, image);
+            g_signal_connect(chooser, "update-preview", G_CALLBACK(UpdatePreview), image);
+        } else {
+            gtk_file_chooser_set_do_overwrite_confirmation(
+                chooser, (d->options.optionFlags & kNavDontConfirmReplacement) == 0);
+            std::string name = Text(d->options.saveFileName);
+            gtk_file_chooser_set_current_name(chooser, name.empty() ? "untitled" : name.c_str());
+        }
+        if (!message.empty()) {
+            GtkWidget* label = gtk_label_new(message.c_str());
+            gtk_file_chooser_set_extra_widget(chooser, label);
+        }
+    } else {
+        widget = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE,
+                                        "%s", QuestionText(d).c_str());
+        if (d->kind == kAskSave) {
+            gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(widget), "%s",
+                                                     "Your changes will be lost if you don't save them.");
+            gtk_dialog_add_buttons(GTK_DIALOG(widget), "Do_n't Save", kResponseDontSave, "_Cancel", kResponseCancel,
+                                   "_Save", kResponseSave, nullptr);
+            gtk_dialog_set_default_response(GTK_DIALOG(widget), kResponseSave);
+        } else {
+            gtk_dialog_add_buttons(GTK_DIALOG(widget), "_Cancel", kResponseCancel, "_Discard", kResponseDiscard,
+                                   nullptr);
+            gtk_dialog_set_default_response(GTK_DIALOG(widget), kResponseCancel);
+        }
+        gtk_window_set_title(GTK_WINDOW(widget), title.c_str());
+    }
+    gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
+    g_signal_connect(widget, "response", G_CALLBACK(OnResponse), d);
+    return widget;
+}
+
+NavDialogRef Make(DialogKind kind, const NavDialogCreationOptions* options, NavEventUPP eventProc, void* clientData)
+{
+    auto* d = new __NavDialog;
+    d->kind = kind;
+    if (options) {
+        d->options = *options;
+        Retained(options->clientName);
+        Retained(options->windowTitle);
+        Retained(options->actionButtonLabel);
+        Retained(options->cancelButtonLabel);
+        Retained(options->saveFileName);
+        Retained(options->message);
+    } else {
+        NavGetDefaultDialogCreationOptions(&d->options);
+    }
+    d->eventProc = eventProc;
+    d->clientData = clientData;
+    return d;
+}
+
+std::string PascalText(const unsigned char* p) { return p && p[0] ? MacRomanToUTF8(std::string_view(reinterpret_cast<const char*>(p + 1), p[0])) : ""; }
+
+void FromOlderOptions(const NavDialogOptions* older, NavDialogCreationOptions* options)
+{
+    NavGetDefaultDialogCreationOptions(options);
+    if (!older) return;
+    options->optionFlags = older->dialogOptionFlags;
+    options->preferenceKey = older->preferenceKey;
+    auto make = [](const unsigned char* p) -> CFStringRef {
+        std::string t = PascalText(p);
+        return t.empty() ? nullptr : PlatformCFStringCreateWithUTF8(t);
+    };
+    options->clientName = make(older->clientName);
+    options->windowTitle = make(older->windowTitle);
+    options->actionButtonLabel = make(older->actionButtonLabel);
+    options->cancelButtonLabel = make(older->cancelButtonLabel);
+    options->saveFileName = make(older->savedFileName);
+    options->message = make(older->message);
+}
+
+void ReleaseOptions(NavDialogCreationOptions* options)
+{
+    Release(options->clientName);
+    Release(options->windowTitle);
+    Release(options->actionButtonLabel);
+    Release(options->cancelButtonLabel);
+    Release(options->saveFileName);
+    Release(options->message);
+}
+
+} // namespace
+
+NavEventUPP NewNavEventUPP(NavEventProcPtr proc) { return proc; }
+void DisposeNavEventUPP(NavEventUPP) {}
+NavPreviewUPP NewNavPreviewUPP(NavPreviewProcPtr proc) { return proc; }
+void DisposeNavPreviewUPP(NavPreviewUPP) {}
+NavObjectFilterUPP NewNavObjectFilterUPP(NavObjectFilterProcPtr proc) { return proc; }
+void DisposeNavObjectFilterUPP(NavObjectFilterUPP) {}
+
+OSStatus NavLoad() { return noErr; }
+OSStatus NavUnload() { return noErr; }
+Boolean NavServicesAvailable() { return true; }
+
+OSStatus NavGetDefaultDialogCreationOptions(NavDialogCreationOptions* options)
+{
+    if (!options) return paramErr;
+    std::memset(options, 0, sizeof *options);
+    options->optionFlags = kNavDefaultNavDlogOptions;
+    options->location = Point{-1, -1};
+    options->modality = kWindowModalityAppModal;
+    return noErr;
+}
+
+OSErr NavGetDefaultDialogOptions(NavDialogOptions* options)
+{
+    if (!options) return paramErr;
+    std::memset(options, 0, sizeof *options);
+    options->dialogOptionFlags = kNavDefaultNavDlogOptions;
+    options->location = Point{-1, -1};
+    return noErr;
+}
+
+OSStatus NavCreateGetFileDialog(const NavDialogCreationOptions* options, NavTypeListHandle, NavEventUPP eventProc,
+                                NavPreviewUPP previewProc, NavObjectFilterUPP filterProc, void* clientData,
+                                NavDialogRef* dialog)
+{
+    if (!dialog) return paramErr;
+    NavDialogRef d = Make(kGetFile, options, eventProc, clientData);
+    d->previewProc = previewProc;
+    d->filterProc = filterProc;
+    *dialog = d;
+    return noErr;
+}
+
+OSStatus NavCreatePutFileDialog(const NavDialogCreationOptions* options, OSType fileType, OSType fileCreator,
+                                NavEventUPP eventProc, void* clientData, NavDialogRef* dialog)
+{
+    if (!dialog) return paramErr;
+    NavDialogRef d = Make(kPutFile, options, eventProc, clientData);
+    d->fileType = fileType;
+    d->fileCreator = fileCreator;
+    *dialog = d;
+    return noErr;
+}
+
+OSStatus NavCreateAskSaveChangesDialog(const NavDialogCreationOptions* options, NavAskSaveChangesAction action,
+                                       NavEventUPP eventProc, void* clientData, NavDialogRef* dialog)
+{
+    if (!dialog) return paramErr;
+    if (action > kNavSaveChangesQuittingApplication) return paramErr;
+    NavDialogRef d = Make(kAskSave, options, eventProc, clientData);
+    d->askAction = action;
+    *dialog = d;
+    return noErr;
+}
+
+OSStatus NavCreateAskDiscardChangesDialog(const NavDialogCreationOptions* options, NavEventUPP eventProc,
+                                          void* clientData, NavDialogRef* dialog)
+{
+    if (!dialog) return paramErr;
+    *dialog = Make(kAskDiscard, options, eventProc, clientData);
+    return noErr;
+}
+
+OSStatus NavDialogRun(NavDialogRef dialog)
+{
+    if (!dialog || dialog->disposePending) return paramErr;
+    if (dialog->running || dialog->ended) return kNavWrongDialogStateErr;
+    dialog->running = true;
+    std::string title = Text(dialog->options.windowTitle);
+    if (title.empty()) title = DefaultTitle(dialog->kind);
+    std::string message = Text(dialog->options.message);
+    if (message.empty() && (dialog->kind == kAskSave || dialog->kind == kAskDiscard)) message = QuestionText(dialog);
+    ++dialog->busy;
+    if (ModalScriptingActive() || !PlatformHasDisplay()) {
+        AnswerWithoutPerson(dialog, title, message);
+    } else {
+        dialog->widget = MakeWidget(dialog, title, message);
+        dialog->window = dialog->options.parentWindow;
+        gtk_widget_show_all(dialog->widget);
+        if (dialog->options.modality != kWindowModalityWindowModal) {
+            // Application-modal: a nested loop, in which our windows behind the dialog keep
+            // their updates and activations through the event callback.
+            while (!dialog->ended) {
+                EventRecord event{};
+                if (WaitNextEvent(updateMask | activMask, &event, 1, nullptr) && dialog->eventProc &&
+                    (event.what == updateEvt || event.what == activateEvt)) {
+                    NavCBRec record{};
+                    record.context = dialog;
+                    record.window = dialog->window;
+                    record.eventData.eventDataParms.event = &event;
+                    dialog->eventProc(kNavCBEvent, &record, dialog->clientData);
+                }
+            }
+        }
+    }
+    --dialog->busy;
+    Finish(dialog);
+    return noErr;
+}
+
+void NavDialogDispose(NavDialogRef dialog)
+{
+    if (!dialog) return;
+    dialog->disposePending = true;
+    if (dialog->widget) {
+        GtkWidget* widget = dialog->widget;
+        dialog->widget = nullptr;
+        g_signal_handlers_disconnect_by_data(widget, dialog);
+        gtk_widget_destroy(widget);
+    }
+    Finish(dialog);
+}
+
+NavUserAction NavDialogGetUserAction(NavDialogRef dialog) { return dialog ? dialog->userAction : kNavUserActionNone; }
+
+WindowRef NavDialogGetWindow(NavDialogRef dialog) { return dialog ? dialog->window : nullptr; }
+
+CFStringRef NavDialogGetSaveFileName(NavDialogRef dialog) { return dialog ? dialog->saveFileName : nullptr; }
+
+OSStatus NavDialogGetReply(NavDialogRef dialog, NavReplyRecord* reply)
+{
+    if (!dialog || !reply) return paramErr;
+    std::memset(reply, 0, sizeof *reply);
+    AEInitializeDesc(&reply->selection);
+    bool open = dialog->kind == kGetFile && dialog->userAction == kNavUserActionOpen;
+    bool save = dialog->kind == kPutFile && dialog->userAction == kNavUserActionSaveAs;
+    if (!open && !save) return kNavWrongDialogStateErr;
+    OSErr status = AECreateList(nullptr, 0, false, &reply->selection);
+    if (status != noErr) return status;
+    for (const std::string& path : dialog->chosen) {
+        status = AEPutPtr(&reply->selection, 0, typeFileURL, path.data(), path.size());
+        if (status != noErr) {
+            AEDisposeDesc(&reply->selection);
+            return status;
+        }
+    }
+    reply->validRecord = true;
+    if (save) {
+        reply->saveFileName = Retained(dialog->saveFileName);
+        std::string target = PlatformReplySavePath(reply);
+        reply->replacing = PathExists(target);
+        if (reply->replacing) {
+            std::string backup = KeepOldFile(target);
+            if (!backup.empty()) Backups()[reply->selection.dataHandle] = {backup, target};
+        }
+    }
+    return noErr;
+}
+
+OSErr NavDisposeReply(NavReplyRecord* reply)
+{
+    if (!reply) return paramErr;
+    auto found = Backups().find(reply->selection.dataHandle);
+    if (found != Backups().end() && reply->selection.dataHandle) {
+        const std::string& backup = found->second.first;
+        const std::string& target = found->second.second;
+        // The save never completed: the old file comes back unless something took its place.
+        if (!PathExists(target)) {
+            if (::rename(backup.c_str(), target.c_str()) != 0) PlatformLog("The replaced file could not be put back");
+        } else {
+            ::unlink(backup.c_str());
+        }
+        Backups().erase(found);
+    }
+    AEDisposeDesc(&reply->selection);
+    Release(reply->saveFileName);
+    reply->saveFileName = nullptr;
+    reply->validRecord = false;
+    return noErr;
+}
+
+OSErr NavCompleteSave(NavReplyRecord* reply, NavTranslationOptions)
+{
+    if (!reply || !reply->validRecord) return paramErr;
+    auto found = Backups().find(reply->selection.dataHandle);
+    if (found != Backups().end() && reply->selection.dataHandle) {
+        // The new file is in place: the old one can go.
+        if (PathExists(found->second.second)) ::unlink(found->second.first.c_str());
+        else ::rename(found->second.first.c_str(), found->second.second.c_str());
+        Backups().erase(found);
+    }
+    return noErr;
+}
+
+OSErr NavTranslateFile(NavReplyRecord*, NavTranslationOptions) { return noErr; }
+
+OSErr NavGetFile(AEDesc*, NavReplyRecord* reply, NavDialogOptions* dialogOptions, NavEventUPP eventProc,
+                 NavPreviewUPP previewProc, NavObjectFilterUPP filterProc, NavTypeListHandle typeList,
+                 void* callBackUD)
+{
+    if (!reply) return paramErr;
+    std::memset(reply, 0, sizeof *reply);
+    NavDialogCreationOptions options;
+    FromOlderOptions(dialogOptions, &options);
+    NavDialogRef dialog = nullptr;
+    OSStatus status =
+        NavCreateGetFileDialog(&options, typeList, eventProc, previewProc, filterProc, callBackUD, &dialog);
+    ReleaseOptions(&options);
+    if (status != noErr) return static_cast<OSErr>(status);
+    status = NavDialogRun(dialog);
+    // A cancelled chooser answers noErr with an invalid reply.
+    if (status == noErr && dialog->userAction == kNavUserActionOpen) status = NavDialogGetReply(dialog, reply);
+    NavDialogDispose(dialog);
+    return static_cast<OSErr>(status);
+}
+
+OSErr NavPutFile(AEDesc*, NavReplyRecord* reply, NavDialogOptions* dialogOptions, NavEventUPP eventProc,
+                 OSType fileType, OSType fileCreator, void* callBackUD)
+{
+    if (!reply) return paramErr;
+    std::memset(reply, 0, sizeof *reply);
+    NavDialogCreationOptions options;
+    FromOlderOptions(dialogOptions, &options);
+    NavDialogRef dialog = nullptr;
+    OSStatus status = NavCreatePutFileDialog(&options, fileType, fileCreator, eventProc, callBackUD, &dialog);
+    ReleaseOptions(&options);
+    if (status != noErr) return static_cast<OSErr>(status);
+    status = NavDialogRun(dialog);
+    if (status == noErr)
+        status = dialog->userAction == kNavUserActionSaveAs ? NavDialogGetReply(dialog, reply) : userCanceledErr;
+    NavDialogDispose(dialog);
+    return static_cast<OSErr>(status);
+}
+
+std::string PlatformReplySavePath(const NavReplyRecord* reply)
+{
+    if (!reply || !reply->validRecord || !reply->saveFileName) return std::string();
+    char folder[kFilePathCapacity];
+    size_t size = 0;
+    DescType type = 0;
+    AEKeyword keyword = 0;
+    if (AEGetNthPtr(&reply->selection, 1, typeUTF8Text, &keyword, &type, folder, sizeof folder - 1, &size) != noErr ||
+        size >= sizeof folder)
+        return std::string();
+    folder[size] = '\0';
+    std::string name = Text(reply->saveFileName);
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return std::string();
+    std::string base = folder;
+    return base == "/" ? "/" + name : base + "/" + name;
+}
+
+OSErr PlatformSaveReplyFile(const NavReplyRecord* reply, OSType fileType, OSType creator,
+                            const std::function<int(int refNum)>& writer)
+{
+    std::string path = PlatformReplySavePath(reply);
+    if (path.empty()) return paramErr;
+    OSErr status = SafeReplaceFile(path.c_str(), writer);
+    if (status == noErr) PlatformSetFileTypeAndCreator(path.c_str(), fileType, creator);
+    return status;
+}
+
+std::string PlatformNavigationFolderForKey(UInt32 preferenceKey)
+{
+    if (preferenceKey == 0) return std::string();
+    auto memory = ReadMemory();
+    auto found = memory.find(preferenceKey);
+    return found == memory.end() ? std::string() : found->second;
+}

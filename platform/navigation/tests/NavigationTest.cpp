@@ -1,0 +1,274 @@
+#include "platform/navigation/Navigation.h"
+
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Callbacks {
+    std::vector<std::pair<NavEventCallbackMessage, NavUserAction>> seen;
+};
+
+void RecordEvent(NavEventCallbackMessage selector, NavCBRecPtr params, void* data)
+{
+    static_cast<Callbacks*>(data)->seen.emplace_back(selector, params->userAction);
+}
+
+Boolean HidePDF(AEDesc* item, void* info, void*, NavFilterModes)
+{
+    EXPECT_FALSE(static_cast<NavFileOrFolderInfo*>(info)->isFolder);
+    AEDesc spec;
+    EXPECT_EQ(AECoerceDesc(item, typeFSS, &spec), noErr);
+    FSSpec file{};
+    EXPECT_EQ(AEGetDescDataSize(&spec), sizeof file);
+    AEGetDescData(&spec, &file, sizeof file);
+    AEDisposeDesc(&spec);
+    std::string path = file.path;
+    return !(path.size() > 4 && path.substr(path.size() - 4) == ".pdf");
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing>";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+struct NavigationTest : ::testing::Test {
+    std::string folder;
+    void SetUp() override
+    {
+        ClearModalScripts();
+        char pattern[] = "/tmp/quorel-nav-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        ClearModalScripts();
+        std::string command = "rm -rf '" + folder + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    NavDialogRef RunPut(Callbacks* callbacks, const char* name = "Data.qws")
+    {
+        NavDialogCreationOptions options;
+        NavGetDefaultDialogCreationOptions(&options);
+        options.saveFileName = CFSTR("Data.qws");
+        options.modality = kWindowModalityWindowModal;
+        (void)name;
+        NavDialogRef dialog = nullptr;
+        EXPECT_EQ(NavCreatePutFileDialog(&options, 'BQWS', 'BXq2', RecordEvent, callbacks, &dialog), noErr);
+        EXPECT_EQ(NavDialogRun(dialog), noErr);
+        return dialog;
+    }
+};
+
+} // namespace
+
+TEST_F(NavigationTest, ScriptedOpenChooserFiltersAndReplies)
+{
+    std::string a = folder + "/a.qws", b = folder + "/b.pdf", c = folder + "/c.txt";
+    WriteFile(a, "x");
+    WriteFile(b, "%PDF-");
+    WriteFile(c, "y");
+    ScriptGetFile({a, b, c});
+    Callbacks callbacks;
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.optionFlags |= kNavAllowMultipleFiles;
+    NavDialogRef dialog = nullptr;
+    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, HidePDF, &callbacks, &dialog), noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    ASSERT_EQ(callbacks.seen.size(), 2u);
+    EXPECT_EQ(callbacks.seen[0].first, kNavCBUserAction);
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionOpen);
+    EXPECT_EQ(callbacks.seen[1].first, kNavCBTerminate);
+    EXPECT_EQ(callbacks.seen[1].second, kNavUserActionOpen);
+    EXPECT_EQ(NavDialogGetUserAction(dialog), kNavUserActionOpen);
+    NavReplyRecord reply;
+    ASSERT_EQ(NavDialogGetReply(dialog, &reply), noErr);
+    EXPECT_TRUE(reply.validRecord);
+    EXPECT_FALSE(reply.translationNeeded);
+    long count = 0;
+    AECountItems(&reply.selection, &count);
+    ASSERT_EQ(count, 2);
+    FSRef ref{};
+    size_t size = 0;
+    DescType type = 0;
+    AEKeyword key = 0;
+    ASSERT_EQ(AEGetNthPtr(&reply.selection, 2, typeFSRef, &key, &type, &ref, sizeof ref, &size), noErr);
+    EXPECT_EQ(std::string(ref.path), c);
+    EXPECT_EQ(NavTranslateFile(&reply, kNavTranslateCopy), noErr);
+    NavDisposeReply(&reply);
+    NavDialogDispose(dialog);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].kind, kModalGetFile);
+}
+
+TEST_F(NavigationTest, SaveQuestionsAnswerTheirUserActions)
+{
+    struct Row {
+        bool discard;
+        ScriptedSaveAnswer save;
+        NavAskSaveChangesAction action;
+        NavUserAction expected;
+        const char* wording;
+    } rows[] = {
+        {false, kScriptedSave, kNavSaveChangesClosingDocument, kNavUserActionSaveChanges, "in the document \u201CData\u201D?"},
+        {false, kScriptedDontSave, kNavSaveChangesQuittingApplication, kNavUserActionDontSaveChanges, "before quitting"},
+        {false, kScriptedCancel, kNavSaveChangesClosingDocument, kNavUserActionCancel, "\u201CData\u201D"},
+        {true, kScriptedSave, 0, kNavUserActionDiscardChanges, "discard"},
+        {true, kScriptedCancel, 0, kNavUserActionCancel, "discard"},
+    };
+    for (const Row& r : rows) {
+        ClearModalScripts();
+        NavDialogCreationOptions options;
+        NavGetDefaultDialogCreationOptions(&options);
+        options.saveFileName = CFSTR("Data");
+        options.clientName = CFSTR("Quorel");
+        options.modality = kWindowModalityWindowModal;
+        Callbacks callbacks;
+        NavDialogRef dialog = nullptr;
+        if (r.discard) {
+            ScriptAskDiscardChanges(r.expected == kNavUserActionDiscardChanges);
+            ASSERT_EQ(NavCreateAskDiscardChangesDialog(&options, RecordEvent, &callbacks, &dialog), noErr);
+        } else {
+            ScriptAskSaveChanges(r.save);
+            ASSERT_EQ(NavCreateAskSaveChangesDialog(&options, r.action, RecordEvent, &callbacks, &dialog), noErr);
+        }
+        ASSERT_EQ(NavDialogRun(dialog), noErr);
+        ASSERT_EQ(callbacks.seen.size(), 2u);
+        EXPECT_EQ(callbacks.seen[0].second, r.expected);
+        EXPECT_EQ(callbacks.seen[1].first, kNavCBTerminate);
+        ASSERT_EQ(ModalTranscript().size(), 1u);
+        EXPECT_NE(ModalTranscript()[0].message.find(r.wording), std::string::npos) << ModalTranscript()[0].message;
+        NavReplyRecord reply;
+        EXPECT_EQ(NavDialogGetReply(dialog, &reply), kNavWrongDialogStateErr);
+        NavDialogDispose(dialog);
+    }
+}
+
+TEST_F(NavigationTest, HeadlessAnswersCancelAndUnscriptedCallsFail)
+{
+    Callbacks callbacks;
+    NavDialogRef dialog = nullptr;
+    EXPECT_NONFATAL_FAILURE(dialog = RunPut(&callbacks), "save chooser");
+    NavDialogDispose(dialog);
+    ClearModalScripts();
+    AllowHeadlessAnswers();
+    callbacks.seen.clear();
+    dialog = RunPut(&callbacks);
+    ASSERT_EQ(callbacks.seen.size(), 2u);
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionCancel);
+    NavDialogDispose(dialog);
+
+    NavReplyRecord reply;
+    NavDialogOptions older;
+    NavGetDefaultDialogOptions(&older);
+    EXPECT_EQ(NavGetFile(nullptr, &reply, &older, nullptr, nullptr, nullptr, nullptr, nullptr), noErr);
+    EXPECT_FALSE(reply.validRecord);
+    EXPECT_EQ(NavPutFile(nullptr, &reply, &older, nullptr, 'PICT', 'BXq2', nullptr), userCanceledErr);
+    EXPECT_FALSE(reply.validRecord);
+}
+
+TEST_F(NavigationTest, AFailedSaveOverAFileLeavesTheOldFile)
+{
+    std::string target = folder + "/Data.qws";
+    WriteFile(target, "old contents");
+    for (bool writeSucceeds : {false, true}) {
+        ScriptPutFile(target);
+        Callbacks callbacks;
+        NavDialogRef dialog = RunPut(&callbacks);
+        NavReplyRecord reply;
+        ASSERT_EQ(NavDialogGetReply(dialog, &reply), noErr);
+        EXPECT_TRUE(reply.replacing);
+        EXPECT_EQ(PlatformReplySavePath(&reply), target);
+        EXPECT_STREQ(PlatformCFStringUTF8(NavDialogGetSaveFileName(dialog)), "Data.qws");
+        // The saving code removes the old file, creates the new one and writes it.
+        ASSERT_EQ(::unlink(target.c_str()), 0);
+        WriteFile(target, "new cont");
+        if (!writeSucceeds) {
+            ::unlink(target.c_str());  // the write failed: the new file is removed
+        } else {
+            EXPECT_EQ(NavCompleteSave(&reply, kNavTranslateInPlace), noErr);
+        }
+        NavDisposeReply(&reply);
+        NavDialogDispose(dialog);
+        EXPECT_EQ(ReadFile(target), writeSucceeds ? "new cont" : "old contents");
+        ClearModalScripts();
+    }
+    // Nothing hidden stays behind in the folder.
+    GDir* dir = g_dir_open(folder.c_str(), 0, nullptr);
+    int entries = 0;
+    while (g_dir_read_name(dir)) ++entries;
+    g_dir_close(dir);
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(NavigationTest, SavingThroughTheReplyReplacesSafely)
+{
+    std::string target = folder + "/picture.pict";
+    WriteFile(target, "old picture");
+    ScriptPutFile(target);
+    NavReplyRecord reply;
+    NavDialogOptions older;
+    NavGetDefaultDialogOptions(&older);
+    ASSERT_EQ(NavPutFile(nullptr, &reply, &older, nullptr, 'PICT', 'BXq2', nullptr), noErr);
+    ASSERT_TRUE(reply.validRecord);
+    EXPECT_NE(PlatformSaveReplyFile(&reply, 'PICT', 'BXq2', [](int) { return 0; }), noErr);
+    EXPECT_EQ(ReadFile(target), "old picture");
+    EXPECT_EQ(PlatformSaveReplyFile(&reply, 'PICT', 'BXq2', [](int refNum) {
+                  long count = 3;
+                  return FSWrite(refNum, &count, "new") == noErr ? 1 : 0;
+              }),
+              noErr);
+    EXPECT_EQ(NavCompleteSave(&reply, kNavTranslateInPlace), noErr);
+    NavDisposeReply(&reply);
+    EXPECT_EQ(ReadFile(target), "new");
+    OSType fileType = 0, creator = 0;
+    PlatformGetFileTypeAndCreator(target.c_str(), &fileType, &creator);
+    EXPECT_EQ(fileType, static_cast<OSType>('PICT'));
+}
+
+TEST_F(NavigationTest, ThePreferenceKeyRemembersTheFolder)
+{
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    std::string keep = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    std::string sub = folder + "/documents";
+    ::mkdir(sub.c_str(), 0755);
+    WriteFile(sub + "/one.qws", "x");
+    ScriptGetFile({sub + "/one.qws"});
+    NavDialogOptions older;
+    NavGetDefaultDialogOptions(&older);
+    older.preferenceKey = 1;
+    NavReplyRecord reply;
+    ASSERT_EQ(NavGetFile(nullptr, &reply, &older, nullptr, nullptr, nullptr, nullptr, nullptr), noErr);
+    EXPECT_TRUE(reply.validRecord);
+    NavDisposeReply(&reply);
+    EXPECT_EQ(PlatformNavigationFolderForKey(1), sub);
+    EXPECT_EQ(PlatformNavigationFolderForKey(2), "");
+    if (saved) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}

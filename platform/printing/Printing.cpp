@@ -1,0 +1,1055 @@
+#include "platform/printing/Printing.h"
+
+#include "platform/core/Memory.h"
+#include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
+#include "platform/draw/Quartz.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+
+#include <cairo-pdf.h>
+#include <gtk/gtk.h>
+#include <poppler.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace {
+
+enum ObjectKind { kKindSession = 1, kKindPageFormat, kKindPrintSettings };
+
+struct PMObjectBase {
+    ObjectKind kind;
+    int refCount = 1;
+    explicit PMObjectBase(ObjectKind k) : kind(k) {}
+    virtual ~PMObjectBase() = default;
+};
+
+std::set<const void*>& LiveObjects()
+{
+    static std::set<const void*> live;
+    return live;
+}
+
+const char kFormatGroup[] = "Quorel Page Format";
+const char kSettingsGroup[] = "Quorel Print Settings";
+// Flattened forms larger than this are not ours.
+const size_t kMaximumFlattenedSize = 1 << 20;
+
+} // namespace
+
+struct OpaquePMPageFormat : PMObjectBase {
+    GtkPageSetup* setup;
+    double scale = 100.0;
+    PMResolution resolution{72.0, 72.0};
+    OpaquePMPageFormat() : PMObjectBase(kKindPageFormat), setup(gtk_page_setup_new()) {}
+    ~OpaquePMPageFormat() override { g_object_unref(setup); }
+};
+
+struct OpaquePMPrintSettings : PMObjectBase {
+    GtkPrintSettings* settings;
+    UInt32 first = 1, last = kPMPrintAllPages;
+    UInt32 minPage = 1, maxPage = kPMPrintAllPages;
+    OpaquePMPrintSettings() : PMObjectBase(kKindPrintSettings), settings(gtk_print_settings_new()) {}
+    ~OpaquePMPrintSettings() override { g_object_unref(settings); }
+};
+
+struct OpaquePMPrinter {
+    std::vector<PMResolution> resolutions;
+};
+
+struct OpaquePMPrintSession : PMObjectBase {
+    OSStatus error = noErr;
+    PMIdleUPP idle = nullptr;
+    OpaquePMPrinter printer;
+    PMDestinationType destination = kPMDestinationPrinter;
+    std::string destinationPath;          // for kPMDestinationFile
+    GtkPrintSettings* chosen = nullptr;   // from the print dialog, for the printer
+    // The document being recorded.
+    bool documentOpen = false, pageOpen = false;
+    std::string recordingPath;
+    cairo_surface_t* surface = nullptr;
+    cairo_surface_t* page = nullptr;  // the page's view of the document (ports finish theirs)
+    PMPageFormat documentFormat = nullptr;
+    CGrafPtr port = nullptr;
+    cairo_t* quartzCairo = nullptr;
+    CGContextRef quartz = nullptr;
+    int pages = 0;
+    OpaquePMPrintSession() : PMObjectBase(kKindSession) { printer.resolutions.push_back(PMResolution{300.0, 300.0}); }
+    ~OpaquePMPrintSession() override
+    {
+        if (chosen) g_object_unref(chosen);
+    }
+};
+
+namespace {
+
+template <typename T>
+T* Live(const void* object, ObjectKind kind)
+{
+    if (!object || !LiveObjects().count(object)) return nullptr;
+    auto* base = static_cast<PMObjectBase*>(const_cast<void*>(object));
+    return base->kind == kind ? static_cast<T*>(base) : nullptr;
+}
+
+OpaquePMPageFormat* Format(PMPageFormat f) { return Live<OpaquePMPageFormat>(f, kKindPageFormat); }
+OpaquePMPrintSettings* Settings(PMPrintSettings s) { return Live<OpaquePMPrintSettings>(s, kKindPrintSettings); }
+OpaquePMPrintSession* Session(PMPrintSession s) { return Live<OpaquePMPrintSession>(s, kKindSession); }
+
+template <typename T>
+T* Register(T* object)
+{
+    LiveObjects().insert(static_cast<PMObjectBase*>(object));
+    return object;
+}
+
+GtkPageOrientation ToGtk(PMOrientation o)
+{
+    switch (o) {
+    case kPMLandscape: return GTK_PAGE_ORIENTATION_LANDSCAPE;
+    case kPMReversePortrait: return GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT;
+    case kPMReverseLandscape: return GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+    default: return GTK_PAGE_ORIENTATION_PORTRAIT;
+    }
+}
+
+PMOrientation FromGtk(GtkPageOrientation o)
+{
+    switch (o) {
+    case GTK_PAGE_ORIENTATION_LANDSCAPE: return kPMLandscape;
+    case GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT: return kPMReversePortrait;
+    case GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE: return kPMReverseLandscape;
+    default: return kPMPortrait;
+    }
+}
+
+struct PaperGeometry {
+    double width, height;              // in the page's orientation, points
+    double top, left, bottom, right;   // margins
+};
+
+PaperGeometry Geometry(const OpaquePMPageFormat* f)
+{
+    PaperGeometry g;
+    g.width = gtk_page_setup_get_paper_width(f->setup, GTK_UNIT_POINTS);
+    g.height = gtk_page_setup_get_paper_height(f->setup, GTK_UNIT_POINTS);
+    g.top = gtk_page_setup_get_top_margin(f->setup, GTK_UNIT_POINTS);
+    g.left = gtk_page_setup_get_left_margin(f->setup, GTK_UNIT_POINTS);
+    g.bottom = gtk_page_setup_get_bottom_margin(f->setup, GTK_UNIT_POINTS);
+    g.right = gtk_page_setup_get_right_margin(f->setup, GTK_UNIT_POINTS);
+    return g;
+}
+
+bool SaneScale(double s) { return std::isfinite(s) && s >= 1.0 && s <= 10000.0; }
+bool SaneResolution(double r) { return std::isfinite(r) && r >= 1.0 && r <= 10000.0; }
+
+OSStatus FlattenKeyFile(GKeyFile* file, Handle* out)
+{
+    gsize length = 0;
+    gchar* text = g_key_file_to_data(file, &length, nullptr);
+    if (!text) return kPMGeneralError;
+    Handle h = NewHandle(static_cast<Size>(length));
+    if (!h) {
+        g_free(text);
+        return memFullErr;
+    }
+    if (length) std::memcpy(*h, text, length);
+    g_free(text);
+    *out = h;
+    return noErr;
+}
+
+// Loads flattened bytes as a key file: only text of a sane size without NULs can be ours.
+GKeyFile* LoadKeyFile(const void* bytes, size_t size, const char* ourGroup)
+{
+    if (!bytes || size == 0 || size > kMaximumFlattenedSize) return nullptr;
+    std::string_view text(static_cast<const char*>(bytes), size);
+    if (text.find('\0') != std::string_view::npos || !IsValidUTF8(text)) return nullptr;
+    GKeyFile* file = g_key_file_new();
+    if (!g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr) ||
+        !g_key_file_has_group(file, ourGroup)) {
+        g_key_file_free(file);
+        return nullptr;
+    }
+    return file;
+}
+
+bool ReadDouble(GKeyFile* file, const char* group, const char* key, double* value)
+{
+    GError* error = nullptr;
+    double v = g_key_file_get_double(file, group, key, &error);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool ReadPage(GKeyFile* file, const char* key, UInt32* value)
+{
+    GError* error = nullptr;
+    guint64 v = g_key_file_get_uint64(file, kSettingsGroup, key, &error);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    if (v == 0 || v > kPMPrintAllPages) return false;
+    *value = static_cast<UInt32>(v);
+    return true;
+}
+
+void ClampPages(OpaquePMPrintSettings* s)
+{
+    if (s->first < s->minPage) s->first = s->minPage;
+    if (s->maxPage != kPMPrintAllPages && s->first > s->maxPage) s->first = s->maxPage;
+    if (s->last != kPMPrintAllPages || s->maxPage != kPMPrintAllPages) {
+        if (s->last > s->maxPage) s->last = s->maxPage;
+        if (s->last < s->first) s->last = s->first;
+    }
+}
+
+void CloseRecording(OpaquePMPrintSession* s)
+{
+    if (s->quartz) CGContextRelease(s->quartz);
+    s->quartz = nullptr;
+    if (s->quartzCairo) cairo_destroy(s->quartzCairo);
+    s->quartzCairo = nullptr;
+    if (s->port) DisposePort(s->port);
+    s->port = nullptr;
+    if (s->page) cairo_surface_destroy(s->page);
+    s->page = nullptr;
+    if (s->surface) {
+        cairo_surface_finish(s->surface);
+        cairo_surface_destroy(s->surface);
+    }
+    s->surface = nullptr;
+    if (s->documentFormat) PMRelease(s->documentFormat);
+    s->documentFormat = nullptr;
+    if (!s->recordingPath.empty()) ::unlink(s->recordingPath.c_str());
+    s->recordingPath.clear();
+    s->documentOpen = s->pageOpen = false;
+    s->pages = 0;
+}
+
+// Copies the recorded PDF into the destination through a temporary file beside it.
+OSStatus DeliverToFile(const std::string& recording, const std::string& destination)
+{
+    gchar* bytes = nullptr;
+    gsize length = 0;
+    if (!g_file_get_contents(recording.c_str(), &bytes, &length, nullptr)) return ioErr;
+    OSErr status = SafeReplaceFile(destination.c_str(), [&](int refNum) {
+        long count = static_cast<long>(length);
+        return FSWrite(refNum, &count, bytes) == noErr && count == static_cast<long>(length) ? 1 : 0;
+    });
+    g_free(bytes);
+    return status;
+}
+
+struct PrinterJob {
+    PopplerDocument* document;
+};
+
+void DrawRecordedPage(GtkPrintOperation*, GtkPrintContext* context, gint pageNumber, gpointer data)
+{
+    auto* job = static_cast<PrinterJob*>(data);
+    PopplerPage* page = poppler_document_get_page(job->document, pageNumber);
+    if (!page) return;
+    poppler_page_render_for_printing(page, gtk_print_context_get_cairo_context(context));
+    g_object_unref(page);
+}
+
+// Sends the recorded PDF to the printer chosen in the print dialog.
+OSStatus DeliverToPrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
+{
+    if (!PlatformHasDisplay() || !s->chosen) return kPMNoDefaultPrinter;
+    gchar* uri = g_filename_to_uri(s->recordingPath.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return kPMGeneralError;
+    PrinterJob job{document};
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    gtk_print_operation_set_print_settings(operation, s->chosen);
+    if (format) gtk_print_operation_set_default_page_setup(operation, format->setup);
+    gtk_print_operation_set_use_full_page(operation, TRUE);
+    gtk_print_operation_set_n_pages(operation, poppler_document_get_n_pages(document));
+    g_signal_connect(operation, "draw-page", G_CALLBACK(DrawRecordedPage), &job);
+    GError* error = nullptr;
+    GtkPrintOperationResult result =
+        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT, nullptr, &error);
+    OSStatus status = result == GTK_PRINT_OPERATION_RESULT_ERROR ? kPMGeneralError : noErr;
+    if (error) {
+        PlatformLog(error->message);
+        g_error_free(error);
+    }
+    g_object_unref(operation);
+    g_object_unref(document);
+    return status;
+}
+
+struct DialogOutcome {
+    bool accepted = false;
+};
+
+void AcceptWithoutPrinting(GtkPrintOperation* operation, GtkPrintContext*, gpointer data)
+{
+    static_cast<DialogOutcome*>(data)->accepted = true;
+    gtk_print_operation_cancel(operation);
+}
+
+// The GTK print dialog; the pages are printed later, from the recorded document.
+bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* format, OpaquePMPrintSession* session)
+{
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    UInt32 pages = settings->maxPage == kPMPrintAllPages ? 1 : settings->maxPage;
+    gtk_print_operation_set_n_pages(operation, static_cast<gint>(std::max<UInt32>(1, std::min<UInt32>(pages, 100000))));
+    gtk_print_operation_set_print_settings(operation, settings->settings);
+    if (format) gtk_print_operation_set_default_page_setup(operation, format->setup);
+    DialogOutcome outcome;
+    g_signal_connect(operation, "begin-print", G_CALLBACK(AcceptWithoutPrinting), &outcome);
+    gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, nullptr);
+    if (outcome.accepted) {
+        GtkPrintSettings* chosen = gtk_print_operation_get_print_settings(operation);
+        if (chosen) {
+            g_object_unref(settings->settings);
+            settings->settings = gtk_print_settings_copy(chosen);
+            gint count = 0;
+            GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
+            if (gtk_print_settings_get_print_pages(chosen) == GTK_PRINT_PAGES_RANGES && ranges && count > 0) {
+                settings->first = static_cast<UInt32>(ranges[0].start + 1);
+                settings->last = static_cast<UInt32>(ranges[count - 1].end + 1);
+            } else {
+                settings->first = 1;
+                settings->last = kPMPrintAllPages;
+            }
+            g_free(ranges);
+            ClampPages(settings);
+            if (session->chosen) g_object_unref(session->chosen);
+            session->chosen = gtk_print_settings_copy(chosen);
+            session->destination = kPMDestinationPrinter;
+            double h = gtk_print_settings_get_resolution_x(chosen), v = gtk_print_settings_get_resolution_y(chosen);
+            if (h > 0 && v > 0) session->printer.resolutions.assign(1, PMResolution{h, v});
+        }
+    }
+    g_object_unref(operation);
+    return outcome.accepted;
+}
+
+} // namespace
+
+// ---- Objects --------------------------------------------------------------------------------
+
+OSStatus PMCreateSession(PMPrintSession* session)
+{
+    if (!session) return kPMInvalidParameter;
+    *session = Register(new OpaquePMPrintSession);
+    return noErr;
+}
+
+OSStatus PMCreatePageFormat(PMPageFormat* format)
+{
+    if (!format) return kPMInvalidParameter;
+    *format = Register(new OpaquePMPageFormat);
+    return noErr;
+}
+
+OSStatus PMCreatePrintSettings(PMPrintSettings* settings)
+{
+    if (!settings) return kPMInvalidParameter;
+    *settings = Register(new OpaquePMPrintSettings);
+    return noErr;
+}
+
+OSStatus PMRetain(PMObject object)
+{
+    if (!object) return noErr;
+    if (!LiveObjects().count(object)) return kPMInvalidParameter;
+    ++static_cast<PMObjectBase*>(const_cast<void*>(object))->refCount;
+    return noErr;
+}
+
+OSStatus PMRelease(PMObject object)
+{
+    if (!object) return noErr;
+    if (!LiveObjects().count(object)) return kPMInvalidParameter;
+    auto* base = static_cast<PMObjectBase*>(const_cast<void*>(object));
+    if (--base->refCount > 0) return noErr;
+    LiveObjects().erase(object);
+    if (base->kind == kKindSession) CloseRecording(static_cast<OpaquePMPrintSession*>(base));
+    delete base;
+    return noErr;
+}
+
+OSStatus PMSessionDefaultPageFormat(PMPrintSession session, PMPageFormat format)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!Session(session) || !f) return kPMInvalidParameter;
+    g_object_unref(f->setup);
+    f->setup = gtk_page_setup_new();
+    f->scale = 100.0;
+    f->resolution = PMResolution{72.0, 72.0};
+    return noErr;
+}
+
+OSStatus PMSessionDefaultPrintSettings(PMPrintSession session, PMPrintSettings settings)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!Session(session) || !s) return kPMInvalidParameter;
+    g_object_unref(s->settings);
+    s->settings = gtk_print_settings_new();
+    s->first = s->minPage = 1;
+    s->last = s->maxPage = kPMPrintAllPages;
+    return noErr;
+}
+
+OSStatus PMSessionValidatePageFormat(PMPrintSession session, PMPageFormat format, Boolean* changed)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!Session(session) || !f) return kPMInvalidParameter;
+    bool change = false;
+    if (!SaneScale(f->scale)) f->scale = 100.0, change = true;
+    if (!SaneResolution(f->resolution.hRes) || !SaneResolution(f->resolution.vRes))
+        f->resolution = PMResolution{72.0, 72.0}, change = true;
+    PaperGeometry g = Geometry(f);
+    if (!(g.width > g.left + g.right && g.height > g.top + g.bottom)) {
+        gtk_page_setup_set_top_margin(f->setup, 0, GTK_UNIT_POINTS);
+        gtk_page_setup_set_bottom_margin(f->setup, 0, GTK_UNIT_POINTS);
+        gtk_page_setup_set_left_margin(f->setup, 0, GTK_UNIT_POINTS);
+        gtk_page_setup_set_right_margin(f->setup, 0, GTK_UNIT_POINTS);
+        change = true;
+    }
+    if (changed) *changed = change;
+    return noErr;
+}
+
+OSStatus PMSessionValidatePrintSettings(PMPrintSession session, PMPrintSettings settings, Boolean* changed)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!Session(session) || !s) return kPMInvalidParameter;
+    UInt32 first = s->first, last = s->last;
+    if (s->minPage == 0) s->minPage = 1;
+    if (s->maxPage < s->minPage) s->maxPage = s->minPage;
+    ClampPages(s);
+    if (changed) *changed = first != s->first || last != s->last;
+    return noErr;
+}
+
+// ---- Flattened forms ----------------------------------------------------------------------
+
+OSStatus PMFlattenPageFormat(PMPageFormat format, Handle* flatFormat)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !flatFormat) return kPMInvalidParameter;
+    GKeyFile* file = g_key_file_new();
+    gtk_page_setup_to_key_file(f->setup, file, nullptr);
+    g_key_file_set_double(file, kFormatGroup, "Scale", f->scale);
+    g_key_file_set_double(file, kFormatGroup, "HorizontalResolution", f->resolution.hRes);
+    g_key_file_set_double(file, kFormatGroup, "VerticalResolution", f->resolution.vRes);
+    OSStatus status = FlattenKeyFile(file, flatFormat);
+    g_key_file_free(file);
+    return status;
+}
+
+OSStatus PlatformUnflattenPageFormat(const void* bytes, size_t size, PMPageFormat* format)
+{
+    if (!format) return kPMInvalidParameter;
+    *format = nullptr;
+    GKeyFile* file = LoadKeyFile(bytes, size, kFormatGroup);
+    if (!file) return kPMInvalidPageFormat;
+    double scale = 0, h = 0, v = 0;
+    GtkPageSetup* setup = nullptr;
+    if (ReadDouble(file, kFormatGroup, "Scale", &scale) && SaneScale(scale) &&
+        ReadDouble(file, kFormatGroup, "HorizontalResolution", &h) && SaneResolution(h) &&
+        ReadDouble(file, kFormatGroup, "VerticalResolution", &v) && SaneResolution(v))
+        setup = gtk_page_setup_new_from_key_file(file, nullptr, nullptr);
+    g_key_file_free(file);
+    if (!setup) return kPMInvalidPageFormat;
+    double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
+    double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
+    if (!(std::isfinite(width) && std::isfinite(height) && width >= 1 && height >= 1 && width < 200000 &&
+          height < 200000)) {
+        g_object_unref(setup);
+        return kPMInvalidPageFormat;
+    }
+    auto* f = Register(new OpaquePMPageFormat);
+    g_object_unref(f->setup);
+    f->setup = setup;
+    f->scale = scale;
+    f->resolution = PMResolution{h, v};
+    *format = f;
+    return noErr;
+}
+
+OSStatus PMUnflattenPageFormat(Handle flatFormat, PMPageFormat* format)
+{
+    if (!format) return kPMInvalidParameter;
+    *format = nullptr;
+    if (!flatFormat || !*flatFormat) return kPMInvalidPageFormat;
+    return PlatformUnflattenPageFormat(*flatFormat, static_cast<size_t>(GetHandleSize(flatFormat)), format);
+}
+
+OSStatus PMFlattenPrintSettings(PMPrintSettings settings, Handle* flatSettings)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || !flatSettings) return kPMInvalidParameter;
+    GKeyFile* file = g_key_file_new();
+    gtk_print_settings_to_key_file(s->settings, file, nullptr);
+    g_key_file_set_uint64(file, kSettingsGroup, "FirstPage", s->first);
+    g_key_file_set_uint64(file, kSettingsGroup, "LastPage", s->last);
+    g_key_file_set_uint64(file, kSettingsGroup, "MinimumPage", s->minPage);
+    g_key_file_set_uint64(file, kSettingsGroup, "MaximumPage", s->maxPage);
+    OSStatus status = FlattenKeyFile(file, flatSettings);
+    g_key_file_free(file);
+    return status;
+}
+
+OSStatus PlatformUnflattenPrintSettings(const void* bytes, size_t size, PMPrintSettings* settings)
+{
+    if (!settings) return kPMInvalidParameter;
+    *settings = nullptr;
+    GKeyFile* file = LoadKeyFile(bytes, size, kSettingsGroup);
+    if (!file) return kPMInvalidPrintSettings;
+    UInt32 first = 0, last = 0, minPage = 0, maxPage = 0;
+    bool ok = ReadPage(file, "FirstPage", &first) && ReadPage(file, "LastPage", &last) &&
+              ReadPage(file, "MinimumPage", &minPage) && ReadPage(file, "MaximumPage", &maxPage) &&
+              minPage <= maxPage && first <= last;
+    GtkPrintSettings* gtkSettings = nullptr;
+    if (ok) {
+        // The print settings group is optional in GTK's form: an empty one is written when
+        // nothing was set.
+        gtkSettings = g_key_file_has_group(file, "Print Settings")
+                          ? gtk_print_settings_new_from_key_file(file, nullptr, nullptr)
+                          : gtk_print_settings_new();
+    }
+    g_key_file_free(file);
+    if (!gtkSettings) return kPMInvalidPrintSettings;
+    auto* s = Register(new OpaquePMPrintSettings);
+    g_object_unref(s->settings);
+    s->settings = gtkSettings;
+    s->first = first;
+    s->last = last;
+    s->minPage = minPage;
+    s->maxPage = maxPage;
+    *settings = s;
+    return noErr;
+}
+
+OSStatus PMUnflattenPrintSettings(Handle flatSettings, PMPrintSettings* settings)
+{
+    if (!settings) return kPMInvalidParameter;
+    *settings = nullptr;
+    if (!flatSettings || !*flatSettings) return kPMInvalidPrintSettings;
+    return PlatformUnflattenPrintSettings(*flatSettings, static_cast<size_t>(GetHandleSize(flatSettings)), settings);
+}
+
+OSStatus PlatformCopyPageFormat(PMPageFormat source, PMPageFormat destination)
+{
+    OpaquePMPageFormat* from = Format(source);
+    OpaquePMPageFormat* to = Format(destination);
+    if (!from || !to) return kPMInvalidParameter;
+    if (from == to) return noErr;
+    g_object_unref(to->setup);
+    to->setup = gtk_page_setup_copy(from->setup);
+    to->scale = from->scale;
+    to->resolution = from->resolution;
+    return noErr;
+}
+
+// ---- Dialogs ----------------------------------------------------------------------------------
+
+OSStatus PMSessionPageSetupDialog(PMPrintSession session, PMPageFormat format, Boolean* accepted)
+{
+    OpaquePMPrintSession* s = Session(session);
+    OpaquePMPageFormat* f = Format(format);
+    if (!s || !f || !accepted) return kPMInvalidParameter;
+    *accepted = false;
+    if (ModalScriptingActive() || !PlatformHasDisplay()) {
+        ScriptedAnswer answer;
+        if (ModalScriptingActive() && TakeScriptedAnswer(kModalPageSetup, "Page Setup", "", &answer) &&
+            !answer.cancel) {
+            if (!answer.pageFormat.empty()) {
+                PMPageFormat chosen = nullptr;
+                OSStatus status = PlatformUnflattenPageFormat(answer.pageFormat.data(), answer.pageFormat.size(), &chosen);
+                if (status != noErr) return status;
+                PlatformCopyPageFormat(chosen, format);
+                PMRelease(chosen);
+            }
+            *accepted = true;
+            return noErr;
+        }
+        s->error = kPMCancel;
+        return noErr;
+    }
+    // GTK's page setup dialog answers a page setup whether or not the person cancelled;
+    // an unchanged one is taken as cancelled, which keeps the format as it was either way.
+    Handle before = nullptr;
+    PMFlattenPageFormat(format, &before);
+    GtkPrintSettings* settings = gtk_print_settings_new();
+    GtkPageSetup* chosen = gtk_print_run_page_setup_dialog(nullptr, f->setup, settings);
+    g_object_unref(settings);
+    if (chosen) {
+        g_object_unref(f->setup);
+        f->setup = chosen;
+    }
+    Handle after = nullptr;
+    PMFlattenPageFormat(format, &after);
+    bool same = before && after && GetHandleSize(before) == GetHandleSize(after) &&
+                std::memcmp(*before, *after, static_cast<size_t>(GetHandleSize(after))) == 0;
+    if (before) DisposeHandle(before);
+    if (after) DisposeHandle(after);
+    *accepted = !same;
+    if (same) s->error = kPMCancel;
+    return noErr;
+}
+
+OSStatus PMSessionPrintDialog(PMPrintSession session, PMPrintSettings settings, PMPageFormat constPageFormat,
+                              Boolean* accepted)
+{
+    OpaquePMPrintSession* s = Session(session);
+    OpaquePMPrintSettings* ps = Settings(settings);
+    if (!s || !ps || !accepted) return kPMInvalidParameter;
+    *accepted = false;
+    if (ModalScriptingActive() || !PlatformHasDisplay()) {
+        ScriptedAnswer answer;
+        if (ModalScriptingActive() && TakeScriptedAnswer(kModalPrint, "Print", "", &answer) && !answer.cancel) {
+            if (!answer.pdfPath.empty()) {
+                s->destination = kPMDestinationFile;
+                s->destinationPath = answer.pdfPath;
+            }
+            *accepted = true;
+            return noErr;
+        }
+        s->error = kPMCancel;
+        return noErr;
+    }
+    *accepted = RunGtkPrintDialog(ps, Format(constPageFormat), s);
+    if (!*accepted) s->error = kPMCancel;
+    return noErr;
+}
+
+// ---- Values -------------------------------------------------------------------------------------
+
+OSStatus PMGetFirstPage(PMPrintSettings settings, UInt32* first)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || !first) return kPMInvalidParameter;
+    *first = s->first;
+    return noErr;
+}
+
+OSStatus PMSetFirstPage(PMPrintSettings settings, UInt32 first, Boolean)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || first == 0) return kPMInvalidParameter;
+    s->first = first;
+    if (s->last < first) s->last = first;
+    return noErr;
+}
+
+OSStatus PMGetLastPage(PMPrintSettings settings, UInt32* last)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || !last) return kPMInvalidParameter;
+    *last = s->last;
+    return noErr;
+}
+
+OSStatus PMSetLastPage(PMPrintSettings settings, UInt32 last, Boolean)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || last == 0) return kPMInvalidParameter;
+    s->last = last;
+    if (s->first > last) s->first = last;
+    return noErr;
+}
+
+OSStatus PMSetPageRange(PMPrintSettings settings, UInt32 minPage, UInt32 maxPage)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || minPage == 0 || maxPage < minPage) return kPMValueOutOfRange;
+    s->minPage = minPage;
+    s->maxPage = maxPage;
+    ClampPages(s);
+    return noErr;
+}
+
+OSStatus PMGetPageRange(PMPrintSettings settings, UInt32* minPage, UInt32* maxPage)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || !minPage || !maxPage) return kPMInvalidParameter;
+    *minPage = s->minPage;
+    *maxPage = s->maxPage;
+    return noErr;
+}
+
+OSStatus PMGetCopies(PMPrintSettings settings, UInt32* copies)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || !copies) return kPMInvalidParameter;
+    *copies = static_cast<UInt32>(std::max(1, gtk_print_settings_get_n_copies(s->settings)));
+    return noErr;
+}
+
+OSStatus PMSetCopies(PMPrintSettings settings, UInt32 copies, Boolean)
+{
+    OpaquePMPrintSettings* s = Settings(settings);
+    if (!s || copies == 0 || copies > 10000) return kPMInvalidParameter;
+    gtk_print_settings_set_n_copies(s->settings, static_cast<gint>(copies));
+    return noErr;
+}
+
+OSStatus PMGetAdjustedPageRect(PMPageFormat format, PMRect* pageRect)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !pageRect) return kPMInvalidParameter;
+    PaperGeometry g = Geometry(f);
+    double s = f->scale / 100.0;
+    *pageRect = PMRect{0, 0, (g.height - g.top - g.bottom) / s, (g.width - g.left - g.right) / s};
+    return noErr;
+}
+
+OSStatus PMGetAdjustedPaperRect(PMPageFormat format, PMRect* paperRect)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !paperRect) return kPMInvalidParameter;
+    PaperGeometry g = Geometry(f);
+    double s = f->scale / 100.0;
+    *paperRect = PMRect{-g.top / s, -g.left / s, (g.height - g.top) / s, (g.width - g.left) / s};
+    return noErr;
+}
+
+OSStatus PMGetUnadjustedPageRect(PMPageFormat format, PMRect* pageRect)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !pageRect) return kPMInvalidParameter;
+    PaperGeometry g = Geometry(f);
+    *pageRect = PMRect{g.top, g.left, g.height - g.bottom, g.width - g.right};
+    return noErr;
+}
+
+OSStatus PMGetUnadjustedPaperRect(PMPageFormat format, PMRect* paperRect)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !paperRect) return kPMInvalidParameter;
+    PaperGeometry g = Geometry(f);
+    *paperRect = PMRect{0, 0, g.height, g.width};
+    return noErr;
+}
+
+OSStatus PMGetScale(PMPageFormat format, double* scale)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !scale) return kPMInvalidParameter;
+    *scale = f->scale;
+    return noErr;
+}
+
+OSStatus PMSetScale(PMPageFormat format, double scale)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f) return kPMInvalidParameter;
+    if (!SaneScale(scale)) return kPMValueOutOfRange;
+    f->scale = scale;
+    return noErr;
+}
+
+OSStatus PMGetOrientation(PMPageFormat format, PMOrientation* orientation)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !orientation) return kPMInvalidParameter;
+    *orientation = FromGtk(gtk_page_setup_get_orientation(f->setup));
+    return noErr;
+}
+
+OSStatus PMSetOrientation(PMPageFormat format, PMOrientation orientation, Boolean)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f) return kPMInvalidParameter;
+    if (orientation < kPMPortrait || orientation > kPMReverseLandscape) return kPMValueOutOfRange;
+    gtk_page_setup_set_orientation(f->setup, ToGtk(orientation));
+    return noErr;
+}
+
+OSStatus PMGetResolution(PMPageFormat format, PMResolution* resolution)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !resolution) return kPMInvalidParameter;
+    *resolution = f->resolution;
+    return noErr;
+}
+
+OSStatus PMSetResolution(PMPageFormat format, const PMResolution* resolution)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !resolution) return kPMInvalidParameter;
+    if (!SaneResolution(resolution->hRes) || !SaneResolution(resolution->vRes)) return kPMValueOutOfRange;
+    f->resolution = *resolution;
+    return noErr;
+}
+
+OSStatus PlatformSetPaper(PMPageFormat format, const char* gtkPaperName)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f || !gtkPaperName) return kPMInvalidParameter;
+    GtkPaperSize* paper = gtk_paper_size_new(gtkPaperName);
+    if (!paper) return kPMValueOutOfRange;
+    gtk_page_setup_set_paper_size_and_default_margins(f->setup, paper);
+    gtk_paper_size_free(paper);
+    return noErr;
+}
+
+OSStatus PlatformSetPaperSize(PMPageFormat format, double widthPoints, double heightPoints)
+{
+    OpaquePMPageFormat* f = Format(format);
+    if (!f) return kPMInvalidParameter;
+    if (!(widthPoints >= 1 && heightPoints >= 1 && widthPoints < 200000 && heightPoints < 200000))
+        return kPMValueOutOfRange;
+    GtkPaperSize* paper = gtk_paper_size_new_custom("quorel-custom", "Custom", widthPoints, heightPoints, GTK_UNIT_POINTS);
+    gtk_page_setup_set_paper_size(f->setup, paper);
+    gtk_paper_size_free(paper);
+    return noErr;
+}
+
+// ---- The printer ------------------------------------------------------------------------------------
+
+OSStatus PMSessionGetCurrentPrinter(PMPrintSession session, PMPrinter* printer)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s || !printer) return kPMInvalidParameter;
+    *printer = &s->printer;
+    return noErr;
+}
+
+OSStatus PMPrinterGetPrinterResolutionCount(PMPrinter printer, UInt32* count)
+{
+    if (!printer || !count) return kPMInvalidParameter;
+    *count = static_cast<UInt32>(printer->resolutions.size());
+    return noErr;
+}
+
+OSStatus PMPrinterGetIndexedPrinterResolution(PMPrinter printer, UInt32 index, PMResolution* resolution)
+{
+    if (!printer || !resolution) return kPMInvalidParameter;
+    if (index < 1 || index > printer->resolutions.size()) return kPMValueOutOfRange;
+    *resolution = printer->resolutions[index - 1];
+    return noErr;
+}
+
+// ---- Printing ---------------------------------------------------------------------------------------
+
+OSStatus PMSessionSetDestination(PMPrintSession session, PMPrintSettings settings, PMDestinationType destType,
+                                 CFStringRef destFormat, CFURLRef destLocation)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s || !Settings(settings)) return kPMInvalidParameter;
+    if (destFormat && std::strcmp(PlatformCFStringUTF8(destFormat), "application/pdf") != 0 &&
+        std::strcmp(PlatformCFStringUTF8(destFormat), PlatformCFStringUTF8(kPMDocumentFormatDefault)) != 0)
+        return kPMNotImplemented;
+    if (destType == kPMDestinationFile) {
+        const char* path = PlatformCFURLPath(destLocation);
+        if (!path || !*path) return kPMInvalidParameter;
+        s->destination = kPMDestinationFile;
+        s->destinationPath = path;
+        return noErr;
+    }
+    if (destType == kPMDestinationPrinter) {
+        s->destination = kPMDestinationPrinter;
+        s->destinationPath.clear();
+        return noErr;
+    }
+    return kPMNotImplemented;
+}
+
+OSStatus PMSessionGetDestinationType(PMPrintSession session, PMPrintSettings, PMDestinationType* destType)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s || !destType) return kPMInvalidParameter;
+    *destType = s->destination;
+    return noErr;
+}
+
+OSStatus PMSessionSetDocumentFormatGeneration(PMPrintSession session, CFStringRef docFormat, const void*, CFTypeRef)
+{
+    if (!Session(session)) return kPMInvalidParameter;
+    if (docFormat && std::strcmp(PlatformCFStringUTF8(docFormat), "application/pdf") != 0) return kPMNotImplemented;
+    return noErr;
+}
+
+OSStatus PMSessionBeginDocumentNoDialog(PMPrintSession session, PMPrintSettings settings, PMPageFormat format)
+{
+    OpaquePMPrintSession* s = Session(session);
+    OpaquePMPageFormat* f = Format(format);
+    if (!s || !Settings(settings) || !f) return kPMInvalidParameter;
+    if (s->documentOpen) return kPMOutOfScope;
+    if (s->destination == kPMDestinationPrinter && (!PlatformHasDisplay() || !s->chosen)) {
+        s->error = kPMNoDefaultPrinter;
+        return kPMNoDefaultPrinter;
+    }
+    FSSpec spec{};
+    OSErr made = CreatePrivateTemporaryFile("print-", ".pdf", &spec);
+    if (made != noErr) {
+        s->error = made;
+        return made;
+    }
+    s->recordingPath = spec.path;
+    PaperGeometry g = Geometry(f);
+    s->surface = cairo_pdf_surface_create(s->recordingPath.c_str(), g.width, g.height);
+    if (cairo_surface_status(s->surface) != CAIRO_STATUS_SUCCESS) {
+        CloseRecording(s);
+        s->error = ioErr;
+        return ioErr;
+    }
+    PMCreatePageFormat(&s->documentFormat);
+    PlatformCopyPageFormat(format, s->documentFormat);
+    s->documentOpen = true;
+    s->error = noErr;
+    return noErr;
+}
+
+OSStatus PMSessionBeginDocument(PMPrintSession session, PMPrintSettings settings, PMPageFormat format)
+{
+    return PMSessionBeginDocumentNoDialog(session, settings, format);
+}
+
+OSStatus PMSessionBeginPageNoDialog(PMPrintSession session, PMPageFormat format, const PMRect*)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s) return kPMInvalidParameter;
+    if (!s->documentOpen || s->pageOpen) return kPMOutOfScope;
+    if (s->error != noErr) return s->error;
+    OpaquePMPageFormat* f = Format(format);
+    if (!f) f = Format(s->documentFormat);
+    if (s->idle) s->idle();
+    PaperGeometry g = Geometry(f);
+    double scale = f->scale / 100.0;
+    cairo_pdf_surface_set_size(s->surface, g.width, g.height);
+    // The page draws through a view of the document, so that the port's disposal, which
+    // finishes its surface, leaves the document open. The page's origin is the corner of
+    // the imageable area, and its unit a point divided by the scale.
+    s->page = cairo_surface_create_for_rectangle(s->surface, 0, 0, g.width, g.height);
+    if (cairo_surface_status(s->page) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s->page);
+        s->page = nullptr;
+        s->error = kPMGeneralError;
+        return kPMGeneralError;
+    }
+    cairo_surface_set_device_scale(s->page, scale, scale);
+    cairo_surface_set_device_offset(s->page, g.left, g.top);
+    s->pageOpen = true;
+    return noErr;
+}
+
+OSStatus PMSessionBeginPage(PMPrintSession session, PMPageFormat format, const PMRect* pageFrame)
+{
+    return PMSessionBeginPageNoDialog(session, format, pageFrame);
+}
+
+OSStatus PMSessionGetGraphicsContext(PMPrintSession session, CFStringRef graphicsContext, void** context)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s || !context) return kPMInvalidParameter;
+    *context = nullptr;
+    if (!s->pageOpen) return kPMOutOfScope;
+    PMRect page{};
+    PMGetAdjustedPageRect(s->documentFormat, &page);
+    bool quartz = graphicsContext && std::strcmp(PlatformCFStringUTF8(graphicsContext),
+                                                 PlatformCFStringUTF8(kPMGraphicsContextCoreGraphics)) == 0;
+    if (quartz) {
+        if (!s->quartz) {
+            s->quartzCairo = cairo_create(s->page);
+            // "flipped" turns the y-down page into Quartz's y-up space.
+            s->quartz = CGContextCreateForCairo(s->quartzCairo, page.bottom, true);
+            if (!s->quartz) return kPMGeneralError;
+        }
+        *context = s->quartz;
+        return noErr;
+    }
+    if (!s->port) {
+        s->port = CreatePortForSurface(s->page, static_cast<int32_t>(std::ceil(page.right)),
+                                       static_cast<int32_t>(std::ceil(page.bottom)), kPortKindPrinter);
+        if (!s->port) return kPMGeneralError;
+    }
+    *context = s->port;
+    return noErr;
+}
+
+OSStatus PMSessionEndPageNoDialog(PMPrintSession session)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s) return kPMInvalidParameter;
+    if (!s->pageOpen) return kPMOutOfScope;
+    if (s->quartz) {
+        CGContextFlush(s->quartz);
+        CGContextRelease(s->quartz);
+        s->quartz = nullptr;
+    }
+    if (s->quartzCairo) cairo_destroy(s->quartzCairo);
+    s->quartzCairo = nullptr;
+    if (s->port) {
+        QDFlushPortBuffer(s->port, nullptr);
+        DisposePort(s->port);
+        s->port = nullptr;
+    }
+    if (s->page) cairo_surface_destroy(s->page);
+    s->page = nullptr;
+    cairo_surface_show_page(s->surface);
+    s->pageOpen = false;
+    ++s->pages;
+    if (cairo_surface_status(s->surface) != CAIRO_STATUS_SUCCESS) {
+        PlatformLog(cairo_status_to_string(cairo_surface_status(s->surface)));
+        s->error = ioErr;
+    }
+    return s->error;
+}
+
+OSStatus PMSessionEndPage(PMPrintSession session) { return PMSessionEndPageNoDialog(session); }
+
+OSStatus PMSessionEndDocumentNoDialog(PMPrintSession session)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s) return kPMInvalidParameter;
+    if (!s->documentOpen) return kPMOutOfScope;
+    if (s->pageOpen) PMSessionEndPageNoDialog(session);
+    cairo_surface_finish(s->surface);
+    OSStatus status = cairo_surface_status(s->surface) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
+    if (status == noErr && s->error == noErr && s->pages > 0) {
+        if (s->destination == kPMDestinationFile)
+            status = DeliverToFile(s->recordingPath, s->destinationPath);
+        else
+            status = DeliverToPrinter(s, Format(s->documentFormat));
+    }
+    if (status != noErr) {
+        PlatformLog("The printed document could not be delivered");
+        if (s->error == noErr) s->error = status;
+    }
+    CloseRecording(s);
+    return status;
+}
+
+OSStatus PMSessionEndDocument(PMPrintSession session) { return PMSessionEndDocumentNoDialog(session); }
+
+OSStatus PMSessionError(PMPrintSession session)
+{
+    OpaquePMPrintSession* s = Session(session);
+    return s ? s->error : kPMInvalidPrintSession;
+}
+
+OSStatus PMSessionSetError(PMPrintSession session, OSStatus printError)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s) return kPMInvalidPrintSession;
+    s->error = printError;
+    return noErr;
+}
+
+OSStatus PMSessionSetIdleProc(PMPrintSession session, PMIdleUPP idleProc)
+{
+    OpaquePMPrintSession* s = Session(session);
+    if (!s) return kPMInvalidPrintSession;
+    s->idle = idleProc;
+    return noErr;
+}

@@ -1,0 +1,314 @@
+#include "platform/printing/Printing.h"
+
+#include "platform/core/Memory.h"
+#include "platform/draw/Quartz.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+
+#include <gtest/gtest.h>
+#include <poppler.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The colour (0xRRGGBB) of a PDF page at a point in points from its top left corner.
+uint32_t PdfPixel(const std::string& path, int pageIndex, double x, double y)
+{
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return 0xFFFFFFFF;
+    PopplerPage* page = poppler_document_get_page(document, pageIndex);
+    double w = 0, h = 0;
+    poppler_page_get_size(page, &w, &h);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h));
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    poppler_page_render(page, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
+                                            static_cast<int>(y) * cairo_image_surface_get_stride(image));
+    uint32_t pixel = row[static_cast<int>(x)] & 0xFFFFFF;
+    cairo_surface_destroy(image);
+    g_object_unref(page);
+    g_object_unref(document);
+    return pixel;
+}
+
+// The pages of a PDF file and the size of its first page; -1 when it does not open.
+int PdfPageCount(const std::string& path, double* width = nullptr, double* height = nullptr)
+{
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return -1;
+    int pages = poppler_document_get_n_pages(document);
+    if (pages > 0 && width && height) {
+        PopplerPage* page = poppler_document_get_page(document, 0);
+        poppler_page_get_size(page, width, height);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return pages;
+}
+
+std::string TempPath(const char* leaf)
+{
+    FSSpec spec{};
+    EXPECT_EQ(CreatePrivateTemporaryFile("printing-", leaf, &spec), noErr);
+    std::remove(spec.path);
+    return spec.path;
+}
+
+struct PrintingTest : ::testing::Test {
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    PMPrintSettings settings = nullptr;
+    void SetUp() override
+    {
+        ClearModalScripts();
+        ASSERT_EQ(PMCreateSession(&session), noErr);
+        ASSERT_EQ(PMCreatePageFormat(&format), noErr);
+        ASSERT_EQ(PMSessionDefaultPageFormat(session, format), noErr);
+        ASSERT_EQ(PlatformSetPaper(format, "na_letter"), noErr);
+        ASSERT_EQ(PMCreatePrintSettings(&settings), noErr);
+        ASSERT_EQ(PMSessionDefaultPrintSettings(session, settings), noErr);
+    }
+    void TearDown() override
+    {
+        PMRelease(settings);
+        PMRelease(format);
+        PMRelease(session);
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        ClearModalScripts();
+    }
+};
+
+Handle HandleOf(const std::string& bytes)
+{
+    Handle h = nullptr;
+    PtrToHand(bytes.data(), &h, static_cast<long>(bytes.size()));
+    return h;
+}
+
+} // namespace
+
+TEST_F(PrintingTest, PageFormatAndSettingsSurviveFlattening)
+{
+    ASSERT_EQ(PMSetOrientation(format, kPMReverseLandscape, false), noErr);
+    ASSERT_EQ(PMSetScale(format, 50.0), noErr);
+    PMResolution dpi{300, 600};
+    ASSERT_EQ(PMSetResolution(format, &dpi), noErr);
+    Handle flat = nullptr;
+    ASSERT_EQ(PMFlattenPageFormat(format, &flat), noErr);
+    PMPageFormat back = nullptr;
+    ASSERT_EQ(PMUnflattenPageFormat(flat, &back), noErr);
+    PMOrientation orientation = 0;
+    double scale = 0;
+    PMResolution r{};
+    PMRect a{}, b{};
+    PMGetOrientation(back, &orientation);
+    PMGetScale(back, &scale);
+    PMGetResolution(back, &r);
+    EXPECT_EQ(orientation, kPMReverseLandscape);
+    EXPECT_EQ(scale, 50.0);
+    EXPECT_EQ(r.hRes, 300.0);
+    EXPECT_EQ(r.vRes, 600.0);
+    PMGetAdjustedPaperRect(format, &a);
+    PMGetAdjustedPaperRect(back, &b);
+    EXPECT_DOUBLE_EQ(a.right - a.left, b.right - b.left);
+    EXPECT_DOUBLE_EQ(a.bottom - a.top, b.bottom - b.top);
+    PMRelease(back);
+    DisposeHandle(flat);
+
+    PMSetPageRange(settings, 1, 5);
+    PMSetFirstPage(settings, 2, false);
+    PMSetLastPage(settings, 4, false);
+    ASSERT_EQ(PMFlattenPrintSettings(settings, &flat), noErr);
+    PMPrintSettings settingsBack = nullptr;
+    ASSERT_EQ(PMUnflattenPrintSettings(flat, &settingsBack), noErr);
+    UInt32 first = 0, last = 0;
+    PMGetFirstPage(settingsBack, &first);
+    PMGetLastPage(settingsBack, &last);
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(last, 4u);
+    PMRelease(settingsBack);
+    DisposeHandle(flat);
+}
+
+TEST_F(PrintingTest, BytesThatAreNotOursAreRefusedAndLeftAlone)
+{
+    Handle flat = nullptr;
+    ASSERT_EQ(PMFlattenPageFormat(format, &flat), noErr);
+    std::string ours(*flat, static_cast<size_t>(GetHandleSize(flat)));
+    DisposeHandle(flat);
+    std::string noScale = ours;
+    noScale.replace(noScale.find("Scale="), 6, "Skale=");
+    std::string hugeScale = ours;
+    hugeScale.replace(hugeScale.find("Scale="), 6, "Scale=1e300\n#");
+    const std::string cases[] = {
+        std::string("\x00\x01\x02\x03PMPageFormat flattened on the Mac\xFF\xFE", 40),  // binary
+        "[Page Setup]\nPPDName=x\n",                   // another program's key file
+        ours.substr(0, ours.size() / 2),              // truncated
+        noScale, hugeScale,
+        std::string(),
+    };
+    for (const std::string& bytes : cases) {
+        Handle h = HandleOf(bytes);
+        if (!h) h = NewHandle(0);
+        PMPageFormat f = reinterpret_cast<PMPageFormat>(1);
+        EXPECT_EQ(PMUnflattenPageFormat(h, &f), kPMInvalidPageFormat) << bytes;
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(std::string(*h, static_cast<size_t>(GetHandleSize(h))), bytes);
+        PMPrintSettings s = nullptr;
+        EXPECT_EQ(PMUnflattenPrintSettings(h, &s), kPMInvalidPrintSettings);
+        DisposeHandle(h);
+    }
+    PMPageFormat f = nullptr;
+    EXPECT_EQ(PMUnflattenPageFormat(nullptr, &f), kPMInvalidPageFormat);
+}
+
+TEST_F(PrintingTest, PageAndPaperRectangles)
+{
+    ASSERT_EQ(PlatformSetPaperSize(format, 600, 800), noErr);
+    PMRect page{}, paper{}, unadjusted{};
+    PMGetUnadjustedPageRect(format, &unadjusted);
+    double top = unadjusted.top, left = unadjusted.left;
+    double bottom = 800 - unadjusted.bottom, right = 600 - unadjusted.right;
+    ASSERT_EQ(PMSetScale(format, 50), noErr);
+    PMGetAdjustedPageRect(format, &page);
+    PMGetAdjustedPaperRect(format, &paper);
+    EXPECT_EQ(page.top, 0);
+    EXPECT_EQ(page.left, 0);
+    EXPECT_DOUBLE_EQ(page.right, (600 - left - right) * 2);
+    EXPECT_DOUBLE_EQ(page.bottom, (800 - top - bottom) * 2);
+    EXPECT_DOUBLE_EQ(paper.top, -top * 2);
+    EXPECT_DOUBLE_EQ(paper.right - paper.left, 1200);
+    PMSetOrientation(format, kPMLandscape, false);
+    PMGetAdjustedPaperRect(format, &paper);
+    EXPECT_DOUBLE_EQ(paper.right - paper.left, 1600);
+    EXPECT_EQ(PMSetScale(format, 0), kPMValueOutOfRange);
+
+    PMPrinter printer = nullptr;
+    ASSERT_EQ(PMSessionGetCurrentPrinter(session, &printer), noErr);
+    UInt32 count = 0;
+    PMPrinterGetPrinterResolutionCount(printer, &count);
+    ASSERT_EQ(count, 1u);
+    PMResolution r{};
+    ASSERT_EQ(PMPrinterGetIndexedPrinterResolution(printer, 1, &r), noErr);
+    EXPECT_EQ(r.hRes, 300.0);
+    EXPECT_EQ(PMPrinterGetIndexedPrinterResolution(printer, 2, &r), kPMValueOutOfRange);
+}
+
+TEST_F(PrintingTest, ThreePagesPrintedIntoAPDFFile)
+{
+    std::string pdf = TempPath(".pdf");
+    {
+        std::ofstream old(pdf);
+        old << "an older file";
+    }
+    ScriptPrint(pdf);
+    PMSetPageRange(settings, 1, 3);
+    Boolean accepted = false;
+    ASSERT_EQ(PMSessionPrintDialog(session, settings, format, &accepted), noErr);
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(PMSessionBeginDocument(session, settings, format), noErr);
+    PMRect page{};
+    PMGetAdjustedPageRect(format, &page);
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
+        void* context = nullptr;
+        if (n == 2) {
+            ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextCoreGraphics, &context), noErr);
+            CGContextRef cg = static_cast<CGContextRef>(context);
+            CGContextSetRGBFillColor(cg, 0, 0, 1, 1);
+            CGContextFillRect(cg, CGRectMake(10, 10, 100, 100));
+        } else {
+            ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
+            CGrafPtr saved = nullptr;
+            GetPort(&saved);
+            SetPort(static_cast<CGrafPtr>(context));
+            Rect r{10, 10, 110, 110};
+            PaintRect(&r);
+            SetPort(saved);
+        }
+        ASSERT_EQ(PMSessionEndPage(session), noErr);
+    }
+    ASSERT_EQ(PMSessionEndDocument(session), noErr);
+    EXPECT_EQ(PMSessionError(session), noErr);
+    double width = 0, height = 0;
+    EXPECT_EQ(PdfPageCount(pdf, &width, &height), 3);
+    PMRect paper{};
+    PMGetUnadjustedPaperRect(format, &paper);
+    EXPECT_NEAR(width, paper.right, 0.5);
+    EXPECT_NEAR(height, paper.bottom, 0.5);
+    // The page's origin is the corner of the imageable area: y down in the port, y up in
+    // the Quartz context.
+    PMRect margins{};
+    PMGetUnadjustedPageRect(format, &margins);
+    EXPECT_EQ(PdfPixel(pdf, 0, margins.left + 60, margins.top + 60), 0x000000u);
+    EXPECT_EQ(PdfPixel(pdf, 0, margins.left + 5, margins.top + 5), 0xFFFFFFu);
+    EXPECT_EQ(PdfPixel(pdf, 1, margins.left + 60, margins.top + page.bottom - 60), 0x0000FFu);
+    EXPECT_EQ(PdfPixel(pdf, 1, margins.left + 60, margins.top + 60), 0xFFFFFFu);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].kind, kModalPrint);
+    std::remove(pdf.c_str());
+}
+
+TEST_F(PrintingTest, ADocumentToAFolderThatIsMissingReportsFailure)
+{
+    CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, CFSTR("/nonexistent-folder-quorel/out.pdf"),
+                                                 kCFURLPOSIXPathStyle, false);
+    ASSERT_EQ(PMSessionSetDestination(session, settings, kPMDestinationFile, kPMDocumentFormatPDF, url), noErr);
+    CFRelease(url);
+    ASSERT_EQ(PMSessionBeginDocumentNoDialog(session, settings, format), noErr);
+    ASSERT_EQ(PMSessionBeginPageNoDialog(session, format, nullptr), noErr);
+    ASSERT_EQ(PMSessionEndPageNoDialog(session), noErr);
+    EXPECT_NE(PMSessionEndDocumentNoDialog(session), noErr);
+    EXPECT_NE(PMSessionError(session), noErr);
+    // Out of order calls are refused.
+    EXPECT_EQ(PMSessionBeginPage(session, format, nullptr), kPMOutOfScope);
+    EXPECT_EQ(PMSessionEndDocument(session), kPMOutOfScope);
+}
+
+TEST_F(PrintingTest, ScriptedAndHeadlessDialogAnswers)
+{
+    PMPageFormat landscape = nullptr;
+    PMCreatePageFormat(&landscape);
+    PMSetOrientation(landscape, kPMLandscape, false);
+    Handle flat = nullptr;
+    PMFlattenPageFormat(landscape, &flat);
+    ScriptPageSetup(std::string(*flat, static_cast<size_t>(GetHandleSize(flat))));
+    DisposeHandle(flat);
+    PMRelease(landscape);
+    Boolean accepted = false;
+    ASSERT_EQ(PMSessionPageSetupDialog(session, format, &accepted), noErr);
+    EXPECT_TRUE(accepted);
+    PMOrientation orientation = 0;
+    PMGetOrientation(format, &orientation);
+    EXPECT_EQ(orientation, kPMLandscape);
+
+    ScriptPageSetupCancel();
+    ASSERT_EQ(PMSessionPageSetupDialog(session, format, &accepted), noErr);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(PMSessionError(session), kPMCancel);
+    ScriptPrintCancel();
+    ASSERT_EQ(PMSessionPrintDialog(session, settings, format, &accepted), noErr);
+    EXPECT_FALSE(accepted);
+
+    AllowHeadlessAnswers();
+    accepted = true;
+    PMSessionPageSetupDialog(session, format, &accepted);
+    EXPECT_FALSE(accepted);
+    accepted = true;
+    PMSessionPrintDialog(session, settings, format, &accepted);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(ModalTranscript().size(), 5u);
+}
