@@ -470,8 +470,14 @@ OSStatus PlatformUnflattenPageFormat(const void* bytes, size_t size, PMPageForma
     if (!setup) return kPMInvalidPageFormat;
     double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
     double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
+    double top = gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS);
+    double bottom = gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS);
+    double left = gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS);
+    double right = gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS);
+    bool marginsFit = top >= 0 && bottom >= 0 && left >= 0 && right >= 0 && left + right < width &&
+                      top + bottom < height;
     if (!(std::isfinite(width) && std::isfinite(height) && width >= 1 && height >= 1 && width < 200000 &&
-          height < 200000)) {
+          height < 200000 && marginsFit)) {
         g_object_unref(setup);
         return kPMInvalidPageFormat;
     }
