@@ -1,0 +1,4 @@
+#pragma once
+// The number of pages of a PDF file, read through poppler, for tests that print or export
+// into PDF files; -1 when the file is missing or is no PDF poppler reads.
+int PDFFilePageCount(const char* path);
