@@ -18,22 +18,18 @@
 #include "platform/core/CFString.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
+#include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/draw/Quartz.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
+#include "platform/icons/Icons.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/WindowTypes.h"
 
 #include <cstdint>
 #include <string>
-
-// The icon and menu modules own these records; controls hold only the pointers.
-struct OpaqueIconRef;
-typedef OpaqueIconRef* IconRef;
-struct CIcon;
-typedef CIcon* CIconPtr;
-typedef CIconPtr* CIconHandle;
 
 typedef ControlRef HIViewRef;
 typedef CGRect HIRect;
@@ -41,7 +37,6 @@ typedef int16_t ControlPartCode;
 typedef int16_t ControlFocusPart;
 typedef uint16_t ControlSize;
 typedef uint32_t OptionBits;
-typedef uint16_t ThemeFontID;
 typedef uint16_t ThemeButtonValue;
 typedef int16_t ControlKeyFilterResult;
 typedef uint32_t ControlSliderOrientation;
@@ -57,8 +52,6 @@ typedef uint16_t ControlTabSize;
 typedef uint16_t ControlTabDirection;
 typedef uint8_t ClockType;
 typedef uint32_t ClockFlags;
-typedef int16_t IconAlignmentType;
-typedef int16_t IconTransformType;
 typedef uint32_t TXNFrameOptions;
 typedef uint32_t TXNInitOptions;
 
@@ -356,17 +349,13 @@ enum : int16_t {
     kControlAddFontSizeMask = 0x0100,
     kControlAddToMetaFontMask = 0x0200,
 };
-enum : int16_t { teFlushDefault = 0, teCenter = 1, teFlushRight = -1, teFlushLeft = -2 };
 
-// Theme fonts a font style may name (kControlUseThemeFontIDMask).
+// Theme fonts a font style may name (kControlUseThemeFontIDMask), beyond those the font
+// registry declares.
 enum : ThemeFontID {
-    kThemeSystemFont = 0,
-    kThemeSmallSystemFont = 1,
-    kThemeSmallEmphasizedSystemFont = 2,
-    kThemeViewsFont = 3,
     kThemeEmphasizedSystemFont = 4,
-    kThemeApplicationFont = 5,
-    kThemeLabelFont = 6,
+    kThemeSystemFontDetail = 7,
+    kThemeSystemFontDetailEmphasized = 8,
     kThemeMenuTitleFont = 100,
     kThemeMenuItemFont = 101,
     kThemeMenuItemMarkFont = 102,
@@ -375,8 +364,6 @@ enum : ThemeFontID {
     kThemePushButtonFont = 105,
     kThemeUtilityWindowTitleFont = 106,
     kThemeAlertHeaderFont = 107,
-    kThemeSystemFontDetail = 7,
-    kThemeSystemFontDetailEmphasized = 8,
     kThemeToolbarFont = 108,
     kThemeMiniSystemFont = 109,
     kThemeCurrentPortFont = 200,
@@ -452,35 +439,6 @@ enum : ControlButtonTextPlacement {
     kControlBevelButtonPlaceToLeftOfGraphic = 2,
     kControlBevelButtonPlaceBelowGraphic = 3,
     kControlBevelButtonPlaceAboveGraphic = 4,
-};
-
-// Icon controls (the 'algn' and 'trfm' values).
-enum : IconAlignmentType {
-    kAlignNone = 0x00,
-    kAlignVerticalCenter = 0x01,
-    kAlignTop = 0x02,
-    kAlignBottom = 0x03,
-    kAlignHorizontalCenter = 0x04,
-    kAlignAbsoluteCenter = 0x05,
-    kAlignCenterTop = 0x06,
-    kAlignCenterBottom = 0x07,
-    kAlignLeft = 0x08,
-    kAlignCenterLeft = 0x09,
-    kAlignTopLeft = 0x0A,
-    kAlignBottomLeft = 0x0B,
-    kAlignRight = 0x0C,
-    kAlignCenterRight = 0x0D,
-    kAlignTopRight = 0x0E,
-    kAlignBottomRight = 0x0F,
-};
-enum : IconTransformType {
-    kTransformNone = 0x0000,
-    kTransformDisabled = 0x0001,
-    kTransformOffline = 0x0002,
-    kTransformOpen = 0x0003,
-    kTransformLabel1 = 0x0100,
-    kTransformSelected = 0x4000,
-    kTransformSelectedDisabled = kTransformSelected | kTransformDisabled,
 };
 
 // Tabs.
@@ -988,6 +946,11 @@ OSStatus GetDataBrowserTableViewRowHeight(ControlRef browser, UInt16* height);
 OSStatus OpenDataBrowserContainer(ControlRef browser, DataBrowserItemID container);
 OSStatus CloseDataBrowserContainer(ControlRef browser, DataBrowserItemID container);
 OSStatus SetDataBrowserTarget(ControlRef browser, DataBrowserItemID target);
+// The tree form: rows whose item answers kDataBrowserItemIsContainerProperty true get a
+// disclosure triangle in this column; opening one sends kDataBrowserContainerOpened, on
+// which the caller adds the container's items.
+OSStatus SetDataBrowserListViewDisclosureColumn(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                Boolean expandableRows);
 OSStatus GetDataBrowserTarget(ControlRef browser, DataBrowserItemID* target);
 
 // Editing a text cell.
@@ -1006,6 +969,9 @@ OSStatus SetDataBrowserItemDataMenuRef(DataBrowserItemDataRef itemData, MenuRef 
 OSStatus SetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean value);
 OSStatus GetDataBrowserItemDataProperty(DataBrowserItemDataRef itemData, DataBrowserPropertyID* property);
 OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrowserItemID* item);
+OSStatus GetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean* value);
+// Our own, for tests: a user's double click on the item's row (notification and 'cntl' 1).
+int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item);
 
 // --- List boxes ('lhan') --------------------------------------------------------------------
 // A list of cells (columns by rows) with byte data per cell; Cell is (v = row, h = column).

@@ -7,6 +7,7 @@
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/windows/WindowMenuBar.h"
 
 #include <algorithm>
 #include <cstring>
@@ -237,6 +238,12 @@ void MainScreen(Rect* screen, Rect* workArea)
     *workArea = *screen;
 }
 
+WindowControlDataDisposer& ControlDataDisposer()
+{
+    static WindowControlDataDisposer disposer = nullptr;
+    return disposer;
+}
+
 void Destroy(OpaqueWindowPtr* w)
 {
     // Dead first: whatever the clean-up below sets off (hiding a sheet, activating the
@@ -264,6 +271,11 @@ void Destroy(OpaqueWindowPtr* w)
         if (r->host == w) GtkDetachChild(r);
     }
     RemoveQueuedEventsForWindow(w);
+    if (w->controlData && ControlDataDisposer()) {
+        void* data = w->controlData;
+        w->controlData = nullptr;
+        ControlDataDisposer()(w, data);
+    }
     DisposeWindowEventTarget(w);
     GtkDestroy(w);
     if (w->port) {
@@ -928,6 +940,7 @@ OSStatus SetWindowShape(WindowRef window, RgnHandle region)
 WindowPartCode FindWindow(Point p, WindowRef* window)
 {
     if (window) *window = nullptr;
+    if (PointIsInMenuBar(p)) return inMenuBar;  // an item chosen in a menu bar
     for (WindowRef r : W().order) {
         if (!Shown(r)) continue;
         Rect s = StructureOf(r);
@@ -1464,6 +1477,11 @@ void SetWindowControlData(WindowRef window, void* data)
 {
     OpaqueWindowPtr* w = Live(window);
     if (w) w->controlData = data;
+}
+
+void SetWindowControlDataDisposer(WindowControlDataDisposer disposer)
+{
+    ControlDataDisposer() = disposer;
 }
 
 void* GetWindowControlData(WindowRef window)

@@ -301,6 +301,10 @@ GtkWidget* GetWindowControlLayer(WindowRef window);
 // The widgets layer keeps its control list here.
 void SetWindowControlData(WindowRef window, void* data);
 void* GetWindowControlData(WindowRef window);
+// Called with the control data when the window goes, before its widgets are destroyed,
+// so the widgets layer can dispose of its controls.
+typedef void (*WindowControlDataDisposer)(WindowRef window, void* data);
+void SetWindowControlDataDisposer(WindowControlDataDisposer disposer);
 // Lets the application refuse input to a window before its widgets see it: answers 1 to
 // admit. `what` is the classic kind the input would become (mouseDown, keyDown …).
 typedef int (*InputAdmissionHook)(WindowRef window, EventKind what);

@@ -1,0 +1,1278 @@
+// The data browser: a model of columns, items by container in their shown order, the
+// selection, sorting and scrolling, which answers every call headless; on a display a
+// GtkTreeView over a tree store of item IDs shows it, in fixed-height mode so its cells ask
+// the item-data callback only for the rows that are drawn.
+#include "platform/controls/ControlRecord.h"
+
+#include "platform/core/Memory.h"
+#include "platform/core/System.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+using namespace controls_internal;
+
+struct OpaqueDataBrowserItemDataRef {
+    DataBrowserItemID item = 0;
+    DataBrowserPropertyID property = 0;
+    bool hasText = false;
+    std::string text;
+    bool hasButton = false;
+    ThemeButtonValue button = kThemeButtonOff;
+    bool hasValue = false;
+    SInt32 value = 0;
+    bool hasBoolean = false;
+    Boolean boolean = false;
+    IconRef icon = nullptr;
+    MenuRef menu = nullptr;
+};
+
+struct DataBrowserColumn {
+    DataBrowserPropertyID property = 0;
+    DataBrowserPropertyType type = kDataBrowserTextType;
+    DataBrowserPropertyFlags flags = 0;
+    std::string title;
+    uint16_t width = 0;
+    GtkTreeViewColumn* gtkColumn = nullptr;
+};
+
+struct DataBrowserModel {
+    OpaqueControlRef* owner = nullptr;
+    OSType style = kDataBrowserListView;
+    std::vector<DataBrowserColumn> columns;
+    DataBrowserCallbacks callbacks{};
+    std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
+    std::unordered_map<DataBrowserItemID, DataBrowserItemID> parentOf;
+    std::unordered_set<DataBrowserItemID> containers;
+    std::unordered_set<DataBrowserItemID> open;
+    std::unordered_set<DataBrowserItemID> selected;
+    DataBrowserSelectionFlags selectionFlags = 0;
+    DataBrowserPropertyID sortProperty = 0;
+    DataBrowserSortOrder sortOrder = kDataBrowserOrderIncreasing;
+    DataBrowserPropertyID disclosureColumn = 0;
+    uint16_t rowHeight = 18;
+    uint16_t headerHeight = 17;
+    uint32_t scrollTop = 0;
+    uint32_t scrollLeft = 0;
+    bool hScroll = true;
+    bool vScroll = true;
+    DataBrowserItemID target = 0;
+    DataBrowserItemID editItem = 0;
+    DataBrowserPropertyID editProperty = 0;
+    // GTK side.
+    GtkTreeStore* store = nullptr;
+    GtkWidget* tree = nullptr;
+    std::unordered_map<DataBrowserItemID, GtkTreeIter> rows;
+    int syncing = 0;
+};
+
+namespace {
+
+DataBrowserModel* B(ControlRef control)
+{
+    OpaqueControlRef* c = Live(control);
+    return c ? c->browser : nullptr;
+}
+
+void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (m->callbacks.u.v1.itemNotificationCallback) m->callbacks.u.v1.itemNotificationCallback(m->owner, item, message);
+}
+
+bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, bool fallback)
+{
+    if (!m->callbacks.u.v1.itemDataCallback) return fallback;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    if (m->callbacks.u.v1.itemDataCallback(m->owner, item, property, &ref, false) != noErr) return fallback;
+    return ref.hasBoolean ? ref.boolean != 0 : fallback;
+}
+
+bool Exists(DataBrowserModel* m, DataBrowserItemID item)
+{
+    return m->parentOf.count(item) != 0;
+}
+
+void CollectAll(DataBrowserModel* m, DataBrowserItemID container, bool recurse, std::vector<DataBrowserItemID>* out)
+{
+    auto it = m->children.find(container);
+    if (it == m->children.end()) return;
+    for (DataBrowserItemID id : it->second) {
+        out->push_back(id);
+        if (recurse) CollectAll(m, id, true, out);
+    }
+}
+
+// Every item in shown order (open containers' items after their container).
+std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m)
+{
+    std::vector<DataBrowserItemID> out;
+    CollectAll(m, kDataBrowserNoItem, true, &out);
+    return out;
+}
+
+void SortContainer(DataBrowserModel* m, DataBrowserItemID container)
+{
+    auto it = m->children.find(container);
+    if (it == m->children.end() || m->sortProperty == 0) return;
+    auto compare = m->callbacks.u.v1.itemCompareCallback;
+    ControlRef owner = m->owner;
+    DataBrowserPropertyID property = m->sortProperty;
+    auto less = [&](DataBrowserItemID a, DataBrowserItemID b) {
+        return compare ? compare(owner, a, b, property) != 0 : a < b;
+    };
+    if (m->sortOrder == kDataBrowserOrderDecreasing) {
+        std::stable_sort(it->second.begin(), it->second.end(),
+                         [&](DataBrowserItemID a, DataBrowserItemID b) { return less(b, a); });
+    } else {
+        std::stable_sort(it->second.begin(), it->second.end(), less);
+    }
+}
+
+// --- GTK side -------------------------------------------------------------------------------
+
+enum { kColumnItem = 0 };
+
+void ForEachSelected(GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer data)
+{
+    guint id = 0;
+    gtk_tree_model_get(model, iter, kColumnItem, &id, -1);
+    if (id) static_cast<std::unordered_set<DataBrowserItemID>*>(data)->insert(id);
+}
+
+void SelectionToWidget(DataBrowserModel* m)
+{
+    if (!m->tree) return;
+    ++m->syncing;
+    GtkTreeSelection* sel = gtk_tree_view_get_selection(GTK_TREE_VIEW(m->tree));
+    gtk_tree_selection_set_mode(sel, (m->selectionFlags & kDataBrowserSelectOnlyOne) ? GTK_SELECTION_SINGLE
+                                                                                     : GTK_SELECTION_MULTIPLE);
+    gtk_tree_selection_unselect_all(sel);
+    for (DataBrowserItemID id : m->selected) {
+        auto r = m->rows.find(id);
+        if (r != m->rows.end()) gtk_tree_selection_select_iter(sel, &r->second);
+    }
+    --m->syncing;
+}
+
+void FillContainer(DataBrowserModel* m, GtkTreeIter* parent, DataBrowserItemID container)
+{
+    auto it = m->children.find(container);
+    if (it == m->children.end()) return;
+    const std::vector<DataBrowserItemID>& kids = it->second;
+    // Prepending in reverse keeps each insertion constant-time in the tree store.
+    for (auto k = kids.rbegin(); k != kids.rend(); ++k) {
+        GtkTreeIter iter;
+        gtk_tree_store_insert_with_values(m->store, &iter, parent, 0, kColumnItem, static_cast<guint>(*k), -1);
+        m->rows[*k] = iter;
+    }
+    for (DataBrowserItemID id : kids) {
+        GtkTreeIter iter = m->rows[id];
+        if (m->containers.count(id)) {
+            if (m->open.count(id)) {
+                FillContainer(m, &iter, id);
+            } else {
+                GtkTreeIter placeholder;  // gives the row its disclosure triangle
+                gtk_tree_store_insert_with_values(m->store, &placeholder, &iter, 0, kColumnItem, 0u, -1);
+            }
+        }
+    }
+}
+
+void Rebuild(DataBrowserModel* m)
+{
+    if (!m->tree) return;
+    ++m->syncing;
+    GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
+    double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
+    g_object_ref(m->store);
+    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), nullptr);
+    gtk_tree_store_clear(m->store);
+    m->rows.clear();
+    FillContainer(m, nullptr, kDataBrowserNoItem);
+    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), GTK_TREE_MODEL(m->store));
+    g_object_unref(m->store);
+    for (DataBrowserItemID id : m->open) {
+        auto r = m->rows.find(id);
+        if (r == m->rows.end()) continue;
+        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        gtk_tree_view_expand_row(GTK_TREE_VIEW(m->tree), path, FALSE);
+        gtk_tree_path_free(path);
+    }
+    SelectionToWidget(m);
+    if (vadj) gtk_adjustment_set_value(vadj, top);
+    --m->syncing;
+}
+
+void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> next, bool toWidget)
+{
+    std::vector<DataBrowserItemID> added, removed;
+    for (DataBrowserItemID id : next) {
+        if (!m->selected.count(id)) added.push_back(id);
+    }
+    for (DataBrowserItemID id : m->selected) {
+        if (!next.count(id)) removed.push_back(id);
+    }
+    if (added.empty() && removed.empty()) return;
+    m->selected = std::move(next);
+    if (toWidget) SelectionToWidget(m);
+    std::sort(added.begin(), added.end());
+    std::sort(removed.begin(), removed.end());
+    OpaqueControlRef* owner = m->owner;
+    for (DataBrowserItemID id : removed) {
+        Notify(m, id, kDataBrowserItemDeselected);
+        if (!Live(owner)) return;
+    }
+    for (DataBrowserItemID id : added) {
+        Notify(m, id, kDataBrowserItemSelected);
+        if (!Live(owner)) return;
+    }
+    Notify(m, kDataBrowserNoItem, kDataBrowserSelectionSetChanged);
+}
+
+void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (m->syncing) return;
+    std::unordered_set<DataBrowserItemID> now;
+    gtk_tree_selection_selected_foreach(sel, ForEachSelected, &now);
+    if (now.empty() && !m->selected.empty() && (m->selectionFlags & kDataBrowserNeverEmptySelectionSet)) {
+        SelectionToWidget(m);
+        return;
+    }
+    OpaqueControlRef* owner = m->owner;
+    SetSelection(m, std::move(now), false);
+    if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+}
+
+DataBrowserItemID ItemAtPath(DataBrowserModel* m, GtkTreePath* path)
+{
+    GtkTreeIter iter;
+    if (!gtk_tree_model_get_iter(GTK_TREE_MODEL(m->store), &iter, path)) return 0;
+    guint id = 0;
+    gtk_tree_model_get(GTK_TREE_MODEL(m->store), &iter, kColumnItem, &id, -1);
+    return id;
+}
+
+void OnRowActivated(GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    DataBrowserItemID id = ItemAtPath(m, path);
+    if (id) PlatformActivateDataBrowserItem(m->owner, id);
+}
+
+gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (m->syncing) return FALSE;
+    guint id = 0;
+    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    if (id) OpenDataBrowserContainer(m->owner, id);
+    return TRUE;  // the rebuild has expanded it
+}
+
+gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (m->syncing) return FALSE;
+    guint id = 0;
+    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    if (id) CloseDataBrowserContainer(m->owner, id);
+    return TRUE;
+}
+
+struct CellBinding {
+    DataBrowserModel* m;
+    DataBrowserPropertyID property;
+    DataBrowserPropertyType type;
+};
+
+void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    guint id = 0;
+    gtk_tree_model_get(model, iter, kColumnItem, &id, -1);
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = id;
+    ref.property = b->property;
+    if (id && b->m->callbacks.u.v1.itemDataCallback)
+        b->m->callbacks.u.v1.itemDataCallback(b->m->owner, id, b->property, &ref, false);
+    if (b->type == kDataBrowserCheckboxType) {
+        g_object_set(cell, "active", ref.hasButton && ref.button == kThemeButtonOn, "inconsistent",
+                     ref.hasButton && ref.button == kThemeButtonMixed, "visible", id != 0, nullptr);
+        return;
+    }
+    std::string text = ref.text;
+    if (!ref.hasText && b->type == kDataBrowserPopupMenuType && ref.hasValue) {
+        MenuRef menu = ref.menu;
+        CFStringRef s = nullptr;
+        if (menu && CopyMenuItemTextAsCFString(menu, static_cast<MenuItemIndex>(ref.value), &s) == noErr && s) {
+            text = PlatformCFStringUTF8(s);
+            CFRelease(s);
+        }
+    }
+    g_object_set(cell, "text", text.c_str(), nullptr);
+}
+
+void OnEdited(GtkCellRendererText* renderer, gchar* pathText, gchar* newText, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    DataBrowserModel* m = b->m;
+    (void)renderer;
+    GtkTreePath* path = gtk_tree_path_new_from_string(pathText);
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    if (!id) return;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = id;
+    ref.property = b->property;
+    ref.hasText = true;
+    ref.text = newText ? newText : "";
+    OpaqueControlRef* owner = m->owner;
+    if (m->callbacks.u.v1.itemDataCallback) m->callbacks.u.v1.itemDataCallback(owner, id, b->property, &ref, true);
+    if (!Live(owner)) return;
+    m->editItem = 0;
+    m->editProperty = 0;
+    Notify(m, id, kDataBrowserEditStopped);
+}
+
+void OnEditingStarted(GtkCellRenderer*, GtkCellEditable*, gchar* pathText, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    GtkTreePath* path = gtk_tree_path_new_from_string(pathText);
+    DataBrowserItemID id = ItemAtPath(b->m, path);
+    gtk_tree_path_free(path);
+    b->m->editItem = id;
+    b->m->editProperty = b->property;
+    Notify(b->m, id, kDataBrowserEditStarted);
+}
+
+void OnEditingCanceled(GtkCellRenderer*, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    DataBrowserItemID id = b->m->editItem;
+    b->m->editItem = 0;
+    b->m->editProperty = 0;
+    Notify(b->m, id, kDataBrowserEditStopped);
+}
+
+void OnToggled(GtkCellRendererToggle*, gchar* pathText, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    DataBrowserModel* m = b->m;
+    GtkTreePath* path = gtk_tree_path_new_from_string(pathText);
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    if (!id || !m->callbacks.u.v1.itemDataCallback) return;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = id;
+    ref.property = b->property;
+    m->callbacks.u.v1.itemDataCallback(m->owner, id, b->property, &ref, false);
+    OpaqueDataBrowserItemDataRef set;
+    set.item = id;
+    set.property = b->property;
+    set.hasButton = true;
+    set.button = ref.hasButton && ref.button == kThemeButtonOn ? kThemeButtonOff : kThemeButtonOn;
+    m->callbacks.u.v1.itemDataCallback(m->owner, id, b->property, &set, true);
+    if (m->tree) gtk_widget_queue_draw(m->tree);
+}
+
+void OnColumnClicked(GtkTreeViewColumn*, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    DataBrowserModel* m = b->m;
+    if (m->sortProperty == b->property) {
+        SetDataBrowserSortOrder(m->owner, m->sortOrder == kDataBrowserOrderDecreasing ? kDataBrowserOrderIncreasing
+                                                                                      : kDataBrowserOrderDecreasing);
+    } else {
+        SetDataBrowserSortProperty(m->owner, b->property);
+    }
+}
+
+void ShowSortIndicator(DataBrowserModel* m)
+{
+    for (DataBrowserColumn& col : m->columns) {
+        if (!col.gtkColumn) continue;
+        bool on = col.property == m->sortProperty;
+        gtk_tree_view_column_set_sort_indicator(col.gtkColumn, on);
+        if (on)
+            gtk_tree_view_column_set_sort_order(col.gtkColumn, m->sortOrder == kDataBrowserOrderDecreasing
+                                                                   ? GTK_SORT_DESCENDING
+                                                                   : GTK_SORT_ASCENDING);
+    }
+}
+
+void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
+{
+    if (!m->tree) return;
+    auto* binding = new CellBinding{m, col->property, col->type};
+    GtkCellRenderer* renderer;
+    if (col->type == kDataBrowserCheckboxType) {
+        renderer = gtk_cell_renderer_toggle_new();
+        if (col->flags & kDataBrowserPropertyIsMutable)
+            g_signal_connect(renderer, "toggled", G_CALLBACK(OnToggled), binding);
+        else
+            g_object_set(renderer, "activatable", FALSE, nullptr);
+    } else {
+        renderer = gtk_cell_renderer_text_new();
+        g_object_set(renderer, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
+        if ((col->flags & kDataBrowserPropertyIsMutable) && col->type != kDataBrowserPopupMenuType) {
+            g_object_set(renderer, "editable", TRUE, nullptr);
+            g_signal_connect(renderer, "edited", G_CALLBACK(OnEdited), binding);
+            g_signal_connect(renderer, "editing-started", G_CALLBACK(OnEditingStarted), binding);
+            g_signal_connect(renderer, "editing-canceled", G_CALLBACK(OnEditingCanceled), binding);
+        }
+    }
+    gtk_cell_renderer_set_fixed_size(renderer, -1, m->rowHeight);
+    GtkTreeViewColumn* column = gtk_tree_view_column_new();
+    gtk_tree_view_column_set_title(column, col->title.c_str());
+    gtk_tree_view_column_pack_start(column, renderer, TRUE);
+    gtk_tree_view_column_set_cell_data_func(column, renderer, CellData, binding,
+                                            [](gpointer p) { delete static_cast<CellBinding*>(p); });
+    // Fixed sizing lets the view measure one row and ask only for the rows it draws.
+    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_fixed_width(column, col->width ? col->width : 100);
+    gtk_tree_view_column_set_resizable(column, TRUE);
+    if (col->flags & kDataBrowserListViewSortableColumn) {
+        gtk_tree_view_column_set_clickable(column, TRUE);
+        g_signal_connect(column, "clicked", G_CALLBACK(OnColumnClicked), binding);
+    }
+    gtk_tree_view_insert_column(GTK_TREE_VIEW(m->tree), column, position);
+    col->gtkColumn = column;
+    if (m->disclosureColumn == col->property) gtk_tree_view_set_expander_column(GTK_TREE_VIEW(m->tree), column);
+    ShowSortIndicator(m);
+}
+
+void RowHeightToWidget(DataBrowserModel* m)
+{
+    if (!m->tree) return;
+    for (DataBrowserColumn& col : m->columns) {
+        if (!col.gtkColumn) continue;
+        GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(col.gtkColumn));
+        for (GList* l = cells; l; l = l->next) gtk_cell_renderer_set_fixed_size(GTK_CELL_RENDERER(l->data), -1, m->rowHeight);
+        g_list_free(cells);
+        gtk_tree_view_column_queue_resize(col.gtkColumn);
+    }
+}
+
+GtkAdjustment* VAdj(DataBrowserModel* m)
+{
+    return m->tree ? gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree)) : nullptr;
+}
+
+GtkAdjustment* HAdj(DataBrowserModel* m)
+{
+    return m->tree ? gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(m->tree)) : nullptr;
+}
+
+uint32_t MaxTop(DataBrowserModel* m)
+{
+    size_t rows = ShownOrder(m).size();
+    int32_t view = m->owner->bounds.bottom - m->owner->bounds.top - (m->columns.empty() ? 0 : m->headerHeight);
+    int64_t content = static_cast<int64_t>(rows) * m->rowHeight;
+    return static_cast<uint32_t>(std::max<int64_t>(0, content - std::max(0, view)));
+}
+
+}  // namespace
+
+namespace controls_internal {
+
+void DataBrowserCreate(OpaqueControlRef* c, OSType style)
+{
+    c->browser = new DataBrowserModel;
+    c->browser->owner = c;
+    c->browser->style = style;
+    c->browser->children[kDataBrowserNoItem];
+}
+
+void DataBrowserDispose(OpaqueControlRef* c)
+{
+    DataBrowserModel* m = c->browser;
+    if (!m) return;
+    if (m->store) {
+        g_object_unref(m->store);
+        m->store = nullptr;
+    }
+    m->tree = nullptr;
+    delete m;
+    c->browser = nullptr;
+}
+
+// Called by the widget side once the control has its scrolled window.
+GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
+{
+    DataBrowserModel* m = c->browser;
+    if (!m) return nullptr;
+    m->store = gtk_tree_store_new(1, G_TYPE_UINT);
+    m->tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(m->store));
+    GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
+    gtk_tree_view_set_fixed_height_mode(tv, TRUE);
+    gtk_tree_view_set_enable_search(tv, FALSE);
+    gtk_tree_view_set_headers_visible(tv, TRUE);
+    gtk_tree_view_set_rubber_banding(tv, TRUE);
+    gtk_tree_view_set_show_expanders(tv, m->disclosureColumn != 0);
+    g_signal_connect(gtk_tree_view_get_selection(tv), "changed", G_CALLBACK(OnSelectionChanged), m);
+    g_signal_connect(m->tree, "row-activated", G_CALLBACK(OnRowActivated), m);
+    g_signal_connect(m->tree, "test-expand-row", G_CALLBACK(OnTestExpand), m);
+    g_signal_connect(m->tree, "test-collapse-row", G_CALLBACK(OnTestCollapse), m);
+    int i = 0;
+    for (DataBrowserColumn& col : m->columns) MakeGtkColumn(m, &col, i++);
+    Rebuild(m);
+    return m->tree;
+}
+
+void DataBrowserAfterRealize(OpaqueControlRef* c)
+{
+    DataBrowserModel* m = c->browser;
+    if (!m || !m->tree) return;
+    if (GtkAdjustment* v = VAdj(m)) gtk_adjustment_set_value(v, m->scrollTop);
+    if (GtkAdjustment* h = HAdj(m)) gtk_adjustment_set_value(h, m->scrollLeft);
+}
+
+GtkWidget* DataBrowserTreeView(OpaqueControlRef* c)
+{
+    return c->browser ? c->browser->tree : nullptr;
+}
+
+void DataBrowserScrollbarsToWidget(OpaqueControlRef* c, GtkWidget* scrolled)
+{
+    DataBrowserModel* m = c->browser;
+    if (!m || !scrolled) return;
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), m->hScroll ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER,
+                                   m->vScroll ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
+}
+
+}  // namespace controls_internal
+
+// --- Calls -------------------------------------------------------------------------------------
+
+OSStatus InitDataBrowserCallbacks(DataBrowserCallbacks* callbacks)
+{
+    if (!callbacks) return paramErr;
+    memset(callbacks, 0, sizeof *callbacks);
+    callbacks->version = kDataBrowserLatestCallbacks;
+    return noErr;
+}
+
+OSStatus AddDataBrowserListViewColumn(ControlRef browser, DataBrowserListViewColumnDesc* columnDesc,
+                                      DataBrowserTableViewColumnIndex position)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !columnDesc) return paramErr;
+    DataBrowserPropertyID property = columnDesc->propertyDesc.propertyID;
+    if (property < 1024) return errDataBrowserInvalidPropertyPart;  // the low IDs are the browser's own
+    for (const DataBrowserColumn& col : m->columns) {
+        if (col.property == property) return errDataBrowserInvalidPropertyPart;
+    }
+    DataBrowserColumn col;
+    col.property = property;
+    col.type = columnDesc->propertyDesc.propertyType;
+    col.flags = columnDesc->propertyDesc.propertyFlags;
+    col.title = PlatformCFStringUTF8(columnDesc->headerBtnDesc.titleString);
+    col.width = columnDesc->headerBtnDesc.minimumWidth;
+    size_t at = std::min<size_t>(position, m->columns.size());
+    m->columns.insert(m->columns.begin() + static_cast<long>(at), col);
+    MakeGtkColumn(m, &m->columns[at], static_cast<int>(at));
+    return noErr;
+}
+
+OSStatus RemoveDataBrowserTableViewColumn(ControlRef browser, DataBrowserTableViewColumnID column)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    for (auto it = m->columns.begin(); it != m->columns.end(); ++it) {
+        if (it->property != column) continue;
+        if (m->tree && it->gtkColumn) gtk_tree_view_remove_column(GTK_TREE_VIEW(m->tree), it->gtkColumn);
+        m->columns.erase(it);
+        if (m->sortProperty == column) m->sortProperty = 0;
+        return noErr;
+    }
+    return errDataBrowserPropertyNotFound;
+}
+
+OSStatus GetDataBrowserTableViewColumnCount(ControlRef browser, UInt32* numColumns)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !numColumns) return paramErr;
+    *numColumns = static_cast<UInt32>(m->columns.size());
+    return noErr;
+}
+
+OSStatus SetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                 UInt16 width)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    for (DataBrowserColumn& col : m->columns) {
+        if (col.property != column) continue;
+        col.width = width;
+        if (col.gtkColumn) gtk_tree_view_column_set_fixed_width(col.gtkColumn, std::max<int>(1, width));
+        return noErr;
+    }
+    return errDataBrowserPropertyNotFound;
+}
+
+OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                 UInt16* width)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !width) return paramErr;
+    for (DataBrowserColumn& col : m->columns) {
+        if (col.property != column) continue;
+        *width = col.gtkColumn ? static_cast<UInt16>(gtk_tree_view_column_get_width(col.gtkColumn)) : col.width;
+        if (*width == 0) *width = col.width;
+        return noErr;
+    }
+    return errDataBrowserPropertyNotFound;
+}
+
+OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !callbacks) return paramErr;
+    if (callbacks->version != kDataBrowserLatestCallbacks) return paramErr;
+    m->callbacks = *callbacks;
+    if (m->tree) gtk_widget_queue_draw(m->tree);
+    return noErr;
+}
+
+OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !callbacks) return paramErr;
+    *callbacks = m->callbacks;
+    return noErr;
+}
+
+OSStatus AddDataBrowserItems(ControlRef browser, DataBrowserItemID container, ItemCount numItems,
+                             const DataBrowserItemID* items, DataBrowserPropertyID preSortProperty)
+{
+    (void)preSortProperty;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
+    if (container != kDataBrowserNoItem && (!m->containers.count(container) || !m->open.count(container)))
+        return errDataBrowserItemNotAdded;
+    std::vector<DataBrowserItemID> added;
+    added.reserve(numItems);
+    for (ItemCount i = 0; i < numItems; ++i) {
+        DataBrowserItemID id = items ? items[i] : static_cast<DataBrowserItemID>(i + 1);
+        if (id == kDataBrowserNoItem || Exists(m, id)) continue;  // an item is in the browser once
+        m->parentOf[id] = container;
+        added.push_back(id);
+    }
+    std::vector<DataBrowserItemID>& kids = m->children[container];
+    kids.insert(kids.end(), added.begin(), added.end());
+    if (m->disclosureColumn) {
+        for (DataBrowserItemID id : added) {
+            if (AskBoolean(m, id, kDataBrowserItemIsContainerProperty, false)) m->containers.insert(id);
+            if (!Live(browser)) return noErr;
+        }
+    }
+    SortContainer(m, container);
+    Rebuild(m);
+    for (DataBrowserItemID id : added) {
+        if (!Live(browser)) return noErr;
+        Notify(m, id, kDataBrowserItemAdded);
+    }
+    return noErr;
+}
+
+static void ForgetTree(DataBrowserModel* m, DataBrowserItemID id, std::vector<DataBrowserItemID>* gone)
+{
+    auto it = m->children.find(id);
+    if (it != m->children.end()) {
+        for (DataBrowserItemID k : it->second) ForgetTree(m, k, gone);
+        m->children.erase(it);
+    }
+    m->parentOf.erase(id);
+    m->containers.erase(id);
+    m->open.erase(id);
+    gone->push_back(id);
+}
+
+OSStatus RemoveDataBrowserItems(ControlRef browser, DataBrowserItemID container, ItemCount numItems,
+                                const DataBrowserItemID* items, DataBrowserPropertyID preSortProperty)
+{
+    (void)preSortProperty;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    auto kidsIt = m->children.find(container);
+    if (kidsIt == m->children.end()) return container == kDataBrowserNoItem ? noErr : static_cast<OSStatus>(errDataBrowserItemNotFound);
+    std::vector<DataBrowserItemID> targets;
+    if (!items && numItems == 0) {
+        targets = kidsIt->second;
+    } else {
+        for (ItemCount i = 0; i < numItems; ++i) {
+            DataBrowserItemID id = items ? items[i] : static_cast<DataBrowserItemID>(i + 1);
+            auto p = m->parentOf.find(id);
+            if (p != m->parentOf.end() && p->second == container) targets.push_back(id);
+        }
+    }
+    if (targets.empty()) return items ? static_cast<OSStatus>(errDataBrowserItemNotFound) : noErr;
+    std::unordered_set<DataBrowserItemID> drop(targets.begin(), targets.end());
+    std::vector<DataBrowserItemID>& kids = kidsIt->second;
+    kids.erase(std::remove_if(kids.begin(), kids.end(), [&](DataBrowserItemID id) { return drop.count(id) != 0; }),
+               kids.end());
+    std::vector<DataBrowserItemID> gone;
+    for (DataBrowserItemID id : targets) ForgetTree(m, id, &gone);
+    bool selectionChanged = false;
+    for (DataBrowserItemID id : gone) selectionChanged |= m->selected.erase(id) != 0;
+    if (m->editItem && !Exists(m, m->editItem)) m->editItem = 0;
+    if (m->target && !Exists(m, m->target)) m->target = 0;
+    Rebuild(m);
+    for (DataBrowserItemID id : gone) {
+        if (!Live(browser)) return noErr;
+        Notify(m, id, kDataBrowserItemRemoved);
+    }
+    if (selectionChanged && Live(browser)) Notify(m, kDataBrowserNoItem, kDataBrowserSelectionSetChanged);
+    return noErr;
+}
+
+OSStatus UpdateDataBrowserItems(ControlRef browser, DataBrowserItemID container, ItemCount numItems,
+                                const DataBrowserItemID* items, DataBrowserPropertyID preSortProperty,
+                                DataBrowserPropertyID propertyID)
+{
+    (void)numItems;
+    (void)items;
+    (void)preSortProperty;
+    (void)propertyID;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
+    // The cells ask again when drawn; a sorted view may change its order.
+    if (m->sortProperty) {
+        SortContainer(m, container);
+        Rebuild(m);
+    } else if (m->tree) {
+        gtk_widget_queue_draw(m->tree);
+    }
+    return noErr;
+}
+
+static bool InState(DataBrowserModel* m, DataBrowserItemID id, DataBrowserItemState state)
+{
+    if (state == kDataBrowserItemAnyState || state == kDataBrowserItemNoState) return true;
+    if ((state & kDataBrowserItemIsSelected) && m->selected.count(id)) return true;
+    if ((state & kDataBrowserContainerIsOpen) && m->open.count(id)) return true;
+    return false;
+}
+
+OSStatus GetDataBrowserItems(ControlRef browser, DataBrowserItemID container, Boolean recurse,
+                             DataBrowserItemState state, Handle items)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !items) return paramErr;
+    if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
+    std::vector<DataBrowserItemID> all;
+    CollectAll(m, container, recurse != 0, &all);
+    std::vector<DataBrowserItemID> chosen;
+    for (DataBrowserItemID id : all) {
+        if (InState(m, id, state)) chosen.push_back(id);
+    }
+    Size old = GetHandleSize(items);
+    Size add = static_cast<Size>(chosen.size() * sizeof(DataBrowserItemID));
+    SetHandleSize(items, old + add);
+    if (GetHandleSize(items) != old + add) return memFullErr;
+    if (add) memcpy(*items + old, chosen.data(), static_cast<size_t>(add));
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemCount(ControlRef browser, DataBrowserItemID container, Boolean recurse,
+                                 DataBrowserItemState state, ItemCount* numItems)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !numItems) return paramErr;
+    *numItems = 0;
+    if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
+    if (!recurse && (state == kDataBrowserItemAnyState || state == kDataBrowserItemNoState)) {
+        auto it = m->children.find(container);
+        *numItems = it == m->children.end() ? 0 : it->second.size();
+        return noErr;
+    }
+    std::vector<DataBrowserItemID> all;
+    CollectAll(m, container, recurse != 0, &all);
+    ItemCount n = 0;
+    for (DataBrowserItemID id : all) n += InState(m, id, state) ? 1 : 0;
+    *numItems = n;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemState(ControlRef browser, DataBrowserItemID item, DataBrowserItemState* state)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !state) return paramErr;
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    *state = (m->selected.count(item) ? kDataBrowserItemIsSelected : 0u) |
+             (m->open.count(item) ? kDataBrowserContainerIsOpen : 0u);
+    return noErr;
+}
+
+OSStatus SetDataBrowserSelectedItems(ControlRef browser, ItemCount numItems, const DataBrowserItemID* items,
+                                     DataBrowserSetOption operation)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (numItems && !items) return paramErr;
+    std::unordered_set<DataBrowserItemID> next =
+        operation == kDataBrowserItemsAssign ? std::unordered_set<DataBrowserItemID>() : m->selected;
+    DataBrowserItemID last = 0;
+    for (ItemCount i = 0; i < numItems; ++i) {
+        DataBrowserItemID id = items[i];
+        if (!Exists(m, id)) continue;
+        switch (operation) {
+        case kDataBrowserItemsAdd:
+        case kDataBrowserItemsAssign:
+            next.insert(id);
+            last = id;
+            break;
+        case kDataBrowserItemsRemove:
+            next.erase(id);
+            break;
+        case kDataBrowserItemsToggle:
+            if (!next.erase(id)) {
+                next.insert(id);
+                last = id;
+            }
+            break;
+        default:
+            return paramErr;
+        }
+    }
+    if ((m->selectionFlags & kDataBrowserSelectOnlyOne) && next.size() > 1) {
+        // One item at most: the last one named wins.
+        DataBrowserItemID keep = last ? last : *next.begin();
+        next.clear();
+        next.insert(keep);
+    }
+    SetSelection(m, std::move(next), true);
+    return noErr;
+}
+
+OSStatus GetDataBrowserSelectionAnchor(ControlRef browser, DataBrowserItemID* first, DataBrowserItemID* last)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    DataBrowserItemID a = 0, b = 0;
+    if (!m->selected.empty()) {
+        for (DataBrowserItemID id : ShownOrder(m)) {
+            if (!m->selected.count(id)) continue;
+            if (!a) a = id;
+            b = id;
+        }
+    }
+    if (first) *first = a;
+    if (last) *last = b;
+    return noErr;
+}
+
+Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item)
+{
+    DataBrowserModel* m = B(browser);
+    return m && m->selected.count(item) != 0;
+}
+
+OSStatus SetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFlags selectionFlags)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->selectionFlags = selectionFlags;
+    if ((selectionFlags & kDataBrowserSelectOnlyOne) && m->selected.size() > 1) {
+        DataBrowserItemID first = 0;
+        GetDataBrowserSelectionAnchor(browser, &first, nullptr);
+        SetSelection(m, {first}, true);
+    } else {
+        SelectionToWidget(m);
+    }
+    return noErr;
+}
+
+OSStatus GetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFlags* selectionFlags)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !selectionFlags) return paramErr;
+    *selectionFlags = m->selectionFlags;
+    return noErr;
+}
+
+static void ResortAll(DataBrowserModel* m)
+{
+    std::vector<DataBrowserItemID> containers;
+    for (auto& [id, kids] : m->children) containers.push_back(id);
+    Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorting);
+    for (DataBrowserItemID id : containers) SortContainer(m, id);
+    Rebuild(m);
+    ShowSortIndicator(m);
+    Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorted);
+}
+
+OSStatus SetDataBrowserSortProperty(ControlRef browser, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (property != 0) {
+        bool found = false;
+        for (const DataBrowserColumn& col : m->columns) found |= col.property == property;
+        if (!found) return errDataBrowserPropertyNotFound;
+    }
+    m->sortProperty = property;
+    ResortAll(m);
+    return noErr;
+}
+
+OSStatus GetDataBrowserSortProperty(ControlRef browser, DataBrowserPropertyID* property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !property) return paramErr;
+    *property = m->sortProperty;
+    return noErr;
+}
+
+OSStatus SetDataBrowserSortOrder(ControlRef browser, DataBrowserSortOrder order)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (order != kDataBrowserOrderIncreasing && order != kDataBrowserOrderDecreasing &&
+        order != kDataBrowserOrderUndefined)
+        return paramErr;
+    m->sortOrder = order == kDataBrowserOrderUndefined ? static_cast<DataBrowserSortOrder>(kDataBrowserOrderIncreasing) : order;
+    ResortAll(m);
+    return noErr;
+}
+
+OSStatus GetDataBrowserSortOrder(ControlRef browser, DataBrowserSortOrder* order)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !order) return paramErr;
+    *order = m->sortOrder;
+    return noErr;
+}
+
+OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                               DataBrowserRevealOptions options)
+{
+    (void)property;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    std::vector<DataBrowserItemID> order = ShownOrder(m);
+    auto it = std::find(order.begin(), order.end(), item);
+    if (it == order.end()) return errDataBrowserItemNotFound;  // inside a closed container
+    int64_t rowTop = static_cast<int64_t>(it - order.begin()) * m->rowHeight;
+    if (m->tree) {
+        auto r = m->rows.find(item);
+        if (r != m->rows.end()) {
+            GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+            gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
+                                         (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
+            gtk_tree_path_free(path);
+        }
+    }
+    int32_t view = std::max(0, m->owner->bounds.bottom - m->owner->bounds.top -
+                                   (m->columns.empty() ? 0 : m->headerHeight));
+    int64_t top = m->scrollTop;
+    if (options & kDataBrowserRevealAndCenterInView) {
+        top = rowTop - (view - m->rowHeight) / 2;
+    } else if (rowTop < top) {
+        top = rowTop;
+    } else if (rowTop + m->rowHeight > top + view) {
+        top = rowTop + m->rowHeight - view;
+    }
+    m->scrollTop = static_cast<uint32_t>(std::clamp<int64_t>(top, 0, MaxTop(m)));
+    return noErr;
+}
+
+OSStatus GetDataBrowserScrollPosition(ControlRef browser, UInt32* top, UInt32* left)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (GtkAdjustment* v = VAdj(m); v && gtk_widget_get_realized(m->tree)) {
+        m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
+        if (GtkAdjustment* h = HAdj(m)) m->scrollLeft = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(h)));
+    }
+    if (top) *top = m->scrollTop;
+    if (left) *left = m->scrollLeft;
+    return noErr;
+}
+
+OSStatus SetDataBrowserScrollPosition(ControlRef browser, UInt32 top, UInt32 left)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->scrollTop = std::min(top, MaxTop(m));
+    m->scrollLeft = left;
+    if (GtkAdjustment* v = VAdj(m)) {
+        gtk_adjustment_set_value(v, top);
+        if (gtk_widget_get_realized(m->tree))
+            m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
+    }
+    if (GtkAdjustment* h = HAdj(m)) gtk_adjustment_set_value(h, left);
+    return noErr;
+}
+
+OSStatus SetDataBrowserHasScrollBars(ControlRef browser, Boolean horiz, Boolean vert)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->hScroll = horiz != 0;
+    m->vScroll = vert != 0;
+    OpaqueControlRef* c = Live(browser);
+    if (c->widget && GTK_IS_SCROLLED_WINDOW(c->widget)) DataBrowserScrollbarsToWidget(c, c->widget);
+    return noErr;
+}
+
+OSStatus GetDataBrowserHasScrollBars(ControlRef browser, Boolean* horiz, Boolean* vert)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (horiz) *horiz = m->hScroll;
+    if (vert) *vert = m->vScroll;
+    return noErr;
+}
+
+OSStatus SetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16 height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->headerHeight = height;
+    if (m->tree) gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(m->tree), height > 0);
+    return noErr;
+}
+
+OSStatus GetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16* height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !height) return paramErr;
+    *height = m->headerHeight;
+    return noErr;
+}
+
+OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || height == 0) return paramErr;
+    m->rowHeight = height;
+    RowHeightToWidget(m);
+    return noErr;
+}
+
+OSStatus GetDataBrowserTableViewRowHeight(ControlRef browser, UInt16* height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !height) return paramErr;
+    *height = m->rowHeight;
+    return noErr;
+}
+
+OSStatus SetDataBrowserListViewDisclosureColumn(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                Boolean expandableRows)
+{
+    (void)expandableRows;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->disclosureColumn = column;
+    if (m->tree) {
+        gtk_tree_view_set_show_expanders(GTK_TREE_VIEW(m->tree), column != 0);
+        for (DataBrowserColumn& col : m->columns) {
+            if (col.property == column && col.gtkColumn)
+                gtk_tree_view_set_expander_column(GTK_TREE_VIEW(m->tree), col.gtkColumn);
+        }
+    }
+    return noErr;
+}
+
+OSStatus OpenDataBrowserContainer(ControlRef browser, DataBrowserItemID container)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, container)) return errDataBrowserItemNotFound;
+    if (!m->containers.count(container)) return errDataBrowserItemNotFound;
+    if (m->open.count(container)) return noErr;
+    m->open.insert(container);
+    m->children[container];
+    Notify(m, container, kDataBrowserContainerOpened);
+    if (!Live(browser)) return noErr;
+    Rebuild(m);
+    return noErr;
+}
+
+OSStatus CloseDataBrowserContainer(ControlRef browser, DataBrowserItemID container)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, container) || !m->containers.count(container)) return errDataBrowserItemNotFound;
+    if (!m->open.count(container)) return noErr;
+    Notify(m, container, kDataBrowserContainerClosing);
+    if (!Live(browser)) return noErr;
+    RemoveDataBrowserItems(browser, container, 0, nullptr, 0);
+    if (!Live(browser)) return noErr;
+    m->open.erase(container);
+    Rebuild(m);
+    Notify(m, container, kDataBrowserContainerClosed);
+    return noErr;
+}
+
+OSStatus SetDataBrowserTarget(ControlRef browser, DataBrowserItemID target)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (target != kDataBrowserNoItem && !Exists(m, target)) return errDataBrowserItemNotFound;
+    m->target = target;
+    Notify(m, target, kDataBrowserTargetChanged);
+    return noErr;
+}
+
+OSStatus GetDataBrowserTarget(ControlRef browser, DataBrowserItemID* target)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !target) return paramErr;
+    *target = m->target;
+    return noErr;
+}
+
+OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (item == kDataBrowserNoItem) {
+        DataBrowserItemID was = m->editItem;
+        m->editItem = 0;
+        m->editProperty = 0;
+        if (was) Notify(m, was, kDataBrowserEditStopped);
+        return noErr;
+    }
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    DataBrowserColumn* col = nullptr;
+    for (DataBrowserColumn& cc : m->columns) {
+        if (cc.property == property) col = &cc;
+    }
+    if (!col) return errDataBrowserPropertyNotFound;
+    if (!(col->flags & kDataBrowserPropertyIsMutable)) return errDataBrowserPropertyNotSupported;
+    auto r = m->rows.find(item);
+    if (m->tree && col->gtkColumn && r != m->rows.end()) {
+        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        gtk_widget_grab_focus(m->tree);
+        gtk_tree_view_set_cursor(GTK_TREE_VIEW(m->tree), path, col->gtkColumn, TRUE);  // editing-started follows
+        gtk_tree_path_free(path);
+        return noErr;
+    }
+    m->editItem = item;
+    m->editProperty = property;
+    Notify(m, item, kDataBrowserEditStarted);
+    return noErr;
+}
+
+OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, DataBrowserPropertyID* property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (item) *item = m->editItem;
+    if (property) *property = m->editProperty;
+    return noErr;
+}
+
+int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !Exists(m, item)) return 0;
+    if (!m->selected.count(item)) SetSelection(m, {item}, true);
+    if (!Live(browser)) return 1;
+    Notify(m, item, kDataBrowserItemDoubleClicked);
+    if (Live(browser)) SendControlHit(Live(browser), kControlDataBrowserPart);
+    return 1;
+}
+
+// --- Item data -------------------------------------------------------------------------------
+
+OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef text)
+{
+    if (!itemData) return paramErr;
+    itemData->hasText = true;
+    itemData->text = PlatformCFStringUTF8(text);
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef* text)
+{
+    if (!itemData || !text) return paramErr;
+    *text = PlatformCFStringCreateWithUTF8(itemData->text);  // the caller releases it
+    return *text ? noErr : memFullErr;
+}
+
+OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue value)
+{
+    if (!itemData) return paramErr;
+    itemData->hasButton = true;
+    itemData->button = value;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue* value)
+{
+    if (!itemData || !value) return paramErr;
+    *value = itemData->button;
+    return noErr;
+}
+
+OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, IconRef icon)
+{
+    if (!itemData) return paramErr;
+    itemData->icon = icon;
+    return noErr;
+}
+
+OSStatus SetDataBrowserItemDataValue(DataBrowserItemDataRef itemData, SInt32 value)
+{
+    if (!itemData) return paramErr;
+    itemData->hasValue = true;
+    itemData->value = value;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataValue(DataBrowserItemDataRef itemData, SInt32* value)
+{
+    if (!itemData || !value) return paramErr;
+    *value = itemData->value;
+    return noErr;
+}
+
+OSStatus SetDataBrowserItemDataMenuRef(DataBrowserItemDataRef itemData, MenuRef menu)
+{
+    if (!itemData) return paramErr;
+    itemData->menu = menu;
+    return noErr;
+}
+
+OSStatus SetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean value)
+{
+    if (!itemData) return paramErr;
+    itemData->hasBoolean = true;
+    itemData->boolean = value;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean* value)
+{
+    if (!itemData || !value) return paramErr;
+    *value = itemData->boolean;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataProperty(DataBrowserItemDataRef itemData, DataBrowserPropertyID* property)
+{
+    if (!itemData || !property) return paramErr;
+    *property = itemData->property;
+    return noErr;
+}
+
+OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrowserItemID* item)
+{
+    if (!itemData || !item) return paramErr;
+    *item = itemData->item;
+    return noErr;
+}
