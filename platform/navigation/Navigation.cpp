@@ -3,6 +3,7 @@
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 #include "platform/files/Folders.h"
+#include "platform/images/Images.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
@@ -306,7 +307,7 @@ void UpdatePreview(GtkFileChooser* chooser, gpointer data)
 {
     GtkWidget* image = GTK_WIDGET(data);
     gchar* file = gtk_file_chooser_get_preview_filename(chooser);
-    GdkPixbuf* pixbuf = file ? gdk_pixbuf_new_from_file_at_size(file, 128, 128, nullptr) : nullptr;
+    GdkPixbuf* pixbuf = file ? CreateImageThumbnail(file, 128) : nullptr;
     g_free(file);
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), pixbuf);
     if (pixbuf) g_object_unref(pixbuf);

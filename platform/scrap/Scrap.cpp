@@ -2,6 +2,8 @@
 
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
+#include "platform/images/Images.h"
+#include "platform/pict/Pict.h"
 
 #include <gtk/gtk.h>
 
@@ -56,6 +58,37 @@ ScrapState& State()
 {
     static ScrapState state;
     return state;
+}
+
+// Pictures between our PICT bytes and PNG (or any image a loader reads), through the
+// picture and image modules unless a test put its own converters in.
+int PictToPNG(const std::string& pict, std::string* png)
+{
+    if (State().toPNG) return State().toPNG(pict, png);
+    Rect frame{};
+    cairo_surface_t* pixels = nullptr;
+    if (ReadPICTToSurface(reinterpret_cast<const uint8_t*>(pict.data()), pict.size(), &frame, &pixels) != noErr)
+        return 0;
+    std::vector<uint8_t> out;
+    int ok = ExportSurfaceToImageData(pixels, kImageExportPNG, 72.0, &out);
+    cairo_surface_destroy(pixels);
+    if (ok) png->assign(out.begin(), out.end());
+    return ok;
+}
+
+int ImageToPict(const std::string& image, std::string* pict)
+{
+    if (State().toPict) return State().toPict(image, pict);
+    cairo_surface_t* pixels = nullptr;
+    ImportedImageInfo info;
+    if (ImportImageDataToSurface(reinterpret_cast<const uint8_t*>(image.data()), image.size(), &pixels, &info) != noErr)
+        return 0;
+    Rect frame{0, 0, info.height, info.width};
+    std::vector<uint8_t> out;
+    int ok = WritePICTFromSurface(pixels, frame, &out);
+    cairo_surface_destroy(pixels);
+    if (ok) pict->assign(out.begin(), out.end());
+    return ok;
 }
 
 ScrapRef CurrentRef() { return reinterpret_cast<ScrapRef>(static_cast<uintptr_t>(State().changeCount) + 1); }
@@ -152,7 +185,6 @@ std::vector<Offer> BuildOffers()
             continue;
         }
         for (const std::string& mime : PlatformScrapMimeTypesForFlavor(f.type)) {
-            if (mime == "image/png" && !s.toPNG) continue;
             offers.push_back(Offer{f.type, mime});
         }
     }
@@ -169,7 +201,7 @@ int BytesForOffer(const Offer& offer, std::string* out)
         *out = std::move(bytes);
         return 1;
     }
-    if (offer.mime == "image/png") return s.toPNG && s.toPNG(bytes, out);
+    if (offer.mime == "image/png") return PictToPNG(bytes, out);
     *out = std::move(bytes);
     return 1;
 }
@@ -260,7 +292,7 @@ void ListForeign()
         AddForeign(&s.foreignFlavors, kScrapFlavorTypeUnicode, textMime);
     }
     if (!pictMime.empty()) AddForeign(&s.foreignFlavors, kScrapFlavorTypePicture, pictMime);
-    else if (!imageMime.empty() && s.toPict) AddForeign(&s.foreignFlavors, kScrapFlavorTypePicture, imageMime);
+    else if (!imageMime.empty()) AddForeign(&s.foreignFlavors, kScrapFlavorTypePicture, imageMime);
 }
 
 bool FetchMime(const std::string& mime, std::string* bytes)
@@ -326,7 +358,7 @@ const std::string* ForeignBytes(ForeignFlavor* f)
                 }
                 f->available = true;
             } else if (f->type == kScrapFlavorTypePicture && f->mime != "image/x-pict") {
-                f->available = s.toPict && s.toPict(raw, &f->bytes);
+                f->available = ImageToPict(raw, &f->bytes);
                 if (!f->available) PlatformLog("The picture on the clipboard could not be read");
             } else {
                 f->bytes = std::move(raw);
@@ -612,12 +644,12 @@ void PlatformSetScrapPictureConverters(PlatformPictToPNGProc toPNG, PlatformImag
 
 int PlatformConvertPictToPNG(const std::string& pict, std::string* png)
 {
-    return png && State().toPNG && State().toPNG(pict, png);
+    return png && PictToPNG(pict, png);
 }
 
 int PlatformConvertImageToPict(const std::string& imageBytes, std::string* pict)
 {
-    return pict && State().toPict && State().toPict(imageBytes, pict);
+    return pict && ImageToPict(imageBytes, pict);
 }
 
 void PlatformScrapSetForeignContents(const std::vector<std::pair<std::string, std::string>>& targets)

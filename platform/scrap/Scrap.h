@@ -97,13 +97,14 @@ ScrapFlavorType PlatformScrapFlavorForMimeType(const std::string& mimeType);
 // own the clipboard or offer nothing under that type.
 int PlatformScrapBytesForMimeType(const std::string& mimeType, std::string* bytes);
 
-// Turns a picture between our PICT bytes and PNG (the PICT module installs these; without
-// them pictures travel only as PICT bytes).
+// Pictures go out as PNG rendered from their PICT bytes, and images that come in (any
+// format a loader reads) become PICT bytes, through the picture and image modules. A test
+// may put its own converters in their place (null puts the real ones back).
 typedef int (*PlatformPictToPNGProc)(const std::string& pict, std::string* png);
 typedef int (*PlatformImageToPictProc)(const std::string& imageBytes, std::string* pict);
 void PlatformSetScrapPictureConverters(PlatformPictToPNGProc toPNG, PlatformImageToPictProc toPict);
 
-// The picture converters as installed (drops use them too); 0 when none or it fails.
+// The picture conversions (drops use them too); 0 when the bytes do not convert.
 int PlatformConvertPictToPNG(const std::string& pict, std::string* png);
 int PlatformConvertImageToPict(const std::string& imageBytes, std::string* pict);
 

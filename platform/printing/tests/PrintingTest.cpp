@@ -4,6 +4,7 @@
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/files/Files.h"
+#include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +43,17 @@ uint32_t PdfPixel(const std::string& path, int pageIndex, double x, double y)
     return pixel;
 }
 
-// The pages of a PDF file and the size of its first page; -1 when it does not open.
-int PdfPageCount(const std::string& path, double* width = nullptr, double* height = nullptr)
+// The size of a PDF file's first page in points.
+void PdfFirstPageSize(const std::string& path, double* width, double* height)
 {
     gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
     PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
     g_free(uri);
-    if (!document) return -1;
-    int pages = poppler_document_get_n_pages(document);
-    if (pages > 0 && width && height) {
-        PopplerPage* page = poppler_document_get_page(document, 0);
-        poppler_page_get_size(page, width, height);
-        g_object_unref(page);
-    }
+    if (!document) return;
+    PopplerPage* page = poppler_document_get_page(document, 0);
+    if (page) poppler_page_get_size(page, width, height);
+    if (page) g_object_unref(page);
     g_object_unref(document);
-    return pages;
 }
 
 std::string TempPath(const char* leaf)
@@ -244,7 +241,8 @@ TEST_F(PrintingTest, ThreePagesPrintedIntoAPDFFile)
     ASSERT_EQ(PMSessionEndDocument(session), noErr);
     EXPECT_EQ(PMSessionError(session), noErr);
     double width = 0, height = 0;
-    EXPECT_EQ(PdfPageCount(pdf, &width, &height), 3);
+    EXPECT_EQ(PDFFilePageCount(pdf.c_str()), 3);
+    PdfFirstPageSize(pdf, &width, &height);
     PMRect paper{};
     PMGetUnadjustedPaperRect(format, &paper);
     EXPECT_NEAR(width, paper.right, 0.5);

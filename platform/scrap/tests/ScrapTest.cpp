@@ -1,5 +1,6 @@
 #include "platform/scrap/Scrap.h"
 
+#include "platform/pict/Pict.h"
 #include "platform/testing/ClipboardFake.h"
 #include "platform/testing/TestFixtures.h"
 
@@ -245,4 +246,40 @@ TEST_F(ScrapTest, ForeignTextInLatin1AndUnreadablePictures)
     ScrapRef scrap = nullptr;
     GetCurrentScrap(&scrap);
     EXPECT_EQ(PutScrapFlavor(scrap, 'TEXT', 0, 1, "a"), processStateIncorrectErr);  // clear first
+}
+
+TEST_F(ScrapTest, PicturesTravelAsPNGAndComeBackAsPICT)
+{
+    PlatformSetScrapPictureConverters(nullptr, nullptr);  // the real picture and image modules
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+    cairo_t* cr = cairo_create(pixels);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 2, 0, 1, 2);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    std::vector<uint8_t> pict;
+    ASSERT_TRUE(WritePICTFromSurface(pixels, Rect{0, 0, 2, 3}, &pict));
+    cairo_surface_destroy(pixels);
+
+    ScrapRef scrap = Fresh();
+    ASSERT_EQ(PutScrapFlavor(scrap, 'PICT', 0, static_cast<Size>(pict.size()), pict.data()), noErr);
+    std::string png;
+    ASSERT_TRUE(ReadClipboardAsForeignApplication("image/png", &png));
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    FakeForeignClipboard({{"image/png", png}});
+    std::string back = Read('PICT');
+    Rect frame{};
+    cairo_surface_t* read = nullptr;
+    ASSERT_EQ(ReadPICTToSurface(reinterpret_cast<const uint8_t*>(back.data()), back.size(), &frame, &read), noErr);
+    EXPECT_EQ(frame.right - frame.left, 3);
+    EXPECT_EQ(frame.bottom - frame.top, 2);
+    cairo_surface_flush(read);
+    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(read));
+    EXPECT_EQ(row[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(row[2] & 0xFFFFFF, 0x0000FFu);
+    cairo_surface_destroy(read);
 }
