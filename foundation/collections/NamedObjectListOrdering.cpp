@@ -559,7 +559,7 @@ SearchableBxNamedObjectList* CreateVectorOfSubstringsForAllRuns(const char* text
     if (!text || !kinds || std::strlen(text) <= 3) return nullptr;
     const char startMark = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : '!';
     const char endMark = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : ';';
-    // The working copy: at most 4095 bytes (not splitting a character), pilcrows as blanks.
+    // The working copy, pilcrows as blanks; labels of any length are split whole.
     std::string copy;
     for (size_t i = 0; text[i]; ++i) {
         if (static_cast<unsigned char>(text[i]) == 0xC2 && static_cast<unsigned char>(text[i + 1]) == 0xB6) {
@@ -569,7 +569,6 @@ SearchableBxNamedObjectList* CreateVectorOfSubstringsForAllRuns(const char* text
             copy += text[i];
         }
     }
-    copy.resize(UTF8CutLength(copy, 4095));
     if (copy.find(startMark) == std::string::npos) return nullptr;
 
     auto* runs = new (std::nothrow) SearchableBxNamedObjectList;

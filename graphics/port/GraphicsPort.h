@@ -474,13 +474,11 @@ public:
     void DrawCharStrWithShadow(const char* text, int direction, const RGBColor* shadow, double transparency);
     void GetCoordinatesOfTextBoxAtCurrentTextLocation(long width, long height, TextBoxStructure* box);
 
-    // ---- contour-labelled polylines: the label is padded with a blank on each side in the
-    // caller's buffer (two more bytes needed); the sized form works on a copy and leaves
-    // the caller's buffer alone. 1 when at least one label was drawn.
-    int DrawPolyLineWithContourLabelIfPossible(char* label, double straightness, longRect* chart, int drawLine, RGBColor* lineColour,
+    // ---- contour-labelled polylines: the label, padded with a blank on each side (in a copy;
+    // the caller's text is not touched), is written along the straightest stretches of the
+    // open polyline. 1 when at least one label was drawn.
+    int DrawPolyLineWithContourLabelIfPossible(const char* label, double straightness, longRect* chart, int drawLine, RGBColor* lineColour,
                                                RGBColor* labelColour, const char* mask);
-    int DrawPolyLineWithContourLabelIfPossible(const char* label, size_t labelSize, double straightness, longRect* chart, int drawLine,
-                                               RGBColor* lineColour, RGBColor* labelColour, const char* mask);
     void DrawCharStrBetweenpoints(const char* text, longPoint* a, longPoint* b);
 
     // ---- Quartz path helpers (angles of pathForArc: 0 at the bottom, anticlockwise)

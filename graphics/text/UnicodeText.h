@@ -12,14 +12,13 @@
 
 #include <cstdint>
 
-// The Greek letter table of the application flags: slots 0 to 29 for "A" to "^" (0x41 to
-// 0x5E), slot 30 for "_" (never read), slots 31 to 60 for "a" to "~" (0x61 to 0x7E), and
-// one spare slot 61 that nothing reads.
+// The Greek letter table of the application flags (62 slots, laid out so that the
+// record's older 57 entries keep their places): "A" to "Z" in slots 0 to 25, "a" to "z" in
+// 26 to 51, "{" to "~" in 52 to 55, an accented form in 56, "[" to "^" in 57 to 60 and the
+// slot of "_" in 61. Neither slot 56 nor slot 61 is read by the conversion.
 inline constexpr int kGreekLetterTableSlots = 62;
 // The slot of a Latin unit, or -1 when the unit is not converted.
 int GreekLetterTableSlot(UniChar unit);
-// The factory defaults of the table (62 values).
-const uint16_t* DefaultGreekLetterTable();
 // In place: every unit from "A" to "^" and from "a" to "~" becomes its table entry.
 void ConvertUniCodeCharsToGreekSubset(UniChar* text, unsigned long count);
 
@@ -55,6 +54,9 @@ public:
 private:
     int Bounds(Fixed* before, Fixed* after, Fixed* ascent, Fixed* descent);
     int SetStyleAttributes(BXFontStyle style, int size, const RGBColor* colour);
+    // The platform's layouts take their style runs when they are made: after a style
+    // change the layout is made again over the changed style, with its rotation.
+    int RemakeLayout();
 
     UniChar* text = nullptr;
     uint32_t length = 0;
@@ -65,6 +67,7 @@ private:
     ATSUTextLayout layout = nullptr;
     CGContext* context = nullptr;
     longRect contextRect = {};
+    Fixed rotation = 0;
 };
 
 // A font that can draw the text: 1 with the name's font (or the platform's substitute) in

@@ -1,0 +1,330 @@
+// The port's text: state setters, measuring with tokens removed, drawing one string in
+// QuickDraw and Quartz mode, rotated text, and the style-run drawing with its placements.
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "graphics/text/FontDescription.h"
+#include "platform/draw/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string PascalName(const GraphicsPort& port) {
+    const unsigned char* n = port.GetFontName();
+    return std::string(reinterpret_cast<const char*>(n + 1), n[0]);
+}
+
+TEST(PortTextState, SettersAndModes) {
+    PortDrawing d(100, 100, false);
+    GraphicsPort& port = *d.port;
+    port.SetPortMagnification(0.05);
+    port.SetTextSize(9);
+    EXPECT_EQ(port.GetTextSize(), 1);
+    port.SetPortMagnification(2);
+    port.SetTextSize(9);
+    EXPECT_EQ(port.GetTextSize(), 18);
+    EXPECT_EQ(port.SetTextSizeToSubscriptSize(), 18);
+    EXPECT_EQ(port.GetTextSize(), 14);
+
+    port.SetFont("Times");
+    short times = port.GetFontFamilyNumber();
+    EXPECT_GT(times, 1);
+    port.SetFont("No Such Family");
+    EXPECT_EQ(port.GetFontFamilyNumber(), times);
+    EXPECT_EQ(PascalName(port), "No Such Family");
+    port.SetFont((short)times);
+    EXPECT_EQ(PascalName(port), "Times");
+    port.SetFont((short)30000);
+    EXPECT_EQ(port.GetFontFamilyNumber(), 0);
+
+    BxFontDescription description("Courier", kBXBold, 10, nullptr);
+    port.SetFont(&description);
+    EXPECT_EQ(PascalName(port), "Courier");
+    EXPECT_EQ(port.GetFontStyle(), kBXBold);
+    EXPECT_EQ(port.GetTextSize(), 20);
+
+    EXPECT_EQ(port.GetPortATSUMode(), 0);
+    PortDrawing q(50, 50, true);
+    q.port->SetPortATSUMode(0);
+    EXPECT_EQ(q.port->GetPortATSUMode(), 1);
+}
+
+// Measures in both modes: a token measures as its text, null texts, the Greek factor.
+TEST(PortTextMeasure, TokensAreMeasuredAsTheirText) {
+    for (bool quartz : {false, true}) {
+        PortDrawing d(200, 100, quartz);
+        GraphicsPort& port = *d.port;
+        port.SetFont("Helvetica");
+        port.SetTextSize(12);
+        int word = port.GetStringWidth("bold");
+        EXPECT_GT(word, 10) << quartz;
+        EXPECT_EQ(port.GetStringWidth("!Bbold;"), word) << quartz;
+        EXPECT_EQ(port.GetStringWidth("a\xC2\xB6" "b"), port.GetStringWidth("a b")) << quartz;
+        EXPECT_EQ(port.GetStringWidth(nullptr), 0);
+        EXPECT_EQ(port.GetStringWidth(""), 0);
+        EXPECT_EQ(port.GetStringHeight(nullptr), port.GetStringHeight("A")) << quartz;
+        EXPECT_GT(port.GetStringAscent(nullptr), 5) << quartz;
+        EXPECT_GT(port.GetStringDescent("g"), 0) << quartz;
+        EXPECT_EQ(port.GetStringHeight(""), 0);
+        EXPECT_EQ(port.GetStringWidth2("!Bbold;"), word);
+        Rect r{1, 2, 3, 4};
+        EXPECT_EQ(port.GetStringWidthAndHeight("bold", &r), quartz ? 1 : 0);
+        if (!quartz) EXPECT_EQ(r.left, 2);
+        // Labels far longer than any fixed buffer are measured whole.
+        std::string longLabel(5000, 'x');
+        EXPECT_GT(port.GetStringWidth(longLabel.c_str()), 1000 * word / 4) << quartz;
+    }
+}
+
+TEST(PortTextDraw, QuickDrawAndUnicodePathsAndTheLastWidth) {
+    TraceRecorder trace;
+    PortDrawing d(200, 100, false);
+    GraphicsPort& port = *d.port;
+    d.MakeCurrent();
+    port.SetFont("Helvetica");
+    port.SetTextSize(14);
+    port.MoveTo(10, 50);
+    port.DrawCharStrOutPut("Plain");
+    EXPECT_EQ(trace.Count("DrawString"), 1);
+    EXPECT_EQ(trace.Count("ATSUDrawText"), 0);
+    int width = port.GetWidthOfLastDrawnString();
+    EXPECT_GT(width, 20);
+    EXPECT_TRUE(d.Inked(12 + width / 4, 45) || d.Inked(14, 44) || d.Inked(20, 42));
+
+    port.DrawCharStrOutPut("");
+    port.DrawCharStrOutPut(nullptr);
+    EXPECT_EQ(port.GetWidthOfLastDrawnString(), width);
+    EXPECT_EQ(trace.Count("DrawString"), 1);
+
+    // The smallest rotation is a rotation: the text goes through the layout.
+    port.SetTextRotationAngle(0.00001);
+    port.DrawCharStrOutPut("Plain");
+    EXPECT_EQ(trace.Count("ATSUDrawText"), 1);
+    port.SetTextRotationAngle(0);
+    port.SetPortATSUMode(1);
+    port.DrawCharStrOutPut("Plain");
+    EXPECT_EQ(trace.Count("ATSUDrawText"), 2);
+}
+
+TEST(PortTextDraw, QuartzBaselineAndRotation) {
+    TraceRecorder trace;
+    PortDrawing d(300, 200, true);
+    GraphicsPort& port = *d.port;
+    port.SetTextSize(20);
+    port.MoveTo(20, 150);
+    port.DrawCharStrOutPut("Tx");
+    const DrawTraceRecord* r = trace.Last("ATSUDrawText");
+    ASSERT_NE(r, nullptr);
+    // Drawn in the context's own y-up space: the baseline 50 units above its bottom edge.
+    EXPECT_EQ(r->arguments[0], 20);
+    EXPECT_EQ(r->arguments[1], 50);
+    EXPECT_TRUE(d.Inked(24, 140) || d.Inked(25, 143) || d.Inked(23, 145));
+    EXPECT_FALSE(d.Inked(24, 170));
+    port.SetTextRotationAngle(45.9);
+    port.DrawCharStrOutPut("Tx");
+    EXPECT_EQ(trace.Last("ATSUDrawText")->arguments[2], 45);
+    // The glyph of a symbol font identifier leaves the last width alone.
+    int before = port.GetWidthOfLastDrawnString();
+    port.DrawCharStrSymbol("\xE2\x97\x8F", (unsigned long)FontNumberForFamilyName("DejaVu Sans"));
+    EXPECT_EQ(port.GetWidthOfLastDrawnString(), before);
+    EXPECT_EQ(trace.Count("ATSUDrawText"), 3);
+}
+
+TEST(PortTextDraw, RotatedTextInAPictureIsAnImage) {
+    PortDrawing d(200, 200, false);
+    GraphicsPort& port = *d.port;
+    d.MakeCurrent();
+    port.SetTextSize(24);
+    Rect frame{0, 0, 200, 200};
+    PicHandle picture = OpenPicture(&frame);
+    ASSERT_NE(picture, nullptr);
+    port.MoveTo(60, 150);
+    port.SetTextRotationAngle(90);
+    port.DrawCharStrOutPut("HHHH");
+    ClosePicture();
+    // Replayed on white: the text stands upright from the pen, left of it by its descent.
+    RGBColor white{65535, 65535, 65535};
+    RGBForeColor(&white);
+    PaintRect(&frame);
+    DrawPicture(picture, &frame);
+    KillPicture(picture);
+    int inked = 0;
+    for (int v = 60; v < 150; v += 2)
+        for (int h = 30; h < 62; ++h) inked += d.Inked(h, v);
+    EXPECT_GT(inked, 50);
+    int outside = 0;
+    for (int v = 0; v < 200; v += 3) outside += d.Inked(150, v);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(PortTextGeometry, RotatedBoxAndOrigin) {
+    GraphicsPort port(longRect{0, 100, 0, 100});
+    long ox = 0, oy = 4;
+    longRect box;
+    port.GetSizeOfRectAndStringOrigo(50, 20, &ox, &oy, &box);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.right, 50);
+    EXPECT_EQ(box.bottom, 20);
+    EXPECT_EQ(oy, 4);
+    port.SetTextRotationAngle(90);
+    ox = 0;
+    oy = 4;
+    port.GetSizeOfRectAndStringOrigo(50, 20, &ox, &oy, &box);
+    // Turned a quarter: the box is as wide as the text was high, plus the margins.
+    EXPECT_EQ(box.right - box.left, 16 + 8);
+    EXPECT_EQ(box.bottom - box.top, 50 + 8);
+
+    TextBoxStructure t{};
+    port.SetTextRotationAngle(-90);
+    port.MoveTo(10, 20);
+    port.GetCoordinatesOfTextBoxAtCurrentTextLocation(30, 8, &t);
+    EXPECT_EQ(t.cornerX[0], t.cornerX[1]);
+    EXPECT_EQ(t.cornerX[2], t.cornerX[3]);
+    port.SetTextRotationAngle(0);
+    port.GetCoordinatesOfTextBoxAtCurrentTextLocation(30, 8, &t);
+    EXPECT_EQ(t.cornerX[1], 40);
+    EXPECT_EQ(t.cornerY[2], 12);
+}
+
+// ---------------------------------------------------------------------------------------
+// Style runs
+
+struct RunCase {
+    const char* label;
+    std::vector<const char*> runs;  // the texts drawn, in order (tokens not interpreted)
+    bool advances = true;           // labels that are not split leave the pen where it was
+};
+
+TEST(StyleRuns, LabelsAreDrawnRunByRun) {
+    const RunCase cases[] = {
+        {"plain text", {"plain text"}, false},
+        {"!B;", {"!B;"}, false},             // 3 bytes: as written
+        {"ab!B;", {"ab!B;"}},                // escape in the last three bytes
+        {"Hi! there", {"Hi! there"}},        // escape before a blank
+        {"!Babc", {"!Babc"}},                // no end character
+        {"x!Py;z", {"x", "y", "z"}},
+        {"!Bbold;", {"bold"}},
+        {"!Ia;!Bb;", {"a", "b"}},
+        {"H!s2;O", {"H", "2", "O"}},
+        {"a\xC2\xB6" "b!gp;", {"a b", "p"}},
+        {"!Ga!Bb;c;", {"a!Bb", "c;"}},       // tokens do not nest
+    };
+    for (const RunCase& c : cases) {
+        TraceRecorder trace;
+        PortDrawing d(400, 100, true);
+        GraphicsPort& port = *d.port;
+        port.SetFont("Helvetica");
+        port.SetTextSize(12);
+        port.MoveTo(10, 50);
+        port.DrawCharStr(c.label);
+        EXPECT_EQ(trace.Count("ATSUDrawText"), (int)c.runs.size()) << c.label;
+        int h, v;
+        port.GetCurrentIntegerDeviceCoordinates(&h, &v);
+        EXPECT_EQ(v, 50) << c.label;
+        if (c.advances)
+            EXPECT_GT(h, 10) << c.label;
+        else
+            EXPECT_EQ(h, 10) << c.label;
+        EXPECT_EQ(port.GetFontStyle(), kBXPlain) << c.label;
+        EXPECT_EQ(port.GetTextSize(), 12) << c.label;
+        EXPECT_EQ(PascalName(port), "Helvetica") << c.label;
+        EXPECT_EQ(port.IsGreekRunActive(), 0);
+    }
+}
+
+TEST(StyleRuns, SubscriptsSitLowerAndThePenAdvancesByTheRuns) {
+    TraceRecorder trace;
+    PortDrawing d(400, 100, true);
+    GraphicsPort& port = *d.port;
+    port.SetTextSize(20);
+    port.MoveTo(10, 50);
+    port.DrawCharStr("H!s2;O");
+    ASSERT_EQ(trace.Count("ATSUDrawText"), 3);
+    std::vector<const DrawTraceRecord*> draws;
+    for (const DrawTraceRecord& r : TraceRecorder::Records())
+        if (std::string(r.operation) == "ATSUDrawText") draws.push_back(&r);
+    // y grows upward in the trace: the subscript is below the baseline, the O back on it.
+    EXPECT_LT(draws[1]->arguments[1], draws[0]->arguments[1]);
+    EXPECT_EQ(draws[2]->arguments[1], draws[0]->arguments[1]);
+    EXPECT_GT(draws[1]->arguments[0], draws[0]->arguments[0]);
+    int h, v;
+    port.GetCurrentIntegerDeviceCoordinates(&h, &v);
+    int hWidth = port.GetStringWidth("H"), oWidth = port.GetStringWidth("O");
+    int kept = port.SetTextSizeToSubscriptSize();
+    int twoWidth = port.GetStringWidth("2");
+    port.SetTextSizeUnscaled(kept);
+    EXPECT_EQ(h, 10 + hWidth + twoWidth + oWidth);
+
+    // At 90 degrees the subscript moves right, and the pen climbs the screen.
+    trace.Records().clear();
+    port.MoveTo(200, 90);
+    port.DrawCharStrAngle("H!s2;", 90);
+    ASSERT_EQ(trace.Count("ATSUDrawText"), 2);
+    EXPECT_GT(TraceRecorder::Records().back().arguments[0], 200);
+    EXPECT_EQ(port.GetTextRotationAngle(), 0);
+}
+
+TEST(StyleRuns, LongLabelsAreDrawnWhole) {
+    TraceRecorder trace;
+    PortDrawing d(100, 50, true);
+    GraphicsPort& port = *d.port;
+    std::string label;
+    while (label.size() < 10000) label += "ab!Bcd;";
+    port.MoveTo(0, 30);
+    port.DrawCharStr(label.c_str());
+    EXPECT_EQ(trace.Count("ATSUDrawText"), (int)(label.size() / 7) * 2);
+}
+
+TEST(StyleRuns, PlacedText) {
+    TraceRecorder trace;
+    PortDrawing d(400, 400, true);
+    GraphicsPort& port = *d.port;
+    port.SetTextSize(12);
+    const int w = port.GetStringWidth("Label"), wA = port.GetStringWidth("A");
+    port.MoveTo(100, 100);
+    EXPECT_EQ(port.DrawCharStrAngleCenterReturnSW("Label", 0, 1.0), w + wA);
+    const DrawTraceRecord* r = trace.Last("ATSUDrawText");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->arguments[0], 100 + wA);
+    port.MoveTo(200, 100);
+    EXPECT_EQ(port.DrawCharStrAngleCenterEndAtPosReturnSW("Label", 0, 0), w);
+    EXPECT_EQ(trace.Last("ATSUDrawText")->arguments[0], 200 - w);
+    EXPECT_EQ(port.DrawCharStrAngleCenterReturnSW("", 0, 1), 0);
+
+    // Two lines upward at 90 degrees: side by side, the second to the right.
+    trace.Records().clear();
+    port.World(0, 0, 400, 400);
+    port.DrawPotentiallyCRSeparatedStringsAt90DegreesAtPosition(200, 200, "first\xC2\xB6second", 0);
+    ASSERT_EQ(trace.Count("ATSUDrawText"), 2);
+    const auto& all = TraceRecorder::Records();
+    std::vector<double> xs;
+    for (const auto& rec : all)
+        if (std::string(rec.operation) == "ATSUDrawText") {
+            xs.push_back(rec.arguments[0]);
+            EXPECT_EQ(rec.arguments[2], 90);
+        }
+    EXPECT_GT(xs[1], xs[0]);
+    EXPECT_NEAR((xs[0] + xs[1]) / 2, 200, 12);
+    EXPECT_EQ(port.GetTextRotationAngle(), 0);
+
+    // Shadows: transparency above 100 is invisible, below 0 opaque.
+    for (double transparency : {150.0, -10.0}) {
+        trace.Records().clear();
+        RGBColor grey{30000, 30000, 30000};
+        port.MoveTo(50, 300);
+        port.DrawCharStrWithShadow("Shadow", 7, &grey, transparency);
+        const DrawTraceRecord* fill = trace.Last("fill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->fillColor[3], transparency > 100 ? 0.0 : 1.0);
+        int h, v;
+        port.GetCurrentIntegerDeviceCoordinates(&h, &v);
+        EXPECT_EQ(v, 300);
+    }
+}
+
+}  // namespace
