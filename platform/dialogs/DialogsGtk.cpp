@@ -1,0 +1,121 @@
+// The GTK side of dialogs and alerts: the keys a dialog must see while a widget has the
+// focus, the alert icon, and the message dialog of standard alerts. Every entry point does
+// nothing without a display.
+#include "platform/dialogs/DialogRecord.h"
+
+#include "platform/core/System.h"
+#include "platform/events/KeyMap.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+
+using namespace dialogs_internal;
+
+namespace {
+
+// Return, Enter and Escape go to the event queue even while an edit field has the focus,
+// so the default and cancel items answer them; a multi-line text view keeps Return.
+gboolean OnDialogKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
+{
+    auto* window = static_cast<WindowRef>(data);
+    if (!IsValidWindowPtr(window) || !GetDialogFromWindow(window)) return FALSE;
+    uint8_t charCode = 0;
+    uint32_t keyCode = 0;
+    switch (ev->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_ISO_Enter:
+        charCode = kReturnCharCode;
+        keyCode = kVK_Return;
+        break;
+    case GDK_KEY_KP_Enter:
+        charCode = kEnterCharCode;
+        keyCode = kVK_ANSI_KeypadEnter;
+        break;
+    case GDK_KEY_Escape:
+        charCode = kEscapeCharCode;
+        keyCode = kVK_Escape;
+        break;
+    default:
+        return FALSE;
+    }
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));
+    if (charCode == kReturnCharCode && focus && GTK_IS_TEXT_VIEW(focus)) return FALSE;
+    EventRecord e{};
+    e.what = keyDown;
+    e.message = static_cast<uintptr_t>(charCode) | (static_cast<uintptr_t>(keyCode & 0xFF) << 8);
+    e.window = window;
+    e.virtualKey = keyCode;
+    e.modifiers = ClassicModifiersFromGdkState(ev->state);
+    e.where = CurrentMouseState();
+    PostEventRecord(e);
+    return TRUE;
+}
+
+void OnMessageResponse(GtkDialog*, gint response, gpointer data)
+{
+    OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
+    if (!d || d->alert.response) return;
+    if (response >= 1 && response <= 3) {
+        d->alert.response = static_cast<DialogItemIndex>(response);
+    } else if (d->alert.cancelButton > 0) {
+        // Escape, or the window closed: the cancel button, when there is one.
+        d->alert.response = d->alert.cancelButton;
+    }
+}
+
+} // namespace
+
+namespace dialogs_internal {
+
+void GtkInstallDialogKeys(OpaqueDialogPtr* d)
+{
+    GtkWidget* gtkWindow = d->window ? GetWindowGtkWindow(d->window) : nullptr;
+    if (gtkWindow) g_signal_connect(gtkWindow, "key-press-event", G_CALLBACK(OnDialogKey), d->window);
+}
+
+void GtkAddAlertIcon(OpaqueDialogPtr* d, int alertKind)
+{
+    GtkWidget* layer = d->window ? GetWindowControlLayer(d->window) : nullptr;
+    if (!layer || !GTK_IS_FIXED(layer)) return;
+    const char* name = alertKind == kAlertNoteAlert      ? "dialog-information"
+                       : alertKind == kAlertCautionAlert ? "dialog-warning"
+                                                         : "dialog-error";
+    GtkWidget* image = gtk_image_new_from_icon_name(name, GTK_ICON_SIZE_DIALOG);
+    gtk_fixed_put(GTK_FIXED(layer), image, 20, 10);
+    gtk_widget_show(image);
+}
+
+bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
+{
+    if (!PlatformHasDisplay()) return false;
+    StandardAlertContent& a = d->alert;
+    GtkMessageType type = a.type == kAlertNoteAlert      ? GTK_MESSAGE_INFO
+                          : a.type == kAlertCautionAlert ? GTK_MESSAGE_WARNING
+                          : a.type == kAlertStopAlert    ? GTK_MESSAGE_ERROR
+                                                         : GTK_MESSAGE_OTHER;
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s", a.message.c_str());
+    if (!dialog) return false;
+    if (!a.explanation.empty())
+        gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", a.explanation.c_str());
+    // The other button at the far left, then cancel, then the default button at the right.
+    for (int n : {3, 2, 1})
+        if (!a.buttons[n].empty()) gtk_dialog_add_button(GTK_DIALOG(dialog), a.buttons[n].c_str(), n);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), a.defaultButton);
+    g_signal_connect(dialog, "response", G_CALLBACK(OnMessageResponse), d);
+    a.gtkDialog = dialog;
+    d->window = RegisterForeignWindow(dialog);
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    gtk_widget_show_all(dialog);
+    return true;
+}
+
+void GtkDestroyMessageDialog(OpaqueDialogPtr* d)
+{
+    if (!d->alert.gtkDialog) return;
+    if (d->window) UnregisterForeignWindow(d->window);
+    d->window = nullptr;
+    gtk_widget_destroy(d->alert.gtkDialog);
+    d->alert.gtkDialog = nullptr;
+}
+
+} // namespace dialogs_internal

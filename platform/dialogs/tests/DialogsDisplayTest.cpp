@@ -1,0 +1,204 @@
+// Dialogs and alerts on the virtual X server: the fixture dialog with one item of every
+// kind, Return and Escape through the nested loop (posted and typed into a focused edit
+// field), ModalDialog with a filter, item-list numbering, every dialog resource of the
+// bundle inside its window, and standard alerts whose buttons answer the Mac numbers.
+#include "platform/dialogs/Alerts.h"
+#include "platform/dialogs/tests/DialogFixture.h"
+#include "platform/events/Timers.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogsDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ClearModalScripts();
+        ParamText(reinterpret_cast<ConstStr255Param>("\00242"), nullptr, nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        for (DialogRef d : made_) DisposeDialog(d);
+        EnableModalScripting(true);
+        ClearModalScripts();
+        ResetPlatformForTest();
+    }
+    DialogRef Make(int id)
+    {
+        DialogRef d = GetNewDialog(static_cast<SInt16>(id), nullptr, reinterpret_cast<WindowRef>(-1));
+        if (d) made_.push_back(d);
+        return d;
+    }
+    static bool Shown(void* w)
+    {
+        GtkWidget* gw = GetWindowGtkWindow(static_cast<WindowRef>(w));
+        return gw && gtk_widget_get_mapped(gw);
+    }
+    DialogFixtureResources resources_;
+    std::vector<DialogRef> made_;
+};
+
+TEST_F(DialogsDisplayTest, EveryItemKindIsAWidgetAtItsRectangle)
+{
+    DialogRef d = Make(9001);
+    CheckEveryItemDialog(d);
+    ASSERT_NE(GetWindowGtkWindow(GetDialogWindow(d)), nullptr);
+}
+
+TEST_F(DialogsDisplayTest, ItemListNumbering)
+{
+    CheckItemListNumbering(Make(9001));
+}
+
+TEST_F(DialogsDisplayTest, ReturnAndEscapeAnswerTheDefaultAndCancelItems)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    DialogItemIndex item = 0;
+    PostKey(kVK_Return, kReturnCharCode, 0);
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 1);
+    PostKey(kVK_Escape, kEscapeCharCode, 0);
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 2);
+    PostKey(kVK_ANSI_KeypadEnter, kEnterCharCode, 0);
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 1);
+    // Typed through the X server while the edit field has the focus: GTK's entry would
+    // keep the key, the dialog takes it.
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    SelectDialogItemText(d, 4, 0, 32767);
+    ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_Escape, 0));
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 2);
+}
+
+struct FilterLog {
+    int keysSeen = 0;
+    int nullsAfterKey = 0;
+};
+FilterLog g_filterLog;
+
+Boolean CountingFilter(DialogRef, EventRecord* e, DialogItemIndex* item)
+{
+    if (e->what == keyDown) {
+        ++g_filterLog.keysSeen;
+        return true;  // the filter takes the key: no default item
+    }
+    if (g_filterLog.keysSeen && e->what == nullEvent && ++g_filterLog.nullsAfterKey == 2) {
+        *item = 3;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(DialogsDisplayTest, ModalDialogFilterSeesEveryEventFirst)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    g_filterLog = FilterLog{};
+    DialogItemIndex item = 0;
+    // The filter answers for the key it took (0 here), so Return never reached the
+    // standard filter's default item.
+    PostKey(kVK_Return, kReturnCharCode, 0);
+    ModalDialog(CountingFilter, &item);
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(g_filterLog.keysSeen, 1);
+    ModalDialog(CountingFilter, &item);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(g_filterLog.nullsAfterKey, 2);
+}
+
+TEST_F(DialogsDisplayTest, WidgetClickReachesDialogSelectAsItsItem)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    // A click made by the widgets layer (as GTK's "clicked" makes it) queues the hit.
+    PlatformClickControl(ItemControl(d, 10), kControlButtonPart);
+    DialogItemIndex item = 0;
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 10);
+}
+
+TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
+{
+    ResourceSet set;
+    ASSERT_TRUE(ParseResourceFolder(QUOREL_SOURCE_DIR "/resources/rsrc", &set, 0));
+    EXPECT_TRUE(set.errors.empty()) << set.errors.front();
+    for (const ResourceDialog& record : set.dialogs) {
+        SCOPED_TRACE((record.isAlert ? "alert " : "dialog ") + std::to_string(record.id));
+        DialogRef d = NewDialogFromResourceRecord(record, reinterpret_cast<WindowRef>(-1));
+        ASSERT_NE(d, nullptr);
+        made_.push_back(d);
+        ASSERT_EQ(CountDITL(d), static_cast<int>(record.items.size()));
+        Rect port;
+        GetWindowPortBounds(GetDialogWindow(d), &port);
+        for (DialogItemIndex n = 1; n <= CountDITL(d); ++n) {
+            Rect box{};
+            GetDialogItem(d, n, nullptr, nullptr, &box);
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= port.right - port.left &&
+                        box.bottom <= port.bottom - port.top)
+                << "item " << n << " lies outside the window";
+            EXPECT_NE(ItemControl(d, n), nullptr) << "item " << n << " has no control";
+        }
+    }
+}
+
+TEST_F(DialogsDisplayTest, AlertsAnsweredByScripts)
+{
+    ScriptAlert(2);
+    EXPECT_EQ(CautionAlert(9100, nullptr), 2);
+    EXPECT_EQ(ModalTranscript().back().message, "Delete 42?");
+    ScriptStandardAlert(3);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText,
+                                kAlertDefaultOtherText, 1, 2, 0};
+    SInt16 hit = 0;
+    StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
+    EXPECT_EQ(hit, 3);
+}
+
+// Presses a button of the message dialog on screen by its response, once it shows.
+gboolean PressResponse(gpointer data)
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l; l = l->next)
+        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+            gtk_dialog_response(GTK_DIALOG(l->data), GPOINTER_TO_INT(data));
+            g_list_free(windows);
+            return G_SOURCE_REMOVE;
+        }
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+}
+
+TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
+{
+    EnableModalScripting(false);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText,
+                                kAlertDefaultOtherText, 1, 2, 0};
+    for (int response : {1, 2, 3}) {
+        g_timeout_add(50, PressResponse, GINT_TO_POINTER(response));
+        SInt16 hit = 0;
+        EXPECT_EQ(StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param,
+                                &hit),
+                  noErr);
+        EXPECT_EQ(hit, response);
+    }
+    // Escape (GTK's close response) answers the cancel button.
+    g_timeout_add(50, PressResponse, GINT_TO_POINTER(GTK_RESPONSE_DELETE_EVENT));
+    SInt16 hit = 0;
+    StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
+    EXPECT_EQ(hit, 2);
+}
+
+} // namespace

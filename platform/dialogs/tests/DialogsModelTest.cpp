@@ -1,0 +1,241 @@
+// Dialogs and alerts as models without a display: items by number, ModalDialog and the
+// alerts from scripts, the headless answers, and an unscripted modal call failing.
+#include "platform/dialogs/Alerts.h"
+#include "platform/dialogs/tests/DialogFixture.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogsModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hadDisplay_ = PlatformHasDisplay();
+        PlatformSetHasDisplay(0);
+        ClearModalScripts();
+        ParamText(reinterpret_cast<ConstStr255Param>("\00242"), nullptr, nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        for (DialogRef d : made_) DisposeDialog(d);
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        ClearModalScripts();
+        PlatformSetHasDisplay(hadDisplay_);
+    }
+    DialogRef Make(int id)
+    {
+        DialogRef d = GetNewDialog(static_cast<SInt16>(id), nullptr, reinterpret_cast<WindowRef>(-1));
+        if (d) made_.push_back(d);
+        return d;
+    }
+    DialogFixtureResources resources_;
+    std::vector<DialogRef> made_;
+    int hadDisplay_ = 0;
+};
+
+TEST_F(DialogsModelTest, EveryItemKindIsAModelAtItsRectangle)
+{
+    CheckEveryItemDialog(Make(9001));
+}
+
+TEST_F(DialogsModelTest, ItemListNumbering)
+{
+    CheckItemListNumbering(Make(9001));
+}
+
+TEST_F(DialogsModelTest, MissingDialogAnswersNullAndResError)
+{
+    EXPECT_EQ(GetNewDialog(4242, nullptr, reinterpret_cast<WindowRef>(-1)), nullptr);
+    EXPECT_EQ(ResError(), resNotFound);
+    // A disposed reference is refused by every call.
+    DialogRef d = GetNewDialog(9002, nullptr, reinterpret_cast<WindowRef>(-1));
+    ASSERT_NE(d, nullptr);
+    DisposeDialog(d);
+    EXPECT_FALSE(IsValidDialog(d));
+    EXPECT_EQ(CountDITL(d), 0);
+    EXPECT_EQ(GetDialogWindow(d), nullptr);
+    DisposeDialog(d);
+}
+
+TEST_F(DialogsModelTest, ModalDialogPlaysTheScriptOneClickPerCall)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "12.5"},
+                       {ModalDialogStep::kClick, 3, ""},
+                       {ModalDialogStep::kClick, 5, ""},  // disabled: no hit
+                       {ModalDialogStep::kClick, 1, ""}});
+    DialogItemIndex item = 0;
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(ItemText(d, 4), "12.5");
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 1);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].kind, kModalDialog);
+    EXPECT_EQ(ModalTranscript()[0].title, "Every Item");
+    EXPECT_EQ(ModalTranscript()[0].message, "Value: 42");
+    // A script of texts only ends on the default item.
+    ScriptModalDialog({{ModalDialogStep::kSetText, 8, "x"}});
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 1);
+    EXPECT_EQ(ItemText(d, 8), "x");
+}
+
+TEST_F(DialogsModelTest, ScriptedRadioClickSwitchesItsGroup)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    ScriptModalDialog({{ModalDialogStep::kClick, 7, ""}});
+    DialogItemIndex item = 0;
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 7);
+    EXPECT_EQ(GetControlValue(ItemControl(d, 7)), 1);
+    EXPECT_EQ(GetControlValue(ItemControl(d, 6)), 0);
+}
+
+TEST_F(DialogsModelTest, UnscriptedModalCallFailsAndHeadlessAnswersFollowTheRules)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    DialogItemIndex item = 0;
+    EXPECT_NONFATAL_FAILURE(ModalDialog(nullptr, &item), "unscripted");
+    EXPECT_EQ(item, 1);
+    EXPECT_NONFATAL_FAILURE(Alert(9100, nullptr), "Delete 42?");
+
+    AllowHeadlessAnswers();
+    SetDialogDefaultItem(d, 2);
+    ModalDialog(nullptr, &item);
+    EXPECT_EQ(item, 2);
+    // Alerts: the cancel button when there is one, else the default button.
+    EXPECT_EQ(CautionAlert(9100, nullptr), 2);
+    EXPECT_EQ(StopAlert(9101, nullptr), 1);
+    EXPECT_EQ(Alert(4242, nullptr), -1);
+    SInt16 hit = 0;
+    EXPECT_EQ(StandardAlert(kAlertStopAlert, reinterpret_cast<ConstStr255Param>("\004Oops"), nullptr, nullptr, &hit),
+              noErr);
+    EXPECT_EQ(hit, 1);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText, nullptr, 1, 2, 0};
+    StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\005Sure?"), nullptr, &param, &hit);
+    EXPECT_EQ(hit, 2);
+    param.cancelButton = 0;  // two buttons, neither the cancel button
+    StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\005Sure?"), nullptr, &param, &hit);
+    EXPECT_EQ(hit, 1);
+    // The transcript holds what a person would have read, Mac Roman texts as UTF-8.
+    StandardAlert(kAlertNoteAlert, reinterpret_cast<ConstStr255Param>("\004Caf\x8e"),
+                  reinterpret_cast<ConstStr255Param>("\004more"), nullptr, &hit);
+    EXPECT_EQ(ModalTranscript().back().kind, kModalStandardAlert);
+    EXPECT_EQ(ModalTranscript().back().message, "Caf\xc3\xa9\nmore");
+}
+
+TEST_F(DialogsModelTest, AlertsAnsweredByScripts)
+{
+    ScriptAlert(2);
+    ScriptAlert(1);
+    ScriptStandardAlert(3);
+    EXPECT_EQ(Alert(9100, nullptr), 2);
+    EXPECT_EQ(ModalTranscript().back().kind, kModalAlert);
+    EXPECT_EQ(ModalTranscript().back().message, "Delete 42?");
+    EXPECT_EQ(NoteAlert(9101, nullptr), 1);
+    EXPECT_EQ(ModalTranscript().back().message, "42");
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText,
+                                kAlertDefaultOtherText, 1, 2, 0};
+    SInt16 hit = 0;
+    EXPECT_EQ(StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit),
+              noErr);
+    EXPECT_EQ(hit, 3);
+    // CreateStandardAlert and RunStandardAlert take the same answers.
+    ScriptStandardAlert(2);
+    AlertStdCFStringAlertParamRec cf;
+    ASSERT_EQ(GetStandardAlertDefaultParams(&cf, kStdCFStringAlertVersionOne), noErr);
+    cf.cancelText = CFSTR("Cancel");
+    cf.cancelButton = 2;
+    DialogRef alert = nullptr;
+    ASSERT_EQ(CreateStandardAlert(kAlertStopAlert, CFSTR("Delete?"), CFSTR("For good."), &cf, &alert), noErr);
+    DialogItemIndex item = 0;
+    EXPECT_EQ(RunStandardAlert(alert, nullptr, &item), noErr);
+    EXPECT_EQ(item, 2);
+    EXPECT_FALSE(IsValidDialog(alert));  // run and disposed
+    EXPECT_EQ(ModalTranscript().back().message, "Delete?\nFor good.");
+}
+
+TEST_F(DialogsModelTest, DialogSelectAnswersClicksAndKeysOnEnabledItems)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    WindowRef w = GetDialogWindow(d);
+    Rect content;
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    auto click = [&](int v, int h) {
+        EventRecord e{};
+        e.what = mouseDown;
+        e.window = w;
+        e.where = Point{content.top + v, content.left + h};
+        DialogRef hitDialog = nullptr;
+        DialogItemIndex item = 0;
+        bool hit = DialogSelect(&e, &hitDialog, &item);
+        EXPECT_EQ(hitDialog, d);
+        return hit ? item : 0;
+    };
+    EXPECT_EQ(click(290, 500), 1);  // OK
+    EXPECT_EQ(click(19, 50), 3);    // the check box (not toggled: the caller toggles it)
+    EXPECT_EQ(GetControlValue(ItemControl(d, 3)), 1);
+    EXPECT_EQ(click(79, 50), 0);    // static text: disabled
+    EXPECT_EQ(click(5, 5), 0);      // nothing there
+    // A key typed into the focused edit item reports that item.
+    SelectDialogItemText(d, 4, 0, 32767);
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 4);
+    EventRecord key{};
+    key.what = keyDown;
+    key.window = w;
+    key.message = 'z';
+    DialogRef hitDialog = nullptr;
+    DialogItemIndex item = 0;
+    EXPECT_TRUE(DialogSelect(&key, &hitDialog, &item));
+    EXPECT_EQ(item, 4);
+    EXPECT_EQ(ItemText(d, 4), "z");
+    // Return and Escape through the standard filter; an inactive default item takes no Return.
+    key.message = kReturnCharCode;
+    EXPECT_TRUE(StdFilterProc(d, &key, &item));
+    EXPECT_EQ(item, 1);
+    key.message = kEscapeCharCode;
+    EXPECT_TRUE(StdFilterProc(d, &key, &item));
+    EXPECT_EQ(item, 2);
+    DeactivateControl(ItemControl(d, 1));
+    key.message = kReturnCharCode;
+    EXPECT_FALSE(StdFilterProc(d, &key, &item));
+}
+
+TEST_F(DialogsModelTest, EditCommandsWorkOnTheFocusedItem)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    SetItemText(d, 4, "hello world");
+    SelectDialogItemText(d, 4, 0, 6);
+    DialogCut(d);
+    EXPECT_EQ(ItemText(d, 4), "world");
+    SelectDialogItemText(d, 4, 5, 5);
+    DialogPaste(d);
+    EXPECT_EQ(ItemText(d, 4), "worldhello ");
+    SelectDialogItemText(d, 4, 0, 5);
+    DialogCopy(d);
+    DialogDelete(d);
+    EXPECT_EQ(ItemText(d, 4), "hello ");
+    SelectDialogItemText(d, 4, 0, 0);
+    DialogPaste(d);
+    EXPECT_EQ(ItemText(d, 4), "worldhello ");
+}
+
+TEST_F(DialogsModelTest, ParamTextKeepsTextsGivenAsNull)
+{
+    ParamText(reinterpret_cast<ConstStr255Param>("\001a"), reinterpret_cast<ConstStr255Param>("\001b"), nullptr,
+              nullptr);
+    ParamText(nullptr, reinterpret_cast<ConstStr255Param>("\001c"), nullptr, nullptr);
+    EXPECT_EQ(SubstituteParamText("^0-^1-^2-^9-^"), "a-c--^9-^");
+}
+
+} // namespace
