@@ -2,11 +2,12 @@
 
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <glib.h>
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -271,4 +272,66 @@ TEST_F(NavigationTest, ThePreferenceKeyRemembersTheFolder)
     EXPECT_EQ(PlatformNavigationFolderForKey(2), "");
     if (saved) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+namespace {
+GtkWidget* OpenDialogOfType(GType type)
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = windows; w; w = w->next)
+        if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+            found = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return found;
+}
+
+struct ScriptingOff {
+    ScriptingOff() { EnableModalScripting(false); }
+    ~ScriptingOff() { EnableModalScripting(true); }
+};
+} // namespace
+
+TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    // A save sheet: it stays up while the caller pumps, and the answer arrives through the
+    // callback.
+    Callbacks callbacks;
+    NavDialogRef dialog = RunPut(&callbacks);
+    EXPECT_TRUE(callbacks.seen.empty());
+    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(chooser, nullptr);
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "Fresh.qws");
+    PumpFor(200);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    // The chooser checks the name before it answers.
+    PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
+    ASSERT_EQ(callbacks.seen.size(), 2u);
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionSaveAs);
+    NavReplyRecord reply;
+    ASSERT_EQ(NavDialogGetReply(dialog, &reply), noErr);
+    EXPECT_EQ(PlatformReplySavePath(&reply), folder + "/Fresh.qws");
+    EXPECT_FALSE(reply.replacing);
+    NavDisposeReply(&reply);
+    NavDialogDispose(dialog);
+
+    // The closing question: Don't Save.
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.saveFileName = CFSTR("Data");
+    options.modality = kWindowModalityWindowModal;
+    callbacks.seen.clear();
+    ASSERT_EQ(NavCreateAskSaveChangesDialog(&options, kNavSaveChangesClosingDocument, RecordEvent, &callbacks, &dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    GtkWidget* question = OpenDialogOfType(GTK_TYPE_MESSAGE_DIALOG);
+    ASSERT_NE(question, nullptr);
+    gtk_dialog_response(GTK_DIALOG(question), 3);  // Don't Save
+    ASSERT_EQ(callbacks.seen.size(), 2u);
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionDontSaveChanges);
+    NavDialogDispose(dialog);
+    EXPECT_TRUE(ModalTranscript().empty());
 }
