@@ -1,7 +1,9 @@
 // Icon references and colour icons over gdk-pixbuf. An icon family is taken apart element
-// by element, so that every size it holds is kept: PNG elements go through gdk-pixbuf,
-// the run-length 24-bit elements with their 8-bit masks are decoded here; a family that
-// gives nothing that way is handed whole to gdk-pixbuf's own icns loader.
+// by element, so that every size it holds is kept: PNG elements go through gdk-pixbuf when
+// a size is first drawn (start-up registers hundreds of families whose large sizes are
+// seldom shown; the smallest is decoded at once to prove the family), the run-length 24-bit
+// elements with their 8-bit masks are decoded here; a family that gives nothing that way
+// is handed whole to gdk-pixbuf's own icns loader.
 #include "platform/icons/Icons.h"
 
 #include "platform/core/Memory.h"
@@ -22,9 +24,16 @@
 #include <utility>
 #include <vector>
 
+struct IconImage {
+    int side = 0;                   // pixels, as the element declares it
+    GdkPixbuf* pixbuf = nullptr;    // null until decoded
+    std::vector<uint8_t> encoded;   // PNG bytes waiting to be decoded
+    bool failed = false;
+};
+
 struct OpaqueIconRef {
     int32_t references = 1;
-    std::vector<GdkPixbuf*> images;  // distinct widths, smallest first
+    std::vector<IconImage> images;  // distinct sides, smallest first
 };
 
 struct PlatformCIconImage {
@@ -105,20 +114,41 @@ GdkPixbuf* DecodeRunLengthImage(const uint8_t* data, size_t size, int side, bool
     return pb;
 }
 
-void AddImage(std::vector<GdkPixbuf*>* images, GdkPixbuf* pb) {
-    if (!pb) return;
-    int w = gdk_pixbuf_get_width(pb);
-    for (GdkPixbuf* p : *images)
-        if (gdk_pixbuf_get_width(p) == w) {
-            g_object_unref(pb);
+void AddImage(std::vector<IconImage>* images, int side, GdkPixbuf* pb, std::vector<uint8_t> encoded) {
+    if (!pb && encoded.empty()) return;
+    for (const IconImage& i : *images)
+        if (i.side == side) {
+            if (pb) g_object_unref(pb);
             return;
         }
-    images->push_back(pb);
-    std::sort(images->begin(), images->end(), [](GdkPixbuf* a, GdkPixbuf* b) { return gdk_pixbuf_get_width(a) < gdk_pixbuf_get_width(b); });
+    IconImage image;
+    image.side = side;
+    image.pixbuf = pb;
+    image.encoded = std::move(encoded);
+    images->push_back(std::move(image));
+    std::sort(images->begin(), images->end(), [](const IconImage& a, const IconImage& b) { return a.side < b.side; });
+}
+void AddImage(std::vector<IconImage>* images, GdkPixbuf* pb) {
+    if (pb) AddImage(images, gdk_pixbuf_get_width(pb), pb, {});
+}
+
+GdkPixbuf* Decoded(IconImage* image) {
+    if (!image->pixbuf && !image->failed) {
+        image->pixbuf = PixbufFromBytes(image->encoded.data(), image->encoded.size());
+        image->failed = image->pixbuf == nullptr;
+        std::vector<uint8_t>().swap(image->encoded);
+    }
+    return image->pixbuf;
+}
+
+void FreeImages(std::vector<IconImage>* images) {
+    for (IconImage& i : *images)
+        if (i.pixbuf) g_object_unref(i.pixbuf);
+    images->clear();
 }
 
 // The elements of an icon family. Every length is checked against what is left.
-void ReadIconFamily(const uint8_t* data, size_t size, std::vector<GdkPixbuf*>* images) {
+void ReadIconFamily(const uint8_t* data, size_t size, std::vector<IconImage>* images) {
     if (size < 8 || ReadBE32(data) != Code("icns")) return;
     size_t total = std::min<size_t>(ReadBE32(data + 4), size);
     struct Element {
@@ -138,10 +168,16 @@ void ReadIconFamily(const uint8_t* data, size_t size, std::vector<GdkPixbuf*>* i
             if (e.type == t) return &e;
         return nullptr;
     };
-    static const OSType kEncoded[] = {Code("icp4"), Code("icp5"), Code("icp6"), Code("ic07"), Code("ic08"), Code("ic09"),
-                                      Code("ic10"), Code("ic11"), Code("ic12"), Code("ic13"), Code("ic14")};
+    struct Encoded {
+        OSType type;
+        int side;
+    };
+    static const Encoded kEncoded[] = {{Code("icp4"), 16},  {Code("icp5"), 32},  {Code("icp6"), 64},  {Code("ic07"), 128},
+                                       {Code("ic08"), 256}, {Code("ic09"), 512}, {Code("ic10"), 1024}, {Code("ic11"), 32},
+                                       {Code("ic12"), 64},  {Code("ic13"), 256}, {Code("ic14"), 512}};
     for (const Element& e : elements)
-        if (std::find(std::begin(kEncoded), std::end(kEncoded), e.type) != std::end(kEncoded)) AddImage(images, PixbufFromBytes(e.data, e.size));
+        for (const Encoded& k : kEncoded)
+            if (e.type == k.type && e.size > 0) AddImage(images, k.side, nullptr, std::vector<uint8_t>(e.data, e.data + e.size));
     struct RunLength {
         OSType image, mask;
         int side;
@@ -157,10 +193,20 @@ void ReadIconFamily(const uint8_t* data, size_t size, std::vector<GdkPixbuf*>* i
         const Element* m = find(r.mask);
         AddImage(images, DecodeRunLengthImage(e->data, e->size, r.side, r.zeros, m ? m->data : nullptr, m ? m->size : 0));
     }
+    // The family must give at least one image: decode the smallest waiting ones until one does.
+    bool any = false;
+    for (IconImage& i : *images)
+        if (i.pixbuf) any = true;
+    for (IconImage& i : *images) {
+        if (any) break;
+        any = Decoded(&i) != nullptr;
+    }
+    images->erase(std::remove_if(images->begin(), images->end(), [](const IconImage& i) { return i.failed; }), images->end());
+    if (!any) FreeImages(images);
 }
 
 IconRef NewIconFromBytes(const uint8_t* data, size_t size) {
-    std::vector<GdkPixbuf*> images;
+    std::vector<IconImage> images;
     ReadIconFamily(data, size, &images);
     if (images.empty()) AddImage(&images, PixbufFromBytes(data, size));
     if (images.empty()) return nullptr;
@@ -182,7 +228,7 @@ IconRef NewIconFromFile(const char* path) {
 
 void FreeIcon(IconRef icon) {
     gLiveIcons.erase(icon);
-    for (GdkPixbuf* p : icon->images) g_object_unref(p);
+    FreeImages(&icon->images);
     delete icon;
 }
 
@@ -223,7 +269,7 @@ GdkPixbuf* DrawnHelpImage(int side) {
 
 IconRef HelpIcon() {
     if (gHelpIcon) return gHelpIcon;
-    std::vector<GdkPixbuf*> images;
+    std::vector<IconImage> images;
     if (PlatformHasDisplay()) {
         GtkIconTheme* theme = gtk_icon_theme_get_default();
         for (int side : {16, 32, 48, 128}) {
@@ -244,10 +290,12 @@ IconRef HelpIcon() {
 }
 
 GdkPixbuf* ImageForSize(IconRef icon, double size) {
-    if (!IsValidIconRef(icon) || icon->images.empty()) return nullptr;
-    for (GdkPixbuf* p : icon->images)
-        if (gdk_pixbuf_get_width(p) >= size) return p;
-    return icon->images.back();
+    if (!IsValidIconRef(icon)) return nullptr;
+    for (IconImage& i : icon->images)
+        if (i.side >= size && Decoded(&i)) return i.pixbuf;
+    for (auto i = icon->images.rbegin(); i != icon->images.rend(); ++i)
+        if (Decoded(&*i)) return i->pixbuf;
+    return nullptr;
 }
 
 // The placed rectangle of a w x h image scaled into the box, by the alignment.

@@ -202,6 +202,21 @@ TEST(Icons, DamagedFamiliesAndOtherFilesAreRefused) {
         EXPECT_EQ(RegisterIconRefFromIconFile(kTestCreator, 'bad1', &spec, &icon), noSuchIconErr) << c.name;
         EXPECT_EQ(icon, nullptr) << c.name;
     }
+    // A damaged large element is found out when that size is first drawn: the sizes that
+    // decode stand in for it.
+    std::string mixed = TempFile("mixed.icns", Family({{"ic07", Bytes{0x89, 'P', 'N', 'G', 1, 2, 3}}, {"is32", SolidRunLength16(0, 0, 0xFF)}}));
+    FSSpec mixedSpec{};
+    ASSERT_EQ(FSPathMakeFSSpec(mixed.c_str(), &mixedSpec), noErr);
+    IconRef mixedIcon = nullptr;
+    ASSERT_EQ(RegisterIconRefFromIconFile(kTestCreator, 'mix1', &mixedSpec, &mixedIcon), noErr);
+    GdkPixbuf* large = CopyIconRefPixbuf(mixedIcon, 128);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(gdk_pixbuf_get_width(large), 128);
+    EXPECT_EQ(PixbufCentre(large), 0x0000FFu);
+    g_object_unref(large);
+    UnregisterIconRef(kTestCreator, 'mix1');
+    ReleaseIconRef(mixedIcon);
+
     FSSpec missing{};
     g_strlcpy(missing.path, "/nonexistent/quorel/x.icns", sizeof missing.path);
     IconRef icon = nullptr;
