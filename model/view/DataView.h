@@ -56,6 +56,15 @@ public:
     void InsertPipeline(BXPipeline* newPipeline) { pipeline = newPipeline; }
     BXPipeline* GetPipeline() { return pipeline; }
     void KillSheetAndDbNameLists();
+    // The settings the array builds read; they keep their values from one build to the next.
+    void IgnoreXZoom(int ignore) { ignoreZoom = ignore ? 1 : 0; }
+    int IsXZoomIgnored() const { return ignoreZoom; }
+    // Copies the name (cut to 129 bytes at a character boundary); the switch stays off
+    // while the stored name is empty.
+    void SetVirtualDatabaseFilterState(int on, const char* name);
+    int IsFilterActive() const { return filterOn; }
+    char* GetFilterName() { return filterName; }
+    double* GetPointerToRangeClippingVector() { return rangeClipping; }
 
     // ---- members
     int InsertDataSheet(BXDataSheet* sheet, int owned);
@@ -313,6 +322,8 @@ private:
     // so that the list and the worksheets agree again.
     void ResyncVariableListWithMembers();
     int NewListFromMembers(int countedOnly, int checkTypes);
+    int NameVariable(long variable, const char* name, long typeCount, const unsigned char* types,
+                     unsigned char defaultType, int threeArgumentForm);
     static void FreeVariableList(SearchableBxNamedObjectList* list);
     const char* VariableName(long variable);
     int SingleCountedSheet(BXDataSheet** sheet);

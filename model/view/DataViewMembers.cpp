@@ -62,6 +62,12 @@ void BXVirtualDataBase::GetTheNumericFormatForDFPVariablesInStrings(BXNumericFor
     if (decimals) *decimals = static_cast<unsigned>(stringDecimals);
 }
 
+void BXVirtualDataBase::SetVirtualDatabaseFilterState(int on, const char* name)
+{
+    CopyTextWithinSize(filterName, sizeof filterName, name ? name : "");
+    filterOn = on && filterName[0] ? 1 : 0;
+}
+
 void BXVirtualDataBase::KillSheetAndDbNameLists()
 {
     for (SearchableBxNamedObjectList*& list : memberTitleLists) {

@@ -420,15 +420,20 @@ int BXVirtualDataBase::SetVariableName(long variable, const char* name, const un
             return 0;
         }
     }
-    return SetVariableName(variable, name, variable + 1, types, types[variable]);
+    return NameVariable(variable, name, variable + 1, types, types[variable], 1);
 }
 
 int BXVirtualDataBase::SetVariableName(long variable, const char* name, long typeCount, const unsigned char* types,
                                        unsigned char defaultType)
 {
-    // The three-argument form comes here with every type given; it logs a made-unique name
-    // and names its missing-column case differently.
-    const int fullForm = types && typeCount == variable + 1 && defaultType == types[variable];
+    return NameVariable(variable, name, typeCount, types, defaultType, 0);
+}
+
+// The three-argument form logs a made-unique name and names its missing-column case
+// differently; otherwise both forms are this.
+int BXVirtualDataBase::NameVariable(long variable, const char* name, long typeCount, const unsigned char* types,
+                                    unsigned char defaultType, int fullForm)
+{
     if (databaseCount > 0) {
         SendCharMessage("@ SetVariableName in a view with databases");
         return 0;

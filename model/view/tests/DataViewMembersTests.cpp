@@ -242,6 +242,20 @@ TEST_F(DataViewMembers, MemberWindowsAndColumnRequests)
     EXPECT_EQ(v.view.ReOrderSheetsAndDataBases(swap, 1, nullptr, 0), 0);
 }
 
+TEST(DataViewSettings, FilterStateNeedsAName)
+{
+    BXVirtualDataBase view;
+    view.SetVirtualDatabaseFilterState(1, nullptr);
+    EXPECT_EQ(view.IsFilterActive(), 0);
+    std::string longName(200, 'n');
+    view.SetVirtualDatabaseFilterState(1, longName.c_str());
+    EXPECT_EQ(view.IsFilterActive(), 1);
+    EXPECT_EQ(std::string(view.GetFilterName()), std::string(129, 'n'));
+    view.IgnoreXZoom(5);
+    EXPECT_EQ(view.IsXZoomIgnored(), 1);
+    EXPECT_EQ(view.GetPointerToRangeClippingVector()[5], UNDEFINED_VALUE);
+}
+
 TEST(Pipeline, SourcesUsersAndClones)
 {
     FakeWindow a("A"), b("B"), viewer("Viewer 1");
