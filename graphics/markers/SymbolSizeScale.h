@@ -1,3 +1,3 @@
 #pragma once
-// The factor by which a marker symbol's drawn size differs from its nominal size.
-double GetSymbolSizeScaleForAGivenSymbolNumber(int symbol);
+// The relative visual size of a marker number lives with the marker drawer.
+#include "graphics/markers/SymbolMod.h"

@@ -533,11 +533,15 @@ void CGContextBeginPath(CGContextRef c) {
 
 void CGContextMoveToPoint(CGContextRef c, CGFloat x, CGFloat y) {
     if (!c || !Finite(x) || !Finite(y)) return;
+    double args[2] = {x, y};
+    DRAW_TRACE("CGContextMoveToPoint", args, 2, c->state.fill, c->state.stroke, c->state.alpha, c->state.lineWidth);
     c->path.MoveTo(CurrentAffine(c->cr).Apply(x, y));
 }
 
 void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
     if (!c || !Finite(x) || !Finite(y)) return;
+    double args[2] = {x, y};
+    DRAW_TRACE("CGContextAddLineToPoint", args, 2, c->state.fill, c->state.stroke, c->state.alpha, c->state.lineWidth);
     c->path.LineTo(CurrentAffine(c->cr).Apply(x, y));
 }
 
@@ -595,6 +599,8 @@ void CGContextAddArcToPoint(CGContextRef c, CGFloat x1, CGFloat y1, CGFloat x2, 
 
 void CGContextAddRect(CGContextRef c, CGRect r) {
     if (!c || !Finite(r.origin.x) || !Finite(r.origin.y) || !Finite(r.size.width) || !Finite(r.size.height)) return;
+    double args[4] = {r.origin.x, r.origin.y, r.size.width, r.size.height};
+    DRAW_TRACE("CGContextAddRect", args, 4, c->state.fill, c->state.stroke, c->state.alpha, c->state.lineWidth);
     c->path.AddRect(CurrentAffine(c->cr), r.origin.x, r.origin.y, r.size.width, r.size.height);
 }
 
