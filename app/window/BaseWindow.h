@@ -35,7 +35,6 @@ public:
     BaseWindow& operator=(const BaseWindow&) = delete;
 
     WindowRef GetWindowPtr() { return platformWindow; }
-    void SetWindowPtr(WindowRef window) { platformWindow = window; }
     int GetWindowType() const { return windowType; }
     void SetWindowType(int type) { windowType = type; }
     void SetWindowHasUnsavedChanges(int changed) { savedFlag = changed ? 0 : 1; }
