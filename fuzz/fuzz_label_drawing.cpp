@@ -1,0 +1,46 @@
+// Labels come from documents and imported files: drawn with their style tokens (the run
+// splitter) and measured with the tokens removed (the token stripper) whatever the bytes,
+// long or odd, in both modes and at any angle. The first byte picks mode and angle.
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/port/GraphicsPort.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 || size > 20000) return 0;
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    static GraphicsPort* port = nullptr;
+    static CGContextRef context = nullptr;
+    if (!port) {
+        int ok = 0;
+        port = new GraphicsPort(longRect{0, 60, 0, 200}, 32, &ok);
+        if (!ok) return 0;
+        port->BeginDrawing(nullptr, 1);
+        port->World(0, 0, 200, 60);
+        if (CreateCGContextForPort(port->GetOffscreenGWorld(), &context) != noErr) return 0;
+        CGContextTranslateCTM(context, 0, 60);
+        CGContextScaleCTM(context, 1, -1);
+    }
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const int choice = data[0];
+    longRect r{0, 60, 0, 200};
+    port->ProvideCGContextForScreenDrawingOnlyForReference((choice & 1) ? context : nullptr, &r);
+    if (!(choice & 1)) port->SetPortATSUMode(0);
+    static const double angles[] = {0, 90, 270, 33.3};
+    port->SetTextRotationAngle(angles[(choice >> 1) & 3]);
+    port->MoveTo(5, 40);
+    port->DrawCharStr(text.c_str());
+    port->GetStringWidth(text.c_str());
+    port->GetStringWidth2(text.c_str());
+    port->GetStringAscent(text.c_str());
+    if (choice & 8) port->DrawPotentiallyCRSeparatedStringsAt90DegreesAtPosition(100, 30, text.c_str(), choice & 16);
+    if (choice & 32) port->DrawCharStrAngleCenterReturnSW(text.c_str(), 45, 0.5);
+    port->SetTextRotationAngle(0);
+    return 0;
+}
