@@ -225,8 +225,13 @@ Point GlobalOf(WindowRef window, Point local)
 
 // ---- Drops through GTK --------------------------------------------------------------------
 
+// The drag TrackDrag runs: a drop of it on one of our windows reaches the receivers as the
+// same drag, with every flavour (sender-only ones too).
+DragRef gOutgoing = nullptr;
+
 struct Incoming {
     DragRef drag = nullptr;
+    bool owned = true;
     bool dataRequested = false, dataReady = false, dropPending = false, left = false;
 };
 
@@ -246,10 +251,11 @@ void EndIncoming(WindowRef window)
     auto found = IncomingDrags().find(window);
     if (found == IncomingDrags().end()) return;
     DragRef drag = found->second.drag;
+    bool owned = found->second.owned;
     IncomingDrags().erase(found);
     if (Live(drag)) {
         Track(kDragTrackingLeaveHandler, window, drag);
-        DisposeDrag(drag);
+        if (owned) DisposeDrag(drag);
     }
 }
 
@@ -278,9 +284,19 @@ gboolean OnDragMotion(GtkWidget* widget, GdkDragContext* context, gint x, gint y
     Incoming& in = IncomingDrags()[window];
     bool fresh = !in.drag;
     if (fresh) {
-        in.drag = MakeDrag();
-        in.drag->window = window;
-        in.drag->origin = GlobalOf(window, Point{y, x});
+        GtkWidget* source = gtk_drag_get_source_widget(context);
+        if (source && Live(gOutgoing)) {
+            in.drag = gOutgoing;
+            in.owned = false;
+            in.dataRequested = in.dataReady = true;
+            in.drag->attributes = kDragInsideSenderApplication;
+            if (source == widget) in.drag->attributes |= kDragInsideSenderWindow;
+            else in.drag->attributes |= kDragHasLeftSenderWindow;
+        } else {
+            in.drag = MakeDrag();
+            in.drag->window = window;
+            in.drag->origin = GlobalOf(window, Point{y, x});
+        }
     }
     in.left = false;
     in.drag->mouse = GlobalOf(window, Point{y, x});
@@ -739,7 +755,9 @@ OSErr TrackDrag(DragRef theDrag, const EventRecord* theEvent, RgnHandle)
         where.h - content.left, where.v - content.top);
     gtk_target_list_unref(targets);
     if (context) {
+        gOutgoing = theDrag;
         while (!out.ended && Live(theDrag)) g_main_context_iteration(nullptr, TRUE);
+        gOutgoing = nullptr;
     } else {
         out.failed = true;
     }

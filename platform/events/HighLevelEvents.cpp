@@ -386,7 +386,12 @@ OSErr AECoerceDesc(const AEDesc* desc, DescType toType, AEDesc* result)
     *result = NullDesc();
     if (!desc) return paramErr;
     if (desc->descriptorType == toType || toType == typeWildCard) return CopyDesc(desc, result);
-    if (desc->descriptorType == typeAEList || desc->descriptorType == typeAERecord) return errAECoercionFail;
+    if (desc->descriptorType == typeAEList || desc->descriptorType == typeAERecord) {
+        // A list of one item coerces as its item (a chooser's reply holds its folder so).
+        if (desc->descriptorType == typeAEList && desc->dataHandle && desc->dataHandle->items.size() == 1)
+            return AECoerceDesc(&desc->dataHandle->items[0].second, toType, result);
+        return errAECoercionFail;
+    }
     size_t size = 0;
     OSErr err = ReadValue(*desc, toType, nullptr, nullptr, 0, &size);
     if (err != noErr) return err;

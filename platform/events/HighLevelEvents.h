@@ -133,7 +133,8 @@ OSErr AEGetNthPtr(const AEDescList* list, long index, DescType desiredType, AEKe
 OSErr AEGetNthDesc(const AEDescList* list, long index, DescType desiredType, AEKeyword* keyword, AEDesc* result);
 
 // A descriptor's own bytes. A file item (typeFileURL, its UTF-8 path) coerces to
-// typeFSRef, typeFSS and typeUTF8Text; other descriptors only to their own type.
+// typeFSRef, typeFSS and typeUTF8Text; a list of one item coerces as that item; other
+// descriptors only to their own type.
 OSErr AECoerceDesc(const AEDesc* desc, DescType toType, AEDesc* result);
 size_t AEGetDescDataSize(const AEDesc* desc);
 // Copies at most maximumSize bytes.

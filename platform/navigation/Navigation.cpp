@@ -557,7 +557,9 @@ OSStatus NavDialogRun(NavDialogRef dialog)
             // their updates and activations through the event callback.
             while (!dialog->ended) {
                 EventRecord event{};
-                if (WaitNextEvent(updateMask | activMask, &event, 1, nullptr) && dialog->eventProc &&
+                // Without a callback nothing would take the updates: the loop only waits.
+                EventMask mask = dialog->eventProc ? static_cast<EventMask>(updateMask | activMask) : 0;
+                if (WaitNextEvent(mask, &event, 1, nullptr) && dialog->eventProc &&
                     (event.what == updateEvt || event.what == activateEvt)) {
                     NavCBRec record{};
                     record.context = dialog;

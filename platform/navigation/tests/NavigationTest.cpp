@@ -205,6 +205,12 @@ TEST_F(NavigationTest, AFailedSaveOverAFileLeavesTheOldFile)
         ASSERT_EQ(NavDialogGetReply(dialog, &reply), noErr);
         EXPECT_TRUE(reply.replacing);
         EXPECT_EQ(PlatformReplySavePath(&reply), target);
+        AEDesc folderDesc;
+        ASSERT_EQ(AECoerceDesc(&reply.selection, typeFSRef, &folderDesc), noErr);  // the chosen folder
+        FSRef folderRef{};
+        AEGetDescData(&folderDesc, &folderRef, sizeof folderRef);
+        EXPECT_EQ(std::string(folderRef.path), folder);
+        AEDisposeDesc(&folderDesc);
         EXPECT_STREQ(PlatformCFStringUTF8(NavDialogGetSaveFileName(dialog)), "Data.qws");
         // The saving code removes the old file, creates the new one and writes it.
         ASSERT_EQ(::unlink(target.c_str()), 0);
