@@ -152,6 +152,8 @@ void ListBoxDispose(OpaqueControlRef* c)
     (*list)->priv = nullptr;
     (*list)->owner = nullptr;
     // The handle stays (emptied) so a caller holding it gets nothing rather than freed memory.
+    static std::vector<ListHandle>* retired = new std::vector<ListHandle>;
+    retired->push_back(list);
     c->list = nullptr;
 }
 

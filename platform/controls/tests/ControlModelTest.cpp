@@ -1,0 +1,645 @@
+// Controls as models without widgets: values, texts and tagged data set and read, edit
+// selections in UTF-16 units, key filters, embedding, hits and their events, disposal,
+// list boxes and the data browser's items, sorting, selection and scrolling.
+#include "platform/controls/Controls.h"
+#include "platform/core/Memory.h"
+#include "platform/core/System.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ControlModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetPlatformForTest();
+        hadDisplay_ = PlatformHasDisplay();
+        PlatformSetHasDisplay(0);  // models only, even when a display test ran before
+        Rect r{100, 100, 500, 700};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &window_), noErr);
+    }
+    void TearDown() override
+    {
+        ResetPlatformForTest();
+        PlatformSetHasDisplay(hadDisplay_);
+    }
+
+    WindowRef window_ = nullptr;
+    int hadDisplay_ = 0;
+};
+
+// Records the control events that reach the window.
+struct HitLog {
+    std::vector<std::pair<ControlRef, ControlPartCode>> hits;
+    std::vector<uint32_t> commands;
+};
+
+OSStatus LogHit(EventHandlerCallRef, EventRef event, void* data)
+{
+    auto* log = static_cast<HitLog*>(data);
+    if (GetEventClass(event) == kEventClassCommand) {
+        HICommand command{};
+        GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+        log->commands.push_back(command.commandID);
+        return noErr;
+    }
+    ControlRef control = nullptr;
+    ControlPartCode part = 0;
+    GetEventParameter(event, kEventParamDirectObject, typeControlRef, nullptr, sizeof control, nullptr, &control);
+    GetEventParameter(event, kEventParamControlPart, typeControlPartCode, nullptr, sizeof part, nullptr, &part);
+    log->hits.emplace_back(control, part);
+    return noErr;
+}
+
+void InstallHitLog(WindowRef window, HitLog* log)
+{
+    EventTypeSpec types[] = {{kEventClassControl, kEventControlHit}, {kEventClassCommand, kEventCommandProcess}};
+    ASSERT_EQ(InstallWindowEventHandler(window, NewEventHandlerUPP(LogHit), 2, types, log, nullptr), noErr);
+}
+
+TEST_F(ControlModelTest, ValuesStayWithinTheirRangeInBothWidths)
+{
+    Rect r{10, 10, 30, 200};
+    ControlRef bar = nullptr, check = nullptr, progress = nullptr;
+    ASSERT_EQ(CreateScrollBarControl(window_, &r, 5, 0, 100, 10, true, nullptr, &bar), noErr);
+    ASSERT_EQ(CreateCheckBoxControl(window_, &r, CFSTR("Check"), 0, true, &check), noErr);
+    ASSERT_EQ(CreateProgressBarControl(window_, &r, 0, 0, 1000000, false, &progress), noErr);
+
+    struct Case {
+        ControlRef control;
+        SInt32 set;
+        SInt32 expect32;
+        SInt16 expect16;
+    } cases[] = {
+        {bar, 50, 50, 50},         {bar, 101, 100, 100},      {bar, -3, 0, 0},
+        {check, 2, 2, 2},          {check, 7, 2, 2},          {progress, 70000, 70000, INT16_MAX},
+        {progress, 1000001, 1000000, INT16_MAX},
+    };
+    for (const Case& c : cases) {
+        SetControl32BitValue(c.control, c.set);
+        EXPECT_EQ(GetControl32BitValue(c.control), c.expect32) << c.set;
+        EXPECT_EQ(GetControlValue(c.control), c.expect16) << c.set;
+    }
+    // Moving the range pulls the value along; a maximum under the minimum moves both.
+    SetControl32BitValue(bar, 80);
+    SetControl32BitMaximum(bar, 60);
+    EXPECT_EQ(GetControl32BitValue(bar), 60);
+    SetControl32BitMinimum(bar, 70);
+    EXPECT_EQ(GetControl32BitMaximum(bar), 70);
+    EXPECT_EQ(GetControl32BitValue(bar), 70);
+    SetControlViewSize(bar, 25);
+    EXPECT_EQ(GetControlViewSize(bar), 25);
+}
+
+TEST_F(ControlModelTest, TitlesAndTextsReadBackBoundedAtCharacterBoundaries)
+{
+    Rect r{10, 10, 30, 200};
+    ControlRef button = nullptr, text = nullptr, edit = nullptr;
+    ASSERT_EQ(CreatePushButtonControl(window_, &r, CFSTR("OK"), &button), noErr);
+    ASSERT_EQ(CreateStaticTextControl(window_, &r, CFSTR("Label"), nullptr, &text), noErr);
+    ASSERT_EQ(CreateEditTextControl(window_, &r, CFSTR(""), false, false, nullptr, &edit), noErr);
+
+    // A Pascal title that is not UTF-8 is Mac Roman (0xC9 is the ellipsis).
+    const unsigned char roman[] = {5, 'O', 'p', 'e', 'n', 0xC9};
+    SetControlTitle(button, roman);
+    std::string utf8;
+    ASSERT_TRUE(GetControlTitleUTF8(button, &utf8));
+    EXPECT_EQ(utf8, "Open\xE2\x80\xA6");
+    Str255 back;
+    GetControlTitle(button, back);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(back + 1), back[0]), "Open\xE2\x80\xA6");
+    CFStringRef title = nullptr;
+    ASSERT_EQ(CopyControlTitleAsCFString(button, &title), noErr);
+    EXPECT_STREQ(PlatformCFStringUTF8(title), "Open\xE2\x80\xA6");
+    CFRelease(title);
+
+    // The static text's title is its text.
+    SetControlTitleWithCFString(text, CFSTR("Variables:"));
+    ASSERT_TRUE(GetControlTextUTF8(text, &utf8));
+    EXPECT_EQ(utf8, "Variables:");
+
+    // 15 bytes read into 10: the first 10, the whole size reported; a cut never splits
+    // a character ("é" is two bytes at 9 and 10).
+    const char* fifteen = "abcdefghijklmno";
+    ASSERT_EQ(SetControlData(edit, kControlEditTextPart, kControlEditTextTextTag, 15, fifteen), noErr);
+    char buffer[16];
+    memset(buffer, '#', sizeof buffer);
+    Size actual = 0;
+    ASSERT_EQ(GetControlData(edit, kControlEditTextPart, kControlEditTextTextTag, 10, buffer, &actual), noErr);
+    EXPECT_EQ(actual, 15);
+    EXPECT_EQ(std::string(buffer, 10), "abcdefghij");
+    EXPECT_EQ(buffer[10], '#');
+    const char* accented = "abcdefgh\xC3\xA9z";
+    ASSERT_EQ(SetControlData(edit, 0, kControlEditTextTextTag, 11, accented), noErr);
+    memset(buffer, '#', sizeof buffer);
+    ASSERT_EQ(GetControlData(edit, 0, kControlEditTextTextTag, 9, buffer, &actual), noErr);
+    EXPECT_EQ(actual, 11);
+    EXPECT_EQ(std::string(buffer, 8), "abcdefgh");
+    EXPECT_EQ(buffer[8], '#');
+    Size size = 0;
+    ASSERT_EQ(GetControlDataSize(edit, 0, kControlEditTextTextTag, &size), noErr);
+    EXPECT_EQ(size, 11);
+
+    // The string form, and tags a kind does not have.
+    CFStringRef s = CFSTR("x\xF0\x9F\x98\x80y");
+    ASSERT_EQ(SetControlData(edit, 0, kControlEditTextCFStringTag, sizeof s, &s), noErr);
+    CFStringRef got = nullptr;
+    ASSERT_EQ(GetControlData(edit, 0, kControlEditTextCFStringTag, sizeof got, &got, nullptr), noErr);
+    EXPECT_STREQ(PlatformCFStringUTF8(got), "x\xF0\x9F\x98\x80y");
+    CFRelease(got);
+    Boolean flag = true;
+    EXPECT_EQ(SetControlData(button, 0, kControlProgressBarIndeterminateTag, sizeof flag, &flag), errDataNotSupported);
+    EXPECT_EQ(GetControlData(button, 0, kControlEditTextTextTag, sizeof buffer, buffer, &actual), errDataNotSupported);
+    EXPECT_EQ(SetControlData(button, 0, kControlPushButtonDefaultTag, 0, &flag), errDataSizeMismatch);
+}
+
+TEST_F(ControlModelTest, UnicodeFieldSelectionsCountUTF16UnitsAcrossCharactersOutsideTheBMP)
+{
+    Rect r{10, 10, 26, 200};
+    ControlRef field = nullptr, classic = nullptr;
+    // a, U+1F600 (two units, four bytes), b, U+20AC (one unit, three bytes), c
+    CFStringRef text = CFSTR("a\xF0\x9F\x98\x80" "b\xE2\x82\xAC" "c");
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &r, text, false, nullptr, &field), noErr);
+    ASSERT_EQ(CreateEditTextControl(window_, &r, text, false, false, nullptr, &classic), noErr);
+
+    struct Case {
+        int16_t setStart, setEnd;
+        int16_t getStart, getEnd;
+    } cases[] = {
+        {1, 3, 1, 3},    // the emoji
+        {0, 6, 0, 6},    // everything: 6 units
+        {2, 4, 1, 4},    // inside the pair: to the emoji's start
+        {4, 5, 4, 5},    // the euro sign
+        {5, 99, 5, 6},   // beyond the end: the end
+        {-1, -1, 6, 6},  // -1: the end
+        {3, 1, 1, 3},    // reversed
+    };
+    for (const Case& c : cases) {
+        ControlEditTextSelectionRec sel{c.setStart, c.setEnd};
+        ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel), noErr);
+        ControlEditTextSelectionRec got{};
+        ASSERT_EQ(GetControlData(field, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr), noErr);
+        EXPECT_EQ(got.selStart, c.getStart) << c.setStart << "," << c.setEnd;
+        EXPECT_EQ(got.selEnd, c.getEnd) << c.setStart << "," << c.setEnd;
+    }
+    // Typing over the emoji replaces both of its units.
+    ControlEditTextSelectionRec sel{1, 3};
+    SetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel);
+    ASSERT_TRUE(PlatformTypeIntoControl(field, "Z"));
+    std::string now;
+    GetControlTextUTF8(field, &now);
+    EXPECT_EQ(now, "aZb\xE2\x82\xAC" "c");
+
+    // The classic field counts bytes; an offset inside a character goes to its start.
+    ControlEditTextSelectionRec bytes{2, 5};
+    ASSERT_EQ(SetControlData(classic, 0, kControlEditTextSelectionTag, sizeof bytes, &bytes), noErr);
+    ControlEditTextSelectionRec got{};
+    GetControlData(classic, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr);
+    EXPECT_EQ(got.selStart, 1);
+    EXPECT_EQ(got.selEnd, 5);
+}
+
+ControlKeyFilterResult DigitsOnly(ControlRef, int16_t*, int16_t* charCode, EventModifiers*)
+{
+    if (*charCode < 32 || *charCode == 127) return kControlKeyFilterPassKey;
+    return (*charCode >= '0' && *charCode <= '9') ? kControlKeyFilterPassKey : kControlKeyFilterBlockKey;
+}
+
+TEST_F(ControlModelTest, KeyFiltersSeeEveryTypedCharacter)
+{
+    Rect r{10, 10, 26, 200};
+    ControlRef field = nullptr;
+    ASSERT_EQ(CreateEditTextControl(window_, &r, CFSTR(""), false, false, nullptr, &field), noErr);
+    ControlKeyFilterUPP filter = NewControlKeyFilterUPP(DigitsOnly);
+    ASSERT_EQ(SetControlData(field, kControlEditTextPart, kControlEditTextKeyFilterTag, sizeof filter, &filter), noErr);
+    ASSERT_TRUE(PlatformTypeIntoControl(field, "1a2\xC3\xA9" "3\b4"));
+    std::string text;
+    GetControlTextUTF8(field, &text);
+    EXPECT_EQ(text, "124");
+    EXPECT_EQ(HandleControlKey(field, 0, 'x', 0), kControlNoPart);
+    EXPECT_EQ(HandleControlKey(field, 0, '5', 0), kControlEditTextPart);
+    GetControlTextUTF8(field, &text);
+    EXPECT_EQ(text, "1245");
+}
+
+TEST_F(ControlModelTest, EmbeddingCarriesVisibilityActivationAndMoves)
+{
+    Rect groupRect{10, 10, 110, 210}, inside{20, 20, 40, 120};
+    ControlRef group = nullptr, check = nullptr, root = nullptr;
+    ASSERT_EQ(CreateGroupBoxControl(window_, &groupRect, CFSTR("Options"), true, &group), noErr);
+    ASSERT_EQ(CreateCheckBoxControl(window_, &inside, CFSTR("Log"), 0, true, &check), noErr);
+    ASSERT_EQ(EmbedControl(check, group), noErr);
+    ASSERT_EQ(GetRootControl(window_, &root), noErr);
+    ControlRef parent = nullptr;
+    GetSuperControl(check, &parent);
+    EXPECT_EQ(parent, group);
+    UInt16 count = 0;
+    CountSubControls(root, &count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(EmbedControl(group, check), errCantEmbedIntoSelf);
+
+    HideControl(group);
+    EXPECT_FALSE(IsControlVisible(check));
+    ShowControl(group);
+    EXPECT_TRUE(IsControlVisible(check));
+    DeactivateControl(group);
+    EXPECT_FALSE(IsControlActive(check));
+    Point p{30, 50};
+    ControlRef hit = nullptr;
+    EXPECT_EQ(FindControl(p, window_, &hit), kControlNoPart);
+    ActivateControl(group);
+    EXPECT_EQ(FindControl(p, window_, &hit), kControlCheckBoxPart);
+    EXPECT_EQ(hit, check);
+
+    MoveControl(group, 50, 60);
+    Rect b;
+    GetControlBounds(check, &b);
+    EXPECT_EQ(b.top, 70);
+    EXPECT_EQ(b.left, 60);
+
+    ControlID id{'Quor', 7};
+    SetControlID(check, &id);
+    ControlRef found = nullptr;
+    ASSERT_EQ(GetControlByID(window_, &id, &found), noErr);
+    EXPECT_EQ(found, check);
+
+    // Disposing of the group takes the check box with it; the references stay harmless.
+    DisposeControl(group);
+    EXPECT_FALSE(IsValidControlHandle(check));
+    EXPECT_EQ(GetControl32BitValue(check), 0);
+    SetControl32BitValue(check, 1);
+    EXPECT_NE(GetControlByID(window_, &id, &found), noErr);
+    CountSubControls(root, &count);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(ControlModelTest, ClicksToggleSwitchRadioGroupsAndSendHitsAndCommands)
+{
+    HitLog log;
+    InstallHitLog(window_, &log);
+    Rect r1{10, 10, 28, 150}, r2{30, 10, 48, 150}, groupRect{5, 5, 60, 200}, br{70, 10, 90, 90};
+    ControlRef group = nullptr, a = nullptr, b = nullptr, check = nullptr, button = nullptr;
+    ASSERT_EQ(CreateRadioGroupControl(window_, &groupRect, &group), noErr);
+    ASSERT_EQ(CreateRadioButtonControl(window_, &r1, CFSTR("A"), 0, true, &a), noErr);
+    ASSERT_EQ(CreateRadioButtonControl(window_, &r2, CFSTR("B"), 0, true, &b), noErr);
+    EmbedControl(a, group);
+    EmbedControl(b, group);
+    ASSERT_EQ(CreateCheckBoxControl(window_, &br, CFSTR("Manual"), 0, false, &check), noErr);
+    ASSERT_EQ(CreatePushButtonControl(window_, &br, CFSTR("OK"), &button), noErr);
+    SetControlCommandID(button, kHICommandOK);
+
+    EXPECT_EQ(PlatformClickControl(b, 0), kControlRadioButtonPart);
+    EXPECT_EQ(GetControl32BitValue(group), 2);
+    EXPECT_EQ(PlatformClickControl(a, 0), kControlRadioButtonPart);
+    EXPECT_EQ(GetControl32BitValue(a), 1);
+    EXPECT_EQ(GetControl32BitValue(b), 0);
+    EXPECT_EQ(GetControl32BitValue(group), 1);
+    SetControl32BitValue(group, 2);
+    EXPECT_EQ(GetControl32BitValue(a), 0);
+    EXPECT_EQ(GetControl32BitValue(b), 1);
+
+    // Without automatic toggling the caller decides the value.
+    EXPECT_EQ(PlatformClickControl(check, 0), kControlCheckBoxPart);
+    EXPECT_EQ(GetControl32BitValue(check), 0);
+    EXPECT_EQ(PlatformClickControl(button, 0), kControlButtonPart);
+
+    std::vector<std::pair<ControlRef, ControlPartCode>> expected = {
+        {b, kControlRadioButtonPart}, {group, kControlRadioButtonPart}, {a, kControlRadioButtonPart},
+        {group, kControlRadioButtonPart}, {check, kControlCheckBoxPart}, {button, kControlButtonPart}};
+    EXPECT_EQ(log.hits, expected);
+    EXPECT_EQ(log.commands, std::vector<uint32_t>{kHICommandOK});
+
+    // An inactive control takes no click.
+    DeactivateControl(button);
+    EXPECT_EQ(PlatformClickControl(button, 0), kControlNoPart);
+    EXPECT_EQ(log.hits.size(), expected.size());
+}
+
+std::vector<ControlPartCode> gActions;
+void RecordAction(ControlRef, ControlPartCode part)
+{
+    gActions.push_back(part);
+}
+
+TEST_F(ControlModelTest, ScrollBarPartsFollowTheThumbAndCallTheAction)
+{
+    Rect r{0, 0, 200, 16};  // vertical: arrows of 15 at each end
+    ControlRef bar = nullptr;
+    ASSERT_EQ(CreateScrollBarControl(window_, &r, 0, 0, 100, 100, true, RecordAction, &bar), noErr);
+    gActions.clear();
+    struct Case {
+        int v;
+        ControlPartCode part;
+    } cases[] = {{5, kControlUpButtonPart}, {195, kControlDownButtonPart}, {20, kControlIndicatorPart},
+                 {150, kControlPageDownPart}};
+    for (const Case& c : cases) EXPECT_EQ(TrackControl(bar, Point{c.v, 8}, nullptr), c.part) << c.v;
+    SetControl32BitValue(bar, 100);
+    EXPECT_EQ(TrackControl(bar, Point{20, 8}, nullptr), kControlPageUpPart);
+    EXPECT_EQ(gActions, (std::vector<ControlPartCode>{kControlUpButtonPart, kControlDownButtonPart,
+                                                      kControlIndicatorPart, kControlPageDownPart,
+                                                      kControlPageUpPart}));
+}
+
+TEST_F(ControlModelTest, KeyboardFocusSkipsWhatCannotTakeIt)
+{
+    Rect r{10, 10, 26, 100};
+    ControlRef e1 = nullptr, button = nullptr, e2 = nullptr;
+    CreateEditUnicodeTextControl(window_, &r, CFSTR("one"), false, nullptr, &e1);
+    CreatePushButtonControl(window_, &r, CFSTR("OK"), &button);
+    CreateEditUnicodeTextControl(window_, &r, CFSTR("two"), false, nullptr, &e2);
+    ControlRef focus = nullptr;
+    AdvanceKeyboardFocus(window_);
+    GetKeyboardFocus(window_, &focus);
+    EXPECT_EQ(focus, e1);
+    AdvanceKeyboardFocus(window_);
+    GetKeyboardFocus(window_, &focus);
+    EXPECT_EQ(focus, e2);
+    ReverseKeyboardFocus(window_);
+    GetKeyboardFocus(window_, &focus);
+    EXPECT_EQ(focus, e1);
+    EXPECT_EQ(SetKeyboardFocus(window_, button, kControlFocusNextPart), errCouldntSetFocus);
+    HideControl(e1);
+    GetKeyboardFocus(window_, &focus);
+    EXPECT_EQ(focus, nullptr);
+}
+
+TEST_F(ControlModelTest, ListBoxCellsCopyOutBoundedAndSelectionsFollowTheFlags)
+{
+    Rect r{10, 10, 110, 210};
+    ControlRef box = nullptr;
+    ASSERT_EQ(CreateListBoxControl(window_, &r, false, 0, 1, false, true, 16, 0, false, nullptr, &box), noErr);
+    ListHandle list = nullptr;
+    ASSERT_EQ(GetControlData(box, 0, kControlListBoxListHandleTag, sizeof list, &list, nullptr), noErr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(LAddRow(3, 0, list), 0);
+    EXPECT_EQ(LAddRow(1, 99, list), 3);  // past the end: appended
+    ListBounds bounds;
+    GetListDataBounds(list, &bounds);
+    EXPECT_EQ(bounds.bottom, 4);
+    LSetCell("Temperature", 11, Cell{1, 0}, list);
+    char out[8];
+    SInt16 len = sizeof out;
+    LGetCell(out, &len, Cell{1, 0}, list);
+    EXPECT_EQ(len, 8);
+    EXPECT_EQ(std::string(out, 8), "Temperat");
+    len = 4;
+    LGetCell(out, &len, Cell{9, 0}, list);  // outside the data
+    EXPECT_EQ(len, 0);
+
+    LSetSelect(true, Cell{1, 0}, list);
+    LSetSelect(true, Cell{3, 0}, list);
+    Cell c{0, 0};
+    ASSERT_TRUE(LGetSelect(true, &c, list));
+    EXPECT_EQ(c.v, 1);
+    c.v += 1;
+    ASSERT_TRUE(LGetSelect(true, &c, list));
+    EXPECT_EQ(c.v, 3);
+    SetListSelectionFlags(list, static_cast<uint8_t>(lOnlyOne));
+    LSetSelect(true, Cell{2, 0}, list);
+    c = Cell{0, 0};
+    ASSERT_TRUE(LGetSelect(true, &c, list));
+    EXPECT_EQ(c.v, 2);
+    c.v = 3;
+    EXPECT_FALSE(LGetSelect(true, &c, list));
+    LDelRow(0, 0, list);
+    GetListDataBounds(list, &bounds);
+    EXPECT_EQ(bounds.bottom, 0);
+}
+
+// --- Data browser ----------------------------------------------------------------------------
+
+enum : DataBrowserPropertyID { kNameColumn = 'name', kUseColumn = 'use ' };
+
+struct BrowserData {
+    std::vector<std::string> names;  // by item ID - 1
+    std::set<DataBrowserItemID> asked;
+    size_t calls = 0;
+    std::vector<std::pair<DataBrowserItemID, DataBrowserItemNotification>> notes;
+};
+BrowserData* gData = nullptr;
+
+OSStatus ItemData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef ref,
+                  Boolean setValue)
+{
+    ++gData->calls;
+    gData->asked.insert(item);
+    if (setValue || item == 0 || item > gData->names.size()) return errDataBrowserPropertyNotSupported;
+    if (property == kNameColumn) {
+        CFStringRef s = PlatformCFStringCreateWithUTF8(gData->names[item - 1]);
+        SetDataBrowserItemDataText(ref, s);
+        CFRelease(s);
+        return noErr;
+    }
+    if (property == kUseColumn) return SetDataBrowserItemDataButtonValue(ref, item % 2 ? kThemeButtonOn : kThemeButtonOff);
+    return errDataBrowserPropertyNotSupported;
+}
+
+Boolean CompareNames(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID)
+{
+    return gData->names[a - 1] < gData->names[b - 1];
+}
+
+void Note(ControlRef, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    gData->notes.emplace_back(item, message);
+}
+
+// A browser of n items named by a scrambled order, so sorting by name moves them.
+ControlRef MakeBrowser(WindowRef window, BrowserData* data, int n, Rect r)
+{
+    gData = data;
+    data->names.clear();
+    for (int i = 1; i <= n; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "v%06d", (i * 7919) % 1000003);
+        data->names.push_back(name);
+    }
+    ControlRef browser = nullptr;
+    EXPECT_EQ(CreateDataBrowserControl(window, &r, kDataBrowserListView, &browser), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ItemData);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(CompareNames);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(Note);
+    EXPECT_EQ(SetDataBrowserCallbacks(browser, &callbacks), noErr);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {kNameColumn, kDataBrowserTextType, kDataBrowserListViewDefaultColumnFlags};
+    column.headerBtnDesc.titleString = CFSTR("Name");
+    column.headerBtnDesc.minimumWidth = 120;
+    EXPECT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
+    column.propertyDesc = {kUseColumn, kDataBrowserCheckboxType, kDataBrowserPropertyIsMutable};
+    column.headerBtnDesc.titleString = CFSTR("Use");
+    column.headerBtnDesc.minimumWidth = 40;
+    EXPECT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
+    EXPECT_EQ(AddDataBrowserItems(browser, kDataBrowserNoItem, static_cast<ItemCount>(n), nullptr, kNameColumn),
+              noErr);
+    return browser;
+}
+
+std::vector<DataBrowserItemID> ItemsInOrder(ControlRef browser, DataBrowserItemState state)
+{
+    Handle h = NewHandle(0);
+    EXPECT_EQ(GetDataBrowserItems(browser, kDataBrowserNoItem, true, state, h), noErr);
+    size_t n = static_cast<size_t>(GetHandleSize(h)) / sizeof(DataBrowserItemID);
+    std::vector<DataBrowserItemID> out(n);
+    if (n) memcpy(out.data(), *h, n * sizeof(DataBrowserItemID));
+    DisposeHandle(h);
+    return out;
+}
+
+TEST_F(ControlModelTest, DataBrowserSortsSelectsWithItsFlagsAndScrolls)
+{
+    BrowserData data;
+    ControlRef browser = MakeBrowser(window_, &data, 1000, Rect{10, 10, 310, 410});
+    ItemCount count = 0;
+    GetDataBrowserItemCount(browser, kDataBrowserNoItem, false, kDataBrowserItemAnyState, &count);
+    EXPECT_EQ(count, 1000u);
+    // No cell was drawn, so the item data was never asked for.
+    EXPECT_EQ(data.calls, 0u);
+
+    ASSERT_EQ(SetDataBrowserSortProperty(browser, kNameColumn), noErr);
+    std::vector<DataBrowserItemID> order = ItemsInOrder(browser, kDataBrowserItemAnyState);
+    ASSERT_EQ(order.size(), 1000u);
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LE(data.names[order[i - 1] - 1], data.names[order[i] - 1]);
+    SetDataBrowserSortOrder(browser, kDataBrowserOrderDecreasing);
+    order = ItemsInOrder(browser, kDataBrowserItemAnyState);
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_GE(data.names[order[i - 1] - 1], data.names[order[i] - 1]);
+
+    // Assign, add, toggle and remove; the anchor is in shown order.
+    DataBrowserItemID three[] = {5, 9, 700};
+    SetDataBrowserSelectedItems(browser, 3, three, kDataBrowserItemsAssign);
+    DataBrowserItemID more[] = {9, 11};
+    SetDataBrowserSelectedItems(browser, 2, more, kDataBrowserItemsToggle);
+    DataBrowserItemID gone[] = {5};
+    SetDataBrowserSelectedItems(browser, 1, gone, kDataBrowserItemsRemove);
+    std::vector<DataBrowserItemID> selected = ItemsInOrder(browser, kDataBrowserItemIsSelected);
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (std::vector<DataBrowserItemID>{11, 700}));
+    DataBrowserItemID first = 0, last = 0;
+    GetDataBrowserSelectionAnchor(browser, &first, &last);
+    auto pos = [&](DataBrowserItemID id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    EXPECT_EQ(first, pos(11) < pos(700) ? 11u : 700u);
+    EXPECT_EQ(last, pos(11) < pos(700) ? 700u : 11u);
+    EXPECT_TRUE(IsDataBrowserItemSelected(browser, 700));
+
+    // One item at most: the browser keeps the last one named.
+    SetDataBrowserSelectionFlags(browser, kDataBrowserSelectOnlyOne);
+    DataBrowserItemID two[] = {20, 30};
+    SetDataBrowserSelectedItems(browser, 2, two, kDataBrowserItemsAssign);
+    selected = ItemsInOrder(browser, kDataBrowserItemIsSelected);
+    EXPECT_EQ(selected, std::vector<DataBrowserItemID>{30});
+    size_t changes = std::count_if(data.notes.begin(), data.notes.end(), [](auto& n) {
+        return n.second == kDataBrowserSelectionSetChanged;
+    });
+    EXPECT_EQ(changes, 5u);
+
+    // Removing a selected item takes it out of the selection.
+    DataBrowserItemID thirty[] = {30};
+    RemoveDataBrowserItems(browser, kDataBrowserNoItem, 1, thirty, 0);
+    EXPECT_FALSE(IsDataBrowserItemSelected(browser, 30));
+    GetDataBrowserItemCount(browser, kDataBrowserNoItem, false, kDataBrowserItemAnyState, &count);
+    EXPECT_EQ(count, 999u);
+
+    // Scrolling stays within the rows; revealing brings a row into view.
+    UInt16 rowHeight = 0, header = 0;
+    GetDataBrowserTableViewRowHeight(browser, &rowHeight);
+    GetDataBrowserListViewHeaderBtnHeight(browser, &header);
+    UInt32 maxTop = 999u * rowHeight - (300u - header);
+    SetDataBrowserScrollPosition(browser, 1u << 30, 0);
+    UInt32 top = 0, left = 0;
+    GetDataBrowserScrollPosition(browser, &top, &left);
+    EXPECT_EQ(top, maxTop);
+    order = ItemsInOrder(browser, kDataBrowserItemAnyState);
+    RevealDataBrowserItem(browser, order[0], kNameColumn, kDataBrowserRevealOnly);
+    GetDataBrowserScrollPosition(browser, &top, &left);
+    EXPECT_EQ(top, 0u);
+    RevealDataBrowserItem(browser, order[500], kNameColumn, kDataBrowserRevealOnly);
+    GetDataBrowserScrollPosition(browser, &top, &left);
+    EXPECT_EQ(top, 501u * rowHeight - (300u - header));
+}
+
+TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotification)
+{
+    struct Tree {
+        static OSStatus Data(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
+                             DataBrowserItemDataRef ref, Boolean)
+        {
+            if (property == kDataBrowserItemIsContainerProperty) return SetDataBrowserItemDataBooleanValue(ref, item <= 2);
+            return errDataBrowserPropertyNotSupported;
+        }
+        static void Notify(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+        {
+            if (message != kDataBrowserContainerOpened) return;
+            DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2};
+            AddDataBrowserItems(browser, item, 2, kids, 0);
+        }
+    };
+    Rect r{10, 10, 210, 310};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = Tree::Data;
+    callbacks.u.v1.itemNotificationCallback = Tree::Notify;
+    SetDataBrowserCallbacks(browser, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {kNameColumn, kDataBrowserTextType, 0};
+    AddDataBrowserListViewColumn(browser, &column, 0);
+    SetDataBrowserListViewDisclosureColumn(browser, kNameColumn, false);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
+    EXPECT_EQ(OpenDataBrowserContainer(browser, 3), errDataBrowserItemNotFound);  // not a container
+    ASSERT_EQ(OpenDataBrowserContainer(browser, 2), noErr);
+    EXPECT_EQ(ItemsInOrder(browser, kDataBrowserItemAnyState), (std::vector<DataBrowserItemID>{1, 2, 201, 202, 3}));
+    ItemCount n = 0;
+    GetDataBrowserItemCount(browser, 2, false, kDataBrowserItemAnyState, &n);
+    EXPECT_EQ(n, 2u);
+    DataBrowserItemID kid[] = {202};
+    SetDataBrowserSelectedItems(browser, 1, kid, kDataBrowserItemsAssign);
+    ASSERT_EQ(CloseDataBrowserContainer(browser, 2), noErr);
+    EXPECT_EQ(ItemsInOrder(browser, kDataBrowserItemAnyState), (std::vector<DataBrowserItemID>{1, 2, 3}));
+    EXPECT_FALSE(IsDataBrowserItemSelected(browser, 202));
+}
+
+TEST_F(ControlModelTest, DisposingOfTheWindowDisposesOfItsControls)
+{
+    Rect r{10, 10, 30, 100};
+    ControlRef button = nullptr;
+    ASSERT_EQ(CreatePushButtonControl(window_, &r, CFSTR("OK"), &button), noErr);
+    DisposeWindow(window_);
+    EXPECT_FALSE(IsValidControlHandle(button));
+    EXPECT_EQ(GetControlOwner(button), nullptr);
+    EXPECT_EQ(CreatePushButtonControl(window_, &r, CFSTR("OK"), &button), errInvalidWindowRef);
+    EXPECT_EQ(button, nullptr);
+}
+
+TEST_F(ControlModelTest, HierarchyDumpNamesEveryControl)
+{
+    Rect r{10, 10, 30, 100};
+    ControlRef button = nullptr, edit = nullptr;
+    CreatePushButtonControl(window_, &r, CFSTR("Done"), &button);
+    CreateEditUnicodeTextControl(window_, &r, CFSTR("secret"), true, nullptr, &edit);
+    std::string path = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/quorel-controls-dump.txt";
+    ASSERT_TRUE(DumpControlHierarchyToPath(window_, path.c_str()));
+    FILE* f = fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string text;
+    char buf[512];
+    while (fgets(buf, sizeof buf, f)) text += buf;
+    fclose(f);
+    remove(path.c_str());
+    EXPECT_NE(text.find("'push'"), std::string::npos);
+    EXPECT_NE(text.find("\"Done\""), std::string::npos);
+    EXPECT_NE(text.find("'eutx'"), std::string::npos);
+    EXPECT_EQ(text.find("secret"), std::string::npos);  // a password never goes to a file
+}
+
+}  // namespace
