@@ -160,12 +160,21 @@ Rect PlaceHelpTag(const Rect& hot, HMTagDisplaySide side, int width, int height,
     auto fits = [&](const Rect& r) {
         return r.top >= screen.top && r.bottom <= screen.bottom && r.left >= screen.left && r.right <= screen.right;
     };
+    auto shift = [&](const Rect& r) {
+        int d = 0;
+        if (r.right > screen.right) d += r.right - screen.right;
+        if (r.left < screen.left) d += screen.left - r.left;
+        if (r.bottom > screen.bottom) d += r.bottom - screen.bottom;
+        if (r.top < screen.top) d += screen.top - r.top;
+        return d;
+    };
     Rect r = place(where);
-    // Off screen on its side: the opposite side, when the tag fits there.
+    // Off screen on its side: the opposite side when the tag fits there, or needs less
+    // moving to fit.
     if (!fits(r)) {
         int opposite = where == kBelow ? kAbove : where == kAbove ? kBelow : where == kLeft ? kRight : kLeft;
         Rect o = place(opposite);
-        if (fits(o)) r = o;
+        if (fits(o) || shift(o) < shift(r)) r = o;
     }
     // Then kept on screen.
     int dx = 0, dy = 0;

@@ -296,8 +296,9 @@ void SyncMenu(MenuView& v, std::vector<MenuRef>& path)
             v.items.pop_back();
             Count();
         }
-        // The whole menu (item 0) off: a submenu shows every item off.
-        if (v.sensitive != m->enabled) {
+        // The whole menu (item 0) off: a submenu shows every item off (a menu of the bar
+        // shows it on its title).
+        if (path.size() > 1 && v.sensitive != m->enabled) {
             v.sensitive = m->enabled;
             if (v.gtkMenu) gtk_widget_set_sensitive(v.gtkMenu, m->enabled);
             Count();
@@ -625,6 +626,11 @@ int32_t MenuRendererPopUp(MenuRef menu, int16_t top, int16_t left, int16_t popUp
 uint64_t MenuWidgetUpdateCount()
 {
     return gUpdates;
+}
+
+int MenuRendererBarCount()
+{
+    return static_cast<int>(S().bars.size());
 }
 
 void* MenuRendererAttachWindow(WindowRef window)

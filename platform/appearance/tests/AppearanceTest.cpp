@@ -1,0 +1,188 @@
+// Cursors, the theme's highlight colour and metrics, theme drawing and help tags, with and
+// without a display.
+#include "platform/appearance/Appearance.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(AppearanceTest, TheHighlightColourComesThroughACollection)
+{
+    Collection c = NewCollection();
+    ASSERT_EQ(GetTheme(c), noErr);
+    RGBColor color{1, 1, 1};
+    int32_t size = sizeof color;
+    ASSERT_EQ(GetTaggedCollectionItem(c, 'hcol', 1, &size, &color), noErr);
+    EXPECT_EQ(size, 6);
+    EXPECT_GT(color.red + color.green + color.blue, 3 * 9999);  // a real colour, not black
+    // A short buffer gets only what fits; the full size is answered.
+    unsigned char two[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    size = 2;
+    ASSERT_EQ(GetTaggedCollectionItem(c, 'hcol', 1, &size, two), noErr);
+    EXPECT_EQ(size, 6);
+    EXPECT_EQ(two[2], 0xEE);
+    EXPECT_EQ(GetTaggedCollectionItem(c, 'hcol', 2, &size, &color), collectionIndexRangeErr);
+    EXPECT_EQ(GetTaggedCollectionItem(c, 'none', 1, &size, &color), collectionItemNotFoundErr);
+    DisposeCollection(c);
+}
+
+TEST(AppearanceTest, MetricsAndCursors)
+{
+    int32_t m = -1;
+    ASSERT_EQ(GetThemeMetric(kThemeMetricScrollBarWidth, &m), noErr);
+    EXPECT_EQ(m, 15);
+    ASSERT_EQ(GetThemeMetric(kThemeMetricPushButtonHeight, &m), noErr);
+    EXPECT_EQ(m, 20);
+    EXPECT_EQ(GetThemeMetric(9999, &m), themeInvalidMetricErr);
+
+    InitCursor();
+    EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor);
+    EXPECT_TRUE(GetCursorState().visible);
+    SetThemeCursor(kThemeWatchCursor);
+    EXPECT_EQ(GetCursorState().theme, kThemeWatchCursor);
+    HideCursor();
+    HideCursor();
+    ShowCursor();
+    EXPECT_FALSE(GetCursorState().visible);  // nested: one more ShowCursor needed
+    ShowCursor();
+    ShowCursor();                            // an extra ShowCursor does not run ahead
+    HideCursor();
+    EXPECT_FALSE(GetCursorState().visible);
+    ShowCursor();
+    ObscureCursor();
+    EXPECT_TRUE(GetCursorState().obscured);
+    SetThemeCursor(kThemeIBeamCursor);       // the next setting shows it again
+    EXPECT_TRUE(GetCursorState().visible);
+    EXPECT_EQ(GetCursor(31999), nullptr);    // no such cursor resource
+    InitCursor();
+}
+
+TEST(AppearanceTest, ThemeFiguresDrawIntoThePort)
+{
+    GWorldPtr world = nullptr;
+    Rect r{0, 0, 60, 120};
+    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(world, nullptr);
+    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&r);
+    uint32_t blank = ProbePortPixel(world, 10, 10);
+
+    Rect check{2, 2, 18, 18};
+    ThemeButtonDrawInfo off{kThemeStateActive, kThemeButtonOff, kThemeAdornmentNone};
+    ThemeButtonDrawInfo on{kThemeStateActive, kThemeButtonOn, kThemeAdornmentNone};
+    ASSERT_EQ(DrawThemeButton(&check, kThemeCheckBox, &off, nullptr, nullptr, nullptr, 0), noErr);
+    uint32_t offCentre = ProbePortPixel(world, 10, 10);
+    // A transition is drawn as its final state.
+    ASSERT_EQ(DrawThemeButton(&check, kThemeCheckBox, &on, &off, nullptr, nullptr, 0), noErr);
+    EXPECT_NE(ProbePortPixel(world, 10, 10), offCentre);
+
+    Rect pane{20, 40, 50, 110};
+    ASSERT_EQ(DrawThemeTabPane(&pane, kThemeStateActive), noErr);
+    ASSERT_EQ(DrawThemePrimaryGroup(&pane, kThemeStateActive), noErr);
+    EXPECT_NE(ProbePortPixel(world, 40, 35), blank);  // its left edge
+    EXPECT_EQ(ProbePortPixel(world, 30, 35), blank);  // nothing outside it
+
+    Rect focus{25, 5, 35, 15};
+    uint32_t before = ProbePortPixel(world, 4, 30);
+    ASSERT_EQ(DrawThemeFocusRect(&focus, false), noErr);
+    EXPECT_EQ(ProbePortPixel(world, 4, 30), before);
+    ASSERT_EQ(DrawThemeFocusRect(&focus, true), noErr);
+    EXPECT_NE(ProbePortPixel(world, 4, 30), before);
+    EXPECT_EQ(DrawThemeButton(nullptr, kThemePushButton, &on, nullptr, nullptr, nullptr, 0), paramErr);
+
+    SetGWorld(savedPort, savedDevice);
+    DisposeGWorld(world);
+}
+
+TEST(AppearanceTest, HelpTagsArePlacedBesideTheirRectangleAndKeptOnScreen)
+{
+    Rect screen{0, 0, 800, 1000};
+    Rect hot{100, 200, 120, 260};
+    struct Case {
+        HMTagDisplaySide side;
+        Rect hotRect;
+        Rect expected;
+    } cases[] = {
+        {kHMDefaultSide, hot, {122, 200, 152, 300}},
+        {kHMOutsideBottomScriptAligned, hot, {122, 200, 152, 300}},
+        {kHMOutsideTopScriptAligned, hot, {68, 200, 98, 300}},
+        {kHMOutsideRightCenterAligned, hot, {95, 262, 125, 362}},
+        {kHMOutsideLeftCenterAligned, hot, {95, 98, 125, 198}},
+        {kHMDefaultSide, {780, 200, 795, 260}, {748, 200, 778, 300}},   // no room below: above
+        {kHMDefaultSide, {100, 950, 120, 990}, {122, 900, 152, 1000}},  // pushed in from the right
+        {kHMOutsideLeftCenterAligned, {5, 20, 10, 60}, {0, 62, 30, 162}}, // no room left: right, then down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " hot " << c.hotRect.top << "," << c.hotRect.left);
+        Rect r = PlaceHelpTag(c.hotRect, c.side, 100, 30, screen);
+        EXPECT_EQ(r.top, c.expected.top);
+        EXPECT_EQ(r.left, c.expected.left);
+        EXPECT_EQ(r.bottom, c.expected.bottom);
+        EXPECT_EQ(r.right, c.expected.right);
+    }
+}
+
+TEST(AppearanceTest, AHelpTagShowsItsTextBesideItsRectangleAndHides)
+{
+    bool display = TestDisplayAvailable();
+    HMHelpContentRec rec;
+    rec.absHotRect = Rect{300, 400, 320, 480};
+    rec.content[kHMMinimumContentIndex].contentType = kHMPascalStrContent;
+    const char* shortText = "Zoom in\xC9";  // Mac Roman
+    rec.content[kHMMinimumContentIndex].tagString[0] = static_cast<unsigned char>(std::strlen(shortText));
+    std::memcpy(rec.content[kHMMinimumContentIndex].tagString + 1, shortText, std::strlen(shortText));
+    rec.content[kHMMaximumContentIndex].contentType = kHMCFStringContent;
+    rec.content[kHMMaximumContentIndex].tagCFString = PlatformConstantCFString("Zoom in: click the chart to enlarge it");
+
+    SetCurrentKeyModifiersState(0);
+    ASSERT_EQ(HMDisplayTag(&rec), noErr);
+    Rect frame{};
+    std::string text;
+    ASSERT_EQ(GetDisplayedHelpTag(&frame, &text), 1);
+    EXPECT_EQ(text, "Zoom in\xE2\x80\xA6");
+    EXPECT_EQ(frame.top, 322);
+    EXPECT_EQ(frame.left, 400);
+    EXPECT_GT(frame.right - frame.left, 20);
+    EXPECT_GT(frame.bottom - frame.top, 8);
+    if (display) {
+        PumpFor(100);
+        GList* toplevels = gtk_window_list_toplevels();
+        bool shown = false;
+        for (GList* l = toplevels; l; l = l->next) {
+            GtkWindow* w = GTK_WINDOW(l->data);
+            if (gtk_window_get_window_type(w) != GTK_WINDOW_POPUP || !gtk_widget_get_visible(GTK_WIDGET(w))) continue;
+            int x = 0, y = 0;
+            gtk_window_get_position(w, &x, &y);
+            if (x == frame.left && y == frame.top) shown = true;
+        }
+        g_list_free(toplevels);
+        EXPECT_TRUE(shown);
+    }
+    // The extended text while the command key is held.
+    SetCurrentKeyModifiersState(cmdKey);
+    ASSERT_EQ(HMDisplayTag(&rec), noErr);
+    GetDisplayedHelpTag(&frame, &text);
+    EXPECT_EQ(text, "Zoom in: click the chart to enlarge it");
+    SetCurrentKeyModifiersState(0);
+
+    ASSERT_EQ(HMHideTag(), noErr);
+    EXPECT_EQ(GetDisplayedHelpTag(&frame, &text), 0);
+    // A tag with no text shows nothing.
+    HMHelpContentRec empty;
+    EXPECT_EQ(HMDisplayTag(&empty), noErr);
+    EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 0);
+    EXPECT_EQ(HMDisplayTag(nullptr), paramErr);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The menu bar on screen: widgets touched only where the model changed, and a chosen item
+// reaching the event loop as a menu-bar mouse-down that MenuSelect answers.
+#include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
+#include "platform/menus/MenuModel.h"
+#include "platform/menus/MenuRenderer.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/WindowMenuBar.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+void P(const char* s, Str255 out)
+{
+    size_t n = std::strlen(s);
+    out[0] = static_cast<unsigned char>(n);
+    std::memcpy(out + 1, s, n);
+}
+
+MenuRef Make(MenuID id, const char* title, const char* items)
+{
+    Str255 t, i;
+    P(title, t);
+    MenuRef m = NewMenu(id, t);
+    P(items, i);
+    AppendMenu(m, i);
+    return m;
+}
+
+struct MenuRendererTest : ::testing::Test {
+    void SetUp() override { ResetMenusForTesting(); }
+    void TearDown() override { ResetMenusForTesting(); }
+};
+
+TEST_F(MenuRendererTest, OnlyWhatChangedIsTouched)
+{
+    MenuRef file = Make(128, "File", "New/N;Open/O;-;Close/W");
+    MenuRef edit = Make(129, "Edit", "Undo/Z;Cut/X;Copy/C");
+    MenuRef sub = Make(200, "Recent", "a.qdoc;b.qdoc");
+    InsertMenu(file, 0);
+    InsertMenu(edit, 0);
+    InsertMenu(sub, hierMenu);
+    SetMenuItemHierarchicalID(file, 2, 200);
+    DrawMenuBar();
+    int bars = MenuRendererBarCount();
+    ASSERT_GE(bars, 1);
+
+    struct Step {
+        const char* what;
+        void (*change)(MenuRef file, MenuRef edit, MenuRef sub);
+        int updatesPerBar;
+    } steps[] = {
+        {"nothing", [](MenuRef, MenuRef, MenuRef) {}, 0},
+        {"the same states set again",
+         [](MenuRef f, MenuRef e, MenuRef) {
+             EnableMenuItem(f, 1);
+             EnableMenuItem(e, 0);
+             CheckMenuItem(e, 1, false);
+             Str255 t;
+             P("Copy", t);
+             SetMenuItemText(e, 3, t);
+         },
+         0},
+        {"one item disabled", [](MenuRef, MenuRef e, MenuRef) { DisableMenuItem(e, 2); }, 1},
+        {"one text", [](MenuRef f, MenuRef, MenuRef) {
+             Str255 t;
+             P("Close Window", t);
+             SetMenuItemText(f, 4, t);
+         }, 1},
+        {"one mark", [](MenuRef, MenuRef e, MenuRef) { CheckMenuItem(e, 1, true); }, 1},
+        {"one key", [](MenuRef f, MenuRef, MenuRef) { SetMenuItemModifiers(f, 1, kMenuShiftModifier); }, 1},
+        {"a submenu item text", [](MenuRef, MenuRef, MenuRef s) {
+             Str255 t;
+             P("c.qdoc", t);
+             SetMenuItemText(s, 2, t);
+         }, 1},
+        {"a whole menu off", [](MenuRef, MenuRef e, MenuRef) { DisableMenuItem(e, 0); }, 1},
+        {"an item appended (made, text, key)", [](MenuRef, MenuRef e, MenuRef) {
+             Str255 t;
+             P("Paste/V", t);
+             AppendMenu(e, t);
+         }, 3},
+        {"an item deleted", [](MenuRef, MenuRef e, MenuRef) { DeleteMenuItem(e, 4); }, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change(file, edit, sub);
+        uint64_t before = MenuWidgetUpdateCount();
+        DrawMenuBar();
+        EXPECT_EQ(MenuWidgetUpdateCount() - before, static_cast<uint64_t>(s.updatesPerBar * bars));
+        before = MenuWidgetUpdateCount();
+        DrawMenuBar();
+        EXPECT_EQ(MenuWidgetUpdateCount() - before, 0u);
+    }
+}
+
+TEST_F(MenuRendererTest, AChosenLeafArrivesAsAMenuBarMouseDown)
+{
+    ResetEventQueueForTesting();
+    MenuRendererQueueChoice(129, 3);
+    EventRecord e{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    EXPECT_TRUE(PointIsInMenuBar(e.where));
+    EXPECT_EQ(MenuSelect(e.where), (129 << 16) | 3);
+    EXPECT_EQ(GetHilitedMenu(), 129);
+    EXPECT_FALSE(PointIsInMenuBar(e.where));  // taken once
+    EXPECT_EQ(MenuSelect(e.where), 0);
+}
+
+// ---- On the virtual X server -----------------------------------------------------------------
+
+class MenuBarDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ResetMenusForTesting();
+    }
+    void TearDown() override
+    {
+        ResetMenusForTesting();
+        ResetPlatformForTest();
+    }
+
+    static GtkWidget* Child(GtkWidget* shell, int index)
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+        auto* w = static_cast<GtkWidget*>(g_list_nth_data(children, static_cast<guint>(index)));
+        g_list_free(children);
+        return w;
+    }
+
+    static int gPopulated;
+    static int gAdjusted;
+    static OSStatus OnPopulate(EventHandlerCallRef, EventRef event, void*)
+    {
+        MenuRef m = nullptr;
+        GetEventParameter(event, kEventParamDirectObject, typeMenuRef, nullptr, sizeof m, nullptr, &m);
+        if (GetMenuID(m) == 128) ++gPopulated;
+        EXPECT_EQ(gAdjusted, 0);  // 'menu' 9 before the adjustment
+        return noErr;
+    }
+};
+int MenuBarDisplayTest::gPopulated = 0;
+int MenuBarDisplayTest::gAdjusted = 0;
+
+TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
+{
+    Rect bounds{200, 100, 400, 500};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
+    ShowWindow(w);
+    MenuRef file = Make(128, "File", "New/N;Open\xC9/O;Quit/Q");
+    MenuRef edit = Make(129, "Edit", "Undo/Z;(Cut/X");
+    InsertMenu(file, 0);
+    InsertMenu(edit, 0);
+    gPopulated = gAdjusted = 0;
+    EventTypeSpec spec{kEventClassMenu, kEventMenuPopulate};
+    InstallMenuEventHandler(file, NewEventHandlerUPP(OnPopulate), 1, &spec, nullptr, nullptr);
+    SetMenuAdjustmentHook([] {
+        ++gAdjusted;
+        DisableMenuItem(GetMenuHandle(128), 3);  // the application's adjustment shows at once
+    });
+    DrawMenuBar();
+
+    GtkWidget* bar = GetWindowMenuBarWidget(w);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(GTK_IS_MENU_BAR(bar));
+    PumpFor(200);
+    // The content keeps its place and size under the bar.
+    Rect content{};
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    EXPECT_EQ(content.bottom - content.top, 200);
+    EXPECT_EQ(content.right - content.left, 400);
+
+    GtkWidget* fileTitle = Child(bar, 0);
+    ASSERT_NE(fileTitle, nullptr);
+    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(fileTitle)), "File");
+    GtkWidget* fileMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(fileTitle));
+    ASSERT_NE(fileMenu, nullptr);
+    GtkWidget* open = Child(fileMenu, 1);
+    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(open)), "Open\xE2\x80\xA6");
+    EXPECT_FALSE(gtk_widget_get_sensitive(Child(gtk_menu_item_get_submenu(GTK_MENU_ITEM(Child(bar, 1))), 1)));
+
+    // Opening the menu: 'menu' 9, then the adjustment, then the menu shows what they did.
+    gtk_menu_item_select(GTK_MENU_ITEM(fileTitle));
+    EXPECT_EQ(gPopulated, 1);
+    EXPECT_EQ(gAdjusted, 1);
+    EXPECT_FALSE(gtk_widget_get_sensitive(Child(fileMenu, 2)));
+    gtk_menu_item_deselect(GTK_MENU_ITEM(fileTitle));
+
+    // Choosing "Open…": a mouse-down in the menu bar, answered by MenuSelect.
+    ResetEventQueueForTesting();
+    gtk_menu_item_activate(GTK_MENU_ITEM(open));
+    EventRecord e{};
+    bool got = false;
+    for (int i = 0; i < 50 && !got; ++i) got = WaitNextEvent(mDownMask, &e, 1, nullptr);
+    ASSERT_TRUE(got);
+    WindowRef hit = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &hit), inMenuBar);
+    EXPECT_EQ(MenuSelect(e.where), (128 << 16) | 2);
+    // A disabled item chooses nothing.
+    gtk_menu_item_activate(GTK_MENU_ITEM(Child(fileMenu, 2)));
+    EXPECT_FALSE(WaitNextEvent(mDownMask, &e, 1, nullptr));
+
+    // The menu-bar window shows while no document window does.
+    HideWindow(w);
+    DrawMenuBar();
+    EXPECT_GE(MenuRendererBarCount(), 2);
+    DisposeWindow(w);
+    DrawMenuBar();
+    EXPECT_EQ(MenuRendererBarCount(), 1);
+}
+
+TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
+{
+    MenuRef m = Make(3068, "Kinds", "Line;Bar;Pie");
+    ScriptPopUpMenu(3068, 3);
+    EXPECT_EQ(PopUpMenuSelect(m, 300, 300, 1), (3068 << 16) | 3);
+    DisposeMenu(m);
+}
+
+}  // namespace
