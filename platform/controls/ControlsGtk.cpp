@@ -145,17 +145,42 @@ void OnTabClicked(GtkButton* button, gpointer data)
     if (Live(c)) GtkSyncValue(c);
 }
 
-void OnArrowClicked(GtkButton* button, gpointer data)
+gboolean OnArrowPress(GtkWidget* area, GdkEventButton* ev, gpointer data)
 {
     OpaqueControlRef* c = From(data);
-    if (!c || c->syncing) return;
+    if (!c || ev->type != GDK_BUTTON_PRESS || ev->button != 1) return FALSE;
+    if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
     ControlPartCode part =
-        static_cast<ControlPartCode>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "quorel-part")));
+        static_cast<ControlPartCode>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), "quorel-part")));
     if (c->action) {
         c->action(c, part);
-        if (!Live(c)) return;
+        if (!Live(c)) return TRUE;
     }
     SendControlHit(c, part);
+    return TRUE;
+}
+
+gboolean OnArrowDraw(GtkWidget* area, cairo_t* cr, gpointer data)
+{
+    OpaqueControlRef* c = From(data);
+    if (!c) return FALSE;
+    int w = gtk_widget_get_allocated_width(area), h = gtk_widget_get_allocated_height(area);
+    bool up = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), "quorel-part")) == kControlUpButtonPart;
+    GtkStyleContext* style = gtk_widget_get_style_context(area);
+    gtk_render_background(style, cr, 0, 0, w, h);
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, up ? 0.5 : -0.5, w - 1, h);
+    cairo_stroke(cr);
+    bool on = IsControlActive(c) && IsControlEnabled(c);
+    cairo_set_source_rgb(cr, on ? 0.15 : 0.6, on ? 0.15 : 0.6, on ? 0.15 : 0.6);
+    double cx = w / 2.0, cy = h / 2.0, s = std::min(w, h) / 3.5;
+    cairo_move_to(cr, cx - s, up ? cy + s / 2 : cy - s / 2);
+    cairo_line_to(cr, cx + s, up ? cy + s / 2 : cy - s / 2);
+    cairo_line_to(cr, cx, up ? cy - s / 2 : cy + s / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    return TRUE;
 }
 
 void OnComboChanged(GtkComboBox* combo, gpointer data)
@@ -663,17 +688,18 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         return c->inner = box;
     }
     case kControlKindLittleArrows: {
+        // Two halves drawn small enough for the 13 by 23 rectangles of our resources.
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-        gtk_style_context_add_class(gtk_widget_get_style_context(box), "linked");
         gtk_style_context_add_class(gtk_widget_get_style_context(box), "quorel-arrows");
-        const char* icons[2] = {"pan-up-symbolic", "pan-down-symbolic"};
         ControlPartCode parts[2] = {kControlUpButtonPart, kControlDownButtonPart};
         for (int i = 0; i < 2; ++i) {
-            GtkWidget* b = gtk_button_new_from_icon_name(icons[i], GTK_ICON_SIZE_MENU);
-            g_object_set_data(G_OBJECT(b), "quorel-part", GINT_TO_POINTER(parts[i]));
-            gtk_widget_set_vexpand(b, TRUE);
-            Connect(b, "clicked", G_CALLBACK(OnArrowClicked), c);
-            gtk_box_pack_start(GTK_BOX(box), b, TRUE, TRUE, 0);
+            GtkWidget* area = gtk_drawing_area_new();
+            g_object_set_data(G_OBJECT(area), "quorel-part", GINT_TO_POINTER(parts[i]));
+            gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
+            gtk_widget_set_vexpand(area, TRUE);
+            Connect(area, "draw", G_CALLBACK(OnArrowDraw), c);
+            Connect(area, "button-press-event", G_CALLBACK(OnArrowPress), c);
+            gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
         }
         return c->inner = box;
     }

@@ -1,0 +1,304 @@
+// Controls on the virtual X server: widgets that fit the rectangles our resources give,
+// values and texts through the widgets, edit selections in UTF-16 units, and a data browser
+// whose cells ask for the rows that are shown only. Skipped cleanly without a display.
+#include "platform/controls/Controls.h"
+#include "platform/core/Memory.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ControlsDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        Rect r{100, 100, 700, 900};
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &r, &window_), noErr);
+        ShowWindow(window_);
+    }
+    void TearDown() override { ResetPlatformForTest(); }
+
+    static bool Drawn(void* w)
+    {
+        GtkWidget* layer = GetWindowControlLayer(static_cast<WindowRef>(w));
+        return layer && gtk_widget_get_mapped(layer);
+    }
+
+    void Settle()
+    {
+        PumpUntil(Drawn, window_, 2000);
+        PumpFor(150);
+    }
+
+    WindowRef window_ = nullptr;
+};
+
+// The resource rectangles of our dialogs: each control's widget must fit within 2 pixels.
+TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
+{
+    struct Item {
+        const char* name;
+        ControlRef control;
+    };
+    std::vector<Item> items;
+    auto add = [&](const char* name, ControlRef c) {
+        ASSERT_NE(c, nullptr) << name;
+        items.push_back({name, c});
+    };
+    ControlRef c = nullptr;
+    Rect r;
+    r = {10, 10, 30, 80};
+    CreatePushButtonControl(window_, &r, CFSTR("Cancel"), &c);
+    add("push button", c);
+    r = {40, 10, 58, 160};
+    CreateCheckBoxControl(window_, &r, CFSTR("Log scale"), 1, true, &c);
+    add("check box", c);
+    r = {60, 10, 78, 160};
+    CreateRadioButtonControl(window_, &r, CFSTR("Linear"), 1, true, &c);
+    add("radio button", c);
+    r = {90, 13, 106, 120};
+    CreateEditUnicodeTextControl(window_, &r, CFSTR("12.5"), false, nullptr, &c);
+    add("Unicode edit field", c);
+    r = {120, 13, 136, 120};
+    CreateEditTextControl(window_, &r, CFSTR("3"), false, false, nullptr, &c);
+    add("edit field", c);
+    r = {150, 10, 166, 200};
+    CreateStaticTextControl(window_, &r, CFSTR("Number of rows:"), nullptr, &c);
+    add("static text", c);
+    r = {180, 10, 200, 200};
+    CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &c);
+    add("pop-up", c);
+    r = {210, 10, 232, 200};
+    CreateSliderControl(window_, &r, 5, 0, 10, kControlSliderPointsDownOrRight, 0, true, nullptr, &c);
+    add("slider", c);
+    r = {240, 10, 256, 200};
+    CreateScrollBarControl(window_, &r, 0, 0, 100, 10, true, nullptr, &c);
+    add("scroll bar", c);
+    r = {260, 10, 274, 200};
+    CreateProgressBarControl(window_, &r, 3, 0, 10, false, &c);
+    add("progress bar", c);
+    r = {280, 130, 303, 143};
+    CreateLittleArrowsControl(window_, &r, 1, 1, 10, 1, &c);
+    add("little arrows", c);
+    r = {310, 13, 326, 120};
+    CreateClockControl(window_, &r, kControlClockTypeMonthDayYear, 0, &c);
+    add("clock", c);
+    r = {340, 10, 341, 300};
+    CreateSeparatorControl(window_, &r, &c);
+    add("separator", c);
+    ControlTabEntry tabs[] = {{nullptr, CFSTR("Axes"), true}, {nullptr, CFSTR("Labels"), true}};
+    r = {350, 10, 500, 300};
+    CreateTabsControl(window_, &r, kControlTabSizeLarge, kControlTabDirectionNorth, 2, tabs, &c);
+    add("tabs", c);
+    r = {510, 10, 590, 300};
+    CreateGroupBoxControl(window_, &r, CFSTR("Range"), true, &c);
+    add("group box", c);
+    r = {20, 320, 220, 620};
+    CreateDataBrowserControl(window_, &r, kDataBrowserListView, &c);
+    add("data browser", c);
+    r = {230, 320, 330, 620};
+    CreateListBoxControl(window_, &r, false, 3, 1, false, true, 16, 0, false, nullptr, &c);
+    add("list box", c);
+
+    // Small controls get their small rectangles.
+    r = {400, 320, 416, 420};
+    CreatePushButtonControl(window_, &r, CFSTR("Apply"), &c);
+    ControlSize small = kControlSizeSmall;
+    SetControlData(c, 0, kControlSizeTag, sizeof small, &small);
+    add("small push button", c);
+    r = {420, 320, 434, 460};
+    CreateCheckBoxControl(window_, &r, CFSTR("Show grid"), 0, true, &c);
+    SetControlData(c, 0, kControlSizeTag, sizeof small, &small);
+    add("small check box", c);
+    ControlSize mini = kControlSizeMini;
+    r = {440, 320, 452, 460};
+    CreateCheckBoxControl(window_, &r, CFSTR("Mini"), 0, true, &c);
+    SetControlData(c, 0, kControlSizeTag, sizeof mini, &mini);
+    add("mini check box", c);
+
+    Settle();
+    for (const Item& item : items) {
+        Rect bounds, best;
+        GetControlBounds(item.control, &bounds);
+        ASSERT_EQ(GetBestControlRect(item.control, &best, nullptr), noErr);
+        int needW = best.right - best.left, needH = best.bottom - best.top;
+        int haveW = bounds.right - bounds.left, haveH = bounds.bottom - bounds.top;
+        EXPECT_LE(needW, haveW + 2) << item.name << " needs " << needW << " x " << needH;
+        EXPECT_LE(needH, haveH + 2) << item.name << " needs " << needW << " x " << needH;
+    }
+}
+
+TEST_F(ControlsDisplayTest, ValuesAndTextsGoThroughTheWidgets)
+{
+    Rect r{10, 10, 30, 200};
+    ControlRef check = nullptr, field = nullptr, popup = nullptr, bar = nullptr;
+    ASSERT_EQ(CreateCheckBoxControl(window_, &r, CFSTR("Log"), 0, true, &check), noErr);
+    r = {40, 13, 56, 200};
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &r, CFSTR(""), false, nullptr, &field), noErr);
+    r = {70, 10, 90, 200};
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3001, 0, &menu), noErr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Linear"), 0, 0, nullptr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("Logarithmic"), 0, 0, nullptr);
+    ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+    SetControlPopupMenuHandle(popup, menu);
+    r = {100, 10, 116, 300};
+    ASSERT_EQ(CreateScrollBarControl(window_, &r, 0, 0, 50, 10, true, nullptr, &bar), noErr);
+    Settle();
+
+    GtkWidget* layer = GetWindowControlLayer(window_);
+    ASSERT_NE(layer, nullptr);
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(layer));
+    std::vector<GtkWidget*> widgets;
+    for (GList* l = kids; l; l = l->next) widgets.push_back(GTK_WIDGET(l->data));
+    g_list_free(kids);
+    ASSERT_EQ(widgets.size(), 4u);
+
+    // Model to widget.
+    SetControl32BitValue(check, 1);
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widgets[0])));
+    SetControlTextUTF8(field, "2.5e3");
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(widgets[1])), "2.5e3");
+    EXPECT_EQ(GetControl32BitMaximum(popup), 2);
+    SetControl32BitValue(popup, 2);
+    EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(widgets[2])), 1);
+    SetControl32BitValue(bar, 30);
+    GtkAdjustment* adj = gtk_range_get_adjustment(GTK_RANGE(widgets[3]));
+    EXPECT_DOUBLE_EQ(gtk_adjustment_get_value(adj), 30);
+    EXPECT_DOUBLE_EQ(gtk_adjustment_get_page_size(adj), 10);
+
+    // Widget to model, as a user's changes arrive.
+    gtk_entry_set_text(GTK_ENTRY(widgets[1]), "typed");
+    std::string text;
+    GetControlTextUTF8(field, &text);
+    EXPECT_EQ(text, "typed");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(widgets[2]), 0);
+    EXPECT_EQ(GetControl32BitValue(popup), 1);
+    gtk_button_clicked(GTK_BUTTON(widgets[0]));
+    EXPECT_EQ(GetControl32BitValue(check), 0);
+
+    // Hidden and inactive controls are hidden and insensitive widgets.
+    HideControl(check);
+    EXPECT_FALSE(gtk_widget_get_visible(widgets[0]));
+    DeactivateControl(field);
+    EXPECT_FALSE(gtk_widget_get_sensitive(widgets[1]));
+    DisposeMenu(menu);
+}
+
+TEST_F(ControlsDisplayTest, EditSelectionsInTheWidgetCountUTF16Units)
+{
+    Rect r{10, 13, 26, 300};
+    ControlRef field = nullptr;
+    // x, U+1D11E (musical G clef: two units), y, U+00E9, z
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &r, CFSTR("x\xF0\x9D\x84\x9Ey\xC3\xA9z"), false, nullptr, &field),
+              noErr);
+    Settle();
+    GtkWidget* entry = nullptr;
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    entry = GTK_WIDGET(kids->data);
+    g_list_free(kids);
+    SetKeyboardFocus(window_, field, kControlEditTextPart);
+
+    ControlEditTextSelectionRec sel{3, 5};  // y and é
+    ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof sel, &sel), noErr);
+    gint a = -1, b = -1;
+    ASSERT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &a, &b));
+    EXPECT_EQ(a, 2);  // GTK counts characters
+    EXPECT_EQ(b, 4);
+
+    gtk_editable_select_region(GTK_EDITABLE(entry), 1, 2);  // the clef, as a user would
+    ControlEditTextSelectionRec got{};
+    ASSERT_EQ(GetControlData(field, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr), noErr);
+    EXPECT_EQ(got.selStart, 1);
+    EXPECT_EQ(got.selEnd, 3);
+}
+
+struct Counting {
+    std::set<DataBrowserItemID> asked;
+};
+Counting* gCount = nullptr;
+
+OSStatus CountingData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID, DataBrowserItemDataRef ref, Boolean)
+{
+    gCount->asked.insert(item);
+    char text[32];
+    snprintf(text, sizeof text, "Item %u", item);
+    CFStringRef s = PlatformCFStringCreateWithUTF8(text);
+    SetDataBrowserItemDataText(ref, s);
+    CFRelease(s);
+    return noErr;
+}
+
+Boolean ReverseIDs(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID)
+{
+    return a > b;
+}
+
+TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
+{
+    Counting counting;
+    gCount = &counting;
+    Rect r{10, 10, 310, 410};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = CountingData;
+    callbacks.u.v1.itemCompareCallback = ReverseIDs;
+    SetDataBrowserCallbacks(browser, &callbacks);
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSortableColumn};
+    column.headerBtnDesc.titleString = CFSTR("Name");
+    column.headerBtnDesc.minimumWidth = 200;
+    AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 1000, nullptr, 0);
+    SetDataBrowserSortProperty(browser, 'name');
+    SetDataBrowserSelectionFlags(browser, kDataBrowserSelectOnlyOne);
+    DataBrowserItemID pick[] = {990, 995};
+    SetDataBrowserSelectedItems(browser, 2, pick, kDataBrowserItemsAssign);
+    Settle();
+
+    UInt16 rowHeight = 0;
+    GetDataBrowserTableViewRowHeight(browser, &rowHeight);
+    ASSERT_GT(rowHeight, 0);
+    size_t visible = 300 / rowHeight + 1;
+    // Sorted by decreasing ID: the rows at the top are the highest items.
+    EXPECT_TRUE(counting.asked.count(1000));
+    EXPECT_FALSE(counting.asked.count(1));
+    EXPECT_LE(counting.asked.size(), visible + 10);
+    EXPECT_GE(counting.asked.size(), visible / 2);
+
+    // The widget shows the selection the flags allowed.
+    GtkWidget* tree = gtk_bin_get_child(GTK_BIN(gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)))->data));
+    GtkTreeSelection* sel = gtk_tree_view_get_selection(GTK_TREE_VIEW(tree));
+    EXPECT_EQ(gtk_tree_selection_count_selected_rows(sel), 1);
+    EXPECT_TRUE(IsDataBrowserItemSelected(browser, 995));
+
+    // A page down asks for the next page's rows and no others.
+    counting.asked.clear();
+    SetDataBrowserScrollPosition(browser, static_cast<UInt32>(visible * rowHeight), 0);
+    PumpFor(150);
+    UInt32 top = 0;
+    GetDataBrowserScrollPosition(browser, &top, nullptr);
+    EXPECT_GT(top, 0u);
+    EXPECT_LE(counting.asked.size(), visible + 10);
+    EXPECT_FALSE(counting.asked.count(1000 - 3 * static_cast<DataBrowserItemID>(visible)));
+
+    // A user's choice in the widget reaches the model.
+    GtkTreePath* path = gtk_tree_path_new_from_indices(0, -1);
+    gtk_tree_selection_select_path(sel, path);
+    gtk_tree_path_free(path);
+    EXPECT_TRUE(IsDataBrowserItemSelected(browser, 1000));
+    EXPECT_FALSE(IsDataBrowserItemSelected(browser, 995));
+}
+
+}  // namespace
