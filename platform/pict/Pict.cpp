@@ -253,6 +253,11 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
         else return Fail(why, "unsupported packing"), paramErr;
     }
 
+    // The rows must be there before their pixels are allocated: a raw row is all its bytes,
+    // a packed one at least its count and one packet.
+    size_t leastPerRow = (storage == kRaw || storage == kRGB) ? unpackedSize : (rowBytes > 250 ? 2 : 1) + 2;
+    if (!c->Has((size_t)height * leastPerRow)) return Fail(why, "pixel rows cut short"), eofErr;
+
     std::vector<uint32_t> image((size_t)width * height);
     std::vector<uint8_t> row(unpackedSize);
     for (int y = 0; y < height; ++y) {
