@@ -83,6 +83,9 @@ std::string PascalToUTF8(ConstStr255Param text);
 // GTK side (no-ops headless).
 // Return, Enter and Escape reach the queue even while a widget has the keyboard focus.
 void GtkInstallDialogKeys(OpaqueDialogPtr* d);
+// While a modal loop runs on the dialog, GTK refuses input to the application's other
+// windows, so their widgets cannot act behind the dialog.
+void GtkSetModal(OpaqueDialogPtr* d, bool modal);
 // The alert kind's icon at the alert's top left.
 void GtkAddAlertIcon(OpaqueDialogPtr* d, int alertKind);
 // The message dialog of a standard alert: made, shown, its buttons answering the item

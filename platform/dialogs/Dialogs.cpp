@@ -411,6 +411,9 @@ void CopySelection(const FocusedText& f)
 // ---- Internal --------------------------------------------------------------------------------
 
 namespace dialogs_internal {
+namespace {
+void ModalLoopTurns(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit);
+}
 
 OpaqueDialogPtr* Live(DialogRef dialog)
 {
@@ -554,8 +557,16 @@ DialogItemIndex PlayScriptedSteps(OpaqueDialogPtr* d)
 
 void RunModalLoop(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit)
 {
+    if (!IsWindowVisible(d->window)) ShowWindow(d->window);
+    GtkSetModal(d, true);
+    ModalLoopTurns(d, filter, itemHit);
+    if (Live(d)) GtkSetModal(d, false);
+}
+
+namespace {
+void ModalLoopTurns(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit)
+{
     WindowRef window = d->window;
-    if (!IsWindowVisible(window)) ShowWindow(window);
     for (;;) {
         EventRecord e{};
         WaitNextEvent(everyEvent, &e, 2, nullptr);
@@ -621,6 +632,7 @@ void RunModalLoop(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* it
         }
     }
 }
+} // namespace
 
 } // namespace dialogs_internal
 

@@ -73,6 +73,12 @@ void GtkInstallDialogKeys(OpaqueDialogPtr* d)
     if (gtkWindow) g_signal_connect(gtkWindow, "key-press-event", G_CALLBACK(OnDialogKey), d->window);
 }
 
+void GtkSetModal(OpaqueDialogPtr* d, bool modal)
+{
+    GtkWidget* gtkWindow = d->window ? GetWindowGtkWindow(d->window) : nullptr;
+    if (gtkWindow) gtk_window_set_modal(GTK_WINDOW(gtkWindow), modal);
+}
+
 void GtkAddAlertIcon(OpaqueDialogPtr* d, int alertKind)
 {
     GtkWidget* layer = d->window ? GetWindowControlLayer(d->window) : nullptr;

@@ -130,6 +130,38 @@ TEST_F(DialogsDisplayTest, WidgetClickReachesDialogSelectAsItsItem)
     EXPECT_EQ(item, 10);
 }
 
+int g_nullsLeft = 0;
+
+// Gives up after a while, so a click the shared X server swallowed cannot block the test.
+Boolean GiveUpAfterAWhile(DialogRef, EventRecord* e, DialogItemIndex* item)
+{
+    if (e->what == nullEvent && --g_nullsLeft <= 0) {
+        *item = -1;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(DialogsDisplayTest, RealClickOnAButtonAnswersItsItem)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    PumpFor(200);
+    Rect box;
+    GetDialogItem(d, 2, nullptr, nullptr, &box);
+    Point centre{(box.top + box.bottom) / 2, (box.left + box.right) / 2};
+    DialogItemIndex item = -1;
+    for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
+        ASSERT_TRUE(SimulateRealClick(w, centre, 1, 0));
+        g_nullsLeft = 300;
+        ModalDialog(GiveUpAfterAWhile, &item);
+    }
+    EXPECT_EQ(item, 2);
+}
+
 TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
 {
     ResourceSet set;
