@@ -330,22 +330,25 @@ int GraphicsPort::GetValueStringWidth(double value) {
 
 void GraphicsPort::DrawCharStrOutPut(const char* text) {
     if (!text || !*text) return;
-    lastStringWidth = QuickDrawStringWidth(text);
     CGrafPtr current = GetQDCurrentPort();
     const RGBColor colour = textColour.colour;
     if (textRotationAngle == 0 && GetPortATSUMode() == 0 && !greekRunActive && !quartzContext) {
+        lastStringWidth = QuickDrawStringWidth(text);
         ::RGBForeColor(&colour);
         ForEachQuickDrawPiece(text, [](const char* p, int16_t n) { ::DrawText(p, 0, n); });
         return;
     }
     if (quartzContext || !IsPortPictureBeingDefined(current)) {
+        // The QuickDraw width stands until the text is drawn and measured as it was drawn.
         int ok = greekRunActive ? 1 : 0;
         BXUnicodeObject object(text, &ok);
         if (!ok) {
+            lastStringWidth = QuickDrawStringWidth(text);
             SendCharMessage("TextCreation failed");
             return;
         }
         if (!object.SetFont((BXFontStyle)fontStyle, textSize, &colour, fontName)) {
+            lastStringWidth = QuickDrawStringWidth(text);
             SendCharMessage("TextFontCreation failed");
             return;
         }
@@ -360,15 +363,19 @@ void GraphicsPort::DrawCharStrOutPut(const char* text) {
             if (!drawn) SendCharMessage("Text Drawing failed");
         }
         if (quartzContext) Bx_CGContextRestoreGState(quartzContext);
-        if (drawn) {
-            int measured = 0;
-            int width = std::strlen(text) > kMeasurePiece ? UnicodeWidth(text, greekRunActive, fontStyle, textSize, &colour, fontName, 0, 0,
-                                                                          quartzContext, &screenReferenceRect, &measured)
-                                                          : object.MeasureUniCodeStringWidth();
-            if (measured || std::strlen(text) <= kMeasurePiece) lastStringWidth = width;
+        int measured = 0;
+        if (drawn && std::strlen(text) > kMeasurePiece) {
+            int width = UnicodeWidth(text, greekRunActive, fontStyle, textSize, &colour, fontName, 0, 0, quartzContext, &screenReferenceRect,
+                                     &measured);
+            if (measured) lastStringWidth = width;
+        } else if (drawn) {
+            lastStringWidth = object.MeasureUniCodeStringWidth();
+            measured = 1;
         }
+        if (!measured) lastStringWidth = QuickDrawStringWidth(text);
         return;
     }
+    lastStringWidth = QuickDrawStringWidth(text);
     if (textRotationAngle == 0) {
         short remembered = fontFamilyNumber;
         if (greekRunActive) SetFont("Symbol");

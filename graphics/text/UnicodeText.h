@@ -8,6 +8,7 @@
 #include "platform/core/CFString.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/ATSUI.h"
+#include "platform/draw/Fonts.h"
 #include "platform/draw/Quartz.h"
 
 #include <cstdint>
@@ -76,3 +77,21 @@ int GetValidATSUIFontIDForGlyph(const char* text, const unsigned char* fontName,
 
 // The free form of the conversion: a new UTF-16 array (free with DisposePtr), 1 or 0.
 int BuildUnicodeTextFromASCII_C_Chars(const char* text, UniChar** out, unsigned long* outLength);
+
+// ---- A small facility of free text-layout routines (statuses of the text layer; 0 is
+// success). Positions and widths are 16.16 numbers.
+char* MyStrCpy(char* destination, const char* source);
+long MyStrLen(const char* text);
+char* MyStrCat(char* destination, const char* source);
+// New arrays (delete[]) of 4 x length + 1 bytes; null when the text cannot be read.
+char* CreateMachineEncodedStringFromUTF8String(const char* utf8);
+char* CreateUTF8StringFromMachineEncodedString(const char* text);
+OSStatus MakeThemeATSUIStyle(ThemeFontID fontID, ATSUStyle* outStyle);
+OSStatus MakeSimpleATSUIStyle(const unsigned char* familyName, Fixed size, Style styleBits, const RGBColor* colour, ATSUStyle* outStyle);
+OSStatus RenderUnicodeString(const UniChar* text, UniCharCount length, ATSUStyle style, Fixed x, Fixed y, Fixed lineWidth);
+OSStatus RenderUnicodeStringAtCurrentPenLocation(const UniChar* text, UniCharCount length, ATSUStyle style);
+OSStatus MeasureUnicodeString(const UniChar* text, UniCharCount length, ATSUStyle style, Fixed lineWidth, Rect* out);
+OSStatus MeasureCFString(CFStringRef text, ATSUStyle style, Fixed lineWidth, Rect* out);
+OSStatus RenderCFString(CFStringRef text, ATSUStyle style, Fixed x, Fixed y, Fixed lineWidth);
+OSStatus atsuSetFixedLineControl(ATSUTextLayout layout, UniCharArrayOffset lineStart, ATSUAttributeTag tag, Fixed value);
+OSStatus atsuSetIntAttribute(ATSUStyle style, ATSUAttributeTag tag, int32_t value);

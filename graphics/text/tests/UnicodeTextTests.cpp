@@ -105,4 +105,36 @@ TEST(UnicodeObject, GlyphFontLookUp) {
     EXPECT_EQ(GetValidATSUIFontIDForGlyph("\xF3\xA0\x80\x81", helvetica, &id), 0);
 }
 
+TEST(UnicodeFacility, StylesMeasuresAndLineBreaks) {
+    ATSUStyle style = nullptr;
+    const unsigned char helvetica[] = "\x09Helvetica";
+    ASSERT_EQ(MakeSimpleATSUIStyle(helvetica, Long2Fix(12), 0, nullptr, &style), noErr);
+    std::u16string text = u"one two three four five six";
+    const UniChar* units = reinterpret_cast<const UniChar*>(text.data());
+    Rect line, broken;
+    ASSERT_EQ(MeasureUnicodeString(units, text.size(), style, 0, &line), noErr);
+    EXPECT_LT(line.top, 0);
+    EXPECT_GT(line.right, 100);
+    ASSERT_EQ(MeasureUnicodeString(units, text.size(), style, Long2Fix(60), &broken), noErr);
+    EXPECT_LE(broken.right, 60);
+    EXPECT_GT(broken.bottom, line.bottom - line.top);  // several lines
+    EXPECT_EQ(RenderUnicodeString(nullptr, 3, style, 0, 0, 0), -50);
+    EXPECT_EQ(RenderUnicodeString(units, 0, style, 0, 0, 0), noErr);
+    ATSUDisposeStyle(style);
+    const unsigned char unknown[] = "\x07Nowhere";
+    EXPECT_NE(MakeSimpleATSUIStyle(unknown, Long2Fix(12), 0, nullptr, &style), noErr);
+    ASSERT_EQ(MakeThemeATSUIStyle(kThemeSmallSystemFont, &style), noErr);
+    ATSUDisposeStyle(style);
+
+    char* machine = CreateMachineEncodedStringFromUTF8String("\xC3\xA9t\xC3\xA9");
+    ASSERT_NE(machine, nullptr);
+    EXPECT_STREQ(machine, "\xC3\xA9t\xC3\xA9");
+    delete[] machine;
+    EXPECT_EQ(CreateMachineEncodedStringFromUTF8String("\xFF"), nullptr);
+    char buffer[16];
+    MyStrCpy(buffer, "ab");
+    MyStrCat(buffer, "cd");
+    EXPECT_EQ(MyStrLen(buffer), 4);
+}
+
 }  // namespace
