@@ -148,7 +148,12 @@ std::string FontFamilyNameForNumber(int16_t familyID) {
 int16_t FontNumberForFamilyName(const char* name) {
     if (!name) return -1;
     std::vector<std::string>& r = Registry();
-    for (size_t i = 0; i < r.size(); ++i)
+    // Slots 0 and 1 are the system and application fonts; a family listed under its own
+    // number answers that number, as it does on the Mac, so that its font ID is never 0
+    // (which text layout reads as "no font").
+    for (size_t i = 2; i < r.size(); ++i)
+        if (g_ascii_strcasecmp(r[i].c_str(), name) == 0) return (int16_t)i;
+    for (size_t i = 0; i < 2 && i < r.size(); ++i)
         if (g_ascii_strcasecmp(r[i].c_str(), name) == 0) return (int16_t)i;
     return -1;
 }
