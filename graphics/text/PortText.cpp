@@ -125,9 +125,9 @@ void GraphicsPort::SetFont(short number) {
 
 void GraphicsPort::SetFont(const char* name) {
     ToPascal(name, fontName);
-    int16_t number = 0;
-    GetFNum(fontName, &number);
-    if (number == 0) return;  // unknown: the old family number stays with the new name
+    // The system family has number 0 here, so "unknown" is asked for as such.
+    FMFontFamily number = FMGetFontFamilyFromName(fontName);
+    if (number == kInvalidFontFamily) return;  // unknown: the old family number stays with the new name
     fontFamilyNumber = number;
     if (!quartzContext) ::TextFont(number);
 }

@@ -166,13 +166,19 @@ ATSUFontID BXUnicodeObject::GetFontIDFromMacFontName(const unsigned char* family
     return id;
 }
 
+// The font of a family name, the system family (number 0 here) included; 0 when unknown.
+static int KnownFontID(const unsigned char* familyName, ATSUFontID* id) {
+    if (!familyName) return 0;
+    FMFontFamily number = FMGetFontFamilyFromName(familyName);
+    return number != kInvalidFontFamily && ATSUFONDtoFontID(number, 0, id) == noErr;
+}
+
 int BXUnicodeObject::TryToSetFontTo(const unsigned char* familyName) {
     if (!styles || !styles[0]) return 0;
-    ATSUFontID id = GetFontIDFromMacFontName(familyName);
-    if (id == 0) {
+    ATSUFontID id = 0;
+    if (!KnownFontID(familyName, &id)) {
         static const unsigned char helvetica[] = "\x09Helvetica";
-        id = GetFontIDFromMacFontName(helvetica);
-        if (id == 0) return 0;
+        if (!KnownFontID(helvetica, &id)) return 0;
     }
     ATSUAttributeTag tag = kATSUFontTag;
     ByteCount size = sizeof(ATSUFontID);

@@ -269,6 +269,33 @@ TEST(StyleRuns, SubscriptsSitLowerAndThePenAdvancesByTheRuns) {
     EXPECT_EQ(port.GetTextRotationAngle(), 0);
 }
 
+TEST(StyleRuns, QuickDrawRunsAdvanceByTheirWidths) {
+    TraceRecorder trace;
+    PortDrawing d(400, 100, false);
+    GraphicsPort& port = *d.port;
+    d.MakeCurrent();
+    port.SetTextSize(20);
+    port.MoveTo(10, 50);
+    port.DrawCharStr("H!s2;O");
+    EXPECT_EQ(trace.Count("DrawString"), 3);
+    EXPECT_EQ(trace.Count("ATSUDrawText"), 0);
+    int h, v;
+    port.GetCurrentIntegerDeviceCoordinates(&h, &v);
+    int expected = 10 + port.GetStringWidth("H") + port.GetStringWidth("O");
+    int kept = port.SetTextSizeToSubscriptSize();
+    expected += port.GetStringWidth("2");
+    port.SetTextSizeUnscaled(kept);
+    EXPECT_EQ(h, expected);
+    EXPECT_EQ(v, 50);
+    // The subscript was drawn below the baseline.
+    std::vector<double> ys;
+    for (const DrawTraceRecord& r : TraceRecorder::Records())
+        if (std::string(r.operation) == "DrawString") ys.push_back(r.arguments[1]);
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_GT(ys[1], ys[0]);
+    EXPECT_EQ(ys[2], ys[0]);
+}
+
 TEST(StyleRuns, LongLabelsAreDrawnWhole) {
     TraceRecorder trace;
     PortDrawing d(100, 50, true);
