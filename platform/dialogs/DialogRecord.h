@@ -48,7 +48,7 @@ struct OpaqueDialogPtr {
     std::vector<DialogItemRecord> items;   // item n is items[n - 1]
     DialogItemIndex defaultItem = 0, cancelItem = 0;
     bool tracksCursor = false;
-    std::deque<DialogItemIndex> pendingHits;      // control hits from the widgets
+    int modalDepth = 0;                           // ModalDialog loops running on it
     std::deque<ModalDialogStep> pendingSteps;     // scripted steps not yet played
     EventHandlerRef hitHandler = nullptr;
     std::vector<ControlRef> radioGroups;          // made for the items' "group N"
@@ -59,6 +59,10 @@ struct OpaqueDialogPtr {
 namespace dialogs_internal {
 // The live dialog for a reference, or null.
 OpaqueDialogPtr* Live(DialogRef dialog);
+// Posts the mouse-down that brings a widget's hit on the item to DialogSelect.
+void PostItemHit(OpaqueDialogPtr* d, DialogItemIndex item);
+// The item whose control is (or holds) control, or 0.
+DialogItemIndex ItemOfControlIn(OpaqueDialogPtr* d, ControlRef control);
 // Enters a dialog record in the list of live dialogs.
 void RegisterDialog(OpaqueDialogPtr* d);
 // An update event that reached a modal loop for a window that is not a dialog's: sent to

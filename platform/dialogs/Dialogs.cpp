@@ -19,9 +19,14 @@ using namespace dialogs_internal;
 
 namespace {
 
-// The message of the mouse-down that stands for a hit a widget reported: DialogSelect
-// answers the queued hit for it instead of hit-testing the point.
-constexpr uintptr_t kDialogHitMessage = 'dhit';
+// The message of the mouse-down that stands for a hit a widget reported carries the item
+// ('dhit' above the item number): DialogSelect answers that item instead of hit-testing the
+// point, so a hit that reaches DialogSelect late or never leaves nothing behind.
+constexpr uintptr_t kDialogHitTag = 'dhit';
+bool IsItemHitMessage(uintptr_t message)
+{
+    return (message >> 16) == kDialogHitTag;
+}
 
 std::vector<OpaqueDialogPtr*>& Dialogs()
 {
@@ -93,19 +98,7 @@ OSStatus OnControlHit(EventHandlerCallRef, EventRef event, void* data)
         return eventNotHandledErr;
     DialogItemIndex item = ItemOfControl(d, control);
     if (item <= 0 || (d->items[item - 1].type & kItemDisableBit)) return eventNotHandledErr;
-    d->pendingHits.push_back(item);
-    // A mouse-down in the dialog lets the caller's event loop (or ModalDialog) reach
-    // DialogSelect, which answers the queued hit.
-    const Rect& r = d->items[item - 1].rect;
-    Point origin = ContentOrigin(d->window);
-    EventRecord e{};
-    e.what = mouseDown;
-    e.message = kDialogHitMessage;
-    e.window = d->window;
-    e.where = Point{static_cast<int32_t>(origin.v + (r.top + r.bottom) / 2),
-                    static_cast<int32_t>(origin.h + (r.left + r.right) / 2)};
-    e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers());
-    PostEventRecord(e);
+    PostItemHit(d, item);
     return eventNotHandledErr;
 }
 
@@ -330,7 +323,6 @@ void RemoveItems(OpaqueDialogPtr* d, int first, int count, bool disposeData)
     };
     renumber(d->defaultItem);
     renumber(d->cancelItem);
-    d->pendingHits.clear();
 }
 
 // The dialog ModalDialog runs: the front window's, else the newest visible dialog.
@@ -438,6 +430,28 @@ void UpdateOtherWindow(WindowRef window)
         BeginUpdate(window);
         EndUpdate(window);
     }
+}
+
+void PostItemHit(OpaqueDialogPtr* d, DialogItemIndex item)
+{
+    if (!ValidItem(d, item)) return;
+    // A mouse-down in the dialog lets the caller's event loop (or ModalDialog) reach
+    // DialogSelect, which answers the item it carries.
+    const Rect& r = d->items[item - 1].rect;
+    Point origin = ContentOrigin(d->window);
+    EventRecord e{};
+    e.what = mouseDown;
+    e.message = (kDialogHitTag << 16) | static_cast<uint16_t>(item);
+    e.window = d->window;
+    e.where = Point{static_cast<int32_t>(origin.v + (r.top + r.bottom) / 2),
+                    static_cast<int32_t>(origin.h + (r.left + r.right) / 2)};
+    e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers());
+    PostEventRecord(e);
+}
+
+DialogItemIndex ItemOfControlIn(OpaqueDialogPtr* d, ControlRef control)
+{
+    return ItemOfControl(d, control);
 }
 
 void RegisterDialog(OpaqueDialogPtr* d)
@@ -559,8 +573,12 @@ void RunModalLoop(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* it
 {
     if (!IsWindowVisible(d->window)) ShowWindow(d->window);
     GtkSetModal(d, true);
+    ++d->modalDepth;
     ModalLoopTurns(d, filter, itemHit);
-    if (Live(d)) GtkSetModal(d, false);
+    if (Live(d)) {
+        --d->modalDepth;
+        GtkSetModal(d, d->modalDepth > 0);
+    }
 }
 
 namespace {
@@ -604,7 +622,7 @@ void ModalLoopTurns(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* 
             e.window = window;  // keys belong to the modal dialog
             break;
         case mouseDown: {
-            if (e.message == kDialogHitMessage) break;
+            if (IsItemHitMessage(e.message)) break;
             WindowRef hitWindow = nullptr;
             WindowPartCode part = FindWindow(e.where, &hitWindow);
             if (hitWindow != window) {
@@ -758,10 +776,8 @@ Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogIt
         EndUpdate(window);
         return false;
     case mouseDown: {
-        if (theEvent->message == kDialogHitMessage) {
-            if (d->pendingHits.empty()) return false;
-            item = d->pendingHits.front();
-            d->pendingHits.pop_front();
+        if (IsItemHitMessage(theEvent->message)) {
+            item = static_cast<DialogItemIndex>(theEvent->message & 0x7FFF);
             break;
         }
         Point origin = ContentOrigin(window);
@@ -1132,7 +1148,6 @@ OSStatus InsertDialogItem(DialogRef theDialog, DialogItemIndex afterItem, Dialog
     };
     renumber(d->defaultItem);
     renumber(d->cancelItem);
-    d->pendingHits.clear();
     return noErr;
 }
 

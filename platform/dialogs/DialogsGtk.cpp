@@ -13,6 +13,24 @@ using namespace dialogs_internal;
 
 namespace {
 
+// While ModalDialog runs, a key typed into an edit item is a hit of that item, as the
+// callers' loops expect; GTK puts the key into the field before the hit is taken.
+void TypedIntoItem(WindowRef window, GtkWidget* gtkWindow, const GdkEventKey* ev)
+{
+    OpaqueDialogPtr* d = Live(GetDialogFromWindow(window));
+    if (!d || d->modalDepth == 0 || (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))) return;
+    if (ev->is_modifier) return;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtkWindow));
+    if (!focus || !(GTK_IS_EDITABLE(focus) || GTK_IS_TEXT_VIEW(focus))) return;
+    gunichar ch = gdk_keyval_to_unicode(ev->keyval);
+    bool edits = (ch >= 0x20 && ch != 0x7F) || ev->keyval == GDK_KEY_BackSpace || ev->keyval == GDK_KEY_Delete;
+    if (!edits) return;
+    ControlRef control = nullptr;
+    if (GetKeyboardFocus(window, &control) != noErr || !control) return;
+    DialogItemIndex item = ItemOfControlIn(d, control);
+    if (item > 0 && !(d->items[item - 1].type & kItemDisableBit)) PostItemHit(d, item);
+}
+
 // Return, Enter and Escape go to the event queue even while an edit field has the focus,
 // so the default and cancel items answer them; a multi-line text view keeps Return.
 gboolean OnDialogKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
@@ -36,6 +54,7 @@ gboolean OnDialogKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
         keyCode = kVK_Escape;
         break;
     default:
+        TypedIntoItem(window, widget, ev);
         return FALSE;
     }
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));

@@ -162,6 +162,26 @@ TEST_F(DialogsDisplayTest, RealClickOnAButtonAnswersItsItem)
     EXPECT_EQ(item, 2);
 }
 
+TEST_F(DialogsDisplayTest, KeyTypedIntoAnEditItemIsItsHitInModalDialog)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    PumpFor(200);
+    SelectDialogItemText(d, 4, 0, 32767);
+    PumpFor(100);
+    DialogItemIndex item = -1;
+    for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_q, 0));
+        g_nullsLeft = 300;
+        ModalDialog(GiveUpAfterAWhile, &item);
+    }
+    EXPECT_EQ(item, 4);
+    EXPECT_EQ(ItemText(d, 4).substr(0, 1), "q");
+}
+
 TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
 {
     ResourceSet set;

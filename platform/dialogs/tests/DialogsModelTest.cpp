@@ -230,6 +230,52 @@ TEST_F(DialogsModelTest, EditCommandsWorkOnTheFocusedItem)
     EXPECT_EQ(ItemText(d, 4), "worldhello ");
 }
 
+DialogItemIndex g_drawnItem = 0;
+void DrawUserItem(DialogRef, DialogItemIndex item)
+{
+    g_drawnItem = item;
+}
+
+TEST_F(DialogsModelTest, UserItemProcedureDrawsWithTheDialog)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect box;
+    GetDialogItem(d, 21, &type, &h, &box);
+    SetDialogItem(d, 21, kUserDialogItem, reinterpret_cast<Handle>(NewUserItemUPP(DrawUserItem)), &box);
+    g_drawnItem = 0;
+    DrawDialog(d);
+    EXPECT_EQ(g_drawnItem, 21);
+}
+
+// A classic edit item replaced by a Unicode one in place: removed, a control made at its
+// rectangle, inserted after the item before it, so every number stays.
+TEST_F(DialogsModelTest, EditItemReplacedInPlaceKeepsItsNumber)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    Rect box;
+    GetDialogItem(d, 8, nullptr, nullptr, &box);
+    ControlRef popup = ItemControl(d, 9);
+    ASSERT_EQ(RemoveDialogItems(d, 8, 1, true), noErr);
+    EXPECT_EQ(ItemControl(d, 8), popup);
+    ControlRef unicode = nullptr;
+    ASSERT_EQ(CreateEditUnicodeTextControl(GetDialogWindow(d), &box, CFSTR("classic"), false, nullptr, &unicode), noErr);
+    ASSERT_EQ(InsertDialogItem(d, 7, kControlDialogItem, reinterpret_cast<Handle>(unicode), &box), noErr);
+    EXPECT_EQ(CountDITL(d), 26);
+    EXPECT_EQ(ItemControl(d, 8), unicode);
+    EXPECT_EQ(ItemControl(d, 9), popup);
+    EXPECT_EQ(ItemText(d, 8), "classic");
+    EXPECT_EQ(GetDialogDefaultItem(d), 1);
+    EXPECT_EQ(GetDialogCancelItem(d), 2);
+    // A control of another window is refused.
+    DialogRef other = Make(9002);
+    ControlRef foreign = ItemControl(other, 1);
+    EXPECT_EQ(InsertDialogItem(d, 0, kControlDialogItem, reinterpret_cast<Handle>(foreign), &box), paramErr);
+}
+
 TEST_F(DialogsModelTest, ParamTextKeepsTextsGivenAsNull)
 {
     ParamText(reinterpret_cast<ConstStr255Param>("\001a"), reinterpret_cast<ConstStr255Param>("\001b"), nullptr,
