@@ -41,6 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     port->GetStringAscent(text.c_str());
     if (choice & 8) port->DrawPotentiallyCRSeparatedStringsAt90DegreesAtPosition(100, 30, text.c_str(), choice & 16);
     if (choice & 32) port->DrawCharStrAngleCenterReturnSW(text.c_str(), 45, 0.5);
+    if (choice & 64) {
+        // Rotated text into a recorded picture goes in as an offscreen image.
+        port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+        SetGWorld(port->GetOffscreenGWorld(), nullptr);
+        Rect frame{0, 0, 60, 200};
+        if (PicHandle picture = OpenPicture(&frame)) {
+            port->SetTextRotationAngle(angles[(choice >> 1) & 3] + 1);
+            port->MoveTo(20, 50);
+            port->DrawCharStr(text.c_str());
+            ClosePicture();
+            KillPicture(picture);
+        }
+    }
     port->SetTextRotationAngle(0);
     return 0;
 }

@@ -542,6 +542,11 @@ int GraphicsPort::CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, 
     GetSizeOfRectAndStringOrigo(width, height, originX, originY, &r);
     *box = r;
     if (r.right <= 0 || r.bottom <= 0) return 0;
+    // A rotated label of absurd length would ask for gigabytes of pixels: it is not drawn.
+    if (r.right > 32767 || r.bottom > 32767 || (int64_t)r.right * r.bottom > 32 * 1024 * 1024) {
+        SendCharMessage("Text image too large");
+        return 0;
+    }
     longRect frame = {};
     SetlongRect(&frame, 0, 0, r.right, r.bottom);
     const RGBColor black = {0, 0, 0};
