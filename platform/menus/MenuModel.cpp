@@ -208,6 +208,7 @@ int Insert(MenuRef menu, MenuID beforeID)
     if (!Live(menu)) return 0;
     MenuList& l = TheMenuList();
     if (InList(l.bar, menu) || InList(l.hierarchical, menu)) return 0;
+    if (Find(menu->id)) return 0;  // one menu per ID in the list
     if (beforeID == hierMenu) {
         l.hierarchical.push_back(menu);
     } else {

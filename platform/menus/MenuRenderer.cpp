@@ -611,7 +611,9 @@ int32_t MenuRendererPopUp(MenuRef menu, int16_t top, int16_t left, int16_t popUp
     g_signal_connect(gtkMenu, "grab-broken-event", G_CALLBACK(OnPopUpGrabBroken), &run);
     GdkWindow* root = gdk_get_default_root_window();
     GdkRectangle at{left, top, 1, 1};
-    gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
+    GdkEvent* trigger = gtk_get_current_event();  // the click that asked for the menu, when there is one
+    gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
+    if (trigger) gdk_event_free(trigger);
     if (popUpItem >= 1 && popUpItem <= static_cast<int>(view->items.size()) && view->items[popUpItem - 1].widget) {
         gtk_menu_shell_select_item(GTK_MENU_SHELL(gtkMenu), view->items[popUpItem - 1].widget);
     }

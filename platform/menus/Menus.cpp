@@ -205,11 +205,6 @@ MenuBarHandle GetNewMBar(int16_t menuBarID)
         auto id = static_cast<uint16_t>(bar->menus[i]);
         p[2 + 2 * i] = static_cast<unsigned char>(id >> 8);
         p[3 + 2 * i] = static_cast<unsigned char>(id);
-        // The bar's menus are loaded now, as the classic call does.
-        if (!Find(static_cast<MenuID>(id))) {
-            MenuRef m = GetMenu(static_cast<int16_t>(id));
-            if (m) Insert(m, 0);
-        }
     }
     return h;
 }

@@ -103,7 +103,8 @@ OSStatus SetMenuFont(MenuRef menu, int16_t fontID, uint16_t fontSize);
 OSStatus GetMenuFont(MenuRef menu, int16_t* outFontID, uint16_t* outFontSize);
 
 // ---- The menu list -----------------------------------------------------------------------
-// A menu bar record ('MBAR' of the resource files): its menus are loaded; null when none.
+// A menu bar record of the resource files as a handle of its menu IDs; null when none.
+// SetMenuBar loads the menus that are not in the list yet.
 MenuBarHandle GetNewMBar(int16_t menuBarID);
 // Makes the bar's menus (in order) the menu bar; hierarchical menus stay.
 void SetMenuBar(MenuBarHandle menuBar);
@@ -112,7 +113,8 @@ MenuBarHandle GetMenuBar();
 OSStatus DisposeMenuBar(MenuBarHandle menuBar);
 void ClearMenuBar();
 // beforeID: the menu goes before that menu of the bar; 0 (or an ID not in the bar) at the
-// end; hierMenu (-1) among the hierarchical menus. A menu already in the list stays where it is.
+// end; hierMenu (-1) among the hierarchical menus. A menu already in the list, or whose ID
+// a listed menu has, stays out.
 void InsertMenu(MenuRef menu, MenuID beforeID);
 void DeleteMenu(MenuID menuID);
 MenuRef GetMenuHandle(MenuID menuID);

@@ -1,16 +1,22 @@
 // The menu model without a display: the menu list, items, metacharacters, marks, command
 // IDs, key equivalents and pop-up answers from the script.
 #include "platform/core/CFString.h"
+#include "platform/core/Memory.h"
 #include "platform/menus/MenuModel.h"
 #include "platform/menus/MenuRenderer.h"
 #include "platform/menus/Menus.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -316,6 +322,69 @@ TEST_F(MenuModelTest, PopUpMenuSelectAnswersTheScriptedChoice)
     AllowHeadlessAnswers();
     EXPECT_EQ(PopUpMenuSelect(m, 100, 100, 1), 0);
     DisposeMenu(m);
+}
+
+TEST_F(MenuModelTest, MenusAndTheMenuBarComeFromTheResourceFiles)
+{
+    char folder[] = "/tmp/quorel-menus-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string rsrc = std::string(folder) + "/rsrc";
+    ASSERT_EQ(mkdir(rsrc.c_str(), 0755), 0);
+    std::string file = rsrc + "/menus.rsrc";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("menubar 128\n menu 128\n menu 129\nend\n"
+               "menu 128 \"File\"\n item \"New Worksheet\" cmd 'NwWs' key \"n\"\n separator\n"
+               " item \"Recent\" submenu 191\n item \"Print\" key \"p\" mods shift disabled mark check\nend\n"
+               "menu 129 \"Plot\"\n item \"Redraw\" vkey 0x60 mods nocmd option\nend\n"
+               "menu 191 \"Recent\"\n item \"a.qdoc\"\nend\n",
+               f);
+    std::fclose(f);
+    const char* saved = std::getenv("QUOREL_RESOURCES_DIR");
+    std::string savedValue = saved ? saved : "";
+    setenv("QUOREL_RESOURCES_DIR", folder, 1);
+    PlatformReloadResources();
+
+    MenuBarHandle bar = GetNewMBar(128);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(CountMenus(), 0); // loaded only when it becomes the bar
+    SetMenuBar(bar);
+    ASSERT_EQ(CountMenus(), 2);
+    MenuRef file128 = GetMenuHandle(128);
+    ASSERT_NE(file128, nullptr);
+    InsertMenu(GetMenu(191), hierMenu);
+    MenuRef second = GetMenu(128);
+    InsertMenu(second, 0); // a second menu of a listed ID stays out
+    EXPECT_EQ(CountMenus(), 2);
+    DisposeMenu(second);
+    EXPECT_EQ(CountMenuItems(file128), 4);
+    MenuCommand c = 0;
+    GetMenuItemCommandID(file128, 1, &c);
+    EXPECT_EQ(c, 'NwWs');
+    EXPECT_FALSE(IsMenuItemEnabled(file128, 2)); // a separator
+    EXPECT_FALSE(IsMenuItemEnabled(file128, 4));
+    CharParameter mark = 0;
+    GetItemMark(file128, 4, &mark);
+    EXPECT_EQ(mark, checkMark);
+    MenuRef recent = nullptr;
+    GetMenuItemHierarchicalMenu(file128, 3, &recent);
+    EXPECT_EQ(GetMenuID(recent), 191);
+    EXPECT_EQ(MenuKey('n'), (128 << 16) | 1);
+    EXPECT_EQ(menu_model::LookUpKey(0, 0x60, optionKey), (129 << 16) | 1);
+    MenuBarHandle current = GetMenuBar();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(GetHandleSize(current), 6);
+    DisposeMenuBar(current);
+    DisposeMenuBar(bar);
+    EXPECT_EQ(GetNewMBar(999), nullptr);
+    EXPECT_EQ(GetMenu(999), nullptr);
+
+    if (saved) setenv("QUOREL_RESOURCES_DIR", savedValue.c_str(), 1);
+    else unsetenv("QUOREL_RESOURCES_DIR");
+    PlatformReloadResources();
+    std::remove(file.c_str());
+    rmdir(rsrc.c_str());
+    rmdir(folder);
 }
 
 TEST_F(MenuModelTest, TheStandardFontMenuAppendsSortedFamilies)

@@ -229,4 +229,63 @@ TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
     DisposeMenu(m);
 }
 
+// The real pop-up loop: a choice, Escape and a lost grab each end it.
+struct PopUpAction {
+    int kind;  // 0 choose item 2, 1 Escape, 2 the grab lost
+    bool acted = false;
+};
+
+gboolean ActOnPopUp(gpointer data)
+{
+    auto* action = static_cast<PopUpAction*>(data);
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* menu = nullptr;
+    for (GList* l = toplevels; l; l = l->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(l->data));
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
+    }
+    g_list_free(toplevels);
+    if (!menu) return G_SOURCE_CONTINUE;
+    action->acted = true;
+    if (action->kind == 0) {
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+        auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 1));
+        g_list_free(items);
+        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+    } else if (action->kind == 1) {
+        gtk_bindings_activate(G_OBJECT(menu), GDK_KEY_Escape, GdkModifierType(0));
+    } else {
+        GdkEvent* ev = gdk_event_new(GDK_GRAB_BROKEN);
+        ev->grab_broken.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtk_widget_get_toplevel(menu))));
+        ev->grab_broken.send_event = TRUE;
+        ev->grab_broken.keyboard = FALSE;
+        ev->grab_broken.implicit = FALSE;
+        ev->grab_broken.grab_window = nullptr;
+        gtk_widget_event(menu, ev);
+        gdk_event_free(ev);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
+{
+    MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
+    EnableModalScripting(false);
+    struct Case {
+        int kind;
+        int32_t result;
+    } cases[] = {{0, (3070 << 16) | 2}, {1, 0}, {2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PopUpAction action{c.kind};
+        guint source = g_timeout_add(50, ActOnPopUp, &action);
+        int32_t result = PopUpMenuSelect(m, 300, 300, 1);
+        if (!action.acted) g_source_remove(source);
+        EXPECT_TRUE(action.acted);
+        EXPECT_EQ(result, c.result);
+    }
+    EnableModalScripting(true);
+    DisposeMenu(m);
+}
+
 }  // namespace
