@@ -23,6 +23,7 @@ struct MenuItemRecord {
     MenuID submenu = 0;           // hierarchical menu ID, 0 for none
     uint8_t iconType = kMenuNoIcon;
     Handle icon = nullptr;
+    bool ownsIcon = false;        // a colour icon the menu read from its resource
     URefCon refCon = 0;
     MenuItemAttributes attributes = 0;
 };

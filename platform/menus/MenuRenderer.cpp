@@ -3,6 +3,7 @@
 #include "platform/core/System.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
+#include "platform/icons/Icons.h"
 #include "platform/menus/MenuModel.h"
 #include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
@@ -34,6 +35,8 @@ struct ItemView {
     uint32_t keyval = 0;
     GdkModifierType keyMods = GdkModifierType(0);
     bool sensitive = true;
+    uint8_t iconType = kMenuNoIcon;
+    Handle icon = nullptr;
     MenuRef submenu = nullptr;
     std::unique_ptr<MenuView> subView;
 };
@@ -168,10 +171,56 @@ void KeyOf(const MenuItemRecord& r, uint32_t* keyval, GdkModifierType* mods)
     *mods = GdkModifierType(m);
 }
 
+// A leaf is an item holding an icon (hidden while it has none) and a label that shows the
+// item's key.
+GtkWidget* NewLeafWidget()
+{
+    GtkWidget* item = gtk_menu_item_new();
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+    GtkWidget* image = gtk_image_new();
+    GtkWidget* label = gtk_accel_label_new("");
+    gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
+    gtk_widget_set_hexpand(label, TRUE);
+    gtk_accel_label_set_accel_widget(GTK_ACCEL_LABEL(label), item);
+    gtk_box_pack_start(GTK_BOX(box), image, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), label, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(item), box);
+    gtk_widget_show(box);
+    gtk_widget_show(label);
+    g_object_set_data(G_OBJECT(item), "quorel-label", label);
+    g_object_set_data(G_OBJECT(item), "quorel-image", image);
+    return item;
+}
+
+GtkWidget* LabelOf(GtkWidget* item)
+{
+    return static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(item), "quorel-label"));
+}
+
+void ShowIcon(GtkWidget* item, uint8_t iconType, Handle icon)
+{
+    auto* image = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(item), "quorel-image"));
+    if (!image) return;
+    GdkPixbuf* pixbuf = nullptr;
+    if (icon && iconType == kMenuColorIconType) {
+        pixbuf = CopyCIconPixbuf(reinterpret_cast<CIconHandle>(icon));
+    } else if (icon && iconType == kMenuIconRefType) {
+        pixbuf = CopyIconRefPixbuf(reinterpret_cast<IconRef>(icon), 16);
+    }
+    if (pixbuf && (gdk_pixbuf_get_width(pixbuf) != 16 || gdk_pixbuf_get_height(pixbuf) != 16)) {
+        GdkPixbuf* scaled = gdk_pixbuf_scale_simple(pixbuf, 16, 16, GDK_INTERP_BILINEAR);
+        g_object_unref(pixbuf);
+        pixbuf = scaled;
+    }
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image), pixbuf);
+    gtk_widget_set_visible(image, pixbuf != nullptr);
+    if (pixbuf) g_object_unref(pixbuf);
+}
+
 GtkWidget* NewItemWidget(MenuView& v, bool separator, int index)
 {
     if (!v.gtkMenu) return nullptr;
-    GtkWidget* w = separator ? gtk_separator_menu_item_new() : gtk_menu_item_new_with_label("");
+    GtkWidget* w = separator ? gtk_separator_menu_item_new() : NewLeafWidget();
     g_object_set_data(G_OBJECT(w), "quorel-item", GINT_TO_POINTER(index + 1));
     if (!separator) g_signal_connect(w, "activate", G_CALLBACK(OnItemActivate), &v);
     gtk_menu_shell_insert(GTK_MENU_SHELL(v.gtkMenu), w, index);
@@ -264,7 +313,13 @@ void SyncMenu(MenuView& v, std::vector<MenuRef>& path)
             std::string label = MarkPrefix(r.mark) + r.text;
             if (iv.fresh || label != iv.label) {
                 iv.label = label;
-                if (iv.widget) gtk_menu_item_set_label(GTK_MENU_ITEM(iv.widget), label.c_str());
+                if (iv.widget) gtk_label_set_text(GTK_LABEL(LabelOf(iv.widget)), label.c_str());
+                Count();
+            }
+            if (iv.fresh ? r.icon != nullptr : (r.icon != iv.icon || r.iconType != iv.iconType)) {
+                iv.icon = r.icon;
+                iv.iconType = r.iconType;
+                if (iv.widget) ShowIcon(iv.widget, r.iconType, r.icon);
                 Count();
             }
             uint32_t keyval = 0;
@@ -275,10 +330,7 @@ void SyncMenu(MenuView& v, std::vector<MenuRef>& path)
                 iv.keyMods = mods;
                 // The key is only shown: no GTK accelerator is registered, so keys reach the
                 // event queue and the menus are searched by MenuEvent.
-                if (iv.widget) {
-                    GtkWidget* child = gtk_bin_get_child(GTK_BIN(iv.widget));
-                    if (GTK_IS_ACCEL_LABEL(child)) gtk_accel_label_set_accel(GTK_ACCEL_LABEL(child), keyval, mods);
-                }
+                if (iv.widget) gtk_accel_label_set_accel(GTK_ACCEL_LABEL(LabelOf(iv.widget)), keyval, mods);
                 Count();
             }
             bool sensitive = r.enabled;

@@ -3,6 +3,7 @@
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
+#include "platform/icons/Icons.h"
 #include "platform/menus/MenuModel.h"
 #include "platform/menus/MenuRenderer.h"
 #include "platform/resources/Resources.h"
@@ -69,6 +70,17 @@ int16_t MacCharOfCodePoint(uint32_t c)
     return static_cast<unsigned char>(roman[0]);
 }
 
+void ReleaseItemIcon(MenuItemRecord& r)
+{
+    if (r.ownsIcon && r.icon) DisposeCIcon(reinterpret_cast<CIconHandle>(r.icon));
+    r.ownsIcon = false;
+}
+
+void ReleaseItemIcons(MenuRef menu, size_t first, size_t last)
+{
+    for (size_t i = first; i < last && i < menu->items.size(); ++i) ReleaseItemIcon(menu->items[i]);
+}
+
 MenuRef MenuFromResource(const ResourceMenu& r)
 {
     MenuRef m = NewMenuRecord(static_cast<MenuID>(r.id), r.title);
@@ -83,6 +95,13 @@ MenuRef MenuFromResource(const ResourceMenu& r)
         it.mark = ri.mark;
         it.enabled = !ri.disabled && !ri.separator;
         it.submenu = static_cast<MenuID>(ri.submenu);
+        if (ri.iconID != 0) {
+            if (CIconHandle icon = GetCIcon(static_cast<int16_t>(ri.iconID))) {
+                it.iconType = kMenuColorIconType;
+                it.icon = reinterpret_cast<Handle>(icon);
+                it.ownsIcon = true;
+            }
+        }
         m->items.push_back(std::move(it));
     }
     return m;
@@ -117,6 +136,7 @@ void DisposeMenu(MenuRef menu)
     if (!Live(menu)) return;
     MenuRendererForgetMenu(menu);
     DisposeMenuEventTarget(menu);
+    ReleaseItemIcons(menu, 0, menu->items.size());
     FreeMenuRecord(menu);
     Changed();
 }
@@ -540,6 +560,7 @@ void AppendMenuItemText(MenuRef menu, ConstStr255Param itemText)
 
 void DeleteMenuItem(MenuRef menu, int16_t item)
 {
+    if (MenuItemRecord* r = Item(menu, item)) ReleaseItemIcon(*r);
     DeleteItem(menu, item);
 }
 
@@ -547,8 +568,11 @@ OSStatus DeleteMenuItems(MenuRef menu, MenuItemIndex firstItem, ItemCount numIte
 {
     if (!Live(menu)) return menuInvalidErr;
     if (firstItem < 1 || firstItem > menu->items.size()) return menuItemNotFoundErr;
-    size_t last = std::min<size_t>(menu->items.size(), firstItem - 1 + numItems);
-    menu->items.erase(menu->items.begin() + (firstItem - 1), menu->items.begin() + last);
+    size_t first = firstItem - 1;
+    size_t last = first + std::min<size_t>(numItems, menu->items.size() - first);
+    ReleaseItemIcons(menu, first, last);
+    menu->items.erase(menu->items.begin() + static_cast<std::ptrdiff_t>(first),
+                      menu->items.begin() + static_cast<std::ptrdiff_t>(last));
     Touch(menu);
     return noErr;
 }
@@ -691,6 +715,7 @@ OSStatus SetMenuItemIconHandle(MenuRef menu, MenuItemIndex item, uint8_t iconTyp
     OSStatus s;
     MenuItemRecord* r = ItemOrStatus(menu, item, &s);
     if (!r) return s;
+    if (r->icon != iconHandle) ReleaseItemIcon(*r);
     Set(menu, r->iconType, iconHandle ? iconType : kMenuNoIcon);
     Set(menu, r->icon, iconHandle);
     return noErr;

@@ -8,6 +8,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/testing/ScriptedAnswers.h"
 
+#include <cairo.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 
@@ -333,8 +334,11 @@ TEST_F(MenuModelTest, MenusAndTheMenuBarComeFromTheResourceFiles)
     std::string file = rsrc + "/menus.rsrc";
     FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::fputs("menubar 128\n menu 128\n menu 129\nend\n"
-               "menu 128 \"File\"\n item \"New Worksheet\" cmd 'NwWs' key \"n\"\n separator\n"
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    ASSERT_EQ(cairo_surface_write_to_png(png, (std::string(folder) + "/item.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(png);
+    std::fputs("menubar 128\n menu 128\n menu 129\nend\ncicn 300 \"item.png\"\n"
+               "menu 128 \"File\"\n item \"New Worksheet\" cmd 'NwWs' key \"n\" cicn 300\n separator\n"
                " item \"Recent\" submenu 191\n item \"Print\" key \"p\" mods shift disabled mark check\nend\n"
                "menu 129 \"Plot\"\n item \"Redraw\" vkey 0x60 mods nocmd option\nend\n"
                "menu 191 \"Recent\"\n item \"a.qdoc\"\nend\n",
@@ -366,6 +370,13 @@ TEST_F(MenuModelTest, MenusAndTheMenuBarComeFromTheResourceFiles)
     CharParameter mark = 0;
     GetItemMark(file128, 4, &mark);
     EXPECT_EQ(mark, checkMark);
+    uint8_t iconType = 0;
+    Handle icon = nullptr;
+    GetMenuItemIconHandle(file128, 1, &iconType, &icon);
+    EXPECT_EQ(iconType, kMenuColorIconType);
+    EXPECT_NE(icon, nullptr);
+    EXPECT_EQ(DeleteMenuItems(file128, 4, ~ItemCount{0}), noErr); // a count beyond the end stops there
+    EXPECT_EQ(CountMenuItems(file128), 3);
     MenuRef recent = nullptr;
     GetMenuItemHierarchicalMenu(file128, 3, &recent);
     EXPECT_EQ(GetMenuID(recent), 191);
@@ -383,6 +394,7 @@ TEST_F(MenuModelTest, MenusAndTheMenuBarComeFromTheResourceFiles)
     else unsetenv("QUOREL_RESOURCES_DIR");
     PlatformReloadResources();
     std::remove(file.c_str());
+    std::remove((std::string(folder) + "/item.png").c_str());
     rmdir(rsrc.c_str());
     rmdir(folder);
 }

@@ -188,7 +188,14 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     GtkWidget* fileMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(fileTitle));
     ASSERT_NE(fileMenu, nullptr);
     GtkWidget* open = Child(fileMenu, 1);
-    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(open)), "Open\xE2\x80\xA6");
+    auto* openLabel = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(open), "quorel-label"));
+    ASSERT_NE(openLabel, nullptr);
+    EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(openLabel)), "Open\xE2\x80\xA6");
+    guint key = 0;
+    GdkModifierType mods = GdkModifierType(0);
+    gtk_accel_label_get_accel(GTK_ACCEL_LABEL(openLabel), &key, &mods);
+    EXPECT_EQ(key, static_cast<guint>(GDK_KEY_O));  // shown, not registered as a GTK accelerator
+    EXPECT_EQ(mods, GDK_CONTROL_MASK);
     EXPECT_FALSE(gtk_widget_get_sensitive(Child(gtk_menu_item_get_submenu(GTK_MENU_ITEM(Child(bar, 1))), 1)));
 
     // Opening the menu: 'menu' 9, then the adjustment, then the menu shows what they did.
