@@ -470,9 +470,28 @@ GtkAdjustment* HAdj(DataBrowserModel* m)
     return m->tree ? gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(m->tree)) : nullptr;
 }
 
+// The number of rows shown: the root's items and those of open containers.
+size_t ShownCount(DataBrowserModel* m)
+{
+    size_t n = 0;
+    auto root = m->children.find(kDataBrowserNoItem);
+    if (root != m->children.end()) n += root->second.size();
+    for (DataBrowserItemID id : m->open) {
+        // An open container inside a closed one shows nothing.
+        bool shown = true;
+        for (auto p = m->parentOf.find(id); p != m->parentOf.end() && p->second != kDataBrowserNoItem;
+             p = m->parentOf.find(p->second)) {
+            if (!m->open.count(p->second)) shown = false;
+        }
+        auto kids = m->children.find(id);
+        if (shown && kids != m->children.end()) n += kids->second.size();
+    }
+    return n;
+}
+
 uint32_t MaxTop(DataBrowserModel* m)
 {
-    size_t rows = ShownOrder(m).size();
+    size_t rows = ShownCount(m);
     int32_t view = m->owner->bounds.bottom - m->owner->bounds.top - (m->columns.empty() ? 0 : m->headerHeight);
     int64_t content = static_cast<int64_t>(rows) * m->rowHeight;
     return static_cast<uint32_t>(std::max<int64_t>(0, content - std::max(0, view)));
