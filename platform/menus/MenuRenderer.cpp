@@ -69,7 +69,6 @@ struct RendererState {
     WindowRef host = nullptr;       // the menu-bar window shown while no document is open
     bool initialised = false;
     guint idleSource = 0;
-    guint watchSource = 0;
     // The chosen leaf waiting for MenuSelect.
     bool choicePending = false;
     int32_t choice = 0;
@@ -502,11 +501,18 @@ gboolean OnIdleSync(gpointer)
     return G_SOURCE_REMOVE;
 }
 
-gboolean OnWatch(gpointer)
+// A toplevel window of ours appeared or went: new document windows get their bar, and the
+// menu-bar window shows when the last document window goes. Only a one-shot idle pass is
+// queued, so an idle program never wakes for the menus.
+gboolean OnToplevelMappedOrUnmapped(GSignalInvocationHint*, guint count, const GValue* params, gpointer)
 {
-    if (TheMenuList().bar.empty()) return G_SOURCE_CONTINUE;
-    MenuRendererSync();
-    return G_SOURCE_CONTINUE;
+    if (count == 0 || !G_VALUE_HOLDS_OBJECT(&params[0])) return TRUE;
+    auto* object = static_cast<GObject*>(g_value_get_object(&params[0]));
+    if (GTK_IS_WINDOW(object) && gtk_window_get_window_type(GTK_WINDOW(object)) == GTK_WINDOW_TOPLEVEL &&
+        !TheMenuList().bar.empty()) {
+        MenuRendererModelChanged();
+    }
+    return TRUE;  // stay installed
 }
 
 void EnsureInitialised()
@@ -516,9 +522,11 @@ void EnsureInitialised()
     s.initialised = true;
     SetMenuBarHitTest(ChoicePointHit);
     if (PlatformHasDisplay()) {
-        // Windows come and go without telling the menus: a light watch gives new document
-        // windows their bar and shows the menu-bar window when the last one goes.
-        s.watchSource = g_timeout_add(250, OnWatch, nullptr);
+        g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));  // its signals exist from here on
+        g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, OnToplevelMappedOrUnmapped, nullptr,
+                                   nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, OnToplevelMappedOrUnmapped, nullptr,
+                                   nullptr);
         if (GtkSettings* settings = gtk_settings_get_default()) {
             // F10 stays a key of ours, not GTK's way into the menu bar.
             g_object_set(settings, "gtk-menu-bar-accel", "", nullptr);
@@ -680,6 +688,11 @@ int32_t MenuRendererPopUp(MenuRef menu, int16_t top, int16_t left, int16_t popUp
 uint64_t MenuWidgetUpdateCount()
 {
     return gUpdates;
+}
+
+WindowRef MenuRendererHostWindow()
+{
+    return S().host;
 }
 
 int MenuRendererBarCount()

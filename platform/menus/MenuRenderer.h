@@ -28,6 +28,8 @@ void PlatformRunMenuAdjustmentHook();
 // The number of widget updates made since start (every label, state, key, mark, widget made
 // or removed counts one).
 uint64_t MenuWidgetUpdateCount();
+// The menu-bar window (null until a display shows a bar).
+WindowRef MenuRendererHostWindow();
 // How many bars are kept (one headless; one per document window and the menu-bar window).
 int MenuRendererBarCount();
 // A bar kept for a window; answers its GtkMenuBar (null headless).

@@ -219,13 +219,28 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     gtk_menu_item_activate(GTK_MENU_ITEM(Child(fileMenu, 2)));
     EXPECT_FALSE(WaitNextEvent(mDownMask, &e, 1, nullptr));
 
-    // The menu-bar window shows while no document window does.
+    // The menu-bar window shows while no document window does, without being asked.
+    WindowRef host = MenuRendererHostWindow();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(IsWindowVisible(host));
     HideWindow(w);
-    DrawMenuBar();
-    EXPECT_GE(MenuRendererBarCount(), 2);
+    PumpUntil([](void* h) { return IsWindowVisible(static_cast<WindowRef>(h)); }, host, 2000);
+    EXPECT_TRUE(IsWindowVisible(host));
+    EXPECT_EQ(MenuRendererBarCount(), 2);
+    // A new document window gets its bar and the menu-bar window goes.
+    WindowRef second = nullptr;
+    Rect b2{250, 150, 400, 500};
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &b2, &second), noErr);
+    ShowWindow(second);
+    PumpUntil([](void* win) { return GetWindowMenuBarWidget(static_cast<WindowRef>(win)) != nullptr; }, second, 2000);
+    EXPECT_NE(GetWindowMenuBarWidget(second), nullptr);
+    PumpFor(100);
+    EXPECT_FALSE(IsWindowVisible(host));
     DisposeWindow(w);
+    DisposeWindow(second);
     DrawMenuBar();
     EXPECT_EQ(MenuRendererBarCount(), 1);
+    EXPECT_TRUE(IsWindowVisible(host));
 }
 
 TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
