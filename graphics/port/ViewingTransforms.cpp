@@ -72,10 +72,19 @@ void Trans_Eye2Norm(VG_XYZ e, VG_XYZ* n, VG_CAMERA camera) {
     n->z = f * e.z / tanthetav;
 }
 
+// Screen coordinates stay within 32 bits: a point at infinity (seen from the eye itself)
+// lands on the edge of the range, an undefined one on 0.
+static int32_t ScreenCoordinate(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return (int32_t)-2147483647 - 1;
+    return (int32_t)std::trunc(v);
+}
+
 void Trans_Norm2Screen(VG_XYZ n, VG_Point* s, VG_SCREEN screen) {
     if (!s) return;
-    s->h = (int32_t)std::trunc(screen.center.h + screen.size.h * n.x * -0.5);
-    s->v = (int32_t)std::trunc(screen.center.v + screen.size.v * n.z * -0.5);
+    s->h = ScreenCoordinate(screen.center.h + screen.size.h * n.x * -0.5);
+    s->v = ScreenCoordinate(screen.center.v + screen.size.v * n.z * -0.5);
 }
 
 int Trans_ClipEye(VG_XYZ* p1, VG_XYZ* p2, VG_CAMERA camera) {

@@ -174,6 +174,11 @@ TEST(ViewingTransforms, PointsAndLines) {
     VG_Point s1, s2;
     EXPECT_EQ(Trans_Line(VG_XYZ{0, 0.5, 0}, VG_XYZ{0, 200, 0}, &s1, &s2, screen, c), 1);
     EXPECT_EQ(Trans_Line(VG_XYZ{0, 0.1, 0}, VG_XYZ{0, 0.5, 0}, &s1, &s2, screen, c), 0);
+    // A segment from the eye itself with the front plane at the eye: defined screen points.
+    VG_CAMERA atEye = c;
+    atEye.front = 0;
+    ASSERT_EQ(Trans_Initialise(atEye), 1);
+    Trans_Line(VG_XYZ{1, 0, 0}, VG_XYZ{0, 10, 0}, &s1, &s2, screen, atEye);
 }
 
 TEST(ViewingTransforms, ContourIntervalMenus) {
