@@ -13,6 +13,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/gdk.h>
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -220,6 +221,9 @@ IconRef NewIconFromFile(const char* path) {
     if (!path || !*path) return nullptr;
     gchar* contents = nullptr;
     gsize length = 0;
+    // Icon files are small; a file of absurd size is not taken for one.
+    GStatBuf st;
+    if (g_stat(path, &st) != 0 || st.st_size > (64 << 20)) return nullptr;
     if (!g_file_get_contents(path, &contents, &length, nullptr)) return nullptr;
     IconRef icon = NewIconFromBytes((const uint8_t*)contents, length);
     g_free(contents);

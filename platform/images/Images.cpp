@@ -9,6 +9,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/gdk.h>
 #include <glib.h>
+#include <glib/gstdio.h>
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,15 @@ OSErr DecodeWithLoader(const uint8_t* bytes, size_t size, cairo_surface_t** pixe
 OSErr ReadFileForImport(const char* path, std::vector<uint8_t>* bytes) {
     if (!path || !*path) return paramErr;
     if (!g_file_test(path, G_FILE_TEST_IS_REGULAR)) return fnfErr;
-    if (!ReadFileBytes(path, SIZE_MAX, bytes)) return ioErr;
+    // No image we take comes near this; a larger file is refused before it is read.
+    constexpr size_t kLargestFile = size_t(1) << 30;
+    GStatBuf st;
+    if (g_stat(path, &st) == 0 && (uint64_t)st.st_size > kLargestFile) {
+        Log(std::string("Image import: the file is too large: ") + path);
+        return memFullErr;
+    }
+    if (!ReadFileBytes(path, kLargestFile + 1, bytes)) return ioErr;
+    if (bytes->size() > kLargestFile) return memFullErr;
     return noErr;
 }
 
