@@ -251,6 +251,11 @@ void SetMenuBar(MenuBarHandle menuBar)
         auto it = std::find(l.hierarchical.begin(), l.hierarchical.end(), m);
         if (it != l.hierarchical.end()) l.hierarchical.erase(it);
     }
+    // The Help menu stays, last.
+    if (MenuRef help = Find(kHelpMenuID)) {
+        bar.erase(std::remove(bar.begin(), bar.end(), help), bar.end());
+        bar.push_back(help);
+    }
     l.bar = std::move(bar);
     ++l.revision;
     Changed();

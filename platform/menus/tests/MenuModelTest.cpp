@@ -349,10 +349,16 @@ TEST_F(MenuModelTest, MenusAndTheMenuBarComeFromTheResourceFiles)
     setenv("QUOREL_RESOURCES_DIR", folder, 1);
     PlatformReloadResources();
 
+    MenuRef help = nullptr;
+    HMGetHelpMenu(&help, nullptr);
     MenuBarHandle bar = GetNewMBar(128);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(CountMenus(), 0); // loaded only when it becomes the bar
+    EXPECT_EQ(CountMenus(), 1); // the bar's menus are loaded only when it becomes the bar
     SetMenuBar(bar);
+    ASSERT_EQ(CountMenus(), 3);
+    EXPECT_EQ(menu_model::TheMenuList().bar.back(), help); // the Help menu stays last
+    DeleteMenu(kHelpMenuID);
+    DisposeMenu(help);
     ASSERT_EQ(CountMenus(), 2);
     MenuRef file128 = GetMenuHandle(128);
     ASSERT_NE(file128, nullptr);
