@@ -2504,6 +2504,46 @@ OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolea
     return noErr;
 }
 
+static OpaqueControlRef* DeepestTracking(OpaqueControlRef* c, Point p)
+{
+    for (auto it = c->children.rbegin(); it != c->children.rend(); ++it) {
+        OpaqueControlRef* k = *it;
+        if (!k->visible || !PtInRect(p, &k->bounds)) continue;
+        if (OpaqueControlRef* d = DeepestTracking(k, p)) return d;
+    }
+    if (c->kind == kControlKindRoot || !c->dragTracking || !EffectiveActive(c)) return nullptr;
+    return PtInRect(p, &c->bounds) ? c : nullptr;
+}
+
+ControlRef PlatformDragTrackingControlAt(WindowRef window, Point localPoint)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!wc || !wc->root || !wc->autoDragTracking) return nullptr;
+    return DeepestTracking(wc->root, localPoint);
+}
+
+OSStatus PlatformSendControlDragEvent(ControlRef control, uint32_t kind, void* drag, Boolean* accepts)
+{
+    if (accepts) *accepts = false;
+    OpaqueControlRef* c = Live(control);
+    if (!c || kind < kEventControlDragEnter || kind > kEventControlDragReceive) return paramErr;
+    EventRef event = nullptr;
+    OSStatus status = CreateEvent(nullptr, kEventClassControl, kind, 0, 0, &event);
+    if (status != noErr) return status;
+    ControlRef ref = c;
+    SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof ref, &ref);
+    SetEventParameter(event, kEventParamDragRef, typeDragRef, sizeof drag, &drag);
+    status = SendEventToEventTarget(event, GetControlEventTarget(c));
+    if (accepts && kind == kEventControlDragEnter) {
+        Boolean yes = false;
+        if (GetEventParameter(event, kEventParamControlWouldAcceptDrop, typeBoolean, nullptr, sizeof yes, nullptr,
+                              &yes) == noErr)
+            *accepts = yes;
+    }
+    ReleaseEvent(event);
+    return status;
+}
+
 static std::string KindText(OSType kind)
 {
     char s[5] = {static_cast<char>(kind >> 24), static_cast<char>(kind >> 16), static_cast<char>(kind >> 8),

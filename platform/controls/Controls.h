@@ -684,6 +684,13 @@ OSStatus SetControlDragTrackingEnabled(ControlRef control, Boolean tracks);
 OSStatus IsControlDragTrackingEnabled(ControlRef control, Boolean* tracks);
 OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean tracks);
 OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks);
+// For the drag module: the deepest visible, active control under a window-local point that
+// tracks drags (its own flag, with the window's automatic tracking on), or null; and the
+// 'cntl' 18 to 21 events to it with the drag (kEventParamDragRef). For 18 (enter), *accepts
+// answers whether a handler set kEventParamControlWouldAcceptDrop true.
+enum : uint32_t { kEventParamControlWouldAcceptDrop = 'cldg' };
+ControlRef PlatformDragTrackingControlAt(WindowRef window, Point localPoint);
+OSStatus PlatformSendControlDragEvent(ControlRef control, uint32_t kind, void* drag, Boolean* accepts);
 // The control hierarchy of the window as text, one control a line, indented by depth.
 OSStatus DumpControlHierarchy(WindowRef window, const FSSpec* dumpFile);
 int DumpControlHierarchyToPath(WindowRef window, const char* path);

@@ -621,6 +621,36 @@ TEST_F(ControlModelTest, DisposingOfTheWindowDisposesOfItsControls)
     EXPECT_EQ(button, nullptr);
 }
 
+OSStatus AcceptDrop(EventHandlerCallRef, EventRef event, void* data)
+{
+    ++*static_cast<int*>(data);
+    Boolean yes = true;
+    SetEventParameter(event, kEventParamControlWouldAcceptDrop, typeBoolean, sizeof yes, &yes);
+    return noErr;
+}
+
+TEST_F(ControlModelTest, DragTrackingReachesOnlyControlsThatAskForIt)
+{
+    Rect r{10, 10, 110, 210};
+    ControlRef pane = nullptr, plain = nullptr;
+    ASSERT_EQ(CreateUserPaneControl(window_, &r, kControlSupportsDragAndDrop, &pane), noErr);
+    Rect r2{120, 10, 140, 210};
+    ASSERT_EQ(CreatePushButtonControl(window_, &r2, CFSTR("OK"), &plain), noErr);
+    Point inPane{50, 50}, onButton{130, 50};
+    SetControlDragTrackingEnabled(pane, true);
+    EXPECT_EQ(PlatformDragTrackingControlAt(window_, inPane), nullptr);  // the window's tracking is off
+    SetAutomaticControlDragTrackingEnabledForWindow(window_, true);
+    EXPECT_EQ(PlatformDragTrackingControlAt(window_, inPane), pane);
+    EXPECT_EQ(PlatformDragTrackingControlAt(window_, onButton), nullptr);
+    int entered = 0;
+    EventTypeSpec type{kEventClassControl, kEventControlDragEnter};
+    InstallControlEventHandler(pane, NewEventHandlerUPP(AcceptDrop), 1, &type, &entered, nullptr);
+    Boolean accepts = false;
+    EXPECT_EQ(PlatformSendControlDragEvent(pane, kEventControlDragEnter, nullptr, &accepts), noErr);
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(accepts);
+}
+
 TEST_F(ControlModelTest, HierarchyDumpNamesEveryControl)
 {
     Rect r{10, 10, 30, 100};
