@@ -268,7 +268,12 @@ void SyncSubmenu(MenuView& v, size_t i, std::vector<MenuRef>& path)
     MenuRef sub = (!r.separator && r.submenu != 0) ? Find(r.submenu) : nullptr;
     if (sub && (OnPath(path, sub) || path.size() >= kMaxSubmenuDepth)) sub = nullptr;  // no loops
     if (sub != iv.submenu) {
-        if (iv.widget) gtk_menu_item_set_submenu(GTK_MENU_ITEM(iv.widget), nullptr);
+        if (iv.widget) {
+            // The old submenu's view goes: so does the handler that points at it.
+            g_signal_handlers_disconnect_matched(iv.widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                                 reinterpret_cast<gpointer>(OnSubmenuSelect), nullptr);
+            gtk_menu_item_set_submenu(GTK_MENU_ITEM(iv.widget), nullptr);
+        }
         DropMenuView(iv.subView);
         iv.submenu = sub;
         Count();

@@ -219,6 +219,25 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     gtk_menu_item_activate(GTK_MENU_ITEM(Child(fileMenu, 2)));
     EXPECT_FALSE(WaitNextEvent(mDownMask, &e, 1, nullptr));
 
+    // An item whose submenu is replaced opens the new one (the old one's view is gone).
+    MenuRef subA = Make(300, "A", "a1");
+    MenuRef subB = Make(301, "B", "b1;b2");
+    InsertMenu(subA, hierMenu);
+    InsertMenu(subB, hierMenu);
+    SetMenuItemHierarchicalID(edit, 1, 300);
+    DrawMenuBar();
+    SetMenuItemHierarchicalID(edit, 1, 301);
+    DrawMenuBar();
+    DisposeMenu(subA);
+    GtkWidget* undo = Child(gtk_menu_item_get_submenu(GTK_MENU_ITEM(Child(bar, 1))), 0);
+    GtkWidget* shown = gtk_menu_item_get_submenu(GTK_MENU_ITEM(undo));
+    ASSERT_NE(shown, nullptr);
+    GList* subItems = gtk_container_get_children(GTK_CONTAINER(shown));
+    EXPECT_EQ(g_list_length(subItems), 2u);
+    g_list_free(subItems);
+    gtk_menu_item_select(GTK_MENU_ITEM(undo));
+    gtk_menu_item_deselect(GTK_MENU_ITEM(undo));
+
     // The menu-bar window shows while no document window does, without being asked.
     WindowRef host = MenuRendererHostWindow();
     ASSERT_NE(host, nullptr);
