@@ -75,9 +75,10 @@ void DisposeOne(OpaqueControlRef* c)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), c), siblings.end());
     }
     for (OpaqueControlRef* child : c->children) child->parent = nullptr;
+    // The widgets go first, their signals disconnected while the models they name exist.
+    GtkDestroyControl(c);
     if (c->browser) DataBrowserDispose(c);
     if (c->list) ListBoxDispose(c);
-    GtkDestroyControl(c);
     DisposeControlEventTarget(c);
     R().live.erase(c);
     c->magic = 0;

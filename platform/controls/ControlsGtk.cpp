@@ -740,8 +740,10 @@ void GtkCreateControl(OpaqueControlRef* c)
     GtkWidget* w = MakeWidget(c);
     if (!w) return;
     c->widget = w;
+    // Both slots empty themselves if GTK destroys the widgets first (the window manager
+    // destroyed the window).
     Weak(&c->widget);
-    if (c->inner != c->widget) Weak(&c->inner);
+    Weak(&c->inner);
     GtkStyleContext* style = gtk_widget_get_style_context(w);
     gtk_style_context_add_class(style, "quorel-control");
     OpaqueControlRef* scroll = c->parent && c->parent->kind == kControlKindHIScrollView ? c->parent : nullptr;
@@ -770,7 +772,7 @@ void GtkDestroyControl(OpaqueControlRef* c)
     GtkWidget* w = c->widget;
     GtkWidget* inner = c->inner;
     Unweak(&c->widget);
-    if (inner && inner != w) Unweak(&c->inner);
+    Unweak(&c->inner);
     c->widget = nullptr;
     c->inner = nullptr;
     g_signal_handlers_disconnect_by_data(w, c);

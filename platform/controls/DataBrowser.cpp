@@ -517,6 +517,7 @@ void DataBrowserDispose(OpaqueControlRef* c)
         g_object_unref(m->store);
         m->store = nullptr;
     }
+    if (m->tree) g_object_remove_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
     m->tree = nullptr;
     delete m;
     c->browser = nullptr;
@@ -529,6 +530,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     if (!m) return nullptr;
     m->store = gtk_tree_store_new(1, G_TYPE_UINT);
     m->tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(m->store));
+    g_object_add_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
     GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
     gtk_tree_view_set_fixed_height_mode(tv, TRUE);
     gtk_tree_view_set_enable_search(tv, FALSE);

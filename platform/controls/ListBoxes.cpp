@@ -148,6 +148,7 @@ void ListBoxDispose(OpaqueControlRef* c)
     if (!list) return;
     ListPrivate* p = (*list)->priv;
     if (p->store) g_object_unref(p->store);
+    if (p->tree) g_object_remove_weak_pointer(G_OBJECT(p->tree), reinterpret_cast<gpointer*>(&p->tree));
     delete p;
     (*list)->priv = nullptr;
     (*list)->owner = nullptr;
@@ -163,6 +164,7 @@ GtkWidget* ListBoxMakeWidget(OpaqueControlRef* c)
     if (!list) return nullptr;
     ListPrivate* p = (*list)->priv;
     p->tree = gtk_tree_view_new();
+    g_object_add_weak_pointer(G_OBJECT(p->tree), reinterpret_cast<gpointer*>(&p->tree));
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(p->tree), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(p->tree), FALSE);
     g_signal_connect(gtk_tree_view_get_selection(GTK_TREE_VIEW(p->tree)), "changed",

@@ -222,6 +222,41 @@ TEST_F(ControlsDisplayTest, EditSelectionsInTheWidgetCountUTF16Units)
     EXPECT_EQ(got.selEnd, 3);
 }
 
+TEST_F(ControlsDisplayTest, TextViewsInScrollViewsAndWindowsThatGoTakeTheirWidgets)
+{
+    HIViewRef scroll = nullptr, text = nullptr;
+    ASSERT_EQ(HIScrollViewCreate(kTXNWantVScrollBarMask, &scroll), noErr);
+    HIRect frame{{0, 0}, {200, 100}};
+    ASSERT_EQ(HITextViewCreate(&frame, 0, 0, &text), noErr);
+    ASSERT_EQ(HIViewAddSubview(scroll, text), noErr);
+    ASSERT_EQ(HIViewAddSubview(HIViewGetRoot(window_), scroll), noErr);
+    HIRect place{{20, 30}, {200, 100}};
+    HIViewSetFrame(scroll, &place);
+    EXPECT_EQ(GetControlOwner(text), window_);
+    SetControlTextUTF8(text, "line one\nline two");
+    Settle();
+    std::string back;
+    GetControlTextUTF8(text, &back);
+    EXPECT_EQ(back, "line one\nline two");
+    Rect b;
+    GetControlBounds(scroll, &b);
+    EXPECT_EQ(b.left, 20);
+    EXPECT_EQ(b.top, 30);
+
+    Rect r{150, 10, 300, 300};
+    ControlRef browser = nullptr, list = nullptr;
+    CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 50, nullptr, 0);
+    r = {310, 10, 400, 300};
+    CreateListBoxControl(window_, &r, false, 4, 1, false, true, 16, 0, false, nullptr, &list);
+    Settle();
+    DisposeWindow(window_);
+    PumpFor(50);
+    EXPECT_FALSE(IsValidControlHandle(text));
+    EXPECT_FALSE(IsValidControlHandle(browser));
+    EXPECT_FALSE(IsValidControlHandle(list));
+}
+
 struct Counting {
     std::set<DataBrowserItemID> asked;
 };
