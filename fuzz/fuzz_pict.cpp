@@ -14,13 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (pixels) __builtin_trap();
         return 0;
     }
-    if (frame.right - frame.left <= 4095) {
-        std::vector<uint8_t> again;
-        if (!WritePICTFromSurface(pixels, frame, &again)) __builtin_trap();
-        cairo_surface_t* back = nullptr;
-        if (ReadPICTToSurface(again.data(), again.size(), nullptr, &back) != noErr) __builtin_trap();
-        cairo_surface_destroy(back);
-    }
+    std::vector<uint8_t> again;
+    if (!WritePICTFromSurface(pixels, frame, &again)) __builtin_trap();
+    cairo_surface_t* back = nullptr;
+    if (ReadPICTToSurface(again.data(), again.size(), nullptr, &back) != noErr) __builtin_trap();
+    cairo_surface_destroy(back);
     cairo_surface_destroy(pixels);
     OSErr error = noErr;
     PicHandle picture = ReadPICTAsPicture(data, size, &error);

@@ -217,7 +217,8 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     if (!c->Has(18)) return Fail(why, "copy rectangles cut short"), eofErr;
     Rect src = c->ReadRect();
     Rect dst = c->ReadRect();
-    c->U16();  // transfer mode: the pixels are copied
+    int mode = c->U16() & 0x3F;  // ditherCopy (64) and the arithmetic modes copy
+    bool skipWhite = mode == srcOr || mode == transparent;
     Mask mask;
     if (withRegion) {
         OSErr err = ReadRegion(c, *canvas, &mask, why);
@@ -318,8 +319,9 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
         for (int x = x0; x < x1; ++x) {
             int64_t sx = src.left + ((int64_t)(x - dst.left) * sw) / dw;
             if (sx < s.left || sx >= s.right || !mask.Contains(x, y)) continue;
-            canvas->pixels[(size_t)(y - canvas->frame.top) * canvas->width + (x - canvas->frame.left)] =
-                image[(size_t)(sy - bounds.top) * width + (size_t)(sx - bounds.left)];
+            uint32_t pixel = image[(size_t)(sy - bounds.top) * width + (size_t)(sx - bounds.left)];
+            if (skipWhite && pixel == 0xFFFFFFFFu) continue;
+            canvas->pixels[(size_t)(y - canvas->frame.top) * canvas->width + (x - canvas->frame.left)] = pixel;
         }
     }
     return noErr;
@@ -425,44 +427,21 @@ int PackBitsDecode(const uint8_t* source, size_t sourceSize, uint8_t* destinatio
 // ---------------------------------------------------------------------------------------
 // Writing
 
-int WritePICTFromSurface(cairo_surface_t* pixels, const Rect& frame, std::vector<uint8_t>* out) {
-    if (!out || !pixels || cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32)
-        return 0;
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    if (width <= 0 || height <= 0 || width != cairo_image_surface_get_width(pixels) || height != cairo_image_surface_get_height(pixels)) {
-        PlatformLog("PICT writer: the pixels do not match the picture's frame");
-        return 0;
-    }
-    size_t rowBytes = (size_t)width * 4;
-    if (rowBytes > 0x3FFF) {
-        PlatformLog("PICT writer: a picture wider than 4095 pixels does not fit one pixel map row");
-        return 0;
-    }
-    if ((int64_t)width * height > kPICTMaximumPixels) {
-        PlatformLog("PICT writer: the picture is too large");
-        return 0;
-    }
-    cairo_surface_flush(pixels);
-    const uint8_t* data = cairo_image_surface_get_data(pixels);
-    int stride = cairo_image_surface_get_stride(pixels);
+namespace {
 
-    out->clear();
-    Put16(out, 0);  // size word, set at the end
-    PutRect(out, frame);
-    Put16(out, kOpVersion);
-    Put16(out, 0x02FF);
-    Put16(out, kOpHeader);
-    Put16(out, 0xFFFE);  // extended version 2 header
-    Put16(out, 0);
-    Put32(out, kFixed72);
-    Put32(out, kFixed72);
-    PutRect(out, frame);
-    Put32(out, 0);
+// The widest pixel map one DirectBitsRect holds: its row bytes have 14 bits.
+constexpr int kWidestBand = 0x3FFF / 4;
+
+// One DirectBitsRect of the columns [x0, x0 + width) of the pixels, placed at the same
+// columns of the frame.
+void WriteDirectBitsBand(std::vector<uint8_t>* out, const uint8_t* data, int stride, const Rect& frame, int x0, int width) {
+    int height = frame.bottom - frame.top;
+    Rect band{frame.top, (int16_t)(frame.left + x0), frame.bottom, (int16_t)(frame.left + x0 + width)};
+    size_t rowBytes = (size_t)width * 4;
     Put16(out, kOpDirectBitsRect);
     Put32(out, 0x000000FF);  // base address
     Put16(out, (uint16_t)(0x8000 | rowBytes));
-    PutRect(out, frame);
+    PutRect(out, band);
     Put16(out, 0);   // pixel map version
     Put16(out, 4);   // pack type: component planes, PackBits
     Put32(out, 0);   // pack size
@@ -475,14 +454,14 @@ int WritePICTFromSurface(cairo_surface_t* pixels, const Rect& frame, std::vector
     Put32(out, 0);   // plane bytes
     Put32(out, 0);   // colour table
     Put32(out, 0);   // reserved
-    PutRect(out, frame);  // source
-    PutRect(out, frame);  // destination
+    PutRect(out, band);  // source
+    PutRect(out, band);  // destination
     Put16(out, srcCopy);
 
     std::vector<uint8_t> planes((size_t)width * 3);
     std::vector<uint8_t> packed;
     for (int y = 0; y < height; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride) + x0;
         for (int x = 0; x < width; ++x) {
             // Premultiplied colour over white.
             uint32_t p = row[x];
@@ -510,6 +489,42 @@ int WritePICTFromSurface(cairo_surface_t* pixels, const Rect& frame, std::vector
         out->insert(out->end(), packed.begin(), packed.end());
     }
     if (out->size() & 1) out->push_back(0);
+}
+
+}  // namespace
+
+int WritePICTFromSurface(cairo_surface_t* pixels, const Rect& frame, std::vector<uint8_t>* out) {
+    if (!out || !pixels || cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(pixels) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32)
+        return 0;
+    int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    if (width <= 0 || height <= 0 || width != cairo_image_surface_get_width(pixels) || height != cairo_image_surface_get_height(pixels)) {
+        PlatformLog("PICT writer: the pixels do not match the picture's frame");
+        return 0;
+    }
+    if ((int64_t)width * height > kPICTMaximumPixels) {
+        PlatformLog("PICT writer: the picture is too large");
+        return 0;
+    }
+    cairo_surface_flush(pixels);
+    const uint8_t* data = cairo_image_surface_get_data(pixels);
+    int stride = cairo_image_surface_get_stride(pixels);
+
+    out->clear();
+    Put16(out, 0);  // size word, set at the end
+    PutRect(out, frame);
+    Put16(out, kOpVersion);
+    Put16(out, 0x02FF);
+    Put16(out, kOpHeader);
+    Put16(out, 0xFFFE);  // extended version 2 header
+    Put16(out, 0);
+    Put32(out, kFixed72);
+    Put32(out, kFixed72);
+    PutRect(out, frame);
+    Put32(out, 0);
+    // One pixel map holds at most 4095 columns; a wider picture is written as bands side
+    // by side, so nothing of it is lost.
+    for (int x0 = 0; x0 < width; x0 += kWidestBand) WriteDirectBitsBand(out, data, stride, frame, x0, std::min(kWidestBand, width - x0));
     Put16(out, kOpEnd);
     uint16_t size = (uint16_t)(out->size() & 0xFFFF);
     (*out)[0] = (uint8_t)(size >> 8);

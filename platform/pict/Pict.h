@@ -1,11 +1,13 @@
 #pragma once
 // PICT version 2 bytes for pictures. Pictures are raster on this side: the writer renders a
 // picture to 32-bit pixels over white and puts them out as one DirectBitsRect with PackBits
-// rows; the reader takes that subset plus BitsRect, BitsRgn, PackBitsRect, PackBitsRgn and
+// rows (a picture wider than the 4095 columns a pixel map holds as several, side by side);
+// the reader takes that subset plus BitsRect, BitsRgn, PackBitsRect, PackBitsRgn and
 // DirectBitsRgn, and passes over the opcodes that only set state (clip, comments,
 // DefHilite, colour, pen and text settings). Anything else (vector opcodes, version 1
 // pictures, unknown packing) is refused with an error; every length, count and rectangle
-// is checked against the bytes that are left before it is used.
+// is checked against the bytes that are left before it is used. Pixels are copied, except
+// that srcOr and transparent copies leave out white pixels, as they draw nothing there.
 // The bytes are the picture exactly as a picture handle held it: the size word (low 16 bits
 // of the length), the frame, then the opcodes, big-endian, each opcode word-aligned. A PICT
 // file holds a 512-byte header before them.
@@ -32,8 +34,8 @@ void PackBitsEncode(const uint8_t* source, size_t count, std::vector<uint8_t>* o
 int PackBitsDecode(const uint8_t* source, size_t sourceSize, uint8_t* destination, size_t destinationSize, size_t* consumed);
 
 // Picture bytes from ARGB32 pixels (premultiplied, the width and height of the frame),
-// drawn over white. 0 (and the reason logged) when the frame is empty, too wide for one
-// pixel map row (more than 4095 pixels) or too large.
+// drawn over white. 0 (and the reason logged) when the frame is empty, does not match the
+// pixels or is too large.
 int WritePICTFromSurface(cairo_surface_t* pixels, const Rect& frame, std::vector<uint8_t>* out);
 // The picture rendered at its frame's size, then written as above.
 int WritePICTFromPicture(PicHandle picture, std::vector<uint8_t>* out);

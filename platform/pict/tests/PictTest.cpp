@@ -186,7 +186,7 @@ TEST(PictWriter, SizeWordIsTheLowSixteenBitsAndOpcodesStayAligned) {
     cairo_surface_destroy(s);
 }
 
-TEST(PictWriter, TransparentPixelsBecomeWhiteAndTooWidePicturesAreRefused) {
+TEST(PictWriter, TransparentPixelsBecomeWhiteAndWidePicturesGoInBands) {
     cairo_surface_t* s = SurfaceOf(1, 2, {0x00000000, 0x80400000});  // clear; half-covered dark red
     Bytes out;
     ASSERT_EQ(WritePICTFromSurface(s, Rect{0, 0, 2, 1}, &out), 1);  // a one-pixel row is stored unpacked
@@ -196,9 +196,20 @@ TEST(PictWriter, TransparentPixelsBecomeWhiteAndTooWidePicturesAreRefused) {
     cairo_surface_destroy(back);
     cairo_surface_destroy(s);
 
-    cairo_surface_t* wide = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 1);
-    EXPECT_EQ(WritePICTFromSurface(wide, Rect{0, 0, 1, 4096}, &out), 0);
+    // Wider than one pixel map row holds (4095 pixels): two bands, every pixel kept.
+    const int w = 5000;
+    std::vector<uint32_t> px((size_t)w * 2);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | (uint32_t)(i * 2654435761u >> 8);
+    cairo_surface_t* wide = SurfaceOf(w, 2, px);
+    ASSERT_EQ(WritePICTFromSurface(wide, Rect{0, 100, 2, (int16_t)(100 + w)}, &out), 1);
     cairo_surface_destroy(wide);
+    int bands = 0;
+    for (size_t i = 0; i + 1 < out.size(); ++i)
+        if (out[i] == 0x00 && out[i + 1] == 0x9A && out[i + 2] == 0 && out[i + 5] == 0xFF) ++bands;
+    EXPECT_EQ(bands, 2);
+    ASSERT_EQ(ReadPICTToSurface(out.data(), out.size(), nullptr, &back), noErr);
+    EXPECT_EQ(PixelsOf(back), px);
+    cairo_surface_destroy(back);
 }
 
 TEST(PictRoundTrip, PictureWrittenAndReadBackKeepsFrameAndPixels) {
@@ -375,6 +386,31 @@ TEST(PictReader, IndexedAndMaskedBitsOfTheSubset) {
     EXPECT_EQ(px[2 * w + 3], blue);
     EXPECT_EQ(px[3 * w + 0], none);
     cairo_surface_destroy(s);
+}
+
+TEST(PictReader, SrcOrBitsLeaveWhitePixelsOut) {
+    cairo_surface_t* red = SurfaceOf(8, 1, std::vector<uint32_t>(8, 0xFFFF0000));
+    Bytes b;
+    ASSERT_EQ(WritePICTFromSurface(red, Rect{0, 0, 1, 8}, &b), 1);
+    cairo_surface_destroy(red);
+    b.resize(b.size() - 2);  // drop the end opcode
+    for (uint16_t mode : {1, 0}) {
+        Bytes pic = b;
+        Add16(&pic, 0x0090);
+        Add16(&pic, 1);  // one row byte
+        AddRect(&pic, 0, 0, 1, 8);
+        AddRect(&pic, 0, 0, 1, 8);
+        AddRect(&pic, 0, 0, 1, 8);
+        Add16(&pic, mode);
+        pic.push_back(0xF0);
+        Finish(&pic);
+        cairo_surface_t* s = nullptr;
+        ASSERT_EQ(ReadPICTToSurface(pic.data(), pic.size(), nullptr, &s), noErr);
+        std::vector<uint32_t> px = PixelsOf(s);
+        EXPECT_EQ(px[0], 0xFF000000u) << mode;
+        EXPECT_EQ(px[7], mode == 1 ? 0xFFFF0000u : 0xFFFFFFFFu) << mode;
+        cairo_surface_destroy(s);
+    }
 }
 
 TEST(PictReader, ForeignAndDamagedPicturesAreRefusedCleanly) {
