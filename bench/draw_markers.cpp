@@ -265,7 +265,9 @@ void BM_GlyphMarkers(benchmark::State& state) {
 BENCHMARK(BM_GlyphMarkers)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Markers written to a PDF page: the drawers reach the fill batch, so the time grows linearly.
-void BM_MarkersIntoPDF(benchmark::State& state) {
+// numbers: 176 mixes every Quartz shape (each paint changes style, so batches stay short);
+// 1 draws marker 0 only, as one scatter series does.
+void MarkersIntoPDF(benchmark::State& state, int numbers) {
     const long count = state.range(0);
     for (auto _ : state) {
         CGContextRef c = DiscardedPDF();
@@ -275,7 +277,7 @@ void BM_MarkersIntoPDF(benchmark::State& state) {
         CGContextScaleCTM(c, 1, -1);
         SymbolMod marker;
         marker.ProvideTheCGRefForDrawing(c);
-        DrawMarkers(marker, count, 176, 1000, 1000);
+        DrawMarkers(marker, count, numbers, 1000, 1000);
         marker.ProvideTheCGRefForDrawing(nullptr);
         CGContextEndPage(c);
         CGContextRelease(c);
@@ -283,6 +285,9 @@ void BM_MarkersIntoPDF(benchmark::State& state) {
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
 }
+void BM_MarkersIntoPDF(benchmark::State& state) { MarkersIntoPDF(state, 176); }
+void BM_OneMarkerNumberIntoPDF(benchmark::State& state) { MarkersIntoPDF(state, 1); }
 BENCHMARK(BM_MarkersIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneMarkerNumberIntoPDF)->Arg(10000)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
