@@ -11,6 +11,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
 
 namespace {
 std::string Folder()
@@ -28,7 +29,9 @@ std::string Folder()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    // The question asked of delimited text takes its headless answer: nobody is there to click.
+    static const int made = (EnableModalScripting(true), AllowHeadlessAnswers(true), 1) && CreateTheGlobalFlagRecords() &&
+                            CreateTheHeadlessApplicationObject();
     if (!made) return 0;
     const std::string path = Folder() + "/input.qws";
     FILE* out = std::fopen(path.c_str(), "wb");

@@ -10,6 +10,8 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
+#include "platform/controls/Controls.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <new>
 #include <string>
@@ -133,6 +135,9 @@ private:
     int overflow = 0;
 };
 
+// Asks whether the first row and the first column hold names (items 3 and 4).
+constexpr SInt16 kHowToTreatTheDataDialog = 4300;
+
 std::string Trimmed(const std::string& s)
 {
     size_t a = s.find_first_not_of(' ');
@@ -144,13 +149,32 @@ std::string Trimmed(const std::string& s)
 
 int BXDataSheet::HowToTreatTheData(int* firstRowHoldsNames, int* firstColumnHoldsNames)
 {
-    // The dialog's initial states: both boxes off. Until the dialog can be shown, the
-    // initial answer is taken.
     if (firstRowHoldsNames) *firstRowHoldsNames = 0;
     if (firstColumnHoldsNames) *firstColumnHoldsNames = 0;
-    SendCharMessage(PlatformHasDisplay() ? "Dialog 4300 not available: answered OK with its initial states"
-                                         : "No display: dialog 4300 answered OK with its initial states");
-    return 1;
+    DialogRef dialog = GetNewDialog(kHowToTreatTheDataDialog, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (!dialog) {
+        // Without its question the file cannot be read as the user means it.
+        SendCharMessage("Dialog 4300 could not be made");
+        return 0;
+    }
+    auto box = [&](DialogItemIndex item) {
+        ControlRef control = nullptr;
+        return GetDialogItemAsControl(dialog, item, &control) == noErr ? control : nullptr;
+    };
+    DialogItemIndex hit = 0;
+    do {
+        ModalDialog(nullptr, &hit);
+        if (hit <= 0) hit = 2; // a dialog that ends without an item hit is taken as cancelled
+        if (hit >= 3)
+            if (ControlRef control = box(hit)) SetControlValue(control, GetControlValue(control) ? 0 : 1);
+    } while (hit != 1 && hit != 2);
+    if (hit == 1) {
+        ControlRef rowBox = box(3), columnBox = box(4);
+        if (firstRowHoldsNames) *firstRowHoldsNames = rowBox && GetControlValue(rowBox) != 0;
+        if (firstColumnHoldsNames) *firstColumnHoldsNames = columnBox && GetControlValue(columnBox) != 0;
+    }
+    DisposeDialog(dialog);
+    return hit == 1;
 }
 
 int BXDataSheet::ReadTabdelimetdTextNew()

@@ -1,10 +1,12 @@
 #include "model/worksheet/DataSheet.h"
+#include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -18,8 +20,29 @@ std::string Folder()
     return folder;
 }
 
-std::unique_ptr<BXDataSheet> ReadText(const std::string& text, int* result)
+// How the test answers the question dialog: not asked at all, or the boxes ticked and OK or
+// Cancel clicked.
+enum Answer { kNotAsked, kPlain, kRowNames, kColumnNames, kBothNames, kCancel };
+
+void ScriptTheQuestion(Answer answer)
 {
+    using Step = ModalDialogStep;
+    switch (answer) {
+    case kNotAsked: return;
+    case kPlain: ScriptModalDialog({{Step::kClick, 1, ""}}); return;
+    case kRowNames: ScriptModalDialog({{Step::kClick, 3, ""}, {Step::kClick, 1, ""}}); return;
+    case kColumnNames: ScriptModalDialog({{Step::kClick, 4, ""}, {Step::kClick, 1, ""}}); return;
+    // Ticking a box twice leaves it as it was.
+    case kBothNames: ScriptModalDialog({{Step::kClick, 3, ""}, {Step::kClick, 4, ""}, {Step::kClick, 4, ""},
+                                        {Step::kClick, 4, ""}, {Step::kClick, 1, ""}}); return;
+    case kCancel: ScriptModalDialog({{Step::kClick, 3, ""}, {Step::kClick, 2, ""}}); return;
+    }
+}
+
+std::unique_ptr<BXDataSheet> ReadText(const std::string& text, int* result, Answer answer = kPlain)
+{
+    ClearModalScripts();
+    ScriptTheQuestion(answer);
     std::string path = Folder() + "/data.txt";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     int ok = 0;
@@ -30,6 +53,7 @@ std::unique_ptr<BXDataSheet> ReadText(const std::string& text, int* result)
     sheet->BuildFileObject(leaf, &spec);
     ComRecordBetweenWindowAndData state;
     *result = sheet->Read(&state);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the question was not asked";
     return sheet;
 }
 
@@ -70,7 +94,7 @@ TEST(DelimitedTextFile, FieldsAndColumns)
     EXPECT_EQ(Cell(*s, 1, 0), "");
 
     // A first row shorter than the longest is read without asking.
-    s = ReadText("1\n2\t3\n", &r);
+    s = ReadText("1\n2\t3\n", &r, kNotAsked);
     ASSERT_EQ(r, 1);
     EXPECT_EQ(s->GetNumVariables(), 2);
     EXPECT_EQ(s->GetValue(1, 1L), 3.0);
@@ -80,6 +104,43 @@ TEST(DelimitedTextFile, FieldsAndColumns)
     ASSERT_EQ(r, 1);
     EXPECT_EQ(Cell(*s, 0, 1).size(), 32767u);
 
-    s = ReadText("", &r);
+    s = ReadText("", &r, kNotAsked);
     EXPECT_EQ(r, 0);
+}
+
+TEST(DelimitedTextFile, AnswersToTheQuestion)
+{
+    const std::string text = "Name\tDepth\tT\nA\t1\t2\nB\t3\t4\n";
+    struct Case {
+        Answer answer;
+        int result;
+        std::vector<std::string> variables, objects;
+    };
+    const Case cases[] = {
+        {kPlain, 1, {"Var", "Var_1", "Var_2"}, {"Ob1", "Ob2", "Ob3"}},
+        {kRowNames, 1, {"Name", "Depth", "T"}, {"Ob1", "Ob2"}},
+        {kColumnNames, 1, {"Var", "Var_1"}, {"Name", "A", "B"}},
+        // The corner field names neither a variable nor an object.
+        {kBothNames, 1, {"Depth", "T"}, {"A", "B"}},
+        {kCancel, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        int r = -1;
+        auto s = ReadText(text, &r, c.answer);
+        EXPECT_EQ(r, c.result);
+        if (r != 1) continue;
+        ASSERT_EQ(s->GetNumVariables(), static_cast<long>(c.variables.size()));
+        for (size_t i = 0; i < c.variables.size(); ++i)
+            EXPECT_STREQ(s->GetPointerToVariableName(static_cast<int>(i)), c.variables[i].c_str());
+        ASSERT_EQ(s->GetNumObjects(), static_cast<long>(c.objects.size()));
+        for (size_t i = 0; i < c.objects.size(); ++i)
+            EXPECT_STREQ(s->GetPointerToObjectName(static_cast<int>(i)), c.objects[i].c_str());
+    }
+    // With the names taken out of the first row, the depths are numbers.
+    int r = 0;
+    auto s = ReadText(text, &r, kBothNames);
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(s->GetValue(1, 0L), 3.0);
+    ClearModalScripts();
 }
