@@ -356,7 +356,7 @@ bool GetFocusedText(OpaqueDialogPtr* d, FocusedText* f)
     ControlKind kind{};
     GetControlKind(c, &kind);
     f->control = c;
-    f->unicode = kind.kind == kControlKindEditUnicodeText;
+    f->unicode = kind.kind != kControlKindEditText;  // only the classic field counts bytes
     ControlEditTextSelectionRec sel{0, 0};
     Size got = 0;
     if (GetControlData(c, kControlEditTextPart, kControlEditTextSelectionTag, sizeof sel, &sel, &got) != noErr)

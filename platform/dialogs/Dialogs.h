@@ -10,8 +10,11 @@
 // other windows and high-level events go on, and a filter procedure sees every event
 // first. Return and Enter answer the default item, Escape (and command-period) the cancel
 // item. When modal scripting is active (tests), ModalDialog takes its steps from the
-// script of platform/testing/ScriptedAnswers.h; headless without a script it answers the
-// default item.
+// script of platform/testing/ScriptedAnswers.h: each call plays the steps up to the next
+// click and answers the item clicked, the steps after it waiting for the next call on the
+// same dialog (so a caller's loop "until OK" runs as scripted); steps that end without a
+// click, and a call with nothing scripted, answer the default item, as headless calls do.
+// While ModalDialog runs on a display, a key typed into an edit item is a hit of that item.
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
 #include "platform/events/EventHandlers.h"
@@ -90,8 +93,9 @@ bool IsValidDialog(DialogRef dialog);
 // event without a window the front window is one.
 Boolean IsDialogEvent(const EventRecord* theEvent);
 // Handles the event for its dialog. Answers true with *theDialog and *itemHit set when the
-// event hit an enabled item (a click in a control, a key typed into an edit item);
-// update and activate events are handled and answer false.
+// event hit an enabled item (a click in a control, a key typed into an edit item; a hit
+// that a widget reported arrives as a mouse-down carrying its item); update and activate
+// events are handled and answer false. Items with kItemDisableBit answer no hits.
 Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogItemIndex* itemHit);
 // Runs the front dialog modally until an item is hit: the filter (or the standard filter
 // when null) sees every event first.

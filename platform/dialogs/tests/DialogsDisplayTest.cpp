@@ -25,6 +25,7 @@ protected:
     void TearDown() override
     {
         for (DialogRef d : made_) DisposeDialog(d);
+        ParkPointer();
         EnableModalScripting(true);
         ClearModalScripts();
         ResetPlatformForTest();
@@ -34,6 +35,16 @@ protected:
         DialogRef d = GetNewDialog(static_cast<SInt16>(id), nullptr, reinterpret_cast<WindowRef>(-1));
         if (d) made_.push_back(d);
         return d;
+    }
+    // Real keys move the pointer onto the window; with no window manager the X focus
+    // follows the pointer, so it goes to a corner where no later test puts a window.
+    static void ParkPointer()
+    {
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display) return;
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+        if (pointer) gdk_device_warp(pointer, gdk_display_get_default_screen(display), 1595, 1195);
+        gdk_display_sync(display);
     }
     static bool Shown(void* w)
     {

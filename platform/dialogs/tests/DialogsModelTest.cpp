@@ -228,6 +228,16 @@ TEST_F(DialogsModelTest, EditCommandsWorkOnTheFocusedItem)
     SelectDialogItemText(d, 4, 0, 0);
     DialogPaste(d);
     EXPECT_EQ(ItemText(d, 4), "worldhello ");
+    // The Unicode field's selection counts UTF-16 units: the emoji is two of them.
+    SetItemText(d, 4, "a\xf0\x9f\x98\x80" "b");
+    SelectDialogItemText(d, 4, 1, 3);
+    DialogCut(d);
+    EXPECT_EQ(ItemText(d, 4), "ab");
+    // The classic field's counts bytes.
+    SetItemText(d, 8, "caf\xc3\xa9!");
+    SelectDialogItemText(d, 8, 3, 5);
+    DialogDelete(d);
+    EXPECT_EQ(ItemText(d, 8), "caf!");
 }
 
 DialogItemIndex g_drawnItem = 0;
