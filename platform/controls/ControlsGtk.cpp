@@ -401,6 +401,16 @@ gboolean OnContentDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
             }
         }
         break;
+    case kControlContentCIconHandle:
+        if (content.u.cIconHandle) {
+            if (GdkPixbuf* pixbuf = CopyCIconPixbuf(content.u.cIconHandle)) {
+                int pw = gdk_pixbuf_get_width(pixbuf), ph = gdk_pixbuf_get_height(pixbuf);
+                gdk_cairo_set_source_pixbuf(cr, pixbuf, (w - pw) / 2.0, (h - ph) / 2.0);
+                cairo_paint_with_alpha(cr, IsControlActive(c) && IsControlEnabled(c) ? 1.0 : 0.5);
+                g_object_unref(pixbuf);
+            }
+        }
+        break;
     case kControlContentCGImageRef:
         if (content.u.imageRef) {
             CGContextRef ctx = CGContextCreateForCairo(cr, h, true);

@@ -292,6 +292,22 @@ struct CellBinding {
     DataBrowserPropertyType type;
 };
 
+// The icon cell of an icon column: the item's icon at the row's size.
+void IconCellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter, gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    guint id = 0;
+    gtk_tree_model_get(model, iter, kColumnItem, &id, -1);
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = id;
+    ref.property = b->property;
+    if (id && b->m->callbacks.u.v1.itemDataCallback)
+        b->m->callbacks.u.v1.itemDataCallback(b->m->owner, id, b->property, &ref, false);
+    GdkPixbuf* pixbuf = ref.icon ? CopyIconRefPixbuf(ref.icon, std::max(8, b->m->rowHeight - 2)) : nullptr;
+    g_object_set(cell, "pixbuf", pixbuf, nullptr);
+    if (pixbuf) g_object_unref(pixbuf);
+}
+
 void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter, gpointer data)
 {
     auto* b = static_cast<CellBinding*>(data);
@@ -431,6 +447,14 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
     gtk_cell_renderer_set_fixed_size(renderer, -1, m->rowHeight);
     GtkTreeViewColumn* column = gtk_tree_view_column_new();
     gtk_tree_view_column_set_title(column, col->title.c_str());
+    if (col->type == kDataBrowserIconAndTextType || col->type == kDataBrowserIconType) {
+        GtkCellRenderer* icon = gtk_cell_renderer_pixbuf_new();
+        gtk_cell_renderer_set_fixed_size(icon, -1, m->rowHeight);
+        gtk_tree_view_column_pack_start(column, icon, FALSE);
+        auto* iconBinding = new CellBinding{m, col->property, col->type};
+        gtk_tree_view_column_set_cell_data_func(column, icon, IconCellData, iconBinding,
+                                                [](gpointer p) { delete static_cast<CellBinding*>(p); });
+    }
     gtk_tree_view_column_pack_start(column, renderer, TRUE);
     gtk_tree_view_column_set_cell_data_func(column, renderer, CellData, binding,
                                             [](gpointer p) { delete static_cast<CellBinding*>(p); });
