@@ -16,7 +16,17 @@
 #include <cstdlib>
 #include <string>
 
+// Fontconfig keeps its caches for the life of the process and never frees them; the leak
+// checker of sanitized builds would report them at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
+
+// The exit status without a display, which the build's test of the program counts as skipped.
+constexpr int kNoDisplay = 77;
 
 int Usage()
 {
@@ -48,7 +58,7 @@ int main(int argc, char** argv)
     setenv("NO_AT_BRIDGE", "1", 0);
     if (!PlatformInitialise(&argc, &argv)) {
         std::fprintf(stderr, "quorel-render-dialog needs a display (run it under xvfb-run)\n");
-        return 1;
+        return kNoDisplay;
     }
     const ResourceDialog* record = GetResourceDialog(static_cast<int>(id));
     if (!record) record = GetResourceAlert(static_cast<int>(id));

@@ -643,8 +643,9 @@ void ModalLoopTurns(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* 
         default:
             break;
         }
+        // The modal dialog's own events go to it whatever its window kind is now.
         DialogRef hitDialog = nullptr;
-        if (IsDialogEvent(&e) && DialogSelect(&e, &hitDialog, &item) && hitDialog == d) {
+        if (DialogSelect(&e, &hitDialog, &item) && hitDialog == d) {
             *itemHit = item;
             return;
         }
