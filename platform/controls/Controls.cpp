@@ -1255,6 +1255,7 @@ OSErr SetControlData(ControlRef control, ControlPartCode part, ResType tag, Size
             int16_t id;
             if (!CopyIn(&id, size, data)) return errDataSizeMismatch;
             c->menuID = id;
+            if (MenuRef menu = GetMenuHandle(id)) return SetControlPopupMenuHandle(c, menu) == noErr ? noErr : paramErr;
             return noErr;
         }
         if (tag == kControlPopupButtonCheckCurrentTag || tag == kControlPopupButtonExtraHeightTag) return noErr;
