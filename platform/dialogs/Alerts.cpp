@@ -74,7 +74,9 @@ DialogItemIndex RunAlertRecord(SInt16 alertID, ModalFilterUPP filter, int kind)
         LogHeadlessAlert(kind, record->title, message, headless);
         return headless;
     }
-    DialogRef alert = NewDialogFromResourceRecord(*record, reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1)));
+    ResourceDialog shown = *record;
+    shown.alertKind = kind;  // StopAlert, NoteAlert and CautionAlert choose the icon
+    DialogRef alert = NewDialogFromResourceRecord(shown, reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1)));
     OpaqueDialogPtr* d = Live(alert);
     if (!d) {
         LogHeadlessAlert(kind, record->title, message, headless);
@@ -82,7 +84,6 @@ DialogItemIndex RunAlertRecord(SInt16 alertID, ModalFilterUPP filter, int kind)
     }
     SetDialogDefaultItem(alert, defaultItem);
     SetDialogCancelItem(alert, cancelItem);
-    GtkAddAlertIcon(d, kind);
     RepositionWindow(d->window, nullptr, kWindowAlertPositionOnMainScreen);
     ShowWindow(d->window);
     DialogItemIndex item = 0;

@@ -686,6 +686,7 @@ DialogRef NewDialogFromResourceRecord(const ResourceDialog& record, WindowRef be
     d->resourceID = record.id;
     d->isAlert = record.isAlert;
     AppendResourceItems(d, record.items, 0, 0);
+    if (record.isAlert) GtkAddAlertIcon(d, record.alertKind);
     if (ValidItem(d, record.defaultItem)) SetDialogDefaultItem(d, static_cast<DialogItemIndex>(record.defaultItem));
     if (ValidItem(d, record.cancelItem)) SetDialogCancelItem(d, static_cast<DialogItemIndex>(record.cancelItem));
     if (behind && behind != reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1))) SendBehind(d->window, behind);
