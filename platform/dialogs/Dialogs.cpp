@@ -689,7 +689,7 @@ DialogRef NewDialogFromResourceRecord(const ResourceDialog& record, WindowRef be
     if (record.isAlert) GtkAddAlertIcon(d, record.alertKind);
     if (ValidItem(d, record.defaultItem)) SetDialogDefaultItem(d, static_cast<DialogItemIndex>(record.defaultItem));
     if (ValidItem(d, record.cancelItem)) SetDialogCancelItem(d, static_cast<DialogItemIndex>(record.cancelItem));
-    if (behind && behind != reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1))) SendBehind(d->window, behind);
+    if (behind != reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1))) SendBehind(d->window, behind);
     if (!record.hidden && !record.isAlert) ShowWindow(d->window);
     return d;
 }

@@ -73,8 +73,8 @@ void DisposeUserItemUPP(UserItemUPP userUPP);
 
 // ---- Making and disposing ---------------------------------------------------------------
 
-// A dialog from the dialog record dialogID; behind: the window it goes behind, or
-// (WindowRef)-1 (or null) for in front of all windows. dStorage is ignored. Null, with
+// A dialog from the dialog record dialogID; behind: the window it goes behind,
+// (WindowRef)-1 for in front of all windows, null for behind them. dStorage is ignored. Null, with
 // ResError resNotFound, when there is no such record.
 DialogRef GetNewDialog(SInt16 dialogID, void* dStorage, WindowRef behind);
 // Disposes of the dialog, its items' controls and its window.
