@@ -193,7 +193,6 @@ std::vector<Offer> BuildOffers()
 
 int BytesForOffer(const Offer& offer, std::string* out)
 {
-    ScrapState& s = State();
     std::string bytes;
     if (PlatformGetScrapFlavorBytes(offer.type, &bytes) != noErr) return 0;
     if (IsTextMime(offer.mime)) {
@@ -335,7 +334,6 @@ ForeignFlavor* FindForeign(ScrapFlavorType type)
 
 const std::string* ForeignBytes(ForeignFlavor* f)
 {
-    ScrapState& s = State();
     if (!f->fetched) {
         f->fetched = true;
         std::string raw;
