@@ -28,6 +28,7 @@ class FlagMap;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ExecVarStat;
+struct Opcode;
 struct ObjectParameters;
 struct VariableGraphicsProperties;
 struct WindowsCopyOfGlobalPrefsRelevantToWindow;
@@ -316,6 +317,23 @@ public:
     void ChangeSymbolForUniqueLocalObject(int oldSymbol, int oldSize, RGBColor* oldColour, int newSymbol,
                                           int newSize, RGBColor* newColour);
     void ChangeVariableListsVirtualVarMenuTypeNum(long variable, unsigned char typeNumber);
+
+    // ================= formula columns (defined in model/formula)
+    // Compiles a formula against the variable list; the text is rewritten in place. Null
+    // with a message on failure; the sized form never writes past messageSize bytes.
+    Opcode* CreateOpCodeFromTextString(char* text, char* message);
+    Opcode* CreateOpCodeFromTextString(char* text, char* message, size_t messageSize);
+    // Runs the program over every row into the target variable: 1, -32000 when no row got
+    // a defined result, 0 when a value could not be written, else the evaluator's code.
+    int ExcuteOpcodeOnVirtualDatabase(Opcode* program, long target, long* failedRow);
+    static int GetVariableValueStatic(int row, int variable, double* out, void* view);
+    static int GetVariableFunctionValueStatic(int row, int variable, int function, double* out, void* view,
+                                              long argument);
+    int GetVariableFunctionValue(int row, int variable, int function, double* out, long argument);
+    ExecVarStat* GetExecVarStatObject(long variable, long row, long window, long xVariable);
+    ExecVarStat* BuildNewExecVarStatObject(long variable, long window, long row, long xVariable);
+    void DeleteAllExecVarStatObjects();
+    int GetTheNumberOfDefinedObjects(long variable);
 
 private:
     // Rebuilds the list from the members after a member failed during a column change,
