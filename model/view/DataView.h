@@ -24,6 +24,10 @@
 class AxisPropertyItem;
 class BXDataBaseMainContainer;
 class BXPipeline;
+class DefinedDataArrays;
+class DefinedDataArraysFor3Way;
+class DefinedDataArraysForPoly;
+class DefinedTextListAndOccurence;
 class FlagMap;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
@@ -257,10 +261,65 @@ public:
     int GetTheSubUnitIndexForThis(long row);
     void FillInTextVariableInEveryActiveSource(const char* name, SearchableBxNamedObjectList* texts);
 
+    // ================= defined arrays (built for charts and statistics; the caller deletes)
+    // Entry i of the label-text list of the last build that formatted label texts.
+    char* GetPointerToCachedTextValueOfDFPVariable(long i);
+    char* GetPointerToNameInsteadOfObjectName(long i);
+    // One byte per object (new[]), or null without objects.
+    unsigned char* CreateFlagListForNonEmptyObjectName();
+    unsigned char* CreateFlagListSetToOneForAllObjects();
+    unsigned char* CreateFlagListForNonEmptyTextVariable(long variable);
+    // The records of every object in joint order (new[] array; records not copied).
+    ObjectParameters** CreateListOfPointersToObjectParameters();
+    ObjectParameters** CreateListOfPointersToObjectParameters(long* count);
+    DefinedDataArrays* BuildDefinedDFPArrays(unsigned char* objectFlags, long labelVariable, int32_t* variables,
+                                             long numberOfVariables, int mode, int withObjects,
+                                             long labelTextVariable);
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariable(int32_t* variables, long numberOfVariables,
+                                                            long groupVariable, long labelTextVariable);
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
+                                                             long secondGroupVariable, long labelTextVariable);
+    DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);
+    // out has room for every object of the view.
+    int FillInDFPVector(double* out, long variable, int convertUnits);
+    int CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long textVariable, char*** texts,
+                                                            ObjectParameters*** objects, int32_t** rows,
+                                                            long valueVariable, double** values, long* count);
+    int BuilObjectAndArrayIndexlistForVisibleData(ObjectParameters*** objects, int32_t** rows, long* count,
+                                                  int filterOn, char* filterName, int honourZoom);
+    int DateOrTimeInSelectionList(int32_t* variables, long count);
+    int DateOrTimeOrTextInSelectionList(int32_t* variables, long count);
+    int DoWeHaveIncompatible2FirstVarInSelectionListAllowAnyNumericCombination(int32_t* variables, long count);
+    int DoWeHaveIncompatibleVariablesTypesInSelectionList(int32_t* variables, long count);
+    int DoWeHaveIncompatibleVariablesTypesInPairdedChartSelectionList(int32_t* variables, long count);
+
     // ================= text categories
     // The category text of one value as a new[] string, or null.
     char* CreateFormattedNumericStringAccordingToVariableSettingUseAll(long object, long variable,
                                                                       AxisPropertyItem* axis);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,
+                                                                                               int withIds);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(long variable,
+                                                                                               long other,
+                                                                                               int withIds);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListForContingencyFilterExec(long variable,
+                                                                                              long other);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceList(long variable, AxisPropertyItem* axis);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(
+        long variable);
+    DefinedTextListAndOccurence* BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(
+        long variable, long other);
+    // Per object, its category text (new[] entries, may be null) in a new[] array.
+    char** CreateTextVectorOfCategories(long variable);
+    void SetObjectMarkersAccordingToTheDefinedObject(DefinedTextListAndOccurence* list, long setColour,
+                                                     long setSymbol, long setSize);
+    int32_t* GetUniqueGroupIdListFromCurrentObjectParameters(long* count);
+    // counts: rows arrays of columns counts; objects: rows x columns arrays of view rows
+    // (null for an empty cell, freed with FreeContingencyCells); names are new copies.
+    int CreateContingencyTable(long rowVariable, long columnVariable, int32_t*** counts, int32_t**** objects,
+                               char*** rowNames, char*** columnNames, long* rows, long* columns);
+    DefinedDataArraysFor3Way* CreateDefinedDataArraysFor3Way(int32_t* valueVariables, long count, long firstFactor,
+                                                             long secondFactor);
 
     // ================= type changes, selection by attribute and name lookups
     int TryToChangeVariableType(long variable, int menuType, int* notAsked,
@@ -336,6 +395,20 @@ public:
     int GetTheNumberOfDefinedObjects(long variable);
 
 private:
+    // The viewer filter every build runs first.
+    void RunTheViewersFilter();
+    // Fills over all objects in joint order; how 0 converted, 1 as stored, 2 dichotomous.
+    void FillValuesOfAllObjects(long variable, double* out, int how);
+    void FillTextPointersOfAllObjects(long variable, char** out);
+    void FillRecordsOfAllObjects(ObjectParameters** records, char** names);
+    int CheckChosenVariablePositions(const int32_t* variables, long count);
+    DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode);
+    int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
+    int IncompatibleTypesFrom(const int32_t* variables, long count);
+    char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made);
+    DefinedTextListAndOccurence* BuildCategories(long variable, long other, AxisPropertyItem* axis, int mustPass,
+                                                 int keep, int withIds, int withRecords, int allExtras);
+    void ReportFilterStateOfAllObjects();
     // Rebuilds the list from the members after a member failed during a column change,
     // so that the list and the worksheets agree again.
     void ResyncVariableListWithMembers();

@@ -1,0 +1,732 @@
+// The builds that turn a view's member data into the arrays charts and statistics draw
+// from: fill over all objects, optional transformation by mode, compaction by the mode's
+// test, the filter, activity and zoom, then the ranges.
+#include "model/view/DataView.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dates/DateStrings.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/database/BXDataBaseNode.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/view/TextCategories.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+template <typename T> T* NewArray(long n)
+{
+    return new (std::nothrow) T[n > 0 ? n : 1];
+}
+
+int IsNumericMenuType(int type)
+{
+    return type == kMenuNumber || type == kMenuLongitude || type == kMenuLatitude || type == kMenuEasting ||
+           type == kMenuNorthing || type == kMenuTrend || type == kMenuFormula;
+}
+
+} // namespace
+
+// ---- the filter run before every build -----------------------------------------------------
+
+void BXVirtualDataBase::RunTheViewersFilter()
+{
+    // A switch that is off, or no criterion list by that name, clears every row's
+    // filtered-out flag. The criterion lists are not readable from here yet: with the
+    // switch on the flags stay as the last filter run left them.
+    if (!filterOn || !filterName[0]) {
+        ClearFilteredOutBitForAllObjects();
+        return;
+    }
+    static int logged = 0;
+    if (!logged) {
+        logged = 1;
+        SendCharMessage("stub: ExecuteTheViewerFilter");
+    }
+}
+
+// ---- fills over all objects of the view -------------------------------------------------------
+
+void BXVirtualDataBase::FillValuesOfAllObjects(long variable, double* out, int how)
+{
+    long n = GetTheNumberOfObjects();
+    for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
+    const char* name = VariableName(variable);
+    if (!name) return;
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        if (how == 1) sheets[i]->FillInValuesNoUnitConversion(name, at, out);
+        else if (how == 2) sheets[i]->FillInDichotomousValues(name, at, out);
+        else sheets[i]->FillInValues(name, at, out);
+        at += sheets[i]->GetNumObjects();
+    }
+    for (int i = 0; i < databaseCount; ++i) {
+        if (!IsDatabaseCounted(i)) continue;
+        if (how == 1) databases[i]->FillInValuesNoUnitConversion(name, at, out);
+        else if (how == 2) databases[i]->FillInDichotomousValues(name, at, out);
+        else databases[i]->FillInValues(name, at, out);
+        at += databases[i]->GetNumObjects();
+    }
+}
+
+void BXVirtualDataBase::FillTextPointersOfAllObjects(long variable, char** out)
+{
+    const char* name = VariableName(variable);
+    if (!name) return;
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        sheets[i]->FillInTextPointers(name, at, out);
+        at += sheets[i]->GetNumObjects();
+    }
+    for (int i = 0; i < databaseCount; ++i) {
+        if (!IsDatabaseCounted(i)) continue;
+        databases[i]->FillInTextPointers(name, at, out);
+        at += databases[i]->GetNumObjects();
+    }
+}
+
+void BXVirtualDataBase::FillRecordsOfAllObjects(ObjectParameters** records, char** names)
+{
+    long at = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        sheets[i]->FillInObjectParameters(at, records, names);
+        at += sheets[i]->GetNumObjects();
+    }
+    for (int i = 0; i < databaseCount; ++i) {
+        if (!IsDatabaseCounted(i)) continue;
+        databases[i]->FillInObjectParameters(at, records, names);
+        at += databases[i]->GetNumObjects();
+    }
+}
+
+int BXVirtualDataBase::FillInDFPVector(double* out, long variable, int convertUnits)
+{
+    if (!out || !VariableName(variable)) return 0;
+    FillValuesOfAllObjects(variable, out, convertUnits ? 0 : 1);
+    return 1;
+}
+
+ObjectParameters** BXVirtualDataBase::CreateListOfPointersToObjectParameters()
+{
+    return CreateObjectparaList(nullptr);
+}
+
+ObjectParameters** BXVirtualDataBase::CreateListOfPointersToObjectParameters(long* count)
+{
+    return CreateObjectparaList(count);
+}
+
+// ---- label texts ------------------------------------------------------------------------------
+
+char* BXVirtualDataBase::GetPointerToCachedTextValueOfDFPVariable(long i)
+{
+    if (!labelTextList || i < 0 || i >= labelTextList->Howmany()) return nullptr;
+    return labelTextList->GetPointerToTextAbsolutePos(static_cast<int32_t>(i));
+}
+
+char* BXVirtualDataBase::GetPointerToNameInsteadOfObjectName(long i)
+{
+    if (!labelTextList || i < 0 || i >= labelTextList->Howmany()) return nullptr;
+    return labelTextList->GetPointerToTextAbsolutePos(static_cast<int32_t>(i));
+}
+
+int BXVirtualDataBase::ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable)
+{
+    if (labelTextVariable < 0 || !VariableName(labelTextVariable)) return 1;
+    char** names = set->GetDefinedObjectNames();
+    if (!names) return 1;
+    long n = GetTheNumberOfObjects();
+    int type = GetVariableMenuIntegerTypeNumFromVariableList(labelTextVariable);
+    if (type == kMenuText) {
+        FillTextPointersOfAllObjects(labelTextVariable, names);
+        return 1;
+    }
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SetFloatingFormat(stringNumberFormat != 0, stringDecimals, 2);
+    delete labelTextList;
+    labelTextList = new (std::nothrow) SearchableBxNamedObjectList();
+    double* values = NewArray<double>(n);
+    if (!labelTextList || !values) {
+        SendCharMessage("B S8  xcin cvt");
+        delete labelTextList;
+        labelTextList = nullptr;
+        delete[] values;
+        return 0;
+    }
+    int dateTimeOrDip = type == kMenuDate || type == kMenuTime || type == kMenuDipPlunge;
+    FillValuesOfAllObjects(labelTextVariable, values, dateTimeOrDip ? 1 : 0);
+    unsigned decimals = 2;
+    if (type == kMenuDipPlunge) GetDFPFormatForVariable(labelTextVariable, nullptr, &decimals);
+    char text[256];
+    for (long j = 0; j < n; ++j) {
+        text[0] = 0;
+        if (type == kMenuDate) {
+            GetDateOfAnyKindCStringfromDFP(values[j], text, sizeof text, labelTextVariable);
+        } else if (type == kMenuTime) {
+            Str255 p;
+            GetTimeStringfromDFP(values[j], &p);
+            std::memcpy(text, p + 1, p[0]);
+            text[p[0]] = 0;
+        } else if (type == kMenuDipPlunge) {
+            FillInStringValueFromInternalDipValue(values[j], text, sizeof text, static_cast<int>(decimals));
+        } else if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->DFPtoCharString(values[j], text, sizeof text)) {
+            text[0] = 0;
+        }
+        int ok = 0;
+        labelTextList->Insert(text, &ok);
+        if (!ok) {
+            SendCharMessage("B S8  xcin cvt");
+            delete labelTextList;
+            labelTextList = nullptr;
+            delete[] values;
+            return 0;
+        }
+    }
+    delete[] values;
+    for (long j = 0; j < n; ++j) names[j] = labelTextList->GetPointerToTextAbsolutePos(static_cast<int32_t>(j));
+    // The set outlives the list (the next build replaces it): it keeps its own copies.
+    if (!set->KeepOwnCopiesOfObjectNames()) {
+        SendCharMessage("B S8  xcin cvt");
+        return 0;
+    }
+    return 1;
+}
+
+// ---- flag lists -------------------------------------------------------------------------------
+
+unsigned char* BXVirtualDataBase::CreateFlagListForNonEmptyObjectName()
+{
+    long n = GetTheNumberOfObjects();
+    if (n < 1) return nullptr;
+    unsigned char* flags = NewArray<unsigned char>(n);
+    if (!flags) return nullptr;
+    for (long j = 0; j < n; ++j) {
+        char* name = GetPointerToObjectName(j);
+        flags[j] = name && name[0] ? 1 : 0;
+    }
+    return flags;
+}
+
+unsigned char* BXVirtualDataBase::CreateFlagListSetToOneForAllObjects()
+{
+    long n = GetTheNumberOfObjects();
+    if (n < 1) return nullptr;
+    unsigned char* flags = NewArray<unsigned char>(n);
+    if (flags) std::memset(flags, 1, static_cast<size_t>(n));
+    return flags;
+}
+
+unsigned char* BXVirtualDataBase::CreateFlagListForNonEmptyTextVariable(long variable)
+{
+    long n = GetTheNumberOfObjects();
+    if (n < 1) return nullptr;
+    unsigned char* flags = NewArray<unsigned char>(n);
+    char** texts = NewArray<char*>(n);
+    if (!flags || !texts) {
+        delete[] flags;
+        delete[] texts;
+        return nullptr;
+    }
+    for (long j = 0; j < n; ++j) texts[j] = nullptr;
+    FillTextPointersOfAllObjects(variable, texts);
+    for (long j = 0; j < n; ++j) flags[j] = texts[j] && texts[j][0] ? 1 : 0;
+    delete[] texts;
+    return flags;
+}
+
+// ---- the builds -------------------------------------------------------------------------------
+
+int BXVirtualDataBase::CheckChosenVariablePositions(const int32_t* variables, long count)
+{
+    int total = GetTheNumberOfVariables();
+    for (long i = 0; i < count; ++i) {
+        if (variables[i] < 0) {
+            SendCharMessage("!! Index in prov list below 0");
+            return 0;
+        }
+        if (variables[i] >= total) {
+            SendCharMessage("!!@ Index in prov list >= max");
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Count the objects, make the set with objects, run the filter, copy the positions, fill
+// names, values (how per variable: 0 converted, 1 as stored, 2 dichotomous) and records.
+DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long count, int mode)
+{
+    long n = GetTheNumberOfObjects();
+    int instruction = 1;
+    auto* set = new (std::nothrow) DefinedDataArrays(count, n, &instruction);
+    if (!set) return nullptr;
+    if (!instruction) {
+        delete set;
+        return nullptr;
+    }
+    RunTheViewersFilter();
+    int32_t* index = set->GetDefinedVariableNameIndicesInVirt();
+    char** names = set->GetDefinedVariableNames();
+    double** arrays = set->GetDefinedDFPArrays();
+    if (!set->GetTheObjectList()) SendCharMessage("ObParaList = NULL");
+    if (!set->GetDefinedObjectNames()) SendCharMessage("Obnames = NULL");
+    for (long v = 0; v < count; ++v) {
+        index[v] = variables[v];
+        names[v] = GetPointerToVariableName(variables[v]);
+        int how = mode == -1 ? 1 : (mode == 221 && v > 0 ? 2 : 0);
+        FillValuesOfAllObjects(variables[v], arrays[v], how);
+    }
+    FillRecordsOfAllObjects(set->GetTheObjectList(), set->GetDefinedObjectNames());
+    return set;
+}
+
+namespace {
+
+void Transform(DefinedDataArrays* set, int mode, double* clipping)
+{
+    double** a = set->GetDefinedDFPArrays();
+    const long n = set->GetNumberOfDefinedObjects();
+    const long m = set->GetNumberOfDefinedVariables();
+    switch (mode) {
+    case 223: {
+        if (m < 2) return;
+        long j = 0;
+        while (j < n && !IsDefinedArrayValue(a[1][j])) ++j;
+        if (j == n) return;
+        double latest = a[1][j];
+        for (j = 0; j < n; ++j) {
+            if (IsDefinedArrayValue(a[1][j])) latest = a[1][j];
+            else if (IsDefinedArrayValue(a[0][j])) a[1][j] = latest;
+        }
+        return;
+    }
+    case 224:
+    case 225:
+    case 226: {
+        long k = mode == 224 ? m - 1 : (mode == 225 ? m : m - 2);
+        if (k < 1) return;
+        for (long j = 0; j < n; ++j) {
+            int complete = 1, negative = 0;
+            for (long v = 0; v < k; ++v) {
+                if (!IsDefinedArrayValue(a[v][j])) complete = 0;
+                else if (a[v][j] < 0) negative = 1;
+            }
+            if (complete && negative) return;
+        }
+        for (long j = 0; j < n; ++j) {
+            double total = 0;
+            int complete = 1;
+            for (long v = 0; v < k; ++v) {
+                if (!IsDefinedArrayValue(a[v][j])) complete = 0;
+                else total += a[v][j];
+            }
+            if (!complete || total <= 0) continue;
+            for (long v = 0; v < k; ++v) a[v][j] = a[v][j] / total * 100.0;
+        }
+        return;
+    }
+    case 229: {
+        if (m < 3) return;
+        int clipped = 0;
+        for (int v = 0; v < 3; ++v) {
+            double lo = clipping[2 * v], hi = clipping[2 * v + 1];
+            if (lo == UNDEFINED_VALUE) continue;
+            for (long j = 0; j < n; ++j)
+                if (IsDefinedArrayValue(a[v][j]) && (a[v][j] < lo || a[v][j] > hi)) {
+                    a[v][j] = UNDEFINED_VALUE;
+                    clipped = 1;
+                }
+        }
+        if (clipped)
+            for (int i = 0; i < 6; ++i) clipping[i] = UNDEFINED_VALUE;
+        return;
+    }
+    case 230:
+        if (n < 2) return;
+        for (long v = 0; v < m; ++v) StandardizeVector(a[v], static_cast<int>(n));
+        return;
+    case 237:
+        for (long v = 0; v < m; ++v)
+            for (long j = 0; j < n; ++j)
+                if (a[v][j] == UNDEFINED_VALUE) a[v][j] = 0;
+        return;
+    case 238:
+        for (long v = 0; v < m; ++v)
+            for (long j = 0; j < n; ++j)
+                if (a[v][j] == 0) a[v][j] = UNDEFINED_VALUE;
+        return;
+    default: return;
+    }
+}
+
+// The ranges close every build: null when no chosen variable has a defined value.
+DefinedDataArrays* FinishABuild(DefinedDataArrays* set)
+{
+    int result = set->CalculateMinMaxValues();
+    if (result == 0) {
+        delete set;
+        return nullptr;
+    }
+    if (result < 0) SendCharMessage("OOps");
+    return set;
+}
+
+} // namespace
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArrays(unsigned char* objectFlags, long labelVariable,
+                                                           int32_t* variables, long numberOfVariables, int mode,
+                                                           int withObjects, long labelTextVariable)
+{
+    int everyVariableDefined = 0;
+    int transformation = 0;
+    if (mode == 227 && !objectFlags && labelVariable == -1) {
+        mode = 0;
+        everyVariableDefined = 1;
+    }
+    if (mode == 230 || mode == 237 || mode == 238) {
+        transformation = mode;
+        mode = 0;
+    }
+    if (mode == 223 || mode == 224 || mode == 225 || mode == 226 || mode == 229) transformation = mode;
+    if (!variables || numberOfVariables < 1) return nullptr;
+    if (!withObjects) {
+        SendCharMessage("This is an obsolete option");
+        Core_Sys_Beep(100);
+    }
+    if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
+    DefinedDataArrays* set = StartABuild(variables, numberOfVariables, mode);
+    if (!set) return nullptr;
+    ObjectParameters** records = set->GetTheObjectList();
+    for (long j = 0; records && j < set->GetNumberOfDefinedObjects(); ++j)
+        if (records[j]) ClearBelongsToOutOfValueRangeBitOn(records[j]);
+    if (!ApplyLabelTexts(set, labelTextVariable)) {
+        delete set;
+        return nullptr;
+    }
+    Transform(set, transformation, rangeClipping);
+    int compacted = 1;
+    if (mode > 0) {
+        int compactMode = transformation ? 1 : mode;
+        compacted = set->CompactWithRespectToEveryThing(compactMode, filterOn, ignoreZoom, objectFlags, labelVariable);
+    } else if (mode == 0) {
+        compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+        if (compacted != 0 && compacted != -2 && everyVariableDefined && !set->AllVariablesHaveMoreThanZerodefined())
+            compacted = 0;
+    } else {
+        compacted = set->BuildArrayIndexList();
+    }
+    if (compacted == 0 || compacted == -2) {
+        delete set;
+        return nullptr;
+    }
+    return FinishABuild(set);
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32_t* variables,
+                                                                          long numberOfVariables,
+                                                                          long groupVariable,
+                                                                          long labelTextVariable)
+{
+    if (!variables || numberOfVariables < 1) return nullptr;
+    if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
+    DefinedDataArrays* set = StartABuild(variables, numberOfVariables, 0);
+    if (!set) return nullptr;
+    if (!ApplyLabelTexts(set, labelTextVariable)) {
+        delete set;
+        return nullptr;
+    }
+    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+    if (compacted == 0 || compacted == -2) {
+        delete set;
+        return nullptr;
+    }
+    DefinedTextListAndOccurence* list =
+        BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(groupVariable);
+    if (list && list->GetNumberOfDefinedObjects() > 0) {
+        long categories = 0, listed = 0;
+        char** names = list->GetPointerToTextList(&categories);
+        int32_t* ids = list->GetPointerToIDList(&listed);
+        int32_t* indices = list->GetPointerToTrueObjectIndexList(&listed);
+        set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, list->GetPointerToFirstOccurenceList(), categories,
+                                                         indices, ids, listed);
+    }
+    delete list;
+    return FinishABuild(set);
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long valueVariable,
+                                                                           long firstGroupVariable,
+                                                                           long secondGroupVariable,
+                                                                           long labelTextVariable)
+{
+    int32_t chosen[3] = {static_cast<int32_t>(valueVariable), static_cast<int32_t>(firstGroupVariable),
+                         static_cast<int32_t>(secondGroupVariable)};
+    if (valueVariable > INT32_MAX || firstGroupVariable > INT32_MAX || secondGroupVariable > INT32_MAX ||
+        !CheckChosenVariablePositions(chosen, 3))
+        return nullptr;
+    DefinedDataArrays* set = StartABuild(chosen, 1, 0);
+    if (!set) return nullptr;
+    if (!ApplyLabelTexts(set, labelTextVariable)) {
+        delete set;
+        return nullptr;
+    }
+    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+    if (compacted == 0 || compacted == -2) {
+        delete set;
+        return nullptr;
+    }
+    DefinedTextListAndOccurence* first =
+        BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(firstGroupVariable,
+                                                                                        secondGroupVariable);
+    DefinedTextListAndOccurence* second =
+        BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(secondGroupVariable,
+                                                                                        firstGroupVariable);
+    if (first && second) {
+        long n1 = 0, n2 = 0, l1 = 0, l2 = 0;
+        char** names1 = first->GetPointerToTextList(&n1);
+        char** names2 = second->GetPointerToTextList(&n2);
+        int32_t* ids1 = first->GetPointerToIDList(&l1);
+        int32_t* ids2 = second->GetPointerToIDList(&l2);
+        int32_t* index1 = first->GetPointerToTrueObjectIndexList(&l1);
+        int32_t* index2 = second->GetPointerToTrueObjectIndexList(&l2);
+        int ok = l1 == l2 && set->SplitTheDFPArraysAndCopyTheCategoryNameLists(
+                                 names1, first->GetPointerToFirstOccurenceList(), n1, index1, ids1, l1, names2,
+                                 second->GetPointerToFirstOccurenceList(), n2, index2, ids2, l2);
+        if (!ok) {
+            delete first;
+            delete second;
+            delete set;
+            return nullptr;
+        }
+    }
+    delete first;
+    delete second;
+    return FinishABuild(set);
+}
+
+DefinedDataArraysForPoly* BXVirtualDataBase::BuildDefinedDFPArraysForPoly(int32_t* variablePairs,
+                                                                         long numberOfEntries)
+{
+    if (!variablePairs || numberOfEntries < 2 || numberOfEntries % 2 != 0) return nullptr;
+    if (!CheckChosenVariablePositions(variablePairs, numberOfEntries)) return nullptr;
+    long polygons = numberOfEntries / 2;
+    double** arrays = NewArray<double*>(2 * polygons);
+    int32_t* counts = NewArray<int32_t>(polygons);
+    if (!arrays || !counts) {
+        delete[] arrays;
+        delete[] counts;
+        return nullptr;
+    }
+    for (long i = 0; i < 2 * polygons; ++i) arrays[i] = nullptr;
+    for (long p = 0; p < polygons; ++p) counts[p] = 0;
+    auto* set = new (std::nothrow) DefinedDataArraysForPoly(polygons, arrays, counts);
+    if (!set) {
+        delete[] arrays;
+        delete[] counts;
+        return nullptr;
+    }
+    for (long p = 0; p < polygons; ++p) {
+        long x = variablePairs[2 * p], y = variablePairs[2 * p + 1];
+        long points = GetLargestNumberOfObjectIndexSetInJointVariable(x, y) + 1;
+        if (points <= 0 || points > INT32_MAX) continue;
+        double* xs = NewArray<double>(points);
+        double* ys = NewArray<double>(points);
+        if (!xs || !ys) {
+            delete[] xs;
+            delete[] ys;
+            delete set;
+            return nullptr;
+        }
+        for (long j = 0; j < points; ++j) xs[j] = ys[j] = UNDEFINED_VALUE;
+        FillIn0ToMaxAllocThePairedValuesNoUnitConversionTo(x, y, xs, ys);
+        arrays[2 * p] = xs;
+        arrays[2 * p + 1] = ys;
+        counts[p] = static_cast<int32_t>(points);
+    }
+    return set;
+}
+
+int BXVirtualDataBase::CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long textVariable, char*** texts,
+                                                                          ObjectParameters*** objects,
+                                                                          int32_t** rows, long valueVariable,
+                                                                          double** values, long* count)
+{
+    if (texts) *texts = nullptr;
+    if (objects) *objects = nullptr;
+    if (rows) *rows = nullptr;
+    if (values) *values = nullptr;
+    if (count) *count = 0;
+    if (!texts || !objects || !count) return 0;
+    if (textVariable < 0 || textVariable >= GetTheNumberOfVariables() ||
+        GetVariableMenuIntegerTypeNumFromVariableList(textVariable) != kMenuText ||
+        valueVariable >= GetTheNumberOfVariables())
+        return 0;
+    int withValues = valueVariable >= 0 && values;
+    long n = GetTheNumberOfObjects();
+    char** t = NewArray<char*>(n + 2);
+    ObjectParameters** r = NewArray<ObjectParameters*>(n + 2);
+    int32_t* index = NewArray<int32_t>(n + 2);
+    double* v = withValues ? NewArray<double>(n + 2) : nullptr;
+    if (!t || !r || !index || (withValues && !v)) {
+        delete[] t;
+        delete[] r;
+        delete[] index;
+        delete[] v;
+        return 0;
+    }
+    for (long j = 0; j < n + 2; ++j) {
+        t[j] = nullptr;
+        r[j] = nullptr;
+        index[j] = static_cast<int32_t>(j);
+        if (v) v[j] = UNDEFINED_VALUE;
+    }
+    RunTheViewersFilter();
+    if (v) FillValuesOfAllObjects(valueVariable, v, 0);
+    FillTextPointersOfAllObjects(textVariable, t);
+    FillRecordsOfAllObjects(r, nullptr);
+    long kept = 0;
+    int filteredOut = 0, outsideZoom = 0;
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* record = r[j];
+        if (record && filterOn && IsFilteredOutBitOn(record)) filteredOut = 1;
+        if (record && !ignoreZoom && !IsBelongsToZoomedSubsetBitOn(record)) outsideZoom = 1;
+        int keep = t[j] && t[j][0] && record && (!v || v[j] != UNDEFINED_VALUE) &&
+                   !(filterOn && IsFilteredOutBitOn(record)) && IsActive(record) &&
+                   (ignoreZoom || IsBelongsToZoomedSubsetBitOn(record));
+        if (!keep) {
+            if (record) SynchronizeSelectedAndLastSelectedFlag(record);
+            continue;
+        }
+        t[kept] = t[j];
+        r[kept] = record;
+        index[kept] = static_cast<int32_t>(j);
+        if (v) v[kept] = v[j];
+        ++kept;
+    }
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    if (kept < 1) {
+        delete[] t;
+        delete[] r;
+        delete[] index;
+        delete[] v;
+        return 0;
+    }
+    *texts = t;
+    *objects = r;
+    if (rows) *rows = index;
+    else delete[] index;
+    if (values) *values = v;
+    else delete[] v;
+    *count = kept;
+    return 1;
+}
+
+int BXVirtualDataBase::BuilObjectAndArrayIndexlistForVisibleData(ObjectParameters*** objects, int32_t** rows,
+                                                                 long* count, int on, char* name, int honourZoom)
+{
+    if (objects) *objects = nullptr;
+    if (rows) *rows = nullptr;
+    if (count) *count = 0;
+    if (!objects || !rows || !count) return 0;
+    SetVirtualDatabaseFilterState(on, name);
+    IgnoreXZoom(honourZoom ? 0 : 1);
+    RunTheViewersFilter();
+    long n = 0;
+    ObjectParameters** records = CreateListOfPointersToObjectParameters(&n);
+    int32_t* index = NewArray<int32_t>(n);
+    if (!records || !index) {
+        delete[] records;
+        delete[] index;
+        return 0;
+    }
+    long kept = 0;
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* r = records[j];
+        if (!r || (filterOn && IsFilteredOutBitOn(r)) || (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) ||
+            !IsActive(r))
+            continue;
+        records[kept] = r;
+        index[kept] = static_cast<int32_t>(j);
+        ++kept;
+    }
+    if (kept < 1) {
+        delete[] records;
+        delete[] index;
+        return 0;
+    }
+    *objects = records;
+    *rows = index;
+    *count = kept;
+    return 1;
+}
+
+// ---- type checks ------------------------------------------------------------------------------
+
+int BXVirtualDataBase::DateOrTimeInSelectionList(int32_t* variables, long count)
+{
+    if (!variables) return 0;
+    for (long i = 0; i < count; ++i) {
+        int type = GetVariableMenuIntegerTypeNumFromVariableList(variables[i]);
+        if (type == kMenuDate || type == kMenuTime) return 1;
+    }
+    return 0;
+}
+
+int BXVirtualDataBase::DateOrTimeOrTextInSelectionList(int32_t* variables, long count)
+{
+    if (!variables) return 0;
+    for (long i = 0; i < count; ++i) {
+        int type = GetVariableMenuIntegerTypeNumFromVariableList(variables[i]);
+        if (type == kMenuDate || type == kMenuTime || type == kMenuText) return 1;
+    }
+    return 0;
+}
+
+int BXVirtualDataBase::DoWeHaveIncompatible2FirstVarInSelectionListAllowAnyNumericCombination(int32_t* variables,
+                                                                                             long count)
+{
+    if (!variables || count < 2) return 0;
+    int a = GetVariableMenuIntegerTypeNumFromVariableList(variables[0]);
+    int b = GetVariableMenuIntegerTypeNumFromVariableList(variables[1]);
+    return a != b && !(IsNumericMenuType(a) && IsNumericMenuType(b));
+}
+
+// 1 when a later entry's type differs from the first's and they are not both numeric; 0
+// at a position with no variable.
+int BXVirtualDataBase::IncompatibleTypesFrom(const int32_t* variables, long count)
+{
+    if (count < 2) return 0;
+    if (!VariableName(variables[0])) return 0;
+    int first = GetVariableMenuIntegerTypeNumFromVariableList(variables[0]);
+    for (long i = 1; i < count; ++i) {
+        if (!VariableName(variables[i])) return 0;
+        int type = GetVariableMenuIntegerTypeNumFromVariableList(variables[i]);
+        if (type != first && !(IsNumericMenuType(type) && IsNumericMenuType(first))) return 1;
+    }
+    return 0;
+}
+
+int BXVirtualDataBase::DoWeHaveIncompatibleVariablesTypesInSelectionList(int32_t* variables, long count)
+{
+    if (!variables) return 0;
+    return IncompatibleTypesFrom(variables, count);
+}
+
+int BXVirtualDataBase::DoWeHaveIncompatibleVariablesTypesInPairdedChartSelectionList(int32_t* variables, long count)
+{
+    if (!variables || count < 4) return 0;
+    long half = count / 2;
+    for (long i = 0; i < 2 * half; ++i)
+        if (!VariableName(variables[i])) return 0;
+    return IncompatibleTypesFrom(variables, half) || IncompatibleTypesFrom(variables + half, half);
+}

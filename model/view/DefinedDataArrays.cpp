@@ -1,0 +1,969 @@
+// Compaction, splitting, ranges, statistics and the triangulation hand-off of the arrays
+// a data view builds for charts and statistics.
+#include "model/view/DefinedDataArrays.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "foundation/records/ObjectParameters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::isfinite(value); }
+
+namespace {
+
+template <typename T> T* NewArray(long n)
+{
+    return new (std::nothrow) T[n > 0 ? n : 1];
+}
+
+char* CopyText(const char* text)
+{
+    if (!text) return nullptr;
+    size_t n = std::strlen(text) + 1;
+    char* copy = new (std::nothrow) char[n];
+    if (copy) std::memcpy(copy, text, n);
+    return copy;
+}
+
+// Shrinks a per-object list to its first n entries; 0 when memory runs out (list kept).
+template <typename T> int Shrink(T** list, long n)
+{
+    if (!*list) return 1;
+    T* smaller = NewArray<T>(n);
+    if (!smaller) return 0;
+    std::copy(*list, *list + n, smaller);
+    delete[] *list;
+    *list = smaller;
+    return 1;
+}
+
+void FreeTextArray(char** texts, long n)
+{
+    if (!texts) return;
+    for (long i = 0; i < n; ++i) delete[] texts[i];
+    delete[] texts;
+}
+
+} // namespace
+
+// ---- construction -----------------------------------------------------------------------
+
+DefinedDataArrays::DefinedDataArrays(long variables, long objects, int* instruction)
+{
+    int withObjects = instruction ? *instruction : -1;
+    if (instruction) *instruction = 0;
+    if (withObjects != 0 && withObjects != 1) {
+        SendCharMessage("DefinedDataArrays Constructor not properly Instructed");
+        Core_Sys_Beep(100);
+        return;
+    }
+    if (variables < 1 || objects < 0 || variables > INT32_MAX || objects > INT32_MAX) return;
+    variableIndexList = NewArray<int32_t>(variables);
+    variableNames = NewArray<char*>(variables);
+    arrays = NewArray<double*>(variables);
+    int ok = variableIndexList && variableNames && arrays;
+    if (ok) {
+        for (long v = 0; v < variables; ++v) {
+            variableNames[v] = nullptr;
+            variableIndexList[v] = 0;
+            arrays[v] = nullptr;
+        }
+        for (long v = 0; v < variables && ok; ++v) ok = (arrays[v] = NewArray<double>(objects)) != nullptr;
+    }
+    if (ok && withObjects) {
+        objectList = NewArray<ObjectParameters*>(objects);
+        objectNames = NewArray<char*>(objects);
+        ok = objectList && objectNames;
+        for (long j = 0; ok && j < objects; ++j) {
+            objectList[j] = nullptr;
+            objectNames[j] = nullptr;
+        }
+    }
+    if (!ok) {
+        if (arrays)
+            for (long v = 0; v < variables; ++v) delete[] arrays[v];
+        delete[] arrays;
+        delete[] variableIndexList;
+        delete[] variableNames;
+        delete[] objectList;
+        delete[] objectNames;
+        arrays = nullptr;
+        variableIndexList = nullptr;
+        variableNames = nullptr;
+        objectList = nullptr;
+        objectNames = nullptr;
+        return;
+    }
+    numberOfVariables = static_cast<int32_t>(variables);
+    numberOfObjects = static_cast<int32_t>(objects);
+    if (instruction) *instruction = 1;
+}
+
+DefinedDataArrays::~DefinedDataArrays()
+{
+    FreeTextArray(pseudoVariableNames, numberOfPseudoVariables);
+    delete[] variableIndexList;
+    delete[] variableNames;
+    delete[] objectNames;
+    delete[] firstOccurrences;
+    FreeTextArray(categoryNames, numberOfCategories);
+    delete[] objectList;
+    if (arrays) {
+        for (long v = 0; v < numberOfVariables; ++v) {
+            if (!arrays[v]) SendCharMessage("Indv defarr NULL");
+            delete[] arrays[v];
+        }
+        delete[] arrays;
+    }
+    FreeRanges();
+    FreeStatistics();
+    delete[] indexList;
+    if (triangleCorners) {
+        for (int k = 0; k < 3; ++k) {
+            if (!triangleCorners->corner[k]) SendCharMessage("Indv defarr NULL");
+            delete[] triangleCorners->corner[k];
+        }
+        delete triangleCorners;
+    }
+    delete[] ownNameTexts;
+}
+
+void DefinedDataArrays::FreeRanges()
+{
+    delete[] actualMax;
+    delete[] actualMin;
+    delete[] minPositive;
+    delete[] polishedMax;
+    delete[] polishedMin;
+    delete[] polishedStep;
+    delete[] logMax;
+    delete[] logMin;
+    actualMax = actualMin = minPositive = polishedMax = polishedMin = polishedStep = logMax = logMin = nullptr;
+}
+
+void DefinedDataArrays::FreeStatistics()
+{
+    delete[] mean;
+    delete[] median;
+    delete[] skewness;
+    delete[] variance;
+    delete[] standardDeviation;
+    delete[] standardError;
+    delete[] definedCount;
+    delete[] missingCount;
+    delete[] sum;
+    mean = median = skewness = variance = standardDeviation = standardError = sum = nullptr;
+    definedCount = missingCount = nullptr;
+}
+
+void DefinedDataArrays::FreeObjectLists()
+{
+    delete[] indexList;
+    delete[] objectList;
+    delete[] objectNames;
+    indexList = nullptr;
+    objectList = nullptr;
+    objectNames = nullptr;
+}
+
+// ---- accessors ----------------------------------------------------------------------------
+
+int DefinedDataArrays::GetActualMinMaxValues(double** min, double** max)
+{
+    if (!actualMin || !actualMax) return 0;
+    if (min) *min = actualMin;
+    if (max) *max = actualMax;
+    return 1;
+}
+
+int DefinedDataArrays::GetPolishedMinMaxAndStepValues(double** min, double** max, double** step)
+{
+    if (!polishedMin || !polishedMax || !polishedStep) return 0;
+    if (min) *min = polishedMin;
+    if (max) *max = polishedMax;
+    if (step) *step = polishedStep;
+    return 1;
+}
+
+int DefinedDataArrays::GetPolishedMinMaxValuesForLogScale(double** min, double** max)
+{
+    if (!logMin || !logMax) return 0;
+    if (min) *min = logMin;
+    if (max) *max = logMax;
+    return 1;
+}
+
+void DefinedDataArrays::GetGrandStatisticsValue(long* count, double* sumOut, double* meanOut, double* varianceOut,
+                                                double* sd, double* se)
+{
+    if (count) *count = grandCount;
+    if (sumOut) *sumOut = grandSum;
+    if (meanOut) *meanOut = grandMean;
+    if (varianceOut) *varianceOut = grandVariance;
+    if (sd) *sd = grandStandardDeviation;
+    if (se) *se = grandStandardError;
+}
+
+// ---- compaction ---------------------------------------------------------------------------
+
+// kind 0: the full keep test; 1: filter, activity and zoom only; 2: defined in every variable.
+int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
+                               long labelVariable)
+{
+    if (!arrays || numberOfObjects < 1 || numberOfVariables < 1) return 0;
+    if (kind != 2 && !objectList) return 0;
+    for (long v = 0; v < numberOfVariables; ++v)
+        if (!arrays[v]) return 0;
+    delete[] indexList;
+    indexList = NewArray<int32_t>(numberOfObjects);
+    if (!indexList) return 0;
+    const long n = numberOfObjects;
+    const long last = numberOfVariables - 1;
+    int someFilteredOut = 0;
+    int someOutsideZoom = 0;
+    long kept = 0;
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* r = objectList ? objectList[j] : nullptr;
+        if (r && kind != 2) {
+            if (IsFilteredOutBitOn(r) && (kind == 1 || applyFilter)) someFilteredOut = 1;
+            if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) someOutsideZoom = 1;
+        }
+        int keep = 1;
+        if (kind != 1) {
+            long defined = 0;
+            int labelDropped = 0;
+            for (long v = 0; v <= last; ++v) {
+                if (IsDefinedArrayValue(arrays[v][j])) {
+                    ++defined;
+                } else if (kind == 0 && labelVariable != -1 && variableIndexList &&
+                           variableIndexList[v] == labelVariable) {
+                    labelDropped = 1;
+                }
+            }
+            int lastDefined = IsDefinedArrayValue(arrays[last][j]);
+            if (kind == 2) {
+                keep = defined == numberOfVariables;
+            } else {
+                switch (mode) {
+                case 100: keep = lastDefined; break;
+                case 110: keep = lastDefined && defined >= 2; break;
+                case 120:
+                case 227: keep = 1; break;
+                case 236: keep = defined >= 2; break;
+                default: keep = defined == numberOfVariables; break;
+                }
+                if (labelDropped) keep = 0;
+                if (objectFlags && objectFlags[j] == 0) keep = 0;
+            }
+        }
+        if (kind != 2 && r) {
+            if ((kind == 1 || applyFilter) && IsFilteredOutBitOn(r)) keep = 0;
+            if (!IsActive(r)) keep = 0;
+            if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) keep = 0;
+        }
+        if (!keep) {
+            if (r) SynchronizeSelectedAndLastSelectedFlag(r);
+            continue;
+        }
+        if (kept != j) {
+            for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];
+            if (objectList && objectList[j]) objectList[kept] = objectList[j];
+            if (objectNames) objectNames[kept] = objectNames[j];
+        }
+        indexList[kept] = static_cast<int32_t>(j);
+        ++kept;
+    }
+    if (kind != 2 && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
+    if (kept == n) return 1;
+    if (kept == 0) {
+        for (long v = 0; v <= last; ++v) delete[] arrays[v];
+        delete[] arrays;
+        arrays = nullptr;
+        FreeObjectLists();
+        numberOfObjects = 0;
+        return -2;
+    }
+    numberOfObjects = static_cast<int32_t>(kept);
+    int ok = Shrink(&indexList, kept) && Shrink(&objectList, kept) && Shrink(&objectNames, kept);
+    for (long v = 0; ok && v <= last; ++v) ok = Shrink(&arrays[v], kept);
+    return ok ? 1 : -1;
+}
+
+int DefinedDataArrays::CompactWithRespectToEveryThing(int mode, int applyFilter, int ignoreZoom,
+                                                      unsigned char* objectFlags, long labelVariable)
+{
+    return Compact(0, mode, applyFilter, ignoreZoom, objectFlags, labelVariable);
+}
+
+int DefinedDataArrays::CompactWithRespectToFiltersOnly(int, int ignoreZoom)
+{
+    return Compact(1, 0, 1, ignoreZoom, nullptr, -1);
+}
+
+int DefinedDataArrays::CompactToDefinedOnly() { return Compact(2, 0, 0, 1, nullptr, -1); }
+
+int DefinedDataArrays::BuildArrayIndexList()
+{
+    if (!objectList) return 0;
+    if (numberOfObjects < 1) return -2;
+    delete[] indexList;
+    indexList = NewArray<int32_t>(numberOfObjects);
+    if (!indexList) return 0;
+    for (int32_t j = 0; j < numberOfObjects; ++j) indexList[j] = j;
+    return 1;
+}
+
+int DefinedDataArrays::AllVariablesHaveMoreThanZerodefined()
+{
+    if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
+    for (long v = 0; v < numberOfVariables; ++v) {
+        if (!arrays[v]) return 0;
+        long j = 0;
+        while (j < numberOfObjects && !IsDefinedArrayValue(arrays[v][j])) ++j;
+        if (j == numberOfObjects) return 0;
+    }
+    return 1;
+}
+
+int DefinedDataArrays::TryToReorderObjectsAccordingToThisList(unsigned char* order, long length)
+{
+    if (!order) return 0;
+    if (numberOfObjects > 256) {
+        SendCharMessage("reorder: byte list cannot address every object");
+        return 0;
+    }
+    std::vector<int32_t> wide(static_cast<size_t>(length > 0 ? length : 0));
+    for (long i = 0; i < length; ++i) wide[static_cast<size_t>(i)] = order[i];
+    int done = TryToReorderObjectsAccordingToThisList(wide.data(), length);
+    for (long i = 0; i < length; ++i) order[i] = static_cast<unsigned char>(wide[static_cast<size_t>(i)]);
+    return done;
+}
+
+int DefinedDataArrays::TryToReorderObjectsAccordingToThisList(int32_t* order, long length)
+{
+    const long n = numberOfObjects;
+    if (!order || length < n || n < 1 || !objectNames || !objectList || !indexList || !arrays) return 0;
+    unsigned char* seen = NewArray<unsigned char>(n);
+    if (!seen) {
+        for (long i = 0; i < length; ++i) order[i] = static_cast<int32_t>(i);
+        return 0;
+    }
+    std::memset(seen, 0, static_cast<size_t>(n));
+    for (long j = 0; j < n; ++j)
+        if (order[j] >= 0 && order[j] < n) seen[order[j]] = 1;
+    long missing = 0;
+    for (long j = 0; j < n; ++j)
+        if (!seen[j]) ++missing;
+    delete[] seen;
+    if (missing) return 0;
+    char** names = NewArray<char*>(n);
+    ObjectParameters** records = NewArray<ObjectParameters*>(n);
+    int32_t* index = NewArray<int32_t>(n);
+    double* values = NewArray<double>(n);
+    if (!names || !records || !index || !values) {
+        delete[] names;
+        delete[] records;
+        delete[] index;
+        delete[] values;
+        for (long i = 0; i < length; ++i) order[i] = static_cast<int32_t>(i);
+        return 0;
+    }
+    for (long j = 0; j < n; ++j) {
+        names[j] = objectNames[order[j]];
+        records[j] = objectList[order[j]];
+        index[j] = indexList[order[j]];
+    }
+    std::copy(names, names + n, objectNames);
+    std::copy(records, records + n, objectList);
+    std::copy(index, index + n, indexList);
+    for (long v = 0; v < numberOfVariables; ++v) {
+        if (!arrays[v]) continue;
+        for (long j = 0; j < n; ++j) values[j] = arrays[v][order[j]];
+        std::copy(values, values + n, arrays[v]);
+    }
+    delete[] names;
+    delete[] records;
+    delete[] index;
+    delete[] values;
+    return 1;
+}
+
+void DefinedDataArrays::MapVirtObjectAndVariableIndicesToDefinedPositions(long* object, long* variable)
+{
+    if (object) {
+        long found = -1;
+        for (long j = 0; indexList && j < numberOfObjects; ++j)
+            if (indexList[j] == *object) {
+                found = j;
+                break;
+            }
+        *object = found;
+    }
+    if (variable) {
+        long found = -1;
+        for (long v = 0; variableIndexList && v < numberOfVariables; ++v)
+            if (variableIndexList[v] == *variable) {
+                found = v;
+                break;
+            }
+        *variable = found;
+    }
+}
+
+// ---- splitting ----------------------------------------------------------------------------
+
+void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
+                                                                   long categories, int32_t* objectIndices,
+                                                                   int32_t* categoryIds, long listed)
+{
+    if (numberOfObjects < listed) {
+        SendCharMessage("@ fgh y7gt");
+        Core_Sys_Beep(100);
+    }
+    if (!names || categories < 1 || !arrays || categoryNames || firstOccurrences) return;
+    if (static_cast<long long>(categories) * numberOfVariables > INT32_MAX) return;
+    const long n = numberOfObjects;
+    int32_t* category = NewArray<int32_t>(n);
+    if (!category) return;
+    for (long j = 0; j < n; ++j) category[j] = -1;
+    if (objectIndices && categoryIds && listed > 0 && indexList) {
+        long at = 0;
+        for (long j = 0; j < n; ++j) {
+            if (indexList[j] != objectIndices[at]) continue;
+            category[j] = categoryIds[at];
+            if (at < listed - 1) ++at;
+        }
+    }
+    const long total = numberOfVariables * categories;
+    double** split = NewArray<double*>(total);
+    int32_t* splitIndex = NewArray<int32_t>(total);
+    char** splitNames = NewArray<char*>(total);
+    char** copiedNames = NewArray<char*>(categories);
+    int32_t* copiedOccurrences = occurrences ? NewArray<int32_t>(categories) : nullptr;
+    int ok = split && splitIndex && splitNames && copiedNames && (!occurrences || copiedOccurrences);
+    long made = 0;
+    for (long c = 0; ok && c < categories; ++c) copiedNames[c] = nullptr;
+    for (long c = 0; ok && c < categories; ++c)
+        if (names[c] && names[c][0]) ok = (copiedNames[c] = CopyText(names[c])) != nullptr;
+    for (long v = 0; ok && v < numberOfVariables; ++v)
+        for (long c = 0; ok && c < categories; ++c) {
+            double* a = NewArray<double>(n);
+            if (!a) {
+                ok = 0;
+                break;
+            }
+            for (long j = 0; j < n; ++j)
+                a[j] = category[j] == c && arrays[v] ? arrays[v][j] : UNDEFINED_VALUE;
+            split[v * categories + c] = a;
+            splitIndex[v * categories + c] = variableIndexList[v];
+            splitNames[v * categories + c] = variableNames[v];
+            ++made;
+        }
+    if (!ok) {
+        for (long i = 0; i < made; ++i) delete[] split[i];
+        delete[] split;
+        delete[] splitIndex;
+        delete[] splitNames;
+        if (copiedNames) FreeTextArray(copiedNames, categories);
+        delete[] copiedOccurrences;
+        delete[] category;
+        return;
+    }
+    delete[] category;
+    for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
+    delete[] arrays;
+    delete[] variableIndexList;
+    delete[] variableNames;
+    arrays = split;
+    variableIndexList = splitIndex;
+    variableNames = splitNames;
+    categoryNames = copiedNames;
+    numberOfCategories = static_cast<int32_t>(categories);
+    if (occurrences) {
+        std::copy(occurrences, occurrences + categories, copiedOccurrences);
+        firstOccurrences = copiedOccurrences;
+    }
+    numberOfVariables = static_cast<int32_t>(total);
+    FreeRanges();
+    FreeStatistics();
+}
+
+void DefinedDataArrays::SetNumberOfPseudoVariablesAndCreateList(long n)
+{
+    FreeTextArray(pseudoVariableNames, numberOfPseudoVariables);
+    pseudoVariableNames = nullptr;
+    numberOfPseudoVariables = 0;
+    if (n < 1 || n > INT32_MAX) return;
+    pseudoVariableNames = NewArray<char*>(n);
+    if (!pseudoVariableNames) return;
+    for (long i = 0; i < n; ++i) pseudoVariableNames[i] = nullptr;
+    numberOfPseudoVariables = static_cast<int32_t>(n);
+}
+
+void DefinedDataArrays::SetPseudoVariableName(long i, const char* name)
+{
+    if (!pseudoVariableNames || i < 0 || i >= numberOfPseudoVariables || !name) return;
+    delete[] pseudoVariableNames[i];
+    pseudoVariableNames[i] = CopyText(name);
+}
+
+int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
+    char** firstNames, int32_t*, long firstCount, int32_t* firstIndices, int32_t* firstIds, long firstListed,
+    char** secondNames, int32_t* secondOccurrences, long secondCount, int32_t* secondIndices, int32_t* secondIds,
+    long secondListed)
+{
+    if (numberOfObjects < firstListed || numberOfObjects < secondListed || numberOfVariables != 1) {
+        SendCharMessage("@ fgh y7gt");
+        Core_Sys_Beep(100);
+        return 0;
+    }
+    if (firstListed != secondListed || !firstNames || !secondNames || firstCount < 1 || secondCount < 1 ||
+        !firstIds || !secondIds || !firstIndices || !secondIndices || !arrays || !arrays[0] || !indexList)
+        return 0;
+    if (static_cast<long long>(firstCount) * secondCount > INT32_MAX) return 0;
+    SetNumberOfPseudoVariablesAndCreateList(firstCount);
+    for (long i = 0; i < firstCount; ++i) SetPseudoVariableName(i, firstNames[i]);
+    if (categoryNames || firstOccurrences) return 0;
+    const long n = numberOfObjects;
+    const long total = firstCount * secondCount;
+    char** copiedNames = NewArray<char*>(secondCount);
+    int32_t* copiedOccurrences = secondOccurrences ? NewArray<int32_t>(secondCount) : nullptr;
+    double** split = NewArray<double*>(total);
+    int32_t* splitIndex = NewArray<int32_t>(total);
+    char** splitNames = NewArray<char*>(total);
+    int ok = copiedNames && split && splitIndex && splitNames && (!secondOccurrences || copiedOccurrences);
+    long made = 0;
+    for (long c = 0; ok && c < secondCount; ++c) copiedNames[c] = nullptr;
+    for (long c = 0; ok && c < secondCount; ++c)
+        if (secondNames[c] && secondNames[c][0]) ok = (copiedNames[c] = CopyText(secondNames[c])) != nullptr;
+    for (long k = 0; ok && k < total; ++k) {
+        double* a = NewArray<double>(n);
+        if (!a) {
+            ok = 0;
+            break;
+        }
+        for (long j = 0; j < n; ++j) a[j] = UNDEFINED_VALUE;
+        split[k] = a;
+        splitIndex[k] = variableIndexList[0];
+        splitNames[k] = variableNames[0];
+        ++made;
+    }
+    if (!ok) {
+        for (long i = 0; i < made; ++i) delete[] split[i];
+        delete[] split;
+        delete[] splitIndex;
+        delete[] splitNames;
+        if (copiedNames) FreeTextArray(copiedNames, secondCount);
+        delete[] copiedOccurrences;
+        return 0;
+    }
+    long from = 0;
+    for (long j = 0; j < n; ++j) {
+        for (long l = from; l < firstListed; ++l) {
+            if (firstIndices[l] != indexList[j]) continue;
+            long a = firstIds[l];
+            long b = secondIds[l];
+            if (a >= 0 && a < firstCount && b >= 0 && b < secondCount) split[a * secondCount + b][j] = arrays[0][j];
+            from = l;
+            break;
+        }
+    }
+    delete[] arrays[0];
+    delete[] arrays;
+    delete[] variableIndexList;
+    delete[] variableNames;
+    arrays = split;
+    variableIndexList = splitIndex;
+    variableNames = splitNames;
+    categoryNames = copiedNames;
+    numberOfCategories = static_cast<int32_t>(secondCount);
+    if (secondOccurrences) {
+        std::copy(secondOccurrences, secondOccurrences + secondCount, copiedOccurrences);
+        firstOccurrences = copiedOccurrences;
+    }
+    numberOfVariables = static_cast<int32_t>(total);
+    FreeRanges();
+    FreeStatistics();
+    return 1;
+}
+
+// ---- ranges and statistics ----------------------------------------------------------------
+
+int DefinedDataArrays::CalculateMinMaxValues()
+{
+    if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
+    FreeRanges();
+    const long m = numberOfVariables;
+    actualMax = NewArray<double>(m);
+    actualMin = NewArray<double>(m);
+    minPositive = NewArray<double>(m);
+    polishedMax = NewArray<double>(m);
+    polishedMin = NewArray<double>(m);
+    polishedStep = NewArray<double>(m);
+    logMax = NewArray<double>(m);
+    logMin = NewArray<double>(m);
+    if (!actualMax || !actualMin || !minPositive || !polishedMax || !polishedMin || !polishedStep || !logMax ||
+        !logMin) {
+        FreeRanges();
+        return 0;
+    }
+    int any = 0;
+    for (long v = 0; v < m; ++v) {
+        double hi = UNSET_MAXIMUM, lo = UNSET_MINIMUM, positive = UNDEFINED_VALUE;
+        for (long j = 0; arrays[v] && j < numberOfObjects; ++j) {
+            double x = arrays[v][j];
+            if (!IsDefinedArrayValue(x)) continue;
+            any = 1;
+            if (x > hi) hi = x;
+            if (x < lo) lo = x;
+            if (x > 0 && (positive == UNDEFINED_VALUE || x < positive)) positive = x;
+        }
+        actualMax[v] = hi;
+        actualMin[v] = lo;
+        minPositive[v] = positive;
+    }
+    if (!any) {
+        FreeRanges();
+        return 0;
+    }
+    AutoAxis axis;
+    for (long v = 0; v < m; ++v) {
+        axis.get_autorange(actualMin[v], actualMax[v], &polishedMin[v], &polishedMax[v], &polishedStep[v]);
+        if (minPositive[v] != UNDEFINED_VALUE && actualMax[v] > 0) {
+            logMin[v] = std::pow(10.0, std::floor(std::log10(minPositive[v])));
+            double top = std::pow(10.0, std::trunc(std::log10(actualMax[v])));
+            if (top < actualMax[v]) top *= 10.0;
+            logMax[v] = top;
+        } else {
+            logMin[v] = UNDEFINED_VALUE;
+            logMax[v] = UNDEFINED_VALUE;
+        }
+    }
+    return 1;
+}
+
+int DefinedDataArrays::Statistics(int grand, int tolerant)
+{
+    if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
+    FreeStatistics();
+    const long m = numberOfVariables;
+    mean = NewArray<double>(m);
+    median = NewArray<double>(m);
+    skewness = NewArray<double>(m);
+    variance = NewArray<double>(m);
+    standardDeviation = NewArray<double>(m);
+    standardError = NewArray<double>(m);
+    definedCount = NewArray<int32_t>(m);
+    missingCount = NewArray<int32_t>(m);
+    sum = NewArray<double>(m);
+    if (!mean || !median || !skewness || !variance || !standardDeviation || !standardError || !definedCount ||
+        !missingCount || !sum) {
+        FreeStatistics();
+        return 0;
+    }
+    grandSum = 0;
+    grandCount = 0;
+    grandMean = grandVariance = grandStandardDeviation = grandStandardError = UNDEFINED_VALUE;
+    for (long v = 0; v < m; ++v) {
+        mean[v] = median[v] = skewness[v] = variance[v] = standardDeviation[v] = standardError[v] = sum[v] =
+            UNDEFINED_VALUE;
+        definedCount[v] = missingCount[v] = 0;
+    }
+    std::vector<double> values;
+    for (long v = 0; v < m; ++v) {
+        values.clear();
+        for (long j = 0; arrays[v] && j < numberOfObjects; ++j)
+            if (IsDefinedArrayValue(arrays[v][j])) values.push_back(arrays[v][j]);
+        long n = static_cast<long>(values.size());
+        if (n == 0) {
+            if (!tolerant) return 0;
+            mean[v] = median[v] = UNSET_MINIMUM;
+            sum[v] = 0;
+            definedCount[v] = 0;
+            missingCount[v] = numberOfObjects;
+            continue;
+        }
+        double s = 0;
+        for (double x : values) s += x;
+        definedCount[v] = static_cast<int32_t>(n);
+        missingCount[v] = static_cast<int32_t>(numberOfObjects - n);
+        sum[v] = s;
+        mean[v] = s / static_cast<double>(n);
+        // The middle defined value, or the mean of the two middle ones.
+        std::vector<double> sorted(values);
+        std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.end());
+        double middle = sorted[static_cast<size_t>(n / 2)];
+        if (n % 2 == 0) {
+            double below = *std::max_element(sorted.begin(), sorted.begin() + n / 2);
+            middle = (below + middle) * 0.5;
+        }
+        median[v] = middle;
+        if (n > 1) {
+            double squares = 0;
+            for (double x : values) squares += (x - mean[v]) * (x - mean[v]);
+            variance[v] = squares / static_cast<double>(n - 1);
+            standardDeviation[v] = variance[v] > 0 ? std::sqrt(variance[v]) : 0;
+            standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
+        }
+        if (n >= 3) {
+            double cubes = 0;
+            if (standardDeviation[v] > 1e-90) {
+                for (double x : values) {
+                    double z = (x - mean[v]) / standardDeviation[v];
+                    cubes += z * z * z;
+                }
+                skewness[v] = static_cast<double>(n) / (static_cast<double>(n - 1) * static_cast<double>(n - 2)) *
+                              cubes;
+            } else {
+                skewness[v] = 0;
+            }
+        }
+        grandSum += s;
+        grandCount += static_cast<int32_t>(n);
+    }
+    if (grandCount > 0) grandMean = grandSum / grandCount;
+    if (grand && grandCount > 1) {
+        double squares = 0;
+        for (long v = 0; v < m; ++v)
+            for (long j = 0; arrays[v] && j < numberOfObjects; ++j)
+                if (IsDefinedArrayValue(arrays[v][j])) squares += (arrays[v][j] - grandMean) * (arrays[v][j] - grandMean);
+        grandVariance = squares / (grandCount - 1);
+        grandStandardDeviation = std::sqrt(grandVariance);
+        grandStandardError = grandStandardDeviation * std::sqrt(1.0 / grandCount);
+    }
+    return tolerant ? grandCount > 0 : 1;
+}
+
+int DefinedDataArrays::CalculateUnivariateStatistics(int grand) { return Statistics(grand, 0); }
+
+int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand)
+{
+    return Statistics(grand, 1);
+}
+
+void DefinedDataArrays::GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax,
+                                                            double* yMax, double* zMax, double* xPolishedMin,
+                                                            double* yPolishedMin, double* zPolishedMin,
+                                                            double* xPolishedMax, double* yPolishedMax,
+                                                            double* zPolishedMax)
+{
+    double* mins[3] = {xMin, yMin, zMin};
+    double* maxs[3] = {xMax, yMax, zMax};
+    double* pmins[3] = {xPolishedMin, yPolishedMin, zPolishedMin};
+    double* pmaxs[3] = {xPolishedMax, yPolishedMax, zPolishedMax};
+    for (int k = 0; k < 3; ++k) {
+        if (mins[k]) *mins[k] = -1;
+        if (maxs[k]) *maxs[k] = -1;
+        if (pmins[k]) *pmins[k] = -1;
+        if (pmaxs[k]) *pmaxs[k] = -1;
+    }
+    if (!actualMin || !actualMax || !polishedMin || !polishedMax) return;
+    for (int k = 0; k < 3 && k < numberOfVariables; ++k) {
+        if (mins[k]) *mins[k] = actualMin[k];
+        if (maxs[k]) *maxs[k] = actualMax[k];
+        if (pmins[k]) *pmins[k] = polishedMin[k];
+        if (pmaxs[k]) *pmaxs[k] = polishedMax[k];
+    }
+}
+
+// ---- geometry -----------------------------------------------------------------------------
+
+int DefinedDataArrays::TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap)
+{
+    // The ternary diagram's projection is not available yet: no composition projects.
+    return TransformXYZToTernaryXYMoveZ2ToZ(a, b, c, swap, nullptr);
+}
+
+int DefinedDataArrays::TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap,
+                                                       TernaryProjection projection)
+{
+    if (numberOfVariables != 4 || numberOfObjects < 1 || !arrays) return 0;
+    for (int v = 0; v < 4; ++v)
+        if (!arrays[v]) return 0;
+    for (long j = 0; j < numberOfObjects; ++j) {
+        double x = UNDEFINED_VALUE, y = UNDEFINED_VALUE;
+        if (!projection || !projection(arrays[0][j], arrays[1][j], arrays[2][j], a, b, c, swap, &x, &y)) {
+            x = UNDEFINED_VALUE;
+            y = UNDEFINED_VALUE;
+        }
+        arrays[0][j] = x;
+        arrays[1][j] = y;
+    }
+    delete[] arrays[2];
+    arrays[2] = arrays[3];
+    arrays[3] = nullptr;
+    numberOfVariables = 3;
+    delete[] actualMin;
+    delete[] actualMax;
+    delete[] minPositive;
+    delete[] polishedMin;
+    delete[] polishedMax;
+    delete[] polishedStep;
+    actualMin = actualMax = minPositive = polishedMin = polishedMax = polishedStep = nullptr;
+    return CompactToDefinedOnly() == 0 ? 0 : 1;
+}
+
+BX_Tri_Communication* DefinedDataArrays::Fill_In_TheTriCommunicator()
+{
+    if (numberOfVariables < 3 || numberOfObjects < 3 || !arrays || !arrays[0] || !arrays[1] || !arrays[2])
+        return nullptr;
+    auto* record = new (std::nothrow) BX_Tri_Communication;
+    if (!record) return nullptr;
+    InitializeBX_Tri_Communication(record);
+    const size_t n = static_cast<size_t>(numberOfObjects);
+    record->pointlist = static_cast<double*>(std::malloc(2 * n * sizeof(double)));
+    record->pointattributelist = static_cast<double*>(std::malloc(n * sizeof(double)));
+    record->pointmarkerlist = static_cast<int*>(std::calloc(n, sizeof(int)));
+    if (!record->pointlist || !record->pointattributelist || !record->pointmarkerlist) {
+        EmptyBX_Tri_Communication(record);
+        delete record;
+        return nullptr;
+    }
+    for (size_t j = 0; j < n; ++j) {
+        record->pointlist[2 * j] = arrays[0][j];
+        record->pointlist[2 * j + 1] = arrays[1][j];
+        record->pointattributelist[j] = arrays[2][j];
+    }
+    record->numberofpoints = numberOfObjects;
+    record->numberofpointattributes = 1;
+    record->numberofsegments = 0;
+    record->numberofholes = 0;
+    record->numberofregions = 0;
+    return record;
+}
+
+int DefinedDataArrays::BuildTriangleStuff(BX_Tri_Communication* record)
+{
+    if (!record || record->numberoftriangles <= 0 || !record->trianglelist || record->numberofpoints <= 2 ||
+        record->numberofpointattributes != 1 || !record->pointlist || !record->pointattributelist ||
+        numberOfVariables < 3)
+        return 0;
+    const long points = record->numberofpoints;
+    const long triangles = record->numberoftriangles;
+    // Corner numbers must name points of the record (the triangulator numbers them from 1).
+    for (long k = 0; k < 3 * triangles; ++k)
+        if (record->trianglelist[k] < 1 || record->trianglelist[k] > points) return 0;
+    double* fourth = nullptr;
+    int variables = numberOfVariables >= 4 && points == numberOfObjects && arrays && arrays[3] ? 4 : 3;
+    double* fresh[4] = {NewArray<double>(points), NewArray<double>(points), NewArray<double>(points), nullptr};
+    if (variables == 4) fresh[3] = fourth = NewArray<double>(points);
+    auto* corners = new (std::nothrow) DefinedTriangleCorners{{NewArray<int32_t>(triangles), NewArray<int32_t>(triangles),
+                                                               NewArray<int32_t>(triangles)}};
+    double** outer = NewArray<double*>(variables);
+    int ok = fresh[0] && fresh[1] && fresh[2] && (variables == 3 || fourth) && corners && corners->corner[0] &&
+             corners->corner[1] && corners->corner[2] && outer;
+    if (!ok) {
+        for (double* f : fresh) delete[] f;
+        if (corners)
+            for (int k = 0; k < 3; ++k) delete[] corners->corner[k];
+        delete corners;
+        delete[] outer;
+        return 0;
+    }
+    if (fourth) std::copy(arrays[3], arrays[3] + points, fourth);
+    for (long j = 0; j < points; ++j) {
+        fresh[0][j] = record->pointlist[2 * j];
+        fresh[1][j] = record->pointlist[2 * j + 1];
+        fresh[2][j] = record->pointattributelist[j];
+    }
+    for (long t = 0; t < triangles; ++t)
+        for (int k = 0; k < 3; ++k) corners->corner[k][t] = record->trianglelist[3 * t + k] - 1;
+    if (arrays) {
+        for (long v = 0; v < numberOfVariables; ++v) {
+            if (!arrays[v]) SendCharMessage("Indv defarr NULL");
+            delete[] arrays[v];
+        }
+        delete[] arrays;
+    }
+    FreeObjectLists();
+    if (triangleCorners) {
+        for (int k = 0; k < 3; ++k) delete[] triangleCorners->corner[k];
+        delete triangleCorners;
+    }
+    for (int v = 0; v < variables; ++v) outer[v] = fresh[v];
+    arrays = outer;
+    // The names and index list keep their entries; only as many arrays as were made count.
+    if (variables < numberOfVariables) numberOfVariables = variables;
+    numberOfObjects = static_cast<int32_t>(points);
+    triangleCorners = corners;
+    numberOfTriangles = static_cast<int32_t>(triangles);
+    FreeRanges();
+    FreeStatistics();
+    return 1;
+}
+
+int DefinedDataArrays::KeepOwnCopiesOfObjectNames()
+{
+    if (!objectNames) return 1;
+    size_t total = 0;
+    for (long j = 0; j < numberOfObjects; ++j)
+        if (objectNames[j]) total += std::strlen(objectNames[j]) + 1;
+    char* block = new (std::nothrow) char[total > 0 ? total : 1];
+    if (!block) return 0;
+    char* at = block;
+    for (long j = 0; j < numberOfObjects; ++j) {
+        if (!objectNames[j]) continue;
+        size_t n = std::strlen(objectNames[j]) + 1;
+        std::memcpy(at, objectNames[j], n);
+        objectNames[j] = at;
+        at += n;
+    }
+    delete[] ownNameTexts;
+    ownNameTexts = block;
+    return 1;
+}
+
+// ---- polygons -----------------------------------------------------------------------------
+
+DefinedDataArraysForPoly::DefinedDataArraysForPoly(long polygons, double** given, int32_t* givenCounts)
+    : numberOfPolygons(static_cast<int32_t>(polygons > 0 ? polygons : 0)), arrays(given), counts(givenCounts)
+{
+}
+
+DefinedDataArraysForPoly::~DefinedDataArraysForPoly()
+{
+    delete[] counts;
+    if (arrays)
+        for (long i = 0; i < 2L * numberOfPolygons; ++i) delete[] arrays[i];
+    delete[] arrays;
+}
+
+int DefinedDataArraysForPoly::FillInPointersToPoly(long i, double** x, double** y, long* n)
+{
+    if (i < 0 || i >= numberOfPolygons || !arrays || !counts) return 0;
+    if (x) *x = arrays[2 * i];
+    if (y) *y = arrays[2 * i + 1];
+    if (n) *n = counts[i];
+    return counts[i] > 0;
+}
+
+void DefinedDataArraysForPoly::GetActualMinMaxValues(double* xMin, double* xMax, double* yMin, double* yMax)
+{
+    double x0 = UNSET_MINIMUM, x1 = UNSET_MAXIMUM, y0 = UNSET_MINIMUM, y1 = UNSET_MAXIMUM;
+    for (long i = 0; arrays && counts && i < numberOfPolygons; ++i) {
+        double* xs = arrays[2 * i];
+        double* ys = arrays[2 * i + 1];
+        if (!xs || !ys) continue;
+        for (long j = 0; j < counts[i]; ++j) {
+            if (!IsDefinedArrayValue(xs[j]) || !IsDefinedArrayValue(ys[j])) continue;
+            x0 = std::min(x0, xs[j]);
+            x1 = std::max(x1, xs[j]);
+            y0 = std::min(y0, ys[j]);
+            y1 = std::max(y1, ys[j]);
+        }
+    }
+    if (xMin) *xMin = x0;
+    if (xMax) *xMax = x1;
+    if (yMin) *yMin = y0;
+    if (yMax) *yMax = y1;
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The compacted numbers a chart, statistics routine or dialog gets from a data view: one
+// array of doubles per chosen variable, all of one length, holding only the rows that
+// survived compaction, with the names, row records, the map back to the view's joint row
+// numbering and, on request, ranges and univariate statistics. The caller deletes it.
+//
+// A value counts as defined when it is finite and not the undefined value: a NaN or an
+// infinity would otherwise reach ranges, axis rounding and drawing.
+//
+// Counts and index lists are 32-bit; every array is made with new[] and freed here.
+#include "foundation/platform/PlatformUtilities.h"
+
+#include <cstdint>
+
+struct ObjectParameters;
+
+// Corner point indices of the triangles after a triangulation (0-based), one entry per
+// triangle in each of the three arrays.
+struct DefinedTriangleCorners {
+    int32_t* corner[3];
+};
+
+// 1 when a value takes part in compaction, ranges and statistics.
+int IsDefinedArrayValue(double value);
+
+// The ternary projection of one composition into the zoomed diagram's plane; 1 with x and
+// y, 0 when the composition cannot be projected.
+typedef int (*TernaryProjection)(double a, double b, double c, double settingA, double settingB, double settingC,
+                                 int swap, double* x, double* y);
+
+class DefinedDataArrays {
+public:
+    // *instruction 1: with object list and names, 0: without; 1 on success, 0 on failure.
+    DefinedDataArrays(long numberOfVariables, long numberOfObjects, int* instruction);
+    ~DefinedDataArrays();
+    DefinedDataArrays(const DefinedDataArrays&) = delete;
+    DefinedDataArrays& operator=(const DefinedDataArrays&) = delete;
+
+    // ---- accessors (stored pointers, not copies)
+    double** GetDefinedDFPArrays() { return arrays; }
+    long GetNumberOfDefinedObjects() const { return numberOfObjects; }
+    long GetNumberOfDefinedVariables() const { return numberOfVariables; }
+    int32_t* GetDefinedArrayIndex() { return indexList; }
+    ObjectParameters** GetTheObjectList() { return objectList; }
+    char** GetDefinedObjectNames() { return objectNames; }
+    char** GetDefinedVariableNames() { return variableNames; }
+    int32_t* GetDefinedVariableNameIndicesInVirt() { return variableIndexList; }
+    long GetNumberOfCategories() const { return numberOfCategories; }
+    char** GetPointerToCatNameList() { return categoryNames; }
+    int32_t* GetPointerToFirstOccurenceList() { return firstOccurrences; }
+    long GetNumberOfPseudoVariables() const { return numberOfPseudoVariables; }
+    char** GetPseudoVariableNames() { return pseudoVariableNames; }
+    int GetActualMinMaxValues(double** min, double** max);
+    double* GetActualMinValues() { return actualMin; }
+    double* GetActualMaxValues() { return actualMax; }
+    double* GetActualMinPositiveValues() { return minPositive; }
+    int GetPolishedMinMaxAndStepValues(double** min, double** max, double** step);
+    int GetPolishedMinMaxValuesForLogScale(double** min, double** max);
+    double* GetMeanValues() { return mean; }
+    double* GetMedianValues() { return median; }
+    double* GetSkewnessValues() { return skewness; }
+    double* GetVarianceValues() { return variance; }
+    double* GetStdDeviationValues() { return standardDeviation; }
+    double* GetStdErrorValues() { return standardError; }
+    int32_t* GetTruelyDefinedValues() { return definedCount; }
+    int32_t* GetMissingValues() { return missingCount; }
+    double* GetSumOfTruelyDefinedValues() { return sum; }
+    void GetGrandStatisticsValue(long* count, double* sumOut, double* meanOut, double* varianceOut, double* sd,
+                                 double* se);
+    DefinedTriangleCorners* GetTriangleCornerList() { return triangleCorners; }
+    long GetNumberOfTriangles() const { return numberOfTriangles; }
+
+    // ---- compaction and order: 1 nothing moved or compacted, 0 nothing to compact or no
+    // index list, -1 an allocation failed while shrinking, -2 no object left.
+    int CompactWithRespectToEveryThing(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags,
+                                       long labelVariable);
+    int CompactWithRespectToFiltersOnly(int filterState, int ignoreZoom);
+    int CompactToDefinedOnly();
+    int BuildArrayIndexList();
+    int AllVariablesHaveMoreThanZerodefined();
+    // New position j takes old position order[j]; nothing happens unless every position
+    // 0 .. n-1 occurs among the first n entries. The byte form addresses at most 256
+    // objects and logs when the set holds more.
+    int TryToReorderObjectsAccordingToThisList(unsigned char* order, long length);
+    int TryToReorderObjectsAccordingToThisList(int32_t* order, long length);
+    void MapVirtObjectAndVariableIndicesToDefinedPositions(long* object, long* variable);
+
+    // ---- splitting
+    void SplitTheDFPArraysAndCopyTheCategoryNameList(char** categoryNames, int32_t* firstOccurrences,
+                                                     long numberOfCategories, int32_t* objectIndices,
+                                                     int32_t* categoryIds, long numberOfListed);
+    int SplitTheDFPArraysAndCopyTheCategoryNameLists(char** firstNames, int32_t* firstOccurrencesA, long firstCount,
+                                                     int32_t* firstIndices, int32_t* firstIds, long firstListed,
+                                                     char** secondNames, int32_t* secondOccurrences,
+                                                     long secondCount, int32_t* secondIndices, int32_t* secondIds,
+                                                     long secondListed);
+    void SetNumberOfPseudoVariablesAndCreateList(long n);
+    void SetPseudoVariableName(long i, const char* name);
+
+    // ---- ranges and statistics
+    int CalculateMinMaxValues();
+    int CalculateUnivariateStatistics(int grand);
+    int CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand);
+    void GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax, double* yMax,
+                                             double* zMax, double* xPolishedMin, double* yPolishedMin,
+                                             double* zPolishedMin, double* xPolishedMax, double* yPolishedMax,
+                                             double* zPolishedMax);
+
+    // ---- geometry
+    int TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap);
+    int TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap, TernaryProjection projection);
+    BX_Tri_Communication* Fill_In_TheTriCommunicator();
+    int BuildTriangleStuff(BX_Tri_Communication* record);
+
+    // ---- label texts: the set keeps its own copies of the object names it points to, so
+    // they outlive the view's label-text list (which the next build replaces). 1, or 0
+    // when memory runs out (names unchanged).
+    int KeepOwnCopiesOfObjectNames();
+
+private:
+    int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    int Statistics(int grand, int tolerant);
+    void FreeStatistics();
+    void FreeRanges();
+    void FreeObjectLists();
+
+    char** pseudoVariableNames = nullptr;
+    int32_t numberOfPseudoVariables = 0;
+    int32_t* variableIndexList = nullptr;
+    char** variableNames = nullptr;
+    char** objectNames = nullptr;
+    int32_t* firstOccurrences = nullptr;
+    char** categoryNames = nullptr;
+    int32_t numberOfCategories = 0;
+    ObjectParameters** objectList = nullptr;
+    double** arrays = nullptr;
+    double* actualMax = nullptr;
+    double* actualMin = nullptr;
+    double* minPositive = nullptr;
+    double grandSum = 0, grandMean = 0, grandVariance = 0, grandStandardDeviation = 0, grandStandardError = 0;
+    int32_t grandCount = 0;
+    double* mean = nullptr;
+    double* median = nullptr;
+    double* skewness = nullptr;
+    double* variance = nullptr;
+    double* standardDeviation = nullptr;
+    double* standardError = nullptr;
+    int32_t* definedCount = nullptr;
+    int32_t* missingCount = nullptr;
+    double* sum = nullptr;
+    double* polishedMax = nullptr;
+    double* polishedMin = nullptr;
+    double* polishedStep = nullptr;
+    double* logMax = nullptr;
+    double* logMin = nullptr;
+    int32_t* indexList = nullptr;
+    int32_t numberOfObjects = 0;
+    int32_t numberOfVariables = 0;
+    int32_t numberOfTriangles = 0;
+    DefinedTriangleCorners* triangleCorners = nullptr;
+    char* ownNameTexts = nullptr;   // the copies behind objectNames, one block
+};
+
+// x and y arrays per polygon from pairs of variables, unfiltered. Owns both arrays given.
+class DefinedDataArraysForPoly {
+public:
+    DefinedDataArraysForPoly(long numberOfPolygons, double** arrays, int32_t* counts);
+    ~DefinedDataArraysForPoly();
+    DefinedDataArraysForPoly(const DefinedDataArraysForPoly&) = delete;
+    DefinedDataArraysForPoly& operator=(const DefinedDataArraysForPoly&) = delete;
+    long GetNumberOfPolygons() const { return numberOfPolygons; }
+    int FillInPointersToPoly(long i, double** x, double** y, long* n);
+    void GetActualMinMaxValues(double* xMin, double* xMax, double* yMin, double* yMax);
+
+private:
+    int32_t numberOfPolygons = 0;
+    double** arrays = nullptr;
+    int32_t* counts = nullptr;
+};

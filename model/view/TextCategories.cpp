@@ -1,0 +1,767 @@
+// Text categories of view variables, contingency tables, markers by category, group
+// numbers by marker look and the three-way cells.
+#include "model/view/TextCategories.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/dates/DateStrings.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/text/CoreText.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/matrix/MatrixStorage.h"
+#include "numerics/multivariate/Categories.h"
+#include "numerics/stats/DescriptiveStatistics.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+template <typename T> T* NewArray(long n)
+{
+    return new (std::nothrow) T[n > 0 ? n : 1];
+}
+
+char* CopyText(const char* text)
+{
+    if (!text) return nullptr;
+    size_t n = std::strlen(text) + 1;
+    char* copy = new (std::nothrow) char[n];
+    if (copy) std::memcpy(copy, text, n);
+    return copy;
+}
+
+void FreeTexts(char** texts, long n)
+{
+    if (!texts) return;
+    for (long i = 0; i < n; ++i) delete[] texts[i];
+    delete[] texts;
+}
+
+inline int NonEmpty(const char* text) { return text && text[0]; }
+
+// An object passes when it has no record, or its record is active, not filtered out
+// (while the filter is on) and in the zoomed subset (while the zoom counts).
+inline int Passes(ObjectParameters* r, int filterOn, int ignoreZoom)
+{
+    if (!r) return 1;
+    if (!IsActive(r)) return 0;
+    if (filterOn && IsFilteredOutBitOn(r)) return 0;
+    if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) return 0;
+    return 1;
+}
+
+} // namespace
+
+// ---- DefinedTextListAndOccurence ------------------------------------------------------------
+
+DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long count, int32_t* objectIndices,
+                                                         int takeTexts, int withIds, ObjectParameters** objects,
+                                                         int* instruction)
+{
+    int copyTexts = instruction && *instruction == 1;
+    if (instruction) *instruction = 0;
+    if (count < 0 || count > INT32_MAX || (count > 0 && !texts)) {
+        if (takeTexts) FreeTexts(texts, count);
+        return;
+    }
+    // The listed-text list: taken over, copied, or none.
+    if (takeTexts) {
+        listedTexts = texts;
+        numberOfListedTexts = static_cast<int32_t>(count);
+    } else if (copyTexts) {
+        listedTexts = NewArray<char*>(count);
+        if (!listedTexts) return;
+        for (long i = 0; i < count; ++i) listedTexts[i] = nullptr;
+        numberOfListedTexts = static_cast<int32_t>(count);
+        for (long i = 0; i < count; ++i)
+            if (NonEmpty(texts[i]) && !(listedTexts[i] = CopyText(texts[i]))) return;
+    }
+    char** source = listedTexts ? listedTexts : texts;
+    // Categories in order of first occurrence, found by hash (exact comparison; a null
+    // text equals nothing).
+    std::vector<int32_t> ids(static_cast<size_t>(count), -1);
+    std::vector<int32_t> firsts;   // listed entry of each category's first occurrence
+    std::unordered_map<std::string_view, int32_t> seen;
+    for (long i = 0; i < count; ++i) {
+        const char* t = texts[i];
+        if (!t) {
+            ids[static_cast<size_t>(i)] = static_cast<int32_t>(firsts.size());
+            firsts.push_back(static_cast<int32_t>(i));
+            continue;
+        }
+        auto found = seen.emplace(std::string_view(t), static_cast<int32_t>(firsts.size()));
+        if (found.second) firsts.push_back(static_cast<int32_t>(i));
+        ids[static_cast<size_t>(i)] = found.first->second;
+    }
+    const long k = static_cast<long>(firsts.size());
+    categoryTexts = NewArray<char*>(k);
+    occurrences = NewArray<int32_t>(k);
+    firstOccurrences = NewArray<int32_t>(k);
+    if (!categoryTexts || !occurrences || !firstOccurrences) return;
+    numberOfCategories = static_cast<int32_t>(k);
+    for (long c = 0; c < k; ++c) {
+        long at = firsts[static_cast<size_t>(c)];
+        categoryTexts[c] = source[at];
+        occurrences[c] = 0;
+        firstOccurrences[c] = objectIndices ? objectIndices[at] : static_cast<int32_t>(at);
+    }
+    for (long i = 0; i < count; ++i) occurrences[ids[static_cast<size_t>(i)]] += 1;
+    if (objects) {
+        selectedOccurrences = NewArray<int32_t>(k);
+        objectsPerCategory = NewArray<ObjectParameters**>(k);
+        if (!selectedOccurrences || !objectsPerCategory) return;
+        for (long c = 0; c < k; ++c) {
+            selectedOccurrences[c] = 0;
+            objectsPerCategory[c] = nullptr;
+        }
+        std::vector<int32_t> filled(static_cast<size_t>(k), 0);
+        for (long c = 0; c < k; ++c)
+            if (!(objectsPerCategory[c] = NewArray<ObjectParameters*>(occurrences[c]))) return;
+        for (long i = 0; i < count; ++i) {
+            int32_t c = ids[static_cast<size_t>(i)];
+            if (objects[i] && IsSelected(objects[i])) selectedOccurrences[c] += 1;
+            objectsPerCategory[c][filled[static_cast<size_t>(c)]++] = objects[i];
+        }
+    }
+    if (withIds) {
+        categoryIds = NewArray<int32_t>(count);
+        trueObjectIndices = NewArray<int32_t>(count);
+        if (!categoryIds || !trueObjectIndices) return;
+        for (long i = 0; i < count; ++i) {
+            categoryIds[i] = ids[static_cast<size_t>(i)];
+            trueObjectIndices[i] = objectIndices ? objectIndices[i] : static_cast<int32_t>(i);
+        }
+        numberOfListedObjects = static_cast<int32_t>(count);
+    }
+    if (instruction) *instruction = 1;
+}
+
+DefinedTextListAndOccurence::~DefinedTextListAndOccurence()
+{
+    delete[] categoryTexts;
+    FreeTexts(listedTexts, numberOfListedTexts);
+    delete[] occurrences;
+    delete[] selectedOccurrences;
+    delete[] firstOccurrences;
+    delete[] firstColours;
+    delete[] firstSymbols;
+    delete[] firstSizes;
+    delete[] modifiableColours;
+    delete[] categoryIds;
+    delete[] trueObjectIndices;
+    if (objectsPerCategory)
+        for (long c = 0; c < numberOfCategories; ++c) delete[] objectsPerCategory[c];
+    delete[] objectsPerCategory;
+}
+
+char** DefinedTextListAndOccurence::GetPointerToTextList(long* n)
+{
+    if (n) *n = numberOfCategories;
+    return categoryTexts;
+}
+
+int32_t* DefinedTextListAndOccurence::GetPointerToOccurenceList(long* n)
+{
+    if (n) *n = numberOfCategories;
+    return occurrences;
+}
+
+int32_t* DefinedTextListAndOccurence::GetPointerToOccurenceListOfSelectedObjects(long* n)
+{
+    if (n) *n = numberOfCategories;
+    return selectedOccurrences;
+}
+
+ObjectParameters*** DefinedTextListAndOccurence::GetPointerToListOfObjectsInEachBin(long* n)
+{
+    if (n) *n = numberOfCategories;
+    return objectsPerCategory;
+}
+
+int32_t* DefinedTextListAndOccurence::GetPointerToIDList(long* n)
+{
+    if (n) *n = numberOfListedObjects;
+    return categoryIds;
+}
+
+int32_t* DefinedTextListAndOccurence::GetPointerToTrueObjectIndexList(long* n)
+{
+    if (n) *n = numberOfListedObjects;
+    return trueObjectIndices;
+}
+
+char** DefinedTextListAndOccurence::GetPointerToOriginalTextList(long* n)
+{
+    if (n) *n = numberOfListedTexts;
+    return listedTexts;
+}
+
+void DefinedTextListAndOccurence::ProvideColorInFirstOccurenceList(RGBColor** colours)
+{
+    delete[] firstColours;
+    firstColours = colours;
+}
+
+void DefinedTextListAndOccurence::ProvideSymbolNumInFirstOccurenceList(uint16_t* symbols)
+{
+    delete[] firstSymbols;
+    firstSymbols = symbols;
+}
+
+void DefinedTextListAndOccurence::ProvideSymbolSizeInFirstOccurenceList(int16_t* sizes)
+{
+    delete[] firstSizes;
+    firstSizes = sizes;
+}
+
+void DefinedTextListAndOccurence::CreateColorVectorWhichWeCanModify()
+{
+    if (numberOfCategories < 1 || !firstColours) return;
+    RGBColor* colours = NewArray<RGBColor>(numberOfCategories);
+    if (!colours) return;
+    for (long c = 0; c < numberOfCategories; ++c)
+        colours[c] = firstColours[c] ? *firstColours[c] : RGBColor{0, 0, 0};
+    delete[] modifiableColours;
+    modifiableColours = colours;
+}
+
+RGBColor* DefinedTextListAndOccurence::GetPointerToColorWeCanModify(long i)
+{
+    if (!modifiableColours || i < 0 || i >= numberOfCategories) return nullptr;
+    return &modifiableColours[i];
+}
+
+// ---- three-way cells ------------------------------------------------------------------------
+
+DefinedDataArraysFor3Way::~DefinedDataArraysFor3Way()
+{
+    FreeTexts(firstFactorTexts, numberOfObjects);
+    FreeTexts(secondFactorTexts, numberOfObjects);
+    delete[] valueVariableNames;
+    if (values) KillAMatrix(values, numberOfValueVariables);
+    delete[] means;
+    delete[] standardDeviations;
+    delete[] standardErrors;
+    delete[] counts;
+    delete[] firstCategories;
+    delete[] secondCategories;
+    delete[] records;
+    delete[] included;
+}
+
+// ---- contingency cells ----------------------------------------------------------------------
+
+void FreeContingencyCells(int32_t*** cells, long rows, long columns)
+{
+    if (!cells) return;
+    for (long r = 0; r < rows; ++r) {
+        if (!cells[r]) continue;
+        for (long c = 0; c < columns; ++c) delete[] cells[r][c];
+        delete[] cells[r];
+    }
+    delete[] cells;
+}
+
+int FillContingencyCellIndices(int32_t** counts, long rows, long columns, const int32_t* rowIds,
+                               const int32_t* columnIds, const int32_t* indices, long listed, int32_t**** objects)
+{
+    if (!objects) return 0;
+    *objects = nullptr;
+    if (!counts || rows < 1 || columns < 1 || (listed > 0 && (!rowIds || !columnIds || !indices))) return 0;
+    int32_t*** cells = NewArray<int32_t**>(rows);
+    if (!cells) return 0;
+    for (long r = 0; r < rows; ++r) cells[r] = nullptr;
+    int ok = 1;
+    for (long r = 0; ok && r < rows; ++r) {
+        if (!(cells[r] = NewArray<int32_t*>(columns))) {
+            ok = 0;
+            break;
+        }
+        for (long c = 0; c < columns; ++c) cells[r][c] = nullptr;
+        for (long c = 0; ok && c < columns; ++c)
+            if (counts[r][c] > 0 && !(cells[r][c] = NewArray<int32_t>(counts[r][c]))) ok = 0;
+    }
+    std::vector<int32_t> filled;
+    if (ok) filled.assign(static_cast<size_t>(rows * columns), 0);
+    for (long i = 0; ok && i < listed; ++i) {
+        long r = rowIds[i], c = columnIds[i];
+        if (r < 0 || r >= rows || c < 0 || c >= columns) continue;
+        int32_t& at = filled[static_cast<size_t>(r * columns + c)];
+        if (at >= counts[r][c]) {
+            SendCharMessage("@ hju 78gftrap");
+            Core_Sys_Beep(100);
+            ok = 0;
+            break;
+        }
+        cells[r][c][at++] = indices[i];
+    }
+    if (!ok) {
+        FreeContingencyCells(cells, rows, columns);
+        return 0;
+    }
+    *objects = cells;
+    return 1;
+}
+
+// ---- the view's category texts ---------------------------------------------------------------
+
+char* BXVirtualDataBase::CreateFormattedNumericStringAccordingToVariableSettingUseAll(long object, long variable,
+                                                                                     AxisPropertyItem*)
+{
+    // An axis setting is treated like none until the axes can be read here: the variable's
+    // own format applies.
+    VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
+    if (!d) return nullptr;
+    BXMainVariableType type = d->GetVariableMainType();
+    if (type == kBXText) return CopyText(GetPointerToTextValue(object, variable));
+    char* text = NewArray<char>(256);
+    if (!text) return nullptr;
+    text[0] = 0;
+    if (type == kBXDate) {
+        GetDateOfAnyKindCStringfromDFP(GetValue(object, variable), text, 256, variable);
+    } else if (type == kBXTime) {
+        GetTimeCStringfromDFP(GetValue(object, variable), text, 256);
+    } else if (type == kBXDipPlunge) {
+        BXNumericFormat format = 0;
+        uint32_t decimals = 2;
+        d->GetNumericFormat(&format, &decimals);
+        FillInStringValueFromInternalDipValue(GetValue(object, variable), text, 256, static_cast<int>(decimals));
+    } else {
+        double value = GetValueInDefaultUnit(object, variable);
+        if (value != UNDEFINED_VALUE) {
+            BXNumericFormat format = 0;
+            uint32_t decimals = 2;
+            d->GetNumericFormat(&format, &decimals);
+            int done = 0;
+            if (TheGlobalApplicationClass) {
+                TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
+                done = TheGlobalApplicationClass->DFPtoCharString(value, text, 256);
+            }
+            if (!done) ::realtostr(text, 256, value);
+        }
+    }
+    return text;
+}
+
+char** BXVirtualDataBase::CreateTextVectorOfCategories(long variable)
+{
+    long n = GetTheNumberOfObjects();
+    if (!GetVariableDescriptionForTableWindow(variable)) return nullptr;
+    char** texts = NewArray<char*>(n);
+    if (!texts) return nullptr;
+    for (long j = 0; j < n; ++j) texts[j] = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, nullptr);
+    return texts;
+}
+
+// The texts of every object: borrowed text values for a text variable (made == 0), else
+// new category texts (made == 1). Null when the variable has no description or memory runs out.
+char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made)
+{
+    *made = 0;
+    long n = GetTheNumberOfObjects();
+    if (!GetVariableDescriptionForTableWindow(variable)) return nullptr;
+    char** texts = NewArray<char*>(n);
+    if (!texts) return nullptr;
+    if (GetVariableMenuIntegerTypeNumFromVariableList(variable) == kMenuText) {
+        for (long j = 0; j < n; ++j) texts[j] = nullptr;
+        FillTextPointersOfAllObjects(variable, texts);
+        return texts;
+    }
+    *made = 1;
+    for (long j = 0; j < n; ++j) texts[j] = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
+    return texts;
+}
+
+// The common road of the category builders. rule: 0 keep every non-empty text, 1 also
+// require the object to pass. other >= 0 also requires that variable's text. keep: 1 copy
+// borrowed texts, 0 keep none. extras: 1 colours, symbols and sizes; 0 colours only.
+DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, long other, AxisPropertyItem* axis,
+                                                                int mustPass, int keep, int withIds,
+                                                                int withRecords, int allExtras)
+{
+    int made = 0, otherMade = 0;
+    char** texts = CategoryTextsOfAllObjects(variable, axis, &made);
+    if (!texts) return nullptr;
+    long n = GetTheNumberOfObjects();
+    char** others = nullptr;
+    if (other >= 0) {
+        others = CategoryTextsOfAllObjects(other, nullptr, &otherMade);
+        if (!others) {
+            if (made) FreeTexts(texts, n);
+            else delete[] texts;
+            return nullptr;
+        }
+    }
+    ObjectParameters** records = CreateListOfPointersToObjectParameters();
+    int32_t* indices = NewArray<int32_t>(n);
+    ObjectParameters** keptRecords = withRecords ? NewArray<ObjectParameters*>(n) : nullptr;
+    DefinedTextListAndOccurence* list = nullptr;
+    long k = 0;
+    if (records && indices && (!withRecords || keptRecords)) {
+        for (long j = 0; j < n; ++j) {
+            int take = NonEmpty(texts[j]) && (!others || NonEmpty(others[j])) &&
+                       (!mustPass || Passes(records[j], filterOn, ignoreZoom));
+            if (!take) {
+                if (made) delete[] texts[j];
+                continue;
+            }
+            texts[k] = texts[j];
+            indices[k] = static_cast<int32_t>(j);
+            if (keptRecords) keptRecords[k] = records[j];
+            ++k;
+        }
+        int instruction = keep;
+        list = new (std::nothrow)
+            DefinedTextListAndOccurence(texts, k, indices, made, withIds, keptRecords, &instruction);
+        if (!list) {
+            if (made) FreeTexts(texts, k);
+        } else if (!instruction) {
+            delete list;
+            list = nullptr;
+        }
+        if (!made) delete[] texts;
+        texts = nullptr;
+    } else {
+        if (made) FreeTexts(texts, n);
+        else delete[] texts;
+    }
+    if (others) {
+        if (otherMade) FreeTexts(others, n);
+        else delete[] others;
+    }
+    if (list && list->GetNumberOfDefinedObjects() > 0) {
+        long categories = list->GetNumberOfDefinedObjects();
+        int32_t* firsts = list->GetPointerToFirstOccurenceList();
+        RGBColor** colours = NewArray<RGBColor*>(categories);
+        uint16_t* symbols = allExtras ? NewArray<uint16_t>(categories) : nullptr;
+        int16_t* sizes = allExtras ? NewArray<int16_t>(categories) : nullptr;
+        if (!colours || (allExtras && (!symbols || !sizes))) {
+            delete[] colours;
+            delete[] symbols;
+            delete[] sizes;
+            delete list;
+            list = nullptr;
+        } else {
+            for (long c = 0; c < categories; ++c) {
+                ObjectParameters* r = records[firsts[c]];
+                colours[c] = r ? &r->symbolColor : nullptr;
+                if (symbols) symbols[c] = r ? static_cast<uint16_t>(r->editableSymbol) : 0;
+                if (sizes) sizes[c] = r ? r->editableSymbolSize : 0;
+            }
+            list->ProvideColorInFirstOccurenceList(colours);
+            if (symbols) list->ProvideSymbolNumInFirstOccurenceList(symbols);
+            if (sizes) list->ProvideSymbolSizeInFirstOccurenceList(sizes);
+        }
+    }
+    delete[] records;
+    delete[] indices;
+    delete[] keptRecords;
+    return list;
+}
+
+DefinedTextListAndOccurence* BXVirtualDataBase::BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(
+    long variable, int withIds)
+{
+    return BuildCategories(variable, -1, nullptr, 0, 1, withIds, 0, 1);
+}
+
+DefinedTextListAndOccurence* BXVirtualDataBase::BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(
+    long variable, long other, int withIds)
+{
+    return BuildCategories(variable, other, nullptr, 0, 1, withIds, 0, 1);
+}
+
+DefinedTextListAndOccurence* BXVirtualDataBase::BuildDefinedTextListAndOccurenceListForContingencyFilterExec(
+    long variable, long other)
+{
+    return BuildCategories(variable, other, nullptr, 1, 1, 1, 0, 1);
+}
+
+DefinedTextListAndOccurence* BXVirtualDataBase::BuildDefinedTextListAndOccurenceList(long variable,
+                                                                                     AxisPropertyItem* axis)
+{
+    RunTheViewersFilter();
+    DefinedTextListAndOccurence* list = BuildCategories(variable, -1, axis, 1, 0, 0, 1, 0);
+    ReportFilterStateOfAllObjects();
+    return list;
+}
+
+DefinedTextListAndOccurence*
+BXVirtualDataBase::BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(long variable)
+{
+    return BuildCategories(variable, -1, nullptr, 1, 0, 1, 0, 0);
+}
+
+DefinedTextListAndOccurence*
+BXVirtualDataBase::BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(long variable,
+                                                                                                  long other)
+{
+    return BuildCategories(variable, other, nullptr, 1, 0, 1, 0, 0);
+}
+
+void BXVirtualDataBase::ReportFilterStateOfAllObjects()
+{
+    long n = 0;
+    ObjectParameters** records = CreateListOfPointersToObjectParameters(&n);
+    if (!records) return;
+    int filteredOut = 0, outsideZoom = 0;
+    for (long j = 0; j < n; ++j) {
+        if (!records[j]) continue;
+        if (filterOn && IsFilteredOutBitOn(records[j])) filteredOut = 1;
+        if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(records[j])) outsideZoom = 1;
+    }
+    delete[] records;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+}
+
+// ---- markers and groups ---------------------------------------------------------------------
+
+void BXVirtualDataBase::SetObjectMarkersAccordingToTheDefinedObject(DefinedTextListAndOccurence* list, long setColour,
+                                                                   long setSymbol, long setSize)
+{
+    if (!list) return;
+    long listed = 0, categories = 0, indexCount = 0;
+    char** original = list->GetPointerToOriginalTextList(&listed);
+    char** names = list->GetPointerToTextList(&categories);
+    int32_t* trueIndices = list->GetPointerToTrueObjectIndexList(&indexCount);
+    uint16_t* symbols = list->GetPointerToSymbolInFirstOccurenceList();
+    int16_t* sizes = list->GetPointerToSymbolISizenFirstOccurenceList();
+    if (!original || !names) return;
+    for (long c = 0; c < categories; ++c) {
+        if (!names[c]) continue;
+        RGBColor* colour = list->GetPointerToColorWeCanModify(c);
+        for (long l = 0; l < listed; ++l) {
+            long row = trueIndices && l < indexCount ? trueIndices[l] : l;
+            ObjectParameters* r = GetObject(row);
+            if (!r || !original[l] || std::strcmp(original[l], names[c]) != 0) continue;
+            if (setSymbol && symbols) r->editableSymbol = static_cast<int16_t>(symbols[c]);
+            if (setSize && sizes) r->editableSymbolSize = sizes[c];
+            if (setColour && colour) r->symbolColor = *colour;
+        }
+    }
+}
+
+int32_t* BXVirtualDataBase::GetUniqueGroupIdListFromCurrentObjectParameters(long* count)
+{
+    long n = 0;
+    if (count) *count = 0;
+    ObjectParameters** records = CreateListOfPointersToObjectParameters(&n);
+    if (!records) return nullptr;
+    int32_t* groups = NewArray<int32_t>(n);
+    if (!groups) {
+        delete[] records;
+        return nullptr;
+    }
+    long unique = 0;
+    int largest = 0;
+    ObjectParameters** looks = CreateListOfAllTheUniqueObjectsNonViewer(records, n, &unique, &largest);
+    for (long j = 0; j < n; ++j) {
+        groups[j] = 0;
+        if (!records[j] || !looks) continue;
+        for (long u = 0; u < unique; ++u) {
+            ObjectParameters* l = looks[u];
+            if (l && l->editableSymbol == records[j]->editableSymbol &&
+                l->editableSymbolSize == records[j]->editableSymbolSize &&
+                l->symbolColor.red == records[j]->symbolColor.red &&
+                l->symbolColor.green == records[j]->symbolColor.green &&
+                l->symbolColor.blue == records[j]->symbolColor.blue) {
+                groups[j] = static_cast<int32_t>(u);
+                break;
+            }
+        }
+    }
+    delete[] looks;
+    delete[] records;
+    if (count) *count = n;
+    return groups;
+}
+
+// ---- contingency table ----------------------------------------------------------------------
+
+int BXVirtualDataBase::CreateContingencyTable(long rowVariable, long columnVariable, int32_t*** counts,
+                                              int32_t**** objects, char*** rowNames, char*** columnNames,
+                                              long* rows, long* columns)
+{
+    if (counts) *counts = nullptr;
+    if (objects) *objects = nullptr;
+    if (rowNames) *rowNames = nullptr;
+    if (columnNames) *columnNames = nullptr;
+    if (rows) *rows = 0;
+    if (columns) *columns = 0;
+    if (!counts || !objects || !rowNames || !columnNames || !rows || !columns) return 0;
+    RunTheViewersFilter();
+    if (rowVariable < 0 && columnVariable < 0) return 0;
+    DefinedTextListAndOccurence* r = BuildDefinedTextListAndOccurenceListForContingencyFilterExec(rowVariable, columnVariable);
+    DefinedTextListAndOccurence* c = BuildDefinedTextListAndOccurenceListForContingencyFilterExec(columnVariable, rowVariable);
+    int done = 0;
+    long nr = 0, nc = 0, listedR = 0, listedC = 0;
+    int32_t* idsR = r ? r->GetPointerToIDList(&listedR) : nullptr;
+    int32_t* idsC = c ? c->GetPointerToIDList(&listedC) : nullptr;
+    int32_t* indexR = r ? r->GetPointerToTrueObjectIndexList(&listedR) : nullptr;
+    int32_t* indexC = c ? c->GetPointerToTrueObjectIndexList(&listedC) : nullptr;
+    char** namesR = r ? r->GetPointerToTextList(&nr) : nullptr;
+    char** namesC = c ? c->GetPointerToTextList(&nc) : nullptr;
+    int same = r && c && listedR == listedC && idsR && idsC && indexR && indexC;
+    for (long i = 0; same && i < listedR; ++i)
+        if (indexR[i] != indexC[i]) same = 0;
+    if (r && c && !same) {
+        SendCharMessage("@ou njy6");
+        Core_Sys_Beep(100);
+    }
+    int32_t** table = nullptr;
+    char** copiesR = nullptr;
+    char** copiesC = nullptr;
+    if (same && nr > 0 && nc > 0) {
+        table = NewArray<int32_t*>(nr);
+        copiesR = NewArray<char*>(nr);
+        copiesC = NewArray<char*>(nc);
+        int ok = table && copiesR && copiesC;
+        if (table)
+            for (long i = 0; i < nr; ++i) table[i] = nullptr;
+        if (copiesR)
+            for (long i = 0; i < nr; ++i) copiesR[i] = nullptr;
+        if (copiesC)
+            for (long i = 0; i < nc; ++i) copiesC[i] = nullptr;
+        for (long i = 0; ok && i < nr; ++i) {
+            if (!(table[i] = NewArray<int32_t>(nc))) ok = 0;
+            else
+                for (long j = 0; j < nc; ++j) table[i][j] = 0;
+        }
+        for (long i = 0; ok && i < nr; ++i)
+            if (namesR[i] && !(copiesR[i] = CopyText(namesR[i]))) ok = 0;
+        for (long i = 0; ok && i < nc; ++i)
+            if (namesC[i] && !(copiesC[i] = CopyText(namesC[i]))) ok = 0;
+        for (long i = 0; ok && i < listedR; ++i)
+            if (idsR[i] >= 0 && idsR[i] < nr && idsC[i] >= 0 && idsC[i] < nc) table[idsR[i]][idsC[i]] += 1;
+        if (ok) ok = FillContingencyCellIndices(table, nr, nc, idsR, idsC, indexR, listedR, objects);
+        if (ok) {
+            *counts = table;
+            *rowNames = copiesR;
+            *columnNames = copiesC;
+            *rows = nr;
+            *columns = nc;
+            done = 1;
+        } else {
+            if (table)
+                for (long i = 0; i < nr; ++i) delete[] table[i];
+            delete[] table;
+            FreeTexts(copiesR, copiesR ? nr : 0);
+            FreeTexts(copiesC, copiesC ? nc : 0);
+        }
+    }
+    delete r;
+    delete c;
+    return done;
+}
+
+// ---- three-way cells --------------------------------------------------------------------------
+
+DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int32_t* valueVariables, long count,
+                                                                            long firstFactor, long secondFactor)
+{
+    RunTheViewersFilter();
+    long n = GetTheNumberOfObjects();
+    if (n < 1 || count < 1 || !valueVariables) return nullptr;
+    for (long v = 0; v < count; ++v)
+        if (!GetVariableDescriptionForTableWindow(valueVariables[v])) return nullptr;
+    auto* set = new (std::nothrow) DefinedDataArraysFor3Way;
+    if (!set) return nullptr;
+    set->numberOfValueVariables = static_cast<int32_t>(count);
+    set->numberOfObjects = static_cast<int32_t>(n);
+    set->values = CreateAMatrix(count, n, UNDEFINED_VALUE);
+    set->valueVariableNames = NewArray<char*>(count);
+    set->firstFactorTexts = CreateTextVectorOfCategories(firstFactor);
+    set->secondFactorTexts = CreateTextVectorOfCategories(secondFactor);
+    set->records = CreateListOfPointersToObjectParameters();
+    set->included = NewArray<unsigned char>(n);
+    if (!set->values || !set->valueVariableNames || !set->firstFactorTexts || !set->secondFactorTexts ||
+        !set->records || !set->included) {
+        delete set;
+        return nullptr;
+    }
+    for (long v = 0; v < count; ++v) {
+        set->valueVariableNames[v] = GetPointerToVariableName(valueVariables[v]);
+        FillValuesOfAllObjects(valueVariables[v], set->values[v], 0);
+    }
+    int filteredOut = 0, outsideZoom = 0;
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* r = set->records[j];
+        if (r && filterOn && IsFilteredOutBitOn(r)) filteredOut = 1;
+        if (r && !ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) outsideZoom = 1;
+        int anyDefined = 0;
+        for (long v = 0; v < count && !anyDefined; ++v) anyDefined = set->values[v][j] != UNDEFINED_VALUE;
+        set->included[j] = anyDefined && AValidCategory(set->firstFactorTexts[j]) &&
+                           AValidCategory(set->secondFactorTexts[j]) && Passes(r, filterOn, ignoreZoom);
+    }
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
+    // Categories of each factor among the included objects, in order of first occurrence.
+    std::vector<int32_t> idA(static_cast<size_t>(n), -1), idB(static_cast<size_t>(n), -1);
+    std::vector<char*> catA, catB;
+    std::unordered_map<std::string_view, int32_t> mapA, mapB;
+    for (long j = 0; j < n; ++j) {
+        if (!set->included[j]) continue;
+        auto a = mapA.emplace(set->firstFactorTexts[j], static_cast<int32_t>(catA.size()));
+        if (a.second) catA.push_back(set->firstFactorTexts[j]);
+        idA[static_cast<size_t>(j)] = a.first->second;
+        auto b = mapB.emplace(set->secondFactorTexts[j], static_cast<int32_t>(catB.size()));
+        if (b.second) catB.push_back(set->secondFactorTexts[j]);
+        idB[static_cast<size_t>(j)] = b.first->second;
+    }
+    long na = static_cast<long>(catA.size()), nb = static_cast<long>(catB.size());
+    long cells = na * nb * count;
+    if (cells > INT32_MAX) {
+        delete set;
+        return nullptr;
+    }
+    set->firstCategories = NewArray<char*>(na);
+    set->secondCategories = NewArray<char*>(nb);
+    set->means = NewArray<double>(cells);
+    set->standardDeviations = NewArray<double>(cells);
+    set->standardErrors = NewArray<double>(cells);
+    set->counts = NewArray<int32_t>(cells);
+    if (!set->firstCategories || !set->secondCategories || !set->means || !set->standardDeviations ||
+        !set->standardErrors || !set->counts) {
+        delete set;
+        return nullptr;
+    }
+    std::copy(catA.begin(), catA.end(), set->firstCategories);
+    std::copy(catB.begin(), catB.end(), set->secondCategories);
+    set->firstCategoryCount = static_cast<int32_t>(na);
+    set->secondCategoryCount = static_cast<int32_t>(nb);
+    set->numberOfCells = static_cast<int32_t>(cells);
+    // Gather each (b, a) cell's objects once, then the values of each variable.
+    std::vector<std::vector<int32_t>> members(static_cast<size_t>(na * nb));
+    for (long j = 0; j < n; ++j)
+        if (set->included[j])
+            members[static_cast<size_t>(idB[static_cast<size_t>(j)] * na + idA[static_cast<size_t>(j)])].push_back(
+                static_cast<int32_t>(j));
+    std::vector<double> gathered;
+    for (long b = 0; b < nb; ++b)
+        for (long a = 0; a < na; ++a) {
+            const std::vector<int32_t>& list = members[static_cast<size_t>(b * na + a)];
+            for (long v = 0; v < count; ++v) {
+                long k = (b * na + a) * count + v;
+                if (list.empty()) {
+                    set->means[k] = set->standardDeviations[k] = set->standardErrors[k] = UNDEFINED_VALUE;
+                    set->counts[k] = 0;
+                    continue;
+                }
+                gathered.clear();
+                for (int32_t j : list) gathered.push_back(set->values[v][j]);
+                long m = static_cast<long>(gathered.size());
+                set->means[k] = CalculateMean(gathered.data(), m);
+                set->standardDeviations[k] = CalculateStandardDeviation(gathered.data(), m);
+                set->standardErrors[k] = CalculateStandardError(gathered.data(), m);
+                set->counts[k] = static_cast<int32_t>(m);
+            }
+        }
+    return set;
+}

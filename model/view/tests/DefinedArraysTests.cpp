@@ -1,0 +1,469 @@
+#include "model/view/DefinedDataArrays.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "model/view/tests/ViewFixtures.h"
+#include "numerics/stats/SampleSummaries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace viewtest;
+
+namespace {
+
+const double U = UNDEFINED_VALUE;
+
+// Two worksheets as one view of eight rows (A holds rows 0-3, B rows 4-7) with the
+// numbers X, Y, Z below; row 3 is inactive and row 4 lies outside the zoom.
+//   row:  0    1    2    3    4    5    6    7
+//   X:    1    2    3    4    5    U    7    0
+//   Y:   10    U   30   40   50    U   70    U
+//   Z:  100  200    U  400  500  600  700    U
+struct TwoSheetView {
+    BXVirtualDataBase view;
+    BXDataSheet* a = MakeSheet("A", {{"X", 1}, {"Y", 1}, {"Z", 1}}, 4);
+    BXDataSheet* b = MakeSheet("B", {{"X", 1}, {"Y", 1}, {"Z", 1}}, 4);
+    TwoSheetView()
+    {
+        const double x[8] = {1, 2, 3, 4, 5, U, 7, 0};
+        const double y[8] = {10, U, 30, 40, 50, U, 70, U};
+        const double z[8] = {100, 200, U, 400, 500, 600, 700, U};
+        for (long r = 0; r < 8; ++r) {
+            BXDataSheet* s = r < 4 ? a : b;
+            s->SetValue(r % 4, "X", x[r]);
+            s->SetValue(r % 4, "Y", y[r]);
+            s->SetValue(r % 4, "Z", z[r]);
+        }
+        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        view.InsertDataSheet(a, 1);
+        view.InsertDataSheet(b, 1);
+        view.BuildTheVariableList();
+        ClearActiveFlag(view.GetObject(3));
+        ClearBelongsToZoomedSubsetBitOn(view.GetObject(4));
+    }
+};
+
+std::vector<int> Rows(DefinedDataArrays* set)
+{
+    std::vector<int> rows;
+    for (long j = 0; set && j < set->GetNumberOfDefinedObjects(); ++j) rows.push_back(set->GetDefinedArrayIndex()[j]);
+    return rows;
+}
+
+std::vector<double> Values(DefinedDataArrays* set, int variable)
+{
+    std::vector<double> values;
+    for (long j = 0; set && j < set->GetNumberOfDefinedObjects(); ++j)
+        values.push_back(set->GetDefinedDFPArrays()[variable][j]);
+    return values;
+}
+
+// A set without objects filled from columns of values.
+std::unique_ptr<DefinedDataArrays> Plain(std::vector<std::vector<double>> columns, int withObjects = 0)
+{
+    int instruction = withObjects;
+    auto set = std::make_unique<DefinedDataArrays>(static_cast<long>(columns.size()),
+                                                   static_cast<long>(columns[0].size()), &instruction);
+    EXPECT_EQ(instruction, 1);
+    for (size_t v = 0; v < columns.size(); ++v) {
+        set->GetDefinedVariableNameIndicesInVirt()[v] = static_cast<int32_t>(v);
+        for (size_t j = 0; j < columns[v].size(); ++j) set->GetDefinedDFPArrays()[v][j] = columns[v][j];
+    }
+    return set;
+}
+
+} // namespace
+
+TEST(DefinedArrayBuilds, ModesOverTwoWorksheets)
+{
+    TwoSheetView f;
+    std::vector<double> allX = {1, 2, 3, 4, 5, U, 7, 0};
+    std::vector<double> standardised = allX;
+    ASSERT_EQ(StandardizeVector(standardised.data(), 8), 1);
+    struct Case {
+        int mode;
+        std::vector<int32_t> variables;
+        long label;
+        std::vector<int> rows;
+        std::vector<double> first;   // values of the first variable, when checked
+    };
+    const std::vector<Case> cases = {
+        {-1, {0, 1, 2}, -1, {0, 1, 2, 3, 4, 5, 6, 7}, allX},
+        {0, {0, 1, 2}, -1, {0, 1, 2, 5, 6, 7}, {}},
+        {1, {0, 1, 2}, -1, {0, 6}, {1, 7}},
+        {100, {0, 1, 2}, -1, {0, 1, 5, 6}, {}},
+        {110, {0, 1, 2}, -1, {0, 1, 6}, {}},
+        {120, {0, 1, 2}, -1, {0, 1, 2, 5, 6, 7}, {}},
+        {236, {0, 1, 2}, -1, {0, 1, 2, 6}, {}},
+        {227, {0, 2}, 2, {0, 1, 5, 6}, {1, 2, U, 7}},
+        {227, {0, 1, 2}, -1, {0, 1, 2, 5, 6, 7}, {}},
+        {230, {0}, -1, {0, 1, 2, 5, 6, 7},
+         {standardised[0], standardised[1], standardised[2], U, standardised[6], standardised[7]}},
+        {237, {1}, -1, {0, 1, 2, 5, 6, 7}, {10, 0, 30, 0, 70, 0}},
+        {238, {0}, -1, {0, 1, 2, 5, 6, 7}, {1, 2, 3, U, 7, U}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> chosen = c.variables;
+        std::unique_ptr<DefinedDataArrays> set(
+            f.view.BuildDefinedDFPArrays(nullptr, c.label, chosen.data(), static_cast<long>(chosen.size()), c.mode, 1, -1));
+        ASSERT_TRUE(set) << c.mode;
+        EXPECT_EQ(Rows(set.get()), c.rows) << c.mode;
+        if (!c.first.empty()) {
+            std::vector<double> got = Values(set.get(), 0);
+            ASSERT_EQ(got.size(), c.first.size()) << c.mode;
+            for (size_t j = 0; j < got.size(); ++j) EXPECT_DOUBLE_EQ(got[j], c.first[j]) << c.mode << " row " << j;
+        }
+        EXPECT_EQ(set->GetTheObjectList()[0], f.view.GetObject(c.rows[0])) << c.mode;
+    }
+    // Per-object flags drop rows too; a position past the list fails the build.
+    int32_t xyz[3] = {0, 1, 2};
+    unsigned char flags[8] = {0, 1, 1, 1, 1, 1, 1, 1};
+    std::unique_ptr<DefinedDataArrays> flagged(f.view.BuildDefinedDFPArrays(flags, -1, xyz, 3, 1, 1, -1));
+    EXPECT_EQ(Rows(flagged.get()), std::vector<int>{6});
+    int32_t past[1] = {3};
+    EXPECT_EQ(f.view.BuildDefinedDFPArrays(nullptr, -1, past, 1, 0, 1, -1), nullptr);
+    EXPECT_EQ(f.view.BuildDefinedDFPArrays(nullptr, -1, nullptr, 1, 0, 1, -1), nullptr);
+}
+
+TEST(DefinedArrayBuilds, ModesThatRequireEveryChosenVariableDefined)
+{
+    TwoSheetView f;
+    // A variable that is undefined everywhere: 227 without flags or label fails.
+    f.a->InsertNewVariableColumn("W", 3, kBXSubNumbers);
+    f.view.BuildTheVariableList();
+    int32_t xw[2] = {0, 3};
+    EXPECT_EQ(f.view.BuildDefinedDFPArrays(nullptr, -1, xw, 2, 227, 1, -1), nullptr);
+    // No object survives mode 1 with W chosen.
+    EXPECT_EQ(f.view.BuildDefinedDFPArrays(nullptr, -1, xw, 2, 1, 1, -1), nullptr);
+}
+
+TEST(DefinedArrayBuilds, FilterSwitchOffClearsTheFilteredOutBits)
+{
+    TwoSheetView f;
+    SetFilteredOutBitOn(f.view.GetObject(1));
+    f.view.SetVirtualDatabaseFilterState(0, nullptr);
+    int32_t x[1] = {0};
+    std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, -1));
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 2, 6, 7}));
+    EXPECT_EQ(IsFilteredOutBitOn(f.view.GetObject(1)), 0);
+}
+
+TEST(DefinedArrayBuilds, TransformationExamples)
+{
+    // Mode 223: carry forward; mode 225: row percentages; mode 229: clipping.
+    BXVirtualDataBase view;
+    BXDataSheet* s = MakeSheet("S", {{"A", 1}, {"B", 1}, {"C", 1}}, 4);
+    const double a[4] = {1, 2, 3, 4}, b[4] = {U, 5, U, 7}, c[4] = {10, 10.5, 1, 2};
+    for (long r = 0; r < 4; ++r) {
+        s->SetValue(r, "A", a[r]);
+        s->SetValue(r, "B", b[r]);
+        s->SetValue(r, "C", c[r]);
+    }
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+    int32_t ab[2] = {0, 1};
+    std::unique_ptr<DefinedDataArrays> carried(view.BuildDefinedDFPArrays(nullptr, -1, ab, 2, 223, 1, -1));
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(Values(carried.get(), 1), (std::vector<double>{5, 5, 5, 7}));
+
+    s->SetValue(0L, "A", 20.0);
+    s->SetValue(0L, "B", 30.0);
+    s->SetValue(0L, "C", 50.0);
+    int32_t abc[3] = {0, 1, 2};
+    std::unique_ptr<DefinedDataArrays> percent(view.BuildDefinedDFPArrays(nullptr, -1, abc, 3, 225, 1, -1));
+    ASSERT_TRUE(percent);
+    EXPECT_DOUBLE_EQ(percent->GetDefinedDFPArrays()[0][0], 20);
+    EXPECT_DOUBLE_EQ(percent->GetDefinedDFPArrays()[1][0], 30);
+    EXPECT_DOUBLE_EQ(percent->GetDefinedDFPArrays()[2][0], 50);
+    s->SetValue(1L, "A", -1.0);   // a complete row with a negative value: nothing changes
+    std::unique_ptr<DefinedDataArrays> unchanged(view.BuildDefinedDFPArrays(nullptr, -1, abc, 3, 225, 1, -1));
+    EXPECT_DOUBLE_EQ(unchanged->GetDefinedDFPArrays()[0][0], 20);
+
+    // Clipping x (variable C chosen first) to 0 .. 10: 10 stays, 10.5 goes.
+    for (long r = 0; r < 4; ++r) {
+        s->SetValue(r, "A", 1.0);
+        s->SetValue(r, "B", 1.0);
+    }
+    s->SetValue(0L, "C", 10.0);
+    double* clip = view.GetPointerToRangeClippingVector();
+    const double range[6] = {0, 10, U, U, U, U};
+    std::memcpy(clip, range, sizeof range);
+    int32_t cab[3] = {2, 0, 1};
+    std::unique_ptr<DefinedDataArrays> clipped(view.BuildDefinedDFPArrays(nullptr, -1, cab, 3, 229, 1, -1));
+    ASSERT_TRUE(clipped);
+    EXPECT_EQ(Rows(clipped.get()), (std::vector<int>{0, 2, 3}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(clip[i], U);
+}
+
+TEST(DefinedArrayBuilds, NonFiniteValuesAreUndefined)
+{
+    TwoSheetView f;
+    f.b->SetValue(2L, "X", std::numeric_limits<double>::quiet_NaN());   // row 6
+    f.b->SetValue(3L, "Y", std::numeric_limits<double>::infinity());    // row 7
+    int32_t xy[2] = {0, 1};
+    std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, xy, 2, 1, 1, -1));
+    ASSERT_TRUE(set);
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 2}));
+    double *min = nullptr, *max = nullptr;
+    ASSERT_EQ(set->GetActualMinMaxValues(&min, &max), 1);
+    EXPECT_EQ(max[0], 3);
+    EXPECT_EQ(max[1], 30);
+}
+
+TEST(DefinedArrayBuilds, LabelTextsOutliveTheNextBuild)
+{
+    TwoSheetView f;
+    int32_t x[1] = {0};
+    std::unique_ptr<DefinedDataArrays> first(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, 2));
+    ASSERT_TRUE(first);
+    std::string expected = first->GetDefinedObjectNames()[0];
+    EXPECT_STREQ(f.view.GetPointerToCachedTextValueOfDFPVariable(0), expected.c_str());
+    EXPECT_EQ(f.view.GetPointerToNameInsteadOfObjectName(99), nullptr);
+    // The second build replaces the view's label-text list; the first set keeps its copies.
+    std::unique_ptr<DefinedDataArrays> second(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, 1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(std::string(first->GetDefinedObjectNames()[0]), expected);
+    EXPECT_NE(expected.find("100"), std::string::npos);
+    EXPECT_EQ(std::string(second->GetDefinedObjectNames()[0]).find("10"), 0u);
+}
+
+TEST(DefinedArrayBuilds, SplitByOneAndTwoGroupingVariables)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* s = MakeSheet("S", {{"V", 1}, {"G", 15}, {"H", 15}}, 4);
+    const char* g[4] = {"p", "q", "p", ""};
+    const char* h[4] = {"u", "u", "w", "w"};
+    for (int r = 0; r < 4; ++r) {
+        s->SetValue(r, "G", g[r]);
+        s->SetValue(r, "H", h[r]);
+    }
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+    int32_t v[1] = {0};
+    std::unique_ptr<DefinedDataArrays> split(view.BuildDefinedDFPArraysSplitByVariable(v, 1, 1, -1));
+    ASSERT_TRUE(split);
+    ASSERT_EQ(split->GetNumberOfDefinedVariables(), 2);
+    EXPECT_EQ(Values(split.get(), 0), (std::vector<double>{0, U, 2, U}));
+    EXPECT_EQ(Values(split.get(), 1), (std::vector<double>{U, 1, U, U}));
+    EXPECT_STREQ(split->GetPointerToCatNameList()[1], "q");
+
+    std::unique_ptr<DefinedDataArrays> two(view.BuildDefinedDFPArraysSplitByVariables(0, 1, 2, -1));
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->GetNumberOfDefinedVariables(), 4);   // (p, q) x (u, w)
+    EXPECT_STREQ(two->GetPseudoVariableNames()[1], "q");
+    EXPECT_STREQ(two->GetPointerToCatNameList()[1], "w");
+    EXPECT_EQ(Values(two.get(), 0), (std::vector<double>{0, U, U, U}));   // p, u
+    EXPECT_EQ(Values(two.get(), 1), (std::vector<double>{U, U, 2, U}));   // p, w
+    EXPECT_EQ(Values(two.get(), 2), (std::vector<double>{U, 1, U, U}));   // q, u
+}
+
+TEST(DefinedDataArrays, SixSplitArraysInTheirOrder)
+{
+    auto set = Plain({{1, 2, 3, 4, 5, 6}, {10, 20, 30, 40, 50, 60}}, 1);
+    ASSERT_EQ(set->BuildArrayIndexList(), 1);
+    char p[] = "p", q[] = "q", r[] = "r";
+    char* names[3] = {p, q, r};
+    int32_t firsts[3] = {0, 1, 2}, indices[6] = {0, 1, 2, 3, 4, 5}, ids[6] = {0, 1, 2, 0, 1, 2};
+    set->SplitTheDFPArraysAndCopyTheCategoryNameList(names, firsts, 3, indices, ids, 6);
+    ASSERT_EQ(set->GetNumberOfDefinedVariables(), 6);
+    const std::vector<std::vector<double>> expected = {{1, U, U, 4, U, U},     {U, 2, U, U, 5, U},
+                                                       {U, U, 3, U, U, 6},     {10, U, U, 40, U, U},
+                                                       {U, 20, U, U, 50, U},   {U, U, 30, U, U, 60}};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Values(set.get(), k), expected[k]) << k;
+    EXPECT_EQ(set->GetDefinedVariableNameIndicesInVirt()[4], 1);
+}
+
+TEST(DefinedDataArrays, StatisticsAndRanges)
+{
+    auto one = Plain({{4, U}});
+    ASSERT_EQ(one->CalculateUnivariateStatistics(1), 1);
+    EXPECT_EQ(one->GetMeanValues()[0], 4);
+    EXPECT_EQ(one->GetMedianValues()[0], 4);
+    EXPECT_EQ(one->GetVarianceValues()[0], U);
+    EXPECT_EQ(one->GetStdDeviationValues()[0], U);
+    EXPECT_EQ(one->GetSkewnessValues()[0], U);
+    EXPECT_EQ(one->GetMissingValues()[0], 1);
+
+    auto two = Plain({{1, 3}});
+    ASSERT_EQ(two->CalculateUnivariateStatistics(1), 1);
+    EXPECT_DOUBLE_EQ(two->GetVarianceValues()[0], 2);
+    EXPECT_EQ(two->GetSkewnessValues()[0], U);
+    EXPECT_EQ(two->GetMedianValues()[0], 2);
+
+    // The median is the middle value, not the midrange; an even count averages the middle two.
+    auto three = Plain({{1, 2, 10}, {4, 1, 3}});
+    three->GetDefinedDFPArrays()[1][2] = U;
+    ASSERT_EQ(three->CalculateUnivariateStatistics(1), 1);
+    EXPECT_EQ(three->GetMedianValues()[0], 2);
+    EXPECT_EQ(three->GetMedianValues()[1], 2.5);
+    long count = 0;
+    double sum = 0, mean = 0, variance = 0, sd = 0, se = 0;
+    three->GetGrandStatisticsValue(&count, &sum, &mean, &variance, &sd, &se);
+    EXPECT_EQ(count, 5);
+    EXPECT_DOUBLE_EQ(sum, 18);
+
+    // A variable with no defined value: the strict form fails, the tolerant one marks it.
+    auto empty = Plain({{1, 2}, {U, U}});
+    EXPECT_EQ(empty->CalculateUnivariateStatistics(0), 0);
+    ASSERT_EQ(empty->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 1);
+    EXPECT_EQ(empty->GetMeanValues()[1], UNSET_MINIMUM);
+
+    auto logs = Plain({{0.05, 37, -2}});
+    ASSERT_EQ(logs->CalculateMinMaxValues(), 1);
+    double *lo = nullptr, *hi = nullptr;
+    ASSERT_EQ(logs->GetPolishedMinMaxValuesForLogScale(&lo, &hi), 1);
+    EXPECT_DOUBLE_EQ(lo[0], 0.01);
+    EXPECT_DOUBLE_EQ(hi[0], 100);
+    EXPECT_EQ(logs->GetActualMinPositiveValues()[0], 0.05);
+
+    auto partly = Plain({{U, U}, {1, 2}});
+    ASSERT_EQ(partly->CalculateMinMaxValues(), 1);
+    EXPECT_EQ(partly->GetActualMinValues()[0], UNSET_MINIMUM);
+    EXPECT_EQ(partly->GetActualMaxValues()[0], UNSET_MAXIMUM);
+    auto none = Plain({{U, U}});
+    EXPECT_EQ(none->CalculateMinMaxValues(), 0);
+}
+
+TEST(DefinedDataArrays, CompactionReorderAndMapping)
+{
+    auto set = Plain({{1, U, 3, 4}}, 1);
+    EXPECT_EQ(set->CompactToDefinedOnly(), 1);
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 2, 3}));
+    long object = 2, variable = 0;
+    set->MapVirtObjectAndVariableIndicesToDefinedPositions(&object, &variable);
+    EXPECT_EQ(object, 1);
+    EXPECT_EQ(variable, 0);
+    object = 1;
+    set->MapVirtObjectAndVariableIndicesToDefinedPositions(&object, nullptr);
+    EXPECT_EQ(object, -1);
+
+    // A list missing a position changes nothing; a full one reorders every list.
+    int32_t missing[3] = {0, 0, 1};
+    EXPECT_EQ(set->TryToReorderObjectsAccordingToThisList(missing, 3), 0);
+    EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{1, 3, 4}));
+    unsigned char order[3] = {2, 0, 1};
+    EXPECT_EQ(set->TryToReorderObjectsAccordingToThisList(order, 3), 1);
+    EXPECT_EQ(Values(set.get(), 0), (std::vector<double>{4, 1, 3}));
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{3, 0, 2}));
+
+    // The 32-bit form reaches past 255 objects; the byte form cannot and says so.
+    std::vector<double> many(300);
+    for (int j = 0; j < 300; ++j) many[static_cast<size_t>(j)] = j;
+    auto big = Plain({many}, 1);
+    ASSERT_EQ(big->BuildArrayIndexList(), 1);
+    std::vector<int32_t> reverse(300);
+    for (int j = 0; j < 300; ++j) reverse[static_cast<size_t>(j)] = 299 - j;
+    EXPECT_EQ(big->TryToReorderObjectsAccordingToThisList(reverse.data(), 300), 1);
+    EXPECT_EQ(big->GetDefinedDFPArrays()[0][0], 299);
+    std::vector<unsigned char> bytes(300, 0);
+    EXPECT_EQ(big->TryToReorderObjectsAccordingToThisList(bytes.data(), 300), 0);
+
+    // Nothing survives: -2 and no arrays.
+    auto gone = Plain({{U, U}}, 1);
+    EXPECT_EQ(gone->CompactToDefinedOnly(), -2);
+    EXPECT_EQ(gone->GetDefinedDFPArrays(), nullptr);
+    EXPECT_EQ(gone->GetNumberOfDefinedObjects(), 0);
+
+    int bad = 2;
+    DefinedDataArrays refused(1, 1, &bad);
+    EXPECT_EQ(bad, 0);
+}
+
+TEST(DefinedDataArrays, FullKeepTestWithFlagsAndLabel)
+{
+    ObjectParameters records[4];
+    SetFilteredOutBitOn(&records[1]);
+    auto set = Plain({{1, 2, 3, 4}, {U, 1, 1, 1}}, 1);
+    for (int j = 0; j < 4; ++j) set->GetTheObjectList()[j] = &records[j];
+    set->GetDefinedVariableNameIndicesInVirt()[1] = 7;
+    // Mode 227 keeps anything but the label variable's undefined rows and filtered rows.
+    EXPECT_EQ(set->CompactWithRespectToEveryThing(227, 1, 0, nullptr, 7), 1);
+    EXPECT_EQ(Rows(set.get()), (std::vector<int>{2, 3}));
+    // A label variable that is not among the arrays has no effect; mode 120 keeps all.
+    auto all = Plain({{U, U}}, 1);
+    ObjectParameters r2[2];
+    all->GetTheObjectList()[0] = &r2[0];
+    all->GetTheObjectList()[1] = &r2[1];
+    EXPECT_EQ(all->CompactWithRespectToEveryThing(120, 1, 0, nullptr, 5), 1);
+    EXPECT_EQ(all->GetNumberOfDefinedObjects(), 2);
+}
+
+TEST(DefinedDataArrays, TriangulationHandOffAndTernary)
+{
+    auto set = Plain({{0, 1, 0, 1}, {0, 0, 1, 1}, {5, 6, 7, 8}, {9, 9, 9, 9}}, 1);
+    ASSERT_EQ(set->BuildArrayIndexList(), 1);
+    BX_Tri_Communication* record = set->Fill_In_TheTriCommunicator();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->numberofpoints, 4);
+    EXPECT_EQ(record->pointlist[3], 0);
+    EXPECT_EQ(record->pointattributelist[2], 7);
+    record->numberoftriangles = 2;
+    record->trianglelist = static_cast<int*>(std::malloc(6 * sizeof(int)));
+    const int corners[6] = {1, 2, 3, 2, 4, 3};
+    std::memcpy(record->trianglelist, corners, sizeof corners);
+    ASSERT_EQ(set->BuildTriangleStuff(record), 1);
+    EXPECT_EQ(set->GetNumberOfTriangles(), 2);
+    EXPECT_EQ(set->GetTriangleCornerList()->corner[1][1], 3);
+    EXPECT_EQ(set->GetDefinedDFPArrays()[3][0], 9);
+    EXPECT_EQ(set->GetDefinedObjectNames(), nullptr);
+    // A corner naming a point the record does not hold is refused.
+    record->trianglelist[0] = 9;
+    EXPECT_EQ(set->BuildTriangleStuff(record), 0);
+    EmptyBX_Tri_Communication(record);
+    delete record;
+
+    auto ternary = Plain({{1, 2}, {1, 2}, {1, 2}, {4, 5}}, 1);
+    auto projection = [](double a, double b, double, double, double, double, int, double* x, double* y) {
+        if (a > 1.5) return 0;
+        *x = a + b;
+        *y = a - b;
+        return 1;
+    };
+    ASSERT_EQ(ternary->TransformXYZToTernaryXYMoveZ2ToZ(0, 0, 0, 0, projection), 1);
+    EXPECT_EQ(ternary->GetNumberOfDefinedVariables(), 3);
+    EXPECT_EQ(Values(ternary.get(), 0), std::vector<double>{2});
+    EXPECT_EQ(Values(ternary.get(), 2), std::vector<double>{4});
+}
+
+TEST(DefinedArrayBuilds, PolygonsFlagListsAndTypeChecks)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* s = MakeSheet("S", {{"N", 1}, {"L", 4}, {"D", 12}, {"P", 9}, {"T", 15}}, 3);
+    s->SetValue(1, "T", "");
+    view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view.InsertDataSheet(s, 1);
+    view.BuildTheVariableList();
+    int32_t nl[2] = {0, 1}, nd[2] = {0, 2}, np[2] = {0, 3};
+    EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInSelectionList(nl, 2), 0);
+    EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInSelectionList(nd, 2), 1);
+    EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInSelectionList(np, 2), 1);
+    EXPECT_EQ(view.DateOrTimeInSelectionList(nd, 2), 1);
+    EXPECT_EQ(view.DateOrTimeInSelectionList(nullptr, 2), 0);
+    int32_t paired[4] = {0, 1, 4, 4};
+    EXPECT_EQ(view.DoWeHaveIncompatibleVariablesTypesInPairdedChartSelectionList(paired, 4), 0);
+    int32_t odd[3] = {0, 1, 2};
+    EXPECT_EQ(view.BuildDefinedDFPArraysForPoly(odd, 3), nullptr);
+    std::unique_ptr<DefinedDataArraysForPoly> poly(view.BuildDefinedDFPArraysForPoly(nl, 2));
+    ASSERT_TRUE(poly);
+    double *xs = nullptr, *ys = nullptr;
+    long n = 0;
+    ASSERT_EQ(poly->FillInPointersToPoly(0, &xs, &ys, &n), 1);
+    EXPECT_EQ(n, view.GetLargestNumberOfObjectIndexSetInJointVariable(0, 1) + 1);
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(ys[2], 12);
+    std::unique_ptr<unsigned char[]> flags(view.CreateFlagListForNonEmptyTextVariable(4));
+    ASSERT_TRUE(flags);
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags[1], 0);
+}

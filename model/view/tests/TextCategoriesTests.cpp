@@ -1,0 +1,206 @@
+#include "model/view/TextCategories.h"
+
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "model/view/tests/ViewFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace viewtest;
+
+namespace {
+
+const double U = UNDEFINED_VALUE;
+
+// A view owning one worksheet of n rows with the given columns.
+struct OneSheetView {
+    BXVirtualDataBase view;
+    BXDataSheet* sheet;
+    OneSheetView(std::vector<Column> columns, int rows) : sheet(MakeSheet("S", columns, rows))
+    {
+        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        view.InsertDataSheet(sheet, 1);
+        view.BuildTheVariableList();
+    }
+    void Texts(const char* variable, std::vector<const char*> texts)
+    {
+        for (size_t r = 0; r < texts.size(); ++r) sheet->SetValue(static_cast<int>(r), variable, texts[r]);
+    }
+};
+
+std::vector<std::string> Categories(DefinedTextListAndOccurence* list)
+{
+    long n = 0;
+    char** texts = list->GetPointerToTextList(&n);
+    std::vector<std::string> out;
+    for (long i = 0; i < n; ++i) out.push_back(texts[i] ? texts[i] : "(null)");
+    return out;
+}
+
+template <typename T> std::vector<int> Ints(T* values, long n)
+{
+    return std::vector<int>(values, values + n);
+}
+
+} // namespace
+
+TEST(TextCategories, CategoriesInOrderOfFirstOccurrence)
+{
+    OneSheetView f({{"T", 15}, {"C", 15}, {"N", 1}}, 4);
+    f.Texts("T", {"b", "a", "b", ""});
+    f.Texts("C", {"A", "a", "A", "a"});
+    f.sheet->SetValue(0L, "N", 1.5);
+    f.sheet->SetValue(1L, "N", U);
+    f.sheet->SetValue(2L, "N", 1.5);
+    f.sheet->SetValue(3L, "N", U);
+
+    std::unique_ptr<DefinedTextListAndOccurence> t(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 1));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(Categories(t.get()), (std::vector<std::string>{"b", "a"}));
+    long n = 0;
+    EXPECT_EQ(Ints(t->GetPointerToOccurenceList(&n), 2), (std::vector<int>{2, 1}));
+    int32_t* ids = t->GetPointerToIDList(&n);
+    EXPECT_EQ(Ints(ids, n), (std::vector<int>{0, 1, 0}));
+    int32_t* rows = t->GetPointerToTrueObjectIndexList(&n);
+    EXPECT_EQ(Ints(rows, n), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Ints(t->GetPointerToFirstOccurenceList(), 2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(t->GetPointerToColorInFirstOccurenceList()[1], &f.view.GetObject(1)->symbolColor);
+
+    std::unique_ptr<DefinedTextListAndOccurence> c(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(1, 0));
+    EXPECT_EQ(Categories(c.get()), (std::vector<std::string>{"A", "a"}));
+
+    std::unique_ptr<DefinedTextListAndOccurence> numbers(
+        f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(2, 0));
+    ASSERT_TRUE(numbers);
+    std::unique_ptr<char[]> text(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 2, nullptr));
+    EXPECT_EQ(Categories(numbers.get()), std::vector<std::string>{text.get()});
+    EXPECT_EQ(numbers->GetPointerToOccurenceList(&n)[0], 2);
+    std::unique_ptr<char[]> empty(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(1, 2, nullptr));
+    EXPECT_STREQ(empty.get(), "");
+    EXPECT_EQ(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 9, nullptr), nullptr);
+
+    // Inactive objects do not pass the filtered builders.
+    ClearActiveFlag(f.view.GetObject(0));
+    std::unique_ptr<DefinedTextListAndOccurence> passing(
+        f.view.BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(0));
+    EXPECT_EQ(Categories(passing.get()), (std::vector<std::string>{"a", "b"}));
+    std::unique_ptr<DefinedTextListAndOccurence> records(f.view.BuildDefinedTextListAndOccurenceList(0, nullptr));
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->GetPointerToListOfObjectsInEachBin(&n)[1][0], f.view.GetObject(2));
+}
+
+TEST(TextCategories, DipGroupingKeepsItsDecimals)
+{
+    OneSheetView f({{"P", 9}}, 2);
+    f.sheet->GetVariableDescription(0L)->SetNumericFormat(0, 3);
+    double dip = GetInternalDipValueFromString("45N");
+    f.sheet->SetValue(0L, "P", dip);
+    f.sheet->SetValue(1L, "P", dip);
+    std::unique_ptr<DefinedTextListAndOccurence> list(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 0));
+    ASSERT_TRUE(list);
+    char expected[64];
+    FillInStringValueFromInternalDipValue(dip, expected, sizeof expected, 3);
+    EXPECT_EQ(Categories(list.get()), std::vector<std::string>{expected});
+    EXPECT_NE(std::string(expected).find("45.000"), std::string::npos);
+}
+
+TEST(TextCategories, ContingencyTableLeavesOutEmptyTexts)
+{
+    OneSheetView f({{"R", 15}, {"C", 15}}, 4);
+    f.Texts("R", {"x", "y", "x", "x"});
+    f.Texts("C", {"p", "q", "", "q"});
+    int32_t** counts = nullptr;
+    int32_t*** objects = nullptr;
+    char** rowNames = nullptr;
+    char** columnNames = nullptr;
+    long rows = 0, columns = 0;
+    ASSERT_EQ(f.view.CreateContingencyTable(0, 1, &counts, &objects, &rowNames, &columnNames, &rows, &columns), 1);
+    ASSERT_EQ(rows, 2);
+    ASSERT_EQ(columns, 2);
+    EXPECT_STREQ(rowNames[1], "y");
+    EXPECT_STREQ(columnNames[1], "q");
+    EXPECT_EQ(counts[0][0], 1);
+    EXPECT_EQ(counts[0][1], 1);
+    EXPECT_EQ(counts[1][0], 0);
+    EXPECT_EQ(counts[1][1], 1);
+    EXPECT_EQ(objects[0][1][0], 3);
+    EXPECT_EQ(objects[1][0], nullptr);
+    FreeContingencyCells(objects, rows, columns);
+    for (long r = 0; r < rows; ++r) {
+        delete[] counts[r];
+        delete[] rowNames[r];
+    }
+    for (long c = 0; c < columns; ++c) delete[] columnNames[c];
+    delete[] counts;
+    delete[] rowNames;
+    delete[] columnNames;
+    EXPECT_EQ(f.view.CreateContingencyTable(-1, -1, &counts, &objects, &rowNames, &columnNames, &rows, &columns), 0);
+}
+
+TEST(TextCategories, OverfullContingencyCellFailsWithoutWritingPastIt)
+{
+    int32_t row0[2] = {1, 0};
+    int32_t* counts[1] = {row0};
+    const int32_t rowIds[2] = {0, 0}, columnIds[2] = {0, 0}, indices[2] = {4, 5};
+    int32_t*** objects = reinterpret_cast<int32_t***>(1);
+    EXPECT_EQ(FillContingencyCellIndices(counts, 1, 2, rowIds, columnIds, indices, 2, &objects), 0);
+    EXPECT_EQ(objects, nullptr);
+    ASSERT_EQ(FillContingencyCellIndices(counts, 1, 2, rowIds, columnIds, indices, 1, &objects), 1);
+    EXPECT_EQ(objects[0][0][0], 4);
+    FreeContingencyCells(objects, 1, 2);
+}
+
+TEST(TextCategories, ThreeWayCellsCountUndefinedValuesButLeaveThemOutOfMeans)
+{
+    OneSheetView f({{"V1", 1}, {"V2", 1}, {"F1", 15}, {"F2", 15}}, 4);
+    const double v1[4] = {1, 3, 5, 7}, v2[4] = {10, U, 30, U};
+    for (long r = 0; r < 4; ++r) {
+        f.sheet->SetValue(r, "V1", v1[r]);
+        f.sheet->SetValue(r, "V2", v2[r]);
+    }
+    f.Texts("F1", {"a", "a", "b", "  "});
+    f.Texts("F2", {"k", "k", "k", "k"});
+    int32_t values[2] = {0, 1};
+    std::unique_ptr<DefinedDataArraysFor3Way> cells(f.view.CreateDefinedDataArraysFor3Way(values, 2, 2, 3));
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->firstCategoryCount, 2);   // the all-blank text is no category
+    EXPECT_EQ(cells->secondCategoryCount, 1);
+    EXPECT_EQ(cells->numberOfCells, 4);
+    EXPECT_EQ(cells->included[3], 0);
+    // Cell (k, a): V1 over 1 and 3, V2 over 10 alone but two objects counted.
+    EXPECT_DOUBLE_EQ(cells->means[0], 2);
+    EXPECT_EQ(cells->counts[0], 2);
+    EXPECT_DOUBLE_EQ(cells->means[1], 10);
+    EXPECT_EQ(cells->counts[1], 2);
+    EXPECT_DOUBLE_EQ(cells->means[2], 5);
+}
+
+TEST(TextCategories, MarkersByCategoryAndGroupNumbers)
+{
+    OneSheetView f({{"T", 15}}, 3);
+    f.Texts("T", {"a", "b", "a"});
+    f.view.GetObject(0)->editableSymbol = 4;
+    f.view.GetObject(1)->editableSymbol = 7;
+    std::unique_ptr<DefinedTextListAndOccurence> list(f.view.BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 1));
+    ASSERT_TRUE(list);
+    list->CreateColorVectorWhichWeCanModify();
+    *list->GetPointerToColorWeCanModify(0) = RGBColor{65535, 0, 0};
+    EXPECT_EQ(list->GetPointerToColorWeCanModify(2), nullptr);
+    f.view.SetObjectMarkersAccordingToTheDefinedObject(list.get(), 1, 1, 1);
+    EXPECT_EQ(f.view.GetObject(2)->editableSymbol, 4);
+    EXPECT_EQ(f.view.GetObject(2)->symbolColor.red, 65535);
+    EXPECT_EQ(f.view.GetObject(1)->symbolColor.red, 0);
+    long count = 0;
+    std::unique_ptr<int32_t[]> groups(f.view.GetUniqueGroupIdListFromCurrentObjectParameters(&count));
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(groups[0], groups[2]);
+    EXPECT_NE(groups[0], groups[1]);
+}
