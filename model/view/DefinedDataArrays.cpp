@@ -276,7 +276,7 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
         }
         if (kept != j) {
             for (long v = 0; v <= last; ++v) arrays[v][kept] = arrays[v][j];
-            if (objectList && objectList[j]) objectList[kept] = objectList[j];
+            if (objectList) objectList[kept] = objectList[j];
             if (objectNames) objectNames[kept] = objectNames[j];
         }
         indexList[kept] = static_cast<int32_t>(j);

@@ -124,6 +124,13 @@ TEST(DefinedArrayBuilds, ModesOverTwoWorksheets)
         }
         EXPECT_EQ(set->GetTheObjectList()[0], f.view.GetObject(c.rows[0])) << c.mode;
     }
+    // Mode 221 reads the variables after the first as 0 or 1 and keeps complete rows.
+    int32_t xy[2] = {0, 1};
+    std::unique_ptr<DefinedDataArrays> dichotomous(f.view.BuildDefinedDFPArrays(nullptr, -1, xy, 2, 221, 1, -1));
+    ASSERT_TRUE(dichotomous);
+    EXPECT_EQ(Rows(dichotomous.get()), (std::vector<int>{0, 2, 6}));
+    EXPECT_EQ(Values(dichotomous.get(), 0), (std::vector<double>{1, 3, 7}));
+    EXPECT_EQ(Values(dichotomous.get(), 1), (std::vector<double>{1, 1, 1}));
     // Per-object flags drop rows too; a position past the list fails the build.
     int32_t xyz[3] = {0, 1, 2};
     unsigned char flags[8] = {0, 1, 1, 1, 1, 1, 1, 1};

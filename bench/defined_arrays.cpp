@@ -1,0 +1,151 @@
+// Array building for charts: BuildDefinedDFPArrays over a view of two worksheets of
+// 200,000 rows and 5 number variables in modes 0, 1, 227 and 229; categories of 100,000
+// rows with 1,000 distinct texts; and a 100 x 100 contingency table.
+#include <benchmark/benchmark.h>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/view/TextCategories.h"
+#include "model/worksheet/DataSheet.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void EnsureGlobals()
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made) std::abort();
+}
+
+// Every seventh value of each variable is undefined so the keep tests have work to do.
+BXDataSheet* NumberSheet(const char* name, long rows, int variables, int seed)
+{
+    int ok = 0;
+    auto* sheet = new BXDataSheet(name, &ok);
+    for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow("r");
+    std::vector<double> values(static_cast<size_t>(rows));
+    for (int v = 0; v < variables; ++v) {
+        for (long r = 0; r < rows; ++r)
+            values[static_cast<size_t>(r)] = (r + v + seed) % 7 == 0 ? UNDEFINED_VALUE : (r * 37 + v * 11) % 1000 * 0.1;
+        sheet->SetVector(0, ("V" + std::to_string(v)).c_str(), values.data(), rows);
+    }
+    return sheet;
+}
+
+BXVirtualDataBase* BigView()
+{
+    static BXVirtualDataBase* view = [] {
+        auto* v = new BXVirtualDataBase();
+        v->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        v->InsertDataSheet(NumberSheet("A", 200000, 5, 0), 1);
+        v->InsertDataSheet(NumberSheet("B", 200000, 5, 3), 1);
+        v->BuildTheVariableList();
+        return v;
+    }();
+    return view;
+}
+
+void BuildDefinedArrays(benchmark::State& state)
+{
+    EnsureGlobals();
+    BXVirtualDataBase* view = BigView();
+    const int mode = static_cast<int>(state.range(0));
+    int32_t variables[5] = {0, 1, 2, 3, 4};
+    long kept = 0;
+    for (auto _ : state) {
+        if (mode == 229) {
+            double* clip = view->GetPointerToRangeClippingVector();
+            const double range[6] = {10, 90, 0, 100, 0, 100};
+            for (int i = 0; i < 6; ++i) clip[i] = range[i];
+        }
+        std::unique_ptr<DefinedDataArrays> set(view->BuildDefinedDFPArrays(nullptr, mode == 227 ? 2 : -1, variables, 5,
+                                                                           mode, 1, -1));
+        if (!set) state.SkipWithError("no arrays");
+        else kept = set->GetNumberOfDefinedObjects();
+    }
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BuildDefinedArrays)->Arg(0)->Arg(1)->Arg(227)->Arg(229)->Unit(benchmark::kMillisecond);
+
+BXVirtualDataBase* TextView()
+{
+    static BXVirtualDataBase* view = [] {
+        auto* v = new BXVirtualDataBase();
+        v->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        int ok = 0;
+        auto* sheet = new BXDataSheet("T", &ok);
+        const long rows = 100000;
+        for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow("r");
+        std::vector<std::string> texts;
+        std::vector<char*> pointers;
+        for (long r = 0; r < rows; ++r) texts.push_back("group " + std::to_string(r * 7919 % 1000));
+        for (auto& t : texts) pointers.push_back(t.data());
+        sheet->SetVector_Of_Text(0, "Groups", pointers.data(), rows);
+        texts.clear();
+        pointers.clear();
+        for (long r = 0; r < rows; ++r) texts.push_back("row " + std::to_string(r % 100));
+        for (auto& t : texts) pointers.push_back(t.data());
+        sheet->SetVector_Of_Text(0, "Rows", pointers.data(), rows);
+        texts.clear();
+        pointers.clear();
+        for (long r = 0; r < rows; ++r) texts.push_back("column " + std::to_string(r / 7 % 100));
+        for (auto& t : texts) pointers.push_back(t.data());
+        sheet->SetVector_Of_Text(0, "Columns", pointers.data(), rows);
+        v->InsertDataSheet(sheet, 1);
+        v->BuildTheVariableList();
+        return v;
+    }();
+    return view;
+}
+
+void CategoriesOfDistinctTexts(benchmark::State& state)
+{
+    EnsureGlobals();
+    BXVirtualDataBase* view = TextView();
+    long categories = 0;
+    for (auto _ : state) {
+        std::unique_ptr<DefinedTextListAndOccurence> list(
+            view->BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(0, 1));
+        categories = list ? list->GetNumberOfDefinedObjects() : 0;
+    }
+    state.counters["categories"] = static_cast<double>(categories);
+}
+BENCHMARK(CategoriesOfDistinctTexts)->Unit(benchmark::kMillisecond);
+
+void ContingencyTable100x100(benchmark::State& state)
+{
+    EnsureGlobals();
+    BXVirtualDataBase* view = TextView();
+    for (auto _ : state) {
+        int32_t** counts = nullptr;
+        int32_t*** objects = nullptr;
+        char** rowNames = nullptr;
+        char** columnNames = nullptr;
+        long rows = 0, columns = 0;
+        if (!view->CreateContingencyTable(1, 2, &counts, &objects, &rowNames, &columnNames, &rows, &columns)) {
+            state.SkipWithError("no table");
+            break;
+        }
+        FreeContingencyCells(objects, rows, columns);
+        for (long r = 0; r < rows; ++r) {
+            delete[] counts[r];
+            delete[] rowNames[r];
+        }
+        for (long c = 0; c < columns; ++c) delete[] columnNames[c];
+        delete[] counts;
+        delete[] rowNames;
+        delete[] columnNames;
+    }
+}
+BENCHMARK(ContingencyTable100x100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+
