@@ -55,15 +55,6 @@ double* Derivative(const std::vector<double>& x, const std::vector<double>& y)
     return out;
 }
 
-// Every row's value of the variable as stored (no unit conversion); 0 when the position
-// names no variable.
-int ReadColumn(BXVirtualDataBase* view, long variable, double* out, long n)
-{
-    if (variable < 0 || variable >= view->GetTheNumberOfVariables()) return 0;
-    for (long j = 0; j < n; ++j) out[j] = view->GetValue(j, variable);
-    return 1;
-}
-
 } // namespace
 
 int BXVirtualDataBase::GetTheNumberOfDefinedObjects(long variable)
@@ -71,7 +62,7 @@ int BXVirtualDataBase::GetTheNumberOfDefinedObjects(long variable)
     long n = GetTheNumberOfObjects();
     if (n < 1) return 0;
     std::vector<double> column(static_cast<size_t>(n), UNDEFINED_VALUE);
-    if (!ReadColumn(this, variable, column.data(), n)) return 0;
+    if (!FillInDFPVector(column.data(), variable, 0)) return 0;
     int defined = 0;
     for (double v : column)
         if (Defined(v)) ++defined;
@@ -83,7 +74,7 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
     const long n = GetTheNumberOfObjects();
     if (n < 1) return nullptr;
     std::vector<double> column(static_cast<size_t>(n), UNDEFINED_VALUE);
-    if (!ReadColumn(this, variable, column.data(), n)) return nullptr;
+    if (!FillInDFPVector(column.data(), variable, 0)) return nullptr;
     int32_t defined = 0;
     for (double v : column)
         if (Defined(v)) ++defined;
@@ -115,7 +106,7 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
     }
     if (xVariable >= 0 && n > 1) {
         std::vector<double> x(static_cast<size_t>(n), UNDEFINED_VALUE);
-        ReadColumn(this, xVariable, x.data(), n);
+        FillInDFPVector(x.data(), xVariable, 0);
         s->derivative = Derivative(x, column);
         s->xVariable = static_cast<int32_t>(xVariable);
     }
@@ -142,7 +133,7 @@ ExecVarStat* BXVirtualDataBase::GetExecVarStatObject(long variable, long row, lo
     const long n = GetTheNumberOfObjects();
     if (window >= 0 && !s->columnCopy && n > 0) {
         auto* copy = new (std::nothrow) double[static_cast<size_t>(n)];
-        if (copy && ReadColumn(this, variable, copy, n))
+        if (copy && FillInDFPVector(copy, variable, 0))
             s->columnCopy = copy;
         else
             delete[] copy;
@@ -151,8 +142,8 @@ ExecVarStat* BXVirtualDataBase::GetExecVarStatObject(long variable, long row, lo
     // variable of this request.
     if (xVariable >= 0 && !s->derivative && n > 1) {
         std::vector<double> x(static_cast<size_t>(n), UNDEFINED_VALUE), y(static_cast<size_t>(n), UNDEFINED_VALUE);
-        ReadColumn(this, xVariable, x.data(), n);
-        ReadColumn(this, variable, y.data(), n);
+        FillInDFPVector(x.data(), xVariable, 0);
+        FillInDFPVector(y.data(), variable, 0);
         s->derivative = Derivative(x, y);
         s->xVariable = static_cast<int32_t>(xVariable);
     }
@@ -259,7 +250,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         }
     }
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
-    if (!IsFilterActive()) ClearFilteredOutBitForAllObjects();
+    RunTheViewersFilter();
 
     // One stack for the whole run.
     std::vector<double> stack(static_cast<size_t>(program->instructionCount > 0 ? program->instructionCount : 0) + 2);
