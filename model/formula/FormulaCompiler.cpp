@@ -708,7 +708,8 @@ SymbolicStack* RPNTranslateAritmeticToRPN(char* text, SearchableBxNamedObjectLis
 {
     std::string msg;
     SymbolicStack* rpn = ToRPN(text, arithmeticFunctions, rowFunctions, variables, &msg);
-    PutMessage(message, messageSize, msg);
+    // Missing tables fail without a message; otherwise the last message written stays.
+    if (!msg.empty()) PutMessage(message, messageSize, msg);
     return rpn;
 }
 

@@ -143,7 +143,21 @@ TEST(FormulaCompiler, SecondStageMessagesOfHandMadeLists)
         EXPECT_STREQ(message, c.message);
     }
     SymbolicStack rpn;
-    EXPECT_EQ(TranslateRPNToOpcode(&rpn, arithmetic, nullptr, functions, &variables, nullptr), nullptr);
+    char untouched[kFormulaMessageSize] = "untouched";
+    EXPECT_EQ(TranslateRPNToOpcode(&rpn, arithmetic, nullptr, functions, &variables, untouched), nullptr);
+    char text[] = "X+1";
+    EXPECT_EQ(RPNTranslateAritmeticToRPN(text, arithmetic, nullptr, &variables, untouched), nullptr);
+    EXPECT_STREQ(untouched, "untouched");
+    // The first stage leaves the text normalised and the tokens in reverse Polish order.
+    char formula[] = "x * [Na 2 O]";
+    SymbolicStack* tokens = RPNTranslateAritmeticToRPN(formula, arithmetic, rows, &variables, untouched);
+    ASSERT_NE(tokens, nullptr);
+    ASSERT_EQ(tokens->Howmany(), 3);
+    EXPECT_STREQ(tokens->GetItem(0), "X");
+    EXPECT_STREQ(tokens->GetItem(1), "NA\x10" "2\x10" "O");
+    EXPECT_STREQ(tokens->GetItem(2), "*");
+    EXPECT_STREQ(formula, "X*NA\x10" "2\x10" "O");
+    delete tokens;
     delete arithmetic;
     delete rows;
     delete functions;
