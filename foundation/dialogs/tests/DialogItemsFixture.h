@@ -2,7 +2,7 @@
 // A resource folder holding the dialog the item tests use: a check box, a mixed check box,
 // three bevel buttons used as radio buttons, a slider with its field, a pop-up 9, 10, 12,
 // 14, an edit field with arrows, a static text, a list view, a Unicode field, a pop-up of
-// words and a clock. The bundle points at it while the object lives. Tests run the same
+// words, a clock, a progress bar, a list box and a password field. The bundle points at it while the object lives. Tests run the same
 // table on the headless model and, when the virtual X server is there, on GTK widgets.
 #include "platform/core/System.h"
 #include "platform/dialogs/Dialogs.h"
@@ -50,6 +50,9 @@ item 14 list rect 206 10 300 200
 item 15 uedit "abc" rect 206 220 228 500
 item 16 popup "Style:" menu 9301 rect 240 220 262 400
 item 17 clock date rect 270 220 292 400
+item 18 progress value 2 min 0 max 10 rect 300 220 314 400
+item 19 listbox rect 300 10 340 200
+item 20 uedit "secret" password rect 320 220 342 400
 end
 )";
 

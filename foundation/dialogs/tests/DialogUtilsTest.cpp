@@ -370,6 +370,47 @@ TEST_P(DialogItemsTest, RadioGroupAddSetMixedAndByControl)
     EXPECT_EQ(GetControlValue(c), 1);
 }
 
+TEST_P(DialogItemsTest, TaggedPropertiesOfOtherControls)
+{
+    Boolean flag = false;
+    ASSERT_EQ(SetPushButtonDefaultState(Item(2), true), noErr);
+    EXPECT_EQ(GetPushButtonDefaultState(Item(2), &flag), noErr);
+    EXPECT_TRUE(flag);
+    ASSERT_EQ(SetProgressIndicatorState(Item(18), false), noErr);  // indeterminate
+    EXPECT_EQ(GetProgressIndicatorState(Item(18), &flag), noErr);
+    EXPECT_FALSE(flag);
+    SetProgressIndicatorState(Item(18), true);
+    GetProgressIndicatorState(Item(18), &flag);
+    EXPECT_TRUE(flag);
+    int16_t height = 0;
+    EXPECT_EQ(GetStaticTextTextHeight(Item(13), &height), noErr);
+    EXPECT_GT(height, 0);
+    Str255 text;
+    ASSERT_EQ(SetStaticTextText(Item(13), reinterpret_cast<ConstStr255Param>("\005Label"), true), noErr);
+    EXPECT_EQ(GetStaticTextText(Item(13), text), noErr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "Label");
+    EXPECT_EQ(GetEditTextPasswordText(Item(20), text), noErr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "secret");
+    ListHandle list = nullptr;
+    EXPECT_EQ(GetListBoxListHandle(Item(19), &list), noErr);
+    EXPECT_NE(list, nullptr);
+    EXPECT_EQ(SetListBoxKeyFilter(Item(19), EditTextCntlNumbersOnlyKeyFilterProc), noErr);
+    EXPECT_EQ(SetEditTextTextFontSize(Item(9), 14), noErr);
+    EXPECT_EQ(SetUnicodeEditTextSingleLineOnly(Item(15)), noErr);
+    EXPECT_EQ(GetPushButtonDefaultState(nullptr, &flag), paramErr);
+    // Drawing a field's title and flashing an item leave the items as they were.
+    EditTextCntlDrawTitle(Item(9));
+    U::FlashItem(dialog_, 3);
+    EXPECT_EQ(GetControlHilite(Item(3)), 0);
+    Rect before, after;
+    U::GetItemRect(dialog_, 13, &before);
+    U::MoveControlRelative(dialog_, 13, 5, -3);
+    U::GetItemRect(dialog_, 13, &after);
+    EXPECT_EQ(after.left, before.left + 5);
+    EXPECT_EQ(after.top, before.top - 3);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, DialogItemsTest, ::testing::Values(false, true), DisplayName);
 
 // ---- Pure logic ---------------------------------------------------------------------------
