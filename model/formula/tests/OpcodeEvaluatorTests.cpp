@@ -57,6 +57,8 @@ TEST(OpcodeEvaluator, FormulasToCodesAndValues)
         {"X", 1, 3},
         {"copy(0)", 1, 3},
         {"copy(0.4)", 1, 3},
+        {"copy(0.5)", 1, 1e307},   // indices and row numbers round halves up
+        {"X(0.5)", 1, 3},
         {"copy(1E20)", 10, U},     // no such variable
         {"copy(7)", 10, U},
         {"X(1)", 1, 3},
