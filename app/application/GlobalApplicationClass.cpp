@@ -7,9 +7,11 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
+#include "model/filter/FilterStore.h"
 #include "platform/core/TextConversion.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 GlobalApplicationClass* TheGlobalApplicationClass = nullptr;
@@ -56,11 +58,15 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
         delete TheDateTimeObject;
         TheDateTimeObject = nullptr;
     }
+    int storeMade = 0;
+    TheFilterStore = new (std::nothrow) FilterStore(&storeMade);
+    if (!storeMade) made = 0;
     if (ok) *ok = made;
 }
 
 GlobalApplicationClass::~GlobalApplicationClass()
 {
+    delete TheFilterStore;
     delete TheDateTimeObject;
 }
 

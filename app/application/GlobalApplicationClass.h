@@ -12,7 +12,14 @@
 #include <string>
 
 class BaseWindow;
+class BXVirtualDataBase;
+class BxFile_Handler;
 class ExtendedDateTimeObject;
+class FilterCriterium;
+class FilterStore;
+class GraphicsPort;
+class RegionForFilter;
+class SearchableBxNamedObjectList;
 
 // Entries of GetDefaultValueFor: the default values of a new row's parameters.
 enum DefaultMnemonics {
@@ -119,6 +126,31 @@ public:
     // The worksheet tables' marker palette entry nearest to a colour.
     int FindBestMatchInWSTablesMarkerColorPalette(RGBColor* colour);
 
+    // ---- filters: the region list, the criterion lists and the global plot objects,
+    // kept by the filter store (model/filter/FilterStore.h) this object owns.
+    FilterStore* GetFilterStore() { return TheFilterStore; }
+    SearchableBxNamedObjectList* GetPointerToRegionList();
+    int InsertNewRegionForFilter(RegionForFilter* region);
+    // The first region, in insertion order, whose name equals the text exactly.
+    RegionForFilter* ResolveRegionNameToPointer(const char* name);
+    void DrawTheFilterIfVariablesMatch(GraphicsPort* port, const char* xName, const char* yName, const char* zName);
+    int SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler, SearchableBxNamedObjectList* names);
+    int ReadRegionsAndStoreNew(BxFile_Handler* handler);
+    SearchableBxNamedObjectList* GetPointerToGlobalPlotObjectList();
+    int GetNumberOfFilterCriteriaLists();
+    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(long index);
+    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(const char* name);
+    char* GetPointerTonNameOfFilterCriteriumList(long index);
+    int ChangeNameOfFilterCriteriumList(long index, const char* name);
+    long GetIndexOfFilterCriteriumnList(const char* name);
+    int CreateNewFilterCriteriumList(const char* name);
+    int InsertNewFilterCriteriumInListr(FilterCriterium* criterion, long index);
+    void EnsureAllRegionsPointedToInConditionsArePresentDeleteIfNot();
+    void DeleteFilterCriteriumnListAnyDataHasBeenDeletedAndIsInvalidPointers(long index);
+    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, const char* name);
+    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long index);
+    char** CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* view, const char* name, long* count);
+
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
 
@@ -141,6 +173,7 @@ private:
     ProgressDisplayHook TheProgressDisplayHook = nullptr;
     ProgressDisplayHook TheProgressWindow = nullptr;   // the display taken at counter 0
     BaseWindow* TheFilterStateWindow = nullptr;
+    FilterStore* TheFilterStore = nullptr;
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;

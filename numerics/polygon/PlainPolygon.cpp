@@ -15,6 +15,10 @@ PlainPolygon::PlainPolygon(PolygonBuild* build, int* ok, int, int)
     }
 }
 
+PlainPolygon::PlainPolygon(double* x, double* y, int n)
+    : numberOfPoints(n > 0 ? n : 0), ownsVectors(1), xVector(x), yVector(y), xMin(UNDEFINED_VALUE),
+      yMin(UNDEFINED_VALUE), xMax(UNDEFINED_VALUE), yMax(UNDEFINED_VALUE) {}
+
 PlainPolygon::~PlainPolygon() {
     if (ownsVectors) {
         delete[] xVector;

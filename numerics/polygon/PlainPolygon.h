@@ -12,6 +12,8 @@ public:
     // not used. ok = 1; else ok = 0, no arrays and the builder's code (-1 .. -6) in
     // numberOfPoints.
     PlainPolygon(PolygonBuild* build, int* ok, int, int);
+    // n points over the two arrays (new[]), which the polygon adopts and frees.
+    PlainPolygon(double* x, double* y, int n);
     ~PlainPolygon();
     PlainPolygon(const PlainPolygon&) = delete;
     PlainPolygon& operator=(const PlainPolygon&) = delete;

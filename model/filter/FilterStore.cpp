@@ -1,0 +1,500 @@
+#include "model/filter/FilterStore.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/blockfile/BlockFile.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dates/DateStrings.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "model/filter/FilterCriteria.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The entry name of the next insertion: the list's size plus one.
+std::string NextEntryName(SearchableBxNamedObjectList* list)
+{
+    return std::to_string((long long)list->Howmany() + 1);
+}
+
+SearchableBxNamedObjectList* NewList()
+{
+    return new (std::nothrow) SearchableBxNamedObjectList();
+}
+
+const char* const kValueActionTexts[12] = {
+    " Test: Value == ",    " Test: Value != ",    " Test: Value > ",     " Test: Value < ",
+    " Test: Value >= ",    " Test: Value <= ",    " Test: Or Value == ", " Test: Or Value != ",
+    " Test: Or Value > ",  " Test: Or Value < ",  " Test: Or Value >= ", " Test: Or Value <= "};
+const char* const kRegionActionTexts[4] = {" Test: Includes", " Test: Excludes", " Test: Or Includes",
+                                           " Test: Or Excludes"};
+
+// The view's position of a variable name, or -1.
+long VariableOfView(BXVirtualDataBase* view, const char* name)
+{
+    SearchableBxNamedObjectList* list = view->GetVariableList();
+    if (!list || !name) return -1;
+    return list->DoesItExistReturnAbsolutePosBinarySearch(name);
+}
+
+// The comparison value of a date, time or angle criterion, read by the variable's type.
+double DateTextCriterionValue(BXVirtualDataBase* view, long variable, VariableDescription* description,
+                              double rowValue, char* text, const FilterCriterium* criterion)
+{
+    const int type = view->GetVariableMenuIntegerTypeNumFromVariableList(variable);
+    if (type == kMenuDate) {
+        int selector = 0;
+        if (description->IsDateNewDateTimeFormat(&selector)) {
+            if (!TheGlobalApplicationClass) return UNDEFINED_VALUE;
+            if (rowValue != UNDEFINED_VALUE) TheGlobalApplicationClass->SetDefaultBitPattern(rowValue);
+            TheGlobalApplicationClass->SetNewTranslationParameters(
+                selector, description->GetPointerToExtendedDateCustomFormatString());
+            return TheGlobalApplicationClass->TranslateToBitpattern(text);
+        }
+        return GetDFPRepresentationOfDateString(text);
+    }
+    if (type == kMenuTime) return GetDFPRepresentationOfTimeString(text);
+    if (type == kMenuDipPlunge) return GetInternalDipValueFromString(text);
+    return criterion->GetDFPValue();
+}
+
+// The outcome of one comparison for one row: filter out (AND part), or mark the OR group.
+struct RowState {
+    bool filteredOut = false;
+    bool orTested = false;
+    bool orPassed = false;
+};
+
+// Actions 1..12 over a comparison: lt/eq/gt from the values, unordered when neither holds.
+void ApplyComparison(int action, bool eq, bool gt, bool lt, bool unordered, RowState* s)
+{
+    const bool ge = gt || eq, le = lt || eq;
+    switch (action) {
+    case 1: if (!eq) s->filteredOut = true; break;
+    case 2: if (eq) s->filteredOut = true; break;
+    case 3: if (!unordered && !gt) s->filteredOut = true; break;
+    case 4: if (!unordered && !lt) s->filteredOut = true; break;
+    case 5: if (!unordered && !ge) s->filteredOut = true; break;
+    case 6: if (!unordered && !le) s->filteredOut = true; break;
+    case 7: s->orTested = true; if (eq) s->orPassed = true; break;
+    case 8: s->orTested = true; if (!eq) s->orPassed = true; break;
+    case 9: s->orTested = true; if (gt) s->orPassed = true; break;
+    case 10: s->orTested = true; if (lt) s->orPassed = true; break;
+    case 11: s->orTested = true; if (ge) s->orPassed = true; break;
+    case 12: s->orTested = true; if (le) s->orPassed = true; break;
+    default: break;
+    }
+}
+
+void ApplyRegionCriterion(BXVirtualDataBase* view, long row, FilterCriterium* c, RowState* s)
+{
+    RegionForFilter* region = c->GetPointerToRegion();
+    if (!region) return;
+    const int action = c->GetFilterAction();
+    const double x = view->GetValueInDefaultUnit(row, region->GetPointerToXVariable());
+    const double y = view->GetValueInDefaultUnit(row, region->GetPointerToYVariable());
+    if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE) {
+        s->filteredOut = true;
+        return;
+    }
+    switch (action) {
+    case kFilterIncludes: if (!region->IsInside(x, y)) s->filteredOut = true; break;
+    case kFilterExcludes: if (region->IsInside(x, y)) s->filteredOut = true; break;
+    case kFilterOrIncludes: s->orTested = true; if (region->IsInside(x, y)) s->orPassed = true; break;
+    case kFilterOrExcludes: s->orTested = true; if (!region->IsInside(x, y)) s->orPassed = true; break;
+    default: break;
+    }
+}
+
+void ApplyVariableCriterion(BXVirtualDataBase* view, long row, FilterCriterium* c, RowState* s)
+{
+    const char* name = c->GetPointerToname();
+    const long variable = VariableOfView(view, name);
+    if (variable < 0) return;
+    const int action = c->GetFilterAction();
+    const int valueType = c->GetValueType();
+    if (valueType == kCriteriumValueNumber || valueType == kCriteriumValueDateText) {
+        double v, k;
+        if (valueType == kCriteriumValueNumber) {
+            k = c->GetDFPValue();
+            v = view->GetValueInDefaultUnit(row, name);
+        } else {
+            char* text = c->GetPointerToTextValue();
+            VariableDescription* description = view->GetVariableDescriptionForTableWindow(name);
+            v = view->GetValue(row, name);
+            if (!text || !description) {
+                s->filteredOut = true;
+                return;
+            }
+            if (v == UNDEFINED_VALUE) {
+                s->filteredOut = true;
+                return;
+            }
+            k = DateTextCriterionValue(view, variable, description, v, text, c);
+        }
+        if (v == UNDEFINED_VALUE) {
+            s->filteredOut = true;
+            return;
+        }
+        if (action < 1 || action > 12) return;
+        const bool eq = v == k, gt = v > k, lt = v < k;
+        ApplyComparison(action, eq, gt, lt, !eq && !gt && !lt, s);
+    } else if (valueType == kCriteriumValueText) {
+        const char* r = view->GetPointerToTextValue(row, name);
+        const char* t = c->GetPointerToTextValue();
+        if (!r || !t || !r[0] || !t[0]) {
+            s->filteredOut = true;
+            return;
+        }
+        if (action < 1 || action > 12) return;
+        const int order = strcmpUpper(r, t);
+        ApplyComparison(action, order == 0, order > 0, order < 0, false, s);
+    }
+}
+
+} // namespace
+
+FilterStore::FilterStore(int* ok)
+{
+    regions = NewList();
+    criterionLists = NewList();
+    plotObjects = NewList();
+    if (ok) *ok = regions && criterionLists && plotObjects;
+}
+
+FilterStore::~FilterStore()
+{
+    if (criterionLists) {
+        for (int32_t i = 0; i < criterionLists->Howmany(); ++i) {
+            auto* list = static_cast<SearchableBxNamedObjectList*>(criterionLists->GetPointerToDataAbsolutePos(i));
+            if (!list) continue;
+            for (int32_t j = 0; j < list->Howmany(); ++j)
+                delete static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(j));
+            delete list;
+        }
+        delete criterionLists;
+    }
+    if (regions) {
+        for (int32_t i = 0; i < regions->Howmany(); ++i)
+            delete static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+        delete regions;
+    }
+    delete plotObjects;
+}
+
+// ================= regions
+
+int FilterStore::InsertNewRegionForFilter(RegionForFilter* region)
+{
+    if (!regions) {
+        SendCharMessage("@ 23%%");
+        return 0;
+    }
+    int ok = 0;
+    regions->Insert(NextEntryName(regions).c_str(), region, &ok);
+    if (!ok) {
+        SendCharMessage("@ 49@");
+        return 0;
+    }
+    return 1;
+}
+
+RegionForFilter* FilterStore::ResolveRegionNameToPointer(const char* name)
+{
+    if (!regions || !name) return nullptr;
+    for (int32_t i = 0; i < regions->Howmany(); ++i) {
+        auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+        if (region && region->GetPointerToName() && std::strcmp(region->GetPointerToName(), name) == 0)
+            return region;
+    }
+    return nullptr;
+}
+
+void FilterStore::DrawTheFilterIfVariablesMatch(GraphicsPort* port, const char* xName, const char* yName,
+                                                const char* zName)
+{
+    if (!regions) return;
+    for (int32_t i = 0; i < regions->Howmany(); ++i) {
+        auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+        if (region) region->DrawTheFilterIfVariablesMatch(port, xName, yName, zName);
+    }
+}
+
+int FilterStore::SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler,
+                                                        SearchableBxNamedObjectList* names)
+{
+    if (!handler) return 0;
+    std::vector<RegionForFilter*> chosen;
+    if (regions && names) {
+        for (int32_t i = 0; i < regions->Howmany(); ++i) {
+            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!region || !region->GetPolygon() || region->GetPolygon()->HowManyPoints() <= 0) continue;
+            if (!region->GetPointerToXVariable() || !region->GetPointerToYVariable()) continue;
+            if (names->DoesItExistReturnAbsolutePos(region->GetPointerToXVariable()) < 0
+                || names->DoesItExistReturnAbsolutePos(region->GetPointerToYVariable()) < 0)
+                continue;
+            chosen.push_back(region);
+        }
+    }
+    const int32_t n = (int32_t)chosen.size();
+    if (!handler->writeStartOfBlock("Regions") || !handler->writeblock(nullptr, &n, kBlock_i_32, 1)) return 0;
+    for (RegionForFilter* region : chosen)
+        if (!region->SaveTheRegion(handler)) return 0;
+    return handler->writeEndOfBlock("Regions");
+}
+
+int FilterStore::ReadRegionsAndStoreNew(BxFile_Handler* handler)
+{
+    if (!handler) return 0;
+    if (!regions && !(regions = NewList())) return 0;
+    int32_t n = 0;
+    if (!handler->ReadEncapsulatorStartRequireMatch("Regions")
+        || !handler->readblockrequirematch(nullptr, &n, kBlock_i_32, 1))
+        return 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int ok = 0;
+        auto* region = new (std::nothrow) RegionForFilter(handler, &ok);
+        if (!region || !ok) {
+            delete region;
+            return 0;
+        }
+        // Each region read is compared on its own with the whole list, so that a block
+        // never brings a copy of a region already held.
+        int identical = 0;
+        for (int32_t i = 0; i < regions->Howmany() && !identical; ++i) {
+            auto* held = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!held) {
+                SendCharMessage("@ uIIuu8::");
+                delete region;
+                return 0;
+            }
+            identical = held->IsThisRegionIdentical(region);
+        }
+        if (identical) {
+            delete region;
+            continue;
+        }
+        regions->Insert(NextEntryName(regions).c_str(), region, &ok);
+        if (!ok) {
+            SendCharMessage("@ WWuu8::");
+            delete region;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// ================= criterion lists
+
+int FilterStore::GetNumberOfFilterCriteriaLists()
+{
+    return criterionLists ? criterionLists->Howmany() : 0;
+}
+
+SearchableBxNamedObjectList* FilterStore::GetPointerToFilterCriteriumnList(long index)
+{
+    if (!criterionLists || index < 0 || index >= criterionLists->Howmany()) return nullptr;
+    return static_cast<SearchableBxNamedObjectList*>(criterionLists->GetPointerToDataAbsolutePos((int32_t)index));
+}
+
+SearchableBxNamedObjectList* FilterStore::GetPointerToFilterCriteriumnList(const char* name)
+{
+    return GetPointerToFilterCriteriumnList(GetIndexOfFilterCriteriumnList(name));
+}
+
+char* FilterStore::GetPointerTonNameOfFilterCriteriumList(long index)
+{
+    if (!criterionLists || index < 0 || index >= criterionLists->Howmany()) return nullptr;
+    return criterionLists->GetPointerToTextAbsolutePos((int32_t)index);
+}
+
+int FilterStore::ChangeNameOfFilterCriteriumList(long index, const char* name)
+{
+    if (!criterionLists || !name || index < 0 || index >= criterionLists->Howmany()) return 0;
+    return criterionLists->ChangeTextAbsolutePos((int32_t)index, name);
+}
+
+long FilterStore::GetIndexOfFilterCriteriumnList(const char* name)
+{
+    if (!criterionLists || !name) return -1;
+    return criterionLists->DoesItExistReturnAbsolutePos(name);
+}
+
+int FilterStore::CreateNewFilterCriteriumList(const char* name)
+{
+    if (!criterionLists || !name) return 0;
+    SearchableBxNamedObjectList* list = NewList();
+    if (!list) return 0;
+    int ok = 0;
+    criterionLists->Insert(name, list, &ok);
+    if (!ok) {
+        delete list;
+        return 0;
+    }
+    return 1;
+}
+
+int FilterStore::InsertNewFilterCriteriumInListr(FilterCriterium* criterion, long index)
+{
+    SearchableBxNamedObjectList* list = GetPointerToFilterCriteriumnList(index);
+    if (!list) return 0;
+    int ok = 0;
+    list->Insert(NextEntryName(list).c_str(), criterion, &ok);
+    if (!ok) {
+        SendCharMessage("@ 49zx@");
+        return 0;
+    }
+    return 1;
+}
+
+void FilterStore::EnsureAllRegionsPointedToInConditionsArePresentDeleteIfNot()
+{
+    if (!criterionLists) return;
+    for (int32_t i = 0; i < criterionLists->Howmany(); ++i) {
+        auto* list = static_cast<SearchableBxNamedObjectList*>(criterionLists->GetPointerToDataAbsolutePos(i));
+        if (!list) continue;
+        for (int32_t j = list->Howmany() - 1; j >= 0; --j) {
+            auto* criterion = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(j));
+            if (!criterion || criterion->GetCriteriumType() != kCriteriumRegion) continue;
+            RegionForFilter* region = criterion->GetPointerToRegion();
+            bool present = false;
+            for (int32_t r = 0; regions && r < regions->Howmany() && !present; ++r)
+                present = regions->GetPointerToDataAbsolutePos(r) == region;
+            if (present) continue;
+            delete criterion;
+            list->DeleteObjectAbsolutePos(j);
+        }
+    }
+}
+
+void FilterStore::DeleteFilterCriteriumnListAnyDataHasBeenDeletedAndIsInvalidPointers(long index)
+{
+    SearchableBxNamedObjectList* list = GetPointerToFilterCriteriumnList(index);
+    if (!list) return;
+    delete list;
+    criterionLists->DeleteObjectAbsolutePos((int32_t)index);
+}
+
+// ================= running the filter
+
+void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, const char* name)
+{
+    long index = GetIndexOfFilterCriteriumnList(name);
+    ExecuteTheViewerFilter(index < 0 ? 0 : on, view, index);
+}
+
+void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long index)
+{
+    if (!view) return;
+    SearchableBxNamedObjectList* list = on ? GetPointerToFilterCriteriumnList(index) : nullptr;
+    // Off, no such list, or a list without criteria: no row is filtered out.
+    if (!list || list->Howmany() == 0) {
+        view->ClearFilteredOutBitForAllObjects();
+        return;
+    }
+    long count = 0;
+    ObjectParameters** records = view->CreateListOfPointersToObjectParameters(&count);
+    if (!records) {
+        view->ClearFilteredOutBitForAllObjects();
+        return;
+    }
+    std::vector<FilterCriterium*> active;
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        auto* c = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(i));
+        if (c && c->IsFilterActive()) active.push_back(c);
+    }
+    int missingLogged = 0;
+    for (long row = 0; row < count; ++row) {
+        ObjectParameters* record = records[row];
+        if (!record) {
+            // A row without a record is skipped; the others still get this run's flags.
+            if (!missingLogged) SendCharMessage("@#--(:");
+            missingLogged = 1;
+            continue;
+        }
+        ClearFilteredOutBit(record);
+        RowState state;
+        for (FilterCriterium* c : active) {
+            if (c->GetCriteriumType() == kCriteriumRegion)
+                ApplyRegionCriterion(view, row, c, &state);
+            else
+                ApplyVariableCriterion(view, row, c, &state);
+        }
+        if (state.orTested && !state.orPassed) state.filteredOut = true;
+        if (state.filteredOut) SetFilteredOutBitOn(record);
+    }
+    delete[] records;
+}
+
+char** FilterStore::CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* view, const char* name,
+                                                           long* count)
+{
+    if (count) *count = 0;
+    SearchableBxNamedObjectList* list = GetPointerToFilterCriteriumnList(name);
+    if (!list || !view) return nullptr;
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        auto* c = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(i));
+        if (!c || !c->IsFilterActive()) continue;
+        std::string s = "FilterCriterium: ";
+        const char* criterionName = c->GetPointerToname();
+        if (criterionName) s += criterionName;
+        const int action = c->GetFilterAction();
+        if (c->GetCriteriumType() == kCriteriumRegion) {
+            s += " Type: Region";
+            RegionForFilter* region = c->GetPointerToRegion();
+            if (region && region->GetPointerToXVariable() && region->GetPointerToYVariable()) {
+                s += " X variable: ";
+                s += region->GetPointerToXVariable();
+                s += " Y variable: ";
+                s += region->GetPointerToYVariable();
+            }
+            if (region && action >= kFilterIncludes && action <= kFilterOrExcludes)
+                s += kRegionActionTexts[action - kFilterIncludes];
+        } else if (VariableOfView(view, criterionName) >= 0) {
+            s += " Type: Variable";
+            const bool valueAction = action >= 1 && action <= 12;
+            const char* text = c->GetPointerToTextValue();
+            if (c->GetValueType() == kCriteriumValueNumber && valueAction) {
+                char number[256];
+                if (TheGlobalApplicationClass)
+                    TheGlobalApplicationClass->realtostr(number, sizeof number, c->GetDFPValue());
+                else
+                    realtostr(number, sizeof number, c->GetDFPValue());
+                s += kValueActionTexts[action - 1];
+                s += number;
+            } else if ((c->GetValueType() == kCriteriumValueText || c->GetValueType() == kCriteriumValueDateText)
+                       && text && text[0] && valueAction) {
+                s += kValueActionTexts[action - 1];
+                s += text;
+            }
+        }
+        texts.push_back(std::move(s));
+    }
+    if (texts.empty()) return nullptr;
+    char** out = new (std::nothrow) char*[texts.size()];
+    if (!out) return nullptr;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        out[i] = new (std::nothrow) char[texts[i].size() + 1];
+        if (!out[i]) {
+            for (size_t j = 0; j < i; ++j) delete[] out[j];
+            delete[] out;
+            return nullptr;
+        }
+        std::memcpy(out[i], texts[i].c_str(), texts[i].size() + 1);
+    }
+    if (count) *count = (long)texts.size();
+    return out;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The system-wide filter material the application object owns: one list of regions, the
+// named criterion lists, and the global plot-object list (which nothing fills, so it
+// stays empty). The application's filter operations forward here; model code reaches
+// them through TheGlobalApplicationClass.
+//
+// Region list: entries named "1", "2", ... (the list's size at insertion plus one), data
+// a RegionForFilter the store owns. Criterion lists: entries named by the list's name
+// (not necessarily unique, looked up case-insensitively), data a
+// SearchableBxNamedObjectList of FilterCriterium, again entries "1", "2", ...; the store
+// owns every list and every criterion. A criterion's region points into the region list.
+#include <cstdint>
+
+class BXVirtualDataBase;
+class BxFile_Handler;
+class FilterCriterium;
+class GraphicsPort;
+class RegionForFilter;
+class SearchableBxNamedObjectList;
+
+class FilterStore {
+public:
+    // ok 0 when a list cannot be made.
+    explicit FilterStore(int* ok);
+    ~FilterStore();
+    FilterStore(const FilterStore&) = delete;
+    FilterStore& operator=(const FilterStore&) = delete;
+
+    // ---- regions
+    SearchableBxNamedObjectList* GetPointerToRegionList() { return regions; }
+    // Appends under the next number; the store then owns the region.
+    int InsertNewRegionForFilter(RegionForFilter* region);
+    // The first region, in insertion order, whose name equals the text exactly.
+    RegionForFilter* ResolveRegionNameToPointer(const char* name);
+    void DrawTheFilterIfVariablesMatch(GraphicsPort* port, const char* xName, const char* yName,
+                                       const char* zName);
+    // The "Regions" block of viewer files: the regions whose two variables both occur in
+    // the name list (case-insensitive) and which have points.
+    int SaveRegionsIfVariablesPresentInThisList(BxFile_Handler* handler, SearchableBxNamedObjectList* names);
+    // Reads a "Regions" block and appends each region that has no identical one in the
+    // list; the others are dropped. 0 when a region cannot be read.
+    int ReadRegionsAndStoreNew(BxFile_Handler* handler);
+
+    // ---- global plot objects (always empty)
+    SearchableBxNamedObjectList* GetPointerToGlobalPlotObjectList() { return plotObjects; }
+
+    // ---- criterion lists
+    int GetNumberOfFilterCriteriaLists();
+    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(long index);
+    SearchableBxNamedObjectList* GetPointerToFilterCriteriumnList(const char* name);
+    char* GetPointerTonNameOfFilterCriteriumList(long index);
+    int ChangeNameOfFilterCriteriumList(long index, const char* name);
+    long GetIndexOfFilterCriteriumnList(const char* name);
+    int CreateNewFilterCriteriumList(const char* name);
+    // Appends the criterion to the list at the index; the store then owns it.
+    int InsertNewFilterCriteriumInListr(FilterCriterium* criterion, long index);
+    // Deletes the region criteria whose region is no longer in the region list.
+    void EnsureAllRegionsPointedToInConditionsArePresentDeleteIfNot();
+    // Frees the list at the index and its entry; its criteria are the caller's concern.
+    void DeleteFilterCriteriumnListAnyDataHasBeenDeletedAndIsInvalidPointers(long index);
+
+    // ---- running and describing
+    // Sets or clears every row's filtered-out flag from the active criteria of the list.
+    // Off, or an unknown name, or an empty list: every flag cleared.
+    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, const char* name);
+    void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long index);
+    // One new[] text per active criterion (in a new[] array), or null when there is none.
+    char** CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* view, const char* name, long* count);
+
+private:
+    SearchableBxNamedObjectList* regions = nullptr;
+    SearchableBxNamedObjectList* criterionLists = nullptr;
+    SearchableBxNamedObjectList* plotObjects = nullptr;
+};
