@@ -179,3 +179,12 @@ Size GetAliasSize(AliasHandle alias)
 {
     return alias ? GetHandleSize((Handle)alias) : 0;
 }
+
+int PlatformGetAliasPaths(AliasHandle alias, std::string* absolute, std::string* relative)
+{
+    std::string a, r;
+    if (!Read(alias, &a, &r)) return 0;
+    if (absolute) *absolute = a;
+    if (relative) *relative = r;
+    return 1;
+}

@@ -8,6 +8,8 @@
 #include "platform/core/MacTypes.h"
 #include "platform/files/Files.h"
 
+#include <string>
+
 struct AliasRecord {
     uint8_t header[6]; // opaque: use GetAliasSize
 };
@@ -23,3 +25,6 @@ OSErr UpdateAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle alia
 OSErr ResolveAlias(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasChanged);
 OSErr FSResolveAlias(const FSRef* fromFile, AliasHandle alias, FSRef* target, Boolean* wasChanged);
 Size GetAliasSize(AliasHandle alias);
+// The two paths a record of this layout holds (relative empty when none); 0 for bytes
+// that are not such a record. For the foundation's missing-file search.
+int PlatformGetAliasPaths(AliasHandle alias, std::string* absolute, std::string* relative);

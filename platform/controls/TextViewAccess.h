@@ -1,0 +1,15 @@
+#pragma once
+// Whole-text access to a text control for the foundation's text pane: the text as UTF-8
+// and the selection as byte offsets into it, with no 16-bit limit on either (the 'sele'
+// data of the Control Manager form stops at 32767). Offsets are kept off the inside of a
+// character. Works with and without a display.
+#include "platform/controls/Controls.h"
+
+#include <string>
+
+// 1 and the text; 0 for a control that holds no text.
+int PlatformGetControlText(ControlRef control, std::string* utf8);
+// 1 and the selection's byte offsets (start <= end); 0 for a control that holds no text.
+int PlatformGetControlTextSelection(ControlRef control, size_t* start, size_t* end);
+// Sets the selection (offsets beyond the text mean its end). 1, or 0 as above.
+int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end);
