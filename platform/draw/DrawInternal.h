@@ -139,6 +139,8 @@ struct PictureRecording {
     Rect frame;
     int32_t counts[16];        // lines, rects, round rects, ovals, arcs, polys, regions, text, bitmaps, pixmaps, comments
     int16_t version;
+    Fixed hRes = 72 << 16;     // the resolution the picture was opened with (GetPictInfo reports it)
+    Fixed vRes = 72 << 16;
 };
 enum { kCountLine, kCountRect, kCountRRect, kCountOval, kCountArc, kCountPoly, kCountRegion, kCountText, kCountBitMap, kCountPixMap, kCountComment };
 constexpr uint32_t kPictureMagic = 0x51504354;  // 'QPCT'

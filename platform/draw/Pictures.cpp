@@ -65,6 +65,10 @@ PicHandle OpenCPicture(const OpenCPicParams* params) {
     if (port->picture) StopRecording(RecordingOf(port->picture));
     PicHandle pic = NewPictureHandle(params->srcRect, params->version == -2 ? 2 : params->version);
     if (!pic) return nullptr;
+    if (PictureRecording* rec = RecordingOf(pic)) {
+        if (params->hRes > 0) rec->hRes = params->hRes;
+        if (params->vRes > 0) rec->vRes = params->vRes;
+    }
     port->picture = pic;
     return pic;
 }
@@ -149,8 +153,8 @@ OSErr GetPictInfo(PicHandle picture, PictInfo* info, int16_t, int16_t, int16_t, 
     if (!rec) return paramErr;
     *info = PictInfo{};
     info->version = rec->version;
-    info->hRes = 72 << 16;
-    info->vRes = 72 << 16;
+    info->hRes = rec->hRes;
+    info->vRes = rec->vRes;
     info->sourceRect = rec->frame;
     info->lineCount = rec->counts[kCountLine];
     info->rectCount = rec->counts[kCountRect];

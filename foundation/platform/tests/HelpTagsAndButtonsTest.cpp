@@ -1,0 +1,86 @@
+// Help tags shown from the tables and from string objects, and the theme-button table.
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/platform/HelpTags.h"
+#include "foundation/platform/StringTables.h"
+#include "foundation/platform/ThemeButtons.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A 32-bit offscreen world as the current port, for measuring and drawing text.
+class TextPort {
+public:
+    TextPort(int width = 400, int height = 100)
+    {
+        Rect r{0, 0, height, width};
+        GetGWorld(&savedPort_, &savedDevice_);
+        NewGWorld(&world_, 32, &r, nullptr, nullptr, kNativeEndianPixMap);
+        if (world_) SetGWorld(world_, nullptr);
+        TextFont(systemFont);
+        TextSize(12);
+        TextFace(normal);
+    }
+    ~TextPort()
+    {
+        SetGWorld(savedPort_, savedDevice_);
+        if (world_) DisposeGWorld(world_);
+    }
+    GWorldPtr world() const { return world_; }
+
+private:
+    GWorldPtr world_ = nullptr;
+    CGrafPtr savedPort_ = nullptr;
+    GDHandle savedDevice_ = nullptr;
+};
+
+// ---- help tags
+
+TEST(HelpTagsTest, ShowsTableTextsAndStringTagsWholeAndHides)
+{
+    TextPort port;
+    Rect hot{10, 10, 30, 60};
+    ASSERT_EQ(DisplayTheHelpTag(53, &hot), noErr);
+    std::string text;
+    ASSERT_TRUE(GetDisplayedHelpTag(nullptr, &text));
+    EXPECT_EQ(text, " ");
+
+    ASSERT_EQ(DisplayTheHelpTag(4, &hot), noErr);
+    ASSERT_TRUE(GetDisplayedHelpTag(nullptr, &text));
+    EXPECT_EQ(text, THEINTERNATIONALLANGUAGEHELPSTRINGMINIMUM[4]);
+    EXPECT_NE(text.find("\xE2\x80\x93"), std::string::npos);  // the en dash shown as UTF-8
+
+    std::string longest(243, 'x');
+    longest.replace(240, 3, "end");
+    CFStringRef s = PlatformCFStringCreateWithUTF8(longest);
+    ASSERT_EQ(DisplayTheCFStringTag(s, &hot), noErr);
+    ASSERT_TRUE(GetDisplayedHelpTag(nullptr, &text));
+    EXPECT_EQ(text, longest);
+    CFRelease(s);
+
+    EXPECT_EQ(HideTheHelpTag(), noErr);
+    EXPECT_FALSE(GetDisplayedHelpTag(nullptr, &text));
+}
+
+TEST(ThemeButtonsTest, CodesMapToThemeKindsValuesAndAdornments)
+{
+    uint16_t kind, value, adornment;
+    TheGlobalApplicationFlags->aquaMenuLayout = 1;
+    ASSERT_TRUE(MapOSButton(2, 2, 4, &kind, &value, &adornment));
+    EXPECT_EQ(kind, kThemeSmallCheckBox);
+    EXPECT_EQ(value, kThemeButtonMixed);
+    EXPECT_EQ(adornment, kThemeAdornmentDrawIndicatorOnly);
+    TheGlobalApplicationFlags->aquaMenuLayout = 0;
+    ASSERT_TRUE(MapOSButton(2, 1, 9, &kind, &value, &adornment));
+    EXPECT_EQ(kind, kThemeCheckBox);
+    EXPECT_EQ(value, kThemeButtonOff);
+    EXPECT_EQ(adornment, kThemeAdornmentNone);
+    TheGlobalApplicationFlags->aquaMenuLayout = 1;
+    EXPECT_FALSE(MapOSButton(16, 0, 0, &kind, &value, &adornment));
+}
+
+}  // namespace
