@@ -265,7 +265,8 @@ ControlPartCode TPPaneFocusProc(ControlRef control, ControlFocusPart action)
 OSStatus FocusAdvanceOverride(EventHandlerCallRef, EventRef event, void* userData)
 {
     STPTextPaneHandle h = static_cast<STPTextPaneHandle>(userData);
-    if (!h || !*h) return eventNotHandledErr;
+    // The handler sits on the window: a Tab meant for another control is not ours.
+    if (!h || !*h || !(*h)->fInFocus) return eventNotHandledErr;
     UniChar units[2] = {0, 0};
     size_t size = 0;
     if (GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, sizeof units, &size, units) !=
