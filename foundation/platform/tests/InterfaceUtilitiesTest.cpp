@@ -10,6 +10,8 @@
 #include "foundation/platform/StringTables.h"
 #include "foundation/platform/StringToolbox.h"
 #include "foundation/platform/WindowUtilities.h"
+#include "foundation/platform/GWorldHelpers.h"
+#include "platform/controls/DataBrowserLook.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
@@ -28,6 +30,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -485,6 +488,93 @@ TEST(OffscreenImagesTest, PatternsBecomePicturesAndImagesAndTicksWaitOnTheClock)
     WaitForThisNumberOfTicks(3.5);
     EXPECT_GE(TickCount(), start + 4);
     PlatformUseRealClock();
+}
+
+// ---- data browser and port geometry
+
+TEST(DataBrowserUtilitiesTest, SelectionsScrollingAndLook)
+{
+    Rect bounds{100, 100, 400, 400};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &bounds, &window), noErr);
+    Rect br{0, 0, 200, 300};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window, &br, kDataBrowserListView, &browser), noErr);
+    EXPECT_EQ(GetDataBrowserFirstSelectedItem(browser), -1);
+    std::vector<DataBrowserItemID> ids;
+    for (DataBrowserItemID i = 1; i <= 40; ++i) ids.push_back(i);
+    ASSERT_EQ(AddDataBrowserItems(browser, kDataBrowserNoItem, ids.size(), ids.data(), 0), noErr);
+    DataBrowserItemID chosen[] = {7, 3};
+    ASSERT_EQ(SetDataBrowserSelectedItems(browser, 2, chosen, kDataBrowserItemsAssign), noErr);
+    EXPECT_EQ(GetDataBrowserFirstSelectedItem(browser), 2);
+    EXPECT_EQ(GetDataBrowserNumberOfSelections(browser), 2);
+    long count = 0;
+    DataBrowserItemID* list = GetDataBrowserSelectionListWhichIWillDelete(browser, &count);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(GetTheSmallestIndexInTheBrowserSelectionList(list, (unsigned long)count), 3u);
+    delete[] list;
+    EXPECT_EQ(GetDataBrowserFirstSelectedItem(nullptr), -1);
+    EXPECT_EQ(GetDataBrowserNumberOfSelections(nullptr), -1);
+
+    SetFrameAndFocusAndAdornmentsForDataBrowser(browser, 1);
+    Boolean alternate = false;
+    EXPECT_EQ(GetDataBrowserAlternatingRowColors(browser, &alternate), noErr);
+    EXPECT_TRUE(alternate);
+    DataBrowserTableViewHiliteStyle style = 0;
+    GetDataBrowserTableViewHiliteStyle(browser, &style);
+    EXPECT_EQ(style, kDataBrowserTableViewFillHilite);
+
+    // Negative rows move away from the first item; positive rows back toward it, never
+    // above the top.
+    UInt16 rowHeight = 0;
+    GetDataBrowserTableViewRowHeight(browser, &rowHeight);
+    ASSERT_GT(rowHeight, 0);
+    ScrollTheDataBrowser(browser, -3, 0);
+    UInt32 top = 0, left = 0;
+    GetDataBrowserScrollPosition(browser, &top, &left);
+    EXPECT_EQ(top, 3u * rowHeight);
+    ScrollTheDataBrowser(browser, 10, 0);
+    GetDataBrowserScrollPosition(browser, &top, &left);
+    EXPECT_EQ(top, 0u);
+    ScrollTheDataBrowser(nullptr, 1, 0);
+    DisposeWindow(window);
+}
+
+TEST(PortGeometryTest, GlobalLocalRectsOutlinesAndRegionOverlap)
+{
+    Rect bounds{100, 150, 300, 450};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &bounds, &window), noErr);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(GetWindowPort(window));
+    Rect r{20, 40, 10, 30};  // corners out of order
+    Rect g = r;
+    LocalToGlobalRect(&g);
+    Point origin{0, 0};
+    LocalToGlobal(&origin);
+    EXPECT_EQ(g.top, 10 + origin.v);
+    EXPECT_EQ(g.left, 30 + origin.h);
+    GlobalToLocalRect(&g);
+    EXPECT_EQ(g.top, 10);
+    EXPECT_EQ(g.right, 40);
+    FourCorners corners{{{10, 10}, {50, 12}, {48, 60}, {12, 55}}};
+    FrameFourCorners(&corners);
+    Point pen;
+    GetPen(&pen);
+    EXPECT_EQ(pen.h, 10);
+    EXPECT_EQ(pen.v, 10);
+    SetPort(saved);
+
+    RgnHandle region = NewRgn();
+    Rect inRegion{0, 0, 10, 10};
+    RectRgn(region, &inRegion);
+    longRect touching{5, 20, 5, 20}, apart{50, 60, 50, 60};
+    EXPECT_EQ(AnyOverlapBetweenTheRgnAndTheRect(region, &touching), 1);
+    EXPECT_EQ(AnyOverlapBetweenTheRgnAndTheRect(region, &apart), 0);
+    DisposeRgn(region);
+    DisposeWindow(window);
 }
 
 // ---- menu texts and encodings
