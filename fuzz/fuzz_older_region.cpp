@@ -1,0 +1,56 @@
+// The "<Region>" records of older viewer files: any bytes must give regions or a clean
+// refusal. The input is one file read as consecutive records.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "foundation/files/FileObject.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "model/filter/FilterCriteria.h"
+
+namespace {
+
+std::string InputPath()
+{
+    static std::string path;
+    if (path.empty()) {
+        char folder[] = "/tmp/quorel-fuzz-oldregion-XXXXXX";
+        if (!::mkdtemp(folder)) std::abort();
+        static const std::string made = folder;
+        std::atexit([] {
+            ::unlink((made + "/input").c_str());
+            ::rmdir(made.c_str());
+        });
+        path = std::string(folder) + "/input";
+    }
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int made = CreateTheGlobalFlagRecords();
+    if (!made) return 0;
+    const std::string path = InputPath();
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return 0;
+    if (size) std::fwrite(data, 1, size, out);
+    std::fclose(out);
+
+    int ok = 0;
+    FileObject file(path.c_str(), &ok);
+    if (!ok || !file.OpenBinaryFileForRead()) return 0;
+    long position = 0;
+    for (int i = 0; i < 64; ++i) {
+        long before = position;
+        RegionForFilter region(&file, &position, &ok);
+        if (!ok || position <= before || position > (long)size) break;
+        region.IsInside(1, 1);
+    }
+    file.CloseFile();
+    return 0;
+}
