@@ -191,8 +191,8 @@ ControlPartCode TPPaneTrackingProc(ControlRef control, Point startPt, ControlAct
         ClearKeyboardFocus(v->fOwner);
         SetKeyboardFocus(v->fOwner, control, 100);
     }
-    // The click itself goes to the text view, which places the caret.
-    if (PtInRect(startPt, &v->fRTextArea)) TrackControl(v->fTXNRec, startPt, nullptr);
+    // The same click places the caret.
+    if (PtInRect(startPt, &v->fRTextArea)) PlatformPlaceTextCaretAt(v->fTXNRec, startPt);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/controls/ControlRecord.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 using namespace controls_internal;
@@ -53,6 +55,44 @@ int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end
     if (b < a) std::swap(a, b);
     c->selStart = a;
     c->selEnd = b;
+    GtkSyncSelection(c);
+    return 1;
+}
+
+int PlatformPlaceTextCaretAt(ControlRef control, Point where)
+{
+    OpaqueControlRef* c = TextControl(control);
+    if (!c) return 0;
+    GtkPullText(c);
+    int x = where.h - c->bounds.left, y = where.v - c->bounds.top;
+    size_t at = c->text.size();
+    if (c->inner && GTK_IS_TEXT_VIEW(c->inner)) {
+        GtkTextView* view = GTK_TEXT_VIEW(c->inner);
+        gint bx = 0, by = 0;
+        gtk_text_view_window_to_buffer_coords(view, GTK_TEXT_WINDOW_WIDGET, x, y, &bx, &by);
+        GtkTextIter iter;
+        gtk_text_view_get_iter_at_location(view, &iter, bx, by);
+        gint chars = gtk_text_iter_get_offset(&iter);
+        const char* start = c->text.c_str();
+        glong total = g_utf8_strlen(start, static_cast<gssize>(c->text.size()));
+        at = chars >= total ? c->text.size()
+                            : static_cast<size_t>(g_utf8_offset_to_pointer(start, chars) - start);
+    } else {
+        long line = std::max(0, y) / 16, column = (std::max(0, x) + 3) / 7;
+        size_t p = 0;
+        for (long k = 0; k < line && p < c->text.size(); ++k) {
+            size_t end = c->text.find_first_of("\r\n", p);
+            p = end == std::string::npos ? c->text.size() : end + 1;
+        }
+        size_t lineEnd = c->text.find_first_of("\r\n", p);
+        if (lineEnd == std::string::npos) lineEnd = c->text.size();
+        at = p;
+        for (long k = 0; k < column && at < lineEnd; ++k) {
+            ++at;
+            while (at < lineEnd && (static_cast<unsigned char>(c->text[at]) & 0xC0) == 0x80) ++at;
+        }
+    }
+    c->selStart = c->selEnd = at;
     GtkSyncSelection(c);
     return 1;
 }

@@ -13,3 +13,7 @@ int PlatformGetControlText(ControlRef control, std::string* utf8);
 int PlatformGetControlTextSelection(ControlRef control, size_t* start, size_t* end);
 // Sets the selection (offsets beyond the text mean its end). 1, or 0 as above.
 int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end);
+// Puts the caret at the character nearest a point (window coordinates) of a text view,
+// as a click there does: through the view's own layout when it has a widget; headless,
+// by lines of 16 and characters of 7 pixels from the bounds' corner. 1, or 0 as above.
+int PlatformPlaceTextCaretAt(ControlRef control, Point where);

@@ -72,14 +72,19 @@ TEST_F(TextPaneTest, TabMovesTheFocusOnAndInsertsNothing)
 
 TEST_F(TextPaneTest, ClickOnAnUnfocusedPaneFocusesIt)
 {
+    Set(u"first\rsecond");
     SetKeyboardFocus(window_, before_, kControlEditTextPart);
-    PlatformClickControl(pane_, 1);
+    // A click on the second line, just after its second character.
+    Rect bounds;
+    GetControlBounds(pane_, &bounds);
+    Point where{bounds.top + 20, bounds.left + 14};
+    EXPECT_EQ(TrackControl(pane_, where, nullptr), 0);
     ControlRef focus = nullptr;
     GetKeyboardFocus(window_, &focus);
     EXPECT_EQ(focus, pane_);
-    // Keys now reach the text at the caret.
+    // Keys now reach the text at the caret the click placed.
     HandleControlKey(pane_, 0, 'x', 0);
-    EXPECT_EQ(AllText(), u"x");
+    EXPECT_EQ(AllText(), u"first\rsexcond");
 }
 
 TEST_F(TextPaneTest, UTF16InAndOutWithSelections)
