@@ -17,8 +17,8 @@ int MapOSButton(ButtonType type, ButtonValue value, ButtonAdornment adornment, u
     static const uint16_t adornments[5] = {kThemeAdornmentNone, kThemeAdornmentDefault, kThemeAdornmentFocus,
                                            kThemeAdornmentRightToLeft, kThemeAdornmentDrawIndicatorOnly};
     if (kind) *kind = kButtonKinds[type];
-    if (themeValue) *themeValue = (value >= 0 && value <= 5) ? values[value] : kThemeButtonOff;
-    if (themeAdornment) *themeAdornment = (adornment >= 0 && adornment <= 4) ? adornments[adornment] : kThemeAdornmentNone;
+    if (themeValue) *themeValue = (value >= 0 && value <= 5) ? values[value] : (uint16_t)kThemeButtonOff;
+    if (themeAdornment) *themeAdornment = (adornment >= 0 && adornment <= 4) ? adornments[adornment] : (uint16_t)kThemeAdornmentNone;
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/platform/StringToolbox.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "foundation/platform/GWorldHelpers.h"
+#include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/controls/DataBrowserLook.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/Memory.h"
@@ -269,7 +270,7 @@ TEST(SmallUtilitiesTest, StyleMenusTitleKindsAndThickness)
     EXPECT_EQ(GetIntegerFromFontStyle(8), 255);
     EXPECT_EQ(GetIntegerFromFontStyle(42), 255);
     for (int item = 1; item <= 10; ++item)
-        if (item != 255) EXPECT_EQ(GetIntegerFromFontStyle(GetFontStyleFromInteger(item)), item);
+        EXPECT_EQ(GetIntegerFromFontStyle(GetFontStyleFromInteger(item)), item);
 
     for (int k = -1; k <= 16; ++k)
         EXPECT_EQ(IsThisATitleTextBox(k), (k == 0 || k == 1 || k == 4 || k == 5 || k == 8 || k == 9 || k == 12 || k == 13))
@@ -323,6 +324,35 @@ TEST(SmallUtilitiesTest, NamesRectanglesColoursAndButtons)
     EXPECT_EQ(WithinXPixels(3, &p, &q), 1);
     EXPECT_EQ(WithinXPixels(2, &p, &q), 0);
 
+}
+
+TEST(SmallUtilitiesTest, GraphicsStateCounterAndRectangleMatching)
+{
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGContextRef context = CGBitmapContextCreate(nullptr, 4, 4, 8, 16, space, kCGImageAlphaPremultipliedFirst);
+    ASSERT_NE(context, nullptr);
+    int32_t before = TheGlobalApplicationFlags->quartzStateDepth;
+    TheGlobalApplicationFlags->quartzStateDepth = 0;
+    Bx_CGContextSaveGState(context);
+    EXPECT_EQ(TheGlobalApplicationFlags->quartzStateDepth, 1);
+    Bx_CGContextRestoreGState(context);
+    Bx_CGContextRestoreGState(context);
+    EXPECT_EQ(TheGlobalApplicationFlags->quartzStateDepth, 0);
+    TheGlobalApplicationFlags->quartzStateDepth = before;
+    CGContextRelease(context);
+    CGColorSpaceRelease(space);
+
+    DFPRect d{10.4, 5.6, 20.2, 9.9};  // top, bottom, left, right
+    longRect same{10, 6, 20, 10};
+    MatchDFPRectIfDeviateFromNearest(&d, &same);
+    EXPECT_EQ(d.top, 10.4);
+    EXPECT_EQ(d.left, 20.2);
+    longRect other{10, 6, 21, 10};
+    MatchDFPRectIfDeviateFromNearest(&d, &other);
+    EXPECT_EQ(d.top, 10);
+    EXPECT_EQ(d.left, 21);
+    EXPECT_EQ(d.bottom, 6);
+    EXPECT_EQ(d.right, 10);
 }
 
 TEST(SmallUtilitiesTest, HFSNamesConvertBothWays)
