@@ -303,3 +303,23 @@ TEST(RepeatedMeasures, TwoWithinUnequalCountsAndIds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RepeatedMeasures, LocalHypothesisUsesTheFirstLevelsOnly)
+{
+    // The contrasts fill the first k rows, so V over k * m measures equals V over the first k.
+    Columns c(kTwoWithinData, 6, 6);
+    double local = 0, localCritical = 0, plain = 0, plainCritical = 0;
+    const int localResult = GetBestInvariant_Local_Sphericity_V(&local, &localCritical, c.get(), 6, 3, 2, 0.05);
+    const int plainResult = GetBestInvariantSphericity_V(&plain, &plainCritical, c.get(), 6, 3, 0.05);
+    EXPECT_EQ(localResult, plainResult);
+    EXPECT_NEAR(local, plain, 1e-12 * std::max(1.0, std::fabs(plain)));
+    EXPECT_EQ(localCritical, plainCritical);
+    double eps = 0, hf = 0;
+    double twoWay = 0, twoWayCritical = 0;
+    GetBestInvariantSphericity_V_For2_Way(&twoWay, &twoWayCritical, c.get(), 6, 2, 3, 0.05, &eps, &hf);
+    EXPECT_NEAR(twoWay, kTwoWithinExpected[22], 1e-10 * std::max(1.0, std::fabs(twoWay)));
+}
+
+}  // namespace
