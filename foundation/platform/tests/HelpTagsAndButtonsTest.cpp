@@ -83,4 +83,21 @@ TEST(ThemeButtonsTest, CodesMapToThemeKindsValuesAndAdornments)
     EXPECT_FALSE(MapOSButton(16, 0, 0, &kind, &value, &adornment));
 }
 
+TEST(ThemeButtonsTest, NumberedButtonsDrawIntoThePort)
+{
+    TextPort port;
+    Rect r{10, 10, 40, 120};
+    DrawOSButtonWithRightInt(&r, 0, kThemeStateActive, 0, 0, 42);
+    DrawOSButtonWithCenteredInt(&r, 14, kThemeStateActive, 1, 1, -7);
+    DrawOSButtonWithTransition(&r, 7, 0, 0, 0, kThemeStateActive, 0, 0);
+    // Something was drawn inside the button.
+    PixMapHandle map = GetGWorldPixMap(port.world());
+    const uint8_t* base = (const uint8_t*)GetPixBaseAddr(map);
+    int32_t rowBytes = GetPixRowBytes(map);
+    bool drawn = false;
+    for (int y = 10; y < 40 && !drawn; ++y)
+        for (int x = 10; x < 120 && !drawn; ++x) drawn = base[y * rowBytes + x * 4 + 3] != 0;
+    EXPECT_TRUE(drawn);
+}
+
 }  // namespace

@@ -203,6 +203,22 @@ TEST(TextFittingTest, FitsInRectOnlyWithMoreThanFourPixelsToSpare)
     EXPECT_GT(GetTheStringWidth(big.c_str()), 2 * Bx_StringWidth(std::string(255, 'i').c_str()));
 }
 
+TEST(TextFittingTest, ThemeTextIsMeasuredAndPlaced)
+{
+    TextPort port;
+    long w = -1, h = -1;
+    EXPECT_EQ(MeasureUTF8EncodedString("Depth (m)", kThemeSmallSystemFont, &w, &h), 1);
+    EXPECT_GT(w, 10);
+    EXPECT_GT(h, 5);
+    long w2 = 0, h2 = 0;
+    MeasureUTF8EncodedString("Depth (m) and more", kThemeSmallSystemFont, &w2, &h2);
+    EXPECT_GT(w2, w);
+    EXPECT_EQ(MeasureUTF8EncodedString(nullptr, kThemeSmallSystemFont, &w, &h), 0);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(DrawThemeTextAtPosition(5, 40, "Label", kThemeSmallSystemFont, kCFStringEncodingUTF8), 1);
+    EXPECT_EQ(LoadSplashScreenArt(), nullptr);  // the bundle has no splash art
+}
+
 TEST(TextFittingTest, ThemeTextBoxesDrawIntoAnImageSurface)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 100);
