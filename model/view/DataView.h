@@ -265,6 +265,9 @@ public:
     // Entry i of the label-text list of the last build that formatted label texts.
     char* GetPointerToCachedTextValueOfDFPVariable(long i);
     char* GetPointerToNameInsteadOfObjectName(long i);
+    // The descriptions of the active criteria of the view's filter list while its switch is
+    // on (new[] texts in a new[] array), else null.
+    char** CreateListOfAllTheActiveFilterCriteria(long* count);
     // One byte per object (new[]), or null without objects.
     unsigned char* CreateFlagListForNonEmptyObjectName();
     unsigned char* CreateFlagListSetToOneForAllObjects();

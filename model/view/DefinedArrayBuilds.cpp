@@ -39,17 +39,19 @@ int IsNumericMenuType(int type)
 void BXVirtualDataBase::RunTheViewersFilter()
 {
     // A switch that is off, or no criterion list by that name, clears every row's
-    // filtered-out flag. The criterion lists are not readable from here yet: with the
-    // switch on the flags stay as the last filter run left them.
-    if (!filterOn || !filterName[0]) {
-        ClearFilteredOutBitForAllObjects();
+    // filtered-out flag; the application runs the named list otherwise.
+    if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->ExecuteTheViewerFilter(filterOn, this, filterName);
         return;
     }
-    static int logged = 0;
-    if (!logged) {
-        logged = 1;
-        SendCharMessage("stub: ExecuteTheViewerFilter");
-    }
+    if (!filterOn || !filterName[0]) ClearFilteredOutBitForAllObjects();
+}
+
+char** BXVirtualDataBase::CreateListOfAllTheActiveFilterCriteria(long* count)
+{
+    if (count) *count = 0;
+    if (!filterOn || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->CreateListOfAllTheActiveFilterCriteria(this, filterName, count);
 }
 
 // ---- fills over all objects of the view -------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/filter/FilterCriteria.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -162,6 +163,35 @@ TEST(DefinedArrayBuilds, FilterSwitchOffClearsTheFilteredOutBits)
     std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, -1));
     EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 2, 6, 7}));
     EXPECT_EQ(IsFilteredOutBitOn(f.view.GetObject(1)), 0);
+}
+
+TEST(DefinedArrayBuilds, BuildsRunTheNamedFilterList)
+{
+    TwoSheetView f;
+    ASSERT_TRUE(TheGlobalApplicationClass);
+    const char* name = "Defined arrays X above 2";
+    ASSERT_EQ(TheGlobalApplicationClass->CreateNewFilterCriteriumList(name), 1);
+    auto* criterion = new FilterCriterium();
+    criterion->DefineCriteriumAsVariable("X", 1);
+    criterion->SetDFPValue(2);
+    criterion->SetFilterAction(3);
+    criterion->SetFilterActive(1);
+    ASSERT_EQ(TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(
+                  criterion, TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(name)),
+              1);
+    f.view.SetVirtualDatabaseFilterState(1, name);
+    int32_t x[1] = {0};
+    std::unique_ptr<DefinedDataArrays> filtered(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 0, 1, -1));
+    EXPECT_EQ(Rows(filtered.get()), (std::vector<int>{2, 6}));
+    long count = 0;
+    char** texts = f.view.CreateListOfAllTheActiveFilterCriteria(&count);
+    EXPECT_GT(count, 0);
+    for (long i = 0; i < count; ++i) delete[] texts[i];
+    delete[] texts;
+    f.view.SetVirtualDatabaseFilterState(0, name);
+    EXPECT_EQ(f.view.CreateListOfAllTheActiveFilterCriteria(&count), nullptr);
+    std::unique_ptr<DefinedDataArrays> all(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 0, 1, -1));
+    EXPECT_EQ(Rows(all.get()), (std::vector<int>{0, 1, 2, 5, 6, 7}));
 }
 
 TEST(DefinedArrayBuilds, TransformationExamples)
