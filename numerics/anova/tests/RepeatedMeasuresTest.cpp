@@ -323,3 +323,27 @@ TEST(RepeatedMeasures, LocalHypothesisUsesTheFirstLevelsOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RepeatedMeasures, MixedDesignWithSubjectIdsMatchesRows)
+{
+    Columns c(kMixedData, 12, 15);
+    int32_t ids[15];
+    for (int i = 0; i < 15; i++) ids[i] = i;
+    auto t = Filled<SevenColumnsEightRowsTable>(-7);
+    auto k = Filled<OneColumnThirtyRowsTable>(-7);
+    char message[35];
+    double** sums = nullptr;
+    int32_t** counts = nullptr;
+    ASSERT_EQ(Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(c.get(), 15, 4, 3, &t, &k, message, &sums,
+                                                                           &counts, 1, ids, 0.05, 0.05),
+              1);
+    ExpectRel(t.at(2, 2), kMixedExpected[2], 1e-11, "subjects within groups");
+    ExpectRel(k.cell[0], kMixedExpected[14], 1e-10, "sphericity");
+    ExpectRel(k.cell[2], kMixedExpected[15], 1e-12, "GG");
+    KillAMatrix(sums, 4);
+    KillAlongMatrix(counts, 4);
+}
+
+}  // namespace
