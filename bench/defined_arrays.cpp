@@ -1,11 +1,13 @@
 // Array building for charts: BuildDefinedDFPArrays over a view of two worksheets of
-// 200,000 rows and 5 number variables in modes 0, 1, 227 and 229; categories of 100,000
+// 200,000 rows and 5 number variables in modes 0, 1, 227 and 229, without a filter and
+// with a list of 3 criteria; categories of 100,000
 // rows with 1,000 distinct texts; and a 100 x 100 contingency table.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/filter/FilterCriteria.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/view/TextCategories.h"
@@ -52,11 +54,36 @@ BXVirtualDataBase* BigView()
     return view;
 }
 
+const char* kThreeCriteria = "Three criteria";
+
+void EnsureThreeCriteria()
+{
+    static const int made = [] {
+        if (!TheGlobalApplicationClass->CreateNewFilterCriteriumList(kThreeCriteria)) return 0;
+        long index = TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(kThreeCriteria);
+        const char* names[3] = {"V0", "V1", "V2"};
+        const int actions[3] = {3, 2, 8};   // greater, less, or not equal
+        const double values[3] = {10, 90, 50};
+        for (int i = 0; i < 3; ++i) {
+            auto* c = new FilterCriterium();
+            c->DefineCriteriumAsVariable(names[i], 1);
+            c->SetDFPValue(values[i]);
+            c->SetFilterAction(actions[i]);
+            c->SetFilterActive(1);
+            if (!TheGlobalApplicationClass->InsertNewFilterCriteriumInListr(c, index)) return 0;
+        }
+        return 1;
+    }();
+    if (!made) std::abort();
+}
+
 void BuildDefinedArrays(benchmark::State& state)
 {
     EnsureGlobals();
+    EnsureThreeCriteria();
     BXVirtualDataBase* view = BigView();
     const int mode = static_cast<int>(state.range(0));
+    view->SetVirtualDatabaseFilterState(static_cast<int>(state.range(1)), kThreeCriteria);
     int32_t variables[5] = {0, 1, 2, 3, 4};
     long kept = 0;
     for (auto _ : state) {
@@ -72,7 +99,10 @@ void BuildDefinedArrays(benchmark::State& state)
     }
     state.counters["kept"] = static_cast<double>(kept);
 }
-BENCHMARK(BuildDefinedArrays)->Arg(0)->Arg(1)->Arg(227)->Arg(229)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildDefinedArrays)
+    ->ArgsProduct({{0, 1, 227, 229}, {0, 1}})
+    ->ArgNames({"mode", "filter"})
+    ->Unit(benchmark::kMillisecond);
 
 BXVirtualDataBase* TextView()
 {
