@@ -163,6 +163,33 @@ TEST_F(AliasesTest, ResolutionFollowsMovesAndRenames)
     DisposeHandle(reinterpret_cast<Handle>(alias));
 }
 
+TEST_F(AliasesTest, PlatformAndMacRecordsResolveToo)
+{
+    FSSpec holder = Write("doc.qvi", "viewer");
+    FSSpec sheet = Write("Data.ws");
+    AliasHandle plain = nullptr;
+    ASSERT_EQ(NewAlias(&holder, &sheet, &plain), noErr);
+    FSSpec found{};
+    Boolean searched = true;
+    EXPECT_EQ(ResolveAliasTryHard(&holder, plain, &found, &searched, kTag, 'BXSS'), noErr);
+    EXPECT_STREQ(found.path, sheet.path);
+    DisposeHandle(reinterpret_cast<Handle>(plain));
+
+    // A Mac-written record gives only the name: found beside the holder by it.
+    std::string mac(150, '\0');
+    mac[7] = 2;
+    mac[50] = 7;
+    mac.replace(51, 7, "Data.ws");
+    mac += std::string("\xFF\xFF\0\0", 4);
+    mac[5] = static_cast<char>(mac.size());
+    Handle h = nullptr;
+    ASSERT_EQ(PtrToHand(mac.data(), &h, static_cast<long>(mac.size())), noErr);
+    EXPECT_EQ(ResolveAliasTryHardVersion2(&holder, reinterpret_cast<AliasHandle>(h), &found, &searched, kTag), noErr);
+    EXPECT_STREQ(found.path, sheet.path);
+    EXPECT_TRUE(searched);
+    DisposeHandle(h);
+}
+
 TEST_F(AliasesTest, TreeSearchFindsAMovedFileWithinItsBounds)
 {
     FSSpec holder = Write("doc.qvi", "viewer");

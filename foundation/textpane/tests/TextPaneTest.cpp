@@ -135,6 +135,19 @@ TEST_F(TextPaneTest, CutAndPasteGoThroughTheClipboard)
     EXPECT_EQ(AllText(), u"two");
 }
 
+TEST_F(TextPaneTest, MovedPaneTakesItsTextAlongOnTheNextDraw)
+{
+    Rect moved{60, 20, 260, 380};
+    SetControlBounds(pane_, &moved);
+    Draw1Control(pane_);
+    STPTextPaneHandle h = reinterpret_cast<STPTextPaneHandle>(GetControlReference(pane_));
+    ASSERT_NE(h, nullptr);
+    Rect text;
+    GetControlBounds((*h)->fTXNRec, &text);
+    EXPECT_EQ(memcmp(&text, &moved, sizeof text), 0);
+    EXPECT_EQ(memcmp(&(*h)->fRTextOutline, &moved, sizeof moved), 0);
+}
+
 TEST_F(TextPaneTest, ClosedPaneIgnoresCalls)
 {
     ASSERT_EQ(mUPCloseControl(pane_), noErr);
