@@ -282,6 +282,17 @@ std::string UTF16BytesToUTF8(const UniChar* text, long byteCount, int* ok)
     *ok = 1;
     if (!text || byteCount <= 0) return {};
     std::u16string units(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(byteCount) / 2);
+    // A lone surrogate becomes U+FFFD, so that the rest of a damaged text still shows
+    // (and is saved again) instead of vanishing.
+    for (size_t i = 0; i < units.size(); ++i) {
+        char16_t u = units[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            ++i;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            units[i] = 0xFFFD;
+            *ok = 0;
+        }
+    }
     std::string out;
     if (!UTF16ToUTF8(units, &out)) *ok = 0;
     return out;
@@ -292,6 +303,7 @@ std::string UTF16BytesToUTF8(const UniChar* text, long byteCount, int* ok)
 OSStatus mUPOpenControl(ControlRef theControl)
 {
     if (!theControl) return paramErr;
+    if (VarsOf(theControl)) return noErr;  // already a text pane
     if (!gTPDrawProc) {
         gTPDrawProc = NewControlUserPaneDrawUPP(TPPaneDrawProc);
         gTPHitProc = NewControlUserPaneHitTestUPP(TPPaneHitTestProc);

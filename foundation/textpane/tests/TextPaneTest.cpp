@@ -99,6 +99,10 @@ TEST_F(TextPaneTest, UTF16InAndOutWithSelections)
     mUPSetSelection(pane_, 1, 3);
     Set(u"-");  // replaces the selection only
     EXPECT_EQ(AllText(), u"A-b\u00E9");
+    // A lone surrogate shows as U+FFFD; the rest of the text is kept.
+    mUPSetSelection(pane_, 0, -1);
+    Set(std::u16string(u"x") + char16_t(0xD83D) + u"y");
+    EXPECT_EQ(AllText(), u"x\uFFFDy");
 }
 
 TEST_F(TextPaneTest, UndoTakesBackOneActionAtATime)
