@@ -12,6 +12,7 @@
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/files/Files.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -457,6 +458,28 @@ int RegionForFilter::ChangeYVariableName(const char* text)
 int RegionForFilter::IsInside(double x, double y)
 {
     if (!polygon || x == UNDEFINED_VALUE || y == UNDEFINED_VALUE) return 0;
+    if (!boxMade) {
+        // 1: the box holds; 2: no box (no points, or a coordinate that is not finite,
+        // whose edges the crossing rule treats in its own way).
+        boxMade = polygon->HowManyPoints() > 0 ? 1 : 2;
+        for (int32_t i = 0; i < polygon->HowManyPoints() && boxMade == 1; ++i) {
+            const double px = polygon->xVector[i], py = polygon->yVector[i];
+            if (!std::isfinite(px) || !std::isfinite(py)) {
+                boxMade = 2;
+            } else if (i == 0) {
+                boxLeft = boxRight = px;
+                boxBottom = boxTop = py;
+            } else {
+                if (px < boxLeft) boxLeft = px;
+                if (px > boxRight) boxRight = px;
+                if (py < boxBottom) boxBottom = py;
+                if (py > boxTop) boxTop = py;
+            }
+        }
+    }
+    // Strictly beyond the box of a closed finite outline no edge is crossed an odd number
+    // of times; a NaN point compares false and takes the full test.
+    if (boxMade == 1 && (x > boxRight || x < boxLeft || y > boxTop || y < boxBottom)) return 0;
     return polygon->IsPointInPolygon(x, y);
 }
 

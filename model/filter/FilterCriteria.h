@@ -135,4 +135,8 @@ private:
     char* yVariable = nullptr;
     char* zVariable = nullptr;
     char* name = nullptr;
+    // The outline's bounding box, made on the first inside test: a point beyond it is
+    // outside without walking the edges.
+    int boxMade = 0;
+    double boxLeft = 0, boxRight = 0, boxBottom = 0, boxTop = 0;
 };

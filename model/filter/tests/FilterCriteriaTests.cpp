@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using blockfile_test::Bytes;
@@ -179,6 +180,26 @@ TEST(RegionForFilter, InsideAndIdentity)
     double* ny = new double[1]{0};
     RegionForFilter nan1("N", new PlainPolygon(nx, ny, 1), "D", "T", nullptr, &ok);
     EXPECT_EQ(nan1.IsThisRegionIdentical(&nan1), 0);   // NaN is never equal
+}
+
+TEST(RegionForFilter, InsideAgreesWithTheCrossingRuleAroundTheOutline)
+{
+    // A concave outline and one holding NaN: the test of the region (which skips points
+    // beyond the outline's box) gives what the crossing rule gives everywhere.
+    const double cx[6] = {0, 4, 4, 2, 2, 0}, cy[6] = {0, 0, 4, 4, 2, 2};
+    const double nx[4] = {0, 4, NAN, 0}, ny[4] = {0, 0, 4, 4};
+    for (auto [xs, ys, n] : {std::tuple{cx, cy, 6}, std::tuple{nx, ny, 4}}) {
+        int ok = 0;
+        double* x = new double[n];
+        double* y = new double[n];
+        std::copy(xs, xs + n, x);
+        std::copy(ys, ys + n, y);
+        RegionForFilter region("R", new PlainPolygon(x, y, n), "X", "Y", nullptr, &ok);
+        for (double px = -2; px <= 6; px += 0.5)
+            for (double py = -2; py <= 6; py += 0.5)
+                EXPECT_EQ(region.IsInside(px, py), PointInPolygon(n, xs, ys, px, py)) << px << " " << py;
+        EXPECT_EQ(region.IsInside(NAN, 1), PointInPolygon(n, xs, ys, NAN, 1));
+    }
 }
 
 TEST(RegionForFilter, DrawsOnItsVariablesMirroredWhenSwapped)
