@@ -533,8 +533,10 @@ void EnsureInitialised()
         g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, OnToplevelMappedOrUnmapped, nullptr,
                                    nullptr);
         if (GtkSettings* settings = gtk_settings_get_default()) {
-            // F10 stays a key of ours, not GTK's way into the menu bar.
-            g_object_set(settings, "gtk-menu-bar-accel", "", nullptr);
+            // F10 stays a key of ours, not GTK's way into the menu bar. No accelerator at all
+            // (null) rather than an empty one: GTK's key handling drops without freeing the
+            // copy of an empty accelerator it reads on every key press.
+            g_object_set(settings, "gtk-menu-bar-accel", static_cast<const char*>(nullptr), nullptr);
         }
     }
 }

@@ -9,6 +9,9 @@
 #include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -301,14 +304,29 @@ void ScheduleSuspendCheck()
     f.debounce = g_timeout_add(150, SuspendCheck, nullptr);
 }
 
-gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+// Only a window manager moves the focus between our windows by itself (its keyboard
+// switch, a click on its frame). With none, the X focus follows the pointer and our own
+// raises, so selecting from it would answer our own restacking with more restacking, a
+// loop that never settles while the pointer rests over our windows.
+bool WindowManagerMovesFocus(GtkWidget* widget)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkScreen* screen = gtk_widget_get_screen(widget);
+    if (GDK_IS_X11_SCREEN(screen))
+        return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
+#endif
+    (void)widget;
+    return true;
+}
+
+gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     ++Focus().focusedToplevels;
     ScheduleSuspendCheck();
     // A click selects through the application's own handling of the press; focus that
     // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !IsButtonDownState()) WindowManagerFocused(w);
+    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
     return FALSE;
 }
 

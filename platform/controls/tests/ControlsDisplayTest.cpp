@@ -301,6 +301,10 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
     DataBrowserItemID pick[] = {990, 995};
     SetDataBrowserSelectedItems(browser, 2, pick, kDataBrowserItemsAssign);
     Settle();
+    // The tree view asks for rows in its own idle layout and draw passes, which a loaded
+    // machine runs later than the settling time: wait for the first row to be drawn.
+    PumpUntil([](void* c) { return static_cast<Counting*>(c)->asked.count(1000) > 0; }, &counting, 5000);
+    PumpFor(100);
 
     UInt16 rowHeight = 0;
     GetDataBrowserTableViewRowHeight(browser, &rowHeight);
