@@ -308,6 +308,17 @@ gboolean ActOnPopUp(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
+// Test programs running side by side share the X server, and while one of them holds the
+// pointer a menu cannot take it and never shows. Only such a grab counts as "not yet".
+bool AnotherClientHoldsThePointer()
+{
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkGrabStatus status = gdk_seat_grab(seat, gdk_get_default_root_window(), GDK_SEAT_CAPABILITY_ALL, FALSE, nullptr,
+                                         nullptr, nullptr, nullptr);
+    if (status == GDK_GRAB_SUCCESS) gdk_seat_ungrab(seat);
+    return status == GDK_GRAB_ALREADY_GRABBED || status == GDK_GRAB_FROZEN;
+}
+
 TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
 {
     MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
@@ -319,9 +330,14 @@ TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         PopUpAction action{c.kind};
-        guint source = g_timeout_add(50, ActOnPopUp, &action);
-        int32_t result = PopUpMenuSelect(m, 300, 300, 1);
-        if (!action.acted) g_source_remove(source);
+        int32_t result = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            guint source = g_timeout_add(50, ActOnPopUp, &action);
+            result = PopUpMenuSelect(m, 300, 300, 1);
+            if (!action.acted) g_source_remove(source);
+            if (action.acted || !AnotherClientHoldsThePointer()) break;
+            PumpFor(100);
+        }
         EXPECT_TRUE(action.acted);
         EXPECT_EQ(result, c.result);
     }
