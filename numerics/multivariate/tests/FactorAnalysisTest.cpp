@@ -34,6 +34,21 @@ TEST(FactorAnalysis, ThreePerfectlyCorrelatedVariables)
     EXPECT_NEAR(f.GetPointerToFactorScores()[0][0], a[0], 1e-9);
 }
 
+TEST(FactorAnalysis, SingularFactorProductGivesUndefinedScores)
+{
+    // A second factor with eigenvalue 0 makes L'L singular: loadings stay, scores are undefined.
+    std::vector<double> a = {1, 2, 3, 4, 6}, b = {2, 4, 6, 8, 12}, c = {-1, 1, 3, 5, 9};
+    double* x[] = {a.data(), b.data(), c.data()};
+    int ok = 0;
+    FACTOR f(x, 5, 3, 1, 1, 2, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_NEAR(f.GetPointerToLoadings()[0][1], 1.0, 1e-9);
+    for (int l = 0; l < 2; ++l)
+        for (int o = 0; o < 5; ++o)
+            EXPECT_EQ(f.GetPointerToFactorScores()[l][o], UNDEFINED_VALUE);
+    EXPECT_EQ(f.GetPointerToFactorScores()[2][0], 0.0);
+}
+
 TEST(FactorAnalysis, TwoItemsAndRefusedFactorCounts)
 {
     std::vector<double> a = {1, 2, 3, 5}, b = {2, 1, 4, 3};
