@@ -15,6 +15,7 @@
 // control's target (then its window and the application), and 'cmds' 1 when the control
 // has a command ID; live tracking of scroll bars and sliders sends 'cntl' 51 and calls the
 // action procedure; drag tracking sends 'cntl' 18 to 21.
+#include "platform/appearance/Appearance.h"
 #include "platform/core/CFString.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
@@ -369,8 +370,7 @@ enum : ThemeFontID {
     kThemeCurrentPortFont = 200,
 };
 
-// Check-box cells of the data browser answer these.
-enum : ThemeButtonValue { kThemeButtonOff = 0, kThemeButtonOn = 1, kThemeButtonMixed = 2 };
+// Check-box cells of the data browser answer kThemeButtonOff, On and Mixed (platform/appearance).
 
 enum : ControlKeyFilterResult { kControlKeyFilterBlockKey = 0, kControlKeyFilterPassKey = 1 };
 
