@@ -1,0 +1,25 @@
+#pragma once
+// VariableFormatRec: how the values of an axis become label text (notation, decimals, date
+// form, kind of value). Charts copy it whole; the preference records hold it as 12 bytes.
+#include "foundation/dates/DateStrings.h"
+
+#include <cstdint>
+#include <type_traits>
+
+struct VariableFormatRec {
+    // Bit 0: scientific notation. 0 to 7: bits 1 and 2 the classic date form. 8 and 9: the
+    // extended date format. Compared as a signed byte, so 128 to 255 count as negative.
+    uint8_t formatFlags = 0;
+    uint8_t unused[3] = {0, 0, 0};   // carry nothing; stored as zeros
+    int32_t decimals = 2;
+    int32_t kind = 1;                // 12 date, 13 time, 9 dip, anything else a number
+};
+static_assert(std::is_trivially_copyable_v<VariableFormatRec>);
+static_assert(sizeof(VariableFormatRec) == 12);
+
+int GetNumericFormatFromVariableFormatRec(VariableFormatRec* rec);
+void SetNumericFormatForVariableFormatRec(VariableFormatRec* rec, int scientific);
+int IsDateFormatExtendedDateFormat(VariableFormatRec* rec);
+DateForm GetMacOSDateFormForVariableFormatRec(VariableFormatRec* rec);
+void SetDateFormatToExtendedFormat(VariableFormatRec* rec);
+void SetMacOSDateFormatForVariableFormatRec(VariableFormatRec* rec, int form);
