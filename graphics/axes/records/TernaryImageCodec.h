@@ -1,0 +1,99 @@
+#pragma once
+// Field-by-field little-endian writing and reading of the fixed byte images of the frame
+// records (ternary, three-dimensional). Positions are given explicitly, so the image layout
+// never depends on how the compiler lays out the in-memory struct.
+#include "platform/core/MacTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace axis_image {
+
+// The length of a fixed text as it is saved: up to the terminator, at most size - 1 bytes,
+// never ending inside a UTF-8 character.
+inline size_t SavedTextLength(const char* text, size_t size)
+{
+    size_t n = ::strnlen(text, size);
+    if (n < size) return n;
+    n = size - 1;
+    while (n > 0 && (static_cast<uint8_t>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+// Copies a fixed text into a saved field of the same size, zero behind the text.
+inline void PutFixedText(uint8_t* dest, const char* text, size_t size)
+{
+    size_t n = SavedTextLength(text, size);
+    std::memcpy(dest, text, n);
+    std::memset(dest + n, 0, size - n);
+}
+
+// Reads a saved fixed text, forcing the last byte to the terminator.
+inline void TakeFixedText(char* dest, const uint8_t* src, size_t size)
+{
+    std::memcpy(dest, src, size);
+    dest[size - 1] = 0;
+}
+
+class Writer {
+public:
+    explicit Writer(uint8_t* bytes) : b_(bytes) {}
+    void U8(size_t at, uint8_t v) { b_[at] = v; }
+    void I16(size_t at, int16_t v) { U16(at, static_cast<uint16_t>(v)); }
+    void U16(size_t at, uint16_t v)
+    {
+        b_[at] = static_cast<uint8_t>(v);
+        b_[at + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    void I32(size_t at, int32_t v)
+    {
+        uint32_t u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) b_[at + i] = static_cast<uint8_t>(u >> (8 * i));
+    }
+    void F64(size_t at, double v)
+    {
+        uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        for (int i = 0; i < 8; ++i) b_[at + i] = static_cast<uint8_t>(u >> (8 * i));
+    }
+    void Colour(size_t at, const RGBColor& c)
+    {
+        U16(at, c.red);
+        U16(at + 2, c.green);
+        U16(at + 4, c.blue);
+    }
+    void Text(size_t at, const char* text, size_t size) { PutFixedText(b_ + at, text, size); }
+
+private:
+    uint8_t* b_;
+};
+
+class Reader {
+public:
+    explicit Reader(const uint8_t* bytes) : b_(bytes) {}
+    uint8_t U8(size_t at) const { return b_[at]; }
+    uint16_t U16(size_t at) const { return static_cast<uint16_t>(b_[at] | (b_[at + 1] << 8)); }
+    int16_t I16(size_t at) const { return static_cast<int16_t>(U16(at)); }
+    int32_t I32(size_t at) const
+    {
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(b_[at + i]) << (8 * i);
+        return static_cast<int32_t>(u);
+    }
+    double F64(size_t at) const
+    {
+        uint64_t u = 0;
+        for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(b_[at + i]) << (8 * i);
+        double v;
+        std::memcpy(&v, &u, sizeof v);
+        return v;
+    }
+    RGBColor Colour(size_t at) const { return RGBColor{U16(at), U16(at + 2), U16(at + 4)}; }
+    void Text(size_t at, char* dest, size_t size) const { TakeFixedText(dest, b_ + at, size); }
+
+private:
+    const uint8_t* b_;
+};
+
+} // namespace axis_image

@@ -1,0 +1,329 @@
+#include "foundation/blockfile/BlockFile.h"
+#include "graphics/axes/records/TernaryAxisProperty.h"
+#include "platform/files/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const RGBColor kBlack{0, 0, 0};
+const RGBColor kLightGrey{0xDFFF, 0xDFFF, 0xDFFF};
+
+bool SameColour(const RGBColor& a, const RGBColor& b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+bool Same(const TernaryAxisProperty& a, const TernaryAxisProperty& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TernaryAxisProperty Defaults()
+{
+    TernaryAxisProperty r;
+    SetTernaryAxisPropertyFactoryValues(&r, kBlack, kLightGrey);
+    return r;
+}
+
+// Every field away from its default, the reserved ones included.
+TernaryAxisProperty Unusual()
+{
+    TernaryAxisProperty r;
+    std::memset(&r, 0, sizeof r);
+    r.frameLineThickness = 255;
+    r.gridLineThickness = 3;
+    r.axisNameTextSize = 14;
+    r.percentLabelTextSize = 11;
+    r.showPercentLabels = 0;
+    r.showAxisNames = 0;
+    std::strcpy(r.axisNameFont, "Times");
+    std::strcpy(r.percentLabelFont, "Courier");
+    r.axisNameFontStyle = 7;
+    r.percentLabelFontStyle = 4;
+    r.gridStyle = 2;
+    r.frameColour = {1, 2, 3};
+    r.gridColour = {4, 5, 6};
+    r.axisNameColour = {0xFFFF, 8, 9};
+    r.percentLabelColour = {10, 0x8000, 12};
+    std::strcpy(r.firstAxisTitle, "Quartz");
+    std::strcpy(r.secondAxisTitle, "Feldspar \xC3\xA9");
+    std::strcpy(r.thirdAxisTitle, "Mica");
+    r.firstTitleVariable = 4;
+    r.secondTitleVariable = 5;
+    r.thirdTitleVariable = 6;
+    r.reservedByte = 200;
+    r.zoomFirstFrom = 2;
+    r.zoomFirstTo = 9;
+    r.zoomSecondFrom = 3;
+    r.zoomSecondTo = 8;
+    r.zoomThirdFrom = 4;
+    r.zoomThirdTo = 7;
+    for (int i = 0; i < 4; ++i) r.reservedBytes[i] = static_cast<uint8_t>(250 + i);
+    for (int i = 0; i < 4; ++i) r.reservedIntegers[i] = -100000 * (i + 1);
+    r.reservedColours[0] = {13, 14, 15};
+    r.reservedColours[1] = {16, 17, 18};
+    for (int i = 0; i < 3; ++i) r.reservedShorts[i] = static_cast<int16_t>(-300 - i);
+    return r;
+}
+
+class TernaryBlocks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quorel-ternary-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { (void)std::system(("rm -rf '" + folder + "'").c_str()); }
+    std::string Path(const char* name) const { return folder + "/" + name; }
+    std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access, EndianType order = kLittleEndian)
+    {
+        FSSpec spec;
+        std::memset(&spec, 0, sizeof spec);
+        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+        int ok = 0;
+        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', order, "BX_BX_MAC_0008", &ok);
+        EXPECT_EQ(ok, 1);
+        if (h->Open(access) != 1) return nullptr;
+        return h;
+    }
+    void Write(const std::string& path, TernaryAxisProperty r, EndianType order = kLittleEndian)
+    {
+        auto w = Open(path, kBxFileWrite, order);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(Save_TernaryAxisProperty(w.get(), &r), 1);
+        ASSERT_EQ(w->Close(), 1);
+    }
+    int Read(const std::string& path, TernaryAxisProperty* r)
+    {
+        auto rd = Open(path, kBxFileRead);
+        if (!rd) return -1;
+        return Read_TernaryAxisProperty(rd.get(), r);
+    }
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void WriteAll(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string folder;
+};
+
+} // namespace
+
+TEST(TernaryAxisProperty, FactoryValuesMatchTheFieldTable)
+{
+    TernaryAxisProperty r = Defaults();
+    EXPECT_EQ(r.frameLineThickness, 2);
+    EXPECT_EQ(r.gridLineThickness, 1);
+    EXPECT_EQ(r.axisNameTextSize, 9);
+    EXPECT_EQ(r.percentLabelTextSize, 9);
+    EXPECT_EQ(r.showPercentLabels, 1);
+    EXPECT_EQ(r.showAxisNames, 1);
+    EXPECT_STREQ(r.axisNameFont, "Helvetica");
+    EXPECT_STREQ(r.percentLabelFont, "Helvetica");
+    EXPECT_EQ(r.axisNameFontStyle, 2);
+    EXPECT_EQ(r.percentLabelFontStyle, 2);
+    EXPECT_EQ(r.gridStyle, 0);
+    EXPECT_TRUE(SameColour(r.frameColour, kBlack));
+    EXPECT_TRUE(SameColour(r.gridColour, kLightGrey));
+    EXPECT_TRUE(SameColour(r.axisNameColour, kBlack));
+    EXPECT_TRUE(SameColour(r.percentLabelColour, kBlack));
+    EXPECT_STREQ(r.firstAxisTitle, "X");
+    EXPECT_STREQ(r.secondAxisTitle, "Y");
+    EXPECT_STREQ(r.thirdAxisTitle, "Z");
+    EXPECT_EQ(r.firstTitleVariable, -1);
+    EXPECT_EQ(r.secondTitleVariable, -1);
+    EXPECT_EQ(r.thirdTitleVariable, -1);
+    const uint8_t zoom[7] = {0, 1, 10, 1, 10, 1, 10};
+    const uint8_t got[7] = {r.reservedByte, r.zoomFirstFrom, r.zoomFirstTo, r.zoomSecondFrom,
+                            r.zoomSecondTo, r.zoomThirdFrom, r.zoomThirdTo};
+    EXPECT_EQ(std::memcmp(zoom, got, 7), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.reservedBytes[i], 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.reservedIntegers[i], 0);
+    EXPECT_TRUE(SameColour(r.reservedColours[0], kBlack));
+    EXPECT_TRUE(SameColour(r.reservedColours[1], kBlack));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.reservedShorts[i], 0);
+}
+
+TEST(TernaryAxisProperty, FactoryImageHasTheOffsetTable)
+{
+    TernaryAxisProperty r = Defaults();
+    std::vector<uint8_t> image(kTernaryAxisPropertyImageSize, 0xAA);
+    EXPECT_EQ(EncodeTernaryAxisPropertyImage(&r, image.data(), image.size() - 1), 0);
+    ASSERT_EQ(EncodeTernaryAxisPropertyImage(&r, image.data(), image.size()), 1);
+
+    std::vector<uint8_t> expected(kTernaryAxisPropertyImageSize, 0);
+    auto put = [&](size_t at, std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) expected[at++] = b;
+    };
+    put(0, {2, 1, 9, 9, 1, 1});
+    put(6, {'H', 'e', 'l', 'v', 'e', 't', 'i', 'c', 'a'});
+    put(262, {'H', 'e', 'l', 'v', 'e', 't', 'i', 'c', 'a'});
+    put(520, {2, 0, 0, 0});
+    put(524, {2, 0, 0, 0});
+    put(538, {0xFF, 0xDF, 0xFF, 0xDF, 0xFF, 0xDF});
+    put(556, {'X'});
+    put(812, {'Y'});
+    put(1068, {'Z'});
+    put(1324, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    put(1337, {1, 10, 1, 10, 1, 10});
+    EXPECT_EQ(image, expected);
+}
+
+TEST(TernaryAxisProperty, ImageRoundTripsAndShortImagesChangeNothing)
+{
+    TernaryAxisProperty source = Unusual();
+    std::vector<uint8_t> image(kTernaryAxisPropertyImageSize);
+    ASSERT_EQ(EncodeTernaryAxisPropertyImage(&source, image.data(), image.size()), 1);
+    // A few offsets of the little-endian layout.
+    EXPECT_EQ(image[520], 7);
+    EXPECT_EQ(image[532], 1);
+    EXPECT_EQ(image[544], 0xFF);
+    EXPECT_EQ(image[545], 0xFF);
+    EXPECT_EQ(image[1324], 4);
+    EXPECT_EQ(image[1343], 250);
+    EXPECT_EQ(image[1347], 0);  // padding
+    EXPECT_EQ(image[1376], static_cast<uint8_t>(-300 & 0xFF));
+    EXPECT_EQ(image[1382], 0);
+    EXPECT_EQ(image[1383], 0);
+
+    TernaryAxisProperty back = Defaults();
+    ASSERT_EQ(DecodeTernaryAxisPropertyImage(image.data(), image.size(), &back), 1);
+    EXPECT_TRUE(Same(back, source));
+
+    TernaryAxisProperty untouched = Defaults();
+    EXPECT_EQ(DecodeTernaryAxisPropertyImage(image.data(), image.size() - 1, &untouched), 0);
+    EXPECT_TRUE(Same(untouched, Defaults()));
+}
+
+TEST(TernaryAxisProperty, ImageTextsAreTerminatedAndZeroFilledAndZoomRepaired)
+{
+    TernaryAxisProperty source = Defaults();
+    std::strcpy(source.firstAxisTitle, "AB");
+    source.firstAxisTitle[5] = 'q'; // stale byte behind the terminator
+    std::memset(source.thirdAxisTitle, 'w', 256); // no terminator at all
+    source.zoomFirstFrom = 0;
+    source.zoomFirstTo = 12;
+    source.zoomSecondTo = 11;
+    std::vector<uint8_t> image(kTernaryAxisPropertyImageSize);
+    ASSERT_EQ(EncodeTernaryAxisPropertyImage(&source, image.data(), image.size()), 1);
+    EXPECT_EQ(image[556 + 5], 0);
+    EXPECT_EQ(image[1068 + 254], 'w');
+    EXPECT_EQ(image[1068 + 255], 0);
+    EXPECT_EQ(image[1337], 1);
+    EXPECT_EQ(image[1338], 10);
+    EXPECT_EQ(image[1340], 10);
+
+    std::memset(image.data() + 812, 'v', 256);
+    image[1337] = 0;
+    image[1338] = 12;
+    TernaryAxisProperty back;
+    ASSERT_EQ(DecodeTernaryAxisPropertyImage(image.data(), image.size(), &back), 1);
+    EXPECT_EQ(std::strlen(back.secondAxisTitle), 255u);
+    EXPECT_EQ(back.zoomFirstFrom, 1);
+    EXPECT_EQ(back.zoomFirstTo, 10);
+}
+
+TEST(TernaryAxisProperty, CopyKeepsTheChartsTitlesAndTitleVariables)
+{
+    TernaryAxisProperty chart = Unusual();
+    TernaryAxisProperty viewerDefault = Defaults();
+    CopyPreferencesSettingsOnlyForTernary(&viewerDefault, &chart);
+    TernaryAxisProperty expected = viewerDefault;
+    TernaryAxisProperty unusual = Unusual();
+    std::memcpy(expected.firstAxisTitle, unusual.firstAxisTitle, 256);
+    std::memcpy(expected.secondAxisTitle, unusual.secondAxisTitle, 256);
+    std::memcpy(expected.thirdAxisTitle, unusual.thirdAxisTitle, 256);
+    expected.firstTitleVariable = 4;
+    expected.secondTitleVariable = 5;
+    expected.thirdTitleVariable = 6;
+    EXPECT_TRUE(Same(chart, expected));
+}
+
+TEST_F(TernaryBlocks, BlockRoundTripsInBothByteOrders)
+{
+    for (EndianType order : {kLittleEndian, kBigEndian}) {
+        const std::string path = Path(order == kLittleEndian ? "le" : "be");
+        Write(path, Unusual(), order);
+        TernaryAxisProperty back = Defaults();
+        ASSERT_EQ(Read(path, &back), 1);
+        EXPECT_TRUE(Same(back, Unusual()));
+    }
+}
+
+TEST_F(TernaryBlocks, BlockTextsAndZoomAreMendedOnReading)
+{
+    TernaryAxisProperty source = Unusual();
+    source.zoomFirstFrom = 0;
+    source.zoomFirstTo = 12;
+    source.zoomSecondTo = 12;
+    source.axisNameFont[200] = 'z'; // behind the terminator: written as zero
+    Write(Path("z"), source);
+    std::string bytes = ReadAll(Path("z"));
+    EXPECT_EQ(bytes.find(std::string("Times\0", 6) + std::string(194, '\0') + "z"), std::string::npos);
+
+    // A hand-made unterminated title comes back terminated.
+    size_t at = bytes.find("Quartz");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 256, std::string(256, 'Q'));
+    WriteAll(Path("z"), bytes);
+    TernaryAxisProperty back = Defaults();
+    ASSERT_EQ(Read(Path("z"), &back), 1);
+    EXPECT_EQ(back.zoomFirstFrom, 1);
+    EXPECT_EQ(back.zoomFirstTo, 10);
+    EXPECT_EQ(back.zoomSecondTo, 10);
+    EXPECT_EQ(std::string(back.firstAxisTitle), std::string(255, 'Q'));
+}
+
+TEST_F(TernaryBlocks, EveryTruncationFailsOrReadsTheWholeRecord)
+{
+    Write(Path("full"), Unusual());
+    const std::string full = ReadAll(Path("full"));
+    int failures = 0;
+    for (size_t cut = 0; cut < full.size(); ++cut) {
+        WriteAll(Path("cut"), full.substr(0, cut));
+        TernaryAxisProperty target = Defaults();
+        int result = Read(Path("cut"), &target);
+        if (result == 1) {
+            EXPECT_TRUE(Same(target, Unusual())) << "cut " << cut;
+        } else {
+            ++failures;
+            EXPECT_TRUE(Same(target, Defaults())) << "cut " << cut;
+        }
+    }
+    // Only cuts into the end tag and the end mark may still read: the leaves are all there.
+    EXPECT_GT(failures, static_cast<int>(full.size()) - 64);
+}
+
+TEST_F(TernaryBlocks, HeaderLeafOfAnotherCountIsRefused)
+{
+    for (int count : {19, 21}) {
+        {
+            auto w = Open(Path("n"), kBxFileWrite);
+            ASSERT_TRUE(w);
+            uint8_t header[21] = {};
+            ASSERT_EQ(w->writeStartOfBlock(kTernaryAxisPropertyBlockName), 1);
+            ASSERT_EQ(w->writeblock(nullptr, header, kBlock_i_8, count), 1);
+            ASSERT_EQ(w->writeEndOfBlock(kTernaryAxisPropertyBlockName), 1);
+            ASSERT_EQ(w->Close(), 1);
+        }
+        TernaryAxisProperty target = Unusual();
+        EXPECT_EQ(Read(Path("n"), &target), 0) << count;
+        EXPECT_TRUE(Same(target, Unusual()));
+    }
+}
