@@ -66,6 +66,11 @@ public:
 
     int HasAllFourItems() const;
 
+    // The "AxisProperty" block. Reading needs all four items present; a failed read leaves
+    // the aspect ratio and the four items as they were.
+    int Save(BxFile_Handler* file);
+    int Read(BxFile_Handler* file);
+
 private:
     static void Insert(AxisPropertyItem** slot, AxisPropertyItem* item);
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class BxFile_Handler;
+
 enum AxisScale : int32_t { kLinearAxisScale = 0, kLogAxisScale = 1 };
 enum AxisTickType : int32_t { kTicksInward = 0, kTicksOutward = 1, kTicksBothWays = 2, kNoTicks = 3 };
 // AxisGridType (a 32-bit code) is the graphics port's: 0 solid, 1 dotted, 2 no grid lines.
@@ -257,7 +259,15 @@ public:
     void TakeExtremalValuesFromThisIfNotExplictelySetByUser(AxisPropertyItem* source);
     void HonorInternalAxisAndGridSettingsOfThis(AxisPropertyItem* source, int alsoGridTypes);
 
+    // The "AxisPropertyItem" block of tagged files. A failed read leaves the item as it was.
+    int Save(BxFile_Handler* file);
+    int Read(BxFile_Handler* file);
+
 private:
+    // Takes every field the block stores from an item read in full.
+    void AdoptReadItem(AxisPropertyItem* read);
+    static void ReplaceOwnText(char** slot, const char* text);
+    friend class AxisProperty;
     void CopyFieldGroups(const AxisPropertyItem* source, uint64_t groups);
     static uint8_t IncreasedSize(uint8_t size);
     static uint8_t DecreasedSize(uint8_t size);

@@ -1,0 +1,196 @@
+#include "foundation/blockfile/BlockFile.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/tests/AxisItemFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using axis_test::MakeEveryFieldDiffer;
+using axis_test::Text;
+
+namespace {
+
+class AxisBlocks : public ::testing::TestWithParam<EndianType> {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quorel-axisblocks-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { (void)std::system(("rm -rf '" + folder + "'").c_str()); }
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    std::unique_ptr<BxFile_Handler> Handler(const std::string& path)
+    {
+        FSSpec spec;
+        std::memset(&spec, 0, sizeof spec);
+        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+        int ok = 0;
+        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', GetParam(), "BX_BX_MAC_0008", &ok);
+        EXPECT_EQ(ok, 1);
+        return h;
+    }
+    template <class Record> std::string SaveBytes(Record* record, const std::string& name)
+    {
+        const std::string path = Path(name);
+        auto w = Handler(path);
+        EXPECT_EQ(w->Open(kBxFileWrite), 1);
+        EXPECT_EQ(record->Save(w.get()), 1);
+        EXPECT_EQ(w->Close(), 1);
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void WriteBytes(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    template <class Record> int ReadFrom(Record* record, const std::string& path)
+    {
+        auto r = Handler(path);
+        if (!r->Open(kBxFileRead))
+            return 0;
+        return record->Read(r.get());
+    }
+    std::string folder;
+};
+
+}   // namespace
+
+TEST_P(AxisBlocks, ItemRoundTripKeepsStoredFieldsAndWorkingFields)
+{
+    AxisPropertyItem source;
+    MakeEveryFieldDiffer(&source);
+    const std::string bytes = SaveBytes(&source, "source");
+
+    AxisPropertyItem read;
+    read.SetTickLengthScaler(0.5);
+    read.SetActualMinMaxValues(7, 8, 9);
+    ASSERT_EQ(ReadFrom(&read, Path("source")), 1);
+    // Saving what was read gives the same bytes: every stored field came back.
+    EXPECT_EQ(SaveBytes(&read, "again"), bytes);
+    EXPECT_STREQ(read.GetPointerToTitle(), "Depth");
+    EXPECT_STREQ(read.GetPointerToTitleFontName(), "Times");
+    EXPECT_STREQ(read.GetPointerToAxislabelPrefix(), "<");
+    EXPECT_STREQ(read.GetPointerToCustomFormatStringForNewDateFormat(), "yyyy");
+    EXPECT_EQ(read.WhatAxisAreYou(), kLeftYAxis);
+    EXPECT_EQ(read.IsTheAxisSynchronized(), 0);
+    EXPECT_EQ(read.GetPointerToVarFormat()->kind, 12);
+    EXPECT_EQ(read.GetPointerToVarFormat()->formatFlags, 9);
+    EXPECT_EQ(read.GetMax(), 50);
+    EXPECT_EQ(read.GetMinStart(), -5);
+    // Tick lengths are stored unscaled; the reader's scaler and actual values stay its own.
+    EXPECT_EQ(read.GetTickLengthScaler(), 0.5);
+    EXPECT_EQ(read.GetMajorTickLength(), 2.0);
+    double a, b, c;
+    read.GetActualMinMaxValues(&a, &b, &c);
+    EXPECT_EQ(a, 7);
+}
+
+TEST_P(AxisBlocks, DefaultItemAndSignExtendedSmallValues)
+{
+    AxisPropertyItem source;
+    source.SetAxisScale(static_cast<AxisScale>(200));
+    source.GetPointerToVarFormat()->decimals = 130;
+    source.SetAxisLabelFontSize(200);   // a byte field comes back unchanged
+    SaveBytes(&source, "item");
+    AxisPropertyItem read;
+    ASSERT_EQ(ReadFrom(&read, Path("item")), 1);
+    EXPECT_EQ(read.GetTheScaleType(), -56);
+    EXPECT_EQ(read.GetPointerToVarFormat()->decimals, -126);
+    EXPECT_EQ(read.GetLabelPointSize(), 200);
+    // An absent prefix comes back empty.
+    ASSERT_NE(read.GetPointerToAxislabelPrefix(), nullptr);
+    EXPECT_STREQ(read.GetPointerToAxislabelPrefix(), "");
+    EXPECT_STREQ(read.GetPointerToTitle(), "No Title");
+    EXPECT_STREQ(read.GetPointerToCustomFormatStringForNewDateFormat(), "m/d");
+}
+
+TEST_P(AxisBlocks, FortyOneSmallValuesRefusedWithItemUnchanged)
+{
+    {
+        auto w = Handler(Path("short"));
+        ASSERT_EQ(w->Open(kBxFileWrite), 1);
+        const RGBColor colours[8] = {};
+        const uint8_t small[41] = {};
+        ASSERT_EQ(w->writeStartOfBlock("AxisPropertyItem"), 1);
+        ASSERT_EQ(w->writeCstringblock("Other") && w->writeCstringblock("Times") && w->writeCstringblock("Times"), 1);
+        ASSERT_EQ(w->write_rgb_48(colours, 8), 1);
+        ASSERT_EQ(w->write_i_8(small, 41), 1);
+        ASSERT_EQ(w->writeEndOfBlock("AxisPropertyItem"), 1);
+        ASSERT_EQ(w->Close(), 1);
+    }
+    AxisPropertyItem target;
+    target.SetAxisTitle(Text("Keep"));
+    const std::string before = SaveBytes(&target, "before");
+    EXPECT_EQ(ReadFrom(&target, Path("short")), 0);
+    EXPECT_EQ(SaveBytes(&target, "after"), before);
+}
+
+TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
+{
+    AxisPropertyItem source;
+    MakeEveryFieldDiffer(&source);
+    const std::string item = SaveBytes(&source, "item");
+    AxisPropertyItem target;
+    target.SetAxisTitle(Text("Keep"));
+    const std::string before = SaveBytes(&target, "before");
+    // Cuts behind the last value leave only end tags missing, which the reader never needs.
+    const size_t itemLastValue = item.rfind("<\\i_8><\\Custom Date Format>");
+    ASSERT_NE(itemLastValue, std::string::npos);
+    for (size_t length = 0; length < itemLastValue; length += 3) {
+        WriteBytes(Path("cut"), item.substr(0, length));
+        EXPECT_EQ(ReadFrom(&target, Path("cut")), 0) << length;
+    }
+    EXPECT_EQ(SaveBytes(&target, "after"), before);
+
+    AxisProperty description;
+    description.InsertLowerXAxis(new AxisPropertyItem);
+    description.InsertLeftYAxis(new AxisPropertyItem);
+    description.InsertUpperXAxis(new AxisPropertyItem);
+    AxisPropertyItem* right = new AxisPropertyItem;
+    MakeEveryFieldDiffer(right);
+    description.InsertRightYAxis(right);
+    description.SetAspectRatioYoverX(3);
+    const std::string whole = SaveBytes(&description, "whole");
+
+    AxisProperty into;
+    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
+                                  new AxisPropertyItem};
+    into.InsertLowerXAxis(items[0]);
+    into.InsertLeftYAxis(items[1]);
+    into.InsertUpperXAxis(items[2]);
+    into.InsertRightYAxis(items[3]);
+    const std::string intoBefore = SaveBytes(&into, "intoBefore");
+    const size_t lastValue = whole.rfind("<\\i_8><\\Custom Date Format>");
+    ASSERT_NE(lastValue, std::string::npos);
+    for (size_t length = 0; length < lastValue; length += 7) {
+        WriteBytes(Path("cut"), whole.substr(0, length));
+        EXPECT_EQ(ReadFrom(&into, Path("cut")), 0) << length;
+    }
+    EXPECT_EQ(SaveBytes(&into, "intoAfter"), intoBefore);
+    EXPECT_EQ(into.GetAspectRatioYoverX(), 1.0);
+
+    ASSERT_EQ(ReadFrom(&into, Path("whole")), 1);
+    EXPECT_EQ(into.GetAspectRatioYoverX(), 3.0);
+    EXPECT_EQ(into.GetRightYAxis(), items[3]);
+    EXPECT_STREQ(into.GetRightYAxis()->GetPointerToTitle(), "Depth");
+    EXPECT_EQ(SaveBytes(&into, "intoRead"), whole);
+
+    // A description lacking an item is neither saved nor read into.
+    AxisProperty partial;
+    partial.InsertLowerXAxis(new AxisPropertyItem);
+    EXPECT_EQ(ReadFrom(&partial, Path("whole")), 0);
+    auto w = Handler(Path("partial"));
+    ASSERT_EQ(w->Open(kBxFileWrite), 1);
+    EXPECT_EQ(partial.Save(w.get()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, AxisBlocks, ::testing::Values(kLittleEndian, kBigEndian));
