@@ -2,6 +2,7 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/matrix/MatrixStorage.h"
 #include "numerics/matrix/OneBasedMatrixOperations.h"
 #include "platform/files/Files.h"
 
@@ -12,50 +13,6 @@
 namespace {
 
 constexpr int kMaximumPasses = 501;
-
-// count blocks of inner arrays of length, reached through one pointer array; null on failure.
-double** MakeBlock(long count, long length)
-{
-    double** rows = new (std::nothrow) double*[count > 0 ? count : 1]();
-    if (!rows) return nullptr;
-    double* cells = new (std::nothrow) double[count * length > 0 ? count * length : 1]();
-    if (!cells) {
-        delete[] rows;
-        return nullptr;
-    }
-    for (long i = 0; i < count; i++) rows[i] = cells + i * length;
-    if (count == 0) rows[0] = cells;
-    return rows;
-}
-
-void DeleteBlock(double** rows)
-{
-    if (!rows) return;
-    delete[] rows[0];
-    delete[] rows;
-}
-
-// [a][r][o] as pointer arrays over one run of doubles; null on failure.
-double*** MakeCube(long a, long r, long o)
-{
-    double*** cube = new (std::nothrow) double**[a > 0 ? a : 1]();
-    if (!cube) return nullptr;
-    double** rows = MakeBlock(a * r, o);
-    if (!rows) {
-        delete[] cube;
-        return nullptr;
-    }
-    for (long l = 0; l < a; l++) cube[l] = rows + l * r;
-    if (a == 0) cube[0] = rows;
-    return cube;
-}
-
-void DeleteCube(double*** cube)
-{
-    if (!cube) return;
-    DeleteBlock(cube[0]);
-    delete[] cube;
-}
 
 long Larger(long a, long b) { return a > b ? a : b; }
 
@@ -294,9 +251,11 @@ int PLSCalculatorClass::AllocateOutputs(long objects, long responsesCount)
     objectsOut = static_cast<int>(objects);
     responsesOut = static_cast<int>(responsesCount);
     predictorsOut = static_cast<int>(predictors);
-    predicted = MakeCube(components, responsesCount, objects);
-    errors = MakeCube(components, responsesCount, objects);
-    errorSD = MakeBlock(components, responsesCount);
+    outputPlanes = components;
+    outputRows = responsesCount;
+    predicted = CreateADataCube(components, responsesCount, objects);
+    errors = CreateADataCube(components, responsesCount, objects);
+    errorSD = CreateAMatrix(components, responsesCount);
     return predicted && errors && errorSD;
 }
 
@@ -597,9 +556,9 @@ PLSCalculatorClass::PLSCalculatorClass(double** Y, long ny, long nY, double** X,
 
 PLSCalculatorClass::~PLSCalculatorClass()
 {
-    DeleteCube(predicted);
-    DeleteCube(errors);
-    DeleteBlock(errorSD);
+    KillADataCube(predicted, outputPlanes, outputRows);
+    KillADataCube(errors, outputPlanes, outputRows);
+    KillAMatrix(errorSD, outputPlanes);
     delete[] lastWeights;
     delete[] lastLoadings;
     delete[] lastResponseLoadings;

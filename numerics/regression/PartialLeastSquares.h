@@ -91,6 +91,7 @@ private:
     int leaveOneOut = 0, scaleY = 0, scaleX = 0;
     long components = 0;
     long predictionColumns = 0;
+    long outputPlanes = 0, outputRows = 0;   // shape of the result arrays, for their release
     int writeReport = 0;
     std::string* report = nullptr;   // the report text, open only during the run
     long workRows = 0;
