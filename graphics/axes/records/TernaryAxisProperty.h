@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 class BxFile_Handler;
 
@@ -69,3 +70,5 @@ int Read_TernaryAxisProperty(BxFile_Handler* file, TernaryAxisProperty* record);
 // Applies a default record to a chart's record: everything but the three titles and their
 // variable numbers, which stay the chart's own.
 void CopyPreferencesSettingsOnlyForTernary(const TernaryAxisProperty* from, TernaryAxisProperty* to);
+
+static_assert(std::is_trivially_copyable_v<TernaryAxisProperty>);

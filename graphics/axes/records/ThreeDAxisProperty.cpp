@@ -53,7 +53,7 @@ void TerminateTexts(ThreeDAxisProperty* r)
 void SetThreeDAxisPropertyFactoryValues(ThreeDAxisProperty* r, const RGBColor& black)
 {
     if (!r) return;
-    std::memset(r, 0, sizeof *r);
+    std::memset(static_cast<void*>(r), 0, sizeof *r);
     r->titleSize = 9;
     r->labelSize = 9;
     r->showLabels = 1;
@@ -153,7 +153,7 @@ int DecodeThreeDAxisPropertyImage(const uint8_t* bytes, size_t size, ThreeDAxisP
         return 0;
     }
     ThreeDAxisProperty r;
-    std::memset(&r, 0, sizeof r);
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
     axis_image::Reader d(bytes);
     r.titleSize = d.U8(0);
     r.labelSize = d.U8(1);

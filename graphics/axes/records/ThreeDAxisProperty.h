@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 class BxFile_Handler;
 
@@ -74,3 +75,5 @@ int DecodeThreeDAxisPropertyImage(const uint8_t* bytes, size_t size, ThreeDAxisP
 // the ranges keep the values the record held.
 int Save_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record);
 int Read_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record);
+
+static_assert(std::is_trivially_copyable_v<ThreeDAxisProperty>);
