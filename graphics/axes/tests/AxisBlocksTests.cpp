@@ -194,3 +194,30 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, AxisBlocks, ::testing::Values(kLittleEndian, kBigEndian));
+
+TEST_P(AxisBlocks, StoredFixturesReadAsWritten)
+{
+    const std::string corpus = std::string(QUOREL_SOURCE_DIR) + "/fuzz/corpus/axis_blocks/";
+    AxisProperty into;
+    into.InsertLowerXAxis(new AxisPropertyItem);
+    into.InsertLeftYAxis(new AxisPropertyItem);
+    into.InsertUpperXAxis(new AxisPropertyItem);
+    into.InsertRightYAxis(new AxisPropertyItem);
+    ASSERT_EQ(ReadFrom(&into, corpus + "description"), 1);
+    EXPECT_EQ(into.GetAspectRatioYoverX(), 2.5);
+    EXPECT_STREQ(into.GetLowerXAxis()->GetPointerToTitle(), "Lower");
+    EXPECT_STREQ(into.GetUpperXAxis()->GetPointerToTitle(), "Upper");
+    EXPECT_STREQ(into.GetLeftYAxis()->GetPointerToTitle(), "Left");
+    EXPECT_STREQ(into.GetRightYAxis()->GetPointerToTitle(), "Right");
+
+    AxisPropertyItem item;
+    ASSERT_EQ(ReadFrom(&item, corpus + "item_default"), 1);
+    AxisPropertyItem fresh;
+    char empty[] = "";
+    fresh.SetAxisLabelPrefix(empty);
+    fresh.SetAxisLabelSuffix(empty);
+    EXPECT_EQ(SaveBytes(&item, "read"), SaveBytes(&fresh, "fresh"));
+    EXPECT_EQ(ReadFrom(&item, corpus + "item_41_values"), 0);
+    EXPECT_EQ(ReadFrom(&into, corpus + "description_truncated"), 0);
+    EXPECT_STREQ(into.GetLowerXAxis()->GetPointerToTitle(), "Lower");
+}
