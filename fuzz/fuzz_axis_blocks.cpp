@@ -1,5 +1,6 @@
 // Axis blocks of viewer files and templates read from any bytes: an item alone and a
 // four-item description. A read either succeeds or leaves the record exactly as it was.
+#include "fuzz/FuzzInputFile.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -34,16 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16)) return 0;
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    static std::string path;
-    if (path.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-axisblocks-XXXXXX";
-        if (!::mkdtemp(pattern)) return 0;
-        path = std::string(pattern) + "/axes";
-    }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
 
     if (auto file = OpenForReading(path)) {
         AxisPropertyItem item;

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "fuzz/FuzzInputFile.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -18,22 +19,6 @@
 
 namespace {
 
-std::string InputPath()
-{
-    static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/quorel-fuzz-blockfile-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        // The private folder goes when the process ends.
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink((made + "/input").c_str());
-            ::rmdir(made.c_str());
-        });
-        path = std::string(folder) + "/input";
-    }
-    return path;
-}
 
 struct Reader {
     explicit Reader(const std::string& path)
@@ -71,11 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const int made = CreateTheGlobalFlagRecords();
     if (!made) return 0;
-    const std::string path = InputPath();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    if (size) std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
 
     {
         Reader r(path);

@@ -9,27 +9,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "fuzz/FuzzInputFile.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/filter/FilterCriteria.h"
 #include "platform/files/Files.h"
 
 namespace {
 
-std::string InputPath()
-{
-    static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/quorel-fuzz-filter-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink((made + "/input").c_str());
-            ::rmdir(made.c_str());
-        });
-        path = std::string(folder) + "/input";
-    }
-    return path;
-}
 
 int OpenInput(const std::string& path)
 {
@@ -46,11 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const int made = CreateTheGlobalFlagRecords();
     if (!made) return 0;
-    const std::string path = InputPath();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    if (size) std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
 
     int ref = OpenInput(path);
     if (ref < 0) return 0;

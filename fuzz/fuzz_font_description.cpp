@@ -1,6 +1,7 @@
 // Font descriptions embedded in older viewer files and in preference files, read by the two
 // untagged readers from any bytes: lengths are checked against the data, a long name is
 // skipped in step, truncation fails the read, and nothing is read outside the file.
+#include "fuzz/FuzzInputFile.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/text/FontDescription.h"
@@ -21,16 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (1 << 16)) return 0;
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    static std::string path;
-    if (path.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-fontdesc-XXXXXX";
-        if (!::mkdtemp(pattern)) return 0;
-        path = std::string(pattern) + "/description";
-    }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
 
     // The older viewer form, tags around the fields, from the start and from the middle.
     for (long start : {0L, (long)(size / 2)}) {

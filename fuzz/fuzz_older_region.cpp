@@ -7,39 +7,17 @@
 #include <string>
 #include <unistd.h>
 
+#include "fuzz/FuzzInputFile.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/filter/FilterCriteria.h"
-
-namespace {
-
-std::string InputPath()
-{
-    static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/quorel-fuzz-oldregion-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink((made + "/input").c_str());
-            ::rmdir(made.c_str());
-        });
-        path = std::string(folder) + "/input";
-    }
-    return path;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const int made = CreateTheGlobalFlagRecords();
     if (!made) return 0;
-    const std::string path = InputPath();
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return 0;
-    if (size) std::fwrite(data, 1, size, out);
-    std::fclose(out);
+    const std::string path = WriteFuzzInputFile(data, size);
+    if (path.empty()) return 0;
 
     int ok = 0;
     FileObject file(path.c_str(), &ok);
