@@ -66,6 +66,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
 
 GlobalApplicationClass::~GlobalApplicationClass()
 {
+    DisposeFactoryAxisProperties();
     delete TheFilterStore;
     delete TheDateTimeObject;
 }

@@ -11,7 +11,16 @@
 #include <cstdint>
 #include <string>
 
+class AxisProperty;
 class BaseWindow;
+class ClusterDiagramParameters;
+struct BarSeriesAxisProperty;
+struct PieAxisLineAndFontProperty;
+struct SpiderAxisProperty;
+struct StructAxisProperty;
+struct StructAxisPropertyExtraStuffWhenUsedForPolar;
+struct TernaryAxisProperty;
+struct ThreeDAxisProperty;
 class BXVirtualDataBase;
 class BxFile_Handler;
 class ExtendedDateTimeObject;
@@ -151,6 +160,29 @@ public:
     void ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long index);
     char** CreateListOfAllTheActiveFilterCriteria(BXVirtualDataBase* view, const char* name, long* count);
 
+    // ---- default axis descriptions: the factory settings of the chart kinds, made once
+    // by CreateFactoryAxisPropertiesHardCoded and kept for the life of the object (the
+    // user's preference files overwrite them in place). Null until made.
+    int CreateFactoryAxisPropertiesHardCoded();
+    void DisposeFactoryAxisProperties();
+    void InitializeSpiderAxisProperty(SpiderAxisProperty* record);
+    void InitializeThreeDAxisProperty(ThreeDAxisProperty* record);
+    void InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record);
+    void InitializeTernaryAxisProperty(TernaryAxisProperty* record);
+    void InitializeStructAxisProperty(StructAxisProperty* record);
+    void InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record);
+    void InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record);
+    AxisProperty* GetPointerToTheDefault2DAxisProperty() { return TheDefault2DAxisProperty; }
+    AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() { return TheDefaultMatrixScatterAxisProperty; }
+    StructAxisProperty* GetPointerToViewersTheDefaultStructuralAxisProperty() { return TheDefaultStructuralAxisProperty; }
+    StructAxisProperty* GetPointerToViewersTheDefaultPolarAxisProperty() { return TheDefaultPolarAxisProperty; }
+    TernaryAxisProperty* GetPointerToViewersTheDefaultTernaryAxisProperty() { return TheDefaultTernaryAxisProperty; }
+    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() { return TheDefaultClusterDiagramParameters; }
+    SpiderAxisProperty* GetPointerToViewersTheDefaultSpiderAxisProperty() { return TheDefaultSpiderAxisProperty; }
+    ThreeDAxisProperty* GetPointerToViewersTheDefaultThreeDAxisProperty() { return TheDefaultThreeDAxisProperty; }
+    BarSeriesAxisProperty* GetPointerToViewersTheDefaultBarSeriesAxisProperty() { return TheDefaultBarSeriesAxisProperty; }
+    PieAxisLineAndFontProperty* GetPointerToViewersTheDefaultPieAxisProperty() { return TheDefaultPieAxisProperty; }
+
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
 
@@ -174,6 +206,18 @@ private:
     ProgressDisplayHook TheProgressWindow = nullptr;   // the display taken at counter 0
     BaseWindow* TheFilterStateWindow = nullptr;
     FilterStore* TheFilterStore = nullptr;
+
+    // Default axis descriptions, in the order of their slots (1 to 10).
+    AxisProperty* TheDefault2DAxisProperty = nullptr;
+    AxisProperty* TheDefaultMatrixScatterAxisProperty = nullptr;
+    StructAxisProperty* TheDefaultStructuralAxisProperty = nullptr;
+    StructAxisProperty* TheDefaultPolarAxisProperty = nullptr;
+    TernaryAxisProperty* TheDefaultTernaryAxisProperty = nullptr;
+    ClusterDiagramParameters* TheDefaultClusterDiagramParameters = nullptr;
+    SpiderAxisProperty* TheDefaultSpiderAxisProperty = nullptr;
+    ThreeDAxisProperty* TheDefaultThreeDAxisProperty = nullptr;
+    BarSeriesAxisProperty* TheDefaultBarSeriesAxisProperty = nullptr;
+    PieAxisLineAndFontProperty* TheDefaultPieAxisProperty = nullptr;
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;
