@@ -3,6 +3,9 @@
 function(quorel_add_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  # A program's entry (main.cpp) belongs to its executable, never to the library that
+  # tests and benchmarks link.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     return() # a folder whose first sources have not arrived yet adds nothing
   endif()
