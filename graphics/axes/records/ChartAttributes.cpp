@@ -1,0 +1,147 @@
+#include "graphics/axes/records/ChartAttributes.h"
+
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/TernaryImageCodec.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr RGBColor kBlack = {0, 0, 0};
+
+// Writes only the text and its terminator, as the initialisers always have: bytes behind
+// it stay as they were.
+void PutName(char* field, size_t size, const char* text)
+{
+    const size_t n = axis_image::SavedTextLength(text, size);
+    std::memcpy(field, text, n);
+    field[n] = 0;
+}
+
+void SetStyle(LineAndLabelStyle* style, int32_t pointSize)
+{
+    style->penWidth = 1;
+    style->pointSize = pointSize;
+    style->lineType = 1;
+    style->fontStyle = 0;
+    PutName(style->fontName, sizeof style->fontName, "Helvetica");
+}
+
+} // namespace
+
+void InitContourAttributes(ContourAttributes* r)
+{
+    if (!r) return;
+    for (RGBColor& c : r->colours) c = kBlack;
+    const int32_t sizes[4] = {10, 10, 9, 10};
+    for (int i = 0; i < 4; ++i) SetStyle(&r->styles[i], sizes[i]);
+    r->values[0] = 1;
+    r->values[1] = 1;
+    r->values[2] = 16;
+    r->values[3] = 16;
+}
+
+void InitManualContourAttributesForMatrix(ManualContourAttributesForMatrix* r)
+{
+    if (!r) return;
+    r->firstValue = UNDEFINED_VALUE;
+    r->secondValue = UNDEFINED_VALUE;
+    r->secondFlag = 0;
+    r->firstColours[0] = r->firstColours[1] = kBlack;
+    SetStyle(&r->firstStyle, 9);
+    r->thirdFlag = 1;
+    r->fourthFlag = 0;
+    r->firstShort = 0;
+    r->firstFlagGroup[0] = 1;
+    r->firstFlagGroup[1] = r->firstFlagGroup[2] = r->firstFlagGroup[3] = 0;
+    r->firstInteger = 2;
+    r->secondColours[0] = r->secondColours[1] = kBlack;
+    SetStyle(&r->secondStyle, 10);
+    r->fifthFlag = 0;
+    r->sixthFlag = 0;
+    r->secondShort = 0;
+    r->secondFlagGroup[0] = 1;
+    r->secondFlagGroup[1] = r->secondFlagGroup[2] = 0;
+    r->thirdColours[0] = r->thirdColours[1] = kBlack;
+    r->secondIntegers[0] = r->secondIntegers[1] = 0;
+    r->lastFlags[0] = r->lastFlags[1] = 0;
+    r->thirdValue = UNDEFINED_VALUE;
+    r->fourthValue = UNDEFINED_VALUE;
+}
+
+void InitPieAxisLineAndFontProperty(PieAxisLineAndFontProperty* r)
+{
+    if (!r) return;
+    r->titleTextColour = kBlack;
+    r->outlineColour = kBlack;
+    r->reservedColours[0] = r->reservedColours[1] = kBlack;
+    r->outlinePenCode = 255;
+    r->reservedIntegerA = 1;
+    r->titleFontStyle = 0;
+    r->reservedIntegerB = 0;
+    r->titleTextSize = 9;
+    PutName(r->titleFontName, sizeof r->titleFontName, "Helvetica");
+    r->showTotal = 0;
+    r->reservedDouble = 0.0;
+    r->titleOffset = 6.0;
+    r->labelPosition = 1;
+    r->labelStyle = 2;
+}
+
+// Image layout (offsets in bytes): colours at 0, 6, 12, 18; 32-bit values at 24, 28, 32, 36,
+// 40; font name 44 to 299; show total 300; three padding bytes; doubles at 304 and 312;
+// 32-bit values at 320 and 324.
+int EncodePieAxisLineAndFontPropertyImage(const PieAxisLineAndFontProperty* r, uint8_t* bytes, size_t size)
+{
+    if (!r || !bytes || size < kPieAxisLineAndFontPropertyImageSize) {
+        SendCharMessage("EncodePieAxisLineAndFontPropertyImage: no record or buffer too small");
+        return 0;
+    }
+    std::memset(bytes, 0, kPieAxisLineAndFontPropertyImageSize);
+    axis_image::Writer w(bytes);
+    w.Colour(0, r->titleTextColour);
+    w.Colour(6, r->outlineColour);
+    w.Colour(12, r->reservedColours[0]);
+    w.Colour(18, r->reservedColours[1]);
+    w.I32(24, r->outlinePenCode);
+    w.I32(28, r->reservedIntegerA);
+    w.I32(32, r->titleFontStyle);
+    w.I32(36, r->reservedIntegerB);
+    w.I32(40, r->titleTextSize);
+    w.Text(44, r->titleFontName, 256);
+    w.U8(300, r->showTotal);
+    w.F64(304, r->reservedDouble);
+    w.F64(312, r->titleOffset);
+    w.I32(320, r->labelPosition);
+    w.I32(324, r->labelStyle);
+    return 1;
+}
+
+int DecodePieAxisLineAndFontPropertyImage(const uint8_t* bytes, size_t size, PieAxisLineAndFontProperty* record)
+{
+    if (!record || !bytes || size < kPieAxisLineAndFontPropertyImageSize) {
+        SendCharMessage("DecodePieAxisLineAndFontPropertyImage: no record or image too short");
+        return 0;
+    }
+    PieAxisLineAndFontProperty r;
+    std::memset(&r, 0, sizeof r);
+    axis_image::Reader d(bytes);
+    r.titleTextColour = d.Colour(0);
+    r.outlineColour = d.Colour(6);
+    r.reservedColours[0] = d.Colour(12);
+    r.reservedColours[1] = d.Colour(18);
+    r.outlinePenCode = d.I32(24);
+    r.reservedIntegerA = d.I32(28);
+    r.titleFontStyle = d.I32(32);
+    r.reservedIntegerB = d.I32(36);
+    r.titleTextSize = d.I32(40);
+    d.Text(44, r.titleFontName, 256);
+    r.showTotal = d.U8(300);
+    r.reservedDouble = d.F64(304);
+    r.titleOffset = d.F64(312);
+    r.labelPosition = d.I32(320);
+    r.labelStyle = d.I32(324);
+    *record = r;
+    return 1;
+}
