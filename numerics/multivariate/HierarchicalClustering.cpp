@@ -141,17 +141,49 @@ void Assign_Clusters(long n, long* ia, long* ib, double* crit, long L, int32_t**
                 return k;
         return c;
     };
-    for (long lambda = n - L; lambda <= n - 2; ++lambda) {
-        if (lambda < 0)
-            continue;
+    // Each object's cluster after the first lambda joins, carried from one level to the next
+    // so that the table costs n steps per level, with the names' positions looked up in one
+    // step; without the work storage the same table comes from the direct search.
+    long* cluster = new (std::nothrow) long[n + 2];
+    long* position = new (std::nothrow) long[n + 2];
+    if (cluster && position) {
         for (long o = 1; o <= n; ++o) {
-            long c = o;
-            for (long s = 1; s <= lambda; ++s)
-                if (c == ib[s])
-                    c = ia[s];
-            membership[o][n - lambda - 1] = static_cast<int32_t>(nameIndex(c));
+            cluster[o] = o;
+            position[o] = o;
+        }
+        for (long k = 2; k <= count; ++k)
+            if (names[k] >= 1 && names[k] <= n && position[names[k]] == names[k])
+                position[names[k]] = k;
+        long applied = 0;
+        for (long lambda = n - L; lambda <= n - 2; ++lambda) {
+            if (lambda < 0)
+                continue;
+            for (; applied < lambda; ++applied) {
+                const long s = applied + 1;
+                for (long o = 1; o <= n; ++o)
+                    if (cluster[o] == ib[s])
+                        cluster[o] = ia[s];
+            }
+            for (long o = 1; o <= n; ++o) {
+                const long c = cluster[o];
+                membership[o][n - lambda - 1] = static_cast<int32_t>(c >= 1 && c <= n ? position[c] : nameIndex(c));
+            }
+        }
+    } else {
+        for (long lambda = n - L; lambda <= n - 2; ++lambda) {
+            if (lambda < 0)
+                continue;
+            for (long o = 1; o <= n; ++o) {
+                long c = o;
+                for (long s = 1; s <= lambda; ++s)
+                    if (c == ib[s])
+                        c = ia[s];
+                membership[o][n - lambda - 1] = static_cast<int32_t>(nameIndex(c));
+            }
         }
     }
+    delete[] cluster;
+    delete[] position;
     order[1] = ia[n - 1];
     order[2] = ib[n - 1];
     orderCriterion[1] = 0.0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,6 +49,45 @@ TEST(HierarchicalClustering, SingleLinkAndWardOnFourPoints)
 
     Work one(1);
     EXPECT_EQ(one.Run(v, 1), -1);
+}
+
+// At every level the table must group exactly the objects that the joins so far have put
+// together, with as many distinct labels as clusters, whether every level or only the top
+// few are asked for.
+TEST(HierarchicalClustering, MembershipsFollowTheJoinsAtEveryLevel)
+{
+    const long n = 30;
+    std::vector<double> v(n);
+    for (long i = 0; i < n; ++i) v[i] = static_cast<double>((i * 37) % 101) + 0.01 * static_cast<double>(i);
+    Work w(n);
+    ASSERT_EQ(w.Run(v, 3), 0);
+    for (long levels : {n, 6L, 2L}) {
+        int32_t** mem = CreateAlongMatrix(n + 2, n + 2);
+        ASSERT_NE(mem, nullptr);
+        std::vector<long> names(n + 2), order(n + 2), height(n + 2);
+        std::vector<double> oc(n + 2);
+        Assign_Clusters(n, w.ia.data(), w.ib.data(), w.crit.data(), levels, mem, names.data(), order.data(),
+                        oc.data(), height.data());
+        for (long c = 1; c < levels; ++c) {
+            // c + 1 clusters: the first n - c - 1 joins, replayed on a plain label per object.
+            std::vector<long> group(n + 1);
+            for (long o = 1; o <= n; ++o) group[o] = o;
+            for (long s = 1; s <= n - c - 1; ++s)
+                for (long o = 1; o <= n; ++o)
+                    if (group[o] == w.ib[s]) group[o] = w.ia[s];
+            std::vector<int32_t> seen;
+            for (long a = 1; a <= n; ++a) {
+                EXPECT_GE(mem[a][c], 1);
+                EXPECT_LE(mem[a][c], levels);
+                if (std::find(seen.begin(), seen.end(), mem[a][c]) == seen.end()) seen.push_back(mem[a][c]);
+                for (long b = a + 1; b <= n; ++b)
+                    EXPECT_EQ(mem[a][c] == mem[b][c], group[a] == group[b])
+                        << "levels " << levels << " column " << c << " objects " << a << ", " << b;
+            }
+            EXPECT_EQ(static_cast<long>(seen.size()), c + 1) << "levels " << levels << " column " << c;
+        }
+        KillAlongMatrix(mem, n + 2);
+    }
 }
 
 TEST(HierarchicalClustering, AssignmentOrderAndNodes)
