@@ -54,7 +54,7 @@ int Bx_StandardAlert(int16_t alertType, const char* message, const char* explana
         } else {
             // The headless answer: the cancel button when there is one, so a question that
             // cannot be asked lets nothing destructive go ahead.
-            int16_t defaultButton = params && params->defaultButton > 0 ? params->defaultButton : kAlertStdAlertOKButton;
+            int16_t defaultButton = params && params->defaultButton > 0 ? params->defaultButton : static_cast<int16_t>(kAlertStdAlertOKButton);
             item = params && params->cancelButton > 0 ? params->cancelButton : defaultButton;
             SendCharMessage(shownMessage.c_str(), shownExplanation.c_str());
         }
