@@ -11,6 +11,8 @@
 #include <cstdint>
 
 class BxFile_Handler;
+class FileObject;
+struct AxisItemFlatAccess;
 
 enum AxisScale : int32_t { kLinearAxisScale = 0, kLogAxisScale = 1 };
 enum AxisTickType : int32_t { kTicksInward = 0, kTicksOutward = 1, kTicksBothWays = 2, kNoTicks = 3 };
@@ -263,7 +265,22 @@ public:
     int Save(BxFile_Handler* file);
     int Read(BxFile_Handler* file);
 
+    // The flat record of older viewer files: elements written at *position, which advances
+    // past them; the begin and end tags around them are the file writer's. Reading consumes
+    // both tags, and a 32-bit zero in place of the record reads as an absent item (*absent
+    // 1). Texts over 255 bytes are written cut at a character boundary; on reading, an
+    // over-long text is passed over. A failed read leaves the item and *position as they were.
+    int Save(FileObject* file, long* position);
+    int ReadAxisPropertyItem(FileObject* file, long* position, long* absent);
+    // The record of the axis preference file, at the mark of an open file, after a version
+    // number (written 2, not examined when read). A failed read leaves the item as it was.
+    int Save(short refNum);
+    int ReadAxisPropertyItem(short refNum);
+
 private:
+    friend struct AxisItemFlatAccess;
+    // A new item to read a flat record into, holding this item's fields that no flat form stores.
+    AxisPropertyItem* MakeFlatReadScratch() const;
     // Takes every field the block stores from an item read in full.
     void AdoptReadItem(AxisPropertyItem* read);
     static void ReplaceOwnText(char** slot, const char* text);

@@ -314,3 +314,23 @@ int Read_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record)
     *record = r;
     return 1;
 }
+
+void CopyPreferencesSettingsOnlyFor3D(const ThreeDAxisProperty* from, ThreeDAxisProperty* to)
+{
+    if (!from || !to || from == to) return;
+    to->titleSize = from->titleSize;
+    to->labelSize = from->labelSize;
+    to->showLabels = from->showLabels;
+    to->showTitles = from->showTitles;
+    to->titleColour = from->titleColour;
+    to->labelColour = from->labelColour;
+    to->axisLineColour = from->axisLineColour;
+    to->axisLineWidth = from->axisLineWidth;
+    std::memcpy(to->titleFont, from->titleFont, sizeof to->titleFont);
+    std::memcpy(to->labelFont, from->labelFont, sizeof to->labelFont);
+    to->titleStyle = from->titleStyle;
+    to->labelStyle = from->labelStyle;
+    std::memcpy(to->title, from->title, sizeof to->title);
+    to->zAnnotationAtFirstEdge = from->zAnnotationAtFirstEdge;
+    to->zAnnotationAtSecondEdge = from->zAnnotationAtSecondEdge;
+}

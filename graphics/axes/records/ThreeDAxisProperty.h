@@ -76,4 +76,9 @@ int DecodeThreeDAxisPropertyImage(const uint8_t* bytes, size_t size, ThreeDAxisP
 int Save_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record);
 int Read_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record);
 
+// Applies a default record to a chart's record: sizes, show flags, colours, axis line width,
+// fonts and styles, the three titles and the two Z annotation edges. Everything else (number
+// formats, ranges, variable names, label settings) stays the chart's own.
+void CopyPreferencesSettingsOnlyFor3D(const ThreeDAxisProperty* from, ThreeDAxisProperty* to);
+
 static_assert(std::is_trivially_copyable_v<ThreeDAxisProperty>);
