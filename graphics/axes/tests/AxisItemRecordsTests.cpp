@@ -265,3 +265,33 @@ TEST_F(AxisItemRecords, PreferenceFormWritesVersionTwoAndTruncationsFail)
         FSClose(r);
     }
 }
+
+TEST_F(AxisItemRecords, StoredFixturesReadAsTheirNamesSay)
+{
+    const std::string corpus = std::string(QUOREL_SOURCE_DIR) + "/fuzz/corpus/axis_item_records/";
+    const struct {
+        const char* file;
+        int result;
+        double maxStop;
+    } cases[] = {
+        {"record_155", 1, 50},      {"record_11", 1, 50},          {"record_base", 1, 50},
+        {"title_length_256", 1, 50}, {"title_length_0", 1, 50},    {"end_tag_off", 0, 0},
+        {"unknown_begin", 0, 0},     {"title_length_2_31", 0, 0}, {"title_length_max", 0, 0},
+        {"short_record", 0, 0},
+    };
+    for (const auto& c : cases) {
+        AxisPropertyItem item;
+        long absent = 0, position = 0;
+        EXPECT_EQ(ReadViewerForm(Read(corpus + c.file), &item, &absent, &position), c.result) << c.file;
+        if (c.result) {
+            EXPECT_EQ(item.GetMaxStop(), c.maxStop) << c.file;
+            EXPECT_STREQ(item.GetPointerToTitleFontName(), "Times") << c.file;
+        }
+    }
+    const int ref = OpenPreferenceFile(Read(corpus + "preference"));
+    AxisPropertyItem item;
+    ASSERT_EQ(item.ReadAxisPropertyItem(static_cast<short>(ref)), 1);
+    EXPECT_STREQ(item.GetPointerToCustomFormatStringForNewDateFormat(), "yyyy");
+    EXPECT_STREQ(item.GetPointerToAxislabelSuffix(), ">");
+    FSClose(ref);
+}
