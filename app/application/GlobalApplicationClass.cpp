@@ -61,15 +61,13 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
     int storeMade = 0;
     TheFilterStore = new (std::nothrow) FilterStore(&storeMade);
     if (!storeMade) made = 0;
+    // The colours and box names that windows and charts read, as the running program has them.
+    SetTheDefaultColors();
+    SetTheBoxNames();
+    LoadTheDefaultUnitsHardCoded();
     if (ok) *ok = made;
 }
 
-GlobalApplicationClass::~GlobalApplicationClass()
-{
-    DisposeFactoryAxisProperties();
-    delete TheFilterStore;
-    delete TheDateTimeObject;
-}
 
 long GlobalApplicationClass::GetNewUniqueID()
 {

@@ -1,18 +1,42 @@
 #pragma once
 // The application object. Exactly one exists, reached through TheGlobalApplicationClass.
-// This is its headless core: the data services that the worksheet model and the lower
-// folders read (shared empty text, default colours, unique identifiers, the number format,
-// the date translator, default row values, progress reporting). The windowed services
-// join this same class when the application is built around it.
+// Two constructors make it: the start-up sequence of the running program (menus, icons,
+// patterns, markers, line types, clipboards, timers and handlers, named lists, the
+// splash screen), and a headless form for tests and tools that gives only the data
+// services the worksheet model and the lower folders read (shared empty text, default
+// colours, unique identifiers, the number format, the date translator, default row
+// values, progress reporting).
+#include "platform/core/CFString.h"
 #include "platform/core/MacTypes.h"
 #include "platform/core/NumberFormats.h"
+#include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+#include "platform/files/Files.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/draw/DrawTypes.h"
+#include "platform/events/HighLevelEvents.h"
+#include "platform/events/Timers.h"
+#include "platform/windows/WindowTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 class AxisProperty;
+enum BXFontStyle : int;
 class BaseWindow;
+class BXPrimaryVirtualDataItemList;
+class InternalClipboard;
+class SymbolMod;
+struct CIcon;
+struct MachineProperties;
+struct ObjectParameters;
+struct OpaqueDialogPtr;
+struct OpaqueIconRef;
+struct PixPat;
+struct ErrorBarSettingsForAVariable;
+typedef OpaqueDialogPtr* DialogRef;
 class ClusterDiagramParameters;
 struct BarSeriesAxisProperty;
 struct PieAxisLineAndFontProperty;
@@ -52,6 +76,11 @@ public:
     // The headless object; ok 0 when the date translator or the number format cannot
     // be made.
     explicit GlobalApplicationClass(int* ok);
+    // The start-up sequence of the running program. state holds 10 on entry, 0 from the
+    // first step that can fail and 1 when every step succeeded; errorCode receives the
+    // code (10 to 1090) of the step that failed and is not written on success. Nothing
+    // is thrown; a failed object is never used and main ends the program.
+    GlobalApplicationClass(int* state, int resourceFile, int errorLogStatus, long* errorCode);
     ~GlobalApplicationClass();
     GlobalApplicationClass(const GlobalApplicationClass&) = delete;
     GlobalApplicationClass& operator=(const GlobalApplicationClass&) = delete;
@@ -172,6 +201,15 @@ public:
     void InitializeStructAxisProperty(StructAxisProperty* record);
     void InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record);
     void InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record);
+    // -- factory axis properties: the 3-D range check of the charts. Stores the data extents,
+    // then refills each axis whose variable changed or whose range no longer fits the data
+    // (every axis with mode 1); answers how many axes it refilled.
+    int CheckThreeDAxisParametersAndPolulateIfRequired(ThreeDAxisProperty* record, double xMin, double yMin,
+                                                       double zMin, double xMax, double yMax, double zMax,
+                                                       double xStep, double yStep, double zStep, double xDataMin,
+                                                       double yDataMin, double zDataMin, double xDataMax,
+                                                       double yDataMax, double zDataMax, char* xName, char* yName,
+                                                       char* zName, int mode);
     AxisProperty* GetPointerToTheDefault2DAxisProperty() { return TheDefault2DAxisProperty; }
     AxisProperty* GetPointerToTheDefaultMatrixScatterAxisProperty() { return TheDefaultMatrixScatterAxisProperty; }
     StructAxisProperty* GetPointerToViewersTheDefaultStructuralAxisProperty() { return TheDefaultStructuralAxisProperty; }
@@ -183,8 +221,364 @@ public:
     BarSeriesAxisProperty* GetPointerToViewersTheDefaultBarSeriesAxisProperty() { return TheDefaultBarSeriesAxisProperty; }
     PieAxisLineAndFontProperty* GetPointerToViewersTheDefaultPieAxisProperty() { return TheDefaultPieAxisProperty; }
 
+    // ---- event loop and timers
+    // The sleep handed to WaitNextEvent: no time-out, since periodic work lives on timers.
+    uint32_t GetTheSleepTime() { return 0x7FFFFFFF; }
+    // The region whose exit makes WaitNextEvent report a mouse move; null while suspended.
+    RgnHandle GetTheMouseMoveRegion();
+    void SetTheMouseMoveRegion(RgnHandle region);
+    void ChangeMouseMoveRadius(int radius);
+    void RelocateMouseMoveRegion(Point globalPoint);
+    void LetTheGlobalApplicationHandleTheMouseMoveEvent(BaseWindow* window, int flag);
+    void SuspendMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 1; }
+    void ResumeMouseMovedEventsForApp() { TheMouseMovedEventsAreSuspended = 0; }
+    int DoesTheApplicationHandleMouseMoves() const { return TheApplicationHandlesMouseMoves; }
+    BaseWindow* GetTheMouseMovedWindow() const { return TheMouseMovedWindow; }
+    // The idle timer: installed by the constructor, re-installed when the caret time changes.
+    int InstallTheIdleEventTimer();
+    void ReInstallTheIdleEventTimer();
+    void RemoveTheIdleEventTimer();
+    void RespondToIdleTimer();
+    // The generic animation timer of one window.
+    void StartAnimationTimer(BaseWindow* window, double seconds);
+    void StopAnimationTimer();
+    int IsAnAnimationRunning() { return TheGenericAnimationTimer != nullptr; }
+    void RespondToAnimationTimer();
+    // The window-resize animation and the window that follows it.
+    void StartYWindowResizeAnimation(BaseWindow* window);
+    void StartWindowResizeAnimation(BaseWindow* window);
+    void AnimateThisWindowToThisPositionAfterMainAnimation(WindowRef window, long h, long v);
+    void RespondToResizeAnimationTimer();
+    int GetResizeAnimationMode() const { return TheResizeAnimationMode; }
+    void PropageAxisPropertiesDownTheChain(AxisProperty* property, BaseWindow* window, int target);
+    // Requests served by the next idle tick.
+    void RequestDockUpdateFinishedOnIdle() { TheIdleDockUpdateFinished = 1; }
+    // The "Name of New Plot" dialog opens at the global point (its window's top-left).
+    void RequestNameOfNewPlotDialogOnIdle(Point where)
+    {
+        TheNameOfNewPlotPosition = where;
+        TheIdleNameOfNewPlotRequested = 1;
+    }
+    BaseWindow* GetTheNameOfNewPlotDialog() { return TheNameOfNewPlotDialog; }
+    void ForgetTheNameOfNewPlotDialog() { TheNameOfNewPlotDialog = nullptr; }
+    void RequestSpiderDefinitionsReloadOnIdle() { TheIdleSpiderDefinitionsChanged = 1; }
+    void RequestSliderRedrawOnIdle();
+    void SetMessageListerPending(int pending) { TheMessageListerPending = pending ? 1 : 0; }
+    // Whether the loop is inside an event's handling.
+    void SetEventIsBeingProcessed(int on) { TheEventIsBeingProcessed = on ? 1 : 0; }
+    int IsEventBeingProcessed() const { return TheEventIsBeingProcessed; }
+    // The appearance notices and the disk event ask nothing of the application.
+    void AppearanceChanged() {}
+    void SysFontChanged() {}
+    void SmallSysFontChanged() {}
+    void ViewsFontChanged() {}
+    void HandleDiskInsert(EventRecord*) {}
+    // The application's own 'BXev' events. The generic message is answered without looking
+    // at it; the close-down and the delayed redraw have nothing waiting until movable-modal
+    // dialogs and delayed redraws exist.
+    OSStatus RespondToGenericTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
+    void RespondToCloseDownMovableModalWindow() {}
+    OSStatus RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
+    // ---- preferences as the event loop and main ask them (prefs: stubs until they land)
+    void SetCPUType(long value);
+    WindowRef AnyPreferencesDriverWindow();
+    BaseWindow* GetPointerToTheMainTarnoPreferencesEngineWindow();
+    void KillThisPreferenceWindow(BaseWindow* window);
+    void LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
+
+    // ---- start-up, the splash screen and the application's own data (application)
+    int LoadUpBasicPreferencesHardCoded();
+    DialogRef BringUpSplashScreen();
+    void PasteProgressStringIntoSplashDialog(DialogRef dialog, const char* text);
+    void KillTheSplashScreenDialog(DialogRef dialog);
+    int LoadThePatterns();
+    int SetupTheSymbols();
+    void* LoadAndCreateListForChartGalleryImages(DialogRef dialog, char* text, long* count);
+    void* GetPointerToFullyLoadedChartGallery();
+    // The splash start time and whether the start-up used a splash (tests read them).
+    uint32_t GetTheSplashStartTicks() const { return TheSplashStartTicks; }
+    int IsTheStartupObject() const { return TheStartupObject; }
+
+    // Default colour set: entry 0 to 34 (null outside).
+    RGBColor* GetDefaultColor(int index) { return index >= 0 && index < kNumberOfDefaultColors ? &TheDefaultColors[index] : nullptr; }
+    static constexpr int kNumberOfDefaultColors = 35;
+    RGBColor* GetLegendOutlineColor() { return &TheLegendOutlineColor; }
+    RGBColor* GetDefaultGridColor() { return &TheDefaultGridColor; }
+    RGBColor* GetSystemHighlightColorPointer() { return &TheSystemHighlightColor; }
+    void GetSystemHighlightColor(RGBColor* colour) { if (colour) *colour = TheSystemHighlightColor; }
+    double GetAxisMarkFactor() const { return TheAxisMarkFactor; }
+    double GetPortMagnification() const { return ThePortMagnification; }
+
+    // Simple operations.
+    int AreWeRunningSystemXPluss() { return TheFileMenuID == 193 ? 1 : 0; }
+    void TryToCopyThisErrorBarSettingIntoYourErrorBarRepository(char* name, ErrorBarSettingsForAVariable* settings);
+    SearchableBxNamedObjectList* GetErrorBarRepository() { return TheErrorBarRepository; }
+    SearchableBxNamedObjectList* GetTheListOfUserDefinedLibraryFunctions() { return TheListOfUserDefinedLibraryFunctions; }
+    char* GetPointerToVariableBoxName(int slot);
+    char* GetPointerToObjectBoxName() { return TheObjectBoxName; }
+    void ChangeObjectBoxName(char* name);
+    void ChangeVariableBoxName(int slot, char* name);
+    void ResetVariableBoxNames();
+    int GetNumberOfPatterns(int quartz);
+    struct PatternDepotCoveringAllTypesOfPatterns {
+        PixPat** pattern = nullptr;   // the QuickDraw colour pattern
+        int32_t number = 0;
+        RGBColor colour = {0, 0, 0};
+    };
+    PatternDepotCoveringAllTypesOfPatterns* GetPatternNumber(int number, RGBColor* colour);
+    PixPat*** GetPointerToPatternTable() { return ThePatternTable; }
+    long GetViewerUniqueID() { return ++TheLastViewerUniqueID; }
+    void GetFileMenuAndEditMenuID(short* file, short* edit) { if (file) *file = TheFileMenuID; if (edit) *edit = 130; }
+    short GetWorkSheetVariableFormatSubMenuID() { return 187; }
+    short GetWorkSheetSortSubMenuID() { return 132; }
+    void GetWSColumnAndRowSubMenuID(short* column, short* row) { if (column) *column = 150; if (row) *row = 151; }
+    void GetWSCartoAndSpliSubMenuID(short* cartographic, short* split) { if (cartographic) *cartographic = 194; if (split) *split = 195; }
+    short GetTextMenuID() { return 143; }
+    short GetDatabaseWindowMenuID() { return 1253; }
+    // The 64-character row of line type n + 1 (n from 0 to 23); null outside.
+    char* GetPointerToLineTypeCharArray(int n);
+
+    // Menus, icons and symbols loaded at start-up.
+    MenuRef GetApplicationMenu(short menuID);
+    MenuRef GetFontsMenuHandle() { return GetApplicationMenu(144); }
+    CIcon** GetApplicationMenuIconHandle(int n);
+    CIcon** GetApplicationLineTypeIconHandle(int n);
+    CIcon** GetApplicationOtherIconHandle(int n);
+    OpaqueIconRef* GetIconRef(int n) { return n >= 0 && n < kNumberOfIconRefs ? TheIconRefs[n] : nullptr; }
+    static constexpr int kNumberOfMenuIcons = 193;
+    static constexpr int kNumberOfOtherIcons = 26;
+    static constexpr int kNumberOfLineTypeIcons = 24;
+    static constexpr int kNumberOfIconRefs = 9;
+    SymbolMod* GetSymbol(int n);
+    int GetNumberOfSymbols() { return TheNumberOfSymbols; }
+    CFStringRef* GetUnicodeSymbolTable() { return TheUnicodeSymbols; }
+    const uint32_t* GetUnicodeSymbolFontTable() { return TheUnicodeSymbolFonts; }
+    static constexpr int kNumberOfUnicodeSymbols = 176;
+    InternalClipboard* GetInternalClipboard() { return TheInternalClipboard; }
+    InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
+    BXPrimaryVirtualDataItemList* GetPrimaryList() { return ThePrimaryList; }
+    MachineProperties* GetMachineProperties() { return TheMachineProperties; }
+    int GetTheApplicationsResourceFile() { return TheApplicationsResourceFile; }
+    const ProcessSerialNumber* GetTheApplicationsProcessSerialNumber() { return &TheApplicationsProcessSerialNumber; }
+    // Default units: 14 codes and their factors.
+    void LoadTheDefaultUnitsHardCoded();
+    uint8_t GetDefaultUnitCode(int n) { return n >= 0 && n < 14 ? TheDefaultUnitCodes[n] : 0; }
+    double GetDefaultUnitFactor(int n) { return n >= 0 && n < 14 ? TheDefaultUnitFactors[n] : 0.0; }
+
+    // ---- later application services in their least form (application)
+    int TryToCloseDownTheApplication();
+    int CloseAnyWindow(WindowRef window);
+    int QuitInProgress(int on) { return TheQuitInProgress = on; }
+    int IsQuitInProgress() { return TheQuitInProgress; }
+    int IsQuitWithoutSaveInProgress() { return TheQuitWithoutSaveInProgress; }
+    void SetQuitWithoutSaveInProgress(int on) { TheQuitWithoutSaveInProgress = on; }
+    void HandleOSEvent(EventRecord* event);
+    void SuspendApplication();
+    void ResumeApplication(unsigned long message);
+    uint8_t IsTheApplicationInBackground() { return TheApplicationBackgroundTag; }
+    void SetApplicationBackgroundTag(unsigned char tag) { TheApplicationBackgroundTag = tag; }
+    int AppleOpenApplicationEvent() { return 0; }
+    int AppleReOpenApplicationEvent() { return 0; }
+    int IsThereAMovableModalDialogAtFront() { return TheNumberOfMovableModalDialogsAtFront > 0; }
+    void AMovableModalDialogHasComeToFront();
+    void AMovableModalDialogIsClosingDown();
+    int GetNumberOfMovableModalDialogsAtFront() { return TheNumberOfMovableModalDialogsAtFront; }
+    void EnablePreferencesMenu(int enable);
+    void EnableQuitMenu(int enable);
+    int IsQuitMenuDisabled() { return TheQuitMenuDisabled; }
+    void GetCurrentDefaultPrinterSetup();
+    void GetMachineDefaultPrinterScreenMappings(long* left, long* top, long* right, long* bottom, double* printerResolution,
+                                                double* screenResolution, int* first, int* second, double* ratio);
+    void Mousewentdown(unsigned long when);
+    void Mousewentup(unsigned long when);
+    unsigned long WhenDidMouseGoDown() { return TheTimeOfTheLastMouseDown; }
+    unsigned long WhenDidMouseGoUp() { return TheTimeOfTheLastMouseUp; }
+    Point GetThePointOfTheLastMouseDown() { return ThePointOfTheLastMouseDown; }
+    Point GetThePointOfTheLastMouseUp() { return ThePointOfTheLastMouseUp; }
+    // Names of new documents into name (at least 64 bytes).
+    void GetNewSheetName(char* name);
+    void GetNewDatabaseName(char* name);
+    int AreHelpTagsOn() { return TheHelpTagsAreOn; }
+    void SetHelpTagsOn(int on) { TheHelpTagsAreOn = on; }
+    int AreViewerPaneErrorMessagesOn() { return TheViewerPaneErrorMessagesAreOn; }
+    void SetViewerPaneErrorMessagesOn(int on) { TheViewerPaneErrorMessagesAreOn = on; }
+    int ShouldWeUseQuartzForGraphics() { return 1; }
+    // Icons, display messages, the Text menu, recent files and the user guide: success.
+    int Load_Miscellanoeus_Icons(int count);
+    int Load_Viewers_IconRef_Icons(int first);
+    int HandleTextMenuSettings(const char* font, int size, int style, int justification, int leading, int a, int b);
+    int CheckAndPatchIfNecessaryTheInternationalFloatingFormattable();
+    int TestDisplayMessages();
+    int LoadAndCreateListOfDisplayMessages(const char* fileName);
+    int OpenThePDFUserGuide();
+    int CopyThePDFUserGuide();
+    int AreThereAnyRecentFilesNotAlreadyInUse(int kind);
+    // Carbon responders: none handles anything yet.
+    OSStatus RespondToModifierKeyStateChanged(EventRef event);
+    OSStatus RespondToMouseWheelMoved(EventRef event);
+    OSStatus RespondToCarbonCommandEvent(EventRef event);
+    OSStatus RespondToWindowUpdateInDock();
+    OSStatus MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour);
+
+    // ---- preferences and repositories (prefs: stubs until the preferences land)
+    void BuildColorPalettesForWindows();
+    int SetupAllThePreferences();
+    int GetColorPaletteUnion(SearchableBxNamedObjectList** out);
+    void ReleaseColorPalettes();
+    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
+    int LoadUpAllTheUsersPreferencesAndDataObjects();
+    void MakeTarnoPreferencesMenuItem();
+    void LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources();
+
+    // ---- commands and documents
+    // The Windows-menu commands, codes 1 to 17 (only a beep while a quit is processed).
+    void WindowsMenuCommand(int code);
+    // The number of the first window item of the Windows menu (12 without palette items).
+    int PosOfFirstFileInWindowsMenu();
+    // Selects the registered window at that position of the window items.
+    void MoveRegisteredWindowToFront(int index);
+    // Enables or disables the whole Windows menu.
+    void EnableDisableWindowsMenu(int enable);
+    // Deletes the palette items between item 12 and the first window item.
+    void KillAnyWindowsServicePaletteWindowsMenuItemHangover();
+    void HandleViewerErrorMessagesOnHelpMenu(int) {}
+    long DrawURLSymbol(long, long, int, CGContextRef, void*) { return -1; }
+    // The Open and Import choosers: the chooser's status (0 when cancelled or all went well).
+    OSStatus DoOpenDocument();
+    OSStatus DoWindowImport();
+    // 1 when an open window holds the file; 0 without a registry or registered windows.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
+    // A new viewer (kind 0), data manipulator (2) or data merger (3) over the registered
+    // sources; 0 when there is no registry or no source.
+    int CreateSourceListForNewUser(char* title, int kind);
+    // Opens a viewer file (kind 10 older line, 20 current) with its sources; 1 when opened.
+    int TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(FSSpec* file, int kind);
+    // The importers' entry points and recognisers.
+    void ImportExcelFile(FSSpec* file);
+    void InitializeImportSession(FSSpec* file, int kind);
+    bool IsThisAValidArcViewShapeFile(FSSpec* file);
+    bool IsThisAValidExcelFile(FSSpec* file);
+    // Services of later parts of the application that the commands and the opener call,
+    // in their least form until those parts land (app/commands/LaterServices.cpp; the
+    // preference ones are stubs in prefs/stubs.cpp).
+    void Preferences();
+    void ToggleHelpTagState();
+    void SaveAllTheUsersPreferencesAndDataObjects();
+    void DoSaveAllSavableOpenWindows();
+    void ToggleTheApplicationMessageListerPalette();
+    void ToggleViewerPaneErrorMessagesState();
+    void ProvideTarnoHelpinAdobeAcrobatReader();
+    void CopyPDFUserGuideOutfromApplication();
+    void DoWebLog();
+    void RotateMainDocumentWindowsForward();
+    void RotateMainDocumentWindowsBackward();
+    void RotatePalletteWindowsForward();
+    void RotatePalletteWindowsBackward();
+    void SetGlobalFontMenuFont(int item);
+    void SetGlobalFontMenuSize(int item);
+    BXFontStyle GetNewSelectedFontStyleAndUpdateMenu(int item, int* scriptPosition);
+    // 0 when the FSSpec now names a file to open, 1 otherwise.
+    int InterpretMenuSelectionAllTypes(int item, FSSpec* file);
+    void FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int activity);
+
+    // ---- menus
+    // Window look-up: the object of one of the application's own windows (kind 2000,
+    // reference constant set); never while the movable-modal close-down runs or for the
+    // window whose object is being destroyed. The filtered forms answer true only for
+    // document windows (types 1, 2, 3, 7, 9) or floating palettes (102, 8), and write out
+    // whenever the window is one of the application's own.
+    bool GetObjectFromWindow(WindowRef window, BaseWindow** out);
+    bool GetTarnoDocumentBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out);
+    bool GetTarnoPalletteBaseWindowObjectFromWindow(WindowRef window, BaseWindow** out);
+    void LastDeadWindowReference(WindowRef window) { TheDeadWindowReference = window; }
+    void RemoveAnyDeadWindowReference() { TheDeadWindowReference = nullptr; }
+    WindowRef GetDeadWindowReference() { return TheDeadWindowReference; }
+    // The global modal state: while set, the menus stay as DisableAllMenus left them.
+    void SetGlobalModalWhatToDoStateIsActive(int state, BaseWindow* window);
+    int IsGlobalModalWhatToDoStateActive() { return TheGlobalModalState; }
+    BaseWindow* GetGlobalModalWhatToDoWindow() { return TheGlobalModalOwner; }
+    // Brings the application's menus into line with the front window, then lets the front
+    // window adjust its own; nothing while the modal state is set.
+    void AdjustMenus();
+    // What AdjustMenus goes by: the front window's presence and type, the window counts,
+    // the sources, the open import dialog and the recent files.
+    struct MenuFacts {
+        int frontWindow = 0;        // a non-floating window is in front
+        int frontType = -1;         // its object's window type, -1 when it has none
+        long windowCount = 0;       // windows in the Windows menu
+        long categories[6] = {};    // worksheets, databases, viewers, data manipulators, 9, 10
+        int legalSources = 0;       // a source can make a new user
+        int recentFiles = 0;        // the recent-files submenu has something to offer
+        int importDialogOpen = 0;
+    };
+    // The facts as they stand, and the front window's object (null when the front window
+    // is not one of the application's own, or there is none).
+    MenuFacts GatherMenuFacts(BaseWindow** front);
+    // AdjustMenus for given facts and front object.
+    void AdjustMenusFor(const MenuFacts& facts, BaseWindow* front);
+    // The application's own menus for the facts; 0 when a menu it needs cannot be found
+    // (the adjustment then stops there).
+    int AdjustApplicationMenus(const MenuFacts& facts);
+    void DisableAllMenus();
+    // Per-item states: -1 leave, 0 (or below) disable, 1 enable, 2 enable and uncheck,
+    // 3 enable and check; the menu is enabled when any state is 1 or more, else disabled.
+    void AdjustTheseMenus(int menuID, int count, int* states);
+    // Document menus: in the bar while a window of their kind is open.
+    void InsertViewerMenu();
+    void RemoveViewerMenu();
+    void EnsureAViewerMenuAndArrangeMenuIsPresent();
+    int GetNumberOfRegisteredViewers() { return TheViewerMenuCount; }
+    int AreTheViewerMenusPresent() { return TheViewerMenusPresent; }
+    void InsertWorkSheetMenu();
+    void RemoveWorkSheetMenu();
+    void InsertDataBaseMenu();
+    void RemoveDataBaseMenu();
+    void InsertDataManipulatorMenu();
+    void RemoveDataManipulatorMenu();
+    void InsertNewMergeDataModuleWindowMenu();
+    void RemoveNewMergeDataModuleWindowMenu();
+    void InsertMultivariateStatWindowMenu() {}
+    void RemoveMultivariateStatWindowMenu() {}
+    // Window items of the Windows menu (position p counted from 0 in registry order).
+    int InsertNewWindowInWindowsMenu(char* title, int n, BaseWindow* window);
+    int RemoveWindowFromWindowsMenu(int position);
+    void SetWindowsMenuItemMark(int position, short mark);
+    short GetWindowsMenuItemMark(int position);
+    void CheckWindowMenuItem(int position, int checked);
+    // The palette items of the Windows menu for a viewer or worksheet window.
+    void ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(BaseWindow* window, int show);
+    // The menu-populate handler: refreshes the recent-files submenu when the File menu opens.
+    OSStatus RespondToCarbonMenuEvent(EventRef event);
+    void DeleteEmergencyMemory();
+    // Read by the menus, kept by the import session and the message lister.
+    void SetTheOpenImportDialog(DialogRef dialog) { TheOpenImportDialog = dialog; }
+    DialogRef GetTheOpenImportDialog() { return TheOpenImportDialog; }
+    void SetTheMessageListerPalette(BaseWindow* palette) { TheMessageListerPalette = palette; }
+    BaseWindow* GetTheMessageListerPalette() { return TheMessageListerPalette; }
+    // 1 when a registered source holds more than one object and at least one variable.
+    int AreThereAnyLegalSourcesForCreatingAUser();
+
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
+    // Steps of the start-up sequence (application).
+    void SetTheDefaultGreys();
+    void SetTheDefaultColors();
+    void SetTheBoxNames();
+    void SetTheFlagRecordDefaults();
+    void CopyTheDateTimeRepositoryIntoTheFormatter();
+    void HoldTheSplashScreen();
+    long LoadTheFixedMenus();
+    long BuildTheHelpMenu();
+    long CreateTheTimerAndHandlerRoutines();
+    // The start-up's calls into the event loop, the menus and the axis records.
+    void StartupAdjustMenus();
+    void RecentreTheMouseMoveRegion();
+    int StartupCreateFactoryAxisProperties();
+    long StartupCreateTheLoopTimerRoutines();
+    long StartupInstallTheIdleTimer();
+    EventHandlerUPP StartupMenuEventCallback();
+    int StartupLoadTheQuartzPatterns();
+    void SetTheQuitFlag();
 
     char TheEmptyString[1] = {0};
     RGBColor TheBlackColor = {0, 0, 0};
@@ -198,6 +592,181 @@ private:
     NumberParts TheNumberParts = {};
     NumFormatString TheFormatRecord = {};
     char TheFormatText[256] = {};
+
+    // ---- event loop and timers
+    uint32_t TheRememberedCaretTime = 0;
+    RgnHandle TheMouseMoveRegion = nullptr;
+    int32_t TheMouseMoveRadius = 10;
+    int32_t TheApplicationHandlesMouseMoves = 1;
+    int32_t TheMouseMovedEventsAreSuspended = 0;
+    BaseWindow* TheMouseMovedWindow = nullptr;
+    EventLoopTimerRef TheIdleTimer = nullptr;
+    EventLoopTimerUPP TheIdleTimerUPP = nullptr;
+    BaseWindow* TheAnimationWindow = nullptr;
+    EventLoopTimerRef TheGenericAnimationTimer = nullptr;
+    EventLoopTimerUPP TheGenericAnimationTimerUPP = nullptr;
+    uint8_t TheResizeAnimationMode = 0;
+    EventLoopTimerRef TheResizeAnimationTimer = nullptr;
+    EventLoopTimerUPP TheResizeAnimationTimerUPP = nullptr;
+    BaseWindow* TheResizedWindow = nullptr;
+    WindowRef TheFollowerWindow = nullptr;
+    int32_t TheFollowerTargetH = 0;
+    int32_t TheFollowerTargetV = 0;
+    EventLoopTimerRef TheDockUpdateTimer = nullptr;
+    int32_t TheIdleDockUpdateFinished = 0;
+    int32_t TheIdleNameOfNewPlotRequested = 0;
+    Point TheNameOfNewPlotPosition = {100, 100};
+    BaseWindow* TheNameOfNewPlotDialog = nullptr;
+    int32_t TheIdleSpiderDefinitionsChanged = 0;
+    int32_t TheIdleLiveOperationDue = 0;
+    uint8_t TheMessageListerPending = 1;
+    int32_t TheSliderRedrawPending = 0;
+    uint32_t TheSliderRedrawTime = 0;
+
+    // ---- start-up state and the application's own data (application)
+    int TheStartupObject = 0;                 // 1 when made by the start-up sequence
+    uint32_t TheSplashStartTicks = 0;
+    OpaqueDialogPtr* TheSplashDialog = nullptr;
+    // Scrap
+    ScrapRef TheCurrentScrap = nullptr;
+    ScrapPromiseKeeperUPP TheScrapPromiseKeeperUPP = nullptr;
+    int32_t TheExternalScrapChangeCount = -1;
+    // Colour palettes and themes (owned by the preferences)
+    SearchableBxNamedObjectList* TheColorPaletteUnion = nullptr;
+    SearchableBxNamedObjectList* TheColorThemeList = nullptr;
+    int32_t TheColorThemeInUse = -1;
+    uint8_t TheEventIsBeingProcessed = 0;
+    // Default colours and the text colour of the next rendered text
+    int32_t TheExpectedNextTextColorSwitch = 0;
+    RGBColor TheExpectedNextTextColor = {0, 0, 0};
+    RGBColor TheDefaultColors[kNumberOfDefaultColors] = {};
+    RGBColor TheLegendOutlineColor = {0, 0, 0};
+    int32_t TheWorksheetTextExportLineEnd = 1;
+    RGBColor TheDefaultGridColor = {0, 0x729E, 0xFFFF};
+    BaseWindow* ThePreferencesStartFrontWindow = nullptr;
+    int32_t TheVariableListAlertCount = 0;
+    double TheAxisMarkFactor = 0.002;
+    int32_t TheExportAndClipboardDefaults[5] = {3, 2, 3, 3, 2};
+    // Viewer defaults
+    int32_t TheDefaultLandscape = 0;
+    int32_t TheDefaultGridOn = 0;
+    int32_t TheDefaultViewerUnit = 1;
+    int32_t TheDefaultShowCursorPosition = 0;
+    int32_t TheDefaultGridDensity = 4;
+    double TheViewerExportDouble = 10.0;
+    // Desktop folder
+    int32_t TheDesktopFolderIsKnown = 0;
+    FSRef TheDesktopFolderRef = {};
+    FSSpec TheDesktopFolderSpec = {};
+    double TheLiveChartDefaults[5] = {4.5, 4.5, 20.0, 20.0, 0};
+    // Error bars, object parameters, date cache, clipboards
+    SearchableBxNamedObjectList* TheErrorBarRepository = nullptr;
+    ObjectParameters* TheObjectParametersUsedForGlobalCopyAndPaste = nullptr;
+    DateCacheRecord TheDateCache = {};
+    InternalClipboard* TheInternalClipboard = nullptr;
+    InternalClipboard* TheInternalClipboardKeptAside = nullptr;
+    InternalClipboard* TheUndoClipboard = nullptr;
+    uint32_t TheIgnoreDoubleClickUntil = 0;
+    int32_t TheWindowsMenuFirstWindowItem = 12;
+    // Default units
+    uint8_t TheDefaultUnitCodes[14] = {};
+    double TheDefaultUnitFactors[14] = {};
+    // Quit, viewers, close-down
+    int32_t TheQuitInProgress = 0;
+    int32_t TheQuitWithoutSaveInProgress = 0;
+    int32_t TheQuitMenuDisabled = 0;
+    int32_t TheLastViewerUniqueID = 0;
+    int32_t TheMovableModalCloseDownState = 0;
+    uint8_t TheMovableModalCloseDownIsInProgress = 0;
+    BaseWindow* TheDeadWindow = nullptr;
+    int16_t TheNewSpiderPlotPosition[2] = {-1, -1};
+    int32_t TheGlobalModalState = 0;
+    BaseWindow* TheGlobalModalOwner = nullptr;
+    MachineProperties* TheMachineProperties = nullptr;
+    int32_t TheUniqueIntegerCounter = 0;
+    // Modifier keys and the dock
+    int32_t TheModifierState[2] = {};
+    int32_t TheDockUpdateState = 0;
+    void* TheDockUpdateQueue = nullptr;       // VoidPointerStack of collapsed windows
+    // Handlers and their routines (the timers belong to the event loop's block)
+    EventLoopTimerUPP TheDockUpdateTimerUPP = nullptr;
+    EventHandlerUPP TheModifierHandlerUPP = nullptr;
+    EventHandlerUPP TheMenuHandlerUPP = nullptr;
+    EventHandlerUPP TheMouseWheelHandlerUPP = nullptr;
+    EventHandlerUPP TheHelpMenuCommandHandlerUPP = nullptr;
+    EventHandlerRef TheModifierHandler = nullptr;
+    EventHandlerRef TheMenuHandler = nullptr;
+    EventHandlerRef TheMouseWheelHandler = nullptr;
+    EventHandlerRef TheHelpMenuCommandHandler = nullptr;
+    // Patterns
+    PatternDepotCoveringAllTypesOfPatterns ThePatternDepot;
+    PixPat*** ThePatternTable = nullptr;
+    int32_t TheNumberOfPatterns = 0;
+    // Document menus inserted
+    int32_t TheDocumentMenusInserted[6] = {};
+    // Application preferences
+    int32_t TheHelpTagsAreOn = 1;
+    int32_t TheViewerPaneErrorMessagesAreOn = 1;
+    int32_t TheOpenAtStartFlags[2] = {};
+    // Floating palettes
+    BaseWindow* TheVariableSelPallette = nullptr;
+    BaseWindow* TheLastActivator = nullptr;
+    int32_t TheGlobalPalletteShouldBeVisibleState = 1;
+    int32_t TheBlockTheVariableFloatingPaletteState = 0;
+    int32_t ThePresetVariableSelections = 0;
+    int32_t TheViewerFilterFlag = 0;
+    int32_t TheShowRegionsFlag = 0;
+    BXPrimaryVirtualDataItemList* ThePrimaryList = nullptr;
+    int32_t TheNewSheetCounter = 0;
+    int32_t TheNewDatabaseCounter = 0;
+    // Icons
+    CIcon** TheMenuIcons[kNumberOfMenuIcons] = {};
+    CIcon** TheOtherIcons[kNumberOfOtherIcons] = {};
+    CIcon** TheLineTypeIcons[kNumberOfLineTypeIcons] = {};
+    OpaqueIconRef* TheIconRefs[kNumberOfIconRefs] = {};
+    // Box names
+    char TheDefaultVariableBoxNames[7][64] = {};
+    char TheVariableBoxNames[7][64] = {};
+    char TheObjectBoxName[64] = {};
+    char TheDefaultObjectBoxName[64] = {};
+    int8_t TheRectangleCopyState = 0;
+    // Symbols
+    int32_t TheNumberOfUnicodeSymbols = kNumberOfUnicodeSymbols;
+    int32_t TheNumberOfSymbols = 0;
+    SymbolMod** TheSymbols = nullptr;
+    double ThePortCorrectionFactor = 1.0;
+    int32_t TheApplicationsResourceFile = 0;
+    ProcessSerialNumber TheApplicationsProcessSerialNumber = {};
+    int32_t TheNumberOfMovableModalDialogsAtFront = 0;
+    Point ThePointOfTheLastMouseDown = {-20000, -20000};
+    Point ThePointOfTheLastMouseUp = {-20000, -20000};
+    uint32_t TheTimeOfTheLastMouseDown = 0;
+    uint32_t TheTimeOfTheLastMouseUp = 0;
+    SearchableBxNamedObjectList* TheListOfGeochemicalSpiderDiaDefinitions = nullptr;
+    int32_t TheActiveGeochemicalSpiderDefinition = -1;
+    SearchableBxNamedObjectList* TheListOfVariablePairSpecificCurveFits = nullptr;
+    int16_t TheFileMenuID = 193;
+    uint8_t TheApplicationBackgroundTag = 0;
+    RGBColor TheSystemHighlightColor = {0x7FFF, 0xBFFF, 0xFFFF};
+    Str63 TheThemeFontNames[4] = {};
+    int16_t TheThemeFontNumbers[4] = {};
+    int16_t TheThemeFontSizes[4] = {};
+    int16_t TheThemeFontStyles[4] = {};
+    // Menus read at start-up, in the order of the menu table
+    static constexpr int kNumberOfStartupMenus = 30;
+    MenuRef TheStartupMenus[kNumberOfStartupMenus] = {};
+    double ThePortMagnification = 1.0;
+    CFStringRef* TheUnicodeSymbols = nullptr;
+    uint32_t* TheUnicodeSymbolFonts = nullptr;
+    SearchableBxNamedObjectList* TheListOfUserDefinedLibraryFunctions = nullptr;
+    void* TheChartGalleryImages = nullptr;
+    long TheChartGalleryMemory[2] = {-1, -1};
+    // Printer defaults
+    long ThePrinterPage[4] = {0, 0, 2250, 3000};
+    double ThePrinterResolution = 300.0;
+    int32_t ThePrinterValues[2] = {1, 1};
+    double ThePaperToPageRatio = 1.0;
+    uint32_t TheLastUniqueIdentifierHighWord = 0;
 
     ProgressRecord TheProgress;
     ExtendedDateTimeObject* TheDateTimeObject = nullptr;
@@ -218,9 +787,43 @@ private:
     ThreeDAxisProperty* TheDefaultThreeDAxisProperty = nullptr;
     BarSeriesAxisProperty* TheDefaultBarSeriesAxisProperty = nullptr;
     PieAxisLineAndFontProperty* TheDefaultPieAxisProperty = nullptr;
+
+    // ---- menus
+    WindowRef TheDeadWindowReference = nullptr;
+    // The document menus, loaded the first time they are needed and kept (in the bar or
+    // not) until the application object goes.
+    struct DocumentMenus {
+        MenuRef viewer = nullptr;
+        MenuRef arrange = nullptr;
+        MenuRef worksheet[9] = {};          // 1255, 152, 132, 187, 190, 188, 150, 151, 194
+        MenuRef database = nullptr;
+        MenuRef manipulator = nullptr;
+        MenuRef merge = nullptr;
+        DocumentMenus() = default;
+        DocumentMenus(const DocumentMenus&) = delete;
+        DocumentMenus& operator=(const DocumentMenus&) = delete;
+        ~DocumentMenus();
+    };
+    DocumentMenus TheDocumentMenus;
+    int32_t TheViewerMenuCount = 0;
+    int32_t TheViewerMenusPresent = 0;
+    int32_t TheWorkSheetMenuCount = 0;
+    int32_t TheDataBaseMenuCount = 0;
+    int32_t TheDataManipulatorMenuCount = 0;
+    int32_t TheMergeMenuCount = 0;
+    DialogRef TheOpenImportDialog = nullptr;
+    BaseWindow* TheMessageListerPalette = nullptr;
+    void* TheEmergencyMemory = nullptr;
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;
+
+// Carbon responders of the application (user data: the application object).
+OSStatus MyModifierEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+OSStatus MyMouseWheelEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+OSStatus MyCommandEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
+void MyUpdateDockEventCallback(EventLoopTimerRef timer, void* application);
+OSStatus MyScrapPromiseKeeperCallBack(ScrapRef scrap, ScrapFlavorType flavour, void* application);
 
 // Makes the headless application object (after the global flag records) and sets the
 // number format of start-up (fixed, 4 decimals). 1, or 0 when it cannot be made.

@@ -1,15 +1,146 @@
-// Services of the preferences and palettes that are not built yet; each answers its
-// neutral value and logs once.
+// Services of the application whose own subsystems come later (the worksheet tables'
+// colour palette, icons, display messages, the Text menu, number-format checks, recent
+// files, the user guide, Carbon responders): each answers its neutral value (success for
+// the start-up's steps, "not handled" for the responders) and logs once.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "foundation/log/ErrorLog.h"
 
+namespace {
+void LogOnce(int* logged, const char* text)
+{
+    if (*logged) return;
+    *logged = 1;
+    SendCharMessage(text);
+}
+} // namespace
+
 int GlobalApplicationClass::FindBestMatchInWSTablesMarkerColorPalette(RGBColor*)
 {
     static int logged = 0;
-    if (!logged) {
-        logged = 1;
-        SendCharMessage("stub: FindBestMatchInWSTablesMarkerColorPalette");
-    }
+    LogOnce(&logged, "stub: FindBestMatchInWSTablesMarkerColorPalette");
     return 0;
+}
+
+int GlobalApplicationClass::Load_Miscellanoeus_Icons(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: Load_Miscellanoeus_Icons");
+    return 1;
+}
+
+int GlobalApplicationClass::Load_Viewers_IconRef_Icons(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: Load_Viewers_IconRef_Icons");
+    return 1;
+}
+
+int GlobalApplicationClass::HandleTextMenuSettings(const char*, int, int, int, int, int, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: HandleTextMenuSettings");
+    return 1;
+}
+
+int GlobalApplicationClass::CheckAndPatchIfNecessaryTheInternationalFloatingFormattable()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CheckAndPatchIfNecessaryTheInternationalFloatingFormattable");
+    return 1;
+}
+
+int GlobalApplicationClass::LoadAndCreateListOfDisplayMessages(const char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: LoadAndCreateListOfDisplayMessages");
+    return 1;
+}
+
+int GlobalApplicationClass::TestDisplayMessages()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: TestDisplayMessages");
+    return 1;
+}
+
+int GlobalApplicationClass::OpenThePDFUserGuide()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: OpenThePDFUserGuide");
+    return 1;
+}
+
+int GlobalApplicationClass::CopyThePDFUserGuide()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CopyThePDFUserGuide");
+    return 1;
+}
+
+int GlobalApplicationClass::AreThereAnyRecentFilesNotAlreadyInUse(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: AreThereAnyRecentFilesNotAlreadyInUse");
+    return 0;
+}
+
+OSStatus GlobalApplicationClass::RespondToModifierKeyStateChanged(EventRef)
+{
+    return eventNotHandledErr;
+}
+
+OSStatus GlobalApplicationClass::RespondToMouseWheelMoved(EventRef)
+{
+    return eventNotHandledErr;
+}
+
+OSStatus GlobalApplicationClass::RespondToCarbonCommandEvent(EventRef)
+{
+    return eventNotHandledErr;
+}
+
+OSStatus GlobalApplicationClass::RespondToWindowUpdateInDock()
+{
+    return eventNotHandledErr;
+}
+
+OSStatus GlobalApplicationClass::MyScrapPromiseKeeperRealThing(ScrapRef, ScrapFlavorType)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: MyScrapPromiseKeeperRealThing");
+    return scrapPromiseNotKeptErr;
+}
+
+// ---- the Carbon callbacks: the application object is their user data -----------------------
+
+OSStatus MyModifierEventCallback(EventHandlerCallRef, EventRef event, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    return app ? app->RespondToModifierKeyStateChanged(event) : eventNotHandledErr;
+}
+
+OSStatus MyMouseWheelEventCallback(EventHandlerCallRef, EventRef event, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    return app ? app->RespondToMouseWheelMoved(event) : eventNotHandledErr;
+}
+
+OSStatus MyCommandEventCallback(EventHandlerCallRef, EventRef event, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    return app ? app->RespondToCarbonCommandEvent(event) : eventNotHandledErr;
+}
+
+void MyUpdateDockEventCallback(EventLoopTimerRef, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    if (app) app->RespondToWindowUpdateInDock();
+}
+
+OSStatus MyScrapPromiseKeeperCallBack(ScrapRef scrap, ScrapFlavorType flavour, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    if (!app) return scrapPromiseNotKeptErr;
+    return app->MyScrapPromiseKeeperRealThing(scrap, flavour);
 }

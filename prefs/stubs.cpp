@@ -1,0 +1,130 @@
+// Preferences, colour palettes and repositories before the preferences exist: each call
+// logs its name once and answers the neutral value (success for the start-up's steps).
+#include "app/application/GlobalApplicationClass.h"
+
+#include "foundation/log/ErrorLog.h"
+
+namespace {
+void LogOnce(int* logged, const char* text)
+{
+    if (*logged) return;
+    *logged = 1;
+    SendCharMessage(text);
+}
+} // namespace
+
+void GlobalApplicationClass::BuildColorPalettesForWindows()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: BuildColorPalettesForWindows");
+}
+
+int GlobalApplicationClass::SetupAllThePreferences()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SetupAllThePreferences");
+    return 1;
+}
+
+int GlobalApplicationClass::GetColorPaletteUnion(SearchableBxNamedObjectList** out)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GetColorPaletteUnion");
+    if (out) *out = TheColorPaletteUnion;
+    return 1;
+}
+
+void GlobalApplicationClass::ReleaseColorPalettes()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: ReleaseColorPalettes");
+}
+
+SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CreateTheDateTimeRepository");
+    return nullptr;
+}
+
+int GlobalApplicationClass::LoadUpAllTheUsersPreferencesAndDataObjects()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: LoadUpAllTheUsersPreferencesAndDataObjects");
+    return 1;
+}
+
+void GlobalApplicationClass::MakeTarnoPreferencesMenuItem()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: MakeTarnoPreferencesMenuItem");
+}
+
+void GlobalApplicationClass::LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources");
+}
+
+// ---- menus: with no registered sources no user can be made.
+int GlobalApplicationClass::AreThereAnyLegalSourcesForCreatingAUser()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: AreThereAnyLegalSourcesForCreatingAUser");
+    return 0;
+}
+
+// ---- called by the commands: no preferences window, nothing to save.
+void GlobalApplicationClass::Preferences()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: Preferences");
+}
+
+void GlobalApplicationClass::ToggleHelpTagState()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: ToggleHelpTagState");
+}
+
+void GlobalApplicationClass::SaveAllTheUsersPreferencesAndDataObjects()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SaveAllTheUsersPreferencesAndDataObjects");
+}
+
+void GlobalApplicationClass::DoSaveAllSavableOpenWindows()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: DoSaveAllSavableOpenWindows");
+}
+
+// ---- preferences as the event loop and main ask them: no preferences window exists, the
+// processor value is not kept and there are no user spider definitions to reload.
+void GlobalApplicationClass::SetCPUType(long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SetCPUType");
+}
+
+WindowRef GlobalApplicationClass::AnyPreferencesDriverWindow()
+{
+    return nullptr;
+}
+
+BaseWindow* GlobalApplicationClass::GetPointerToTheMainTarnoPreferencesEngineWindow()
+{
+    return nullptr;
+}
+
+void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: KillThisPreferenceWindow");
+}
+
+void GlobalApplicationClass::LoadUpGeoChemicalSpiderPlotDefinitionsFromUser()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: LoadUpGeoChemicalSpiderPlotDefinitionsFromUser");
+}
