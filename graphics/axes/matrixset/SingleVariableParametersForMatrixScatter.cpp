@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,14 @@ SingleVariableParametersForMatrixScatter::~SingleVariableParametersForMatrixScat
     for (int32_t i = 0; i < list->Howmany(); ++i)
         delete static_cast<AxisPropertyItem*>(list->GetPointerToDataAbsolutePos(i));
     delete list;
+}
+
+int32_t SingleVariableParametersForMatrixScatter::FindBeforeAdding(const char* fullName)
+{
+    // A plain walk over the cached name keys: the binary search would rebuild the name
+    // index after every append, which makes filling a large set quadratic in sorts. Names
+    // are distinct, so both searches find the same entry.
+    return list->DoesItExistReturnAbsolutePos(fullName);
 }
 
 int SingleVariableParametersForMatrixScatter::MakeListIfNone()
@@ -133,7 +142,7 @@ int32_t SingleVariableParametersForMatrixScatter::AddOrReplaceVariable(char* bas
 {
     if (!MakeListIfNone()) return -1;
     const std::string name = BuildFullName(baseName, kind);
-    const int32_t found = list->DoesItExistReturnAbsolutePosBinarySearch(name.c_str());
+    const int32_t found = FindBeforeAdding(name.c_str());
     if (found >= 0) {
         AxisPropertyItem* item = ItemAt(found);
         if (item == nullptr) return -1;
@@ -169,7 +178,7 @@ int32_t SingleVariableParametersForMatrixScatter::AddOrReplaceVariable(char* bas
 int SingleVariableParametersForMatrixScatter::AddThisNewAxisProperty(char* fullName, AxisPropertyItem* item)
 {
     if (fullName == nullptr || item == nullptr || !MakeListIfNone()) return 0;
-    if (list->DoesItExistReturnAbsolutePosBinarySearch(fullName) >= 0) return 0;
+    if (FindBeforeAdding(fullName) >= 0) return 0;
     int ok = 0;
     if (!list->Insert(fullName, item, &ok) || !ok) return 0;
     item->SetWhichAxisThisIs(WhatTypeOfAxisIsThis(fullName));
@@ -181,7 +190,7 @@ int SingleVariableParametersForMatrixScatter::AddThisNewAxisProperty(char* baseN
 {
     if (!MakeListIfNone()) return -1;
     const std::string name = BuildFullName(baseName, kind);
-    if (list->DoesItExistReturnAbsolutePosBinarySearch(name.c_str()) >= 0) return -1;
+    if (FindBeforeAdding(name.c_str()) >= 0) return -1;
     if (item == nullptr) return 0;
     int ok = 0;
     if (!list->Insert(name.c_str(), item, &ok) || !ok) return 0;
@@ -363,12 +372,15 @@ void SingleVariableParametersForMatrixScatter::AlignAllTitles()
     };
     const Pass passes[4] = {{kLowerXAxis, true}, {kRightYAxis, true}, {kLeftYAxis, false}, {kUpperXAxis, false}};
     const int32_t count = list->Howmany();
-    auto takesPart = [&](int32_t i, WhichAxisAreWeGoingToDraw kind) -> AxisPropertyItem* {
+    // The side of every taking part entry, worked out once for the four passes.
+    std::vector<int> sides(static_cast<size_t>(count), -1);
+    for (int32_t i = 0; i < count; ++i) {
         AxisPropertyItem* item = ItemAt(i);
-        if (item == nullptr || !item->IsInUseByCurrentMatrixScatter() || !item->GetAxisState() ||
-            !item->GetTitleState())
-            return nullptr;
-        return WhatTypeOfAxisIsThis(list->GetPointerToTextAbsolutePos(i)) == kind ? item : nullptr;
+        if (item != nullptr && item->IsInUseByCurrentMatrixScatter() && item->GetAxisState() && item->GetTitleState())
+            sides[static_cast<size_t>(i)] = WhatTypeOfAxisIsThis(list->GetPointerToTextAbsolutePos(i));
+    }
+    auto takesPart = [&](int32_t i, WhichAxisAreWeGoingToDraw kind) -> AxisPropertyItem* {
+        return sides[static_cast<size_t>(i)] == kind ? ItemAt(i) : nullptr;
     };
     for (const Pass& pass : passes) {
         int32_t extreme = pass.greatest ? -999999 : 999999;
@@ -423,9 +435,13 @@ SingleVariableParametersForMatrixScatter* SingleVariableParametersForMatrixScatt
         AxisPropertyItem* item = ItemAt(i);
         if (item == nullptr) continue;
         std::unique_ptr<AxisPropertyItem> copy(item->MakeAClone());
-        if (!copy || clone->AddThisNewAxisProperty(list->GetPointerToTextAbsolutePos(i), copy.get()) != 1)
-            return nullptr;
-        copy.release();
+        if (!copy || !clone->MakeListIfNone()) return nullptr;
+        // The names of this set are already distinct, so the clone's entries are appended
+        // without looking each one up (which would rebuild the name index every time).
+        const char* name = list->GetPointerToTextAbsolutePos(i);
+        int ok = 0;
+        if (!clone->list->Insert(name, copy.get(), &ok) || !ok) return nullptr;
+        copy.release()->SetWhichAxisThisIs(WhatTypeOfAxisIsThis(name));
     }
     return clone.release();
 }

@@ -76,6 +76,7 @@ public:
 
 private:
     int MakeListIfNone();
+    int32_t FindBeforeAdding(const char* fullName);
     AxisPropertyItem* ItemAt(int32_t position);
     AxisPropertyItem* OppositeItem(const char* fullName);
     enum SyncKind { kSyncPositionSameKind, kSyncLabelFormatSameKind, kSyncAll, kSyncOpposite };
