@@ -1,6 +1,239 @@
-// The application's factory axis settings: one set per chart family, made at start-up.
+// The application's factory axis settings: one set per chart family, made once at start-up
+// and kept for the life of the application object. The preference files overwrite them in
+// place, the axis dialogs reset their working copies from the same initialisers.
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
+#include "graphics/axes/records/ChartAttributes.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "graphics/axes/records/SpiderAxisProperty.h"
+#include "graphics/axes/records/StructAxisProperty.h"
+#include "graphics/axes/records/TernaryAxisProperty.h"
+#include "graphics/axes/records/TernaryImageCodec.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "graphics/text/FontDescription.h"
+
+#include <new>
+#include <strings.h>
+
+namespace {
+
+// The two greys of the chart frames: the outer ring and the major grid lines in grey, the
+// net circles and the minor grid lines in light grey.
+const RGBColor kFrameGrey = {0x8FFF, 0x8FFF, 0x8FFF};
+const RGBColor kFrameLightGrey = {0xDFFF, 0xDFFF, 0xDFFF};
+
+// One axis of a factory axis set.
+struct FactoryAxisRow {
+    const char* title;
+    int penThickness;        // axis line; every tick and grid pen is 1
+    int fontSize;            // title and labels
+    int titleAndLabelsShown;
+    double labelAngle;       // 0: the item's own
+    AxisTickType majorTicks;
+};
+
+void SetFactoryAxis(AxisPropertyItem* item, const FactoryAxisRow& row, const RGBColor& black)
+{
+    RGBColor axis = black, major = kFrameGrey, minor = kFrameLightGrey, label = black, title = black;
+    char helvetica[] = "Helvetica";
+    item->SetAxisTitle(const_cast<char*>(row.title));
+    item->SetAxisColor(&axis, &major, &minor, &label, &title);
+    item->SetAxisPenThickness(row.penThickness, 1, 1, 1, 1);
+    item->SetAxisFonts(helvetica, helvetica);
+    item->SetAxisFontStyles(kBXBold, kBXBold);
+    item->SetAxisFontSizes(row.fontSize, row.fontSize);
+    item->SetAxisTitleAndLableState(row.titleAndLabelsShown, row.titleAndLabelsShown);
+    if (row.labelAngle != 0) item->SetAxisLabelFontAngle(row.labelAngle);
+    item->SetAxisState(1);
+    item->SetAxisTickType(row.majorTicks, kNoTicks);
+    item->SetAxisGridType(kNoGrid, kNoGrid);
+}
+
+// Builds an axis set into its slot: lower X, upper X, left Y, right Y, in that order. The
+// set stays in the slot even when an item cannot be made.
+int MakeFactoryAxisSet(AxisProperty** slot, const FactoryAxisRow (&rows)[4], const RGBColor& black)
+{
+    *slot = new (std::nothrow) AxisProperty;
+    if (*slot == nullptr) return 0;
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* item = new (std::nothrow) AxisPropertyItem;
+        if (item == nullptr) {
+            SendCharMessage("Axispropitem NULL");
+            return 0;
+        }
+        switch (i) {
+        case 0: (*slot)->InsertLowerXAxis(item); break;
+        case 1: (*slot)->InsertUpperXAxis(item); break;
+        case 2: (*slot)->InsertLeftYAxis(item); break;
+        default: (*slot)->InsertRightYAxis(item); break;
+        }
+        SetFactoryAxis(item, rows[i], black);
+    }
+    return 1;
+}
+
+const FactoryAxisRow kTwoDimensionalAxes[4] = {
+    {"X", 2, 9, 1, 0, kTicksOutward},
+    {"X", 2, 9, 0, 0, kNoTicks},
+    {"Y", 2, 9, 1, 0, kTicksOutward},
+    {"Y", 2, 9, 0, 0, kNoTicks},
+};
+
+const FactoryAxisRow kMatrixScatterAxes[4] = {
+    {"X", 1, 8, 1, 90, kTicksOutward},
+    {"X", 1, 8, 0, 90, kNoTicks},
+    {"Y", 1, 8, 1, 0, kTicksOutward},
+    {"Y", 1, 8, 0, 0, kNoTicks},
+};
+
+template <typename T>
+T* NewZeroFilled()
+{
+    return new (std::nothrow) T();
+}
+
+} // namespace
+
+int GlobalApplicationClass::CreateFactoryAxisPropertiesHardCoded()
+{
+    if (TheDefault2DAxisProperty != nullptr) return 0;
+    const RGBColor black = TheBlackColor;
+    if (!MakeFactoryAxisSet(&TheDefault2DAxisProperty, kTwoDimensionalAxes, black)) return 0;
+    if (!MakeFactoryAxisSet(&TheDefaultMatrixScatterAxisProperty, kMatrixScatterAxes, black)) return 0;
+
+    TheDefaultStructuralAxisProperty = NewZeroFilled<StructAxisProperty>();
+    TheDefaultPolarAxisProperty = NewZeroFilled<StructAxisProperty>();
+    TheDefaultTernaryAxisProperty = NewZeroFilled<TernaryAxisProperty>();
+    TheDefaultSpiderAxisProperty = NewZeroFilled<SpiderAxisProperty>();
+    TheDefaultThreeDAxisProperty = NewZeroFilled<ThreeDAxisProperty>();
+    TheDefaultBarSeriesAxisProperty = NewZeroFilled<BarSeriesAxisProperty>();
+    TheDefaultPieAxisProperty = NewZeroFilled<PieAxisLineAndFontProperty>();
+    if (!TheDefaultStructuralAxisProperty || !TheDefaultPolarAxisProperty || !TheDefaultTernaryAxisProperty
+        || !TheDefaultSpiderAxisProperty || !TheDefaultThreeDAxisProperty || !TheDefaultBarSeriesAxisProperty
+        || !TheDefaultPieAxisProperty) {
+        SendCharMessage("CreateFactoryAxisPropertiesHardCoded: no memory for the axis records");
+        return 0;
+    }
+    InitializeBarSeriesAxisProperty(TheDefaultBarSeriesAxisProperty);
+    InitializeTernaryAxisProperty(TheDefaultTernaryAxisProperty);
+    InitializeStructAxisProperty(TheDefaultStructuralAxisProperty);
+    InitializeStructAxisPropertyAsPolarAxisProperty(TheDefaultPolarAxisProperty);
+    InitializeSpiderAxisProperty(TheDefaultSpiderAxisProperty);
+    InitializeThreeDAxisProperty(TheDefaultThreeDAxisProperty);
+    InitPieAxisLineAndFontProperty(TheDefaultPieAxisProperty);
+
+    TheDefaultClusterDiagramParameters = new (std::nothrow) ClusterDiagramParameters;
+    if (TheDefaultClusterDiagramParameters == nullptr) return 0;
+    ClusterDiagramParameters* cluster = TheDefaultClusterDiagramParameters;
+    cluster->axes = new (std::nothrow) AxisProperty;
+    if (cluster->axes == nullptr || !cluster->axes->CloneFromThis(TheDefault2DAxisProperty)) return 0;
+    cluster->axes->GetLeftYAxis()->SetAxisState(0);
+    cluster->axes->GetRightYAxis()->SetAxisState(0);
+    cluster->axes->GetUpperXAxis()->SetAxisState(0);
+    cluster->labelFont = new (std::nothrow) BxFontDescription("Helvetica", kBXPlain, 8, &black);
+    if (cluster->labelFont == nullptr) return 0;
+    cluster->treeLineWidth = 255;
+    cluster->treeLineColour = black;
+    return 1;
+}
+
+void GlobalApplicationClass::InitializeSpiderAxisProperty(SpiderAxisProperty* record)
+{
+    SetSpiderAxisPropertyFactoryValues(record, TheBlackColor);
+}
+
+void GlobalApplicationClass::InitializeThreeDAxisProperty(ThreeDAxisProperty* record)
+{
+    SetThreeDAxisPropertyFactoryValues(record, TheBlackColor);
+}
+
+void GlobalApplicationClass::InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record)
+{
+    SetBarSeriesAxisPropertyFactoryValues(record, TheBlackColor);
+}
+
+void GlobalApplicationClass::InitializeTernaryAxisProperty(TernaryAxisProperty* record)
+{
+    SetTernaryAxisPropertyFactoryValues(record, TheBlackColor, kFrameLightGrey);
+}
+
+void GlobalApplicationClass::InitializeStructAxisProperty(StructAxisProperty* record)
+{
+    SetStructAxisPropertyFactoryValues(record, TheBlackColor, kFrameGrey, kFrameLightGrey);
+}
+
+void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record)
+{
+    // A polar chart's frame starts out like a structural chart's.
+    InitializeStructAxisProperty(record);
+}
+
+void GlobalApplicationClass::InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record)
+{
+    SetStructAxisPropertyExtrasFactoryValues(record);
+}
+
+namespace {
+
+// One axis of a three-dimensional record: where its range, step, data extent, variable
+// name and edited flag live.
+struct ThreeDAxisFields {
+    double* minimum;
+    double* maximum;
+    double* start;
+    double* stop;
+    double* step;
+    double* dataMinimum;
+    double* dataMaximum;
+    char* name;
+    uint8_t* edited;
+};
+
+} // namespace
+
+int GlobalApplicationClass::CheckThreeDAxisParametersAndPolulateIfRequired(
+    ThreeDAxisProperty* r, double xMin, double yMin, double zMin, double xMax, double yMax, double zMax, double xStep,
+    double yStep, double zStep, double xDataMin, double yDataMin, double zDataMin, double xDataMax, double yDataMax,
+    double zDataMax, char* xName, char* yName, char* zName, int mode)
+{
+    if (r == nullptr) return 0;
+    const ThreeDAxisFields axes[3] = {
+        {&r->xMinimum, &r->xMaximum, &r->xStart, &r->xStop, &r->xStep, &r->xDataMinimum, &r->xDataMaximum,
+         r->variableName[0], &r->edited[0]},
+        {&r->yMinimum, &r->yMaximum, &r->yStart, &r->yStop, &r->yStep, &r->yDataMinimum, &r->yDataMaximum,
+         r->variableName[1], &r->edited[1]},
+        {&r->zMinimum, &r->zMaximum, &r->zStart, &r->zStop, &r->zStep, &r->zDataMinimum, &r->zDataMaximum,
+         r->variableName[2], &r->edited[2]},
+    };
+    const double minimum[3] = {xMin, yMin, zMin};
+    const double maximum[3] = {xMax, yMax, zMax};
+    const double step[3] = {xStep, yStep, zStep};
+    const double dataMinimum[3] = {xDataMin, yDataMin, zDataMin};
+    const double dataMaximum[3] = {xDataMax, yDataMax, zDataMax};
+    const char* names[3] = {xName ? xName : "", yName ? yName : "", zName ? zName : ""};
+
+    int filled = 0;
+    for (int a = 0; a < 3; ++a) {
+        const ThreeDAxisFields& f = axes[a];
+        *f.dataMinimum = dataMinimum[a];
+        *f.dataMaximum = dataMaximum[a];
+        f.name[255] = 0;
+        const bool refresh = mode == 1 || ::strcasecmp(f.name, names[a]) != 0 || *f.minimum > dataMinimum[a]
+                             || dataMaximum[a] > *f.maximum
+                             || 0.02 * (dataMaximum[a] - dataMinimum[a]) > *f.step;
+        if (!refresh) continue;
+        *f.minimum = *f.start = minimum[a];
+        *f.maximum = *f.stop = maximum[a];
+        *f.step = step[a];
+        axis_image::PutFixedText(reinterpret_cast<uint8_t*>(f.name), names[a], 256);
+        *f.edited = 0;
+        ++filled;
+    }
+    return filled;
+}
 
 void GlobalApplicationClass::DisposeFactoryAxisProperties()
 {
@@ -8,4 +241,20 @@ void GlobalApplicationClass::DisposeFactoryAxisProperties()
     TheDefault2DAxisProperty = nullptr;
     delete TheDefaultMatrixScatterAxisProperty;
     TheDefaultMatrixScatterAxisProperty = nullptr;
+    delete TheDefaultStructuralAxisProperty;
+    TheDefaultStructuralAxisProperty = nullptr;
+    delete TheDefaultPolarAxisProperty;
+    TheDefaultPolarAxisProperty = nullptr;
+    delete TheDefaultTernaryAxisProperty;
+    TheDefaultTernaryAxisProperty = nullptr;
+    delete TheDefaultClusterDiagramParameters;
+    TheDefaultClusterDiagramParameters = nullptr;
+    delete TheDefaultSpiderAxisProperty;
+    TheDefaultSpiderAxisProperty = nullptr;
+    delete TheDefaultThreeDAxisProperty;
+    TheDefaultThreeDAxisProperty = nullptr;
+    delete TheDefaultBarSeriesAxisProperty;
+    TheDefaultBarSeriesAxisProperty = nullptr;
+    delete TheDefaultPieAxisProperty;
+    TheDefaultPieAxisProperty = nullptr;
 }
