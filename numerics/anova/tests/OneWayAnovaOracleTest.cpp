@@ -1,0 +1,62 @@
+#include "numerics/anova/OneWayAnova.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+#include "numerics/anova/tests/oracle/OneWayAnova.inc"
+
+// The one-way table, its p, Bartlett's test and the median-centred (Brown-Forsythe) test
+// against anova(lm), bartlett.test and car::leveneTest (scripts/oracles/one_way_anova.R).
+TEST(OneWayAnovaOracle, MatchesReferenceValues)
+{
+    constexpr long k = std::size(kAnovaSizes);
+    long rows = 0;
+    for (int s : kAnovaSizes) rows = s > rows ? s : rows;
+    std::vector<std::vector<double>> store(k, std::vector<double>(rows, UNDEFINED_VALUE));
+    std::vector<double*> columns(k);
+    int32_t n[k];
+    const double* next = kAnovaValues;
+    for (long j = 0; j < k; j++) {
+        for (int r = 0; r < kAnovaSizes[j]; r++) store[j][r] = *next++;
+        columns[j] = store[j].data();
+        n[j] = kAnovaSizes[j];
+    }
+    double sums[k], variances[k];
+    FourColumnsThreeRowsTable anova{}, homogeneity{};
+    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns.data(), rows, k, n, sums, variances,
+                                                                        &anova, &homogeneity),
+              1);
+    const double* e = kAnovaExpected;   // SS x3, df x3, MS x2, F, p, Bartlett chi-square, p
+    constexpr double tol = 1e-10;
+    for (int r = 0; r < 3; r++) {
+        EXPECT_NEAR(anova.at(0, r), e[r], tol * e[r]) << "SS row " << r;
+        EXPECT_EQ(anova.at(1, r), e[3 + r]) << "df row " << r;
+    }
+    for (int r = 0; r < 2; r++) EXPECT_NEAR(anova.at(2, r), e[6 + r], tol * e[6 + r]) << "MS row " << r;
+    EXPECT_NEAR(anova.at(3, 0), e[8], tol * e[8]);
+    EXPECT_NEAR(homogeneity.at(0, 2), e[10], tol * e[10]);
+    EXPECT_NEAR(homogeneity.at(2, 2), e[11], 1e-7);
+    EXPECT_NEAR(GetPValueForOrdinaryOneWayAnova(columns.data(), rows, k), e[9], 1e-7);
+
+    constexpr long groups = 3, size = std::size(kLeveneValues) / groups;
+    std::vector<double> levene(kLeveneValues, kLeveneValues + groups * size);
+    double* levels[groups];
+    for (long j = 0; j < groups; j++) levels[j] = levene.data() + j * size;
+    double f = 0, critical = 0, p = 0;
+    int32_t df1 = 0, df2 = 0;
+    GetBrown_Forsythe(levels, groups, size, 0.05, &f, &critical, &p, &df1, &df2);
+    EXPECT_EQ(df1, groups - 1);
+    EXPECT_EQ(df2, groups * (size - 1));
+    EXPECT_NEAR(f, kLeveneExpected[0], tol * kLeveneExpected[0]);
+    EXPECT_NEAR(p, kLeveneExpected[1], 1e-7);
+}
+
+}  // namespace

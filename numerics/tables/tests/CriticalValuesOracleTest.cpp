@@ -1,0 +1,75 @@
+#include "numerics/tables/CriticalValueTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+#include "numerics/tables/tests/oracle/CriticalValues.inc"
+#include "numerics/tables/tests/oracle/ExactCritical.inc"
+
+// One unit of the last digit a typed table value shows (0.001 for 0.576, 1 for 52).
+double LastDigitUnit(double v)
+{
+    double scale = 1;
+    for (int digits = 0; digits < 8; digits++, scale *= 10)
+        if (std::fabs(std::round(v * scale) - v * scale) < 1e-6) return 1 / scale;
+    return 1e-8;
+}
+
+// Every typed entry against the exact value it transcribes (scripts/oracles/critical_values.R
+// and critical_values.py), within one unit of its last digit; rows hold the key, then the
+// value of each level code in turn. Two tables are checked more loosely: Pearson's r beyond
+// df 100 is c / sqrt(df), an asymptotic form good to 0.002, and Spearman's rho from n = 17 on
+// can be compared only with a moment approximation of its distribution, good to 0.007. Four
+// entries of the published Spearman table lie off the exact distribution by up to 0.008 (they
+// are kept as published): n = 12 and 14 at 0.02, n = 14 at 0.01, n = 15 at 0.10.
+TEST(CriticalValuesOracle, TypedTablesMatchReferenceValues)
+{
+    struct Table {
+        const char* name;
+        const double* rows;
+        std::size_t size;
+        int levels;
+        double (*lookup)(long, int);
+        const int* codes;
+        long looseFrom;   // keys from here on are compared within `loose`
+        double loose;
+    };
+    static const int kCorrelationCodes[] = {1, 2, 3, 4};
+    static const int kKendallCodes[] = {1, 2, 3, 4, 5};
+    static const int kKolmogorovCodes[] = {90, 95, 98, 99};
+    const Table tables[] = {
+        {"signed rank", kSignedRankCritical, std::size(kSignedRankCritical), 4,
+         GetCriticalValueForWilcoxonMatchSignAndSign, kCorrelationCodes, 1000, 0},
+        {"Pearson", kPearsonCritical, std::size(kPearsonCritical), 4, GetCriticalValueForPearsonsProdMomentRho,
+         kCorrelationCodes, 101, 0.002},
+        {"Spearman exact", kSpearmanExactCritical, std::size(kSpearmanExactCritical), 4,
+         GetCriticalValueForSpearmansRho, kCorrelationCodes, 1000, 0},
+        {"Spearman", kSpearmanCritical, std::size(kSpearmanCritical), 4, GetCriticalValueForSpearmansRho,
+         kCorrelationCodes, 0, 0.007},
+        {"Kendall", kKendallCritical, std::size(kKendallCritical), 5, Kendal_Tau_Theta_CV_Two_Tail, kKendallCodes,
+         1000, 0},
+        {"Kolmogorov", kKolmogorovCritical, std::size(kKolmogorovCritical), 4, Kolmogorov_Two_Tail_CV,
+         kKolmogorovCodes, 1000, 0},
+    };
+    for (const Table& t : tables) {
+        for (std::size_t i = 0; i < t.size; i += t.levels + 1) {
+            const long key = static_cast<long>(t.rows[i]);
+            for (int l = 0; l < t.levels; l++) {
+                const double typed = t.lookup(key, t.codes[l]);
+                const bool published = t.rows == kSpearmanExactCritical &&
+                                       ((key == 12 && l == 2) || (key == 14 && l >= 2) || (key == 15 && l == 0));
+                const double unit = published ? 0.008
+                                    : key >= t.looseFrom ? t.loose
+                                                         : LastDigitUnit(typed) * 1.000001;
+                EXPECT_NEAR(typed, t.rows[i + 1 + l], unit) << t.name << " key " << key << " code " << t.codes[l];
+            }
+        }
+    }
+}
+
+}  // namespace
