@@ -1,5 +1,6 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "graphics/axes/records/TernaryAxisProperty.h"
+#include "graphics/axes/tests/FactoryImageTables.h"
 #include "platform/files/Files.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace image_test;
+
 namespace {
 
 const RGBColor kBlack{0, 0, 0};
+const Codec<TernaryAxisProperty> kCodec{kTernaryAxisPropertyImageSize, EncodeTernaryAxisPropertyImage,
+                                        DecodeTernaryAxisPropertyImage};
 const RGBColor kLightGrey{0xDFFF, 0xDFFF, 0xDFFF};
 
 bool SameColour(const RGBColor& a, const RGBColor& b)
@@ -160,55 +165,17 @@ TEST(TernaryAxisProperty, FactoryValuesMatchTheFieldTable)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.reservedShorts[i], 0);
 }
 
-TEST(TernaryAxisProperty, FactoryImageHasTheOffsetTable)
+TEST(TernaryAxisProperty, FactoryImageIsTheOffsetTable)
 {
-    TernaryAxisProperty r = Defaults();
-    std::vector<uint8_t> image(kTernaryAxisPropertyImageSize, 0xAA);
-    EXPECT_EQ(EncodeTernaryAxisPropertyImage(&r, image.data(), image.size() - 1), 0);
-    ASSERT_EQ(EncodeTernaryAxisPropertyImage(&r, image.data(), image.size()), 1);
-
-    std::vector<uint8_t> expected(kTernaryAxisPropertyImageSize, 0);
-    auto put = [&](size_t at, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) expected[at++] = b;
-    };
-    put(0, {2, 1, 9, 9, 1, 1});
-    put(6, {'H', 'e', 'l', 'v', 'e', 't', 'i', 'c', 'a'});
-    put(262, {'H', 'e', 'l', 'v', 'e', 't', 'i', 'c', 'a'});
-    put(520, {2, 0, 0, 0});
-    put(524, {2, 0, 0, 0});
-    put(538, {0xFF, 0xDF, 0xFF, 0xDF, 0xFF, 0xDF});
-    put(556, {'X'});
-    put(812, {'Y'});
-    put(1068, {'Z'});
-    put(1324, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-    put(1337, {1, 10, 1, 10, 1, 10});
-    EXPECT_EQ(image, expected);
+    ExpectImageIsTable(kCodec, Defaults(), TernaryFactoryTable());
 }
 
-TEST(TernaryAxisProperty, ImageRoundTripsAndShortImagesChangeNothing)
+TEST(TernaryAxisProperty, ImageOffsetsAndRoundTrip)
 {
-    TernaryAxisProperty source = Unusual();
-    std::vector<uint8_t> image(kTernaryAxisPropertyImageSize);
-    ASSERT_EQ(EncodeTernaryAxisPropertyImage(&source, image.data(), image.size()), 1);
-    // A few offsets of the little-endian layout.
-    EXPECT_EQ(image[520], 7);
-    EXPECT_EQ(image[532], 1);
-    EXPECT_EQ(image[544], 0xFF);
-    EXPECT_EQ(image[545], 0xFF);
-    EXPECT_EQ(image[1324], 4);
-    EXPECT_EQ(image[1343], 250);
-    EXPECT_EQ(image[1347], 0);  // padding
-    EXPECT_EQ(image[1376], static_cast<uint8_t>(-300 & 0xFF));
-    EXPECT_EQ(image[1382], 0);
-    EXPECT_EQ(image[1383], 0);
-
-    TernaryAxisProperty back = Defaults();
-    ASSERT_EQ(DecodeTernaryAxisPropertyImage(image.data(), image.size(), &back), 1);
-    EXPECT_TRUE(Same(back, source));
-
-    TernaryAxisProperty untouched = Defaults();
-    EXPECT_EQ(DecodeTernaryAxisPropertyImage(image.data(), image.size() - 1, &untouched), 0);
-    EXPECT_TRUE(Same(untouched, Defaults()));
+    ExpectImageHas(kCodec, Unusual(),
+                   {I32(520, 7), Colour(532, {1, 2, 3}), Colour(544, {0xFFFF, 8, 9}), I32(1324, 4),
+                    U8(1343, {250, 251, 252, 253, 0}), I16(1376, -300), U8(1382, {0, 0})});
+    ExpectRoundTrip(kCodec, Unusual(), Defaults());
 }
 
 TEST(TernaryAxisProperty, ImageTextsAreTerminatedAndZeroFilledAndZoomRepaired)

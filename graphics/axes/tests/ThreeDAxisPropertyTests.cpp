@@ -1,5 +1,6 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "graphics/axes/tests/FactoryImageTables.h"
 #include "platform/files/Files.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,16 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace image_test;
+
 namespace {
 
 const RGBColor kBlack{0, 0, 0};
 
-std::vector<uint8_t> Image(const ThreeDAxisProperty& r)
-{
-    std::vector<uint8_t> image(kThreeDAxisPropertyImageSize);
-    EXPECT_EQ(EncodeThreeDAxisPropertyImage(&r, image.data(), image.size()), 1);
-    return image;
-}
+const Codec<ThreeDAxisProperty> kCodec{kThreeDAxisPropertyImageSize, EncodeThreeDAxisPropertyImage,
+                                       DecodeThreeDAxisPropertyImage};
 
-// Records compare through their images: every field, and no padding.
-bool Same(const ThreeDAxisProperty& a, const ThreeDAxisProperty& b) { return Image(a) == Image(b); }
+bool Same(const ThreeDAxisProperty& a, const ThreeDAxisProperty& b) { return SameImage(kCodec, a, b); }
 
 ThreeDAxisProperty Defaults()
 {
@@ -137,74 +135,23 @@ protected:
 
 } // namespace
 
-TEST(ThreeDAxisProperty, FactoryImageHasTheFieldTable)
+TEST(ThreeDAxisProperty, FactoryImageIsTheOffsetTable)
 {
-    std::vector<uint8_t> image = Image(Defaults());
-    std::vector<uint8_t> expected(kThreeDAxisPropertyImageSize, 0);
-    auto put = [&](size_t at, const std::vector<uint8_t>& bytes) {
-        for (uint8_t b : bytes) expected[at++] = b;
-    };
-    auto text = [&](size_t at, const char* s) { std::memcpy(&expected[at], s, std::strlen(s)); };
-    auto i32 = [&](size_t at, int32_t v) {
-        for (int i = 0; i < 4; ++i) expected[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-    };
-    auto f64 = [&](size_t at, double v) {
-        uint64_t u;
-        std::memcpy(&u, &v, 8);
-        for (int i = 0; i < 8; ++i) expected[at + i] = static_cast<uint8_t>(u >> (8 * i));
-    };
-    put(0, {9, 9, 1, 1});
-    expected[22] = 1;
-    text(23, "Helvetica");
-    text(279, "Helvetica");
-    i32(536, 2);
-    i32(540, 2);
-    for (size_t at : {544, 556, 568}) {
-        i32(at + 4, 2);
-        i32(at + 8, 1);
-    }
-    text(580, "Category");
-    text(836, "Y-axis");
-    text(1092, "Z-axis");
-    for (size_t at : {1348, 1352, 1356, 2128, 2132, 2136}) i32(at, -1);
-    put(2141, {1, 1, 1});
-    // ranges: minimum 0, maximum 1, start 0, stop 1, step 0.1, data 0 to 1
-    for (size_t at : {2200, 2208, 2224, 2256, 2264, 2272, 2320, 2328, 2344}) f64(at, 1.0);
-    for (size_t at : {2280, 2288, 2296}) f64(at, 0.1);
-    for (size_t flags : {2353, 3140, 3924}) put(flags, {1, 1, 0, 0, 0, 0, 1, 0});
-    for (size_t at : {2364, 3148, 3932}) {
-        i32(at, 1);
-        text(at + 4, "m/d");
-        text(at + 260, "$");
-        text(at + 516, "%");
-    }
-    EXPECT_EQ(image, expected);
+    ExpectImageIsTable(kCodec, Defaults(), ThreeDFactoryTable());
 }
 
-TEST(ThreeDAxisProperty, ImageRoundTripsAndShortImagesChangeNothing)
+TEST(ThreeDAxisProperty, ImageOffsetsAndRoundTrip)
 {
     ThreeDAxisProperty source = Unusual();
     SetRanges(&source, -3.5);
-    std::vector<uint8_t> image = Image(source);
-    EXPECT_EQ(image[2178], 1);   // X edited
-    EXPECT_EQ(image[3140], 3);   // Y label flags
-    EXPECT_EQ(image[3924], 4);   // Z label flags
-    EXPECT_EQ(image[4708], 1);   // format overrides
-    EXPECT_EQ(image[4719], 12);
-    EXPECT_EQ(image[2181], 0);   // padding
-    EXPECT_EQ(image[535], 0);
+    ExpectImageHas(kCodec, source,
+                   {U8(535, {0}), U8(2178, {1, 2, 3, 0}), F64(2184, -3.5), F64(2344, -3.5 + 20 * 0.25),
+                    U8(3140, {3}), U8(3924, {4}), U8(4708, {1}), U8(4719, {12})});
+    ExpectRoundTrip(kCodec, source, Defaults());
 
-    ThreeDAxisProperty back = Defaults();
-    ASSERT_EQ(DecodeThreeDAxisPropertyImage(image.data(), image.size(), &back), 1);
-    EXPECT_TRUE(Same(back, source));
-    EXPECT_EQ(back.xMinimum, -3.5);
-    EXPECT_EQ(back.zDataMaximum, -3.5 + 20 * 0.25);
-
-    ThreeDAxisProperty untouched = Defaults();
-    EXPECT_EQ(DecodeThreeDAxisPropertyImage(image.data(), image.size() - 1, &untouched), 0);
-    EXPECT_TRUE(Same(untouched, Defaults()));
-
+    std::vector<uint8_t> image = Encode(kCodec, source);
     std::memset(image.data() + 2624, 'x', 256); // unterminated X prefix
+    ThreeDAxisProperty back;
     ASSERT_EQ(DecodeThreeDAxisPropertyImage(image.data(), image.size(), &back), 1);
     EXPECT_EQ(std::strlen(back.axis[0].prefix), 255u);
 }
