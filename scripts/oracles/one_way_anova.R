@@ -1,7 +1,10 @@
 # Reference values for the one-way analysis of variance and the homogeneity tests:
 # anova(lm(y ~ g)) (SS, df, MS, F, p), bartlett.test (statistic, p), and
 # car::leveneTest(center = median) (F, p) on groups of equal size. Seeded inputs are
-# written beside the values. Writes numerics/anova/tests/oracle/OneWayAnova.inc.
+# written beside the values. The 0.05 critical values of Hartley's Fmax come from the exact
+# distribution of the largest over the smallest of k independent chi-square variances
+# (integrate and uniroot over pchisq), those of Cochran's C from the F quantile,
+# C = F/(F + k - 1) with F = qf(1 - 0.05/k, df, (k - 1) df). Writes numerics/anova/tests/oracle/OneWayAnova.inc.
 source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R"))
 suppressMessages(library(car))
 
@@ -25,4 +28,17 @@ l <- leveneTest(unlist(lv), factor(rep(1:k, each = n)), center = median)
 oracle_comment(w, "Equal groups (by column) for the median-centred Levene test; F, p.")
 oracle_doubles(w, "kLeveneValues", unlist(lv))
 oracle_doubles(w, "kLeveneExpected", c(l$`F value`[1], l$`Pr(>F)`[1]))
+
+fmax_p <- function(x, k, df) integrate(function(s) k * dchisq(s, df) * (pchisq(x * s, df) - pchisq(s, df))^(k - 1),
+                                       0, Inf, rel.tol = 1e-10)$value
+fmax_critical <- function(k, df) uniroot(function(x) fmax_p(x, k, df) - 0.95, c(1.0001, 1e4), tol = 1e-10)$root
+rows <- numeric()
+for (df in c(2:10, 12, 15, 20, 30, 60)) rows <- c(rows, df, sapply(2:12, function(k) fmax_critical(k, df)))
+oracle_comment(w, "Hartley's Fmax at 0.05: rows df, then k = 2 .. 12.")
+oracle_doubles(w, "kFmaxCritical", rows)
+cochran <- function(k, df) { f <- qf(1 - 0.05 / k, df, (k - 1) * df); f / (f + k - 1) }
+rows <- numeric()
+for (df in c(1:9, 16, 36, 144)) rows <- c(rows, df, sapply(c(2:10, 15, 20), function(k) cochran(k, df)))
+oracle_comment(w, "Cochran's C at 0.05: rows df, then k = 2 .. 10, 15, 20.")
+oracle_doubles(w, "kCochranCritical", rows)
 oracle_close(w)

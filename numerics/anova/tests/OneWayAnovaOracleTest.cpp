@@ -13,8 +13,21 @@ namespace {
 
 #include "numerics/anova/tests/oracle/OneWayAnova.inc"
 
+// One unit of the last digit a typed table value shows (0.01 for 4.85, 1 for 142).
+double LastDigitUnit(double v)
+{
+    double scale = 1;
+    for (int digits = 0; digits < 8; digits++, scale *= 10)
+        if (std::fabs(std::round(v * scale) - v * scale) < 1e-6) return 1 / scale;
+    return 1e-8;
+}
+
 // The one-way table, its p, Bartlett's test and the median-centred (Brown-Forsythe) test
 // against anova(lm), bartlett.test and car::leveneTest (scripts/oracles/one_way_anova.R).
+// The typed Fmax and C tables against their distributions, to catch a slip in typing: the
+// published Fmax table came from approximations and stays within 1 % of the exact values (or
+// a unit of its last digit); the F-quantile form of C is a close bound, within 0.0003 of the
+// published values.
 TEST(OneWayAnovaOracle, MatchesReferenceValues)
 {
     constexpr long k = std::size(kAnovaSizes);
@@ -57,6 +70,25 @@ TEST(OneWayAnovaOracle, MatchesReferenceValues)
     EXPECT_EQ(df2, groups * (size - 1));
     EXPECT_NEAR(f, kLeveneExpected[0], tol * kLeveneExpected[0]);
     EXPECT_NEAR(p, kLeveneExpected[1], 1e-7);
+
+    for (std::size_t i = 0; i < std::size(kFmaxCritical); i += 12)
+        for (long k = 2; k <= 12; k++) {
+            const long df = static_cast<long>(kFmaxCritical[i]);
+            double critical = 0;
+            FmaxSignificat95Percentlevel(2, k, df, &critical);
+            EXPECT_NEAR(critical, kFmaxCritical[i + k - 1],
+                        std::fmax(LastDigitUnit(critical) * 1.000001, 0.01 * kFmaxCritical[i + k - 1]))
+                << "Fmax df " << df << " k " << k;
+        }
+    const long cochranK[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20};
+    for (std::size_t i = 0; i < std::size(kCochranCritical); i += 12)
+        for (int c = 0; c < 11; c++) {
+            const long df = static_cast<long>(kCochranCritical[i]);
+            double critical = 0;
+            CochranCSignificat95Percentlevel(0.5, cochranK[c], df, &critical);
+            EXPECT_NEAR(critical, kCochranCritical[i + 1 + c], 0.0003)
+                << "C df " << df << " k " << cochranK[c];
+        }
 }
 
 }  // namespace
