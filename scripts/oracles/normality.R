@@ -7,7 +7,7 @@ source(file.path(Sys.getenv("ORACLE_DIR", "scripts/oracles"), "oracle_common.R")
 w <- oracle_open("numerics/hypothesis/tests/oracle/Normality.inc", "normality.R",
                  notes = "Samples: set.seed(1040) then, per size, rnorm, rexp or runif rounded to 6 decimals (drawn again until no two are equal).")
 set.seed(1040)
-sizes <- c(4, 5, 7, 11, 12, 20, 50, 200, 1000, 5000)
+sizes <- c(3, 4, 5, 7, 11, 12, 20, 50, 200, 1000, 5000)
 values <- numeric(); offsets <- 0; wp <- numeric()
 for (i in seq_along(sizes)) {
   n <- sizes[i]

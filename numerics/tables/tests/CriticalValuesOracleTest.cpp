@@ -70,6 +70,22 @@ TEST(CriticalValuesOracle, TypedTablesMatchReferenceValues)
             }
         }
     }
+
+    // The generated U tables against R's exact distribution, entry for entry.
+    struct UTable {
+        const double* expected;
+        int tails;
+        int alphaCode;
+    };
+    const UTable uTables[] = {{kMannWhitneyOneTailed05, 1, 1},
+                              {kMannWhitneyTwoTailed05, 2, 1},
+                              {kMannWhitneyOneTailed01, 1, 2},
+                              {kMannWhitneyTwoTailed01, 2, 2}};
+    for (const UTable& u : uTables)
+        for (long n2 = 1; n2 <= 20; n2++)
+            for (long n1 = 1; n1 <= 20; n1++)
+                EXPECT_EQ(GetMannWhitneyCriticalUValue(n1, n2, u.tails, u.alphaCode), u.expected[(n2 - 1) * 20 + n1 - 1])
+                    << "U " << n1 << ", " << n2 << " tails " << u.tails << " code " << u.alphaCode;
 }
 
 }  // namespace
