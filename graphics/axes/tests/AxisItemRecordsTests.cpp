@@ -101,8 +101,11 @@ TEST_F(AxisItemRecords, CurrentRecordReadsBackEqual)
         EXPECT_STREQ(back.GetPointerToCustomFormatStringForNewDateFormat(),
                      source->GetPointerToCustomFormatStringForNewDateFormat());
         EXPECT_EQ(back.GetMajorTickLength(), source == &full ? 4.0 : 3.0);   // stored unscaled
-        if (source == &plain) EXPECT_EQ(back.GetPointerToAxislabelPrefix(), nullptr);
-        else EXPECT_STREQ(back.GetPointerToAxislabelPrefix(), "<");
+        if (source == &plain) {
+            EXPECT_EQ(back.GetPointerToAxislabelPrefix(), nullptr);
+        } else {
+            EXPECT_STREQ(back.GetPointerToAxislabelPrefix(), "<");
+        }
     }
 }
 
@@ -181,8 +184,12 @@ TEST_F(AxisItemRecords, AbsentWordBadTagsAndBrokenTextsLeaveTheItemAlone)
         EXPECT_STREQ(item.GetPointerToTitle(), "Keep") << c.what;
         EXPECT_EQ(item.GetMax(), -1) << c.what;
         EXPECT_EQ(position, c.result ? 4 : 0) << c.what;
-        if (c.result) EXPECT_EQ(absent, 1) << c.what;
-        if (*c.log) EXPECT_NE(TakeLog().find(c.log), std::string::npos) << c.what;
+        if (c.result) {
+            EXPECT_EQ(absent, 1) << c.what;
+        }
+        if (*c.log) {
+            EXPECT_NE(TakeLog().find(c.log), std::string::npos) << c.what;
+        }
     }
 }
 
