@@ -15,6 +15,8 @@
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "graphics/text/FontDescription.h"
 
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <strings.h>
 
@@ -140,29 +142,117 @@ int GlobalApplicationClass::CreateFactoryAxisPropertiesHardCoded()
     return 1;
 }
 
+namespace {
+
+// ---- writing only the listed fields
+//
+// An initialiser writes the factory value of each field its table lists and leaves every
+// other byte of the record alone: an axis dialog resets its working copy with it, and the
+// chart's own fields (variable names, edit marks) must survive that. A text field takes the
+// factory text and its terminator only. The listed fields are runs of the record's fixed
+// image; the record goes through its image, takes the factory bytes of those runs and
+// comes back.
+struct ListedRun {
+    uint16_t at;
+    uint16_t length;
+};
+
+constexpr ListedRun kTernaryListed[] = {{0, 6},     {6, 10},    {262, 10},  {520, 12},  {532, 24}, {556, 2},
+                                        {812, 2},   {1068, 2},  {1324, 12}, {1336, 11}, {1364, 12}};
+constexpr ListedRun kSpiderListed[] = {{0, 2},     {2, 10},    {260, 4},   {264, 6},   {270, 1},   {272, 6},
+                                       {278, 10},  {534, 6},   {790, 10},  {1048, 12}, {1060, 4},  {1064, 16},
+                                       {1080, 12}, {1092, 6}};
+constexpr ListedRun kStructListed[] = {{0, 36},    {36, 4},    {40, 8},    {48, 5},    {53, 2},    {55, 10},
+                                       {311, 10},  {567, 3},   {570, 2},   {826, 2},   {1082, 2},  {1340, 12},
+                                       {1352, 10}, {1364, 16}, {1380, 12}, {1392, 6}};
+constexpr ListedRun kPolarExtrasListed[] = {{0, 24}, {24, 2}, {28, 24}, {52, 19}, {308, 2}, {564, 2}, {820, 12}};
+constexpr ListedRun kBarSeriesListed[] = {{0, 1},     {256, 10},  {512, 10},  {768, 10},  {1024, 10}, {1280, 16},
+                                          {1296, 36}, {1332, 24}, {1356, 30}, {1386, 12}, {1400, 56}, {1456, 1},
+                                          {1460, 1},  {1464, 8},  {1472, 3},  {1475, 2},  {1491, 2},  {1507, 9},
+                                          {1516, 4},  {1644, 6},  {1652, 8},  {1660, 2}};
+constexpr ListedRun kThreeDListed[] = {
+    {0, 4},      {22, 1},     {23, 10},    {279, 10},   {536, 8},    {548, 8},    {560, 8},   {572, 8},
+    {580, 9},    {836, 7},    {1092, 7},   {1348, 12},  {2128, 12},  {2140, 4},   {2178, 3},  {2184, 169},
+    {2353, 8},   {3140, 8},   {3924, 8},   {2364, 4},   {2368, 4},   {2624, 2},   {2880, 2},  {3136, 4},
+    {3148, 4},   {3152, 4},   {3408, 2},   {3664, 2},   {3920, 4},   {3932, 4},   {3936, 4},  {4192, 2},
+    {4448, 2},   {4704, 4}};
+
+template <typename Record, size_t Size, size_t Runs>
+void WriteListedFields(Record* record, const Record& factory, const ListedRun (&runs)[Runs],
+                       int (*encode)(const Record*, uint8_t*, size_t),
+                       int (*decode)(const uint8_t*, size_t, Record*))
+{
+    if (!record) return;
+    uint8_t* image = new (std::nothrow) uint8_t[2 * Size];
+    if (!image || !encode(record, image, Size) || !encode(&factory, image + Size, Size)) {
+        // Without the images the record still gets every listed value, as the factory record.
+        delete[] image;
+        SendCharMessage("Factory axis values: no image, the whole record was reset");
+        *record = factory;
+        return;
+    }
+    for (const ListedRun& run : runs)
+        if (static_cast<size_t>(run.at) + run.length <= Size)
+            std::memcpy(image + run.at, image + Size + run.at, run.length);
+    Record merged = *record;
+    if (decode(image, Size, &merged)) *record = merged;
+    else *record = factory;
+    delete[] image;
+}
+
+template <typename Record>
+Record ZeroedRecord()
+{
+    Record r;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    return r;
+}
+
+}  // namespace
+
 void GlobalApplicationClass::InitializeSpiderAxisProperty(SpiderAxisProperty* record)
 {
-    SetSpiderAxisPropertyFactoryValues(record, TheBlackColor);
+    SpiderAxisProperty factory = ZeroedRecord<SpiderAxisProperty>();
+    SetSpiderAxisPropertyFactoryValues(&factory, TheBlackColor);
+    WriteListedFields<SpiderAxisProperty, kSpiderAxisPropertyImageSize>(record, factory, kSpiderListed,
+                                                                       EncodeSpiderAxisPropertyImage,
+                                                                       DecodeSpiderAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeThreeDAxisProperty(ThreeDAxisProperty* record)
 {
-    SetThreeDAxisPropertyFactoryValues(record, TheBlackColor);
+    ThreeDAxisProperty factory = ZeroedRecord<ThreeDAxisProperty>();
+    SetThreeDAxisPropertyFactoryValues(&factory, TheBlackColor);
+    WriteListedFields<ThreeDAxisProperty, kThreeDAxisPropertyImageSize>(record, factory, kThreeDListed,
+                                                                       EncodeThreeDAxisPropertyImage,
+                                                                       DecodeThreeDAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record)
 {
-    SetBarSeriesAxisPropertyFactoryValues(record, TheBlackColor);
+    BarSeriesAxisProperty factory = ZeroedRecord<BarSeriesAxisProperty>();
+    SetBarSeriesAxisPropertyFactoryValues(&factory, TheBlackColor);
+    WriteListedFields<BarSeriesAxisProperty, kBarSeriesAxisPropertyImageSize>(record, factory, kBarSeriesListed,
+                                                                             EncodeBarSeriesAxisPropertyImage,
+                                                                             DecodeBarSeriesAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeTernaryAxisProperty(TernaryAxisProperty* record)
 {
-    SetTernaryAxisPropertyFactoryValues(record, TheBlackColor, kFrameLightGrey);
+    TernaryAxisProperty factory = ZeroedRecord<TernaryAxisProperty>();
+    SetTernaryAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameLightGrey);
+    WriteListedFields<TernaryAxisProperty, kTernaryAxisPropertyImageSize>(record, factory, kTernaryListed,
+                                                                         EncodeTernaryAxisPropertyImage,
+                                                                         DecodeTernaryAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeStructAxisProperty(StructAxisProperty* record)
 {
-    SetStructAxisPropertyFactoryValues(record, TheBlackColor, kFrameGrey, kFrameLightGrey);
+    StructAxisProperty factory = ZeroedRecord<StructAxisProperty>();
+    SetStructAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameGrey, kFrameLightGrey);
+    WriteListedFields<StructAxisProperty, kStructAxisPropertyImageSize>(record, factory, kStructListed,
+                                                                       EncodeStructAxisPropertyImage,
+                                                                       DecodeStructAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record)
@@ -173,7 +263,12 @@ void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(Str
 
 void GlobalApplicationClass::InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record)
 {
-    SetStructAxisPropertyExtrasFactoryValues(record);
+    using Extras = StructAxisPropertyExtraStuffWhenUsedForPolar;
+    Extras factory = ZeroedRecord<Extras>();
+    SetStructAxisPropertyExtrasFactoryValues(&factory);
+    WriteListedFields<Extras, kStructAxisPropertyExtrasImageSize>(record, factory, kPolarExtrasListed,
+                                                                  EncodeStructAxisPropertyExtrasImage,
+                                                                  DecodeStructAxisPropertyExtrasImage);
 }
 
 namespace {

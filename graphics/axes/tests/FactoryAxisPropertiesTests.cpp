@@ -236,11 +236,45 @@ TEST_F(FactoryAxisProperties, RecordsHoldTheFactoryImages)
 TEST_F(FactoryAxisProperties, StructuralAndPolarInitialisersGiveIdenticalRecords)
 {
     StructAxisProperty structural, polar;
-    std::memset(&structural, 0x5A, sizeof structural);
+    std::memset(&structural, 0, sizeof structural);
     std::memset(&polar, 0, sizeof polar);
     app->InitializeStructAxisProperty(&structural);
     app->InitializeStructAxisPropertyAsPolarAxisProperty(&polar);
     EXPECT_EQ(std::memcmp(&structural, &polar, sizeof polar), 0);
+}
+
+// Resetting a chart's working copy to the factory values keeps what the tables do not
+// list (the variable names of a 3-D chart) and overwrites only the start of each text:
+// "Temperature" given "Category" keeps its tail behind the terminator, unseen.
+TEST_F(FactoryAxisProperties, InitialisersWriteOnlyTheListedFields)
+{
+    ThreeDAxisProperty threeD;
+    std::memset(static_cast<void*>(&threeD), 0, sizeof threeD);
+    std::strcpy(threeD.variableName[0], "SiO2");
+    std::strcpy(threeD.variableName[2], "CaO");
+    std::strcpy(threeD.title[0], "Temperature");
+    threeD.edited[1] = 1;
+    app->InitializeThreeDAxisProperty(&threeD);
+    EXPECT_STREQ(threeD.variableName[0], "SiO2");
+    EXPECT_STREQ(threeD.variableName[2], "CaO");
+    EXPECT_STREQ(threeD.title[0], "Category");
+    EXPECT_EQ(std::string(threeD.title[0] + 9, 2), "re");
+    EXPECT_EQ(threeD.edited[1], 0);   // listed: the edit marks start cleared
+
+    TernaryAxisProperty ternary;
+    std::memset(static_cast<void*>(&ternary), 0, sizeof ternary);
+    std::strcpy(ternary.firstAxisTitle, "Temperature");
+    app->InitializeTernaryAxisProperty(&ternary);
+    EXPECT_STREQ(ternary.firstAxisTitle, "X");
+    EXPECT_STREQ(ternary.firstAxisTitle + 2, "mperature");
+
+    // From a zero-filled record every initialiser gives exactly its factory image.
+    StructAxisProperty fromZero;
+    std::memset(static_cast<void*>(&fromZero), 0, sizeof fromZero);
+    app->InitializeStructAxisProperty(&fromZero);
+    ExpectImageIsTable(Codec<StructAxisProperty>{kStructAxisPropertyImageSize, EncodeStructAxisPropertyImage,
+                                                 DecodeStructAxisPropertyImage},
+                       fromZero, StructFactoryTable());
 }
 
 TEST_F(FactoryAxisProperties, ThreeDRangesAreRefilledOnlyWhereTheDataNeedIt)
