@@ -260,6 +260,14 @@ public:
     void TakeACopyOfTheFSSpec(FSSpec* file);
     void SetOwnerWindow(BaseWindow* window) { ownerWindow = window; }
 
+    // ---- opening a database file (the database file reader)
+    // Reads the attached file into the tree and fills the window state; nonzero on success.
+    int Read(ComRecordBetweenWindowAndData* windowState);
+    // Writes structural inconsistencies of the tree to the error log; always 1.
+    int CheckdataBaseStructureIntegrity();
+    // True when no file of the database is open in another window.
+    int AreAllFilesInTheDatabaseUnique();
+
 private:
     uint8_t exportState = 1;
     BaseWindow* ownerWindow = nullptr;

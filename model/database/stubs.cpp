@@ -24,3 +24,26 @@ void BXDataBaseNode::KillAllWorksheetWindows()
     static int logged = 0;
     LogOnce(&logged, "stub: KillAllWorksheetWindows");
 }
+
+// Reading database files, until the database file reader exists: nothing is read, so the
+// opener reports the file and keeps nothing.
+int BXDataBaseMainContainer::Read(ComRecordBetweenWindowAndData*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: BXDataBaseMainContainer::Read");
+    return 0;
+}
+
+int BXDataBaseMainContainer::CheckdataBaseStructureIntegrity()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CheckdataBaseStructureIntegrity");
+    return 1;
+}
+
+int BXDataBaseMainContainer::AreAllFilesInTheDatabaseUnique()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: AreAllFilesInTheDatabaseUnique");
+    return 1;
+}

@@ -1,0 +1,34 @@
+// Viewer files until they can be read: the loader opens nothing.
+#include "viewer/StubCalls.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+
+#include <map>
+#include <string>
+
+namespace {
+std::map<std::string, long>& Calls()
+{
+    static std::map<std::string, long> calls;
+    return calls;
+}
+
+void Reached(const char* name)
+{
+    long& count = Calls()[name];
+    if (count++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
+long ViewerStubCalls(const char* name)
+{
+    auto found = Calls().find(name);
+    return found == Calls().end() ? 0 : found->second;
+}
+
+int GlobalApplicationClass::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(FSSpec*, int)
+{
+    Reached("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles");
+    return 0;
+}
