@@ -1,0 +1,89 @@
+#pragma once
+// What the menu tests share: the menus loaded as the start-up loads them, and test windows
+// built without a platform window.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
+#include "platform/menus/MenuModel.h"
+#include "platform/menus/Menus.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace menutest {
+
+// Empties the menu list and loads menu bar 196 and the fixed menus: the Text and Windows
+// menus at the end of the bar, the rest hierarchical.
+inline void LoadTheFixedMenus()
+{
+    ResetMenusForTesting();
+    MenuBarHandle bar = GetNewMBar(196);
+    if (bar) {
+        SetMenuBar(bar);
+        DisposeMenuBar(bar);
+    }
+    for (int id : {169, 168, 1247, 1248, 1265, 1299, 1256, 1264, 1257, 1263, 1259, 1260, 1261, 1262, 1266, 195, 196,
+                   1258, 1477, 191})
+        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
+    if (MenuRef m = GetMenu(143)) InsertMenu(m, 0);
+    for (int id : {144, 145, 146, 147, 148})
+        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
+    if (MenuRef m = GetMenu(131)) InsertMenu(m, 0);
+    for (int id : {180, 181})
+        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
+}
+
+// The item's own enabled flag (item 0: the menu's); -1 when there is no such item.
+inline int ItemState(int menuID, int item)
+{
+    MenuRef m = GetMenuHandle(static_cast<MenuID>(menuID));
+    if (!m) return -1;
+    if (item == 0) return m->enabled ? 1 : 0;
+    MenuItemRecord* r = menu_model::Item(m, item);
+    return r ? (r->enabled ? 1 : 0) : -1;
+}
+
+inline bool ItemChecked(int menuID, int item)
+{
+    MenuItemRecord* r = menu_model::Item(GetMenuHandle(static_cast<MenuID>(menuID)), item);
+    return r && r->mark == checkMark;
+}
+
+inline std::string ItemText(int menuID, int item)
+{
+    const char* t = GetMenuItemTextUTF8(GetMenuHandle(static_cast<MenuID>(menuID)), static_cast<MenuItemIndex>(item));
+    return t ? t : "<none>";
+}
+
+// Sets every item of every listed menu, and the menu itself, to one state.
+inline void SetAll(std::initializer_list<int> menus, bool enabled)
+{
+    for (int id : menus) {
+        MenuRef m = GetMenuHandle(static_cast<MenuID>(id));
+        if (!m) continue;
+        if (enabled) EnableMenuItem(m, 0);
+        else DisableMenuItem(m, 0);
+        for (int i = 1; i <= CountMenuItems(m); ++i) {
+            if (enabled) EnableMenuItem(m, static_cast<MenuItemIndex>(i));
+            else DisableMenuItem(m, static_cast<MenuItemIndex>(i));
+        }
+    }
+}
+
+// A window of a given type, built with no platform window; records what reaches it.
+class TestWindow : public BaseWindow {
+public:
+    explicit TestWindow(int type, int dialog = 0, int modality = kWindowModalityOrdinary) : dialog(dialog)
+    {
+        SetWindowModalityCode(modality);
+        SetWindowType(type);
+    }
+    int AreYouADialogWindow() override { return dialog; }
+    void AdjustMenus() override { ++adjusted; }
+    int FillInYourAssociatedFile(FSSpec* file) override;
+    void Adopt(WindowRef window) { platformWindow = window; }
+    int dialog = 0;
+    int adjusted = 0;
+    const char* fileName = nullptr;  // the associated file's name, when it has one
+};
+
+}  // namespace menutest
