@@ -4,6 +4,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 
 #include "platform/core/CFString.h"
+#include "platform/menus/MenuRenderer.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
@@ -273,6 +274,15 @@ TEST_F(MenuRules, AdjustMenusFindsTheFrontWindowsObject)
     EXPECT_EQ(palette.adjusted, 0);
     EXPECT_EQ(ItemState(130, 0), 0);
     DisposeWindow(p);
+}
+
+TEST_F(MenuRules, OpeningAMenuOfTheBarRunsTheAdjustment)
+{
+    app->AdjustMenus();  // the start-up's adjustment connects the widgets' hook
+    EXPECT_EQ(ItemState(130, 0), 0);
+    EnableMenuItem(GetMenuHandle(130), 0);
+    PlatformRunMenuAdjustmentHook();
+    EXPECT_EQ(ItemState(130, 0), 0);  // no window in front: Edit goes off again
 }
 
 TEST_F(MenuRules, WindowLookUpRefusesWhatIsNotAnObjectOfOurs)
