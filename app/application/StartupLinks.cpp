@@ -2,25 +2,20 @@
 // Quartz patterns, gathered here so that the sequence itself reads step by step.
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/menus/ApplicationMenus.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 
-namespace {
-// The menu-populate responder: our menus are brought into line when the menu bar is
-// clicked, so populating asks for nothing more.
-OSStatus StartupMenuPopulateResponder(EventHandlerCallRef, EventRef, void*)
+void GlobalApplicationClass::StartupAdjustMenus()
 {
-    return noErr;
+    AdjustMenus();
 }
-} // namespace
-
-void GlobalApplicationClass::StartupAdjustMenus() {}
 
 void GlobalApplicationClass::RecentreTheMouseMoveRegion() {}
 
 int GlobalApplicationClass::StartupCreateFactoryAxisProperties()
 {
-    return 1;
+    return CreateFactoryAxisPropertiesHardCoded();
 }
 
 long GlobalApplicationClass::StartupCreateTheLoopTimerRoutines()
@@ -35,7 +30,7 @@ long GlobalApplicationClass::StartupInstallTheIdleTimer()
 
 EventHandlerUPP GlobalApplicationClass::StartupMenuEventCallback()
 {
-    return StartupMenuPopulateResponder;
+    return MyMenuEventCallback;
 }
 
 int GlobalApplicationClass::StartupLoadTheQuartzPatterns()
