@@ -14,9 +14,11 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
+#include "platform/draw/Quartz.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -68,6 +70,7 @@ OSStatus ExpandCallback(EventHandlerCallRef callRef, EventRef event, void* userD
 } // namespace
 
 OSStatus BaseWindowTextInputCallback(EventHandlerCallRef callRef, EventRef event, void* userData);
+static void SetPlatformTitleFromText(WindowRef window, const char* text);
 
 void BaseWindow::InitialiseMembersAsNoWindowForm()
 {
@@ -98,7 +101,11 @@ BaseWindow::BaseWindow(short windowResourceID)
     int pages1 = 0, pages2 = 0;
     WindowServicePrinterScreenMappings(&left, &top, &right, &bottom, &printerResolution, &screenResolution, &pages1,
                                        &pages2, &scale);
-    pagePort = new BxPagePort(left, top, right, bottom, printerResolution, screenResolution, pages1, pages2, scale);
+    // Mappings without a page or a resolution give no page port: nothing could be scaled
+    // through it.
+    if (right > left && bottom > top && printerResolution > 0 && screenResolution > 0 && scale > 0)
+        pagePort = new (std::nothrow)
+            BxPagePort(left, top, right, bottom, printerResolution, screenResolution, pages1, pages2, scale);
     if (!pagePort) {
         // A window that is not marked as ours could never be reached or deleted: give it
         // back, so the creator sees the failure and deletes the object.
@@ -113,6 +120,7 @@ BaseWindow::BaseWindow(short windowResourceID)
     savedFlag = 1;
     SetWindowModified(window, false);
     CopyTextWithinSize(title, sizeof title, "Not Named");
+    SetPlatformTitleFromText(window, title);
 
     if (WindowServiceRunningSystemX()) {
         const EventTypeSpec collapse = {kEventClassWindow, kEventWindowCollapse};
@@ -129,6 +137,7 @@ BaseWindow::BaseWindow(short windowResourceID)
             SendCharMessage("C@ g4bb");
     }
     InitialiseMembersAsNoWindowForm();
+    SetAutomaticControlDragTrackingEnabledForWindow(window, true);
 }
 
 BaseWindow::BaseWindow()
@@ -340,7 +349,23 @@ void BaseWindow::InitializeTheGraphPort()
 
 CGContextRef BaseWindow::CreateMixedCGContextForPortInWindowPropagateForSymbols()
 {
-    return WindowServiceCreateSymbolContext(windowPort);
+    if (!windowPort) return nullptr;
+    CGContextRef context = nullptr;
+    if (CreateCGContextForPort(windowPort, &context) != noErr || !context) return nullptr;
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    RgnHandle clip = NewRgn();
+    if (clip) {
+        GetPortClipRegion(windowPort, clip);
+        ClipCGContextToRegion(context, &bounds, clip);
+        DisposeRgn(clip);
+    }
+    SyncCGContextOriginWithPort(context, windowPort);
+    // Quartz counts upwards from the bottom of the port.
+    CGContextTranslateCTM(context, 0, bounds.bottom - bounds.top);
+    CGContextScaleCTM(context, 1, -1);
+    // The shared marker drawer takes the context when the preferences provide it.
+    return context;
 }
 
 WindowRef BaseWindow::GetWindowPointerToSheet()
@@ -431,7 +456,7 @@ void BaseWindow::SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle()
     if (!platformWindow) return;
     const char* text = GetWindowTitleUTF8(platformWindow);
     if (!text) return;
-    CopyTextWithinSize(title, kWindowTitleSize - 1, text);
+    CopyTextWithinSize(title, kWindowTitleSize - 2, text);
 }
 
 char* BaseWindow::GetPointerToWindowTitle()
@@ -538,8 +563,9 @@ void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
                 CFRelease(string);
             }
         }
-        const int kind = windowType == kWindowTypeDataBase ? 3 : windowType == kWindowTypeWorksheet ? 2
-                         : windowType == kWindowTypeViewer ? 1 : 0;
+        // The recent-files kinds: 5 database, 4 worksheet, 6 viewer.
+        const int kind = windowType == kWindowTypeDataBase ? 5 : windowType == kWindowTypeWorksheet ? 4
+                         : windowType == kWindowTypeViewer ? 6 : 0;
         if (kind) WindowServiceFileOpenedOrSaved(file, kind);
     }
     if (!named && platformWindow) SetPlatformTitleFromText(platformWindow, title);

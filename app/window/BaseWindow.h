@@ -875,7 +875,7 @@ public:
     int IsWindowBeingAnimated() { return animating; }
     int IsTheBaseWindowBeingDragged() { return beingDragged; }
     int IsOurWindowCollapsed();
-    int IsWindowActive() { return activeFlag; }
+    int IsWindowActive() { return windowIsActive; }
     int IsInModalLoop() { return modalLoopFlag; }
     // Picker classes end their modal loop by clearing the flag from their own operations.
     void EndModalLoop() { modalLoopFlag = 0; }
@@ -979,7 +979,7 @@ protected:
     WindowRef platformWindow = nullptr;
     CGrafPtr windowPort = nullptr;
     uint8_t savedFlag = 1;
-    int32_t activeFlag = 0;
+    int32_t windowIsActive = 0;
     int32_t windowType = -1;
     int32_t windowSelection = -1;
     uint8_t doubleClickFlag = 0;

@@ -28,7 +28,7 @@ void BaseWindow::Update(EventRecord&)
 
 void BaseWindow::Activate(EventRecord&)
 {
-    activeFlag = 1;
+    windowIsActive = 1;
     if (MenuRef menu = GetMyMenu()) {
         InsertMenu(menu, 0);
         DrawMenuBar();
@@ -43,7 +43,7 @@ void BaseWindow::Deactivate(EventRecord&)
         InvalMenuBar();
     }
     HidetheHelpTagOnDeActivateOrDestruction();
-    activeFlag = 0;
+    windowIsActive = 0;
 }
 
 void BaseWindow::GrowTheWindow(Point start)

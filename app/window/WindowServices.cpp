@@ -2,17 +2,42 @@
 // the neutral value, so windows work in tests and tools.
 #include "app/window/WindowServices.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/menus/Menus.h"
 
-void WindowServiceForgetDeadWindow() {}
-void WindowServiceRememberDeadWindow(WindowRef) {}
-int WindowServiceRunningSystemX() { return 1; }
-int WindowServiceUseQuartz() { return 1; }
+void WindowServiceForgetDeadWindow()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->RemoveAnyDeadWindowReference();
+}
+
+void WindowServiceRememberDeadWindow(WindowRef window)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->LastDeadWindowReference(window);
+}
+
+int WindowServiceRunningSystemX()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->AreWeRunningSystemXPluss() : 1;
+}
+
+int WindowServiceUseQuartz()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeUseQuartzForGraphics() : 1;
+}
+
+// Anti-aliasing stays on until the preferences can switch it off.
 int WindowServiceSwitchOffAntiAliasing() { return 0; }
 
 void WindowServicePrinterScreenMappings(long* left, long* top, long* right, long* bottom, double* printerResolution,
                                         double* screenResolution, int* pages1, int* pages2, double* scale)
 {
+    if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->GetMachineDefaultPrinterScreenMappings(left, top, right, bottom, printerResolution,
+                                                                           screenResolution, pages1, pages2, scale);
+        return;
+    }
     // A US Letter page at 300 dpi on a 72 dpi screen.
     *left = 0;
     *top = 0;
@@ -25,30 +50,107 @@ void WindowServicePrinterScreenMappings(long* left, long* top, long* right, long
     *scale = 1.0;
 }
 
-void WindowServiceMovableModalAtFront() {}
-void WindowServiceMovableModalClosing() {}
-void WindowServiceEnablePreferencesAndQuit(int) {}
+void WindowServiceMovableModalAtFront()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AMovableModalDialogHasComeToFront();
+}
+
+void WindowServiceMovableModalClosing()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AMovableModalDialogIsClosingDown();
+}
+
+void WindowServiceEnablePreferencesAndQuit(int enable)
+{
+    if (!TheGlobalApplicationClass) return;
+    TheGlobalApplicationClass->EnablePreferencesMenu(enable);
+    TheGlobalApplicationClass->EnableQuitMenu(enable);
+}
+
+// The registry of data sources hears of unsaved changes, collapses and new names once the
+// window registry exists; until then nobody listens.
 void WindowServiceSignalUnsavedChanges(BaseWindow*, int) {}
 int WindowServiceSignalCollapseState(BaseWindow*, int) { return noErr; }
-void WindowServiceAdjustMenus() {}
 void WindowServiceSignalNewName(BaseWindow*, char*, char*) {}
+// The message hub carries source-to-user messages once it exists.
 void WindowServiceSourceToUserMessage(BaseWindow*, int) {}
+
+void WindowServiceAdjustMenus()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->AdjustMenus();
+}
+
 void WindowServiceFileOpenedOrSaved(FSSpec*, int) {}
+
+// No viewer title is prepared until the preferences hand one over.
 int WindowServiceTakePreparedViewerTitle(char*, size_t) { return 0; }
+// The internal clipboard offers one flavour until it learns to prefer PDF or PICT.
 void WindowServicePreferClipboardFlavour(int) {}
-void WindowServiceAppendFontList(MenuRef) {}
+
+void WindowServiceAppendFontList(MenuRef menu)
+{
+    MenuRef fonts = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetFontsMenuHandle() : nullptr;
+    if (!fonts) {
+        SendCharMessage("men hand nil &2");
+        return;
+    }
+    const int count = CountMenuItems(fonts);
+    for (int item = 1; item <= count; ++item) {
+        CFStringRef text = nullptr;
+        if (CopyMenuItemTextAsCFString(fonts, static_cast<MenuItemIndex>(item), &text) != noErr || !text) continue;
+        AppendMenuItemTextWithCFString(menu, text, 0, 0, nullptr);
+        CFRelease(text);
+    }
+}
+
 void WindowServiceDefaultForeground(RGBColor* colour)
 {
-    if (colour) *colour = {0, 0, 0};
+    if (!colour) return;
+    *colour = {0, 0, 0};
+    if (TheGlobalApplicationClass) *colour = *TheGlobalApplicationClass->GetBlackColor();
 }
+
+// Port magnification is always one until the preferences scale ports.
 void WindowServiceUnitPortMagnification() {}
-CGContextRef WindowServiceCreateSymbolContext(CGrafPtr) { return nullptr; }
-void WindowServiceDisableAllMenus() {}
-void WindowServiceSetModalState(int, BaseWindow*) {}
-BaseWindow* WindowServiceObjectOfWindow(WindowRef) { return nullptr; }
-void WindowServiceMouseWentDown(const EventRecord*) {}
-void WindowServiceMouseWentUp(const EventRecord*) {}
-void WindowServiceHandleOSEvent(EventRecord*) {}
+
+void WindowServiceDisableAllMenus()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->DisableAllMenus();
+}
+
+void WindowServiceSetModalState(int state, BaseWindow* window)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetGlobalModalWhatToDoStateIsActive(state, window);
+}
+
+BaseWindow* WindowServiceObjectOfWindow(WindowRef window)
+{
+    BaseWindow* object = nullptr;
+    if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->GetObjectFromWindow(window, &object)) return nullptr;
+    return object;
+}
+
+void WindowServiceMouseWentDown(const EventRecord* event)
+{
+    if (TheGlobalApplicationClass && event) TheGlobalApplicationClass->Mousewentdown(event->when);
+}
+
+void WindowServiceMouseWentUp(const EventRecord* event)
+{
+    if (TheGlobalApplicationClass && event) TheGlobalApplicationClass->Mousewentup(event->when);
+}
+
+void WindowServiceHandleOSEvent(EventRecord* event)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->HandleOSEvent(event);
+}
+
+// The control fonts of the application come later; the control keeps the system font.
 void WindowServiceControlFontStyle(int, ControlFontStyleRec*) {}
+
 void WindowServiceOpenUserGuide() {}
-int WindowServiceHelpTagsOn() { return 1; }
+
+int WindowServiceHelpTagsOn()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->AreHelpTagsOn() : 1;
+}

@@ -34,7 +34,6 @@ void WindowServicePreferClipboardFlavour(int status);
 void WindowServiceAppendFontList(MenuRef menu);
 void WindowServiceDefaultForeground(RGBColor* colour);
 void WindowServiceUnitPortMagnification();
-CGContextRef WindowServiceCreateSymbolContext(CGrafPtr port);
 void WindowServiceDisableAllMenus();
 void WindowServiceSetModalState(int state, BaseWindow* window);
 // The window's object when it is one of the application's own, else null.
