@@ -246,4 +246,25 @@ TEST_F(WindowEventHandlers, AHelpTagShowsOnlyAfterTheMouseRestsAndWhileTagsAreOn
     TheGlobalApplicationClass->SetHelpTagsOn(1);
 }
 
+TEST(WindowCollapse, ACollapsedDocumentWindowIsDeactivatedAndADialogIsNot)
+{
+    ResetPlatformForTest();
+    ScopedWindowResources resources;
+    struct Dialog : TestDocumentWindow {
+        int AreYouADialogWindow() override { return 1; }
+    };
+    {
+        TestDocumentWindow document;
+        Dialog dialog;
+        ShowWindow(document.GetWindowPtr());
+        ShowWindow(dialog.GetWindowPtr());
+        CollapseWindow(document.GetWindowPtr(), true);
+        CollapseWindow(dialog.GetWindowPtr(), true);
+        EXPECT_TRUE(IsWindowCollapsed(document.GetWindowPtr()));
+        EXPECT_EQ(document.calls, std::vector<std::string>{"Deactivate"});
+        EXPECT_TRUE(dialog.calls.empty());
+    }
+    ResetPlatformForTest();
+}
+
 } // namespace

@@ -91,6 +91,11 @@ public:
         calls.push_back(window == this ? "TheDrawerhasClosed(this)" : "TheDrawerhasClosed(other)");
     }
     void Draw() override { calls.push_back("Draw"); }
+    void Deactivate(EventRecord& event) override
+    {
+        calls.push_back("Deactivate");
+        BaseWindow::Deactivate(event);
+    }
     OSErr RespondToMyDragReceiveHandler(WindowRef window, DragRef drag) override
     {
         calls.push_back("RespondToMyDragReceiveHandler");
