@@ -1,0 +1,62 @@
+// The open-documents, open-application and reopen events.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/documents/Documents.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/files/Files.h"
+
+OSErr MyHandleODOC(const AppleEvent* event, AppleEvent*, SRefCon)
+{
+    WeArePlanningToOpenAViewerAsTemplate = 0;
+    AEDescList list;
+    AEInitializeDesc(&list);
+    OSErr status = AEGetParamDesc(event, keyDirectObject, typeAEList, &list);
+    if (status != noErr) return status;
+    long count = 0;
+    status = AECountItems(&list, &count);
+    if (status != noErr) {
+        AEDisposeDesc(&list);
+        return status;
+    }
+    OSErr lastInfoStatus = noErr;
+    for (long i = 1; i <= count; ++i) {
+        FSSpec file;
+        AEKeyword keyword = 0;
+        DescType actualType = 0;
+        size_t actualSize = 0;
+        OSErr itemStatus = AEGetNthPtr(&list, i, typeFSS, &keyword, &actualType, &file, sizeof file, &actualSize);
+        if (itemStatus != noErr) {
+            AEDisposeDesc(&list);
+            return itemStatus;
+        }
+        FInfo info;
+        lastInfoStatus = FSpGetFInfo(&file, &info);
+        if (lastInfoStatus == noErr) {
+            OSErr result = DoOpenBXFile(&file, &info);
+            if (result != noErr) SendCharMessage("@ odoc open", static_cast<long>(result));
+        }
+    }
+    AEDisposeDesc(&list);
+    return lastInfoStatus;
+}
+
+namespace {
+// 1 a new worksheet, 2 a new database, 3 both, 0 nothing.
+void CreateTheDocumentsAskedFor(int answer)
+{
+    if (answer == 1 || answer == 3) CreateNewWorksheetWindow();
+    if (answer == 2 || answer == 3) CreateNewDatabaseWindow(0);
+}
+} // namespace
+
+OSErr MyHandleOAPP(const AppleEvent*, AppleEvent*, SRefCon)
+{
+    if (TheGlobalApplicationClass) CreateTheDocumentsAskedFor(TheGlobalApplicationClass->AppleOpenApplicationEvent());
+    return noErr;
+}
+
+OSErr MyHandleRAPP(const AppleEvent*, AppleEvent*, SRefCon)
+{
+    if (TheGlobalApplicationClass)
+        CreateTheDocumentsAskedFor(TheGlobalApplicationClass->AppleReOpenApplicationEvent());
+    return noErr;
+}

@@ -1,0 +1,143 @@
+// The Open and Import choosers. Both hand each chosen file to DoOpenBXFile; the Open
+// chooser shows only the documents whose header is recognised, the Import chooser every
+// file but PDF files.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/documents/Documents.h"
+#include "app/window/BaseWindow.h"
+#include "foundation/files/FileHeaders.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/dialogs/Alerts.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/files/Files.h"
+#include "platform/resources/Resources.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+// The chosen item as a file specification; false when it is not a file.
+bool ItemAsFile(AEDesc* item, FSSpec* file)
+{
+    AEDesc coerced;
+    AEInitializeDesc(&coerced);
+    if (!item || AECoerceDesc(item, typeFSS, &coerced) != noErr) return false;
+    bool ok = AEGetDescDataSize(&coerced) == sizeof(FSSpec) && AEGetDescData(&coerced, file, sizeof(FSSpec)) == noErr;
+    AEDisposeDesc(&coerced);
+    return ok;
+}
+
+bool DataCanBeRead(const FSSpec* file)
+{
+    int refNum = 0;
+    if (FSpOpenDF(file, fsRdPerm, &refNum) != noErr) return false;
+    FSClose(refNum);
+    return true;
+}
+
+// Shared by both filters: true when the item is shown whatever its content.
+bool ShownWhateverItHolds(AEDesc* item, void* info, FSSpec* file)
+{
+    const NavFileOrFolderInfo* about = static_cast<const NavFileOrFolderInfo*>(info);
+    if (about && about->isFolder) return true;
+    if (!ItemAsFile(item, file)) return true;
+    return !DataCanBeRead(file);
+}
+
+void ReportTranslationFailure(OSErr status)
+{
+    Str255 text;
+    const short index = (status == -5031 || status == -54 || status == -46 || status == -44) ? 2 : 3;
+    GetIndString(text, 128, index);
+    ParamText(text, nullptr, nullptr, nullptr);
+    NoteAlert(130, nullptr);
+}
+
+OSStatus ChooseAndOpen(bool import)
+{
+    NavEventUPP eventProc = NewNavEventUPP(myOFEventProc);
+    NavObjectFilterUPP filter = NewNavObjectFilterUPP(import ? myOFFilterProc : myOFFilterProcOpenTarnoDoc);
+    NavDialogOptions options;
+    NavGetDefaultDialogOptions(&options);
+    options.preferenceKey = 1;
+    options.dialogOptionFlags |= kNavDontAutoTranslate;
+    if (import) options.dialogOptionFlags &= ~static_cast<NavDialogOptionFlags>(kNavAllowMultipleFiles);
+    NavReplyRecord reply = {};
+    OSErr status = NavGetFile(nullptr, &reply, &options, eventProc, nullptr, filter, nullptr, nullptr);
+    DisposeNavEventUPP(eventProc);
+    DisposeNavObjectFilterUPP(filter);
+    if (status == userCanceledErr) return noErr;
+    if (status != noErr || !reply.validRecord) {
+        if (reply.validRecord) NavDisposeReply(&reply);
+        return status;
+    }
+    if (reply.translationNeeded) {
+        OSErr translated = NavTranslateFile(&reply, kNavTranslateCopy);
+        if (translated != noErr) {
+            ReportTranslationFailure(translated);
+            NavDisposeReply(&reply);
+            return translated;
+        }
+    }
+    long count = 0;
+    if (AECountItems(&reply.selection, &count) != noErr) count = 0;
+    for (long i = 1; i <= count; ++i) {
+        FSSpec file;
+        AEKeyword keyword = 0;
+        DescType actualType = 0;
+        size_t actualSize = 0;
+        if (AEGetNthPtr(&reply.selection, i, typeFSS, &keyword, &actualType, &file, sizeof file, &actualSize) != noErr)
+            continue;
+        FInfo info;
+        if (FSpGetFInfo(&file, &info) != noErr) continue;
+        gImportInProgress = import ? 1 : 0;
+        OSErr result = DoOpenBXFile(&file, &info);
+        if (result != noErr) SendCharMessage(import ? "@ import open" : "@ open", static_cast<long>(result));
+    }
+    NavDisposeReply(&reply);
+    return noErr;
+}
+
+} // namespace
+
+void myOFEventProc(NavEventCallbackMessage selector, NavCBRecPtr parameters, void* userData)
+{
+    if (selector != kNavCBEvent || userData || !parameters || !TheGlobalApplicationClass) return;
+    EventRecord* event = parameters->eventData.eventDataParms.event;
+    if (!event || (event->what != updateEvt && event->what != activateEvt)) return;
+    WindowRef window = reinterpret_cast<WindowRef>(event->message);
+    BaseWindow* object = nullptr;
+    if (!TheGlobalApplicationClass->GetObjectFromWindow(window, &object) || !object) return;
+    if (event->what == updateEvt) {
+        CGrafPtr port = GetWindowPort(window);
+        RgnHandle visible = NewRgn();
+        GetPortVisibleRegion(port, visible);
+        if (!EmptyRgn(visible)) {
+            SetPort(port);
+            object->Update(*event);
+        }
+        DisposeRgn(visible);
+    } else if (event->modifiers & activeFlag) {
+        object->Activate(*event);
+    } else {
+        object->Deactivate(*event);
+    }
+}
+
+Boolean myOFFilterProcOpenTarnoDoc(AEDesc* item, void* info, void*, NavFilterModes)
+{
+    FSSpec file;
+    if (ShownWhateverItHolds(item, info, &file)) return true;
+    long kind = 0;
+    return IsThisVAV_ViewerOrA_DB(&file, &kind) != 0;
+}
+
+Boolean myOFFilterProc(AEDesc* item, void* info, void*, NavFilterModes)
+{
+    FSSpec file;
+    if (ShownWhateverItHolds(item, info, &file)) return true;
+    return !IsThisAPDFFile(&file);
+}
+
+OSStatus GlobalApplicationClass::DoOpenDocument() { return ChooseAndOpen(false); }
+
+OSStatus GlobalApplicationClass::DoWindowImport() { return ChooseAndOpen(true); }

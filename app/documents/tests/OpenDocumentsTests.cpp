@@ -1,0 +1,354 @@
+// Opening documents: each step of DoOpenBXFile against a table of files (shorter than the
+// tag, each tag, no tag) by Finder type and import mode, the open-documents event with
+// fixture files, and the Open and Import choosers' filters.
+#include "app/documents/Documents.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/commands/tests/RecordingWindow.h"
+#include "import/StubCalls.h"
+#include "platform/events/HighLevelEvents.h"
+#include "platform/files/Files.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/ScratchFolderTest.h"
+#include "viewer/StubCalls.h"
+#include "worksheet/StubCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* kViewerLoader = "TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles";
+
+std::string Fixture(const std::string& name)
+{
+    std::ifstream in(std::string(QUOREL_SOURCE_DIR) + "/app/documents/tests/fixtures/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class OpenDocumentsTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        ResetPlatformForTest();
+        ClearModalScripts();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        const std::string worksheet = Fixture("worksheet.qws");
+        ASSERT_GT(worksheet.size(), 40u);
+        std::string worksheet2504 = worksheet;
+        worksheet2504.replace(worksheet2504.find("2004"), 4, "2504");
+        files_ = {
+            {"short", Make("short.bin", "<FileFo")},
+            {"empty", Make("empty.bin", "")},
+            {"untagged", Make("untagged.csv", "a,b\n1,2\n")},
+            {"ws2004", Make("sheet.qws", worksheet)},
+            {"ws2504", Make("sheet2504.qws", worksheet2504)},
+            {"wsBroken", Make("broken.qws", "<FileFormat>BX_WS_MAC_2004</FileFormat>\x01\x02")},
+            {"ws1004", Make("old.qws", "<FileFormat>BX_WS_MAC_1004</FileFormat>")},
+            {"viewer0008", Make("old.qvi", "<FileFormat>BX_BX_MAC_0008</FileFormat>")},
+            {"viewer2008", Make("new.qvi", "<FileFormat>BX_BX_MAC_2008</FileFormat>")},
+            {"template", Make("look.qvt", "<FileFormat>BX_PA_anything</FileFormat>")},
+            {"pdf", Make("paper.pdf", "%PDF-1.4\n")},
+            {"missing", PathOf("missing.bin")},
+        };
+    }
+    void TearDown() override
+    {
+        if (window) DisposeWindow(window);
+        delete front;
+        DisposeTheHeadlessApplicationObject();
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        ClearModalScripts();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    std::string File(const std::string& name)
+    {
+        for (auto& f : files_)
+            if (f.first == name) return f.second;
+        ADD_FAILURE() << name;
+        return {};
+    }
+    RecordingWindow* Front(int type)
+    {
+        if (window) DisposeWindow(window);
+        delete front;
+        front = nullptr;
+        window = nullptr;
+        if (type == 0) return nullptr;
+        front = new RecordingWindow(type);
+        window = InjectFrontWindow(front);
+        return front;
+    }
+
+    std::vector<std::pair<std::string, std::string>> files_;
+    RecordingWindow* front = nullptr;
+    WindowRef window = nullptr;
+};
+
+// What one call led to, beside its result: the alert, the window operations and the
+// stand-ins of the subsystems that were reached.
+struct OpenCase {
+    const char* file;
+    OSType type;
+    int import;
+    int frontType;             // 0 no window, 1 viewer, 2 worksheet
+    OSErr result;
+    const char* alert;         // title of the alert shown, or null
+    const char* windowCalls;   // on the front window
+    const char* reached;       // the stand-in reached: "table", "database", "viewer", "session1",
+                               // "excel", or ""
+};
+
+const OpenCase kCases[] = {
+    // Neither content nor type.
+    {"short", 'abcd', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    {"empty", 'abcd', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    {"untagged", 'abcd', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    {"ws1004", 'abcd', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    {"missing", 'abcd', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    {"untagged", 'XLS4', 0, 0, kOpenNotRecognised, "The file was not recognized by Quorel.", "", ""},
+    // Known types that are not documents here open nothing and say nothing.
+    {"untagged", 'TEXT', 0, 0, kOpenNothing, nullptr, "", ""},
+    {"ws1004", 'BXSS', 0, 0, kOpenNothing, nullptr, "", ""},
+    {"untagged", 'BXSS', 1, 0, kOpenNothing, nullptr, "", ""},
+    {"untagged", 'BXVT', 0, 0, kOpenNothing, nullptr, "", ""},
+    // Stationery: applied to a viewer in front, refused otherwise.
+    {"untagged", 'BXVS', 0, 0, kOpenStationeryWithoutViewer, "This is a stationery file.", "", ""},
+    {"untagged", 'BXVS', 0, 2, kOpenStationeryWithoutViewer, "This is a stationery file.", "", ""},
+    {"untagged", 'BXVS', 0, 1, kOpenDone, nullptr, "DoViewerLoadViewerTemplateAttributes(1)", ""},
+    // Import mode by type.
+    {"untagged", 'TEXT', 1, 0, kOpenDone, nullptr, "", "session1"},
+    {"short", 'TEXT', 1, 0, kOpenDone, nullptr, "", "session1"},
+    {"untagged", 'abcd', 1, 0, kOpenDone, nullptr, "", "session1"},
+    {"viewer2008", 'TEXT', 1, 0, kOpenDone, nullptr, "", "session1"},
+    {"untagged", 'XLS4', 1, 0, kOpenOlderExcelFile,
+     "This file is tagged by the OS as a pre-Excel 95 File (not supported by Quorel).", "", ""},
+    {"untagged", 'XLS ', 1, 0, kOpenOlderExcelFile,
+     "This file is tagged by the OS as a pre-Excel 95 File (not supported by Quorel).", "", ""},
+    {"untagged", 'BINA', 1, 0, kOpenOlderExcelFile,
+     "This file is tagged by the OS as a pre-Excel 95 File (not supported by Quorel).", "", ""},
+    {"untagged", 'XLS8', 1, 0, kOpenDone, "This File is tagged by the System as an Excel 95, or younger File", "",
+     "session1"},
+    // Worksheets, current and variant version, whatever the type and the mode.
+    {"ws2004", 'abcd', 0, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
+    {"ws2004", 'TEXT', 1, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
+    {"ws2504", 'BXSS', 1, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
+    {"wsBroken", 'BXSS', 0, 0, kOpenReadFailed, "The file could not be read.", "", ""},
+    // Databases by type only, leaving import mode.
+    {"untagged", 'BXDB', 0, 0, kOpenWindowFailed, "Could not Create new database", "", "database"},
+    {"untagged", 'BXDB', 1, 0, kOpenWindowFailed, "Could not Create new database", "", "database"},
+    // Old viewer files.
+    {"untagged", 'BXGT', 0, 0, kOpenOldViewerFile, "File was not recognized", "", ""},
+    // Viewers of both lines go to the viewer loader, which opens nothing yet.
+    {"viewer0008", 'abcd', 0, 0, kOpenViewerFailed, nullptr, "", "viewer"},
+    {"viewer2008", 'BXVT', 0, 0, kOpenViewerFailed, nullptr, "", "viewer"},
+    // Templates: to the front window, or refused without one.
+    {"template", 'abcd', 0, 0, kOpenTemplateWithoutViewer,
+     "A viewer template can only be loaded when a viewer is the front window", "", ""},
+    {"template", 'abcd', 0, 1, kOpenDone, nullptr, "LoadViewerAttributes(1)", ""},
+};
+
+std::string Joined(const std::vector<std::string>& calls)
+{
+    std::string text;
+    for (const std::string& c : calls) text += (text.empty() ? "" : ";") + c;
+    return text;
+}
+
+TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
+{
+    for (const OpenCase& c : kCases) {
+        const std::string label = std::string(c.file) + " " + std::to_string(c.type) + " import " +
+                                  std::to_string(c.import) + " front " + std::to_string(c.frontType);
+        RecordingWindow* w = Front(c.frontType);
+        ClearModalScripts();
+        if (c.alert) ScriptStandardAlert(1);
+        const long tables = WorksheetStubCalls("BXTableWindow view");
+        const long databases = WorksheetStubCalls("BXDataBaseWindow");
+        const long viewers = ViewerStubCalls(kViewerLoader);
+        const long sessions = ImportStubCalls("InitializeImportSession");
+        FSSpec spec;
+        FSPathMakeFSSpec(File(c.file).c_str(), &spec);
+        FInfo info = {};
+        info.fdType = c.type;
+        gImportInProgress = static_cast<uint8_t>(c.import);
+
+        EXPECT_EQ(DoOpenBXFile(&spec, &info), c.result) << label;
+
+        EXPECT_EQ(gImportInProgress, 0) << label;
+        EXPECT_EQ(PendingScriptedAnswers(), 0u) << label;
+        if (c.alert) {
+            ASSERT_FALSE(ModalTranscript().empty()) << label;
+            EXPECT_EQ(ModalTranscript().front().title, c.alert) << label;
+        } else {
+            EXPECT_TRUE(ModalTranscript().empty()) << label;
+        }
+        if (w) EXPECT_EQ(Joined(w->calls), c.windowCalls) << label;
+        const std::string reached = c.reached;
+        EXPECT_EQ(WorksheetStubCalls("BXTableWindow view") - tables, reached == "table" ? 1 : 0) << label;
+        EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow") - databases, reached == "database" ? 1 : 0) << label;
+        EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
+        EXPECT_EQ(ImportStubCalls("InitializeImportSession") - sessions, reached == "session1" ? 1 : 0) << label;
+        if (reached == "session1") EXPECT_EQ(LastImportSessionKind(), 1) << label;
+    }
+}
+
+TEST_F(OpenDocumentsTest, MissingArgumentsAreRefusedWithoutAWord)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(File("ws2004").c_str(), &spec);
+    FInfo info = {};
+    gImportInProgress = 1;
+    EXPECT_EQ(DoOpenBXFile(nullptr, &info), kOpenNoFile);
+    EXPECT_EQ(gImportInProgress, 0);
+    EXPECT_EQ(DoOpenBXFile(&spec, nullptr), kOpenNoFile);
+    EXPECT_TRUE(ModalTranscript().empty());
+}
+
+// An open-documents event naming fixture files of each kind, and one that is missing.
+AppleEvent OpenDocumentsEvent(const std::vector<std::string>& paths)
+{
+    AppleEvent event;
+    AEInitializeDesc(&event);
+    EXPECT_EQ(AECreateAppleEvent(kCoreEventClass, kAEOpenDocuments, nullptr, kAutoGenerateReturnID,
+                                 kAnyTransactionID, &event),
+              noErr);
+    AEDescList list;
+    AEInitializeDesc(&list);
+    EXPECT_EQ(AECreateList(nullptr, 0, false, &list), noErr);
+    for (const std::string& p : paths) AEPutPtr(&list, 0, typeFileURL, p.data(), p.size());
+    EXPECT_EQ(AEPutParamDesc(&event, keyDirectObject, &list), noErr);
+    AEDisposeDesc(&list);
+    return event;
+}
+
+TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
+{
+    const std::string database = Make("store.qdb", "not read yet");
+    FSSpec spec;
+    FSPathMakeFSSpec(database.c_str(), &spec);
+    FInfo info = {};
+    info.fdType = 'BXDB';
+    info.fdCreator = 'BXq2';
+    FSpSetFInfo(&spec, &info);
+
+    const long tables = WorksheetStubCalls("BXTableWindow view");
+    const long databases = WorksheetStubCalls("BXDataBaseWindow");
+    const long viewers = ViewerStubCalls(kViewerLoader);
+    WeArePlanningToOpenAViewerAsTemplate = 1;
+    ScriptStandardAlert(1);
+    ScriptStandardAlert(1);
+    AppleEvent event = OpenDocumentsEvent({File("ws2004"), database, File("viewer2008")});
+    EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+
+    EXPECT_EQ(WeArePlanningToOpenAViewerAsTemplate, 0);
+    EXPECT_EQ(WorksheetStubCalls("BXTableWindow view"), tables + 1);
+    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases + 1);
+    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
+    ASSERT_EQ(ModalTranscript().size(), 2u);
+    EXPECT_EQ(ModalTranscript()[0].title, "cre tab wind 2");
+    EXPECT_EQ(ModalTranscript()[1].title, "Could not Create new database");
+}
+
+TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsStatus)
+{
+    const long viewers = ViewerStubCalls(kViewerLoader);
+    AppleEvent event = OpenDocumentsEvent({File("viewer0008"), File("missing")});
+    EXPECT_NE(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
+    EXPECT_TRUE(ModalTranscript().empty());
+
+    // The same file twice opens twice while nothing can hold it open.
+    event = OpenDocumentsEvent({File("viewer2008"), File("viewer2008")});
+    EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 3);
+
+    AppleEvent empty;
+    AEInitializeDesc(&empty);
+    EXPECT_EQ(AECreateAppleEvent(kCoreEventClass, kAEOpenDocuments, nullptr, kAutoGenerateReturnID,
+                                 kAnyTransactionID, &empty),
+              noErr);
+    EXPECT_NE(MyHandleODOC(&empty, nullptr, 0), noErr);
+    AEDisposeDesc(&empty);
+}
+
+TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
+{
+    // The preferences ask for nothing yet: neither event makes a window.
+    const long tables = WorksheetStubCalls("BXTableWindow");
+    const long databases = WorksheetStubCalls("BXDataBaseWindow");
+    EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), tables);
+    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
+    EXPECT_TRUE(ModalTranscript().empty());
+}
+
+TEST_F(OpenDocumentsTest, NewDocumentsThatCannotBeMadeAreReportedAndReleased)
+{
+    ScriptStandardAlert(1);
+    EXPECT_EQ(CreateNewWorksheetWindow(), 0);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(CreateNewDatabaseWindow(0), 0);
+    ASSERT_EQ(ModalTranscript().size(), 2u);
+    EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new sheet");
+    EXPECT_EQ(ModalTranscript()[1].title, "Could not Create new database");
+}
+
+TEST_F(OpenDocumentsTest, TheOpenChooserShowsDocumentsAndTheImportChooserAllButPDF)
+{
+    struct Row {
+        const char* file;
+        bool open, import;
+    } rows[] = {
+        {"ws2004", true, true},     {"ws2504", true, true},    {"ws1004", false, true},
+        {"viewer0008", true, true}, {"viewer2008", true, true}, {"template", true, true},
+        {"untagged", false, true},  {"short", false, true},     {"pdf", false, false},
+        {"missing", true, true},
+    };
+    for (const Row& r : rows) {
+        const std::string path = File(r.file);
+        AEDesc item;
+        AEInitializeDesc(&item);
+        ASSERT_EQ(AECreateDesc(typeFileURL, path.data(), path.size(), &item), noErr);
+        NavFileOrFolderInfo info = {};
+        EXPECT_EQ(myOFFilterProcOpenTarnoDoc(&item, &info, nullptr, kNavFilteringBrowserList) != 0, r.open) << r.file;
+        EXPECT_EQ(myOFFilterProc(&item, &info, nullptr, kNavFilteringBrowserList) != 0, r.import) << r.file;
+        info.isFolder = true;
+        EXPECT_TRUE(myOFFilterProcOpenTarnoDoc(&item, &info, nullptr, kNavFilteringBrowserList));
+        EXPECT_TRUE(myOFFilterProc(&item, &info, nullptr, kNavFilteringBrowserList));
+        AEDisposeDesc(&item);
+    }
+}
+
+TEST_F(OpenDocumentsTest, OpenAndImportHandEachChosenFileToTheOpenerInTheirMode)
+{
+    const long sessions = ImportStubCalls("InitializeImportSession");
+    ScriptGetFile({File("untagged")});
+    EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);
+    EXPECT_EQ(ImportStubCalls("InitializeImportSession"), sessions);
+
+    ScriptGetFile({File("untagged")});
+    EXPECT_EQ(TheGlobalApplicationClass->DoWindowImport(), noErr);
+    EXPECT_EQ(ImportStubCalls("InitializeImportSession"), sessions + 1);
+    EXPECT_EQ(gImportInProgress, 0);
+
+    ScriptGetFileCancel();
+    EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);
+}
+
+} // namespace
