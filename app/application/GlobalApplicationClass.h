@@ -678,7 +678,6 @@ private:
     int32_t TheLastViewerUniqueID = 0;
     int32_t TheMovableModalCloseDownState = 0;
     uint8_t TheMovableModalCloseDownIsInProgress = 0;
-    BaseWindow* TheDeadWindow = nullptr;
     int16_t TheNewSpiderPlotPosition[2] = {-1, -1};
     int32_t TheGlobalModalState = 0;
     BaseWindow* TheGlobalModalOwner = nullptr;

@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr int16_t kOurWindowKind = 2000;
-
-// The object of one of our windows, or null for any other window.
-BaseWindow* ObjectOfWindow(WindowRef window)
-{
-    if (!window || !IsValidWindowPtr(window) || GetWindowKind(window) != kOurWindowKind) return nullptr;
-    return reinterpret_cast<BaseWindow*>(GetWRefCon(window));
-}
 
 void SetItemByCommand(OSType command, int enable)
 {
@@ -41,8 +33,8 @@ int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
         SendCharMessage("CloseAnyWindow null window");
         return 0;
     }
-    BaseWindow* object = ObjectOfWindow(window);
-    if (!object) return 1; // not ours: left alone
+    BaseWindow* object = nullptr;
+    if (!GetObjectFromWindow(window, &object) || !object) return 1; // not ours: left alone
     if (!object->OKToCloseTheWindow()) return 0;
     delete object;
     return 1;
@@ -55,7 +47,7 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
     // so the walk starts again from the front until no object of ours is left.
     for (int guard = 0; guard < 100000; ++guard) {
         BaseWindow* found = nullptr;
-        for (WindowRef w = FrontWindow(); w && !found; w = GetNextWindow(w)) found = ObjectOfWindow(w);
+        for (WindowRef w = FrontWindow(); w && !found; w = GetNextWindow(w)) GetObjectFromWindow(w, &found);
         if (!found) break;
         delete found;
     }
@@ -70,7 +62,8 @@ void GlobalApplicationClass::HandleOSEvent(EventRecord* event)
 {
     if (!event) return;
     unsigned kind = (unsigned)((event->message & osEvtMessageMask) >> 24) & 0xFF;
-    BaseWindow* front = ObjectOfWindow(FrontNonFloatingWindow());
+    BaseWindow* front = nullptr;
+    GetObjectFromWindow(FrontNonFloatingWindow(), &front);
     if (kind == suspendResumeMessage) {
         TheApplicationBackgroundTag = (event->message & resumeFlag) ? 0 : 1;
         if (event->message & resumeFlag) ResumeApplication((unsigned long)event->message);

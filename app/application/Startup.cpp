@@ -454,7 +454,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     TheExternalScrapChangeCount = -1;
     TheScrapPromiseKeeperUPP = NewScrapPromiseKeeperUPP(MyScrapPromiseKeeperCallBack);
     TheMovableModalCloseDownIsInProgress = 0;
-    TheDeadWindow = nullptr;
+    TheDeadWindowReference = nullptr;
     // 42. The recent-files lists are read when their manager exists; nothing is kept yet.
     progress("Loading Recent Files Cache");
     // 43.

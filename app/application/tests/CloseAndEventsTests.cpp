@@ -1,0 +1,126 @@
+// Closing windows, quitting and process events on the virtual X server, with probe windows
+// whose objects record what reaches them: a window closes only when its object agrees,
+// a window not ours is left alone, quitting deletes every object, suspend and resume
+// deactivate and activate the front object, and mouse moves reach it.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
+
+#include "foundation/globals/GlobalFlags.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// An object over a plain platform window marked as ours, as a window class would make it.
+class ProbeWindow : public BaseWindow {
+public:
+    ProbeWindow(int agreesToClose, int* deleted, std::string* log)
+        : agrees(agreesToClose), deletedFlag(deleted), calls(log)
+    {
+        Rect bounds = {100, 100, 200, 300};
+        if (CreateNewWindow(6, 0, &bounds, &window) == noErr && window) {
+            SetWindowKind(window, 2000);
+            SetWRefCon(window, reinterpret_cast<SRefCon>(this));
+            ShowWindow(window);
+        }
+    }
+    ~ProbeWindow() override
+    {
+        if (window) DisposeWindow(window);
+        if (deletedFlag) *deletedFlag = 1;
+    }
+    int OKToCloseTheWindow() override { return agrees; }
+    void Activate(EventRecord&) override { *calls += "Activate;"; }
+    void Deactivate(EventRecord&) override { *calls += "Deactivate;"; }
+    void MouseMoved(EventRecord&) override { *calls += "MouseMoved;"; }
+
+    WindowRef window = nullptr;
+    int agrees;
+    int* deletedFlag;
+    std::string* calls;
+};
+
+class CloseAndEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ASSERT_TRUE(CreateTheGlobalFlagRecords());
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        app = TheGlobalApplicationClass;
+    }
+    void TearDown() override
+    {
+        DisposeTheHeadlessApplicationObject();
+        ResetPlatformForTest();
+    }
+    GlobalApplicationClass* app = nullptr;
+};
+
+} // namespace
+
+TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
+{
+    std::string calls;
+    int refusedGone = 0, agreedGone = 0;
+    auto* refusing = new ProbeWindow(0, &refusedGone, &calls);
+    auto* agreeing = new ProbeWindow(1, &agreedGone, &calls);
+    ASSERT_NE(refusing->window, nullptr);
+    ASSERT_NE(agreeing->window, nullptr);
+
+    EXPECT_FALSE(app->CloseAnyWindow(refusing->window));
+    EXPECT_EQ(refusedGone, 0);
+    EXPECT_TRUE(app->CloseAnyWindow(agreeing->window));
+    EXPECT_EQ(agreedGone, 1);
+    EXPECT_FALSE(app->CloseAnyWindow(nullptr));
+
+    // A window that is not ours is left alone and counts as handled.
+    Rect bounds = {10, 10, 60, 60};
+    WindowRef foreign = nullptr;
+    ASSERT_EQ(CreateNewWindow(6, 0, &bounds, &foreign), noErr);
+    EXPECT_TRUE(app->CloseAnyWindow(foreign));
+    EXPECT_TRUE(IsValidWindowPtr(foreign));
+    DisposeWindow(foreign);
+    delete refusing;
+}
+
+TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)
+{
+    std::string calls;
+    int gone[3] = {0, 0, 0};
+    new ProbeWindow(1, &gone[0], &calls);
+    new ProbeWindow(0, &gone[1], &calls); // even one with unsaved changes: no review yet
+    new ProbeWindow(1, &gone[2], &calls);
+    EXPECT_TRUE(app->TryToCloseDownTheApplication());
+    EXPECT_EQ(gone[0] + gone[1] + gone[2], 3);
+    EXPECT_EQ(app->IsQuitInProgress(), 0);
+}
+
+TEST_F(CloseAndEvents, SuspendResumeAndMouseMovesReachTheFrontObject)
+{
+    std::string calls;
+    int gone = 0;
+    auto* front = new ProbeWindow(1, &gone, &calls);
+    ASSERT_NE(front->window, nullptr);
+    SelectWindow(front->window);
+    ASSERT_EQ(FrontNonFloatingWindow(), front->window);
+
+    EventRecord event = {};
+    event.what = osEvt;
+    event.message = (uintptr_t)suspendResumeMessage << 24; // suspend
+    app->HandleOSEvent(&event);
+    EXPECT_EQ(app->IsTheApplicationInBackground(), 1);
+    event.message = ((uintptr_t)suspendResumeMessage << 24) | resumeFlag;
+    app->HandleOSEvent(&event);
+    EXPECT_EQ(app->IsTheApplicationInBackground(), 0);
+    event.message = (uintptr_t)mouseMovedMessage << 24;
+    app->HandleOSEvent(&event);
+    EXPECT_EQ(calls, "Deactivate;Activate;MouseMoved;");
+    app->HandleOSEvent(nullptr);
+    delete front;
+}
