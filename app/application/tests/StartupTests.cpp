@@ -350,3 +350,37 @@ TEST_F(Startup, PatternRecordClampsTheTableAndKeepsTheNumber)
     EXPECT_EQ(record->pattern, app_->GetPointerToPatternTable()[0]);
     EXPECT_EQ(record->number, 0);
 }
+
+// Patterns run from the first number without a gap: with 1001 missing, nine are loaded.
+TEST_F(Startup, PatternsStopAtTheFirstGap)
+{
+    ResourcesWithout copy("ppat", 1001);
+    ASSERT_TRUE(copy.Removed());
+    ScopedResources use(copy.Folder());
+    ASSERT_EQ(Start(), 1);
+    EXPECT_EQ(app_->GetNumberOfPatterns(0), 9);
+}
+
+// With the launch services in place the Help menu holds the guide, help tags (checked
+// while they are on) and the guide's copy, each with its command.
+TEST_F(Startup, TheHelpMenuOffersTheGuideAndHelpTags)
+{
+    TheGlobalApplicationFlags->launchServicesInitialised = 1;
+    int state = Start();
+    TheGlobalApplicationFlags->launchServicesInitialised = 0;
+    ASSERT_EQ(state, 1);
+    MenuRef help = nullptr;
+    MenuItemIndex first = 0;
+    ASSERT_EQ(HMGetHelpMenu(&help, &first), noErr);
+    ASSERT_EQ(CountMenuItems(help), 5);
+    const OSType commands[5] = {Code("ApDF"), 0, Code("UsHT"), 0, Code("cPuG")};
+    for (int i = 0; i < 5; ++i) {
+        MenuCommand command = 0;
+        GetMenuItemCommandID(help, (MenuItemIndex)(i + 1), &command);
+        EXPECT_EQ(command, commands[i]) << "item " << i + 1;
+    }
+    CharParameter mark = 0;
+    GetItemMark(help, 3, &mark);
+    EXPECT_NE(mark, 0);
+    EXPECT_STREQ(GetMenuItemTextUTF8(help, 3), "Help Tags");
+}
