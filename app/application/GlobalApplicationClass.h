@@ -761,7 +761,7 @@ private:
     void* TheChartGalleryImages = nullptr;
     long TheChartGalleryMemory[2] = {-1, -1};
     // Printer defaults
-    long ThePrinterPage[4] = {0, 0, 2250, 3000};
+    long ThePrinterPage[4] = {0, 0, 2550, 3300}; // US Letter at 300 dots per inch
     double ThePrinterResolution = 300.0;
     int32_t ThePrinterValues[2] = {1, 1};
     double ThePaperToPageRatio = 1.0;

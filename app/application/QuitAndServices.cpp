@@ -133,15 +133,15 @@ void GlobalApplicationClass::GetMachineDefaultPrinterScreenMappings(long* left, 
                                                                     double* printerResolution, double* screenResolution,
                                                                     int* first, int* second, double* ratio)
 {
-    if (left) *left = 0;
-    if (top) *top = 0;
-    if (right) *right = 2550;
-    if (bottom) *bottom = 3300;
-    if (printerResolution) *printerResolution = 300.0;
+    if (left) *left = ThePrinterPage[0];
+    if (top) *top = ThePrinterPage[1];
+    if (right) *right = ThePrinterPage[2];
+    if (bottom) *bottom = ThePrinterPage[3];
+    if (printerResolution) *printerResolution = ThePrinterResolution;
     if (screenResolution) *screenResolution = 72.0;
-    if (first) *first = 1;
-    if (second) *second = 1;
-    if (ratio) *ratio = 1.0;
+    if (first) *first = ThePrinterValues[0];
+    if (second) *second = ThePrinterValues[1];
+    if (ratio) *ratio = ThePaperToPageRatio;
 }
 
 // ---- mouse clicks ---------------------------------------------------------------------------------
