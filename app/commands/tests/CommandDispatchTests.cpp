@@ -330,7 +330,9 @@ TEST_F(CommandDispatchTest, WithNoWindowEveryKnownCommandIsStillHandled)
     size_t count = 0;
     const uint32_t* ids = KnownCommandIdentifiers(&count);
     for (size_t i = 0; i < count; ++i) {
-        if (ids[i] == 'quit') continue;  // would end this test program's session
+        // Quitting would end this program's session; the pane dump writes beside the
+        // application's resources whenever some window is in front.
+        if (ids[i] == 'quit' || ids[i] == 'dhie') continue;
         EXPECT_TRUE(DoHandleKBCommandNew(ids[i])) << FourCharacters(ids[i]);
     }
 }
