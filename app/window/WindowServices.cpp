@@ -80,7 +80,11 @@ void WindowServiceAdjustMenus()
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->AdjustMenus();
 }
 
-void WindowServiceFileOpenedOrSaved(FSSpec*, int) {}
+void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind)
+{
+    // Saved under a new name (activity 2).
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FileOpenedOrSavedAsOrSaved(file, kind, 2);
+}
 
 // No viewer title is prepared until the preferences hand one over.
 int WindowServiceTakePreparedViewerTitle(char*, size_t) { return 0; }
@@ -148,7 +152,10 @@ void WindowServiceHandleOSEvent(EventRecord* event)
 // The control fonts of the application come later; the control keeps the system font.
 void WindowServiceControlFontStyle(int, ControlFontStyleRec*) {}
 
-void WindowServiceOpenUserGuide() {}
+void WindowServiceOpenUserGuide()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader();
+}
 
 int WindowServiceHelpTagsOn()
 {
