@@ -195,6 +195,41 @@ TEST_F(WindowEventHandlers, KeysOfAFocusedDataBrowserAreRoutedByKind)
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Unicode", "Navigation 51", "Navigation 125"}));
 }
 
+TEST_F(WindowEventHandlers, AnEditFieldDropsKeysItsWindowRefusesAndReportsAcceptedOnes)
+{
+    struct EditWindow : TestDocumentWindow {
+        int letThrough = 1;
+        int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef, EventHandlerCallRef, EventRef) override
+        {
+            calls.push_back("CanWeLet");
+            return letThrough;
+        }
+        void KeyAcceptedIntoControl(ControlRef, EventHandlerCallRef, EventRef) override
+        {
+            calls.push_back("KeyAccepted");
+        }
+        OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef, EventHandlerCallRef, EventRef,
+                                                             unsigned long key) override
+        {
+            calls.push_back("Navigation " + std::to_string(key));
+            return noErr;
+        }
+    } window;
+    Rect bounds = {10, 10, 30, 150};
+    ControlRef field = nullptr;
+    ASSERT_EQ(window.CreateUTF8EdititControl(const_cast<char*>("12"), &bounds, &field, 0), noErr);
+    ASSERT_NE(field, nullptr);
+    SetKeyboardFocus(window.GetWindowPtr(), field, kControlFocusNextPart);
+
+    // Through the handler the field was given: Tab moves on, a refused key is dropped.
+    KeyTextEvent tab(48, u"\t");
+    EXPECT_EQ(SendEventToEventTarget(tab, GetControlEventTarget(field)), noErr);
+    window.letThrough = 0;
+    KeyTextEvent letter(0, u"x");
+    EXPECT_EQ(SendEventToEventTarget(letter, GetControlEventTarget(field)), noErr);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"Navigation 48", "CanWeLet"}));
+}
+
 TEST_F(WindowEventHandlers, TheHelpKeyIsTakenOnlyWithoutTheCommandKey)
 {
     BaseWindow window;
