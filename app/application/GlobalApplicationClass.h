@@ -595,7 +595,15 @@ private:
 
     // ---- event loop and timers
     uint32_t TheRememberedCaretTime = 0;
-    RgnHandle TheMouseMoveRegion = nullptr;
+    // The region goes with the object, whatever the teardown order.
+    struct OwnedRegion {
+        RgnHandle handle = nullptr;
+        OwnedRegion() = default;
+        OwnedRegion(const OwnedRegion&) = delete;
+        OwnedRegion& operator=(const OwnedRegion&) = delete;
+        ~OwnedRegion();
+    };
+    OwnedRegion TheMouseMoveRegion;
     int32_t TheMouseMoveRadius = 10;
     int32_t TheApplicationHandlesMouseMoves = 1;
     int32_t TheMouseMovedEventsAreSuspended = 0;

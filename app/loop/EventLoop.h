@@ -1,0 +1,39 @@
+#pragma once
+// The application's one event loop: it waits without a time-out and hands each event to
+// the window object concerned or to the application object. Periodic work runs on the
+// timers of the same thread (app/loop/LoopTimers.cpp), never inside the loop.
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+
+#include <cstdint>
+
+// The sleep of the next WaitNextEvent (10 ticks while there is no application object;
+// set to 10 when a quit is decided, so the loop notices it soon).
+extern int32_t TheGlobalSleepTime;
+// Set at the start of each pass; mouse-up, drag and grow clear it so that the menus are
+// not adjusted after them.
+extern int32_t AllowAdjustMenu;
+
+// Runs until gQuit is set.
+void MainEventLoop();
+
+// One event of the loop, dispatched by kind (the loop calls it for every event it takes;
+// tests feed it records directly).
+void DispatchMainLoopEvent(EventRecord* event);
+void HandleMainLoopMouseDown(EventRecord* event);
+void HandleMainLoopKeyDown(EventRecord* event);
+
+// Takes at most one pending mouse-down, mouse-up, update or activate event and handles it,
+// so that long work keeps the screen alive; keys and everything else stay queued.
+void HandleEventsFromWithinThreads();
+
+// The timer routines.
+void MyIdleTimerCallback(EventLoopTimerRef timer, void* userData);
+void MyWindowGenericAnimationTimerCallback(EventLoopTimerRef timer, void* userData);
+void MyWindowResizeAnimationTimerCallback(EventLoopTimerRef timer, void* userData);
+
+// How many passes the loop has made and whether it has reached its first wait (the
+// start-up benchmark and the screenshot of the launch read them).
+uint64_t MainEventLoopPassCount();
+// Called once, right before the loop's first WaitNextEvent; null for none.
+void SetMainEventLoopFirstWaitHook(void (*hook)());

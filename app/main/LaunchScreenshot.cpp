@@ -1,0 +1,137 @@
+// The screenshot of a launch: watched on an event-loop timer, so it is taken from inside
+// the running loop, after start-up and after the launch's open event has been handled.
+#include "app/main/LaunchScreenshot.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/core/System.h"
+#include "platform/events/Events.h"
+#include "platform/events/HighLevelEvents.h"
+#include "platform/events/Timers.h"
+#include "platform/menus/MenuRenderer.h"
+#include "platform/windows/Windows.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double kWatchInterval = 0.05;       // seconds between looks
+constexpr int kSettledLooks = 4;              // looks in a row with nothing left to draw
+constexpr int kMaximumLooks = 1200;           // one minute
+
+std::string ThePath;
+EventLoopTimerRef TheTimer = nullptr;
+int TheSettledLooks = 0;
+int TheLooks = 0;
+bool TheFailure = false;
+
+// The window the picture waits for: the front document window, else the menu-bar window.
+WindowRef FirstWindow()
+{
+    WindowRef front = FrontNonFloatingWindow();
+    BaseWindow* object = nullptr;
+    if (front && TheGlobalApplicationClass && TheGlobalApplicationClass->GetObjectFromWindow(front, &object))
+        return front;
+    return MenuRendererHostWindow();
+}
+
+bool Drawn(WindowRef window)
+{
+    if (!window || !IsWindowVisible(window)) return false;
+    // A document window draws through its update events; the menu-bar window holds only
+    // the bar, which GTK draws itself.
+    if (window != MenuRendererHostWindow() && WindowHasPendingUpdate(window)) return false;
+    GtkWidget* widget = GetWindowGtkWindow(window);
+    if (!widget || !gtk_widget_get_mapped(widget)) return false;
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    return gdkWindow && gdk_window_is_viewable(gdkWindow);
+}
+
+bool Settled()
+{
+    EventRecord pending;
+    // The launch's open event, and any other, has been handled.
+    if (EventAvail(everyEvent, &pending)) return false;
+    if (PlatformNextWindowNeedingUpdate()) return false;
+    return Drawn(FirstWindow());
+}
+
+void Finish()
+{
+    if (TheTimer) RemoveEventLoopTimer(TheTimer);
+    TheTimer = nullptr;
+    PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+}
+
+void Watch(EventLoopTimerRef, void*)
+{
+    if (!TheTimer) return;
+    ++TheLooks;
+    if (Settled()) {
+        // Let the window system take what was drawn before the picture is made.
+        gdk_display_flush(gdk_display_get_default());
+        gdk_display_sync(gdk_display_get_default());
+        if (++TheSettledLooks < kSettledLooks) return;
+        if (!SaveScreenToPNG(ThePath.c_str())) {
+            TheFailure = true;
+            std::fprintf(stderr, "quorel: the screenshot %s could not be written\n", ThePath.c_str());
+            SendCharMessage("Screenshot could not be written:", ThePath.c_str());
+        }
+        Finish();
+        return;
+    }
+    TheSettledLooks = 0;
+    if (TheLooks >= kMaximumLooks) {
+        TheFailure = true;
+        std::fprintf(stderr, "quorel: no window was drawn for the screenshot\n");
+        SendCharMessage("Screenshot: no window was drawn");
+        Finish();
+    }
+}
+
+}  // namespace
+
+int SaveScreenToPNG(const char* path)
+{
+    if (!path || !*path || !PlatformHasDisplay()) return 0;
+    GdkWindow* root = gdk_get_default_root_window();
+    if (!root) return 0;
+    int width = gdk_window_get_width(root);
+    int height = gdk_window_get_height(root);
+    if (width <= 0 || height <= 0) return 0;
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, 0, 0, width, height);
+    if (!pixels) return 0;
+    std::string temporary = std::string(path) + ".part";
+    bool written = gdk_pixbuf_save(pixels, temporary.c_str(), "png", nullptr, nullptr) &&
+                   std::rename(temporary.c_str(), path) == 0;
+    if (!written) std::remove(temporary.c_str());
+    g_object_unref(pixels);
+    return written ? 1 : 0;
+}
+
+void ArmLaunchScreenshot(const char* path)
+{
+    ThePath = path ? path : "";
+    TheSettledLooks = 0;
+    TheLooks = 0;
+    TheFailure = false;
+    if (TheTimer) RemoveEventLoopTimer(TheTimer);
+    TheTimer = nullptr;
+    static EventLoopTimerUPP routine = NewEventLoopTimerUPP(Watch);
+    if (InstallEventLoopTimer(GetMainEventLoop(), kWatchInterval, kWatchInterval, routine, nullptr, &TheTimer) !=
+        noErr) {
+        TheFailure = true;
+        TheTimer = nullptr;
+        SendCharMessage("Screenshot: could not install its timer");
+        PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+    }
+}
+
+bool LaunchScreenshotFailed()
+{
+    return TheFailure;
+}

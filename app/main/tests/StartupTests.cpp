@@ -1,0 +1,196 @@
+// The start-up checks, the command line as the open-documents event, the quit reply, and
+// the program itself leaving its screenshot.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/main/Startup.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int CountOccurrences(const std::string& text, const std::string& what)
+{
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepareTestEnvironment();
+        ResetPlatformForTest();
+        std::remove(GetErrorLogFilePath().c_str());
+    }
+    std::string Log() { return ReadFile(GetErrorLogFilePath()); }
+};
+
+TEST_F(StartupTest, SystemVersionLimits)
+{
+    EXPECT_STREQ(SystemVersionRefusal(0x0FFF), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
+    EXPECT_STREQ(SystemVersionRefusal(0x103F), "Tarno requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
+    EXPECT_EQ(SystemVersionRefusal(0x1040), nullptr);
+    EXPECT_EQ(SystemVersionRefusal(0x1049), nullptr);
+}
+
+TEST_F(StartupTest, RequirementChecksRunAllAndLogEachFailure)
+{
+    struct Case {
+        SystemCheckAnswers answers;
+        bool fulfilled;
+        std::vector<const char*> lines;
+    };
+    SystemCheckAnswers good;
+    SystemCheckAnswers cpu100 = good;
+    cpu100.cpuType = 0x100;
+    SystemCheckAnswers colour24F = good;
+    colour24F.colourMatchingVersion = 0x24F;
+    SystemCheckAnswers allFail;
+    allFail.cpuKnown = false;
+    allFail.menuManager = false;
+    allFail.textServices = false;
+    allFail.colourMatchingKnown = false;
+    allFail.appearance = false;
+    const Case cases[] = {
+        {good, true, {}},
+        {cpu100, false, {"Insufficient CPU"}},
+        {colour24F, false, {"Color sync 2.5+ not available"}},
+        {allFail, false,
+         {"Could not get CPU type", "Menu Manager  not present", "ATSU (Apple Text Services Unicode) not present",
+          "Color sync 2.5+ not available", "Appearance Manager Extension not present"}},
+    };
+    for (const Case& c : cases) {
+        std::remove(GetErrorLogFilePath().c_str());
+        EXPECT_EQ(AreMinimumRequirementsFulfilledFor(c.answers), c.fulfilled);
+        std::string log = Log();
+        for (const char* line : c.lines) EXPECT_EQ(CountOccurrences(log, line), 1) << line;
+        if (c.lines.empty()) EXPECT_EQ(log.find("not"), std::string::npos);
+    }
+    // The running system passes.
+    EXPECT_TRUE(AreMinimumRequirementsFulfilled());
+}
+
+TEST_F(StartupTest, CommandLineFilesAreCheckedOnceEach)
+{
+    char folder[] = "/tmp/quorel-cmdline-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string a = std::string(folder) + "/a.qws";
+    std::string b = std::string(folder) + "/b.qws";
+    std::ofstream(a) << "x";
+    std::ofstream(b) << "y";
+    std::string sub = std::string(folder) + "/sub";
+    mkdir(sub.c_str(), 0700);
+    char invalid[] = {'/', 't', 'm', 'p', '/', '\xff', '\xfe', 0};
+
+    std::vector<std::string> files =
+        CommandLineDocuments({a, std::string(folder) + "/missing.qws", sub, invalid, b, a,
+                              std::string(folder) + "/./a.qws"});
+    ASSERT_EQ(files.size(), 2u);
+    char resolved[4096];
+    ASSERT_NE(realpath(a.c_str(), resolved), nullptr);
+    EXPECT_EQ(files[0], resolved);
+    ASSERT_NE(realpath(b.c_str(), resolved), nullptr);
+    EXPECT_EQ(files[1], resolved);
+    std::string log = Log();
+    EXPECT_EQ(CountOccurrences(log, "Command-line file not found"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Command-line name is a folder"), 1);
+    EXPECT_EQ(CountOccurrences(log, "not valid UTF-8"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Command-line file named twice"), 2);
+
+    // Relative names are taken from the current folder.
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder), 0);
+    files = CommandLineDocuments({"b.qws"});
+    ASSERT_EQ(chdir(previous), 0);
+    std::free(previous);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], resolved);
+    std::string cleanup = std::string("rm -rf ") + folder;
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+}
+
+TEST_F(StartupTest, QuitReplyTellsWhetherTheQuitWentAhead)
+{
+    // Without an application object nothing can quit: the reply is the cancel code.
+    gQuit = 0;
+    ASSERT_EQ(TheGlobalApplicationClass, nullptr);
+    EXPECT_EQ(QuitAppleEventHandler(nullptr, nullptr, 0), userCanceledErr);
+    ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    EXPECT_EQ(QuitAppleEventHandler(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(gQuit, 1);
+    DisposeTheHeadlessApplicationObject();
+    gQuit = 0;
+}
+
+// ---- the program ------------------------------------------------------------------------------
+
+std::string ProgramPath()
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    self[n] = 0;
+    std::string path(self);
+    return path.substr(0, path.rfind('/')) + "/quorel";
+}
+
+// Width and height from a PNG file's header chunk.
+bool PngSize(const std::string& bytes, uint32_t* width, uint32_t* height)
+{
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto be = [&](size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    *width = be(16);
+    *height = be(20);
+    return true;
+}
+
+TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    std::string program = ProgramPath();
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the quorel program is not built";
+    char folder[] = "/tmp/quorel-shot-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string shot = std::string(folder) + "/screen.png";
+    // The program's own fonts and the test process's private folders; leaks of libraries
+    // the program ends with are not this test's subject.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 120 '" + program + "' --screenshot '" + shot +
+                          "' >'" + folder + "/out.txt' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(std::string(folder) + "/out.txt");
+    uint32_t width = 0, height = 0;
+    ASSERT_TRUE(PngSize(ReadFile(shot), &width, &height)) << ReadFile(std::string(folder) + "/out.txt");
+    EXPECT_EQ(width, 1600u);
+    EXPECT_EQ(height, 1200u);
+    std::string cleanup = std::string("rm -rf ") + folder;
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+}
+
+}  // namespace
