@@ -303,6 +303,7 @@ void DispatchMainLoopEvent(EventRecord* event)
 void MainEventLoop()
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();
+    bool firstPass = true;
     do {
         AllowAdjustMenu = 1;
         RgnHandle region = NewRgn();
@@ -320,7 +321,9 @@ void MainEventLoop()
         } else {
             TheGlobalSleepTime = 10;
         }
-        if (ThePassCount++ == 0 && TheFirstWaitHook) TheFirstWaitHook();
+        if (firstPass && TheFirstWaitHook) TheFirstWaitHook();
+        firstPass = false;
+        ++ThePassCount;
         EventRecord event = {};
         bool got = WaitNextEvent(everyEvent, &event, static_cast<uint32_t>(TheGlobalSleepTime), passed);
         if (!TheGlobalApplicationClass) {

@@ -35,5 +35,5 @@ void MyWindowResizeAnimationTimerCallback(EventLoopTimerRef timer, void* userDat
 // How many passes the loop has made and whether it has reached its first wait (the
 // start-up benchmark and the screenshot of the launch read them).
 uint64_t MainEventLoopPassCount();
-// Called once, right before the loop's first WaitNextEvent; null for none.
+// Called right before the first WaitNextEvent of each run of the loop; null for none.
 void SetMainEventLoopFirstWaitHook(void (*hook)());
