@@ -46,7 +46,11 @@ void DeathAlert(const char* message)
     // Parameter text is a length-prefixed string: the first 255 bytes at most.
     Str255 param = {};
     size_t length = std::strlen(text);
-    if (length > 255) length = 255;
+    if (length > 255) {
+        length = 255;
+        // Cut at a character boundary, never inside a UTF-8 sequence.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
     param[0] = static_cast<unsigned char>(length);
     std::memcpy(param + 1, text, length);
     ParamText(param, nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/main/Startup.h"
 #include "foundation/log/ErrorLog.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,21 @@ TEST_F(StartupTest, QuitReplyTellsWhetherTheQuitWentAhead)
     EXPECT_EQ(gQuit, 1);
     DisposeTheHeadlessApplicationObject();
     gQuit = 0;
+}
+
+TEST_F(StartupTest, DeathAlertEndsTheProcessWithAnOverlongMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A message longer than the alert's 255 bytes, ending in two-byte characters, so that
+    // the cut lands inside one.
+    std::string message(254, 'x');
+    for (int i = 0; i < 10; ++i) message += "\xc3\xa9";
+    EXPECT_EXIT(
+        {
+            AllowHeadlessAnswers();
+            DeathAlert(message.c_str());
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // ---- the program ------------------------------------------------------------------------------
