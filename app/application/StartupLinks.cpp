@@ -2,16 +2,24 @@
 // Quartz patterns, gathered here so that the sequence itself reads step by step.
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
 #include "app/menus/ApplicationMenus.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
+#include "platform/events/Events.h"
 
 void GlobalApplicationClass::StartupAdjustMenus()
 {
     AdjustMenus();
 }
 
-void GlobalApplicationClass::RecentreTheMouseMoveRegion() {}
+void GlobalApplicationClass::RecentreTheMouseMoveRegion()
+{
+    Point where = {0, 0};
+    GetGlobalMouse(&where);
+    RelocateMouseMoveRegion(where);
+}
 
 int GlobalApplicationClass::StartupCreateFactoryAxisProperties()
 {
@@ -20,12 +28,30 @@ int GlobalApplicationClass::StartupCreateFactoryAxisProperties()
 
 long GlobalApplicationClass::StartupCreateTheLoopTimerRoutines()
 {
+    TheIdleTimerUPP = NewEventLoopTimerUPP(MyIdleTimerCallback);
+    if (!TheIdleTimerUPP) {
+        SendCharMessage("IdleUPP err");
+        return 880;
+    }
+    TheResizeAnimationTimerUPP = NewEventLoopTimerUPP(MyWindowResizeAnimationTimerCallback);
+    if (!TheResizeAnimationTimerUPP) {
+        SendCharMessage("Anim UPP err");
+        return 890;
+    }
+    TheResizeAnimationTimer = nullptr;
+    TheGenericAnimationTimerUPP = NewEventLoopTimerUPP(MyWindowGenericAnimationTimerCallback);
+    if (!TheGenericAnimationTimerUPP) {
+        SendCharMessage("Anim gen UPP err");
+        return 900;
+    }
+    TheGenericAnimationTimer = nullptr;
     return 0;
 }
 
 long GlobalApplicationClass::StartupInstallTheIdleTimer()
 {
-    return 0;
+    // Logs "Could not install Idle timer" itself when it fails.
+    return InstallTheIdleEventTimer() ? 0 : 970;
 }
 
 EventHandlerUPP GlobalApplicationClass::StartupMenuEventCallback()
@@ -40,4 +66,7 @@ int GlobalApplicationClass::StartupLoadTheQuartzPatterns()
     return LoadTheQuartzPatternDefinitions(TheGlobalCGpatternDefinitionRepository);
 }
 
-void GlobalApplicationClass::SetTheQuitFlag() {}
+void GlobalApplicationClass::SetTheQuitFlag()
+{
+    gQuit = 1;
+}
