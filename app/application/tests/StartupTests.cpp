@@ -8,6 +8,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/core/Time.h"
+#include "platform/events/Timers.h"
 #include "platform/files/Bundle.h"
 #include "platform/icons/Icons.h"
 #include "platform/menus/Menus.h"
@@ -383,4 +384,19 @@ TEST_F(Startup, TheHelpMenuOffersTheGuideAndHelpTags)
     GetItemMark(help, 3, &mark);
     EXPECT_NE(mark, 0);
     EXPECT_STREQ(GetMenuItemTextUTF8(help, 3), "Help Tags");
+}
+
+// The idle timer runs from one second after start-up, and goes with the object.
+TEST_F(Startup, TheIdleTimerRunsUntilTheObjectGoes)
+{
+    ASSERT_EQ(Start(), 1);
+    uint64_t before = TimerFiringCount();
+    AdvanceFakeSeconds(1.5);
+    EXPECT_GT(TimerFiringCount(), before);
+    delete app_;
+    app_ = nullptr;
+    TheGlobalApplicationClass = nullptr;
+    uint64_t after = TimerFiringCount();
+    AdvanceFakeSeconds(5.0);
+    EXPECT_EQ(TimerFiringCount(), after);
 }
