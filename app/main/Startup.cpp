@@ -7,6 +7,7 @@
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/LaunchScreenshot.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
@@ -56,7 +57,8 @@ void DeathAlert(const char* message)
     ParamText(param, nullptr, nullptr, nullptr);
     StopAlert(129, nullptr);
     SendCharMessage(text);
-    ExitToShell();
+    // The program ends because it cannot run: whoever started it must see a failure.
+    ExitToShellAfterFailure();
 }
 
 Boolean AreMinimumRequirementsFulfilledFor(const SystemCheckAnswers& answers)
@@ -283,6 +285,13 @@ int StartQuorel(int argc, char** argv)
         return 2;
     }
     PostQuitEventOnSignal();
+    // A screenshot launch runs unattended: a question it would ask (a document that cannot
+    // be opened, a failed start-up) takes its default answer and is logged, so the run
+    // always reaches its picture and its end.
+    if (!line.screenshot.empty()) {
+        EnableModalScripting(true);
+        AllowHeadlessAnswers(true);
+    }
 
     // 1. The resource file, the quit flags, the cursor and the text engine.
     short resourceFile = CurResFile();

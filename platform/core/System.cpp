@@ -46,6 +46,12 @@ void ExitToShell()
     exit(0);
 }
 
+void ExitToShellAfterFailure()
+{
+    fflush(nullptr);
+    exit(1);
+}
+
 OSErr Gestalt(OSType selector, SInt32* response)
 {
     SInt32 value;

@@ -21,6 +21,8 @@ void SysBeep(short duration);
 // Flushes what is buffered (the log among it) and ends the program; the handlers
 // registered with atexit run, so private temporary folders are removed.
 [[noreturn]] void ExitToShell();
+// As ExitToShell, for an end forced by a failure: the caller sees the exit status 1.
+[[noreturn]] void ExitToShellAfterFailure();
 
 // System facts. The answers pass every start-up check: 'sysv' 0x1049 (10.4.9), 'menu'
 // with the Aqua-layout bit, 'cput' above 0x100, 'uisv', 'cmtc' 0x250, 'appr'. Unknown

@@ -145,6 +145,8 @@ TEST_F(StartupTest, QuitReplyTellsWhetherTheQuitWentAhead)
     gQuit = 0;
 }
 
+// The program cannot run: the alert is shown and the process ends with a failure status,
+// so a script or desktop launcher sees that it did not start.
 TEST_F(StartupTest, DeathAlertEndsTheProcessWithAnOverlongMessage)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -157,7 +159,7 @@ TEST_F(StartupTest, DeathAlertEndsTheProcessWithAnOverlongMessage)
             AllowHeadlessAnswers();
             DeathAlert(message.c_str());
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
 }
 
 // ---- the program ------------------------------------------------------------------------------
@@ -186,27 +188,32 @@ bool PngSize(const std::string& bytes, uint32_t* width, uint32_t* height)
     return true;
 }
 
+// Unattended launches end on their own: with no file, and with a worksheet whose window
+// cannot be made yet, whose stop alert must not wait for a click.
 TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     std::string program = ProgramPath();
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the quorel program is not built";
-    char folder[] = "/tmp/quorel-shot-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::string shot = std::string(folder) + "/screen.png";
-    // The program's own fonts and the test process's private folders; leaks of libraries
-    // the program ends with are not this test's subject.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 120 '" + program + "' --screenshot '" + shot +
-                          "' >'" + folder + "/out.txt' 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(std::string(folder) + "/out.txt");
-    uint32_t width = 0, height = 0;
-    ASSERT_TRUE(PngSize(ReadFile(shot), &width, &height)) << ReadFile(std::string(folder) + "/out.txt");
-    EXPECT_EQ(width, 1600u);
-    EXPECT_EQ(height, 1200u);
-    std::string cleanup = std::string("rm -rf ") + folder;
-    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+    const std::string worksheet = std::string(QUOREL_SOURCE_DIR) + "/app/documents/tests/fixtures/worksheet.qws";
+    for (const std::string& files : {std::string(), "'" + worksheet + "'"}) {
+        char folder[] = "/tmp/quorel-shot-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        std::string shot = std::string(folder) + "/screen.png";
+        // The program's own fonts and the test process's private folders; leaks of libraries
+        // the program ends with are not this test's subject.
+        std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 120 '" + program + "' --screenshot '" + shot +
+                              "' " + files + " >'" + folder + "/out.txt' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << files << "\n" << ReadFile(std::string(folder) + "/out.txt");
+        uint32_t width = 0, height = 0;
+        ASSERT_TRUE(PngSize(ReadFile(shot), &width, &height)) << ReadFile(std::string(folder) + "/out.txt");
+        EXPECT_EQ(width, 1600u);
+        EXPECT_EQ(height, 1200u);
+        std::string cleanup = std::string("rm -rf ") + folder;
+        EXPECT_EQ(std::system(cleanup.c_str()), 0);
+    }
 }
 
 }  // namespace
