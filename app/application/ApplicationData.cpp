@@ -9,6 +9,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/NumericVectors.h"
+#include "graphics/markers/GlyphMarkerTable.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "graphics/port/LineTypes.h"
@@ -24,55 +25,6 @@
 namespace {
 
 RGBColor Grey(uint16_t k) { return RGBColor{k, k, k}; }
-
-// The glyph of each of the 176 glyph markers, in slot order.
-std::vector<uint16_t> GlyphMarkerCodePoints()
-{
-    std::vector<uint16_t> c = {0x2640, 0x2642, 0x0024, 0x20AC, 0x00A5, 0x00A2, 0x00A3, 0x2605, 0x2726, 0x2727};
-    for (uint16_t u = 0x272A; u <= 0x272F; ++u) c.push_back(u);
-    for (uint16_t u = 0x2460; u <= 0x2469; ++u) c.push_back(u);
-    for (uint16_t u = 0x2735; u <= 0x2739; ++u) c.push_back(u);
-    c.push_back(0x2744);
-    for (uint16_t u = 0x2776; u <= 0x277F; ++u) c.push_back(u);
-    c.push_back(0x2318);
-    for (uint16_t u = 0x271C; u <= 0x2720; ++u) c.push_back(u);
-    for (uint16_t u = 'A'; u <= 'Z'; ++u) c.push_back(u);
-    for (uint16_t u = 'a'; u <= 'z'; ++u) c.push_back(u);
-    for (uint16_t u : {0x0394, 0x0398, 0x039B, 0x039E, 0x03A0, 0x03A3, 0x03A5, 0x03A6, 0x03A8, 0x03A9}) c.push_back(u);
-    for (uint16_t u = 0x03B1; u <= 0x03C9; ++u) c.push_back(u);
-    c.push_back(0x2600);
-    c.push_back(0x2602);
-    for (uint16_t u : {0x2660, 0x2663, 0x2665, 0x2666}) c.push_back(u);
-    for (uint16_t u = 0x2160; u <= 0x216B; ++u) c.push_back(u);
-    for (uint16_t u = 0x2170; u <= 0x217B; ++u) c.push_back(u);
-    for (uint16_t u = '0'; u <= '9'; ++u) c.push_back(u);
-    c.push_back(0x2297);
-    return c;
-}
-
-// The font that draws a character: the preferred one when it has it, else the substitute
-// the font matching finds.
-uint32_t FontForCharacter(UniChar u, ATSUFontID preferred)
-{
-    ATSUStyle style = nullptr;
-    ATSUTextLayout layout = nullptr;
-    ATSUFontID found = preferred;
-    if (ATSUCreateStyle(&style) != noErr) return preferred;
-    ATSUAttributeTag tag = kATSUFontTag;
-    ByteCount size = sizeof(ATSUFontID);
-    ATSUAttributeValuePtr value = &preferred;
-    ATSUSetAttributes(style, 1, &tag, &size, &value);
-    UniCharCount length = 1;
-    if (ATSUCreateTextLayoutWithTextPtr(&u, 0, 1, 1, 1, &length, &style, &layout) == noErr) {
-        ATSUFontID substitute = 0;
-        UniCharArrayOffset offset = 0;
-        UniCharCount changed = 0;
-        if (ATSUMatchFontsToText(layout, 0, 1, &substitute, &offset, &changed) == kATSUFontsMatched) found = substitute;
-        ATSUDisposeTextLayout(layout);
-    }
-    ATSUDisposeStyle(style);
-    return found;
-}
 
 const char* const kDefaultVariableBoxNames[7] = {"X, Required Numeric", "Y, Required Numeric", "Z, Required Numeric",
                                                  "Z2, Required Numeric", "Sel-Variable",        "Plot-Variable",
@@ -316,7 +268,7 @@ int GlobalApplicationClass::SetupTheSymbols()
     if (ATSUFindFontFromName(name, std::strlen(name), kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode,
                              kFontNoLanguageCode, &preferred) == noErr) {
         for (int k = 0; k < kNumberOfUnicodeSymbols && k < (int)points.size(); ++k)
-            TheUnicodeSymbolFonts[k] = FontForCharacter(points[k], preferred);
+            TheUnicodeSymbolFonts[k] = FontForGlyphCharacter(points[k], preferred);
         TheSymbols[0]->ProvideTheUniCodeFontTable(TheUnicodeSymbolFonts);
     }
     return 1;

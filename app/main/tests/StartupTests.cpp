@@ -87,7 +87,9 @@ TEST_F(StartupTest, RequirementChecksRunAllAndLogEachFailure)
         EXPECT_EQ(AreMinimumRequirementsFulfilledFor(c.answers), c.fulfilled);
         std::string log = Log();
         for (const char* line : c.lines) EXPECT_EQ(CountOccurrences(log, line), 1) << line;
-        if (c.lines.empty()) EXPECT_EQ(log.find("not"), std::string::npos);
+        if (c.lines.empty()) {
+            EXPECT_EQ(log.find("not"), std::string::npos);
+        }
     }
     // The running system passes.
     EXPECT_TRUE(AreMinimumRequirementsFulfilled());
