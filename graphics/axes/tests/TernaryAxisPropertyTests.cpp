@@ -1,6 +1,7 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/axes/tests/FactoryImageTables.h"
+#include "graphics/axes/tests/FrameBlockFixture.h"
 #include "platform/files/Files.h"
 
 #include <gtest/gtest.h>
@@ -81,51 +82,16 @@ TernaryAxisProperty Unusual()
     return r;
 }
 
-class TernaryBlocks : public ::testing::Test {
+// The shared block-file fixture, with this record's own save and read.
+class TernaryBlocks : public FrameBlockTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-ternary-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { (void)std::system(("rm -rf '" + folder + "'").c_str()); }
-    std::string Path(const char* name) const { return folder + "/" + name; }
-    std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access, EndianType order = kLittleEndian)
-    {
-        FSSpec spec;
-        std::memset(&spec, 0, sizeof spec);
-        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
-        int ok = 0;
-        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', order, "BX_BX_MAC_0008", &ok);
-        EXPECT_EQ(ok, 1);
-        if (h->Open(access) != 1) return nullptr;
-        return h;
-    }
+    using FrameBlockTest::Read;
+    using FrameBlockTest::Write;
     void Write(const std::string& path, TernaryAxisProperty r, EndianType order = kLittleEndian)
     {
-        auto w = Open(path, kBxFileWrite, order);
-        ASSERT_TRUE(w);
-        ASSERT_EQ(Save_TernaryAxisProperty(w.get(), &r), 1);
-        ASSERT_EQ(w->Close(), 1);
+        FrameBlockTest::Write(path, r, Save_TernaryAxisProperty, order);
     }
-    int Read(const std::string& path, TernaryAxisProperty* r)
-    {
-        auto rd = Open(path, kBxFileRead);
-        if (!rd) return -1;
-        return Read_TernaryAxisProperty(rd.get(), r);
-    }
-    static std::string ReadAll(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    static void WriteAll(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::string folder;
+    int Read(const std::string& path, TernaryAxisProperty* r) { return FrameBlockTest::Read(path, r, Read_TernaryAxisProperty); }
 };
 
 } // namespace
