@@ -198,6 +198,8 @@ TEST_F(EventLoopTest, CommandKeysGoToTheMenusFirst)
     event = Key(7, 'x', cmdKey);
     DispatchMainLoopEvent(&event);
     EXPECT_EQ(front.object.Joined(), "");
+    DeleteMenu(300);
+    DisposeMenu(menu);
 }
 
 // ---- mouse ------------------------------------------------------------------------------------
