@@ -166,7 +166,7 @@ BxNamedObject* SearchableBxNamedObjectList::NewEntry(const char* name, void* dat
 
 void SearchableBxNamedObjectList::AppendEntry(BxNamedObject* entry)
 {
-    DropSortedIndex();
+    if (!InsertIntoDistinctSortedIndex(entry)) DropSortedIndex();
     DropAbsoluteIndex();
     entry->previous = last;
     entry->next = nullptr;
@@ -183,6 +183,38 @@ void SearchableBxNamedObjectList::DropSortedIndex()
 {
     delete[] sortedIndex;
     sortedIndex = nullptr;
+    sortedIndexDistinct = false;
+}
+
+// Places a new entry in a sorted index of distinct names when its name is new too, so that
+// appending to a list that is searched between appends does not sort it again each time.
+// False (the caller drops the index) when the index is absent or holds equal names, when
+// the name equals one already listed, or when memory fails.
+bool SearchableBxNamedObjectList::InsertIntoDistinctSortedIndex(BxNamedObject* entry)
+{
+    if (!sortedIndex || !sortedIndexDistinct || count <= 0) return false;
+    CheckKeyMarks();
+    if (!sortedIndexDistinct) return false;   // the marks changed: every key is made anew
+    const char* key = KeyOf(entry);
+    if (!key) return false;
+    int32_t lo = 0, hi = count;
+    while (lo < hi) {
+        int32_t mid = lo + (hi - lo) / 2;
+        const char* other = KeyOf(sortedIndex[mid]);
+        if (!other) return false;
+        int c = std::strcmp(key, other);
+        if (c == 0) return false;
+        if (c > 0) lo = mid + 1;
+        else hi = mid;
+    }
+    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count) + 1];
+    if (!index) return false;
+    std::copy(sortedIndex, sortedIndex + lo, index);
+    index[lo] = entry;
+    std::copy(sortedIndex + lo, sortedIndex + count, index + lo + 1);
+    delete[] sortedIndex;
+    sortedIndex = index;
+    return true;
 }
 
 void SearchableBxNamedObjectList::DropAbsoluteIndex()
@@ -262,6 +294,7 @@ void SearchableBxNamedObjectList::CheckKeyMarks()
     char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
     char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
     if (start == keyStartMark && end == keyEndMark) return;
+    sortedIndexDistinct = false;
     for (BxNamedObject* e = first; e; e = e->next) e->DropKey();
     keyStartMark = start;
     keyEndMark = end;
@@ -558,6 +591,8 @@ int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_
         return 0;
     }
     if (!sortedIndex && !SortObjectList()) return 0;
+    // The index may be out of order until the caller sorts it.
+    sortedIndexDistinct = false;
     return sortedIndex[pos]->ChangeName(name);
 }
 
@@ -833,6 +868,7 @@ int SearchableBxNamedObjectList::SortObjectList()
         if (r == count - 1) {
             std::vector<BxNamedObject*> chain(index, index + count);
             for (int32_t i = 0; i < count; ++i) index[rank[i]] = chain[i];
+            sortedIndexDistinct = true;
             return 1;
         }
         for (int32_t gap = count / 2; gap > 0; gap /= 2) {

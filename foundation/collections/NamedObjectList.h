@@ -198,6 +198,7 @@ public:
 private:
     BxNamedObject* NewEntry(const char* name, void* data);
     void AppendEntry(BxNamedObject* entry);
+    bool InsertIntoDistinctSortedIndex(BxNamedObject* entry);
     void DropSortedIndex();
     void DropAbsoluteIndex();
     void RenumberAlongChain();
@@ -222,6 +223,10 @@ private:
     BxNamedObject* cursor = nullptr;
     int32_t cursorPosition = -1;
     BxNamedObject** sortedIndex = nullptr;
+    // The sorted index holds every name once (no two comparison forms equal) and is in
+    // order: an appended name that is new can then take its place in it directly, since
+    // the one sorted order of distinct names is what a full sort would give.
+    bool sortedIndexDistinct = false;
     BxNamedObject** absoluteIndex = nullptr;
     unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
     double numberSlots[5];

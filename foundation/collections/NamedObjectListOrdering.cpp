@@ -290,6 +290,8 @@ int SearchableBxNamedObjectList::CanWeChangeTextAbsolutePos(int32_t pos, const c
 void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 {
     if (!SortObjectList()) return;
+    // Renamed entries leave the index out of order until it is sorted again.
+    sortedIndexDistinct = false;
     std::vector<uint8_t> flagged(static_cast<size_t>(count));
     int k = 1;
     for (;;) {

@@ -692,3 +692,51 @@ TEST(NamedObjectList, NamesInOtherEncodingsBecomeUTF8)
     EXPECT_EQ(InsertionOrder(list), (std::vector<std::string>{"caf\xC3\xA9", "caf\xC3\xA9", ""}));
     EXPECT_GE(list.DoesItExistReturnAbsolutePosBinarySearchCaseSensitive("caf\xC3\xA9"), 0);
 }
+
+// Appending while searching between appends (new names take their place in the sorted
+// index, a repeated name makes the list sort again) must leave exactly the sorted order
+// and the search answers of a list that is sorted once at the end, names differing only in
+// case and style tokens included.
+TEST(NamedObjectList, AppendsBetweenSearchesKeepTheSortedOrderOfAFullSort)
+{
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    std::mt19937 random(91);
+    std::vector<std::string> names;
+    for (int i = 0; i < 400; ++i) {
+        int pick = static_cast<int>(random() % 500);
+        std::string name = "Var" + std::to_string(pick);
+        if (i % 7 == 0) name = "var" + std::to_string(pick);   // equal to "Var…" ignoring case
+        if (i % 11 == 0) name = "!b" + name + ";";              // equal once the markup is removed
+        names.push_back(name);
+    }
+    SearchableBxNamedObjectList searched, sortedOnce;
+    int ok = 0;
+    for (const std::string& name : names) {
+        ASSERT_EQ(searched.Insert(name.c_str(), &ok), 1);
+        ASSERT_EQ(sortedOnce.Insert(name.c_str(), &ok), 1);
+        // A search builds or uses the sorted index before the next append.
+        EXPECT_GE(searched.DoesItExist(name.c_str()), 0) << name;
+        EXPECT_GE(searched.DoesItExistReturnAbsolutePosBinarySearch(name.c_str()), 0) << name;
+    }
+    ASSERT_EQ(searched.Howmany(), sortedOnce.Howmany());
+    for (int32_t i = 0; i < searched.Howmany(); ++i) {
+        int32_t a = -1, b = -1;
+        searched.GetPointerToText(i, &a);
+        sortedOnce.GetPointerToText(i, &b);
+        EXPECT_EQ(a, b) << "sorted position " << i;
+    }
+    // Distinct names only: the index grows by insertion all along and still agrees.
+    SearchableBxNamedObjectList distinct, distinctOnce;
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "N" + std::to_string((i * 7919) % 1000);
+        ASSERT_EQ(distinct.InsertIfNotExist(name.c_str(), &ok), 1);
+        ASSERT_EQ(distinctOnce.Insert(name.c_str(), &ok), 1);
+        EXPECT_EQ(distinct.DoesItExistReturnAbsolutePosBinarySearch(name.c_str()), i);
+    }
+    for (int32_t i = 0; i < distinct.Howmany(); ++i) {
+        int32_t a = -1, b = -1;
+        distinct.GetPointerToText(i, &a);
+        distinctOnce.GetPointerToText(i, &b);
+        EXPECT_EQ(a, b) << "sorted position " << i;
+    }
+}
