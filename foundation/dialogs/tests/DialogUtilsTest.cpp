@@ -49,7 +49,9 @@ TEST_P(DialogItemsTest, PopupChosenByText)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(U::SetPopupMenuItemMenuSelectWithCString(dialog_, row.item, row.text), row.result);
         EXPECT_EQ(U::GetPopupMenuItemMenuSelect(dialog_, row.item), row.selected);
-        if (row.renamed) EXPECT_EQ(MenuText(Item(row.item), row.renamed), row.text);
+        if (row.renamed) {
+            EXPECT_EQ(MenuText(Item(row.item), row.renamed), row.text);
+        }
     }
     EXPECT_EQ(MenuText(Item(16), 1), "Plain");
     EXPECT_EQ(MenuText(Item(10), 1), "9");

@@ -271,6 +271,8 @@ TEST_F(RegionsBlock, ReadingAddsOnlyRegionsNotHeld)
     const blockfile_test::Bytes whole = blockfile_test::ReadWholeFile(PathOf("view"));
     blockfile_test::WriteWholeFile(PathOf("cut"), blockfile_test::Bytes(whole.begin(), whole.begin() + (long)whole.size() / 2));
     auto h = Handler("cut");
-    if (h->Open(kBxFileRead)) EXPECT_EQ(target->ReadRegionsAndStoreNew(h.get()), 0);
+    if (h->Open(kBxFileRead)) {
+        EXPECT_EQ(target->ReadRegionsAndStoreNew(h.get()), 0);
+    }
     EXPECT_EQ(target->GetPointerToRegionList()->Howmany(), 2);
 }

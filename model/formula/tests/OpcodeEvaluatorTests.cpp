@@ -118,7 +118,9 @@ TEST(OpcodeEvaluator, RowFunctions)
     for (const Case& c : cases) {
         double value = 0;
         EXPECT_EQ(EvaluateOnRow(*view, c.text, c.row, &value), c.code) << c.text << " row " << c.row;
-        if (c.code == 1) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        if (c.code == 1) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
 }
 
