@@ -3,6 +3,7 @@
 // spider, three-dimensional and bar-series records, the mix a large viewer document saves.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -28,29 +29,9 @@ const RGBColor kBlack = {0, 0, 0};
 const RGBColor kGrey = {0x8FFF, 0x8FFF, 0x8FFF};
 const RGBColor kLightGrey = {0xDFFF, 0xDFFF, 0xDFFF};
 
-std::string BenchPath()
-{
-    static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/quorel-bench-axes-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink((made + "/panes.blk").c_str());
-            ::rmdir(made.c_str());
-        });
-        path = std::string(folder) + "/panes.blk";
-    }
-    return path;
-}
+std::string BenchPath() { return BenchFolder() + "/panes.blk"; }
 
-FSSpec Spec()
-{
-    FSSpec spec;
-    std::memset(&spec, 0, sizeof spec);
-    std::strncpy(spec.path, BenchPath().c_str(), sizeof spec.path - 1);
-    return spec;
-}
+FSSpec Spec() { return BenchFileSpec(BenchPath()); }
 
 template <typename Record>
 std::unique_ptr<Record> Zeroed()

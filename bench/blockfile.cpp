@@ -2,6 +2,7 @@
 // doubles, the shape of a large viewer document.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/globals/GlobalFlags.h"
 
@@ -17,30 +18,9 @@ namespace {
 constexpr int kBlocks = 100000;
 constexpr size_t kDoubles = 1000000;
 
-std::string BenchPath()
-{
-    static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/quorel-bench-blockfile-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        // The private folder goes when the process ends.
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink((made + "/bench.blk").c_str());
-            ::rmdir(made.c_str());
-        });
-        path = std::string(folder) + "/bench.blk";
-    }
-    return path;
-}
+std::string BenchPath() { return BenchFolder() + "/bench.blk"; }
 
-FSSpec Spec()
-{
-    FSSpec spec;
-    std::memset(&spec, 0, sizeof spec);
-    std::strncpy(spec.path, BenchPath().c_str(), sizeof spec.path - 1);
-    return spec;
-}
+FSSpec Spec() { return BenchFileSpec(BenchPath()); }
 
 int WriteDocument(const std::vector<double>& values)
 {
