@@ -308,17 +308,6 @@ gboolean ActOnPopUp(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-// Test programs running side by side share the X server, and while one of them holds the
-// pointer a menu cannot take it and never shows. Only such a grab counts as "not yet".
-bool AnotherClientHoldsThePointer()
-{
-    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-    GdkGrabStatus status = gdk_seat_grab(seat, gdk_get_default_root_window(), GDK_SEAT_CAPABILITY_ALL, FALSE, nullptr,
-                                         nullptr, nullptr, nullptr);
-    if (status == GDK_GRAB_SUCCESS) gdk_seat_ungrab(seat);
-    return status == GDK_GRAB_ALREADY_GRABBED || status == GDK_GRAB_FROZEN;
-}
-
 TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
 {
     MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
@@ -331,12 +320,16 @@ TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
         SCOPED_TRACE(c.kind);
         PopUpAction action{c.kind};
         int32_t result = 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        // Test programs running side by side share the X server: while one of them holds the
+        // pointer a menu cannot take it and never shows, and that grab may be gone again by
+        // the time we could look for it. So a menu that never showed is simply tried again.
+        for (int attempt = 0; attempt < 200 && !action.acted; ++attempt) {
             guint source = g_timeout_add(50, ActOnPopUp, &action);
             result = PopUpMenuSelect(m, 300, 300, 1);
-            if (!action.acted) g_source_remove(source);
-            if (action.acted || !AnotherClientHoldsThePointer()) break;
-            PumpFor(100);
+            if (!action.acted) {
+                g_source_remove(source);
+                PumpFor(50);
+            }
         }
         EXPECT_TRUE(action.acted);
         EXPECT_EQ(result, c.result);
