@@ -24,5 +24,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
+status=0
 xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'RealInputTest\.' || status=$?
+# Tests that send real input through the X server, follow its focus or hold its pointer
+# (their suites end in "RealInputTest") run one at a time on a server of their own:
+# side by side, one test's click, key or grab lands in another's window.
+xvfb-run -a -s "-screen 0 1600x1200x24" \
+  ctest --output-on-failure --timeout 300 -R 'RealInputTest\.' || status=$?
+exit "$status"

@@ -55,6 +55,11 @@ protected:
     std::vector<DialogRef> made_;
 };
 
+// Tests that send real input through the X server, follow its focus or hold its pointer
+// run on their own after the others (test.sh picks them out by the "RealInputTest" suffix):
+// tests running side by side share the server, its pointer and its focus.
+class DialogsRealInputTest : public DialogsDisplayTest {};
+
 TEST_F(DialogsDisplayTest, EveryItemKindIsAWidgetAtItsRectangle)
 {
     DialogRef d = Make(9001);
@@ -67,7 +72,7 @@ TEST_F(DialogsDisplayTest, ItemListNumbering)
     CheckItemListNumbering(Make(9001));
 }
 
-TEST_F(DialogsDisplayTest, ReturnAndEscapeAnswerTheDefaultAndCancelItems)
+TEST_F(DialogsRealInputTest, ReturnAndEscapeAnswerTheDefaultAndCancelItems)
 {
     DialogRef d = Make(9001);
     ASSERT_NE(d, nullptr);
@@ -153,7 +158,7 @@ Boolean GiveUpAfterAWhile(DialogRef, EventRecord* e, DialogItemIndex* item)
     return false;
 }
 
-TEST_F(DialogsDisplayTest, RealClickOnAButtonAnswersItsItem)
+TEST_F(DialogsRealInputTest, RealClickOnAButtonAnswersItsItem)
 {
     DialogRef d = Make(9001);
     ASSERT_NE(d, nullptr);
@@ -173,7 +178,7 @@ TEST_F(DialogsDisplayTest, RealClickOnAButtonAnswersItsItem)
     EXPECT_EQ(item, 2);
 }
 
-TEST_F(DialogsDisplayTest, KeyTypedIntoAnEditItemIsItsHitInModalDialog)
+TEST_F(DialogsRealInputTest, KeyTypedIntoAnEditItemIsItsHitInModalDialog)
 {
     DialogRef d = Make(9001);
     ASSERT_NE(d, nullptr);

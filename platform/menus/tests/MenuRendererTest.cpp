@@ -150,6 +150,12 @@ protected:
         return noErr;
     }
 };
+
+// Tests that send real input through the X server or hold its pointer run on their own after
+// the others (test.sh picks them out by the "RealInputTest" suffix): tests running side by
+// side share the server and its pointer.
+class MenuBarRealInputTest : public MenuBarDisplayTest {};
+
 int MenuBarDisplayTest::gPopulated = 0;
 int MenuBarDisplayTest::gAdjusted = 0;
 
@@ -308,7 +314,7 @@ gboolean ActOnPopUp(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-TEST_F(MenuBarDisplayTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
+TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
 {
     MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
     EnableModalScripting(false);

@@ -63,6 +63,11 @@ protected:
     }
 };
 
+// Tests that send real input through the X server, follow its focus or hold its pointer
+// run on their own after the others (test.sh picks them out by the "RealInputTest" suffix):
+// tests running side by side share the server, its pointer and its focus.
+class WindowsRealInputTest : public WindowsDisplayTest {};
+
 TEST_F(WindowsDisplayTest, WindowsByClassKeepTheirOrderOnScreen)
 {
     WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
@@ -112,7 +117,7 @@ TEST_F(WindowsDisplayTest, UpdatesPaintTheBackingStoreAndASnapshotSavesIt)
     unlink(path.c_str());
 }
 
-TEST_F(WindowsDisplayTest, RealClicksAndKeysArriveThroughWaitNextEvent)
+TEST_F(WindowsRealInputTest, RealClicksAndKeysArriveThroughWaitNextEvent)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
@@ -183,7 +188,7 @@ TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOuts
 
 WindowRef gRefused = nullptr;
 
-TEST_F(WindowsDisplayTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
+TEST_F(WindowsRealInputTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
     WindowRef admitted = Make(kDocumentWindowClass, Rect{150, 600, 350, 900});
@@ -225,7 +230,7 @@ TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
 }
 
-TEST_F(WindowsDisplayTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+TEST_F(WindowsRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
@@ -257,7 +262,7 @@ TEST_F(WindowsDisplayTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResu
     EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }
 
-TEST_F(WindowsDisplayTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
+TEST_F(WindowsRealInputTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
 {
     WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 400, 500});
     ASSERT_TRUE(PumpUntil(Mapped, doc, 3000));
@@ -293,7 +298,7 @@ TEST_F(WindowsDisplayTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
     DisposeWindow(field);
 }
 
-TEST_F(WindowsDisplayTest, TrackingGrabsThePointer)
+TEST_F(WindowsRealInputTest, TrackingGrabsThePointer)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
