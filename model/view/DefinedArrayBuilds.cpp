@@ -12,6 +12,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/view/NewArray.h"
 #include "model/view/TextCategories.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -20,11 +21,6 @@
 #include <new>
 
 namespace {
-
-template <typename T> T* NewArray(long n)
-{
-    return new (std::nothrow) T[n > 0 ? n : 1];
-}
 
 int IsNumericMenuType(int type)
 {

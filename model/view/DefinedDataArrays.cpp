@@ -6,6 +6,8 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/StringUtilities.h"
+#include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "foundation/records/ObjectParameters.h"
 
@@ -20,20 +22,6 @@ int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE && std::
 
 namespace {
 
-template <typename T> T* NewArray(long n)
-{
-    return new (std::nothrow) T[n > 0 ? n : 1];
-}
-
-char* CopyText(const char* text)
-{
-    if (!text) return nullptr;
-    size_t n = std::strlen(text) + 1;
-    char* copy = new (std::nothrow) char[n];
-    if (copy) std::memcpy(copy, text, n);
-    return copy;
-}
-
 // Shrinks a per-object list to its first n entries; 0 when memory runs out (list kept).
 template <typename T> int Shrink(T** list, long n)
 {
@@ -44,13 +32,6 @@ template <typename T> int Shrink(T** list, long n)
     delete[] *list;
     *list = smaller;
     return 1;
-}
-
-void FreeTextArray(char** texts, long n)
-{
-    if (!texts) return;
-    for (long i = 0; i < n; ++i) delete[] texts[i];
-    delete[] texts;
 }
 
 } // namespace
@@ -110,12 +91,12 @@ DefinedDataArrays::DefinedDataArrays(long variables, long objects, int* instruct
 
 DefinedDataArrays::~DefinedDataArrays()
 {
-    FreeTextArray(pseudoVariableNames, numberOfPseudoVariables);
+    KillCharstrPtrListAndContent(&pseudoVariableNames, numberOfPseudoVariables);
     delete[] variableIndexList;
     delete[] variableNames;
     delete[] objectNames;
     delete[] firstOccurrences;
-    FreeTextArray(categoryNames, numberOfCategories);
+    KillCharstrPtrListAndContent(&categoryNames, numberOfCategories);
     delete[] objectList;
     if (arrays) {
         for (long v = 0; v < numberOfVariables; ++v) {
@@ -454,7 +435,7 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
     long made = 0;
     for (long c = 0; ok && c < categories; ++c) copiedNames[c] = nullptr;
     for (long c = 0; ok && c < categories; ++c)
-        if (names[c] && names[c][0]) ok = (copiedNames[c] = CopyText(names[c])) != nullptr;
+        if (names[c] && names[c][0]) ok = (copiedNames[c] = CreateNewCharStringFromCharString(names[c])) != nullptr;
     for (long v = 0; ok && v < numberOfVariables; ++v)
         for (long c = 0; ok && c < categories; ++c) {
             double* a = NewArray<double>(n);
@@ -474,7 +455,7 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
         delete[] split;
         delete[] splitIndex;
         delete[] splitNames;
-        if (copiedNames) FreeTextArray(copiedNames, categories);
+        KillCharstrPtrListAndContent(&copiedNames, categories);
         delete[] copiedOccurrences;
         delete[] category;
         return;
@@ -500,7 +481,7 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
 
 void DefinedDataArrays::SetNumberOfPseudoVariablesAndCreateList(long n)
 {
-    FreeTextArray(pseudoVariableNames, numberOfPseudoVariables);
+    KillCharstrPtrListAndContent(&pseudoVariableNames, numberOfPseudoVariables);
     pseudoVariableNames = nullptr;
     numberOfPseudoVariables = 0;
     if (n < 1 || n > INT32_MAX) return;
@@ -514,7 +495,7 @@ void DefinedDataArrays::SetPseudoVariableName(long i, const char* name)
 {
     if (!pseudoVariableNames || i < 0 || i >= numberOfPseudoVariables || !name) return;
     delete[] pseudoVariableNames[i];
-    pseudoVariableNames[i] = CopyText(name);
+    pseudoVariableNames[i] = CreateNewCharStringFromCharString(name);
 }
 
 int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
@@ -545,7 +526,8 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
     long made = 0;
     for (long c = 0; ok && c < secondCount; ++c) copiedNames[c] = nullptr;
     for (long c = 0; ok && c < secondCount; ++c)
-        if (secondNames[c] && secondNames[c][0]) ok = (copiedNames[c] = CopyText(secondNames[c])) != nullptr;
+        if (secondNames[c] && secondNames[c][0])
+            ok = (copiedNames[c] = CreateNewCharStringFromCharString(secondNames[c])) != nullptr;
     for (long k = 0; ok && k < total; ++k) {
         double* a = NewArray<double>(n);
         if (!a) {
@@ -563,7 +545,7 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
         delete[] split;
         delete[] splitIndex;
         delete[] splitNames;
-        if (copiedNames) FreeTextArray(copiedNames, secondCount);
+        KillCharstrPtrListAndContent(&copiedNames, secondCount);
         delete[] copiedOccurrences;
         return 0;
     }

@@ -9,7 +9,9 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/StringUtilities.h"
 #include "model/view/DataView.h"
+#include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Categories.h"
@@ -23,27 +25,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T> T* NewArray(long n)
-{
-    return new (std::nothrow) T[n > 0 ? n : 1];
-}
-
-char* CopyText(const char* text)
-{
-    if (!text) return nullptr;
-    size_t n = std::strlen(text) + 1;
-    char* copy = new (std::nothrow) char[n];
-    if (copy) std::memcpy(copy, text, n);
-    return copy;
-}
-
-void FreeTexts(char** texts, long n)
-{
-    if (!texts) return;
-    for (long i = 0; i < n; ++i) delete[] texts[i];
-    delete[] texts;
-}
 
 inline int NonEmpty(const char* text) { return text && text[0]; }
 
@@ -69,7 +50,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
     int copyTexts = instruction && *instruction == 1;
     if (instruction) *instruction = 0;
     if (count < 0 || count > INT32_MAX || (count > 0 && !texts)) {
-        if (takeTexts) FreeTexts(texts, count);
+        if (takeTexts) KillCharstrPtrListAndContent(&texts, count);
         return;
     }
     // The listed-text list: taken over, copied, or none.
@@ -82,7 +63,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
         for (long i = 0; i < count; ++i) listedTexts[i] = nullptr;
         numberOfListedTexts = static_cast<int32_t>(count);
         for (long i = 0; i < count; ++i)
-            if (NonEmpty(texts[i]) && !(listedTexts[i] = CopyText(texts[i]))) return;
+            if (NonEmpty(texts[i]) && !(listedTexts[i] = CreateNewCharStringFromCharString(texts[i]))) return;
     }
     char** source = listedTexts ? listedTexts : texts;
     // Categories in order of first occurrence, found by hash (exact comparison; a null
@@ -147,7 +128,7 @@ DefinedTextListAndOccurence::DefinedTextListAndOccurence(char** texts, long coun
 DefinedTextListAndOccurence::~DefinedTextListAndOccurence()
 {
     delete[] categoryTexts;
-    FreeTexts(listedTexts, numberOfListedTexts);
+    KillCharstrPtrListAndContent(&listedTexts, numberOfListedTexts);
     delete[] occurrences;
     delete[] selectedOccurrences;
     delete[] firstOccurrences;
@@ -243,8 +224,8 @@ RGBColor* DefinedTextListAndOccurence::GetPointerToColorWeCanModify(long i)
 
 DefinedDataArraysFor3Way::~DefinedDataArraysFor3Way()
 {
-    FreeTexts(firstFactorTexts, numberOfObjects);
-    FreeTexts(secondFactorTexts, numberOfObjects);
+    KillCharstrPtrListAndContent(&firstFactorTexts, numberOfObjects);
+    KillCharstrPtrListAndContent(&secondFactorTexts, numberOfObjects);
     delete[] valueVariableNames;
     if (values) KillAMatrix(values, numberOfValueVariables);
     delete[] means;
@@ -321,7 +302,7 @@ char* BXVirtualDataBase::CreateFormattedNumericStringAccordingToVariableSettingU
     VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
     if (!d) return nullptr;
     BXMainVariableType type = d->GetVariableMainType();
-    if (type == kBXText) return CopyText(GetPointerToTextValue(object, variable));
+    if (type == kBXText) return CreateNewCharStringFromCharString(GetPointerToTextValue(object, variable));
     char* text = NewArray<char>(256);
     if (!text) return nullptr;
     text[0] = 0;
@@ -395,7 +376,7 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
     if (other >= 0) {
         others = CategoryTextsOfAllObjects(other, nullptr, &otherMade);
         if (!others) {
-            if (made) FreeTexts(texts, n);
+            if (made) KillCharstrPtrListAndContent(&texts, n);
             else delete[] texts;
             return nullptr;
         }
@@ -422,7 +403,7 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
         list = new (std::nothrow)
             DefinedTextListAndOccurence(texts, k, indices, made, withIds, keptRecords, &instruction);
         if (!list) {
-            if (made) FreeTexts(texts, k);
+            if (made) KillCharstrPtrListAndContent(&texts, k);
         } else if (!instruction) {
             delete list;
             list = nullptr;
@@ -430,11 +411,11 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
         if (!made) delete[] texts;
         texts = nullptr;
     } else {
-        if (made) FreeTexts(texts, n);
+        if (made) KillCharstrPtrListAndContent(&texts, n);
         else delete[] texts;
     }
     if (others) {
-        if (otherMade) FreeTexts(others, n);
+        if (otherMade) KillCharstrPtrListAndContent(&others, n);
         else delete[] others;
     }
     if (list && list->GetNumberOfDefinedObjects() > 0) {
@@ -636,9 +617,9 @@ int BXVirtualDataBase::CreateContingencyTable(long rowVariable, long columnVaria
                 for (long j = 0; j < nc; ++j) table[i][j] = 0;
         }
         for (long i = 0; ok && i < nr; ++i)
-            if (namesR[i] && !(copiesR[i] = CopyText(namesR[i]))) ok = 0;
+            if (namesR[i] && !(copiesR[i] = CreateNewCharStringFromCharString(namesR[i]))) ok = 0;
         for (long i = 0; ok && i < nc; ++i)
-            if (namesC[i] && !(copiesC[i] = CopyText(namesC[i]))) ok = 0;
+            if (namesC[i] && !(copiesC[i] = CreateNewCharStringFromCharString(namesC[i]))) ok = 0;
         for (long i = 0; ok && i < listedR; ++i)
             if (idsR[i] >= 0 && idsR[i] < nr && idsC[i] >= 0 && idsC[i] < nc) table[idsR[i]][idsC[i]] += 1;
         if (ok) ok = FillContingencyCellIndices(table, nr, nc, idsR, idsC, indexR, listedR, objects);
@@ -653,8 +634,8 @@ int BXVirtualDataBase::CreateContingencyTable(long rowVariable, long columnVaria
             if (table)
                 for (long i = 0; i < nr; ++i) delete[] table[i];
             delete[] table;
-            FreeTexts(copiesR, copiesR ? nr : 0);
-            FreeTexts(copiesC, copiesC ? nc : 0);
+            KillCharstrPtrListAndContent(&copiesR, nr);
+            KillCharstrPtrListAndContent(&copiesC, nc);
         }
     }
     delete r;
