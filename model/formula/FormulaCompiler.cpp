@@ -8,6 +8,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/text/StringUtilities.h"
 #include "model/view/DataView.h"
 
 #include <cstring>
@@ -100,13 +101,7 @@ int Precedence(const std::string& entry)
 bool EndsWithUpper(const char* token, const char* suffix)
 {
     size_t n = std::strlen(token), m = std::strlen(suffix);
-    if (n <= m) return false;
-    for (size_t i = 0; i < m; ++i) {
-        char c = token[n - m + i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != suffix[i]) return false;
-    }
-    return true;
+    return n > m && strcmpCOMPAREUPPERCASEXCACT(token + n - m, suffix) == 0;
 }
 
 bool Found(SearchableBxNamedObjectList* list, const std::string& name)
@@ -118,19 +113,6 @@ int32_t Position(SearchableBxNamedObjectList* list, const std::string& name)
 {
     if (!list || list->Howmany() == 0) return -1;
     return list->DoesItExistReturnAbsolutePosBinarySearch(name.c_str());
-}
-
-bool EqualUpper(const std::string& a, const char* b)
-{
-    size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        char c = a[i], d = b[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 'a' + 'A');
-        if (c != d) return false;
-    }
-    return true;
 }
 
 SearchableBxNamedObjectList* MakeTable(const char* const* names, int n)
@@ -226,8 +208,7 @@ SymbolicStack* ToRPN(char* text, SearchableBxNamedObjectList* arithmetic, Search
         *w = 0;
     }
     if (!text[0]) return nullptr;
-    for (char* p = text; *p; ++p)
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    ChangeStringToUppercase(text);
     long left = 0, right = 0;
     for (const char* p = text; *p; ++p) {
         if (*p == '(') ++left;
@@ -430,7 +411,7 @@ Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, Se
             }
             continue;
         }
-        if (EqualUpper(name, "THIS")) {
+        if (strcmpCOMPAREUPPERCASEXCACT(name.c_str(), "THIS") == 0) {
             e.codes.push_back(kOpLOADVAR);
             e.codes.push_back(-1);
             continue;
@@ -438,7 +419,7 @@ Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, Se
         static const char* const kKeywords[] = {"RndUniform", "RndGauss", "RIND", "LIND", "VIND"};
         bool keyword = false;
         for (int k = 0; k < 5 && !keyword; ++k)
-            if (EqualUpper(name, kKeywords[k])) {
+            if (strcmpCOMPAREUPPERCASEXCACT(name.c_str(), kKeywords[k]) == 0) {
                 e.codes.push_back(kOpLOAD_RND_UNIFORM + k);
                 keyword = true;
             }
@@ -474,7 +455,7 @@ Opcode* ToOpcode(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmetic, Se
         }
         int32_t v = Position(variables, variable);
         if (v < 0) {
-            if (!EqualUpper(variable, "THIS")) {
+            if (strcmpCOMPAREUPPERCASEXCACT(variable.c_str(), "THIS") != 0) {
                 *msg = "Variable does not exist: " + variable;
                 return nullptr;
             }
