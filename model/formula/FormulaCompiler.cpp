@@ -494,6 +494,20 @@ Opcode* ToOpcodePlain(SymbolicStack* rpn, SearchableBxNamedObjectList* arithmeti
     return Assemble(e, msg);
 }
 
+// The text checks of both compiling entries: 0, with the message, for no text or an empty one.
+int UsableFormulaText(const char* text, char* message, size_t messageSize)
+{
+    if (!text) {
+        PutMessage(message, messageSize, "text  nil");
+        return 0;
+    }
+    if (!text[0]) {
+        PutMessage(message, messageSize, "empty string");
+        return 0;
+    }
+    return 1;
+}
+
 // The tables of one compilation, deleted together.
 struct Tables {
     SearchableBxNamedObjectList* arithmetic = GetStandardAritmeticFunctions();
@@ -746,14 +760,7 @@ Opcode* CreateOpCodeFromTextStringPlainFunction(char* text, SearchableBxNamedObj
         PutMessage(message, messageSize, "Var  nil");
         return nullptr;
     }
-    if (!text) {
-        PutMessage(message, messageSize, "text  nil");
-        return nullptr;
-    }
-    if (!text[0]) {
-        PutMessage(message, messageSize, "empty string");
-        return nullptr;
-    }
+    if (!UsableFormulaText(text, message, messageSize)) return nullptr;
     Tables t;
     t.rows = new (std::nothrow) SearchableBxNamedObjectList();
     if (!t.arithmetic || !t.rows) {
@@ -778,14 +785,7 @@ Opcode* BXVirtualDataBase::CreateOpCodeFromTextString(char* text, char* message,
         PutMessage(message, messageSize, "Vlist  err");
         return nullptr;
     }
-    if (!text) {
-        PutMessage(message, messageSize, "text  nil");
-        return nullptr;
-    }
-    if (!text[0]) {
-        PutMessage(message, messageSize, "empty string");
-        return nullptr;
-    }
+    if (!UsableFormulaText(text, message, messageSize)) return nullptr;
     Tables t;
     t.rows = GetStandardRowFunctions();
     t.variableFunctions = GetStandardVariableFunctions();
