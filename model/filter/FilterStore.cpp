@@ -98,13 +98,36 @@ void ApplyComparison(int action, bool eq, bool gt, bool lt, bool unordered, RowS
     }
 }
 
-void ApplyRegionCriterion(BXVirtualDataBase* view, long row, FilterCriterium* c, RowState* s)
+// An active criterion with the view positions of its variables, looked up once per run
+// rather than once per row: the criterion's variable, or a region's x and y variables
+// (-1 where the view has no such variable).
+struct ActiveCriterion {
+    FilterCriterium* criterion;
+    long variable;
+    long x;
+    long y;
+};
+
+ActiveCriterion ResolveCriterion(BXVirtualDataBase* view, FilterCriterium* c)
 {
+    ActiveCriterion a{c, -1, -1, -1};
+    if (c->GetCriteriumType() != kCriteriumRegion) {
+        a.variable = VariableOfView(view, c->GetPointerToname());
+    } else if (RegionForFilter* region = c->GetPointerToRegion()) {
+        a.x = VariableOfView(view, region->GetPointerToXVariable());
+        a.y = VariableOfView(view, region->GetPointerToYVariable());
+    }
+    return a;
+}
+
+void ApplyRegionCriterion(BXVirtualDataBase* view, long row, const ActiveCriterion& a, RowState* s)
+{
+    FilterCriterium* c = a.criterion;
     RegionForFilter* region = c->GetPointerToRegion();
     if (!region) return;
     const int action = c->GetFilterAction();
-    const double x = view->GetValueInDefaultUnit(row, region->GetPointerToXVariable());
-    const double y = view->GetValueInDefaultUnit(row, region->GetPointerToYVariable());
+    const double x = view->GetValueInDefaultUnit(row, a.x);
+    const double y = view->GetValueInDefaultUnit(row, a.y);
     if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE) {
         s->filteredOut = true;
         return;
@@ -118,10 +141,11 @@ void ApplyRegionCriterion(BXVirtualDataBase* view, long row, FilterCriterium* c,
     }
 }
 
-void ApplyVariableCriterion(BXVirtualDataBase* view, long row, FilterCriterium* c, RowState* s)
+void ApplyVariableCriterion(BXVirtualDataBase* view, long row, const ActiveCriterion& a, RowState* s)
 {
+    FilterCriterium* c = a.criterion;
     const char* name = c->GetPointerToname();
-    const long variable = VariableOfView(view, name);
+    const long variable = a.variable;
     if (variable < 0) return;
     const int action = c->GetFilterAction();
     const int valueType = c->GetValueType();
@@ -129,11 +153,11 @@ void ApplyVariableCriterion(BXVirtualDataBase* view, long row, FilterCriterium* 
         double v, k;
         if (valueType == kCriteriumValueNumber) {
             k = c->GetDFPValue();
-            v = view->GetValueInDefaultUnit(row, name);
+            v = view->GetValueInDefaultUnit(row, variable);
         } else {
             char* text = c->GetPointerToTextValue();
             VariableDescription* description = view->GetVariableDescriptionForTableWindow(name);
-            v = view->GetValue(row, name);
+            v = view->GetValue(row, variable);
             if (!text || !description) {
                 s->filteredOut = true;
                 return;
@@ -410,10 +434,10 @@ void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long i
         view->ClearFilteredOutBitForAllObjects();
         return;
     }
-    std::vector<FilterCriterium*> active;
+    std::vector<ActiveCriterion> active;
     for (int32_t i = 0; i < list->Howmany(); ++i) {
         auto* c = static_cast<FilterCriterium*>(list->GetPointerToDataAbsolutePos(i));
-        if (c && c->IsFilterActive()) active.push_back(c);
+        if (c && c->IsFilterActive()) active.push_back(ResolveCriterion(view, c));
     }
     int missingLogged = 0;
     for (long row = 0; row < count; ++row) {
@@ -426,11 +450,11 @@ void FilterStore::ExecuteTheViewerFilter(int on, BXVirtualDataBase* view, long i
         }
         ClearFilteredOutBit(record);
         RowState state;
-        for (FilterCriterium* c : active) {
-            if (c->GetCriteriumType() == kCriteriumRegion)
-                ApplyRegionCriterion(view, row, c, &state);
+        for (const ActiveCriterion& a : active) {
+            if (a.criterion->GetCriteriumType() == kCriteriumRegion)
+                ApplyRegionCriterion(view, row, a, &state);
             else
-                ApplyVariableCriterion(view, row, c, &state);
+                ApplyVariableCriterion(view, row, a, &state);
         }
         if (state.orTested && !state.orPassed) state.filteredOut = true;
         if (state.filteredOut) SetFilteredOutBitOn(record);
