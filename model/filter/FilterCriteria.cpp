@@ -97,15 +97,10 @@ int ReadPointPairs(int refNum, int32_t n, double** xs, double** ys)
     return 1;
 }
 
-char* CopyOrNull(const char* text)
-{
-    return text ? CreateNewCharStringFromCharString(text) : nullptr;
-}
-
 // A copy of a malloc'd text as a new[] text; the malloc'd one is freed.
 char* AdoptMallocText(char* text)
 {
-    char* copy = CopyOrNull(text);
+    char* copy = CreateNewCharStringFromCharString(text);
     std::free(text);
     return copy;
 }
@@ -120,7 +115,8 @@ int ReplaceOwnedText(char** field, const char* text)
     return 1;
 }
 
-int CriteriumReadFailure(int refNum, const char* code)
+// A failed criterion transfer logs its code and closes the file.
+int CriteriumTransferFailure(int refNum, const char* code)
 {
     SendCharMessage(code);
     FSClose(refNum);
@@ -150,27 +146,27 @@ int FilterCriterium::ReadRecord(int refNum, char* regionName, size_t regionNameS
     if (!regionName || regionNameSize == 0) return 0;
     regionName[0] = 0;
     int32_t length = 0;
-    if (!ReadLength(refNum, &length)) return CriteriumReadFailure(refNum, "@ F12 a");
-    if (!ReadTextOfLength(refNum, length, &variableName)) return CriteriumReadFailure(refNum, "@ F12 b");
-    if (!ReadLength(refNum, &length)) return CriteriumReadFailure(refNum, "@ F12 c");
-    if (!ReadTextOfLength(refNum, length, &textValue)) return CriteriumReadFailure(refNum, "@ F12 b");
-    if (!ReadExact(refNum, &criteriumType, 4)) return CriteriumReadFailure(refNum, "@ F12 d");
-    if (!ReadExact(refNum, &active, 1)) return CriteriumReadFailure(refNum, "@ F12 e");
+    if (!ReadLength(refNum, &length)) return CriteriumTransferFailure(refNum, "@ F12 a");
+    if (!ReadTextOfLength(refNum, length, &variableName)) return CriteriumTransferFailure(refNum, "@ F12 b");
+    if (!ReadLength(refNum, &length)) return CriteriumTransferFailure(refNum, "@ F12 c");
+    if (!ReadTextOfLength(refNum, length, &textValue)) return CriteriumTransferFailure(refNum, "@ F12 b");
+    if (!ReadExact(refNum, &criteriumType, 4)) return CriteriumTransferFailure(refNum, "@ F12 d");
+    if (!ReadExact(refNum, &active, 1)) return CriteriumTransferFailure(refNum, "@ F12 e");
     if (!ReadExact(refNum, &filterAction, 4) || !ReadExact(refNum, &valueType, 4)
         || !ReadExact(refNum, &numericValue, 8))
-        return CriteriumReadFailure(refNum, "@ F12 f");
+        return CriteriumTransferFailure(refNum, "@ F12 f");
     // Codes outside their ranges would be acted upon blindly later: refuse them.
     if (criteriumType < kCriteriumVariable || criteriumType > kCriteriumUndefined)
-        return CriteriumReadFailure(refNum, "@ F12 d");
+        return CriteriumTransferFailure(refNum, "@ F12 d");
     if (filterAction < kFilterEqual || filterAction > kFilterOrExcludes || valueType < kCriteriumValueText
         || valueType > kCriteriumValueDateText)
-        return CriteriumReadFailure(refNum, "@ F12 f");
-    if (!ReadLength(refNum, &length)) return CriteriumReadFailure(refNum, "@ F12 c");
+        return CriteriumTransferFailure(refNum, "@ F12 f");
+    if (!ReadLength(refNum, &length)) return CriteriumTransferFailure(refNum, "@ F12 c");
     if (length > 0) {
-        if ((size_t)length >= regionNameSize) return CriteriumReadFailure(refNum, "@ F12 gg");
+        if ((size_t)length >= regionNameSize) return CriteriumTransferFailure(refNum, "@ F12 gg");
         if (!ReadExact(refNum, regionName, length)) {
             regionName[0] = 0;
-            return CriteriumReadFailure(refNum, "@ F12 gg");
+            return CriteriumTransferFailure(refNum, "@ F12 gg");
         }
         regionName[length] = 0;
     }
@@ -261,25 +257,21 @@ int FilterCriterium::SetDFPValue(double value)
 
 int FilterCriterium::WriteTheSucker(int refNum)
 {
-    auto fail = [refNum](const char* code) {
-        SendCharMessage(code);
-        FSClose(refNum);
-        return 0;
-    };
     int32_t length = variableName ? (int32_t)std::strlen(variableName) : 0;
-    if (!WriteExact(refNum, &length, 4)) return fail("@ F14 a");
-    if (!WriteExact(refNum, variableName, length)) return fail("@ F14 b");
+    if (!WriteExact(refNum, &length, 4)) return CriteriumTransferFailure(refNum, "@ F14 a");
+    if (!WriteExact(refNum, variableName, length)) return CriteriumTransferFailure(refNum, "@ F14 b");
     length = textValue ? (int32_t)std::strlen(textValue) : 0;
-    if (!WriteExact(refNum, &length, 4)) return fail("@ F14 c");
-    if (!WriteExact(refNum, textValue, length)) return fail("@ F14 b");
-    if (!WriteExact(refNum, &criteriumType, 4)) return fail("@ F14 d");
-    if (!WriteExact(refNum, &active, 1)) return fail("@ F14 e");
+    if (!WriteExact(refNum, &length, 4)) return CriteriumTransferFailure(refNum, "@ F14 c");
+    if (!WriteExact(refNum, textValue, length)) return CriteriumTransferFailure(refNum, "@ F14 b");
+    if (!WriteExact(refNum, &criteriumType, 4)) return CriteriumTransferFailure(refNum, "@ F14 d");
+    if (!WriteExact(refNum, &active, 1)) return CriteriumTransferFailure(refNum, "@ F14 e");
     if (!WriteExact(refNum, &filterAction, 4) || !WriteExact(refNum, &valueType, 4)
         || !WriteExact(refNum, &numericValue, 8))
-        return fail("@ F14 f");
+        return CriteriumTransferFailure(refNum, "@ F14 f");
     const char* regionName = region ? region->GetPointerToName() : nullptr;
     length = regionName ? (int32_t)std::strlen(regionName) : 0;
-    if (!WriteExact(refNum, &length, 4) || !WriteExact(refNum, regionName, length)) return fail("@ F14 q");
+    if (!WriteExact(refNum, &length, 4) || !WriteExact(refNum, regionName, length))
+        return CriteriumTransferFailure(refNum, "@ F14 q");
     return 1;
 }
 
