@@ -2,6 +2,7 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -172,16 +173,9 @@ void AxisPropertyItem::SetAxisLabelSuffix(char* text)
 
 void AxisPropertyItem::SetCustomFormatStringForNewDateFormat(char* text)
 {
-    // At most 255 bytes, cut before a UTF-8 continuation byte so no character is split.
-    size_t length = text == nullptr ? 0 : std::strlen(text);
-    if (length > sizeof customDateFormat - 1) {
-        length = sizeof customDateFormat - 1;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;
-    }
+    // At most 255 bytes, no character split, zero behind the text.
     std::memset(customDateFormat, 0, sizeof customDateFormat);
-    if (length > 0)
-        std::memcpy(customDateFormat, text, length);
+    CopyTextWithinSize(customDateFormat, sizeof customDateFormat, text);
 }
 
 int AxisPropertyItem::IsDateExtendedDateFormat(int* formatNumber)

@@ -6,6 +6,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/TernaryImageCodec.h"
+#include "platform/core/TextConversion.h"
 #include "platform/files/Files.h"
 
 #include <cstring>
@@ -37,11 +38,7 @@ public:
     // cut at a character boundary so that every reader can take them back.
     void Text(const char* text)
     {
-        size_t n = text == nullptr ? 0 : std::strlen(text);
-        if (n > kLongestText) {
-            n = kLongestText;
-            while (n > 0 && (static_cast<uint8_t>(text[n]) & 0xC0) == 0x80) --n;
-        }
+        const size_t n = text == nullptr ? 0 : UTF8CutLength(text, kLongestText);
         axis_image::Writer w = Reserve(4 + n);
         w.I32(0, static_cast<int32_t>(n));
         if (n > 0) std::memcpy(bytes.data() + bytes.size() - n, text, n);

@@ -2,6 +2,7 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "graphics/axes/records/TernaryImageCodec.h"
 
 #include <cstring>
@@ -10,22 +11,15 @@ namespace {
 
 constexpr RGBColor kBlack = {0, 0, 0};
 
-// Writes only the text and its terminator, as the initialisers always have: bytes behind
-// it stay as they were.
-void PutName(char* field, size_t size, const char* text)
-{
-    const size_t n = axis_image::SavedTextLength(text, size);
-    std::memcpy(field, text, n);
-    field[n] = 0;
-}
-
 void SetStyle(LineAndLabelStyle* style, int32_t pointSize)
 {
     style->penWidth = 1;
     style->pointSize = pointSize;
     style->lineType = 1;
     style->fontStyle = 0;
-    PutName(style->fontName, sizeof style->fontName, "Helvetica");
+    // Only the text and its terminator, as the initialisers always have: bytes behind it
+    // stay as they were.
+    CopyTextWithinSize(style->fontName, sizeof style->fontName, "Helvetica");
 }
 
 } // namespace
@@ -81,7 +75,7 @@ void InitPieAxisLineAndFontProperty(PieAxisLineAndFontProperty* r)
     r->titleFontStyle = 0;
     r->reservedIntegerB = 0;
     r->titleTextSize = 9;
-    PutName(r->titleFontName, sizeof r->titleFontName, "Helvetica");
+    CopyTextWithinSize(r->titleFontName, sizeof r->titleFontName, "Helvetica");
     r->showTotal = 0;
     r->reservedDouble = 0.0;
     r->titleOffset = 6.0;

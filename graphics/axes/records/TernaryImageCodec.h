@@ -2,6 +2,7 @@
 // Field-by-field little-endian writing and reading of the fixed byte images of the frame
 // records (ternary, three-dimensional). Positions are given explicitly, so the image layout
 // never depends on how the compiler lays out the in-memory struct.
+#include "foundation/text/CoreText.h"
 #include "platform/core/MacTypes.h"
 
 #include <cstddef>
@@ -10,23 +11,12 @@
 
 namespace axis_image {
 
-// The length of a fixed text as it is saved: up to the terminator, at most size - 1 bytes,
-// never ending inside a UTF-8 character.
-inline size_t SavedTextLength(const char* text, size_t size)
-{
-    size_t n = ::strnlen(text, size);
-    if (n < size) return n;
-    n = size - 1;
-    while (n > 0 && (static_cast<uint8_t>(text[n]) & 0xC0) == 0x80) --n;
-    return n;
-}
-
-// Copies a fixed text into a saved field of the same size, zero behind the text.
+// Copies a fixed text into a saved field of the same size, cut at a character boundary,
+// zero behind the text.
 inline void PutFixedText(uint8_t* dest, const char* text, size_t size)
 {
-    size_t n = SavedTextLength(text, size);
-    std::memcpy(dest, text, n);
-    std::memset(dest + n, 0, size - n);
+    std::memset(dest, 0, size);
+    CopyTextWithinSize(reinterpret_cast<char*>(dest), size, text);
 }
 
 // Reads a saved fixed text, forcing the last byte to the terminator.
