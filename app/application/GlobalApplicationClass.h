@@ -579,6 +579,10 @@ private:
     EventHandlerUPP StartupMenuEventCallback();
     int StartupLoadTheQuartzPatterns();
     void SetTheQuitFlag();
+    // The resize animation's timer, started in mode 1 (height) or 2 (width, then height),
+    // and its end: timer removed, no window resized or following.
+    void StartResizeAnimation(BaseWindow* window, uint8_t mode);
+    void EndResizeAnimation();
 
     char TheEmptyString[1] = {0};
     RGBColor TheBlackColor = {0, 0, 0};

@@ -227,10 +227,20 @@ long StepTowards(long current, long step, long start, long target, bool* arrived
 
 void GlobalApplicationClass::StartYWindowResizeAnimation(BaseWindow* window)
 {
+    StartResizeAnimation(window, 1);
+}
+
+void GlobalApplicationClass::StartWindowResizeAnimation(BaseWindow* window)
+{
+    StartResizeAnimation(window, 2);
+}
+
+void GlobalApplicationClass::StartResizeAnimation(BaseWindow* window, uint8_t mode)
+{
     if (TheResizeAnimationTimer) return;
     if (!TheResizeAnimationTimerUPP)
         TheResizeAnimationTimerUPP = NewEventLoopTimerUPP(MyWindowResizeAnimationTimerCallback);
-    TheResizeAnimationMode = 1;
+    TheResizeAnimationMode = mode;
     if (InstallEventLoopTimer(GetCurrentEventLoop(), 0, kEventDurationSecond / 60.0, TheResizeAnimationTimerUPP, this,
                               &TheResizeAnimationTimer) != noErr) {
         TheResizeAnimationTimer = nullptr;
@@ -242,21 +252,14 @@ void GlobalApplicationClass::StartYWindowResizeAnimation(BaseWindow* window)
     TheFollowerWindow = nullptr;
 }
 
-void GlobalApplicationClass::StartWindowResizeAnimation(BaseWindow* window)
+void GlobalApplicationClass::EndResizeAnimation()
 {
-    if (TheResizeAnimationTimer) return;
-    if (!TheResizeAnimationTimerUPP)
-        TheResizeAnimationTimerUPP = NewEventLoopTimerUPP(MyWindowResizeAnimationTimerCallback);
-    TheResizeAnimationMode = 2;
-    if (InstallEventLoopTimer(GetCurrentEventLoop(), 0, kEventDurationSecond / 60.0, TheResizeAnimationTimerUPP, this,
-                              &TheResizeAnimationTimer) != noErr) {
-        TheResizeAnimationTimer = nullptr;
-        TheResizeAnimationMode = 0;
-        SendCharMessage("Could not install Anim timer");
-        return;
-    }
-    TheResizedWindow = window;
+    if (TheResizeAnimationTimer && RemoveEventLoopTimer(TheResizeAnimationTimer) != noErr)
+        SendCharMessage("stus err");
+    TheResizeAnimationTimer = nullptr;
+    TheResizedWindow = nullptr;
     TheFollowerWindow = nullptr;
+    TheResizeAnimationMode = 0;
 }
 
 void GlobalApplicationClass::AnimateThisWindowToThisPositionAfterMainAnimation(WindowRef window, long h, long v)
@@ -298,12 +301,8 @@ void GlobalApplicationClass::RespondToResizeAnimationTimer()
             window->RedrawWindowAfterYAnimationFinnished();
             return;
         }
-        if (TheResizeAnimationTimer && RemoveEventLoopTimer(TheResizeAnimationTimer) != noErr)
-            SendCharMessage("stus err");
-        TheResizeAnimationTimer = nullptr;
+        EndResizeAnimation();
         window->RedrawWindowAfterYAnimationFinnished();
-        TheResizedWindow = nullptr;
-        TheResizeAnimationMode = 0;
         return;
     }
 
@@ -311,12 +310,7 @@ void GlobalApplicationClass::RespondToResizeAnimationTimer()
     // Moving the follower window towards its target.
     Rect bounds = {0, 0, 0, 0};
     if (!TheFollowerWindow || GetWindowBounds(TheFollowerWindow, kWindowContentRgn, &bounds) != noErr) {
-        if (TheResizeAnimationTimer && RemoveEventLoopTimer(TheResizeAnimationTimer) != noErr)
-            SendCharMessage("stus err");
-        TheResizeAnimationTimer = nullptr;
-        TheResizedWindow = nullptr;
-        TheFollowerWindow = nullptr;
-        TheResizeAnimationMode = 0;
+        EndResizeAnimation();
         return;
     }
     long dx = TheFollowerTargetH - bounds.left;
@@ -328,12 +322,7 @@ void GlobalApplicationClass::RespondToResizeAnimationTimer()
     long dominantStep = vertical ? vStep : hStep;
     if (dominantDistance <= dominantStep) {
         MoveWindow(TheFollowerWindow, TheFollowerTargetH, TheFollowerTargetV, false);
-        if (TheResizeAnimationTimer && RemoveEventLoopTimer(TheResizeAnimationTimer) != noErr)
-            SendCharMessage("stus err");
-        TheResizeAnimationTimer = nullptr;
-        TheResizedWindow = nullptr;
-        TheFollowerWindow = nullptr;
-        TheResizeAnimationMode = 0;
+        EndResizeAnimation();
         return;
     }
     long h = bounds.left;
