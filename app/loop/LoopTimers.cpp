@@ -63,19 +63,29 @@ void MyIdleTimerCallback(EventLoopTimerRef, void* userData)
     if (app && app == TheGlobalApplicationClass) app->RespondToIdleTimer();
 }
 
-int GlobalApplicationClass::InstallTheIdleEventTimer()
+namespace {
+
+// The idle timer, first after a second, then once per caret blink (caretTime in ticks);
+// 0, logged, when it cannot be installed.
+int InstallIdleTimer(EventLoopTimerUPP* routine, uint32_t caretTime, void* application, EventLoopTimerRef* timer)
 {
-    if (!TheIdleTimerUPP) TheIdleTimerUPP = NewEventLoopTimerUPP(MyIdleTimerCallback);
-    TheRememberedCaretTime = GetCaretTime();
+    if (!*routine) *routine = NewEventLoopTimerUPP(MyIdleTimerCallback);
     OSStatus status = InstallEventLoopTimer(GetCurrentEventLoop(), 1.0 * kEventDurationSecond,
-                                            TheRememberedCaretTime / 60.0 * kEventDurationSecond, TheIdleTimerUPP,
-                                            this, &TheIdleTimer);
+                                            caretTime / 60.0 * kEventDurationSecond, *routine, application, timer);
     if (status != noErr) {
-        TheIdleTimer = nullptr;
+        *timer = nullptr;
         SendCharMessage("Could not install Idle timer");
         return 0;
     }
     return 1;
+}
+
+}  // namespace
+
+int GlobalApplicationClass::InstallTheIdleEventTimer()
+{
+    TheRememberedCaretTime = GetCaretTime();
+    return InstallIdleTimer(&TheIdleTimerUPP, TheRememberedCaretTime, this, &TheIdleTimer);
 }
 
 void GlobalApplicationClass::RemoveTheIdleEventTimer()
@@ -88,14 +98,7 @@ void GlobalApplicationClass::RemoveTheIdleEventTimer()
 void GlobalApplicationClass::ReInstallTheIdleEventTimer()
 {
     RemoveTheIdleEventTimer();
-    if (!TheIdleTimerUPP) TheIdleTimerUPP = NewEventLoopTimerUPP(MyIdleTimerCallback);
-    OSStatus status = InstallEventLoopTimer(GetCurrentEventLoop(), 1.0 * kEventDurationSecond,
-                                            TheRememberedCaretTime / 60.0 * kEventDurationSecond, TheIdleTimerUPP,
-                                            this, &TheIdleTimer);
-    if (status != noErr) {
-        TheIdleTimer = nullptr;
-        SendCharMessage("Could not install Idle timer");
-    }
+    InstallIdleTimer(&TheIdleTimerUPP, TheRememberedCaretTime, this, &TheIdleTimer);
 }
 
 void GlobalApplicationClass::RequestSliderRedrawOnIdle()
