@@ -570,13 +570,10 @@ private:
     long LoadTheFixedMenus();
     long BuildTheHelpMenu();
     long CreateTheTimerAndHandlerRoutines();
-    // The start-up's calls into the event loop, the menus and the axis records.
-    void StartupAdjustMenus();
+    // The start-up's calls into the event loop and the Quartz patterns.
     void RecentreTheMouseMoveRegion();
-    int StartupCreateFactoryAxisProperties();
     long StartupCreateTheLoopTimerRoutines();
     long StartupInstallTheIdleTimer();
-    EventHandlerUPP StartupMenuEventCallback();
     int StartupLoadTheQuartzPatterns();
     void SetTheQuitFlag();
     // The resize animation's timer, started in mode 1 (height) or 2 (width, then height),

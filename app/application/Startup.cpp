@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 
 #include "app/application/StartupTables.h"
+#include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "charts/line/GeoChemicalSpiderDiaClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -195,7 +196,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     progress("Initializing State Engine");
     ThePrimaryList = new (std::nothrow) BXPrimaryVirtualDataItemList();
     if (!ThePrimaryList) { fail(400); return; }
-    StartupAdjustMenus();
+    AdjustMenus();
     TheVariableSelPallette = nullptr;
     TheLastActivator = nullptr;
     TheBlockTheVariableFloatingPaletteState = 0;
@@ -274,7 +275,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     TheDefault2DAxisProperty = nullptr;
     TheDefaultMatrixScatterAxisProperty = nullptr;
     // 24.
-    if (!StartupCreateFactoryAxisProperties()) { fail(820); return; }
+    if (!CreateFactoryAxisPropertiesHardCoded()) { fail(820); return; }
     // 25.
     HandleTextMenuSettings("Helvetica", 12, 0, 3, 3, 0, 1);
     TheExportAndClipboardDefaults[0] = 3;
@@ -567,7 +568,7 @@ long GlobalApplicationClass::CreateTheTimerAndHandlerRoutines()
         SendCharMessage("modifierUPP err");
         return 920;
     }
-    TheMenuHandlerUPP = NewEventHandlerUPP(StartupMenuEventCallback());
+    TheMenuHandlerUPP = NewEventHandlerUPP(MyMenuEventCallback);
     if (!TheMenuHandlerUPP) {
         SendCharMessage("modifierUPP err");
         return 930;

@@ -1,29 +1,18 @@
-// The start-up sequence's calls into the event loop, the menus, the axis records and the
-// Quartz patterns, gathered here so that the sequence itself reads step by step.
+// The start-up sequence's calls into the event loop and the Quartz patterns, gathered
+// here so that the sequence itself reads step by step.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
-#include "app/menus/ApplicationMenus.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/events/Events.h"
-
-void GlobalApplicationClass::StartupAdjustMenus()
-{
-    AdjustMenus();
-}
 
 void GlobalApplicationClass::RecentreTheMouseMoveRegion()
 {
     Point where = {0, 0};
     GetGlobalMouse(&where);
     RelocateMouseMoveRegion(where);
-}
-
-int GlobalApplicationClass::StartupCreateFactoryAxisProperties()
-{
-    return CreateFactoryAxisPropertiesHardCoded();
 }
 
 long GlobalApplicationClass::StartupCreateTheLoopTimerRoutines()
@@ -52,11 +41,6 @@ long GlobalApplicationClass::StartupInstallTheIdleTimer()
 {
     // Logs "Could not install Idle timer" itself when it fails.
     return InstallTheIdleEventTimer() ? 0 : 970;
-}
-
-EventHandlerUPP GlobalApplicationClass::StartupMenuEventCallback()
-{
-    return MyMenuEventCallback;
 }
 
 int GlobalApplicationClass::StartupLoadTheQuartzPatterns()
