@@ -194,24 +194,22 @@ void GlobalApplicationClass::ResetVariableBoxNames()
 int GlobalApplicationClass::LoadThePatterns()
 {
     TheNumberOfPatterns = 0;
-    // Count the patterns: they run from the first number without gaps.
-    for (;;) {
-        PixPatHandle probe = GetPixPat((int16_t)(kFirstColourPattern + TheNumberOfPatterns));
-        if (!probe) break;
-        DisposePixPat(probe);
-        ++TheNumberOfPatterns;
-        if (kFirstColourPattern + TheNumberOfPatterns > 32767) break;
+    // The patterns run from the first number without gaps; each is read once, and the
+    // table takes them all.
+    std::vector<PixPatHandle> loaded;
+    for (int id = kFirstColourPattern; id <= 32767; ++id) {
+        PixPatHandle pattern = GetPixPat((int16_t)id);
+        if (!pattern) break;
+        loaded.push_back(pattern);
     }
-    if (TheNumberOfPatterns == 0) return 0;
-    ThePatternTable = new (std::nothrow) PixPat**[TheNumberOfPatterns]();
+    if (loaded.empty()) return 0;
+    ThePatternTable = new (std::nothrow) PixPat**[loaded.size()]();
     if (!ThePatternTable) {
-        TheNumberOfPatterns = 0;
+        for (PixPatHandle pattern : loaded) DisposePixPat(pattern);
         return 0;
     }
-    for (int i = 0; i < TheNumberOfPatterns; ++i) {
-        ThePatternTable[i] = GetPixPat((int16_t)(kFirstColourPattern + i));
-        if (!ThePatternTable[i]) return 0;
-    }
+    TheNumberOfPatterns = (int32_t)loaded.size();
+    for (int i = 0; i < TheNumberOfPatterns; ++i) ThePatternTable[i] = loaded[(size_t)i];
     return 1;
 }
 
