@@ -303,14 +303,15 @@ void DispatchMainLoopEvent(EventRecord* event)
 void MainEventLoop()
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();
+    // The copy of the mouse-moved region handed to each wait: one region for the whole run.
+    RgnHandle region = NewRgn();
+    if (!region) {
+        gQuit = 1;
+        return;
+    }
     bool firstPass = true;
     do {
         AllowAdjustMenu = 1;
-        RgnHandle region = NewRgn();
-        if (!region) {
-            gQuit = 1;
-            break;
-        }
         RgnHandle passed = nullptr;
         if (TheGlobalApplicationClass) {
             if (RgnHandle mouseRegion = TheGlobalApplicationClass->GetTheMouseMoveRegion()) {
@@ -328,13 +329,9 @@ void MainEventLoop()
         bool got = WaitNextEvent(everyEvent, &event, static_cast<uint32_t>(TheGlobalSleepTime), passed);
         if (!TheGlobalApplicationClass) {
             gQuit = 1;
-            DisposeRgn(region);
             break;
         }
-        if (gQuit) {
-            DisposeRgn(region);
-            break;
-        }
+        if (gQuit) break;
         if (got) {
             SetCurrentEventRecord(&event);
             TheGlobalApplicationClass->SetEventIsBeingProcessed(1);
@@ -348,8 +345,8 @@ void MainEventLoop()
             }
             SetCurrentEventRecord(nullptr);
         }
-        DisposeRgn(region);
     } while (!gQuit);
+    DisposeRgn(region);
 }
 
 void HandleEventsFromWithinThreads()
