@@ -403,6 +403,66 @@ void DefinedDataArrays::MapVirtObjectAndVariableIndicesToDefinedPositions(long* 
 
 // ---- splitting ----------------------------------------------------------------------------
 
+// Replaces each variable's array by `slots` arrays: array v * slots + s holds the values of
+// variable v at the objects in slot s (undefined elsewhere) and keeps that variable's index
+// and name. The set takes copies of the category names (null for empty ones) and of the
+// first occurrences. 1, or 0 with nothing changed when memory runs out.
+int DefinedDataArrays::SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences,
+                                      long categories)
+{
+    const long n = numberOfObjects;
+    const long total = numberOfVariables * slots;
+    double** split = NewArray<double*>(total);
+    int32_t* splitIndex = NewArray<int32_t>(total);
+    char** splitNames = NewArray<char*>(total);
+    char** copiedNames = NewArray<char*>(categories);
+    int32_t* copiedOccurrences = occurrences ? NewArray<int32_t>(categories) : nullptr;
+    int ok = split && splitIndex && splitNames && copiedNames && (!occurrences || copiedOccurrences);
+    for (long c = 0; copiedNames && c < categories; ++c) copiedNames[c] = nullptr;
+    for (long c = 0; ok && c < categories; ++c)
+        if (names[c] && names[c][0]) ok = (copiedNames[c] = CreateNewCharStringFromCharString(names[c])) != nullptr;
+    long made = 0;
+    for (long k = 0; ok && k < total; ++k) {
+        double* a = NewArray<double>(n);
+        if (!a) {
+            ok = 0;
+            break;
+        }
+        const long v = k / slots, s = k % slots;
+        for (long j = 0; j < n; ++j) a[j] = slot[j] == s && arrays[v] ? arrays[v][j] : UNDEFINED_VALUE;
+        split[k] = a;
+        splitIndex[k] = variableIndexList[v];
+        splitNames[k] = variableNames[v];
+        ++made;
+    }
+    if (!ok) {
+        for (long i = 0; i < made; ++i) delete[] split[i];
+        delete[] split;
+        delete[] splitIndex;
+        delete[] splitNames;
+        KillCharstrPtrListAndContent(&copiedNames, categories);
+        delete[] copiedOccurrences;
+        return 0;
+    }
+    for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
+    delete[] arrays;
+    delete[] variableIndexList;
+    delete[] variableNames;
+    arrays = split;
+    variableIndexList = splitIndex;
+    variableNames = splitNames;
+    categoryNames = copiedNames;
+    numberOfCategories = static_cast<int32_t>(categories);
+    if (occurrences) {
+        std::copy(occurrences, occurrences + categories, copiedOccurrences);
+        firstOccurrences = copiedOccurrences;
+    }
+    numberOfVariables = static_cast<int32_t>(total);
+    FreeRanges();
+    FreeStatistics();
+    return 1;
+}
+
 void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names, int32_t* occurrences,
                                                                    long categories, int32_t* objectIndices,
                                                                    int32_t* categoryIds, long listed)
@@ -425,58 +485,8 @@ void DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameList(char** names
             if (at < listed - 1) ++at;
         }
     }
-    const long total = numberOfVariables * categories;
-    double** split = NewArray<double*>(total);
-    int32_t* splitIndex = NewArray<int32_t>(total);
-    char** splitNames = NewArray<char*>(total);
-    char** copiedNames = NewArray<char*>(categories);
-    int32_t* copiedOccurrences = occurrences ? NewArray<int32_t>(categories) : nullptr;
-    int ok = split && splitIndex && splitNames && copiedNames && (!occurrences || copiedOccurrences);
-    long made = 0;
-    for (long c = 0; ok && c < categories; ++c) copiedNames[c] = nullptr;
-    for (long c = 0; ok && c < categories; ++c)
-        if (names[c] && names[c][0]) ok = (copiedNames[c] = CreateNewCharStringFromCharString(names[c])) != nullptr;
-    for (long v = 0; ok && v < numberOfVariables; ++v)
-        for (long c = 0; ok && c < categories; ++c) {
-            double* a = NewArray<double>(n);
-            if (!a) {
-                ok = 0;
-                break;
-            }
-            for (long j = 0; j < n; ++j)
-                a[j] = category[j] == c && arrays[v] ? arrays[v][j] : UNDEFINED_VALUE;
-            split[v * categories + c] = a;
-            splitIndex[v * categories + c] = variableIndexList[v];
-            splitNames[v * categories + c] = variableNames[v];
-            ++made;
-        }
-    if (!ok) {
-        for (long i = 0; i < made; ++i) delete[] split[i];
-        delete[] split;
-        delete[] splitIndex;
-        delete[] splitNames;
-        KillCharstrPtrListAndContent(&copiedNames, categories);
-        delete[] copiedOccurrences;
-        delete[] category;
-        return;
-    }
+    SplitIntoSlots(category, categories, names, occurrences, categories);
     delete[] category;
-    for (long v = 0; v < numberOfVariables; ++v) delete[] arrays[v];
-    delete[] arrays;
-    delete[] variableIndexList;
-    delete[] variableNames;
-    arrays = split;
-    variableIndexList = splitIndex;
-    variableNames = splitNames;
-    categoryNames = copiedNames;
-    numberOfCategories = static_cast<int32_t>(categories);
-    if (occurrences) {
-        std::copy(occurrences, occurrences + categories, copiedOccurrences);
-        firstOccurrences = copiedOccurrences;
-    }
-    numberOfVariables = static_cast<int32_t>(total);
-    FreeRanges();
-    FreeStatistics();
 }
 
 void DefinedDataArrays::SetNumberOfPseudoVariablesAndCreateList(long n)
@@ -515,68 +525,26 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
     SetNumberOfPseudoVariablesAndCreateList(firstCount);
     for (long i = 0; i < firstCount; ++i) SetPseudoVariableName(i, firstNames[i]);
     if (categoryNames || firstOccurrences) return 0;
+    // Each listed object's slot among the firstCount x secondCount arrays.
     const long n = numberOfObjects;
-    const long total = firstCount * secondCount;
-    char** copiedNames = NewArray<char*>(secondCount);
-    int32_t* copiedOccurrences = secondOccurrences ? NewArray<int32_t>(secondCount) : nullptr;
-    double** split = NewArray<double*>(total);
-    int32_t* splitIndex = NewArray<int32_t>(total);
-    char** splitNames = NewArray<char*>(total);
-    int ok = copiedNames && split && splitIndex && splitNames && (!secondOccurrences || copiedOccurrences);
-    long made = 0;
-    for (long c = 0; ok && c < secondCount; ++c) copiedNames[c] = nullptr;
-    for (long c = 0; ok && c < secondCount; ++c)
-        if (secondNames[c] && secondNames[c][0])
-            ok = (copiedNames[c] = CreateNewCharStringFromCharString(secondNames[c])) != nullptr;
-    for (long k = 0; ok && k < total; ++k) {
-        double* a = NewArray<double>(n);
-        if (!a) {
-            ok = 0;
-            break;
-        }
-        for (long j = 0; j < n; ++j) a[j] = UNDEFINED_VALUE;
-        split[k] = a;
-        splitIndex[k] = variableIndexList[0];
-        splitNames[k] = variableNames[0];
-        ++made;
-    }
-    if (!ok) {
-        for (long i = 0; i < made; ++i) delete[] split[i];
-        delete[] split;
-        delete[] splitIndex;
-        delete[] splitNames;
-        KillCharstrPtrListAndContent(&copiedNames, secondCount);
-        delete[] copiedOccurrences;
-        return 0;
-    }
+    int32_t* slot = NewArray<int32_t>(n);
+    if (!slot) return 0;
     long from = 0;
     for (long j = 0; j < n; ++j) {
+        slot[j] = -1;
         for (long l = from; l < firstListed; ++l) {
             if (firstIndices[l] != indexList[j]) continue;
             long a = firstIds[l];
             long b = secondIds[l];
-            if (a >= 0 && a < firstCount && b >= 0 && b < secondCount) split[a * secondCount + b][j] = arrays[0][j];
+            if (a >= 0 && a < firstCount && b >= 0 && b < secondCount)
+                slot[j] = static_cast<int32_t>(a * secondCount + b);
             from = l;
             break;
         }
     }
-    delete[] arrays[0];
-    delete[] arrays;
-    delete[] variableIndexList;
-    delete[] variableNames;
-    arrays = split;
-    variableIndexList = splitIndex;
-    variableNames = splitNames;
-    categoryNames = copiedNames;
-    numberOfCategories = static_cast<int32_t>(secondCount);
-    if (secondOccurrences) {
-        std::copy(secondOccurrences, secondOccurrences + secondCount, copiedOccurrences);
-        firstOccurrences = copiedOccurrences;
-    }
-    numberOfVariables = static_cast<int32_t>(total);
-    FreeRanges();
-    FreeStatistics();
-    return 1;
+    int done = SplitIntoSlots(slot, firstCount * secondCount, secondNames, secondOccurrences, secondCount);
+    delete[] slot;
+    return done;
 }
 
 // ---- ranges and statistics ----------------------------------------------------------------

@@ -119,6 +119,7 @@ public:
 
 private:
     int Compact(int kind, int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable);
+    int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
     int Statistics(int grand, int tolerant);
     void FreeStatistics();
     void FreeRanges();
