@@ -545,19 +545,8 @@ int32_t* BXVirtualDataBase::GetUniqueGroupIdListFromCurrentObjectParameters(long
     int largest = 0;
     ObjectParameters** looks = CreateListOfAllTheUniqueObjectsNonViewer(records, n, &unique, &largest);
     for (long j = 0; j < n; ++j) {
-        groups[j] = 0;
-        if (!records[j] || !looks) continue;
-        for (long u = 0; u < unique; ++u) {
-            ObjectParameters* l = looks[u];
-            if (l && l->editableSymbol == records[j]->editableSymbol &&
-                l->editableSymbolSize == records[j]->editableSymbolSize &&
-                l->symbolColor.red == records[j]->symbolColor.red &&
-                l->symbolColor.green == records[j]->symbolColor.green &&
-                l->symbolColor.blue == records[j]->symbolColor.blue) {
-                groups[j] = static_cast<int32_t>(u);
-                break;
-            }
-        }
+        long u = GetPositionOfThisMarkerInTheObjectPointerList(looks, unique, records[j]);
+        groups[j] = u >= 0 ? static_cast<int32_t>(u) : 0;
     }
     delete[] looks;
     delete[] records;
