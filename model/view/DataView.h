@@ -406,6 +406,7 @@ private:
     void FillRecordsOfAllObjects(ObjectParameters** records, char** names);
     int CheckChosenVariablePositions(const int32_t* variables, long count);
     DefinedDataArrays* StartABuild(const int32_t* variables, long count, int mode);
+    DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
     int IncompatibleTypesFrom(const int32_t* variables, long count);
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made);

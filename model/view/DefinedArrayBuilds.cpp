@@ -288,6 +288,24 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
     return set;
 }
 
+// The start both split builds share: the set with its label texts, compacted by filter,
+// activity and zoom; null when it cannot be made or no object is left.
+DefinedDataArrays* BXVirtualDataBase::StartASplitBuild(const int32_t* variables, long count, long labelTextVariable)
+{
+    DefinedDataArrays* set = StartABuild(variables, count, 0);
+    if (!set) return nullptr;
+    if (!ApplyLabelTexts(set, labelTextVariable)) {
+        delete set;
+        return nullptr;
+    }
+    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
+    if (compacted == 0 || compacted == -2) {
+        delete set;
+        return nullptr;
+    }
+    return set;
+}
+
 namespace {
 
 void Transform(DefinedDataArrays* set, int mode, double* clipping)
@@ -437,17 +455,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariable(int32
 {
     if (!variables || numberOfVariables < 1) return nullptr;
     if (!CheckChosenVariablePositions(variables, numberOfVariables)) return nullptr;
-    DefinedDataArrays* set = StartABuild(variables, numberOfVariables, 0);
+    DefinedDataArrays* set = StartASplitBuild(variables, numberOfVariables, labelTextVariable);
     if (!set) return nullptr;
-    if (!ApplyLabelTexts(set, labelTextVariable)) {
-        delete set;
-        return nullptr;
-    }
-    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
-    if (compacted == 0 || compacted == -2) {
-        delete set;
-        return nullptr;
-    }
     DefinedTextListAndOccurence* list =
         BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything(groupVariable);
     if (list && list->GetNumberOfDefinedObjects() > 0) {
@@ -472,17 +481,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long
     if (valueVariable > INT32_MAX || firstGroupVariable > INT32_MAX || secondGroupVariable > INT32_MAX ||
         !CheckChosenVariablePositions(chosen, 3))
         return nullptr;
-    DefinedDataArrays* set = StartABuild(chosen, 1, 0);
+    DefinedDataArrays* set = StartASplitBuild(chosen, 1, labelTextVariable);
     if (!set) return nullptr;
-    if (!ApplyLabelTexts(set, labelTextVariable)) {
-        delete set;
-        return nullptr;
-    }
-    int compacted = set->CompactWithRespectToFiltersOnly(filterOn, ignoreZoom);
-    if (compacted == 0 || compacted == -2) {
-        delete set;
-        return nullptr;
-    }
     DefinedTextListAndOccurence* first =
         BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(firstGroupVariable,
                                                                                         secondGroupVariable);
