@@ -266,9 +266,7 @@ int GlobalApplicationClass::AdjustApplicationMenus(const MenuFacts& facts)
             Enable(windows, 0, true);
             for (int item = 1; item <= 10; ++item) Enable(windows, item, false);
             // The palette items belong to a front window; with none they go.
-            int extra = TheWindowsMenuFirstWindowItem - kFirstWindowItemWithoutPalettes;
-            for (int i = 0; i < extra; ++i) DeleteMenuItem(windows, kFirstWindowItemWithoutPalettes);
-            TheWindowsMenuFirstWindowItem = kFirstWindowItemWithoutPalettes;
+            KillAnyWindowsServicePaletteWindowsMenuItemHangover();
         }
         MenuRef text = GetMenuHandle(kTextMenuID);
         if (!text) return 0;
@@ -559,11 +557,8 @@ void GlobalApplicationClass::ManageWindowsMenusPalleteWindowsDisplaysAndContextu
     MenuRef windows = GetMenuHandle(kWindowsMenuID);
     if (!windows) return;
     if (!show) {
-        if (TheWindowsMenuFirstWindowItem >= kFirstWindowItemWithoutPalettes + 1) {
-            int extra = TheWindowsMenuFirstWindowItem - kFirstWindowItemWithoutPalettes;
-            for (int i = 0; i < extra; ++i) DeleteMenuItem(windows, kFirstWindowItemWithoutPalettes);
-            TheWindowsMenuFirstWindowItem = kFirstWindowItemWithoutPalettes;
-        }
+        if (TheWindowsMenuFirstWindowItem >= kFirstWindowItemWithoutPalettes + 1)
+            KillAnyWindowsServicePaletteWindowsMenuItemHangover();
         return;
     }
     if (TheWindowsMenuFirstWindowItem != kFirstWindowItemWithoutPalettes) return;
