@@ -2,6 +2,7 @@
 // window, and bringing forward, minimising or expanding the registered windows by type.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
+#include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
@@ -10,12 +11,6 @@
 #include "platform/windows/Windows.h"
 
 namespace {
-const MenuID kWindowsMenuID = 131;
-const int kFirstWindowItemWithoutPalettes = 12;
-
-// The window types of codes 4 to 9 and 11 to 16: worksheets, databases, viewers, data
-// manipulators, and two types no window of the system has.
-const int kTypesByCode[] = {2, 3, 1, 7, 9, 10};
 const int kAllButTheFront = 255;
 } // namespace
 
@@ -46,11 +41,11 @@ void GlobalApplicationClass::WindowsMenuCommand(int code)
     if (code == 3)
         registry->MoveAllRegisteredWindowsToFront();
     else if (code >= 4 && code <= 9)
-        registry->MinimizeAllWindowsOfType(kTypesByCode[code - 4]);
+        registry->MinimizeAllWindowsOfType(kWindowCategoryTypes[code - 4]);
     else if (code == 10)
         registry->MinimizeAllWindowsOfType(kAllButTheFront);
     else if (code >= 11 && code <= 16)
-        registry->BringToFrontAllWindowsOfType(kTypesByCode[code - 11]);
+        registry->BringToFrontAllWindowsOfType(kWindowCategoryTypes[code - 11]);
     else if (code == 17)
         registry->BringToFrontAllWindowsOfType(kAllButTheFront);
 }

@@ -63,9 +63,6 @@ void InsertSeparator(MenuRef menu, int afterItem)
     CFRelease(s);
 }
 
-// The window types of the categories, in the order the registry counts them.
-constexpr int kCategoryTypes[6] = {2, 3, 1, 7, 9, 10};
-
 // A window category item of a Windows submenu, with a window in front: an empty category
 // is left as it is; the front window's own category holding only it has nothing to offer.
 // Answers whether the item was enabled.
@@ -235,14 +232,14 @@ int GlobalApplicationClass::AdjustApplicationMenus(const MenuFacts& facts)
         if (!bring) return 0;
         Enable(bring, 5, N >= 2);
         bool any = false;
-        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(bring, k, c[k - 1], T, kCategoryTypes[k - 1]);
+        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(bring, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
         if (!any) Enable(windows, 4, false);
 
         MenuRef minimize = GetMenuHandle(kWindowsMinimizeMenuID);
         if (!minimize) return 0;
         Enable(minimize, 5, N >= 2);
         any = false;
-        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(minimize, k, c[k - 1], T, kCategoryTypes[k - 1]);
+        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(minimize, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
         if (any) Enable(minimize, 6, true);
         else Enable(windows, 6, false);
     } else {

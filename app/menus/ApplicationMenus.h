@@ -27,6 +27,10 @@ inline constexpr int kWindowsMenuResourceItems = 11;
 inline constexpr int kFirstWindowItemWithoutPalettes = 12;
 // The item that toggles the message lister palette.
 inline constexpr int kWindowsMessageListerItem = 10;
+// The window types of the window categories, in the order the registry counts them and the
+// Windows submenus list them: worksheets, databases, viewers, data manipulators, and two
+// types no window of the system has.
+inline constexpr int kWindowCategoryTypes[6] = {2, 3, 1, 7, 9, 10};
 
 // The menu-populate handler (user data: the application object); always answers noErr.
 OSStatus MyMenuEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
