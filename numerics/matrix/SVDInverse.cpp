@@ -1,6 +1,7 @@
 #include "numerics/matrix/SVDInverse.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "numerics/matrix/MatrixInversion.h"
 #include "numerics/matrix/MatrixStorage.h"
 
 #include <cmath>
@@ -285,11 +286,7 @@ void Matrix_Mult_TypeIII(double** c, double** a, double** b, int rowsA, int colu
         return;
     }
     mismatch = false;
-    for (int i = 0; i < rowsA; i++)
-        for (int j = 0; j < columnsB; j++) {
-            c[i][j] = 0.0;
-            for (int k = 0; k < columnsA; k++) c[i][j] += a[i][k] * b[k][j];
-        }
+    MultiplyMatrixAByMatrixBToFormC(a, b, c, rowsA, columnsA, columnsB);
 }
 
 int Matrix_Transpose_TypeII(double** to, double** from, int rows, int columns)
