@@ -201,23 +201,22 @@ FACTOR::FACTOR(double** x, long n, long p, int rMode, int, long k, int* ok)
             }
 
     factorScores = CreateAMatrix(m, q, 0.0);
-    double** l = CreateTransposeOfMatrix(loadings, m, m, 0);
-    if (factorScores == nullptr || l == nullptr) {
-        if (l != nullptr)
-            KillAMatrix(l, m);
+    // The loadings item by item serve the unrotated scores first (which only read them) and
+    // are then rotated in place.
+    double** vl = CreateTransposeOfMatrix(loadings, m, m, 0);
+    if (factorScores == nullptr || vl == nullptr) {
+        if (vl != nullptr)
+            KillAMatrix(vl, m);
         done(0);
         return;
     }
-    FactorScores(l, data, factorScores, work, m, q, k);
-    KillAMatrix(l, m);
+    FactorScores(vl, data, factorScores, work, m, q, k);
 
-    double** vl = CreateTransposeOfMatrix(loadings, m, m, 0);
     double* temporary = new (std::nothrow) double[static_cast<size_t>(m)];
     finalCommunalities = new (std::nothrow) double[static_cast<size_t>(m)];
     varimaxScores = CreateAMatrix(m, q, 0.0);
-    if (vl == nullptr || temporary == nullptr || finalCommunalities == nullptr || varimaxScores == nullptr) {
-        if (vl != nullptr)
-            KillAMatrix(vl, m);
+    if (temporary == nullptr || finalCommunalities == nullptr || varimaxScores == nullptr) {
+        KillAMatrix(vl, m);
         delete[] temporary;
         done(0);
         return;
