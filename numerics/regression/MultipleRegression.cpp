@@ -222,13 +222,15 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
     if (k < 0 || n < 1) return undefinedOutputs();
     for (long l = 0; l < size; l++) means[l] = variances[l] = standardDeviations[l] = b[l] = beta[l] = p[l] = 0.0;
 
-    long usable = 0;
-    for (long r = 1; r <= n; r++) {
-        bool ok = true;
+    // A row takes part in the fit when every predictor is defined in it.
+    auto rowUsable = [&](long r) {
         for (long l = 1; l <= k; l++)
-            if (columns[l][r] == UNDEFINED_VALUE) ok = false;
-        if (ok) usable++;
-    }
+            if (columns[l][r] == UNDEFINED_VALUE) return false;
+        return true;
+    };
+    long usable = 0;
+    for (long r = 1; r <= n; r++)
+        if (rowUsable(r)) usable++;
     // Fewer than two rows leave the variances with nothing to divide by.
     if (usable < 2) return undefinedOutputs();
 
@@ -253,10 +255,7 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
     double sumY = 0.0, sumY2 = 0.0;
     long row = 0;
     for (long r = 1; r <= n; r++) {
-        bool ok = true;
-        for (long l = 1; l <= k; l++)
-            if (columns[l][r] == UNDEFINED_VALUE) ok = false;
-        if (!ok) continue;
+        if (!rowUsable(r)) continue;
         for (long l = 0; l < k; l++) X[row][l] = columns[l + 1][r];
         X[row][k] = 1.0;
         Y[row][0] = columns[0][r];
@@ -266,7 +265,6 @@ int Mutiple_Regression_Alg_II(long k, double* means, double* variances, double* 
     }
     const double np = static_cast<double>(usable);
     Matrix_Transpose_TypeII(Xt, X, static_cast<int>(usable), static_cast<int>(size));
-    if (usable == 1 && size == 1) Xt[0][0] = X[0][0];
     bool mismatch = false;
     Matrix_Mult_TypeIII(XtX, Xt, X, static_cast<int>(size), static_cast<int>(usable),
                         static_cast<int>(usable), static_cast<int>(size), mismatch);
