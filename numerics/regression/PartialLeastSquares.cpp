@@ -45,6 +45,21 @@ void DeletePLSMatrix(double** m, long rows)
     delete[] m;
 }
 
+namespace {
+
+// The 1-based objects-by-variables working copy of a block given variable by variable
+// (block[v][o]); filled only when every allocation succeeded.
+double** CreateObjectsByVariablesCopy(double** block, long objects, long variables, int* ok)
+{
+    double** m = CreatePLSMatrix(objects, variables, ok);
+    if (*ok)
+        for (long i = 1; i <= objects; i++)
+            for (long k = 1; k <= variables; k++) m[i][k] = block[k - 1][i - 1];
+    return m;
+}
+
+}  // namespace
+
 // --- Report -----------------------------------------------------------------------------
 
 void PLSCalculatorClass::ReportText(const char* text)
@@ -462,32 +477,20 @@ PLSCalculatorClass::PLSCalculatorClass(double** Y, long ny, long nY, double** X,
     calYColumns = ny;
     calXRows = nX;
     calXColumns = nx;
-    calY = CreatePLSMatrix(nY, ny, &one);
+    calY = CreateObjectsByVariablesCopy(Y, nY, ny, &one);
     made &= one;
-    calX = CreatePLSMatrix(nX, nx, &one);
+    calX = CreateObjectsByVariablesCopy(X, nX, nx, &one);
     made &= one;
-    if (made) {
-        for (long i = 1; i <= nY; i++)
-            for (long k = 1; k <= ny; k++) calY[i][k] = Y[k - 1][i - 1];
-        for (long i = 1; i <= nX; i++)
-            for (long k = 1; k <= nx; k++) calX[i][k] = X[k - 1][i - 1];
-    }
     if (made && nPX > 0) {
         predXRows = nPX;
         predXColumns = nxP;
-        predX = CreatePLSMatrix(nPX, nx, &one);
+        predX = CreateObjectsByVariablesCopy(predXIn, nPX, nx, &one);
         made &= one;
-        if (one)
-            for (long i = 1; i <= nPX; i++)
-                for (long k = 1; k <= nx; k++) predX[i][k] = predXIn[k - 1][i - 1];
         if (nPY > 0) {
             predYRows = nPY;
             predYColumns = nyP;
-            predY = CreatePLSMatrix(nPY, ny, &one);
+            predY = CreateObjectsByVariablesCopy(predYIn, nPY, ny, &one);
             made &= one;
-            if (one)
-                for (long i = 1; i <= nPY; i++)
-                    for (long k = 1; k <= ny; k++) predY[i][k] = predYIn[k - 1][i - 1];
         }
     }
     if (!made) {
