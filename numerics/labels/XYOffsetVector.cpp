@@ -123,15 +123,11 @@ int Bx_XYOffset_Vector::KillIfNoNULL_AND_CreateCopy(Bx_XYOffset_Vector** target)
     }
     if (count <= 0) return 1;
     int ok = 0;
-    Bx_XYOffset_Vector* copy = new (std::nothrow) Bx_XYOffset_Vector(count, &ok);
+    Bx_XYOffset_Vector* copy = new (std::nothrow) Bx_XYOffset_Vector(0, &ok);
     if (!copy) return 1;
     *target = copy;
-    if (ok) {
-        for (long i = 0; i < count; i++) {
-            copy->records[i] = records[i];
-            copy->dataObjects[i] = dataObjects[i];
-        }
-    }
+    // Storage that cannot be had leaves the copy empty.
+    copy->CopyFromProvided(this);
     return 1;
 }
 
