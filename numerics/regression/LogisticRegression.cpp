@@ -178,7 +178,7 @@ LogisticRegressionClass::LogisticRegressionClass(double** data, long predictors,
         const double z = parameters[c] / standardErrors[c];
         results[0][c - 1] = parameters[c];
         results[1][c - 1] = standardErrors[c];
-        results[2][c - 1] = ChiSquare(z * z, 1);
+        results[2][c - 1] = BackTrace(z);
     }
     intercept = parameters[0];
     for (long c = 1; c <= nC; c++) {
