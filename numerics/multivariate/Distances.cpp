@@ -154,11 +154,7 @@ void CoreRowCorrelation(double** x, double** r, long n, long p)
 
 void CoreChangeCorrelation1ToMinus1To0To2(double** r, long n)
 {
-    for (long i = 0; i < n; ++i)
-        for (long j = i; j < n; ++j) {
-            r[i][j] = 1.0 - r[i][j];
-            r[j][i] = r[i][j];
-        }
+    FillSymmetric(r, n, [&](long i, long j) { return 1.0 - r[i][j]; });
 }
 
 double GetDistanceBetweenObjects(long i, long j, double** x, long p, int kind)
