@@ -2,6 +2,7 @@
 
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/OneWayAnova.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/fit/LinearTrend.h"
 
@@ -34,29 +35,9 @@ double Correlation(double sp, double ssA, double ssB)
 
 // Fills one one-way table as the between-subjects analysis of variance lays it out;
 // answers the p of its F.
-double FillOneWay(FourColumnsThreeRowsTable* t, double between, double total, double k, double bigN)
+double FillOneWay(FourColumnsThreeRowsTable* t, double between, double total, long k, double bigN)
 {
-    const double within = total - between;
-    const double dfB = k - 1, dfW = bigN - k;
-    const double msB = dfB > 0 ? between / dfB : U;
-    const double msW = dfW > 0 ? within / dfW : U;
-    double f = U;
-    if (msB != U && msW != U) f = msW == 0 ? 0 : msB / msW;
-    if (t) {
-        t->at(0, 0) = between;
-        t->at(0, 1) = within;
-        t->at(0, 2) = total;
-        t->at(1, 0) = dfB;
-        t->at(1, 1) = dfW;
-        t->at(1, 2) = bigN - 1;
-        t->at(2, 0) = msB;
-        t->at(2, 1) = msW;
-        t->at(2, 2) = U;
-        t->at(3, 0) = f;
-        t->at(3, 1) = U;
-        t->at(3, 2) = U;
-    }
-    return PValue(f, dfB, dfW);
+    return PValue(FillOneWayAnovaTable(t, between, total, k, bigN), (double)k - 1, bigN - (double)k);
 }
 
 struct Result {
@@ -132,8 +113,8 @@ int Core(double** xColumns, long xRows, double** yColumns, long yRows, long k, F
     const double sswX = sstX - ssbX, sswY = sstY - ssbY;
     const double spt = sxy - sx * sy / bigN;
     const double spw = sxy - withinCross;
-    const double px = FillOneWay(xTable, ssbX, sstX, kd, bigN);
-    const double py = FillOneWay(yTable, ssbY, sstY, kd, bigN);
+    const double px = FillOneWay(xTable, ssbX, sstX, k, bigN);
+    const double py = FillOneWay(yTable, ssbY, sstY, k, bigN);
 
     // Without spread of the covariate within groups (or at all) the adjusted analysis has
     // no meaning: those outputs are undefined.

@@ -216,29 +216,7 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
         count += static_cast<double>(n[j]);
     }
     const double correction = count > 0 ? total * total / count : 0;
-    const double ssBetween = between - correction;
-    const double ssTotal = squares - correction;
-    const double ssWithin = ssTotal - ssBetween;
-    const double dfBetween = static_cast<double>(k - 1);
-    const double dfWithin = count - static_cast<double>(k);
-    const double msBetween = dfBetween > 0 ? ssBetween / dfBetween : U;
-    const double msWithin = dfWithin > 0 ? ssWithin / dfWithin : U;
-    double f = U;
-    if (msBetween != U && msWithin != U)
-        f = msWithin == 0 ? 0 : msBetween / msWithin;
-
-    anova->at(0, 0) = ssBetween;
-    anova->at(0, 1) = ssWithin;
-    anova->at(0, 2) = ssTotal;
-    anova->at(1, 0) = dfBetween;
-    anova->at(1, 1) = dfWithin;
-    anova->at(1, 2) = count - 1;
-    anova->at(2, 0) = msBetween;
-    anova->at(2, 1) = msWithin;
-    anova->at(2, 2) = U;
-    anova->at(3, 0) = f;
-    anova->at(3, 1) = U;
-    anova->at(3, 2) = U;
+    FillOneWayAnovaTable(anova, between - correction, squares - correction, k, count);
 
     const Homogeneity h = FormHomogeneity(columns, k, n);
     homogeneity->at(0, 0) = h.fmax;
@@ -254,6 +232,33 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
     const int found = FmaxSignificat95Percentlevel(h.fmax, k, h.largestCountLessOne, &critical);
     homogeneity->at(3, 0) = found == -1 ? -1 : critical;
     return 1;
+}
+
+double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssTotal, long k, double count)
+{
+    const double ssWithin = ssTotal - ssBetween;
+    const double dfBetween = static_cast<double>(k - 1);
+    const double dfWithin = count - static_cast<double>(k);
+    const double msBetween = dfBetween > 0 ? ssBetween / dfBetween : U;
+    const double msWithin = dfWithin > 0 ? ssWithin / dfWithin : U;
+    double f = U;
+    if (msBetween != U && msWithin != U)
+        f = msWithin == 0 ? 0 : msBetween / msWithin;
+    if (anova == nullptr)
+        return f;
+    anova->at(0, 0) = ssBetween;
+    anova->at(0, 1) = ssWithin;
+    anova->at(0, 2) = ssTotal;
+    anova->at(1, 0) = dfBetween;
+    anova->at(1, 1) = dfWithin;
+    anova->at(1, 2) = count - 1;
+    anova->at(2, 0) = msBetween;
+    anova->at(2, 1) = msWithin;
+    anova->at(2, 2) = U;
+    anova->at(3, 0) = f;
+    anova->at(3, 1) = U;
+    anova->at(3, 2) = U;
+    return f;
 }
 
 double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k)

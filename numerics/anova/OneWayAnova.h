@@ -22,6 +22,9 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
                                                               double* sums, double* variances,
                                                               FourColumnsThreeRowsTable* anova,
                                                               FourColumnsThreeRowsTable* homogeneity);
+// Writes the anova table above from the between and total sums of squares of k groups
+// holding count values in all (nothing is written to a null table); answers its F.
+double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssTotal, long k, double count);
 // p of the one-way F test after compacting the columns; the undefined value when anything
 // fails.
 double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k);
