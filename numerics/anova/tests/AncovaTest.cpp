@@ -1,6 +1,7 @@
 #include "numerics/anova/Ancova.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/tests/AnovaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@ namespace {
 #include "numerics/anova/tests/oracle/AnovaDesigns.inc"
 
 constexpr double U = UNDEFINED_VALUE;
-
-template <typename Table>
-Table Filled(double value)
-{
-    Table t;
-    for (auto& c : t.cell) c = value;
-    return t;
-}
 
 // Groups of 5, 6 and 4 complete pairs in columns of 7 rows; the row after each group's
 // pairs has an x without y, the rest are undefined.
@@ -38,11 +31,6 @@ struct Data {
         for (int j = 0; j < 3; j++) px.push_back(x[j].data()), py.push_back(y[j].data());
     }
 };
-
-void ExpectRel(double actual, double expected, double tolerance, const char* what)
-{
-    EXPECT_NEAR(actual, expected, tolerance * std::max(1.0, std::fabs(expected))) << what;
-}
 
 TEST(Ancova, AgainstDefinitions)
 {

@@ -1,6 +1,7 @@
 #include "numerics/anova/OneWayAnova.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/tests/AnovaTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@
 namespace {
 
 constexpr double U = UNDEFINED_VALUE;
-
-template <typename Table>
-Table Filled(typename std::remove_reference<decltype(Table{}.cell[0])>::type value)
-{
-    Table t;
-    for (auto& c : t.cell)
-        c = value;
-    return t;
-}
 
 TEST(OneWayAnova, TextbookGroupsCellByCell)
 {

@@ -1,6 +1,7 @@
 #include "numerics/anova/RepeatedMeasures.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/tests/AnovaTestSupport.h"
 #include "numerics/matrix/MatrixStorage.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ namespace {
 #include "numerics/anova/tests/oracle/AnovaDesigns.inc"
 
 constexpr double U = UNDEFINED_VALUE;
-
-template <typename Table>
-Table Filled(double value)
-{
-    Table t;
-    for (auto& c : t.cell) c = value;
-    return t;
-}
 
 struct Columns {
     std::vector<std::vector<double>> data;
@@ -37,11 +30,6 @@ struct Columns {
     }
     double** get() { return pointers.data(); }
 };
-
-void ExpectRel(double actual, double expected, double tolerance, const char* what)
-{
-    EXPECT_NEAR(actual, expected, tolerance * std::max(1.0, std::fabs(expected))) << what;
-}
 
 TEST(RepeatedMeasures, OneWayWithinAgainstDefinitions)
 {
