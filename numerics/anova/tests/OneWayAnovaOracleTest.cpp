@@ -1,6 +1,7 @@
 #include "numerics/anova/OneWayAnova.h"
 
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/tables/tests/LastDigitUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 namespace {
 
 #include "numerics/anova/tests/oracle/OneWayAnova.inc"
-
-// One unit of the last digit a typed table value shows (0.01 for 4.85, 1 for 142).
-double LastDigitUnit(double v)
-{
-    double scale = 1;
-    for (int digits = 0; digits < 8; digits++, scale *= 10)
-        if (std::fabs(std::round(v * scale) - v * scale) < 1e-6) return 1 / scale;
-    return 1e-8;
-}
 
 // The one-way table, its p, Bartlett's test and the median-centred (Brown-Forsythe) test
 // against anova(lm), bartlett.test and car::leveneTest (scripts/oracles/one_way_anova.R).

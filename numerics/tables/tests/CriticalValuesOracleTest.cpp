@@ -1,5 +1,7 @@
 #include "numerics/tables/CriticalValueTables.h"
 
+#include "numerics/tables/tests/LastDigitUnit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,15 +12,6 @@ namespace {
 
 #include "numerics/tables/tests/oracle/CriticalValues.inc"
 #include "numerics/tables/tests/oracle/ExactCritical.inc"
-
-// One unit of the last digit a typed table value shows (0.001 for 0.576, 1 for 52).
-double LastDigitUnit(double v)
-{
-    double scale = 1;
-    for (int digits = 0; digits < 8; digits++, scale *= 10)
-        if (std::fabs(std::round(v * scale) - v * scale) < 1e-6) return 1 / scale;
-    return 1e-8;
-}
 
 // Every typed entry against the exact value it transcribes (scripts/oracles/critical_values.R
 // and critical_values.py), within one unit of its last digit; rows hold the key, then the
