@@ -26,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!v.empty()) std::memcpy(v.data(), data + 2, v.size() * sizeof(double));
     if (v.size() > 4096) v.resize(4096);
     const long n = (long)v.size();
+    // count columns of rows values each, side by side in v.
+    auto columnsOf = [&v](long count, long rows) {
+        std::vector<double*> cols(count);
+        for (long j = 0; j < count; j++) cols[j] = v.data() + j * rows;
+        return cols;
+    };
 
     switch (routine) {
     case 0: {   // Kaplan-Meier: statuses and groups from the low bits of each value's bytes
@@ -49,10 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 1: {   // one within factor and the epsilons
         const long k = 1 + shape % 6;
-        const long rows = k ? n / k : 0;
+        const long rows = n / k;
         if (rows < 1) break;
-        std::vector<double*> cols(k);
-        for (long j = 0; j < k; j++) cols[j] = v.data() + j * rows;
+        std::vector<double*> cols = columnsOf(k, rows);
         FourColumnsFourRowsTable t;
         Get_Repeated_Measures_One_Way_Anova_Single_Factor_Within_Subjects(cols.data(), rows, k, &t, 1);
         double gg, hf, vv, crit;
@@ -65,27 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const long p = 1 + shape % 4, g = 1 + (shape >> 2) % 4;
         const long rows = n / (p * g);
         if (rows < 1) break;
-        std::vector<double*> cols(p * g);
-        for (long j = 0; j < p * g; j++) cols[j] = v.data() + j * rows;
+        std::vector<double*> cols = columnsOf(p * g, rows);
         SevenColumnsEightRowsTable t;
         OneColumnThirtyRowsTable k;
         char message[35];
         double** sums = nullptr;
         int32_t** counts = nullptr;
-        const int r = Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
-            cols.data(), rows, p, g, &t, &k, message, &sums, &counts, 0, nullptr, 0.05, 0.05);
-        if (r != 0 || sums) {
-            if (sums) KillAMatrix(sums, p);
-            if (counts) KillAlongMatrix(counts, p);
-        }
+        // The cell sums and counts are ours whenever they were made, whatever the answer.
+        Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(cols.data(), rows, p, g, &t, &k, message, &sums,
+                                                                     &counts, 0, nullptr, 0.05, 0.05);
+        if (sums) KillAMatrix(sums, p);
+        if (counts) KillAlongMatrix(counts, p);
         break;
     }
     case 3: {   // two within factors (rewrites the columns)
         const long a = 1 + shape % 3, b = 1 + (shape >> 2) % 3;
         const long rows = n / (a * b);
         if (rows < 1) break;
-        std::vector<double*> cols(a * b);
-        for (long j = 0; j < a * b; j++) cols[j] = v.data() + j * rows;
+        std::vector<double*> cols = columnsOf(a * b, rows);
         TenColumnsTenRowsTable t;
         OneColumnFortyRowsTable k;
         double* sums = nullptr;
