@@ -9,11 +9,6 @@
 
 namespace {
 
-void SetText(char* field, size_t size, const char* text)
-{
-    axis_image::PutFixedText(reinterpret_cast<uint8_t*>(field), text, size);
-}
-
 // The block is laid out over the image: every leaf names the image positions it carries,
 // so writing gathers from an encoded image and reading patches one and decodes it.
 struct TextLeaf {
@@ -55,10 +50,10 @@ void SetBarSeriesAxisPropertyFactoryValues(BarSeriesAxisProperty* r, const RGBCo
 {
     if (!r) return;
     std::memset(static_cast<void*>(r), 0, sizeof *r);
-    SetText(r->categoryTitleFont, 256, "Helvetica");
-    SetText(r->categoryLabelFont, 256, "Helvetica");
-    SetText(r->seriesNameFont, 256, "Helvetica");
-    SetText(r->valueLabelFont, 256, "Helvetica");
+    axis_image::PutFixedText(r->categoryTitleFont, "Helvetica", 256);
+    axis_image::PutFixedText(r->categoryLabelFont, "Helvetica", 256);
+    axis_image::PutFixedText(r->seriesNameFont, "Helvetica", 256);
+    axis_image::PutFixedText(r->valueLabelFont, "Helvetica", 256);
     r->categoryLabelColour = black;
     r->categoryTitleColour = black;
     r->categoryAxisColour = black;
@@ -103,12 +98,12 @@ void SetBarSeriesAxisPropertyFactoryValues(BarSeriesAxisProperty* r, const RGBCo
     r->numberFormat.decimals = 2;
     r->numberFormat.kind = 1;
     r->leadingZero = 1;
-    SetText(r->prefix, sizeof r->prefix, "$");
-    SetText(r->suffix, sizeof r->suffix, "%");
+    axis_image::PutFixedText(r->prefix, "$", sizeof r->prefix);
+    axis_image::PutFixedText(r->suffix, "%", sizeof r->suffix);
     r->shadowDirection = 7;
     r->chartByte = 1;
     r->labelStep = 1;
-    SetText(r->dateTimePattern, sizeof r->dateTimePattern, "m/d");
+    axis_image::PutFixedText(r->dateTimePattern, "m/d", sizeof r->dateTimePattern);
     r->shadowColour = black;
     r->shadowTransparency = 0.0;
     r->option11 = 1;

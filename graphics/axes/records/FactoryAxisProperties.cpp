@@ -323,7 +323,7 @@ int GlobalApplicationClass::CheckThreeDAxisParametersAndPolulateIfRequired(
         *f.minimum = *f.start = minimum[a];
         *f.maximum = *f.stop = maximum[a];
         *f.step = step[a];
-        axis_image::PutFixedText(reinterpret_cast<uint8_t*>(f.name), names[a], 256);
+        axis_image::PutFixedText(f.name, names[a], 256);
         *f.edited = 0;
         ++filled;
     }

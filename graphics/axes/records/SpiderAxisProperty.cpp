@@ -9,11 +9,6 @@
 
 namespace {
 
-void SetText(char* field, size_t size, const char* text)
-{
-    axis_image::PutFixedText(reinterpret_cast<uint8_t*>(field), text, size);
-}
-
 // The four texts in the order of the block: the scale font comes before the name font.
 char* BlockText(SpiderAxisProperty* r, int i)
 {
@@ -34,14 +29,14 @@ void SetSpiderAxisPropertyFactoryValues(SpiderAxisProperty* r, const RGBColor& b
     std::memset(r, 0, sizeof *r);
     r->nameTextSize = 9;
     r->showNames = 1;
-    SetText(r->nameFont, sizeof r->nameFont, "Helvetica");
+    axis_image::PutFixedText(r->nameFont, "Helvetica", sizeof r->nameFont);
     r->nameFontStyle = 2;
     r->nameColour = black;
     r->axisLineThickness = 1;
     r->axisColour = black;
-    SetText(r->scaleFont, sizeof r->scaleFont, "Helvetica");
-    SetText(r->rangeTitle, sizeof r->rangeTitle, "Range");
-    SetText(r->rangeTitleFont, sizeof r->rangeTitleFont, "Helvetica");
+    axis_image::PutFixedText(r->scaleFont, "Helvetica", sizeof r->scaleFont);
+    axis_image::PutFixedText(r->rangeTitle, "Range", sizeof r->rangeTitle);
+    axis_image::PutFixedText(r->rangeTitleFont, "Helvetica", sizeof r->rangeTitleFont);
     r->rangeTitleFontStyle = 1;
     r->rangeTitleTextSize = 12;
     r->userValueScale = -1;
@@ -63,7 +58,7 @@ void SetSpiderAxisPropertyFactoryValues(SpiderAxisProperty* r, const RGBColor& b
 void RepairSpiderScaleSettings(SpiderAxisProperty* r)
 {
     if (!r) return;
-    if (std::strcmp(r->scaleFont, "X") == 0) SetText(r->scaleFont, sizeof r->scaleFont, "Helvetica");
+    if (std::strcmp(r->scaleFont, "X") == 0) axis_image::PutFixedText(r->scaleFont, "Helvetica", sizeof r->scaleFont);
     if (r->scaleTextSize <= 1) r->scaleTextSize = 10;
     if (r->scaleFontStyle <= 0) r->scaleFontStyle = 1;
 }
@@ -160,12 +155,8 @@ int Save_SpiderAxisProperty(BxFile_Handler* file, SpiderAxisProperty* record)
                                  r.valueEndLabels,      r.showScaleValues,    r.spareFlag};
     if (!file->writeStartOfBlock(kSpiderAxisPropertyBlockName) || !file->writeblock(nullptr, header, kBlock_i_8, 8))
         return 0;
-    for (int i = 0; i < 4; ++i) {
-        // Bytes behind the terminator are zero, never stale memory.
-        uint8_t field[256];
-        axis_image::PutFixedText(field, BlockText(&r, i), sizeof field);
-        if (!file->writeblock(nullptr, field, kBlock_i_8, 256)) return 0;
-    }
+    for (int i = 0; i < 4; ++i)
+        if (!axis_image::WriteFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->writeblock(nullptr, colours, kBlock_rgb_48, 4) || !file->writeblock(nullptr, shorts, kBlock_i_16, 3)
         || !file->writeblock(nullptr, integers, kBlock_i_32, 7)
         || !file->writeEndOfBlock(kSpiderAxisPropertyBlockName))

@@ -8,11 +8,6 @@
 
 namespace {
 
-void SetText(char* field, size_t size, const char* text)
-{
-    axis_image::PutFixedText(reinterpret_cast<uint8_t*>(field), text, size);
-}
-
 // The five texts in block order.
 char* BlockText(StructAxisProperty* r, int i)
 {
@@ -65,14 +60,14 @@ void SetStructAxisPropertyFactoryValues(StructAxisProperty* r, const RGBColor& b
     r->drawGreatCircles = 1;
     r->titleSize = 9;
     r->annotationSize = 9;
-    SetText(r->titleFont, 256, "Helvetica");
-    SetText(r->annotationFont, 256, "Helvetica");
+    axis_image::PutFixedText(r->titleFont, "Helvetica", 256);
+    axis_image::PutFixedText(r->annotationFont, "Helvetica", 256);
     r->oddTenLabels = 1;
     r->evenTenLabels = 1;
     r->equalAreaProjection = 1;
-    SetText(r->textA, 256, "X");
-    SetText(r->textB, 256, "Y");
-    SetText(r->textC, 256, "Z");
+    axis_image::PutFixedText(r->textA, "X", 256);
+    axis_image::PutFixedText(r->textB, "Y", 256);
+    axis_image::PutFixedText(r->textC, "Z", 256);
     r->integerA = -1;
     r->integerB = -1;
     r->integerC = -1;
@@ -92,9 +87,9 @@ void SetStructAxisPropertyExtrasFactoryValues(StructAxisPropertyExtraStuffWhenUs
     r->secondMinimum = 0.0;
     r->secondMaximum = 1.0;
     r->secondStep = 0.1;
-    SetText(r->radialTitle, 256, "Selected Variables");
-    SetText(r->textY, 256, "Y");
-    SetText(r->textZ, 256, "Z");
+    axis_image::PutFixedText(r->radialTitle, "Selected Variables", 256);
+    axis_image::PutFixedText(r->textY, "Y", 256);
+    axis_image::PutFixedText(r->textZ, "Z", 256);
     r->useVariableFormat = 1;
     r->numberFormatKind = 1;
     r->decimals = 0;
@@ -274,12 +269,8 @@ int Save_StructAxisProperty(BxFile_Handler* file, StructAxisProperty* record)
                                  r.hideRadialScale,  r.twoSidedRadialScale, r.compassLetters};
     if (!file->writeStartOfBlock(kStructAxisPropertyBlockName) || !file->writeblock(nullptr, header, kBlock_i_8, 26))
         return 0;
-    for (int i = 0; i < 5; ++i) {
-        // Bytes behind the terminator are zero, never stale memory.
-        uint8_t field[256];
-        axis_image::PutFixedText(field, BlockText(&r, i), sizeof field);
-        if (!file->writeblock(nullptr, field, kBlock_i_8, 256)) return 0;
-    }
+    for (int i = 0; i < 5; ++i)
+        if (!axis_image::WriteFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->writeblock(nullptr, colours, kBlock_rgb_48, 8)
         || !file->writeblock(nullptr, r.spareNumbers, kBlock_i_16, 3)
         || !file->writeblock(nullptr, integers, kBlock_i_32, 7)
@@ -352,11 +343,8 @@ int Save_StructAxisPropertyExtrasForPolar(BxFile_Handler* file, StructAxisProper
         || !file->writeblock("a", ranges, kBlock_f_64, 6) || !file->writeblock("b", flags, kBlock_i_8, 2)
         || !file->writeblock("c", format, kBlock_i_32, 3))
         return 0;
-    for (int i = 0; i < 3; ++i) {
-        uint8_t field[256];
-        axis_image::PutFixedText(field, ExtrasText(&r, i), sizeof field);
-        if (!file->writeblock(names[i], field, kBlock_i_8, 256)) return 0;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (!axis_image::WriteFixedTextLeaf(file, names[i], ExtrasText(&r, i))) return 0;
     return file->writeEndOfBlock(kStructAxisPropertyExtrasBlockName) ? 1 : 0;
 }
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-void SetText(char* field, size_t size, const char* text)
-{
-    std::memset(field, 0, size);
-    std::strncpy(field, text, size - 1);
-}
-
 void TerminateTexts(TernaryAxisProperty* r)
 {
     r->axisNameFont[255] = 0;
@@ -35,8 +29,8 @@ void SetTernaryAxisPropertyFactoryValues(TernaryAxisProperty* r, const RGBColor&
     r->percentLabelTextSize = 9;
     r->showPercentLabels = 1;
     r->showAxisNames = 1;
-    SetText(r->axisNameFont, sizeof r->axisNameFont, "Helvetica");
-    SetText(r->percentLabelFont, sizeof r->percentLabelFont, "Helvetica");
+    axis_image::PutFixedText(r->axisNameFont, "Helvetica", sizeof r->axisNameFont);
+    axis_image::PutFixedText(r->percentLabelFont, "Helvetica", sizeof r->percentLabelFont);
     r->axisNameFontStyle = 2;
     r->percentLabelFontStyle = 2;
     r->gridStyle = 0;
@@ -44,9 +38,9 @@ void SetTernaryAxisPropertyFactoryValues(TernaryAxisProperty* r, const RGBColor&
     r->gridColour = lightGrey;
     r->axisNameColour = black;
     r->percentLabelColour = black;
-    SetText(r->firstAxisTitle, sizeof r->firstAxisTitle, "X");
-    SetText(r->secondAxisTitle, sizeof r->secondAxisTitle, "Y");
-    SetText(r->thirdAxisTitle, sizeof r->thirdAxisTitle, "Z");
+    axis_image::PutFixedText(r->firstAxisTitle, "X", sizeof r->firstAxisTitle);
+    axis_image::PutFixedText(r->secondAxisTitle, "Y", sizeof r->secondAxisTitle);
+    axis_image::PutFixedText(r->thirdAxisTitle, "Z", sizeof r->thirdAxisTitle);
     r->firstTitleVariable = -1;
     r->secondTitleVariable = -1;
     r->thirdTitleVariable = -1;
@@ -195,12 +189,8 @@ int Save_TernaryAxisProperty(BxFile_Handler* file, TernaryAxisProperty* record)
     if (!file->writeStartOfBlock(kTernaryAxisPropertyBlockName)
         || !file->writeblock(nullptr, header, kBlock_i_8, 20))
         return 0;
-    for (const char* text : texts) {
-        // Bytes behind the terminator are zero, never stale memory.
-        uint8_t field[256];
-        axis_image::PutFixedText(field, text, sizeof field);
-        if (!file->writeblock(nullptr, field, kBlock_i_8, 256)) return 0;
-    }
+    for (const char* text : texts)
+        if (!axis_image::WriteFixedTextLeaf(file, nullptr, text)) return 0;
     if (!file->writeblock(nullptr, colours, kBlock_rgb_48, 6)
         || !file->writeblock(nullptr, r.reservedShorts, kBlock_i_16, 3)
         || !file->writeblock(nullptr, integers, kBlock_i_32, 7)

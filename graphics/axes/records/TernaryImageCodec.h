@@ -2,6 +2,7 @@
 // Field-by-field little-endian writing and reading of the fixed byte images of the frame
 // records (ternary, three-dimensional). Positions are given explicitly, so the image layout
 // never depends on how the compiler lays out the in-memory struct.
+#include "foundation/blockfile/BlockFile.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/MacTypes.h"
 
@@ -13,10 +14,23 @@ namespace axis_image {
 
 // Copies a fixed text into a saved field of the same size, cut at a character boundary,
 // zero behind the text.
-inline void PutFixedText(uint8_t* dest, const char* text, size_t size)
+inline void PutFixedText(char* dest, const char* text, size_t size)
 {
     std::memset(dest, 0, size);
-    CopyTextWithinSize(reinterpret_cast<char*>(dest), size, text);
+    CopyTextWithinSize(dest, size, text);
+}
+inline void PutFixedText(uint8_t* dest, const char* text, size_t size)
+{
+    PutFixedText(reinterpret_cast<char*>(dest), text, size);
+}
+
+// Writes a 256-byte fixed text as a byte leaf of a tagged block; the bytes behind the
+// terminator are zero, never stale memory.
+inline int WriteFixedTextLeaf(BxFile_Handler* file, const char* name, const char* text)
+{
+    uint8_t field[256];
+    PutFixedText(field, text, sizeof field);
+    return file->writeblock(name, field, kBlock_i_8, sizeof field);
 }
 
 // Reads a saved fixed text, forcing the last byte to the terminator.

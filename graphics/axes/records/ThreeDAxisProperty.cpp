@@ -8,12 +8,6 @@
 
 namespace {
 
-void SetText(char* field, size_t size, const char* text)
-{
-    std::memset(field, 0, size);
-    std::strncpy(field, text, size - 1);
-}
-
 // Offsets of the per-axis parts of the image (X, Y, Z).
 const size_t kNumberFormatAt[3] = {544, 556, 568};
 const size_t kTitleAt[3] = {580, 836, 1092};
@@ -62,8 +56,8 @@ void SetThreeDAxisPropertyFactoryValues(ThreeDAxisProperty* r, const RGBColor& b
     r->labelColour = black;
     r->axisLineColour = black;
     r->axisLineWidth = 1;
-    SetText(r->titleFont, 256, "Helvetica");
-    SetText(r->labelFont, 256, "Helvetica");
+    axis_image::PutFixedText(r->titleFont, "Helvetica", 256);
+    axis_image::PutFixedText(r->labelFont, "Helvetica", 256);
     r->titleStyle = 2;
     r->labelStyle = 2;
     const char* titles[3] = {"Category", "Y-axis", "Z-axis"};
@@ -72,15 +66,15 @@ void SetThreeDAxisPropertyFactoryValues(ThreeDAxisProperty* r, const RGBColor& b
         r->numberFormat[a].formatFlags = 0;
         r->numberFormat[a].decimals = 2;
         r->numberFormat[a].kind = 1;
-        SetText(r->title[a], 256, titles[a]);
+        axis_image::PutFixedText(r->title[a], titles[a], 256);
         r->reservedIntegersA[a] = -1;
         r->reservedIntegersB[a] = -1;
         const uint8_t flags[8] = {1, 1, 0, 0, 0, 0, 1, 0};
         std::memcpy(r->axis[a].labelFlags, flags, 8);
         r->axis[a].dateTimeFormat = 1;
-        SetText(r->axis[a].dateTimePattern, 256, "m/d");
-        SetText(r->axis[a].prefix, 256, "$");
-        SetText(r->axis[a].suffix, 256, "%");
+        axis_image::PutFixedText(r->axis[a].dateTimePattern, "m/d", 256);
+        axis_image::PutFixedText(r->axis[a].prefix, "$", 256);
+        axis_image::PutFixedText(r->axis[a].suffix, "%", 256);
         r->axis[a].logarithmic = 0;
     }
     r->meshLineWidth = 1;
@@ -242,12 +236,8 @@ int Save_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record)
     }
     if (!file->writeStartOfBlock(kThreeDAxisPropertyBlockName) || !file->writeblock(nullptr, first, kBlock_i_8, 54))
         return 0;
-    for (int i = 0; i < 17; ++i) {
-        // Bytes behind the terminator are zero, never stale memory.
-        uint8_t field[256];
-        axis_image::PutFixedText(field, BlockText(&r, i), sizeof field);
-        if (!file->writeblock(nullptr, field, kBlock_i_8, 256)) return 0;
-    }
+    for (int i = 0; i < 17; ++i)
+        if (!axis_image::WriteFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->writeblock(nullptr, colours, kBlock_rgb_48, 5)
         || !file->writeblock(nullptr, r.reservedShorts, kBlock_i_16, 3)
         || !file->writeblock(nullptr, integers, kBlock_i_32, 13)
