@@ -256,9 +256,8 @@ int MatInverse_IVStatus(double** a, long n)
     double** copy = CreateAMatrix(size, size, 0.0);
     double** inverse = CreateAMatrix(size, size, 0.0);
     double** v = CreateAMatrix(size, size, 0.0);
-    double** spare = CreateAMatrix(size, size, 0.0);
     int status = 0;
-    if (w && copy && inverse && v && spare) {
+    if (w && copy && inverse && v) {
         Matrix_Shift_II(a, copy, static_cast<int>(n));
         status = Matrix_Inverse_Alg_V(copy, static_cast<int>(n), inverse, v, w);
         // A failed decomposition must not hand back a zero "inverse": a stays as it was.
@@ -269,7 +268,6 @@ int MatInverse_IVStatus(double** a, long n)
     if (copy) KillAMatrix(copy, size);
     if (inverse) KillAMatrix(inverse, size);
     if (v) KillAMatrix(v, size);
-    if (spare) KillAMatrix(spare, size);
     return status;
 }
 
