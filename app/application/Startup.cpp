@@ -672,21 +672,16 @@ GlobalApplicationClass::~GlobalApplicationClass()
     delete[] TheUnicodeSymbolFonts;
     TheUnicodeSymbolFonts = nullptr;
     // 8. Menu and line-type icons (the other icons live to the end of the process with us).
-    for (CIcon**& icon : TheMenuIcons)
-        if (icon) {
-            DisposeCIcon(icon);
-            icon = nullptr;
-        }
-    for (CIcon**& icon : TheLineTypeIcons)
-        if (icon) {
-            DisposeCIcon(icon);
-            icon = nullptr;
-        }
-    for (CIcon**& icon : TheOtherIcons)
-        if (icon) {
-            DisposeCIcon(icon);
-            icon = nullptr;
-        }
+    auto disposeIcons = [](auto& icons) {
+        for (CIcon**& icon : icons)
+            if (icon) {
+                DisposeCIcon(icon);
+                icon = nullptr;
+            }
+    };
+    disposeIcons(TheMenuIcons);
+    disposeIcons(TheLineTypeIcons);
+    disposeIcons(TheOtherIcons);
     // 9. The markers.
     if (TheSymbols) {
         for (int i = 0; i < TheNumberOfSymbols; ++i) delete TheSymbols[i];
