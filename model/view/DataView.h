@@ -400,6 +400,9 @@ public:
 private:
     // The viewer filter every build runs first.
     void RunTheViewersFilter();
+    // 1 when an object has no record, or its record is active, not filtered out (while the
+    // filter is on) and in the zoomed subset (while the zoom counts).
+    int PassesFilterAndZoom(ObjectParameters* record);
     // Fills over all objects in joint order; how 0 converted, 1 as stored, 2 dichotomous.
     void FillValuesOfAllObjects(long variable, double* out, int how);
     void FillTextPointersOfAllObjects(long variable, char** out);

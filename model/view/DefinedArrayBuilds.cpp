@@ -43,6 +43,15 @@ void BXVirtualDataBase::RunTheViewersFilter()
     if (!filterOn || !filterName[0]) ClearFilteredOutBitForAllObjects();
 }
 
+int BXVirtualDataBase::PassesFilterAndZoom(ObjectParameters* record)
+{
+    if (!record) return 1;
+    if (!IsActive(record)) return 0;
+    if (filterOn && IsFilteredOutBitOn(record)) return 0;
+    if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(record)) return 0;
+    return 1;
+}
+
 char** BXVirtualDataBase::CreateListOfAllTheActiveFilterCriteria(long* count)
 {
     if (count) *count = 0;
@@ -598,9 +607,7 @@ int BXVirtualDataBase::CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long 
         ObjectParameters* record = r[j];
         if (record && filterOn && IsFilteredOutBitOn(record)) filteredOut = 1;
         if (record && !ignoreZoom && !IsBelongsToZoomedSubsetBitOn(record)) outsideZoom = 1;
-        int keep = t[j] && t[j][0] && record && (!v || v[j] != UNDEFINED_VALUE) &&
-                   !(filterOn && IsFilteredOutBitOn(record)) && IsActive(record) &&
-                   (ignoreZoom || IsBelongsToZoomedSubsetBitOn(record));
+        int keep = t[j] && t[j][0] && record && (!v || v[j] != UNDEFINED_VALUE) && PassesFilterAndZoom(record);
         if (!keep) {
             if (record) SynchronizeSelectedAndLastSelectedFlag(record);
             continue;
@@ -650,9 +657,7 @@ int BXVirtualDataBase::BuilObjectAndArrayIndexlistForVisibleData(ObjectParameter
     long kept = 0;
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = records[j];
-        if (!r || (filterOn && IsFilteredOutBitOn(r)) || (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) ||
-            !IsActive(r))
-            continue;
+        if (!r || !PassesFilterAndZoom(r)) continue;
         records[kept] = r;
         index[kept] = static_cast<int32_t>(j);
         ++kept;

@@ -28,17 +28,6 @@ namespace {
 
 inline int NonEmpty(const char* text) { return text && text[0]; }
 
-// An object passes when it has no record, or its record is active, not filtered out
-// (while the filter is on) and in the zoomed subset (while the zoom counts).
-inline int Passes(ObjectParameters* r, int filterOn, int ignoreZoom)
-{
-    if (!r) return 1;
-    if (!IsActive(r)) return 0;
-    if (filterOn && IsFilteredOutBitOn(r)) return 0;
-    if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) return 0;
-    return 1;
-}
-
 } // namespace
 
 // ---- DefinedTextListAndOccurence ------------------------------------------------------------
@@ -389,7 +378,7 @@ DefinedTextListAndOccurence* BXVirtualDataBase::BuildCategories(long variable, l
     if (records && indices && (!withRecords || keptRecords)) {
         for (long j = 0; j < n; ++j) {
             int take = NonEmpty(texts[j]) && (!others || NonEmpty(others[j])) &&
-                       (!mustPass || Passes(records[j], filterOn, ignoreZoom));
+                       (!mustPass || PassesFilterAndZoom(records[j]));
             if (!take) {
                 if (made) delete[] texts[j];
                 continue;
@@ -669,7 +658,7 @@ DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int3
         int anyDefined = 0;
         for (long v = 0; v < count && !anyDefined; ++v) anyDefined = set->values[v][j] != UNDEFINED_VALUE;
         set->included[j] = anyDefined && AValidCategory(set->firstFactorTexts[j]) &&
-                           AValidCategory(set->secondFactorTexts[j]) && Passes(r, filterOn, ignoreZoom);
+                           AValidCategory(set->secondFactorTexts[j]) && PassesFilterAndZoom(r);
     }
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
     // Categories of each factor among the included objects, in order of first occurrence.
