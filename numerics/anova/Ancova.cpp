@@ -3,7 +3,6 @@
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/anova/OneWayAnova.h"
-#include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/fit/LinearTrend.h"
 
 #include <cmath>
@@ -23,8 +22,7 @@ struct Group {
 double PValue(double f, double df1, double df2)
 {
     if (f == U || !std::isfinite(f) || df1 <= 0 || df2 <= 0) return U;
-    P_Values pv;
-    return pv.FishF(f, (double)(long)(df1 + 0.1), (double)(long)(df2 + 0.1));
+    return FishFOverWholeDegrees(f, df1, df2);
 }
 
 double Correlation(double sp, double ssA, double ssB)

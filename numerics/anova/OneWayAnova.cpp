@@ -261,6 +261,13 @@ double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, 
     return f;
 }
 
+double FishFOverWholeDegrees(double f, double df1, double df2)
+{
+    P_Values values;
+    return values.FishF(f, static_cast<double>(static_cast<long>(df1 + 0.1)),
+                        static_cast<double>(static_cast<long>(df2 + 0.1)));
+}
+
 double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k)
 {
     if (!ArgumentsUsable(columns, rows, k))
@@ -277,9 +284,7 @@ double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k)
     // A failure must not read as "not significant": no p at all.
     if (!done || anova.at(3, 0) == U)
         return U;
-    P_Values values;
-    return values.FishF(anova.at(3, 0), static_cast<double>(static_cast<long>(anova.at(1, 0) + 0.1)),
-                        static_cast<double>(static_cast<long>(anova.at(1, 1) + 0.1)));
+    return FishFOverWholeDegrees(anova.at(3, 0), anova.at(1, 0), anova.at(1, 1));
 }
 
 int GetBartlettHartleyAndCochran(double** columns, long rows, long k, FourColumnsFourRowsTable* table,

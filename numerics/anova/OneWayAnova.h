@@ -25,6 +25,9 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 // Writes the anova table above from the between and total sums of squares of k groups
 // holding count values in all (nothing is written to a null table); answers its F.
 double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssTotal, long k, double count);
+// p of f with both degrees of freedom cut to whole numbers (the 0.1 keeps a df that rounding
+// left just below its integer from losing one), as the analyses' p outputs use.
+double FishFOverWholeDegrees(double f, double df1, double df2);
 // p of the one-way F test after compacting the columns; the undefined value when anything
 // fails.
 double GetPValueForOrdinaryOneWayAnova(double** columns, long rows, long k);

@@ -3,6 +3,7 @@
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/anova/OneWayAnova.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/matrix/MatrixClasses.h"
@@ -213,9 +214,7 @@ double GetPValueForRepeatedMeasuresOneWayAnova(double** columns, long n, long k)
     FourColumnsFourRowsTable table;
     for (double& c : table.cell) c = U;
     if (!Get_Repeated_Measures_One_Way_Anova_Single_Factor_Within_Subjects(columns, n, k, &table, 1)) return U;
-    P_Values pv;
-    // Whole degrees of freedom (the 0.1 guards against a df just below its integer).
-    return pv.FishF(table.at(3, 1), (double)(long)(table.at(1, 1) + 0.1), (double)(long)(table.at(1, 2) + 0.1));
+    return FishFOverWholeDegrees(table.at(3, 1), table.at(1, 1), table.at(1, 2));
 }
 
 // ---------------------------------------------------------------- one within factor
