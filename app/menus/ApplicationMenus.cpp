@@ -232,14 +232,16 @@ int GlobalApplicationClass::AdjustApplicationMenus(const MenuFacts& facts)
         if (!bring) return 0;
         Enable(bring, 5, N >= 2);
         bool any = false;
-        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(bring, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
+        for (int k = 1; k <= 4; ++k)
+            any |= AdjustCategoryItemWithFront(bring, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
         if (!any) Enable(windows, 4, false);
 
         MenuRef minimize = GetMenuHandle(kWindowsMinimizeMenuID);
         if (!minimize) return 0;
         Enable(minimize, 5, N >= 2);
         any = false;
-        for (int k = 1; k <= 4; ++k) any |= AdjustCategoryItemWithFront(minimize, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
+        for (int k = 1; k <= 4; ++k)
+            any |= AdjustCategoryItemWithFront(minimize, k, c[k - 1], T, kWindowCategoryTypes[k - 1]);
         if (any) Enable(minimize, 6, true);
         else Enable(windows, 6, false);
     } else {
