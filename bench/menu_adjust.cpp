@@ -3,6 +3,7 @@
 // in front. Counters give the menu widget updates per call once the menus are in line:
 // nothing changes between calls, so there should be none.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/BaseWindow.h"
 #include "platform/menus/MenuModel.h"
 #include "platform/menus/MenuRenderer.h"
@@ -17,25 +18,6 @@ class Viewer : public BaseWindow {
 public:
     Viewer() { SetWindowType(kWindowTypeViewer); }
 };
-
-void LoadTheMenus()
-{
-    ResetMenusForTesting();
-    MenuBarHandle bar = GetNewMBar(196);
-    if (bar) {
-        SetMenuBar(bar);
-        DisposeMenuBar(bar);
-    }
-    for (int id : {169, 168, 1247, 1248, 1265, 1299, 1256, 1264, 1257, 1263, 1259, 1260, 1261, 1262, 1266, 195, 196,
-                   1258, 1477, 191})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
-    if (MenuRef m = GetMenu(143)) InsertMenu(m, 0);
-    for (int id : {144, 145, 146, 147, 148})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
-    if (MenuRef m = GetMenu(131)) InsertMenu(m, 0);
-    for (int id : {180, 181})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
-}
 
 int CountItems()
 {
@@ -53,7 +35,7 @@ void Run(benchmark::State& state, bool withViewer)
         return;
     }
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    LoadTheMenus();
+    menutest::LoadTheFixedMenus();
     app->InsertViewerMenu();
     app->InsertWorkSheetMenu();
     Viewer viewer;

@@ -2,6 +2,7 @@
 // What the menu tests share: the menus loaded as the start-up loads them, and test windows
 // built without a platform window.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/application/StartupTables.h"
 #include "app/window/BaseWindow.h"
 #include "platform/menus/MenuModel.h"
 #include "platform/menus/Menus.h"
@@ -11,8 +12,8 @@
 
 namespace menutest {
 
-// Empties the menu list and loads menu bar 196 and the fixed menus: the Text and Windows
-// menus at the end of the bar, the rest hierarchical.
+// Empties the menu list and loads menu bar 196 and the fixed menus from the start-up's own
+// table: the Text and Windows menus at the end of the bar, the rest hierarchical.
 inline void LoadTheFixedMenus()
 {
     ResetMenusForTesting();
@@ -21,15 +22,8 @@ inline void LoadTheFixedMenus()
         SetMenuBar(bar);
         DisposeMenuBar(bar);
     }
-    for (int id : {169, 168, 1247, 1248, 1265, 1299, 1256, 1264, 1257, 1263, 1259, 1260, 1261, 1262, 1266, 195, 196,
-                   1258, 1477, 191})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
-    if (MenuRef m = GetMenu(143)) InsertMenu(m, 0);
-    for (int id : {144, 145, 146, 147, 148})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
-    if (MenuRef m = GetMenu(131)) InsertMenu(m, 0);
-    for (int id : {180, 181})
-        if (MenuRef m = GetMenu(static_cast<int16_t>(id))) InsertMenu(m, hierMenu);
+    for (const StartupMenuRow& row : kStartupMenus)
+        if (MenuRef m = GetMenu(static_cast<int16_t>(row.id))) InsertMenu(m, row.menuBar ? 0 : hierMenu);
 }
 
 // The item's own enabled flag (item 0: the menu's); -1 when there is no such item.
