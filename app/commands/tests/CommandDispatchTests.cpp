@@ -21,13 +21,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& calls)
-{
-    std::string text;
-    for (const std::string& c : calls) text += (text.empty() ? "" : ";") + c;
-    return text;
-}
-
 std::string FourCharacters(uint32_t id)
 {
     return {char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
@@ -43,25 +36,16 @@ protected:
     }
     void TearDown() override
     {
-        if (window) DisposeWindow(window);
-        delete front;
+        front.Close();
         DisposeTheHeadlessApplicationObject();
         EXPECT_EQ(PendingScriptedAnswers(), 0u);
         ClearModalScripts();
         ResetPlatformForTest();
     }
     // A recording window of the type in front; replaces any earlier one.
-    RecordingWindow* Front(int type = 2)
-    {
-        if (window) DisposeWindow(window);
-        delete front;
-        front = new RecordingWindow(type);
-        window = InjectFrontWindow(front);
-        return front;
-    }
+    RecordingWindow* Front(int type = 2) { return front.Put(type); }
 
-    RecordingWindow* front = nullptr;
-    WindowRef window = nullptr;
+    FrontRecordingWindow front;
 };
 
 // Each command of a window, with the operation it reaches and its argument.
@@ -320,7 +304,7 @@ TEST_F(CommandDispatchTest, ClosingTakesTheFrontWindowAway)
         Front()->destroyed = &destroyed;
         EXPECT_TRUE(DoHandleKBCommandNew(id));
         EXPECT_TRUE(destroyed) << FourCharacters(id);
-        if (destroyed) front = nullptr;
+        if (destroyed) front.object = nullptr;
     }
 }
 

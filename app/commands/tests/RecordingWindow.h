@@ -199,3 +199,34 @@ inline WindowRef InjectFrontWindow(BaseWindow* object)
     SelectWindow(window);
     return window;
 }
+
+// The recording window a test keeps in front: Put replaces any earlier one (type 0: no
+// window at all), Close takes it away.
+struct FrontRecordingWindow {
+    RecordingWindow* object = nullptr;
+    WindowRef window = nullptr;
+
+    RecordingWindow* Put(int type)
+    {
+        Close();
+        if (type == 0) return nullptr;
+        object = new RecordingWindow(type);
+        window = InjectFrontWindow(object);
+        return object;
+    }
+    void Close()
+    {
+        if (window) DisposeWindow(window);
+        delete object;
+        object = nullptr;
+        window = nullptr;
+    }
+};
+
+// The recorded calls in their order, joined by ';'.
+inline std::string Joined(const std::vector<std::string>& calls)
+{
+    std::string text;
+    for (const std::string& c : calls) text += (text.empty() ? "" : ";") + c;
+    return text;
+}

@@ -64,8 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) DisposeWindow(window);
-        delete front;
+        front.Close();
         DisposeTheHeadlessApplicationObject();
         EXPECT_EQ(PendingScriptedAnswers(), 0u);
         ClearModalScripts();
@@ -79,21 +78,10 @@ protected:
         ADD_FAILURE() << name;
         return {};
     }
-    RecordingWindow* Front(int type)
-    {
-        if (window) DisposeWindow(window);
-        delete front;
-        front = nullptr;
-        window = nullptr;
-        if (type == 0) return nullptr;
-        front = new RecordingWindow(type);
-        window = InjectFrontWindow(front);
-        return front;
-    }
+    RecordingWindow* Front(int type) { return front.Put(type); }
 
     std::vector<std::pair<std::string, std::string>> files_;
-    RecordingWindow* front = nullptr;
-    WindowRef window = nullptr;
+    FrontRecordingWindow front;
 };
 
 // What one call led to, beside its result: the alert, the window operations and the
@@ -158,13 +146,6 @@ const OpenCase kCases[] = {
      "A viewer template can only be loaded when a viewer is the front window", "", ""},
     {"template", 'abcd', 0, 1, kOpenDone, nullptr, "LoadViewerAttributes(1)", ""},
 };
-
-std::string Joined(const std::vector<std::string>& calls)
-{
-    std::string text;
-    for (const std::string& c : calls) text += (text.empty() ? "" : ";") + c;
-    return text;
-}
 
 TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
 {
