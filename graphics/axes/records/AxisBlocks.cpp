@@ -78,8 +78,14 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
     // Everything goes into a scratch item first; this item changes only once the whole
     // block has been read.
     std::unique_ptr<AxisPropertyItem> read(new (std::nothrow) AxisPropertyItem);
-    if (!read)
+    if (!read || !read->ReadStoredFields(file))
         return 0;
+    AdoptReadItem(read.get());
+    return 1;
+}
+
+int AxisPropertyItem::ReadStoredFields(BxFile_Handler* file)
+{
     if (!file->ReadEncapsulatorStartRequireMatch("AxisPropertyItem"))
         return 0;
     char* texts[3] = {nullptr, nullptr, nullptr};
@@ -87,9 +93,9 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
     for (int i = 0; i < 3 && good; ++i)
         good = ReadText(file, &texts[i]);
     if (good) {
-        read->ReplaceOwnText(&read->title, texts[0]);
-        read->ReplaceOwnText(&read->titleFontName, texts[1]);
-        read->ReplaceOwnText(&read->labelFontName, texts[2]);
+        ReplaceOwnText(&title, texts[0]);
+        ReplaceOwnText(&titleFontName, texts[1]);
+        ReplaceOwnText(&labelFontName, texts[2]);
     }
     for (char* text : texts)
         std::free(text);
@@ -111,8 +117,8 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
     char* suffix = nullptr;
     good = ReadText(file, &prefix) && ReadText(file, &suffix);
     if (good) {
-        read->ReplaceOwnText(&read->labelPrefix, prefix);
-        read->ReplaceOwnText(&read->labelSuffix, suffix);
+        ReplaceOwnText(&labelPrefix, prefix);
+        ReplaceOwnText(&labelSuffix, suffix);
     }
     std::free(prefix);
     std::free(suffix);
@@ -122,7 +128,7 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
     if (!file->readblockrequirematch("Custom Date Format", dateFormat, kBlock_i_8, sizeof dateFormat))
         return 0;
 
-    AxisPropertyItem& r = *read;
+    AxisPropertyItem& r = *this;
     r.majorColor = colours[0];
     r.minorColor = colours[1];
     r.labelColor = colours[2];
@@ -192,18 +198,7 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
     r.labelOffsetY = offsets[4];
     dateFormat[sizeof dateFormat - 1] = 0;
     std::memcpy(r.customDateFormat, dateFormat, sizeof dateFormat);
-
-    AdoptReadItem(&r);
     return 1;
-}
-
-void AxisPropertyItem::ReplaceOwnText(char** slot, const char* text)
-{
-    delete[] *slot;
-    const size_t length = std::strlen(text);
-    *slot = new (std::nothrow) char[length + 1];
-    if (*slot != nullptr)
-        std::memcpy(*slot, text, length + 1);
 }
 
 void AxisPropertyItem::AdoptReadItem(AxisPropertyItem* r)
@@ -254,9 +249,7 @@ int AxisProperty::Read(BxFile_Handler* file)
     std::unique_ptr<AxisPropertyItem> copies[4];
     for (int i = 0; i < 4; ++i) {
         copies[i].reset(new (std::nothrow) AxisPropertyItem);
-        if (!copies[i])
-            return 0;
-        if (!copies[i]->Read(file))
+        if (!copies[i] || !copies[i]->ReadStoredFields(file))
             return 0;
     }
     for (int i = 0; i < 4; ++i)

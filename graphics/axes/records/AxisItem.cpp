@@ -30,6 +30,11 @@ static void ReplaceText(char** slot, const char* text, const char* failure)
         SendCharMessage(failure);
 }
 
+void AxisPropertyItem::ReplaceOwnText(char** slot, const char* text)
+{
+    ReplaceText(slot, text, nullptr);
+}
+
 AxisPropertyItem::AxisPropertyItem()
     : actualMinimum(UNDEFINED_VALUE), actualMaximum(UNDEFINED_VALUE), actualStep(UNDEFINED_VALUE),
       mosaicAxisTitlePosition(UNDEFINED_VALUE)

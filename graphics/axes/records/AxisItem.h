@@ -281,6 +281,9 @@ private:
     friend struct AxisItemFlatAccess;
     // A new item to read a flat record into, holding this item's fields that no flat form stores.
     AxisPropertyItem* MakeFlatReadScratch() const;
+    // Reads the "AxisPropertyItem" block's fields into this item, a fresh scratch item that
+    // is left part-read when the block is broken.
+    int ReadStoredFields(BxFile_Handler* file);
     // Takes every field the block stores from an item read in full.
     void AdoptReadItem(AxisPropertyItem* read);
     static void ReplaceOwnText(char** slot, const char* text);
