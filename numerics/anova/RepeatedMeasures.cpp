@@ -85,6 +85,12 @@ double FCrit(double alpha, double df1, double df2)
     return GetUpperPercentagePoint_FCritical(alpha, df1, df2);
 }
 
+// An F over an error mean square that is not positive has no meaning.
+double FRatio(double num, double den)
+{
+    return (num != U && den != U && den > 0) ? num / den : U;
+}
+
 double FTest(double df1, double df2, double f)
 {
     if (f == U) return U;
@@ -432,9 +438,7 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
         ms[r] = df[r] != 0 ? ss[r] / df[r] : U;
         table->at(3, r) = ms[r];
     }
-    // An F over an error mean square that is not positive has no meaning.
-    auto ratio = [](double num, double den) { return (num != U && den != U && den > 0) ? num / den : U; };
-    const double f1 = ratio(ms[1], ms[2]), f4 = ratio(ms[4], ms[6]), f5 = ratio(ms[5], ms[6]);
+    const double f1 = FRatio(ms[1], ms[2]), f4 = FRatio(ms[4], ms[6]), f5 = FRatio(ms[5], ms[6]);
     table->at(4, 1) = f1;
     table->at(4, 4) = f4;
     table->at(4, 5) = f5;
@@ -655,16 +659,15 @@ int Get_Repeated_Measures_Two_Way_Anova_Two_Within(double** columns, long rows, 
         ms[r] = df[r] != 0 ? ss[r] / df[r] : U;
         table->at(3, r) = ms[r];
     }
-    auto ratio = [](double num, double den) { return (num != U && den != U && den > 0) ? num / den : U; };
     const int effects[3] = {2, 3, 4}, errors[3] = {5, 6, 7};
     for (int e = 0; e < 3; e++) {
-        const double f = ratio(ms[effects[e]], ms[errors[e]]);
+        const double f = FRatio(ms[effects[e]], ms[errors[e]]);
         table->at(4, effects[e]) = f;
         table->at(5, effects[e]) = FTest(df[effects[e]], df[errors[e]], f);
     }
     double fPooled[5];
     for (int r : {0, 2, 3, 4}) {
-        fPooled[r] = ratio(ms[r], ms[8]);
+        fPooled[r] = FRatio(ms[r], ms[8]);
         table->at(6, r) = fPooled[r];
         table->at(7, r) = FTest(df[r], df[8], fPooled[r]);
     }
