@@ -3,6 +3,7 @@
 #include "foundation/platform/HelpTags.h"
 #include "foundation/platform/StringTables.h"
 #include "foundation/platform/ThemeButtons.h"
+#include "foundation/platform/tests/TextPort.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/draw/QuickDraw.h"
 
@@ -11,32 +12,6 @@
 #include <string>
 
 namespace {
-
-// A 32-bit offscreen world as the current port, for measuring and drawing text.
-class TextPort {
-public:
-    TextPort(int width = 400, int height = 100)
-    {
-        Rect r{0, 0, height, width};
-        GetGWorld(&savedPort_, &savedDevice_);
-        NewGWorld(&world_, 32, &r, nullptr, nullptr, kNativeEndianPixMap);
-        if (world_) SetGWorld(world_, nullptr);
-        TextFont(systemFont);
-        TextSize(12);
-        TextFace(normal);
-    }
-    ~TextPort()
-    {
-        SetGWorld(savedPort_, savedDevice_);
-        if (world_) DisposeGWorld(world_);
-    }
-    GWorldPtr world() const { return world_; }
-
-private:
-    GWorldPtr world_ = nullptr;
-    CGrafPtr savedPort_ = nullptr;
-    GDHandle savedDevice_ = nullptr;
-};
 
 // ---- help tags
 
