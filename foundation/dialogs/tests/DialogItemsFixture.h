@@ -8,17 +8,13 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/menus/Menus.h"
 #include "platform/resources/Resources.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 inline const char* const kDialogItemsFixtureText = R"(
 menu 9300 "Sizes"
@@ -56,41 +52,13 @@ item 20 uedit "secret" password rect 320 220 342 400
 end
 )";
 
-class DialogItemsResources {
+class DialogItemsResources : public ScopedResourceFolder {
 public:
     DialogItemsResources()
+        : ScopedResourceFolder("/tmp/quorel-dialog-items-XXXXXX", "items.rsrc", kDialogItemsFixtureText,
+                               QUOREL_SOURCE_DIR "/resources/gtk")
     {
-        char pattern[] = "/tmp/quorel-dialog-items-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        folder_ = pattern;
-        std::string rsrc = folder_ + "/rsrc";
-        if (mkdir(rsrc.c_str(), 0700) != 0) return;
-        std::ofstream(rsrc + "/items.rsrc") << kDialogItemsFixtureText;
-        symlink(QUOREL_SOURCE_DIR "/resources/gtk", (folder_ + "/gtk").c_str());
-        const char* old = getenv("QUOREL_RESOURCES_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("QUOREL_RESOURCES_DIR", folder_.c_str(), 1);
-        PlatformReloadResources();
     }
-    ~DialogItemsResources()
-    {
-        if (hadOld_) setenv("QUOREL_RESOURCES_DIR", old_.c_str(), 1);
-        else unsetenv("QUOREL_RESOURCES_DIR");
-        PlatformReloadResources();
-        if (!folder_.empty()) {
-            unlink((folder_ + "/rsrc/items.rsrc").c_str());
-            unlink((folder_ + "/gtk").c_str());
-            rmdir((folder_ + "/rsrc").c_str());
-            rmdir(folder_.c_str());
-        }
-    }
-    DialogItemsResources(const DialogItemsResources&) = delete;
-    DialogItemsResources& operator=(const DialogItemsResources&) = delete;
-
-private:
-    std::string folder_, old_;
-    bool hadOld_ = false;
 };
 
 // Parameter: true on the virtual X server (skipped without one), false headless.

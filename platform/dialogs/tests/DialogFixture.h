@@ -2,14 +2,9 @@
 // A resource folder of fixture records for the dialog tests: a dialog with one item of
 // every kind, a small item list to append, a menu for its pop-up and two alerts. The
 // bundle points at it while the object lives.
-#include "platform/resources/Resources.h"
+#include "platform/testing/ScopedResourceFolder.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 inline const char* const kDialogFixtureText = R"(
 menu 9200 "Sizes"
@@ -60,42 +55,13 @@ item 2 static "^0" rect 12 60 76 386
 end
 )";
 
-class DialogFixtureResources {
+class DialogFixtureResources : public ScopedResourceFolder {
 public:
     DialogFixtureResources()
+        : ScopedResourceFolder("/tmp/quorel-dialogs-XXXXXX", "fixture.rsrc", kDialogFixtureText,
+                               QUOREL_SOURCE_DIR "/resources/gtk")
     {
-        char pattern[] = "/tmp/quorel-dialogs-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        folder_ = pattern;
-        std::string rsrc = folder_ + "/rsrc";
-        if (mkdir(rsrc.c_str(), 0700) != 0) return;
-        std::ofstream(rsrc + "/fixture.rsrc") << kDialogFixtureText;
-        // The controls' style sheet, so widgets get the sizes the bundle gives them.
-        symlink(QUOREL_SOURCE_DIR "/resources/gtk", (folder_ + "/gtk").c_str());
-        const char* old = getenv("QUOREL_RESOURCES_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("QUOREL_RESOURCES_DIR", folder_.c_str(), 1);
-        PlatformReloadResources();
     }
-    ~DialogFixtureResources()
-    {
-        if (hadOld_) setenv("QUOREL_RESOURCES_DIR", old_.c_str(), 1);
-        else unsetenv("QUOREL_RESOURCES_DIR");
-        PlatformReloadResources();
-        if (!folder_.empty()) {
-            unlink((folder_ + "/rsrc/fixture.rsrc").c_str());
-            unlink((folder_ + "/gtk").c_str());
-            rmdir((folder_ + "/rsrc").c_str());
-            rmdir(folder_.c_str());
-        }
-    }
-    DialogFixtureResources(const DialogFixtureResources&) = delete;
-    DialogFixtureResources& operator=(const DialogFixtureResources&) = delete;
-
-private:
-    std::string folder_, old_;
-    bool hadOld_ = false;
 };
 
 // ---- Checks shared by the model and display tests -----------------------------------------
