@@ -3,6 +3,7 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/TextEncodings.h"
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
@@ -22,9 +23,11 @@
 
 BXFontStyle GetFontStyleFromInteger(int item)
 {
-    static const BXFontStyle codes[11] = {0, 0, 2, 1, 3, 4, 7, 6, 5, 9, 10};
-    if (item <= 0) return 0;
-    if (item > 10) return 8;
+    static const BXFontStyle codes[11] = {
+        kBXPlain,         kBXPlain,         kBXBold,          kBXItalic,      kBXUnderline,   kBXBoldItalic,
+        kBXBoldUnderline, kBXBoldItalicUnderline, kBXItalicUnderline, kBXDrawnPlain9, kBXDrawnPlain10};
+    if (item <= 0) return kBXPlain;
+    if (item > 10) return kBXNoStyle;
     return codes[item];
 }
 

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-typedef int BXFontStyle;  // 0 plain ... 10, see GetFontStyleFromInteger
+enum BXFontStyle : int;  // the style codes, foundation/text/LabelTextCodes.h
 
 // Menu item to style code: items 0 and below give 0, above 10 give 8.
 BXFontStyle GetFontStyleFromInteger(int item);

@@ -15,12 +15,14 @@
 #include "foundation/platform/tests/TextPort.h"
 #include "platform/controls/DataBrowserLook.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "platform/resources/Resources.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <cairo.h>
@@ -257,9 +259,9 @@ TEST(SmallUtilitiesTest, StyleMenusTitleKindsAndThickness)
 {
     struct { int item, code; } styles[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 2}, {3, 1}, {6, 7}, {8, 5}, {9, 9}, {10, 10}, {11, 8}};
     for (auto s : styles) EXPECT_EQ(GetFontStyleFromInteger(s.item), s.code) << s.item;
-    EXPECT_EQ(GetIntegerFromFontStyle(7), 6);
-    EXPECT_EQ(GetIntegerFromFontStyle(8), 255);
-    EXPECT_EQ(GetIntegerFromFontStyle(42), 255);
+    EXPECT_EQ(GetIntegerFromFontStyle(kBXBoldUnderline), 6);
+    EXPECT_EQ(GetIntegerFromFontStyle(kBXNoStyle), 255);
+    EXPECT_EQ(GetIntegerFromFontStyle(BXFontStyle(42)), 255);
     for (int item = 1; item <= 10; ++item)
         EXPECT_EQ(GetIntegerFromFontStyle(GetFontStyleFromInteger(item)), item);
 
@@ -607,34 +609,9 @@ item "Café"
 end
 )";
 
-class MenuResources {
+class MenuResources : public ScopedResourceFolder {
 public:
-    MenuResources()
-    {
-        char pattern[] = "/tmp/quorel-menu-texts-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        folder_ = pattern;
-        mkdir((folder_ + "/rsrc").c_str(), 0700);
-        std::ofstream(folder_ + "/rsrc/menus.rsrc") << kMenuFixture;
-        const char* old = getenv("QUOREL_RESOURCES_DIR");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("QUOREL_RESOURCES_DIR", folder_.c_str(), 1);
-        PlatformReloadResources();
-    }
-    ~MenuResources()
-    {
-        if (hadOld_) setenv("QUOREL_RESOURCES_DIR", old_.c_str(), 1);
-        else unsetenv("QUOREL_RESOURCES_DIR");
-        PlatformReloadResources();
-        unlink((folder_ + "/rsrc/menus.rsrc").c_str());
-        rmdir((folder_ + "/rsrc").c_str());
-        rmdir(folder_.c_str());
-    }
-
-private:
-    std::string folder_, old_;
-    bool hadOld_ = false;
+    MenuResources() : ScopedResourceFolder("/tmp/quorel-menu-texts-XXXXXX", "menus.rsrc", kMenuFixture) {}
 };
 
 TEST(MenuTextsTest, ItemTextsSinglyAndAsLists)
