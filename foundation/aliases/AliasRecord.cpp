@@ -120,40 +120,10 @@ void ReadMacExtras(const uint8_t* bytes, size_t size, size_t at, std::string* un
 
 } // namespace
 
-std::string AliasFolderOf(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string AliasLeafOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string AliasRelativePath(const std::string& fromFolder, const std::string& target)
-{
-    if (fromFolder.empty() || target.empty()) return "";
-    auto split = [](const std::string& path) {
-        std::vector<std::string> parts;
-        size_t i = 0;
-        while (i < path.size()) {
-            size_t slash = path.find('/', i);
-            if (slash == std::string::npos) slash = path.size();
-            if (slash > i) parts.push_back(path.substr(i, slash - i));
-            i = slash + 1;
-        }
-        return parts;
-    };
-    std::vector<std::string> a = split(fromFolder), b = split(target);
-    size_t common = 0;
-    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
-    std::string r;
-    for (size_t k = common; k < a.size(); ++k) r += "../";
-    for (size_t k = common; k < b.size(); ++k) r += b[k] + (k + 1 < b.size() ? "/" : "");
-    return r;
 }
 
 std::string MakeQuorelAliasBytes(const QuorelAliasInfo& info)
@@ -297,17 +267,5 @@ OSErr QuorelUpdateAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandl
     AliasHandle fresh = nullptr;
     OSErr e = QuorelNewAlias(fromFile, target, &fresh);
     if (e != noErr) return e;
-    Size n = GetHandleSize(reinterpret_cast<Handle>(fresh));
-    bool same = GetHandleSize(reinterpret_cast<Handle>(alias)) == n && memcmp(*alias, *fresh, n) == 0;
-    if (!same) {
-        SetHandleSize(reinterpret_cast<Handle>(alias), n);
-        if (MemError() != noErr) {
-            DisposeHandle(reinterpret_cast<Handle>(fresh));
-            return MemError();
-        }
-        memcpy(*alias, *fresh, n);
-    }
-    DisposeHandle(reinterpret_cast<Handle>(fresh));
-    if (wasChanged) *wasChanged = !same;
-    return noErr;
+    return PlatformReplaceAliasRecord(alias, fresh, wasChanged);
 }

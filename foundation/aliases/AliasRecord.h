@@ -50,7 +50,6 @@ OSErr QuorelNewAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle* 
 OSErr QuorelFSNewAlias(const FSRef* fromFile, const FSRef* target, AliasHandle* alias);
 OSErr QuorelUpdateAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle alias, Boolean* wasChanged);
 
-// Path helpers shared with the search.
-std::string AliasFolderOf(const std::string& path);
+// Path helpers shared with the search (AliasFolderOf and AliasRelativePath are the
+// platform records' own, in platform/files/Alias.h).
 std::string AliasLeafOf(const std::string& path);
-std::string AliasRelativePath(const std::string& fromFolder, const std::string& target);

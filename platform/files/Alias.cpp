@@ -12,39 +12,6 @@ namespace {
 
 constexpr size_t kHeader = 7; // type, size, version
 
-std::string FolderOf(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::vector<std::string> Split(const std::string& path)
-{
-    std::vector<std::string> parts;
-    size_t i = 0;
-    while (i < path.size()) {
-        size_t slash = path.find('/', i);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > i) parts.push_back(path.substr(i, slash - i));
-        i = slash + 1;
-    }
-    return parts;
-}
-
-// target relative to folder ("../x/y" form); empty when either is empty.
-std::string Relative(const std::string& folder, const std::string& target)
-{
-    if (folder.empty() || target.empty()) return "";
-    std::vector<std::string> a = Split(folder), b = Split(target);
-    size_t common = 0;
-    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
-    std::string r;
-    for (size_t k = common; k < a.size(); ++k) r += "../";
-    for (size_t k = common; k < b.size(); ++k) r += b[k] + (k + 1 < b.size() ? "/" : "");
-    return r;
-}
-
 std::string Bytes(const std::string& absolute, const std::string& relative)
 {
     std::string b(kHeader, '\0');
@@ -65,7 +32,7 @@ OSErr Make(const char* fromPath, const char* targetPath, AliasHandle* alias)
     *alias = nullptr;
     if (!targetPath || !targetPath[0]) return paramErr;
     std::string target = targetPath;
-    std::string relative = fromPath && fromPath[0] ? Relative(FolderOf(fromPath), target) : "";
+    std::string relative = fromPath && fromPath[0] ? AliasRelativePath(AliasFolderOf(fromPath), target) : "";
     std::string b = Bytes(target, relative);
     if (b.size() > 0xFFFF) return paramErr;
     Handle h = nullptr;
@@ -112,7 +79,7 @@ OSErr Locate(const char* fromPath, AliasHandle alias, std::string* found, Boolea
         return noErr;
     }
     if (fromPath && fromPath[0] && !relative.empty()) {
-        std::string candidate = FolderOf(fromPath) + "/" + relative;
+        std::string candidate = AliasFolderOf(fromPath) + "/" + relative;
         if (Exists(candidate)) {
             *found = candidate;
             if (wasChanged) *wasChanged = true;
@@ -123,6 +90,36 @@ OSErr Locate(const char* fromPath, AliasHandle alias, std::string* found, Boolea
 }
 
 } // namespace
+
+std::string AliasFolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string AliasRelativePath(const std::string& fromFolder, const std::string& target)
+{
+    if (fromFolder.empty() || target.empty()) return "";
+    auto split = [](const std::string& path) {
+        std::vector<std::string> parts;
+        size_t i = 0;
+        while (i < path.size()) {
+            size_t slash = path.find('/', i);
+            if (slash == std::string::npos) slash = path.size();
+            if (slash > i) parts.push_back(path.substr(i, slash - i));
+            i = slash + 1;
+        }
+        return parts;
+    };
+    std::vector<std::string> a = split(fromFolder), b = split(target);
+    size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+    std::string r;
+    for (size_t k = common; k < a.size(); ++k) r += "../";
+    for (size_t k = common; k < b.size(); ++k) r += b[k] + (k + 1 < b.size() ? "/" : "");
+    return r;
+}
 
 OSErr NewAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle* alias)
 {
@@ -141,6 +138,12 @@ OSErr UpdateAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle alia
     AliasHandle fresh = nullptr;
     OSErr e = NewAlias(fromFile, target, &fresh);
     if (e != noErr) return e;
+    return PlatformReplaceAliasRecord(alias, fresh, wasChanged);
+}
+
+OSErr PlatformReplaceAliasRecord(AliasHandle alias, AliasHandle fresh, Boolean* wasChanged)
+{
+    if (wasChanged) *wasChanged = false;
     Size n = GetHandleSize((Handle)fresh);
     bool same = GetHandleSize((Handle)alias) == n && memcmp(*alias, *fresh, n) == 0;
     if (!same) {

@@ -20,11 +20,20 @@ OSErr NewAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle* alias)
 OSErr FSNewAlias(const FSRef* fromFile, const FSRef* target, AliasHandle* alias);
 // Rewrites the record for a new target; *wasChanged tells whether the bytes changed.
 OSErr UpdateAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle alias, Boolean* wasChanged);
+// The bytes of a freshly made record put into alias when they differ (*wasChanged tells),
+// for UpdateAlias and the foundation's own record; fresh is disposed of either way. noErr,
+// or the memory error of resizing alias.
+OSErr PlatformReplaceAliasRecord(AliasHandle alias, AliasHandle fresh, Boolean* wasChanged);
 // The item: at its absolute path, else at its relative path from fromFile's folder
 // (*wasChanged then true). fnfErr when neither exists, paramErr for a malformed record.
 OSErr ResolveAlias(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasChanged);
 OSErr FSResolveAlias(const FSRef* fromFile, AliasHandle alias, FSRef* target, Boolean* wasChanged);
 Size GetAliasSize(AliasHandle alias);
+// Path helpers of the records, shared with the foundation's: the folder of a path ("."
+// without a slash, "/" for an item at the root), and the target's path relative to a
+// folder ("../x/y" form; empty when either is empty).
+std::string AliasFolderOf(const std::string& path);
+std::string AliasRelativePath(const std::string& fromFolder, const std::string& target);
 // The two paths a record of this layout holds (relative empty when none); 0 for bytes
 // that are not such a record. For the foundation's missing-file search.
 int PlatformGetAliasPaths(AliasHandle alias, std::string* absolute, std::string* relative);
