@@ -72,24 +72,3 @@ void SetGWorldToWhite(OpaqueGrafPtr* world, double alpha) {
         for (long x = 0; x < (long)bounds.right - bounds.left; ++x) row[x] = pixel;
     }
 }
-
-void LocalToGlobalRect(Rect* r) {
-    if (!r) return;
-    if (r->bottom < r->top) {
-        int32_t t = r->top;
-        r->top = r->bottom;
-        r->bottom = t;
-    }
-    if (r->right < r->left) {
-        int32_t t = r->left;
-        r->left = r->right;
-        r->right = t;
-    }
-    Point a{r->top, r->left}, b{r->bottom, r->right};
-    LocalToGlobal(&a);
-    LocalToGlobal(&b);
-    r->top = a.v;
-    r->left = a.h;
-    r->bottom = b.v;
-    r->right = b.h;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // Offscreen worlds handed to Quartz: a 32-bit world drawn as an image (owned by the drawing
 // from then on, or kept by the caller), the release callback that ends a handed-over world,
-// clearing a world to white, and a rectangle taken to global coordinates.
+// and clearing a world to white.
 #include "foundation/numeric/PlaneRecords.h"
 #include "platform/draw/Quartz.h"
 
@@ -15,5 +15,3 @@ void CopyGworldIntoCGContextWithinDestinationArea(OpaqueGrafPtr* world, longPoin
 void KillLockedGWorld(void* world, const void* data, size_t size);
 // Every pixel of a 32-bit world white at the alpha (clamped to 0..1); other depths unchanged.
 void SetGWorldToWhite(OpaqueGrafPtr* world, double alpha);
-// Corners put in order, then both taken from the current port's local to global coordinates.
-void LocalToGlobalRect(Rect* r);

@@ -1,6 +1,6 @@
 #include "foundation/platform/HelpTags.h"
 
-#include "foundation/platform/GWorldHelpers.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/platform/StringTables.h"
 #include "platform/appearance/Appearance.h"
 

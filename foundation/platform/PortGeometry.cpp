@@ -5,19 +5,23 @@
 
 #include <utility>
 
-void GlobalToLocalRect(Rect* r)
+// Corners put in order, then both mapped by the conversion.
+static void ConvertOrderedCorners(Rect* r, void (*convert)(Point*))
 {
     if (!r) return;
     if (r->bottom < r->top) std::swap(r->top, r->bottom);
     if (r->right < r->left) std::swap(r->left, r->right);
     Point a{r->top, r->left}, b{r->bottom, r->right};
-    GlobalToLocal(&a);
-    GlobalToLocal(&b);
+    convert(&a);
+    convert(&b);
     r->top = a.v;
     r->left = a.h;
     r->bottom = b.v;
     r->right = b.h;
 }
+
+void GlobalToLocalRect(Rect* r) { ConvertOrderedCorners(r, GlobalToLocal); }
+void LocalToGlobalRect(Rect* r) { ConvertOrderedCorners(r, LocalToGlobal); }
 
 void FrameFourCorners(const FourCorners* corners)
 {
