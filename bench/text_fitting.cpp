@@ -5,6 +5,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/StringToolbox.h"
+#include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <cstring>
@@ -21,9 +22,7 @@ std::vector<std::string> Labels()
         size_t target = 60 + (size_t)(i * 7919) % 141;
         std::string s;
         for (int k = i; s.size() < target; ++k) s += words[k % 7];
-        while (s.size() > target && (s.back() & 0xC0) == 0x80) s.pop_back();
-        if (s.size() > target) s.resize(target);
-        while (!s.empty() && (s.back() & 0xC0) == 0xC0) s.pop_back();  // no half character at the end
+        s.resize(UTF8CutLength(s, target));  // no half character at the end
         labels.push_back(s);
     }
     return labels;

@@ -5,6 +5,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "platform/core/TextConversion.h"
 #include "platform/dialogs/Alerts.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/launch/Launch.h"
@@ -120,14 +121,6 @@ bool TryBeside(const std::string& folder, const std::string& name, const char* t
     if (!SpecForPath(folder + "/" + name, &s) || !PassesHeader(&s, tag)) return false;
     *target = s;
     return true;
-}
-
-std::string CutAtCharacter(const std::string& text, size_t limit)
-{
-    if (text.size() <= limit) return text;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    return text.substr(0, n);
 }
 
 void NavIgnoreEvents(NavEventCallbackMessage, NavCBRecPtr, void*) {}
@@ -398,7 +391,7 @@ OSErr DoOpenDocumentWhichWeDidNotFind(OSType fileType, const char* fileName, con
     std::string message = std::string("The file: ") + (fileName ? fileName : "") + " Originally in: " +
                           (folderName ? folderName : "") + " on Volume: " + (volumeName ? volumeName : "") +
                           " was not found.";
-    message = CutAtCharacter(message, 255);
+    message.resize(UTF8CutLength(message, 255));
     static const unsigned char kLocate[] = "\x06Locate";
     static const unsigned char kCancel[] = "\x06" "Cancel";
     AlertStdAlertParamRec params{};

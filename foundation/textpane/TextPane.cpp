@@ -88,7 +88,7 @@ void NoteOutsideEdits(STPTextPaneVars* v)
     while (p < n && now[p] == u->seen[p]) ++p;
     size_t s = 0;
     while (s < n - p && now[now.size() - 1 - s] == u->seen[u->seen.size() - 1 - s]) ++s;
-    while (p > 0 && (static_cast<unsigned char>(now[p]) & 0xC0) == 0x80) --p;
+    p = UTF8CutLength(now, p);  // the change starts on a character
     TextPaneEdit e{p, u->seen.substr(p, u->seen.size() - s - p), now.substr(p, now.size() - s - p)};
     PushGroup(u, {e});
     u->seen = now;

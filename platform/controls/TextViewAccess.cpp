@@ -1,6 +1,7 @@
 #include "platform/controls/TextViewAccess.h"
 
 #include "platform/controls/ControlRecord.h"
+#include "platform/core/TextConversion.h"
 
 #include <gtk/gtk.h>
 
@@ -9,13 +10,6 @@
 using namespace controls_internal;
 
 namespace {
-
-size_t OffCharacterInside(const std::string& text, size_t at)
-{
-    at = std::min(at, text.size());
-    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return at;
-}
 
 OpaqueControlRef* TextControl(ControlRef control)
 {
@@ -39,7 +33,7 @@ int PlatformGetControlTextSelection(ControlRef control, size_t* start, size_t* e
     OpaqueControlRef* c = TextControl(control);
     if (!c || !start || !end) return 0;
     GtkPullText(c);
-    size_t a = OffCharacterInside(c->text, c->selStart), b = OffCharacterInside(c->text, c->selEnd);
+    size_t a = UTF8CutLength(c->text, c->selStart), b = UTF8CutLength(c->text, c->selEnd);
     if (b < a) std::swap(a, b);
     *start = a;
     *end = b;
@@ -51,7 +45,7 @@ int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end
     OpaqueControlRef* c = TextControl(control);
     if (!c) return 0;
     GtkPullText(c);
-    size_t a = OffCharacterInside(c->text, start), b = OffCharacterInside(c->text, end);
+    size_t a = UTF8CutLength(c->text, start), b = UTF8CutLength(c->text, end);
     if (b < a) std::swap(a, b);
     c->selStart = a;
     c->selEnd = b;
