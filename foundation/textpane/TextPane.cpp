@@ -1,6 +1,7 @@
 #include "foundation/textpane/TextPane.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/TextConversion.h"
@@ -11,14 +12,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-// The theme calls of platform/appearance, declared here as there: its header and the
-// controls header both define the theme button values, so they cannot be included together.
-typedef uint32_t ThemeCursor;
-OSStatus SetThemeCursor(ThemeCursor cursor);
-OSStatus DrawThemeFocusRect(const Rect* bounds, Boolean hasFocus);
-OSStatus DrawThemeEditTextFrame(const Rect* bounds, ThemeDrawState state);
-enum : ThemeCursor { kTextPaneArrowCursor = 0, kTextPaneIBeamCursor = 4 };
 
 EventRecord* gCurrentEvent = nullptr;
 
@@ -207,8 +200,8 @@ void TPPaneIdleProc(ControlRef control)
     SetPort(v->fDrawingEnvironment);
     Point mouse;
     GetMouse(&mouse);
-    if (v->fInFocus) SetThemeCursor(PtInRect(mouse, &v->fRTextArea) ? kTextPaneIBeamCursor : kTextPaneArrowCursor);
-    else if (PtInRect(mouse, &v->fRTextArea)) SetThemeCursor(kTextPaneArrowCursor);
+    if (v->fInFocus) SetThemeCursor(PtInRect(mouse, &v->fRTextArea) ? kThemeIBeamCursor : kThemeArrowCursor);
+    else if (PtInRect(mouse, &v->fRTextArea)) SetThemeCursor(kThemeArrowCursor);
     SetPort(old);
 }
 
