@@ -1,21 +1,11 @@
 #include "foundation/platform/WindowUtilities.h"
 
 #include "foundation/globals/GlobalFlags.h"
+#include "foundation/platform/StringToolbox.h"
 #include "foundation/text/TextEncodings.h"
 #include "platform/core/CFString.h"
-#include "platform/core/TextConversion.h"
+#include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
-
-#include <algorithm>
-#include <cstring>
-
-static void UnionInto(Rect* into, const Rect& r)
-{
-    into->top = std::min(into->top, r.top);
-    into->left = std::min(into->left, r.left);
-    into->bottom = std::max(into->bottom, r.bottom);
-    into->right = std::max(into->right, r.right);
-}
 
 OSStatus Bx_GetAvailableWindowPositioningBounds(WindowRef window, Rect* rect, ScreenDeviceInformationFlag flag)
 {
@@ -33,7 +23,7 @@ OSStatus Bx_GetAvailableWindowPositioningBounds(WindowRef window, Rect* rect, Sc
         for (GDHandle d = list; d; d = GetNextDevice(d)) {
             Rect available;
             status = GetAvailableWindowPositioningBounds(d, &available);
-            if (status == noErr) UnionInto(rect, available);
+            if (status == noErr) UnionRect(rect, &available, rect);
         }
         return status;
     }
@@ -51,7 +41,7 @@ Rect Bx_GetTotalAvailableWindowPositioningRectAsZeroToMaxSize()
         Rect available;
         if (GetAvailableWindowPositioningBounds(d, &available) != noErr) continue;
         if (!any) total = available;
-        else UnionInto(&total, available);
+        else UnionRect(&total, &available, &total);
         any = true;
     }
     if (!any) return result;
@@ -81,11 +71,7 @@ void SetWTitle_Try_To_ConvertToSystemScript(WindowRef window, const char* text)
         CFRelease(title);
     }
     if (status == noErr) return;
-    Str255 pascal;
-    size_t n = UTF8CutLength(text, 255);
-    pascal[0] = (unsigned char)n;
-    std::memcpy(pascal + 1, text, n);
-    SetWTitle(window, pascal);
+    Bx_SetWTitle(window, text);
 }
 
 OSErr Core_LockPortBits(GrafPtr) { return noErr; }
