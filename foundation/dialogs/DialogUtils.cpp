@@ -31,8 +31,6 @@ ControlRef Control(DialogRef dialog, int16_t item, const char* code)
 
 MenuRef PopupMenu(ControlRef control) { return control ? GetControlPopupMenuHandle(control) : nullptr; }
 
-int ReadInteger(const char* text, int* ok) { return strtoint(text, ok); }
-
 void WriteValue(DialogRef dialog, int16_t field, int value)
 {
     char text[16];
@@ -207,9 +205,7 @@ int16_t UDialogUtils::GetItemMaxValue(DialogRef dialog, int16_t item)
 
 void UDialogUtils::GetLegalRange(DialogRef dialog, int16_t item, int16_t* minimum, int16_t* maximum)
 {
-    ControlRef c = Control(dialog, item, kNoControlGet);
-    if (minimum) *minimum = c ? GetControlMinimum(c) : 0;
-    if (maximum) *maximum = c ? GetControlMaximum(c) : 1;
+    GetLegalRangeAndValue(dialog, item, minimum, maximum, nullptr);
 }
 
 void UDialogUtils::GetLegalRangeAndValue(DialogRef dialog, int16_t item, int16_t* minimum, int16_t* maximum,
@@ -275,14 +271,14 @@ int UDialogUtils::SetPopupMenuItemMenuSelectWithCString(ControlRef control, cons
     // Only a number may turn the nearest preset into itself: a word would otherwise
     // rename the first entry of any menu whose entries are words.
     int ok = 0;
-    long long wanted = ReadInteger(text, &ok);
+    long long wanted = strtoint(text, &ok);
     if (!ok) return 0;
     int best = 0;
     long long bestDistance = 100;
     for (int i = 1; i <= count; ++i) {
         const char* itemText = GetMenuItemTextUTF8(menu, static_cast<MenuItemIndex>(i));
         int itemOk = 0;
-        long long distance = std::llabs(wanted - ReadInteger(itemText ? itemText : "", &itemOk));
+        long long distance = std::llabs(wanted - strtoint(itemText ? itemText : "", &itemOk));
         if (distance < bestDistance) {
             bestDistance = distance;
             best = i;
