@@ -403,6 +403,10 @@ private:
     // 1 when an object has no record, or its record is active, not filtered out (while the
     // filter is on) and in the zoomed subset (while the zoom counts).
     int PassesFilterAndZoom(ObjectParameters* record);
+    // Sets *filteredOut when a record is filtered out while the filter is on, and
+    // *outsideZoom when one lies outside the zoomed subset while the zoom counts; for the
+    // filter state each build reports to the application.
+    void FindFilterState(ObjectParameters** records, long n, int* filteredOut, int* outsideZoom);
     // Fills over all objects in joint order; how 0 converted, 1 as stored, 2 dichotomous.
     void FillValuesOfAllObjects(long variable, double* out, int how);
     void FillTextPointersOfAllObjects(long variable, char** out);

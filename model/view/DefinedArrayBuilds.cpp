@@ -52,6 +52,15 @@ int BXVirtualDataBase::PassesFilterAndZoom(ObjectParameters* record)
     return 1;
 }
 
+void BXVirtualDataBase::FindFilterState(ObjectParameters** records, long n, int* filteredOut, int* outsideZoom)
+{
+    for (long j = 0; j < n; ++j) {
+        if (!records[j]) continue;
+        if (filterOn && IsFilteredOutBitOn(records[j])) *filteredOut = 1;
+        if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(records[j])) *outsideZoom = 1;
+    }
+}
+
 char** BXVirtualDataBase::CreateListOfAllTheActiveFilterCriteria(long* count)
 {
     if (count) *count = 0;
@@ -603,10 +612,9 @@ int BXVirtualDataBase::CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long 
     FillRecordsOfAllObjects(r, nullptr);
     long kept = 0;
     int filteredOut = 0, outsideZoom = 0;
+    FindFilterState(r, n, &filteredOut, &outsideZoom);
     for (long j = 0; j < n; ++j) {
         ObjectParameters* record = r[j];
-        if (record && filterOn && IsFilteredOutBitOn(record)) filteredOut = 1;
-        if (record && !ignoreZoom && !IsBelongsToZoomedSubsetBitOn(record)) outsideZoom = 1;
         int keep = t[j] && t[j][0] && record && (!v || v[j] != UNDEFINED_VALUE) && PassesFilterAndZoom(record);
         if (!keep) {
             if (record) SynchronizeSelectedAndLastSelectedFlag(record);

@@ -483,11 +483,7 @@ void BXVirtualDataBase::ReportFilterStateOfAllObjects()
     ObjectParameters** records = CreateListOfPointersToObjectParameters(&n);
     if (!records) return;
     int filteredOut = 0, outsideZoom = 0;
-    for (long j = 0; j < n; ++j) {
-        if (!records[j]) continue;
-        if (filterOn && IsFilteredOutBitOn(records[j])) filteredOut = 1;
-        if (!ignoreZoom && !IsBelongsToZoomedSubsetBitOn(records[j])) outsideZoom = 1;
-    }
+    FindFilterState(records, n, &filteredOut, &outsideZoom);
     delete[] records;
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
 }
@@ -650,16 +646,15 @@ DefinedDataArraysFor3Way* BXVirtualDataBase::CreateDefinedDataArraysFor3Way(int3
         set->valueVariableNames[v] = GetPointerToVariableName(valueVariables[v]);
         FillValuesOfAllObjects(valueVariables[v], set->values[v], 0);
     }
-    int filteredOut = 0, outsideZoom = 0;
     for (long j = 0; j < n; ++j) {
         ObjectParameters* r = set->records[j];
-        if (r && filterOn && IsFilteredOutBitOn(r)) filteredOut = 1;
-        if (r && !ignoreZoom && !IsBelongsToZoomedSubsetBitOn(r)) outsideZoom = 1;
         int anyDefined = 0;
         for (long v = 0; v < count && !anyDefined; ++v) anyDefined = set->values[v][j] != UNDEFINED_VALUE;
         set->included[j] = anyDefined && AValidCategory(set->firstFactorTexts[j]) &&
                            AValidCategory(set->secondFactorTexts[j]) && PassesFilterAndZoom(r);
     }
+    int filteredOut = 0, outsideZoom = 0;
+    FindFilterState(set->records, n, &filteredOut, &outsideZoom);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(filteredOut, outsideZoom);
     // Categories of each factor among the included objects, in order of first occurrence.
     std::vector<int32_t> idA(static_cast<size_t>(n), -1), idB(static_cast<size_t>(n), -1);
