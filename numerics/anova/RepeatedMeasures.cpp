@@ -110,13 +110,8 @@ void WriteMessage(char* message, size_t size, const char* text)
 
 int GetBestInvariantSphericity_V(double* v, double* criticalV, double** columns, long n, long k, double alpha)
 {
-    double trace = 0, squares = 0;
-    if (!ContrastTraceAndSquares(columns, n, k, k, &trace, &squares)) return 0;
-    const double value = StatisticV(n, k - 1, trace, squares);
-    const double critical = Critical(n, alpha, k - 1);
-    if (v) *v = value;
-    if (criticalV) *criticalV = critical;
-    return critical != U ? 1 : 0;
+    // All k measures are the local hypothesis over a single block of k.
+    return GetBestInvariant_Local_Sphericity_V(v, criticalV, columns, n, k, 1, alpha);
 }
 
 int GetBestInvariantSphericity_V_ForN_WayWithin(double* v, double* criticalV, double** columns, long n, long k,
