@@ -290,10 +290,6 @@ TEST(RepeatedMeasures, TwoWithinUnequalCountsAndIds)
     delete[] counts;
 }
 
-}  // namespace
-
-namespace {
-
 TEST(RepeatedMeasures, LocalHypothesisUsesTheFirstLevelsOnly)
 {
     // The contrasts fill the first k rows, so V over k * m measures equals V over the first k.
@@ -309,10 +305,6 @@ TEST(RepeatedMeasures, LocalHypothesisUsesTheFirstLevelsOnly)
     GetBestInvariantSphericity_V_For2_Way(&twoWay, &twoWayCritical, c.get(), 6, 2, 3, 0.05, &eps, &hf);
     EXPECT_NEAR(twoWay, kTwoWithinExpected[22], 1e-10 * std::max(1.0, std::fabs(twoWay)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST(RepeatedMeasures, MixedDesignWithSubjectIdsMatchesRows)
 {
