@@ -177,7 +177,7 @@ constexpr ListedRun kThreeDListed[] = {
     {3148, 4},   {3152, 4},   {3408, 2},   {3664, 2},   {3920, 4},   {3932, 4},   {3936, 4},  {4192, 2},
     {4448, 2},   {4704, 4}};
 
-template <typename Record, size_t Size, size_t Runs>
+template <size_t Size, typename Record, size_t Runs>
 void WriteListedFields(Record* record, const Record& factory, const ListedRun (&runs)[Runs],
                        int (*encode)(const Record*, uint8_t*, size_t),
                        int (*decode)(const uint8_t*, size_t, Record*))
@@ -200,59 +200,46 @@ void WriteListedFields(Record* record, const Record& factory, const ListedRun (&
     delete[] image;
 }
 
-template <typename Record>
-Record ZeroedRecord()
-{
-    Record r;
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-    return r;
-}
-
 }  // namespace
 
 void GlobalApplicationClass::InitializeSpiderAxisProperty(SpiderAxisProperty* record)
 {
-    SpiderAxisProperty factory = ZeroedRecord<SpiderAxisProperty>();
+    SpiderAxisProperty factory;
     SetSpiderAxisPropertyFactoryValues(&factory, TheBlackColor);
-    WriteListedFields<SpiderAxisProperty, kSpiderAxisPropertyImageSize>(record, factory, kSpiderListed,
-                                                                       EncodeSpiderAxisPropertyImage,
-                                                                       DecodeSpiderAxisPropertyImage);
+    WriteListedFields<kSpiderAxisPropertyImageSize>(record, factory, kSpiderListed, EncodeSpiderAxisPropertyImage,
+                          DecodeSpiderAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeThreeDAxisProperty(ThreeDAxisProperty* record)
 {
-    ThreeDAxisProperty factory = ZeroedRecord<ThreeDAxisProperty>();
+    ThreeDAxisProperty factory;
     SetThreeDAxisPropertyFactoryValues(&factory, TheBlackColor);
-    WriteListedFields<ThreeDAxisProperty, kThreeDAxisPropertyImageSize>(record, factory, kThreeDListed,
-                                                                       EncodeThreeDAxisPropertyImage,
-                                                                       DecodeThreeDAxisPropertyImage);
+    WriteListedFields<kThreeDAxisPropertyImageSize>(record, factory, kThreeDListed, EncodeThreeDAxisPropertyImage,
+                          DecodeThreeDAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeBarSeriesAxisProperty(BarSeriesAxisProperty* record)
 {
-    BarSeriesAxisProperty factory = ZeroedRecord<BarSeriesAxisProperty>();
+    BarSeriesAxisProperty factory;
     SetBarSeriesAxisPropertyFactoryValues(&factory, TheBlackColor);
-    WriteListedFields<BarSeriesAxisProperty, kBarSeriesAxisPropertyImageSize>(record, factory, kBarSeriesListed,
-                                                                             EncodeBarSeriesAxisPropertyImage,
-                                                                             DecodeBarSeriesAxisPropertyImage);
+    WriteListedFields<kBarSeriesAxisPropertyImageSize>(record, factory, kBarSeriesListed, EncodeBarSeriesAxisPropertyImage,
+                          DecodeBarSeriesAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeTernaryAxisProperty(TernaryAxisProperty* record)
 {
-    TernaryAxisProperty factory = ZeroedRecord<TernaryAxisProperty>();
+    TernaryAxisProperty factory;
     SetTernaryAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameLightGrey);
-    WriteListedFields<TernaryAxisProperty, kTernaryAxisPropertyImageSize>(record, factory, kTernaryListed,
-                                                                         EncodeTernaryAxisPropertyImage,
-                                                                         DecodeTernaryAxisPropertyImage);
+    WriteListedFields<kTernaryAxisPropertyImageSize>(record, factory, kTernaryListed, EncodeTernaryAxisPropertyImage,
+                          DecodeTernaryAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeStructAxisProperty(StructAxisProperty* record)
 {
-    StructAxisProperty factory = ZeroedRecord<StructAxisProperty>();
+    StructAxisProperty factory;
     SetStructAxisPropertyFactoryValues(&factory, TheBlackColor, kFrameGrey, kFrameLightGrey);
-    WriteListedFields<StructAxisProperty, kStructAxisPropertyImageSize>(record, factory, kStructListed,
-                                                                       EncodeStructAxisPropertyImage,
-                                                                       DecodeStructAxisPropertyImage);
+    WriteListedFields<kStructAxisPropertyImageSize>(record, factory, kStructListed, EncodeStructAxisPropertyImage,
+                          DecodeStructAxisPropertyImage);
 }
 
 void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(StructAxisProperty* record)
@@ -264,11 +251,10 @@ void GlobalApplicationClass::InitializeStructAxisPropertyAsPolarAxisProperty(Str
 void GlobalApplicationClass::InitializeStructAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* record)
 {
     using Extras = StructAxisPropertyExtraStuffWhenUsedForPolar;
-    Extras factory = ZeroedRecord<Extras>();
+    Extras factory;
     SetStructAxisPropertyExtrasFactoryValues(&factory);
-    WriteListedFields<Extras, kStructAxisPropertyExtrasImageSize>(record, factory, kPolarExtrasListed,
-                                                                  EncodeStructAxisPropertyExtrasImage,
-                                                                  DecodeStructAxisPropertyExtrasImage);
+    WriteListedFields<kStructAxisPropertyExtrasImageSize>(record, factory, kPolarExtrasListed, EncodeStructAxisPropertyExtrasImage,
+                          DecodeStructAxisPropertyExtrasImage);
 }
 
 namespace {
