@@ -493,16 +493,21 @@ int BaseWindow::FillInYourAssociatedFileNameAsUTF8(char* text, long size)
     return 1;
 }
 
+// The UTF-8 text as the platform title; false when it could not be set that way.
+static bool SetPlatformTitleFromUTF8(WindowRef window, const char* text)
+{
+    CFStringRef string = CFStringCreateWithCString(nullptr, text, kCFStringEncodingUTF8);
+    if (!string) return false;
+    const OSStatus status = SetWindowTitleWithCFString(window, string);
+    CFRelease(string);
+    return status == noErr;
+}
+
 // The text as the platform title; the member follows what the window shows.
 static void SetPlatformTitleFromText(WindowRef window, const char* text)
 {
     if (!window) return;
-    CFStringRef string = CFStringCreateWithCString(nullptr, text, kCFStringEncodingUTF8);
-    if (string) {
-        OSStatus status = SetWindowTitleWithCFString(window, string);
-        CFRelease(string);
-        if (status == noErr) return;
-    }
+    if (SetPlatformTitleFromUTF8(window, text)) return;
     Str255 pascal;
     size_t length = std::strlen(text);
     if (length > 255) length = 255;
@@ -524,16 +529,10 @@ void BaseWindow::SetWindowTitle(const char* utf8)
         }
     }
     char prepared[kWindowTitleSize];
-    if (platformWindow && WindowServiceTakePreparedViewerTitle(prepared, sizeof prepared)) {
-        CFStringRef string = CFStringCreateWithCString(nullptr, prepared, kCFStringEncodingUTF8);
-        if (string) {
-            OSStatus status = SetWindowTitleWithCFString(platformWindow, string);
-            CFRelease(string);
-            if (status == noErr) {
-                SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle();
-                return;
-            }
-        }
+    if (platformWindow && WindowServiceTakePreparedViewerTitle(prepared, sizeof prepared) &&
+        SetPlatformTitleFromUTF8(platformWindow, prepared)) {
+        SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle();
+        return;
     }
     CopyTextWithinSize(title, sizeof title, utf8 ? utf8 : "");
     if (platformWindow) {
@@ -556,13 +555,7 @@ void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
     int named = 0;
     if (file && platformWindow) {
         std::string fileName = FileLeafName(file);
-        if (!fileName.empty()) {
-            CFStringRef string = CFStringCreateWithCString(nullptr, fileName.c_str(), kCFStringEncodingUTF8);
-            if (string) {
-                named = SetWindowTitleWithCFString(platformWindow, string) == noErr;
-                CFRelease(string);
-            }
-        }
+        if (!fileName.empty()) named = SetPlatformTitleFromUTF8(platformWindow, fileName.c_str());
         // The recent-files kinds: 5 database, 4 worksheet, 6 viewer.
         const int kind = windowType == kWindowTypeDataBase ? 5 : windowType == kWindowTypeWorksheet ? 4
                          : windowType == kWindowTypeViewer ? 6 : 0;
