@@ -149,6 +149,15 @@ int32_t* ItemList(ControlRef browser, DataBrowserItemState state, int32_t* count
     return list;
 }
 
+// The zero-based indices, as item IDs, given to the browser's selection by the option.
+void ChangeSelection(ControlRef browser, const int32_t* list, int32_t n, DataBrowserSetOption option)
+{
+    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) ids[static_cast<size_t>(i)] = static_cast<DataBrowserItemID>(list[i]) + 1;
+    if (SetDataBrowserSelectedItems(browser, ids.size(), ids.data(), option) != noErr)
+        SendCharMessage("Set sel prob @@");
+}
+
 bool IsControlChar(int16_t c) { return (c >= 0 && c <= 31) || c == 127; }
 
 struct ByteSelection {
@@ -510,11 +519,8 @@ void SelectAllInDataBrowser(ControlRef browser)
     if (!browser) return;
     int32_t n = 0;
     int32_t* all = GetZeroIndexedSortedLongListOfAllItems(browser, &n);
-    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) ids[static_cast<size_t>(i)] = static_cast<DataBrowserItemID>(all[i]) + 1;
+    ChangeSelection(browser, all, n, kDataBrowserItemsAssign);
     delete[] all;
-    if (SetDataBrowserSelectedItems(browser, ids.size(), ids.data(), kDataBrowserItemsAssign) != noErr)
-        SendCharMessage("Set sel prob @@");
 }
 
 void ClearAllSelectionsInDataBrowser(ControlRef browser)
@@ -523,11 +529,8 @@ void ClearAllSelectionsInDataBrowser(ControlRef browser)
     int32_t n = 0;
     int32_t* selected = GetSelectionList(browser, &n);
     if (!selected) return;
-    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) ids[static_cast<size_t>(i)] = static_cast<DataBrowserItemID>(selected[i]) + 1;
+    ChangeSelection(browser, selected, n, kDataBrowserItemsRemove);
     delete[] selected;
-    if (SetDataBrowserSelectedItems(browser, ids.size(), ids.data(), kDataBrowserItemsRemove) != noErr)
-        SendCharMessage("Set sel prob @@");
 }
 
 void UpdateAllItemsInTheRootContainerOfThisDataBrowser(ControlRef browser)
