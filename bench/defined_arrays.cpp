@@ -163,15 +163,7 @@ void ContingencyTable100x100(benchmark::State& state)
             state.SkipWithError("no table");
             break;
         }
-        FreeContingencyCells(objects, rows, columns);
-        for (long r = 0; r < rows; ++r) {
-            delete[] counts[r];
-            delete[] rowNames[r];
-        }
-        for (long c = 0; c < columns; ++c) delete[] columnNames[c];
-        delete[] counts;
-        delete[] rowNames;
-        delete[] columnNames;
+        FreeContingencyTable(counts, objects, rowNames, columnNames, rows, columns);
     }
 }
 BENCHMARK(ContingencyTable100x100)->Unit(benchmark::kMillisecond);

@@ -240,6 +240,17 @@ void FreeContingencyCells(int32_t*** cells, long rows, long columns)
     delete[] cells;
 }
 
+void FreeContingencyTable(int32_t** counts, int32_t*** objects, char** rowNames, char** columnNames, long rows,
+                          long columns)
+{
+    FreeContingencyCells(objects, rows, columns);
+    if (counts)
+        for (long r = 0; r < rows; ++r) delete[] counts[r];
+    delete[] counts;
+    KillCharstrPtrListAndContent(&rowNames, rows);
+    KillCharstrPtrListAndContent(&columnNames, columns);
+}
+
 int FillContingencyCellIndices(int32_t** counts, long rows, long columns, const int32_t* rowIds,
                                const int32_t* columnIds, const int32_t* indices, long listed, int32_t**** objects)
 {
@@ -605,11 +616,7 @@ int BXVirtualDataBase::CreateContingencyTable(long rowVariable, long columnVaria
             *columns = nc;
             done = 1;
         } else {
-            if (table)
-                for (long i = 0; i < nr; ++i) delete[] table[i];
-            delete[] table;
-            KillCharstrPtrListAndContent(&copiesR, nr);
-            KillCharstrPtrListAndContent(&copiesC, nc);
+            FreeContingencyTable(table, nullptr, copiesR, copiesC, nr, nc);
         }
     }
     delete r;

@@ -96,3 +96,7 @@ int FillContingencyCellIndices(int32_t** counts, long rows, long columns, const 
                                const int32_t* columnIds, const int32_t* indices, long listed, int32_t**** objects);
 // Frees a table of rows x columns arrays as made above.
 void FreeContingencyCells(int32_t*** cells, long rows, long columns);
+// Frees all that a contingency table hands back: the rows count arrays, the cells and
+// the row and column names (any of them may be null, as may single entries).
+void FreeContingencyTable(int32_t** counts, int32_t*** objects, char** rowNames, char** columnNames, long rows,
+                          long columns);

@@ -132,15 +132,7 @@ TEST(TextCategories, ContingencyTableLeavesOutEmptyTexts)
     EXPECT_EQ(counts[1][1], 1);
     EXPECT_EQ(objects[0][1][0], 3);
     EXPECT_EQ(objects[1][0], nullptr);
-    FreeContingencyCells(objects, rows, columns);
-    for (long r = 0; r < rows; ++r) {
-        delete[] counts[r];
-        delete[] rowNames[r];
-    }
-    for (long c = 0; c < columns; ++c) delete[] columnNames[c];
-    delete[] counts;
-    delete[] rowNames;
-    delete[] columnNames;
+    FreeContingencyTable(counts, objects, rowNames, columnNames, rows, columns);
     EXPECT_EQ(f.view.CreateContingencyTable(-1, -1, &counts, &objects, &rowNames, &columnNames, &rows, &columns), 0);
 }
 
