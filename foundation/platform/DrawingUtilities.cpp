@@ -186,9 +186,7 @@ char* CreateWindowTitleAsUTF8EncodedString(WindowRef window)
         CFRelease(s);
     }
     if (title.empty()) title = " ";
-    char* out = new (std::nothrow) char[title.size() + 1];
-    if (out) std::memcpy(out, title.c_str(), title.size() + 1);
-    return out;
+    return CreateCharStringFromString(title.c_str());
 }
 
 // ---- controls and menus

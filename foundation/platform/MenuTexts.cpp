@@ -13,14 +13,6 @@
 
 namespace {
 
-char* CopyText(const char* text)
-{
-    size_t n = std::strlen(text);
-    char* out = new (std::nothrow) char[n + 1];
-    if (out) std::memcpy(out, text, n + 1);
-    return out;
-}
-
 // The item texts of the menu as a list with `extra` empty slots after them.
 char** ListOfMenu(MenuRef menu, long capacity, long extra, long* count)
 {
@@ -37,7 +29,7 @@ char** ListOfMenu(MenuRef menu, long capacity, long extra, long* count)
         bool ok = CopyMenuItemTextAsCFString(menu, (MenuItemIndex)i, &s) == noErr && s;
         if (ok) ok = Bx_GetCStringFromCFString(s, scratch, capacity, kCFStringEncodingUTF8) != 0;
         if (s) CFRelease(s);
-        if (ok) ok = (list[i - 1] = CopyText(scratch)) != nullptr;
+        if (ok) ok = (list[i - 1] = CreateCharStringFromString(scratch)) != nullptr;
         if (!ok) {
             DisposeUTF8EncodedStringList(list, n + extra);
             delete[] scratch;
