@@ -7,14 +7,13 @@
 # from orthonormal Helmert contrasts (a basis different from the library's). Inputs come
 # from a fixed linear congruential generator and are written beside the values.
 # Needs python3 and python3-mpmath. Writes numerics/anova/tests/oracle/AnovaDesigns.inc.
-import os
-import sys
-
 import mpmath as mp
 
+from oracle_common import IncludeWriter, versions
+
 mp.mp.dps = 30
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "numerics", "anova", "tests", "oracle",
-                   "AnovaDesigns.inc")
+w = IncludeWriter("numerics/anova/tests/oracle/AnovaDesigns.inc", "anova_designs.py", versions(mp),
+                  ["Inputs: a fixed linear congruential generator (seed 20261217); -1e300 marks a missing cell."])
 
 state = 20261217
 
@@ -66,17 +65,10 @@ def squares(a):
     return sum(x * x for row in a for x in row)
 
 
-lines = []
-
-
-def emit(name, values):
-    lines.append("constexpr double %s[] = {%s};" % (name, ", ".join("%.17g" % v for v in values)))
-
-
 # ---- one within factor: k = 4 levels, n = 6 subjects
 k, n = 4, 6
 one = [[rnd() + j for _ in range(n)] for j in range(k)]
-emit("kOneWayData", [x for c in one for x in c])
+w.doubles("kOneWayData", [x for c in one for x in c])
 g = mean([x for c in one for x in c])
 subj = [mean([one[j][i] for j in range(k)]) for i in range(n)]
 lev = [mean(c) for c in one]
@@ -90,8 +82,8 @@ a = sandwich(helmert(k), cov(one))
 eps = trace(a) ** 2 / ((k - 1) * squares(a))
 hf = (n * (k - 1) * eps - 2) / ((k - 1) * (n - 1 - (k - 1) * eps))
 v = (n - 1) * (k - 1) / 2 * ((k - 1) * squares(a) / trace(a) ** 2 - 1)
-emit("kOneWayExpected", [ss_subj, ss_treat, ss_err, ss_tot, f_subj, f_treat, fp(k - 1, (k - 1) * (n - 1), f_treat),
-                         eps, hf, v])
+w.doubles("kOneWayExpected", [ss_subj, ss_treat, ss_err, ss_tot, f_subj, f_treat,
+                              fp(k - 1, (k - 1) * (n - 1), f_treat), eps, hf, v])
 
 # ---- mixed: g = 3 groups, p = 4 levels, n = 5 subjects per group; rows g n, group a in rows a n ..
 G, P, N = 3, 4, 5
@@ -102,7 +94,7 @@ for b in range(P):
     for a_ in range(G):
         for s in range(N):
             mixed[b * G + a_][a_ * N + s] = rnd() + 0.5 * b + a_ * (b % 2)
-emit("kMixedData", [x if x is not None else -1e300 for c in mixed for x in c])
+w.doubles("kMixedData", [x if x is not None else -1e300 for c in mixed for x in c])
 y = {}  # (a, b, s) -> value
 for b in range(P):
     for a_ in range(G):
@@ -142,13 +134,13 @@ t = sandwich(C, pooled)
 tt = [[sum(t[i][f] * t[f][j] for f in range(P - 1)) for j in range(P - 1)] for i in range(P - 1)]
 egg = trace(t) ** 2 / ((P - 1) * trace(tt))
 ehf = ((G * N - G + 1) * (P - 1) * egg - 2) / ((P - 1) * (G * N - G - (P - 1) * egg))
-emit("kMixedExpected", [ssTot - ssB - ssAB - ssBS, ssA, ssSA, ssB + ssAB + ssBS, ssB, ssAB, ssBS, ssTot,
-                        fA, fB, fAB, fp(dfA, dfSA, fA), fp(dfB, dfBS, fB), fp(dfAB, dfBS, fAB), stat, egg, ehf])
+w.doubles("kMixedExpected", [ssTot - ssB - ssAB - ssBS, ssA, ssSA, ssB + ssAB + ssBS, ssB, ssAB, ssBS, ssTot,
+                             fA, fB, fAB, fp(dfA, dfSA, fA), fp(dfB, dfBS, fB), fp(dfAB, dfBS, fAB), stat, egg, ehf])
 
 # ---- two within: a = 2, b = 3, n = 6 subjects, column i b + j
 A2, B2, N2 = 2, 3, 6
 two = [[rnd() + 0.7 * i + 0.4 * j for _ in range(N2)] for i in range(A2) for j in range(B2)]
-emit("kTwoWithinData", [x for c in two for x in c])
+w.doubles("kTwoWithinData", [x for c in two for x in c])
 yy = {(i, j, s): two[i * B2 + j][s] for i in range(A2) for j in range(B2) for s in range(N2)}
 gm = mean(list(yy.values()))
 mA = [mean([yy[(i, j, s)] for j in range(B2) for s in range(N2)]) for i in range(A2)]
@@ -176,9 +168,9 @@ a2 = sandwich(helmert(kk), cov(two))
 eps2 = trace(a2) ** 2 / ((kk - 1) * squares(a2))
 hf2 = (N2 * (kk - 1) * eps2 - 2) / ((kk - 1) * (N2 - 1 - (kk - 1) * eps2))
 v2 = (N2 - 1) * (kk - 1) / 2 * ((kk - 1) * squares(a2) / trace(a2) ** 2 - 1)
-emit("kTwoWithinExpected", [sS, sTot - sS, sA, sB, sAB, sAS, sBS, sABS, sPool, sTot] + fs + fpool +
-     [fp(d, e_[1], f) for d, e_, f in zip(dfs, errs, fs)] + [fp(d, dfPool, f) for d, f in zip(dfs, fpool)] +
-     [v2, eps2, hf2])
+w.doubles("kTwoWithinExpected", [sS, sTot - sS, sA, sB, sAB, sAS, sBS, sABS, sPool, sTot] + fs + fpool +
+          [fp(d, e_[1], f) for d, e_, f in zip(dfs, errs, fs)] + [fp(d, dfPool, f) for d, f in zip(dfs, fpool)] +
+          [v2, eps2, hf2])
 
 # ---- analysis of covariance: 3 groups of 5, 6 and 4 complete pairs (one more incomplete row)
 sizes = [5, 6, 4]
@@ -188,8 +180,8 @@ for j, m in enumerate(sizes):
     ys = [2 + 0.8 * x + j + rnd() / 4 for x in xs]
     X.append(xs + [0.0] * (7 - m))
     Y.append(ys + [0.0] * (7 - m))
-emit("kAncovaX", [v for c in X for v in c])
-emit("kAncovaY", [v for c in Y for v in c])
+w.doubles("kAncovaX", [v for c in X for v in c])
+w.doubles("kAncovaY", [v for c in Y for v in c])
 pairs = [list(zip(X[j][:sizes[j]], Y[j][:sizes[j]])) for j in range(3)]
 allp = [p for grp in pairs for p in grp]
 Nn = len(allp)
@@ -216,13 +208,13 @@ for j, grp in enumerate(pairs):
     sxy = sum((p[0] - gx[j]) * (p[1] - gy[j]) for p in grp)
     res += sum((p[1] - gy[j] - sxy / sxx * (p[0] - gx[j])) ** 2 for p in grp)
 f_slopes = ((sse - res) / 2) / (res / (Nn - 6))
-emit("kAncovaExpected", [cov_ss, ssa, sse, f_cov, f_a, fp(1, Nn - 4, f_cov), fp(2, Nn - 4, f_a),
-                         sxy_t / (sxx_t * syy_t) ** 0.5, sxy_w / (sxx_w * syy_w) ** 0.5, bw, res, f_slopes,
-                         fp(2, Nn - 6, f_slopes)] + [gy[j] - bw * (gx[j] - xb) for j in range(3)])
+w.doubles("kAncovaExpected", [cov_ss, ssa, sse, f_cov, f_a, fp(1, Nn - 4, f_cov), fp(2, Nn - 4, f_a),
+                              sxy_t / (sxx_t * syy_t) ** 0.5, sxy_w / (sxx_w * syy_w) ** 0.5, bw, res, f_slopes,
+                              fp(2, Nn - 6, f_slopes)] + [gy[j] - bw * (gx[j] - xb) for j in range(3)])
 
 # ---- records: a = 2, b = 3, two replicates per cell
 recs = [(i, j, rnd()) for i in range(2) for j in range(3) for _ in range(2)]
-emit("kRecordsData", [v for r in recs for v in r])
+w.doubles("kRecordsData", [v for r in recs for v in r])
 gm = mean([r[2] for r in recs])
 ma = [mean([r[2] for r in recs if r[0] == i]) for i in range(2)]
 mb = [mean([r[2] for r in recs if r[1] == j]) for j in range(3)]
@@ -231,11 +223,6 @@ ssA = 6 * sum((m - gm) ** 2 for m in ma)
 ssB = 4 * sum((m - gm) ** 2 for m in mb)
 ssAB = 2 * sum((mc[(i, j)] - ma[i] - mb[j] + gm) ** 2 for i in range(2) for j in range(3))
 ssE = sum((r[2] - mc[(r[0], r[1])]) ** 2 for r in recs)
-emit("kRecordsExpected", [ssB, ssE, ssA, ssAB, gm])
+w.doubles("kRecordsExpected", [ssB, ssE, ssA, ssAB, gm])
 
-with open(OUT, "w") as f:
-    f.write("// Generated by scripts/oracles/anova_designs.py (python %s, mpmath %s); do not edit.\n"
-            % (sys.version.split()[0], mp.__version__))
-    f.write("// Inputs: a fixed linear congruential generator (seed 20261217); -1e300 marks a missing cell.\n")
-    f.write("\n".join(lines) + "\n")
-print("wrote", OUT)
+w.close()
