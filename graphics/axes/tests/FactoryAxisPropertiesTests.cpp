@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -113,22 +114,28 @@ ThreeDAxisProperty StoredRanges()
     return r;
 }
 
+// The ten factory slots in the order of their accessors.
+std::array<void*, 10> Slots(GlobalApplicationClass& a)
+{
+    return {a.GetPointerToTheDefault2DAxisProperty(),
+            a.GetPointerToTheDefaultMatrixScatterAxisProperty(),
+            a.GetPointerToViewersTheDefaultStructuralAxisProperty(),
+            a.GetPointerToViewersTheDefaultPolarAxisProperty(),
+            a.GetPointerToViewersTheDefaultTernaryAxisProperty(),
+            a.GetPointerToViewersTheDefaultClusterDiagramProperties(),
+            a.GetPointerToViewersTheDefaultSpiderAxisProperty(),
+            a.GetPointerToViewersTheDefaultThreeDAxisProperty(),
+            a.GetPointerToViewersTheDefaultBarSeriesAxisProperty(),
+            a.GetPointerToViewersTheDefaultPieAxisProperty()};
+}
+
 } // namespace
 
 TEST_F(FactoryAxisProperties, CreatorMakesEverySlotOnceAndASecondCallChangesNothing)
 {
     ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
     GlobalApplicationClass& a = *app;
-    void* slots[10] = {a.GetPointerToTheDefault2DAxisProperty(),
-                       a.GetPointerToTheDefaultMatrixScatterAxisProperty(),
-                       a.GetPointerToViewersTheDefaultStructuralAxisProperty(),
-                       a.GetPointerToViewersTheDefaultPolarAxisProperty(),
-                       a.GetPointerToViewersTheDefaultTernaryAxisProperty(),
-                       a.GetPointerToViewersTheDefaultClusterDiagramProperties(),
-                       a.GetPointerToViewersTheDefaultSpiderAxisProperty(),
-                       a.GetPointerToViewersTheDefaultThreeDAxisProperty(),
-                       a.GetPointerToViewersTheDefaultBarSeriesAxisProperty(),
-                       a.GetPointerToViewersTheDefaultPieAxisProperty()};
+    const std::array<void*, 10> slots = Slots(a);
     for (int i = 0; i < 10; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << i + 1;
 
     // User defaults loaded into the slots survive a second call.
@@ -136,16 +143,7 @@ TEST_F(FactoryAxisProperties, CreatorMakesEverySlotOnceAndASecondCallChangesNoth
     char title[] = "Depth";
     a.GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->SetAxisTitle(title);
     EXPECT_EQ(a.CreateFactoryAxisPropertiesHardCoded(), 0);
-    void* again[10] = {a.GetPointerToTheDefault2DAxisProperty(),
-                       a.GetPointerToTheDefaultMatrixScatterAxisProperty(),
-                       a.GetPointerToViewersTheDefaultStructuralAxisProperty(),
-                       a.GetPointerToViewersTheDefaultPolarAxisProperty(),
-                       a.GetPointerToViewersTheDefaultTernaryAxisProperty(),
-                       a.GetPointerToViewersTheDefaultClusterDiagramProperties(),
-                       a.GetPointerToViewersTheDefaultSpiderAxisProperty(),
-                       a.GetPointerToViewersTheDefaultThreeDAxisProperty(),
-                       a.GetPointerToViewersTheDefaultBarSeriesAxisProperty(),
-                       a.GetPointerToViewersTheDefaultPieAxisProperty()};
+    const std::array<void*, 10> again = Slots(a);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(again[i], slots[i]) << "slot " << i + 1;
     EXPECT_STREQ(a.GetPointerToViewersTheDefaultTernaryAxisProperty()->firstAxisTitle, "Quartz");
     EXPECT_STREQ(a.GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->GetPointerToTitle(), "Depth");
