@@ -10,15 +10,13 @@
 #include <cstring>
 #include <vector>
 
-inline std::vector<uint16_t> FactoryGlyphCodePoints() { return GlyphMarkerCodePoints(); }
-
 struct GlyphFactoryTable {
     CFStringRef glyphs[176] = {};
     uint32_t fonts[176] = {};
     bool fontsMatched = false;
 
     GlyphFactoryTable() {
-        std::vector<uint16_t> points = FactoryGlyphCodePoints();
+        std::vector<uint16_t> points = GlyphMarkerCodePoints();
         for (int k = 0; k < 176 && k < (int)points.size(); ++k) {
             UniChar u = points[k];
             glyphs[k] = CFStringCreateWithCharacters(nullptr, &u, 1);
@@ -28,11 +26,10 @@ struct GlyphFactoryTable {
         if (ATSUFindFontFromName(name, std::strlen(name), kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode, kFontNoLanguageCode, &preferred) != noErr)
             return;
         fontsMatched = true;
-        for (int k = 0; k < 176; ++k) fonts[k] = Match(points[k], preferred);
+        for (int k = 0; k < 176; ++k) fonts[k] = FontForGlyphCharacter(points[k], preferred);
     }
     ~GlyphFactoryTable() {
         for (CFStringRef g : glyphs)
             if (g) CFRelease(g);
     }
-    static uint32_t Match(UniChar u, ATSUFontID preferred) { return FontForGlyphCharacter(u, preferred); }
 };

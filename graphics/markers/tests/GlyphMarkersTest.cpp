@@ -42,7 +42,7 @@ struct GlyphSetup {
 };
 
 TEST(GlyphMarkers, FactoryTableHoldsTheSlotsCharacters) {
-    std::vector<uint16_t> points = FactoryGlyphCodePoints();
+    std::vector<uint16_t> points = GlyphMarkerCodePoints();
     ASSERT_EQ(points.size(), 176u);
     EXPECT_EQ(points[0], 0x2640);
     EXPECT_EQ(points[48], 'A');
