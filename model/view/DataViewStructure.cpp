@@ -466,17 +466,7 @@ ObjectParameters** BXVirtualDataBase::CreateObjectparaList(long* count)
     ObjectParameters** records = new (std::nothrow) ObjectParameters*[total > 0 ? total : 1];
     if (!records) return nullptr;
     for (long i = 0; i < total; ++i) records[i] = nullptr;
-    long at = 0;
-    for (int i = 0; i < sheetCount; ++i) {
-        if (!IsSheetCounted(i)) continue;
-        sheets[i]->FillInObjectParameters(at, records);
-        at += sheets[i]->GetNumObjects();
-    }
-    for (int i = 0; i < databaseCount; ++i) {
-        if (!IsDatabaseCounted(i)) continue;
-        databases[i]->FillInObjectParameters(at, records);
-        at += databases[i]->GetNumObjects();
-    }
+    FillRecordsOfAllObjects(records, nullptr);
     if (count) *count = total;
     return records;
 }
