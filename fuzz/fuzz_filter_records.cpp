@@ -3,11 +3,9 @@
 // a sequence of region records and, from the start again, as criterion records.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz/FuzzInputFile.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -15,7 +13,6 @@
 #include "platform/files/Files.h"
 
 namespace {
-
 
 int OpenInput(const std::string& path)
 {
