@@ -16,11 +16,6 @@ char* BlockText(SpiderAxisProperty* r, int i)
     return all[i];
 }
 
-void TerminateTexts(SpiderAxisProperty* r)
-{
-    for (int i = 0; i < 4; ++i) BlockText(r, i)[255] = 0;
-}
-
 } // namespace
 
 void SetSpiderAxisPropertyFactoryValues(SpiderAxisProperty* r, const RGBColor& black)
@@ -176,7 +171,7 @@ int Read_SpiderAxisProperty(BxFile_Handler* file, SpiderAxisProperty* record)
         || !file->readblockrequirematch(nullptr, header, kBlock_i_8, 8))
         return 0;
     for (int i = 0; i < 4; ++i)
-        if (!file->readblockrequirematch(nullptr, BlockText(&r, i), kBlock_i_8, 256)) return 0;
+        if (!axis_image::ReadFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->readblockrequirematch(nullptr, colours, kBlock_rgb_48, 4)
         || !file->readblockrequirematch(nullptr, shorts, kBlock_i_16, 3)
         || !file->readblockrequirematch(nullptr, integers, kBlock_i_32, 7))
@@ -203,7 +198,6 @@ int Read_SpiderAxisProperty(BxFile_Handler* file, SpiderAxisProperty* record)
     r.valueEndLabels = integers[4];
     r.showScaleValues = integers[5];
     r.spareFlag = integers[6];
-    TerminateTexts(&r);
     *record = r;
     return 1;
 }

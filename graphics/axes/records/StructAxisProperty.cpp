@@ -291,7 +291,7 @@ int Read_StructAxisProperty(BxFile_Handler* file, StructAxisProperty* record)
         || !file->readblockrequirematch(nullptr, header, kBlock_i_8, 26))
         return 0;
     for (int i = 0; i < 5; ++i)
-        if (!file->readblockrequirematch(nullptr, BlockText(&r, i), kBlock_i_8, 256)) return 0;
+        if (!axis_image::ReadFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->readblockrequirematch(nullptr, colours, kBlock_rgb_48, 8)
         || !file->readblockrequirematch(nullptr, shorts, kBlock_i_16, 3)
         || !file->readblockrequirematch(nullptr, integers, kBlock_i_32, 7))
@@ -325,7 +325,6 @@ int Read_StructAxisProperty(BxFile_Handler* file, StructAxisProperty* record)
     r.hideRadialScale = integers[4];
     r.twoSidedRadialScale = integers[5];
     r.compassLetters = integers[6];
-    for (int i = 0; i < 5; ++i) BlockText(&r, i)[255] = 0;
     *record = r;
     return 1;
 }
@@ -362,7 +361,7 @@ int Read_StructAxisPropertyExtrasForPolar(BxFile_Handler* file, StructAxisProper
         || !file->readblockrequirematch("c", format, kBlock_i_32, 3))
         return 0;
     for (int i = 0; i < 3; ++i)
-        if (!file->readblockrequirematch(names[i], ExtrasText(&r, i), kBlock_i_8, 256)) return 0;
+        if (!axis_image::ReadFixedTextLeaf(file, names[i], ExtrasText(&r, i))) return 0;
     r.radialMinimum = ranges[0];
     r.radialMaximum = ranges[1];
     r.radialStep = ranges[2];
@@ -375,7 +374,6 @@ int Read_StructAxisPropertyExtrasForPolar(BxFile_Handler* file, StructAxisProper
     r.numberFormatKind = format[1];
     r.decimals = format[2];
     RepairStructAxisPropertyExtras(&r);
-    for (int i = 0; i < 3; ++i) ExtrasText(&r, i)[255] = 0;
     *record = r;
     return 1;
 }

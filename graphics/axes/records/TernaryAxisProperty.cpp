@@ -8,15 +8,6 @@
 
 namespace {
 
-void TerminateTexts(TernaryAxisProperty* r)
-{
-    r->axisNameFont[255] = 0;
-    r->percentLabelFont[255] = 0;
-    r->firstAxisTitle[255] = 0;
-    r->secondAxisTitle[255] = 0;
-    r->thirdAxisTitle[255] = 0;
-}
-
 } // namespace
 
 void SetTernaryAxisPropertyFactoryValues(TernaryAxisProperty* r, const RGBColor& black, const RGBColor& lightGrey)
@@ -212,7 +203,7 @@ int Read_TernaryAxisProperty(BxFile_Handler* file, TernaryAxisProperty* record)
         || !file->readblockrequirematch(nullptr, header, kBlock_i_8, 20))
         return 0;
     for (char* text : texts)
-        if (!file->readblockrequirematch(nullptr, text, kBlock_i_8, 256)) return 0;
+        if (!axis_image::ReadFixedTextLeaf(file, nullptr, text)) return 0;
     if (!file->readblockrequirematch(nullptr, colours, kBlock_rgb_48, 6)
         || !file->readblockrequirematch(nullptr, shorts, kBlock_i_16, 3)
         || !file->readblockrequirematch(nullptr, integers, kBlock_i_32, 7))
@@ -245,7 +236,6 @@ int Read_TernaryAxisProperty(BxFile_Handler* file, TernaryAxisProperty* record)
     r.secondTitleVariable = integers[1];
     r.thirdTitleVariable = integers[2];
     for (int i = 0; i < 4; ++i) r.reservedIntegers[i] = integers[3 + i];
-    TerminateTexts(&r);
     // A document's zoom bytes get the same repair as the preference image's.
     RepairTernaryZoomBytes(&r);
     *record = r;

@@ -33,6 +33,14 @@ inline int WriteFixedTextLeaf(BxFile_Handler* file, const char* name, const char
     return file->writeblock(name, field, kBlock_i_8, sizeof field);
 }
 
+// Reads a 256-byte fixed text leaf into its field, forcing the last byte to the terminator.
+inline int ReadFixedTextLeaf(BxFile_Handler* file, const char* name, char* text)
+{
+    if (!file->readblockrequirematch(name, text, kBlock_i_8, 256)) return 0;
+    text[255] = 0;
+    return 1;
+}
+
 // Reads a saved fixed text, forcing the last byte to the terminator.
 inline void TakeFixedText(char* dest, const uint8_t* src, size_t size)
 {

@@ -37,11 +37,6 @@ char* BlockText(ThreeDAxisProperty* r, int i)
     return all[i];
 }
 
-void TerminateTexts(ThreeDAxisProperty* r)
-{
-    for (int i = 0; i < 17; ++i) BlockText(r, i)[255] = 0;
-}
-
 } // namespace
 
 void SetThreeDAxisPropertyFactoryValues(ThreeDAxisProperty* r, const RGBColor& black)
@@ -261,7 +256,7 @@ int Read_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record)
         || !file->readblockrequirematch(nullptr, first, kBlock_i_8, 54))
         return 0;
     for (int i = 0; i < 17; ++i)
-        if (!file->readblockrequirematch(nullptr, BlockText(&r, i), kBlock_i_8, 256)) return 0;
+        if (!axis_image::ReadFixedTextLeaf(file, nullptr, BlockText(&r, i))) return 0;
     if (!file->readblockrequirematch(nullptr, colours, kBlock_rgb_48, 5)
         || !file->readblockrequirematch(nullptr, shorts, kBlock_i_16, 3)
         || !file->readblockrequirematch(nullptr, integers, kBlock_i_32, 13)
@@ -300,7 +295,6 @@ int Read_ThreeDAxisProperty(BxFile_Handler* file, ThreeDAxisProperty* record)
     r.axisLineColour = colours[2];
     r.reservedColour = colours[3];
     r.meshLineColour = colours[4];
-    TerminateTexts(&r);
     *record = r;
     return 1;
 }
