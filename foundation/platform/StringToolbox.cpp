@@ -63,7 +63,8 @@ size_t PreviousCharacterStart(const char* text, size_t end)
 // Shortens text (length bytes, buffer large enough for it) by whole characters ending in
 // "..": the candidates are the original cut at a character boundary at least 3 bytes short
 // of its end, then one character shorter each step. The first candidate that fits wins;
-// when the candidate is 3 bytes or fewer and still too wide, the text becomes "..".
+// when the candidate is 3 bytes or fewer and still too wide, the text becomes "..". A text
+// of one byte is left as it is.
 // Returns the width that fits, or the byte length the text had when it became "..".
 // The widths of the candidates fall as they shorten, so the longest fitting candidate is
 // found by halving and then confirmed against its longer neighbour.
@@ -72,6 +73,11 @@ long FitBytes(char* text, size_t length, long width, size_t* newLength)
     *newLength = length;
     long w = MeasureBytes(text, length);
     if (w <= width) return w;
+    if (length < 2) {
+        // The buffer holds no more than the text and its terminator: ".." would overrun it,
+        // and it would be no narrower than the single character already there.
+        return (long)length;
+    }
     if (length <= 3) {
         std::memcpy(text, "..", 3);
         *newLength = 2;

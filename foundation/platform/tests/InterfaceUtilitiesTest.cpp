@@ -30,6 +30,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -153,6 +154,11 @@ TEST(TextFittingTest, FitsWholeCharactersAndEndsInDots)
     char tiny[8] = "WWW";
     EXPECT_EQ(AdjustTextToMaxWidth(tiny, 1), 3);
     EXPECT_STREQ(tiny, "..");
+    // A single character in a buffer just big enough for it stays as it is: ".." would
+    // not fit in the buffer.
+    std::unique_ptr<char[]> one(new char[2]{'W', '\0'});
+    EXPECT_EQ(AdjustTextToMaxWidth(one.get(), 0), 1);
+    EXPECT_STREQ(one.get(), "W");
 
     unsigned char pstr[40];
     const char* p = "Pascal text to shorten";
