@@ -1,6 +1,6 @@
 #pragma once
 // A private folder for the files one benchmark program writes, made on first use and
-// removed with everything in it when the program ends, and the file specification of a
+// removed with everything in it when the program ends, and the file reference (FSSpec) of a
 // path in it.
 #include "platform/files/Files.h"
 

@@ -1,4 +1,4 @@
-// The bundle's folders as file specifications, for the loaders of icons, pictures,
+// The bundle's folders as file references (FSSpec), for the loaders of icons, pictures,
 // messages, patterns and help files.
 #include "app/main/Startup.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The name of a file specification as UTF-8 text.
+// The name of a file reference (FSSpec) as UTF-8 text.
 struct FSSpec;
 
 // out becomes "untitled", then the file's name in UTF-8, cut at a character boundary

@@ -46,7 +46,7 @@ OSErr Bx_HDelete(short vRefNum, long dirID, const char* name);
 OSStatus MakeFileWritableByAll(const FSRef* ref);
 OSStatus MakeFileFullAccesForUserAndGroupButOnlyReadForOther(const FSRef* ref);
 OSStatus MakeFileFullAccesForUserAndGroupButOnlyReadAndExecuteForOther(const FSRef* ref);
-// The same on a file specification; a failure sounds the system beep and nothing else.
+// The same on a file reference (FSSpec); a failure sounds the system beep and nothing else.
 void IfWeAreRunningOSXBeSureThatThisFileCanBeReadByEveryOneAndFullAccesForUserAndGroup(const FSSpec* spec);
 void IfWeAreRunningOSXBeSureThatThisFileCanBeReadAndExecutedByEveryOneAndFullAccesForUserAndGroup(const FSSpec* spec);
 void IfWeAreRunningOSXBeSureThatThisFileCanBeReadAndWrittenByEveryOne(const FSSpec* spec);
