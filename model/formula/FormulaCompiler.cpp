@@ -5,6 +5,7 @@
 #include "foundation/collections/StringLists.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/NumberText.h"
@@ -158,32 +159,29 @@ Opcode* Assemble(const Emitted& e, std::string* msg)
         return nullptr;
     }
     program->instructionCount = static_cast<int32_t>(e.codes.size());
-    program->codes = new (std::nothrow) int32_t[e.codes.size()];
+    program->codes = CreateCopyOflongVector(e.codes.data(), program->instructionCount);
     if (!program->codes) {
         delete program;
         *msg = "Memory error new int Codesize";
         return nullptr;
     }
-    std::memcpy(program->codes, e.codes.data(), e.codes.size() * sizeof(int32_t));
     if (!e.constants.empty()) {
-        program->constants = new (std::nothrow) double[e.constants.size()];
+        program->constants = CreateCopyOfDFPVector(e.constants.data(), static_cast<int32_t>(e.constants.size()));
         if (!program->constants) {
             DeleteTheOpcode(program);
             *msg = "Memory error new DFP ConstSize";
             return nullptr;
         }
         program->constantCount = static_cast<int32_t>(e.constants.size());
-        std::memcpy(program->constants, e.constants.data(), e.constants.size() * sizeof(double));
     }
     if (!e.indices.empty()) {
-        program->rowFunctionIndices = new (std::nothrow) int32_t[e.indices.size()];
+        program->rowFunctionIndices = CreateCopyOflongVector(e.indices.data(), static_cast<int32_t>(e.indices.size()));
         if (!program->rowFunctionIndices) {
             DeleteTheOpcode(program);
             *msg = "Memory error new long VarInd";
             return nullptr;
         }
         program->indexCount = static_cast<int32_t>(e.indices.size());
-        std::memcpy(program->rowFunctionIndices, e.indices.data(), e.indices.size() * sizeof(int32_t));
     }
     return program;
 }
@@ -680,9 +678,8 @@ int32_t* CreateListOfVariableIndicesAllowRanges(const char* text, long* count)
         if (!comma) break;
         p = comma + 1;
     }
-    auto* out = new (std::nothrow) int32_t[list.size()];
+    int32_t* out = CreateCopyOflongVector(list.data(), static_cast<int32_t>(list.size()));
     if (!out) return nullptr;
-    std::memcpy(out, list.data(), list.size() * sizeof(int32_t));
     *count = static_cast<long>(list.size());
     return out;
 }
