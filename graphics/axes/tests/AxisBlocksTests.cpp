@@ -1,32 +1,23 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/tests/AxisItemFixture.h"
+#include "graphics/axes/tests/FrameBlockFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 using axis_test::MakeEveryFieldDiffer;
 using axis_test::Text;
 
 namespace {
 
-class AxisBlocks : public ::testing::TestWithParam<EndianType> {
+// The shared block-file fixture's folder and file helpers, in both byte orders, with the
+// records' own Save and Read.
+class AxisBlocks : public FrameBlockTest, public ::testing::WithParamInterface<EndianType> {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-axisblocks-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { (void)std::system(("rm -rf '" + folder + "'").c_str()); }
-    std::string Path(const std::string& name) const { return folder + "/" + name; }
     std::unique_ptr<BxFile_Handler> Handler(const std::string& path)
     {
         FSSpec spec;
@@ -37,20 +28,14 @@ protected:
         EXPECT_EQ(ok, 1);
         return h;
     }
-    template <class Record> std::string SaveBytes(Record* record, const std::string& name)
+    template <class Record> std::string SaveBytes(Record* record, const char* name)
     {
         const std::string path = Path(name);
         auto w = Handler(path);
         EXPECT_EQ(w->Open(kBxFileWrite), 1);
         EXPECT_EQ(record->Save(w.get()), 1);
         EXPECT_EQ(w->Close(), 1);
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    void WriteBytes(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return ReadAll(path);
     }
     template <class Record> int ReadFrom(Record* record, const std::string& path)
     {
@@ -59,7 +44,6 @@ protected:
             return 0;
         return record->Read(r.get());
     }
-    std::string folder;
 };
 
 }   // namespace
@@ -146,7 +130,7 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
     const size_t itemLastValue = item.rfind("<\\i_8><\\Custom Date Format>");
     ASSERT_NE(itemLastValue, std::string::npos);
     for (size_t length = 0; length < itemLastValue; length += 3) {
-        WriteBytes(Path("cut"), item.substr(0, length));
+        WriteAll(Path("cut"), item.substr(0, length));
         EXPECT_EQ(ReadFrom(&target, Path("cut")), 0) << length;
     }
     EXPECT_EQ(SaveBytes(&target, "after"), before);
@@ -172,7 +156,7 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
     const size_t lastValue = whole.rfind("<\\i_8><\\Custom Date Format>");
     ASSERT_NE(lastValue, std::string::npos);
     for (size_t length = 0; length < lastValue; length += 7) {
-        WriteBytes(Path("cut"), whole.substr(0, length));
+        WriteAll(Path("cut"), whole.substr(0, length));
         EXPECT_EQ(ReadFrom(&into, Path("cut")), 0) << length;
     }
     EXPECT_EQ(SaveBytes(&into, "intoAfter"), intoBefore);
