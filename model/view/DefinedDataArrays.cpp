@@ -98,13 +98,7 @@ DefinedDataArrays::~DefinedDataArrays()
     delete[] firstOccurrences;
     KillCharstrPtrListAndContent(&categoryNames, numberOfCategories);
     delete[] objectList;
-    if (arrays) {
-        for (long v = 0; v < numberOfVariables; ++v) {
-            if (!arrays[v]) SendCharMessage("Indv defarr NULL");
-            delete[] arrays[v];
-        }
-        delete[] arrays;
-    }
+    FreeArrays();
     FreeRanges();
     FreeStatistics();
     delete[] indexList;
@@ -116,6 +110,17 @@ DefinedDataArrays::~DefinedDataArrays()
         delete triangleCorners;
     }
     delete[] ownNameTexts;
+}
+
+void DefinedDataArrays::FreeArrays()
+{
+    if (!arrays) return;
+    for (long v = 0; v < numberOfVariables; ++v) {
+        if (!arrays[v]) SendCharMessage("Indv defarr NULL");
+        delete[] arrays[v];
+    }
+    delete[] arrays;
+    arrays = nullptr;
 }
 
 void DefinedDataArrays::FreeRanges()
@@ -267,9 +272,7 @@ int DefinedDataArrays::Compact(int kind, int mode, int applyFilter, int ignoreZo
         TheGlobalApplicationClass->ThisIsTheFilterstateOfThisPipeline(someFilteredOut, someOutsideZoom);
     if (kept == n) return 1;
     if (kept == 0) {
-        for (long v = 0; v <= last; ++v) delete[] arrays[v];
-        delete[] arrays;
-        arrays = nullptr;
+        FreeArrays();
         FreeObjectLists();
         numberOfObjects = 0;
         return -2;
@@ -828,13 +831,7 @@ int DefinedDataArrays::BuildTriangleStuff(BX_Tri_Communication* record)
     }
     for (long t = 0; t < triangles; ++t)
         for (int k = 0; k < 3; ++k) corners->corner[k][t] = record->trianglelist[3 * t + k] - 1;
-    if (arrays) {
-        for (long v = 0; v < numberOfVariables; ++v) {
-            if (!arrays[v]) SendCharMessage("Indv defarr NULL");
-            delete[] arrays[v];
-        }
-        delete[] arrays;
-    }
+    FreeArrays();
     FreeObjectLists();
     if (triangleCorners) {
         for (int k = 0; k < 3; ++k) delete[] triangleCorners->corner[k];

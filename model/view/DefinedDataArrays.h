@@ -123,6 +123,8 @@ private:
     int Statistics(int grand, int tolerant);
     void FreeStatistics();
     void FreeRanges();
+    // Frees every variable's array and the array list (a missing one is logged).
+    void FreeArrays();
     void FreeObjectLists();
 
     char** pseudoVariableNames = nullptr;
