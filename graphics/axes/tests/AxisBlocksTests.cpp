@@ -30,12 +30,12 @@ protected:
     }
     template <class Record> std::string SaveBytes(Record* record, const char* name)
     {
-        const std::string path = Path(name);
+        const std::string path = PathOf(name);
         auto w = Handler(path);
         EXPECT_EQ(w->Open(kBxFileWrite), 1);
         EXPECT_EQ(record->Save(w.get()), 1);
         EXPECT_EQ(w->Close(), 1);
-        return ReadAll(path);
+        return Read(path);
     }
     template <class Record> int ReadFrom(Record* record, const std::string& path)
     {
@@ -57,7 +57,7 @@ TEST_P(AxisBlocks, ItemRoundTripKeepsStoredFieldsAndWorkingFields)
     AxisPropertyItem read;
     read.SetTickLengthScaler(0.5);
     read.SetActualMinMaxValues(7, 8, 9);
-    ASSERT_EQ(ReadFrom(&read, Path("source")), 1);
+    ASSERT_EQ(ReadFrom(&read, PathOf("source")), 1);
     // Saving what was read gives the same bytes: every stored field came back.
     EXPECT_EQ(SaveBytes(&read, "again"), bytes);
     EXPECT_STREQ(read.GetPointerToTitle(), "Depth");
@@ -86,7 +86,7 @@ TEST_P(AxisBlocks, DefaultItemAndSignExtendedSmallValues)
     source.SetAxisLabelFontSize(200);   // a byte field comes back unchanged
     SaveBytes(&source, "item");
     AxisPropertyItem read;
-    ASSERT_EQ(ReadFrom(&read, Path("item")), 1);
+    ASSERT_EQ(ReadFrom(&read, PathOf("item")), 1);
     EXPECT_EQ(read.GetTheScaleType(), -56);
     EXPECT_EQ(read.GetPointerToVarFormat()->decimals, -126);
     EXPECT_EQ(read.GetLabelPointSize(), 200);
@@ -100,7 +100,7 @@ TEST_P(AxisBlocks, DefaultItemAndSignExtendedSmallValues)
 TEST_P(AxisBlocks, FortyOneSmallValuesRefusedWithItemUnchanged)
 {
     {
-        auto w = Handler(Path("short"));
+        auto w = Handler(PathOf("short"));
         ASSERT_EQ(w->Open(kBxFileWrite), 1);
         const RGBColor colours[8] = {};
         const uint8_t small[41] = {};
@@ -114,7 +114,7 @@ TEST_P(AxisBlocks, FortyOneSmallValuesRefusedWithItemUnchanged)
     AxisPropertyItem target;
     target.SetAxisTitle(Text("Keep"));
     const std::string before = SaveBytes(&target, "before");
-    EXPECT_EQ(ReadFrom(&target, Path("short")), 0);
+    EXPECT_EQ(ReadFrom(&target, PathOf("short")), 0);
     EXPECT_EQ(SaveBytes(&target, "after"), before);
 }
 
@@ -130,8 +130,8 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
     const size_t itemLastValue = item.rfind("<\\i_8><\\Custom Date Format>");
     ASSERT_NE(itemLastValue, std::string::npos);
     for (size_t length = 0; length < itemLastValue; length += 3) {
-        WriteAll(Path("cut"), item.substr(0, length));
-        EXPECT_EQ(ReadFrom(&target, Path("cut")), 0) << length;
+        Make("cut", item.substr(0, length));
+        EXPECT_EQ(ReadFrom(&target, PathOf("cut")), 0) << length;
     }
     EXPECT_EQ(SaveBytes(&target, "after"), before);
 
@@ -156,13 +156,13 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
     const size_t lastValue = whole.rfind("<\\i_8><\\Custom Date Format>");
     ASSERT_NE(lastValue, std::string::npos);
     for (size_t length = 0; length < lastValue; length += 7) {
-        WriteAll(Path("cut"), whole.substr(0, length));
-        EXPECT_EQ(ReadFrom(&into, Path("cut")), 0) << length;
+        Make("cut", whole.substr(0, length));
+        EXPECT_EQ(ReadFrom(&into, PathOf("cut")), 0) << length;
     }
     EXPECT_EQ(SaveBytes(&into, "intoAfter"), intoBefore);
     EXPECT_EQ(into.GetAspectRatioYoverX(), 1.0);
 
-    ASSERT_EQ(ReadFrom(&into, Path("whole")), 1);
+    ASSERT_EQ(ReadFrom(&into, PathOf("whole")), 1);
     EXPECT_EQ(into.GetAspectRatioYoverX(), 3.0);
     EXPECT_EQ(into.GetRightYAxis(), items[3]);
     EXPECT_STREQ(into.GetRightYAxis()->GetPointerToTitle(), "Depth");
@@ -171,8 +171,8 @@ TEST_P(AxisBlocks, EveryTruncationFailsAndLeavesTheRecordsAsTheyWere)
     // A description lacking an item is neither saved nor read into.
     AxisProperty partial;
     partial.InsertLowerXAxis(new AxisPropertyItem);
-    EXPECT_EQ(ReadFrom(&partial, Path("whole")), 0);
-    auto w = Handler(Path("partial"));
+    EXPECT_EQ(ReadFrom(&partial, PathOf("whole")), 0);
+    auto w = Handler(PathOf("partial"));
     ASSERT_EQ(w->Open(kBxFileWrite), 1);
     EXPECT_EQ(partial.Save(w.get()), 0);
 }

@@ -126,9 +126,9 @@ using BarSeriesBlocks = FrameBlockTest;
 TEST_F(BarSeriesBlocks, BlockRoundTripsInBothByteOrders)
 {
     for (EndianType order : {kLittleEndian, kBigEndian}) {
-        Write(Path("b"), Unusual(), Save_BarSeriesAxisProperty, order);
+        Write(PathOf("b"), Unusual(), Save_BarSeriesAxisProperty, order);
         BarSeriesAxisProperty back = Defaults();
-        ASSERT_EQ(Read(Path("b"), &back, Read_BarSeriesAxisProperty), 1);
+        ASSERT_EQ(Read(PathOf("b"), &back, Read_BarSeriesAxisProperty), 1);
         EXPECT_TRUE(Same(back, Unusual()));
     }
 }
@@ -136,23 +136,23 @@ TEST_F(BarSeriesBlocks, BlockRoundTripsInBothByteOrders)
 TEST_F(BarSeriesBlocks, PrefixAndSuffixComeFromTheirOwnLeaves)
 {
     // The format leaves carry the prefix and suffix bytes too; those copies are not used.
-    Write(Path("p"), Unusual(), Save_BarSeriesAxisProperty);
-    std::string bytes = ReadAll(Path("p"));
+    Write(PathOf("p"), Unusual(), Save_BarSeriesAxisProperty);
+    std::string bytes = Read(PathOf("p"));
     const size_t first = bytes.find("pre-123456789ab");
     const size_t copy = bytes.find("pre-123456789ab", first + 1);
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(copy, std::string::npos);   // inside the decimals leaf
     bytes.replace(copy, 3, "XYZ");
-    WriteAll(Path("p"), bytes);
+    Make("p", bytes);
     BarSeriesAxisProperty back = Defaults();
-    ASSERT_EQ(Read(Path("p"), &back, Read_BarSeriesAxisProperty), 1);
+    ASSERT_EQ(Read(PathOf("p"), &back, Read_BarSeriesAxisProperty), 1);
     EXPECT_STREQ(back.prefix, "pre-123456789ab");
     EXPECT_TRUE(Same(back, Unusual()));
 }
 
 TEST_F(BarSeriesBlocks, DecimalsLeafOfOneItemChangesNothing)
 {
-    WriteWith(Path("d"), [](BxFile_Handler* h) {
+    WriteWith(PathOf("d"), [](BxFile_Handler* h) {
         BarSeriesAxisProperty r = Unusual();
         ASSERT_EQ(h->writeStartOfBlock(kBarSeriesAxisPropertyBlockName), 1);
         for (size_t size : {256, 256, 256, 256, 256, 16, 16, 128})
@@ -169,7 +169,7 @@ TEST_F(BarSeriesBlocks, DecimalsLeafOfOneItemChangesNothing)
         ASSERT_EQ(h->writeEndOfBlock(kBarSeriesAxisPropertyBlockName), 1);
     });
     BarSeriesAxisProperty target = Defaults();
-    EXPECT_EQ(Read(Path("d"), &target, Read_BarSeriesAxisProperty), 0);
+    EXPECT_EQ(Read(PathOf("d"), &target, Read_BarSeriesAxisProperty), 0);
     EXPECT_TRUE(Same(target, Defaults()));
 }
 
@@ -181,17 +181,17 @@ TEST_F(BarSeriesBlocks, EveryTruncationFailsCleanly)
 
 TEST_F(BarSeriesBlocks, UnterminatedTextsAreTerminated)
 {
-    Write(Path("u"), Unusual(), Save_BarSeriesAxisProperty);
-    std::string bytes = ReadAll(Path("u"));
+    Write(PathOf("u"), Unusual(), Save_BarSeriesAxisProperty);
+    std::string bytes = Read(PathOf("u"));
     const size_t title = bytes.find("Samples");
     const size_t suffix = bytes.find(" kg");
     ASSERT_NE(title, std::string::npos);
     ASSERT_NE(suffix, std::string::npos);
     bytes.replace(title, 256, std::string(256, 's'));
     bytes.replace(suffix, 16, std::string(16, 'k'));
-    WriteAll(Path("u"), bytes);
+    Make("u", bytes);
     BarSeriesAxisProperty back = Defaults();
-    ASSERT_EQ(Read(Path("u"), &back, Read_BarSeriesAxisProperty), 1);
+    ASSERT_EQ(Read(PathOf("u"), &back, Read_BarSeriesAxisProperty), 1);
     EXPECT_EQ(std::string(back.categoryTitle), std::string(255, 's'));
     EXPECT_EQ(std::string(back.suffix), std::string(15, 'k'));
 }

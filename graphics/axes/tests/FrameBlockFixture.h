@@ -1,30 +1,21 @@
 #pragma once
-// A private folder and block-file helpers for the frame records' tagged blocks: write a
-// record with its Save_ function, read it back with its Read_ function, cut files short.
+// Block-file helpers for the frame records' tagged blocks, in a private scratch folder:
+// write a record with its Save_ function, read it back with its Read_ function, cut files
+// short.
 #include "foundation/blockfile/BlockFile.h"
 #include "platform/files/Files.h"
+#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-class FrameBlockTest : public ::testing::Test {
+class FrameBlockTest : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quorel-frame-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { (void)std::system(("rm -rf '" + folder + "'").c_str()); }
-    std::string Path(const char* name) const { return folder + "/" + name; }
+    using ScratchFolderTest::Read;
 
     std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access, EndianType order = kLittleEndian)
     {
@@ -69,13 +60,13 @@ protected:
                                            int (*read)(BxFile_Handler*, R*),
                                            const std::function<bool(const R&, const R&)>& same)
     {
-        Write(Path("full"), written, save);
-        const std::string full = ReadAll(Path("full"));
+        Write(PathOf("full"), written, save);
+        const std::string full = Read(PathOf("full"));
         int failures = 0;
         for (size_t cut = 0; cut < full.size(); cut += (cut < 200 || full.size() - cut < 400) ? 1 : 5) {
-            WriteAll(Path("cut"), full.substr(0, cut));
+            Make("cut", full.substr(0, cut));
             R got = target;
-            if (Read(Path("cut"), &got, read) == 1) {
+            if (Read(PathOf("cut"), &got, read) == 1) {
                 EXPECT_TRUE(same(got, written)) << "cut " << cut;
                 EXPECT_GT(cut, full.size() - 80) << "cut " << cut;
             } else {
@@ -85,17 +76,4 @@ protected:
         }
         EXPECT_GT(failures, 0);
     }
-
-    static std::string ReadAll(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    static void WriteAll(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
-    std::string folder;
 };

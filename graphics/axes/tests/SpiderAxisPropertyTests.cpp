@@ -137,26 +137,26 @@ using SpiderBlocks = FrameBlockTest;
 TEST_F(SpiderBlocks, BlockRoundTripsInBothByteOrdersWithTheScaleFontFirst)
 {
     for (EndianType order : {kLittleEndian, kBigEndian}) {
-        const std::string path = Path(order == kLittleEndian ? "le" : "be");
+        const std::string path = PathOf(order == kLittleEndian ? "le" : "be");
         Write(path, Unusual(), Save_SpiderAxisProperty, order);
         SpiderAxisProperty back = Defaults();
         ASSERT_EQ(Read(path, &back, Read_SpiderAxisProperty), 1);
         EXPECT_TRUE(Same(back, Unusual()));
-        const std::string bytes = ReadAll(path);
+        const std::string bytes = Read(path);
         EXPECT_LT(bytes.find("Courier"), bytes.find("Times"));
     }
 }
 
 TEST_F(SpiderBlocks, HeaderLeafOfNineBytesIsRefused)
 {
-    WriteWith(Path("nine"), [](BxFile_Handler* h) {
+    WriteWith(PathOf("nine"), [](BxFile_Handler* h) {
         uint8_t header[9] = {};
         ASSERT_EQ(h->writeStartOfBlock(kSpiderAxisPropertyBlockName), 1);
         ASSERT_EQ(h->writeblock(nullptr, header, kBlock_i_8, 9), 1);
         ASSERT_EQ(h->writeEndOfBlock(kSpiderAxisPropertyBlockName), 1);
     });
     SpiderAxisProperty target = Unusual();
-    EXPECT_EQ(Read(Path("nine"), &target, Read_SpiderAxisProperty), 0);
+    EXPECT_EQ(Read(PathOf("nine"), &target, Read_SpiderAxisProperty), 0);
     EXPECT_TRUE(Same(target, Unusual()));
 }
 
@@ -170,14 +170,14 @@ TEST_F(SpiderBlocks, StaleBytesAreNotWrittenAndUnterminatedTextsAreTerminated)
 {
     SpiderAxisProperty source = Unusual();
     source.nameFont[100] = 'z';    // behind the terminator
-    Write(Path("t"), source, Save_SpiderAxisProperty);
-    std::string bytes = ReadAll(Path("t"));
+    Write(PathOf("t"), source, Save_SpiderAxisProperty);
+    std::string bytes = Read(PathOf("t"));
     const size_t at = bytes.find("Times");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(bytes.substr(at, 256), std::string("Times") + std::string(251, '\0'));
     bytes.replace(at, 256, std::string(256, 'T'));
-    WriteAll(Path("t"), bytes);
+    Make("t", bytes);
     SpiderAxisProperty back = Defaults();
-    ASSERT_EQ(Read(Path("t"), &back, Read_SpiderAxisProperty), 1);
+    ASSERT_EQ(Read(PathOf("t"), &back, Read_SpiderAxisProperty), 1);
     EXPECT_EQ(std::string(back.nameFont), std::string(255, 'T'));
 }

@@ -201,16 +201,16 @@ TEST_F(StructBlocks, BlockRoundTripsForEveryStyleInBothByteOrders)
             source.annotationStyle = 7 - style;
             std::memset(source.textC, 'c', 255);   // 255 characters and the terminator
             source.textC[255] = 0;
-            Write(Path("s"), source, Save_StructAxisProperty, order);
+            Write(PathOf("s"), source, Save_StructAxisProperty, order);
             StructAxisProperty back = Defaults();
-            ASSERT_EQ(Read(Path("s"), &back, Read_StructAxisProperty), 1);
+            ASSERT_EQ(Read(PathOf("s"), &back, Read_StructAxisProperty), 1);
             EXPECT_TRUE(Same(back, source)) << style;
         }
 }
 
 TEST_F(StructBlocks, ColourLeafOfSevenItemsChangesNothing)
 {
-    WriteWith(Path("c"), [](BxFile_Handler* h) {
+    WriteWith(PathOf("c"), [](BxFile_Handler* h) {
         StructAxisProperty r = Unusual();
         uint8_t header[26] = {};
         ASSERT_EQ(h->writeStartOfBlock(kStructAxisPropertyBlockName), 1);
@@ -221,7 +221,7 @@ TEST_F(StructBlocks, ColourLeafOfSevenItemsChangesNothing)
         ASSERT_EQ(h->writeEndOfBlock(kStructAxisPropertyBlockName), 1);
     });
     StructAxisProperty target = Defaults();
-    EXPECT_EQ(Read(Path("c"), &target, Read_StructAxisProperty), 0);
+    EXPECT_EQ(Read(PathOf("c"), &target, Read_StructAxisProperty), 0);
     EXPECT_TRUE(Same(target, Defaults()));
 }
 
@@ -237,9 +237,9 @@ TEST_F(StructBlocks, EveryTruncationFailsCleanly)
 TEST_F(StructBlocks, ExtrasRoundTripAndRepairTheNumberFormat)
 {
     for (EndianType order : {kLittleEndian, kBigEndian}) {
-        Write(Path("e"), ExtrasUnusual(), Save_StructAxisPropertyExtrasForPolar, order);
+        Write(PathOf("e"), ExtrasUnusual(), Save_StructAxisPropertyExtrasForPolar, order);
         Extras back = ExtrasDefaults();
-        ASSERT_EQ(Read(Path("e"), &back, Read_StructAxisPropertyExtrasForPolar), 1);
+        ASSERT_EQ(Read(PathOf("e"), &back, Read_StructAxisPropertyExtrasForPolar), 1);
         EXPECT_TRUE(SameExtras(back, ExtrasUnusual()));
     }
     Extras odd = ExtrasUnusual();
@@ -247,14 +247,14 @@ TEST_F(StructBlocks, ExtrasRoundTripAndRepairTheNumberFormat)
     odd.numberFormatKind = 0;
     odd.decimals = -2;
     std::memset(odd.textZ, 'z', 256);   // unterminated in memory: saved cut, read terminated
-    Write(Path("e"), odd, Save_StructAxisPropertyExtrasForPolar);
-    std::string bytes = ReadAll(Path("e"));
+    Write(PathOf("e"), odd, Save_StructAxisPropertyExtrasForPolar);
+    std::string bytes = Read(PathOf("e"));
     const size_t at = bytes.find("Velocity");
     ASSERT_NE(at, std::string::npos);
     bytes.replace(at, 256, std::string(256, 'V'));
-    WriteAll(Path("e"), bytes);
+    Make("e", bytes);
     Extras back = ExtrasDefaults();
-    ASSERT_EQ(Read(Path("e"), &back, Read_StructAxisPropertyExtrasForPolar), 1);
+    ASSERT_EQ(Read(PathOf("e"), &back, Read_StructAxisPropertyExtrasForPolar), 1);
     EXPECT_EQ(back.useVariableFormat, 1);
     EXPECT_EQ(back.numberFormatKind, 1);
     EXPECT_EQ(back.decimals, 0);
@@ -264,7 +264,7 @@ TEST_F(StructBlocks, ExtrasRoundTripAndRepairTheNumberFormat)
 
 TEST_F(StructBlocks, ViewerSetupRoundTripsAndAShortBlockChangesNothing)
 {
-    WriteWith(Path("v"), [](BxFile_Handler* h) {
+    WriteWith(PathOf("v"), [](BxFile_Handler* h) {
         ASSERT_EQ(SaveViewerSetup(h, RGBColor{1, 2, 0xFFFF}, static_cast<Viewer_GridUnit>(2),
                                   static_cast<Viewer_GridDensity>(-3), 4, -5, 6, 70000, 1.5, -2.5, 3.25, 0, 1e9),
                   1);
@@ -275,7 +275,7 @@ TEST_F(StructBlocks, ViewerSetupRoundTripsAndAShortBlockChangesNothing)
     int a = 0, b = 0, c = 0, d = 0;
     double e = 0, f = 0, g = 0, h = 0, i = 0;
     auto read = [&](const char* name) {
-        auto rd = Open(Path(name), kBxFileRead);
+        auto rd = Open(PathOf(name), kBxFileRead);
         return rd ? ReadViewerSetup(rd.get(), colour, unit, density, a, b, c, d, e, f, g, h, i) : -1;
     };
     ASSERT_EQ(read("v"), 1);
@@ -286,10 +286,10 @@ TEST_F(StructBlocks, ViewerSetupRoundTripsAndAShortBlockChangesNothing)
     EXPECT_EQ(f, -2.5);
     EXPECT_EQ(i, 1e9);
 
-    const std::string full = ReadAll(Path("v"));
+    const std::string full = Read(PathOf("v"));
     const size_t at = full.find("<ViewerSetup>");
     ASSERT_NE(at, std::string::npos);
-    WriteAll(Path("short"), full.substr(0, full.size() - 60));
+    Make("short", full.substr(0, full.size() - 60));
     colour = {9, 9, 9};
     a = 0;
     EXPECT_EQ(read("short"), 0);

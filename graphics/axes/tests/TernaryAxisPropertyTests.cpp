@@ -191,7 +191,7 @@ TEST(TernaryAxisProperty, CopyKeepsTheChartsTitlesAndTitleVariables)
 TEST_F(TernaryBlocks, BlockRoundTripsInBothByteOrders)
 {
     for (EndianType order : {kLittleEndian, kBigEndian}) {
-        const std::string path = Path(order == kLittleEndian ? "le" : "be");
+        const std::string path = PathOf(order == kLittleEndian ? "le" : "be");
         Write(path, Unusual(), order);
         TernaryAxisProperty back = Defaults();
         ASSERT_EQ(Read(path, &back), 1);
@@ -206,17 +206,17 @@ TEST_F(TernaryBlocks, BlockTextsAndZoomAreMendedOnReading)
     source.zoomFirstTo = 12;
     source.zoomSecondTo = 12;
     source.axisNameFont[200] = 'z'; // behind the terminator: written as zero
-    Write(Path("z"), source);
-    std::string bytes = ReadAll(Path("z"));
+    Write(PathOf("z"), source);
+    std::string bytes = Read(PathOf("z"));
     EXPECT_EQ(bytes.find(std::string("Times\0", 6) + std::string(194, '\0') + "z"), std::string::npos);
 
     // A hand-made unterminated title comes back terminated.
     size_t at = bytes.find("Quartz");
     ASSERT_NE(at, std::string::npos);
     bytes.replace(at, 256, std::string(256, 'Q'));
-    WriteAll(Path("z"), bytes);
+    Make("z", bytes);
     TernaryAxisProperty back = Defaults();
-    ASSERT_EQ(Read(Path("z"), &back), 1);
+    ASSERT_EQ(Read(PathOf("z"), &back), 1);
     EXPECT_EQ(back.zoomFirstFrom, 1);
     EXPECT_EQ(back.zoomFirstTo, 10);
     EXPECT_EQ(back.zoomSecondTo, 10);
@@ -225,13 +225,13 @@ TEST_F(TernaryBlocks, BlockTextsAndZoomAreMendedOnReading)
 
 TEST_F(TernaryBlocks, EveryTruncationFailsOrReadsTheWholeRecord)
 {
-    Write(Path("full"), Unusual());
-    const std::string full = ReadAll(Path("full"));
+    Write(PathOf("full"), Unusual());
+    const std::string full = Read(PathOf("full"));
     int failures = 0;
     for (size_t cut = 0; cut < full.size(); ++cut) {
-        WriteAll(Path("cut"), full.substr(0, cut));
+        Make("cut", full.substr(0, cut));
         TernaryAxisProperty target = Defaults();
-        int result = Read(Path("cut"), &target);
+        int result = Read(PathOf("cut"), &target);
         if (result == 1) {
             EXPECT_TRUE(Same(target, Unusual())) << "cut " << cut;
         } else {
@@ -247,7 +247,7 @@ TEST_F(TernaryBlocks, HeaderLeafOfAnotherCountIsRefused)
 {
     for (int count : {19, 21}) {
         {
-            auto w = Open(Path("n"), kBxFileWrite);
+            auto w = Open(PathOf("n"), kBxFileWrite);
             ASSERT_TRUE(w);
             uint8_t header[21] = {};
             ASSERT_EQ(w->writeStartOfBlock(kTernaryAxisPropertyBlockName), 1);
@@ -256,7 +256,7 @@ TEST_F(TernaryBlocks, HeaderLeafOfAnotherCountIsRefused)
             ASSERT_EQ(w->Close(), 1);
         }
         TernaryAxisProperty target = Unusual();
-        EXPECT_EQ(Read(Path("n"), &target), 0) << count;
+        EXPECT_EQ(Read(PathOf("n"), &target), 0) << count;
         EXPECT_TRUE(Same(target, Unusual()));
     }
 }

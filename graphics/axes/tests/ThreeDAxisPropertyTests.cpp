@@ -125,7 +125,7 @@ TEST(ThreeDAxisProperty, ImageOffsetsAndRoundTrip)
 TEST_F(ThreeDBlocks, BlockRoundTripKeepsTheTargetsRanges)
 {
     for (EndianType order : {kLittleEndian, kBigEndian}) {
-        const std::string path = Path(order == kLittleEndian ? "le" : "be");
+        const std::string path = PathOf(order == kLittleEndian ? "le" : "be");
         ThreeDAxisProperty source = Unusual();
         source.numberFormat[1].decimals = -5;
         SetRanges(&source, 100);
@@ -142,13 +142,13 @@ TEST_F(ThreeDBlocks, BlockRoundTripKeepsTheTargetsRanges)
 
 TEST_F(ThreeDBlocks, EveryTruncationFailsOrReadsTheWholeRecord)
 {
-    Write(Path("full"), Unusual());
-    const std::string full = ReadAll(Path("full"));
+    Write(PathOf("full"), Unusual());
+    const std::string full = Read(PathOf("full"));
     int failures = 0;
     for (size_t cut = 0; cut < full.size(); cut += (cut < 200 || full.size() - cut < 400) ? 1 : 7) {
-        WriteAll(Path("cut"), full.substr(0, cut));
+        Make("cut", full.substr(0, cut));
         ThreeDAxisProperty target = Defaults();
-        int result = Read(Path("cut"), &target);
+        int result = Read(PathOf("cut"), &target);
         if (result == 1) {
             EXPECT_TRUE(Same(target, Unusual())) << "cut " << cut;
             EXPECT_GT(cut, full.size() - 64);
@@ -163,7 +163,7 @@ TEST_F(ThreeDBlocks, EveryTruncationFailsOrReadsTheWholeRecord)
 TEST_F(ThreeDBlocks, ColourLeafOfFourItemsChangesNothing)
 {
     {
-        auto w = Open(Path("c"), kBxFileWrite);
+        auto w = Open(PathOf("c"), kBxFileWrite);
         ASSERT_TRUE(w);
         ThreeDAxisProperty r = Unusual();
         uint8_t first[54] = {};
@@ -176,6 +176,6 @@ TEST_F(ThreeDBlocks, ColourLeafOfFourItemsChangesNothing)
         ASSERT_EQ(w->Close(), 1);
     }
     ThreeDAxisProperty target = Defaults();
-    EXPECT_EQ(Read(Path("c"), &target), 0);
+    EXPECT_EQ(Read(PathOf("c"), &target), 0);
     EXPECT_TRUE(Same(target, Defaults()));
 }
