@@ -1,9 +1,9 @@
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,20 +15,13 @@ const char* const kSuffixes[4] = {" - Lower X Axis", " - Upper X Axis", " - Left
 const char kHistogramY[] = "Histogram - Y Direction";
 const char kHistogramX[] = "Histogram - X Direction";
 
-// Where the pattern first occurs in the text from `from` on, letter case ignored; npos when
-// it does not.
-size_t FindIgnoringCase(const std::string& text, const char* pattern, size_t from = 0)
+// Where the pattern first occurs in the text, letter case ignored; npos when it does not.
+size_t FindIgnoringCase(const std::string& text, const char* pattern)
 {
-    const size_t n = std::strlen(pattern);
-    if (n == 0 || text.size() < n) return std::string::npos;
-    for (size_t i = from; i + n <= text.size(); ++i) {
-        size_t k = 0;
-        while (k < n && std::toupper(static_cast<unsigned char>(text[i + k])) ==
-                            std::toupper(static_cast<unsigned char>(pattern[k])))
-            ++k;
-        if (k == n) return i;
-    }
-    return std::string::npos;
+    int start = 0;
+    if (!IsSubstringInStringCompareUpperCase(text.c_str(), pattern, &start, nullptr, nullptr))
+        return std::string::npos;
+    return static_cast<size_t>(start);
 }
 
 // The first side suffix of the name, in the order lower X, upper X, left Y, right Y: its
