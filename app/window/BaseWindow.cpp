@@ -7,6 +7,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/port/PagePort.h"
@@ -382,11 +383,7 @@ void BaseWindow::GetWindowPortRectInGlobaCoordinates(Rect* rect)
     GetPort(&previous);
     SetPort(windowPort);
     GetPortBounds(windowPort, rect);
-    Point topLeft = {rect->top, rect->left};
-    Point bottomRight = {rect->bottom, rect->right};
-    LocalToGlobal(&topLeft);
-    LocalToGlobal(&bottomRight);
-    *rect = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+    LocalToGlobalRect(rect);
     SetPort(previous);
 }
 

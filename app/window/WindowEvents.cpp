@@ -9,6 +9,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/platform/HelpTags.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
@@ -417,17 +418,14 @@ static int FindHotRectangle(RectStack* rectangles, int first, Point local, Rect*
 }
 
 // The local rectangle in global coordinates of the window's port.
-static Rect GlobalRectOfPort(CGrafPtr port, const Rect& local)
+static Rect GlobalRectOfPort(CGrafPtr port, Rect rect)
 {
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(port);
-    Point topLeft = {local.top, local.left};
-    Point bottomRight = {local.bottom, local.right};
-    LocalToGlobal(&topLeft);
-    LocalToGlobal(&bottomRight);
+    LocalToGlobalRect(&rect);
     SetPort(previous);
-    return {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+    return rect;
 }
 
 void BaseWindow::HandleMouseMovedHelpTagsForWindow(Point local)
