@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -33,25 +32,18 @@ std::string BenchPath() { return BenchFolder() + "/panes.blk"; }
 
 FSSpec Spec() { return BenchFileSpec(BenchPath()); }
 
-template <typename Record>
-std::unique_ptr<Record> Zeroed()
-{
-    std::unique_ptr<Record> r(new Record);
-    std::memset(static_cast<void*>(r.get()), 0, sizeof(Record));
-    return r;
-}
-
-// One pane's records, with factory values throughout.
+// One pane's records, with factory values throughout (each factory setter clears its
+// record first).
 struct Pane {
     AxisProperty axes;
-    std::unique_ptr<TernaryAxisProperty> ternary = Zeroed<TernaryAxisProperty>();
-    std::unique_ptr<StructAxisProperty> structural = Zeroed<StructAxisProperty>();
-    std::unique_ptr<StructAxisProperty> polar = Zeroed<StructAxisProperty>();
+    std::unique_ptr<TernaryAxisProperty> ternary = std::make_unique<TernaryAxisProperty>();
+    std::unique_ptr<StructAxisProperty> structural = std::make_unique<StructAxisProperty>();
+    std::unique_ptr<StructAxisProperty> polar = std::make_unique<StructAxisProperty>();
     std::unique_ptr<StructAxisPropertyExtraStuffWhenUsedForPolar> extras =
-        Zeroed<StructAxisPropertyExtraStuffWhenUsedForPolar>();
-    std::unique_ptr<SpiderAxisProperty> spider = Zeroed<SpiderAxisProperty>();
-    std::unique_ptr<ThreeDAxisProperty> threeD = Zeroed<ThreeDAxisProperty>();
-    std::unique_ptr<BarSeriesAxisProperty> bars = Zeroed<BarSeriesAxisProperty>();
+        std::make_unique<StructAxisPropertyExtraStuffWhenUsedForPolar>();
+    std::unique_ptr<SpiderAxisProperty> spider = std::make_unique<SpiderAxisProperty>();
+    std::unique_ptr<ThreeDAxisProperty> threeD = std::make_unique<ThreeDAxisProperty>();
+    std::unique_ptr<BarSeriesAxisProperty> bars = std::make_unique<BarSeriesAxisProperty>();
     Pane()
     {
         axes.InsertLowerXAxis(new AxisPropertyItem);
