@@ -267,6 +267,12 @@ TEST_F(WindowEventHandlers, AHelpTagShowsOnlyAfterTheMouseRestsAndWhileTagsAreOn
     window.HandleHelpTagsOnIdle();
     EXPECT_EQ(window.GetShownHelpTag(), 81);
     EXPECT_FALSE(window.IsHelpTagPending());
+    // The tag stands just below its rectangle, where that lies on the screen.
+    Rect frame;
+    ASSERT_TRUE(GetDisplayedHelpTag(&frame, nullptr));
+    EXPECT_EQ(frame.left, content.left + second.left);
+    EXPECT_GE(frame.top, content.top + second.bottom);
+    EXPECT_LT(frame.top, content.top + second.bottom + 20);
 
     // Moving more than 8 pixels away hides it.
     moveTo(Point{60, 20});
