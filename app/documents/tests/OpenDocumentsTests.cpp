@@ -175,13 +175,17 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         } else {
             EXPECT_TRUE(ModalTranscript().empty()) << label;
         }
-        if (w) EXPECT_EQ(Joined(w->calls), c.windowCalls) << label;
+        if (w) {
+            EXPECT_EQ(Joined(w->calls), c.windowCalls) << label;
+        }
         const std::string reached = c.reached;
         EXPECT_EQ(WorksheetStubCalls("BXTableWindow view") - tables, reached == "table" ? 1 : 0) << label;
         EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow") - databases, reached == "database" ? 1 : 0) << label;
         EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
         EXPECT_EQ(ImportStubCalls("InitializeImportSession") - sessions, reached == "session1" ? 1 : 0) << label;
-        if (reached == "session1") EXPECT_EQ(LastImportSessionKind(), 1) << label;
+        if (reached == "session1") {
+            EXPECT_EQ(LastImportSessionKind(), 1) << label;
+        }
     }
 }
 

@@ -84,7 +84,9 @@ TEST(MenuResources, EveryMenuTheStartupAndTheDocumentWindowsLoadExists)
     // Every submenu an item names exists, and the menu bar's menus too.
     for (const ResourceMenu& m : TheResources().menus)
         for (const ResourceMenuItem& i : m.items)
-            if (i.submenu) EXPECT_NE(GetResourceMenu(i.submenu), nullptr) << "menu " << m.id << " names " << i.submenu;
+            if (i.submenu) {
+                EXPECT_NE(GetResourceMenu(i.submenu), nullptr) << "menu " << m.id << " names " << i.submenu;
+            }
     for (int id : bar->menus) EXPECT_NE(GetResourceMenu(id), nullptr) << id;
 }
 
