@@ -58,9 +58,9 @@ SingleVariableParametersForMatrixScatter::~SingleVariableParametersForMatrixScat
 
 int32_t SingleVariableParametersForMatrixScatter::FindBeforeAdding(const char* fullName)
 {
-    // A plain walk over the cached name keys: the binary search would rebuild the name
-    // index after every append, which makes filling a large set quadratic in sorts. Names
-    // are distinct, so both searches find the same entry.
+    // A plain walk over the cached name keys: for sets of a few thousand names it measures
+    // faster than the binary search, whose compares cost more. Names are distinct, so both
+    // searches find the same entry.
     return list->DoesItExistReturnAbsolutePos(fullName);
 }
 
