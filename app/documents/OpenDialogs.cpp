@@ -15,7 +15,7 @@
 
 namespace {
 
-// The chosen item as a file specification; false when it is not a file.
+// The chosen item as a file reference (FSSpec); false when it is not a file.
 bool ItemAsFile(AEDesc* item, FSSpec* file)
 {
     AEDesc coerced;
