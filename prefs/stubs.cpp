@@ -26,6 +26,21 @@ int GlobalApplicationClass::SetupAllThePreferences()
     return 1;
 }
 
+RGBColor* GlobalApplicationClass::GetPointerToPlotObjectsFillColorPalette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GetPointerToPlotObjectsFillColorPalette");
+    static RGBColor palette[256] = {};
+    return palette;
+}
+
+int GlobalApplicationClass::FindBestMatchIngPlotObjectsFillColorPalette(RGBColor*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: FindBestMatchIngPlotObjectsFillColorPalette");
+    return 0;
+}
+
 int GlobalApplicationClass::GetColorPaletteUnion(SearchableBxNamedObjectList** out)
 {
     static int logged = 0;

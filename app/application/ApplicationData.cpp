@@ -248,7 +248,8 @@ int GlobalApplicationClass::SetupTheSymbols()
     if (!TheSymbols) return 0;
     TheSymbols[0] = new (std::nothrow) SymbolMod();
     if (!TheSymbols[0]) return 0;
-    TheNumberOfSymbols = 1;
+    // The count of markers the pickers offer; the list holds one shared drawer for all.
+    TheNumberOfSymbols = kNumberOfMarkerSymbols;
     TheSymbols[0]->SetPortMagnification(ThePortMagnification);
     TheUnicodeSymbols = new (std::nothrow) CFStringRef[kNumberOfUnicodeSymbols]();
     TheUnicodeSymbolFonts = new (std::nothrow) uint32_t[kNumberOfUnicodeSymbols]();
@@ -274,8 +275,11 @@ int GlobalApplicationClass::SetupTheSymbols()
 
 SymbolMod* GlobalApplicationClass::GetSymbol(int n)
 {
-    if (!TheSymbols || TheNumberOfSymbols < 1) return nullptr;
-    if (n < 0 || n > TheNumberOfSymbols - 1) {
+    if (!TheSymbols || !TheSymbols[0]) return nullptr;
+    // Every number the drawer draws is kept: its shapes and marks (0 to 191), the glyph
+    // markers (1000 to 1175) and the centred text mark above them.
+    const bool drawn = (n >= 0 && n <= kLastDrawnMarkerShape) || n >= kFirstGlyphMarker;
+    if (!drawn) {
         SendCharMessage("@ uiuiu75l", (long)n);
         n = 0;
     }

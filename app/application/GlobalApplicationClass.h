@@ -349,8 +349,23 @@ public:
     static constexpr int kNumberOfOtherIcons = 26;
     static constexpr int kNumberOfLineTypeIcons = 24;
     static constexpr int kNumberOfIconRefs = 9;
+    // The shared marker drawer set to marker n; a number the drawer does not draw (below 0,
+    // 192 to 999) is logged and becomes 0. Null before the markers are set up.
     SymbolMod* GetSymbol(int n);
+    // The markers the pickers offer: 176 (0 to 175, and their glyph forms 1000 to 1175).
     int GetNumberOfSymbols() { return TheNumberOfSymbols; }
+    static constexpr int kNumberOfMarkerSymbols = 176;
+    static constexpr int kLastDrawnMarkerShape = 191;
+    static constexpr int kFirstGlyphMarker = 1000;
+    // The marker drawing services: what every drawer hands the shared marker drawer before
+    // it draws markers (magnification, the glyph port, the Quartz context, opacities).
+    // Each logs and does nothing while no drawer exists.
+    void SetPortMagnification(double magnification);
+    void SetPortMagnificationToUnity();
+    void ProvideThePortForUnicodeSymbolDrawings(GraphicsPort* port);
+    void ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz);
+    void ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply);
+    double GetThePortCorrectionFactor() const { return ThePortCorrectionFactor; }
     CFStringRef* GetUnicodeSymbolTable() { return TheUnicodeSymbols; }
     const uint32_t* GetUnicodeSymbolFontTable() { return TheUnicodeSymbolFonts; }
     static constexpr int kNumberOfUnicodeSymbols = 176;
@@ -365,6 +380,8 @@ public:
     uint8_t GetDefaultUnitCode(int n) { return n >= 0 && n < 14 ? TheDefaultUnitCodes[n] : 0; }
     double GetDefaultUnitFactor(int n) { return n >= 0 && n < 14 ? TheDefaultUnitFactors[n] : 0.0; }
 
+    // Moves an application-modal dialog back to where it stood when last closed.
+    void SeeIfWeShouldRestoreWindowPosition(void* window);
     // ---- later application services in their least form (application)
     int TryToCloseDownTheApplication();
     int CloseAnyWindow(WindowRef window);
@@ -422,6 +439,9 @@ public:
 
     // ---- preferences and repositories (prefs: stubs until the preferences land)
     void BuildColorPalettesForWindows();
+    // The plot objects' fill colours (256 entries) and the entry nearest to a colour.
+    RGBColor* GetPointerToPlotObjectsFillColorPalette();
+    int FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour);
     int SetupAllThePreferences();
     int GetColorPaletteUnion(SearchableBxNamedObjectList** out);
     void ReleaseColorPalettes();

@@ -684,7 +684,7 @@ GlobalApplicationClass::~GlobalApplicationClass()
     disposeIcons(TheOtherIcons);
     // 9. The markers.
     if (TheSymbols) {
-        for (int i = 0; i < TheNumberOfSymbols; ++i) delete TheSymbols[i];
+        delete TheSymbols[0];  // the one shared drawer the list holds
         delete[] TheSymbols;
         TheSymbols = nullptr;
     }

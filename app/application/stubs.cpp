@@ -22,6 +22,12 @@ int GlobalApplicationClass::FindBestMatchInWSTablesMarkerColorPalette(RGBColor*)
     return 0;
 }
 
+void GlobalApplicationClass::SeeIfWeShouldRestoreWindowPosition(void*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SeeIfWeShouldRestoreWindowPosition");
+}
+
 int GlobalApplicationClass::Load_Miscellanoeus_Icons(int)
 {
     static int logged = 0;

@@ -114,8 +114,10 @@ void WindowServiceDefaultForeground(RGBColor* colour)
     if (TheGlobalApplicationClass) *colour = *TheGlobalApplicationClass->GetBlackColor();
 }
 
-// Port magnification is always one until the preferences scale ports.
-void WindowServiceUnitPortMagnification() {}
+void WindowServiceUnitPortMagnification()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnificationToUnity();
+}
 
 void WindowServiceDisableAllMenus()
 {

@@ -289,9 +289,18 @@ void GetMouse(Point* local)
 
 OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* outResult)
 {
+    return TrackMouseLocationWithOptions(port, 0, kEventDurationForever, outLocal, nullptr, outResult);
+}
+
+OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits, double timeoutSeconds, Point* outLocal,
+                                       UInt32* outModifiers, MouseTrackingResult* outResult)
+{
     // Movement counts from where the last report (or the press) left the mouse.
     Point start = State().lastTracked;
     bool startDown = State().buttonDown;
+    const bool forever = timeoutSeconds < 0;
+    const uint64_t begin = EventClockMicroseconds();
+    const uint64_t span = forever ? 0 : static_cast<uint64_t>(timeoutSeconds * 1e6);
     MouseTrackingResult result = kMouseTrackingMouseMoved;
     for (;;) {
         PumpPlatformEvents();
@@ -317,18 +326,26 @@ OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* 
             result = kMouseTrackingMouseUp;
             break;
         }
+        uint64_t elapsed = EventClockMicroseconds() - begin;
+        if (!forever && elapsed >= span) {
+            result = kMouseTrackingTimedOut;
+            break;
+        }
         // Nothing new can come from a fake clock without input: report the mouse as it is
         // rather than wait for ever.
-        if (EventClockIsFake()) {
+        if (EventClockIsFake() && forever) {
             uint64_t due;
             if (!NextTimerDueMicroseconds(&due)) {
                 result = State().buttonDown ? kMouseTrackingMouseDragged : kMouseTrackingMouseUp;
                 break;
             }
         }
-        BlockFor(kMicrosecondsPerTick, false);
+        uint64_t wait = kMicrosecondsPerTick;
+        if (!forever && span - elapsed < wait) wait = span - elapsed;
+        BlockFor(wait, false);
     }
     if (outResult) *outResult = result;
+    if (outModifiers) *outModifiers = ModifiersNow();
     State().lastTracked = State().mouse;
     if (outLocal) {
         // Local to the port given, else to the current one.

@@ -12,6 +12,7 @@
 typedef uint16_t EventKind;
 typedef uint16_t EventMask;
 typedef uint16_t EventModifiers;
+typedef uint32_t OptionBits;
 
 // The record WaitNextEvent fills. `message` is pointer-sized because update and activate
 // events carry the window in it. For keys it holds the character code in the low byte
@@ -173,6 +174,11 @@ bool WaitMouseUp();
 void GetMouse(Point* local);        // local to the current port
 void GetGlobalMouse(Point* global);
 OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* outResult);
+// As TrackMouseLocation, but gives up after `timeoutSeconds` (a negative timeout never does)
+// with kMouseTrackingTimedOut and the mouse where it is, so a tracking loop can animate its
+// outline while the mouse rests.
+OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits options, double timeoutSeconds, Point* outLocal,
+                                       UInt32* outModifiers, MouseTrackingResult* outResult);
 uint32_t GetCurrentKeyModifiers();
 uint32_t GetCurrentEventKeyModifiers();
 void GetKeys(KeyMap keys);

@@ -53,6 +53,7 @@ const char* ModalInteractionKindName(ModalInteractionKind kind)
     case kModalAskDiscardChanges: return "discard-changes question";
     case kModalPageSetup: return "page setup";
     case kModalPrint: return "print dialog";
+    case kModalColorPicker: return "colour chooser";
     }
     return "modal interaction";
 }
@@ -114,6 +115,20 @@ void ScriptPutFile(std::string path)
 void ScriptPutFileCancel()
 {
     ScriptedAnswer a = Make(kModalPutFile);
+    a.cancel = true;
+    Queue(std::move(a));
+}
+
+void ScriptColorPicker(RGBColor colour)
+{
+    ScriptedAnswer a = Make(kModalColorPicker);
+    a.colour = colour;
+    Queue(std::move(a));
+}
+
+void ScriptColorPickerCancel()
+{
+    ScriptedAnswer a = Make(kModalColorPicker);
     a.cancel = true;
     Queue(std::move(a));
 }

@@ -7,6 +7,8 @@
 // title and message) and then gives its headless answer, so it never blocks; a test that
 // means to exercise the headless answers calls AllowHeadlessAnswers() first.
 // Everything here works with and without a display.
+#include "platform/core/MacTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ enum ModalInteractionKind {
     kModalAskSaveChanges,    // the save-changes question (closing or quitting)
     kModalAskDiscardChanges, // the discard-changes question
     kModalPageSetup,         // page setup dialog
-    kModalPrint              // print dialog
+    kModalPrint,             // print dialog
+    kModalColorPicker        // the system colour chooser (GetColor)
 };
 
 const char* ModalInteractionKindName(ModalInteractionKind kind);
@@ -44,6 +47,7 @@ struct ScriptedAnswer {
     bool discard = false;                // discard question
     std::string pageFormat;              // page setup: a flattened page format (empty = default)
     std::string pdfPath;                 // print: the PDF file the pages go into
+    RGBColor colour = {0, 0, 0};         // colour chooser: the colour chosen
 };
 
 // ---- Queuing answers (tests) -----------------------------------------------------------
@@ -61,6 +65,8 @@ void ScriptPageSetup(std::string flattenedPageFormat); // empty: accept the defa
 void ScriptPageSetupCancel();
 void ScriptPrint(std::string pdfPath);
 void ScriptPrintCancel();
+void ScriptColorPicker(RGBColor colour);
+void ScriptColorPickerCancel();
 
 // Lets modal calls with nothing queued give their headless answers without a failure.
 void AllowHeadlessAnswers(bool allow = true);

@@ -35,11 +35,16 @@ uint64_t TicksToMicroseconds(uint32_t ticks)
     return static_cast<uint64_t>(ticks) * 16667ull;  // the tick of TickCount
 }
 
-void PostMouse(WindowRef window, EventKind what, Point local, EventModifiers modifiers)
+Point LocalToGlobalOf(WindowRef window, Point local)
 {
     Rect bounds{0, 0, 0, 0};
     GetWindowBounds(window, kWindowContentRgn, &bounds);
-    Point global{local.v + bounds.top, local.h + bounds.left};
+    return Point{local.v + bounds.top, local.h + bounds.left};
+}
+
+void PostMouse(WindowRef window, EventKind what, Point local, EventModifiers modifiers)
+{
+    Point global = LocalToGlobalOf(window, local);
     SetCurrentMouseState(global, what == mouseDown);
     SetCurrentKeyModifiersState(modifiers & ~btnState);
     EventRecord e{};
@@ -50,7 +55,66 @@ void PostMouse(WindowRef window, EventKind what, Point local, EventModifiers mod
     PostEventRecord(e);
 }
 
+// The pointer path being played: the moves still to make, then the release.
+struct PointerPath {
+    WindowRef window = nullptr;
+    std::vector<Point> points;
+    EventModifiers modifiers = 0;
+    size_t next = 1;
+    EventLoopTimerRef timer = nullptr;
+};
+
+PointerPath* gPointerPath = nullptr;
+
+void EndPointerPath()
+{
+    if (!gPointerPath) return;
+    if (gPointerPath->timer) RemoveEventLoopTimer(gPointerPath->timer);
+    delete gPointerPath;
+    gPointerPath = nullptr;
+}
+
+void PointerPathStep(EventLoopTimerRef, void*)
+{
+    PointerPath* path = gPointerPath;
+    if (!path) return;
+    if (path->next < path->points.size()) {
+        SetCurrentMouseState(LocalToGlobalOf(path->window, path->points[path->next]), true);
+        SetCurrentKeyModifiersState(path->modifiers & ~btnState);
+        ++path->next;
+        return;
+    }
+    PostMouse(path->window, mouseUp, path->points.back(), path->modifiers);
+    EndPointerPath();
+}
+
 }  // namespace
+
+void ScriptPointerPath(WindowRef window, const std::vector<Point>& points, EventModifiers modifiers,
+                       uint32_t ticksPerStep)
+{
+    EndPointerPath();
+    if (!window || points.empty()) return;
+    gPointerPath = new PointerPath;
+    gPointerPath->window = window;
+    gPointerPath->points = points;
+    gPointerPath->modifiers = modifiers;
+    PostMouse(window, mouseDown, points.front(), modifiers);
+    // Whole ticks of TickCount, so that step k falls exactly on tick k x ticksPerStep.
+    const double step = static_cast<double>(TicksToMicroseconds(ticksPerStep ? ticksPerStep : 1)) / 1e6;
+    if (InstallEventLoopTimer(GetMainEventLoop(), step, step, PointerPathStep, nullptr, &gPointerPath->timer) != noErr)
+        EndPointerPath();
+}
+
+bool PointerPathPlaying()
+{
+    return gPointerPath != nullptr;
+}
+
+void SetTestDesktop(const std::vector<Rect>& workAreas)
+{
+    SetDesktopForTesting(workAreas);
+}
 
 void PrepareTestEnvironment()
 {
@@ -91,7 +155,9 @@ bool TestDisplayAvailable()
 void ResetPlatformForTest()
 {
     DisposeAllWindowsForTesting();
+    EndPointerPath();
     RemoveAllEventLoopTimersForTesting();
+    SetDesktopForTesting({});
     ResetAppleEventsForTesting();
     EndMouseTracking();
     PumpPlatformEvents();
@@ -205,6 +271,33 @@ int SnapshotPortToPNG(CGrafPtr port, const char* path)
     if (!s) return 0;
     cairo_surface_flush(s);
     return cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS;
+}
+
+int SnapshotPortWithOverlayToPNG(CGrafPtr port, const char* path)
+{
+    if (!port || !path) return 0;
+    cairo_surface_t* s = GetPortSurface(port);
+    if (!s) return 0;
+    cairo_surface_flush(s);
+    cairo_surface_t* copy =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    if (cairo_surface_t* overlay = GetPortOverlaySurface(port)) {
+        cairo_surface_flush(overlay);
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(overlay, &sx, &sy);
+        cairo_scale(cr, 1 / sx, 1 / sy);
+        cairo_set_source_surface(cr, overlay, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(copy, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(copy);
+    return ok;
 }
 
 int SnapshotWindowToPNG(WindowRef window, const char* path)

@@ -25,8 +25,12 @@ void PrepareTestEnvironment();
 // a test can skip cleanly (CI always has one: `xvfb-run -a -s "-screen 0 1600x1200x24"`).
 bool TestDisplayAvailable();
 // Empties the event queue, removes every timer, high-level handler and window, and puts
-// back the real clock: each test starts from nothing.
+// back the real clock and the real screens: each test starts from nothing.
 void ResetPlatformForTest();
+// Replaces the screens by one per work area (global coordinates; the first is the main
+// screen), with or without a display, until ResetPlatformForTest: placement on one, two
+// or three screens is tested headless.
+void SetTestDesktop(const std::vector<Rect>& workAreas);
 
 // ---- The fake clock -------------------------------------------------------------------
 
@@ -46,6 +50,16 @@ void PostMouseDown(WindowRef window, Point localPoint, EventModifiers modifiers)
 void PostMouseUp(WindowRef window, Point localPoint, EventModifiers modifiers);
 // Moves the mouse to a global point without an event (the mouse-moved region sees it).
 void MoveMouseTo(Point globalPoint);
+// Plays a pointer path (points local to the window's content) into a tracking loop on the
+// fake clock: the press at the first point is queued at once; then every `ticksPerStep`
+// ticks, as the loop's waits advance the clock, the mouse moves to the next point with the
+// button held and `modifiers` down (what GetCurrentKeyModifiers reports); one step after
+// the last point the release is queued there. A point repeated holds the mouse still for
+// a step. A new path replaces one still playing; ResetPlatformForTest ends it.
+void ScriptPointerPath(WindowRef window, const std::vector<Point>& points, EventModifiers modifiers,
+                       uint32_t ticksPerStep);
+// Whether a scripted pointer path is still playing.
+bool PointerPathPlaying();
 void PostKey(uint32_t keyCode, uint8_t character, EventModifiers modifiers);
 OSErr PostHighLevel(AEEventClass eventClass, AEEventID eventID, const std::vector<std::string>& files);
 
@@ -65,6 +79,9 @@ void PumpFor(int milliseconds);
 // The backing store of a window, or the pixels of a port or an offscreen world, as PNG.
 int SnapshotWindowToPNG(WindowRef window, const char* path);
 int SnapshotPortToPNG(CGrafPtr port, const char* path);
+// The port as the window shows it: the backing store with the inverting overlay (tracking
+// outlines) composited over it.
+int SnapshotPortWithOverlayToPNG(CGrafPtr port, const char* path);
 // A pixel of a port's surface at a local point as 0xAARRGGBB (unpremultiplied), or 0
 // outside the surface.
 uint32_t ProbePortPixel(CGrafPtr port, int32_t h, int32_t v);

@@ -4,6 +4,7 @@
 #include "platform/windows/Windows.h"
 
 #include <string>
+#include <vector>
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -88,7 +89,13 @@ OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w);
 void GtkDetachChild(OpaqueWindowPtr* w);
 // Keeps a sheet or drawer above its parent (null: free again).
 void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent);
-bool GtkWorkArea(Rect* area);   // the union of the monitors' work areas
+// One monitor: its whole rectangle and the part windows may use (global coordinates).
+struct MonitorArea {
+    Rect screen;
+    Rect work;
+};
+// Every monitor, the primary first; false without a display.
+bool GtkMonitors(std::vector<MonitorArea>* monitors);
 bool GtkMainScreen(Rect* screen, Rect* workArea);
 double GtkScale(OpaqueWindowPtr* w);
 RGBColor ThemeBrushColor(ThemeBrush brush);

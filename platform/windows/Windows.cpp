@@ -37,6 +37,13 @@ WindowState& W()
     return *state;
 }
 
+// A desktop set by a test in place of the real screens (empty: the real ones).
+std::vector<MonitorArea>& TestDesktop()
+{
+    static std::vector<MonitorArea>* desktop = new std::vector<MonitorArea>;
+    return *desktop;
+}
+
 // Layers, back to front: documents (and plain, sheets, drawers), floating windows, modal
 // windows, utility windows.
 int Layer(const OpaqueWindowPtr* w)
@@ -232,6 +239,11 @@ void ApplyBounds(OpaqueWindowPtr* w, const Rect& bounds, bool fromWindowManager,
 
 void MainScreen(Rect* screen, Rect* workArea)
 {
+    if (!TestDesktop().empty()) {
+        *screen = TestDesktop()[0].screen;
+        *workArea = TestDesktop()[0].work;
+        return;
+    }
     if (GtkMainScreen(screen, workArea)) return;
     // Headless: the virtual screen the tests run on.
     *screen = Rect{0, 0, 1200, 1600};
@@ -1405,37 +1417,107 @@ OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean up
 // ---------------------------------------------------------------------------------------
 // Screens
 
+namespace {
+
+// The screens as the placement code sees them: on a display GDK's monitors (the primary
+// first), headless the one virtual screen of the tests, or the desktop a test set.
+std::vector<MonitorArea> Monitors()
+{
+    if (!TestDesktop().empty()) return TestDesktop();
+    std::vector<MonitorArea> monitors;
+    if (GtkMonitors(&monitors) && !monitors.empty()) return monitors;
+    Rect screen, work;
+    MainScreen(&screen, &work);
+    return {MonitorArea{screen, work}};
+}
+
+// Device records for the screens after the first (the first is the main device of the
+// drawing module). Fixed storage, so that a handle stays valid while a caller walks the
+// list even when the screens change under it.
+constexpr int kMaximumDevices = 16;
+GDevice gOtherDevices[kMaximumDevices - 1];
+GDPtr gOtherDevicePointers[kMaximumDevices - 1];
+int gDeviceCount = 1;
+
+// Refreshes the device records from the screens; answers the screens.
+std::vector<MonitorArea> RefreshDevices()
+{
+    std::vector<MonitorArea> monitors = Monitors();
+    if (monitors.size() > static_cast<size_t>(kMaximumDevices)) monitors.resize(kMaximumDevices);
+    QDSetMainDeviceBounds(&monitors[0].screen);
+    GDHandle main = QDMainDevice();
+    for (size_t i = 1; i < monitors.size(); ++i) {
+        GDevice& d = gOtherDevices[i - 1];
+        d = **main;
+        d.gdRect = monitors[i].screen;
+        gOtherDevicePointers[i - 1] = &d;
+    }
+    gDeviceCount = static_cast<int>(monitors.size());
+    return monitors;
+}
+
+// The index of a device handle in the list, or -1.
+int DeviceIndex(GDHandle device)
+{
+    if (!device) return -1;
+    if (device == QDMainDevice()) return 0;
+    for (int i = 1; i < gDeviceCount; ++i)
+        if (device == &gOtherDevicePointers[i - 1]) return i;
+    return -1;
+}
+
+GDHandle DeviceAt(int index)
+{
+    if (index == 0) return QDMainDevice();
+    if (index < 1 || index >= gDeviceCount) return nullptr;
+    return &gOtherDevicePointers[index - 1];
+}
+
+} // namespace
+
+void SetDesktopForTesting(const std::vector<Rect>& workAreas)
+{
+    TestDesktop().clear();
+    for (const Rect& r : workAreas) TestDesktop().push_back(MonitorArea{r, r});
+    RefreshDevices();
+}
+
 RgnHandle GetGrayRgn()
 {
+    // The union of every screen's work area: a region, not their bounding box, so that the
+    // gaps between screens of different sizes are off the desktop.
     if (!W().grayRgn) W().grayRgn = NewRgn();
-    Rect work;
-    if (!GtkWorkArea(&work)) {
-        Rect screen;
-        MainScreen(&screen, &work);
+    if (!W().grayRgn) return nullptr;
+    SetEmptyRgn(W().grayRgn);
+    RgnHandle one = NewRgn();
+    for (const MonitorArea& m : RefreshDevices()) {
+        if (!one) break;
+        RectRgn(one, &m.work);
+        UnionRgn(W().grayRgn, one, W().grayRgn);
     }
-    if (W().grayRgn) RectRgn(W().grayRgn, &work);
+    if (one) DisposeRgn(one);
     return W().grayRgn;
 }
 
-OSStatus GetAvailableWindowPositioningBounds(GDHandle, Rect* bounds)
+OSStatus GetAvailableWindowPositioningBounds(GDHandle device, Rect* bounds)
 {
     if (!bounds) return paramErr;
-    Rect screen;
-    MainScreen(&screen, bounds);
+    std::vector<MonitorArea> monitors = RefreshDevices();
+    int index = DeviceIndex(device);
+    *bounds = monitors[index < 0 ? 0 : index].work;
     return noErr;
 }
 
 GDHandle GetMainDevice()
 {
-    Rect screen, work;
-    MainScreen(&screen, &work);
-    QDSetMainDeviceBounds(&screen);
+    RefreshDevices();
     return QDMainDevice();
 }
 
-GDHandle GetNextDevice(GDHandle)
+GDHandle GetNextDevice(GDHandle device)
 {
-    return nullptr;  // one device stands for all monitors
+    int index = DeviceIndex(device);
+    return index < 0 ? nullptr : DeviceAt(index + 1);
 }
 
 GDHandle GetDeviceList()
@@ -1443,12 +1525,27 @@ GDHandle GetDeviceList()
     return GetMainDevice();
 }
 
-OSStatus GetWindowGreatestAreaDevice(WindowRef window, WindowRegionCode, GDHandle* device, Rect* deviceRect)
+OSStatus GetWindowGreatestAreaDevice(WindowRef window, WindowRegionCode region, GDHandle* device, Rect* deviceRect)
 {
     if (!Live(window)) return errInvalidWindowRef;
-    GDHandle main = GetMainDevice();
-    if (device) *device = main;
-    if (deviceRect && main && *main) *deviceRect = (*main)->gdRect;
+    Rect bounds{0, 0, 0, 0};
+    GetWindowBounds(window, region, &bounds);
+    std::vector<MonitorArea> monitors = RefreshDevices();
+    // The screen that shows the most of the window; the main screen when none shows any.
+    int best = 0;
+    int64_t bestArea = 0;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const Rect& s = monitors[i].screen;
+        int64_t w = std::min<int64_t>(bounds.right, s.right) - std::max<int64_t>(bounds.left, s.left);
+        int64_t h = std::min<int64_t>(bounds.bottom, s.bottom) - std::max<int64_t>(bounds.top, s.top);
+        if (w <= 0 || h <= 0) continue;
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = static_cast<int>(i);
+        }
+    }
+    if (device) *device = DeviceAt(best);
+    if (deviceRect) *deviceRect = monitors[best].screen;
     return noErr;
 }
 

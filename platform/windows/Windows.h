@@ -13,6 +13,7 @@
 #include "platform/windows/WindowTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 typedef struct _GtkWidget GtkWidget;
 
@@ -286,7 +287,8 @@ void EndUpdate(WindowRef window);
 bool WindowHasPendingUpdate(WindowRef window);
 OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean update);
 
-// Screens.
+// Screens: one device per monitor, the main (primary) one first. The desktop region is the
+// union of the monitors' work areas; a window's device is the one showing most of it.
 RgnHandle GetGrayRgn();
 OSStatus GetAvailableWindowPositioningBounds(GDHandle device, Rect* bounds);
 GDHandle GetMainDevice();
@@ -323,3 +325,6 @@ void PlatformGlobalToCurrentPortLocal(Point* point);
 void PlatformInitialiseWindows();
 // Disposes of every window and forgets the tombstones' list places (test set-up).
 void DisposeAllWindowsForTesting();
+// Replaces the screens by one per rectangle (global coordinates, the first the main
+// screen; each whole rectangle is its work area) until called with an empty list.
+void SetDesktopForTesting(const std::vector<Rect>& workAreas);

@@ -633,24 +633,26 @@ void GtkSetTransient(OpaqueWindowPtr* w, OpaqueWindowPtr* parent)
     gtk_window_set_transient_for(GTK_WINDOW(w->gtkWindow), p);
 }
 
-bool GtkWorkArea(Rect* area)
+bool GtkMonitors(std::vector<MonitorArea>* monitors)
 {
     if (!PlatformHasDisplay()) return false;
     GdkDisplay* display = gdk_display_get_default();
     if (!display) return false;
     int n = gdk_display_get_n_monitors(display);
     if (n <= 0) return false;
-    GdkRectangle u{0, 0, 0, 0};
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    monitors->clear();
     for (int i = 0; i < n; ++i) {
-        GdkRectangle r;
-        gdk_monitor_get_workarea(gdk_display_get_monitor(display, i), &r);
-        if (i == 0) {
-            u = r;
-        } else {
-            gdk_rectangle_union(&u, &r, &u);
-        }
+        GdkMonitor* m = gdk_display_get_monitor(display, i);
+        GdkRectangle g, a;
+        gdk_monitor_get_geometry(m, &g);
+        gdk_monitor_get_workarea(m, &a);
+        MonitorArea area{Rect{g.y, g.x, g.y + g.height, g.x + g.width}, Rect{a.y, a.x, a.y + a.height, a.x + a.width}};
+        if (m == primary)
+            monitors->insert(monitors->begin(), area);
+        else
+            monitors->push_back(area);
     }
-    *area = Rect{u.y, u.x, u.y + u.height, u.x + u.width};
     return true;
 }
 

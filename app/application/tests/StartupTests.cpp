@@ -265,7 +265,7 @@ TEST_F(Startup, CompletesAndLeavesTheProgramsDefaults)
     EXPECT_EQ(GetIconRef(kOnSystemDisk, Code("BXws"), Code("icl8"), &worksheet), noErr);
     if (worksheet) ReleaseIconRef(worksheet);
     EXPECT_GE(app_->GetNumberOfPatterns(0), 9);
-    EXPECT_EQ(app_->GetNumberOfSymbols(), 1);
+    EXPECT_EQ(app_->GetNumberOfSymbols(), 176);
     EXPECT_NE(app_->GetSymbol(0), nullptr);
     EXPECT_NE(app_->GetUnicodeSymbolTable()[175], nullptr);
     EXPECT_NE(app_->GetInternalClipboard(), nullptr);

@@ -1,6 +1,7 @@
 // Dialogs and alerts as models without a display: items by number, ModalDialog and the
 // alerts from scripts, the headless answers, and an unscripted modal call failing.
 #include "platform/dialogs/Alerts.h"
+#include "platform/dialogs/ColorPicker.h"
 #include "platform/dialogs/tests/DialogFixture.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -294,4 +295,28 @@ TEST_F(DialogsModelTest, ParamTextKeepsTextsGivenAsNull)
     EXPECT_EQ(SubstituteParamText("^0-^1-^2-^9-^"), "a-c--^9-^");
 }
 
-} // namespace
+// The system colour chooser from the script: a confirmed colour, a cancel that leaves the
+// starting colour, and the headless cancel when nothing is scripted.
+TEST_F(DialogsModelTest, TheColourChooserAnswersFromTheScriptAndCancelsHeadless)
+{
+    const RGBColor start{1000, 2000, 3000};
+    RGBColor out{0, 0, 0};
+    ScriptColorPicker(RGBColor{65535, 0, 32768});
+    EXPECT_TRUE(GetColor(Point{10, 10}, reinterpret_cast<ConstStr255Param>("\014Select color"), &start, &out));
+    EXPECT_EQ(out.red, 65535);
+    EXPECT_EQ(out.blue, 32768);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].kind, kModalColorPicker);
+    EXPECT_EQ(ModalTranscript()[0].title, "Select color");
+
+    ScriptColorPickerCancel();
+    EXPECT_FALSE(GetColor(Point{10, 10}, nullptr, &start, &out));
+    EXPECT_EQ(out.green, 2000);
+
+    AllowHeadlessAnswers();
+    out = RGBColor{0, 0, 0};
+    EXPECT_FALSE(GetColor(Point{10, 10}, nullptr, &start, &out));
+    EXPECT_EQ(out.blue, 3000);
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 class EventQueueTest : public ::testing::Test {
@@ -206,6 +210,47 @@ TEST_F(EventQueueTest, TrackMouseLocationReportsDragsAndTheReleaseInThePortsCoor
     EXPECT_EQ(result, kMouseTrackingMouseUp);
     EXPECT_EQ(where.v, 8);
     EXPECT_EQ(GetQDCurrentPort(), nullptr);  // the caller's port is left alone
+}
+
+// A scripted pointer path reaches a tracking loop one point per step of the fake clock,
+// the modifiers held all along, and a resting mouse times the loop out instead of holding it.
+TEST_F(EventQueueTest, APointerPathPlaysIntoATrackingLoopOnTheFakeClock)
+{
+    Rect bounds{10, 20, 110, 120};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kPlainWindowClass, 0, &bounds, &window), noErr);
+    ScriptPointerPath(window, {Point{5, 5}, Point{6, 9}, Point{6, 9}, Point{20, 30}}, shiftKey, 2);
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    EXPECT_EQ(e.where.h, 25);
+    EXPECT_TRUE(StillDown());
+
+    struct Report {
+        MouseTrackingResult result;
+        Point where;
+        uint32_t tick;
+    };
+    std::vector<Report> reports;
+    MouseTrackingResult result = 0;
+    Point where{0, 0};
+    uint32_t start = TickCount();
+    while (result != kMouseTrackingMouseUp && reports.size() < 20) {
+        TrackMouseLocationWithOptions(GetWindowPort(window), 0, 1.0 / 60, &where, nullptr, &result);
+        reports.push_back({result, where, TickCount() - start});
+        if (result != kMouseTrackingMouseUp) EXPECT_EQ(GetCurrentKeyModifiers() & shiftKey, shiftKey);
+    }
+    // Ticks 2: (6, 9); 4: the same point held (the loop times out each tick); 6: (20, 30);
+    // 8: the release there.
+    std::vector<std::tuple<int, int, int>> dragged;
+    for (const Report& r : reports)
+        if (r.result == kMouseTrackingMouseDragged) dragged.emplace_back(r.where.h, r.where.v, r.tick);
+    EXPECT_EQ(dragged, (std::vector<std::tuple<int, int, int>>{{9, 6, 2}, {30, 20, 6}}));
+    EXPECT_EQ(reports.back().result, kMouseTrackingMouseUp);
+    EXPECT_EQ(reports.back().tick, 8u);
+    EXPECT_EQ(reports.back().where.h, 30);
+    EXPECT_GE(std::count_if(reports.begin(), reports.end(), [](const Report& r) { return r.result == kMouseTrackingTimedOut; }), 4);
+    EXPECT_FALSE(PointerPathPlaying());
+    EXPECT_FALSE(StillDown());
 }
 
 TEST_F(EventQueueTest, GetKeysReportsTheKeysHeldDown)

@@ -500,3 +500,46 @@ TEST_F(WindowModelTest, RepositionKeepsWindowsOnTheWorkArea)
 }
 
 }  // namespace
+
+namespace {
+
+// Three screens side by side of different heights: the desktop is their union, not the
+// bounding box, and each window belongs to the screen that shows most of it.
+TEST_F(WindowModelTest, TheDesktopIsTheUnionOfTheScreensAndEachWindowHasTheScreenShowingMostOfIt)
+{
+    SetTestDesktop({Rect{0, 0, 1200, 1600}, Rect{0, 1600, 1080, 3520}, Rect{200, 3520, 968, 4544}});
+    RgnHandle gray = GetGrayRgn();
+    EXPECT_TRUE(PtInRgn(Point{100, 100}, gray));
+    EXPECT_TRUE(PtInRgn(Point{1079, 1700}, gray));
+    EXPECT_FALSE(PtInRgn(Point{1100, 1700}, gray));   // below the shorter second screen
+    EXPECT_FALSE(PtInRgn(Point{100, 4000}, gray));    // above the third
+    EXPECT_TRUE(PtInRgn(Point{300, 4000}, gray));
+
+    int devices = 0;
+    for (GDHandle d = GetDeviceList(); d; d = GetNextDevice(d)) ++devices;
+    EXPECT_EQ(devices, 3);
+    EXPECT_EQ(GetDeviceList(), GetMainDevice());
+
+    WindowRef w = Make(kPlainWindowClass, 0, Rect{100, 1500, 300, 1800});  // 100 on the first, 200 on the second
+    GDHandle device = nullptr;
+    Rect screen;
+    ASSERT_EQ(GetWindowGreatestAreaDevice(w, kWindowContentRgn, &device, &screen), noErr);
+    EXPECT_NE(device, GetMainDevice());
+    EXPECT_EQ(screen.left, 1600);
+    Rect available;
+    GetAvailableWindowPositioningBounds(device, &available);
+    EXPECT_EQ(available.bottom, 1080);
+    MoveWindow(w, 5000, 100, false);  // off every screen: the main one
+    ASSERT_EQ(GetWindowGreatestAreaDevice(w, kWindowContentRgn, &device, &screen), noErr);
+    EXPECT_EQ(device, GetMainDevice());
+
+    ResetPlatformForTest();  // the real screens again
+    int after = 0;
+    for (GDHandle d = GetDeviceList(); d; d = GetNextDevice(d)) ++after;
+    EXPECT_GE(after, 1);
+    Rect bounds;
+    GetRegionBounds(GetGrayRgn(), &bounds);
+    EXPECT_LT(bounds.right, 3520);
+}
+
+}  // namespace
