@@ -5,6 +5,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/fit/LineLook.h"
 #include "numerics/multivariate/PrincipalComponents.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <cmath>
@@ -33,21 +34,15 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     n = static_cast<double>(m);
     xMinimum = xMaximum = cx[0];
     yMinimum = yMaximum = cy[0];
-    double sx = 0, sy = 0;
+    // Means by two passes (CentredMean), then the sums about them: never Σx² - (Σx)²/n, which
+    // for x far from zero relative to its spread (years, a shifted series) is noise.
+    xMean = CentredMean(cx, m);
+    yMean = CentredMean(cy, m);
+    double cross = 0;
     for (long i = 0; i < m; ++i) {
-        sx += cx[i];
-        sy += cy[i];
-    }
-    xMean = sx / n;
-    yMean = sy / n;
-    double sxx = 0, syy = 0, sxy = 0, cross = 0;
-    for (long i = 0; i < m; ++i) {
-        double dx = cx[i] - xMean, dy = cy[i] - yMean;
+        const double dx = cx[i] - xMean, dy = cy[i] - yMean;
         Sxx += dx * dx;
         Syy += dy * dy;
-        sxx += cx[i] * cx[i];
-        syy += cy[i] * cy[i];
-        sxy += cx[i] * cy[i];
         cross += dx * dy;
         if (cx[i] < xMinimum) xMinimum = cx[i];
         if (cx[i] > xMaximum) xMaximum = cx[i];
@@ -55,36 +50,46 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         if (cy[i] > yMaximum) yMaximum = cy[i];
     }
     kind = static_cast<int8_t>(kindAsked);
-    const double spreadX = sxx - sx * sx / n;       // S'xx, S'xy, S'yy of the sums
-    const double spreadXY = sxy - sx * sy / n;
-    const double spreadY = syy - sy * sy / n;
     const bool xVaries = xMinimum != xMaximum;
-    const bool leastSquaresPossible = xVaries && std::fabs(xMaximum - xMinimum) > 1e-30 && std::fabs(spreadX) > 1e-30;
+    const bool leastSquaresPossible = xVaries && std::fabs(xMaximum - xMinimum) > 1e-30 && Sxx > 1e-30;
     // r of constant y has no value: it stays 0 rather than 0/0.
     auto correlation = [&]() {
-        double product = spreadX * spreadY;
-        return product > 0 ? spreadXY / std::sqrt(product) : 0.0;
+        double product = Sxx * Syy;
+        return product > 0 ? cross / std::sqrt(product) : 0.0;
     };
 
     switch (kindAsked) {
     case 0:
         if (!leastSquaresPossible) break;
-        slope = spreadXY / spreadX;
-        intercept = sy / n - (sx / n) * slope;
+        slope = cross / Sxx;
+        intercept = yMean - xMean * slope;
         r = correlation();
         failed = 0;
         if (m >= 3) {
-            residualVariance = (1.0 / (n - 2.0)) * (Syy - slope * slope * Sxx);
+            // Syy - b²Sxx formed from the residuals themselves: as a difference it cancels
+            // to noise when the line fits closely.
+            double residuals = 0;
+            for (long i = 0; i < m; ++i) {
+                const double e = (cy[i] - yMean) - slope * (cx[i] - xMean);
+                residuals += e * e;
+            }
+            residualVariance = residuals / (n - 2.0);
             bandAvailable = 1;
             chiSquared = GetChiSquared(cx, cy, m, slope, intercept);
         }
         break;
-    case 1:
+    case 1: {
         if (!xVaries) break;
+        double sxy = 0, sxx = 0;
+        for (long i = 0; i < m; ++i) {
+            sxy += cx[i] * cy[i];
+            sxx += cx[i] * cx[i];
+        }
         slope = sxy / sxx;
         intercept = 0;
         failed = 0;
         break;
+    }
     case 2: {
         if (!xVaries) break;
         if (leastSquaresPossible) r = correlation();
@@ -99,7 +104,7 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         // vertical axis or non-finite data, like a failed analysis, leave no line.
         if (!loadings || loadings[0][0] == 0) break;
         double axisSlope = loadings[0][1] / loadings[0][0];
-        double axisIntercept = sy / n - axisSlope * sx / n;
+        double axisIntercept = yMean - axisSlope * xMean;
         if (!std::isfinite(axisSlope) || !std::isfinite(axisIntercept)) break;
         slope = axisSlope;
         intercept = axisIntercept;
@@ -114,7 +119,7 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         if (!xVaries || !(Sxx > 0)) break;
         slope = std::sqrt(Syy / Sxx);
         if (cross < 0) slope = -slope;
-        intercept = sy / n - (sx / n) * slope;
+        intercept = yMean - xMean * slope;
         r = 0;
         failed = 0;
         break;

@@ -1,0 +1,370 @@
+#include "numerics/regression/LeastSquares.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "numerics/fit/SingularValueDecomposition.h"
+#include "numerics/matrix/MatrixStorage.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+using Extended = long double;
+
+// Rows go through the factorisation this many at a time, so the work storage stays small
+// whatever the number of rows.
+constexpr long kBlockRows = 512;
+// Refinement pays when the first solution may have lost more than about three digits; it
+// converges while κ²·2⁻⁵² stays well below 1.
+constexpr double kRefineAboveCondition = 1e3;
+constexpr double kRefineBelowCondition = 1e7;
+constexpr int kMostRefinements = 6;
+
+// The data as the caller holds them: predictor l at row r is x[l][r], the response y[r].
+struct Data {
+    const double* const* x;
+    const double* y;
+    long n, k;
+    bool skipUndefined;
+    bool Usable(long r) const
+    {
+        if (!skipUndefined) return true;
+        for (long l = 0; l < k; ++l)
+            if (x[l][r] == UNDEFINED_VALUE) return false;
+        return true;
+    }
+    // Column l of the design, the response as column k.
+    double Value(long l, long r) const { return l < k ? x[l][r] : y[r]; }
+};
+
+// The power of two nearest the length of a column: dividing by it is exact. 1 for a
+// column without length.
+double PowerOfTwoScale(double length)
+{
+    if (!(length > 0) || !std::isfinite(length)) return 1.0;
+    int exponent = 0;
+    std::frexp(length, &exponent);
+    return std::ldexp(1.0, exponent);
+}
+
+// The upper triangle R of the QR factorisation of the (centred, scaled) design with the
+// response as its last column, built block by block: each block of rows is stacked under R
+// and R is made again by Householder reflections, which need touch only R's diagonal and
+// the block (LAPACK's triangle-over-block update). The last column then holds Qᵀy: its
+// first k entries the explained part, its diagonal the length of the residual.
+struct TriangleQR {
+    long columns = 0;              // k + 1
+    std::vector<double> t;         // columns by columns, row after row; upper triangle used
+    std::vector<double> block;     // column after column, kBlockRows each
+    double& T(long i, long j) { return t[i * columns + j]; }
+    double T(long i, long j) const { return t[i * columns + j]; }
+    double* BlockColumn(long j) { return block.data() + j * kBlockRows; }
+
+    void Start(long count)
+    {
+        columns = count;
+        t.assign(columns * columns, 0.0);
+        block.assign(columns * kBlockRows, 0.0);
+    }
+    // Folds the first `rows` rows of the block into R.
+    void Fold(long rows)
+    {
+        for (long j = 0; j < columns; ++j) {
+            double* v = BlockColumn(j);
+            double below = 0.0;
+            for (long i = 0; i < rows; ++i) below += v[i] * v[i];
+            if (below == 0.0) continue;   // nothing under the diagonal to take in
+            const double head = T(j, j);
+            const double sigma = std::sqrt(head * head + below);
+            const double alpha = head >= 0 ? -sigma : sigma;
+            // v = (head - alpha, block column j); vᵀv = 2σ(σ + |head|).
+            const double v0 = head - alpha;
+            const double factor = 1.0 / (sigma * (sigma + std::fabs(head)));
+            T(j, j) = alpha;
+            for (long l = j + 1; l < columns; ++l) {
+                double* z = BlockColumn(l);
+                double dot = v0 * T(j, l);
+                for (long i = 0; i < rows; ++i) dot += v[i] * z[i];
+                dot *= factor;
+                if (dot == 0.0) continue;
+                T(j, l) -= dot * v0;
+                for (long i = 0; i < rows; ++i) z[i] -= dot * v[i];
+            }
+        }
+    }
+    // R·x = b and Rᵀ·x = b in place, over the first k columns (full rank only).
+    void SolveR(double* b, long k) const
+    {
+        for (long i = k - 1; i >= 0; --i) {
+            double s = b[i];
+            for (long j = i + 1; j < k; ++j) s -= T(i, j) * b[j];
+            b[i] = s / T(i, i);
+        }
+    }
+    void SolveRt(double* b, long k) const
+    {
+        for (long i = 0; i < k; ++i) {
+            double s = b[i];
+            for (long j = 0; j < i; ++j) s -= T(j, i) * b[j];
+            b[i] = s / T(i, i);
+        }
+    }
+};
+
+// Refines the solution against the caller's own data by corrected semi-normal equations:
+// the residuals y - γ - Σb·(x - x̄) and their products with the columns are formed in
+// extended precision, and the correction solved through R, R⁻¹R⁻ᵀXᵀr. This takes back the
+// digits the first solution lost to the condition of the design, including the part that
+// grows with the size of the residuals. Everything the residuals are formed from is kept in
+// extended precision (slopes, the fitted value at the means, the means' last digits), and
+// large values enter only as differences from the double means, which are exact: data far
+// from zero (a year column, a shift of 10¹²) must not bring their magnitude into the
+// residuals. Full rank only. Answers the intercept (0 without one).
+double Refine(const Data& data, const TriangleQR& qr, long m, const std::vector<double>& base,
+              const std::vector<double>& scale, bool centred, std::vector<double>& slopesOut)
+{
+    const long k = data.k;
+    std::vector<Extended> slopes(slopesOut.begin(), slopesOut.end());
+    // x - x̄ = (x - base) - meanDelta: meanDelta holds the mean's digits beyond the first mean.
+    std::vector<Extended> meanDelta(k + 1, 0.0L), deviation(k + 1);
+    if (centred) {
+        for (long r = 0; r < data.n; ++r) {
+            if (!data.Usable(r)) continue;
+            for (long l = 0; l <= k; ++l) meanDelta[l] += static_cast<Extended>(data.Value(l, r)) - base[l];
+        }
+        for (long l = 0; l <= k; ++l) meanDelta[l] /= m;
+    }
+    Extended gamma = 0;   // the fitted value at the means, less the mean of y
+    std::vector<Extended> products(k);
+    std::vector<double> delta(k);
+    double previousChange = 0.0;
+    for (int step = 0; step < kMostRefinements; ++step) {
+        std::fill(products.begin(), products.end(), 0.0L);
+        Extended residualSum = 0;
+        for (long r = 0; r < data.n; ++r) {
+            if (!data.Usable(r)) continue;
+            for (long l = 0; l <= k; ++l)
+                deviation[l] = (static_cast<Extended>(data.Value(l, r)) - base[l]) - meanDelta[l];
+            Extended residual = deviation[k] - gamma;
+            for (long l = 0; l < k; ++l) residual -= slopes[l] * deviation[l];
+            residualSum += residual;
+            for (long l = 0; l < k; ++l) products[l] += deviation[l] * residual;
+        }
+        for (long l = 0; l < k; ++l) delta[l] = static_cast<double>(products[l] / scale[l]);
+        qr.SolveRt(delta.data(), k);
+        qr.SolveR(delta.data(), k);
+        double change = 0.0, size = 0.0;
+        for (long l = 0; l < k; ++l) {
+            change += delta[l] * delta[l];
+            const double scaled = static_cast<double>(slopes[l]) * scale[l];
+            size += scaled * scaled;
+        }
+        // Corrections that no longer shrink are the rounding of the residuals themselves:
+        // applying them would only move the slopes about at that level.
+        if (step > 0 && change > previousChange / 4) break;
+        previousChange = change;
+        for (long l = 0; l < k; ++l) slopes[l] += static_cast<Extended>(delta[l]) / scale[l];
+        if (centred) gamma += residualSum / m;
+        if (change <= size * DBL_EPSILON * DBL_EPSILON) break;
+    }
+    // Intercept = ȳ + γ - Σb·x̄, the small parts first.
+    Extended small = meanDelta[k] + gamma, large = base[k];
+    for (long l = 0; l < k; ++l) {
+        small -= slopes[l] * meanDelta[l];
+        large -= slopes[l] * base[l];
+        slopesOut[l] = static_cast<double>(slopes[l]);
+    }
+    return centred ? static_cast<double>(large + small) : 0.0;
+}
+
+// Owner of the 1-based matrices of the decomposition of R.
+struct Decomposition {
+    double** u = nullptr;
+    double** v = nullptr;
+    long k = 0;
+    ~Decomposition()
+    {
+        if (u) KillAMatrix(u, k + 1);
+        if (v) KillAMatrix(v, k + 1);
+    }
+};
+
+}  // namespace
+
+int SolveLeastSquares(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
+                      LeastSquaresRows rows, LeastSquaresResult* result)
+{
+    if (!result || !y || n < 1 || k < 0 || (k > 0 && !x)) return 0;
+    LeastSquaresResult& out = *result;
+    out = LeastSquaresResult();
+    const bool centred = intercept == LeastSquaresIntercept::kFromMeans;
+    Data data{x, y, n, k, rows == LeastSquaresRows::kSkipUndefinedPredictors};
+
+    // Means by two passes: a first mean (`base`), then the mean of the deviations from it
+    // (`low`), kept apart. The design is centred as (x - base) - low, so its columns sum to
+    // zero to the digits of the deviations, not of the data: with base rounded at 10¹² a
+    // column would otherwise keep an offset that the fit mistakes for signal.
+    std::vector<double> base(k + 1, 0.0), low(k + 1, 0.0), squares(k + 1, 0.0);
+    long m = 0;
+    for (long r = 0; r < n; ++r) {
+        if (!data.Usable(r)) continue;
+        ++m;
+        if (centred)
+            for (long l = 0; l <= k; ++l) base[l] += data.Value(l, r);
+    }
+    if (m < 1) return 0;
+    if (m == n) data.skipUndefined = false;   // nothing to leave out: no more tests
+    const double dm = static_cast<double>(m);
+    if (centred)
+        for (long l = 0; l <= k; ++l) base[l] /= dm;
+    for (long r = 0; r < n; ++r) {
+        if (!data.Usable(r)) continue;
+        for (long l = 0; l <= k; ++l) {
+            const double d = data.Value(l, r) - base[l];
+            low[l] += d;
+            squares[l] += d * d;
+        }
+    }
+    for (long l = 0; l <= k; ++l) {
+        if (centred) {
+            squares[l] -= low[l] * low[l] / dm;
+            low[l] /= dm;
+        } else {
+            low[l] = 0.0;
+        }
+        if (squares[l] < 0) squares[l] = 0;
+    }
+    std::vector<double> mean(k + 1);
+    for (long l = 0; l <= k; ++l) mean[l] = base[l] + low[l];
+    out.rows = m;
+    out.xMeans.assign(mean.begin(), mean.begin() + k);
+    out.xSumsOfSquares.assign(squares.begin(), squares.begin() + k);
+    out.yMean = mean[k];
+    out.ssTotal = squares[k];
+    out.slopes.assign(k, 0.0);
+    out.inverse.assign(k * k, 0.0);
+    if (k == 0) {
+        out.ssResidual = out.ssTotal;
+        out.intercept = out.yMean;
+        out.interceptInverse = 1.0 / dm;
+        return 1;
+    }
+    // Columns scaled by powers of two; the response is left as it is.
+    std::vector<double> scale(k + 1, 1.0);
+    for (long l = 0; l < k; ++l) scale[l] = PowerOfTwoScale(std::sqrt(squares[l]));
+
+    TriangleQR qr;
+    qr.Start(k + 1);
+    long filled = 0;
+    for (long r = 0; r < n; ++r) {
+        if (!data.Usable(r)) continue;
+        for (long l = 0; l <= k; ++l) qr.BlockColumn(l)[filled] = ((data.Value(l, r) - base[l]) - low[l]) / scale[l];
+        if (++filled == kBlockRows) {
+            qr.Fold(filled);
+            filled = 0;
+        }
+    }
+    if (filled > 0) qr.Fold(filled);
+    std::vector<double> c(k);
+    for (long i = 0; i < k; ++i) c[i] = qr.T(i, k);
+    double residual = qr.T(k, k) * qr.T(k, k);
+
+    // The singular values of R decide the rank.
+    Decomposition svd;
+    svd.k = k;
+    svd.u = CreateAMatrix(k + 1, k + 1, 0.0);
+    svd.v = CreateAMatrix(k + 1, k + 1, 0.0);
+    if (!svd.u || !svd.v) return 0;
+    for (long i = 0; i < k; ++i)
+        for (long j = i; j < k; ++j) svd.u[i + 1][j + 1] = qr.T(i, j);
+    std::vector<double> w(k + 1, 0.0);
+    if (!SingularValueDecomposition(svd.u, k, k, w.data(), svd.v)) return 0;
+    double largest = 0.0, smallest = HUGE_VAL;
+    for (long j = 1; j <= k; ++j) {
+        largest = std::max(largest, w[j]);
+        smallest = std::min(smallest, w[j]);
+    }
+    const double threshold = largest * DBL_EPSILON * static_cast<double>(std::max(m, k));
+    long rank = 0;
+    for (long j = 1; j <= k; ++j)
+        if (w[j] > threshold) ++rank;
+    out.rank = rank;
+
+    // Solution and inverse in the scaled coordinates; D·x̄ there for the intercept's entry.
+    std::vector<double> bs(k, 0.0), inverseScaled(k * k, 0.0), scaledMean(k);
+    for (long l = 0; l < k; ++l) scaledMean[l] = out.xMeans[l] / scale[l];
+    double meanForm = 0.0;   // x̄ᵀ(XᵀX)⁻¹x̄
+    double explained = 0.0;
+    if (rank == k) {
+        bs = c;
+        qr.SolveR(bs.data(), k);
+        // (XᵀX)⁻¹ = R⁻¹R⁻ᵀ, column by column from R·(Rᵀ·z) = e.
+        std::vector<double> z(k);
+        for (long j = 0; j < k; ++j) {
+            std::fill(z.begin(), z.end(), 0.0);
+            z[j] = 1.0;
+            qr.SolveRt(z.data(), k);
+            qr.SolveR(z.data(), k);
+            for (long i = 0; i < k; ++i) inverseScaled[i * k + j] = z[i];
+        }
+        // x̄ᵀR⁻¹R⁻ᵀx̄ = |R⁻ᵀx̄|².
+        z = scaledMean;
+        qr.SolveRt(z.data(), k);
+        for (double e : z) meanForm += e * e;
+        for (double e : c) explained += e * e;
+    } else {
+        // R = U·W·Vᵀ: the minimum-norm solution V·W⁺·Uᵀc; what the dropped directions of c
+        // hold is left unexplained.
+        std::vector<double> projected(k + 1, 0.0);
+        for (long j = 1; j <= k; ++j) {
+            double s = 0.0;
+            for (long i = 1; i <= k; ++i) s += svd.u[i][j] * c[i - 1];
+            projected[j] = s;
+            if (w[j] > threshold)
+                explained += s * s;
+            else
+                residual += s * s;
+        }
+        for (long i = 0; i < k; ++i) {
+            double s = 0.0;
+            for (long j = 1; j <= k; ++j)
+                if (w[j] > threshold) s += svd.v[i + 1][j] * projected[j] / w[j];
+            bs[i] = s;
+        }
+        for (long i = 0; i < k; ++i)
+            for (long j = i; j < k; ++j) {
+                double s = 0.0;
+                for (long l = 1; l <= k; ++l)
+                    if (w[l] > threshold) s += svd.v[i + 1][l] * svd.v[j + 1][l] / (w[l] * w[l]);
+                inverseScaled[i * k + j] = inverseScaled[j * k + i] = s;
+            }
+        for (long l = 1; l <= k; ++l) {
+            if (!(w[l] > threshold)) continue;
+            double s = 0.0;
+            for (long i = 0; i < k; ++i) s += svd.v[i + 1][l] * scaledMean[i];
+            s /= w[l];
+            meanForm += s * s;
+        }
+    }
+    out.ssRegression = explained;
+    out.ssResidual = residual;
+    for (long l = 0; l < k; ++l) out.slopes[l] = bs[l] / scale[l];
+    for (long i = 0; i < k; ++i)
+        for (long j = 0; j < k; ++j) out.inverse[i * k + j] = inverseScaled[i * k + j] / (scale[i] * scale[j]);
+    const double condition = largest / smallest;
+    const bool refine = rank == k && condition > kRefineAboveCondition && condition < kRefineBelowCondition;
+    if (refine) {
+        out.intercept = Refine(data, qr, m, base, scale, centred, out.slopes);
+    } else if (centred) {
+        // ȳ - Σb·x̄, the large parts and the small parts of the means apart.
+        double large = base[k], small = low[k];
+        for (long l = 0; l < k; ++l) {
+            large -= out.slopes[l] * base[l];
+            small -= out.slopes[l] * low[l];
+        }
+        out.intercept = large + small;
+    }
+    if (centred) out.interceptInverse = 1.0 / dm + meanForm;
+    return 1;
+}
