@@ -15,14 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!made) return 0;
     // An exact-size copy, so that any read past the end is caught.
     std::vector<char> bytes(data, data + size);
+    // The bounded forms take a const buffer; a plain char* would also match the unbounded
+    // (char*, int version, int*) form, which leaves the older form's call ambiguous.
+    const char* buffer = bytes.data();
     int ok = 0;
     {
-        VariableDescription current(bytes.data(), bytes.size(), 0, &ok);
+        VariableDescription current(buffer, bytes.size(), 0, &ok);
         if (ok) {
             long flatSize = 0;
             delete[] current.FlattenVariableDescriptionAndPutInNewBufferForVersion2_0(&flatSize);
         }
     }
-    VariableDescription older(bytes.data(), bytes.size(), &ok);
+    VariableDescription older(buffer, bytes.size(), &ok);
     return 0;
 }
