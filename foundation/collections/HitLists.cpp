@@ -1,12 +1,14 @@
 #include "foundation/collections/HitLists.h"
 
+#include "platform/core/SaturatingCast.h"
+
 #include <cstdlib>
 
 namespace {
 
 int16_t Saturate16(int32_t v)
 {
-    return static_cast<int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
+    return SaturatingCast<int16_t>(v);
 }
 
 // Arrays live in malloc blocks so that growth can extend them in place (realloc) instead of

@@ -1,6 +1,7 @@
 #include "foundation/numeric/NumericVectors.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/core/SaturatingCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,7 @@ namespace {
 // other out-of-range value would be undefined behaviour in a plain conversion.
 int32_t SaturateToInt32(double r)
 {
-    if (std::isnan(r)) return 0;
-    if (r >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (r <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(r);
+    return SaturatingCast<int32_t>(r);
 }
 
 template <typename T>

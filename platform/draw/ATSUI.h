@@ -4,6 +4,7 @@
 // runs and draw into their Quartz context (upright in its y-up user space, turned by the line
 // rotation) or, without one, into the current port.
 #include "platform/core/MacTypes.h"
+#include "platform/core/SaturatingCast.h"
 #include "platform/draw/DrawTypes.h"
 
 struct OpaqueATSUStyle;
@@ -84,7 +85,9 @@ OSStatus ATSUFindFontFromName(const void* name, ByteCount nameLength, FontNameCo
 OSStatus ATSUFONDtoFontID(int16_t fontFamily, int16_t style, ATSUFontID* fontID);
 OSStatus ATSUBreakLine(ATSUTextLayout layout, UniCharArrayOffset lineStart, ATSUTextMeasurement lineWidth, Boolean useAsSoftLineBreak, UniCharArrayOffset* nextLineStart);
 
-inline Fixed Long2Fix(int32_t v) { return (Fixed)((uint32_t)v << 16); }
+// Values beyond Fixed's range (about ±32768) saturate and NaN answers 0: sizes, widths and
+// positions reach these from files and from geometry computed from them.
+inline Fixed Long2Fix(int32_t v) { return SaturatingCast<Fixed>(static_cast<int64_t>(v) * 65536); }
 inline int32_t Fix2Long(Fixed v) { return v >> 16; }
-inline Fixed X2Fix(double v) { return (Fixed)(v * 65536.0); }
+inline Fixed X2Fix(double v) { return SaturatingCast<Fixed>(v * 65536.0); }
 inline double Fix2X(Fixed v) { return v / 65536.0; }
