@@ -220,6 +220,10 @@ double GetDunnetCriticalValue(double alpha, long df, long k)
 {
     if (df < 2 || k <= 2)
         return 0;
+    // Only a probability can be looked up or interpolated: NaN would carry through the
+    // interpolation and an infinite alpha extrapolates to an infinite or NaN value.
+    if (!(alpha > 0 && alpha < 1))
+        return UNDEFINED_VALUE;
     if (alpha == 0.01)
         return GetDunnetFromTable(kDunnett01, df, k);
     if (alpha == 0.05)

@@ -10,7 +10,8 @@
 
 // Two-sided Dunnett critical value for k groups (control included) and df degrees of
 // freedom; alphas other than 0.01, 0.05, 0.1 and 0.2 interpolate linearly between the two
-// tables around them (extrapolating below 0.01 and above 0.2). 0 when df < 2 or k <= 2.
+// tables around them (extrapolating below 0.01 and above 0.2). 0 when df < 2 or k <= 2;
+// the undefined value when alpha is not a probability (NaN, infinite, <= 0 or >= 1).
 double GetDunnetCriticalValue(double alpha, long df, long k);
 // The lookup in one table of 31 rows (column 0 the df key, columns 1 to 10 k = 3 to 12):
 // k >= 13 extrapolates along the row, df between keys interpolates linearly, df above 120

@@ -1,5 +1,7 @@
 #include "numerics/tables/CriticalValueTables.h"
 
+#include "foundation/numeric/UndefinedValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +58,9 @@ TEST(CriticalValueTables, Dunnett)
     EXPECT_NEAR(GetDunnetCriticalValue(0.05, 1000, 3), at120 + (atInfinity - at120) * 880 / 999880, 1e-12);
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 1, 3), 0);
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 10, 2), 0);
+    // An alpha that is no probability has no critical value.
+    for (double alpha : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, -0.05, 1.0, 3.0})
+        EXPECT_EQ(GetDunnetCriticalValue(alpha, 10, 3), UNDEFINED_VALUE) << alpha;
     // Values every published many-to-one table shows (two-sided, 0.05 and 0.01).
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 5, 3), 3.03);
     EXPECT_EQ(GetDunnetCriticalValue(0.05, 20, 5), 2.65);
