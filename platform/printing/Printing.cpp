@@ -1,5 +1,7 @@
 #include "platform/printing/Printing.h"
 
+#include "platform/printing/FlattenedPageFormat.h"
+
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
@@ -35,7 +37,6 @@ std::set<const void*>& LiveObjects()
     return live;
 }
 
-const char kFormatGroup[] = "Quorel Page Format";
 const char kSettingsGroup[] = "Quorel Print Settings";
 // Flattened forms larger than this are not ours.
 const size_t kMaximumFlattenedSize = 1 << 20;
@@ -176,18 +177,6 @@ GKeyFile* LoadKeyFile(const void* bytes, size_t size, const char* ourGroup)
         return nullptr;
     }
     return file;
-}
-
-bool ReadDouble(GKeyFile* file, const char* group, const char* key, double* value)
-{
-    GError* error = nullptr;
-    double v = g_key_file_get_double(file, group, key, &error);
-    if (error) {
-        g_error_free(error);
-        return false;
-    }
-    *value = v;
-    return true;
 }
 
 bool ReadPage(GKeyFile* file, const char* key, UInt32* value)
@@ -446,9 +435,9 @@ OSStatus PMFlattenPageFormat(PMPageFormat format, Handle* flatFormat)
     if (!f || !flatFormat) return kPMInvalidParameter;
     GKeyFile* file = g_key_file_new();
     gtk_page_setup_to_key_file(f->setup, file, nullptr);
-    g_key_file_set_double(file, kFormatGroup, "Scale", f->scale);
-    g_key_file_set_double(file, kFormatGroup, "HorizontalResolution", f->resolution.hRes);
-    g_key_file_set_double(file, kFormatGroup, "VerticalResolution", f->resolution.vRes);
+    g_key_file_set_double(file, kPageFormatGroup, "Scale", f->scale);
+    g_key_file_set_double(file, kPageFormatGroup, "HorizontalResolution", f->resolution.hRes);
+    g_key_file_set_double(file, kPageFormatGroup, "VerticalResolution", f->resolution.vRes);
     OSStatus status = FlattenKeyFile(file, flatFormat);
     g_key_file_free(file);
     return status;
@@ -458,34 +447,25 @@ OSStatus PlatformUnflattenPageFormat(const void* bytes, size_t size, PMPageForma
 {
     if (!format) return kPMInvalidParameter;
     *format = nullptr;
-    GKeyFile* file = LoadKeyFile(bytes, size, kFormatGroup);
-    if (!file) return kPMInvalidPageFormat;
-    double scale = 0, h = 0, v = 0;
-    GtkPageSetup* setup = nullptr;
-    if (ReadDouble(file, kFormatGroup, "Scale", &scale) && SaneScale(scale) &&
-        ReadDouble(file, kFormatGroup, "HorizontalResolution", &h) && SaneResolution(h) &&
-        ReadDouble(file, kFormatGroup, "VerticalResolution", &v) && SaneResolution(v))
-        setup = gtk_page_setup_new_from_key_file(file, nullptr, nullptr);
-    g_key_file_free(file);
-    if (!setup) return kPMInvalidPageFormat;
-    double width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
-    double height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
-    double top = gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS);
-    double bottom = gtk_page_setup_get_bottom_margin(setup, GTK_UNIT_POINTS);
-    double left = gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS);
-    double right = gtk_page_setup_get_right_margin(setup, GTK_UNIT_POINTS);
-    bool marginsFit = top >= 0 && bottom >= 0 && left >= 0 && right >= 0 && left + right < width &&
-                      top + bottom < height;
-    if (!(std::isfinite(width) && std::isfinite(height) && width >= 1 && height >= 1 && width < 200000 &&
-          height < 200000 && marginsFit)) {
-        g_object_unref(setup);
+    FlattenedPageFormat values;
+    if (!bytes || !ReadFlattenedPageFormat(std::string_view(static_cast<const char*>(bytes), size), &values))
         return kPMInvalidPageFormat;
-    }
+    // The setup is built from checked values only: GTK's own key-file loaders are never
+    // handed bytes from a document.
+    GtkPaperSize* paper = values.paperName.empty()
+                              ? gtk_paper_size_new_custom("quorel-custom", "Custom", values.widthMM, values.heightMM,
+                                                          GTK_UNIT_MM)
+                              : gtk_paper_size_new(values.paperName.c_str());
     auto* f = Register(new OpaquePMPageFormat);
-    g_object_unref(f->setup);
-    f->setup = setup;
-    f->scale = scale;
-    f->resolution = PMResolution{h, v};
+    gtk_page_setup_set_paper_size(f->setup, paper);
+    gtk_paper_size_free(paper);
+    gtk_page_setup_set_orientation(f->setup, ToGtk(values.orientation));
+    gtk_page_setup_set_top_margin(f->setup, values.topMM, GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(f->setup, values.bottomMM, GTK_UNIT_MM);
+    gtk_page_setup_set_left_margin(f->setup, values.leftMM, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(f->setup, values.rightMM, GTK_UNIT_MM);
+    f->scale = values.scale;
+    f->resolution = values.resolution;
     *format = f;
     return noErr;
 }

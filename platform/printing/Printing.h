@@ -1,7 +1,8 @@
 #pragma once
 // Printing: print sessions, page formats over GtkPageSetup and print settings over
 // GtkPrintSettings. Flattened forms are their key-file text (with our own group for the
-// scale, the resolution and the page range); bytes of any other form are refused with
+// scale, the resolution and the page range); a page format is read back by our own checked
+// parser (FlattenedPageFormat.h). Bytes of any other form are refused with
 // kPMInvalidPageFormat or kPMInvalidPrintSettings, so a caller can fall back to defaults.
 // The page loop (begin document, begin page, draw through the page's QuickDraw port or
 // Quartz context, end page, end document) records the pages as a PDF in a private

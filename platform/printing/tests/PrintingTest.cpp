@@ -125,6 +125,23 @@ TEST_F(PrintingTest, PageFormatAndSettingsSurviveFlattening)
     PMRelease(back);
     DisposeHandle(flat);
 
+    // A custom paper and a standard one that GTK names by its own name read back alike.
+    for (int custom : {1, 0}) {
+        if (custom) ASSERT_EQ(PlatformSetPaperSize(format, 600, 800), noErr);
+        else ASSERT_EQ(PlatformSetPaper(format, "iso_a4"), noErr);
+        ASSERT_EQ(PMFlattenPageFormat(format, &flat), noErr);
+        ASSERT_EQ(PMUnflattenPageFormat(flat, &back), noErr) << std::string(*flat, GetHandleSize(flat));
+        PMGetAdjustedPaperRect(format, &a);
+        PMGetAdjustedPaperRect(back, &b);
+        EXPECT_NEAR(a.right - a.left, b.right - b.left, 1e-6);
+        EXPECT_NEAR(a.bottom - a.top, b.bottom - b.top, 1e-6);
+        PMGetAdjustedPageRect(format, &a);
+        PMGetAdjustedPageRect(back, &b);
+        EXPECT_NEAR(a.right - a.left, b.right - b.left, 1e-6);
+        PMRelease(back);
+        DisposeHandle(flat);
+    }
+
     PMSetPageRange(settings, 1, 5);
     PMSetFirstPage(settings, 2, false);
     PMSetLastPage(settings, 4, false);
