@@ -10,18 +10,24 @@
 
 namespace {
 
-constexpr long kMaximumLevels = 27;
+// Each level evaluates the integrand at twice as many midpoints as the one before: 21 levels
+// are about two million evaluations, some tens of milliseconds for a polyline. More only
+// meet a tolerance that is tiny beside the integral's size (a polyline's error falls by four
+// a level), at a cost that doubles with each: 27 levels made a few points with large values
+// take seconds, eight times over with the retries.
+constexpr long kMaximumLevels = 21;
 
-}   // namespace
-
-double Bx_Romberg_Integration(double a, double width, double eps, long levels,
-                              double (*integrand)(double x, void* context), int* status, void* context)
+// Romberg's method; when `changes` and `results` are given, each level j tried leaves its
+// last correction |d| and its estimate there, and *levelsTried the number of levels.
+double RombergRun(double a, double width, double eps, long levels, double (*integrand)(double x, void* context),
+                  int* status, void* context, double* changes, double* results, long* levelsTried)
 {
     double b = a + width;
     double T[kMaximumLevels + 1] = {};
     T[0] = 0.5 * width * (integrand(a, context) + integrand(b, context));
     *status = 0;
     long L = levels < 0 ? 0 : (levels > kMaximumLevels ? kMaximumLevels : levels);
+    if (levelsTried) *levelsTried = 0;
     double h = width;
     double R = T[0];
     for (long j = 1; j < L; ++j) {
@@ -43,6 +49,11 @@ double Bx_Romberg_Integration(double a, double width, double eps, long levels,
             R = R + d * (1 / (power - 1));
             power *= 4;
         }
+        if (changes) {
+            changes[j] = std::fabs(d);
+            results[j] = R;
+            *levelsTried = j + 1;
+        }
         if (eps > std::fabs(d))
             return R;
         T[j] = R;
@@ -50,6 +61,14 @@ double Bx_Romberg_Integration(double a, double width, double eps, long levels,
     }
     *status = -1;
     return R;
+}
+
+}   // namespace
+
+double Bx_Romberg_Integration(double a, double width, double eps, long levels,
+                              double (*integrand)(double x, void* context), int* status, void* context)
+{
+    return RombergRun(a, width, eps, levels, integrand, status, context, nullptr, nullptr, nullptr);
 }
 
 NumericalIntegration::NumericalIntegration(double* xs, double* ys, long count, double* xFirst, double* yFirst,
@@ -154,19 +173,24 @@ NumericalIntegration::NumericalIntegration(double* xs, double* ys, long count, d
 
     int status = 0;
     double width = xMaximum - xMinimum;
-    double first = Bx_Romberg_Integration(xMinimum, width, 1e-6, 99999999, GetYForNumericalIntegration, &status,
-                                          this);
+    double changes[kMaximumLevels + 1], results[kMaximumLevels + 1];
+    long levelsTried = 0;
+    double first = RombergRun(xMinimum, width, 1e-6, 99999999, GetYForNumericalIntegration, &status, this, changes,
+                              results, &levelsTried);
     evaluations = 0;
     if (status != 0) {
+        // Up to seven retries with ten times the tolerance each. A run's levels do not depend
+        // on its tolerance, only where it stops does: a retry would stop at the first level
+        // of this run whose correction is below its tolerance, so that level is taken
+        // without integrating again.
         double eps = 1e-6;
         for (int attempt = 0; attempt < 7; ++attempt) {
             eps *= 10;
-            double result = Bx_Romberg_Integration(xMinimum, width, eps, 99999999, GetYForNumericalIntegration,
-                                                   &status, this);
-            evaluations = 0;
-            if (status == 0) {
-                area = result;
-                break;
+            for (long j = 1; j < levelsTried; ++j) {
+                if (eps > changes[j]) {
+                    area = results[j];
+                    return;
+                }
             }
         }
         return;

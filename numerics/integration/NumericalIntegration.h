@@ -5,7 +5,8 @@
 // How points with equal x are merged: 1 keeps the largest y; any other value the mean.
 typedef int DuplicateHandling;
 
-// The integral of integrand(x, context) over [a, a + width]. Levels are clamped to 0..27;
+// The integral of integrand(x, context) over [a, a + width]. Levels are clamped to 0..21
+// (about two million evaluations: each level doubles the work);
 // *status is 0 on convergence (|last correction| < eps) and -1 when the levels ran out,
 // with the last estimate answered (the first trapezoid when fewer than 2 levels are allowed).
 double Bx_Romberg_Integration(double a, double width, double eps, long levels,

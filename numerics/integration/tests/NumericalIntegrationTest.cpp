@@ -33,11 +33,11 @@ TEST(Bx_Romberg_Integration, SquareOverTheUnitInterval)
         EXPECT_EQ(Bx_Romberg_Integration(0, 1, 1e-6, levels, Square, &status, &calls), 0.5) << levels;
         EXPECT_EQ(status, -1);
     }
-    // A tolerance of 0 is never met: every level is used (27 at most).
+    // A tolerance of 0 is never met: every level is used (21 at most).
     calls = 0;
     Bx_Romberg_Integration(0, 1, 0, 99999999, Square, &status, &calls);
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(calls, 2 + (1 << 26) - 1);
+    EXPECT_EQ(calls, 2 + (1 << 20) - 1);
 }
 
 TEST(NumericalIntegration, AreaUnderPolylines)
@@ -148,6 +148,22 @@ TEST(NumericalIntegration, LargeAbscissaeEnd)
     worker.join();
     double area = finished.get();
     EXPECT_TRUE(area == U || std::isfinite(area));
+}
+
+// A peak of 1e30 whose kink never falls on the midpoint grid: no level meets even the
+// loosest tolerance of 10, so the area stays undefined once the levels (bounded, so this
+// ends in a moment) and the retries are spent.
+TEST(NumericalIntegration, HugeValuesGiveUpWithinTheLevelLimit)
+{
+    double x[] = {0, 0.3, 1};
+    double y[] = {0, 1e30, 0};
+    NumericalIntegration a(x, y, 3, nullptr, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(a.n, 3);
+    EXPECT_EQ(a.GetAreaFromSmallestY(), U);
+    // The same shape one unit high meets the first tolerance.
+    double small[] = {0, 1, 0};
+    NumericalIntegration b(x, small, 3, nullptr, nullptr, nullptr, nullptr, 1);
+    EXPECT_NEAR(b.GetAreaFromSmallestY(), 0.5, 1e-6);
 }
 
 }   // namespace
