@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,52 @@ const LogGammaCorrectionLimits& CorrectionLimits()
 
 // The inverse's last trial value.
 double trialValue = 0;
+
+// The series below need about log(eps) / log(y) terms for the infinite sum and up to q for
+// the finite one: both grow without bound (y near 1, a huge shape). Past this many terms the
+// continued fraction takes over, whose length grows only as the square root of the shapes.
+constexpr double kSeriesTermBudget = 1e5;
+// Beyond this a shape's logarithms (a log x, b log(1 - x), log B(a, b), each of its size)
+// cancel to a result that rounding has already spoilt: no ratio is answered.
+constexpr double kLargestShape = 1e10;
+
+// I_x(a, b) through the continued fraction of the ratio, evaluated by Lentz's method, on the
+// side x < (a + 1) / (a + b + 2) where it converges (the other side by symmetry).
+double BetaByContinuedFraction(double x, double a, double b)
+{
+    const bool flip = x > (a + 1) / (a + b + 2);
+    if (flip) {
+        std::swap(a, b);
+        x = 1 - x;
+    }
+    const double logBeta = lbeta(a, b);
+    if (logBeta == UNDEFINED_VALUE)
+        return UNDEFINED_VALUE;
+    const double tiny = 1e-300;
+    auto nonZero = [tiny](double v) { return std::fabs(v) < tiny ? tiny : v; };
+    double c = 1;
+    double d = 1 / nonZero(1 - (a + b) * x / (a + 1));
+    double h = d;
+    bool converged = false;
+    const double steps = 20 * std::sqrt(std::max(a, b)) + 1000;
+    for (double m = 1; m <= steps && !converged; ++m) {
+        const double even = m * (b - m) * x / ((a + 2 * m - 1) * (a + 2 * m));
+        d = 1 / nonZero(1 + even * d);
+        c = nonZero(1 + even / c);
+        h *= d * c;
+        const double odd = -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 2 * m + 1));
+        d = 1 / nonZero(1 + odd * d);
+        c = nonZero(1 + odd / c);
+        const double step = d * c;
+        h *= step;
+        converged = std::fabs(step - 1) <= 2 * kEpsilon;
+    }
+    if (!converged)
+        return UNDEFINED_VALUE;
+    const double front = std::exp(a * std::log(x) + b * std::log1p(-x) - logBeta) / a;
+    const double ratio = std::max(std::min(front * h, 1.0), 0.0);
+    return flip ? 1 - ratio : ratio;
+}
 
 }   // namespace
 
@@ -147,6 +194,12 @@ double Prob_Beta_A(double x, double a, double b)
             answer = 1 - answer;
         return answer;
     }
+
+    if (std::max(a, b) > kLargestShape)
+        return UNDEFINED_VALUE;
+    const double infiniteTerms = std::max(logEpsilon / std::log(y), 4.0);
+    if (infiniteTerms + (q > 1 ? q : 0) > kSeriesTermBudget)
+        return BetaByContinuedFraction(x, a, b);
 
     // The infinite sum: terms y^p / B(ps, p) (1 - ps)_i y^i / i!.
     double ps = q - std::floor(q);

@@ -84,9 +84,21 @@ TEST(IncompleteBeta, RatioAndInverse)
         {0.2, 0.3, 12.5, 0.99085403258066236},
         {1e-05, 2.5, 1000, 2.9932260852574876e-6},
         {0.99, 50, 3, 0.98464737426634086},
+        // Shapes whose series would need millions of terms (a t test over millions of
+        // rows): the continued fraction answers them.
+        {1e-06, 0.5, 1e6, 0.84270084483819635},
+        {1e-07, 0.5, 1e7, 0.84270079813855901},
+        {2e-05, 3, 1e5, 0.32333441073884157},
     };
     for (const auto& c : p)
         ExpectRelative(Prob_Beta_B(c.x, c.a, c.b), c.value, 1e-12);
+    // Two large shapes: their logarithms cancel, leaving about shape times 2^-53.
+    ExpectRelative(Prob_Beta_B(0.4999, 1e6, 1e6), 0.38864871786232204, 1e-9);
+    ExpectRelative(Prob_Beta_B(0.333, 1e7, 2e7), 5.3622669803418211e-5, 1e-8);
+    // Beyond 1e10 rounding has spoilt any answer (degrees of freedom from a Huynh-Feldt
+    // epsilon near its pole reach 1e13).
+    EXPECT_EQ(Prob_Beta_B(0.5, 2e10, 3), U);
+    EXPECT_EQ(GetUpperPercentagePoint_FCritical(0.05, 30688924206950.977, 61377848413901.95), U);
     EXPECT_NEAR(Prob_Beta_B(0.9, 1.5, 200), 1.0, 1e-15);
 
     EXPECT_EQ(Q_Beta_B(0, 2, 3), 0);
