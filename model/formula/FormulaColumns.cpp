@@ -1,17 +1,22 @@
 // Formula columns: a compiled formula run over every row of a data view into a target
 // variable, with the per-variable statistics behind the variable functions.
 #include "model/formula/ExecVarStat.h"
+#include "model/formula/OpcodeBlocks.h"
 #include "model/formula/OpcodeEvaluator.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/database/BXDataBaseNode.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -25,15 +30,14 @@ inline bool Defined(double v)
 
 // Forward slopes over the rows ordered by x; inner points get the mean of their backward
 // and forward slopes, the first its forward slope and the last its backward slope.
-double* Derivative(const std::vector<double>& x, const std::vector<double>& y)
+double* Derivative(const double* x, const double* y, int32_t n)
 {
-    const int32_t n = static_cast<int32_t>(x.size());
     auto* out = new (std::nothrow) double[static_cast<size_t>(n)];
     if (!out) return nullptr;
     for (int32_t i = 0; i < n; ++i) out[i] = UNDEFINED_VALUE;
     if (n < 2) return out;
     std::vector<int32_t> order(static_cast<size_t>(n));
-    SortDPFVectorIndex(x.data(), order.data(), n);
+    SortDPFVectorIndex(x, order.data(), n);
     std::vector<double> d(static_cast<size_t>(n), UNDEFINED_VALUE);
     for (int32_t k = 0; k + 1 < n; ++k) {
         int32_t a = order[k], b = order[k + 1];
@@ -57,6 +61,175 @@ double* Derivative(const std::vector<double>& x, const std::vector<double>& y)
 
 } // namespace
 
+// The cells of a view as one formula run sees them, with every name resolved once: the
+// counted members and the view rows each holds, the variables' names, and per member the
+// column of each variable asked for. Every answer is the one the view gives through
+// GetValue, GetObject and SetValue; only the name look-ups and the search for the member
+// leave the per-row path. A run changes neither the members, their rows nor the variable
+// list; the only column it can add is the target's, in a member that lacked it, and a
+// write that goes the view's own way forgets that member's column so it is found again.
+class FormulaRunValues {
+public:
+    explicit FormulaRunValues(BXVirtualDataBase* view) : view(view)
+    {
+        long first = 0;
+        for (int i = 0; i < view->sheetCount; ++i) {
+            if (!view->IsSheetCounted(i)) continue;
+            long n = view->sheets[i]->GetNumObjects();
+            members.push_back(Member{first, n, view->sheets[i], nullptr});
+            first += n;
+        }
+        for (int i = 0; i < view->databaseCount; ++i) {
+            if (!view->IsDatabaseCounted(i)) continue;
+            long n = view->databases[i]->GetNumObjects();
+            members.push_back(Member{first, n, nullptr, view->databases[i]});
+            first += n;
+        }
+        const long variables = view->variableList ? view->variableList->Howmany() : 0;
+        for (long v = 0; v < variables; ++v) names.push_back(view->VariableName(v));
+        columns.assign(names.size() * members.size(), nullptr);
+        resolved.assign(names.size() * members.size(), 0);
+    }
+
+    // GetValue(row, variable) of the view.
+    double Value(long row, long variable)
+    {
+        const char* name = Name(variable);
+        size_t m;
+        if (!name || !Find(row, &m)) return UNDEFINED_VALUE;
+        const Member& member = members[m];
+        const long local = row - member.first;
+        if (!member.sheet) return member.database->GetValue(local, name);
+        BXSheetVariableObject* column = ColumnOf(variable, m);
+        return column ? column->GetDFPValue(static_cast<int32_t>(local)) : UNDEFINED_VALUE;
+    }
+
+    // out[i] = Value(first + i, variable).
+    void Column(long variable, long first, int count, double* out)
+    {
+        const char* name = Name(variable);
+        size_t m;
+        int i = 0;
+        while (i < count) {
+            if (!name || !Find(first + i, &m)) {
+                out[i++] = UNDEFINED_VALUE;
+                continue;
+            }
+            const Member& member = members[m];
+            const long local = first + i - member.first;
+            const int inMember = static_cast<int>(std::min<long>(count - i, member.count - local));
+            BXSheetVariableObject* column = member.sheet ? ColumnOf(variable, m) : nullptr;
+            if (column) {
+                column->CopyDFPValues(static_cast<int32_t>(local), inMember, out + i);
+            } else {
+                for (int k = 0; k < inMember; ++k)
+                    out[i + k] = member.sheet ? UNDEFINED_VALUE : member.database->GetValue(local + k, name);
+            }
+            i += inMember;
+        }
+    }
+
+    // GetObject(row) of the view.
+    ObjectParameters* Record(long row)
+    {
+        size_t m;
+        if (!Find(row, &m)) return nullptr;
+        const Member& member = members[m];
+        const long local = row - member.first;
+        return member.sheet ? member.sheet->GetObject(local) : member.database->GetObject(local);
+    }
+
+    // records[i] = Record(first + i).
+    void Records(long first, int count, ObjectParameters** records)
+    {
+        size_t m;
+        int i = 0;
+        while (i < count) {
+            if (!Find(first + i, &m)) {
+                records[i++] = nullptr;
+                continue;
+            }
+            const Member& member = members[m];
+            const long local = first + i - member.first;
+            const int inMember = static_cast<int>(std::min<long>(count - i, member.count - local));
+            for (int k = 0; k < inMember; ++k)
+                records[i + k] = member.sheet ? member.sheet->GetObject(local + k) : member.database->GetObject(local + k);
+            i += inMember;
+        }
+    }
+
+    // SetValue(row, variable, value) of the view.
+    int Write(long row, long variable, double value)
+    {
+        size_t m;
+        if (Name(variable) && Find(row, &m) && members[m].sheet) {
+            if (BXSheetVariableObject* column = ColumnOf(variable, m))
+                return column->SetDFPValue(static_cast<int32_t>(row - members[m].first), value);
+        }
+        int written = view->SetValue(row, variable, value);
+        if (Name(variable) && Find(row, &m)) resolved[static_cast<size_t>(variable) * members.size() + m] = 0;
+        return written;
+    }
+
+    // The callbacks of the evaluators; the user pointer is the view.
+    static int ValueStatic(int row, int variable, double* out, void* view)
+    {
+        if (out) *out = static_cast<BXVirtualDataBase*>(view)->runValues->Value(row, variable);
+        return 1;
+    }
+    static void ColumnStatic(int variable, long first, int count, double* out, void* view)
+    {
+        static_cast<BXVirtualDataBase*>(view)->runValues->Column(variable, first, count, out);
+    }
+
+private:
+    struct Member {
+        long first;
+        long count;
+        BXDataSheet* sheet;
+        BXDataBaseMainContainer* database;
+    };
+
+    const char* Name(long variable) const
+    {
+        return variable >= 0 && static_cast<size_t>(variable) < names.size() ? names[static_cast<size_t>(variable)]
+                                                                               : nullptr;
+    }
+
+    // The member holding a view row; the last one found is tried first.
+    bool Find(long row, size_t* m)
+    {
+        if (row < 0) return false;
+        if (last < members.size() && row >= members[last].first && row - members[last].first < members[last].count) {
+            *m = last;
+            return true;
+        }
+        for (size_t i = 0; i < members.size(); ++i)
+            if (row >= members[i].first && row - members[i].first < members[i].count) {
+                *m = last = i;
+                return true;
+            }
+        return false;
+    }
+
+    BXSheetVariableObject* ColumnOf(long variable, size_t m)
+    {
+        const size_t at = static_cast<size_t>(variable) * members.size() + m;
+        if (!resolved[at]) {
+            columns[at] = members[m].sheet->GetVariableObject(names[static_cast<size_t>(variable)]);
+            resolved[at] = 1;
+        }
+        return columns[at];
+    }
+
+    BXVirtualDataBase* view;
+    std::vector<Member> members;
+    std::vector<const char*> names;
+    std::vector<BXSheetVariableObject*> columns;   // variables x members
+    std::vector<uint8_t> resolved;
+    size_t last = 0;
+};
+
 int BXVirtualDataBase::GetTheNumberOfDefinedObjects(long variable)
 {
     long n = GetTheNumberOfObjects();
@@ -73,11 +246,13 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
 {
     const long n = GetTheNumberOfObjects();
     if (n < 1) return nullptr;
-    std::vector<double> column(static_cast<size_t>(n), UNDEFINED_VALUE);
-    if (!FillInDFPVector(column.data(), variable, 0)) return nullptr;
+    // The view fills every row, so the column needs no filling first; it becomes the
+    // record's copy when one is asked for.
+    std::unique_ptr<double[]> column(new (std::nothrow) double[static_cast<size_t>(n)]);
+    if (!column || !FillInDFPVector(column.get(), variable, 0)) return nullptr;
     int32_t defined = 0;
-    for (double v : column)
-        if (Defined(v)) ++defined;
+    for (long j = 0; j < n; ++j)
+        if (Defined(column[j])) ++defined;
 
     auto* grown = new (std::nothrow) ExecVarStat[static_cast<size_t>(execVarStatCount) + 1];
     if (!grown) return nullptr;
@@ -98,18 +273,15 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
     s->runningCount = Defined(column[0]) ? 1 : 0;
     s->count = defined;
     int32_t count = static_cast<int32_t>(n);
-    double variance = get_variance_mean_min_max_sum(column.data(), &count, &s->mean, &s->minimum, &s->maximum, &s->sum);
+    double variance = get_variance_mean_min_max_sum(column.get(), &count, &s->mean, &s->minimum, &s->maximum, &s->sum);
     s->standardDeviation = Defined(variance) ? std::sqrt(variance) : UNDEFINED_VALUE;
-    if (window >= 0) {
-        s->columnCopy = new (std::nothrow) double[static_cast<size_t>(n)];
-        if (s->columnCopy) std::memcpy(s->columnCopy, column.data(), static_cast<size_t>(n) * sizeof(double));
-    }
     if (xVariable >= 0 && n > 1) {
         std::vector<double> x(static_cast<size_t>(n), UNDEFINED_VALUE);
         FillInDFPVector(x.data(), xVariable, 0);
-        s->derivative = Derivative(x, column);
+        s->derivative = Derivative(x.data(), column.get(), static_cast<int32_t>(n));
         s->xVariable = static_cast<int32_t>(xVariable);
     }
+    if (window >= 0) s->columnCopy = column.release();
     return s;
 }
 
@@ -122,7 +294,7 @@ ExecVarStat* BXVirtualDataBase::GetExecVarStatObject(long variable, long row, lo
     if (s->tooFewDefined) return nullptr;
     if (s->row != row) {
         s->row = static_cast<int32_t>(row);
-        double v = GetValue(row, variable);
+        double v = runValues ? runValues->Value(row, variable) : GetValue(row, variable);
         if (Defined(v)) {
             if (!Defined(s->runningMinimum) || s->runningMinimum > v) s->runningMinimum = v;
             if (!Defined(s->runningMaximum) || s->runningMaximum < v) s->runningMaximum = v;
@@ -144,7 +316,7 @@ ExecVarStat* BXVirtualDataBase::GetExecVarStatObject(long variable, long row, lo
         std::vector<double> x(static_cast<size_t>(n), UNDEFINED_VALUE), y(static_cast<size_t>(n), UNDEFINED_VALUE);
         FillInDFPVector(x.data(), xVariable, 0);
         FillInDFPVector(y.data(), variable, 0);
-        s->derivative = Derivative(x, y);
+        s->derivative = Derivative(x.data(), y.data(), static_cast<int32_t>(n));
         s->xVariable = static_cast<int32_t>(xVariable);
     }
     return s;
@@ -252,35 +424,71 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
     RunTheViewersFilter();
 
-    // One stack for the whole run.
-    std::vector<double> stack(static_cast<size_t>(program->instructionCount > 0 ? program->instructionCount : 0) + 2);
+    FormulaRunValues values(this);
+    runValues = &values;
+    auto finish = [&](long row, int code) {
+        runValues = nullptr;
+        DeleteAllExecVarStatObjects();
+        *failedRow = row;
+        return code;
+    };
     long counted = 0;
-    for (long j = 0; j < n; ++j) {
-        ObjectParameters* record = GetObject(j);
-        double value = UNDEFINED_VALUE;
-        if (record && !IsFilteredOutBitOn(record)) {
-            int code = ExecuteOpCode(program, BXVirtualDataBase::GetVariableValueStatic, this, static_cast<int>(j), n,
-                                     StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions,
-                                     kNumberOfStandardVariableFunctions,
-                                     BXVirtualDataBase::GetVariableFunctionValueStatic, &value, target, stack.data(),
-                                     static_cast<long>(stack.size()));
-            if (code == 1) {
-                ++counted;
-            } else if (code == 10) {
-                value = UNDEFINED_VALUE;
-            } else {
-                DeleteAllExecVarStatObjects();
-                *failedRow = j;
-                return code;
+    // The row's result (or the missing value) into the target: 1, else the code that ends the run.
+    auto take = [&](int code, double value, int* end) {
+        if (code == 1) {
+            ++counted;
+            return value;
+        }
+        if (code != 10 && code != 0) *end = code;
+        return UNDEFINED_VALUE;
+    };
+    std::unique_ptr<OpcodeBlockPlan> plan = OpcodeBlockPlan::Make(
+        program, target, kNumberOfStandardAritmeticFunctions, kNumberOfStandardVariableFunctions);
+    if (plan) {
+        // Rows a block at a time: evaluated together, then written in order, so that the
+        // run ends at the first failing row as a row-by-row run does.
+        OpcodeBlockSource source;
+        source.column = FormulaRunValues::ColumnStatic;
+        source.value = FormulaRunValues::ValueStatic;
+        source.variableFunction = BXVirtualDataBase::GetVariableFunctionValueStatic;
+        source.standard = StandardAritmeticFuction;
+        source.user = this;
+        ObjectParameters* records[kOpcodeBlockRows];
+        uint8_t evaluate[kOpcodeBlockRows];
+        int32_t codes[kOpcodeBlockRows];
+        double results[kOpcodeBlockRows];
+        for (long first = 0; first < n; first += kOpcodeBlockRows) {
+            const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
+            // The records first and their marks after, so that the reads of many rows
+            // are under way at once.
+            values.Records(first, count, records);
+            for (int i = 0; i < count; ++i) evaluate[i] = records[i] && !IsFilteredOutBitOn(records[i]);
+            plan->Run(source, first, count, n, evaluate, codes, results);
+            for (int i = 0; i < count; ++i) {
+                int end = 0;
+                double value = take(codes[i], results[i], &end);
+                if (end) return finish(first + i, end);
+                if (!values.Write(first + i, target, value)) return finish(first + i, 0);
             }
         }
-        if (!SetValue(j, target, value)) {
-            DeleteAllExecVarStatObjects();
-            *failedRow = j;
-            return 0;
-        }
+        return finish(-1, counted > 0 ? 1 : -32000);
     }
-    *failedRow = -1;
-    DeleteAllExecVarStatObjects();
-    return counted > 0 ? 1 : -32000;
+
+    // One stack for the whole run.
+    std::vector<double> stack(static_cast<size_t>(program->instructionCount > 0 ? program->instructionCount : 0) + 2);
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* record = values.Record(j);
+        int code = 0;
+        double value = UNDEFINED_VALUE;
+        if (record && !IsFilteredOutBitOn(record))
+            code = ExecuteOpCode(program, FormulaRunValues::ValueStatic, this, static_cast<int>(j), n,
+                                 StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions,
+                                 kNumberOfStandardVariableFunctions, BXVirtualDataBase::GetVariableFunctionValueStatic,
+                                 &value, target, stack.data(), static_cast<long>(stack.size()));
+        int end = 0;
+        value = take(code, value, &end);
+        if (end) return finish(j, end);
+        if (!values.Write(j, target, value)) return finish(j, 0);
+    }
+    return finish(-1, counted > 0 ? 1 : -32000);
 }

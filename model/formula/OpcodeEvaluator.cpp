@@ -1,5 +1,6 @@
 // The stack evaluator, the standard functions and the plain functions of regressions.
 #include "model/formula/OpcodeEvaluator.h"
+#include "model/formula/OpcodeKernels.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -17,23 +18,8 @@
 
 namespace {
 
-// The foundation's nearest integer (halves up) kept in double precision, so that values
-// beyond the 32-bit range neither wrap nor saturate into a valid index. 0 when the value
-// is not finite or the result does not fit an int.
-int NearestIntIndex(double x, int* index)
-{
-    if (!std::isfinite(x)) return 0;
-    double r = std::floor(x + 0.5);
-    if (r < static_cast<double>(INT_MIN) || r > static_cast<double>(INT_MAX)) return 0;
-    *index = static_cast<int>(r);
-    return 1;
-}
-
-// Status 10 when the value is not the missing value: the row's result is undefined.
-inline bool Missing(double v)
-{
-    return v == UNDEFINED_VALUE;
-}
+using opcode_kernels::Missing;
+using opcode_kernels::NearestIntIndex;
 
 int Binary(int code, double* stack, long* sp)
 {
@@ -48,15 +34,11 @@ int Binary(int code, double* stack, long* sp)
         if (b == 0) return -2;
         r = a / b;
         break;
-    case kOpPOW:
-        if (a >= 0 || std::isnan(a)) {
-            r = std::exp(b * std::log(a));
-        } else {
-            double whole;
-            if (std::modf(b, &whole) != 0) return -4;
-            r = std::pow(a, b);
-        }
+    case kOpPOW: {
+        int s = opcode_kernels::Power(a, b, &r);
+        if (s != 1) return s;
         break;
+    }
     default: return -1;
     }
     *sp -= 1;
@@ -66,49 +48,13 @@ int Binary(int code, double* stack, long* sp)
 
 int RowFunction(int r, const int32_t* indices, long count, int row, OpcodeValueCallback value, void* user, double* out)
 {
-    long m = 0;
-    double sum = 0, squares = 0, low = 0, high = 0;
+    opcode_kernels::RowAccumulator gathered;
     for (long i = 0; i < count; ++i) {
         double v = UNDEFINED_VALUE;
         if (!value(row, indices[i], &v, user)) return -11;
-        if (Missing(v)) continue;
-        // The extremes start from the first defined value, so no value is capped.
-        if (m == 0 || v < low) low = v;
-        if (m == 0 || v > high) high = v;
-        sum += v;
-        squares += v * v;
-        ++m;
+        gathered.Take(v);
     }
-    double md = static_cast<double>(m);
-    switch (r) {
-    case 0:
-        if (m == 0) return 10;
-        *out = low;
-        return 1;
-    case 1:
-        if (m == 0) return 10;
-        *out = high;
-        return 1;
-    case 2:
-        if (m == 0) return 10;
-        *out = sum / md;
-        return 1;
-    case 3:
-        if (m == 0) return 10;
-        *out = sum;
-        return 1;
-    case 4:
-    case 5: {
-        if (m < 3) return 10;
-        // Rounding can make the spread of equal values a tiny negative number.
-        double spread = md * squares - sum * sum;
-        if (spread < 0) spread = 0;
-        double sd = std::sqrt(spread / ((md - 1) * md));
-        *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
-        return 1;
-    }
-    default: *out = 0; return 1;
-    }
+    return opcode_kernels::RowFunctionResult(r, gathered, out);
 }
 
 int Evaluate(Opcode* program, OpcodeValueCallback value, void* user, int row, long rowCount,
@@ -182,10 +128,7 @@ int Evaluate(Opcode* program, OpcodeValueCallback value, void* user, int row, lo
             long argument = -1;
             if (k == 12 || k == 13) {
                 if (sp < 1) return -15;
-                double a = std::fabs(stack[--sp]);
-                if (!std::isfinite(a)) return 10;
-                double r = std::floor(a + 0.5);
-                argument = r > static_cast<double>(INT_MAX) ? INT_MAX : static_cast<long>(r);
+                if (!opcode_kernels::VariableFunctionArgument(stack[--sp], &argument)) return 10;
             }
             if (k == 14) {
                 if (!push(static_cast<double>(v))) return -1;

@@ -29,6 +29,7 @@ class DefinedDataArraysFor3Way;
 class DefinedDataArraysForPoly;
 class DefinedTextListAndOccurence;
 class FlagMap;
+class FormulaRunValues;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct ExecVarStat;
@@ -398,6 +399,10 @@ public:
     int GetTheNumberOfDefinedObjects(long variable);
 
 private:
+    // A formula run's resolved view (model/formula/FormulaColumns.cpp) reads the members
+    // and the variable list directly.
+    friend class FormulaRunValues;
+
     // The viewer filter every build runs first.
     void RunTheViewersFilter();
     // 1 when an object has no record, or its record is active, not filtered out (while the
@@ -434,6 +439,8 @@ private:
     BXVirtualDataBaseType kind = kBXViewNew;
     ExecVarStat* execVarStats = nullptr;
     int32_t execVarStatCount = 0;
+    // Set during a formula run: the run's resolved cells, which the variable functions read.
+    FormulaRunValues* runValues = nullptr;
     int32_t sheetCount = 0;
     int32_t databaseCount = 0;
     BXDataSheet** sheets = nullptr;

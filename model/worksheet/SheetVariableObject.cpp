@@ -137,6 +137,7 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
             // written again as it was read (r = 0).
             delete[] numbers;
             numbers = nullptr;
+            allocated = 0;
             capacity = 0;
             largestIndex = -1;
             return 1;
@@ -147,6 +148,7 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
         for (int32_t i = 0; i < n; ++i) r.F64(&a[i]);
         delete[] numbers;
         numbers = a;
+        allocated = n + growth;
         capacity = n + growth;
         largestIndex = n - 1;
         CleanYourself();
@@ -190,21 +192,43 @@ void BXSheetVariableObject::CleanYourself()
     std::memcpy(a, numbers, sizeof(double) * static_cast<size_t>(k + 4));
     delete[] numbers;
     numbers = a;
+    allocated = k + 4;
     capacity = k + 4;
     largestIndex = k;
 }
 
 // ---- storage growth --------------------------------------------------------------------------
 
+// The column's capacity (what it reports, what its file trims against) grows to the
+// slots asked for, exactly as it always has; the storage beneath grows by half again at
+// least, so that rows added one at a time cost no more than their number.
 int BXSheetVariableObject::GrowNumbers(int32_t slots)
 {
     if (slots <= capacity && numbers) return 1;
-    double* a = NewUndefinedArray(slots);
+    if (numbers && slots <= allocated) {
+        std::fill(numbers + std::max(capacity, 0), numbers + slots, UNDEFINED_VALUE);
+        capacity = slots;
+        return 1;
+    }
+    int64_t room = std::max<int64_t>(slots, static_cast<int64_t>(capacity) + capacity / 2);
+    if (room > 0x7FFFFFFF) room = slots;
+    double* a = NewUndefinedArray(static_cast<int32_t>(room));
     if (!a) return 0;
     if (numbers) std::memcpy(a, numbers, sizeof(double) * static_cast<size_t>(std::min(capacity, slots)));
     delete[] numbers;
     numbers = a;
+    allocated = static_cast<int32_t>(room);
     capacity = slots;
+    return 1;
+}
+
+int BXSheetVariableObject::AdoptDFPValues(double* values, int32_t slots, int32_t largest)
+{
+    if (!IsNumbers() || numbers || !values || slots <= 0 || largest < 0 || largest >= slots) return 0;
+    numbers = values;
+    allocated = slots;
+    capacity = slots;
+    largestIndex = largest;
     return 1;
 }
 
@@ -309,6 +333,7 @@ int BXSheetVariableObject::SetDFPValue(int32_t position, double value)
         double* a = NewUndefinedArray(static_cast<int32_t>(initial));
         if (!a) return 0;
         numbers = a;
+        allocated = static_cast<int32_t>(initial);
         initialAllocation = static_cast<int32_t>(initial);
         capacity = initialAllocation;
     } else {
@@ -351,6 +376,7 @@ int BXSheetVariableObject::SetDFPValues(int32_t start, const double* values, int
         double* a = NewUndefinedArray(static_cast<int32_t>(initial + count));
         if (!a) return 0;
         numbers = a;
+        allocated = static_cast<int32_t>(initial + count);
         initialAllocation = static_cast<int32_t>(initial);
         capacity = static_cast<int32_t>(initial + count);
     }
@@ -536,6 +562,23 @@ void BXSheetVariableObject::FillInThevaluesNoUnitConversion(int32_t start, int32
         return;
     }
     for (int32_t j = 0; j < count; ++j) out[start + j] = GetDFPValue(j);
+}
+
+void BXSheetVariableObject::CopyDFPValues(int32_t first, int32_t count, double* out)
+{
+    if (!out || count <= 0) return;
+    if (!IsNumbers()) {
+        for (int32_t j = 0; j < count; ++j) out[j] = GetDFPValue(first + j);
+        return;
+    }
+    // Positions from first up to the last written one within the storage hold values;
+    // every other position reads as the missing value.
+    const int64_t start = first, stop = static_cast<int64_t>(first) + count;
+    const int64_t from = std::max<int64_t>(start, 0);
+    const int64_t to = numbers ? std::min<int64_t>(stop, std::min<int64_t>(largestIndex + 1, capacity)) : from;
+    for (int64_t p = start; p < std::min(from, stop); ++p) out[p - start] = UNDEFINED_VALUE;
+    if (to > from) std::memcpy(out + (from - start), numbers + from, sizeof(double) * static_cast<size_t>(to - from));
+    for (int64_t p = std::max(to, from); p < stop; ++p) out[p - start] = UNDEFINED_VALUE;
 }
 
 void BXSheetVariableObject::FillInTheDichotomousvalues(int32_t start, int32_t count, double* out)
@@ -747,6 +790,7 @@ int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32
         }
         delete[] numbers;
         numbers = a;
+        allocated = count;
     } else if (IsText()) {
         SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
         if (!list) return 0;
@@ -948,6 +992,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
         texts = list;
         delete[] numbers;
         numbers = nullptr;
+        allocated = 0;
         RefreshTextCapacity();
         largestIndex = texts->Howmany() - 1;
         description->SetVariableType(newType, kBXSubText);
@@ -967,6 +1012,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             SendCharMessage("@ 3 in cvt");
             delete[] numbers;
             numbers = nullptr;
+            allocated = 0;
         }
         if (newType == kBXDate && extended && app) app->SetNewTranslationParameters(dateSelector, customDateFormat);
         for (int32_t i = 0; i < n; ++i) {
@@ -990,6 +1036,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
         delete texts;
         texts = nullptr;
         numbers = a;
+        allocated = n + growth;
         capacity = n + growth;
         largestIndex = n - 1;
         description->SetVariableType(newType, kBXSubNumbers);
@@ -1037,6 +1084,7 @@ int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char
     delete texts;
     texts = nullptr;
     numbers = a;
+    allocated = n + growth;
     capacity = n + growth;
     largestIndex = n - 1;
     description->SetVariableType(kBXNumber, kBXSubNumbers);

@@ -49,6 +49,10 @@ public:
     double GetDFPValueInDefaultUnit(int32_t position);
     int SetDFPValue(int32_t position, double value);
     int SetDFPValues(int32_t start, const double* values, int32_t count);
+    // Takes a number column's first storage: a new[] array of slots values, those past
+    // largest the missing value, as writing each value in turn would have made it. 0
+    // (nothing taken) for a column of another kind or one that has storage already.
+    int AdoptDFPValues(double* values, int32_t slots, int32_t largest);
     char* GetPointerToTextValue(int32_t position);
     int SetTextValue(int32_t position, const char* text);
     int SetTextValues(int32_t start, char** values, int32_t count);
@@ -61,6 +65,8 @@ public:
     int GetTextVariableStatistics(double* stats);
     void FillInThevalues(int32_t start, int32_t count, double* out);
     void FillInThevaluesNoUnitConversion(int32_t start, int32_t count, double* out);
+    // out[i] = GetDFPValue(first + i) for count positions, in one pass for a number column.
+    void CopyDFPValues(int32_t first, int32_t count, double* out);
     void FillInTheDichotomousvalues(int32_t start, int32_t count, double* out);
     void FillInTextPointers(int32_t start, int32_t count, char** out);
     int32_t GetLargestNumberOfObjectIndexSetInJointVariable(BXSheetVariableObject* other);
@@ -110,6 +116,7 @@ private:
     int StoreNumberAsText(int32_t position, double value);
 
     int32_t capacity = 0;
+    int32_t allocated = 0;   // doubles in the numbers array (0 without one); at least capacity
     int32_t initialAllocation = 2;
     int32_t growth = 10;
     int32_t largestIndex = -1;

@@ -1,8 +1,13 @@
 #include "model/formula/ExecVarStat.h"
 #include "model/formula/tests/FormulaTestFixtures.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -134,4 +139,115 @@ TEST(FormulaColumns, TextTargetKeepsItsLastRowWhenRefused)
     Values column;
     EXPECT_EQ(RunFormula(*numbers, "N*2", 1, &failed, &column), 1);
     ExpectColumn(column, {2, U, 6}, "N*2");
+}
+
+namespace {
+// Two worksheets of 300 and 350 rows in one view, so that runs cross blocks and members:
+// X with empty cells, a not-a-number cell and one negative value, Y in the first sheet
+// only, Z with zeros in the second, a text column partly of numbers, and the target T in
+// the first sheet only. Every seventh row is filtered out under a filter list without
+// criteria, which keeps the marks as they are.
+struct TwoSheetFormulaView {
+    BXVirtualDataBase view;
+    TwoSheetFormulaView()
+    {
+        const char* filter = "Formula runs keep marks";
+        if (TheGlobalApplicationClass->GetIndexOfFilterCriteriumnList(filter) < 0)
+            TheGlobalApplicationClass->CreateNewFilterCriteriumList(filter);
+        long row = 0;
+        for (int s = 0; s < 2; ++s) {
+            int ok = 0;
+            auto* sheet = new BXDataSheet(s ? "B" : "A", &ok);
+            const long rows = s ? 350 : 300;
+            for (long r = 0; r < rows; ++r) sheet->AppendNewObjectRow("o");
+            sheet->InsertNewVariableColumn("X", 0, kBXSubNumbers);
+            if (!s) sheet->InsertNewVariableColumn("Y", 1, kBXSubNumbers);
+            sheet->InsertNewVariableColumn("Z", s ? 1 : 2, kBXSubNumbers);
+            sheet->InsertNewVariableColumn("Txt", s ? 2 : 3, kBXSubText);
+            if (!s) sheet->InsertNewVariableColumn("T", 4, kBXSubNumbers);
+            for (long r = 0; r < rows; ++r, ++row) {
+                double x = row % 11 == 3 ? U : 1 + static_cast<double>((row * 37) % 101) / 4;
+                if (row == 420) x = -2.5;
+                if (row == 77) x = std::nan("");
+                sheet->SetValue(r, "X", x);
+                if (!s) sheet->SetValue(r, "Y", row % 13 == 5 ? U : static_cast<double>((row * 53) % 97) - 40);
+                sheet->SetValue(r, "Z", s && r % 50 == 45 ? 0.0 : static_cast<double>(row % 17) + 0.5);
+                std::string text = row % 5 == 1 ? "abc" : row % 5 == 2 ? "" : std::to_string(row % 23) + ".25";
+                sheet->SetValue(static_cast<int>(r), "Txt", text.c_str());
+                if (!s && r % 3) sheet->SetValue(r, "T", static_cast<double>(r));
+                if (row % 7 == 6) SetFilteredOutBitOn(sheet->GetObject(r));
+            }
+            view.InsertDataSheet(sheet, 1);
+        }
+        view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+        view.BuildTheVariableList();
+        view.SetVirtualDatabaseFilterState(1, filter);
+    }
+};
+
+// A run as the evaluator's contract describes it, one row at a time through the view's
+// own callbacks: the reference the run must match whatever way it takes.
+int RowByRowRun(BXVirtualDataBase& view, Opcode* program, long target, long* failedRow)
+{
+    const long n = view.GetTheNumberOfObjects();
+    TheGlobalApplicationClass->ExecuteTheViewerFilter(view.IsFilterActive(), &view, view.GetFilterName());
+    long counted = 0;
+    auto stop = [&](long row, int code) {
+        view.DeleteAllExecVarStatObjects();
+        *failedRow = row;
+        return code;
+    };
+    for (long j = 0; j < n; ++j) {
+        ObjectParameters* record = view.GetObject(j);
+        double value = U;
+        if (record && !IsFilteredOutBitOn(record)) {
+            int code = ExecuteOpCode(program, BXVirtualDataBase::GetVariableValueStatic, &view, static_cast<int>(j), n,
+                                     StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions,
+                                     kNumberOfStandardVariableFunctions,
+                                     BXVirtualDataBase::GetVariableFunctionValueStatic, &value, target);
+            if (code == 1) ++counted;
+            else if (code == 10) value = U;
+            else return stop(j, code);
+        }
+        if (!view.SetValue(j, target, value)) return stop(j, 0);
+    }
+    return stop(-1, counted ? 1 : -32000);
+}
+} // namespace
+
+TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
+{
+    const char* formulas[] = {
+        // evaluated a block of rows at a time
+        "X*2+Y.Mean", "@RowMean(1..3)", "@RowStdDev(1..4)+@RowMin(1..2)*@RowMax(2..3)", "@RowSum(1..9)",
+        "X/Z", "sqrt(X)", "X^0.5", "(-X)^2-X^Y.Num", "loge(Txt+1)", "Txt*3-Z.Min", "(X-Y.Mean)/Y.StdDev",
+        "X(RIND-1)+X(RIND+1)", "Z.Mave(5)+X.Max", "Z.Mave(RIND/100)", "X.RInd+X.LInd*1000", "RIND/LIND-VIND",
+        "Y.Num-Y.Sum/1000+Txt.Vind", "X.#c+1", "-X+exp(Z/10)", "1/(RIND-400)", "inv(Z)", "X*1E308*10",
+        // evaluated row by row
+        "THIS+1", "X.RSum-X.RNum", "T(RIND-1)+1", "copy(0)*2", "Y.DyDx(X.Vind)", "@RowMean(1..5)",
+        "T.Mean+X", "RndUniform*0+X", "RndGauss*0+Z",
+    };
+    for (const char* text : formulas) {
+        TwoSheetFormulaView reference, fast;
+        const long target = 4;
+        ASSERT_STREQ(fast.view.GetPointerToVariableName(target), "T");
+        Compiled a, b;
+        Compile(reference.view, text, &a);
+        Compile(fast.view, text, &b);
+        ASSERT_NE(a.program, nullptr) << text << ": " << a.message;
+        ASSERT_NE(b.program, nullptr) << text;
+        long failedReference = 99, failedFast = 99;
+        int expected = RowByRowRun(reference.view, a.program, target, &failedReference);
+        int got = fast.view.ExcuteOpcodeOnVirtualDatabase(b.program, target, &failedFast);
+        EXPECT_EQ(got, expected) << text;
+        EXPECT_EQ(failedFast, failedReference) << text;
+        const long n = fast.view.GetTheNumberOfObjects();
+        ASSERT_EQ(n, 650);
+        int differing = 0;
+        for (long r = 0; r < n; ++r) {
+            double want = reference.view.GetValue(r, target), have = fast.view.GetValue(r, target);
+            if (std::memcmp(&want, &have, sizeof want) != 0 && differing++ < 3)
+                ADD_FAILURE() << text << " row " << r << ": " << have << " instead of " << want;
+        }
+    }
 }

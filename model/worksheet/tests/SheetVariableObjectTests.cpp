@@ -46,6 +46,31 @@ TEST(SheetVariableObject, NumberGrowth)
     EXPECT_EQ(e->GetLargestNumberOfObjectIndexSetInVariable(), 9);
 }
 
+TEST(SheetVariableObject, OneRowAtATimeKeepsTheCapacityAWorksheetFileTrimsAgainst)
+{
+    // The capacity follows the rule of growing to the row asked for plus the growth, row
+    // after row, whatever storage lies beneath; rows past the last written read as empty,
+    // also after a trim, a reorder or an insertion moved the storage.
+    auto c = Column(kBXSubNumbers);
+    int32_t capacity = 0;
+    for (int32_t p = 0; p < 5000; ++p) {
+        ASSERT_EQ(c->SetDFPValue(p, p * 0.5), 1);
+        if (capacity == 0) capacity = p >= 10 ? 10 + p : 10;
+        else if (p >= capacity) capacity = p + 10;
+        ASSERT_EQ(c->GetCapacity(), capacity) << p;
+        if (p % 997 == 0) c->CleanYourself(), capacity = c->GetCapacity();
+    }
+    EXPECT_EQ(c->GetLargestNumberOfObjectIndexSetInVariable(), 4999);
+    for (int32_t p = 0; p < 5000; ++p) ASSERT_EQ(c->GetDFPValue(p), p * 0.5) << p;
+    for (int32_t p = 5000; p < c->GetCapacity(); ++p) ASSERT_EQ(c->GetPointerToDFPValues()[p], UNDEFINED_VALUE) << p;
+    ASSERT_EQ(c->InsertUndefinedOrEmptyValue(10), 1);
+    EXPECT_EQ(c->GetDFPValue(10), UNDEFINED_VALUE);
+    EXPECT_EQ(c->GetDFPValue(5000), 4999 * 0.5);
+    ASSERT_EQ(c->SetDFPValue(c->GetCapacity() + 3, 9.0), 1);
+    for (int32_t p = 5001; p < c->GetCapacity(); ++p)
+        if (p != c->GetLargestNumberOfObjectIndexSetInVariable()) ASSERT_EQ(c->GetDFPValue(p), UNDEFINED_VALUE) << p;
+}
+
 TEST(SheetVariableObject, TrimmingKeepsFourSpareSlots)
 {
     auto c = Column(kBXSubNumbers, 13);

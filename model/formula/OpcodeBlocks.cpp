@@ -1,0 +1,292 @@
+// Block evaluation of compiled formulas (see OpcodeBlocks.h): the plan checks a program
+// once and lays out its stack slots; a run then applies each instruction to a block of rows.
+#include "model/formula/OpcodeBlocks.h"
+
+#include "model/formula/OpcodeKernels.h"
+
+#include <climits>
+#include <cmath>
+#include <new>
+
+namespace {
+
+using opcode_kernels::Missing;
+
+enum StepKind : int32_t {
+    kStepAdd,
+    kStepSub,
+    kStepMult,
+    kStepDiv,
+    kStepPow,
+    kStepCall,            // standard function operand
+    kStepConstant,        // pushes the step's constant
+    kStepChangeSign,
+    kStepLoadVariable,    // the operand variable at each row
+    kStepRunningIndex,    // row + 1
+    kStepLastIndex,       // the number of rows
+    kStepTargetIndex,     // the target variable's index
+    kStepStatistic,       // a variable function that does not depend on the row (or RInd)
+    kStepMovingAverage,   // pops the window, pushes the operand variable's moving average
+    kStepRowFunction,     // row function operand over count variables from extra
+    kStepRowOfVariable    // replaces a row number by the operand variable at that row
+};
+
+// The index of a variable function in the standard table.
+constexpr int kRowIndexFunction = 10;
+constexpr int kMovingAverageFunction = 12;
+constexpr int kDerivativeFunction = 13;
+constexpr int kVariableIndexFunction = 14;
+constexpr int kRandomGaussFunction = 20;
+
+bool IsRunningStatistic(int k)
+{
+    return k >= 5 && k <= 8;
+}
+
+} // namespace
+
+std::unique_ptr<OpcodeBlockPlan> OpcodeBlockPlan::Make(const Opcode* program, long targetVariable,
+                                                       int arithmeticCount, int variableFunctionCount)
+{
+    // The plan knows the standard tables only.
+    if (!program || arithmeticCount != kNumberOfStandardAritmeticFunctions ||
+        variableFunctionCount != kNumberOfStandardVariableFunctions)
+        return nullptr;
+    if (program->instructionCount <= 0 || !program->codes) return nullptr;
+    const int na = arithmeticCount, nv = variableFunctionCount;
+    const int32_t n = program->instructionCount;
+    const int32_t* codes = program->codes;
+    std::unique_ptr<OpcodeBlockPlan> plan(new (std::nothrow) OpcodeBlockPlan());
+    if (!plan) return nullptr;
+    plan->target = targetVariable;
+    auto readsTarget = [&](int32_t v) { return v == -1 || static_cast<long>(v) == targetVariable; };
+    int32_t depth = 0, deepest = 0, constant = 0, cursor = 0;
+    auto add = [&](int32_t kind, int32_t slot, int32_t operand = 0, int32_t extra = 0, int32_t count = 0,
+                   double value = 0) { plan->steps.push_back(Step{kind, slot, operand, extra, count, value}); };
+    for (int32_t pc = 0; pc < n; ++pc) {
+        const int32_t c = codes[pc];
+        if (c < 0) continue;
+        if (c <= kOpPOW) {
+            if (depth < 2) return nullptr;
+            add(kStepAdd + (c == kOpADD ? 0 : c == kOpSUB ? 1 : c == kOpMULT ? 2 : c == kOpDIV ? 3 : 4), depth - 2);
+            depth -= 1;
+        } else if (c < na + 4) {
+            if (depth < 1 || c - kOpCALL_FUNC == kRandomGaussFunction) return nullptr;
+            add(kStepCall, depth - 1, c - kOpCALL_FUNC);
+        } else if (c == na + 5) {
+            if (constant >= program->constantCount || !program->constants) return nullptr;
+            add(kStepConstant, depth, 0, 0, 0, program->constants[constant++]);
+            depth += 1;
+        } else if (c == na + 6) {
+            if (depth < 1) return nullptr;
+            add(kStepChangeSign, depth - 1);
+        } else if (c == na + 7) {
+            if (pc + 1 >= n) return nullptr;
+            int32_t v = codes[++pc];
+            if (readsTarget(v)) return nullptr;
+            add(kStepLoadVariable, depth, v);
+            depth += 1;
+        } else if (c == na + 10 || c == na + 11 || c == na + 12) {
+            add(c == na + 10 ? kStepRunningIndex : c == na + 11 ? kStepLastIndex : kStepTargetIndex, depth);
+            depth += 1;
+        } else if (c >= na + 13 && c < na + 13 + nv) {
+            const int k = c - (na + 13);
+            if (pc + 1 >= n) return nullptr;
+            int32_t v = codes[++pc];
+            if (k == kVariableIndexFunction) {
+                add(kStepConstant, depth, 0, 0, 0, static_cast<double>(v));
+                depth += 1;
+            } else if (k == kDerivativeFunction || IsRunningStatistic(k) || readsTarget(v)) {
+                return nullptr;
+            } else if (k == kMovingAverageFunction) {
+                if (depth < 1) return nullptr;
+                add(kStepMovingAverage, depth - 1, v);
+            } else {
+                add(kStepStatistic, depth, v, k);
+                depth += 1;
+            }
+        } else if (c >= na + nv + 13 && c < kOpLOAD_ROW_FROM_VAR) {
+            const int r = c - (na + nv + 13);
+            if (r <= 5) {
+                const int32_t* indices = program->rowFunctionIndices;
+                if (!indices || cursor >= program->indexCount) return nullptr;
+                int32_t count = indices[cursor];
+                if (count < 0 || count > program->indexCount - cursor - 1) return nullptr;
+                int32_t start = static_cast<int32_t>(plan->rowFunctionIndices.size());
+                for (int32_t i = 0; i < count; ++i) {
+                    if (readsTarget(indices[cursor + 1 + i])) return nullptr;
+                    plan->rowFunctionIndices.push_back(indices[cursor + 1 + i]);
+                }
+                cursor += count + 1;
+                add(kStepRowFunction, depth, r, start, count);
+            } else {
+                add(kStepConstant, depth, 0, 0, 0, 0.0);
+            }
+            depth += 1;
+        } else if (c >= kOpLOAD_ROW_FROM_VAR) {
+            if (depth < 1 || readsTarget(c - kOpLOAD_ROW_FROM_VAR)) return nullptr;
+            add(kStepRowOfVariable, depth - 1, c - kOpLOAD_ROW_FROM_VAR);
+        } else {
+            // "copy" and the random numbers.
+            return nullptr;
+        }
+        if (depth > deepest) deepest = depth;
+    }
+    if (depth != 1) return nullptr;
+    plan->stack.assign(static_cast<size_t>(deepest) * kOpcodeBlockRows, 0.0);
+    plan->scratch.assign(kOpcodeBlockRows, 0.0);
+    return plan;
+}
+
+void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count, long rowCount,
+                          const uint8_t* evaluate, int32_t* code, double* result)
+{
+    constexpr int B = kOpcodeBlockRows;
+    if (count > B) count = B;
+    uint8_t live[B];
+    int anyLive = 0;
+    for (int i = 0; i < count; ++i) {
+        live[i] = evaluate[i] ? 1 : 0;
+        code[i] = 0;
+        anyLive |= live[i];
+    }
+    auto end = [&](int i, int32_t status) {
+        live[i] = 0;
+        code[i] = status;
+    };
+    auto row = [&](int i) { return static_cast<int>(first + i); };
+    for (const Step& s : steps) {
+        if (!anyLive) break;
+        double* top = &stack[static_cast<size_t>(s.slot) * B];
+        const double* below = top + B;   // the second operand of a binary step
+        switch (s.kind) {
+        case kStepAdd:
+            for (int i = 0; i < count; ++i) top[i] = top[i] + below[i];
+            break;
+        case kStepSub:
+            for (int i = 0; i < count; ++i) top[i] = top[i] - below[i];
+            break;
+        case kStepMult:
+            for (int i = 0; i < count; ++i) top[i] = top[i] * below[i];
+            break;
+        case kStepDiv:
+            for (int i = 0; i < count; ++i)
+                if (live[i] && below[i] == 0) end(i, -2);
+            for (int i = 0; i < count; ++i) top[i] = below[i] != 0 ? top[i] / below[i] : 0.0;
+            break;
+        case kStepPow:
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                double r;
+                int status = opcode_kernels::Power(top[i], below[i], &r);
+                if (status != 1) end(i, status);
+                else top[i] = r;
+            }
+            break;
+        case kStepCall:
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                int status = 1;
+                double v = source.standard(s.operand, top[i], &status);
+                if (status != 1) end(i, status - 100);
+                else top[i] = v;
+            }
+            break;
+        case kStepConstant:
+            for (int i = 0; i < count; ++i) top[i] = s.constant;
+            break;
+        case kStepChangeSign:
+            for (int i = 0; i < count; ++i) top[i] = -top[i];
+            break;
+        case kStepLoadVariable:
+            source.column(s.operand, first, count, top, source.user);
+            for (int i = 0; i < count; ++i)
+                if (live[i] && Missing(top[i])) end(i, 10);
+            break;
+        case kStepRunningIndex:
+            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
+            break;
+        case kStepLastIndex:
+            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(rowCount);
+            break;
+        case kStepTargetIndex:
+            for (int i = 0; i < count; ++i) top[i] = static_cast<double>(target);
+            break;
+        case kStepStatistic: {
+            int asked = 0;
+            while (!live[asked]) ++asked;
+            double out = UNDEFINED_VALUE;
+            int delivered = source.variableFunction &&
+                            source.variableFunction(row(asked), s.operand, s.extra, &out, source.user, -1);
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                // A statistic that could not be computed leaves the row undefined.
+                if (!delivered) end(i, -15);
+                else if (Missing(out)) end(i, 10);
+                else top[i] = s.extra == kRowIndexFunction ? static_cast<double>(row(i)) + 1 : out;
+            }
+            break;
+        }
+        case kStepMovingAverage:
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                long window = -1;
+                if (!opcode_kernels::VariableFunctionArgument(top[i], &window)) {
+                    end(i, 10);
+                    continue;
+                }
+                double out = UNDEFINED_VALUE;
+                if (!source.variableFunction ||
+                    !source.variableFunction(row(i), s.operand, kMovingAverageFunction, &out, source.user, window))
+                    end(i, -15);
+                else if (Missing(out))
+                    end(i, 10);
+                else
+                    top[i] = out;
+            }
+            break;
+        case kStepRowFunction: {
+            opcode_kernels::RowAccumulator gathered[B];
+            double* values = scratch.data();
+            for (int32_t j = 0; j < s.count; ++j) {
+                source.column(rowFunctionIndices[static_cast<size_t>(s.extra + j)], first, count, values, source.user);
+                for (int i = 0; i < count; ++i) gathered[i].Take(values[i]);
+            }
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                double out = 0;
+                int status = opcode_kernels::RowFunctionResult(s.operand, gathered[i], &out);
+                if (status != 1) end(i, status);
+                else top[i] = out;
+            }
+            break;
+        }
+        case kStepRowOfVariable:
+            for (int i = 0; i < count; ++i) {
+                if (!live[i]) continue;
+                int r;
+                if (!opcode_kernels::NearestIntIndex(top[i], &r) || r == INT_MIN) {
+                    end(i, 10);
+                    continue;
+                }
+                double out = UNDEFINED_VALUE;
+                if (!source.value(r - 1, s.operand, &out, source.user)) end(i, -11);
+                else if (Missing(out)) end(i, 10);
+                else top[i] = out;
+            }
+            break;
+        }
+        // A result that is not finite (0^0, an overflow) has no place in a cell.
+        anyLive = 0;
+        for (int i = 0; i < count; ++i) {
+            if (live[i] && !std::isfinite(top[i])) end(i, 10);
+            anyLive |= live[i];
+        }
+    }
+    const double* bottom = stack.data();
+    for (int i = 0; i < count; ++i)
+        if (live[i]) {
+            code[i] = 1;
+            result[i] = bottom[i];
+        }
+}

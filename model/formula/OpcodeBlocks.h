@@ -1,0 +1,72 @@
+#pragma once
+// Block evaluation of compiled formulas: a program run over a block of rows one
+// instruction at a time, each stack slot holding one value per row, so that a formula
+// column costs a few passes over arrays instead of one interpretation per row.
+//
+// Only programs whose rows cannot see each other run this way, so that every row's value
+// and code are exactly those of the row evaluator (ExecuteOpCode):
+//   - nothing reads the target variable (by name, "THIS", a row function, a variable
+//     function or a row of it), since a run writes each row before evaluating the next;
+//   - no "copy" (its variable is known only at run time), no random numbers (they are
+//     drawn in row order) and no derivative (its x variable is known only at run time);
+//   - no running statistics (RSum, RMin, RMax, RNum), which follow the rows in order;
+//   - the program is well formed: its stack depth at every instruction, which does not
+//     depend on the data, never runs short and ends at one value.
+// Any other program is refused by OpcodeBlockPlan::Make and runs row by row.
+//
+// The statistics a variable function answers (Num, Min, Max, Mean, StdDev, Sum, LInd and
+// "#c") do not depend on the row, so they are asked once per block; RInd answers the row
+// number once the variable has statistics; a moving average is asked per row.
+#include "model/formula/OpcodeEvaluator.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Rows evaluated together.
+inline constexpr int kOpcodeBlockRows = 256;
+
+// Where a block's values come from. column fills out[i] with the value of the variable at
+// row first + i (count at most kOpcodeBlockRows), exactly as value would deliver it one
+// at a time; value reads single cells (rows of a variable by number).
+struct OpcodeBlockSource {
+    void (*column)(int variable, long first, int count, double* out, void* user) = nullptr;
+    OpcodeValueCallback value = nullptr;
+    OpcodeVariableFunctionCallback variableFunction = nullptr;
+    OpcodeStandardCallback standard = nullptr;
+    void* user = nullptr;
+};
+
+class OpcodeBlockPlan {
+public:
+    // The plan of a program for a run into the target variable, or null when the program
+    // must run row by row (see above). na and nv are the function table sizes.
+    static std::unique_ptr<OpcodeBlockPlan> Make(const Opcode* program, long targetVariable, int arithmeticCount,
+                                                 int variableFunctionCount);
+
+    // Evaluates rows first .. first + count - 1 of a view of rowCount rows. Rows whose
+    // evaluate flag is 0 are left alone (their code is 0). For the others code[i] is what
+    // ExecuteOpCode answers for that row (1, 10 or a negative error) and result[i] the
+    // value when the code is 1.
+    void Run(const OpcodeBlockSource& source, long first, int count, long rowCount, const uint8_t* evaluate,
+             int32_t* code, double* result);
+
+private:
+    struct Step {
+        int32_t kind;       // one of the step kinds in OpcodeBlocks.cpp
+        int32_t slot;       // stack slot written (or read and rewritten)
+        int32_t operand;    // variable, function number or row function
+        int32_t extra;      // variable function k; the start of a row function's indices
+        int32_t count;      // a row function's number of variables
+        double constant;
+    };
+    OpcodeBlockPlan() = default;
+    void Finish(int32_t slot, int count);
+
+    std::vector<Step> steps;
+    std::vector<int32_t> rowFunctionIndices;
+    std::vector<double> stack;     // slots x kOpcodeBlockRows
+    std::vector<double> scratch;   // one block of values
+    int32_t* codes = nullptr;      // the caller's codes during Run
+    long target = 0;
+};

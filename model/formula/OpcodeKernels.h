@@ -1,0 +1,110 @@
+#pragma once
+// The arithmetic both formula evaluators share: the row evaluator (OpcodeEvaluator.cpp),
+// which runs a program for one row at a time, and the block evaluator (OpcodeBlocks.cpp),
+// which runs it over a block of rows one instruction at a time. Keeping each rule in one
+// place is what makes the two give the same value and the same code for every row.
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace opcode_kernels {
+
+// A value that is exactly the missing value ends a row with 10 (undefined).
+inline bool Missing(double v)
+{
+    return v == UNDEFINED_VALUE;
+}
+
+// The foundation's nearest integer (halves up) kept in double precision, so that values
+// beyond the 32-bit range neither wrap nor saturate into a valid index. 0 when the value
+// is not finite or the result does not fit an int.
+inline int NearestIntIndex(double x, int* index)
+{
+    if (!std::isfinite(x)) return 0;
+    double r = std::floor(x + 0.5);
+    if (r < static_cast<double>(INT_MIN) || r > static_cast<double>(INT_MAX)) return 0;
+    *index = static_cast<int>(r);
+    return 1;
+}
+
+// a^b: through logarithms for a base of at least 0 (or not a number), the ordinary power
+// for a negative base with a whole exponent; -4 for a negative base with a fraction.
+inline int Power(double a, double b, double* r)
+{
+    if (a >= 0 || std::isnan(a)) {
+        *r = std::exp(b * std::log(a));
+        return 1;
+    }
+    double whole;
+    if (std::modf(b, &whole) != 0) return -4;
+    *r = std::pow(a, b);
+    return 1;
+}
+
+// The argument of a moving average or derivative: the nearest whole number of the
+// absolute value, capped at the int range; 0 when the value is not finite.
+inline int VariableFunctionArgument(double value, long* argument)
+{
+    double a = std::fabs(value);
+    if (!std::isfinite(a)) return 0;
+    double r = std::floor(a + 0.5);
+    *argument = r > static_cast<double>(INT_MAX) ? INT_MAX : static_cast<long>(r);
+    return 1;
+}
+
+// What a row function has gathered from the defined values of its variables.
+struct RowAccumulator {
+    long m = 0;
+    double sum = 0, squares = 0, low = 0, high = 0;
+    void Take(double v)
+    {
+        if (Missing(v)) return;
+        // The extremes start from the first defined value, so no value is capped.
+        if (m == 0 || v < low) low = v;
+        if (m == 0 || v > high) high = v;
+        sum += v;
+        squares += v * v;
+        ++m;
+    }
+};
+
+// Row function r (0 minimum, 1 maximum, 2 mean, 3 sum, 4 standard error, 5 standard
+// deviation; any other pushes 0) of what was gathered: 1 with the value, or 10 when too
+// few values were defined.
+inline int RowFunctionResult(int r, const RowAccumulator& a, double* out)
+{
+    const double md = static_cast<double>(a.m);
+    switch (r) {
+    case 0:
+        if (a.m == 0) return 10;
+        *out = a.low;
+        return 1;
+    case 1:
+        if (a.m == 0) return 10;
+        *out = a.high;
+        return 1;
+    case 2:
+        if (a.m == 0) return 10;
+        *out = a.sum / md;
+        return 1;
+    case 3:
+        if (a.m == 0) return 10;
+        *out = a.sum;
+        return 1;
+    case 4:
+    case 5: {
+        if (a.m < 3) return 10;
+        // Rounding can make the spread of equal values a tiny negative number.
+        double spread = md * a.squares - a.sum * a.sum;
+        if (spread < 0) spread = 0;
+        double sd = std::sqrt(spread / ((md - 1) * md));
+        *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
+        return 1;
+    }
+    default: *out = 0; return 1;
+    }
+}
+
+} // namespace opcode_kernels
