@@ -2,7 +2,7 @@
 // way scatter markers reach a saved PDF, and the same through the print path (the port told
 // it is printing, on a Quartz context over the Cairo context a print operation hands out).
 // The complexity fit must come out linear: the port keeps every circle in the platform's
-// fill batch. Also a 1000 x 1000 bit image filled pixel by pixel and drawn through the port.
+// fill batch. The size of the PDF made is reported in megabytes. Also a 1000 x 1000 bit image filled pixel by pixel and drawn through the port.
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 
@@ -11,7 +11,11 @@
 
 namespace {
 
-cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+// Counts the bytes of the PDF and drops them.
+cairo_status_t Count(void* closure, const unsigned char*, unsigned int length) {
+    *(double*)closure += length;
+    return CAIRO_STATUS_SUCCESS;
+}
 
 void DrawCircles(GraphicsPort& port, long circles) {
     RGBColor red{52000, 6000, 6000};
@@ -26,8 +30,10 @@ void DrawCircles(GraphicsPort& port, long circles) {
 void CirclesThroughThePort(benchmark::State& state, bool printing) {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     const long circles = state.range(0);
+    double bytes = 0;
     for (auto _ : state) {
-        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Discard, nullptr, 1000, 1000);
+        bytes = 0;
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Count, &bytes, 1000, 1000);
         cairo_t* cr = cairo_create(surface);
         // A print page is a Cairo context with y down; a PDF page made for a file has y up.
         CGContextRef context = CGContextCreateForCairo(cr, 1000, printing);
@@ -45,6 +51,7 @@ void CirclesThroughThePort(benchmark::State& state, bool printing) {
     }
     state.SetComplexityN(circles);
     state.SetItemsProcessed(state.iterations() * circles);
+    state.counters["pdf_MB"] = bytes / 1e6;
 }
 
 void BM_PortCirclesIntoPDF(benchmark::State& state) { CirclesThroughThePort(state, false); }

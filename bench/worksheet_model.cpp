@@ -1,6 +1,6 @@
 // The worksheet model's hot paths: writing and reading a million rows of 20 number columns
-// and 100,000 rows of 20 text columns, reading 100 MB of tab-delimited text, 100,000
-// single-row appends to one column, and fills and random reads over a database of 1,000
+// and 100,000 rows of 20 text columns, reading 100 MB of tab-delimited text (speed and peak
+// memory), 100,000 and 1,000,000 single-row appends to one column, and fills and random reads over a database of 1,000
 // worksheet-file nodes of 100 rows; and 1,000 files of 50 variables announced to their folder
 // one by one against the express form with one clean-up.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +28,30 @@ void EnsureGlobals()
 {
     static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
     if (!made) std::abort();
+}
+
+long FileSize(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
+// The program's resident memory now and at its peak so far, in megabytes.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double PeakMB()
+{
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
 std::string Folder()
@@ -114,27 +140,38 @@ void BM_ReadDelimitedText(benchmark::State& state)
         for (size_t written = 0; written < 100u * 1024 * 1024; written += line.size()) std::fputs(line.c_str(), out);
         std::fclose(out);
     }
+    const double size = static_cast<double>(FileSize(path));
+    const double before = ResidentMB();
     for (auto _ : state) {
         auto sheet = SheetOn("delimited.txt", 0);
         ComRecordBetweenWindowAndData windowState;
         if (!sheet->Read(&windowState)) state.SkipWithError("read failed");
     }
+    // Peak memory over what the program held before, as a multiple of the file's size
+    // (meaningful when this benchmark runs alone: --benchmark_filter=ReadDelimited).
+    state.counters["peak_per_file_size"] = (PeakMB() - before) * 1e6 / size;
+    state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
 }
 BENCHMARK(BM_ReadDelimitedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Values written one row after another into a new column: the complexity fit must come
+// out linear.
 void BM_SingleRowAppends(benchmark::State& state)
 {
     EnsureGlobals();
+    const long rows = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
         int ok = 0;
         BXDataSheet sheet("appends", &ok);
-        for (int r = 0; r < 100000; ++r) sheet.AppendNewObjectRow("r");
+        for (long r = 0; r < rows; ++r) sheet.AppendNewObjectRow("r");
         state.ResumeTiming();
-        for (long r = 0; r < 100000; ++r) sheet.SetValue(r, "V", static_cast<double>(r));
+        for (long r = 0; r < rows; ++r) sheet.SetValue(r, "V", static_cast<double>(r));
     }
+    state.SetComplexityN(rows);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_SingleRowAppends)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleRowAppends)->Arg(100000)->Arg(1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<BXDataBaseMainContainer> MakeDatabase()
 {

@@ -2,7 +2,9 @@
 // the first row and column, each column numeric or text by its content.
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileObject.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringHolders.h"
 #include "foundation/text/StringUtilities.h"
@@ -13,31 +15,172 @@
 #include "platform/controls/Controls.h"
 #include "platform/dialogs/Dialogs.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-// Scans fields of delimited text held in memory. A field keeps at most
-// kMaximumTextValueLength bytes (cut at a character boundary); a longer one is logged.
-class DelimitedScanner {
+// Reads the fields of a delimited text file in large blocks. Most fields are scanned in
+// place and handed out as views into the block; a field that holds a quote character or a
+// NUL byte, or is longer than a column keeps, is collected byte by byte into a string,
+// exactly as it always was. A field keeps at most kMaximumTextValueLength bytes (cut at a
+// character boundary); a longer one is logged.
+class DelimitedFieldReader {
 public:
-    DelimitedScanner(const std::string& text, const int32_t flags[5], char other, char quote)
-        : text(text), other(other), quote(quote)
+    DelimitedFieldReader(FileObject* file, long size, const int32_t flags[5], char other, char quote)
+        : file(file), size(size), other(other), quote(quote)
     {
         for (int i = 0; i < 5; ++i) on[i] = flags[i];
+        for (int c = 0; c < 256; ++c) special[c] = IsDelimiter(c) || c == '\r' || c == '\n' || c == 0;
+        if (quote) special[static_cast<unsigned char>(quote)] = 1;
     }
+    bool Start()
+    {
+        buffer.resize(kBlock);
+        pos = end = 0;
+        offset = 0;
+        failed = 0;
+        return true;
+    }
+    // 0 when a read of the file failed.
+    int Good() const { return !failed; }
+
     // 1: a field (endsLine when it ended a line); 9: an empty field before a delimiter;
     // -1: the end of the file (field holds the last one). blank: the field held only
-    // spaces before they were removed.
-    int Next(std::string* field, int* endsLine, int* blank)
+    // spaces before they were removed. The field stays valid until the next call.
+    int Next(std::string_view* field, int* endsLine, int* blank)
     {
-        field->clear();
+        *field = std::string_view();
         *endsLine = 0;
         *blank = 0;
+        // Room for the longest field a column keeps, unless the file ends first.
+        if (end - pos < kLongestInPlace + 2) Refill();
+        if (pos >= end) return -1;
+        int c = static_cast<unsigned char>(buffer[pos]);
+        if (IsDelimiter(c)) {
+            ++pos;
+            return 9;
+        }
+        const char* data = buffer.data();
+        size_t stop = pos;
+        const size_t limit = std::min(end, pos + kLongestInPlace + 1);
+        while (stop < limit && !special[static_cast<unsigned char>(data[stop])]) ++stop;
+        if (stop < limit && data[stop] != 0 && (!quote || data[stop] != quote)) {
+            // Ended by a delimiter or a line end within the block.
+            const size_t start = pos;
+            const char ender = data[stop];
+            pos = stop + 1;
+            int result = 1;
+            if (ender == '\r') {
+                // The block reaches a field's length past the field unless the file ends.
+                *endsLine = 1;
+                if (pos >= end) result = -1;
+                else if (buffer[pos] == '\n') ++pos;
+            } else if (ender == '\n') {
+                *endsLine = 1;
+            }
+            *field = std::string_view(buffer.data() + start, stop - start);
+            if (result != -1) *blank = SpacesOnly(field);
+            return result;
+        }
+        if (stop == end && stop - pos <= kLongestInPlace) {
+            // The file ends inside the field.
+            *field = std::string_view(data + pos, stop - pos);
+            pos = end;
+            return -1;
+        }
+        return Collect(field, endsLine, blank);
+    }
+
+    // The number of line ends (CR, LF, CR LF counted once) from the start of the file.
+    long CountLineEnds()
+    {
+        long ends = 0;
+        int afterCR = 0;
+        for (long at = 0; at < size; at += kBlock) {
+            long n = std::min<long>(kBlock, size - at);
+            if (!file->FillBufferFromFile(at, n, buffer.data())) {
+                failed = 1;
+                return 0;
+            }
+            const char* p = buffer.data();
+            for (long i = 0; i < n; ++i) {
+                const char c = p[i];
+                if (c == '\n') ends += afterCR ? 0 : 1;
+                else if (c == '\r') ++ends;
+                afterCR = c == '\r';
+            }
+        }
+        return ends;
+    }
+
+private:
+    static constexpr size_t kBlock = 4u << 20;
+    static constexpr size_t kLongestInPlace = kMaximumTextValueLength;
+
+    int IsDelimiter(int c) const
+    {
+        return (on[0] && c == '\t') || (on[1] && c == ',') || (on[2] && c == ';') || (on[3] && c == ' ') ||
+               (on[4] && c == static_cast<unsigned char>(other));
+    }
+
+    static int SpacesOnly(std::string_view* field)
+    {
+        if (field->empty() || field->find_first_not_of(' ') != std::string_view::npos) return 0;
+        *field = std::string_view();
+        return 1;
+    }
+
+    // Keeps the unread bytes and reads what follows them.
+    void Refill()
+    {
+        if (pos > 0) {
+            std::memmove(buffer.data(), buffer.data() + pos, end - pos);
+            end -= pos;
+            pos = 0;
+        }
+        const long room = static_cast<long>(buffer.size() - end);
+        const long n = std::min<long>(room, size - offset);
+        if (n <= 0 || failed) return;
+        if (!file->FillBufferFromFile(offset, n, buffer.data() + end)) {
+            failed = 1;
+            return;
+        }
+        offset += n;
+        end += static_cast<size_t>(n);
+    }
+
+    int Get()
+    {
+        if (pos >= end) {
+            pos = end = 0;
+            Refill();
+            if (pos >= end) {
+                ++pastEnd;
+                return -1;
+            }
+        }
+        return static_cast<unsigned char>(buffer[pos++]);
+    }
+    void Unget()
+    {
+        if (pastEnd) --pastEnd;
+        else --pos;
+    }
+
+    // The field scanned byte by byte from where it starts.
+    int Collect(std::string_view* out, int* endsLine, int* blank)
+    {
+        std::string& field = collected;
+        field.clear();
+        pastEnd = 0;
         int c = Get();
-        if (c < 0) return -1;
-        if (IsDelimiter(c)) return 9;
         int quoted = 0, quotes = 0, result = 0;
         while (result == 0) {
             if (c < 0) {
@@ -56,23 +199,23 @@ public:
                     *endsLine = 1;
                     result = 1;
                 } else {
-                    if (quote && c == quote) {
+                    if (quote && c == static_cast<unsigned char>(quote)) {
                         quoted = 1;
                         quotes = 1;
                     }
-                    Append(field, static_cast<char>(c));
+                    Append(&field, static_cast<char>(c));
                 }
             } else {
-                if (c == quote) {
+                if (c == static_cast<unsigned char>(quote)) {
                     ++quotes;
-                    Append(field, static_cast<char>(c));
+                    Append(&field, static_cast<char>(c));
                     if (quotes % 2 == 0) {
                         int d = Get();
                         if (d < 0) {
                             result = 1;
-                        } else if (d == quote) {
+                        } else if (d == static_cast<unsigned char>(quote)) {
                             ++quotes;
-                            Append(field, static_cast<char>(d));
+                            Append(&field, static_cast<char>(d));
                         } else if (IsDelimiter(d)) {
                             result = 1;
                         } else if (d == '\r' || d == '\n') {
@@ -89,36 +232,29 @@ public:
                         }
                     }
                 } else {
-                    Append(field, c == '\t' || c == '\r' || c == '\n' ? '_' : static_cast<char>(c));
+                    Append(&field, c == '\t' || c == '\r' || c == '\n' ? '_' : static_cast<char>(c));
                 }
             }
             if (result == 0) c = Get();
         }
-        if (result != -1 && !field->empty() && field->find_first_not_of(' ') == std::string::npos) {
-            field->clear();
+        if (result != -1 && !field.empty() && field.find_first_not_of(' ') == std::string::npos) {
+            field.clear();
             *blank = 1;
         }
-        if (field->size() >= 2 && quote) {
-            std::vector<char> buffer(field->begin(), field->end());
-            buffer.push_back(0);
-            ChangeStringToInternalFromTabDelimited(buffer.data(), quote);
-            *field = buffer.data();
+        if (field.size() >= 2 && quote) {
+            std::vector<char> copy(field.begin(), field.end());
+            copy.push_back(0);
+            ChangeStringToInternalFromTabDelimited(copy.data(), quote);
+            field = copy.data();
         }
         if (overflow) {
             SendCharMessage("Field longer than 32767 bytes cut");
             overflow = 0;
         }
+        *out = field;
         return result;
     }
 
-private:
-    int Get() { return pos < text.size() ? static_cast<unsigned char>(text[pos++]) : (pos++, -1); }
-    void Unget() { --pos; }
-    int IsDelimiter(int c) const
-    {
-        return (on[0] && c == '\t') || (on[1] && c == ',') || (on[2] && c == ';') || (on[3] && c == ' ') ||
-               (on[4] && c == static_cast<unsigned char>(other));
-    }
     void Append(std::string* field, char c)
     {
         if (field->size() < kMaximumTextValueLength) {
@@ -128,23 +264,137 @@ private:
         if (!overflow) field->resize(UTF8CutLength(*field, kMaximumTextValueLength));
         overflow = 1;
     }
-    const std::string& text;
-    size_t pos = 0;
+
+    FileObject* file;
+    long size;
     int on[5];
     char other, quote;
+    uint8_t special[256];
+    std::vector<char> buffer;
+    size_t pos = 0, end = 0;
+    long offset = 0;   // the next byte of the file to read
+    int failed = 0;
+    int pastEnd = 0;   // reads past the end of the file not yet given back
     int overflow = 0;
+    std::string collected;
+};
+
+// Walks the rows of the file: each kept field of a row with its row and position, and
+// each closed row with its number of fields, as the file's rows are made: an empty field
+// before a delimiter and a field of spaces keep their places, a line end right after a
+// delimiter adds no field, and a last row without a line end counts when it holds fields.
+// The number of rows, or -1 when a read failed.
+template <typename OnField, typename OnRow>
+long WalkRows(DelimitedFieldReader& reader, OnField onField, OnRow onRow)
+{
+    if (!reader.Start()) return -1;
+    long row = 0;
+    int32_t fields = 0;
+    for (;;) {
+        std::string_view field;
+        int endsLine = 0, blank = 0;
+        int r = reader.Next(&field, &endsLine, &blank);
+        if (!field.empty() || r == 9 || blank) {
+            if (!onField(row, fields, field)) return -1;
+            ++fields;
+        }
+        if (r == -1) break;
+        if (endsLine) {
+            if (!onRow(row, fields)) return -1;
+            ++row;
+            fields = 0;
+        }
+    }
+    if (fields > 0) {
+        if (!onRow(row, fields)) return -1;
+        ++row;
+    }
+    return reader.Good() ? row : -1;
+}
+
+// The text with leading and trailing spaces removed, as a terminated string (cut at the
+// first NUL, as the reading of cells always was).
+std::string Trimmed(std::string_view s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return "";
+    size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1)).c_str();
+}
+
+// A plain number read in the C locale: an optional sign, digits, optionally the user's
+// separator and digits, optionally an exponent, at most 64 characters, with neither the
+// grouping character nor a space. Every text of this form is one LegalFloatingPointValue
+// accepts with the same value (both read correctly rounded); 0 hands the text to it.
+int PlainNumber(std::string_view text, double* value)
+{
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    const char grouping = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : 0;
+    if (separator != '.' && separator != ',' && separator != '\'') return 0;
+    const size_t n = text.size();
+    if (n == 0 || n > 64) return 0;
+    char form[65];
+    size_t i = 0, w = 0;
+    auto digits = [&]() {
+        size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') form[w++] = text[i++];
+        return i > from;
+    };
+    if (text[i] == '-') form[w++] = text[i++];
+    else if (text[i] == '+') ++i;
+    if (!digits()) return 0;
+    if (i < n && text[i] == separator) {
+        form[w++] = '.';
+        ++i;
+        if (!digits()) return 0;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        form[w++] = 'e';
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) form[w++] = text[i++];
+        if (!digits()) return 0;
+    }
+    if (i != n || (grouping && grouping != separator && text.find(grouping) != std::string_view::npos)) return 0;
+    double v = 0;
+    auto [end, error] = std::from_chars(form, form + w, v, std::chars_format::general);
+    if (error != std::errc() || end != form + w || !std::isfinite(v) || v == UNDEFINED_VALUE) return 0;
+    *value = v;
+    return 1;
+}
+
+// What a cell of a column that may be numeric gives: whether the text is a legal number
+// (which decides the column's kind) and the number it reads as without its surrounding
+// spaces (the missing value when that text is no number).
+int CellNumber(std::string_view text, double* value)
+{
+    *value = UNDEFINED_VALUE;
+    if (PlainNumber(text, value)) return 1;
+    std::string whole(text);
+    double x;
+    if (!LegalFloatingPointValue(whole.c_str(), &x)) return 0;
+    if (text.find(' ') == std::string_view::npos) {
+        *value = x;
+    } else if (LegalFloatingPointValue(Trimmed(text).c_str(), &x)) {
+        *value = x;
+    }
+    return 1;
+}
+
+// One field position of the file while it is read: whether it can still be a number
+// column, and its values by file row while it can.
+struct FieldColumn {
+    bool laterRowsNumbers = true;   // every present cell after the first row is a number
+    bool firstRowNumber = true;     // the first row's cell, when present, is a number
+    double* values = nullptr;       // new[]; rows before `filled` hold their values
+    long filled = 0;
+    long lastDefinedLater = -1;     // the last row after the first with a number
+    bool firstRowDefined = false;
+    ~FieldColumn() { delete[] values; }
 };
 
 // Asks whether the first row and the first column hold names (items 3 and 4).
 constexpr SInt16 kHowToTreatTheDataDialog = 4300;
 
-std::string Trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 } // namespace
 
 int BXDataSheet::HowToTreatTheData(int* firstRowHoldsNames, int* firstColumnHoldsNames)
@@ -184,102 +434,168 @@ int BXDataSheet::ReadTabdelimetdTextNew()
         fileObject->ErrorState();
         return 0;
     }
-    std::string text;
-    long total = fileObject->NumberOfBytesInFile();
-    int readOk = total >= 0;
-    if (readOk && total > 0) {
-        text.assign(static_cast<size_t>(total), '\0');
-        readOk = fileObject->FillBufferFromFile(0, total, text.data());
-    }
-    if (!fileObject->CloseFile() || !readOk) {
+    // The file is read in blocks, twice at most: once for the rows, the kinds of the
+    // columns and the numbers, and again only for the texts of text columns and the names
+    // of objects in the first column. Numbers go straight into the arrays that become the
+    // columns, made for the number of lines the file has.
+    const long total = fileObject->NumberOfBytesInFile();
+    const int32_t flags[5] = {delimiterTab, delimiterComma, delimiterSemicolon, delimiterSpace, delimiterOther};
+    DelimitedFieldReader reader(fileObject, total < 0 ? 0 : total, flags, delimiterOtherCharacter, quoteCharacter);
+    auto fail = [&]() {
+        fileObject->CloseFile();
         fileObject->ErrorState();
         return 0;
+    };
+    reader.Start();
+    const long lines = total >= 0 ? reader.CountLineEnds() : 0;
+    if (total < 0 || !reader.Good() || lines > 0x7FFFFFF0) return fail();
+    const long capacity = std::max<long>(lines + 1, 2);
+
+    std::vector<std::unique_ptr<FieldColumn>> columns;
+    std::vector<std::string> firstRow;
+    long widest = 0, firstRowFields = 0;
+    const long rows = WalkRows(
+        reader,
+        [&](long row, int32_t at, std::string_view text) {
+            if (static_cast<size_t>(at) >= columns.size()) {
+                auto made = std::unique_ptr<FieldColumn>(new (std::nothrow) FieldColumn());
+                if (!made) return false;
+                columns.push_back(std::move(made));
+            }
+            if (row == 0) firstRow.emplace_back(text);
+            FieldColumn& column = *columns[static_cast<size_t>(at)];
+            if (!column.laterRowsNumbers) return true;
+            double x;
+            if (!CellNumber(text, &x)) {
+                if (row == 0) {
+                    column.firstRowNumber = false;
+                } else {
+                    column.laterRowsNumbers = false;
+                    delete[] column.values;
+                    column.values = nullptr;
+                }
+                return true;
+            }
+            if (!column.values) {
+                column.values = new (std::nothrow) double[static_cast<size_t>(capacity)];
+                if (!column.values) return false;
+            }
+            if (row >= capacity) return false;   // the file grew while it was read
+            std::fill(column.values + column.filled, column.values + row, UNDEFINED_VALUE);
+            column.values[row] = x;
+            column.filled = row + 1;
+            if (x != UNDEFINED_VALUE) {
+                if (row == 0) column.firstRowDefined = true;
+                else column.lastDefinedLater = row;
+            }
+            return true;
+        },
+        [&](long row, int32_t fields) {
+            widest = std::max<long>(widest, fields);
+            if (row == 0) firstRowFields = fields;
+            return true;
+        });
+    if (rows < 0) return fail();
+    if (rows == 0) {
+        if (!fileObject->CloseFile()) fileObject->ErrorState();
+        return 0;
     }
-    const int32_t flags[5] = {delimiterTab, delimiterComma, delimiterSemicolon, delimiterSpace, delimiterOther};
-    DelimitedScanner scanner(text, flags, delimiterOtherCharacter, quoteCharacter);
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-    for (;;) {
-        std::string field;
-        int endsLine = 0, blank = 0;
-        int r = scanner.Next(&field, &endsLine, &blank);
-        // A field of spaces is kept as an empty cell, so that later fields keep their
-        // columns; a line end right after a delimiter adds no field.
-        if (!field.empty() || r == 9 || blank) row.push_back(field);
-        if (r == -1) break;
-        if (endsLine) {
-            rows.push_back(row);
-            row.clear();
-        }
-    }
-    if (!row.empty()) rows.push_back(row);
-    if (rows.empty()) return 0;
-    size_t W = 0;
-    for (auto& r : rows) W = std::max(W, r.size());
     int firstRowNames = 0, firstColumnNames = 0;
-    if (rows[0].size() == W && !HowToTreatTheData(&firstRowNames, &firstColumnNames)) return 0;
-    size_t h = firstRowNames ? 1 : 0, c = firstColumnNames ? 1 : 0;
-    if (rows.size() < h || W < c) return 0;
-    size_t objects = rows.size() - h, variables = W - c;
-    if (objects > 0x7FFFFFF0 || variables > 0x7FFFFFF0) return 0;
+    if (firstRowFields == widest && !HowToTreatTheData(&firstRowNames, &firstColumnNames)) {
+        fileObject->CloseFile();
+        return 0;
+    }
+    const long h = firstRowNames ? 1 : 0, c = firstColumnNames ? 1 : 0;
+    if (rows < h || widest < c) {
+        fileObject->CloseFile();
+        return 0;
+    }
+    const long objects = rows - h, variables = widest - c;
+    if (objects > 0x7FFFFFF0 || variables > 0x7FFFFFF0) {
+        fileObject->CloseFile();
+        return 0;
+    }
     objectList = new (std::nothrow) SearchableBxNamedObjectList();
     variableList = new (std::nothrow) SearchableBxNamedObjectList();
-    if (!objectList || !variableList) return 0;
+    if (!objectList || !variableList) return fail();
     storageForm = 3;
-    auto cell = [&](size_t r, size_t v) -> const std::string* {
-        const auto& fields = rows[r + h];
-        return v + c < fields.size() ? &fields[v + c] : nullptr;
-    };
-    for (size_t v = 0; v < variables; ++v) {
-        int numeric = 1;
-        for (size_t r = 0; r < objects && numeric; ++r) {
-            const std::string* t = cell(r, v);
-            double x;
-            if (t && !LegalFloatingPointValue(t->c_str(), &x)) numeric = 0;
-        }
+
+    // Each variable: numeric when every cell of its objects is a number.
+    std::vector<uint8_t> textColumn(static_cast<size_t>(variables), 0);
+    for (long v = 0; v < variables; ++v) {
+        FieldColumn& field = *columns[static_cast<size_t>(v + c)];
+        const int numeric = field.laterRowsNumbers && (h || field.firstRowNumber);
+        textColumn[static_cast<size_t>(v)] = numeric ? 0 : 1;
         int ok = 0;
         auto* column = new (std::nothrow)
             BXSheetVariableObject(static_cast<int32_t>(objects), 10, numeric ? kBXSubNumbers : kBXSubText, &ok);
         std::string name = "Var";
-        if (h && v + c < rows[0].size()) {
-            std::string t = Trimmed(rows[0][v + c]);
+        if (h && v + c < firstRowFields) {
+            std::string t = Trimmed(firstRow[static_cast<size_t>(v + c)]);
             if (!t.empty()) name = t;
         }
         if (!column || !ok || !variableList->InsertMakeUniqueNameIfExist(name.c_str(), column, &ok) || !ok) {
             delete column;
-            return 0;
+            return fail();
         }
+        if (!numeric) continue;
+        // The numbers by object: the file's rows after the names, the missing value
+        // elsewhere; storage as writing them one by one would have made it.
+        const long last = std::max(field.lastDefinedLater, field.firstRowDefined && !h ? 0L : -1L) - h;
+        if (last < 0) continue;
+        double* values = field.values;
+        const long room = std::max<long>(objects, 2);
+        if (h) std::memmove(values, values + 1, sizeof(double) * static_cast<size_t>(field.filled - 1));
+        std::fill(values + (field.filled - h), values + room, UNDEFINED_VALUE);
+        if (!column->AdoptDFPValues(values, static_cast<int32_t>(room), static_cast<int32_t>(last))) return fail();
+        field.values = nullptr;
     }
-    for (size_t r = 0; r < objects; ++r) {
-        std::string name;
-        if (c) {
-            const auto& fields = rows[r + h];
-            name = fields.empty() || fields[0].empty() ? "O" : fields[0];
-        } else {
-            name = "Ob" + std::to_string(r + 1);
-        }
-        ObjectParameters* record = CreateNewObjectData();
-        int ok = 0;
-        if (!record || !objectList->Insert(name.c_str(), record, &ok) || !ok) {
-            delete record;
-            return 0;
-        }
-    }
-    for (size_t v = 0; v < variables; ++v) {
-        BXSheetVariableObject* column = GetVariableObject(static_cast<long>(v));
-        int numeric = column->GetVariableSubType() == kBXSubNumbers;
-        for (size_t r = 0; r < objects; ++r) {
-            const std::string* t = cell(r, v);
-            if (!t || t->empty()) continue;
-            std::string value = Trimmed(*t);
-            if (numeric) {
-                double x;
-                if (LegalFloatingPointValue(value.c_str(), &x) && !column->SetDFPValue(static_cast<int32_t>(r), x))
-                    return 0;
-            } else if (!column->SetTextValue(static_cast<int32_t>(r), value.c_str())) {
-                return 0;
+    columns.clear();
+
+    if (!c) {
+        for (long r = 0; r < objects; ++r) {
+            ObjectParameters* record = CreateNewObjectData();
+            int ok = 0;
+            if (!record || !objectList->Insert(("Ob" + std::to_string(r + 1)).c_str(), record, &ok) || !ok) {
+                delete record;
+                return fail();
             }
         }
+    }
+    // Texts of text columns and the names of objects from the first column.
+    bool again = c != 0;
+    for (uint8_t t : textColumn) again = again || t;
+    if (again) {
+        std::string name;
+        int named = 0;
+        const long reread = WalkRows(
+            reader,
+            [&](long row, int32_t at, std::string_view text) {
+                if (row < h || row - h >= objects) return true;
+                if (c && at == 0) {
+                    name = std::string(text).c_str();
+                    named = !text.empty();
+                    return true;
+                }
+                const long v = at - c;
+                if (v >= variables || !textColumn[static_cast<size_t>(v)] || text.empty()) return true;
+                return GetVariableObject(v)->SetTextValue(static_cast<int32_t>(row - h), Trimmed(text).c_str()) != 0;
+            },
+            [&](long row, int32_t) {
+                if (!c || row < h || row - h >= objects) return true;
+                ObjectParameters* record = CreateNewObjectData();
+                int ok = 0;
+                const bool kept = record && objectList->Insert(named ? name.c_str() : "O", record, &ok) && ok;
+                if (!kept) delete record;
+                named = 0;
+                return kept;
+            });
+        // The file must not have changed between the two readings.
+        if (reread != rows) return fail();
+    }
+    if (!fileObject->CloseFile()) {
+        fileObject->ErrorState();
+        return 0;
     }
     return 1;
 }

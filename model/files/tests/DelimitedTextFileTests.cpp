@@ -1,8 +1,13 @@
 #include "model/worksheet/DataSheet.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/NumberText.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -142,5 +147,122 @@ TEST(DelimitedTextFile, AnswersToTheQuestion)
     auto s = ReadText(text, &r, kBothNames);
     ASSERT_EQ(r, 1);
     EXPECT_EQ(s->GetValue(1, 0L), 3.0);
+    ClearModalScripts();
+}
+
+namespace {
+// What the reading rules make of one cell: a number column when the text is a legal number,
+// with the number of the text without its surrounding spaces; else a text column.
+struct Expected {
+    bool numeric;
+    double value;
+};
+
+Expected ByTheRules(const std::string& text)
+{
+    double x = 0;
+    if (!LegalFloatingPointValue(text.c_str(), &x)) return {false, 0};
+    std::string trimmed = text.substr(text.find_first_not_of(' '));
+    trimmed = trimmed.substr(0, trimmed.find_last_not_of(' ') + 1);
+    double y = UNDEFINED_VALUE;
+    if (!LegalFloatingPointValue(trimmed.c_str(), &y)) y = UNDEFINED_VALUE;
+    return {true, y};
+}
+} // namespace
+
+TEST(DelimitedTextFile, NumbersAreTheOnesTheNumberRulesAccept)
+{
+    const char* texts[] = {"1.5", "-0", "+3", "1e5", "1E+5", "2.5e-3", "1D3", "1,5", "1,000.25", "1.", ".5", "1e",
+                           "1e+", "1E400", "1E-400", "0x10", " 7 ", "7 ", "1.2.3", "--1", "1-2", "inf", "nan",
+                           "1'5", "00012", "4.9406564584124654e-324", "1.7976931348623158e307", "9007199254740993",
+                           "0.1000000000000000055511151231257827", "123456789012345678901234567890123456789012345678901234567890123",
+                           "1234567890123456789012345678901234567890123456789012345678901234567", "abc", "1 000"};
+    const char savedSeparator = TheGlobalApplicationFlags->decimalSeparator;
+    const char savedGrouping = TheGlobalApplicationFlags->groupingCharacter;
+    const struct {
+        char separator, grouping;
+    } settings[] = {{'.', ','}, {'.', 0}, {',', '.'}, {'\'', ' '}, {' ', 0}};
+    for (const auto& setting : settings) {
+        TheGlobalApplicationFlags->decimalSeparator = setting.separator;
+        TheGlobalApplicationFlags->groupingCharacter = setting.grouping;
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(text) + " with separator '" + setting.separator + "'");
+            Expected expected = ByTheRules(text);
+            int r = 0;
+            auto s = ReadText(std::string(text) + "\n2\n", &r);
+            ASSERT_EQ(r, 1);
+            BXSheetVariableObject* column = s->GetVariableObject(0L);
+            ASSERT_NE(column, nullptr);
+            ASSERT_EQ(column->GetVariableSubType(), expected.numeric ? kBXSubNumbers : kBXSubText);
+            if (expected.numeric) {
+                double got = s->GetValue(0, 0L);
+                EXPECT_EQ(std::memcmp(&got, &expected.value, sizeof got), 0) << got << " instead of " << expected.value;
+            }
+        }
+    }
+    TheGlobalApplicationFlags->decimalSeparator = savedSeparator;
+    TheGlobalApplicationFlags->groupingCharacter = savedGrouping;
+    ClearModalScripts();
+}
+
+TEST(DelimitedTextFile, ColumnsAsLongAsBlocksOfTheFile)
+{
+    // Over 4 MB of rows, a quoted field longer than a block with a doubled quote and a tab
+    // in it, cut to what a cell keeps; CR LF line ends split where they fall; quoted line
+    // ends that make the file hold more lines than rows; no final line end.
+    std::string text;
+    long rows = 0;
+    while (text.size() < (4u << 20) + 777) {
+        text += std::to_string(rows) + ".25\t\"a\nb\"\t" + std::to_string(rows % 7) + "\r\n";
+        ++rows;
+    }
+    std::string huge = "\"q\"\"" + std::string(5u << 20, 'w') + "\tx\"";
+    text += "1\t" + huge + "\t8\r\n";
+    ++rows;
+    for (int i = 0; i < 1000; ++i, ++rows) text += "2\tb\t" + std::to_string(i) + "\n";
+    text += "3\tz\t5";
+    ++rows;
+    int r = 0;
+    auto s = ReadText(text, &r);
+    ASSERT_EQ(r, 1);
+    ASSERT_EQ(s->GetNumObjects(), rows);
+    ASSERT_EQ(s->GetNumVariables(), 3);
+    EXPECT_EQ(s->GetValue(0, 0L), 0.25);
+    EXPECT_EQ(s->GetValue(rows - 2, 0L), 2.0);
+    EXPECT_EQ(s->GetValue(rows - 1, 2L), 5.0);
+    EXPECT_EQ(Cell(*s, 5, 1), "a_b");
+    const std::string cut = Cell(*s, rows - 1002, 1);
+    // The field is cut while its closing quote is still to come, so its quotes stay and
+    // only the doubled one becomes one.
+    ASSERT_EQ(cut.size(), 32766u);
+    EXPECT_EQ(cut.substr(0, 4), "\"q\"w");
+    EXPECT_EQ(s->GetValue(rows - 1002, 2L), 8.0);
+    // The number columns hold what writing each value in turn would have made of them.
+    BXSheetVariableObject* first = s->GetVariableObject(0L);
+    EXPECT_EQ(first->GetCapacity(), rows);
+    EXPECT_EQ(first->GetLargestNumberOfObjectIndexSetInVariable(), rows - 1);
+    ClearModalScripts();
+}
+
+TEST(DelimitedTextFile, NamesTakenFromTheFirstRowAndColumnLeaveTheNumbers)
+{
+    // A header and a name column, an empty line, a short row, and numbers only after the
+    // header: the columns are numbers and the storage ends at the last number.
+    int r = 0;
+    auto s = ReadText("id\tA\tB\nx\t1\t\"2\"\n\ny\t3\nz\t4\t  \n", &r, kBothNames);
+    ASSERT_EQ(r, 1);
+    ASSERT_EQ(s->GetNumObjects(), 4);
+    EXPECT_STREQ(s->GetPointerToObjectName(2), "y");
+    EXPECT_STREQ(s->GetPointerToObjectName(1), "O");
+    BXSheetVariableObject* a = s->GetVariableObject(0L);
+    ASSERT_EQ(a->GetVariableSubType(), kBXSubNumbers);
+    EXPECT_EQ(a->GetCapacity(), 4);
+    EXPECT_EQ(a->GetLargestNumberOfObjectIndexSetInVariable(), 3);
+    EXPECT_EQ(s->GetValue(3, 0L), 4.0);
+    EXPECT_EQ(s->GetValue(1, 0L), UNDEFINED_VALUE);
+    // The quoted 2 is a number once its quotes are gone; the field of spaces is an empty
+    // text cell, which makes B text.
+    EXPECT_EQ(s->GetVariableObject(1L)->GetVariableSubType(), kBXSubText);
+    EXPECT_EQ(Cell(*s, 0, 1), "2");
     ClearModalScripts();
 }
