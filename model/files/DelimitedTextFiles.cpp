@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 // Reads the fields of a delimited text file in large blocks. Most fields are scanned in
 // place and handed out as views into the block; a field that holds a quote character or a
@@ -42,11 +45,15 @@ public:
     }
     bool Start()
     {
-        buffer.resize(kBlock);
-        pos = end = 0;
+        // A file shorter than a block is read whole; a longer one a block at a time.
+        const size_t wanted = size < static_cast<long>(kBlock) ? static_cast<size_t>(size) + 1 : kBlock;
+        if (bufferSize != wanted) {
+            buffer.reset(new (std::nothrow) char[wanted]);
+            bufferSize = buffer ? wanted : 0;
+        }
         offset = 0;
-        failed = 0;
-        return true;
+        failed = buffer ? 0 : 1;
+        return buffer != nullptr;
     }
     // 0 when a read of the file failed.
     int Good() const { return !failed; }
@@ -67,7 +74,7 @@ public:
             ++pos;
             return 9;
         }
-        const char* data = buffer.data();
+        const char* data = buffer.get();
         size_t stop = pos;
         const size_t limit = std::min(end, pos + kLongestInPlace + 1);
         while (stop < limit && !special[static_cast<unsigned char>(data[stop])]) ++stop;
@@ -85,7 +92,7 @@ public:
             } else if (ender == '\n') {
                 *endsLine = 1;
             }
-            *field = std::string_view(buffer.data() + start, stop - start);
+            *field = std::string_view(buffer.get() + start, stop - start);
             if (result != -1) *blank = SpacesOnly(field);
             return result;
         }
@@ -103,13 +110,14 @@ public:
     {
         long ends = 0;
         int afterCR = 0;
+        if (!buffer) return 0;
         for (long at = 0; at < size; at += kBlock) {
             long n = std::min<long>(kBlock, size - at);
-            if (!file->FillBufferFromFile(at, n, buffer.data())) {
+            if (!file->FillBufferFromFile(at, n, buffer.get())) {
                 failed = 1;
                 return 0;
             }
-            const char* p = buffer.data();
+            const char* p = buffer.get();
             for (long i = 0; i < n; ++i) {
                 const char c = p[i];
                 if (c == '\n') ends += afterCR ? 0 : 1;
@@ -141,14 +149,14 @@ private:
     void Refill()
     {
         if (pos > 0) {
-            std::memmove(buffer.data(), buffer.data() + pos, end - pos);
+            std::memmove(buffer.get(), buffer.get() + pos, end - pos);
             end -= pos;
             pos = 0;
         }
-        const long room = static_cast<long>(buffer.size() - end);
+        const long room = static_cast<long>(bufferSize - end);
         const long n = std::min<long>(room, size - offset);
         if (n <= 0 || failed) return;
-        if (!file->FillBufferFromFile(offset, n, buffer.data() + end)) {
+        if (!file->FillBufferFromFile(offset, n, buffer.get() + end)) {
             failed = 1;
             return;
         }
@@ -270,7 +278,8 @@ private:
     int on[5];
     char other, quote;
     uint8_t special[256];
-    std::vector<char> buffer;
+    std::unique_ptr<char[]> buffer;
+    size_t bufferSize = 0;
     size_t pos = 0, end = 0;
     long offset = 0;   // the next byte of the file to read
     int failed = 0;
@@ -380,8 +389,26 @@ int CellNumber(std::string_view text, double* value)
     return 1;
 }
 
+// Asks the system for the pages of a large new array at once, in large pages where it
+// can: touched one by one while the rows come in, each page would cost a fault of its own,
+// which on a virtual machine costs more than reading the numbers. Only advice: nothing
+// changes when the system declines.
+void ReadyForWriting(void* start, size_t bytes)
+{
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (page == 0 || to <= from || to - from < (1u << 20)) return;
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+}
+
 // One field position of the file while it is read: whether it can still be a number
-// column, and its values by file row while it can.
+// column, and its values by file row while it can. The values take the room of every line
+// of the file at once: the line count bounds the rows, so nothing is copied as they come
+// and the column adopts the array.
 struct FieldColumn {
     bool laterRowsNumbers = true;   // every present cell after the first row is a number
     bool firstRowNumber = true;     // the first row's cell, when present, is a number
@@ -390,6 +417,12 @@ struct FieldColumn {
     long lastDefinedLater = -1;     // the last row after the first with a number
     bool firstRowDefined = false;
     ~FieldColumn() { delete[] values; }
+    bool Make(long slots)
+    {
+        values = new (std::nothrow) double[static_cast<size_t>(slots)];
+        if (values) ReadyForWriting(values, static_cast<size_t>(slots) * sizeof(double));
+        return values != nullptr;
+    }
 };
 
 // Asks whether the first row and the first column hold names (items 3 and 4).
@@ -449,6 +482,7 @@ int BXDataSheet::ReadTabdelimetdTextNew()
     reader.Start();
     const long lines = total >= 0 ? reader.CountLineEnds() : 0;
     if (total < 0 || !reader.Good() || lines > 0x7FFFFFF0) return fail();
+    // No row can lie past the last line end.
     const long capacity = std::max<long>(lines + 1, 2);
 
     std::vector<std::unique_ptr<FieldColumn>> columns;
@@ -476,11 +510,8 @@ int BXDataSheet::ReadTabdelimetdTextNew()
                 }
                 return true;
             }
-            if (!column.values) {
-                column.values = new (std::nothrow) double[static_cast<size_t>(capacity)];
-                if (!column.values) return false;
-            }
             if (row >= capacity) return false;   // the file grew while it was read
+            if (!column.values && !column.Make(capacity)) return false;
             std::fill(column.values + column.filled, column.values + row, UNDEFINED_VALUE);
             column.values[row] = x;
             column.filled = row + 1;
@@ -543,8 +574,8 @@ int BXDataSheet::ReadTabdelimetdTextNew()
         // elsewhere; storage as writing them one by one would have made it.
         const long last = std::max(field.lastDefinedLater, field.firstRowDefined && !h ? 0L : -1L) - h;
         if (last < 0) continue;
-        double* values = field.values;
         const long room = std::max<long>(objects, 2);
+        double* values = field.values;
         if (h) std::memmove(values, values + 1, sizeof(double) * static_cast<size_t>(field.filled - 1));
         std::fill(values + (field.filled - h), values + room, UNDEFINED_VALUE);
         if (!column->AdoptDFPValues(values, static_cast<int32_t>(room), static_cast<int32_t>(last))) return fail();
