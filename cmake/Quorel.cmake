@@ -18,7 +18,9 @@ endfunction()
 # quorel_add_folder_tests(<folder>): the tests/ directories of a folder form one
 # GoogleTest program, <folder>_tests, whose cases CTest discovers one by one.
 function(quorel_add_folder_tests folder)
-  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*/tests/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp)
+  # Topics may nest one level (graphics/primitives/legends), each with its own tests/.
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*/*/tests/*.cpp
+       ${CMAKE_SOURCE_DIR}/${folder}/*/tests/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp)
   if(NOT tests)
     return()
   endif()

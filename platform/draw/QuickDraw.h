@@ -349,3 +349,10 @@ struct HSLColor {
 };
 void RGB2HSL(const RGBColor* rgb, HSLColor* hsl);
 void HSL2RGB(const HSLColor* hsl, RGBColor* rgb);
+struct HSVColor {
+    uint16_t hue;
+    uint16_t saturation;
+    uint16_t value;
+};
+void RGB2HSV(const RGBColor* rgb, HSVColor* hsv);
+void HSV2RGB(const HSVColor* hsv, RGBColor* rgb);

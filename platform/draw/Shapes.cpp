@@ -838,3 +838,39 @@ void HSL2RGB(const HSLColor* hsl, RGBColor* rgb) {
     };
     *rgb = RGBColor{q(hue(h + 1.0 / 3)), q(hue(h)), q(hue(h - 1.0 / 3))};
 }
+
+// ---------------------------------------------------------------------------------------
+// HSV with 16-bit components
+
+void RGB2HSV(const RGBColor* rgb, HSVColor* hsv) {
+    if (!rgb || !hsv) return;
+    double r = Channel(rgb->red), g = Channel(rgb->green), b = Channel(rgb->blue);
+    double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn, h = 0;
+    if (d > 0) {
+        if (mx == r) h = (g - b) / d + (g < b ? 6 : 0);
+        else if (mx == g) h = (b - r) / d + 2;
+        else h = (r - g) / d + 4;
+        h /= 6;
+    }
+    auto q = [](double v) { return (uint16_t)std::lround(std::clamp(v, 0.0, 1.0) * 65535); };
+    *hsv = HSVColor{q(h), q(mx > 0 ? d / mx : 0), q(mx)};
+}
+
+void HSV2RGB(const HSVColor* hsv, RGBColor* rgb) {
+    if (!rgb || !hsv) return;
+    double h = Channel(hsv->hue) * 6, s = Channel(hsv->saturation), v = Channel(hsv->value);
+    auto q = [](double x) { return (uint16_t)std::lround(std::clamp(x, 0.0, 1.0) * 65535); };
+    if (h >= 6) h = 0;
+    int sector = (int)h;
+    double f = h - sector, p = v * (1 - s), qv = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    double r = v, g = t, b = p;
+    switch (sector) {
+    case 1: r = qv, g = v, b = p; break;
+    case 2: r = p, g = v, b = t; break;
+    case 3: r = p, g = qv, b = v; break;
+    case 4: r = t, g = p, b = v; break;
+    case 5: r = v, g = p, b = qv; break;
+    default: break;
+    }
+    *rgb = RGBColor{q(r), q(g), q(b)};
+}

@@ -303,6 +303,32 @@ TEST(QuickDrawColour, HSLRoundTrip) {
     EXPECT_EQ(hsl.lightness, 0x8000);
 }
 
+TEST(QuickDrawColour, HSVRoundTripAndPrimaries) {
+    const RGBColor colours[] = {{0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0, 0}, {0x1234, 0x8000, 0xC000},
+                                {0x4000, 0x4000, 0x4000}, {0xC000, 0x2000, 0x9000}, {0x3000, 0xF000, 0x1000}};
+    for (const RGBColor& c : colours) {
+        HSVColor hsv;
+        RGB2HSV(&c, &hsv);
+        RGBColor back;
+        HSV2RGB(&hsv, &back);
+        EXPECT_NEAR(back.red, c.red, 2);
+        EXPECT_NEAR(back.green, c.green, 2);
+        EXPECT_NEAR(back.blue, c.blue, 2);
+    }
+    struct Case {
+        RGBColor rgb;
+        HSVColor hsv;
+    };
+    for (const Case& c : {Case{{0xFFFF, 0, 0}, {0, 0xFFFF, 0xFFFF}}, Case{{0, 0xFFFF, 0}, {21845, 0xFFFF, 0xFFFF}},
+                          Case{{0x8000, 0x8000, 0x8000}, {0, 0, 0x8000}}, Case{{0xFFFF, 0x8000, 0x8000}, {0, 32767, 0xFFFF}}}) {
+        HSVColor hsv;
+        RGB2HSV(&c.rgb, &hsv);
+        EXPECT_EQ(hsv.hue, c.hsv.hue);
+        EXPECT_NEAR(hsv.saturation, c.hsv.saturation, 1);
+        EXPECT_EQ(hsv.value, c.hsv.value);
+    }
+}
+
 }  // namespace
 
 namespace {
