@@ -6,7 +6,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/worksheet/BigEndianBuffer.h"
-#include "model/worksheet/TransformationObject.h"
+#include "projections/records/TransformationObject.h"
 
 #include <cstring>
 #include <new>

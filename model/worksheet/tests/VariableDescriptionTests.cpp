@@ -1,6 +1,6 @@
 #include "model/worksheet/VariableDescription.h"
 
-#include "model/worksheet/TransformationObject.h"
+#include "projections/records/TransformationObject.h"
 
 #include <gtest/gtest.h>
 

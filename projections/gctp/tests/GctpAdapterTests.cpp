@@ -1,0 +1,176 @@
+// The door to the cartographic library: State Plane zones from the generated parameter
+// files, the code check in front of the library, its silence, the packed-angle
+// conversions, and the re-initialisation rules that keep one transformation's set-up out
+// of the next.
+#include "projections/gctp/GctpAdapter.h"
+#include "projections/records/TransformationObject.h"
+#include "projections/transform/CartograficProjObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Point {
+    long code;
+    double x, y;
+};
+
+// Geographic degrees on `datum` to (system, zone, datum, unit) with zero parameters.
+Point Forward(double lon, double lat, long system, long zone, long datum, long unit, long inDatum = -2)
+{
+    double in[2] = {lon, lat}, out[2] = {0, 0};
+    double inParm[15] = {}, outParm[15] = {};
+    char none[1] = {0};
+    long code = -7;
+    int r = BX_Transformation_Handler(in, kProjectionGeographic, 0, inParm, kUnitDegrees, inDatum == -2 ? datum : inDatum,
+                                      0, none, 0, none, out, system, zone, outParm, unit, datum, none, none, &code);
+    EXPECT_EQ(r == 0, code == 0);
+    return {code, out[0], out[1]};
+}
+
+} // namespace
+
+TEST(GctpAdapter, StatePlaneZonesComeFromTheTables)
+{
+    struct Case {
+        const char* what;
+        double lon, lat;
+        long zone, datum, unit;
+        long code;
+        double x, y, tolerance;
+    } cases[] = {
+        // The record layout of the generated files: NAD83 401 maps its origin to its false origin.
+        {"NAD83 401 origin", -122.0, 39.0 + 20.0 / 60, 401, 8, kUnitMeters, 0, 2000000.0, 500000.0, 1e-6},
+        // Unit 6 under NAD83 is the library's own per-state unit: international feet for California.
+        {"NAD83 401 in the legislated unit", -122.0, 39.0 + 20.0 / 60, 401, 8, kUnitPackedDDDMMMSSS, 0,
+         6561679.790026247, 1640419.9475065616, 1e-6},
+        {"NAD27 401 origin", -122.0, 39.0 + 20.0 / 60, 401, 0, kUnitMeters, 0, 609601.2192024384, 0.0, 1e-6},
+        {"NAD83 has no CALIFORNIA VII", -118.0, 34.0, 407, 8, kUnitMeters, 21, 0, 0, 0},
+        {"NAD27 CALIFORNIA VII is Lambert", -118.0, 34.0, 407, 0, kUnitMeters, 0, 1276106.4505969011 - 118000.0, 0, -1},
+        {"NAD83 AMERICAN SAMOA passes the zone list but is type 0", 170.0, -14.3, 5300, 8, kUnitMeters, 21, 0, 0, 0},
+        {"NAD27 101 first", -85.0 - 50.0 / 60, 30.5, 101, 0, kUnitMeters, 0, 152400.3048006096, 0.0, 1e-4},
+        {"then NAD83 101: its own false easting", -85.0 - 50.0 / 60, 30.5, 101, 8, kUnitMeters, 0, 200000.0, 0.0, 1e-4},
+        {"NAD27 ALASKA 1 centre (oblique)", -133.0 - 40.0 / 60, 57.0, 5001, 0, kUnitMeters, 0, 818585.5672270928,
+         575219.2451072643, 1e-4},
+        {"NAD27 GUAM origin (polyconic)", 144.0 + 44.0 / 60 + 55.50254 / 3600, 13.0 + 28.0 / 60 + 20.87887 / 3600, 5400,
+         0, kUnitMeters, 0, 50000.0, 50000.0, 1e-4},
+        {"a zone of the other datum only", -110.0, 47.0, 2501, 8, kUnitMeters, 21, 0, 0, 0},
+        {"a datum other than NAD27 and NAD83", -122.0, 39.0, 401, 12, kUnitMeters, 21, 0, 0, 0},
+        {"a zone past the library's unit table", -122.0, 39.0, 999999, 8, kUnitPackedDDDMMMSSS, 21, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Point p = Forward(c.lon, c.lat, kProjectionStatePlane, c.zone, c.datum, c.unit);
+        EXPECT_EQ(p.code, c.code) << c.what;
+        if (c.code != 0 || c.tolerance < 0) continue;
+        EXPECT_NEAR(p.x, c.x, c.tolerance) << c.what;
+        EXPECT_NEAR(p.y, c.y, c.tolerance) << c.what;
+    }
+    Point vii = Forward(-118.0, 34.0, kProjectionStatePlane, 407, 0, kUnitMeters);
+    EXPECT_GT(vii.x, 1e6) << "near the zone's false easting";
+}
+
+TEST(GctpAdapter, UTMOnWGS84)
+{
+    Point p = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    ASSERT_EQ(p.code, 0);
+    EXPECT_NEAR(p.x, 500000.000, 5e-4);
+    EXPECT_NEAR(p.y, 5316300.225, 5e-4);
+}
+
+TEST(GctpAdapter, CodesTheLibraryCannotTakeAreRefusedSilently)
+{
+    struct Case {
+        long system, datum, unit, code;
+    } cases[] = {
+        {30, kDatumWGS84, kUnitMeters, 2}, {31, kDatumWGS84, kUnitMeters, 2}, {99, kDatumWGS84, kUnitMeters, 2},
+        {-1, kDatumWGS84, kUnitMeters, 2}, {kProjectionUTM, 25, kUnitMeters, 2}, {kProjectionUTM, -2, kUnitMeters, 2},
+        {kProjectionUTM, kDatumWGS84, 9, 2}, {kProjectionUTM, kDatumWGS84, -1, 2},
+    };
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    for (const Case& c : cases) {
+        Point p = Forward(9.0, 48.0, c.system, 32, c.datum, c.unit, kDatumWGS84);
+        EXPECT_EQ(p.code, c.code) << c.system << " " << c.datum << " " << c.unit;
+    }
+    // The library's own failures stay quiet too.
+    EXPECT_NE(Forward(9.0, 48.0, kProjectionUTM, 99, kDatumWGS84, kUnitMeters).code, 0);
+    EXPECT_EQ(Forward(-118.0, 34.0, kProjectionStatePlane, 407, 8, kUnitMeters).code, 21);
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(GctpAdapter, AFailedInitialisationIsNeverReused)
+{
+    // The library stores a configuration before initialising it: without the adapter a
+    // second call with a failing zone would reuse the previous zone's set-up.
+    ASSERT_EQ(Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters).code, 0);
+    EXPECT_EQ(Forward(-118.0, 34.0, kProjectionStatePlane, 407, 8, kUnitMeters).code, 21);
+    EXPECT_EQ(Forward(-118.0, 34.0, kProjectionStatePlane, 407, 8, kUnitMeters).code, 21);
+
+    ASSERT_EQ(Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters).code, 0);
+    EXPECT_NE(Forward(9.0, 48.0, kProjectionUTM, 61, kDatumWGS84, kUnitMeters).code, 0);
+    EXPECT_NE(Forward(9.0, 48.0, kProjectionUTM, 61, kDatumWGS84, kUnitMeters).code, 0);
+}
+
+TEST(GctpAdapter, StatePlaneAndTheProjectionsItSharesDoNotReuseEachOthersSetUp)
+{
+    // California I under NAD83 is a Lambert zone: a plain Lambert projection in between
+    // must not leave its set-up to the next State Plane call, nor the zone to the next
+    // Lambert call.
+    double lambert[15] = {0, 0, 45000000.0, 55000000.0, 10000000.0, 50000000.0};
+    auto lambertPoint = [&] {
+        double in[2] = {10.0, 50.0}, out[2];
+        double none[15] = {};
+        char empty[1] = {0};
+        long code = 0;
+        BX_Transformation_Handler(in, 0, 0, none, kUnitDegrees, kDatumWGS84, 0, empty, 0, empty, out,
+                                  kProjectionLambertConformalConic, 0, lambert, kUnitMeters, kDatumWGS84, empty, empty,
+                                  &code);
+        EXPECT_EQ(code, 0);
+        return out[0] * 1e-3 + out[1];
+    };
+    double first = lambertPoint();
+    EXPECT_NEAR(first, 0.0, 1e-6) << "the origin of the Lambert projection";
+    Point a = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
+    EXPECT_NEAR(lambertPoint(), first, 1e-9);
+    Point b = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_NEAR(b.x, 2000000.0, 1e-6);
+}
+
+TEST(GctpAdapter, PackedAngles)
+{
+    long code = -1;
+    EXPECT_EQ(GctpPackedToDegrees(45060000.0, &code), 46.0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(GctpPackedToDegrees(-1000000.0, &code), -1.0) << "a legal -1 is told apart by the code";
+    EXPECT_EQ(code, 0);
+    for (double bad : {400000000.0, 45061000.0, 45000061.0}) {
+        GctpPackedToDegrees(bad, &code);
+        EXPECT_EQ(code, kGctpPackedAngleError) << bad;
+    }
+    EXPECT_NEAR(GctpRadiansToPacked(-12.5 * 0.00555555556 * 3.141592653589793), -12030000.000036, 1e-6);
+    EXPECT_EQ(GctpTwoDigitPackedToPacked(103000.0), 10030000.0);
+    double major = 0, minor = 0;
+    GctpSpheroidAxes(kDatumWGS84, &major, &minor);
+    EXPECT_EQ(major, 6378137.0);
+    EXPECT_NEAR(minor, 6356752.314245, 1e-6);
+}
+
+TEST(GctpAdapter, ADirectInitialisationDoesNotDisturbTheNextTransformation)
+{
+    Point before = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    double parm[15] = {};
+    ASSERT_EQ(GctpInitialiseForward(kProjectionUTM, 33, parm, kDatumWGS84), 0);
+    Point after = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    EXPECT_EQ(before.x, after.x);
+    EXPECT_EQ(before.y, after.y);
+    EXPECT_EQ(GctpStatePlaneUnit(401, 8), kUnitInternationalFeet);
+    EXPECT_EQ(GctpStatePlaneUnit(407, 8), -1);
+    EXPECT_EQ(GctpInitialiseForward(31, 0, parm, kDatumWGS84), kGctpUnknownProjection);
+}
