@@ -190,6 +190,10 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
     if (!outputKnown) ForgetLibraryInitialisation(outSystem, false);
     code = CallLibrary(inCoordinates, inSystem, inZone, inParameters, inUnit, inDatum, outCoordinates, outSystem,
                        outZone, outParameters, outUnit, outDatum, nullptr, !inputKnown || !outputKnown);
+    // Some inverse projections divide by zero at their centre (Wagner VII) and answer NaN
+    // with success: such a point is a failure, not a value to store.
+    if (code == 0 && !(std::isfinite(outCoordinates[0]) && std::isfinite(outCoordinates[1])))
+        code = kGctpNoFiniteResult;
     if (errorCode) *errorCode = code;
     if (code != 0) {
         // What failed may have left a projection half initialised, or stored as

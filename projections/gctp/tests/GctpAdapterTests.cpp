@@ -174,3 +174,17 @@ TEST(GctpAdapter, ADirectInitialisationDoesNotDisturbTheNextTransformation)
     EXPECT_EQ(GctpStatePlaneUnit(407, 8), -1);
     EXPECT_EQ(GctpInitialiseForward(31, 0, parm, kDatumWGS84), kGctpUnknownProjection);
 }
+
+TEST(GctpAdapter, ANonFiniteAnswerIsAFailure)
+{
+    // The library's Wagner VII inverse divides by zero at the projection's centre.
+    double xy[2] = {100.0, 200.0}, out[2] = {0, 0};
+    double parm[15] = {6370997.0, 0, 0, 0, 15000000.0, 0, 100.0, 200.0}, none[15] = {};
+    char empty[1] = {0};
+    long code = 0;
+    EXPECT_EQ(BX_Transformation_Handler(xy, kProjectionWagnerVII, 0, parm, kUnitMeters, kDatumReferenceSphere, 0, empty,
+                                        0, empty, out, kProjectionGeographic, 0, none, kUnitDegrees,
+                                        kDatumReferenceSphere, empty, empty, &code),
+              -1);
+    EXPECT_EQ(code, kGctpNoFiniteResult);
+}
