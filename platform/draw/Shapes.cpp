@@ -318,7 +318,11 @@ void GetPen(Point* point) {
     if (point) *point = CurrentPort()->pen.pnLoc;
 }
 
-void MoveTo(int32_t h, int32_t v) { CurrentPort()->pen.pnLoc = Point{v, h}; }
+void MoveTo(int32_t h, int32_t v) {
+    CurrentPort()->pen.pnLoc = Point{v, h};
+    double args[2] = {(double)h, (double)v};
+    DRAW_TRACE("MoveTo", args, 2, nullptr, nullptr, 1, 0);
+}
 
 void Move(int32_t dh, int32_t dv) {
     Point& p = CurrentPort()->pen.pnLoc;
@@ -330,6 +334,8 @@ void LineTo(int32_t h, int32_t v) {
     GrafPtr port = CurrentPort();
     Point from = port->pen.pnLoc, to{v, h};
     port->pen.pnLoc = to;
+    double args[2] = {(double)h, (double)v};
+    DRAW_TRACE("LineTo", args, 2, nullptr, nullptr, 1, 0);
     if (gOpenPoly && *gOpenPoly) {
         std::vector<Point>& pts = (*gOpenPoly)->data->points;
         if (pts.empty()) pts.push_back(from);

@@ -544,12 +544,20 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
             ok = ok && c.End();
             if (ok && !p.Duplicate(set->windows, w.id, "window", lineNumber)) set->windows.push_back(std::move(w));
         } else if (keyword == "cicn" || keyword == "icns" || keyword == "ppat" || keyword == "picture" ||
-                   keyword == "cursor") {
+                   keyword == "cursor" || keyword == "data") {
             body = false;
             ResourceFileEntry f;
             f.type = keyword == "cicn" ? 'cicn' : keyword == "icns" ? 'icns' : keyword == "ppat" ? 'ppat'
                    : keyword == "picture" ? 'PICT' : 'CURS';
-            ok = c.Int(&f.id, "the resource number", -32768, 32767) && c.String(&f.path, "the file name");
+            if (keyword == "data") {
+                // Any other type whose bytes are a file's: the records above build their own.
+                static const ResType kBuilt[] = {'STR#', 'STR ', 'MBAR', 'MENU', 'DLOG', 'ALRT', 'DITL', 'WIND',
+                                                 'crsr', 'cicn', 'icns', 'ppat', 'PICT', 'CURS'};
+                ok = c.Code(&f.type, "the resource type");
+                if (ok && std::find(std::begin(kBuilt), std::end(kBuilt), f.type) != std::end(kBuilt))
+                    ok = c.Fail("type has a record of its own");
+            }
+            ok = ok && c.Int(&f.id, "the resource number", -32768, 32767) && c.String(&f.path, "the file name");
             if (ok && (f.path.empty() || f.path[0] == '/' || f.path.find("..") != std::string::npos))
                 ok = c.Fail("file name must be a path inside the resources folder");
             if (ok && keyword == "cursor")

@@ -22,6 +22,7 @@
 //   window ID class KIND ["Title"] rect ... [attrs ...] [hidden]
 //   cicn ID "file.png"   icns ID "file.icns"   ppat ID "tile.png"
 //   picture ID "file.png|file.pdf"   cursor ID "file.png" hot V H
+//   data 'TYPE' ID "file"   (any other type: GetResource answers the file's bytes)
 // (file paths relative to resources/).
 #include "platform/core/MacTypes.h"
 
@@ -113,7 +114,7 @@ struct ResourceStrings {
     std::vector<std::string> strings; // string n is strings[n - 1]
 };
 
-// A resource kept in its own file: 'cicn', 'icns', 'ppat', 'PICT' or 'CURS'.
+// A resource kept in its own file: 'cicn', 'icns', 'ppat', 'PICT', 'CURS' or a data record's type.
 struct ResourceFileEntry {
     ResType type = 0;
     int id = 0;
@@ -159,8 +160,9 @@ std::string GetResourceFilePath(ResType type, int id);
 // Handles of resources. 'STR#' holds the Mac layout (big-endian count, then Pascal
 // strings); 'STR ' the Pascal string of the first string of that list; 'MBAR' a
 // big-endian count and menu numbers; the file resources ('cicn', 'icns', 'ppat', 'PICT',
-// 'CURS') the bytes of their file; 'MENU', 'DLOG', 'ALRT', 'DITL' and 'WIND' a handle
-// holding the resource's type and number (their contents come from the typed access).
+// 'CURS' and the types of data records) the bytes of their file; 'MENU', 'DLOG', 'ALRT',
+// 'DITL' and 'WIND' a handle holding the resource's type and number (their contents come
+// from the typed access).
 // The same handle comes back until it is released or detached. Null and ResError
 // resNotFound when missing.
 Handle GetResource(ResType theType, short theID);

@@ -159,6 +159,23 @@ bool ZoneIsInTable(long zone, long datum)
     return FindStatePlaneZoneIndex(static_cast<int32_t>(datum), static_cast<int32_t>(zone)) >= 0;
 }
 
+// Geographic input outside the globe: the library's iterative forward projections (Wagner IV
+// among them) never return for a latitude far beyond the pole, and a latitude beyond it is
+// no place anyway. The unit factors to radians are asked once per unit.
+bool GeographicInputIsAPlace(const double* in, long unit)
+{
+    static double factors[kHighestUnit + 1];
+    static bool asked[kHighestUnit + 1] = {};
+    if (!asked[unit]) {
+        asked[unit] = true;
+        double f = 0;
+        factors[unit] = untfz(unit, RADIAN, &f) == 0 ? f : 0;
+    }
+    if (factors[unit] == 0) return true; // the library refuses the unit itself
+    double lon = in[0] * factors[unit], lat = in[1] * factors[unit];
+    return std::isfinite(lon) && std::fabs(lat) <= M_PI_2 * (1 + 1e-12);
+}
+
 } // namespace
 
 int GctpAcceptsCodes(long system, long zone, long datum, long unit, long* errorCode)
@@ -182,6 +199,11 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
     if (!GctpAcceptsCodes(inSystem, inZone, inDatum, inUnit, &code) ||
         !GctpAcceptsCodes(outSystem, outZone, outDatum, outUnit, &code)) {
         if (errorCode) *errorCode = code;
+        return -1;
+    }
+    if (!std::isfinite(inCoordinates[0]) || !std::isfinite(inCoordinates[1]) ||
+        (inSystem == GEO && !GeographicInputIsAPlace(inCoordinates, inUnit))) {
+        if (errorCode) *errorCode = kGctpNoFiniteResult;
         return -1;
     }
     bool inputKnown = inSystem == GEO || gInput.Matches(inSystem, inZone, inDatum, inParameters);

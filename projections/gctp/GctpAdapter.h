@@ -27,15 +27,18 @@
 //   Polyconic and Oblique Mercator modules with those projections. The adapter therefore
 //   remembers the last configuration that succeeded in each direction and makes the library
 //   initialise again whenever a call's configuration differs from it.
-// - An answer that is not a finite number (the library divides by zero at the centre of
-//   some inverse projections and reports success) is a failure.
+// - A point that is not a finite number, or a geographic latitude beyond the poles, is
+//   refused (the library's iterative projections may never return for it), and an answer
+//   that is not a finite number is a failure (the library divides by zero at the centre of
+//   some inverse projections and reports success).
 
 // The library's error codes that callers and tests name.
 inline constexpr long kGctpUnknownProjection = 2;
 inline constexpr long kGctpUndefinedStatePlaneZone = 21;
 inline constexpr long kGctpNoParameterFile = 22;
 inline constexpr long kGctpPackedAngleError = 1116;
-// The adapter's own code for an answer that is not a finite number.
+// The adapter's own code for a point or an answer that is not a finite number, or a
+// geographic point beyond the poles.
 inline constexpr long kGctpNoFiniteResult = -1;
 
 // The library's transformation in its argument order: the input pair, system, zone, 15

@@ -49,7 +49,7 @@ bool Unpack(const Side& s, double* v, long* code)
 
 double Pack(const Side& s, double degrees)
 {
-    if (s.packed6) return FromDegreesToDDDMMMSSS(degrees);
+    if (s.packed6) return GetDDMMSSFromDegrees(degrees);
     if (s.packed7) return FromDegreesToDDDMMSS(degrees);
     return degrees;
 }
@@ -69,7 +69,7 @@ double FromDDDMMSSTodegrees(double packed, long* error)
     return FromDDDMMMSSSTodegrees(GctpTwoDigitPackedToPacked(packed), error);
 }
 
-double FromDegreesToDDDMMMSSS(double degrees)
+double GetDDMMSSFromDegrees(double degrees)
 {
     return GctpRadiansToPacked(AngleToRadians(degrees));
 }
@@ -146,8 +146,8 @@ CartograficProjObject::CartograficProjObject(TransformationObject* present, Tran
         if (in.system == kProjectionUTM && (in.zone != 0 || in.parameters[0] == 0)) {
             // A point inside the zone stands for the zone in the library's UTM set-up.
             long zone = in.zone < 0 ? -in.zone : in.zone;
-            in.parameters[0] = FromDegreesToDDDMMMSSS(6.0 * zone - 183.0);
-            in.parameters[1] = FromDegreesToDDDMMMSSS(in.zone < 0 ? -40.0 : 40.0);
+            in.parameters[0] = GetDDMMSSFromDegrees(6.0 * zone - 183.0);
+            in.parameters[1] = GetDDMMSSFromDegrees(in.zone < 0 ? -40.0 : 40.0);
         }
         if (GctpInitialiseInverse(in.system, in.zone, in.parameters, in.datum) != 0) return;
     }

@@ -57,6 +57,6 @@ double FromDDDMMMSSSTodegrees(double packed, long* error);
 double FromDDDMMSSTodegrees(double packed, long* error);
 // Decimal degrees to DDDMMMSSS.SS through radians with the foundation's constants, so
 // that results match to the last digit (-12.5 gives -12030000.000036).
-double FromDegreesToDDDMMMSSS(double degrees);
+double GetDDMMSSFromDegrees(double degrees);
 // Decimal degrees to DDDMMSS.SS (-12.5 gives -123000.000036).
 double FromDegreesToDDDMMSS(double degrees);

@@ -133,6 +133,10 @@ TEST(Resources, BadRecordsAreDroppedWithTheirLine)
         {"window 99999999999 class document rect 0 0 1 1\n", "t.rsrc:1: integer out of range"},
         {"menubar 1\nmenu 0x\nend\n", "t.rsrc:2: malformed integer"},
         {"picture 4 \"a.png\"\npicture 4 \"b.png\"\n", "t.rsrc:2: duplicate picture 4"},
+        {"data 'MENU' 4 \"m.bin\"\n", "t.rsrc:1: type has a record of its own"},
+        {"data 4 \"m.bin\"\n", "t.rsrc:1: expected the resource type"},
+        {"data 'Mond' 128 \"../x\"\n", "t.rsrc:1: file name must be a path inside"},
+        {"data 'Mond' 1 \"a\"\ndata 'Mond' 1 \"b\"\n", "t.rsrc:2: duplicate data 1"},
     };
     for (const Case& c : cases) {
         ResourceSet set = Parse(c.text);
@@ -156,8 +160,10 @@ TEST(Resources, ClassicCallsOverTheBundle)
     std::string base = folder;
     ASSERT_EQ(system(("mkdir -p " + base + "/rsrc").c_str()), 0);
     std::ofstream(base + "/rsrc/a.rsrc") << "strings 128\n\"one\"\n\"two\"\nend\nmenubar 196\nmenu 128\nend\n"
-                                            "menu 128 \"File\"\nitem \"Quit\"\nend\npicture 9 \"p.png\"\n";
+                                            "menu 128 \"File\"\nitem \"Quit\"\nend\npicture 9 \"p.png\"\n"
+                                            "data 'Mond' 128 \"earth.bin\"\n";
     std::ofstream(base + "/p.png") << "PNGDATA";
+    std::ofstream(base + "/earth.bin", std::ios::binary) << std::string("\x27\x10\0\x01", 4);
     const char* previous = getenv("QUOREL_RESOURCES_DIR");
     std::string saved = previous ? previous : "";
     setenv("QUOREL_RESOURCES_DIR", folder, 1);
@@ -188,6 +194,10 @@ TEST(Resources, ClassicCallsOverTheBundle)
     Handle picture = GetResource('PICT', 9);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(std::string(*picture, GetHandleSize(picture)), "PNGDATA");
+    Handle data = GetResource('Mond', 128);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(*data, GetHandleSize(data)), std::string("\x27\x10\0\x01", 4));
+    EXPECT_EQ(GetResource('Mond', 129), nullptr);
     EXPECT_EQ(GetResource('MENU', 1), nullptr);
     EXPECT_EQ(ResError(), resNotFound);
     EXPECT_NE(GetResourceMenu(128), nullptr);

@@ -188,3 +188,30 @@ TEST(GctpAdapter, ANonFiniteAnswerIsAFailure)
               -1);
     EXPECT_EQ(code, kGctpNoFiniteResult);
 }
+
+TEST(GctpAdapter, PointsThatAreNoPlaceAreRefused)
+{
+    // The library's Wagner IV iteration never returns for a latitude far beyond the pole.
+    double sphere[15] = {6370997.0};
+    struct Case {
+        double x, y;
+        long system;
+    } cases[] = {
+        {10.0, -1.2e294, kProjectionWagnerIV}, {10.0, 90.5, kProjectionUTM}, {std::nan(""), 10.0, kProjectionUTM},
+        {10.0, HUGE_VAL, kProjectionMercator},
+    };
+    for (const Case& c : cases) {
+        double in[2] = {c.x, c.y}, out[2];
+        double none[15] = {};
+        char empty[1] = {0};
+        long code = 0;
+        EXPECT_EQ(BX_Transformation_Handler(in, kProjectionGeographic, 0, none, kUnitDegrees, kDatumReferenceSphere, 0,
+                                            empty, 0, empty, out, c.system, 32, sphere, kUnitMeters,
+                                            kDatumReferenceSphere, empty, empty, &code),
+                  -1)
+            << c.y;
+        EXPECT_EQ(code, kGctpNoFiniteResult);
+    }
+    EXPECT_EQ(Forward(10.0, 90.0, kProjectionPolarStereographic, 0, kDatumWGS84, kUnitMeters).code, 0)
+        << "the pole itself is a place";
+}

@@ -159,9 +159,9 @@ TEST(PackedAngles, DegreesToPackedForms)
 {
     // 1/180 rounded to 11 digits puts an angle 8e-10 of itself off: 1.3e-4 seconds at 45.5
     // degrees.
-    EXPECT_NEAR(FromDegreesToDDDMMMSSS(-45.5), -45030000.0, 2e-4);
-    EXPECT_NEAR(FromDegreesToDDDMMMSSS(10.25), 10015000.0, 1e-4);
-    EXPECT_NEAR(FromDegreesToDDDMMMSSS(12.5), 12030000.0, 1e-4);
+    EXPECT_NEAR(GetDDMMSSFromDegrees(-45.5), -45030000.0, 2e-4);
+    EXPECT_NEAR(GetDDMMSSFromDegrees(10.25), 10015000.0, 1e-4);
+    EXPECT_NEAR(GetDDMMSSFromDegrees(12.5), 12030000.0, 1e-4);
     long error = -1;
     EXPECT_EQ(FromDDDMMSSTodegrees(103000.0, &error), 10.5);
     EXPECT_EQ(error, 0);
