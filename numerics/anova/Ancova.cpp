@@ -4,6 +4,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/anova/OneWayAnova.h"
 #include "numerics/fit/LinearTrend.h"
+#include "numerics/regression/LeastSquares.h"
+#include "numerics/stats/CentredSums.h"
 
 #include <cmath>
 #include <memory>
@@ -14,9 +16,17 @@ namespace {
 
 constexpr double U = UNDEFINED_VALUE;
 
+// One group's complete pairs and their sums about the group's means (two passes). The means
+// are held as deviations from one origin for all groups (the first mean of all pairs), so
+// that differences of group means keep the digits of the spread however far the data lie
+// from zero. n is the size the group counts as: its pairs, or the largest group when
+// balancing.
 struct Group {
     std::vector<double> x, y;
-    double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    double n = 0, meanX = 0, meanY = 0, sxx = 0, syy = 0, sxy = 0;
+};
+struct Origin {
+    double x = 0, y = 0;
 };
 
 double PValue(double f, double df1, double df2)
@@ -33,14 +43,32 @@ double Correlation(double sp, double ssA, double ssB)
 
 // Fills one one-way table as the between-subjects analysis of variance lays it out;
 // answers the p of its F.
-double FillOneWay(FourColumnsThreeRowsTable* t, double between, double total, long k, double bigN)
+double FillOneWay(FourColumnsThreeRowsTable* t, double between, double within, long k, double bigN)
 {
-    return PValue(FillOneWayAnovaTable(t, between, total, k, bigN), (double)k - 1, bigN - (double)k);
+    return PValue(FillOneWayAnovaTable(t, between, within, k, bigN), (double)k - 1, bigN - (double)k);
+}
+
+// Least squares of y on x through the shared solver, with or without an intercept. 1 with
+// the slope and the residual sum of squares; 0 when x carries nothing (or memory ran out).
+int Line(const std::vector<double>& x, const std::vector<double>& y, LeastSquaresIntercept intercept, double* slope,
+         double* explained, double* residual)
+{
+    const double* columns[] = {x.data()};
+    LeastSquaresResult fit;
+    if (x.empty() ||
+        !SolveLeastSquares(columns, y.data(), (long)y.size(), 1, intercept, LeastSquaresRows::kAll, &fit) ||
+        fit.rank < 1)
+        return 0;
+    if (slope) *slope = fit.slopes[0];
+    if (explained) *explained = fit.ssRegression;
+    if (residual) *residual = fit.ssResidual;
+    return 1;
 }
 
 struct Result {
-    double ssWithinX = U, sse = U, bw = U, xBar = U;
+    double ssWithinX = U, sse = U, bw = U, xBar = U;   // xBar as a deviation from the origin
     double bigN = 0;
+    Origin origin;
 };
 
 int Core(double** xColumns, long xRows, double** yColumns, long yRows, long k, FourColumnsThreeRowsTable* xTable,
@@ -52,75 +80,97 @@ int Core(double** xColumns, long xRows, double** yColumns, long yRows, long k, F
         if (p) *p = U;
     if (xRows != yRows || k <= 1 || !xColumns || !yColumns || xRows < 1) return 0;
     groups->assign(k, Group());
-    double largest = 0;
+    double largest = 0, count = 0;
+    Origin& origin = result->origin;
+    origin = Origin();
     for (long j = 0; j < k; j++) {
         if (!xColumns[j] || !yColumns[j]) return 0;
-        int32_t count = 0;
+        int32_t pairs = 0;
         double *nx = nullptr, *ny = nullptr;
-        if (!CreateVectorsCompactedWithRespectToUndefinedValues(xColumns[j], yColumns[j], (int32_t)xRows, &count,
+        if (!CreateVectorsCompactedWithRespectToUndefinedValues(xColumns[j], yColumns[j], (int32_t)xRows, &pairs,
                                                                 &nx, &ny) ||
-            count < 1) {
+            pairs < 1) {
             delete[] nx;
             delete[] ny;
             return 0;
         }
         Group& g = (*groups)[j];
-        g.x.assign(nx, nx + count);
-        g.y.assign(ny, ny + count);
+        g.x.assign(nx, nx + pairs);
+        g.y.assign(ny, ny + pairs);
         delete[] nx;
         delete[] ny;
-        for (long i = 0; i < count; i++) {
-            g.sx += g.x[i];
-            g.sy += g.y[i];
-            g.sxx += g.x[i] * g.x[i];
-            g.syy += g.y[i] * g.y[i];
-            g.sxy += g.x[i] * g.y[i];
+        for (int32_t i = 0; i < pairs; i++) {
+            origin.x += g.x[i];
+            origin.y += g.y[i];
         }
-        g.n = count;
+        count += pairs;
+        g.n = pairs;
         if (g.n > largest) largest = g.n;
     }
-    if (balancing > 1) {
-        // Every group counts as the largest; the added observations sit at its means.
-        for (Group& g : *groups) {
-            const double extra = largest - g.n;
-            if (extra <= 0) continue;
-            const double mx = g.sx / g.n, my = g.sy / g.n;
-            g.sx += extra * mx;
-            g.sy += extra * my;
-            g.sxx += extra * mx * mx;
-            g.syy += extra * my * my;
-            g.sxy += extra * mx * my;
-            g.n = largest;
-        }
+    origin.x /= count;
+    origin.y /= count;
+    for (Group& g : *groups) {
+        const long pairs = (long)g.x.size();
+        g.meanX = CentredMean(g.x.data(), pairs, origin.x);
+        g.meanY = CentredMean(g.y.data(), pairs, origin.y);
+        g.sxx = CentredSumOfSquares(g.x.data(), pairs, g.meanX, origin.x);
+        g.syy = CentredSumOfSquares(g.y.data(), pairs, g.meanY, origin.y);
+        g.sxy = CentredSumOfProducts(g.x.data(), origin.x + g.meanX, g.y.data(), origin.y + g.meanY, pairs);
     }
-    double bigN = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, betweenX = 0, betweenY = 0, withinCross = 0;
+    // Balancing: every group counts as the largest, the added observations at its means,
+    // where they change no sum about the group's means.
+    if (balancing > 1)
+        for (Group& g : *groups) g.n = largest;
+
+    // Within: the groups' own sums. Between: the group means about the grand means.
+    double bigN = 0, gx = 0, gy = 0;
     for (const Group& g : *groups) {
         bigN += g.n;
-        sx += g.sx;
-        sy += g.sy;
-        sxx += g.sxx;
-        syy += g.syy;
-        sxy += g.sxy;
-        betweenX += g.sx * g.sx / g.n;
-        betweenY += g.sy * g.sy / g.n;
-        withinCross += g.sx * g.sy / g.n;
+        gx += g.n * g.meanX;
+        gy += g.n * g.meanY;
     }
-    const double kd = (double)k;
-    const double sstX = sxx - sx * sx / bigN, sstY = syy - sy * sy / bigN;
-    const double ssbX = betweenX - sx * sx / bigN, ssbY = betweenY - sy * sy / bigN;
-    const double sswX = sstX - ssbX, sswY = sstY - ssbY;
-    const double spt = sxy - sx * sy / bigN;
-    const double spw = sxy - withinCross;
-    const double px = FillOneWay(xTable, ssbX, sstX, k, bigN);
-    const double py = FillOneWay(yTable, ssbY, sstY, k, bigN);
+    gx /= bigN;
+    gy /= bigN;
+    double sswX = 0, sswY = 0, spw = 0, ssbX = 0, ssbY = 0, spb = 0;
+    for (const Group& g : *groups) {
+        sswX += g.sxx;
+        sswY += g.syy;
+        spw += g.sxy;
+        ssbX += g.n * (g.meanX - gx) * (g.meanX - gx);
+        ssbY += g.n * (g.meanY - gy) * (g.meanY - gy);
+        spb += g.n * (g.meanX - gx) * (g.meanY - gy);
+    }
+    const double sstX = sswX + ssbX, sstY = sswY + ssbY, spt = spw + spb;
+    const double px = FillOneWay(xTable, ssbX, sswX, k, bigN);
+    const double py = FillOneWay(yTable, ssbY, sswY, k, bigN);
 
-    // Without spread of the covariate within groups (or at all) the adjusted analysis has
-    // no meaning: those outputs are undefined.
-    const double covSS = sstX != 0 ? spt * spt / sstX : U;
-    const double sse = sswX != 0 ? sswY - spw * spw / sswX : U;
+    // The pooled within-group line (deviations from the group means, through the origin)
+    // and the line over all observations, by the shared least-squares solver: their
+    // residual sums of squares are formed from the residuals, not as SSy - SP²/SSx, which
+    // cancels when the covariate explains nearly all. Without spread of the covariate
+    // within groups (or at all) the adjusted analysis has no meaning: those outputs are
+    // undefined.
+    std::vector<double> dx, dy, ax, ay;
+    for (const Group& g : *groups) {
+        for (size_t i = 0; i < g.x.size(); i++) {
+            dx.push_back((g.x[i] - origin.x) - g.meanX);
+            dy.push_back((g.y[i] - origin.y) - g.meanY);
+        }
+        ax.insert(ax.end(), g.x.begin(), g.x.end());
+        ay.insert(ay.end(), g.y.begin(), g.y.end());
+        for (double extra = g.n - (double)g.x.size(); extra > 0; extra--) {
+            ax.push_back(origin.x + g.meanX);
+            ay.push_back(origin.y + g.meanY);
+        }
+    }
+    double bw = U, sse = U, covSS = U, totalResidual = U;
+    if (!(sswX > 0) || !Line(dx, dy, LeastSquaresIntercept::kNone, &bw, nullptr, &sse)) bw = sse = U;
+    if (!(sstX > 0) || !Line(ax, ay, LeastSquaresIntercept::kFromMeans, nullptr, &covSS, &totalResidual))
+        covSS = totalResidual = U;
+    const double kd = (double)k;
     const double dfE = bigN - kd - 1;
     const double mse = sse != U && dfE > 0 ? sse / dfE : U;
-    const double ssa = sse != U && covSS != U ? (sstY - covSS) - sse : U;
+    const double ssa = sse != U && covSS != U ? totalResidual - sse : U;
     const double msa = ssa != U ? ssa / (kd - 1) : U;
     const double fCov = covSS != U && mse != U && mse != 0 ? covSS / mse : U;
     const double fA = msa != U && mse != U && mse != 0 ? msa / mse : U;
@@ -152,16 +202,16 @@ int Core(double** xColumns, long xRows, double** yColumns, long yRows, long k, F
     if (rMeans) {
         std::vector<double> mx(k), my(k);
         for (long j = 0; j < k; j++) {
-            mx[j] = (*groups)[j].sx / (*groups)[j].n;
-            my[j] = (*groups)[j].sy / (*groups)[j].n;
+            mx[j] = (*groups)[j].meanX;
+            my[j] = (*groups)[j].meanY;
         }
         LinearTrendObject line(mx.data(), my.data(), k, 0);
         *rMeans = line.failed ? U : line.r;
     }
     result->ssWithinX = sswX;
     result->sse = sse;
-    result->bw = sswX != 0 ? spw / sswX : U;
-    result->xBar = sx / bigN;
+    result->bw = bw;
+    result->xBar = gx;
     result->bigN = bigN;
     return 1;
 }
@@ -218,20 +268,22 @@ int Get_Single_Factor_Between_Subjects_Analysis_Of_Covariance_New(
     std::vector<double> allX, allY;
     for (long j = 0; j < k; j++) {
         const Group& g = groups[j];
-        mx[j] = g.sx / g.n;
-        my[j] = g.sy / g.n;
+        mx[j] = r.origin.x + g.meanX;
+        my[j] = r.origin.y + g.meanY;
         sizes[j] = g.n;
-        const double sxxj = g.sxx - g.sx * g.sx / g.n;
-        const double syyj = g.syy - g.sy * g.sy / g.n;
-        const double sxyj = g.sxy - g.sx * g.sy / g.n;
-        rj[j] = Correlation(sxyj, sxxj, syyj);
-        if (residual != U) residual = rj[j] == U ? U : residual + (1 - rj[j] * rj[j]) * syyj;
+        rj[j] = Correlation(g.sxy, g.sxx, g.syy);
+        // The group's residual sum of squares, (1 - r²)·Syy, from its own residuals.
+        double groupResidual = 0;
+        if (rj[j] == U || !Line(g.x, g.y, LeastSquaresIntercept::kFromMeans, nullptr, nullptr, &groupResidual))
+            residual = U;
+        else if (residual != U)
+            residual += groupResidual;
         LinearTrendObject line(g.x.data(), g.y.data(), (long)g.x.size(), 0);
         slopes[j] = line.failed ? U : line.slope;
         intercepts[j] = line.failed ? U : line.intercept;
         allX.insert(allX.end(), g.x.begin(), g.x.end());
         allY.insert(allY.end(), g.y.begin(), g.y.end());
-        adjusted[j] = r.bw != U ? my[j] - r.bw * (mx[j] - r.xBar) : U;
+        adjusted[j] = r.bw != U ? r.origin.y + (g.meanY - r.bw * (g.meanX - r.xBar)) : U;
     }
     LinearTrendObject pooled(allX.data(), allY.data(), (long)allX.size(), 0);
     if (pooledSlope) *pooledSlope = pooled.failed ? U : pooled.slope;

@@ -2,6 +2,7 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -105,31 +106,51 @@ int AnovaOneWay(const LineOfData* records, long n, long a, double* ssWithin, dou
                 double* levelMeans, long* levelCounts, double* grandMean)
 {
     if (!records || n <= 1 || a <= 0 || !LevelsInRange(records, n, a)) return 0;
-    std::vector<double> sums(a, 0.0), means(a, 0.0);
+    std::vector<double> sums(a, 0.0), means(a, 0.0), corrections(a, 0.0);
     std::vector<long> counts(a, 0);
     double total = 0;
     for (long i = 0; i < n; i++) {
-        sums[records[i].level] += records[i].value;
         counts[records[i].level]++;
         total += records[i].value;
     }
-    const double grand = total / (double)n;
-    double between = 0, ssTotal = 0;
-    for (long l = 0; l < a; l++) {
-        means[l] = counts[l] > 0 ? sums[l] / (double)counts[l] : UNDEFINED_VALUE;
-        if (counts[l] > 0) between += (double)counts[l] * (means[l] - grand) * (means[l] - grand);
-    }
+    // Means by two passes, as deviations from the first grand mean so that the differences
+    // of means keep the digits of the spread; the sums of squares from their own
+    // deviations: never Σx² - T²/n, and the within sum as the residuals' own sum rather
+    // than total less between.
+    const double origin = total / (double)n;
+    double grand = 0;
     for (long i = 0; i < n; i++) {
-        const double d = records[i].value - grand;
-        ssTotal += d * d;
-        if (residuals) residuals[i] = records[i].value - means[records[i].level];
+        sums[records[i].level] += records[i].value - origin;
+        grand += records[i].value - origin;
     }
+    grand /= (double)n;
+    for (long l = 0; l < a; l++) means[l] = counts[l] > 0 ? sums[l] / (double)counts[l] : 0.0;
+    double grandCorrection = 0;
+    for (long i = 0; i < n; i++) {
+        const double d = records[i].value - origin;
+        corrections[records[i].level] += d - means[records[i].level];
+        grandCorrection += d - grand;
+    }
+    grand += grandCorrection / (double)n;
+    double between = 0, within = 0;
+    for (long l = 0; l < a; l++)
+        if (counts[l] > 0) {
+            means[l] += corrections[l] / (double)counts[l];
+            between += (double)counts[l] * (means[l] - grand) * (means[l] - grand);
+        }
+    for (long i = 0; i < n; i++) {
+        const double r = (records[i].value - origin) - means[records[i].level];
+        within += r * r;
+        if (residuals) residuals[i] = r;
+    }
+    for (long l = 0; l < a; l++) means[l] = counts[l] > 0 ? origin + means[l] : UNDEFINED_VALUE;
+    grand += origin;
     for (long l = 0; l < a; l++) {
         if (levelMeans) levelMeans[l] = means[l];
         if (levelCounts) levelCounts[l] = counts[l];
     }
     if (ssBetween) *ssBetween = between;
-    if (ssWithin) *ssWithin = ssTotal - between;
+    if (ssWithin) *ssWithin = within;
     if (grandMean) *grandMean = grand;
     return 1;
 }
@@ -142,15 +163,21 @@ int AnovaTwoWay(const LineOfData* records, long n, long a, double* ssBlocks, dou
     const long b = n / a;
     // Unbalanced data would give wrong sums silently: refuse it.
     if (n % a != 0 || !LevelsInRange(records, n, a) || !BlocksInRange(records, n, b)) return 0;
+    // Sums of the values less an origin (their first mean; x - origin is exact): means of
+    // data near 10¹² held as doubles would have lost the digits the squares are made of.
+    double origin = 0;
+    for (long i = 0; i < n; i++) origin += records[i].value;
+    origin /= (double)n;
     std::vector<double> levelSums(a, 0.0), blockSums(b, 0.0);
     std::vector<long> levelCounts(a, 0), blockCounts(b, 0);
     double total = 0;
     for (long i = 0; i < n; i++) {
-        levelSums[records[i].level] += records[i].value;
-        blockSums[records[i].block] += records[i].value;
+        const double d = records[i].value - origin;
+        levelSums[records[i].level] += d;
+        blockSums[records[i].block] += d;
         levelCounts[records[i].level]++;
         blockCounts[records[i].block]++;
-        total += records[i].value;
+        total += d;
     }
     for (long l = 0; l < a; l++)
         if (levelCounts[l] != b) return 0;
@@ -167,18 +194,19 @@ int AnovaTwoWay(const LineOfData* records, long n, long a, double* ssBlocks, dou
         blocks += (blockSums[j] - grand) * (blockSums[j] - grand);
     }
     for (long i = 0; i < n; i++) {
-        const double r = records[i].value - (levelSums[records[i].level] + blockSums[records[i].block] - grand);
+        const double d = records[i].value - origin;
+        const double r = d - (levelSums[records[i].level] + blockSums[records[i].block] - grand);
         error += r * r;
         if (residuals) residuals[i] = r;
     }
     for (long l = 0; l < a; l++)
-        if (levelMeans) levelMeans[l] = levelSums[l];
+        if (levelMeans) levelMeans[l] = origin + levelSums[l];
     for (long j = 0; j < b; j++)
-        if (blockMeans) blockMeans[j] = blockSums[j];
+        if (blockMeans) blockMeans[j] = origin + blockSums[j];
     if (ssTreatments) *ssTreatments = (double)b * treatments;
     if (ssBlocks) *ssBlocks = (double)a * blocks;
     if (ssError) *ssError = error;
-    if (grandMean) *grandMean = grand;
+    if (grandMean) *grandMean = origin + grand;
     return 1;
 }
 
@@ -188,17 +216,22 @@ int AnovaTwoWayNew(const LineOfData* records, long n, long a, long b, double* ss
     if (!records || n <= 1 || a <= 0 || b <= 0 || n / (a * b) < 1) return 0;
     if (!LevelsInRange(records, n, a) || !BlocksInRange(records, n, b)) return 0;
     const double r = (double)(n / (a * b));
+    // Sums of the values less an origin, as in AnovaTwoWay.
+    double origin = 0;
+    for (long i = 0; i < n; i++) origin += records[i].value;
+    origin /= (double)n;
     std::vector<double> aSum(a, 0.0), bSum(b, 0.0), cell(a * b, 0.0);
     std::vector<long> aCount(a, 0), bCount(b, 0);
     double total = 0;
     for (long i = 0; i < n; i++) {
         const LineOfData& d = records[i];
-        aSum[d.level] += d.value;
-        bSum[d.block] += d.value;
+        const double x = d.value - origin;
+        aSum[d.level] += x;
+        bSum[d.block] += x;
         aCount[d.level]++;
         bCount[d.block]++;
-        cell[d.level * b + d.block] += d.value;
-        total += d.value;
+        cell[d.level * b + d.block] += x;
+        total += x;
     }
     const double grand = total / (double)n;
     double sA = 0, sB = 0;
@@ -213,7 +246,7 @@ int AnovaTwoWayNew(const LineOfData* records, long n, long a, long b, double* ss
     double s = 0, ab = 0;
     for (long i = 0; i < n; i++) {
         const LineOfData& d = records[i];
-        const double res = d.value - (aSum[d.level] + bSum[d.block] - grand);
+        const double res = (d.value - origin) - (aSum[d.level] + bSum[d.block] - grand);
         s += res * res;
         if (residuals) residuals[i] = res;
     }
@@ -223,14 +256,14 @@ int AnovaTwoWayNew(const LineOfData* records, long n, long a, long b, double* ss
             ab += r * dev * dev;
         }
     for (long i = 0; i < a; i++)
-        if (aMeans) aMeans[i] = aSum[i];
+        if (aMeans) aMeans[i] = origin + aSum[i];
     for (long j = 0; j < b; j++)
-        if (bMeans) bMeans[j] = bSum[j];
+        if (bMeans) bMeans[j] = origin + bSum[j];
     if (ssA) *ssA = sA;
     if (ssB) *ssB = sB;
     if (ssAB) *ssAB = ab;
     if (ssError) *ssError = s - ab;
-    if (grandMean) *grandMean = grand;
+    if (grandMean) *grandMean = origin + grand;
     return 1;
 }
 
@@ -246,25 +279,43 @@ int AnovaTwoWayNoReplicates(const LineOfData* records, long n, long a, double* s
     for (long c : counts)
         if (c != 0 && c != b) return 0;
     if (b < 1) return 0;
-    std::vector<double> levelTotals(a, 0.0), blockTotals(b, 0.0);
+    // Levels' first b records are its blocks 0..b-1. Every sum of squares from its own
+    // deviations, about a first grand mean g (the means below are deviations from it):
+    // never Σx² - T²/(ab), which cancels to noise for data far from zero.
+    std::vector<double> levelMeans(a, 0.0), blockMeans(b, 0.0);
     std::vector<long> taken(a, 0);
-    double t = 0, q = 0;
+    const double ad = (double)a, bd = (double)b;
+    double g = 0, used = 0;
+    for (long i = 0; i < n; i++) {
+        const LineOfData& d = records[i];
+        if (taken[d.level]++ < b) g += d.value, used++;
+    }
+    g /= used;
+    std::fill(taken.begin(), taken.end(), 0);
+    double grand = 0;
     for (long i = 0; i < n; i++) {
         const LineOfData& d = records[i];
         const long blk = taken[d.level]++;
         if (blk >= b) continue;
-        levelTotals[d.level] += d.value;
-        blockTotals[blk] += d.value;
-        t += d.value;
-        q += d.value * d.value;
+        const double x = d.value - g;
+        levelMeans[d.level] += x / bd;
+        blockMeans[blk] += x / ad;
+        grand += x / (ad * bd);
     }
-    const double ad = (double)a, bd = (double)b;
-    const double cf = t * t / (ad * bd);
-    double sb = 0, st = 0;
-    for (double x : blockTotals) sb += x * x;
-    for (double x : levelTotals) st += x * x;
-    const double blocks = sb / ad - cf, treatments = st / bd - cf, totalSS = q - cf;
-    const double error = totalSS - blocks - treatments;
+    double blocks = 0, treatments = 0, error = 0, totalSS = 0;
+    for (double m : blockMeans) blocks += ad * (m - grand) * (m - grand);
+    for (long l = 0; l < a; l++)
+        if (counts[l] > 0) treatments += bd * (levelMeans[l] - grand) * (levelMeans[l] - grand);
+    std::fill(taken.begin(), taken.end(), 0);
+    for (long i = 0; i < n; i++) {
+        const LineOfData& d = records[i];
+        const long blk = taken[d.level]++;
+        if (blk >= b) continue;
+        const double x = d.value - g;
+        const double e = x - levelMeans[d.level] - blockMeans[blk] + grand;
+        error += e * e;
+        totalSS += (x - grand) * (x - grand);
+    }
     const long dfb = b - 1, dft = a - 1, dfe = (a - 1) * (b - 1), dftot = a * b - 1;
     const double U = UNDEFINED_VALUE;
     const double msb = dfb > 0 ? blocks / dfb : U, mst = dft > 0 ? treatments / dft : U;

@@ -5,6 +5,7 @@
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/geometry/LinePlaneGeometry.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/DescriptiveStatistics.h"
 #include "numerics/stats/SampleSummaries.h"
 
@@ -79,7 +80,7 @@ struct Homogeneity {
 };
 
 // Fmax, C and Bartlett's chi-square over the groups with more than one value, with the group
-// variance SS/(n - 1) of the one-pass sums.
+// variance SS/(n - 1), SS about the group's mean by two passes.
 Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
 {
     Homogeneity h;
@@ -92,15 +93,8 @@ Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
             largestCount = n[j];
         if (n[j] <= 1)
             continue;
-        double sum = 0, squares = 0;
-        for (int32_t i = 0; i < n[j]; ++i) {
-            sum += columns[j][i];
-            squares += columns[j][i] * columns[j][i];
-        }
         const double nj = static_cast<double>(n[j]);
-        double variance = (squares - sum * sum / nj) / (nj - 1);
-        if (variance < 0)
-            variance = 0;   // rounding of a constant group
+        const double variance = CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (nj - 1);
         any = true;
         if (variance > largest)
             largest = variance;
@@ -195,28 +189,14 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
 {
     if (columns == nullptr || n == nullptr || k < 1 || anova == nullptr || homogeneity == nullptr)
         return 0;
-    double total = 0, squares = 0, between = 0;
-    double count = 0;
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0)
-            continue;
-        double sum = 0;
-        for (int32_t i = 0; i < n[j]; ++i) {
-            sum += columns[j][i];
-            squares += columns[j][i] * columns[j][i];
-        }
-        if (sums != nullptr)
-            sums[j] = sum;
-        if (variances != nullptr) {
-            int32_t m = n[j];
-            variances[j] = get_variance(columns[j], &m);
-        }
-        total += sum;
-        between += sum * sum / static_cast<double>(n[j]);
-        count += static_cast<double>(n[j]);
-    }
-    const double correction = count > 0 ? total * total / count : 0;
-    FillOneWayAnovaTable(anova, between - correction, squares - correction, k, count);
+    const GroupedSquares squares = FormGroupedSquares(columns, k, n, sums);
+    if (variances != nullptr)
+        for (long j = 0; j < k; ++j)
+            if (n[j] > 0) {
+                int32_t m = n[j];
+                variances[j] = get_variance(columns[j], &m);
+            }
+    FillOneWayAnovaTable(anova, squares.between, squares.within, k, squares.count);
 
     const Homogeneity h = FormHomogeneity(columns, k, n);
     homogeneity->at(0, 0) = h.fmax;
@@ -234,9 +214,46 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
     return 1;
 }
 
-double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssTotal, long k, double count)
+GroupedSquares FormGroupedSquares(double** columns, long k, const int32_t* n, double* sums)
 {
-    const double ssWithin = ssTotal - ssBetween;
+    GroupedSquares g;
+    // Every mean as a deviation from one origin (the first mean of all values), so the
+    // differences of the group means keep the digits of the spread.
+    double origin = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0)
+            continue;
+        double sum = 0;
+        for (int32_t i = 0; i < n[j]; ++i)
+            sum += columns[j][i];
+        if (sums != nullptr)
+            sums[j] = sum;
+        origin += sum;
+        g.count += static_cast<double>(n[j]);
+    }
+    if (g.count <= 0)
+        return g;
+    origin /= g.count;
+    std::vector<double> means(k, 0.0);
+    double weighted = 0;
+    for (long j = 0; j < k; ++j) {
+        if (n[j] <= 0)
+            continue;
+        means[j] = CentredMean(columns[j], n[j], origin);
+        g.within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
+        weighted += static_cast<double>(n[j]) * means[j];
+    }
+    const double grand = weighted / g.count;
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 0)
+            g.between += static_cast<double>(n[j]) * (means[j] - grand) * (means[j] - grand);
+    g.grandMean = origin + grand;
+    return g;
+}
+
+double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssWithin, long k, double count)
+{
+    const double ssTotal = ssBetween + ssWithin;
     const double dfBetween = static_cast<double>(k - 1);
     const double dfWithin = count - static_cast<double>(k);
     const double msBetween = dfBetween > 0 ? ssBetween / dfBetween : U;
@@ -329,32 +346,26 @@ int GetBrown_Forsythe(double** columns, long k, long n, double alpha, double* f,
 {
     if (columns == nullptr || k < 2 || n < 2)
         return 0;
-    double total = 0, squares = 0, between = 0;
     for (long j = 0; j < k; ++j) {
         const double median = CalculateMedian(columns[j], n);
-        double sum = 0;
-        for (long i = 0; i < n; ++i) {
-            const double z = std::fabs(columns[j][i] - median);
-            columns[j][i] = z;
-            sum += z;
-            squares += z * z;
-        }
-        total += sum;
-        between += sum * sum / static_cast<double>(n);
+        for (long i = 0; i < n; ++i)
+            columns[j][i] = std::fabs(columns[j][i] - median);
     }
+    std::vector<int32_t> counts(k, static_cast<int32_t>(n));
+    const GroupedSquares squares = FormGroupedSquares(columns, k, counts.data(), nullptr);
     const double dk = static_cast<double>(k), dn = static_cast<double>(n);
     const double a = static_cast<double>(k - 1);
     const double b = dk * (dn - 1);
     *df1 = static_cast<int32_t>(k - 1);
     *df2 = static_cast<int32_t>(k * (n - 1));
     *criticalF = GetUpperPercentagePoint_FCritical(alpha, a, b);
-    const double within = (squares - between) / b;
+    const double within = squares.within / b;
     if (!(within > 0)) {
         *f = U;   // every group constant around its median: no ratio
         *p = U;
         return 0;
     }
-    *f = ((between - total * total / (dn * dk)) / a) / within;
+    *f = (squares.between / a) / within;
     P_Values values;
     *p = values.ftest(a, b, *f);
     return (*criticalF != U && *f < *criticalF) ? 1 : 0;
@@ -369,20 +380,19 @@ int Get_RootMeanSquareError(double** columns, long k, long rows, int32_t* n, dou
 {
     if (stride <= 0)
         stride = 1;
-    double total = 0, squares = 0, between = 0, count = 0;
+    // Within-group sums of squares about each group's mean of its defined values, by two
+    // passes.
+    double within = 0, count = 0;
+    std::vector<double> defined;
     for (long j = 0; j < k; j += stride) {
         if (n[j] <= 0)
             continue;
-        double sum = 0;
-        for (long i = 0; i < rows; ++i) {
-            const double x = columns[j][i];
-            if (x == U)
-                continue;
-            sum += x;
-            squares += x * x;
-        }
-        total += sum;
-        between += sum * sum / static_cast<double>(n[j]);
+        defined.clear();
+        for (long i = 0; i < rows; ++i)
+            if (columns[j][i] != U)
+                defined.push_back(columns[j][i]);
+        const long m = static_cast<long>(defined.size());
+        within += CentredSumOfSquares(defined.data(), m, CentredMean(defined.data(), m));
         count += static_cast<double>(n[j]);
     }
     const double df = count - static_cast<double>(k);
@@ -390,10 +400,6 @@ int Get_RootMeanSquareError(double** columns, long k, long rows, int32_t* n, dou
         *rmse = U;
         return 1;
     }
-    const double correction = total * total / count;
-    double within = (squares - correction - (between - correction)) / df;
-    if (within < 0)
-        within = 0;   // rounding of groups without spread
-    *rmse = std::sqrt(within);
+    *rmse = std::sqrt(within / df);
     return 1;
 }

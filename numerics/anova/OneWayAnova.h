@@ -22,9 +22,18 @@ int Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(double** columns, 
                                                               double* sums, double* variances,
                                                               FourColumnsThreeRowsTable* anova,
                                                               FourColumnsThreeRowsTable* homogeneity);
-// Writes the anova table above from the between and total sums of squares of k groups
-// holding count values in all (nothing is written to a null table); answers its F.
-double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssTotal, long k, double count);
+// Sums of squares of the first n[j] values of k groups, each about its own mean (within) and
+// the group means about the grand mean (between), all by two passes: never Σx² - T²/N,
+// which cancels to noise for data far from zero relative to their spread. Groups with
+// n[j] <= 0 are left out; sums[j] (when given) receives each group's plain sum.
+struct GroupedSquares {
+    double between = 0, within = 0, count = 0, grandMean = 0;
+};
+GroupedSquares FormGroupedSquares(double** columns, long k, const int32_t* n, double* sums);
+// Writes the anova table above from the between and within sums of squares of k groups
+// holding count values in all, the total being their sum (nothing is written to a null
+// table); answers its F.
+double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, double ssWithin, long k, double count);
 // p of f with both degrees of freedom cut to whole numbers (the 0.1 keeps a df that rounding
 // left just below its integer from losing one), as the analyses' p outputs use.
 double FishFOverWholeDegrees(double f, double df1, double df2);

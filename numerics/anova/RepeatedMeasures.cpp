@@ -9,6 +9,7 @@
 #include "numerics/matrix/MatrixClasses.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 #include "numerics/tables/CriticalValueTables.h"
 
@@ -231,27 +232,45 @@ struct OneWaySums {
 int OneWayWithin(double** columns, long n, long k, double epsilon, OneWaySums* s)
 {
     if (!columns || n < 2 || k < 2) return 0;
-    std::vector<double> subject(n, 0.0);
-    double g = 0, q = 0, treatments = 0;
-    for (long j = 0; j < k; j++) {
+    for (long j = 0; j < k; j++)
         if (!columns[j]) return 0;
-        double t = 0;
+    // Every sum of squares from its own deviations: the treatment and subject means about
+    // the grand mean, the residual x - treatment mean - subject mean + grand mean. Never
+    // Σx² - G²/N, which cancels to noise for data far from zero. The values are taken less
+    // an origin (their first mean; x - origin is exact) and every mean is held as a
+    // deviation: a grand mean near 10¹² held as a double has lost the digits the sums of
+    // squares are made of.
+    const double nd = (double)n, kd = (double)k;
+    double origin = 0;
+    for (long j = 0; j < k; j++)
+        for (long i = 0; i < n; i++) origin += columns[j][i];
+    origin /= nd * kd;
+    std::vector<double> treatment(k, 0.0), subject(n, 0.0);   // means less the grand mean
+    double grand = 0;
+    for (long j = 0; j < k; j++)
         for (long i = 0; i < n; i++) {
-            const double x = columns[j][i];
-            t += x;
-            subject[i] += x;
-            q += x * x;
+            const double d = columns[j][i] - origin;
+            treatment[j] += d / nd;
+            subject[i] += d / kd;
+            grand += d;
         }
-        g += t;
-        treatments += t * t;
-    }
-    double subjects = 0;
+    grand /= nd * kd;
+    for (double& t : treatment) t -= grand;
+    for (double& t : subject) t -= grand;
+    double treatments = 0, subjects = 0, error = 0, total = 0;
+    for (long j = 0; j < k; j++) treatments += treatment[j] * treatment[j];
     for (long i = 0; i < n; i++) subjects += subject[i] * subject[i];
-    const double cf = g * g / ((double)n * (double)k);
-    s->ssTreatments = treatments / (double)n - cf;
-    s->ssSubjects = subjects / (double)k - cf;
-    s->ssTotal = q - cf;
-    s->ssError = q - cf - s->ssTreatments - s->ssSubjects;
+    for (long j = 0; j < k; j++)
+        for (long i = 0; i < n; i++) {
+            const double d = columns[j][i] - origin - grand;
+            const double e = d - treatment[j] - subject[i];
+            total += d * d;
+            error += e * e;
+        }
+    s->ssTreatments = nd * treatments;
+    s->ssSubjects = kd * subjects;
+    s->ssTotal = total;
+    s->ssError = error;
     s->dfSubjects = (double)(n - 1);
     s->dfTreatments = (double)(k - 1);
     s->dfError = (double)(k - 1) * (double)(n - 1);
@@ -335,11 +354,13 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
     int32_t** counts = CreateAlongMatrix(p, g);
     double** sums = CreateAMatrix(p, g, 0.0);
     double** squares = CreateAMatrix(p, g, 0.0);
+    double** deviations = CreateAMatrix(p, g, 0.0);
     double* totals = new (std::nothrow) double[rows]();
-    if (!counts || !sums || !squares || !totals) {
+    if (!counts || !sums || !squares || !deviations || !totals) {
         if (counts) KillAlongMatrix(counts, p);
         if (sums) KillAMatrix(sums, p);
         if (squares) KillAMatrix(squares, p);
+        if (deviations) KillAMatrix(deviations, p);
         delete[] totals;
         return 0;
     }
@@ -347,15 +368,17 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
     if (cellSums) *cellSums = sums;
     if (cellCounts) *cellCounts = counts;
     struct Cleanup {
-        double** squares; double* totals; long p; double** sums; int32_t** counts; bool giveSums, giveCounts;
+        double** squares; double** deviations; double* totals; long p; double** sums; int32_t** counts;
+        bool giveSums, giveCounts;
         ~Cleanup()
         {
             KillAMatrix(squares, p);
+            KillAMatrix(deviations, p);
             delete[] totals;
             if (!giveSums) KillAMatrix(sums, p);
             if (!giveCounts) KillAlongMatrix(counts, p);
         }
-    } cleanup{squares, totals, p, sums, counts, cellSums != nullptr, cellCounts != nullptr};
+    } cleanup{squares, deviations, totals, p, sums, counts, cellSums != nullptr, cellCounts != nullptr};
 
     double bigN = 0;
     for (long b = 0; b < p; b++)
@@ -366,7 +389,6 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
                 const double x = col[r];
                 if (x == U) continue;
                 sums[b][a] += x;
-                squares[b][a] += x * x;
                 counts[b][a]++;
                 bigN++;
             }
@@ -384,34 +406,54 @@ int Get_Repeated_Measures_Two_Way_Anova_One_Within_OneBetweenNew(
             }
         }
 
+    // Every term is formed from the values less the grand mean, where the correction term
+    // is (nearly) zero and the differences of the terms keep the digits of the spread, not
+    // of the data: Σx² - G²/N of data far from zero cancels to noise. The cell sums handed
+    // back stay the caller's plain sums.
+    double grandMean = 0;
+    for (long b = 0; b < p; b++)
+        for (long a = 0; a < g; a++) grandMean += sums[b][a];
+    grandMean /= bigN;
+    for (long b = 0; b < p; b++)
+        for (long a = 0; a < g; a++) {
+            const double* col = columns[b * g + a];
+            for (long r = 0; r < rows; r++) {
+                if (col[r] == U) continue;
+                const double d = col[r] - grandMean;
+                deviations[b][a] += d;
+                squares[b][a] += d * d;
+            }
+        }
+
     // Subject totals: by row, or by the subject id of each row.
     const bool byIds = subjectsFromIds != 0 && ids;
     for (long c = 0; c < p * g; c++)
         for (long r = 0; r < rows; r++) {
             const double x = columns[c][r];
             if (x == U) continue;
+            const double d = x - grandMean;
             if (byIds) {
-                if (ids[r] >= 0 && ids[r] < rows) totals[ids[r]] += x;
+                if (ids[r] >= 0 && ids[r] < rows) totals[ids[r]] += d;
             } else {
-                totals[r] += x;
+                totals[r] += d;
             }
         }
 
     double grand = 0, q = 0, termA = 0, termB = 0, termC = 0, termS = 0;
     for (long b = 0; b < p; b++)
         for (long a = 0; a < g; a++) {
-            grand += sums[b][a];
+            grand += deviations[b][a];
             q += squares[b][a];
-            termC += sums[b][a] * sums[b][a] / counts[b][a];
+            termC += deviations[b][a] * deviations[b][a] / counts[b][a];
         }
     for (long a = 0; a < g; a++) {
         double s = 0, c = 0;
-        for (long b = 0; b < p; b++) s += sums[b][a], c += counts[b][a];
+        for (long b = 0; b < p; b++) s += deviations[b][a], c += counts[b][a];
         termA += s * s / c;
     }
     for (long b = 0; b < p; b++) {
         double s = 0, c = 0;
-        for (long a = 0; a < g; a++) s += sums[b][a], c += counts[b][a];
+        for (long a = 0; a < g; a++) s += deviations[b][a], c += counts[b][a];
         termB += s * s / c;
     }
     for (long r = 0; r < rows; r++) termS += totals[r] * totals[r] / (double)p;
@@ -594,53 +636,85 @@ int Get_Repeated_Measures_Two_Way_Anova_Two_Within(double** columns, long rows, 
         if (bs) KillAMatrix(bs, b);
         return 0;
     }
-    std::vector<double> subject(n, 0.0), levelA(a, 0.0), levelB(b, 0.0);
-    double grand = 0, q = 0;
+    // Every sum of squares from its own deviations (the design is complete and balanced):
+    // the means of levels, cells, subjects and subject-by-level sets about the grand mean,
+    // and the residuals of each error term. Never Σx² - G²/N: data far from zero cancel to
+    // noise. Means are held as deviations from the grand mean (two passes).
+    const double ad = (double)a, bd = (double)b, nd = (double)n;
+    double origin = 0;
+    for (long c = 0; c < cells; c++)
+        for (long s = 0; s < n; s++) {
+            sums[c] += columns[c][s];
+            counts[c]++;
+        }
+    for (long c = 0; c < cells; c++) origin += sums[c];
+    origin /= ad * bd * nd;
+    // Deviations from the origin (x - origin exact) make every mean; then each is taken
+    // less the grand mean.
+    std::vector<double> subject(n, 0.0), levelA(a, 0.0), levelB(b, 0.0), cell(cells, 0.0);
+    double grand = 0;
     for (long i = 0; i < a; i++)
         for (long j = 0; j < b; j++) {
             const long c = i * b + j;
             for (long s = 0; s < n; s++) {
-                const double x = columns[c][s];
-                sums[c] += x;
-                counts[c]++;
-                subject[s] += x;
-                grand += x;
-                q += x * x;
-                as[i][s] += x;
-                bs[j][s] += x;
+                const double d = columns[c][s] - origin;
+                grand += d;
+                cell[c] += d / nd;
+                subject[s] += d / (ad * bd);
+                levelA[i] += d / (bd * nd);
+                levelB[j] += d / (ad * nd);
+                as[i][s] += d / bd;
+                bs[j][s] += d / ad;
             }
         }
-    double sj = 0, at = 0, bt = 0, ctTerm = 0, ast = 0, bst = 0;
-    for (long s = 0; s < n; s++) sj += subject[s] * subject[s];
-    sj /= (double)(a * b);
+    grand /= ad * bd * nd;
+    for (double& v : cell) v -= grand;
+    for (double& v : subject) v -= grand;
+    for (double& v : levelA) v -= grand;
+    for (double& v : levelB) v -= grand;
+    for (long i = 0; i < a; i++)
+        for (long s = 0; s < n; s++) as[i][s] -= grand;
+    for (long j = 0; j < b; j++)
+        for (long s = 0; s < n; s++) bs[j][s] -= grand;
+    double ss[10] = {};
+    for (long s = 0; s < n; s++) ss[0] += ad * bd * subject[s] * subject[s];
+    for (long i = 0; i < a; i++) ss[2] += bd * nd * levelA[i] * levelA[i];
+    for (long j = 0; j < b; j++) ss[3] += ad * nd * levelB[j] * levelB[j];
+    for (long i = 0; i < a; i++)
+        for (long j = 0; j < b; j++) {
+            const double e = cell[i * b + j] - levelA[i] - levelB[j];
+            ss[4] += nd * e * e;
+        }
     for (long i = 0; i < a; i++)
         for (long s = 0; s < n; s++) {
-            levelA[i] += as[i][s];
-            ast += as[i][s] * as[i][s];
+            const double e = as[i][s] - levelA[i] - subject[s];
+            ss[5] += bd * e * e;
         }
     for (long j = 0; j < b; j++)
         for (long s = 0; s < n; s++) {
-            levelB[j] += bs[j][s];
-            bst += bs[j][s] * bs[j][s];
+            const double e = bs[j][s] - levelB[j] - subject[s];
+            ss[6] += ad * e * e;
         }
-    for (long i = 0; i < a; i++) at += levelA[i] * levelA[i];
-    for (long j = 0; j < b; j++) bt += levelB[j] * levelB[j];
-    at /= (double)(b * n);
-    bt /= (double)(a * n);
-    ast /= (double)b;
-    bst /= (double)a;
-    for (long c = 0; c < cells; c++) ctTerm += sums[c] * sums[c] / counts[c];
+    for (long i = 0; i < a; i++)
+        for (long j = 0; j < b; j++) {
+            const long c = i * b + j;
+            for (long s = 0; s < n; s++) {
+                const double d = columns[c][s] - origin - grand;
+                const double within = d - subject[s];
+                const double three = d - cell[c] - as[i][s] - bs[j][s] + levelA[i] + levelB[j] + subject[s];
+                const double pooled = d - cell[c] - subject[s];
+                ss[1] += within * within;
+                ss[7] += three * three;
+                ss[8] += pooled * pooled;
+                ss[9] += d * d;
+            }
+        }
     KillAMatrix(as, a);
     KillAMatrix(bs, b);
-    const double cf = grand * grand / (double)(a * b * n);
 
-    const double ad = (double)a, bd = (double)b, nd = (double)n;
     double df[10] = {nd - 1, nd * (ad * bd - 1), ad - 1, bd - 1, (ad - 1) * (bd - 1), (ad - 1) * (nd - 1),
                      (bd - 1) * (nd - 1), (ad - 1) * (bd - 1) * (nd - 1), (nd - 1) * (ad * bd - 1),
                      ad * bd * nd - 1};
-    double ss[10] = {sj - cf, q - sj, at - cf, bt - cf, ctTerm - at - bt + cf, ast - at - sj + cf,
-                     bst - bt - sj + cf, q - ctTerm - ast - bst + at + bt + sj - cf, q - ctTerm - sj + cf,
-                     q - cf};
     for (double& v : ss)
         if (v < 0) v = 0;
     for (int c = 0; c <= 5; c++)

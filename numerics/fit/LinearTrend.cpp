@@ -38,12 +38,11 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
     // for x far from zero relative to its spread (years, a shifted series) is noise.
     xMean = CentredMean(cx, m);
     yMean = CentredMean(cy, m);
-    double cross = 0;
+    const CentredPairSums sums = SumsAboutMeans(cx, xMean, cy, yMean, m);
+    Sxx = sums.xx;
+    Syy = sums.yy;
+    const double cross = sums.xy;
     for (long i = 0; i < m; ++i) {
-        const double dx = cx[i] - xMean, dy = cy[i] - yMean;
-        Sxx += dx * dx;
-        Syy += dy * dy;
-        cross += dx * dy;
         if (cx[i] < xMinimum) xMinimum = cx[i];
         if (cx[i] > xMaximum) xMaximum = cx[i];
         if (cy[i] < yMinimum) yMinimum = cy[i];
@@ -68,12 +67,13 @@ LinearTrendObject::LinearTrendObject(const double* x, const double* y, long coun
         if (m >= 3) {
             // Syy - b²Sxx formed from the residuals themselves: as a difference it cancels
             // to noise when the line fits closely.
-            double residuals = 0;
+            double residuals = 0, offset = 0;
             for (long i = 0; i < m; ++i) {
                 const double e = (cy[i] - yMean) - slope * (cx[i] - xMean);
+                offset += e;
                 residuals += e * e;
             }
-            residualVariance = residuals / (n - 2.0);
+            residualVariance = (residuals - offset * offset / n) / (n - 2.0);
             bandAvailable = 1;
             chiSquared = GetChiSquared(cx, cy, m, slope, intercept);
         }

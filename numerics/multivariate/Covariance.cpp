@@ -8,20 +8,48 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 namespace {
 
 using Extended = long double;
 
-// Covariance of variables i and j over the objects where `use` holds; undefined below two.
+bool Defined(double v)
+{
+    return v != UNDEFINED_VALUE;
+}
+
+// The mean of every variable's defined values (two passes), the centre its sums are taken
+// about: sums of products of deviations keep the digits of the spread where raw sums of
+// data far from zero (a year, a shift of 10¹²) would cancel to noise. Objects left out of a
+// pair are then only a small correction (the Σa·Σb/m term below), never a cancellation.
+std::vector<double> Centres(double** x, long n, long p)
+{
+    std::vector<double> centres(p, 0.0);
+    for (long v = 0; v < p; v++) {
+        double sum = 0;
+        long m = 0;
+        for (long o = 0; o < n; o++)
+            if (Defined(x[v][o])) sum += x[v][o], m++;
+        if (m == 0) continue;
+        const double first = sum / m;
+        double correction = 0;
+        for (long o = 0; o < n; o++)
+            if (Defined(x[v][o])) correction += x[v][o] - first;
+        centres[v] = first + correction / m;
+    }
+    return centres;
+}
+
+// Covariance of x - cx and y - cy over the objects where `use` holds; undefined below two.
 template <typename Use>
-double PairCovariance(double** x, long i, long j, long n, Use use)
+double PairCovariance(const double* x, double cx, const double* y, double cy, long n, Use use)
 {
     Extended sx = 0, sy = 0, sxy = 0;
     long m = 0;
     for (long o = 0; o < n; o++) {
         if (!use(o)) continue;
-        const Extended a = x[i][o], b = x[j][o];
+        const Extended a = x[o] - cx, b = y[o] - cy;
         sx += a;
         sy += b;
         sxy += a * b;
@@ -32,13 +60,13 @@ double PairCovariance(double** x, long i, long j, long n, Use use)
 }
 
 template <typename Use>
-double PairCorrelation(const double* x, const double* y, long n, Use use)
+double PairCorrelation(const double* x, double cx, const double* y, double cy, long n, Use use)
 {
     Extended sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     long m = 0;
     for (long o = 0; o < n; o++) {
         if (!use(o)) continue;
-        const Extended a = x[o], b = y[o];
+        const Extended a = x[o] - cx, b = y[o] - cy;
         sx += a;
         sy += b;
         sxx += a * a;
@@ -59,48 +87,57 @@ void FillSymmetric(double** c, long p, Pair pair)
         for (long j = i; j < p; j++) c[i][j] = c[j][i] = pair(i, j);
 }
 
-bool Defined(double v)
-{
-    return v != UNDEFINED_VALUE;
-}
-
 }  // namespace
 
 void CoreCovariance(double** x, double** c, long n, long p)
 {
-    FillSymmetric(c, p, [&](long i, long j) { return PairCovariance(x, i, j, n, [](long) { return true; }); });
+    const std::vector<double> m = Centres(x, n, p);
+    FillSymmetric(c, p, [&](long i, long j) {
+        return PairCovariance(x[i], m[i], x[j], m[j], n, [](long) { return true; });
+    });
 }
 
 void CoreCovarianceDealsWithUndefined(double** x, double** c, long n, long p)
 {
+    const std::vector<double> m = Centres(x, n, p);
     FillSymmetric(c, p, [&](long i, long j) {
-        return PairCovariance(x, i, j, n, [&](long o) { return Defined(x[i][o]) && Defined(x[j][o]); });
+        const double *a = x[i], *b = x[j];
+        return PairCovariance(a, m[i], b, m[j], n, [a, b](long o) { return Defined(a[o]) && Defined(b[o]); });
     });
 }
 
 void CoreCovarianceDealsWithUndefinedSkipOneObject(double** x, double** c, long n, long p, long skip)
 {
+    const std::vector<double> m = Centres(x, n, p);
     FillSymmetric(c, p, [&](long i, long j) {
-        return PairCovariance(x, i, j, n,
-                              [&](long o) { return o != skip && Defined(x[i][o]) && Defined(x[j][o]); });
+        const double *a = x[i], *b = x[j];
+        return PairCovariance(a, m[i], b, m[j], n,
+                              [a, b, skip](long o) { return o != skip && Defined(a[o]) && Defined(b[o]); });
     });
 }
 
 void CoreCorrelation(double** x, double** r, long n, long p)
 {
-    FillSymmetric(r, p, [&](long i, long j) { return PairCorrelation(x[i], x[j], n, [](long) { return true; }); });
+    const std::vector<double> m = Centres(x, n, p);
+    FillSymmetric(r, p, [&](long i, long j) {
+        return PairCorrelation(x[i], m[i], x[j], m[j], n, [](long) { return true; });
+    });
 }
 
 void CoreCorrelationDealsWithUndefined(double** x, double** r, long n, long p)
 {
+    const std::vector<double> m = Centres(x, n, p);
     FillSymmetric(r, p, [&](long i, long j) {
-        return PairCorrelation(x[i], x[j], n, [&](long o) { return Defined(x[i][o]) && Defined(x[j][o]); });
+        const double *a = x[i], *b = x[j];
+        return PairCorrelation(a, m[i], b, m[j], n, [a, b](long o) { return Defined(a[o]) && Defined(b[o]); });
     });
 }
 
 double GetCorrelation(double* x, double* y, long n)
 {
-    return PairCorrelation(x, y, n, [](long) { return true; });
+    double* pair[] = {x, y};
+    const std::vector<double> m = Centres(pair, n, 2);
+    return PairCorrelation(x, m[0], y, m[1], n, [](long) { return true; });
 }
 
 void CoreCOSINE_THETA(double** x, double** c, long n, long p)
@@ -121,34 +158,40 @@ int CoreDifferenceMeanAndDiffVArianceCovariance(double** x, long n, long row1, l
                                                 double* variance)
 {
     if (n <= 1) return 0;
-    Extended sd = 0, sdd = 0;
+    // Two passes over the differences: their mean, then their squares about it.
+    Extended sd = 0;
+    for (long o = 0; o < n; o++) sd += static_cast<Extended>(x[row1][o]) - x[row2][o];
+    const Extended m = sd / n;
+    Extended sdd = 0, shift = 0;
     for (long o = 0; o < n; o++) {
-        const Extended d = static_cast<Extended>(x[row1][o]) - x[row2][o];
-        sd += d;
+        const Extended d = static_cast<Extended>(x[row1][o]) - x[row2][o] - m;
+        shift += d;
         sdd += d * d;
     }
-    *mean = static_cast<double>(sd / n);
-    *variance = static_cast<double>((n * sdd - sd * sd) / (static_cast<Extended>(n) * (n - 1)));
+    *mean = static_cast<double>(m + shift / n);
+    *variance = static_cast<double>((sdd - shift * shift / n) / (n - 1));
     return 1;
 }
 
 void StandardDizeMatrix(double** x, long n, long p)
 {
     if (n < 2) return;
+    const std::vector<double> centres = Centres(x, n, p);
     for (long v = 0; v < p; v++) {
-        double sum = 0.0, squares = 0.0;
+        // Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
+        // distance from zero, sets the digits.
+        double squares = 0.0;
         long m = 0;
         for (long o = 0; o < n; o++) {
             if (!Defined(x[v][o])) continue;
-            sum += x[v][o];
-            squares += x[v][o] * x[v][o];
+            const double d = x[v][o] - centres[v];
+            squares += d * d;
             m++;
         }
         if (m - 1 <= 0.01) continue;
-        const double dm = static_cast<double>(m);
-        const double s = std::sqrt((dm * squares - sum * sum) / (dm * (dm - 1.0)));
-        if (!(s > 0.0)) continue;   // no spread, or rounding below zero
-        const double mean = sum / dm, factor = 1.0 / s;
+        const double s = std::sqrt(squares / (static_cast<double>(m) - 1.0));
+        if (!(s > 0.0)) continue;   // no spread
+        const double mean = centres[v], factor = 1.0 / s;
         for (long o = 0; o < n; o++)
             if (Defined(x[v][o])) x[v][o] = (x[v][o] - mean) * factor;
     }

@@ -4,13 +4,14 @@
 // similarity, with and without missing values, plus the correlation of two vectors, the
 // mean and variance of a difference of two variables, standardisation and Mahalanobis
 // distances. Result matrices are p by p, provided by the caller and filled in both
-// triangles. Sums of products are accumulated in extended precision over the objects in
+// triangles. Sums of products are taken about each variable's mean (two passes, so data far
+// from zero keep their digits), accumulated in extended precision over the objects in
 // increasing order and rounded once when stored.
 //
 // The DealsWithUndefined forms drop, for each pair of variables separately, every object
 // at which either value is the undefined value (pairwise deletion).
 
-// (Sxy - Sx Sy / n)/(n - 1) over all objects; the undefined value when n <= 1.
+// Σ(x - x̄)(y - ȳ)/(n - 1) over all objects; the undefined value when n <= 1.
 void CoreCovariance(double** x, double** c, long n, long p);
 // Over the m pairwise-defined objects; the undefined value when m <= 1.
 void CoreCovarianceDealsWithUndefined(double** x, double** c, long n, long p);

@@ -5,36 +5,68 @@
 // multiplied in a second pass. Never Σx² − (Σx)²/n: for data far from zero relative to
 // their spread (a year column, a shifted series) that difference cancels to noise.
 //
+// Where several means are compared (groups against the grand mean), each is taken as a
+// deviation from one common origin near the data: a mean of values near 10¹² held as a
+// double has lost its last twelve digits, and the difference of two such means would be
+// noise; the mean of (x - origin) keeps them.
+//
 // Plain contiguous arrays, every entry used; callers that skip the undefined value
-// compact first or pass a predicate-free copy. An empty array has mean 0 and sums 0.
+// compact first. An empty array has mean 0 and sums 0.
 
-// Mean of v[0..n-1].
-inline double CentredMean(const double* v, long n)
+// Mean of v[0..n-1] - origin.
+inline double CentredMean(const double* v, long n, double origin = 0.0)
 {
     if (n <= 0) return 0.0;
     double sum = 0.0;
-    for (long i = 0; i < n; ++i) sum += v[i];
+    for (long i = 0; i < n; ++i) sum += v[i] - origin;
     const double first = sum / static_cast<double>(n);
     double correction = 0.0;
-    for (long i = 0; i < n; ++i) correction += v[i] - first;
+    for (long i = 0; i < n; ++i) correction += (v[i] - origin) - first;
     return first + correction / static_cast<double>(n);
 }
 
-// Σ(v - mean)² over v[0..n-1].
-inline double CentredSumOfSquares(const double* v, long n, double mean)
+// Σ((v - origin) - mean)² over v[0..n-1], mean being that of v - origin, less
+// (Σ((v - origin) - mean))²/n: the mean as a double is off by up to half its last place,
+// which would add n times that error squared; the deviations' own sum takes it back.
+inline double CentredSumOfSquares(const double* v, long n, double mean, double origin = 0.0)
 {
-    double sum = 0.0;
+    if (n <= 0) return 0.0;
+    double sum = 0.0, deviations = 0.0;
     for (long i = 0; i < n; ++i) {
-        const double d = v[i] - mean;
+        const double d = (v[i] - origin) - mean;
+        deviations += d;
         sum += d * d;
     }
-    return sum;
+    return sum - deviations * deviations / static_cast<double>(n);
 }
 
-// Σ(x - xMean)(y - yMean) over the first n pairs.
+// Σ(x - x̄)², Σ(y - ȳ)² and Σ(x - x̄)(y - ȳ) over the first n pairs in one pass, corrected
+// as above.
+struct CentredPairSums {
+    double xx = 0, yy = 0, xy = 0;
+};
+inline CentredPairSums SumsAboutMeans(const double* x, double xMean, const double* y, double yMean, long n)
+{
+    CentredPairSums s;
+    if (n <= 0) return s;
+    double dx = 0.0, dy = 0.0;
+    for (long i = 0; i < n; ++i) {
+        const double a = x[i] - xMean, b = y[i] - yMean;
+        dx += a;
+        dy += b;
+        s.xx += a * a;
+        s.yy += b * b;
+        s.xy += a * b;
+    }
+    const double dn = static_cast<double>(n);
+    s.xx -= dx * dx / dn;
+    s.yy -= dy * dy / dn;
+    s.xy -= dx * dy / dn;
+    return s;
+}
+
+// Σ(x - xMean)(y - yMean) over the first n pairs, corrected as above.
 inline double CentredSumOfProducts(const double* x, double xMean, const double* y, double yMean, long n)
 {
-    double sum = 0.0;
-    for (long i = 0; i < n; ++i) sum += (x[i] - xMean) * (y[i] - yMean);
-    return sum;
+    return SumsAboutMeans(x, xMean, y, yMean, n).xy;
 }

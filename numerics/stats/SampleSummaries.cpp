@@ -131,12 +131,16 @@ double get_variance(double* v, int32_t* n)
     double mean = get_mean(v, &m);
     if (m <= 1)
         return UNDEFINED_VALUE;
-    double ss = 0;
+    // The second pass; the deviations' own sum takes back the rounding of the mean, which
+    // would otherwise add m times its square (corrected two-pass).
+    double ss = 0, deviations = 0;
     for (int32_t i = 0; i < *n; ++i)
-        if (v[i] != UNDEFINED_VALUE)
+        if (v[i] != UNDEFINED_VALUE) {
+            deviations += v[i] - mean;
             ss += (v[i] - mean) * (v[i] - mean);
+        }
     *n = m;
-    return ss / (m - 1);
+    return (ss - deviations * deviations / m) / (m - 1);
 }
 
 double get_sdv(double* v, int32_t* n)
@@ -157,7 +161,7 @@ double get_variance_mean_min_max_sum(double* v, int32_t* n, double* mean, double
     double average = get_mean(v, &m);
     if (m <= 1)
         return UNDEFINED_VALUE;
-    double ss = 0;
+    double ss = 0, deviations = 0;
     double total = 0;
     double smallest = UNSET_MINIMUM;
     double largest = UNSET_MAXIMUM;
@@ -165,6 +169,7 @@ double get_variance_mean_min_max_sum(double* v, int32_t* n, double* mean, double
         double x = v[i];
         if (x == UNDEFINED_VALUE)
             continue;
+        deviations += x - average;
         ss += (x - average) * (x - average);
         total += x;
         if (x < smallest)
@@ -177,7 +182,7 @@ double get_variance_mean_min_max_sum(double* v, int32_t* n, double* mean, double
     *max = largest;
     *sum = total;
     *n = m;
-    return ss / (m - 1);
+    return (ss - deviations * deviations / m) / (m - 1);
 }
 
 double Get_Standard_Error(double* v, int n)
