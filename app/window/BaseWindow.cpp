@@ -216,6 +216,7 @@ BaseWindow::~BaseWindow()
     HidetheHelpTagOnDeActivateOrDestruction();
     delete helpTagRectangles;
     helpTagRectangles = nullptr;
+    BaseWindow::DeleteThePolygonForTracking();
 }
 
 // ---- window state

@@ -122,6 +122,13 @@ enum BxTypeOfEvent : int {
     kBxPseudoControlEvents = 13,
 };
 
+// Where MoveWindowRelativeGlobalCoorRect puts a window beside a rectangle.
+enum MoveWindowAction : int {
+    kMoveWindowCentredOnCorner = 0,  // centred on the rectangle's top-left corner
+    kMoveWindowToTheLeft = 1,
+    kMoveWindowToTheRight = 2,
+};
+
 // Answers of the save question (GetTheNavigationUserActionResult).
 enum : int { kNavAnswerDontSave = 0, kNavAnswerSave = 1, kNavAnswerCancel = 2 };
 
@@ -332,7 +339,9 @@ public:
     virtual void SetApplicationInModalWhatToDoState();
     virtual void ReleaseApplicationInModalWhatToDoState();
 
-    virtual void ZoomWindow() {}
+    // The zoom box: between the ideal zoom size (the size at the first zoom) and the
+    // standard state.
+    virtual void ZoomWindow();
     virtual void ClickedInToolbarButton();
     virtual void HandleMouseWheelAxisY(int, int, int, int, int);
     virtual void HandleMouseWheelAxisX(int, int, int, int, int);
@@ -686,42 +695,54 @@ public:
     virtual int GetOriginColorAndMarkerForObject(long, RGBColor*, int*, int*) { return -1; }
     virtual int IsThisFileInUseByYouSoetSnuppa(FSSpec*) { return 0; }
     virtual int AreYouADataBase() { return 0; }
-    virtual int TrackMarquee(Point, Rect*) { return 0; }
-    virtual int TrackNameBoxMarquee(Point*, Rect*, Rect*, Point*) { return 0; }
-    virtual int TrackNameBoxesMarquee(Point*, ObjectNameBox***, long, Rect*) { return 0; }
+    // ---- rubber-band tracking (app/tracking): each follows the mouse until the button goes
+    // up, keeps it inside the bounds, and hands the final shape back (most of them in the
+    // bounds argument); the passive ones follow mouse events, the active ones poll.
+    virtual int TrackMarquee(Point start, Rect* bounds);
+    virtual int TrackNameBoxMarquee(Point* click, Rect* box, Rect* bounds, Point* anchor);
+    virtual int TrackNameBoxesMarquee(Point* click, ObjectNameBox*** boxes, long count, Rect* bounds);
 
-    virtual int TrackLasso(Point, Rect, ShortXYVector**) { return 0; }
-    virtual int TrackLine(Rect*, Rect*) { return 0; }
-    virtual int TrackLinePassive(Rect*, Rect*) { return 0; }
-    virtual int TrackNameBoxMarqueeWithoutLabelConnector(Point*, Rect*, Rect*, Point*) { return 0; }
-    virtual int TrackNameBoxesMarqueeWithoutLabelConnectors(Point*, ObjectNameBox***, long, Rect*) { return 0; }
-    virtual void DrawPoint(Point) {}
-    virtual int TrackNewLineSegments(Point, RgnHandle, Rect*) { return 0; }
-    virtual int EditExistingLineSegments(Point, RgnHandle, Rect*) { return 0; }
-    virtual void DeleteThePolygonForTracking() {}
+    // The lasso hands back its vertices (the start first) in a new vector the caller owns,
+    // or null.
+    virtual int TrackLasso(Point start, Rect bounds, ShortXYVector** vertices);
+    virtual int TrackLine(Rect* line, Rect* bounds);
+    virtual int TrackLinePassive(Rect* line, Rect* bounds);
+    virtual int TrackNameBoxMarqueeWithoutLabelConnector(Point* click, Rect* box, Rect* bounds, Point* anchor);
+    virtual int TrackNameBoxesMarqueeWithoutLabelConnectors(Point* click, ObjectNameBox*** boxes, long count,
+                                                           Rect* bounds);
+    // A 5 x 5 vertex marker with the current pen (in XOR mode a second call removes it).
+    virtual void DrawPoint(Point point);
+    // Builds a new polyline in the window's polyline member, one click per vertex.
+    virtual int TrackNewLineSegments(Point start, RgnHandle allowed, Rect* limit);
+    // 1 when a vertex of the polyline was moved, deleted, re-marked or inserted.
+    virtual int EditExistingLineSegments(Point click, RgnHandle allowed, Rect* limit);
+    virtual void DeleteThePolygonForTracking();
     virtual void DoNotEraseBeforeNextRedraw() {}
-    virtual void DrawMovableObject(Rect*, int) {}
-    virtual int TrackHorOrVerticalObject(Rect*, Rect*, int) { return 0; }
+    // A plus sign with arms of |size| on the rectangle's top-left; the sign of size says
+    // draw or erase to windows that draw something else.
+    virtual void DrawMovableObject(Rect* object, int size);
+    virtual int TrackHorOrVerticalObject(Rect* object, Rect* bounds, int size);
 
-    virtual int TrackLinePassiveLineReshape(Point, Point*, Rect*) { return 0; }
-    virtual int TrackLineToolPassive(Point, Rect*) { return 0; }
-    virtual int TrackMarqueePassive(Point, Rect*) { return 0; }
-    virtual int TrackMarqueePassiveSquare(Point, Rect*) { return 0; }
-    virtual int TrackResizeRectPassiveMouseAnyWhere(Point, Point, Rect*) { return 0; }
-    virtual int TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point, Point, Rect*) { return 0; }
-    virtual int TrackResizeRectPassive(Point, Point, Rect*) { return 0; }
-    virtual int TrackResizeRectPassiveConstrainProportions(Point, Point, Rect*) { return 0; }
-    virtual int TrackMoveRectPassive(Point, Rect*, Rect*) { return 0; }
-    virtual int TrackResizeRectPassiveTwoLockedPoints(Point, Point, Point, Rect*) { return 0; }
-    virtual int TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point, Point, Point, Rect*, Rect*)
-    {
-        return 0;
-    }
-    virtual int TrackMoveRectPassiveOverTargetRects(Point, Rect*, long, long, Rect*, long*, RGBColor*) { return 0; }
+    virtual int TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* bounds);
+    virtual int TrackLineToolPassive(Point start, Rect* bounds);
+    virtual int TrackMarqueePassive(Point start, Rect* bounds);
+    virtual int TrackMarqueePassiveSquare(Point start, Rect* bounds);
+    virtual int TrackResizeRectPassiveMouseAnyWhere(Point moving, Point fixed, Rect* bounds);
+    virtual int TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point moving, Point fixed, Rect* bounds);
+    virtual int TrackResizeRectPassive(Point moving, Point fixed, Rect* bounds);
+    virtual int TrackResizeRectPassiveConstrainProportions(Point moving, Point fixed, Rect* bounds);
+    virtual int TrackMoveRectPassive(Point start, Rect* rect, Rect* bounds);
+    virtual int TrackResizeRectPassiveTwoLockedPoints(Point start, Point locked1, Point locked2, Rect* bounds);
+    virtual int TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point start, Point locked1, Point locked2,
+                                                                             Rect* bounds, Rect* object);
+    // The index of the rectangle the moved one covers at the release, or -1.
+    virtual int TrackMoveRectPassiveOverTargetRects(Point start, Rect* rects, long count, long index, Rect* bounds,
+                                                    long* target, RGBColor* colour);
 
-    virtual int TrackMoveRectVectorPassive(Point, Rect*, long, Rect*, int*, int*) { return 0; }
-    virtual int TrackLassoPassive(Point, Rect, ShortXYVector**) { return 0; }
-    virtual int TrackFourCornersPassive(Point, FourCorners*, FourCorners*, Rect*) { return 0; }
+    // The offset is start minus mouse.
+    virtual int TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv);
+    virtual int TrackLassoPassive(Point start, Rect bounds, ShortXYVector** vertices);
+    virtual int TrackFourCornersPassive(Point start, FourCorners* corners, FourCorners* result, Rect* bounds);
     virtual void ANewVariableSelectionHasOccured(long, long, long, long, long) {}
     virtual void HereIsFistSelectedInVariableBoxes(long, long, long, long) {}
     virtual void NewSettingsHasOccured(int, int*, double*, char*, int*, int*, long) {}
@@ -924,6 +945,11 @@ public:
     int InstallDragAndDropHandlersForTheWindow();
     int RemoveDragAndDropHandlersForTheWindow();
 
+    // Hands an update or activate event to the object of the window it is for (this window
+    // when it is for no other object); an update of a window without an object is cleared.
+    // The nested loops that hold the user (pickers, polyline tracking) serve them so.
+    void ServeUpdateOrActivateEvent(EventRecord* event);
+
     // ---- dialog filters
     static Boolean StandardModalDialogEventFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* item, void* data);
     static Boolean MyModalFilterCallbackForNamePlusCancelAndOK(DialogRef, EventRecord*, DialogItemIndex*) { return false; }
@@ -939,6 +965,43 @@ public:
     void Virt_OutputValue(char*, double, double, double, double, double) {}
     void Virt_OutputValue(char*, double, double, double, double, double, double) {}
     void Virt_OutputValueAndDelta(char*, double, double) {}
+
+    // ---- tracking helpers and window placement (app/tracking)
+    // Moves p so that the line from the anchor is horizontal, vertical or diagonal; the
+    // rectangle form does it on the top-left (anchor) and bottom-right (moving point).
+    void AdjustPointsForShiftclickedLineGeneration(Point* anchor, Point* p);
+    void AdjustPointsForShiftclickedLineGeneration(Rect* line);
+    // The rectangle spanned by two corners (horizontal, vertical, horizontal, vertical).
+    void SetMobiusRect(Rect* rect, short h1, short v1, short h2, short v2);
+    void SetResizeRect(Rect* rect, short h1, short v1, short h2, short v2);
+    // Gives r the height/width ratio of the reference by moving its bottom.
+    void EnsureProportionality(Rect* reference, Rect* r);
+    void SetResizeRectTwoLockedPoints(Rect* rect, Point locked1, Point locked2, short h, short v);
+    // to = from moved by (-dh, -dv).
+    void MoveTheRect(Rect* from, Rect* to, short dh, short dv);
+    void MapTheRect(Rect* from, Rect* to, Rect* source, Rect* destination);
+    void MoveTheCorners(FourCorners* from, FourCorners* to, short dh, short dv);
+    long UniquelyCoveringNewRect(Rect* rects, long count, Rect* r, long own, long current);
+    // The desktop (every screen's work area, global coordinates).
+    int ThePointInGrayRegion(long h, long v);
+    int TheRectInGrayRegion(Rect* rect);
+    int TheRectInGrayRegion(Rect* rect, int* topLeft, int* bottomLeft, int* topRight, int* bottomRight);
+    // With the window already moved to the provided top-left, the top-left that keeps it on
+    // the desktop.
+    void ConstrainWindowFromProvidedPointReturnNewPoint(Point* provided, Point* result);
+    void MoveWindowRelativeGlobalCoorRect(Rect* target, MoveWindowAction action);
+    void EnsureWidowIsPositionedOnScreen(int restore);
+    int IsTheWindowActive() { return windowIsActive; }
+
+    // ---- the polyline being drawn or edited (owned by the window with its point records)
+    void SetThePolyLineForTracking(SearchableBxNamedObjectList* list);
+    SearchableBxNamedObjectList* GetThePolygonForTracking() { return polyLineForTracking; }
+    static int FindClosestXPointNotLast(SearchableBxNamedObjectList* list, long h, long* out);
+    static int FindClosestYPointNotLast(SearchableBxNamedObjectList* list, long v, long* out);
+    // Waits for the next mouse down (1), up (2) or movement (9) in the port's coordinates.
+    int BXTrackMouseLocation(GrafPtr port, Point* where, unsigned short* result);
+    // Nothing sets it; a set request ends the drawing of a polyline.
+    void RequestStopOfPolyLineTracking() { stopPolyLineTracking = 1; }
 
     // The save flag as the saved state (1 when nothing is unsaved).
     virtual char AreThereAnyUnsavedChanges() { return savedFlag ? 0 : 1; }
@@ -1020,6 +1083,8 @@ protected:
     int32_t modality = kWindowModalityOrdinary;
     BaseWindow* sheetWindow = nullptr;
     BaseWindow* self = nullptr;
+    SearchableBxNamedObjectList* polyLineForTracking = nullptr;
+    uint8_t stopPolyLineTracking = 0;
 
 private:
     void InitialiseMembersAsNoWindowForm();

@@ -122,31 +122,12 @@ void BaseWindow::HandleModalEvent(EventRecord* event)
         break;
     case keyUp:
         break;
-    case updateEvt: {
-        // An update of another window is drawn by that window, or cleared when it has no
-        // object: left pending it would come back at once and the windows behind the
-        // picker would never be drawn.
-        BaseWindow* target = EventWindowObject(this, event);
-        WindowRef window = event->window ? event->window : reinterpret_cast<WindowRef>(event->message);
-        if (target)
-            target->Update(*event);
-        else if (window) {
-            BeginUpdate(window);
-            EndUpdate(window);
-        }
+    case updateEvt:
+    case activateEvt:
+        ServeUpdateOrActivateEvent(event);
         break;
-    }
     case diskEvt:
         break;   // the application's disk-insert handler does nothing
-    case activateEvt: {
-        BaseWindow* target = EventWindowObject(this, event);
-        if (!target) break;
-        if (event->modifiers & activeFlag)
-            target->Activate(*event);
-        else
-            target->Deactivate(*event);
-        break;
-    }
     case osEvt:
         SendCharMessage("@ Qu8814f");
         WindowServiceHandleOSEvent(event);
@@ -158,6 +139,31 @@ void BaseWindow::HandleModalEvent(EventRecord* event)
     default:
         SysBeep(10);
         break;
+    }
+}
+
+void BaseWindow::ServeUpdateOrActivateEvent(EventRecord* event)
+{
+    if (!event) return;
+    BaseWindow* target = EventWindowObject(this, event);
+    if (event->what == activateEvt) {
+        if (!target) return;
+        if (event->modifiers & activeFlag)
+            target->Activate(*event);
+        else
+            target->Deactivate(*event);
+        return;
+    }
+    if (event->what != updateEvt) return;
+    // An update of another window is drawn by that window, or cleared when it has no
+    // object: left pending it would come back at once and the windows behind would never
+    // be drawn.
+    WindowRef window = event->window ? event->window : reinterpret_cast<WindowRef>(event->message);
+    if (target)
+        target->Update(*event);
+    else if (window) {
+        BeginUpdate(window);
+        EndUpdate(window);
     }
 }
 

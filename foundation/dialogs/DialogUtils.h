@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class SymbolMod;
+
 class UDialogUtils {
 public:
     // ---- Item access and geometry
@@ -84,4 +86,43 @@ public:
     static void SynchonizeSliderWithEditField(DialogRef dialog, int16_t field, int16_t slider);
     static void IncreaseSliderEditControlGroup(DialogRef dialog, int16_t field, int16_t slider);
     static void DecreaseSliderEditControlGroup(DialogRef dialog, int16_t field, int16_t slider);
+
+    // ---- Swatch pictures of bevel buttons (defined in graphics/swatches)
+    // The small picture a bevel button shows for a colour, line type, marker or fill
+    // pattern, with a pop-up indicator at its right. Each maker records a new picture of
+    // the frame (owned by the caller; null when none can be made) in the current port.
+    static PicHandle GetPicHandleForColorSelBevelButton(RGBColor* colour, Rect* frame);
+    static PicHandle GetPicHandleForColorSelBevelButtonSmall(RGBColor* colour, Rect* frame);
+    static PicHandle GetPicHandleForColorSelBevelButtonViewerSmall(RGBColor* colour, Rect* frame);
+    static PicHandle GetPicHandleForColorSelBevelButtonViewerVerySmall(RGBColor* colour, Rect* frame);
+    static PicHandle GetPicHandleForColorSelBevelButtonSmallBackDropImage(RGBColor* colour, Rect* frame);
+    // Line types 1 to 24 dashed, 25 the word None, 0 and below no line.
+    static PicHandle GetPicHandleForLineTypeSelBevelButton(int lineType, Rect* frame);
+    static PicHandle GetPicHandleForSymbolSelBevelButton(SymbolMod* marker, Rect* frame);
+    static PicHandle GetPicHandleForSymbolSelBevelButtonSmall(SymbolMod* marker, Rect* frame);
+    // A colour pattern of the application's table (0 upwards).
+    static PicHandle GetPicHandleForPatternSelBevelButton(int pattern, Rect* frame);
+    static PicHandle GetPicHandleForPatternSelBevelButtonSmall(int pattern, Rect* frame);
+    // A Quartz pattern in the colour.
+    static PicHandle GetPicHandleForPatternSelBevelButtonUseQuartzPatterns(int pattern, Rect* frame, RGBColor* colour);
+    static PicHandle GetPicHandleForPatternSelBevelButtonSmallUseQuartzPatterns(int pattern, Rect* frame,
+                                                                                RGBColor* colour);
+    // Install a new swatch as the button's content, freeing the picture it showed when
+    // freeOld is set; each answers the status of setting the content. A pattern number
+    // below 0 is the Quartz pattern -n - 1 (in black unless a colour is given). A glyph
+    // marker shows as the button's title instead (answer 0).
+    static OSErr ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld);
+    static OSErr ChangePictBevelButtonColorPictSmall(ControlRef control, RGBColor* colour, int freeOld);
+    static OSErr ChangePictBevelButtonColorPictViewerSmall(ControlRef control, RGBColor* colour, int freeOld);
+    static OSErr ChangePictBevelButtonColorPictViewerVerySmall(ControlRef control, RGBColor* colour, int freeOld);
+    static OSErr ChangePictBevelButtonColorPictSmallBackdropImage(ControlRef control, RGBColor* colour, int freeOld);
+    static OSErr ChangePictBevelButtonLineTypePict(ControlRef control, int lineType, int freeOld);
+    static OSErr ChangePictBevelButtonSymbolPict(ControlRef control, SymbolMod* marker, int freeOld);
+    static OSErr ChangePictBevelButtonSymbolPictSmall(ControlRef control, SymbolMod* marker, int freeOld);
+    static OSErr ChangePictBevelButtonPatternPict(ControlRef control, int pattern, int freeOld);
+    static OSErr ChangePictBevelButtonPatternPict(ControlRef control, int pattern, int freeOld, RGBColor* colour);
+    static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld);
+    static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld, RGBColor* colour);
+    // Frees the button's picture when its content is one.
+    static void KillAnyPreviousPictInThisBevelButtonControl(ControlRef control);
 };

@@ -17,3 +17,15 @@ struct FourCorners {
         int32_t y;
     } corner[4];
 };
+
+// The box of one movable label of a chart: a flag (written as 0), the point the label
+// belongs to, then the label box as top, left, bottom, right.
+struct ObjectNameBox {
+    int16_t flag;
+    int16_t anchorV;
+    int16_t anchorH;
+    int16_t top;
+    int16_t left;
+    int16_t bottom;
+    int16_t right;
+};

@@ -1485,17 +1485,27 @@ void SetDesktopForTesting(const std::vector<Rect>& workAreas)
 RgnHandle GetGrayRgn()
 {
     // The union of every screen's work area: a region, not their bounding box, so that the
-    // gaps between screens of different sizes are off the desktop.
+    // gaps between screens of different sizes are off the desktop. The screens are read on
+    // every call; the region is made again only when they changed.
+    static std::vector<MonitorArea>* madeFrom = new std::vector<MonitorArea>;
     if (!W().grayRgn) W().grayRgn = NewRgn();
     if (!W().grayRgn) return nullptr;
+    std::vector<MonitorArea> monitors = RefreshDevices();
+    auto same = [](const MonitorArea& a, const MonitorArea& b) { return EqualRect(&a.work, &b.work); };
+    if (monitors.size() == madeFrom->size() && std::equal(monitors.begin(), monitors.end(), madeFrom->begin(), same))
+        return W().grayRgn;
     SetEmptyRgn(W().grayRgn);
     RgnHandle one = NewRgn();
-    for (const MonitorArea& m : RefreshDevices()) {
-        if (!one) break;
+    if (!one) {
+        madeFrom->clear();
+        return W().grayRgn;
+    }
+    for (const MonitorArea& m : monitors) {
         RectRgn(one, &m.work);
         UnionRgn(W().grayRgn, one, W().grayRgn);
     }
-    if (one) DisposeRgn(one);
+    DisposeRgn(one);
+    *madeFrom = monitors;
     return W().grayRgn;
 }
 
