@@ -776,8 +776,8 @@ public:
     virtual void ScrollTableViewToFirstSelectedAtTop() {}
     virtual void SetMaxAlertCell(long, long) {}
     virtual int CanVariableFromulaDialogChangeToThisVariable(long, long) { return -1; }
-    virtual void ChangeTheMainVariableType(long, BXMainVariableType) {}
-    virtual void ChangeTheMainVariableTypeExcel(long, BXMainVariableType) {}
+    virtual int ChangeTheMainVariableType(long, BXMainVariableType) { return 0; }
+    virtual int ChangeTheMainVariableTypeExcel(long, BXMainVariableType) { return 0; }
     virtual void MakeVariableVisibleIfHidden(long) {}
     virtual void UpdateAndDisplayNewFocusVariableColumnForFormulaWind(long) {}
     virtual void ScrollToNewAnchorVaAndOb(long, long) {}

@@ -425,6 +425,32 @@ TEST_F(PickerTest, AClickEndsThePatternPickerWithThePatternUnderIt)
     }
 }
 
+// The colour button runs a colour picker inside the pattern picker's loop; its end leaves
+// Preferences and Quit disabled while the pattern picker is still open.
+TEST_F(PickerTest, TheColourButtonOpensAColourPickerWithinThePatternPicker)
+{
+    long status = ~2L;
+    RGBColor blue{0, 0, 50000};
+    auto* picker = new PatternPaletteSelection(where, &status, &blue);
+    ASSERT_EQ(status, 1);
+    EXPECT_TRUE(app->IsQuitMenuDisabled());
+    Rect button;
+    GetControlBounds(picker->GetColorButton(), &button);
+    Escape();  // ends the colour picker at once, holding the entry it opened on
+    SetPort(picker->GetBaseWindowPort());
+    picker->HandleClickedInColorPalette(Point{button.top + 5, button.left + 5});
+    RGBColor colour;
+    picker->GetACopyOfTheWindowColor(&colour);
+    const RGBColor& entry = app->GetPointerToPlotObjectsFillColorPalette()[0];
+    EXPECT_EQ(colour.blue, entry.blue);
+    EXPECT_TRUE(app->IsQuitMenuDisabled());
+    ControlButtonContentInfo content{};
+    GetBevelButtonContentInfo(picker->GetColorButton(), &content);
+    EXPECT_EQ(content.contentType, kControlContentPictHandle);
+    delete picker;
+    EXPECT_FALSE(app->IsQuitMenuDisabled());
+}
+
 // The application's dark grey (20479 in each component), allowing for rounding.
 bool IsDarkGrey(uint32_t pixel)
 {
