@@ -1,6 +1,7 @@
 #include "projections/editor/ProjectionParameters.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 ProjectionParameterSet::ProjectionParameterSet() : SemiMajorAxis(UNDEFINED_VALUE), SemiMinorAxis(UNDEFINED_VALUE) {}
@@ -96,6 +98,23 @@ struct Refusal {
     }
 };
 
+// The "%g" form of realtostr, or, when that form would read back as another number (it
+// keeps 6 digits: 6370997 or 152400.3048 would come back from the field rounded), the
+// shortest form that reads back exactly; with the user's decimal separator.
+void FormatParameterValue(char* text, size_t size, double value)
+{
+    realtostr(text, size, value);
+    if (!std::isfinite(value) || strtoreal(text) == value) return;
+    for (int digits = 7; digits <= 17; ++digits) {
+        std::snprintf(text, size, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    if (separator == ',' || separator == '\'')
+        for (char* p = text; *p; ++p)
+            if (*p == '.') *p = separator;
+}
+
 } // namespace
 
 int ProjectionSystemHasLayout(int system)
@@ -126,7 +145,7 @@ int FormatProjectionSlot(const ProjectionParameterSet& set, int system, int slot
     }
     double value = set.*(s->field);
     if (!IsValueDefined(value)) text[0] = 0;
-    else realtostr(text, size, value);
+    else FormatParameterValue(text, size, value);
     return 1;
 }
 

@@ -57,8 +57,10 @@ const ProjectionSlot* GetProjectionSlot(int system, int slot);
 // The label of a slot: the layout's, or "Not Used".
 const char* GetProjectionSlotLabel(int system, int slot);
 // The text of a slot for its edit field (new side) or its value pane (present side): the
-// value in the "%g" form with the user's decimal separator, empty for the undefined value,
-// "N/A" for a slot the system does not use. Answers 1 when the slot is used.
+// value in the "%g" form with the user's decimal separator, or with as many digits as it
+// takes to read back as the same number (a field must not round what it shows), empty for
+// the undefined value, "N/A" for a slot the system does not use. Answers 1 when the slot is
+// used.
 int FormatProjectionSlot(const ProjectionParameterSet& set, int system, int slot, char* text, size_t size);
 // Stores a slot's typed text into its field: unparseable text is the undefined value; an
 // empty text is the undefined value in slots 0 and 1 and 0 in the others; the UTM zone is

@@ -76,6 +76,13 @@ TEST(ProjectionParameters, SlotLabelsOfTheOfferedProjections)
     EXPECT_STREQ(text, "-19");
     FormatProjectionSlot(set, kProjectionUTM, 0, text, sizeof text);
     EXPECT_STREQ(text, "30");
+    // A field shows what reads back as the same number.
+    set.FalseEasting = 152400.3048006096;
+    FormatProjectionSlot(set, kProjectionTransverseMercator, 5, text, sizeof text);
+    EXPECT_STREQ(text, "152400.3048006096");
+    set.FalseEasting = 2000000;
+    FormatProjectionSlot(set, kProjectionTransverseMercator, 5, text, sizeof text);
+    EXPECT_STREQ(text, "2e+06");
 }
 
 TEST(ProjectionParameters, ReadingSlotTexts)
