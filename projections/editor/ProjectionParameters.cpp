@@ -260,6 +260,13 @@ int TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(Transformat
     }
 }
 
+int TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(TransformationObject* record, char* text1,
+                                                                      char* text2)
+{
+    return TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(
+        record, text1, text1 ? kProjectionMessageSize : 0, text2, text2 ? kProjectionMessageSize : 0);
+}
+
 void GetUTMZoneIn0To360Eastwards(long zone, double* west, double* east, double* centre)
 {
     long z = zone < 0 ? -zone : zone;

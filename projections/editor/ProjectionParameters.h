@@ -91,6 +91,9 @@ void LoadProjectionParameterSet(ProjectionParameterSet* set, const Transformatio
 // discard it).
 int TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(TransformationObject* record, char* text1,
                                                                       size_t size1, char* text2, size_t size2);
+// The form the worksheet calls: both texts hold kProjectionMessageSize bytes.
+int TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(TransformationObject* record, char* text1,
+                                                                      char* text2);
 
 // The central meridian of a UTM zone in degrees east (0 to 360): zone × 6 + 177 up to zone
 // 30, (zone - 31) × 6 + 3 above; west and east 3 degrees either side. The zone's magnitude

@@ -268,6 +268,8 @@ TEST(ProjectionGlobe, ReviewPictures)
         {"globe_0_0_utm32.png", {0, 0, 2.0}, kProjectionUTM},
         {"globe_-100_40_utm32.png", {-100, 40, 2.0}, kProjectionUTM},
         {"globe_-100_40_albers.png", {-100, 40, 0.5}, kProjectionAlbers},
+        // State Plane draws no projection lines: coastline and graticule only.
+        {"globe_-100_40_stateplane.png", {-100, 40, 2.0}, kProjectionStatePlane},
     };
     set.StandardParallel1 = 29.5;
     set.StandardParallel2 = 45.5;
