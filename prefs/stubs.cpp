@@ -3,6 +3,7 @@
 #include "app/application/GlobalApplicationClass.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/windows/Windows.h"
 
 namespace {
 void LogOnce(int* logged, const char* text)
@@ -142,4 +143,70 @@ void GlobalApplicationClass::LoadUpGeoChemicalSpiderPlotDefinitionsFromUser()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: LoadUpGeoChemicalSpiderPlotDefinitionsFromUser");
+}
+
+// ---- the spider-plot name dialog's close-down: no plot can be made yet.
+int GlobalApplicationClass::CanICreateANewGeochemicalSpiderPlotWithThisName(char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CanICreateANewGeochemicalSpiderPlotWithThisName");
+    return 0;
+}
+
+int GlobalApplicationClass::CreateNewGeoChemicalSpiderDiagram(char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: CreateNewGeoChemicalSpiderDiagram");
+    return 0;
+}
+
+// ---- the colour palettes of the dialogs' colour buttons: one table of black entries
+// stands for them all until the palettes are loaded.
+static RGBColor* TheStandInColorPalette()
+{
+    static RGBColor palette[256] = {};
+    return palette;
+}
+
+RGBColor* GlobalApplicationClass::GetPointerToAxisColorPalette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GetPointerToAxisColorPalette");
+    return TheStandInColorPalette();
+}
+
+RGBColor* GlobalApplicationClass::GetPointerToTablesColorPalette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GetPointerToTablesColorPalette");
+    return TheStandInColorPalette();
+}
+
+RGBColor* GlobalApplicationClass::GetPointerToViewersMarkerColorPalette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GetPointerToViewersMarkerColorPalette");
+    return TheStandInColorPalette();
+}
+
+int GlobalApplicationClass::FindBestMatchIngAxisColorPalette(RGBColor*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: FindBestMatchIngAxisColorPalette");
+    return 0;
+}
+
+int GlobalApplicationClass::FindBestMatchInViewersMarkerColorPalette(RGBColor*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: FindBestMatchInViewersMarkerColorPalette");
+    return 0;
+}
+
+// ---- the quit review: the front non-floating window (no registry to ask after it).
+WindowRef GlobalApplicationClass::GlobalAppFrontNonFloatingWindow()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: GlobalAppFrontNonFloatingWindow");
+    return FrontNonFloatingWindow();
 }

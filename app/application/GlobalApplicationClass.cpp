@@ -3,11 +3,14 @@
 #include "app/application/GlobalApplicationClass.h"
 
 #include "foundation/dates/ExtendedDateTime.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "model/filter/FilterStore.h"
+#include "model/registry/PrimaryVirtualDataItemList.h"
+#include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 
 #include <cstring>
@@ -65,6 +68,11 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
     SetTheDefaultColors();
     SetTheBoxNames();
     LoadTheDefaultUnitsHardCoded();
+    // The control fonts of dialogs, the registry of windows and the address of the
+    // application's own events, as the running program has them.
+    LoadTheThemeFonts();
+    ThePrimaryList = new (std::nothrow) BXPrimaryVirtualDataItemList();
+    GetCurrentProcess(&TheApplicationsProcessSerialNumber);
     if (ok) *ok = made;
 }
 
@@ -314,6 +322,102 @@ double GlobalApplicationClass::PolishBitPatternAccordingToFormatState(double val
 {
     return TheDateTimeObject ? TheDateTimeObject->PolishBitPatternAccordingToFormatState(value, state, format)
                              : value;
+}
+
+// ---- separators, more decimals, ranges and the parts table ------------------------------
+
+void GlobalApplicationClass::SetNewDecimalcharAndThousandToken(char decimal, char thousands)
+{
+    if (TheGlobalApplicationFlags) {
+        TheGlobalApplicationFlags->decimalSeparator = decimal;
+        TheGlobalApplicationFlags->groupingCharacter = thousands;
+    }
+    TheNumberParts.data[tokDecPoint - 1].a[0] = decimal;
+    TheNumberParts.data[tokDecPoint - 1].a[1] = 0;
+    TheNumberParts.data[tokThousands - 1].a[0] = thousands;
+    TheNumberParts.data[tokThousands - 1].a[1] = 0;
+    TheFormatValid = 0;
+}
+
+void GlobalApplicationClass::IncreaseNumDecimalsForFloatingFormat()
+{
+    if (TheFormatDecimals <= 11)
+        SetFloatingFormat(TheFormatExponential, TheFormatDecimals + 1, TheFormatExponentDigits);
+}
+
+void GlobalApplicationClass::SetFloatingFormat(int, double smallest, double largest)
+{
+    TheFormatValid = 0;
+    const bool exponential = largest > 999999999.0 && smallest < 0.0001;
+    const char decimal = CurrentDecimalSeparator();
+    const char thousands = CurrentGroupingCharacter();
+    std::string text;
+    if (exponential) {
+        const char mark = (decimal == '\'' || decimal == ',') ? decimal : '.';
+        text = std::string("#") + mark + "####E+" + ((largest > 1e9 || smallest < 1e-9) ? "##" : "#");
+    } else {
+        // The fixed-point text's group and decimal marks, without its zeros.
+        char group = ',', mark = '.';
+        FixedPointMarks(decimal, thousands, &group, &mark);
+        for (int i = 0; i < 8; ++i) {
+            if (group && i) text += group;
+            text += "###";
+        }
+        text += mark;
+        double threshold = 1.0;
+        for (int digit = 0; digit <= 13; ++digit, threshold /= 10.0)
+            if (smallest < threshold) text += '#';
+        PlatformFillNumberParts(&TheNumberParts, mark, group);
+    }
+    Str255 pascal;
+    CopyCStringToPascal(text.c_str(), pascal);
+    if (StringToFormatRec(pascal, &TheNumberParts, &TheFormatRecord) == fFormatOK) {
+        CopyTextWithinSize(TheFormatText, sizeof TheFormatText, text.c_str());
+        TheFormatPartsState = exponential ? 2 : 1;
+        return;
+    }
+    // The plain full stop and comma are always accepted.
+    SetNewDecimalcharAndThousandToken('.', ',');
+    PlatformFillNumberParts(&TheNumberParts, '.', ',');
+    if (StringToFormatRec(pascal, &TheNumberParts, &TheFormatRecord) == fFormatOK) {
+        CopyTextWithinSize(TheFormatText, sizeof TheFormatText, text.c_str());
+        TheFormatPartsState = exponential ? 2 : 1;
+    } else {
+        TheFormatPartsState = 0;
+    }
+}
+
+int GlobalApplicationClass::CheckAndPatchIfNecessaryTheInternationalFloatingFormattable()
+{
+    if (TheGlobalApplicationFlags) {
+        TheGlobalApplicationFlags->decimalSeparator = '.';
+        TheGlobalApplicationFlags->groupingCharacter = ',';
+    }
+    TheFormatPartsState = 0;
+    Str255 probe;
+    CopyCStringToPascal("####", probe);
+    NumFormatString record;
+    if (StringToFormatRec(probe, &TheNumberParts, &record) == fBadPartsTable) {
+        // The Mac Roman guillemets as the quote characters.
+        TheNumberParts.data[tokLeftQuote - 1].a[0] = static_cast<char>(199);
+        TheNumberParts.data[tokRightQuote - 1].a[0] = static_cast<char>(200);
+        if (StringToFormatRec(probe, &TheNumberParts, &record) != fFormatOK) {
+            AlertTheUserWithThisMessage("Quorel unable to support the numeric format defined",
+                                        "Chose a different numeric format in System Preferences");
+            return 0;
+        }
+    }
+    const char decimal = TheNumberParts.data[tokDecPoint - 1].a[0];
+    const char thousands = TheNumberParts.data[tokThousands - 1].a[0];
+    const bool decimalKnown = decimal == '\'' || decimal == ',' || decimal == '.';
+    const bool thousandsKnown = thousands == 0 || thousands == ' ' || thousands == '\'' || thousands == ',' ||
+                                thousands == '.';
+    if (decimalKnown && thousandsKnown && decimal != thousands && TheGlobalApplicationFlags) {
+        TheGlobalApplicationFlags->decimalSeparator = decimal;
+        TheGlobalApplicationFlags->groupingCharacter = thousands;
+    }
+    TheFormatPartsState = 1;
+    return 1;
 }
 
 // ---- the one object -------------------------------------------------------------------------

@@ -17,10 +17,12 @@
 #include "platform/draw/DrawTypes.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/Timers.h"
+#include "platform/printing/Printing.h"
 #include "platform/windows/WindowTypes.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 class AxisProperty;
@@ -28,6 +30,9 @@ enum BXFontStyle : int;
 class BaseWindow;
 class BXPrimaryVirtualDataItemList;
 class InternalClipboard;
+class NewVariableSelPallette;
+class ApplicationMessageListerPalette;
+struct ControlFontStyleRec;
 class SymbolMod;
 struct CIcon;
 struct MachineProperties;
@@ -53,6 +58,11 @@ class FilterStore;
 class GraphicsPort;
 class RegionForFilter;
 class SearchableBxNamedObjectList;
+struct DiagramSlidersEtc;
+struct StratigraphicDiagramColumnDescription;
+enum SourceUserMessage : int;
+// What a viewer asks its palette to reinstall: 0 the variables, 1 the objects, 2 both.
+enum ViewerToViewerToolsMessage : int;
 
 // Entries of GetDefaultValueFor: the default values of a new row's parameters.
 enum DefaultMnemonics {
@@ -110,6 +120,15 @@ public:
     void realtostr(char* text, size_t size, double value);
     // The format text last handed to the formatter (for tests and the preferences).
     const char* GetCurrentFormatText() const { return TheFormatText; }
+    // New separators (also written into the number-parts table); the next SetFloatingFormat
+    // builds the format again.
+    void SetNewDecimalcharAndThousandToken(char decimal, char thousands);
+    // One decimal more, up to 12.
+    void IncreaseNumDecimalsForFloatingFormat();
+    // The format for values between smallest and largest in magnitude (exponential when
+    // they span from below 0.0001 to above 999999999).
+    void SetFloatingFormat(int exponential, double smallest, double largest);
+    int GetFloatingFormatDecimals() const { return TheFormatDecimals; }
 
     // ---- progress of long operations
     void CreateAndDisplayProgressDialog(BaseWindow* parent, char* title, int unused);
@@ -259,8 +278,8 @@ public:
         TheNameOfNewPlotPosition = where;
         TheIdleNameOfNewPlotRequested = 1;
     }
-    BaseWindow* GetTheNameOfNewPlotDialog() { return TheNameOfNewPlotDialog; }
-    void ForgetTheNameOfNewPlotDialog() { TheNameOfNewPlotDialog = nullptr; }
+    BaseWindow* GetTheNameOfNewPlotDialog() { return TheApplicationDialogs[kSpiderPlotNameRow]; }
+    void ForgetTheNameOfNewPlotDialog() { TheApplicationDialogs[kSpiderPlotNameRow] = nullptr; }
     void RequestSpiderDefinitionsReloadOnIdle() { TheIdleSpiderDefinitionsChanged = 1; }
     void RequestSliderRedrawOnIdle();
     void SetMessageListerPending(int pending) { TheMessageListerPending = pending ? 1 : 0; }
@@ -274,17 +293,51 @@ public:
     void ViewsFontChanged() {}
     void HandleDiskInsert(EventRecord*) {}
     // The application's own 'BXev' events. The generic message is answered without looking
-    // at it; the close-down and the delayed redraw have nothing waiting until movable-modal
-    // dialogs and delayed redraws exist.
+    // at it.
     OSStatus RespondToGenericTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
-    void RespondToCloseDownMovableModalWindow() {}
-    OSStatus RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon) { return 0; }
+
+    // ---- the movable-modal close-down and the delayed redraw (app/closedown). A window
+    // whose dialog ended asks for a close-down; a later 'BXcd' event deletes the dialog:
+    // the application's own dialogs by their slot's action, any other through the window's
+    // CloseDownYourMovableModalDialog. Waiting windows form a queue served in order, one
+    // per event; a window asks once however often it asks. Delayed redraws queue alike.
+    void ScheduleMovableModalDialogClosedown(BaseWindow* window);
+    // The committing form of the preference pages and dialogs (item 1 or 2).
+    void ScheduleMovableModalDialogClosedown(BaseWindow* window, long item);
+    void PostAECloseDownMovableDialogEvent();
+    void RespondToCloseDownMovableModalWindow();
+    void PostAEDelayedRedrawEventToThisBaseWindow(BaseWindow* window);
+    OSStatus RespondToDelayedRedrawTarnoMessageEvent(const AppleEvent*, AppleEvent*, SRefCon);
+    // A window being destroyed leaves both queues.
+    void ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow* window);
+    int IsMovableModalCloseDownInProgress() const { return TheMovableModalCloseDownIsInProgress; }
+    size_t GetNumberOfWindowsWaitingForCloseDown() const { return TheWindowsWaitingForCloseDown.size(); }
+    // The dialogs the application owns itself, by row: 1 general preferences, 2 missing
+    // data sources, 3 to 19 application-level preference dialogs, 20 the spider-plot name
+    // (the "Name of New Plot" dialog), 21 the viewer source chooser, 22 the source chooser
+    // of the other modes. A slot is emptied only by the close-down.
+    enum { kFirstApplicationDialogRow = 1, kLastApplicationDialogRow = 22, kMissingDataSourcesRow = 2,
+           kSpiderPlotNameRow = 20, kViewerSourceChooserRow = 21, kSourceChooserRow = 22 };
+    BaseWindow* GetApplicationDialog(int row);
+    void SetApplicationDialog(int row, BaseWindow* dialog);
     // ---- preferences as the event loop and main ask them (prefs: stubs until they land)
     void SetCPUType(long value);
     WindowRef AnyPreferencesDriverWindow();
     BaseWindow* GetPointerToTheMainTarnoPreferencesEngineWindow();
     void KillThisPreferenceWindow(BaseWindow* window);
     void LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
+    // Whether a new geochemical spider plot can take the name, and making it (1 when made).
+    int CanICreateANewGeochemicalSpiderPlotWithThisName(char* name);
+    int CreateNewGeoChemicalSpiderDiagram(char* name);
+    // The colour palettes of 256 entries that dialogs' colour buttons pick from (never
+    // null), and the entry nearest a colour.
+    RGBColor* GetPointerToAxisColorPalette();
+    RGBColor* GetPointerToTablesColorPalette();
+    RGBColor* GetPointerToViewersMarkerColorPalette();
+    int FindBestMatchIngAxisColorPalette(RGBColor* colour);
+    int FindBestMatchInViewersMarkerColorPalette(RGBColor* colour);
+    // The front non-floating window, with which the quit review starts.
+    WindowRef GlobalAppFrontNonFloatingWindow();
 
     // ---- start-up, the splash screen and the application's own data (application)
     int LoadUpBasicPreferencesHardCoded();
@@ -382,9 +435,131 @@ public:
 
     // Moves an application-modal dialog back to where it stood when last closed.
     void SeeIfWeShouldRestoreWindowPosition(void* window);
+    // ---- the message hub (app/hub): the front viewer and the variable palette that serves
+    // it, data sources and their users through the registry, and process events.
+    // The viewer in front tells the palette its chart: 1 done, 0 failed.
+    int AViewerHasComeToFront(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount, int paletteKind,
+                              int chartType, char** names, long sel1, long sel2, long sel3, long sel4,
+                              long selectedObject, long** lists, long* sizes, DiagramSlidersEtc* sliders);
+    // The front viewer changed its chart; the four selections come back bounded.
+    int TheCurrentViewerNeedsANewVariableSelectionNumber(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount,
+                                                         int paletteKind, int chartType, char** names, long* sel1,
+                                                         long* sel2, long* sel3, long* sel4, long selectedObject,
+                                                         long** lists, long* sizes, DiagramSlidersEtc* sliders,
+                                                         int stratigraphic);
+    int AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer);
+    void TheCurrentViewerIsClosingDown(BaseWindow* viewer);
+    int VariableSelectionDialogIsClosingDown(BaseWindow* window);
+    void BlockTheVariableFloatingPalette(int state);
+    int GetBlockTheVariableFloatingPaletteState() { return TheBlockTheVariableFloatingPaletteState; }
+    void ShowHideTheFloatingPalette(int show);
+    int GetGlobalPalletteShouldBeVisibleState() { return TheGlobalPalletteShouldBeVisibleState; }
+    BaseWindow* GetTheLastActivator() { return TheLastActivator; }
+    int GetTheViewerToolPaletteKind() { return TheViewerToolPaletteKind; }
+    NewVariableSelPallette* GetTheVariableSelPallette() { return TheVariableSelPallette; }
+    int ShouldWePresetVariableSelections() { return ThePresetVariableSelections; }
+    void SetShouldWePresetVariableSelections(int preset) { ThePresetVariableSelections = preset; }
+    // The palette's notices to the viewer it serves (logged without one).
+    void NewVariableSelectionOccurred(long a, long b, long c, long d, long e);
+    void ReportToViewerActionButtonClicked(int a, int b);
+    void ChangedSettingsToViewer(int a, int* b, double* c, char* d, int* e, int* f, long g);
+    void ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long count, int flag);
+    int DoesThisBoxRepresentPolygonsorPolyLines(int box);
+    int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box);
+    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag);
+    void RevealFistSelectedInVariableBoxesToViewer(long a, long b, long c, long d);
+    void ImmediateActionSliderValueChanged(int slider, double value);
+    void NewColorSelectionOccurred(RGBColor* colour);
+    // The viewer's requests to its palette (those taking the viewer only for the palette's
+    // own viewer).
+    void ForceVariableSelectionPaletteToReportSettings(BaseWindow* viewer);
+    void SetVariableSelectionPaletteControlValue(BaseWindow* viewer, int kind, int index, double value);
+    int SetVariableSelections(BaseWindow* viewer, long box, long* selections, long count);
+    void MessageFromViewerToItsViewerToolsIfIthasOne(BaseWindow* viewer, ViewerToViewerToolsMessage message);
+    void SetVariableSelectionsForFirstPolygonList(BaseWindow* viewer, long* selections, long count);
+    void TheCurrentViewerNeedsToRevertSelections(BaseWindow* viewer, long sel1, long sel2, long sel3, long sel4,
+                                                 long unused, long** lists, long* sizes);
+    void SetIsUsingQuartz(int quartz);
+    void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* list, long count);
+    void TakeActionOnAGraphObjectsInFocusForDeleteEtc();
+    int GetSelectedVariables(long* sel1, long* sel2, long* sel3, long* sel4);
+    long* GetViewerToolsSelectionList(int row, long* count);
+    long GetTheSelectedObject();
+    int DidTheViewerToolsHandleTheMouseWheelAxisY(int a, int b, int c, int d, int e);
+    int IsTheViewerToolPalletteVisible();
+    int DoTheViewerToolPalletteCopyIfItShould();
+    int DoTheViewerToolPallettePasteIfItShould();
+    int IsMouseHoveringOverAnyOfTheViewerToolPallettes();
+    int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete();
+    void ViewerDidNotHandleKeyDown(EventRecord& event);
+    void ViewerDidNotHandleDoClearCommand();
+    // Sources and users, through the registry ("ThePrimaryList NULL" without one). A
+    // source-to-user message sent while blocked is dropped.
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data);
+    void BlockMessageFromSourceToUser(int block) { TheSourceToUserMessageBlock = block; }
+    void MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data);
+    void MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data);
+    void ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw);
+    void VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view);
+    void ObjectPropertiesChangedByTableWindow(BXVirtualDataBase* view);
+    void InvalidateAllWindows();
+    int GetNumberOfRegistrants();
+    void SelectAllInFirstVariableBrowser(BaseWindow* window);
+    // Before a source window closes, every user of its data view is asked and closed; 0
+    // when one refuses.
+    int OKToClose(BXVirtualDataBase* view);
+
+    // ---- window registration and application services (app/services). The registration
+    // forwarders log "Primlist null" and answer 0 without a registry.
+    int RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
+    int UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view);
+    int RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
+    int UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view);
+    int AddWindowToWindowMenu(BaseWindow* window);
+    int RemoveWindowFromWindowMenu(BaseWindow* window);
+    void BlockCollapseButtonOnAllUncollapsedMainWindows(int block);
+    void SignalMainTypeWindowHasNewName(BaseWindow* window, char* oldName, char* newName);
+    int AreThereAnyDefinedPipeline();
+    void KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    // The given name with the sheet counter (above 1) and ".qws"; "(n)" for every n.
+    void GetNewSheetNameUseName(char* name);
+    void GetNewSheetNameUseName(char* name, size_t size);
+    void GetNewSheetNameIndexAsString(char* text);
+    // The current time in seconds low and a tick count high that grows with every call.
+    uint64_t Get_VERYLONGUNIQUEIDENTIFIER();
+    void GetDarkenedSystemHighlightColor(RGBColor* colour);
+    void GetBrightenedSystemHighlightColor(RGBColor* colour);
+    void EraseRectWithWhite(Rect* rect);
+    void FramRectInProvidedState(Rect* rect, unsigned long state);
+    // The last mouse-down and mouse-up within 2 pixels and 1.5 double-click times (and
+    // not while double clicks are ignored).
+    int IsItAdoubleClick();
+    int IsItALongdoubleClick();
+    int IsItAShortdoubleClick();
+    void IgnoreDoubleClickForXSeconds(double seconds);
+    int GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
+                                                     WindowRef* mid);
+    int GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
+                                                          WindowRef* mid);
+    WindowRef GetTheInnermostVisibleTarnoDocWindow(WindowRef start);
+    // A new column with the factory settings, owned by the caller.
+    StratigraphicDiagramColumnDescription* CreateStratigraphicDiagramColumnDescription(int numeric, int variableType);
+    void GetOptimalPrinterResolution(PMPrinter printer, double* horizontal, double* vertical);
+
     // ---- later application services in their least form (application)
     int TryToCloseDownTheApplication();
     int CloseAnyWindow(WindowRef window);
+    // 1 review the unsaved documents, 0 nothing to save (or save none), -1 cancel the
+    // quit; with two or more unsaved documents the user is asked.
+    int AreThereAnyUnsavedChanges();
+    // The document windows' notices, passed on to the window registry.
+    void AMainTypeWindowHasBeenActivated(BaseWindow* window);
+    void AMainTypeWindowHasBeenDeactivated(BaseWindow* window);
+    void SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes);
+    void SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed);
+    // The recent-files lists written, and their manager gone (at quit).
+    void UpdateRecentStateOnFiles();
+    void KillRecentFilesManagement();
     int QuitInProgress(int on) { return TheQuitInProgress = on; }
     int IsQuitInProgress() { return TheQuitInProgress; }
     int IsQuitWithoutSaveInProgress() { return TheQuitWithoutSaveInProgress; }
@@ -395,7 +570,8 @@ public:
     uint8_t IsTheApplicationInBackground() { return TheApplicationBackgroundTag; }
     void SetApplicationBackgroundTag(unsigned char tag) { TheApplicationBackgroundTag = tag; }
     int AppleOpenApplicationEvent() { return 0; }
-    int AppleReOpenApplicationEvent() { return 0; }
+    // Nothing to create while a document is open; otherwise as at start.
+    int AppleReOpenApplicationEvent();
     int IsThereAMovableModalDialogAtFront() { return TheNumberOfMovableModalDialogsAtFront > 0; }
     void AMovableModalDialogHasComeToFront();
     void AMovableModalDialogIsClosingDown();
@@ -424,9 +600,67 @@ public:
     int Load_Miscellanoeus_Icons(int count);
     int Load_Viewers_IconRef_Icons(int first);
     int HandleTextMenuSettings(const char* font, int size, int style, int justification, int leading, int a, int b);
+    // The Text and style menus for an edit-text selection in a dialog or palette: kind 1
+    // disables the Text menu; the letter is the selection's style-markup letter or a blank.
+    void HandleTextMenuSettingsForEditTextControlSelection(int kind, char styleLetter);
+    void HandleTextMenuSettingsWithFontFam(short fontFamily, int size, int style, int justification, int leading,
+                                           int scriptItems, int keepItems);
+    // The style the style submenu shows (0 plain when none is checked).
+    BXFontStyle GetSelectedFontStyle();
+    // The checked font's family, the checked size (10 when none) and the style; false
+    // without the menus, and in the form with the font item (1 when none is checked) also
+    // when no font is checked.
+    bool GetMainMenuFontCharacteristics(short* fontFamily, BXFontStyle* style, int* size);
+    bool GetMainMenuFontCharacteristics(short* fontFamily, int* fontItem, BXFontStyle* style, int* size);
     int CheckAndPatchIfNecessaryTheInternationalFloatingFormattable();
+    // ---- control fonts, the Hints palette and hint texts (app/messages). Control font
+    // kinds 0 to 9: the system, small system, small emphasised and views fonts, then the
+    // small system font 1, 2 and 3 points smaller and the views font likewise.
+    void GetSystemFontCharacteristics(int kind, short* family, short* size, unsigned char* style);
+    void FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind);
+    void FillInTheControlFontStyleRec(ControlFontStyleRec* record, int kind, int justification);
+    void FillInTheControlFontStyleRecFromThemeFontID(ControlFontStyleRec* record, unsigned short themeFontID);
+    bool SetControlFont(ControlRef control, int kind);
+    OSStatus CreateMacRomanEncodingEditiControl(char* text, WindowRef window, Rect* bounds, ControlRef* out, int kind);
+    bool IsApplicationMessageListerVisible();
+    void ShowApplicationMessageListerPalette(int show);
+    void CloseIfEmptyMessagePallette();
+    void CloseAndEmptyMessagePallette();
+    // Mode -1000 shows the palette first; a blank text clears it.
+    void NewMessageToMessagePallette(char* text, int mode);
+    int IsMouseHoveringOverApplicationMessageListerPalette();
+    // The application's hook for a control hit in the Hints palette: nothing to do.
+    void NewHandleClick(ControlRef) {}
+    // The hint of one to four message lists (or keys, all of which must be found) posted
+    // to the Hints palette; the rectangle and colour are not used.
+    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
+                             SearchableBxNamedObjectList* list3, SearchableBxNamedObjectList* list4, Rect* rect,
+                             RGBColor* colour);
+    void Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, char* key4, Rect* rect, RGBColor* colour);
+    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2,
+                             SearchableBxNamedObjectList* list3, Rect* rect, RGBColor* colour);
+    void Bx_DrawThemeTextBox(char* key1, char* key2, char* key3, Rect* rect, RGBColor* colour);
+    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list1, SearchableBxNamedObjectList* list2, Rect* rect,
+                             RGBColor* colour);
+    void Bx_DrawThemeTextBox(char* key1, char* key2, Rect* rect, RGBColor* colour);
+    void Bx_DrawThemeTextBox(SearchableBxNamedObjectList* list, Rect* rect, RGBColor* colour);
+    void Bx_DrawThemeTextBox(char* key, Rect* rect, RGBColor* colour);
+    // The two built-in hints; any other key posts nothing.
+    void Bx_DrawThemeTextBox(char* key);
+    // The composed text of the lists (lines joined by line feeds, embedded "@key@" lines
+    // replaced by their message); 0 when a list is missing or empty.
+    int ComposeTheHintText(SearchableBxNamedObjectList* const* lists, int count, std::string* text);
+
+    // ---- display messages (app/messages): the keyed paragraphs of "Bx_ErrorMessages.txt".
+    // The file's paragraphs, or null when the file is missing (an empty list without a
+    // Resources folder).
+    SearchableBxNamedObjectList* LoadAndCreateListOfDisplayMessages(const char* fileName);
+    // The object keeps the list (and disposes of the one it held).
+    void SetTheDisplayMessages(SearchableBxNamedObjectList* list);
+    // The paragraph of the key (ignoring case), or null.
+    SearchableBxNamedObjectList* GetPointerToMessageListInGlobalMessageList(const char* key);
+    // 1 when every key the application uses is present.
     int TestDisplayMessages();
-    int LoadAndCreateListOfDisplayMessages(const char* fileName);
     int OpenThePDFUserGuide();
     int CopyThePDFUserGuide();
     int AreThereAnyRecentFilesNotAlreadyInUse(int kind);
@@ -570,16 +804,34 @@ public:
     // The menu-populate handler: refreshes the recent-files submenu when the File menu opens.
     OSStatus RespondToCarbonMenuEvent(EventRef event);
     void DeleteEmergencyMemory();
-    // Read by the menus, kept by the import session and the message lister.
-    void SetTheOpenImportDialog(DialogRef dialog) { TheOpenImportDialog = dialog; }
-    DialogRef GetTheOpenImportDialog() { return TheOpenImportDialog; }
-    void SetTheMessageListerPalette(BaseWindow* palette) { TheMessageListerPalette = palette; }
-    BaseWindow* GetTheMessageListerPalette() { return TheMessageListerPalette; }
+    // Read by the menus and the close-down, kept by the import session and the message
+    // lister.
+    void SetTheOpenImportDialog(BaseWindow* dialog) { TheOpenImportDialog = dialog; }
+    BaseWindow* GetTheOpenImportDialog() { return TheOpenImportDialog; }
+    void SetTheMessageListerPalette(ApplicationMessageListerPalette* palette) { TheMessageListerPalette = palette; }
+    ApplicationMessageListerPalette* GetTheMessageListerPalette() { return TheMessageListerPalette; }
     // 1 when a registered source holds more than one object and at least one variable.
     int AreThereAnyLegalSourcesForCreatingAUser();
 
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
+    // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
+    // the serving viewer or a log line, the palette when it serves the viewer.
+    int MakeTheVariablePalette(int onThePathWithoutBoxes);
+    void PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer);
+    BaseWindow* LastActivatorOrLog(const char* message);
+    NewVariableSelPallette* PaletteOfViewer(BaseWindow* viewer);
+    // The Hints palette, made on first need (null when it cannot be).
+    ApplicationMessageListerPalette* TheMessageListerPaletteMadeIfNeeded();
+    void PostTheHintText(SearchableBxNamedObjectList* const* lists, int count);
+    void PostTheHintOfTheKeys(const char* const* keys, int count);
+    void LoadTheThemeFonts();
+    // Services' steps: the mouse-moved window let go; the rotation of documents or palettes.
+    void LetGoOfTheMouseMovedWindow(BaseWindow* window);
+    int OutermostInnermostAndMid(WindowRef start, uint32_t windowClass, int palettes, WindowRef* outermost,
+                                 WindowRef* innermost, WindowRef* mid);
+    void RotateWindowsForward(int palettes);
+    void RotateWindowsBackward(int palettes);
     // Steps of the start-up sequence (application).
     void SetTheDefaultGreys();
     void SetTheDefaultColors();
@@ -645,7 +897,6 @@ private:
     int32_t TheIdleDockUpdateFinished = 0;
     int32_t TheIdleNameOfNewPlotRequested = 0;
     Point TheNameOfNewPlotPosition = {100, 100};
-    BaseWindow* TheNameOfNewPlotDialog = nullptr;
     int32_t TheIdleSpiderDefinitionsChanged = 0;
     int32_t TheIdleLiveOperationDue = 0;
     uint8_t TheMessageListerPending = 1;
@@ -707,6 +958,10 @@ private:
     int32_t TheLastViewerUniqueID = 0;
     int32_t TheMovableModalCloseDownState = 0;
     uint8_t TheMovableModalCloseDownIsInProgress = 0;
+    std::deque<BaseWindow*> TheWindowsWaitingForCloseDown;
+    std::deque<BaseWindow*> TheWindowsWaitingForDelayedRedraw;
+    BaseWindow* TheApplicationDialogs[kLastApplicationDialogRow + 1] = {};
+    int32_t WhatShallWeCreateWithTheVirtualDatabase = 0;
     int16_t TheNewSpiderPlotPosition[2] = {-1, -1};
     int32_t TheGlobalModalState = 0;
     BaseWindow* TheGlobalModalOwner = nullptr;
@@ -737,11 +992,15 @@ private:
     int32_t TheViewerPaneErrorMessagesAreOn = 1;
     int32_t TheOpenAtStartFlags[2] = {};
     // Floating palettes
-    BaseWindow* TheVariableSelPallette = nullptr;
+    NewVariableSelPallette* TheVariableSelPallette = nullptr;
     BaseWindow* TheLastActivator = nullptr;
     int32_t TheGlobalPalletteShouldBeVisibleState = 1;
     int32_t TheBlockTheVariableFloatingPaletteState = 0;
     int32_t ThePresetVariableSelections = 0;
+    int32_t TheViewerToolPaletteKind = 0;
+    BaseWindow* TheLastViewerMovedAwayFromFront = nullptr;
+    int32_t ThePalletteWasHiddenByTheUser = 0;
+    int32_t TheSourceToUserMessageBlock = 0;
     int32_t TheViewerFilterFlag = 0;
     int32_t TheShowRegionsFlag = 0;
     BXPrimaryVirtualDataItemList* ThePrimaryList = nullptr;
@@ -795,6 +1054,7 @@ private:
     int32_t ThePrinterValues[2] = {1, 1};
     double ThePaperToPageRatio = 1.0;
     uint32_t TheLastUniqueIdentifierHighWord = 0;
+    CFStringRef TheWindowTitleForAUserWithOneSourceWithExistingFile = nullptr;
 
     ProgressRecord TheProgress;
     ExtendedDateTimeObject* TheDateTimeObject = nullptr;
@@ -839,12 +1099,16 @@ private:
     int32_t TheDataBaseMenuCount = 0;
     int32_t TheDataManipulatorMenuCount = 0;
     int32_t TheMergeMenuCount = 0;
-    DialogRef TheOpenImportDialog = nullptr;
-    BaseWindow* TheMessageListerPalette = nullptr;
+    BaseWindow* TheOpenImportDialog = nullptr;
+    ApplicationMessageListerPalette* TheMessageListerPalette = nullptr;
+    SearchableBxNamedObjectList* TheDisplayMessages = nullptr;
     void* TheEmergencyMemory = nullptr;
 };
 
 extern GlobalApplicationClass* TheGlobalApplicationClass;
+
+// The close-down as a timer callback (user data: the application object); no timer uses it.
+void MyMovableModalCloseTimerCallback(EventLoopTimerRef timer, void* application);
 
 // Carbon responders of the application (user data: the application object).
 OSStatus MyModifierEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);

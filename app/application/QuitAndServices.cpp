@@ -1,5 +1,5 @@
-// Closing windows and quitting, process events, the movable-modal count, the Preferences
-// and Quit items, printer defaults, mouse clicks and the names of new documents.
+// Process events, the movable-modal count, the Preferences
+// and Quit items, mouse clicks and the names of new documents.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "app/window/BaseWindow.h"
@@ -25,37 +25,6 @@ void SetItemByCommand(OSType command, int enable)
 
 } // namespace
 
-// ---- closing and quitting ---------------------------------------------------------------------
-
-int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
-{
-    if (!window) {
-        SendCharMessage("CloseAnyWindow null window");
-        return 0;
-    }
-    BaseWindow* object = nullptr;
-    if (!GetObjectFromWindow(window, &object) || !object) return 1; // not ours: left alone
-    if (!object->OKToCloseTheWindow()) return 0;
-    delete object;
-    return 1;
-}
-
-int GlobalApplicationClass::TryToCloseDownTheApplication()
-{
-    QuitInProgress(1);
-    // Delete every window object, front to back; each deletion changes the window list,
-    // so the walk starts again from the front until no object of ours is left.
-    for (int guard = 0; guard < 100000; ++guard) {
-        BaseWindow* found = nullptr;
-        for (WindowRef w = FrontWindow(); w && !found; w = GetNextWindow(w)) GetObjectFromWindow(w, &found);
-        if (!found) break;
-        delete found;
-    }
-    QuitInProgress(0);
-    SetTheQuitFlag();
-    return 1;
-}
-
 // ---- process events --------------------------------------------------------------------------
 
 void GlobalApplicationClass::HandleOSEvent(EventRecord* event)
@@ -78,8 +47,6 @@ void GlobalApplicationClass::HandleOSEvent(EventRecord* event)
 }
 
 void GlobalApplicationClass::SuspendApplication() {}
-
-void GlobalApplicationClass::ResumeApplication(unsigned long) {}
 
 // ---- movable-modal dialogs and the Preferences and Quit items -----------------------------
 
@@ -112,36 +79,6 @@ void GlobalApplicationClass::EnableQuitMenu(int enable)
 {
     SetItemByCommand('quit', enable);
     TheQuitMenuDisabled = enable ? 0 : 1;
-}
-
-// ---- printer defaults --------------------------------------------------------------------------
-
-void GlobalApplicationClass::GetCurrentDefaultPrinterSetup()
-{
-    // A US Letter page at 300 dots per inch: the page every window starts with.
-    ThePrinterPage[0] = 0;
-    ThePrinterPage[1] = 0;
-    ThePrinterPage[2] = 2550;
-    ThePrinterPage[3] = 3300;
-    ThePrinterResolution = 300.0;
-    ThePrinterValues[0] = 1;
-    ThePrinterValues[1] = 1;
-    ThePaperToPageRatio = 1.0;
-}
-
-void GlobalApplicationClass::GetMachineDefaultPrinterScreenMappings(long* left, long* top, long* right, long* bottom,
-                                                                    double* printerResolution, double* screenResolution,
-                                                                    int* first, int* second, double* ratio)
-{
-    if (left) *left = ThePrinterPage[0];
-    if (top) *top = ThePrinterPage[1];
-    if (right) *right = ThePrinterPage[2];
-    if (bottom) *bottom = ThePrinterPage[3];
-    if (printerResolution) *printerResolution = ThePrinterResolution;
-    if (screenResolution) *screenResolution = 72.0;
-    if (first) *first = ThePrinterValues[0];
-    if (second) *second = ThePrinterValues[1];
-    if (ratio) *ratio = ThePaperToPageRatio;
 }
 
 // ---- mouse clicks ---------------------------------------------------------------------------------

@@ -25,6 +25,8 @@
 #include "model/clipboard/InternalClipboard.h"
 #include "model/filter/FilterStore.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
@@ -298,25 +300,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
         DisposeCollection(collection);
     }
     // 27. The four theme fonts.
-    {
-        static const ThemeFontID kFonts[4] = {kThemeSystemFont, kThemeSmallSystemFont, kThemeSmallEmphasizedSystemFont,
-                                              kThemeViewsFont};
-        static const char* const kTexts[4] = {"could not get the  kThemeSystemFont", "could not get the  kThemeSmallSystemFont",
-                                              "could not get the  kThemeSmallEmphasizedSystemFont",
-                                              "could not get the  kThemeViewsFont"};
-        for (int i = 0; i < 4; ++i) {
-            Str255 name = {0};
-            int16_t size = 0;
-            Style style = 0;
-            if (GetThemeFont(kFonts[i], smSystemScript, name, &size, &style) != noErr) SendCharMessage(kTexts[i]);
-            int length = name[0] > 63 ? 63 : name[0];
-            TheThemeFontNames[i][0] = (unsigned char)length;
-            std::memcpy(TheThemeFontNames[i] + 1, name + 1, (size_t)length);
-            TheThemeFontSizes[i] = size;
-            TheThemeFontStyles[i] = style;
-            GetFNum(TheThemeFontNames[i], &TheThemeFontNumbers[i]);
-        }
-    }
+    LoadTheThemeFonts();
     // 28. The number-parts table from the user's locale; afterwards the C library keeps
     // the plain full stop for every number it reads or writes, whatever the locale says,
     // since our own formats carry the user's separators.
@@ -474,12 +458,33 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
         TheSplashDialog = nullptr;
     }
     // 46.
-    LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt");
+    SetTheDisplayMessages(LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
     if (!TestDisplayMessages())
         AlertTheUserWithThisMessage("A component of the application has been damaged",
                                     "The application will be unable to display some error messages");
     // 47.
     *state = 1;
+}
+
+void GlobalApplicationClass::LoadTheThemeFonts()
+{
+    static const ThemeFontID kFonts[4] = {kThemeSystemFont, kThemeSmallSystemFont, kThemeSmallEmphasizedSystemFont,
+                                          kThemeViewsFont};
+    static const char* const kTexts[4] = {"could not get the  kThemeSystemFont", "could not get the  kThemeSmallSystemFont",
+                                          "could not get the  kThemeSmallEmphasizedSystemFont",
+                                          "could not get the  kThemeViewsFont"};
+    for (int i = 0; i < 4; ++i) {
+        Str255 name = {0};
+        int16_t size = 0;
+        Style style = 0;
+        if (GetThemeFont(kFonts[i], smSystemScript, name, &size, &style) != noErr) SendCharMessage(kTexts[i]);
+        int length = name[0] > 63 ? 63 : name[0];
+        TheThemeFontNames[i][0] = (unsigned char)length;
+        std::memcpy(TheThemeFontNames[i] + 1, name + 1, (size_t)length);
+        TheThemeFontSizes[i] = size;
+        TheThemeFontStyles[i] = style;
+        GetFNum(TheThemeFontNames[i], &TheThemeFontNumbers[i]);
+    }
 }
 
 void GlobalApplicationClass::HoldTheSplashScreen()
@@ -645,6 +650,18 @@ GlobalApplicationClass::~GlobalApplicationClass()
     // 3. The variable palette, a window this object made.
     delete TheVariableSelPallette;
     TheVariableSelPallette = nullptr;
+    // The dialogs the application owns itself, and no queue left pointing at them.
+    for (BaseWindow*& dialog : TheApplicationDialogs) {
+        BaseWindow* owned = dialog;
+        dialog = nullptr;
+        delete owned;
+    }
+    TheWindowsWaitingForCloseDown.clear();
+    TheWindowsWaitingForDelayedRedraw.clear();
+    KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    SetTheDisplayMessages(nullptr);
+    delete TheMessageListerPalette;
+    TheMessageListerPalette = nullptr;
     // 4.
     delete TheMachineProperties;
     TheMachineProperties = nullptr;

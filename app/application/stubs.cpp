@@ -1,7 +1,7 @@
 // Services of the application whose own subsystems come later (the worksheet tables'
-// colour palette, icons, display messages, the Text menu, number-format checks, recent
-// files, the user guide, Carbon responders): each answers its neutral value (success for
-// the start-up's steps, "not handled" for the responders) and logs once.
+// colour palette, icons, recent files, the user guide, Carbon responders): each answers
+// its neutral value (success for the start-up's steps, "not handled" for the responders)
+// and logs once.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -42,34 +42,6 @@ int GlobalApplicationClass::Load_Viewers_IconRef_Icons(int)
     return 1;
 }
 
-int GlobalApplicationClass::HandleTextMenuSettings(const char*, int, int, int, int, int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: HandleTextMenuSettings");
-    return 1;
-}
-
-int GlobalApplicationClass::CheckAndPatchIfNecessaryTheInternationalFloatingFormattable()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CheckAndPatchIfNecessaryTheInternationalFloatingFormattable");
-    return 1;
-}
-
-int GlobalApplicationClass::LoadAndCreateListOfDisplayMessages(const char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: LoadAndCreateListOfDisplayMessages");
-    return 1;
-}
-
-int GlobalApplicationClass::TestDisplayMessages()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: TestDisplayMessages");
-    return 1;
-}
-
 int GlobalApplicationClass::OpenThePDFUserGuide()
 {
     static int logged = 0;
@@ -82,6 +54,18 @@ int GlobalApplicationClass::CopyThePDFUserGuide()
     static int logged = 0;
     LogOnce(&logged, "stub: CopyThePDFUserGuide");
     return 1;
+}
+
+void GlobalApplicationClass::UpdateRecentStateOnFiles()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: UpdateRecentStateOnFiles");
+}
+
+void GlobalApplicationClass::KillRecentFilesManagement()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: KillRecentFilesManagement");
 }
 
 int GlobalApplicationClass::AreThereAnyRecentFilesNotAlreadyInUse(int)

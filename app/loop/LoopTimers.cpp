@@ -128,11 +128,11 @@ void GlobalApplicationClass::RespondToIdleTimer()
     }
     // 3. The "Name of New Plot" dialog.
     if (TheIdleNameOfNewPlotRequested) {
-        if (!TheNameOfNewPlotDialog) {
+        if (!TheApplicationDialogs[kSpiderPlotNameRow]) {
             char title[] = "Name of New Plot";
             NameOfNewGeochemicalSpiderPlotDialog* dialog = new (std::nothrow) NameOfNewGeochemicalSpiderPlotDialog(title);
             if (dialog && dialog->WasWindowCreationSuccessful()) {
-                TheNameOfNewPlotDialog = dialog;
+                TheApplicationDialogs[kSpiderPlotNameRow] = dialog;
                 if (WindowRef window = dialog->GetWindowPtr()) {
                     MoveWindow(window, TheNameOfNewPlotPosition.h, TheNameOfNewPlotPosition.v, true);
                     ShowWindow(window);

@@ -107,11 +107,6 @@ OSErr RegisterMyHelpBook()
     return 0;
 }
 
-Boolean NavServicesAvailable()
-{
-    return true;
-}
-
 Boolean URLAccessAvailable()
 {
     return true;

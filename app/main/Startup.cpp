@@ -7,6 +7,7 @@
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/LaunchScreenshot.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"

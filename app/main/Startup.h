@@ -62,7 +62,6 @@ OSErr GetAplicationPackageFSSpecFromBundleThreeLevelsDown(FSSpec* spec);
 Boolean CreateFSSpecForThisFileInTheApplicationsResourceFolder(const char* name, FSSpec* out);
 CFStringRef CreateConcatenatedFromCstringAndStringRef(const char* text, CFStringRef tail);
 OSErr RegisterMyHelpBook();
-Boolean NavServicesAvailable();
 Boolean URLAccessAvailable();
 
 // The whole program: the start-up of main, the event loop and the teardown. argv may

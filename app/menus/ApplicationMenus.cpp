@@ -5,6 +5,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
 #include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"

@@ -16,7 +16,6 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
 #include "platform/draw/Quartz.h"
-#include "platform/testing/ScriptedAnswers.h"
 
 #include <cstring>
 #include <new>
@@ -167,6 +166,7 @@ BaseWindow::BaseWindow(WindowRef window)
 
 BaseWindow::~BaseWindow()
 {
+    WindowServiceForgetWindow(this);
     if (platformWindow) {
         if (WindowServiceRunningSystemX()) {
             if (collapseHandler && RemoveEventHandler(collapseHandler) != noErr) SendCharMessage("Rem ev hand prob 3");
@@ -563,25 +563,6 @@ void BaseWindow::ChangeAllRootNames(StringPtr name, FSSpec* file)
     SynchronizeTheWindowTitleAsUTF8FromCFWindowTitle();
     WindowServiceSignalNewName(this, oldTitle, title);
     WindowServiceSourceToUserMessage(this, 5);
-}
-
-// ---- saving
-
-int BaseWindow::AcceptToSaveTheFile()
-{
-    // The question is modal; with nobody to ask, cancelling loses nothing.
-    navigationResult = kNavAnswerCancel;
-    if (ModalScriptingActive()) {
-        ScriptedAnswer answer;
-        if (TakeScriptedAnswer(kModalAskSaveChanges, title, "Save changes?", &answer)) {
-            switch (answer.save) {
-            case kScriptedSave: navigationResult = kNavAnswerSave; break;
-            case kScriptedDontSave: navigationResult = kNavAnswerDontSave; break;
-            default: navigationResult = kNavAnswerCancel; break;
-            }
-        }
-    }
-    return navigationResult == kNavAnswerSave ? 1 : 0;
 }
 
 // ---- the modal what-to-do state while the window asks the user

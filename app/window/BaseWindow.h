@@ -129,8 +129,15 @@ enum MoveWindowAction : int {
     kMoveWindowToTheRight = 2,
 };
 
-// Answers of the save question (GetTheNavigationUserActionResult).
-enum : int { kNavAnswerDontSave = 0, kNavAnswerSave = 1, kNavAnswerCancel = 2 };
+// Answers of the save question and the Save As sheet (GetTheNavigationUserActionResult):
+// -1 while the sheet runs; the Save As sheet records a new folder and stays open.
+enum : int {
+    kNavAnswerRunning = -1,
+    kNavAnswerDontSave = 0,
+    kNavAnswerSave = 1,
+    kNavAnswerCancel = 2,
+    kNavAnswerNewFolder = 5
+};
 
 class BaseWindow {
 public:
@@ -306,9 +313,9 @@ public:
     // Writes "N/A" (the cell text buffer holds at least 4 bytes).
     virtual void FillInCStringForTableWindowCell(long object, long variable, char* text);
     virtual void SetWindowHasUnsavedChanges(int changes);
-    // Asks whether to save the window's document: 1 for Save, 0 for Don't Save and
-    // Cancel; GetTheNavigationUserActionResult then tells them apart (2 is Cancel).
-    // Without a display the answer is Cancel.
+    // Asks whether to save the window's document and waits for the answer: 1 for Save,
+    // 0 for Don't Save and Cancel; GetTheNavigationUserActionResult then tells them apart
+    // (2 is Cancel). Without a display the answer is Cancel.
     virtual int AcceptToSaveTheFile();
     virtual int GetTheNavigationUserActionResult() { return navigationResult; }
     virtual char* GetPointerToWindowTitle();
@@ -793,9 +800,14 @@ public:
     {
         if (flag) *flag = 2;
     }
-    virtual int ExecuteSaveAs() { return 0; }
-    virtual int DoFSSpecSave(NavReplyRecord*) { return 0; }
-    virtual int DoFSRefSave(NavReplyRecord*) { return 0; }
+    // Writes the document of the Save As sheet's reply (app/documents/Saving.cpp): 0, or
+    // the failure's status.
+    virtual int ExecuteSaveAs();
+    virtual int DoFSSpecSave(NavReplyRecord* reply);
+    virtual int DoFSRefSave(NavReplyRecord* reply);
+    // The document windows' writers: 0 when written, else the failure's status. Each
+    // writes through SafeReplaceFile on the file it is given, so a failed write leaves an
+    // existing file as it was.
     virtual int WriteNewFile(FSSpec*) { return 0; }
     virtual int WriteExistingFile(FSSpec*) { return 0; }
 
@@ -869,10 +881,11 @@ public:
     virtual void PostYAnimationActions() {}
     virtual void PlugInMessageFromStatMethod(long, void*) {}
     virtual MenuRef GetMyMenu() { return nullptr; }
-    virtual int WhatShallIDoWithMyFile() { return 0; }
-    virtual void BaseWindowNavigationUserAction(int) {}
+    // Opens the save-changes sheet: -1 while it runs, else the answer (kNavAnswer...).
+    virtual int WhatShallIDoWithMyFile();
+    virtual void BaseWindowNavigationUserAction(int code);
 
-    virtual void BaseWindowNavigationDialogHasTerminated() {}
+    virtual void BaseWindowNavigationDialogHasTerminated();
     virtual OSStatus DoPageSetupDialog(PMPrintSession, PMPageFormat*) { return 0; }
     virtual OSStatus FlattenAndSavePageFormat(PMPageFormat) { return 0; }
     virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat*) { return 0; }
@@ -953,6 +966,37 @@ public:
     // ---- dialog filters
     static Boolean StandardModalDialogEventFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* item, void* data);
     static Boolean MyModalFilterCallbackForNamePlusCancelAndOK(DialogRef, EventRecord*, DialogItemIndex*) { return false; }
+
+    // ---- saving through the save-changes and Save As sheets (app/documents/Saving.cpp).
+    // A window holds at most one sheet. Callers that get -1 from WhatShallIDoWithMyFile or
+    // SaveMyFileAsOrCancel wait with WaitForTheNavigationAnswer, then dispose of the
+    // sheet and its callback and read GetTheNavigationUserActionResult.
+    NavDialogRef GetTheNavigationDialogRef() { return TheNavigationDialogRef; }
+    void DisposeAndNULLTheNavigationDialogRef();
+    void DisposeAndNULLTheeventUPP();
+    static void myNavSaveChangesEventProc(NavEventCallbackMessage selector, NavCBRec* parameters, void* window);
+    static void SaveAsOrCancelUPP(NavEventCallbackMessage selector, NavCBRec* parameters, void* window);
+    // Opens the Save As sheet for the file type: -1 while it runs, else the answer (0, 1,
+    // 2 or kNavAnswerNewFolder).
+    int SaveMyFileAsOrCancel(unsigned long fileType);
+    // Gives the name the extension of the file type (compared ignoring ASCII case); an
+    // unknown type leaves it.
+    static void ProcessFileNameForFileExtensions(CFStringRef* name, unsigned long fileType);
+    // The wait loop: events go to HandleModalEvent, one tick of sleep per pass, until the
+    // sheet has ended with a final answer (up to kNavAnswerCancel, or kNavAnswerNewFolder
+    // too for the Save As sheet).
+    void WaitForTheNavigationAnswer(int saveAsSheet);
+    // The contract of document windows (later packages use these in their DoWindowSave,
+    // DoWindowSaveAs and OKToCloseTheWindow). Save As: runs the Save As sheet for the type
+    // to its end and answers its answer (2 when cancelled or when the write failed).
+    int RunTheSaveAsSheet(OSType fileType);
+    // Saves to the associated file with WriteExistingFile; 1 when written (the unsaved mark
+    // goes), 0 after a failure, which the user is told of with a stop alert.
+    int SaveToTheAssociatedFile();
+    // Closing or quitting with unsaved changes: asks in the modal what-to-do state, then
+    // Don't Save closes, Save writes (the associated file, else through Save As with
+    // saveAsType) and Cancel or a failed save keeps the window. 1 when the window may close.
+    int AskToSaveChangesBeforeClosing(OSType saveAsType);
 
     // ---- members nothing reaches
     int SaveFileAsToCurrentAppleScriptDirectory(char* name, FSSpec* spec, FSRef* folder);

@@ -143,10 +143,6 @@ void BaseWindow::DrawPage(PMRect, unsigned long page)
     DrawText(text, 0, static_cast<int16_t>(std::strlen(text)));
 }
 
-int BaseWindow::SaveFileAsToCurrentAppleScriptDirectory(char*, FSSpec*, FSRef*) { return 0; }
-
-void BaseWindow::DoWriteAlert(short) { SendCharMessage("@ Write alert"); }
-
 Boolean BaseWindow::StandardModalDialogEventFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* item, void*)
 {
     return StdFilterProc(dialog, event, item);

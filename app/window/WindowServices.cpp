@@ -67,13 +67,32 @@ void WindowServiceEnablePreferencesAndQuit(int enable)
     TheGlobalApplicationClass->EnableQuitMenu(enable);
 }
 
-// The registry of data sources hears of unsaved changes, collapses and new names once the
-// window registry exists; until then nobody listens.
-void WindowServiceSignalUnsavedChanges(BaseWindow*, int) {}
-int WindowServiceSignalCollapseState(BaseWindow*, int) { return noErr; }
-void WindowServiceSignalNewName(BaseWindow*, char*, char*) {}
-// The message hub carries source-to-user messages once it exists.
-void WindowServiceSourceToUserMessage(BaseWindow*, int) {}
+void WindowServiceSignalUnsavedChanges(BaseWindow* window, int changes)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SignalMainTypeWindowUnsavedChanges(window, changes);
+}
+
+int WindowServiceSignalCollapseState(BaseWindow* window, int collapsed)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SignalMainTypeWindowCollapseState(window, collapsed);
+    return noErr;
+}
+
+void WindowServiceSignalNewName(BaseWindow* window, char* oldTitle, char* newTitle)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SignalMainTypeWindowHasNewName(window, oldTitle, newTitle);
+}
+
+void WindowServiceSourceToUserMessage(BaseWindow* window, int message)
+{
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->MessageFromSourceToUser(static_cast<SourceUserMessage>(message), window, nullptr);
+}
+
+void WindowServiceForgetWindow(BaseWindow* window)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ForgetWindowWaitingForCloseDownOrRedraw(window);
+}
 
 void WindowServiceAdjustMenus()
 {
@@ -151,8 +170,10 @@ void WindowServiceHandleOSEvent(EventRecord* event)
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->HandleOSEvent(event);
 }
 
-// The control fonts of the application come later; the control keeps the system font.
-void WindowServiceControlFontStyle(int, ControlFontStyleRec*) {}
+void WindowServiceControlFontStyle(int font, ControlFontStyleRec* style)
+{
+    if (TheGlobalApplicationClass && style) TheGlobalApplicationClass->FillInTheControlFontStyleRec(style, font);
+}
 
 void WindowServiceOpenUserGuide()
 {
@@ -162,4 +183,14 @@ void WindowServiceOpenUserGuide()
 int WindowServiceHelpTagsOn()
 {
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->AreHelpTagsOn() : 1;
+}
+
+int WindowServiceIsQuitInProgress()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->IsQuitInProgress() : 0;
+}
+
+void WindowServiceHandleDiskInsert(EventRecord* event)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->HandleDiskInsert(event);
 }

@@ -28,6 +28,8 @@ int WindowServiceSignalCollapseState(BaseWindow* window, int collapsed);
 void WindowServiceAdjustMenus();
 void WindowServiceSignalNewName(BaseWindow* window, char* oldTitle, char* newTitle);
 void WindowServiceSourceToUserMessage(BaseWindow* window, int message);
+// A window being destroyed leaves the application's close-down and redraw queues.
+void WindowServiceForgetWindow(BaseWindow* window);
 void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind);
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size);
 void WindowServicePreferClipboardFlavour(int status);
@@ -44,3 +46,6 @@ void WindowServiceHandleOSEvent(EventRecord* event);
 void WindowServiceControlFontStyle(int font, ControlFontStyleRec* style);
 void WindowServiceOpenUserGuide();
 int WindowServiceHelpTagsOn();
+// 1 while the application closes its windows for a quit.
+int WindowServiceIsQuitInProgress();
+void WindowServiceHandleDiskInsert(EventRecord* event);

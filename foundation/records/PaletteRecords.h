@@ -56,3 +56,7 @@ struct StratigraphicDiagramColumnDescription {
     int32_t dataIndex;
     SearchableBxNamedObjectList* members; // null without members
 };
+
+// Switches on the bit of one marker (0 to 31) in a stratigraphic column's marker flags;
+// other numbers change nothing.
+void SetStratColumnMarkerOn(long marker, long* flags);

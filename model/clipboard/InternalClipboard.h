@@ -12,6 +12,9 @@ public:
     // 1 marks the undo store, 0 the ordinary clipboard; only the flag is stored.
     void DefineClipboardAsUndoClipboard(int undo) { isUndoClipboard = undo ? 1 : 0; }
     int IsUndoClipboard() const { return isUndoClipboard; }
+    // Told when the application comes back to the front, so it can look at the system
+    // clipboard again.
+    void TheApphasBeenResumedSoCheckIfClipboardhasChanged(int resumed);
 
 private:
     int isUndoClipboard = 0;

@@ -14,3 +14,12 @@ InternalClipboard::InternalClipboard()
 }
 
 InternalClipboard::~InternalClipboard() = default;
+
+void InternalClipboard::TheApphasBeenResumedSoCheckIfClipboardhasChanged(int)
+{
+    static int logged = 0;
+    if (!logged) {
+        logged = 1;
+        SendCharMessage("stub: TheApphasBeenResumedSoCheckIfClipboardhasChanged");
+    }
+}

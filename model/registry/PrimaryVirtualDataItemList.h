@@ -4,6 +4,9 @@
 // start-up and close-down need exists so far; registration and the change messages join
 // this class when the registry itself is built.
 struct FSSpec;
+class BaseWindow;
+class BXVirtualDataBase;
+enum SourceUserMessage : int;
 
 class BXPrimaryVirtualDataItemList {
 public:
@@ -14,6 +17,35 @@ public:
 
     // The number of registered source windows; 0 while nothing can register.
     long GetNumberOfRegistrants();
+
+    // ---- registration of sources (worksheet and database windows) and users (viewers,
+    // data manipulators): non-zero on success
+    int AddAsRegistrant(BaseWindow* source, BXVirtualDataBase* view);
+    int RemoveRegistrant(BaseWindow* source, BXVirtualDataBase* view);
+    int RegistrerUser(BaseWindow* user, BXVirtualDataBase* view);
+    int UnRegistrerUser(BaseWindow* user);
+    int AddWindowToWindowMenu(BaseWindow* window);
+    int RemoveWindowFromWindowMenu(BaseWindow* window);
+    void BlockCollapseButtonOnAllUncollapsedMainWindows(int block);
+    // ---- notices of the document windows
+    void SignalMainTypeWindowHasNewName(BaseWindow* window);
+    void SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes);
+    void SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed);
+    void AMainTypeWindowHasBeenActivated(BaseWindow* window);
+    void AMainTypeWindowHasBeenDeactivated(BaseWindow* window);
+    // The number of registered windows (sources and users) with unsaved changes.
+    int AreThereAnyUnsavedChanges();
+    long GetNumberOfSelectedRegistrants();
+    // The first user window of a source's data view; null when none.
+    BaseWindow* GetFirstUserForRegistrantDataBase(BXVirtualDataBase* view);
+    // ---- the numbered messages between sources and users, and the change notices
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data);
+    void MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data);
+    void MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data);
+    void ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redrawSources);
+    void VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view);
+    void ObjectPropertiesChangedByTableOrDataBaseWind(BXVirtualDataBase* view);
+    void InvalidateAllWindows();
 
     // ---- Windows-menu list
     // Adds to counts[0..5] the windows of the Windows-menu list of type 2, 3, 1, 7, 9 and 10

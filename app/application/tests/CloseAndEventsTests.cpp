@@ -3,6 +3,7 @@
 // a window not ours is left alone, quitting deletes every object, suspend and resume
 // deactivate and activate the front object, and mouse moves reach it.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/main/Startup.h"
 #include "app/window/BaseWindow.h"
 
 #include "foundation/globals/GlobalFlags.h"
@@ -79,12 +80,17 @@ TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
     EXPECT_EQ(agreedGone, 1);
     EXPECT_FALSE(app->CloseAnyWindow(nullptr));
 
-    // A window that is not ours is left alone and counts as handled.
+    // A window that is not ours is left alone and counts as handled; one of ours without
+    // an object goes.
     Rect bounds = {10, 10, 60, 60};
-    WindowRef foreign = nullptr;
+    WindowRef foreign = nullptr, orphan = nullptr;
     ASSERT_EQ(CreateNewWindow(6, 0, &bounds, &foreign), noErr);
+    SetWindowKind(foreign, kForeignWindowKind);
     EXPECT_TRUE(app->CloseAnyWindow(foreign));
     EXPECT_TRUE(IsValidWindowPtr(foreign));
+    ASSERT_EQ(CreateNewWindow(6, 0, &bounds, &orphan), noErr);
+    EXPECT_TRUE(app->CloseAnyWindow(orphan));
+    EXPECT_FALSE(IsValidWindowPtr(orphan));
     DisposeWindow(foreign);
     delete refusing;
 }
@@ -94,11 +100,13 @@ TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)
     std::string calls;
     int gone[3] = {0, 0, 0};
     new ProbeWindow(1, &gone[0], &calls);
-    new ProbeWindow(0, &gone[1], &calls); // even one with unsaved changes: no review yet
+    new ProbeWindow(0, &gone[1], &calls); // nothing is unsaved as far as the registry knows
     new ProbeWindow(1, &gone[2], &calls);
     EXPECT_TRUE(app->TryToCloseDownTheApplication());
     EXPECT_EQ(gone[0] + gone[1] + gone[2], 3);
-    EXPECT_EQ(app->IsQuitInProgress(), 0);
+    EXPECT_EQ(app->IsQuitInProgress(), 1);
+    EXPECT_EQ(gQuit, 1);
+    gQuit = 0;
 }
 
 TEST_F(CloseAndEvents, SuspendResumeAndMouseMovesReachTheFrontObject)

@@ -2,7 +2,7 @@
 // reaches the operation it names, an unknown command is offered to the front window once,
 // and window commands with no window count as handled.
 #include "app/commands/Commands.h"
-#include "app/commands/tests/RecordingWindow.h"
+#include "app/window/testing/RecordingWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"

@@ -4,7 +4,7 @@
 #include "app/documents/Documents.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "app/commands/tests/RecordingWindow.h"
+#include "app/window/testing/RecordingWindow.h"
 #include "import/StubCalls.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/files/Files.h"

@@ -2,6 +2,7 @@
 // windows built without platform windows, and the facts AdjustMenus goes by.
 #include "app/menus/ApplicationMenus.h"
 #include "app/menus/tests/MenuTestSupport.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
 
 #include "platform/core/CFString.h"
 #include "platform/menus/MenuRenderer.h"
@@ -228,7 +229,8 @@ TEST_F(MenuRules, TheMessageListerItemFollowsThePalette)
     EXPECT_TRUE(ItemChecked(131, 10));  // no palette: left alone
 
     // A palette without a visible window counts as hidden.
-    TestWindow palette(102);
+    int made = 0;
+    ApplicationMessageListerPalette palette(nullptr, &made);
     app->SetTheMessageListerPalette(&palette);
     app->AdjustMenusFor(facts, nullptr);
     EXPECT_FALSE(ItemChecked(131, 10));

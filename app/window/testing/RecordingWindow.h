@@ -1,7 +1,9 @@
 #pragma once
 // A window that records every operation the dispatchers call on it, by name and with its
 // argument, and answers as the test sets it up. Built without a platform window; a test
-// gives it one through InjectFrontWindow.
+// gives it one through InjectFrontWindow. As the parent of a dialog it records the item
+// hits and the close-down, deleting the dialog it was given (ownedDialog) at close-down;
+// the save operations are recorded too.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
 #include "platform/windows/Windows.h"
@@ -184,6 +186,40 @@ public:
     void DoFontJust(int a0) override { Record("DoFontJust", static_cast<long>(a0)); }
     void DoFontLeading(int a0) override { Record("DoFontLeading", static_cast<long>(a0)); }
     void FlushPortBuffer() override { Record("FlushPortBuffer"); }
+
+    // ---- a dialog's parent
+    BaseWindow* ownedDialog = nullptr;   // deleted by CloseDownYourMovableModalDialog
+    void MovableModalDialogWasHit(short item) override { Record("MovableModalDialogWasHit", item); }
+    void CloseDownYourMovableModalDialog() override
+    {
+        Record("CloseDownYourMovableModalDialog");
+        delete ownedDialog;
+        ownedDialog = nullptr;
+    }
+    void DelayedRedrawMessage() override { Record("DelayedRedrawMessage"); }
+
+    // ---- saving
+    int okToClose = -1;   // -1: the base window's rule
+    int OKToCloseTheWindow() override
+    {
+        Record("OKToCloseTheWindow");
+        return okToClose < 0 ? BaseWindow::OKToCloseTheWindow() : okToClose;
+    }
+    int WriteNewFile(FSSpec*) override
+    {
+        Record("WriteNewFile");
+        return noErr;
+    }
+    int WriteExistingFile(FSSpec*) override
+    {
+        Record("WriteExistingFile");
+        return noErr;
+    }
+    void ChangeAllRootNames(StringPtr name, FSSpec* file) override
+    {
+        Record("ChangeAllRootNames", file ? 1 : 0);
+        BaseWindow::ChangeAllRootNames(name, file);
+    }
 };
 
 // Makes a headless platform window marked as the object's and brings it to the front, as

@@ -1,0 +1,193 @@
+// Closing a window and quitting: CloseAnyWindow asks a window's object whether it may go
+// (which lets it offer to save) and deletes it; TryToCloseDownTheApplication saves the
+// preferences and the recent files, offers a review of unsaved documents, closes or
+// destroys every document window and sets gQuit, which ends the event loop. And the
+// notices through which document windows tell the window registry of their state.
+#include "app/application/GlobalApplicationClass.h"
+
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "app/window/BaseWindow.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "model/registry/PrimaryVirtualDataItemList.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/windows/Windows.h"
+
+#include <cstring>
+#include <set>
+
+namespace {
+
+// The program's own windows have kinds without the top bit.
+bool IsOneOfOurs(WindowRef window)
+{
+    return (static_cast<uint16_t>(GetWindowKind(window)) & 0x8000u) == 0;
+}
+
+// The first window from the front that is not floating and has not been passed over.
+WindowRef FrontDocumentWindowNotPassed(WindowRef start, const std::set<WindowRef>& passed)
+{
+    for (WindowRef window = start; window; window = GetNextWindow(window)) {
+        WindowClass windowClass = 0;
+        GetWindowClass(window, &windowClass);
+        if (windowClass == kFloatingWindowClass || windowClass == kUtilityWindowClass) continue;
+        if (!passed.count(window)) return window;
+    }
+    return nullptr;
+}
+
+void PascalText(const char* text, Str255 out)
+{
+    const size_t length = std::strlen(text) > 255 ? 255 : std::strlen(text);
+    out[0] = static_cast<unsigned char>(length);
+    std::memcpy(out + 1, text, length);
+}
+
+} // namespace
+
+int GlobalApplicationClass::CloseAnyWindow(WindowRef window)
+{
+    if (!window) {
+        SendCharMessage("Was passed an nil wind 895");
+        return 0;
+    }
+    if (!IsOneOfOurs(window)) return 1;
+    BaseWindow* object = nullptr;
+    if (!GetObjectFromWindow(window, &object) || !object) {
+        DisposeWindow(window);
+        return 1;
+    }
+    object->HidetheHelpTagOnDeActivateOrDestruction();
+    const int agrees = object->OKToCloseTheWindow();
+    if (window == AnyPreferencesDriverWindow()) {
+        KillThisPreferenceWindow(object);
+        return agrees;
+    }
+    if (!agrees) return 0;
+    delete object;
+    return 1;
+}
+
+int GlobalApplicationClass::AreThereAnyUnsavedChanges()
+{
+    if (!ThePrimaryList) return 0;
+    const int unsaved = ThePrimaryList->AreThereAnyUnsavedChanges();
+    if (unsaved <= 0) return 0;
+    if (unsaved == 1) return 1;
+    SetThemeCursor(kThemeArrowCursor);
+    Str255 review, cancel, dontSave;
+    PascalText("Review Unsaved\u2026", review);
+    PascalText("Cancel", cancel);
+    PascalText("Don't Save Any", dontSave);
+    AlertStdAlertParamRec params = {};
+    params.movable = false;
+    params.helpButton = false;
+    params.defaultText = review;
+    params.cancelText = cancel;
+    params.otherText = dontSave;
+    params.defaultButton = 1;
+    params.cancelButton = 2;
+    params.position = 0;
+    int16_t item = 1;
+    Bx_StandardAlert(kAlertStopAlert, "Do you want to review unsaved Quorel documents before quitting ?",
+                     "If you don't review your documents, all your changes could be lost.", &params, &item);
+    if (item == 1) return 1;
+    if (item == 2) return -1;
+    return 0;
+}
+
+int GlobalApplicationClass::TryToCloseDownTheApplication()
+{
+    if (gQuit || GetPointerToTheMainTarnoPreferencesEngineWindow() || gQuitSessionInProgress) return 0;
+    gQuitSessionInProgress = 1;
+    EnableQuitMenu(0);
+    UpdateRecentStateOnFiles();
+    SaveAllTheUsersPreferencesAndDataObjects();
+
+    switch (AreThereAnyUnsavedChanges()) {
+    case 1: {
+        // Each window asks about its own unsaved changes; a refusal ends the review.
+        QuitInProgress(1);
+        std::set<WindowRef> passed;
+        bool refused = false;
+        for (WindowRef window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed); window;
+             window = FrontDocumentWindowNotPassed(GlobalAppFrontNonFloatingWindow(), passed)) {
+            if (!CloseAnyWindow(window)) {
+                refused = true;
+                break;
+            }
+            // A window left alone stays in the list: the loop goes on behind it.
+            if (IsValidWindowPtr(window)) passed.insert(window);
+        }
+        if (refused) {
+            QuitInProgress(0);
+            break;
+        }
+        TheGlobalSleepTime = 10;
+        SetTheQuitFlag();
+        break;
+    }
+    case -1: QuitInProgress(0); break;
+    default: {
+        QuitInProgress(1);
+        SetQuitWithoutSaveInProgress(1);
+        std::set<WindowRef> passed;
+        for (WindowRef window = FrontDocumentWindowNotPassed(FrontNonFloatingWindow(), passed); window;
+             window = FrontDocumentWindowNotPassed(FrontWindow(), passed)) {
+            BaseWindow* object = nullptr;
+            if (!IsValidWindowPtr(window) || !IsOneOfOurs(window)) {
+                passed.insert(window);
+                continue;
+            }
+            if (GetObjectFromWindow(window, &object) && object) {
+                if (object->CanYouOnlyBeDeletedByYourParent()) {
+                    passed.insert(window);
+                    continue;
+                }
+                delete object;
+            } else {
+                DisposeWindow(window);
+            }
+            if (IsValidWindowPtr(window)) passed.insert(window);
+        }
+        TheGlobalSleepTime = 10;
+        SetTheQuitFlag();
+        break;
+    }
+    }
+
+    if (!gQuit) {
+        EnableQuitMenu(1);
+    } else {
+        // Files saved during the review join the lists before they are written for good.
+        UpdateRecentStateOnFiles();
+        KillRecentFilesManagement();
+    }
+    gQuitSessionInProgress = 0;
+    return 1;
+}
+
+// ---- notices of the document windows ----------------------------------------------------------------
+
+void GlobalApplicationClass::AMainTypeWindowHasBeenActivated(BaseWindow* window)
+{
+    if (ThePrimaryList) ThePrimaryList->AMainTypeWindowHasBeenActivated(window);
+}
+
+void GlobalApplicationClass::AMainTypeWindowHasBeenDeactivated(BaseWindow* window)
+{
+    SetThemeCursor(kThemeArrowCursor);
+    if (ThePrimaryList) ThePrimaryList->AMainTypeWindowHasBeenDeactivated(window);
+}
+
+void GlobalApplicationClass::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)
+{
+    if (ThePrimaryList) ThePrimaryList->SignalMainTypeWindowUnsavedChanges(window, changes);
+}
+
+void GlobalApplicationClass::SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed)
+{
+    StopAnimationTimer();
+    if (ThePrimaryList) ThePrimaryList->SignalMainTypeWindowCollapseState(window, collapsed);
+}

@@ -1,0 +1,538 @@
+// Saving through the save-changes and Save As sheets: the members every window has for
+// them, their two callbacks, the proposed names with their extensions, and the writing of
+// a chosen file.
+//
+// Both sheets are window-modal. Creating one answers -1 (running) unless the answer came
+// at once; the caller then waits in WaitForTheNavigationAnswer, whose events go through
+// HandleModalEvent while the callbacks record the answer. The Save As callback writes the
+// file itself, from inside the sheet's user action.
+//
+// Writing keeps the old file: the base class creates no file and deletes none. It retitles
+// the window after the chosen file (writers may store the new name), hands the file to the
+// window's WriteNewFile, which writes through SafeReplaceFile, and on a failed write puts
+// back the old title and file, leaves the unsaved mark, records Cancel so the window stays
+// open, and tells the user. The reply is then disposed of without completing the save, so
+// the platform puts back a replaced file it had kept aside.
+#include "app/window/BaseWindow.h"
+
+#include "app/window/WindowServices.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
+#include "platform/core/CFString.h"
+#include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <glib.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The extension a file type's proposed name ends in; null for types without one.
+const char* ExtensionOfFileType(unsigned long fileType)
+{
+    switch (fileType) {
+    case 'BQWS': return ".qws";   // worksheet
+    case 'BXQv': return ".qvi";   // viewer
+    case 'BXDB': return ".db";    // database
+    case 'BXSS': return ".ws";    // older worksheet type
+    case 'BXVT': return ".vie";   // older-line viewer
+    default: return nullptr;
+    }
+}
+
+// A save name is at most 255 bytes of UTF-8.
+constexpr size_t kLongestFileName = 255;
+
+void ReleaseIfSet(CFStringRef text)
+{
+    if (text) CFRelease(text);
+}
+
+// The length-prefixed form of a UTF-8 text, cut at a character boundary.
+void PascalFromUTF8(const char* text, Str255 out)
+{
+    const std::string_view view(text ? text : "");
+    const size_t length = UTF8CutLength(view, kLongestFileName);
+    out[0] = static_cast<unsigned char>(length);
+    std::memcpy(out + 1, view.data(), length);
+}
+
+bool IsFinalAnswer(int answer, int saveAsSheet)
+{
+    return answer == kNavAnswerDontSave || answer == kNavAnswerSave || answer == kNavAnswerCancel ||
+           (saveAsSheet && answer == kNavAnswerNewFolder);
+}
+
+// An event that arrives while a sheet is up: updates and activations of our windows are
+// served, so the windows behind the sheet keep drawing; a disk event goes to the
+// application.
+void PassOnSheetEvent(NavCBRec* parameters)
+{
+    EventRecord* event = parameters ? parameters->eventData.eventDataParms.event : nullptr;
+    if (!event) return;
+    if (event->what == diskEvt) {
+        WindowServiceHandleDiskInsert(event);
+        return;
+    }
+    if (event->what != updateEvt && event->what != activateEvt) return;
+    WindowRef window = event->window ? event->window : reinterpret_cast<WindowRef>(event->message);
+    BaseWindow* object = WindowServiceObjectOfWindow(window);
+    if (!object) return;
+    if (event->what == activateEvt) {
+        if (event->modifiers & activeFlag) object->Activate(*event);
+        else object->Deactivate(*event);
+        return;
+    }
+    CGrafPtr port = object->GetBaseWindowPort();
+    if (!port) return;
+    RgnHandle visible = NewRgn();
+    if (!visible) return;
+    GetPortVisibleRegion(port, visible);
+    const bool shown = !EmptyRgn(visible);
+    DisposeRgn(visible);
+    if (!shown) return;
+    SetPort(port);
+    object->Update(*event);
+}
+
+} // namespace
+
+// ---- the dialog members ------------------------------------------------------------------------
+
+void BaseWindow::DisposeAndNULLTheNavigationDialogRef()
+{
+    if (!TheNavigationDialogRef) {
+        SendCharMessage("BUG dispose NULL Navref");
+        return;
+    }
+    NavDialogDispose(TheNavigationDialogRef);
+    TheNavigationDialogRef = nullptr;
+}
+
+void BaseWindow::DisposeAndNULLTheeventUPP()
+{
+    if (!TheeventUPP) {
+        SendCharMessage("BUG dispose NULL eventUPP");
+        return;
+    }
+    DisposeNavEventUPP(TheeventUPP);
+    TheeventUPP = nullptr;
+}
+
+void BaseWindow::BaseWindowNavigationUserAction(int code)
+{
+    if (code == 1000) {
+        // No caller asks for this; it only marks the end.
+        navigationEnded = 1;
+        Core_Sys_Beep(100);
+        SendCharMessage("@ Nav 1000");
+        return;
+    }
+    navigationResult = code;
+}
+
+void BaseWindow::BaseWindowNavigationDialogHasTerminated()
+{
+    navigationEnded = 1;
+}
+
+// ---- the proposed name -----------------------------------------------------------------------
+
+// The associated file's name, else the window's title, else the stored name.
+static CFStringRef CreateProposedDocumentName(BaseWindow* window, const char* storedName)
+{
+    if (CFStringRef name = window->CreateCFStringFileNameIfPossible()) return name;
+    if (window->GetWindowPtr())
+        if (CFStringRef title = window->CreateCFStringForWindowTitle()) return title;
+    return CFStringCreateWithCString(nullptr, storedName ? storedName : "", kCFStringEncodingUTF8);
+}
+
+void BaseWindow::ProcessFileNameForFileExtensions(CFStringRef* name, unsigned long fileType)
+{
+    if (!name || !*name) return;
+    const char* extension = ExtensionOfFileType(fileType);
+    if (!extension) return;
+    const std::string text = PlatformCFStringUTF8(*name);
+    const size_t extensionLength = std::strlen(extension);
+    if (text.size() >= extensionLength &&
+        g_ascii_strcasecmp(text.c_str() + text.size() - extensionLength, extension) == 0)
+        return;
+    // A name with its extension still fits a file name.
+    const size_t keep = UTF8CutLength(text, kLongestFileName - extensionLength);
+    CFStringRef extended = PlatformCFStringCreateWithUTF8(text.substr(0, keep) + extension);
+    if (!extended) return;
+    CFRelease(*name);
+    *name = extended;
+}
+
+// ---- the save-changes sheet ----------------------------------------------------------------
+
+int BaseWindow::WhatShallIDoWithMyFile()
+{
+    const NavAskSaveChangesAction action =
+        WindowServiceIsQuitInProgress() ? kNavSaveChangesQuittingApplication : kNavSaveChangesClosingDocument;
+    NavDialogCreationOptions options;
+    if (NavGetDefaultDialogCreationOptions(&options) != noErr) return kNavAnswerDontSave;
+    if (TheeventUPP) DisposeAndNULLTheeventUPP();
+    TheeventUPP = NewNavEventUPP(myNavSaveChangesEventProc);
+
+    CFStringRef clientName = CFStringCreateWithCString(nullptr, "Quorel", kCFStringEncodingUTF8);
+    CFStringRef fileName = CreateProposedDocumentName(this, title);
+    options.clientName = clientName;
+    options.saveFileName = fileName;
+    options.modality = kWindowModalityWindowModal;
+    options.parentWindow = platformWindow;
+    if (TheNavigationDialogRef) {
+        SendCharMessage("TheNavigationDialogRef should be NULL here");
+        DisposeAndNULLTheNavigationDialogRef();
+    }
+    if (NavCreateAskSaveChangesDialog(&options, action, TheeventUPP, this, &TheNavigationDialogRef) != noErr) {
+        ReleaseIfSet(clientName);
+        ReleaseIfSet(fileName);
+        DisposeAndNULLTheeventUPP();
+        TheNavigationDialogRef = nullptr;
+        SendCharMessage("CreateAskSav  err");
+        return kNavAnswerCancel;
+    }
+    navigationResult = kNavAnswerRunning;
+    navigationEnded = 0;
+    if (NavDialogRun(TheNavigationDialogRef) != noErr) {
+        ReleaseIfSet(clientName);
+        ReleaseIfSet(fileName);
+        DisposeAndNULLTheNavigationDialogRef();
+        DisposeAndNULLTheeventUPP();
+        SendCharMessage("Navdialog run err");
+        return kNavAnswerCancel;
+    }
+    ReleaseIfSet(clientName);
+    ReleaseIfSet(fileName);
+    if (navigationEnded && IsFinalAnswer(navigationResult, 0)) {
+        DisposeAndNULLTheNavigationDialogRef();
+        DisposeAndNULLTheeventUPP();
+        return navigationResult;
+    }
+    return kNavAnswerRunning;
+}
+
+void BaseWindow::myNavSaveChangesEventProc(NavEventCallbackMessage selector, NavCBRec* parameters, void* data)
+{
+    auto* window = static_cast<BaseWindow*>(data);
+    if (!window) {
+        SendCharMessage("Crap passed to callback");
+        return;
+    }
+    switch (selector) {
+    case kNavCBTerminate:
+    case kNavCBUserAction: {
+        const NavUserAction action = parameters ? parameters->userAction : kNavUserActionNone;
+        switch (action) {
+        case kNavUserActionCancel: window->BaseWindowNavigationUserAction(kNavAnswerCancel); break;
+        case kNavUserActionSaveChanges: window->BaseWindowNavigationUserAction(kNavAnswerSave); break;
+        case kNavUserActionDontSaveChanges:
+        case kNavUserActionDiscardChanges: window->BaseWindowNavigationUserAction(kNavAnswerDontSave); break;
+        default: break;
+        }
+        window->BaseWindowNavigationDialogHasTerminated();
+        break;
+    }
+    case kNavCBEvent: PassOnSheetEvent(parameters); break;
+    default: break;
+    }
+}
+
+int BaseWindow::AcceptToSaveTheFile()
+{
+    SetApplicationInModalWhatToDoState();
+    if (WhatShallIDoWithMyFile() == kNavAnswerRunning) {
+        WaitForTheNavigationAnswer(0);
+        if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
+        if (TheeventUPP) DisposeAndNULLTheeventUPP();
+    }
+    ReleaseApplicationInModalWhatToDoState();
+    if (TheNavigationDialogRef) SendCharMessage("TheNavigationDialogRef should be NULL here q");
+    if (TheeventUPP) SendCharMessage("TheeventUPP should be NULL here e");
+    return navigationResult == kNavAnswerSave ? 1 : 0;
+}
+
+// ---- the Save As sheet -------------------------------------------------------------------------
+
+int BaseWindow::SaveMyFileAsOrCancel(unsigned long fileType)
+{
+    NavDialogCreationOptions options;
+    if (NavGetDefaultDialogCreationOptions(&options) != noErr) return kNavAnswerDontSave;
+    if (TheeventUPP) {
+        DisposeAndNULLTheeventUPP();
+        SendCharMessage("Should be NULL");
+    }
+    TheeventUPP = NewNavEventUPP(SaveAsOrCancelUPP);
+
+    CFStringRef clientName = CFStringCreateWithCString(nullptr, "Quorel", kCFStringEncodingUTF8);
+    CFStringRef fileName = CreateProposedDocumentName(this, title);
+    ProcessFileNameForFileExtensions(&fileName, fileType);
+    options.clientName = clientName;
+    options.saveFileName = fileName;
+    options.modality = kWindowModalityWindowModal;
+    options.parentWindow = platformWindow;
+    if (TheNavigationDialogRef) {
+        SendCharMessage("TheNavigationDialogRef should be NULL here");
+        DisposeAndNULLTheNavigationDialogRef();
+    }
+    if (NavCreatePutFileDialog(&options, static_cast<OSType>(fileType), GetAppCreator(), TheeventUPP, this,
+                               &TheNavigationDialogRef) != noErr) {
+        ReleaseIfSet(clientName);
+        ReleaseIfSet(fileName);
+        DisposeAndNULLTheeventUPP();
+        TheNavigationDialogRef = nullptr;
+        SendCharMessage("SaveMyFileAsOrCancel  err");
+        return kNavAnswerCancel;
+    }
+    navigationResult = kNavAnswerRunning;
+    navigationEnded = 0;
+    if (NavDialogRun(TheNavigationDialogRef) != noErr) {
+        ReleaseIfSet(clientName);
+        ReleaseIfSet(fileName);
+        DisposeAndNULLTheNavigationDialogRef();
+        DisposeAndNULLTheeventUPP();
+        SendCharMessage("SaveMyFileAsOrCancel run err");
+        return kNavAnswerCancel;
+    }
+    ReleaseIfSet(clientName);
+    ReleaseIfSet(fileName);
+    if (navigationEnded && IsFinalAnswer(navigationResult, 1)) {
+        DisposeAndNULLTheNavigationDialogRef();
+        DisposeAndNULLTheeventUPP();
+        return navigationResult;
+    }
+    return kNavAnswerRunning;
+}
+
+void BaseWindow::SaveAsOrCancelUPP(NavEventCallbackMessage selector, NavCBRec* parameters, void* data)
+{
+    auto* window = static_cast<BaseWindow*>(data);
+    if (!window) {
+        SendCharMessage("Crap passed to callback");
+        return;
+    }
+    const NavUserAction action = parameters ? parameters->userAction : kNavUserActionNone;
+    switch (selector) {
+    case kNavCBUserAction:
+        switch (action) {
+        case kNavUserActionCancel: window->BaseWindowNavigationUserAction(kNavAnswerCancel); break;
+        case kNavUserActionSaveAs:
+            if (window->ExecuteSaveAs() != noErr) {
+                // The document is not on disk: the window stays open with its unsaved mark.
+                SendCharMessage("Save as err");
+                window->BaseWindowNavigationUserAction(kNavAnswerCancel);
+            } else {
+                window->SetWindowHasUnsavedChanges(0);
+                window->BaseWindowNavigationUserAction(kNavAnswerSave);
+            }
+            break;
+        case kNavUserActionNewFolder: window->BaseWindowNavigationUserAction(kNavAnswerNewFolder); break;
+        case kNavUserActionDontSaveChanges:
+        case kNavUserActionDiscardChanges: window->BaseWindowNavigationUserAction(kNavAnswerDontSave); break;
+        default: break;
+        }
+        break;
+    case kNavCBTerminate:
+        switch (action) {
+        case kNavUserActionNone:
+        case kNavUserActionCancel: window->BaseWindowNavigationUserAction(kNavAnswerCancel); break;
+        case kNavUserActionSaveChanges: window->BaseWindowNavigationUserAction(kNavAnswerSave); break;
+        case kNavUserActionDontSaveChanges:
+        case kNavUserActionDiscardChanges: window->BaseWindowNavigationUserAction(kNavAnswerDontSave); break;
+        default: break;
+        }
+        window->BaseWindowNavigationDialogHasTerminated();
+        break;
+    case kNavCBEvent: PassOnSheetEvent(parameters); break;
+    default: break;
+    }
+}
+
+void BaseWindow::WaitForTheNavigationAnswer(int saveAsSheet)
+{
+    while (TheNavigationDialogRef && !(navigationEnded && IsFinalAnswer(navigationResult, saveAsSheet))) {
+        if (navigationEnded) {
+            // Ended without an answer of its kind: nothing was saved.
+            navigationResult = kNavAnswerCancel;
+            break;
+        }
+        EventRecord event = {};
+        if (WaitNextEvent(everyEvent, &event, 1, nullptr)) HandleModalEvent(&event);
+    }
+}
+
+// ---- writing the chosen file ---------------------------------------------------------------------
+
+int BaseWindow::ExecuteSaveAs()
+{
+    if (!TheNavigationDialogRef) return noErr;
+    NavReplyRecord reply;
+    OSStatus status = NavDialogGetReply(TheNavigationDialogRef, &reply);
+    if (status != noErr) return status;
+    AEDesc folder;
+    AEInitializeDesc(&folder);
+    int saved;
+    if (AECoerceDesc(&reply.selection, typeFSRef, &folder) == noErr) {
+        saved = DoFSRefSave(&reply);
+        AEDisposeDesc(&folder);
+    } else {
+        saved = DoFSSpecSave(&reply);
+    }
+    const OSErr disposed = NavDisposeReply(&reply);
+    return saved != noErr ? saved : disposed;
+}
+
+// The document into the chosen file: retitled first, written, and on failure the old title
+// and file back and the user told. 0, or the writer's failure.
+static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, OSType fileType)
+{
+    Str255 oldName;
+    PascalFromUTF8(window->GetPointerToWindowTitle(), oldName);
+    FSSpec oldFile = {};
+    const int hadFile = window->FillInYourAssociatedFile(&oldFile);
+
+    Str255 newName;
+    std::memcpy(newName, file->name, static_cast<size_t>(file->name[0]) + 1);
+    window->ChangeAllRootNames(newName, file);
+    const int status = window->WriteNewFile(file);
+    if (status != noErr) {
+        window->ChangeAllRootNames(oldName, hadFile ? &oldFile : nullptr);
+        window->DoWriteAlert(static_cast<short>(status));
+        std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(newName + 1), newName[0]) +
+                              "\u201D could not be saved.";
+        AlertTheUserWithThisMessage(message.c_str(), "Any file of that name was left as it was.");
+        return status;
+    }
+    FInfo info = {};
+    FSpGetFInfo(file, &info);
+    info.fdType = fileType;
+    info.fdCreator = GetAppCreator();
+    FSpSetFInfo(file, &info);
+    return noErr;
+}
+
+int BaseWindow::DoFSRefSave(NavReplyRecord* reply)
+{
+    if (!reply) return paramErr;
+    AEDesc folder;
+    AEInitializeDesc(&folder);
+    OSErr status = AECoerceDesc(&reply->selection, typeFSRef, &folder);
+    if (status != noErr) return status;
+    FSRef folderRef;
+    if (AEGetDescData(&folder, &folderRef, sizeof folderRef) != noErr) {
+        AEDisposeDesc(&folder);
+        return errAECoercionFail;
+    }
+    const std::string path = PlatformReplySavePath(reply);
+    if (path.empty()) {
+        // No name chosen: nothing to write.
+        AEDisposeDesc(&folder);
+        return noErr;
+    }
+    FSSpec file;
+    status = FSPathMakeFSSpec(path.c_str(), &file);
+    if (status == noErr || status == fnfErr) {
+        status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(this, &file, GetThefileTypeToSave()));
+        if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
+    }
+    AEDisposeDesc(&folder);
+    return status;
+}
+
+int BaseWindow::DoFSSpecSave(NavReplyRecord* reply)
+{
+    if (!reply) return paramErr;
+    AEDesc folder;
+    AEInitializeDesc(&folder);
+    OSErr status = AECoerceDesc(&reply->selection, typeFSS, &folder);
+    if (status != noErr) return status;
+    const OSType fileType = GetThefileTypeToSave();
+    CFStringRef name = TheNavigationDialogRef ? NavDialogGetSaveFileName(TheNavigationDialogRef) : nullptr;
+    const std::string path = name ? PlatformReplySavePath(reply) : std::string();
+    if (path.empty()) {
+        AEDisposeDesc(&folder);
+        return noErr;
+    }
+    FSSpec file;
+    status = FSPathMakeFSSpec(path.c_str(), &file);
+    if (status == noErr || status == fnfErr) {
+        status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(this, &file, fileType));
+        if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
+    }
+    AEDisposeDesc(&folder);
+    return status;
+}
+
+void BaseWindow::DoWriteAlert(short) { SendCharMessage("@ Write alert"); }
+
+int BaseWindow::SaveFileAsToCurrentAppleScriptDirectory(char* name, FSSpec* spec, FSRef* folder)
+{
+    if (!name || !folder) return 1;
+    // A "/" would name a folder: it stands for itself in the file's name as ":".
+    std::string leaf = name;
+    for (char& c : leaf)
+        if (c == '/') c = ':';
+    if (leaf.empty() || leaf == "." || leaf == ".." || !IsValidUTF8(leaf)) return 1;
+    leaf = leaf.substr(0, UTF8CutLength(leaf, kLongestFileName));
+    std::string path = folder->path;
+    path += (path.empty() || path.back() != '/') ? "/" + leaf : leaf;
+    FSSpec file;
+    const OSErr made = FSPathMakeFSSpec(path.c_str(), &file);
+    if (made != noErr && made != fnfErr) return 0;
+    if (WriteTheDocumentIntoTheChosenFile(this, &file, GetWindowsFileType()) != noErr) return 1;
+    if (spec) *spec = file;
+    SetWindowHasUnsavedChanges(0);
+    return 0;
+}
+
+// ---- the contract of document windows --------------------------------------------------------------
+
+int BaseWindow::RunTheSaveAsSheet(OSType fileType)
+{
+    const int answer = SaveMyFileAsOrCancel(fileType);
+    if (answer != kNavAnswerRunning) return answer;
+    WaitForTheNavigationAnswer(1);
+    if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
+    if (TheeventUPP) DisposeAndNULLTheeventUPP();
+    return navigationResult;
+}
+
+int BaseWindow::SaveToTheAssociatedFile()
+{
+    FSSpec file = {};
+    if (!FillInYourAssociatedFile(&file)) return 0;
+    const int status = WriteExistingFile(&file);
+    if (status != noErr) {
+        DoWriteAlert(static_cast<short>(status));
+        std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(file.name + 1), file.name[0]) +
+                              "\u201D could not be saved.";
+        AlertTheUserWithThisMessage(message.c_str(), "The file was left as it was.");
+        return 0;
+    }
+    SetWindowHasUnsavedChanges(0);
+    return 1;
+}
+
+int BaseWindow::AskToSaveChangesBeforeClosing(OSType saveAsType)
+{
+    SetApplicationInModalWhatToDoState();
+    int answer = WhatShallIDoWithMyFile();
+    if (answer == kNavAnswerRunning) {
+        WaitForTheNavigationAnswer(0);
+        if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
+        if (TheeventUPP) DisposeAndNULLTheeventUPP();
+        answer = navigationResult;
+    }
+    ReleaseApplicationInModalWhatToDoState();
+    if (answer == kNavAnswerDontSave) return 1;
+    if (answer != kNavAnswerSave) return 0;
+    FSSpec file = {};
+    if (FillInYourAssociatedFile(&file)) return SaveToTheAssociatedFile();
+    return RunTheSaveAsSheet(saveAsType) == kNavAnswerCancel ? 0 : 1;
+}

@@ -1,0 +1,281 @@
+// Saving through the save-changes and Save As sheets with scripted answers: the proposed
+// names and their extensions, the quitting and closing forms of the question, Cancel and
+// new folder, replacing a file, and a writer that fails half-way (the old file, title and
+// unsaved mark stay, and the user is told).
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
+
+#include "foundation/globals/GlobalFlags.h"
+#include "platform/core/CFString.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A document window whose file and writer the test sets: the writer puts `content` into
+// the file through SafeReplaceFile, or writes half of it and gives up.
+class SavingTestWindow : public BaseWindow {
+public:
+    explicit SavingTestWindow(WindowRef window) : BaseWindow(window) { SetWindowTitle("Data"); }
+
+    std::string content = "new document";
+    bool failHalfWay = false;
+    OSType fileType = 'BQWS';
+    FSSpec file = {};
+    bool hasFile = false;
+    int writes = 0;
+
+    int Ended() const { return navigationEnded; }
+
+    int FillInYourAssociatedFile(FSSpec* out) override
+    {
+        if (!hasFile) return 0;
+        if (out) *out = file;
+        return 1;
+    }
+    OSType GetThefileTypeToSave() override { return fileType; }
+    void ChangeAllRootNames(StringPtr name, FSSpec* newFile) override
+    {
+        hasFile = newFile != nullptr;
+        if (newFile) file = *newFile;
+        BaseWindow::ChangeAllRootNames(name, newFile);
+    }
+    int WriteNewFile(FSSpec* target) override { return Write(target); }
+    int WriteExistingFile(FSSpec* target) override { return Write(target); }
+
+private:
+    int Write(FSSpec* target)
+    {
+        ++writes;
+        return SafeReplaceFile(target->path, [this](int refNum) {
+            long count = static_cast<long>(failHalfWay ? content.size() / 2 : content.size());
+            if (FSWrite(refNum, &count, content.data()) != noErr) return 0;
+            return failHalfWay ? 0 : 1;
+        });
+    }
+};
+
+class Saving : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        // The display's environment first: the scratch folder's Preferences folder holds.
+        const bool display = TestDisplayAvailable();
+        ScratchFolderTest::SetUp();
+        if (!display) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ClearModalScripts();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        Rect bounds = {100, 100, 300, 400};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &platformWindow),
+                  noErr);
+        window = new SavingTestWindow(platformWindow);
+    }
+    void TearDown() override
+    {
+        delete window;   // disposes of the platform window
+        ClearModalScripts();
+        DisposeTheHeadlessApplicationObject();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    static std::string Proposed(const char* name, OSType type)
+    {
+        CFStringRef text = PlatformCFStringCreateWithUTF8(name);
+        BaseWindow::ProcessFileNameForFileExtensions(&text, type);
+        std::string result = PlatformCFStringUTF8(text);
+        CFRelease(text);
+        return result;
+    }
+    static bool AlertWasShown()
+    {
+        for (const ModalTranscriptEntry& entry : ModalTranscript())
+            if (entry.kind == kModalStandardAlert && entry.title.find("could not be saved") != std::string::npos)
+                return true;
+        return false;
+    }
+
+    WindowRef platformWindow = nullptr;
+    SavingTestWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(Saving, ProposedNamesGetTheExtensionOfTheirType)
+{
+    struct Case {
+        const char* name;
+        OSType type;
+        const char* proposed;
+    } cases[] = {
+        {"Data", 'BQWS', "Data.qws"},  {"Data.QWS", 'BQWS', "Data.QWS"}, {"x.qws", 'BXDB', "x.qws.db"},
+        {"ab", 'BQWS', "ab.qws"},      {"Data", 'ABCD', "Data"},         {"Chart", 'BXQv', "Chart.qvi"},
+        {"Old", 'BXSS', "Old.ws"},     {"Old", 'BXVT', "Old.vie"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Proposed(c.name, c.type), c.proposed) << c.name;
+}
+
+TEST_F(Saving, TheQuestionTakesItsQuittingFormOnlyDuringAQuit)
+{
+    ScriptAskSaveChanges(kScriptedCancel);
+    EXPECT_EQ(window->AcceptToSaveTheFile(), 0);
+    EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerCancel);
+    TheGlobalApplicationClass->QuitInProgress(1);
+    ScriptAskSaveChanges(kScriptedDontSave);
+    EXPECT_EQ(window->AcceptToSaveTheFile(), 0);
+    EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerDontSave);
+    TheGlobalApplicationClass->QuitInProgress(0);
+
+    const auto& transcript = ModalTranscript();
+    ASSERT_EQ(transcript.size(), 2u);
+    EXPECT_EQ(transcript[0].message.find("before quitting"), std::string::npos) << transcript[0].message;
+    EXPECT_NE(transcript[1].message.find("before quitting"), std::string::npos) << transcript[1].message;
+    EXPECT_NE(transcript[0].message.find("Data"), std::string::npos);
+    EXPECT_EQ(window->GetTheNavigationDialogRef(), nullptr);
+    EXPECT_EQ(window->IsInModalWhatToDoState(), 0);
+}
+
+TEST_F(Saving, CancelInTheSaveAsSheetTouchesNoFile)
+{
+    ScriptPutFileCancel();
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+    EXPECT_EQ(window->writes, 0);
+    EXPECT_FALSE(window->hasFile);
+    EXPECT_EQ(window->GetTheNavigationDialogRef(), nullptr);
+}
+
+TEST_F(Saving, ANewFolderIsRecordedAndTheSheetStaysOpen)
+{
+    NavCBRec record = {};
+    record.userAction = kNavUserActionNewFolder;
+    BaseWindow::SaveAsOrCancelUPP(kNavCBUserAction, &record, window);
+    EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerNewFolder);
+    EXPECT_EQ(window->Ended(), 0);
+    // A callback without its window records nothing.
+    BaseWindow::SaveAsOrCancelUPP(kNavCBUserAction, &record, nullptr);
+    record.userAction = kNavUserActionCancel;
+    BaseWindow::SaveAsOrCancelUPP(kNavCBTerminate, &record, window);
+    EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerCancel);
+    EXPECT_EQ(window->Ended(), 1);
+}
+
+TEST_F(Saving, SaveAsWritesTheChosenFileAndRetitlesTheWindow)
+{
+    window->SetWindowHasUnsavedChanges(1);
+    const std::string path = PathOf("Data.qws");
+    ScriptPutFile(path);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerSave);
+    EXPECT_EQ(Read(path), "new document");
+    EXPECT_STREQ(window->GetPointerToWindowTitle(), "Data.qws");
+    ASSERT_TRUE(window->hasFile);
+    EXPECT_STREQ(window->file.path, path.c_str());
+    EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 0);
+}
+
+TEST_F(Saving, ReplacingAFileRecordsItsTypeAndCreator)
+{
+    const std::string path = Make("Data.qws", "an older document");
+    ScriptPutFile(path);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerSave);
+    EXPECT_EQ(Read(path), "new document");
+    // Type and creator live in extended attributes where the file system keeps them.
+    if (PlatformSetFileTypeAndCreator(Make("probe", "").c_str(), 'TEXT', 'ttxt')) {
+        FSSpec spec;
+        ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), noErr);
+        FInfo info = {};
+        ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+        EXPECT_EQ(info.fdType, static_cast<OSType>('BQWS'));
+        EXPECT_EQ(info.fdCreator, static_cast<OSType>('BXq2'));
+    }
+    // No copy of the old file is left beside it.
+    EXPECT_EQ(std::system(("test $(ls -A '" + root_ + "' | grep -c replaced) -eq 0").c_str()), 0);
+}
+
+TEST_F(Saving, AFailedWriteKeepsTheOldFileTitleAndUnsavedMark)
+{
+    const std::string path = Make("Data.qws", "the old document, byte for byte");
+    FSSpec old;
+    FSPathMakeFSSpec(PathOf("Old.qws").c_str(), &old);
+    window->file = old;
+    window->hasFile = true;
+    window->SetWindowTitle("Old.qws");
+    window->SetWindowHasUnsavedChanges(1);
+    window->failHalfWay = true;
+
+    ScriptPutFile(path);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+    EXPECT_EQ(Read(path), "the old document, byte for byte");
+    EXPECT_STREQ(window->GetPointerToWindowTitle(), "Old.qws");
+    EXPECT_STREQ(window->file.path, old.path);
+    EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_TRUE(IsWindowModified(platformWindow));
+    EXPECT_TRUE(AlertWasShown());
+    EXPECT_NE(TakeLog().find("Save as err"), std::string::npos);
+}
+
+TEST_F(Saving, AWindowWithoutAFileIsRetitledBackToItsOwnName)
+{
+    window->failHalfWay = true;
+    window->SetWindowHasUnsavedChanges(1);
+    ScriptPutFile(PathOf("New.qws"));
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+    EXPECT_FALSE(window->hasFile);
+    EXPECT_STREQ(window->GetPointerToWindowTitle(), "Data");
+    EXPECT_FALSE(Exists(PathOf("New.qws")));
+}
+
+TEST_F(Saving, ClosingWithUnsavedChangesFollowsTheAnswer)
+{
+    // Don't Save closes; Cancel keeps; Save without a file goes through Save As.
+    ScriptAskSaveChanges(kScriptedDontSave);
+    EXPECT_EQ(window->AskToSaveChangesBeforeClosing('BQWS'), 1);
+    ScriptAskSaveChanges(kScriptedCancel);
+    EXPECT_EQ(window->AskToSaveChangesBeforeClosing('BQWS'), 0);
+    EXPECT_EQ(window->writes, 0);
+
+    ScriptAskSaveChanges(kScriptedSave);
+    ScriptPutFile(PathOf("Data.qws"));
+    EXPECT_EQ(window->AskToSaveChangesBeforeClosing('BQWS'), 1);
+    EXPECT_EQ(Read(PathOf("Data.qws")), "new document");
+
+    // With its file now, Save writes it in place; a failed write keeps the window.
+    window->content = "second version";
+    ScriptAskSaveChanges(kScriptedSave);
+    EXPECT_EQ(window->AskToSaveChangesBeforeClosing('BQWS'), 1);
+    EXPECT_EQ(Read(PathOf("Data.qws")), "second version");
+    window->failHalfWay = true;
+    window->SetWindowHasUnsavedChanges(1);
+    ScriptAskSaveChanges(kScriptedSave);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->AskToSaveChangesBeforeClosing('BQWS'), 0);
+    EXPECT_EQ(Read(PathOf("Data.qws")), "second version");
+    EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+}
+
+TEST_F(Saving, TheScriptingSaveReplacesNothingBeforeItHasWritten)
+{
+    const std::string path = Make("Script.qws", "kept");
+    FSRef folder;
+    ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.c_str()), &folder, nullptr), noErr);
+    window->failHalfWay = true;
+    ScriptStandardAlert(1);
+    char name[] = "Script.qws";
+    FSSpec made = {};
+    EXPECT_NE(window->SaveFileAsToCurrentAppleScriptDirectory(name, &made, &folder), 0);
+    EXPECT_EQ(Read(path), "kept");
+    window->failHalfWay = false;
+    EXPECT_EQ(window->SaveFileAsToCurrentAppleScriptDirectory(name, &made, &folder), 0);
+    EXPECT_EQ(Read(path), "new document");
+    EXPECT_STREQ(made.path, path.c_str());
+}

@@ -1,0 +1,546 @@
+// The dialog base: construction from a dialog record with Unicode edit fields, item hits
+// handed to the parent, the keys and Edit commands of a dialog, the Edit menu for the
+// focused field, sheets and the name editor.
+#include "app/window/BaseDialog.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/WindowServices.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
+#include "foundation/text/CoreText.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/TextConversion.h"
+#include "platform/menus/Menus.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The zoom of a window into or out of a rectangle.
+constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+// Text of a classic edit item kept when it becomes a Unicode field.
+constexpr size_t kLongestClassicEditText = 1022;
+// The Help key.
+constexpr unsigned long kHelpKeyCode = 114;
+
+// The window is a dialog to the Dialog Manager only while this lives.
+class DialogKindScope {
+public:
+    explicit DialogKindScope(WindowRef window) : window_(window)
+    {
+        if (window_) SetWindowKind(window_, kDialogWindowKind);
+    }
+    ~DialogKindScope()
+    {
+        if (window_) SetWindowKind(window_, kBaseWindowKind);
+    }
+    DialogKindScope(const DialogKindScope&) = delete;
+    DialogKindScope& operator=(const DialogKindScope&) = delete;
+
+private:
+    WindowRef window_;
+};
+
+// The current port while this lives; the previous one comes back.
+class PortScope {
+public:
+    explicit PortScope(CGrafPtr port)
+    {
+        GetPort(&previous_);
+        if (port) SetPort(port);
+    }
+    ~PortScope() { SetPort(previous_); }
+    PortScope(const PortScope&) = delete;
+    PortScope& operator=(const PortScope&) = delete;
+
+private:
+    GrafPtr previous_ = nullptr;
+};
+
+MenuRef TheEditMenu()
+{
+    short file = 0, edit = 130;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    return GetMenuHandle(edit);
+}
+
+void SetItems(MenuRef menu, std::initializer_list<int> items, bool enable)
+{
+    for (int item : items) {
+        if (enable) EnableMenuItem(menu, static_cast<MenuItemIndex>(item));
+        else DisableMenuItem(menu, static_cast<MenuItemIndex>(item));
+    }
+}
+
+} // namespace
+
+// ---- construction ------------------------------------------------------------------------------------
+
+BaseDialog::BaseDialog(short dialogID)
+{
+    uniqueID = dialogID;
+    MakeTheDialog(dialogID);
+}
+
+BaseDialog::BaseDialog(short dialogID, BaseWindow* parent)
+{
+    parentWindow = parent;
+    uniqueID = -1;
+    MakeTheDialog(dialogID);
+}
+
+BaseDialog::BaseDialog()
+{
+    modality = kWindowModalityApplicationModal;
+    uniqueID = -1;
+}
+
+void BaseDialog::MakeTheDialog(short dialogID)
+{
+    modality = kWindowModalityApplicationModal;
+    dialogRecord = GetNewDialog(dialogID, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (!dialogRecord) {
+        // The program carries on: the creator sees no window and deletes the object.
+        SendCharMessage("Basedialog Constructor failed");
+        AlertTheUserWithThisMessage("Basedialog Constructor failed", "A dialog of the application could not be made.");
+        return;
+    }
+    platformWindow = GetDialogWindow(dialogRecord);
+    windowPort = GetDialogPort(dialogRecord);
+    SetWindowKind(platformWindow, kBaseWindowKind);
+    SetWRefCon(platformWindow, reinterpret_cast<SRefCon>(this));
+    SetThemeCursor(kThemeArrowCursor);
+    SetAutomaticControlDragTrackingEnabledForWindow(platformWindow, true);
+    ReplaceAllTextControlsWithUnicodeControls();
+}
+
+BaseDialog::~BaseDialog()
+{
+    // A child left open would be a window whose parent is gone.
+    delete childDialog;
+    childDialog = nullptr;
+    if (!platformWindow) return;
+    if (modality == kWindowModalitySheet) {
+        if (parentWindow) parentWindow->ForgetYourSheetWindowReference();
+        HideSheetWindow(platformWindow);
+    }
+    SetWRefCon(platformWindow, 0);
+    WindowServiceRememberDeadWindow(platformWindow);
+    {
+        // The window goes with the dialog: the base part finds none left to dispose of.
+        SetWindowKind(platformWindow, kDialogWindowKind);
+        DisposeDialog(dialogRecord);
+    }
+    dialogRecord = nullptr;
+    platformWindow = nullptr;
+    windowPort = nullptr;
+    if (MenuRef edit = TheEditMenu()) {
+        EnableMenuItem(edit, 0);
+        WindowServiceEnablePreferencesAndQuit(1);
+    }
+}
+
+void BaseDialog::ReplaceAllTextControlsWithUnicodeControls()
+{
+    if (!dialogRecord) return;
+    const DialogItemIndex count = CountDITL(dialogRecord);
+    for (DialogItemIndex item = 1; item <= count; ++item) {
+        ControlRef control = nullptr;
+        if (GetDialogItemAsControl(dialogRecord, item, &control) != noErr || !control) continue;
+        ControlKind kind = {0, 0};
+        if (GetControlKind(control, &kind) != noErr || kind.kind != kControlKindEditText) continue;
+        if (!ShouldThisEditItemBeRecreatedAsUnicodeEditText(item)) continue;
+
+        std::string text;
+        GetControlTextUTF8(control, &text);
+        text.resize(UTF8CutLength(text, kLongestClassicEditText));
+        Rect bounds;
+        GetControlBounds(control, &bounds);
+        {
+            DialogKindScope kindScope(platformWindow);
+            RemoveDialogItems(dialogRecord, item, 1, true);
+        }
+        ControlFontStyleRec style = {};
+        WindowServiceControlFontStyle(1, &style);
+        ControlRef field = nullptr;
+        CFStringRef empty = CFStringCreateWithCString(nullptr, "", kCFStringEncodingUTF8);
+        const OSStatus made = CreateEditUnicodeTextControl(platformWindow, &bounds, empty, false, &style, &field);
+        if (empty) CFRelease(empty);
+        if (made != noErr || !field) {
+            SendCharMessage("Unicode field not made");
+            continue;
+        }
+        {
+            DialogKindScope kindScope(platformWindow);
+            InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(item - 1), kControlDialogItem,
+                             reinterpret_cast<Handle>(field), &bounds);
+        }
+        AutoEmbedControl(field, platformWindow);
+        SetControlTextUTF8(field, text);
+        InstallEventHandlersForUnicodeEtcTextInputForControl(field);
+    }
+}
+
+// ---- item hits --------------------------------------------------------------------------------------
+
+void BaseDialog::HandleItemHit(short item)
+{
+    if (parentWindow) parentWindow->MovableModalDialogWasHit(item);
+}
+
+void BaseDialog::CheckForMouseUpEvent(EventRecord& event)
+{
+    mouseUpFlag = event.what == mouseUp ? 1 : 0;
+}
+
+void BaseDialog::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    CheckForMouseUpEvent(event);
+    DialogRef hitDialog = nullptr;
+    DialogItemIndex item = 0;
+    Boolean hit;
+    {
+        DialogKindScope kindScope(platformWindow);
+        hit = DialogSelect(&event, &hitDialog, &item);
+    }
+    if (hit && item > 0) HandleItemHit(item);
+}
+
+void BaseDialog::HandleKeyDown(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    const char key = static_cast<char>(event.message & charCodeMask);
+    if (key == 3 || key == 13) {
+        // Return and Enter are OK, only while OK can be pressed.
+        if (UDialogUtils::IsDialogItemActive(dialogRecord, 1)) {
+            HandleItemHit(1);
+            if (dialogRecord) UDialogUtils::FlashItem(dialogRecord, 1);
+        }
+        return;
+    }
+    if (key == 27) {
+        HandleItemHit(2);
+        return;
+    }
+    DialogRef hitDialog = nullptr;
+    DialogItemIndex item = 0;
+    Boolean hit;
+    {
+        DialogKindScope kindScope(platformWindow);
+        hit = DialogSelect(&event, &hitDialog, &item);
+    }
+    if (hit && item > 0) HandleItemHit(item);
+}
+
+void BaseDialog::KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef, EventRef)
+{
+    if (!dialogRecord || !control) return;
+    const DialogItemIndex count = CountDITL(dialogRecord);
+    for (DialogItemIndex item = 1; item <= count; ++item) {
+        ControlRef itemControl = nullptr;
+        if (GetDialogItemAsControl(dialogRecord, item, &itemControl) == noErr && itemControl == control) {
+            HandleItemHit(item);
+            return;
+        }
+    }
+}
+
+OSStatus BaseDialog::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                                 EventRef event, unsigned long keyCode)
+{
+    ControlKind kind = {0, 0};
+    if (!control || GetControlKind(control, &kind) != noErr || kind.kind != kControlKindEditUnicodeText ||
+        IsWindowBeingAnimated())
+        return CallNextEventHandler(callRef, event);
+    if (keyCode == kHelpKeyCode) {
+        WindowServiceOpenUserGuide();
+        return noErr;
+    }
+    const OSStatus result = CallNextEventHandler(callRef, event);
+    HandleSelections();
+    return result;
+}
+
+// ---- a dialog as the parent of its name editor ----------------------------------------------------------
+
+void BaseDialog::MovableModalDialogWasHit(short item)
+{
+    if (childDialog && (item == 1 || item == 2) && TheGlobalApplicationClass)
+        TheGlobalApplicationClass->ScheduleMovableModalDialogClosedown(this);
+}
+
+void BaseDialog::CloseDownYourMovableModalDialog()
+{
+    if (!childDialog) return;
+    Rect own;
+    GetWindowPortRectInGlobaCoordinates(&own);
+    if (WindowRef child = childDialog->GetWindowPtr())
+        TransitionWindow(child, kZoomTransitionEffect, kWindowHideTransitionAction, &own);
+    delete childDialog;
+    childDialog = nullptr;
+}
+
+void BaseDialog::EditThisNameString(char* name, char* newTitle)
+{
+    if (!dialogRecord || childDialog) return;
+    auto* child = new (std::nothrow) BaseDialog(kNameEditorDialogID, this);
+    if (!child) return;
+    if (!child->WasWindowCreationSuccessful()) {
+        delete child;
+        return;
+    }
+    childDialog = child;
+    child->PutInTheNameInNamebox(name);
+    child->SetWindowTitle(newTitle ? newTitle : "");
+
+    Rect own, editor;
+    GetWindowPortRectInGlobaCoordinates(&own);
+    child->GetWindowPortRectInGlobaCoordinates(&editor);
+    const int ownWidth = own.right - own.left, ownHeight = own.bottom - own.top;
+    const int editorWidth = editor.right - editor.left, editorHeight = editor.bottom - editor.top;
+    const int left = own.left + ownWidth / 2 - editorWidth / 2;
+    int top = own.top + ownHeight / 2 + 2 - editorHeight / 2;
+    if (top < own.top + 2) top = own.top + 2;
+    MoveWindow(child->GetWindowPtr(), left, top, true);
+    TransitionWindow(child->GetWindowPtr(), kZoomTransitionEffect, kWindowShowTransitionAction, &own);
+}
+
+void BaseDialog::FillInTheName(char* name)
+{
+    FillInTheName(name, 256);
+}
+
+void BaseDialog::FillInTheName(char* name, size_t size)
+{
+    if (!name || size == 0) return;
+    name[0] = 0;
+    if (dialogRecord) UDialogUtils::GetItemTextAsCString(dialogRecord, 4, name, size);
+}
+
+void BaseDialog::PutInTheNameInNamebox(char* name)
+{
+    if (dialogRecord) UDialogUtils::SetItemTextWithCString(dialogRecord, 4, name ? name : "");
+}
+
+// ---- showing ---------------------------------------------------------------------------------------------
+
+void BaseDialog::EnableDialogItemAndLock(long item, unsigned char on)
+{
+    if (dialogRecord) UDialogUtils::EnableDialogItem(dialogRecord, static_cast<int16_t>(item), on ? true : false);
+}
+
+void BaseDialog::ShowDialog()
+{
+    if (!platformWindow) return;
+    ShowWindow(platformWindow);
+    DrawControls(platformWindow);
+}
+
+void BaseDialog::HideDialog()
+{
+    if (platformWindow) HideWindow(platformWindow);
+}
+
+short BaseDialog::ModalDialog()
+{
+    if (!dialogRecord) return 0;
+    DialogItemIndex item = 0;
+    DialogKindScope kindScope(platformWindow);
+    do {
+        ::ModalDialog(nullptr, &item);
+    } while (item != 1 && item != 2);
+    return item;
+}
+
+void BaseDialog::MakeDialogAWindowModalSheet()
+{
+    if (!parentWindow) return;
+    modality = kWindowModalitySheet;
+    parentWindow->ProvidingReferenceToYourSheet(this);
+}
+
+OSStatus BaseDialog::ShowTheDialogAsSheet(BaseWindow* parent)
+{
+    parentWindow = parent;
+    if (!parent || !platformWindow) return paramErr;
+    modality = kWindowModalitySheet;
+    parent->ProvidingReferenceToYourSheet(this);
+    beingDragged = 1;
+    const OSStatus shown = ShowSheetWindow(platformWindow, parent->GetWindowPtr());
+    beingDragged = 0;
+    return shown;
+}
+
+void BaseDialog::MovePaneControls(long pane, long dh, long dv, unsigned char* items, long count, long rowLength)
+{
+    if (!dialogRecord || !items || count <= 0 || pane < 0 || rowLength <= 0) return;
+    const unsigned char* row = items + pane * rowLength;
+    for (long i = 0; i < count; ++i)
+        UDialogUtils::MoveControlRelative(dialogRecord, row[i], static_cast<int16_t>(dh), static_cast<int16_t>(dv));
+}
+
+// ---- activation, drawing and idle --------------------------------------------------------------------------
+
+void BaseDialog::Activate(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    windowIsActive = 1;
+    InitializeTheGraphPort();
+    SetThemeCursor(kThemeArrowCursor);
+    {
+        DialogRef hitDialog = nullptr;
+        DialogItemIndex item = 0;
+        DialogKindScope kindScope(platformWindow);
+        DialogSelect(&event, &hitDialog, &item);
+    }
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ResumeMouseMovedEventsForApp();
+        app->LetTheGlobalApplicationHandleTheMouseMoveEvent(this, 0);
+        app->ChangeMouseMoveRadius(1);
+        Point mouse;
+        GetGlobalMouse(&mouse);
+        app->RelocateMouseMoveRegion(mouse);
+    }
+    HandleSelections();
+}
+
+void BaseDialog::Deactivate(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    {
+        DialogRef hitDialog = nullptr;
+        DialogItemIndex item = 0;
+        DialogKindScope kindScope(platformWindow);
+        DialogSelect(&event, &hitDialog, &item);
+    }
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->SuspendMouseMovedEventsForApp();
+        app->LetTheGlobalApplicationHandleTheMouseMoveEvent(nullptr, 1);
+    }
+    HidetheHelpTagOnDeActivateOrDestruction();
+    SetThemeCursor(kThemeArrowCursor);
+    windowIsActive = 0;
+}
+
+void BaseDialog::MouseMoved(EventRecord& event)
+{
+    if (!platformWindow) return;
+    PortScope portScope(windowPort);
+    ControlRef focus = nullptr;
+    ThemeCursor cursor = kThemeArrowCursor;
+    if (GetKeyboardFocus(platformWindow, &focus) == noErr && focus) {
+        Rect bounds;
+        GetControlBounds(focus, &bounds);
+        Point local = event.where;
+        GlobalToLocal(&local);
+        if (PtInRect(local, &bounds)) cursor = kThemeIBeamCursor;
+    }
+    SetThemeCursor(cursor);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->RelocateMouseMoveRegion(event.where);
+}
+
+void BaseDialog::Update(EventRecord& event)
+{
+    if (!dialogRecord || IsUpdateOrDrawBlocked()) return;
+    InitializeTheGraphPort();
+    DialogRef hitDialog = nullptr;
+    DialogItemIndex item = 0;
+    DialogKindScope kindScope(platformWindow);
+    DialogSelect(&event, &hitDialog, &item);
+}
+
+void BaseDialog::Idle()
+{
+    BaseWindow::Idle();
+    if (!platformWindow) return;
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(platformWindow, &focus) == noErr && focus) IdleControls(platformWindow);
+}
+
+void BaseDialog::HandleSelections()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->HandleTextMenuSettingsForEditTextControlSelection(1, ' ');
+}
+
+// ---- the Edit commands ------------------------------------------------------------------------------------
+
+void BaseDialog::DoCopyCommand()
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    DialogKindScope kindScope(platformWindow);
+    DialogCopy(dialogRecord);
+}
+
+void BaseDialog::DoCutCommand()
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    DialogKindScope kindScope(platformWindow);
+    DialogCut(dialogRecord);
+}
+
+void BaseDialog::DoPasteCommand()
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    DialogKindScope kindScope(platformWindow);
+    DialogPaste(dialogRecord);
+}
+
+void BaseDialog::DoClearCommand()
+{
+    if (!dialogRecord) return;
+    PortScope portScope(windowPort);
+    DialogKindScope kindScope(platformWindow);
+    DialogDelete(dialogRecord);
+}
+
+void BaseDialog::DoSelectAllCommand()
+{
+    if (!platformWindow) return;
+    PortScope portScope(windowPort);
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
+    CFStringRef text = nullptr;
+    if (GetControlData(focus, kControlEditTextPart, kControlEditTextCFStringTag, sizeof text, &text, nullptr) != noErr ||
+        !text)
+        return;
+    // The whole text, counted in UTF-16 units; past what a selection record holds, to the end.
+    const CFIndex length = CFStringGetLength(text);
+    CFRelease(text);
+    ControlEditTextSelectionRec selection = {0, static_cast<int16_t>(length > INT16_MAX ? -1 : length)};
+    SetControlData(focus, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection, &selection);
+}
+
+void BaseDialog::AdjustMenus()
+{
+    MenuRef edit = TheEditMenu();
+    if (!edit || !platformWindow) return;
+    ControlRef focus = nullptr;
+    ControlEditTextSelectionRec selection = {0, 0};
+    if (GetKeyboardFocus(platformWindow, &focus) != noErr || !focus || !IsControlActive(focus) ||
+        GetControlData(focus, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection, &selection,
+                       nullptr) != noErr) {
+        SetItems(edit, {0, 1, 3, 4, 5, 6, 7, 9}, false);
+        return;
+    }
+    std::string text;
+    if (!GetControlTextUTF8(focus, &text)) {
+        SetItems(edit, {9}, false);
+        return;
+    }
+    const bool empty = selection.selStart == selection.selEnd;
+    SetItems(edit, {0}, true);
+    SetItems(edit, {1, 9}, false);
+    SetItems(edit, {3, 4, 6}, !empty);
+    SetItems(edit, {5, 7}, true);
+}

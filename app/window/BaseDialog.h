@@ -1,0 +1,98 @@
+#pragma once
+// The base of every dialog: a BaseWindow over a dialog built from its dialog record. The
+// classic edit items become Unicode edit fields at the same item numbers; Return and Enter
+// hit item 1 when it is active, Escape hits item 2; the Edit commands act on the focused
+// field; every item hit goes to HandleItemHit, which hands it to the parent window's
+// MovableModalDialogWasHit.
+//
+// A dialog never deletes itself: on OK or Cancel its parent (or a parentless dialog itself)
+// reads what it needs and asks the application for a close-down, which a later turn of the
+// event loop carries out through the parent's CloseDownYourMovableModalDialog.
+//
+// The window's kind is 2000 between calls, like every window of ours, and 2 (the dialog
+// kind) only around each Dialog Manager call, so that no window look-up finds this object
+// while such a call runs.
+//
+// A dialog whose record cannot be loaded has no window: the failure is logged and shown,
+// WasWindowCreationSuccessful answers false, the creator deletes the object, and every
+// operation of the windowless object does nothing.
+#include "app/window/BaseWindow.h"
+
+#include "platform/dialogs/Dialogs.h"
+
+#include <cstddef>
+
+// The name editor's dialog record (item 4 is the name field).
+inline constexpr short kNameEditorDialogID = 3018;
+
+class BaseDialog : public BaseWindow {
+public:
+    explicit BaseDialog(short dialogID);
+    BaseDialog(short dialogID, BaseWindow* parent);
+    BaseDialog();
+    ~BaseDialog() override;
+
+    // ---- overridden operations
+    int AreYouADialogWindow() override { return 1; }
+    BaseWindow* GetParentWindow() override { return parentWindow; }
+    void Activate(EventRecord& event) override;
+    void Deactivate(EventRecord& event) override;
+    void MouseMoved(EventRecord& event) override;
+    void Update(EventRecord& event) override;
+    void DoUndoCommand() override {}
+    void DoCopyCommand() override;
+    void DoCutCommand() override;
+    void DoPasteCommand() override;
+    void DoClearCommand() override;
+    void DoSelectAllCommand() override;
+    void MovableModalDialogWasHit(short item) override;
+    void CloseDownYourMovableModalDialog() override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    void KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
+    void HandleClick(EventRecord& event) override;
+    void AdjustMenus() override;
+    void Idle() override;
+    void HandleKeyDown(EventRecord& event) override;
+
+    // ---- the dialog's own operations
+    // The text of item 4 into name (the unsized form assumes 256 bytes).
+    virtual void FillInTheName(char* name);
+    virtual void PutInTheNameInNamebox(char* name);
+    // Opens the name editor over this dialog with the name and the title.
+    virtual void EditThisNameString(char* name, char* title);
+    // No styled text is selected in a dialog: the Text menu is disabled.
+    virtual void HandleSelections();
+    virtual void EnableDialogItemAndLock(long item, unsigned char on);
+    virtual void ShowDialog();
+    virtual void HideDialog();
+    // Application-modal: runs until item 1 or 2 is hit and answers it.
+    virtual short ModalDialog();
+    virtual long ShouldThisEditItemBeRecreatedAsUnicodeEditText(long) { return 1; }
+    // The default: the parent's MovableModalDialogWasHit.
+    virtual void HandleItemHit(short item);
+    virtual void CheckForMouseUpEvent(EventRecord& event);
+    virtual void DeleteStuffWhichNeedsToBeDisposedAfterTheStupidDialogStructureHasBeenDisposed() {}
+
+    DialogRef GetfDialogPtr() { return dialogRecord; }
+    void FillInTheName(char* name, size_t size);
+    void ReplaceAllTextControlsWithUnicodeControls();
+    // Moves `count` items of the pane's row of the item table (row = pane × rowLength) by
+    // the offsets.
+    void MovePaneControls(long pane, long dh, long dv, unsigned char* items, long count, long rowLength);
+    void MakeDialogAWindowModalSheet();
+    OSStatus ShowTheDialogAsSheet(BaseWindow* parent);
+    int IsHandlingAMouseUp() const { return mouseUpFlag; }
+    BaseDialog* GetChildDialog() { return childDialog; }
+
+protected:
+    BaseDialog* childDialog = nullptr;
+    BaseWindow* parentWindow = nullptr;
+    int32_t workingInteger1 = 0;
+    int32_t workingInteger2 = 0;
+    DialogRef dialogRecord = nullptr;
+    uint8_t mouseUpFlag = 0;
+
+private:
+    void MakeTheDialog(short dialogID);
+};

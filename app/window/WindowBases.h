@@ -1,0 +1,80 @@
+#pragma once
+// Three small window bases made in code rather than from a resource, each tied to a parent
+// window it does not own: a floating palette (type 102), a movable-modal window or sheet
+// with an event handler of its own (type 100), and a drawer on an edge of its parent.
+// Content, controls and event handling are their subclasses'.
+//
+// Rectangles are given in the order left, right, top, bottom (global coordinates of the
+// content). A window that cannot be made is logged and shown to the user; the object then
+// has no window (WasWindowCreationSuccessful answers false, the creator deletes it) and
+// its operations do nothing.
+#include "app/window/BaseWindow.h"
+
+// A floating utility palette. A negative bottom stands for its absolute value and a title
+// bar on the side.
+class BaseNewFloatingPaletteWindow : public BaseWindow {
+public:
+    BaseNewFloatingPaletteWindow(BaseWindow* parent, long left, long right, long top, long bottom);
+    ~BaseNewFloatingPaletteWindow() override;
+
+    BaseWindow* GetParentWindow() override { return parentWindow; }
+    void Draw() override;
+    void NewHandleClick(ControlRef) override {}
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void RespondToLiveResize(EventRef) override {}
+
+protected:
+    BaseWindow* parentWindow = nullptr;
+};
+
+// A movable-modal window, or (sheet non-zero) a sheet of the parent registered as its open
+// sheet before it is shown.
+class BaseNewAppOrWindowModalWindow : public BaseWindow {
+public:
+    BaseNewAppOrWindowModalWindow(BaseWindow* parent, long left, long right, long top, long bottom, int sheet);
+    ~BaseNewAppOrWindowModalWindow() override;
+
+    BaseWindow* GetParentWindow() override { return parentWindow; }
+    void Draw() override;
+    void NewHandleClick(ControlRef) override {}
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void RespondToLiveResize(EventRef) override {}
+    OSStatus RespondToAppOrWindowModalWindowEvents(EventRef) override { return eventNotHandledErr; }
+    // Called by the subclass once its window is ready: activation, close, drawing, the
+    // commands and menu enabling go to RespondToAppOrWindowModalWindowEvents.
+    virtual void RegisterWindowCarbonEventhandlerForAppOrWindowModalWindow();
+
+protected:
+    BaseWindow* parentWindow = nullptr;
+    EventHandlerRef modalHandler = nullptr;
+    EventHandlerUPP modalCallback = nullptr;
+};
+
+// A drawer on an edge of its parent (1 top, 2 left, 4 bottom, 8 right): `size` wide on
+// the left or right edge, `size` high on the top or bottom edge, and as long as the
+// parent's port along the edge. It never closes through its window's close command.
+class BaseDrawerWindow : public BaseWindow {
+public:
+    BaseDrawerWindow(int windowType, BaseWindow* parent, unsigned long edge, long size, long leadingOffset,
+                     long trailingOffset);
+    ~BaseDrawerWindow() override;
+
+    void TheDrawerhasClosed(BaseWindow*) override;
+    BaseWindow* GetParentWindow() override { return parentWindow; }
+    int OKToCloseTheWindow() override { return 0; }
+    void Draw() override;
+    void NewHandleClick(ControlRef) override {}
+    void HandleClick(EventRecord& event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void RespondToLiveResize(EventRef) override {}
+
+    void OpenYourself();
+    void CloseYourself();
+    void ToggleYourself();
+
+protected:
+    BaseWindow* parentWindow = nullptr;
+    uint32_t preferredEdge = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of windows as the user sees them, widgets included: the area of the screen that
+// the windows cover, saved as PNG after the window system has drawn them. The windows'
+// own surfaces hold only what the application draws; the controls are the toolkit's.
+#include "platform/core/Geometry.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
+
+#include <initializer_list>
+
+// Saves the screen area that the windows' frames cover; 1 when written.
+inline int SaveWindowsAsSeenToPNG(std::initializer_list<WindowRef> windows, const char* path)
+{
+    Rect area = {0, 0, 0, 0};
+    bool first = true;
+    for (WindowRef window : windows) {
+        Rect frame;
+        if (!window || GetWindowBounds(window, kWindowStructureRgn, &frame) != noErr) continue;
+        if (first) area = frame;
+        else UnionRect(&area, &frame, &area);
+        first = false;
+    }
+    if (first || !gdk_display_get_default()) return 0;
+    PumpFor(300);
+    gdk_display_sync(gdk_display_get_default());
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, area.left, area.top, area.right - area.left,
+                                                   area.bottom - area.top);
+    if (!pixels) return 0;
+    const gboolean saved = gdk_pixbuf_save(pixels, path, "png", nullptr, nullptr);
+    g_object_unref(pixels);
+    return saved ? 1 : 0;
+}

@@ -1,0 +1,310 @@
+// The dialog base on the virtual X server: classic edit items replaced by Unicode fields at
+// their numbers, Return, Enter and Escape, keys reported as hits of their field, the Help
+// key, the Edit menu for the focused field, the name editor's placement, and a dialog whose
+// record is missing.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseDialog.h"
+#include "app/window/testing/RecordingWindow.h"
+#include "app/window/testing/ScreenPictures.h"
+
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/TextConversion.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/ScopedResourceFolder.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char kRecords[] = R"(
+dialog 9300 class movable-modal "Three Fields" rect 100 100 260 460 default 1 cancel 2
+item 1 button "OK" rect 120 270 140 340
+item 2 button "Cancel" rect 120 180 140 250
+item 3 edit "first" rect 10 10 28 200
+item 4 edit "second" rect 40 10 58 200
+item 5 static "Label" rect 70 10 88 200
+item 6 edit "third" rect 96 10 114 200
+end
+dialog 9301 class movable-modal "Only OK" rect 100 100 200 400 default 1
+item 1 button "OK" rect 60 300 80 380
+item 2 edit "text" rect 10 10 28 200
+end
+dialog 9302 class movable-modal "Small Parent" rect 300 300 350 700
+item 1 button "OK" rect 20 320 40 390
+end
+dialog 3018 class movable-modal "Name" rect 0 0 112 340 hidden default 1 cancel 2
+item 1 button "OK" rect 78 254 98 324
+item 2 button "Cancel" rect 78 168 98 238
+item 3 static "Name:" rect 16 16 34 324 font 1
+item 4 edit "" rect 40 18 58 322
+end
+)";
+
+// A text-input event for a key, with its raw keyboard event and text.
+struct KeyTextEvent {
+    EventRef raw = nullptr, event = nullptr;
+    KeyTextEvent(uint32_t keyCode, const std::u16string& text)
+    {
+        uint32_t modifiers = 0;
+        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw);
+        SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+        CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &event);
+        SetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+        if (!text.empty())
+            SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, text.size() * 2, text.data());
+    }
+    ~KeyTextEvent()
+    {
+        ReleaseEvent(event);
+        ReleaseEvent(raw);
+    }
+    KeyTextEvent(const KeyTextEvent&) = delete;
+    KeyTextEvent& operator=(const KeyTextEvent&) = delete;
+    operator EventRef() const { return event; }
+};
+
+EventRecord KeyEvent(char character)
+{
+    EventRecord event = {};
+    event.what = keyDown;
+    event.message = static_cast<unsigned char>(character);
+    return event;
+}
+
+std::string FieldText(BaseDialog* dialog, short item)
+{
+    ControlRef control = nullptr;
+    GetDialogItemAsControl(dialog->GetfDialogPtr(), item, &control);
+    std::string text;
+    if (control) GetControlTextUTF8(control, &text);
+    return text;
+}
+
+class Dialogs : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        // The display's environment first: the scratch folder's Preferences folder holds.
+        const bool display = TestDisplayAvailable();
+        ScratchFolderTest::SetUp();
+        if (!display) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ClearModalScripts();
+        resources = std::make_unique<ScopedResourceFolder>("/tmp/quorel-dialogs-XXXXXX", "dialogs.rsrc", kRecords);
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    }
+    void TearDown() override
+    {
+        DisposeTheHeadlessApplicationObject();
+        ResetMenusForTesting();
+        resources.reset();
+        ClearModalScripts();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    std::unique_ptr<ScopedResourceFolder> resources;
+};
+
+} // namespace
+
+TEST_F(Dialogs, ClassicEditItemsBecomeUnicodeFieldsAtTheirNumbers)
+{
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+    DialogRef record = dialog.GetfDialogPtr();
+    ASSERT_EQ(CountDITL(record), 6);
+    struct Field {
+        short item;
+        const char* text;
+        Rect rect;
+    } fields[] = {{3, "first", {10, 10, 28, 200}}, {4, "second", {40, 10, 58, 200}}, {6, "third", {96, 10, 114, 200}}};
+    for (const Field& f : fields) {
+        ControlRef control = nullptr;
+        ASSERT_EQ(GetDialogItemAsControl(record, f.item, &control), noErr) << f.item;
+        ControlKind kind = {0, 0};
+        GetControlKind(control, &kind);
+        EXPECT_EQ(kind.kind, static_cast<OSType>(kControlKindEditUnicodeText)) << f.item;
+        Rect bounds;
+        GetControlBounds(control, &bounds);
+        EXPECT_EQ(bounds.top, f.rect.top);
+        EXPECT_EQ(bounds.left, f.rect.left);
+        EXPECT_EQ(bounds.bottom, f.rect.bottom);
+        EXPECT_EQ(bounds.right, f.rect.right);
+        EXPECT_EQ(FieldText(&dialog, f.item), f.text);
+    }
+    // The button and the static text are untouched.
+    ControlRef ok = nullptr;
+    ASSERT_EQ(GetDialogItemAsControl(record, 1, &ok), noErr);
+    ControlKind kind = {0, 0};
+    GetControlKind(ok, &kind);
+    EXPECT_EQ(kind.kind, static_cast<OSType>(kControlKindPushButton));
+    // Between calls the window is one of ours.
+    EXPECT_EQ(GetWindowKind(dialog.GetWindowPtr()), kBaseWindowKind);
+    EXPECT_EQ(dialog.GetWindowsUniqueID(), -1);
+    EXPECT_EQ(dialog.GetParentWindow(), &parent);
+}
+
+TEST_F(Dialogs, ReturnNeedsAnActiveOKAndEscapeAlwaysReportsCancel)
+{
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+    EventRecord returnKey = KeyEvent(13), enterKey = KeyEvent(3), escape = KeyEvent(27);
+    dialog.HandleKeyDown(returnKey);
+    dialog.HandleKeyDown(enterKey);
+    UDialogUtils::EnableDialogItem(dialog.GetfDialogPtr(), 1, false);
+    dialog.HandleKeyDown(returnKey);
+    UDialogUtils::EnableDialogItem(dialog.GetfDialogPtr(), 2, false);
+    dialog.HandleKeyDown(escape);
+    EXPECT_EQ(Joined(parent.calls), "MovableModalDialogWasHit(1);MovableModalDialogWasHit(1);MovableModalDialogWasHit(2)");
+
+    // A dialog without item 2 still reports it.
+    RecordingWindow other;
+    BaseDialog onlyOK(9301, &other);
+    onlyOK.HandleKeyDown(escape);
+    EXPECT_EQ(Joined(other.calls), "MovableModalDialogWasHit(2)");
+}
+
+TEST_F(Dialogs, TypedKeysAreHitsOfTheirFieldAndTheHelpKeyOpensTheGuide)
+{
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ControlRef field = nullptr;
+    ASSERT_EQ(GetDialogItemAsControl(dialog.GetfDialogPtr(), 4, &field), noErr);
+    SetKeyboardFocus(dialog.GetWindowPtr(), field, kControlFocusNextPart);
+    // A key the field took is a hit of the field's item.
+    dialog.KeyAcceptedIntoControl(field, nullptr, nullptr);
+    EXPECT_EQ(Joined(parent.calls), "MovableModalDialogWasHit(4)");
+
+    parent.calls.clear();
+    const std::string before = FieldText(&dialog, 4);
+    KeyTextEvent help(114, u"\x05");
+    EXPECT_EQ(SendEventToEventTarget(help, GetControlEventTarget(field)), noErr);
+    EXPECT_EQ(FieldText(&dialog, 4), before);
+    // Taken for the user guide: nothing typed, no hit.
+    EXPECT_TRUE(parent.calls.empty());
+}
+
+TEST_F(Dialogs, TheEditMenuFollowsTheFocusedField)
+{
+    Str255 editTitle;
+    CopyCStringToPascal("Edit", editTitle);
+    MenuRef edit = NewMenu(130, editTitle);
+    for (const char* item : {"Undo", "-", "Cut", "Copy", "Paste", "Clear", "Select All", "-", "Special"})
+        AppendMenuItemTextWithCFString(edit, PlatformConstantCFString(item), 0, 0, nullptr);
+    InsertMenu(edit, 0);
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ControlRef field = nullptr;
+    GetDialogItemAsControl(dialog.GetfDialogPtr(), 3, &field);
+
+    auto states = [&]() {
+        std::string text;
+        for (int item : {0, 1, 3, 4, 5, 6, 7, 9}) text += IsMenuItemEnabled(edit, static_cast<MenuItemIndex>(item)) ? '1' : '0';
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int focus;       // 0 none, 1 the field
+        int active;
+        int selectAll;   // a non-empty selection
+        const char* expected;   // items 0, 1, 3, 4, 5, 6, 7, 9
+    } cases[] = {
+        {"no focus", 0, 1, 0, "00000000"},
+        {"inactive field", 1, 0, 0, "00000000"},
+        {"empty selection", 1, 1, 0, "10001010"},
+        {"selected text", 1, 1, 1, "10111110"},
+    };
+    for (const Case& c : cases) {
+        for (int item = 0; item <= 9; ++item) EnableMenuItem(edit, static_cast<MenuItemIndex>(item));
+        ClearKeyboardFocus(dialog.GetWindowPtr());
+        ActivateControl(field);
+        if (c.focus) SetKeyboardFocus(dialog.GetWindowPtr(), field, kControlFocusNextPart);
+        ControlEditTextSelectionRec caret = {0, 0};
+        SetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof caret, &caret);
+        if (c.selectAll) dialog.DoSelectAllCommand();
+        if (!c.active) DeactivateControl(field);
+        dialog.AdjustMenus();
+        EXPECT_EQ(states(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Dialogs, SelectAllSelectsTheWholeTextOfTheField)
+{
+    RecordingWindow parent;
+    BaseDialog dialog(9300, &parent);
+    ControlRef field = nullptr;
+    GetDialogItemAsControl(dialog.GetfDialogPtr(), 3, &field);
+    // Longer than the 1023 bytes the selection used to stop at, with characters of
+    // several bytes.
+    std::string text;
+    for (int i = 0; i < 600; ++i) text += "\u00e9a";
+    SetControlTextUTF8(field, text);
+    SetKeyboardFocus(dialog.GetWindowPtr(), field, kControlFocusNextPart);
+    dialog.DoSelectAllCommand();
+    ControlEditTextSelectionRec selection = {0, 0};
+    GetControlData(field, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection, &selection, nullptr);
+    EXPECT_EQ(selection.selStart, 0);
+    EXPECT_EQ(selection.selEnd, 1200);
+}
+
+TEST_F(Dialogs, TheNameEditorIsCentredButNeverAboveItsParentsTop)
+{
+    RecordingWindow owner;
+    BaseDialog parent(9302, &owner);
+    ASSERT_TRUE(parent.WasWindowCreationSuccessful());
+    ShowWindow(parent.GetWindowPtr());
+    char name[] = "Old name";
+    char title[] = "Rename";
+    parent.EditThisNameString(name, title);
+    BaseDialog* editor = parent.GetChildDialog();
+    ASSERT_NE(editor, nullptr);
+    Rect own, child;
+    parent.GetWindowPortRectInGlobaCoordinates(&own);
+    editor->GetWindowPortRectInGlobaCoordinates(&child);
+    EXPECT_EQ(child.top, own.top + 2);   // the editor is taller than its parent
+    EXPECT_EQ(child.left, own.left + (own.right - own.left) / 2 - (child.right - child.left) / 2);
+    char typed[256];
+    editor->FillInTheName(typed);
+    EXPECT_STREQ(typed, "Old name");
+    EXPECT_STREQ(editor->GetPointerToWindowTitle(), "Rename");
+    EXPECT_TRUE(IsWindowVisible(editor->GetWindowPtr()));
+    SaveWindowsAsSeenToPNG({parent.GetWindowPtr(), editor->GetWindowPtr()}, "name_editor_over_its_parent.png");
+
+    // OK in the editor goes to its parent, which asks for the close-down.
+    EventRecord returnKey = KeyEvent(13);
+    editor->HandleKeyDown(returnKey);
+    EXPECT_EQ(TheGlobalApplicationClass->GetNumberOfWindowsWaitingForCloseDown(), 1u);
+    parent.CloseDownYourMovableModalDialog();
+    EXPECT_EQ(parent.GetChildDialog(), nullptr);
+}
+
+TEST_F(Dialogs, AMissingDialogRecordMakesNoWindowAndEndsNothing)
+{
+    ScriptStandardAlert(1);
+    RecordingWindow parent;
+    BaseDialog dialog(9999, &parent);
+    EXPECT_FALSE(dialog.WasWindowCreationSuccessful());
+    EXPECT_NE(TakeLog().find("Basedialog Constructor failed"), std::string::npos);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    // Every operation of the windowless dialog does nothing.
+    EventRecord escape = KeyEvent(27), click = {};
+    dialog.HandleKeyDown(escape);
+    dialog.HandleClick(click);
+    dialog.ShowDialog();
+    dialog.DoSelectAllCommand();
+    dialog.DoCopyCommand();
+    dialog.AdjustMenus();
+    dialog.Update(click);
+    EXPECT_EQ(dialog.ModalDialog(), 0);
+    EXPECT_TRUE(parent.calls.empty());
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The floating "Variables & Plot Options" palette in which the user picks the variables
+// and options of the front viewer's chart. The application object owns the one palette
+// and forwards the viewer's requests to it and its notices to the viewer; only the
+// operations the application calls are declared until the palette itself is built.
+#include "app/window/BaseWindow.h"
+
+class BXVirtualDataBase;
+class SearchableBxNamedObjectList;
+struct DiagramSlidersEtc;
+
+class NewVariableSelPallette : public BaseWindow {
+public:
+    // *error is 0 when the palette was made.
+    NewVariableSelPallette(int* error, int systemX);
+    explicit NewVariableSelPallette(int* error);
+    ~NewVariableSelPallette() override;
+
+    void DeleteAllListBoxes();
+    void RevealYourSettingsToViewer();
+    int DesignTheFloatingPalette(long boxCount, BXVirtualDataBase* view, int kind, int chartType, char** names,
+                                 DiagramSlidersEtc* sliders, long sel3, int quartz);
+    void SetCorrectPalletteSize();
+    // Restores the selection lists (or the four selections); *restored: how many lists.
+    int SetVariableSelectionsFallBackOnLongs(long** lists, long* sizes, long* restored, long sel1, long sel2,
+                                             long sel3, long sel4);
+    void SetVariableSelections(long sel1, long sel2, long sel3, long sel4);
+    int SetVariableSelections(long box, long* selections, long count);
+    void SetObjectSelection(long object);
+    void BuildOrCreateOrHideStratigraphicDiagramPallette(int show);
+    int InstallVariables(int box, BXVirtualDataBase* view);
+    int HowManyListBoxes();
+    int IsTheViewerToolCurrentlyAllOnscreen();
+    void TheVariablePalletteDesignIsFinnished(int wasAllOnscreen);
+    void SetFocus(int box);
+    BaseWindow* GetYourStratigraphicPalleteWindow();
+    void SetPopUpMenuValue(int index, int value);
+    void SetCheckBoxValue(int index, int value);
+    void SetIntegerSliderValue(int index, int value);
+    void SetDFPSliderValue(int index, double value);
+    void ThIsIsTheLastActivatorViewersVirtualDataBase(BXVirtualDataBase* view);
+    void ReInstallAllVariablesInAllVariableBoxes();
+    void ReInstallAllObjectsInAllInObjectBox();
+    void SetVariableSelectionsForFirstPolygonList(long* selections, long count);
+    void SetIsUsingQuartz(int quartz);
+    void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* list, long count);
+    void TakeActionOnAGraphObjectsInFocusForDeleteEtc();
+    int GetSelectedVariables(long* sel1, long* sel2, long* sel3, long* sel4);
+    // A new list (freed by the caller with delete[]) of the row's selections and its count.
+    long* GetSelectionList(int row, long* count);
+    long GetTheSelectedObject();
+    int DidTheViewerToolsHandleTheMouseWheelAxisY(int, int, int, int, int);
+    int IsMouseHoveringOverAnyOfTheViewerToolPallettes();
+    int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete();
+    void SelectAllInFirstVariableBrowser();
+    void UpdateYourGeochemicalSpiderStuff();
+};
