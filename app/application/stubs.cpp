@@ -4,7 +4,10 @@
 // and logs once.
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/application/StubCalls.h"
 #include "foundation/log/ErrorLog.h"
+
+#include <cstring>
 
 namespace {
 void LogOnce(int* logged, const char* text)
@@ -56,16 +59,28 @@ int GlobalApplicationClass::CopyThePDFUserGuide()
     return 1;
 }
 
+// The recent-files pair is counted, so the quit's order can be checked.
+static long TheRecentFilesWrites = 0, TheRecentFilesKills = 0;
+
+long ApplicationStubCalls(const char* name)
+{
+    if (std::strcmp(name, "UpdateRecentStateOnFiles") == 0) return TheRecentFilesWrites;
+    if (std::strcmp(name, "KillRecentFilesManagement") == 0) return TheRecentFilesKills;
+    return 0;
+}
+
 void GlobalApplicationClass::UpdateRecentStateOnFiles()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: UpdateRecentStateOnFiles");
+    ++TheRecentFilesWrites;
 }
 
 void GlobalApplicationClass::KillRecentFilesManagement()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: KillRecentFilesManagement");
+    ++TheRecentFilesKills;
 }
 
 int GlobalApplicationClass::AreThereAnyRecentFilesNotAlreadyInUse(int)

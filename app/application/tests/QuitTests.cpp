@@ -1,0 +1,183 @@
+// Quitting with scripted answers: no unsaved document closes everything; one goes
+// straight to its window's question; two or more ask for a review first, whose Cancel
+// keeps everything and Don't Save Any destroys every window unasked; a quit asked for
+// during the quit does nothing; the recent files are written again when the quit goes on.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/application/StubCalls.h"
+#include "app/main/Startup.h"
+#include "app/window/testing/RecordingWindow.h"
+
+#include "model/registry/StubCalls.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A document window of ours that agrees to close as told and records the question.
+class QuitProbe : public RecordingWindow {
+public:
+    QuitProbe(int agrees, std::vector<std::string>* record, const char* name) : record_(record), name_(name)
+    {
+        okToClose = agrees;
+        window = InjectFrontWindow(this);
+    }
+    ~QuitProbe() override
+    {
+        record_->push_back(std::string("gone ") + name_);
+        if (window) DisposeWindow(window);
+    }
+    int OKToCloseTheWindow() override
+    {
+        record_->push_back(std::string("asked ") + name_);
+        if (askQuitAgain)
+            record_->push_back("nested " + std::to_string(TheGlobalApplicationClass->TryToCloseDownTheApplication()));
+        return okToClose;
+    }
+    WindowRef window = nullptr;
+    bool askQuitAgain = false;
+
+private:
+    std::vector<std::string>* record_;
+    const char* name_;
+};
+
+class Quitting : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        const bool display = TestDisplayAvailable();
+        ScratchFolderTest::SetUp();
+        if (!display) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ClearModalScripts();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        app = TheGlobalApplicationClass;
+        gQuit = 0;
+        gQuitSessionInProgress = 0;
+    }
+    void TearDown() override
+    {
+        // The windows a test left open.
+        for (WindowRef w = FrontWindow(); w;) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object) && object) {
+                delete object;
+                w = FrontWindow();
+            } else {
+                w = GetNextWindow(w);
+            }
+        }
+        SetRegistryStubUnsavedChanges(0);
+        gQuit = 0;
+        DisposeTheHeadlessApplicationObject();
+        ClearModalScripts();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    // Three windows, B refusing to close when agreesB is 0. The test owns those left.
+    void OpenThree(int agreesB = 1)
+    {
+        new QuitProbe(1, &record, "A");
+        b = new QuitProbe(agreesB, &record, "B");
+        new QuitProbe(1, &record, "C");
+    }
+    std::string Record() const
+    {
+        std::string text;
+        for (const std::string& r : record) text += (text.empty() ? "" : ";") + r;
+        return text;
+    }
+    static bool ReviewAlertShown()
+    {
+        for (const ModalTranscriptEntry& e : ModalTranscript())
+            if (e.title.find("review unsaved Quorel documents") != std::string::npos) return true;
+        return false;
+    }
+
+    GlobalApplicationClass* app = nullptr;
+    std::vector<std::string> record;
+    QuitProbe* b = nullptr;
+};
+
+} // namespace
+
+TEST_F(Quitting, NothingUnsavedClosesEveryWindowWithoutAQuestion)
+{
+    OpenThree();
+    const long writes = ApplicationStubCalls("UpdateRecentStateOnFiles");
+    const long kills = ApplicationStubCalls("KillRecentFilesManagement");
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(gQuit, 1);
+    EXPECT_EQ(Record(), "gone C;gone B;gone A");
+    EXPECT_TRUE(ModalTranscript().empty());
+    // Written before the review and again before the lists go.
+    EXPECT_EQ(ApplicationStubCalls("UpdateRecentStateOnFiles") - writes, 2);
+    EXPECT_EQ(ApplicationStubCalls("KillRecentFilesManagement") - kills, 1);
+}
+
+TEST_F(Quitting, OneUnsavedDocumentGoesStraightToTheWindowsQuestions)
+{
+    OpenThree();
+    SetRegistryStubUnsavedChanges(1);
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_FALSE(ReviewAlertShown());
+    EXPECT_EQ(Record(), "asked C;gone C;asked B;gone B;asked A;gone A");
+    EXPECT_EQ(gQuit, 1);
+}
+
+TEST_F(Quitting, AWindowThatRefusesEndsTheReviewAndTheProgramGoesOn)
+{
+    OpenThree(0);
+    SetRegistryStubUnsavedChanges(2);
+    ScriptStandardAlert(1);   // Review Unsaved…
+    const long writes = ApplicationStubCalls("UpdateRecentStateOnFiles");
+    const long kills = ApplicationStubCalls("KillRecentFilesManagement");
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_TRUE(ReviewAlertShown());
+    EXPECT_EQ(Record(), "asked C;gone C;asked B");
+    EXPECT_EQ(gQuit, 0);
+    EXPECT_EQ(app->IsQuitInProgress(), 0);
+    EXPECT_EQ(app->IsQuitMenuDisabled(), 0);
+    // The lists were written once, before the review; none was thrown away.
+    EXPECT_EQ(ApplicationStubCalls("UpdateRecentStateOnFiles") - writes, 1);
+    EXPECT_EQ(ApplicationStubCalls("KillRecentFilesManagement") - kills, 0);
+}
+
+TEST_F(Quitting, CancellingTheReviewKeepsEverythingAndTheQuitEventIsRefused)
+{
+    OpenThree();
+    SetRegistryStubUnsavedChanges(2);
+    ScriptStandardAlert(2);
+    EXPECT_EQ(QuitAppleEventHandler(nullptr, nullptr, 0), userCanceledErr);
+    EXPECT_TRUE(ReviewAlertShown());
+    EXPECT_TRUE(record.empty());
+    EXPECT_EQ(app->IsQuitMenuDisabled(), 0);
+    EXPECT_EQ(app->IsQuitInProgress(), 0);
+}
+
+TEST_F(Quitting, DontSaveAnyDestroysEveryWindowUnasked)
+{
+    OpenThree(0);
+    SetRegistryStubUnsavedChanges(3);
+    ScriptStandardAlert(3);
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(Record(), "gone C;gone B;gone A");
+    EXPECT_EQ(app->IsQuitWithoutSaveInProgress(), 1);
+    EXPECT_EQ(gQuit, 1);
+}
+
+TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
+{
+    OpenThree();
+    b->askQuitAgain = true;
+    SetRegistryStubUnsavedChanges(1);
+    EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
+    EXPECT_EQ(Record(), "asked C;gone C;asked B;nested 0;gone B;asked A;gone A");
+    EXPECT_EQ(gQuit, 1);
+}
