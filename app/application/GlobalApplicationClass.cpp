@@ -2,6 +2,8 @@
 // date translator, default row values and the progress record.
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/dialogs/ProgressAndPanes.h"
+#include "app/loop/EventLoop.h"
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -68,9 +70,9 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
     SetTheDefaultColors();
     SetTheBoxNames();
     LoadTheDefaultUnitsHardCoded();
-    // The control fonts of dialogs, the registry of windows and the address of the
-    // application's own events, as the running program has them.
-    LoadTheThemeFonts();
+    // The registry of windows and the address of the application's own events, as the
+    // running program has them. The theme fonts are read when a control font is first
+    // asked for.
     ThePrimaryList = new (std::nothrow) BXPrimaryVirtualDataItemList();
     GetCurrentProcess(&TheApplicationsProcessSerialNumber);
     if (ok) *ok = made;
@@ -225,6 +227,15 @@ void GlobalApplicationClass::CreateAndDisplayProgressDialog(BaseWindow*, char* t
     TheProgress = ProgressRecord();
     TheProgress.shown = 1;
     TheProgress.title = title ? title : "";
+    // The application's progress window has no parent; where no window can be made the
+    // record alone tells what was shown.
+    if (PlatformHasDisplay()) {
+        TheProgressDialog = new (std::nothrow) ProgressDialog(nullptr, title);
+        if (TheProgressDialog && !TheProgressDialog->WasWindowCreationSuccessful()) {
+            delete TheProgressDialog;
+            TheProgressDialog = nullptr;
+        }
+    }
 }
 
 void GlobalApplicationClass::SetProgressDialogProgress(int percent, char* text)
@@ -233,11 +244,17 @@ void GlobalApplicationClass::SetProgressDialogProgress(int percent, char* text)
     TheProgress.percent = percent;
     TheProgress.text = text ? text : "";
     TheProgress.updates += 1;
+    if (!TheProgressDialog) return;
+    TheProgressDialog->SetProgressState(percent, text);
+    // The computation lets the user move windows and keeps them drawn meanwhile.
+    HandleEventsFromWithinThreads();
 }
 
 void GlobalApplicationClass::CloseDownProgressDialogProgress()
 {
     TheProgress.shown = 0;
+    delete TheProgressDialog;
+    TheProgressDialog = nullptr;
 }
 
 // ---- defaults and units ----------------------------------------------------------------

@@ -32,6 +32,7 @@ class BXPrimaryVirtualDataItemList;
 class InternalClipboard;
 class NewVariableSelPallette;
 class ApplicationMessageListerPalette;
+class ProgressDialog;
 struct ControlFontStyleRec;
 class SymbolMod;
 struct CIcon;
@@ -135,6 +136,8 @@ public:
     void SetProgressDialogProgress(int percent, char* text);
     void CloseDownProgressDialogProgress();
     const ProgressRecord& GetProgressRecord() const { return TheProgress; }
+    // The progress dialog shown between the first and the last call (null headless).
+    ProgressDialog* GetTheProgressDialog() { return TheProgressDialog; }
 
     // ---- default values and units
     // Entries 0 and 1 give 8 and entry 3 gives 0 through integer, entry 2 gives 0.0
@@ -487,6 +490,7 @@ public:
     long GetTheSelectedObject();
     int DidTheViewerToolsHandleTheMouseWheelAxisY(int a, int b, int c, int d, int e);
     int IsTheViewerToolPalletteVisible();
+    uint32_t GetTheRememberedCaretTime() const { return TheRememberedCaretTime; }
     int DoTheViewerToolPalletteCopyIfItShould();
     int DoTheViewerToolPallettePasteIfItShould();
     int IsMouseHoveringOverAnyOfTheViewerToolPallettes();
@@ -1039,6 +1043,7 @@ private:
     int16_t TheThemeFontNumbers[4] = {};
     int16_t TheThemeFontSizes[4] = {};
     int16_t TheThemeFontStyles[4] = {};
+    uint8_t TheThemeFontsLoaded = 0;
     // Menus read at start-up, in the order of the menu table
     static constexpr int kNumberOfStartupMenus = 30;
     MenuRef TheStartupMenus[kNumberOfStartupMenus] = {};
@@ -1057,6 +1062,7 @@ private:
     CFStringRef TheWindowTitleForAUserWithOneSourceWithExistingFile = nullptr;
 
     ProgressRecord TheProgress;
+    ProgressDialog* TheProgressDialog = nullptr;
     ExtendedDateTimeObject* TheDateTimeObject = nullptr;
     long TheVariableTypeMismatchCount = 0;
     ProgressDisplayHook TheProgressDisplayHook = nullptr;

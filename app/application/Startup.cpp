@@ -468,6 +468,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
 
 void GlobalApplicationClass::LoadTheThemeFonts()
 {
+    TheThemeFontsLoaded = 1;
     static const ThemeFontID kFonts[4] = {kThemeSystemFont, kThemeSmallSystemFont, kThemeSmallEmphasizedSystemFont,
                                           kThemeViewsFont};
     static const char* const kTexts[4] = {"could not get the  kThemeSystemFont", "could not get the  kThemeSmallSystemFont",

@@ -36,6 +36,7 @@ constexpr int16_t kFontFaceAndSize = kControlUseFontMask | kControlUseFaceMask |
 void GlobalApplicationClass::GetSystemFontCharacteristics(int kind, short* family, short* size, unsigned char* style)
 {
     if (kind < 0 || kind > 9) return;
+    if (!TheThemeFontsLoaded) LoadTheThemeFonts();
     const ControlFontKind& k = kControlFontKinds[kind];
     if (family) *family = TheThemeFontNumbers[k.entry];
     if (size) *size = static_cast<short>(TheThemeFontSizes[k.entry] - k.sizeStep);
@@ -69,6 +70,7 @@ void GlobalApplicationClass::FillInTheControlFontStyleRecFromThemeFontID(Control
     if (!record) return;
     record->flags = kFontFaceAndSize;
     if (themeFontID <= 3) {
+        if (!TheThemeFontsLoaded) LoadTheThemeFonts();
         record->font = TheThemeFontNumbers[themeFontID];
         record->size = TheThemeFontSizes[themeFontID];
         record->style = TheThemeFontStyles[themeFontID];

@@ -1,0 +1,229 @@
+// The Hints palette and the application's hold on it: the history of the last ten
+// messages, bold markers, blank messages before and after the first real one, collapsing,
+// the arrows at both ends, the close box, the toggle, the control fonts and the two
+// built-in hints.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class HintsPalette : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        const bool display = TestDisplayAvailable();
+        ScratchFolderTest::SetUp();
+        if (!display) GTEST_SKIP() << "no display";
+        ResetPlatformForTest();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        app = TheGlobalApplicationClass;
+        int status = 0;
+        palette = std::make_unique<ApplicationMessageListerPalette>(nullptr, &status);
+        ASSERT_EQ(status, 1);
+    }
+    void TearDown() override
+    {
+        palette.reset();
+        DisposeTheHeadlessApplicationObject();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    void Send(const char* text, int mode = -1)
+    {
+        std::string copy = text ? text : "";
+        palette->NewMessage(text ? copy.data() : nullptr, mode);
+    }
+    std::string Shown()
+    {
+        std::string text;
+        GetControlTextUTF8(palette->GetTextArea(), &text);
+        return text;
+    }
+    std::string History()
+    {
+        std::string text;
+        SearchableBxNamedObjectList* history = palette->GetHistory();
+        for (int32_t i = 0; i < history->Howmany(); ++i)
+            text += (i ? "|" : "") + std::string(history->GetPointerToTextAbsolutePos(i));
+        return text;
+    }
+    GlobalApplicationClass* app = nullptr;
+    std::unique_ptr<ApplicationMessageListerPalette> palette;
+};
+
+} // namespace
+
+TEST_F(HintsPalette, ItOpensHiddenWithItsHelpTextAt616By125)
+{
+    EXPECT_FALSE(IsWindowVisible(palette->GetWindowPtr()));
+    Rect content;
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    EXPECT_EQ(content.right - content.left, 616);
+    EXPECT_EQ(content.bottom - content.top, 125);
+    EXPECT_EQ(palette->GetHistory()->Howmany(), 1);
+    EXPECT_EQ(Shown().rfind("Error Messages and Hints:", 0), 0u);
+    EXPECT_EQ(palette->IsFresh(), 1);
+    EXPECT_FALSE(IsControlVisible(palette->GetArrows()));
+    EXPECT_STREQ(palette->GetPointerToWindowTitle(), "Hints");
+}
+
+TEST_F(HintsPalette, TheHistoryKeepsTheLastTenDistinctMessages)
+{
+    Send("first");
+    Send("first");
+    EXPECT_EQ(palette->GetHistory()->Howmany(), 2);   // the help text and "first"
+    Send("second");
+    Send("first");
+    EXPECT_EQ(palette->GetHistory()->Howmany(), 4);
+    for (int i = 0; i < 8; ++i) Send(("message " + std::to_string(i)).c_str());
+    EXPECT_EQ(palette->GetHistory()->Howmany(), 10);
+    EXPECT_EQ(History().substr(0, 13), "second|first|");
+    EXPECT_EQ(GetControl32BitMaximum(palette->GetArrows()), 10);
+    EXPECT_EQ(GetControl32BitValue(palette->GetArrows()), 10);
+    EXPECT_TRUE(IsControlVisible(palette->GetArrows()));
+}
+
+TEST_F(HintsPalette, BoldMarkersAreRemovedInAnyLetterCase)
+{
+    Send("<b>Too few</B> variables <\\B>selected");
+    EXPECT_EQ(Shown(), "Too few variables selected");
+    EXPECT_EQ(History().substr(History().rfind('|') + 1), "Too few variables selected");
+}
+
+TEST_F(HintsPalette, BlankMessagesWaitForTheFirstRealOneAndThenClearOrCollapse)
+{
+    for (const char* blank : {static_cast<const char*>(nullptr), "", " "}) {
+        Send(blank, 1);
+        EXPECT_EQ(palette->IsCollapsed(), 0);
+        EXPECT_EQ(palette->IsShowingAMessage(), 1);
+        EXPECT_EQ(palette->GetHistory()->Howmany(), 1);
+    }
+    Send("a hint");
+    for (const char* blank : {static_cast<const char*>(nullptr), "", " "}) {
+        Send(blank, 0);
+        EXPECT_EQ(palette->IsCollapsed(), 0) << "mode 0 clears only";
+        EXPECT_EQ(palette->IsShowingAMessage(), 0);
+        EXPECT_EQ(Shown(), " ");
+        EXPECT_FALSE(IsControlVisible(palette->GetIconControl()));
+    }
+    Send(" ", 1);
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+    // A message does not expand a collapsed palette; the icon does.
+    Send("another hint");
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+    EXPECT_EQ(Shown(), "another hint");
+    palette->ToggleCollapse();
+    EXPECT_EQ(palette->IsCollapsed(), 0);
+}
+
+TEST_F(HintsPalette, TheArrowsStopAtBothEnds)
+{
+    Send("one");
+    Send("two");
+    palette->StepThroughTheHistory(1);
+    EXPECT_EQ(Shown(), "two");
+    palette->StepThroughTheHistory(0);
+    EXPECT_EQ(Shown(), "one");
+    palette->StepThroughTheHistory(0);
+    palette->StepThroughTheHistory(0);
+    EXPECT_EQ(GetControl32BitValue(palette->GetArrows()), 1);
+    EXPECT_EQ(Shown().rfind("Error Messages and Hints:", 0), 0u);
+}
+
+TEST_F(HintsPalette, TheCloseBoxHidesAndCloseIfEmptyLeavesHiddenOrCollapsedAlone)
+{
+    palette->ShowTheWindow();
+    EXPECT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
+    EXPECT_EQ(palette->OKToCloseTheWindow(), 0);
+    EXPECT_FALSE(IsWindowVisible(palette->GetWindowPtr()));
+
+    Send("hint");
+    Send(" ", 0);
+    palette->CloseIfEmpty();   // hidden: nothing
+    EXPECT_EQ(palette->IsCollapsed(), 0);
+    palette->ShowTheWindow();  // showing an empty palette collapses it
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+    Rect content;
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    EXPECT_EQ(content.right - content.left, 12);
+    EXPECT_EQ(content.bottom - content.top, 125);
+    palette->CloseIfEmpty();   // collapsed already: nothing
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+}
+
+TEST_F(HintsPalette, PicturesWithThreeMessagesAndCollapsed)
+{
+    palette->ShowTheWindow();
+    Send("The chart \"X-Y Binary\" needs more variables than are selected.");
+    Send("Some values lie outside the bins of the histogram and are not plotted.");
+    Send("To plot the chart, select the variables it needs\nin the Variables & Plot Options palette.");
+    EXPECT_EQ(palette->IsCollapsed(), 0);
+    SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, "hints_palette_three_messages.png");
+    Send(" ", 1);
+    EXPECT_EQ(palette->IsCollapsed(), 1);
+    SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, "hints_palette_collapsed.png");
+}
+
+// ---- the application's hold on the palette -----------------------------------------------------
+
+TEST_F(HintsPalette, TheToggleMakesThePaletteThenShowsAndHidesIt)
+{
+    EXPECT_FALSE(app->IsApplicationMessageListerVisible());
+    app->ToggleTheApplicationMessageListerPalette();
+    ASSERT_NE(app->GetTheMessageListerPalette(), nullptr);
+    EXPECT_TRUE(app->IsApplicationMessageListerVisible());
+    app->ToggleTheApplicationMessageListerPalette();
+    EXPECT_FALSE(app->IsApplicationMessageListerVisible());
+}
+
+TEST_F(HintsPalette, TheBuiltInHintsArePostedAndOtherKeysAreNot)
+{
+    char ternary[] = "bx_Ternary_ErrorBar_Unable_To_Draw_Message";
+    app->Bx_DrawThemeTextBox(ternary);
+    ASSERT_NE(app->GetTheMessageListerPalette(), nullptr);
+    std::string shown;
+    GetControlTextUTF8(app->GetTheMessageListerPalette()->GetTextArea(), &shown);
+    EXPECT_EQ(shown, "Ternary error regions requires that you define error bar settings for all 3 variables !");
+    char other[] = "bx_Ternary_ErrorBar_Unable_To_Draw_message";
+    app->Bx_DrawThemeTextBox(other);
+    char cluster[] = "bx_SomeObjectsRemovedByCompactionInClusterMessage";
+    app->Bx_DrawThemeTextBox(cluster);
+    EXPECT_EQ(app->GetTheMessageListerPalette()->GetHistory()->Howmany(), 3);
+}
+
+TEST_F(HintsPalette, ControlFontKindsComeFromTheThemeFonts)
+{
+    short family = 0, small = 0, size = 0;
+    unsigned char style = 0;
+    app->GetSystemFontCharacteristics(1, &family, &small, &style);
+    EXPECT_EQ(small, 11);
+    ControlFontStyleRec record = {};
+    app->FillInTheControlFontStyleRec(&record, 6);
+    EXPECT_EQ(record.flags, 7);
+    EXPECT_EQ(record.size, 8);
+    EXPECT_EQ(record.font, family);
+    EXPECT_EQ(record.style, style);
+    app->FillInTheControlFontStyleRec(&record, 3, 1);
+    EXPECT_EQ(record.flags, 71);
+    EXPECT_EQ(record.just, 1);
+    app->GetSystemFontCharacteristics(9, &family, &size, &style);
+    short views = 0;
+    app->GetSystemFontCharacteristics(3, &family, &views, &style);
+    EXPECT_EQ(size, views - 3);
+    ControlFontStyleRec untouched = {};
+    app->FillInTheControlFontStyleRec(&untouched, 12);
+    EXPECT_EQ(untouched.flags, 7);
+    EXPECT_EQ(untouched.size, 0);
+}
