@@ -825,15 +825,20 @@ private:
     void PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer);
     BaseWindow* LastActivatorOrLog(const char* message);
     NewVariableSelPallette* PaletteOfViewer(BaseWindow* viewer);
+    // The registry, or null after logging "ThePrimaryList NULL".
+    BXPrimaryVirtualDataItemList* TheRegistryOrLog();
     // The Hints palette, made on first need (null when it cannot be).
     ApplicationMessageListerPalette* TheMessageListerPaletteMadeIfNeeded();
     void PostTheHintText(SearchableBxNamedObjectList* const* lists, int count);
     void PostTheHintOfTheKeys(const char* const* keys, int count);
     void LoadTheThemeFonts();
-    // Services' steps: the mouse-moved window let go; the rotation of documents or palettes.
+    // Services' steps: the registry (or null after logging "Primlist null"), the mouse-
+    // moved window let go, the rotation of documents or palettes.
+    BXPrimaryVirtualDataItemList* TheRegistryForRegistration();
     void LetGoOfTheMouseMovedWindow(BaseWindow* window);
     int OutermostInnermostAndMid(WindowRef start, uint32_t windowClass, int palettes, WindowRef* outermost,
                                  WindowRef* innermost, WindowRef* mid);
+    int TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid);
     void RotateWindowsForward(int palettes);
     void RotateWindowsBackward(int palettes);
     // Steps of the start-up sequence (application).

@@ -2,6 +2,7 @@
 #include "app/dialogs/ProgressAndPanes.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
@@ -23,39 +24,7 @@ constexpr short kProgressDialogID = 4200;
 constexpr short kMissingSourcesDialogID = 3016;
 constexpr DataBrowserPropertyID kMissingFileColumn = 'xLId';
 
-// The current port while this lives.
-class PortScope {
-public:
-    explicit PortScope(CGrafPtr port)
-    {
-        GetPort(&previous_);
-        if (port) SetPort(port);
-    }
-    ~PortScope() { SetPort(previous_); }
-    PortScope(const PortScope&) = delete;
-    PortScope& operator=(const PortScope&) = delete;
 
-private:
-    GrafPtr previous_ = nullptr;
-};
-
-// The window is a dialog to the Dialog Manager only while this lives.
-class DialogKind {
-public:
-    explicit DialogKind(WindowRef window) : window_(window)
-    {
-        if (window_) SetWindowKind(window_, kDialogWindowKind);
-    }
-    ~DialogKind()
-    {
-        if (window_) SetWindowKind(window_, kBaseWindowKind);
-    }
-    DialogKind(const DialogKind&) = delete;
-    DialogKind& operator=(const DialogKind&) = delete;
-
-private:
-    WindowRef window_;
-};
 
 } // namespace
 
@@ -69,7 +38,7 @@ ProgressDialog::ProgressDialog(BaseWindow* parent, char* title) : BaseDialog(kPr
     SetWindowTitle(title ? title : "");
     SetWindowType(kWindowTypeMovableModal);
     lastMessage[0] = 0;
-    DialogKind kind(platformWindow);
+    DialogKindScope kind(platformWindow);
     SetDialogDefaultItem(dialogRecord, 1);
     UDialogUtils::EnableDialogItem(dialogRecord, 1, true);
     ShowWindow(platformWindow);
@@ -98,18 +67,7 @@ void ProgressDialog::SetProgressState(int value, char* message)
     if (GetDialogItemAsControl(dialogRecord, 1, &control) == noErr && control) Draw1Control(control);
 }
 
-void ProgressDialog::HandleClick(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    DialogRef hitDialog = nullptr;
-    DialogItemIndex item = 0;
-    Boolean hit;
-    {
-        DialogKind kind(platformWindow);
-        hit = DialogSelect(&event, &hitDialog, &item);
-    }
-    if (hit && item > 0) HandleItemHit(item);
-}
+void ProgressDialog::HandleClick(EventRecord& event) { PassTheEventToTheDialogManager(event); }
 
 // ---- panes ------------------------------------------------------------------------------------------------
 
@@ -229,7 +187,7 @@ InfoDialogForMissingDataSources::InfoDialogForMissingDataSources(char* title, Se
     }
     PovidingTheListTakeOverOwnership(given);
     {
-        DialogKind kind(platformWindow);
+        DialogKindScope kind(platformWindow);
         InsertDialogItem(dialogRecord, 3, kControlDialogItem, reinterpret_cast<Handle>(theList), &bounds);
         SetDialogDefaultItem(dialogRecord, 1);
     }

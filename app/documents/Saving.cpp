@@ -61,6 +61,18 @@ void PascalFromUTF8(const char* text, Str255 out)
     std::memcpy(out + 1, view.data(), length);
 }
 
+// The answer a sheet's user action stands for; -1 for an action that answers nothing.
+int AnswerOfTheAction(NavUserAction action)
+{
+    switch (action) {
+    case kNavUserActionCancel: return kNavAnswerCancel;
+    case kNavUserActionSaveChanges: return kNavAnswerSave;
+    case kNavUserActionDontSaveChanges:
+    case kNavUserActionDiscardChanges: return kNavAnswerDontSave;
+    default: return -1;
+    }
+}
+
 bool IsFinalAnswer(int answer, int saveAsSheet)
 {
     return answer == kNavAnswerDontSave || answer == kNavAnswerSave || answer == kNavAnswerCancel ||
@@ -169,19 +181,27 @@ void BaseWindow::ProcessFileNameForFileExtensions(CFStringRef* name, unsigned lo
     *name = extended;
 }
 
-// ---- the save-changes sheet ----------------------------------------------------------------
+// ---- the sheets ---------------------------------------------------------------------------
 
-int BaseWindow::WhatShallIDoWithMyFile()
+// The steps both sheets share: the options with the proposed name (with the type's
+// extension for Save As), the sheet made and run, and the answer when it came at once.
+int BaseWindow::OpenTheSheet(int saveAsSheet, unsigned long fileType)
 {
-    const NavAskSaveChangesAction action =
-        WindowServiceIsQuitInProgress() ? kNavSaveChangesQuittingApplication : kNavSaveChangesClosingDocument;
     NavDialogCreationOptions options;
     if (NavGetDefaultDialogCreationOptions(&options) != noErr) return kNavAnswerDontSave;
-    if (TheeventUPP) DisposeAndNULLTheeventUPP();
-    TheeventUPP = NewNavEventUPP(myNavSaveChangesEventProc);
+    if (TheeventUPP) {
+        DisposeAndNULLTheeventUPP();
+        if (saveAsSheet) SendCharMessage("Should be NULL");
+    }
+    TheeventUPP = NewNavEventUPP(saveAsSheet ? SaveAsOrCancelUPP : myNavSaveChangesEventProc);
 
     CFStringRef clientName = CFStringCreateWithCString(nullptr, "Quorel", kCFStringEncodingUTF8);
     CFStringRef fileName = CreateProposedDocumentName(this, title);
+    if (saveAsSheet) ProcessFileNameForFileExtensions(&fileName, fileType);
+    auto releaseNames = [&]() {
+        ReleaseIfSet(clientName);
+        ReleaseIfSet(fileName);
+    };
     options.clientName = clientName;
     options.saveFileName = fileName;
     options.modality = kWindowModalityWindowModal;
@@ -190,33 +210,40 @@ int BaseWindow::WhatShallIDoWithMyFile()
         SendCharMessage("TheNavigationDialogRef should be NULL here");
         DisposeAndNULLTheNavigationDialogRef();
     }
-    if (NavCreateAskSaveChangesDialog(&options, action, TheeventUPP, this, &TheNavigationDialogRef) != noErr) {
-        ReleaseIfSet(clientName);
-        ReleaseIfSet(fileName);
+    const NavAskSaveChangesAction action =
+        WindowServiceIsQuitInProgress() ? kNavSaveChangesQuittingApplication : kNavSaveChangesClosingDocument;
+    const OSStatus made =
+        saveAsSheet ? NavCreatePutFileDialog(&options, static_cast<OSType>(fileType), GetAppCreator(), TheeventUPP, this,
+                                             &TheNavigationDialogRef)
+                    : NavCreateAskSaveChangesDialog(&options, action, TheeventUPP, this, &TheNavigationDialogRef);
+    if (made != noErr) {
+        releaseNames();
         DisposeAndNULLTheeventUPP();
         TheNavigationDialogRef = nullptr;
-        SendCharMessage("CreateAskSav  err");
+        SendCharMessage(saveAsSheet ? "SaveMyFileAsOrCancel  err" : "CreateAskSav  err");
         return kNavAnswerCancel;
     }
     navigationResult = kNavAnswerRunning;
     navigationEnded = 0;
     if (NavDialogRun(TheNavigationDialogRef) != noErr) {
-        ReleaseIfSet(clientName);
-        ReleaseIfSet(fileName);
+        releaseNames();
         DisposeAndNULLTheNavigationDialogRef();
         DisposeAndNULLTheeventUPP();
-        SendCharMessage("Navdialog run err");
+        SendCharMessage(saveAsSheet ? "SaveMyFileAsOrCancel run err" : "Navdialog run err");
         return kNavAnswerCancel;
     }
-    ReleaseIfSet(clientName);
-    ReleaseIfSet(fileName);
-    if (navigationEnded && IsFinalAnswer(navigationResult, 0)) {
+    releaseNames();
+    if (navigationEnded && IsFinalAnswer(navigationResult, saveAsSheet)) {
         DisposeAndNULLTheNavigationDialogRef();
         DisposeAndNULLTheeventUPP();
         return navigationResult;
     }
     return kNavAnswerRunning;
 }
+
+// ---- the save-changes sheet ----------------------------------------------------------------
+
+int BaseWindow::WhatShallIDoWithMyFile() { return OpenTheSheet(0, 0); }
 
 void BaseWindow::myNavSaveChangesEventProc(NavEventCallbackMessage selector, NavCBRec* parameters, void* data)
 {
@@ -228,14 +255,8 @@ void BaseWindow::myNavSaveChangesEventProc(NavEventCallbackMessage selector, Nav
     switch (selector) {
     case kNavCBTerminate:
     case kNavCBUserAction: {
-        const NavUserAction action = parameters ? parameters->userAction : kNavUserActionNone;
-        switch (action) {
-        case kNavUserActionCancel: window->BaseWindowNavigationUserAction(kNavAnswerCancel); break;
-        case kNavUserActionSaveChanges: window->BaseWindowNavigationUserAction(kNavAnswerSave); break;
-        case kNavUserActionDontSaveChanges:
-        case kNavUserActionDiscardChanges: window->BaseWindowNavigationUserAction(kNavAnswerDontSave); break;
-        default: break;
-        }
+        const int answer = AnswerOfTheAction(parameters ? parameters->userAction : kNavUserActionNone);
+        if (answer >= 0) window->BaseWindowNavigationUserAction(answer);
         window->BaseWindowNavigationDialogHasTerminated();
         break;
     }
@@ -260,55 +281,7 @@ int BaseWindow::AcceptToSaveTheFile()
 
 // ---- the Save As sheet -------------------------------------------------------------------------
 
-int BaseWindow::SaveMyFileAsOrCancel(unsigned long fileType)
-{
-    NavDialogCreationOptions options;
-    if (NavGetDefaultDialogCreationOptions(&options) != noErr) return kNavAnswerDontSave;
-    if (TheeventUPP) {
-        DisposeAndNULLTheeventUPP();
-        SendCharMessage("Should be NULL");
-    }
-    TheeventUPP = NewNavEventUPP(SaveAsOrCancelUPP);
-
-    CFStringRef clientName = CFStringCreateWithCString(nullptr, "Quorel", kCFStringEncodingUTF8);
-    CFStringRef fileName = CreateProposedDocumentName(this, title);
-    ProcessFileNameForFileExtensions(&fileName, fileType);
-    options.clientName = clientName;
-    options.saveFileName = fileName;
-    options.modality = kWindowModalityWindowModal;
-    options.parentWindow = platformWindow;
-    if (TheNavigationDialogRef) {
-        SendCharMessage("TheNavigationDialogRef should be NULL here");
-        DisposeAndNULLTheNavigationDialogRef();
-    }
-    if (NavCreatePutFileDialog(&options, static_cast<OSType>(fileType), GetAppCreator(), TheeventUPP, this,
-                               &TheNavigationDialogRef) != noErr) {
-        ReleaseIfSet(clientName);
-        ReleaseIfSet(fileName);
-        DisposeAndNULLTheeventUPP();
-        TheNavigationDialogRef = nullptr;
-        SendCharMessage("SaveMyFileAsOrCancel  err");
-        return kNavAnswerCancel;
-    }
-    navigationResult = kNavAnswerRunning;
-    navigationEnded = 0;
-    if (NavDialogRun(TheNavigationDialogRef) != noErr) {
-        ReleaseIfSet(clientName);
-        ReleaseIfSet(fileName);
-        DisposeAndNULLTheNavigationDialogRef();
-        DisposeAndNULLTheeventUPP();
-        SendCharMessage("SaveMyFileAsOrCancel run err");
-        return kNavAnswerCancel;
-    }
-    ReleaseIfSet(clientName);
-    ReleaseIfSet(fileName);
-    if (navigationEnded && IsFinalAnswer(navigationResult, 1)) {
-        DisposeAndNULLTheNavigationDialogRef();
-        DisposeAndNULLTheeventUPP();
-        return navigationResult;
-    }
-    return kNavAnswerRunning;
-}
+int BaseWindow::SaveMyFileAsOrCancel(unsigned long fileType) { return OpenTheSheet(1, fileType); }
 
 void BaseWindow::SaveAsOrCancelUPP(NavEventCallbackMessage selector, NavCBRec* parameters, void* data)
 {
@@ -338,17 +311,13 @@ void BaseWindow::SaveAsOrCancelUPP(NavEventCallbackMessage selector, NavCBRec* p
         default: break;
         }
         break;
-    case kNavCBTerminate:
-        switch (action) {
-        case kNavUserActionNone:
-        case kNavUserActionCancel: window->BaseWindowNavigationUserAction(kNavAnswerCancel); break;
-        case kNavUserActionSaveChanges: window->BaseWindowNavigationUserAction(kNavAnswerSave); break;
-        case kNavUserActionDontSaveChanges:
-        case kNavUserActionDiscardChanges: window->BaseWindowNavigationUserAction(kNavAnswerDontSave); break;
-        default: break;
-        }
+    case kNavCBTerminate: {
+        // A Save As sheet that ends without an action was cancelled.
+        const int answer = action == kNavUserActionNone ? kNavAnswerCancel : AnswerOfTheAction(action);
+        if (answer >= 0) window->BaseWindowNavigationUserAction(answer);
         window->BaseWindowNavigationDialogHasTerminated();
         break;
+    }
     case kNavCBEvent: PassOnSheetEvent(parameters); break;
     default: break;
     }
@@ -388,6 +357,14 @@ int BaseWindow::ExecuteSaveAs()
     return saved != noErr ? saved : disposed;
 }
 
+// Tells the user that the document was not saved.
+static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const char* explanation)
+{
+    const std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(name + 1), name[0]) +
+                                "\u201D could not be saved.";
+    AlertTheUserWithThisMessage(message.c_str(), explanation);
+}
+
 // The document into the chosen file: retitled first, written, and on failure the old title
 // and file back and the user told. 0, or the writer's failure.
 static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, OSType fileType)
@@ -404,9 +381,7 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     if (status != noErr) {
         window->ChangeAllRootNames(oldName, hadFile ? &oldFile : nullptr);
         window->DoWriteAlert(static_cast<short>(status));
-        std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(newName + 1), newName[0]) +
-                              "\u201D could not be saved.";
-        AlertTheUserWithThisMessage(message.c_str(), "Any file of that name was left as it was.");
+        TellTheUserTheDocumentWasNotSaved(newName, "Any file of that name was left as it was.");
         return status;
     }
     FInfo info = {};
@@ -417,56 +392,39 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     return noErr;
 }
 
-int BaseWindow::DoFSRefSave(NavReplyRecord* reply)
+// The reply's file written and the save completed: 0, or the failure's status. A reply
+// whose selection does not coerce to the given type is that failure; one without a name
+// writes nothing.
+static OSErr SaveToTheReplysFile(BaseWindow* window, NavReplyRecord* reply, DescType folderType, bool haveName,
+                                 OSType fileType)
 {
     if (!reply) return paramErr;
     AEDesc folder;
     AEInitializeDesc(&folder);
-    OSErr status = AECoerceDesc(&reply->selection, typeFSRef, &folder);
+    OSErr status = AECoerceDesc(&reply->selection, folderType, &folder);
     if (status != noErr) return status;
-    FSRef folderRef;
-    if (AEGetDescData(&folder, &folderRef, sizeof folderRef) != noErr) {
-        AEDisposeDesc(&folder);
-        return errAECoercionFail;
-    }
-    const std::string path = PlatformReplySavePath(reply);
-    if (path.empty()) {
-        // No name chosen: nothing to write.
-        AEDisposeDesc(&folder);
-        return noErr;
-    }
+    const std::string path = haveName ? PlatformReplySavePath(reply) : std::string();
     FSSpec file;
-    status = FSPathMakeFSSpec(path.c_str(), &file);
-    if (status == noErr || status == fnfErr) {
-        status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(this, &file, GetThefileTypeToSave()));
-        if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
+    if (!path.empty()) {
+        status = FSPathMakeFSSpec(path.c_str(), &file);
+        if (status == noErr || status == fnfErr) {
+            status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(window, &file, fileType));
+            if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
+        }
     }
     AEDisposeDesc(&folder);
     return status;
 }
 
+int BaseWindow::DoFSRefSave(NavReplyRecord* reply)
+{
+    return SaveToTheReplysFile(this, reply, typeFSRef, true, GetThefileTypeToSave());
+}
+
 int BaseWindow::DoFSSpecSave(NavReplyRecord* reply)
 {
-    if (!reply) return paramErr;
-    AEDesc folder;
-    AEInitializeDesc(&folder);
-    OSErr status = AECoerceDesc(&reply->selection, typeFSS, &folder);
-    if (status != noErr) return status;
-    const OSType fileType = GetThefileTypeToSave();
-    CFStringRef name = TheNavigationDialogRef ? NavDialogGetSaveFileName(TheNavigationDialogRef) : nullptr;
-    const std::string path = name ? PlatformReplySavePath(reply) : std::string();
-    if (path.empty()) {
-        AEDisposeDesc(&folder);
-        return noErr;
-    }
-    FSSpec file;
-    status = FSPathMakeFSSpec(path.c_str(), &file);
-    if (status == noErr || status == fnfErr) {
-        status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(this, &file, fileType));
-        if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
-    }
-    AEDisposeDesc(&folder);
-    return status;
+    const bool named = TheNavigationDialogRef && NavDialogGetSaveFileName(TheNavigationDialogRef);
+    return SaveToTheReplysFile(this, reply, typeFSS, named, GetThefileTypeToSave());
 }
 
 void BaseWindow::DoWriteAlert(short) { SendCharMessage("@ Write alert"); }
@@ -510,9 +468,7 @@ int BaseWindow::SaveToTheAssociatedFile()
     const int status = WriteExistingFile(&file);
     if (status != noErr) {
         DoWriteAlert(static_cast<short>(status));
-        std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(file.name + 1), file.name[0]) +
-                              "\u201D could not be saved.";
-        AlertTheUserWithThisMessage(message.c_str(), "The file was left as it was.");
+        TellTheUserTheDocumentWasNotSaved(file.name, "The file was left as it was.");
         return 0;
     }
     SetWindowHasUnsavedChanges(0);

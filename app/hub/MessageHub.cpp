@@ -7,6 +7,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
@@ -23,17 +24,6 @@
 
 namespace {
 
-// The current port is kept across a message, whatever its receivers make current.
-class KeepThePort {
-public:
-    KeepThePort() { GetPort(&port_); }
-    ~KeepThePort() { SetPort(port_); }
-    KeepThePort(const KeepThePort&) = delete;
-    KeepThePort& operator=(const KeepThePort&) = delete;
-
-private:
-    GrafPtr port_ = nullptr;
-};
 
 // Chart types whose palette is designed even for plain variable boxes.
 bool IsDesignedChartType(int chartType)
@@ -535,26 +525,28 @@ void GlobalApplicationClass::ViewerDidNotHandleDoClearCommand()
 
 // ---- sources and users ---------------------------------------------------------------------------------------
 
+BXPrimaryVirtualDataItemList* GlobalApplicationClass::TheRegistryOrLog()
+{
+    if (!ThePrimaryList) Log("ThePrimaryList NULL");
+    return ThePrimaryList;
+}
+
 void GlobalApplicationClass::MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
     // Messages sent while blocked are not kept for later.
     if (TheSourceToUserMessageBlock) return;
-    KeepThePort port;
-    ThePrimaryList->MessageFromSourceToUser(message, source, data);
+    PortScope port;
+    registry->MessageFromSourceToUser(message, source, data);
 }
 
 void GlobalApplicationClass::MessageFromUserToSource(SourceUserMessage message, BaseWindow* user, void* data)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    KeepThePort port;
-    ThePrimaryList->MessageFromUserToSource(message, user, data);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    PortScope port;
+    registry->MessageFromUserToSource(message, user, data);
     const int code = static_cast<int>(message);
     if (code >= 20 && code <= 23 && user == TheLastActivator && TheVariableSelPallette)
         TheVariableSelPallette->SelectAllInFirstVariableBrowser();
@@ -562,51 +554,41 @@ void GlobalApplicationClass::MessageFromUserToSource(SourceUserMessage message, 
 
 void GlobalApplicationClass::MessageFromUserToUser(SourceUserMessage message, BaseWindow* user, void* data)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    KeepThePort port;
-    ThePrimaryList->MessageFromUserToUser(message, user, data);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    PortScope port;
+    registry->MessageFromUserToUser(message, user, data);
 }
 
 void GlobalApplicationClass::ObjectPropertiesChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view, int redraw)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    KeepThePort port;
-    ThePrimaryList->ObjectPropertiesChangedByViewer(viewer, view, redraw);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    PortScope port;
+    registry->ObjectPropertiesChangedByViewer(viewer, view, redraw);
 }
 
 void GlobalApplicationClass::VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    KeepThePort port;
-    ThePrimaryList->VariableSelectionsChangedByViewer(viewer, view);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    PortScope port;
+    registry->VariableSelectionsChangedByViewer(viewer, view);
 }
 
 void GlobalApplicationClass::ObjectPropertiesChangedByTableWindow(BXVirtualDataBase* view)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    KeepThePort port;
-    ThePrimaryList->ObjectPropertiesChangedByTableOrDataBaseWind(view);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    PortScope port;
+    registry->ObjectPropertiesChangedByTableOrDataBaseWind(view);
 }
 
 void GlobalApplicationClass::InvalidateAllWindows()
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
-    ThePrimaryList->InvalidateAllWindows();
+    BXPrimaryVirtualDataItemList* registry = TheRegistryOrLog();
+    if (!registry) return;
+    registry->InvalidateAllWindows();
 }
 
 int GlobalApplicationClass::GetNumberOfRegistrants()
@@ -616,10 +598,7 @@ int GlobalApplicationClass::GetNumberOfRegistrants()
 
 void GlobalApplicationClass::SelectAllInFirstVariableBrowser(BaseWindow* window)
 {
-    if (!ThePrimaryList) {
-        Log("ThePrimaryList NULL");
-        return;
-    }
+    if (!TheRegistryOrLog()) return;
     if (TheVariableSelPallette && window == TheLastActivator) TheVariableSelPallette->SelectAllInFirstVariableBrowser();
 }
 

@@ -41,6 +41,12 @@ static bool IsAPrimaryView(BXVirtualDataBase* view)
     return false;
 }
 
+BXPrimaryVirtualDataItemList* GlobalApplicationClass::TheRegistryForRegistration()
+{
+    if (!ThePrimaryList) SendCharMessage("Primlist null");
+    return ThePrimaryList;
+}
+
 void GlobalApplicationClass::LetGoOfTheMouseMovedWindow(BaseWindow* window)
 {
     if (window != TheMouseMovedWindow) return;
@@ -54,33 +60,27 @@ void GlobalApplicationClass::LetGoOfTheMouseMovedWindow(BaseWindow* window)
 
 int GlobalApplicationClass::RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
     if (!view || !IsAPrimaryView(view)) return 0;
-    return ThePrimaryList->AddAsRegistrant(source, view);
+    return registry->AddAsRegistrant(source, view);
 }
 
 int GlobalApplicationClass::UnRegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
     if (!view || !IsAPrimaryView(view)) return 0;
     LetGoOfTheMouseMovedWindow(source);
-    return ThePrimaryList->RemoveRegistrant(source, view);
+    return registry->RemoveRegistrant(source, view);
 }
 
 int GlobalApplicationClass::RegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
     if (!view) return 0;
-    return ThePrimaryList->RegistrerUser(user, view);
+    return registry->RegistrerUser(user, view);
 }
 
 int GlobalApplicationClass::UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVirtualDataBase* view)
@@ -89,57 +89,45 @@ int GlobalApplicationClass::UnRegisterVirtualDataBaseUser(BaseWindow* user, BXVi
         SendCharMessage("TheDatabase null");
         return 0;
     }
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
     LetGoOfTheMouseMovedWindow(user);
-    return ThePrimaryList->UnRegistrerUser(user);
+    return registry->UnRegistrerUser(user);
 }
 
 int GlobalApplicationClass::AddWindowToWindowMenu(BaseWindow* window)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
-    return ThePrimaryList->AddWindowToWindowMenu(window);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
+    return registry->AddWindowToWindowMenu(window);
 }
 
 int GlobalApplicationClass::RemoveWindowFromWindowMenu(BaseWindow* window)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
-    return ThePrimaryList->RemoveWindowFromWindowMenu(window);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
+    return registry->RemoveWindowFromWindowMenu(window);
 }
 
 void GlobalApplicationClass::BlockCollapseButtonOnAllUncollapsedMainWindows(int block)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return;
-    }
-    ThePrimaryList->BlockCollapseButtonOnAllUncollapsedMainWindows(block);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return;
+    registry->BlockCollapseButtonOnAllUncollapsedMainWindows(block);
 }
 
 void GlobalApplicationClass::SignalMainTypeWindowHasNewName(BaseWindow* window, char*, char*)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return;
-    }
-    ThePrimaryList->SignalMainTypeWindowHasNewName(window);
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return;
+    registry->SignalMainTypeWindowHasNewName(window);
 }
 
 int GlobalApplicationClass::AreThereAnyDefinedPipeline()
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("Primlist null");
-        return 0;
-    }
-    return ThePrimaryList->GetNumberOfSelectedRegistrants() > 0 ? 1 : 0;
+    BXPrimaryVirtualDataItemList* registry = TheRegistryForRegistration();
+    if (!registry) return 0;
+    return registry->GetNumberOfSelectedRegistrants() > 0 ? 1 : 0;
 }
 
 void GlobalApplicationClass::KillTheWindowTitleForAUserWithOneSourceWithExistingFile()
@@ -303,16 +291,24 @@ WindowRef GlobalApplicationClass::GetTheInnermostVisibleTarnoDocWindow(WindowRef
     return GetOutermostAndInnerMostAndMidTarnoDocWindow(start, &outermost, &innermost, &mid) ? innermost : nullptr;
 }
 
+// The windows of the rotation: visible documents from the front non-floating window, or
+// visible palettes from the front one. 0 when there is nothing to rotate.
+int GlobalApplicationClass::TheWindowsToRotate(int palettes, WindowRef* outermost, WindowRef* innermost, WindowRef* mid)
+{
+    if (IsGlobalModalWhatToDoStateActive()) return 0;
+    const int found =
+        palettes ? GetOutermostAndInnerMostAndMidTarnoPalletteWindow(GetFrontWindowOfClass(kFloatingWindowClass, true),
+                                                                     outermost, innermost, mid)
+                 : GetOutermostAndInnerMostAndMidTarnoDocWindow(FrontNonFloatingWindow(), outermost, innermost, mid);
+    return found && *outermost != *innermost ? 1 : 0;
+}
+
 void GlobalApplicationClass::RotateWindowsForward(int palettes)
 {
-    if (IsGlobalModalWhatToDoStateActive()) return;
     WindowRef outermost, innermost, mid;
-    const int found = palettes ? GetOutermostAndInnerMostAndMidTarnoPalletteWindow(
-                                     GetFrontWindowOfClass(kFloatingWindowClass, true), &outermost, &innermost, &mid)
-                               : GetOutermostAndInnerMostAndMidTarnoDocWindow(FrontNonFloatingWindow(), &outermost,
-                                                                              &innermost, &mid);
-    if (!found || outermost == innermost) return;
+    if (!TheWindowsToRotate(palettes, &outermost, &innermost, &mid)) return;
     if (mid) {
+        // The front window goes to the back, the next comes to the front.
         SendBehind(outermost, innermost);
         SelectWindow(mid);
     } else {
@@ -322,13 +318,8 @@ void GlobalApplicationClass::RotateWindowsForward(int palettes)
 
 void GlobalApplicationClass::RotateWindowsBackward(int palettes)
 {
-    if (IsGlobalModalWhatToDoStateActive()) return;
     WindowRef outermost, innermost, mid;
-    const int found = palettes ? GetOutermostAndInnerMostAndMidTarnoPalletteWindow(
-                                     GetFrontWindowOfClass(kFloatingWindowClass, true), &outermost, &innermost, &mid)
-                               : GetOutermostAndInnerMostAndMidTarnoDocWindow(FrontNonFloatingWindow(), &outermost,
-                                                                              &innermost, &mid);
-    if (found && outermost != innermost) SelectWindow(innermost);
+    if (TheWindowsToRotate(palettes, &outermost, &innermost, &mid)) SelectWindow(innermost);
 }
 
 void GlobalApplicationClass::RotateMainDocumentWindowsForward() { RotateWindowsForward(0); }

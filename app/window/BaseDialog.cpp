@@ -4,6 +4,7 @@
 #include "app/window/BaseDialog.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowServices.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/dialogs/UserAlerts.h"
@@ -29,39 +30,7 @@ constexpr size_t kLongestClassicEditText = 1022;
 // The Help key.
 constexpr unsigned long kHelpKeyCode = 114;
 
-// The window is a dialog to the Dialog Manager only while this lives.
-class DialogKindScope {
-public:
-    explicit DialogKindScope(WindowRef window) : window_(window)
-    {
-        if (window_) SetWindowKind(window_, kDialogWindowKind);
-    }
-    ~DialogKindScope()
-    {
-        if (window_) SetWindowKind(window_, kBaseWindowKind);
-    }
-    DialogKindScope(const DialogKindScope&) = delete;
-    DialogKindScope& operator=(const DialogKindScope&) = delete;
 
-private:
-    WindowRef window_;
-};
-
-// The current port while this lives; the previous one comes back.
-class PortScope {
-public:
-    explicit PortScope(CGrafPtr port)
-    {
-        GetPort(&previous_);
-        if (port) SetPort(port);
-    }
-    ~PortScope() { SetPort(previous_); }
-    PortScope(const PortScope&) = delete;
-    PortScope& operator=(const PortScope&) = delete;
-
-private:
-    GrafPtr previous_ = nullptr;
-};
 
 MenuRef TheEditMenu()
 {
@@ -199,10 +168,9 @@ void BaseDialog::CheckForMouseUpEvent(EventRecord& event)
     mouseUpFlag = event.what == mouseUp ? 1 : 0;
 }
 
-void BaseDialog::HandleClick(EventRecord& event)
+void BaseDialog::PassTheEventToTheDialogManager(EventRecord& event)
 {
     if (!dialogRecord) return;
-    CheckForMouseUpEvent(event);
     DialogRef hitDialog = nullptr;
     DialogItemIndex item = 0;
     Boolean hit;
@@ -211,6 +179,13 @@ void BaseDialog::HandleClick(EventRecord& event)
         hit = DialogSelect(&event, &hitDialog, &item);
     }
     if (hit && item > 0) HandleItemHit(item);
+}
+
+void BaseDialog::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    CheckForMouseUpEvent(event);
+    PassTheEventToTheDialogManager(event);
 }
 
 void BaseDialog::HandleKeyDown(EventRecord& event)
@@ -230,14 +205,7 @@ void BaseDialog::HandleKeyDown(EventRecord& event)
         HandleItemHit(2);
         return;
     }
-    DialogRef hitDialog = nullptr;
-    DialogItemIndex item = 0;
-    Boolean hit;
-    {
-        DialogKindScope kindScope(platformWindow);
-        hit = DialogSelect(&event, &hitDialog, &item);
-    }
-    if (hit && item > 0) HandleItemHit(item);
+    PassTheEventToTheDialogManager(event);
 }
 
 void BaseDialog::KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef, EventRef)
@@ -472,37 +440,19 @@ void BaseDialog::HandleSelections()
 
 // ---- the Edit commands ------------------------------------------------------------------------------------
 
-void BaseDialog::DoCopyCommand()
+// An edit call on the focused field, with the dialog's port current and the dialog kind.
+void BaseDialog::RunTheEditCall(void (*call)(DialogRef))
 {
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     DialogKindScope kindScope(platformWindow);
-    DialogCopy(dialogRecord);
+    call(dialogRecord);
 }
 
-void BaseDialog::DoCutCommand()
-{
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    DialogKindScope kindScope(platformWindow);
-    DialogCut(dialogRecord);
-}
-
-void BaseDialog::DoPasteCommand()
-{
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    DialogKindScope kindScope(platformWindow);
-    DialogPaste(dialogRecord);
-}
-
-void BaseDialog::DoClearCommand()
-{
-    if (!dialogRecord) return;
-    PortScope portScope(windowPort);
-    DialogKindScope kindScope(platformWindow);
-    DialogDelete(dialogRecord);
-}
+void BaseDialog::DoCopyCommand() { RunTheEditCall(DialogCopy); }
+void BaseDialog::DoCutCommand() { RunTheEditCall(DialogCut); }
+void BaseDialog::DoPasteCommand() { RunTheEditCall(DialogPaste); }
+void BaseDialog::DoClearCommand() { RunTheEditCall(DialogDelete); }
 
 void BaseDialog::DoSelectAllCommand()
 {

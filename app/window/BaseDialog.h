@@ -75,6 +75,8 @@ public:
     virtual void DeleteStuffWhichNeedsToBeDisposedAfterTheStupidDialogStructureHasBeenDisposed() {}
 
     DialogRef GetfDialogPtr() { return dialogRecord; }
+    // The event to DialogSelect (as a dialog); an item it reports goes to HandleItemHit.
+    void PassTheEventToTheDialogManager(EventRecord& event);
     void FillInTheName(char* name, size_t size);
     void ReplaceAllTextControlsWithUnicodeControls();
     // Moves `count` items of the pane's row of the item table (row = pane × rowLength) by
@@ -95,4 +97,5 @@ protected:
 
 private:
     void MakeTheDialog(short dialogID);
+    void RunTheEditCall(void (*call)(DialogRef));
 };

@@ -1132,6 +1132,8 @@ protected:
 
 private:
     void InitialiseMembersAsNoWindowForm();
+    // The steps of both saving sheets (app/documents/Saving.cpp).
+    int OpenTheSheet(int saveAsSheet, unsigned long fileType);
 };
 
 // Nothing calls it; kept with the window's destruction family.

@@ -2,6 +2,7 @@
 // parent window.
 #include "app/window/WindowBases.h"
 
+#include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowServices.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -34,21 +35,6 @@ void DrawNothing()
     if (region) DisposeRgn(region);
 }
 
-// The port of the window current while this lives.
-class PortOf {
-public:
-    explicit PortOf(CGrafPtr port)
-    {
-        GetPort(&previous_);
-        if (port) SetPort(port);
-    }
-    ~PortOf() { SetPort(previous_); }
-    PortOf(const PortOf&) = delete;
-    PortOf& operator=(const PortOf&) = delete;
-
-private:
-    GrafPtr previous_ = nullptr;
-};
 
 } // namespace
 
@@ -83,9 +69,9 @@ BaseNewFloatingPaletteWindow::~BaseNewFloatingPaletteWindow() = default;
 
 void BaseNewFloatingPaletteWindow::Draw() { DrawNothing(); }
 
-void BaseNewFloatingPaletteWindow::HandleClick(EventRecord&) { PortOf port(windowPort); }
+void BaseNewFloatingPaletteWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
 
-void BaseNewFloatingPaletteWindow::HandleKeyDown(EventRecord&) { PortOf port(windowPort); }
+void BaseNewFloatingPaletteWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }
 
 // ---- the movable-modal window or sheet -------------------------------------------------------------------
 
@@ -157,9 +143,9 @@ void BaseNewAppOrWindowModalWindow::RegisterWindowCarbonEventhandlerForAppOrWind
 
 void BaseNewAppOrWindowModalWindow::Draw() { DrawNothing(); }
 
-void BaseNewAppOrWindowModalWindow::HandleClick(EventRecord&) { PortOf port(windowPort); }
+void BaseNewAppOrWindowModalWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
 
-void BaseNewAppOrWindowModalWindow::HandleKeyDown(EventRecord&) { PortOf port(windowPort); }
+void BaseNewAppOrWindowModalWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }
 
 // ---- the drawer ------------------------------------------------------------------------------------------
 
@@ -229,6 +215,6 @@ void BaseDrawerWindow::TheDrawerhasClosed(BaseWindow*)
 
 void BaseDrawerWindow::Draw() { DrawNothing(); }
 
-void BaseDrawerWindow::HandleClick(EventRecord&) { PortOf port(windowPort); }
+void BaseDrawerWindow::HandleClick(EventRecord&) { PortScope port(windowPort); }
 
-void BaseDrawerWindow::HandleKeyDown(EventRecord&) { PortOf port(windowPort); }
+void BaseDrawerWindow::HandleKeyDown(EventRecord&) { PortScope port(windowPort); }

@@ -5,12 +5,12 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/application/StubCalls.h"
 #include "app/main/Startup.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
 #include "model/registry/StubCalls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,24 +47,18 @@ private:
     const char* name_;
 };
 
-class Quitting : public ScratchFolderTest {
+class Quitting : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ClearModalScripts();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        DisplayApplicationTest::SetUp();
         gQuit = 0;
         gQuitSessionInProgress = 0;
     }
     void TearDown() override
     {
         // The windows a test left open.
-        for (WindowRef w = FrontWindow(); w;) {
+        for (WindowRef w = app ? FrontWindow() : nullptr; w;) {
             BaseWindow* object = nullptr;
             if (app->GetObjectFromWindow(w, &object) && object) {
                 delete object;
@@ -75,10 +69,7 @@ protected:
         }
         SetRegistryStubUnsavedChanges(0);
         gQuit = 0;
-        DisposeTheHeadlessApplicationObject();
-        ClearModalScripts();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
+        DisplayApplicationTest::TearDown();
     }
     // Three windows, B refusing to close when agreesB is 0. The test owns those left.
     void OpenThree(int agreesB = 1)
@@ -100,7 +91,6 @@ protected:
         return false;
     }
 
-    GlobalApplicationClass* app = nullptr;
     std::vector<std::string> record;
     QuitProbe* b = nullptr;
 };

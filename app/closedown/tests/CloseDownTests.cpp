@@ -5,12 +5,12 @@
 // object found while the close-down runs.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/main/Startup.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
 #include "platform/events/Events.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/testing/TestFixtures.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,23 +40,13 @@ private:
     std::vector<std::string>* order_;
 };
 
-class CloseDown : public ScratchFolderTest {
+class CloseDown : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
         ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
-    }
-    void TearDown() override
-    {
-        DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
     }
     // Dispatches every high-level event waiting; answers how many there were.
     static int ServeTheOwnEvents()
@@ -77,7 +67,6 @@ protected:
         return n;
     }
 
-    GlobalApplicationClass* app = nullptr;
     std::vector<std::string> order;
 };
 

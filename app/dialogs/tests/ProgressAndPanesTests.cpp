@@ -3,6 +3,7 @@
 // and the missing-sources list sorted ignoring case.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/dialogs/ProgressAndPanes.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -12,7 +13,6 @@
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +21,8 @@
 
 namespace {
 
-class ProgressAndPanes : public ScratchFolderTest {
+class ProgressAndPanes : public DisplayApplicationTest {
 protected:
-    void SetUp() override
-    {
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ClearModalScripts();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
-    }
-    void TearDown() override
-    {
-        DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
-    }
     static long Drawn(const DrawTraceCapture& capture)
     {
         long n = 0;
@@ -46,7 +30,6 @@ protected:
             if (entry.operation == "DrawThemeTextBox") ++n;
         return n;
     }
-    GlobalApplicationClass* app = nullptr;
 };
 
 } // namespace

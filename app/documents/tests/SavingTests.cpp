@@ -4,6 +4,7 @@
 // unsaved mark stay, and the user is told).
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
+#include "app/window/testing/ApplicationTest.h"
 
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/CFString.h"
@@ -11,7 +12,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +63,12 @@ private:
     }
 };
 
-class Saving : public ScratchFolderTest {
+class Saving : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
-        // The display's environment first: the scratch folder's Preferences folder holds.
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ClearModalScripts();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
         Rect bounds = {100, 100, 300, 400};
         ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &platformWindow),
                   noErr);
@@ -82,10 +77,7 @@ protected:
     void TearDown() override
     {
         delete window;   // disposes of the platform window
-        ClearModalScripts();
-        DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
+        DisplayApplicationTest::TearDown();
     }
     static std::string Proposed(const char* name, OSType type)
     {
@@ -128,11 +120,11 @@ TEST_F(Saving, TheQuestionTakesItsQuittingFormOnlyDuringAQuit)
     ScriptAskSaveChanges(kScriptedCancel);
     EXPECT_EQ(window->AcceptToSaveTheFile(), 0);
     EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerCancel);
-    TheGlobalApplicationClass->QuitInProgress(1);
+    app->QuitInProgress(1);
     ScriptAskSaveChanges(kScriptedDontSave);
     EXPECT_EQ(window->AcceptToSaveTheFile(), 0);
     EXPECT_EQ(window->GetTheNavigationUserActionResult(), kNavAnswerDontSave);
-    TheGlobalApplicationClass->QuitInProgress(0);
+    app->QuitInProgress(0);
 
     const auto& transcript = ModalTranscript();
     ASSERT_EQ(transcript.size(), 2u);

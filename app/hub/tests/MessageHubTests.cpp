@@ -3,12 +3,12 @@
 // requests and notices while no palette can be made.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/hub/MessageHub.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -17,21 +17,7 @@
 
 namespace {
 
-class MessageHub : public ScratchFolderTest {
-protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
-    }
-    void TearDown() override
-    {
-        DisposeTheHeadlessApplicationObject();
-        ScratchFolderTest::TearDown();
-    }
-    GlobalApplicationClass* app = nullptr;
-};
+class MessageHub : public ApplicationTest {};
 
 } // namespace
 

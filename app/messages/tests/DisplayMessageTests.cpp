@@ -3,10 +3,10 @@
 // composition of hint texts from paragraphs.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/messages/DisplayMessages.h"
+#include "app/window/testing/ApplicationTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "platform/files/Files.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,12 @@
 
 namespace {
 
-class DisplayMessages : public ScratchFolderTest {
+class DisplayMessages : public ApplicationTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
-    }
     void TearDown() override
     {
         DisposeDisplayMessageList(list);
-        DisposeTheHeadlessApplicationObject();
-        ScratchFolderTest::TearDown();
+        ApplicationTest::TearDown();
     }
     // Loads the text as a display-message file.
     SearchableBxNamedObjectList* Load(const std::string& text)
@@ -46,7 +39,6 @@ protected:
         return lines;
     }
 
-    GlobalApplicationClass* app = nullptr;
     SearchableBxNamedObjectList* list = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // stratigraphic column.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/services/ApplicationServices.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
 #include "foundation/numeric/UndefinedValue.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +21,18 @@
 
 namespace {
 
-class ApplicationServices : public ScratchFolderTest {
+class ApplicationServices : public ApplicationTest {
 protected:
     void SetUp() override
     {
-        ScratchFolderTest::SetUp();
         ResetPlatformForTest();
         UseFakeClock(6000);
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        ApplicationTest::SetUp();
     }
     void TearDown() override
     {
-        DisposeTheHeadlessApplicationObject();
+        ApplicationTest::TearDown();
         ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
     }
     // A mouse-down and a mouse-up at the global points, `apart` ticks apart.
     void Click(Point down, Point up, uint32_t apart)
@@ -46,7 +43,6 @@ protected:
         MoveMouseTo(up);
         app->Mousewentup(TickCount());
     }
-    GlobalApplicationClass* app = nullptr;
 };
 
 } // namespace

@@ -4,8 +4,10 @@
 // record is missing.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseDialog.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "app/window/tests/WindowTestSupport.h"
 
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
@@ -15,13 +17,14 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using window_tests::KeyTextEvent;
 
 const char kRecords[] = R"(
 dialog 9300 class movable-modal "Three Fields" rect 100 100 260 460 default 1 cancel 2
@@ -47,30 +50,6 @@ item 4 edit "" rect 40 18 58 322
 end
 )";
 
-// A text-input event for a key, with its raw keyboard event and text.
-struct KeyTextEvent {
-    EventRef raw = nullptr, event = nullptr;
-    KeyTextEvent(uint32_t keyCode, const std::u16string& text)
-    {
-        uint32_t modifiers = 0;
-        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw);
-        SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
-        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
-        CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &event);
-        SetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
-        if (!text.empty())
-            SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, text.size() * 2, text.data());
-    }
-    ~KeyTextEvent()
-    {
-        ReleaseEvent(event);
-        ReleaseEvent(raw);
-    }
-    KeyTextEvent(const KeyTextEvent&) = delete;
-    KeyTextEvent& operator=(const KeyTextEvent&) = delete;
-    operator EventRef() const { return event; }
-};
-
 EventRecord KeyEvent(char character)
 {
     EventRecord event = {};
@@ -88,27 +67,18 @@ std::string FieldText(BaseDialog* dialog, short item)
     return text;
 }
 
-class Dialogs : public ScratchFolderTest {
+class Dialogs : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
-        // The display's environment first: the scratch folder's Preferences folder holds.
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ClearModalScripts();
+        DisplayApplicationTest::SetUp();
         resources = std::make_unique<ScopedResourceFolder>("/tmp/quorel-dialogs-XXXXXX", "dialogs.rsrc", kRecords);
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     }
     void TearDown() override
     {
-        DisposeTheHeadlessApplicationObject();
         ResetMenusForTesting();
         resources.reset();
-        ClearModalScripts();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
+        DisplayApplicationTest::TearDown();
     }
     std::unique_ptr<ScopedResourceFolder> resources;
 };

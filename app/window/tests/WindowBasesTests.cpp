@@ -4,10 +4,10 @@
 // before it shows.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/WindowBases.h"
+#include "app/window/testing/ApplicationTest.h"
 
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -49,23 +49,7 @@ Rect ContentOf(BaseWindow* window)
     return content;
 }
 
-class WindowBases : public ScratchFolderTest {
-protected:
-    void SetUp() override
-    {
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-    }
-    void TearDown() override
-    {
-        DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
-    }
-};
+class WindowBases : public DisplayApplicationTest {};
 
 } // namespace
 
@@ -122,13 +106,13 @@ TEST_F(WindowBases, AModalSheetIsItsParentsSheetBeforeItShows)
     EXPECT_EQ(sheet->GetWindowModality(), kWindowModalitySheet);
     EXPECT_EQ(sheet->GetWindowType(), kWindowTypeMovableModal);
     sheet->RegisterWindowCarbonEventhandlerForAppOrWindowModalWindow();
-    EXPECT_EQ(TheGlobalApplicationClass->IsThereAMovableModalDialogAtFront(), 0);   // a sheet holds no one
+    EXPECT_EQ(app->IsThereAMovableModalDialogAtFront(), 0);   // a sheet holds no one
     delete sheet;
     EXPECT_EQ(parent.DoYouHaveAnOpenSheet(), 0);
 
     // A movable-modal window counts as one in front until it goes.
     auto* modal = new BaseNewAppOrWindowModalWindow(&parent, 100, 400, 100, 220, 0);
-    EXPECT_EQ(TheGlobalApplicationClass->IsThereAMovableModalDialogAtFront(), 1);
+    EXPECT_EQ(app->IsThereAMovableModalDialogAtFront(), 1);
     delete modal;
-    EXPECT_EQ(TheGlobalApplicationClass->IsThereAMovableModalDialogAtFront(), 0);
+    EXPECT_EQ(app->IsThereAMovableModalDialogAtFront(), 0);
 }

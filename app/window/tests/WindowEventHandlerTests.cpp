@@ -137,30 +137,6 @@ TEST_F(WindowEventHandlers, TheControlHandlerGoesToTheControlsClickOnlyForTracki
     EXPECT_EQ(plain.NewHandleControlSpecificClick(button, nullptr, nullptr), eventNotHandledErr);
 }
 
-// A text-input event for a key, with its raw keyboard event and UTF-16 text; both go
-// when it goes.
-struct KeyTextEvent {
-    EventRef raw = nullptr, event = nullptr;
-    KeyTextEvent(uint32_t keyCode, const std::u16string& text, uint32_t modifiers = 0)
-    {
-        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw);
-        SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
-        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
-        CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &event);
-        SetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
-        if (!text.empty())
-            SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, text.size() * 2, text.data());
-    }
-    ~KeyTextEvent()
-    {
-        ReleaseEvent(event);
-        ReleaseEvent(raw);
-    }
-    KeyTextEvent(const KeyTextEvent&) = delete;
-    KeyTextEvent& operator=(const KeyTextEvent&) = delete;
-    operator EventRef() const { return event; }
-};
-
 TEST_F(WindowEventHandlers, KeysOfAFocusedDataBrowserAreRoutedByKind)
 {
     struct BrowserWindow : TestDocumentWindow {

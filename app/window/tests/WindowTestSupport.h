@@ -4,6 +4,7 @@
 #include "app/window/BaseWindow.h"
 
 #include "graphics/port/PagePort.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/files/Bundle.h"
 #include "platform/resources/Resources.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -101,6 +103,30 @@ public:
         calls.push_back("RespondToMyDragReceiveHandler");
         return BaseWindow::RespondToMyDragReceiveHandler(window, drag);
     }
+};
+
+// A text-input event for a key, with its raw keyboard event and UTF-16 text; both go
+// when it goes.
+struct KeyTextEvent {
+    EventRef raw = nullptr, event = nullptr;
+    KeyTextEvent(uint32_t keyCode, const std::u16string& text, uint32_t modifiers = 0)
+    {
+        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw);
+        SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+        CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &event);
+        SetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+        if (!text.empty())
+            SetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, text.size() * 2, text.data());
+    }
+    ~KeyTextEvent()
+    {
+        ReleaseEvent(event);
+        ReleaseEvent(raw);
+    }
+    KeyTextEvent(const KeyTextEvent&) = delete;
+    KeyTextEvent& operator=(const KeyTextEvent&) = delete;
+    operator EventRef() const { return event; }
 };
 
 } // namespace window_tests

@@ -3,6 +3,7 @@
 // the arrows at both ends, the close box, the toggle, the control fonts and the two
 // built-in hints.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 
@@ -10,7 +11,6 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
-#include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,12 @@
 
 namespace {
 
-class HintsPalette : public ScratchFolderTest {
+class HintsPalette : public DisplayApplicationTest {
 protected:
     void SetUp() override
     {
-        const bool display = TestDisplayAvailable();
-        ScratchFolderTest::SetUp();
-        if (!display) GTEST_SKIP() << "no display";
-        ResetPlatformForTest();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-        app = TheGlobalApplicationClass;
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
         int status = 0;
         palette = std::make_unique<ApplicationMessageListerPalette>(nullptr, &status);
         ASSERT_EQ(status, 1);
@@ -36,9 +32,7 @@ protected:
     void TearDown() override
     {
         palette.reset();
-        DisposeTheHeadlessApplicationObject();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
+        DisplayApplicationTest::TearDown();
     }
     void Send(const char* text, int mode = -1)
     {
@@ -59,7 +53,6 @@ protected:
             text += (i ? "|" : "") + std::string(history->GetPointerToTextAbsolutePos(i));
         return text;
     }
-    GlobalApplicationClass* app = nullptr;
     std::unique_ptr<ApplicationMessageListerPalette> palette;
 };
 
