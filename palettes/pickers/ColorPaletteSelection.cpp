@@ -120,11 +120,8 @@ void ColorPaletteSelection::MoveRingTo(long cell)
 Point ColorPaletteSelection::LocalMouse()
 {
     Point p{0, 0};
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     GetMouse(&p);
-    SetPort(previous);
     return p;
 }
 
@@ -153,23 +150,18 @@ void ColorPaletteSelection::DrawBackground(int16_t, int16_t, GDHandle, SRefCon d
 void ColorPaletteSelection::Draw()
 {
     if (!windowPort || !table) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     DrawContentThroughDeviceLoop(&ColorPaletteSelection::DrawBackground);
     shown = table[selected];
     readoutDrawn = false;
     DrawRGBValues();
     FlushPortBuffer();
-    SetPort(previous);
 }
 
 void ColorPaletteSelection::DrawRGBValues()
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     readoutDrawn = true;
     const Rect box{263, 10, 276, 264};
     EraseWithListBackground(platformWindow, box);
@@ -208,7 +200,6 @@ void ColorPaletteSelection::DrawRGBValues()
         }
     }
     RGBForeColor(&kBlack);
-    SetPort(previous);
 }
 
 // ---- the loop and the mouse
@@ -251,14 +242,8 @@ void ColorPaletteSelection::TrackMouseDownMovementsIfRequired()
 {
     if (!windowPort || !table) return;
     Point p{0, 0};
-    if (!NextMovementOfThePress(&p)) return;
-    Rect content;
-    GetContentRect(&content);
-    if (!PtInRect(p, &content)) return;
-    pressedInside = 1;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    if (!NextMovementOverThePicker(&p)) return;
+    const PortScope scope(windowPort);
     const Rect ring = RingOf(selected);
     if (!PtInRect(p, &ring) && InHitArea(p)) {
         MoveRingTo(CellAt(p));
@@ -266,24 +251,18 @@ void ColorPaletteSelection::TrackMouseDownMovementsIfRequired()
         DrawRGBValues();
         FlushPortBuffer();
     }
-    SetPort(previous);
 }
 
 void ColorPaletteSelection::HandleClick(EventRecord& event)
 {
     if (!windowPort || !table) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     pressedInside = 1;
     Point p = event.where;
     GlobalToLocal(&p);
     const bool anyModifier = (event.modifiers & (shiftKey | optionKey | cmdKey | controlKey)) != 0;
     const Rect ring = RingOf(selected);
-    if ((PtInRect(p, &ring) && !anyModifier) || !InHitArea(p)) {
-        SetPort(previous);
-        return;
-    }
+    if ((PtInRect(p, &ring) && !anyModifier) || !InHitArea(p)) return;
     MoveRingTo(CellAt(p));
     FlushPortBuffer();
     // Shift, Command or Control opens the system chooser for this entry; Option alone does not.
@@ -299,7 +278,6 @@ void ColorPaletteSelection::HandleClick(EventRecord& event)
         SetPort(windowPort);
         Draw();
     }
-    SetPort(previous);
     // The new ring stays in sight a moment before the release ends the picker.
     Delay(20, nullptr);
 }

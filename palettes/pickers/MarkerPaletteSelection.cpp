@@ -157,14 +157,11 @@ void MarkerPaletteSelection::DrawBackgroundRealThing(int16_t)
 void MarkerPaletteSelection::Draw()
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     DrawContentThroughDeviceLoop(&MarkerPaletteSelection::DrawBackground);
     hotTab = 0;
     DrawControls(platformWindow);
     FlushPortBuffer();
-    SetPort(previous);
 }
 
 // ---- the tab strip
@@ -212,9 +209,7 @@ void MarkerPaletteSelection::MoveSpotActionProc(ControlRef control, ControlPartC
 void MarkerPaletteSelection::HandleClick(EventRecord& event)
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     Point p = event.where;
     GlobalToLocal(&p);
     Rect strip{0, 0, 0, 0};
@@ -233,15 +228,11 @@ void MarkerPaletteSelection::HandleClick(EventRecord& event)
         }
         ConsumeRelease();
         modalLoopFlag = 1;  // a tab choice keeps the picker open
-        SetPort(previous);
         return;
     }
     pressedInside = 1;
     const Rect ring = RingOf(selectedCell);
-    if (PtInRect(p, &ring) || !InGridArea(p)) {
-        SetPort(previous);
-        return;
-    }
+    if (PtInRect(p, &ring) || !InGridArea(p)) return;
     FrameSelectionRing(ring, kWhite);
     const long cell = CellAt(p);
     if (cell < markerCount) {
@@ -251,7 +242,6 @@ void MarkerPaletteSelection::HandleClick(EventRecord& event)
         selectedCell = 0;  // an empty cell picks cell 0, without a ring
     }
     FlushPortBuffer();
-    SetPort(previous);
     Delay(20, nullptr);
 }
 
@@ -259,16 +249,10 @@ void MarkerPaletteSelection::TrackMouseDownMovementsIfRequired()
 {
     if (!windowPort) return;
     Point p{0, 0};
-    if (!NextMovementOfThePress(&p)) return;
-    Rect content;
-    GetContentRect(&content);
-    if (!PtInRect(p, &content)) return;
-    pressedInside = 1;
+    if (!NextMovementOverThePicker(&p)) return;
     const Rect ring = RingOf(selectedCell);
     if (PtInRect(p, &ring) || !InGridArea(p)) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     const long cell = CellAt(p);
     if (cell < markerCount) {
         FrameSelectionRing(ring, kWhite);
@@ -282,5 +266,4 @@ void MarkerPaletteSelection::TrackMouseDownMovementsIfRequired()
         selectedCell = 0;
     }
     FlushPortBuffer();
-    SetPort(previous);
 }

@@ -221,16 +221,13 @@ void PatternPaletteSelection::DrawTheQuartzPatterns()
 void PatternPaletteSelection::Draw()
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     DrawContentThroughDeviceLoop(&PatternPaletteSelection::DrawBackground);
     if (redrawAllControls)
         DrawControls(platformWindow);
     else if (scrollBar)
         Draw1Control(scrollBar);
     FlushPortBuffer();
-    SetPort(previous);
 }
 
 // ---- scrolling
@@ -267,15 +264,12 @@ void PatternPaletteSelection::ScrollBarActionVertical(ControlRef control, Contro
 void PatternPaletteSelection::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     Point p{0, 0};
     GetMouse(&p);
     Rect bounds;
     GetPortBounds(windowPort, &bounds);
     if (PtInRect(p, &bounds)) ScrollBarActionVerticalRealThing(delta > 0 ? kControlUpButtonPart : kControlDownButtonPart);
-    SetPort(previous);
 }
 
 // ---- the colour button
@@ -294,11 +288,10 @@ void PatternPaletteSelection::ColorControlPaletteAction()
     Rect bounds;
     GetControlBounds(colourButton, &bounds);
     Point at{bounds.bottom, bounds.left};
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
-    LocalToGlobal(&at);
-    SetPort(previous);
+    {
+        const PortScope scope(windowPort);
+        LocalToGlobal(&at);
+    }
     at.h -= 32;
     long status = colourNumber;
     auto* colours = new ColorPaletteSelection(0, at, TheGlobalApplicationClass->GetPointerToPlotObjectsFillColorPalette(), &status);
@@ -327,9 +320,7 @@ void PatternPaletteSelection::HandleClickedInColorPalette(Point local)
 void PatternPaletteSelection::HandleClick(EventRecord& event)
 {
     if (!windowPort) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     Point p = event.where;
     GlobalToLocal(&p);
     ControlRef hit = nullptr;
@@ -340,19 +331,14 @@ void PatternPaletteSelection::HandleClick(EventRecord& event)
         HandleControlClick(scrollBar, p, event.modifiers, ScrollBarActionVertical);
         redrawAllControls = 1;
         endsOnMouseUp = 0;
-        SetPort(previous);
         return;
     }
     if (hit && hit == colourButton) {
         HandleClickedInColorPalette(p);
         endsOnMouseUp = 0;
-        SetPort(previous);
         return;
     }
-    if (hit && hit != rootControl) {
-        SetPort(previous);  // the placard: nothing
-        return;
-    }
+    if (hit && hit != rootControl) return;  // the placard: nothing
     Rect ring;
     const bool onRing = RingOf(selected, &ring) && PtInRect(p, &ring);
     if (!onRing && InCellArea(p)) {
@@ -365,7 +351,6 @@ void PatternPaletteSelection::HandleClick(EventRecord& event)
             FlushPortBuffer();
         }
     }
-    SetPort(previous);
     // Any click that is not on a control ends the picker, a moment after it is seen.
     endsOnMouseUp = 1;
     Delay(20, nullptr);
@@ -377,9 +362,7 @@ void PatternPaletteSelection::TrackMouseDownMovementsIfRequired()
     if (!windowPort) return;
     Point p{0, 0};
     if (!NextMovementOfThePress(&p)) return;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
+    const PortScope scope(windowPort);
     if (PtInRect(p, &listRect)) {
         pressedInside = 1;
         Rect ring;
@@ -401,7 +384,6 @@ void PatternPaletteSelection::TrackMouseDownMovementsIfRequired()
             ScrollTo(firstVisibleRow + 1);
         }
     }
-    SetPort(previous);
 }
 
 void PatternPaletteSelection::Activate(EventRecord& event)

@@ -1,9 +1,9 @@
 // The parts of the pop-up window protocol the pickers share.
-#include "graphics/port/PagePort.h"
 #include "palettes/pickers/PopUpWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PagePort.h"
+#include "platform/core/Geometry.h"
 #include "platform/windows/Windows.h"
 
 PopUpPicker::~PopUpPicker()
@@ -64,6 +64,16 @@ bool PopUpPicker::NextMovementOfThePress(Point* local)
     if (result != kMouseTrackingMouseUp) return true;
     if (pressedInside) EndModalLoop();
     return false;
+}
+
+bool PopUpPicker::NextMovementOverThePicker(Point* local)
+{
+    if (!NextMovementOfThePress(local)) return false;
+    Rect content;
+    GetContentRect(&content);
+    if (!PtInRect(*local, &content)) return false;
+    pressedInside = 1;
+    return true;
 }
 
 void PlacePopUpWindow(BaseWindow* popUp, Point where, short width, short height, const char* modalityFailureLog)

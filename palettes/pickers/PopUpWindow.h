@@ -10,6 +10,7 @@
 // destruction enables them again. An opener that is a movable-modal dialog disables them
 // again afterwards.
 #include "app/window/BaseWindow.h"
+#include "app/window/PortAndKindScopes.h"
 
 // The window record of every pop-up.
 inline constexpr short kPopUpWindowResource = 500;
@@ -36,6 +37,9 @@ protected:
     // While the button is down: waits for the next movement (true, the mouse in local
     // coordinates) or the release (false; the picker ends if the press reached it).
     bool NextMovementOfThePress(Point* local);
+    // The same, answering true only while the mouse is over the picker; the press has then
+    // reached it.
+    bool NextMovementOverThePicker(Point* local);
 
     int endsOnMouseUp = 0;   // a release in the content ends the picker
     int pressedInside = 0;   // the press being followed has reached the picker

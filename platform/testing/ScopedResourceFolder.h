@@ -1,7 +1,8 @@
 #pragma once
 // A private bundle Resources folder for a test: one resource file of the given records in
-// its rsrc folder and, when given, a link named "gtk" to a style-sheet folder (so widgets
-// get the sizes the bundle gives them). The bundle points at it while the object lives; the
+// its rsrc folder and, when given, a link to a folder of the real bundle (by default a
+// style-sheet folder named "gtk", so widgets get the sizes the bundle gives them; or the
+// pictures the records name). The bundle points at it while the object lives; the
 // previous resources folder and the loaded resources come back when it goes, and so does
 // the folder itself.
 #include "platform/resources/Resources.h"
@@ -16,10 +17,10 @@
 class ScopedResourceFolder {
 public:
     // pattern: a mkdtemp pattern ("/tmp/name-XXXXXX"); fileName: the resource file's name
-    // inside rsrc; styleSheets: the folder to link as "gtk", or null for none.
+    // inside rsrc; linked: the folder to link as `linkName`, or null for none.
     ScopedResourceFolder(const char* pattern, const char* fileName, const char* records,
-                         const char* styleSheets = nullptr)
-        : fileName_(fileName)
+                         const char* linked = nullptr, const char* linkName = "gtk")
+        : fileName_(fileName), linkName_(linkName)
     {
         const char* old = getenv("QUOREL_RESOURCES_DIR");
         hadOld_ = old != nullptr;
@@ -30,7 +31,7 @@ public:
         std::string rsrc = folder_ + "/rsrc";
         if (mkdir(rsrc.c_str(), 0700) != 0) return;
         std::ofstream(rsrc + "/" + fileName_) << records;
-        if (styleSheets) linked_ = symlink(styleSheets, (folder_ + "/gtk").c_str()) == 0;
+        if (linked) linked_ = symlink(linked, (folder_ + "/" + linkName_).c_str()) == 0;
         setenv("QUOREL_RESOURCES_DIR", folder_.c_str(), 1);
         PlatformReloadResources();
     }
@@ -41,7 +42,7 @@ public:
         PlatformReloadResources();
         if (folder_.empty()) return;
         unlink((folder_ + "/rsrc/" + fileName_).c_str());
-        if (linked_) unlink((folder_ + "/gtk").c_str());
+        if (linked_) unlink((folder_ + "/" + linkName_).c_str());
         rmdir((folder_ + "/rsrc").c_str());
         rmdir(folder_.c_str());
     }
@@ -49,7 +50,7 @@ public:
     ScopedResourceFolder& operator=(const ScopedResourceFolder&) = delete;
 
 private:
-    std::string fileName_, folder_, old_;
+    std::string fileName_, linkName_, folder_, old_;
     bool hadOld_ = false;
     bool linked_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/events/Timers.h"
 #include "platform/files/Bundle.h"
 #include "platform/resources/Resources.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -19,44 +20,27 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 namespace {
 
-// A resources folder with the pop-up window and `patterns` colour patterns (the real tiles,
-// repeated when more are asked for than exist).
-class PatternResources {
+// The pop-up window and `patterns` colour patterns (the real tiles, repeated when more are
+// asked for than exist).
+std::string PatternRecords(int patterns)
+{
+    std::string records = "window 500 class plain \"Picker\" rect 0 0 100 100 hidden\n";
+    for (int i = 0; i < patterns; ++i)
+        records += "ppat " + std::to_string(992 + i) + " \"patterns/ppat" + std::to_string(992 + i % 32) + ".png\"\n";
+    return records;
+}
+
+class PatternResources : public ScopedResourceFolder {
 public:
     explicit PatternResources(int patterns)
+        : ScopedResourceFolder("/tmp/quorel-pickers-XXXXXX", "pickers.rsrc", PatternRecords(patterns).c_str(),
+                               (PlatformResourcesFolderPath() + "/patterns").c_str(), "patterns")
     {
-        char pattern[] = "/tmp/quorel-pickers-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        folder_ = pattern;
-        const std::string real = PlatformResourcesFolderPath();
-        mkdir((folder_ + "/rsrc").c_str(), 0700);
-        symlink((real + "/patterns").c_str(), (folder_ + "/patterns").c_str());
-        std::ofstream(folder_ + "/rsrc/pickers.rsrc") << "window 500 class plain \"Picker\" rect 0 0 100 100 hidden\n";
-        std::ofstream out(folder_ + "/rsrc/patterns.rsrc");
-        for (int i = 0; i < patterns; ++i)
-            out << "ppat " << 992 + i << " \"patterns/ppat" << 992 + i % 32 << ".png\"\n";
-        out.close();
-        const char* old = getenv("QUOREL_RESOURCES_DIR");
-        if (old) old_ = old, hadOld_ = true;
-        setenv("QUOREL_RESOURCES_DIR", folder_.c_str(), 1);
-        PlatformReloadResources();
     }
-    ~PatternResources()
-    {
-        if (hadOld_) setenv("QUOREL_RESOURCES_DIR", old_.c_str(), 1);
-        else unsetenv("QUOREL_RESOURCES_DIR");
-        PlatformReloadResources();
-        if (!folder_.empty()) (void)std::system(("rm -rf '" + folder_ + "'").c_str());
-    }
-
-private:
-    std::string folder_, old_;
-    bool hadOld_ = false;
 };
 
 class PickerTest : public ScratchFolderTest {
@@ -254,6 +238,32 @@ TEST_F(PickerTest, AShiftClickChangesTheEntryThroughTheSystemChooser)
     Click(&option, Point{56, 42}, optionKey);
     Run(&option);
     EXPECT_EQ(ModalTranscript().size(), 2u);
+}
+
+// A press dragged over the grid moves the pick with it; the release ends the picker with
+// the cell it came to, in either picker.
+TEST_F(PickerTest, ADragCarriesThePickToWhereTheButtonGoesUp)
+{
+    auto colourCell = [](int r, int c) { return Point{8 + 16 * r + 7, 8 + 16 * c + 7}; };
+    long status = 17;
+    ColorPaletteSelection colours(0, where, table, &status);
+    ScriptPointerPath(colours.GetWindowPtr(), {colourCell(2, 3), colourCell(3, 5), colourCell(5, 9)}, 0, 2);
+    Run(&colours);
+    EXPECT_EQ(colours.GetSelectedColorNum(), 5 * 16 + 9);
+    RGBColor colour;
+    colours.GetACopyOfTheWindowColor(&colour);
+    EXPECT_EQ(colour.blue, table[5 * 16 + 9].blue);
+    EXPECT_EQ(colours.GetShownColor().blue, table[5 * 16 + 9].blue);
+
+    auto markerCell = [](int r, int c) { return Point{8 + 19 * r + 8, 8 + 19 * c + 8}; };
+    for (long number : {3L, 1003L}) {
+        SCOPED_TRACE(number);
+        status = number;
+        MarkerPaletteSelection markers(where, &status);
+        ScriptPointerPath(markers.GetWindowPtr(), {markerCell(1, 4), markerCell(2, 1), markerCell(2, 5)}, 0, 2);
+        Run(&markers);
+        EXPECT_EQ(markers.GetSelectedMarkerNum(), (number >= 1000 ? 1000 : 0) + 2 * 16 + 5);
+    }
 }
 
 TEST_F(PickerTest, AnInitialNumberOutsideTheTableIsHeldToItAndLogged)
