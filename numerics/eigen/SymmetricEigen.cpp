@@ -232,9 +232,13 @@ long Jacobi(double** a, long first, long last, long maxSweeps, double** v, doubl
     long sweeps = 0;
     for (;;) {
         sweeps++;
+        // The threshold in the units of the matrix: √(m·Σd²), which is Σd² itself for a
+        // diagonal of ones (a correlation matrix) but follows the matrix when its entries
+        // are larger or smaller. Σd² alone grew with their square and left a covariance of
+        // data in large units unrotated, its diagonal taken for its eigenvalues.
         double sum = 0.0;
         for (long i = first; i <= last; i++) sum += a[i][i] * a[i][i];
-        const double threshold = sum * t;
+        const double threshold = std::sqrt(static_cast<double>(last - first + 1) * sum) * t;
         bool rotated = false;
         for (long p = first; p < last; p++)
             for (long q = p + 1; q <= last; q++)

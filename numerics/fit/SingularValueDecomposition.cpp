@@ -2,6 +2,7 @@
 
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "numerics/stats/CentredSums.h"
 
 #include <cmath>
 #include <new>
@@ -301,15 +302,11 @@ int SingularValueDecompositionFit(const double* x, const double* y, const double
     // below zero) counts as none.
     double weight = 1.0;
     if (!sig) {
-        double sx = 0.0, sxx = 0.0;
-        for (long i = 1; i <= ndata; ++i) {
-            sx += x[i];
-            sxx += x[i] * x[i];
-        }
         double d = 0.0;
         if (ndata > 1) {
-            double nd = static_cast<double>(ndata);
-            double variance = (nd * sxx - sx * sx) / (nd * (nd - 1.0));
+            // The spread about the mean by two passes, not from Σx² - (Σx)²/n.
+            const double variance =
+                CentredSumOfSquares(x + 1, ndata, CentredMean(x + 1, ndata)) / (static_cast<double>(ndata) - 1.0);
             if (variance > 0.0) d = std::sqrt(variance);
         }
         weight = tol > d || !std::isfinite(d) ? 1.0 : 1.0 / d;

@@ -192,9 +192,11 @@ void Shapiro_Wilks_Normality_Test(bool& init, double* x, long n, long n1, long n
         }
         double sx = 0;
         double sa = 0;
-        double previous = x[1] / range;
+        // The values are taken from the smallest before scaling by the range: W does not
+        // depend on the origin, and data far from zero keep their digits.
+        double previous = 0;
         for (long i = 1; i <= n1; ++i) {
-            const double xi = x[i] / range;
+            const double xi = (x[i] - x[1]) / range;
             if (previous - xi > kSmall) {
                 fault = kShapiroWilkNotAscending;
                 return;
@@ -209,7 +211,7 @@ void Shapiro_Wilks_Normality_Test(bool& init, double* x, long n, long n1, long n
         double ssa = 0, ssx = 0, sax = 0;
         for (long i = 1; i <= n1; ++i) {
             const double asa = ExtendedCoefficient(a, i, n) - sa;
-            const double xsx = x[i] / range - sx;
+            const double xsx = (x[i] - x[1]) / range - sx;
             ssa += asa * asa;
             ssx += xsx * xsx;
             sax += asa * xsx;

@@ -3,6 +3,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/matrix/MatrixInversion.h"
 #include "numerics/matrix/MatrixStorage.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <cmath>
@@ -179,21 +180,23 @@ void StandardDizeMatrix(double** x, long n, long p)
     const std::vector<double> centres = Centres(x, n, p);
     for (long v = 0; v < p; v++) {
         // Σ(x - mean)² by two passes, never (mΣx² - (Σx)²)/m: the variable's spread, not its
-        // distance from zero, sets the digits.
+        // distance from zero, sets the digits. The deviations are taken from the mean as a
+        // double and what it could not hold of the mean (MeanBeyond).
+        const double mean = centres[v], beyond = MeanBeyond(x[v], n, mean, UNDEFINED_VALUE);
         double squares = 0.0;
         long m = 0;
         for (long o = 0; o < n; o++) {
             if (!Defined(x[v][o])) continue;
-            const double d = x[v][o] - centres[v];
+            const double d = (x[v][o] - mean) - beyond;
             squares += d * d;
             m++;
         }
         if (m - 1 <= 0.01) continue;
         const double s = std::sqrt(squares / (static_cast<double>(m) - 1.0));
         if (!(s > 0.0)) continue;   // no spread
-        const double mean = centres[v], factor = 1.0 / s;
+        const double factor = 1.0 / s;
         for (long o = 0; o < n; o++)
-            if (Defined(x[v][o])) x[v][o] = (x[v][o] - mean) * factor;
+            if (Defined(x[v][o])) x[v][o] = ((x[v][o] - mean) - beyond) * factor;
     }
 }
 
@@ -202,9 +205,15 @@ int FillInMahalanobisDistances(double** x, long n, long p, double* distances, in
     double* means = new (std::nothrow) double[static_cast<size_t>(p > 0 ? p : 0)];
     if (!means) return 0;
     for (long o = 0; o < n; o++) distances[o] = UNDEFINED_VALUE;
+    // Each mean as an origin near the data (the corrected two-pass mean) and the last
+    // digits beyond it, so that an object's deviation (x - origin) - meanBeyond keeps the
+    // digits of the spread for data far from zero.
+    const std::vector<double> origins = Centres(x, n, p);
+    std::vector<double> meanBeyond(p, 0.0);
     for (long v = 0; v < p; v++) {
         int32_t count = static_cast<int32_t>(n);
-        means[v] = get_mean(x[v], &count);
+        means[v] = get_mean(x[v], &count);   // undefined when the variable has no value
+        meanBeyond[v] = MeanBeyond(x[v], n, origins[v], UNDEFINED_VALUE);
     }
     // The deviation is held both as a column (one array of p) and as a row (p arrays of
     // one) in the column-array layout of the products.
@@ -227,18 +236,32 @@ int FillInMahalanobisDistances(double** x, long n, long p, double* distances, in
         release();
         return 0;
     }
-    // A covariance with an entry that could not be formed has no meaningful inverse.
+    // A covariance with an entry that could not be formed has no meaningful inverse. The
+    // inversion refuses pivots below 1e-6 in absolute terms, so it is given the matrix
+    // scaled to unit diagonal (the correlations) and the inverse is scaled back: the
+    // distances of data measured in small units are then formed like any others.
+    std::vector<double> unit(p);
     auto invert = [&]() {
         for (long i = 0; i < p; i++)
             for (long j = 0; j < p; j++)
                 if (!Defined(covariance[i][j])) return false;
+        for (long i = 0; i < p; i++) {
+            if (!(covariance[i][i] > 0)) return false;   // a variable without spread
+            unit[i] = 1.0 / std::sqrt(covariance[i][i]);
+        }
+        for (long i = 0; i < p; i++)
+            for (long j = 0; j < p; j++) covariance[i][j] *= unit[i] * unit[j];
         double determinant = 0.0;
-        return FindInverseOfSquareMatrixPlainVanilla(covariance, inverse, p, &determinant) == 1;
+        if (FindInverseOfSquareMatrixPlainVanilla(covariance, inverse, p, &determinant) != 1) return false;
+        for (long i = 0; i < p; i++)
+            for (long j = 0; j < p; j++) inverse[i][j] *= unit[i] * unit[j];
+        return true;
     };
     auto distance = [&](long o) {
         for (long v = 0; v < p; v++)
             if (!Defined(x[v][o]) || !Defined(means[v])) return UNDEFINED_VALUE;
-        for (long v = 0; v < p; v++) deviationColumn[0][v] = deviationRow[v][0] = x[v][o] - means[v];
+        for (long v = 0; v < p; v++)
+            deviationColumn[0][v] = deviationRow[v][0] = (x[v][o] - origins[v]) - meanBeyond[v];
         MultiplyMatrixAByMatrixBToFormC_TArnoLayout(inverse, deviationColumn, intermediate, p, p, 1);
         MultiplyMatrixAByMatrixBToFormC_TArnoLayout(deviationRow, intermediate, result, 1, p, 1);
         return std::sqrt(std::fabs(result[0][0]));

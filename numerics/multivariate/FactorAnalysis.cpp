@@ -6,10 +6,12 @@
 #include "numerics/matrix/MatrixInversion.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
+#include "numerics/regression/LeastSquares.h"
 
 #include <cmath>
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -29,24 +31,32 @@ double Criterion(double** a, long m, long k)
 }
 
 // Scores of the factors in the columns of f (m items by k factors) for the q counterparts
-// in data (m rows by q): data' f (f'f)^-1, into scores (m by q, rows below k). 0 when f'f
-// cannot be inverted (scores set undefined) or memory is short.
-int FactorScores(double** f, double** data, double** scores, double** work, long m, long q, long k)
+// in data (m rows by q): data' f (f'f)^-1, into scores (m by q, rows below k). (f'f)^-1
+// comes from the shared least-squares solver (QR of f, never f'f inverted as it stands),
+// which also tells whether the factors span k dimensions. 0 when they do not (scores set
+// undefined) or memory is short.
+int FactorScores(double** f, double** data, double** scores, long m, long q, long k)
 {
     double** inverse = CreateAMatrix(k, k, 0.0);
     double** product = CreateAMatrix(m, k, 0.0);
     int ok = inverse != nullptr && product != nullptr;
     if (ok) {
-        for (long a = 0; a < k; ++a)
-            for (long b = a; b < k; ++b) {
-                double s = 0.0;
-                for (long d = 0; d < m; ++d)
-                    s += f[d][a] * f[d][b];
-                work[a][b] = work[b][a] = s;
-            }
-        double determinant = 0.0;
-        // A singular f'f would give scores from a meaningless inverse.
-        ok = FindInverseOfSquareMatrixPlainVanilla(work, inverse, k, &determinant) == 1;
+        std::vector<std::vector<double>> columns(k, std::vector<double>(m));
+        std::vector<const double*> pointers(k);
+        for (long a = 0; a < k; ++a) {
+            for (long d = 0; d < m; ++d)
+                columns[a][d] = f[d][a];
+            pointers[a] = columns[a].data();
+        }
+        const std::vector<double> none(m, 0.0);
+        LeastSquaresResult fit;
+        ok = SolveLeastSquares(pointers.data(), none.data(), m, k, LeastSquaresIntercept::kNone,
+                               LeastSquaresRows::kAll, &fit) &&
+             fit.rank == k;
+        if (ok)
+            for (long a = 0; a < k; ++a)
+                for (long b = 0; b < k; ++b)
+                    inverse[a][b] = fit.inverse[a * k + b];
     }
     if (ok) {
         MultiplyMatrixAByMatrixBToFormC(f, inverse, product, m, k, k);
@@ -210,7 +220,7 @@ FACTOR::FACTOR(double** x, long n, long p, int rMode, int, long k, int* ok)
         done(0);
         return;
     }
-    FactorScores(vl, data, factorScores, work, m, q, k);
+    FactorScores(vl, data, factorScores, m, q, k);
 
     double* temporary = new (std::nothrow) double[static_cast<size_t>(m)];
     finalCommunalities = new (std::nothrow) double[static_cast<size_t>(m)];
@@ -223,7 +233,7 @@ FACTOR::FACTOR(double** x, long n, long p, int rMode, int, long k, int* ok)
     }
     KaiserVarimaxRotation(vl, m, k, temporary, finalCommunalities);
     delete[] temporary;
-    FactorScores(vl, data, varimaxScores, work, m, q, k);
+    FactorScores(vl, data, varimaxScores, m, q, k);
     varimaxLoadings = CreateTransposeOfMatrix(vl, m, m, 1);
     if (varimaxLoadings == nullptr) {
         KillAMatrix(vl, m);

@@ -75,18 +75,24 @@ LogisticRegressionClass::LogisticRegressionClass(double** data, long predictors,
         }
         const double w = y0[r] + y1[r];
         totalWeight += static_cast<int32_t>(std::ceil(w));
-        for (long c = 1; c <= nC; c++) {
-            means[c] += w * design[r * D + c];
-            scales[c] += w * design[r * D + c] * design[r * D + c];
-        }
+        for (long c = 1; c <= nC; c++) means[c] += w * design[r * D + c];
     }
     if (zeroCount == 0 || oneCount == 0) {
         SendCharMessage("LogisticRegression: a single outcome class");
         return;
     }
+    // The spread of each predictor about its mean by a second pass: Σx²/W - x̄² cancels to
+    // noise for predictors far from zero (a year), and the standardised design with it.
+    for (long c = 1; c <= nC; c++) means[c] /= totalWeight;
+    for (long r = 0; r < nR; r++) {
+        const double w = y0[r] + y1[r];
+        for (long c = 1; c <= nC; c++) {
+            const double d = design[r * D + c] - means[c];
+            scales[c] += w * d * d;
+        }
+    }
     for (long c = 1; c <= nC; c++) {
-        means[c] /= totalWeight;
-        scales[c] = std::sqrt(std::fabs(scales[c] / totalWeight - means[c] * means[c]));
+        scales[c] = std::sqrt(scales[c] / totalWeight);
         if (!(scales[c] > 0.0) || !std::isfinite(scales[c])) {
             SendCharMessage("LogisticRegression: a constant predictor", c);
             return;

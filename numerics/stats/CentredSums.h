@@ -25,6 +25,19 @@ inline double CentredMean(const double* v, long n, double origin = 0.0)
     return first + correction / static_cast<double>(n);
 }
 
+// What a double `mean` near the mean of v[0..n-1] cannot hold of it: the mean of v - mean,
+// entries equal to `skip` left out. (x - mean) - beyond is then x's deviation from the mean
+// to the digits of the spread; x - mean alone is off by the rounding of the mean, which
+// for data near 10¹² is a part in 10⁴ of a unit spread.
+inline double MeanBeyond(const double* v, long n, double mean, double skip)
+{
+    long double sum = 0;
+    long m = 0;
+    for (long i = 0; i < n; ++i)
+        if (v[i] != skip) sum += v[i] - mean, ++m;
+    return m > 0 ? static_cast<double>(sum / m) : 0.0;
+}
+
 // Σ((v - origin) - mean)² over v[0..n-1], mean being that of v - origin, less
 // (Σ((v - origin) - mean))²/n: the mean as a double is off by up to half its last place,
 // which would add n times that error squared; the deviations' own sum takes it back.

@@ -2,6 +2,7 @@
 
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <climits>
@@ -31,10 +32,11 @@ struct Moments {
 Moments StandardizedMoments(const double* v, long n, double mean, double s)
 {
     Moments m;
+    const double beyond = MeanBeyond(v, n, mean, UNDEFINED_VALUE);
     for (long i = 0; i < n; ++i) {
         if (v[i] == UNDEFINED_VALUE)
             continue;
-        long double z = (static_cast<long double>(v[i]) - mean) / s;
+        long double z = ((static_cast<long double>(v[i]) - mean) - beyond) / s;
         long double z2 = z * z;
         m.cubes += z2 * z;
         m.fourths += z2 * z2;

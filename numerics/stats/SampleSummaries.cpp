@@ -4,6 +4,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
+#include "numerics/stats/CentredSums.h"
 
 #include <cmath>
 #include <new>
@@ -15,26 +16,44 @@ namespace {
 // errors' squares the difference counts as constant.
 constexpr double kVanishingSpread = 1e-12;
 
+// Means and sums of squares and products about the means of two paired samples and of their
+// differences d = x - y, by two passes in extended precision (the second corrected by the
+// deviations' own sums): never Σx² - (Σx)²/n, which cancels to noise for data far from
+// zero. The mean difference is the mean of the differences, which keeps its digits where
+// the difference of two means near 10¹² would not.
 struct PairedSums {
-    long double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
-    double sd = 0, sd2 = 0;
+    double meanX = 0, meanY = 0, meanD = 0;
+    double sxx = 0, syy = 0, sxy = 0, sdd = 0;
 };
 
 PairedSums SumPairs(const double* x, const double* y, long n)
 {
     PairedSums s;
+    long double sx = 0, sy = 0, sd = 0;
     for (long i = 0; i < n; ++i) {
-        long double xi = x[i];
-        long double yi = y[i];
-        s.sx += xi;
-        s.sy += yi;
-        s.sx2 += xi * xi;
-        s.sy2 += yi * yi;
-        s.sxy += xi * yi;
-        double d = x[i] - y[i];
-        s.sd += d;
-        s.sd2 += d * d;
+        sx += x[i];
+        sy += y[i];
+        sd += static_cast<long double>(x[i]) - y[i];
     }
+    const long double mx = sx / n, my = sy / n, md = sd / n;
+    long double ax = 0, ay = 0, ad = 0, xx = 0, yy = 0, xy = 0, dd = 0;
+    for (long i = 0; i < n; ++i) {
+        const long double a = x[i] - mx, b = y[i] - my, d = (static_cast<long double>(x[i]) - y[i]) - md;
+        ax += a;
+        ay += b;
+        ad += d;
+        xx += a * a;
+        yy += b * b;
+        xy += a * b;
+        dd += d * d;
+    }
+    s.meanX = static_cast<double>(mx + ax / n);
+    s.meanY = static_cast<double>(my + ay / n);
+    s.meanD = static_cast<double>(md + ad / n);
+    s.sxx = static_cast<double>(xx - ax * ax / n);
+    s.syy = static_cast<double>(yy - ay * ay / n);
+    s.sxy = static_cast<double>(xy - ax * ay / n);
+    s.sdd = static_cast<double>(dd - ad * ad / n);
     return s;
 }
 
@@ -55,23 +74,7 @@ void StoreLimits(double centre, double width, double* upper, double* lower)
 double MeanDifferenceStandardError(const PairedSums& s, long n)
 {
     double dn = static_cast<double>(n);
-    return std::sqrt((s.sd2 - s.sd * s.sd / dn) / (dn - 1)) / std::sqrt(dn);
-}
-
-double CorrectedSum(const double* v, long n, double mean)
-{
-    double sum = 0;
-    for (long i = 0; i < n; ++i)
-        sum += (v[i] - mean) * (v[i] - mean);
-    return sum;
-}
-
-double PlainMean(const double* v, long n)
-{
-    double sum = 0;
-    for (long i = 0; i < n; ++i)
-        sum += v[i];
-    return sum / static_cast<double>(n);
+    return std::sqrt(s.sdd / (dn - 1)) / std::sqrt(dn);
 }
 
 }   // namespace
@@ -232,9 +235,10 @@ int StandardizeVector(double* v, int n)
         return 0;
     m = n;
     double mean = get_mean(v, &m);
+    const double beyond = MeanBeyond(v, n, mean, UNDEFINED_VALUE);
     for (int i = 0; i < n; ++i)
         if (v[i] != UNDEFINED_VALUE)
-            v[i] = (v[i] - mean) / s;
+            v[i] = ((v[i] - mean) - beyond) / s;
     return 1;
 }
 
@@ -313,23 +317,24 @@ int pair_t_test_NEW(double* x, double* y, long n, double* t, int32_t* df, double
     if (n <= 1)
         return 0;
     PairedSums s = SumPairs(x, y, n);
-    long double ln = n;
-    double Sxx = static_cast<double>(s.sx2 - s.sx * s.sx / ln);
-    double Syy = static_cast<double>(s.sy2 - s.sy * s.sy / ln);
+    double Sxx = s.sxx;
+    double Syy = s.syy;
     if (std::fabs(Sxx * Syy) < 1e-32)
         return 0;
     double dn = static_cast<double>(n);
-    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double D = s.meanD;
     double SEx = std::sqrt(Sxx / (dn - 1)) / std::sqrt(dn);
     double SEy = std::sqrt(Syy / (dn - 1)) / std::sqrt(dn);
-    double r = static_cast<double>(s.sxy - s.sx * s.sy / ln) / std::sqrt(Sxx * Syy);
+    // SEx² + SEy² - 2r·SEx·SEy is the squared standard error of the mean difference; formed
+    // from the differences themselves it does not cancel when the samples are closely
+    // correlated, as paired samples are.
     double squares = SEx * SEx + SEy * SEy;
-    double spread = squares - 2 * r * SEx * SEy;
+    double SEd = MeanDifferenceStandardError(s, n);
+    double spread = SEd * SEd;
     if (!(spread > kVanishingSpread * squares))
         return 0;
     double value = std::fabs(D / std::sqrt(spread));
 
-    double SEd = MeanDifferenceStandardError(s, n);
     P_Values values;
     int32_t freedom = NearestInteger(dn - 1);
     double t95 = values.AStudT(0.05, freedom);
@@ -353,8 +358,7 @@ int pair_t_test_CI(double* x, double* y, long n, double* upper95, double* lower9
     if (n <= 1)
         return 0;
     PairedSums s = SumPairs(x, y, n);
-    long double ln = n;
-    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double D = s.meanD;
     double SEd = MeanDifferenceStandardError(s, n);
     P_Values values;
     int32_t freedom = NearestInteger(static_cast<double>(n) - 1);
@@ -369,20 +373,19 @@ int pair_z_test_NEW(double* x, double* y, long n, double varX, double varY, doub
     if (n <= 1)
         return 0;
     PairedSums s = SumPairs(x, y, n);
-    long double ln = n;
-    double Sxx = static_cast<double>(s.sx2 - s.sx * s.sx / ln);
-    double Syy = static_cast<double>(s.sy2 - s.sy * s.sy / ln);
+    double Sxx = s.sxx;
+    double Syy = s.syy;
     if (std::fabs(Sxx * Syy) < 1e-32)
         return 0;
     double dn = static_cast<double>(n);
-    double r = static_cast<double>(s.sxy - s.sx * s.sy / ln) / std::sqrt(Sxx * Syy);
+    double r = s.sxy / std::sqrt(Sxx * Syy);
     double SEx = std::sqrt(varX) / std::sqrt(dn);
     double SEy = std::sqrt(varY) / std::sqrt(dn);
     double squares = SEx * SEx + SEy * SEy;
     double spread = squares - 2 * r * SEx * SEy;
     if (!(spread > kVanishingSpread * squares))
         return 0;
-    double D = static_cast<double>(s.sx / ln) - static_cast<double>(s.sy / ln);
+    double D = s.meanD;
     double value = std::fabs(D / std::sqrt(spread));
     if (value != 0) {
         *z = value;
@@ -400,10 +403,12 @@ int Unpaired_t_Test(double* x, double* y, long nx, long ny, double* pooledVarian
 {
     if (nx < 2 || ny < 2)
         return 0;
-    double mx = PlainMean(x, nx);
-    double my = PlainMean(y, ny);
+    // Both means as deviations from one origin, so their difference keeps its digits.
+    const double origin = x[0];
+    double mx = CentredMean(x, nx, origin);
+    double my = CentredMean(y, ny, origin);
     double D = mx - my;
-    double SS = CorrectedSum(x, nx, mx) + CorrectedSum(y, ny, my);
+    double SS = CentredSumOfSquares(x, nx, mx, origin) + CentredSumOfSquares(y, ny, my, origin);
     double dnx = static_cast<double>(nx);
     double dny = static_cast<double>(ny);
     double freedom = dnx + dny - 2;
@@ -428,7 +433,7 @@ int Unpaired_z_Test(double* x, double* y, long nx, long ny, double varX, double 
     double spread = varX / static_cast<double>(nx) + varY / static_cast<double>(ny);
     if (!(spread > 0))
         return 0;
-    *z = (PlainMean(x, nx) - PlainMean(y, ny)) / std::sqrt(spread);
+    *z = (CentredMean(x, nx, x[0]) - CentredMean(y, ny, x[0])) / std::sqrt(spread);
     *df = static_cast<double>(nx + ny - 2);
     return 1;
 }

@@ -10,6 +10,8 @@
 #include "numerics/anova/RepeatedMeasures.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/tests/AgreedDigits.h"
+#include "numerics/tests/ExactSums.h"
+#include "numerics/tests/Invariance.h"
 
 #include <gtest/gtest.h>
 
@@ -27,45 +29,6 @@ namespace {
 
 const double U = UNDEFINED_VALUE;
 using Groups = std::vector<std::vector<double>>;
-
-// Exact between and within sums of squares of groups of doubles. Every double is an integer
-// multiple of the last place of the smallest binade among the values, so the sums are
-// formed in integers (relative to the first value) and divided only at the end.
-struct Squares {
-    double between = 0, within = 0;
-};
-Squares ExactOneWay(const Groups& groups)
-{
-    int exponent = INT_MAX, largest = INT_MIN;
-    for (const auto& g : groups)
-        for (double x : g) {
-            int e = 0;
-            std::frexp(x, &e);
-            exponent = std::min(exponent, e - 53);
-            largest = std::max(largest, e);
-        }
-    EXPECT_LT(largest - exponent, 62) << "values too far apart for 64-bit integers";
-    const double unit = std::ldexp(1.0, exponent);
-    const int64_t origin = static_cast<int64_t>(groups[0][0] / unit);
-    __int128 total = 0;
-    long double within = 0, between = 0, count = 0;
-    for (const auto& g : groups) {
-        __int128 s = 0, q = 0;
-        for (double x : g) {
-            const __int128 d = static_cast<int64_t>(x / unit) - origin;
-            s += d;
-            q += d * d;
-        }
-        const long double n = static_cast<long double>(g.size());
-        within += static_cast<long double>(static_cast<__int128>(g.size()) * q - s * s) / n;
-        between += static_cast<long double>(s * s) / n;
-        total += s;
-        count += n;
-    }
-    between -= static_cast<long double>(total * total) / count;
-    const long double scale = std::ldexp(1.0L, 2 * exponent);
-    return {static_cast<double>(between * scale), static_cast<double>(within * scale)};
-}
 
 // The one-way analysis through every routine that gives it: the columns form (its table
 // and the mean-square error) and the records form.
@@ -178,7 +141,7 @@ TEST(AnovaAccuracy, CertifiedOneWayDatasets)
         long count = 0;
         for (const auto& g : c.groups) count += static_cast<long>(g.size());
         const long k = static_cast<long>(c.groups.size());
-        const Squares exact = ExactOneWay(c.groups);
+        const ExactSquares exact = ExactOneWay(c.groups);
         const double exactF = (exact.between / (k - 1)) / (exact.within / (count - k));
         const double exactSD = std::sqrt(exact.within / (count - k));
         const OneWay r = RunOneWay(c.groups);
@@ -202,20 +165,6 @@ TEST(AnovaAccuracy, CertifiedOneWayDatasets)
 
 // ---------------------------------------------------------------- shifted and scaled designs
 
-// How a statistic answers data shifted by c and then scaled by s.
-enum class Follows {
-    kNothing,   // F, p, correlations, slopes, epsilons
-    kSquare,    // sums of squares and mean squares: ×s²
-    kSpread,    // standard deviations: ×|s|
-    kLocation,  // means: s·(x + c)
-};
-struct Statistic {
-    double value;
-    Follows follows;
-    std::string name;
-};
-using Design = std::function<std::vector<Statistic>(double shift, double scale)>;
-
 // Values that stay exact under every shift used (multiples of 1/8), from a fixed seed.
 std::vector<double> Readings(long count, uint32_t seed, double spread = 8)
 {
@@ -225,11 +174,6 @@ std::vector<double> Readings(long count, uint32_t seed, double spread = 8)
         x = static_cast<double>((seed >> 16) % static_cast<uint32_t>(spread * 8)) / 8;
     }
     return v;
-}
-
-double Transformed(double x, double shift, double scale)
-{
-    return (x + shift) * scale;
 }
 
 struct ColumnSet {
@@ -461,30 +405,7 @@ TEST(AnovaAccuracy, EveryDesignIgnoresShiftsAndFollowsScales)
         {"two within", TwoWithin},          {"two-way records", TwoWayRecords},
         {"covariance", Covariance},
     };
-    struct Change {
-        double shift, scale;
-    };
-    const Change changes[] = {{1e3, 1}, {1e6, 1}, {1e9, 1}, {1e12, 1}, {0, 1e-6}, {0, 1e6}};
-    for (const auto& [name, design] : designs) {
-        const std::vector<Statistic> plain = design(0, 1);
-        for (const Change& c : changes) {
-            SCOPED_TRACE(std::string(name) + " shift " + std::to_string(c.shift) + " scale " +
-                         std::to_string(c.scale));
-            const std::vector<Statistic> moved = design(c.shift, c.scale);
-            ASSERT_EQ(moved.size(), plain.size());
-            for (size_t i = 0; i < plain.size(); i++) {
-                double expected = plain[i].value;
-                switch (plain[i].follows) {
-                case Follows::kNothing: break;
-                case Follows::kSquare: expected *= c.scale * c.scale; break;
-                case Follows::kSpread: expected *= c.scale; break;
-                case Follows::kLocation: expected = Transformed(expected, c.shift, c.scale); break;
-                }
-                ASSERT_NE(plain[i].value, U) << plain[i].name;
-                EXPECT_GE(AgreedDigits(moved[i].value, expected), 11) << plain[i].name;
-            }
-        }
-    }
+    for (const auto& [name, design] : designs) ExpectInvariance(name, design, 11);
 }
 
 }  // namespace
