@@ -7,56 +7,17 @@
 #include "foundation/text/CoreText.h"
 #include "numerics/fit/LineLook.h"
 #include "numerics/fit/LinearTrend.h"
-#include "numerics/fit/SingularValueDecomposition.h"
-#include "numerics/stats/DescriptiveStatistics.h"
+#include "numerics/regression/LeastSquares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
-
-// Work storage of one fit, 1-based as the decomposition expects.
-struct FitWork {
-    double* fx = nullptr;
-    double* fy = nullptr;
-    double* a = nullptr;
-    double* w = nullptr;
-    double* uStore = nullptr;
-    double** u = nullptr;
-    double* vStore = nullptr;
-    double** v = nullptr;
-
-    ~FitWork()
-    {
-        delete[] fx;
-        delete[] fy;
-        delete[] a;
-        delete[] w;
-        delete[] uStore;
-        delete[] u;
-        delete[] vStore;
-        delete[] v;
-    }
-
-    bool Allocate(long n, long ma)
-    {
-        fx = new (std::nothrow) double[n + 1];
-        fy = new (std::nothrow) double[n + 1];
-        a = new (std::nothrow) double[ma + 1];
-        w = new (std::nothrow) double[ma + 1];
-        uStore = new (std::nothrow) double[(n + 1) * (ma + 1)];
-        u = new (std::nothrow) double*[n + 1];
-        vStore = new (std::nothrow) double[(ma + 1) * (ma + 1)];
-        v = new (std::nothrow) double*[ma + 1];
-        if (!fx || !fy || !a || !w || !uStore || !u || !vStore || !v) return false;
-        for (long i = 0; i <= n; ++i) u[i] = uStore + i * (ma + 1);
-        for (long i = 0; i <= ma; ++i) v[i] = vStore + i * (ma + 1);
-        return true;
-    }
-};
 
 // Appends pieces to a text of fixed size, cutting at a character boundary; never writes
 // past the size.
@@ -128,18 +89,9 @@ GeneralizedRegressionObject::GeneralizedRegressionObject(const double* x, const 
 
 int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, TypeOfGeneralizedRegression kind)
 {
-    // Kind 0 fits in x scaled by its spread, which keeps high powers representable.
-    double scale = UNDEFINED_VALUE;
-    if (kind == kPolynomialRegression) {
-        double s = CalculateStandardDeviation(x, n);
-        if (s != UNDEFINED_VALUE && s != 0) {
-            scale = s;
-            for (long i = 0; i < n; ++i) x[i] /= s;
-        }
-    }
-    long ma = kind == kPolynomialRegression ? degree + 1 : 2;
-    if (ma < 1) return 0;
     if (kind < kPolynomialRegression || kind > kPowerRegression) return 0;
+    const long ma = kind == kPolynomialRegression ? degree + 1 : 2;
+    if (ma < 1) return 0;
     for (long i = 0; i < n; ++i) {
         if ((kind == kExponentialRegression || kind == kPowerRegression) && y[i] <= 0) return 0;
         if ((kind == kLogarithmicRegression || kind == kPowerRegression) && x[i] <= 0) return 0;
@@ -150,32 +102,61 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
         SendCharMessage("SVDCOMPO FIT failed!");
         return 0;
     }
-    FitWork work;
-    if (!work.Allocate(n, ma)) return 0;
-    for (long i = 0; i < n; ++i) {
-        bool logX = kind == kLogarithmicRegression || kind == kPowerRegression;
-        bool logY = kind == kExponentialRegression || kind == kPowerRegression;
-        work.fx[i + 1] = logX ? std::log(x[i]) : x[i];
-        work.fy[i + 1] = logY ? std::log(y[i]) : y[i];
+    // The design's columns (x, x², ... or the transformed x) and the response, fitted by
+    // the library's least-squares solver: Householder QR of the centred columns, so a
+    // high degree or data far from zero keep their digits, and the constant term from the
+    // means. Powers are taken of x divided by the power of two nearest its largest size,
+    // which is exact and keeps x^degree representable; the coefficients are scaled back.
+    const bool logX = kind == kLogarithmicRegression || kind == kPowerRegression;
+    const bool logY = kind == kExponentialRegression || kind == kPowerRegression;
+    const long k = ma - 1;
+    double unit = 1.0;
+    if (kind == kPolynomialRegression) {
+        double largest = 0.0;
+        for (long i = 0; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
+        if (largest > 0 && std::isfinite(largest)) {
+            int exponent = 0;
+            std::frexp(largest, &exponent);
+            unit = std::ldexp(1.0, exponent);
+        }
     }
-    if (!SingularValueDecompositionFit(work.fx, work.fy, nullptr, n, work.a, ma, work.u, work.v, work.w,
-                                       &fitResidual, Fitpolynomial)) {
+    std::vector<double> design, response;
+    std::vector<const double*> columns;
+    try {
+        design.resize(static_cast<size_t>(n) * static_cast<size_t>(k));
+        response.resize(static_cast<size_t>(n));
+        columns.resize(static_cast<size_t>(k));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    for (long l = 0; l < k; ++l) columns[l] = design.data() + l * n;
+    for (long i = 0; i < n; ++i) {
+        response[i] = logY ? std::log(y[i]) : y[i];
+        if (kind != kPolynomialRegression) {
+            if (k > 0) design[i] = logX ? std::log(x[i]) : x[i];
+            continue;
+        }
+        const double t = x[i] / unit;
+        double power = 1.0;
+        for (long l = 0; l < k; ++l) design[l * n + i] = power *= t;
+    }
+    LeastSquaresResult fit;
+    if (!SolveLeastSquares(columns.data(), response.data(), n, k, LeastSquaresIntercept::kFromMeans,
+                           LeastSquaresRows::kAll, &fit)) {
         SendCharMessage("SVDCOMPO FIT failed!");
         return 0;
     }
     coefficients = new (std::nothrow) double[ma];
     if (!coefficients) return 0;
-    for (long j = 0; j < ma; ++j) coefficients[j] = work.a[j + 1];
-    count = static_cast<int>(ma);
-    if (scale != UNDEFINED_VALUE) {
-        for (long i = 0; i < n; ++i) x[i] *= scale;
-        double power = 1.0;
-        for (long j = 1; j < ma; ++j) {
-            power *= scale;
-            coefficients[j] /= power;
-        }
+    coefficients[0] = fit.intercept;
+    double scale = 1.0;
+    for (long j = 1; j < ma; ++j) {
+        scale *= unit;
+        coefficients[j] = fit.slopes[j - 1] / scale;
     }
-    if (kind == kExponentialRegression || kind == kPowerRegression) coefficients[0] = std::exp(coefficients[0]);
+    count = static_cast<int>(ma);
+    fitResidual = fit.ssResidual;
+    if (logY) coefficients[0] = std::exp(coefficients[0]);
     return 1;
 }
 

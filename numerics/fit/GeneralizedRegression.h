@@ -1,7 +1,9 @@
 #pragma once
 // Polynomial, exponential, logarithmic and power curves fitted to paired data by linear
-// least squares through the singular value decomposition, after transforming the data
-// where the curve needs it; y at x, the data extremes and the equation as styled text.
+// least squares through the library's solver (numerics/regression/LeastSquares.h), after
+// transforming the data where the curve needs it; y at x, the data extremes and the
+// equation as styled text. fitResidual is the residual sum of squares of the fit as solved
+// (of ln y for the exponential and power curves).
 #include "foundation/platform/PlatformUtilities.h"
 #include "platform/core/MacTypes.h"
 

@@ -1,7 +1,8 @@
 #include "numerics/fit/RegressionAnova.h"
 
+#include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
-#include "numerics/stats/SampleSummaries.h"
+#include "numerics/stats/CentredSums.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,17 +12,13 @@ namespace {
 void SumsOfSquares(const double* observed, const double* fitted, long n, double* ssRegression,
                    double* ssResidual, double* ssTotal)
 {
-    double mean = 0.0;
-    for (long i = 0; i < n; ++i) mean += fitted[i];
-    mean /= static_cast<double>(n);
-    double reg = 0.0, res = 0.0;
-    for (long i = 0; i < n; ++i) {
-        reg += (fitted[i] - mean) * (fitted[i] - mean);
-        res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
-    }
-    *ssRegression = reg;
+    // About the fitted values' mean by corrected two passes: fitted values far from zero
+    // (a shifted response) would otherwise bring the rounding of their mean into the sum.
+    double res = 0.0;
+    for (long i = 0; i < n; ++i) res += (observed[i] - fitted[i]) * (observed[i] - fitted[i]);
+    *ssRegression = CentredSumOfSquares(fitted, n, CentredMean(fitted, n));
     *ssResidual = res;
-    *ssTotal = reg + res;
+    *ssTotal = *ssRegression + res;
 }
 
 void MeanSquaresAndF(long dfRegression, long dfResidual, double ssRegression, double ssResidual,
@@ -71,14 +68,12 @@ int GetCoefficientOfDeterminationAndRMSResidual(const double* observed, const do
     *R2 = 0;
     *rms = 0;
     if (!observed || !fitted || n < 1 || n > INT32_MAX) return 0;
-    int32_t defined = static_cast<int32_t>(n);
-    double mean = get_mean(const_cast<double*>(observed), &defined);
-    if (defined != n) return 0;
-    double ssObserved = 0.0, ssFittedAboutMean = 0.0;
-    for (long i = 0; i < n; ++i) {
-        ssObserved += (observed[i] - mean) * (observed[i] - mean);
-        ssFittedAboutMean += (fitted[i] - mean) * (fitted[i] - mean);
-    }
+    for (long i = 0; i < n; ++i)
+        if (observed[i] == UNDEFINED_VALUE) return 0;
+    const double mean = CentredMean(observed, n);
+    const double ssObserved = CentredSumOfSquares(observed, n, mean);
+    double ssFittedAboutMean = 0.0;
+    for (long i = 0; i < n; ++i) ssFittedAboutMean += (fitted[i] - mean) * (fitted[i] - mean);
     if (ssObserved == 0) return 0;
     *R2 = ssFittedAboutMean / ssObserved;
     // Without residual degrees of freedom there is no root mean square to give.

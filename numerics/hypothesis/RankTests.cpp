@@ -5,6 +5,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/multivariate/PreProcessing.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/tables/CriticalValueTables.h"
 
 #include <algorithm>
@@ -527,14 +528,8 @@ int GetKolmogorov_Smirnov(const double* x, long n, double mean, double sd, doubl
     *d = best;
     *negative = chosen < 0 ? 1 : 0;
 
-    double sum = 0;
-    for (long i = 0; i < n; ++i)
-        sum += x[i];
-    *sampleMean = sum / dn;
-    double squares = 0;
-    for (long i = 0; i < n; ++i)
-        squares += (x[i] - *sampleMean) * (x[i] - *sampleMean);
-    *sampleSd = n > 1 ? std::sqrt(squares / (dn - 1)) : UNDEFINED_VALUE;
+    *sampleMean = CentredMean(x, n);
+    *sampleSd = n > 1 ? std::sqrt(CentredSumOfSquares(x, n, *sampleMean) / (dn - 1)) : UNDEFINED_VALUE;
     *critical95 = Kolmogorov_Two_Tail_CV(n, 95);
     *critical99 = Kolmogorov_Two_Tail_CV(n, 99);
     *critical90 = Kolmogorov_Two_Tail_CV(n, 90);

@@ -3,6 +3,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/hypothesis/RankTests.h"
 #include "numerics/multivariate/Covariance.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <cmath>
@@ -216,9 +217,12 @@ int MeanCenterMatrix(double** x, long n, long p)
         const double mean = get_mean(x[v], &count);
         if (count == 0 || !Defined(mean))
             continue;
+        // Less what the double mean could not hold, so that data far from zero come out
+        // summing to zero to the digits of their spread.
+        const double beyond = MeanBeyond(x[v], n, mean, UNDEFINED_VALUE);
         for (long o = 0; o < n; ++o)
             if (Defined(x[v][o]))
-                x[v][o] -= mean;
+                x[v][o] = (x[v][o] - mean) - beyond;
     }
     return 0;
 }

@@ -16,6 +16,18 @@ constexpr int kMaximumPasses = 501;
 
 long Larger(long a, long b) { return a > b ? a : b; }
 
+// The mean of column j of rows first..last less `mean`, row `skip` left out: what a double
+// mean of data far from zero cannot hold. A prediction's error is formed from it and the
+// data's differences from the mean, never as the difference of two values near the data.
+double ColumnMeanBeyond(double** M, long first, long last, long j, double mean, long skip)
+{
+    long double sum = 0;
+    long count = 0;
+    for (long i = first; i <= last; i++)
+        if (i != skip) sum += static_cast<long double>(M[i][j]) - mean, count++;
+    return count > 0 ? static_cast<double>(sum / count) : 0.0;
+}
+
 }  // namespace
 
 double** CreatePLSMatrix(long rows, long columns, int* ok)
@@ -240,10 +252,17 @@ void PLSCalculatorClass::Kowalski_mlr(double**, double**, double**, long, long, 
 void PLSCalculatorClass::Kowalski_mean(double** M, long n, long m, long workRows, int scale, double*)
 {
     for (long j = 1; j <= m; j++) {
-        double mean = 0.0;
-        for (long i = 1; i <= n; i++) mean += M[i][j];
-        mean /= static_cast<double>(n);
-        for (long i = 1; i <= n; i++) M[i][j] -= mean;
+        // The mean by corrected two passes, then the deviations less their own mean (what the
+        // double mean could not hold): for data far from zero a column centred on the
+        // rounded mean alone keeps an offset the components would take for signal.
+        double first = 0.0;
+        for (long i = 1; i <= n; i++) first += M[i][j];
+        first /= static_cast<double>(n);
+        double correction = 0.0;
+        for (long i = 1; i <= n; i++) correction += M[i][j] - first;
+        const double mean = first + correction / static_cast<double>(n);
+        const double beyond = ColumnMeanBeyond(M, 1, n, j, mean, 0);
+        for (long i = 1; i <= n; i++) M[i][j] = (M[i][j] - mean) - beyond;
         M[workRows - 1][j] = mean;
         double sd = 1.0;
         if (scale) {
@@ -328,11 +347,13 @@ int PLSCalculatorClass::StandardPLSAndPrediction()
     predictorsOut = static_cast<int>(nx);
 
     const long np = predXRows;
-    for (long i = 1; i <= np; i++) {
-        for (long k = 1; k <= ny; k++) F[i][k] = 0.0;
-        for (long j = 1; j <= nx; j++)
-            E[i][j] = (predX[i][j] - E[workRows - 1][j]) / E[workRows][j];
+    // The objects to predict, centred as the calibration block was.
+    for (long j = 1; j <= nx; j++) {
+        const double mean = E[workRows - 1][j], beyond = ColumnMeanBeyond(calX, 1, n, j, mean, 0);
+        for (long i = 1; i <= np; i++) E[i][j] = ((predX[i][j] - mean) - beyond) / E[workRows][j];
     }
+    for (long i = 1; i <= np; i++)
+        for (long k = 1; k <= ny; k++) F[i][k] = 0.0;
     if (!AllocateOutputs(np, ny)) return 0;
     for (long l = 1; l <= components; l++) {
         FillInVectorFromMatrixColumn(wVec, W, l, nx);
@@ -349,9 +370,13 @@ int PLSCalculatorClass::StandardPLSAndPrediction()
         StdColsAndRows(work, columnWork, rowWork, np, ny, "Predicted Values: ");
         ReportText("Absolute Error: ");
         if (predY) {
-            MatrixSubtraction(work, work, predY, np, ny, 0);
-            for (long i = 1; i <= np; i++)
-                for (long k = 1; k <= ny; k++) errors[l - 1][k - 1][i - 1] = work[i][k];
+            for (long k = 1; k <= ny; k++) {
+                const double mean = F[workRows - 1][k], beyond = ColumnMeanBeyond(calY, 1, n, k, mean, 0);
+                for (long i = 1; i <= np; i++) {
+                    work[i][k] = (F[i][k] * F[workRows][k] + beyond) - (predY[i][k] - mean);
+                    errors[l - 1][k - 1][i - 1] = work[i][k];
+                }
+            }
             StdColsAndRows(work, columnWork, rowWork, np, ny, "Absolute Error");
             for (long k = 1; k <= ny; k++) errorSD[l - 1][k - 1] = columnWork[k];
             SaveVectorToIntermediateFile(columnWork, ny, "Standard Deviation of Absolute Error: ");
@@ -371,6 +396,9 @@ int PLSCalculatorClass::PLSRotateRepeatedlyOutOneSample()
     ReportText("Original Data: ");
     StdColsAndRows(calX, columnWork, rowWork, n, nx, "X");
     StdColsAndRows(calY, columnWork, rowWork, n, ny, "Y");
+    // The outputs describe the calibration objects that are cross-validated; each object's
+    // prediction and error go in as its turn comes.
+    if (!AllocateOutputs(n, ny)) return 0;
     for (long j = 1; j <= n; j++) {
         CopyMatrixToMatrix(E, calX, n, nx, 0);
         CopyMatrixToMatrix(F, calY, n, ny, 0);
@@ -396,27 +424,29 @@ int PLSCalculatorClass::PLSRotateRepeatedlyOutOneSample()
         SaveVectorToIntermediateFile(qVec, ny, "q:");
         SaveVectorToIntermediateFile(b, components, "b:");
         SetAllElementsToValue(yRow, 0.0, ny);
-        for (long c = 1; c <= nx; c++) xRow[c] = (calX[j][c] - E[workRows - 1][c]) / E[workRows][c];
+        for (long c = 1; c <= nx; c++) {
+            const double mean = E[workRows - 1][c];
+            xRow[c] = ((calX[j][c] - mean) - ColumnMeanBeyond(calX, 1, n, c, mean, j)) / E[workRows][c];
+        }
         for (long l = 1; l <= components; l++) {
             FillInVectorFromMatrixColumn(wVec, W, l, nx);
             FillInVectorFromMatrixColumn(pVec, P, l, nx);
             FillInVectorFromMatrixColumn(qVec, Q, l, ny);
             Kowalski_Partial_Least_Square3(xRow, yRow, nx, ny, wVec, pVec, qVec, &b[l], work);
-            for (long k = 1; k <= ny; k++)
-                looPredictions[j][(l - 1) * ny + k] = yRow[k] * F[workRows][k] + F[workRows - 1][k];
+            for (long k = 1; k <= ny; k++) {
+                const double mean = F[workRows - 1][k], centred = yRow[k] * F[workRows][k];
+                predicted[l - 1][k - 1][j - 1] = centred + mean;
+                errors[l - 1][k - 1][j - 1] =
+                    (centred + ColumnMeanBeyond(calY, 1, n, k, mean, j)) - (calY[j][k] - mean);
+            }
         }
     }
     calXRows = n;
-    // The outputs describe the calibration objects that were cross-validated.
-    if (!AllocateOutputs(n, ny)) return 0;
     for (long l = 1; l <= components; l++) {
         for (long k = 1; k <= ny; k++) {
             double sum = 0.0;
             for (long i = 1; i <= n; i++) {
-                const double value = looPredictions[i][(l - 1) * ny + k];
-                predicted[l - 1][k - 1][i - 1] = value;
-                work[i][k] = value - calY[i][k];
-                errors[l - 1][k - 1][i - 1] = work[i][k];
+                work[i][k] = errors[l - 1][k - 1][i - 1];
                 sum += work[i][k] * work[i][k];
             }
             errorSD[l - 1][k - 1] = std::sqrt(sum / static_cast<double>(n));
@@ -470,7 +500,6 @@ PLSCalculatorClass::PLSCalculatorClass(double** Y, long ny, long nY, double** X,
     if (components > smaller) return;
     responses = ny;
     predictors = nx;
-    predictionColumns = ny * components;
 
     int made = 1, one = 0;
     calYRows = nY;
@@ -512,10 +541,6 @@ PLSCalculatorClass::PLSCalculatorClass(double** Y, long ny, long nY, double** X,
     made &= one;
     Q = CreatePLSMatrix(ny, workRows, &one);
     made &= one;
-    if (leaveOneOut) {
-        looPredictions = CreatePLSMatrix(workRows, predictionColumns, &one);
-        made &= one;
-    }
     t = CreatePLSVector(workRows);
     u = CreatePLSVector(workRows);
     b = CreatePLSVector(workRows);
@@ -576,7 +601,6 @@ PLSCalculatorClass::~PLSCalculatorClass()
     DeletePLSMatrix(W, predictors);
     DeletePLSMatrix(P, predictors);
     DeletePLSMatrix(Q, responses);
-    DeletePLSMatrix(looPredictions, workRows);
     delete[] t;
     delete[] u;
     delete[] b;

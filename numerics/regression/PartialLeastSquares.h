@@ -90,7 +90,6 @@ private:
     double limit = 0;
     int leaveOneOut = 0, scaleY = 0, scaleX = 0;
     long components = 0;
-    long predictionColumns = 0;
     long outputPlanes = 0, outputRows = 0;   // shape of the result arrays, for their release
     int writeReport = 0;
     std::string* report = nullptr;   // the report text, open only during the run
@@ -103,7 +102,6 @@ private:
     double** W = nullptr;
     double** P = nullptr;
     double** Q = nullptr;
-    double** looPredictions = nullptr;
     double* t = nullptr;
     double* u = nullptr;
     double* b = nullptr;

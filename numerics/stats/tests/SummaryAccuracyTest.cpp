@@ -1,13 +1,17 @@
 // Means, standard deviations and the statistics built on them, on hard data: NIST's
 // univariate datasets built from their published definitions (and stand-ins, with exact
 // answers, for those whose data are not reproduced here), and every routine that forms
-// sums of squares or products (two-sample tests, covariance and correlation, lines,
-// normality, logistic regression) with its data shifted by up to 10¹² or scaled by 10^±6.
+// sums of squares or products (two-sample tests, covariance and correlation, lines, a
+// regression's table, normality, logistic regression) with its data shifted by up to 10¹²
+// or scaled by 10^±6.
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/fit/LinearTrend.h"
+#include "numerics/fit/RegressionAnova.h"
 #include "numerics/hypothesis/NormalityTests.h"
+#include "numerics/hypothesis/RankTests.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
+#include "numerics/multivariate/PreProcessing.h"
 #include "numerics/regression/LogisticRegression.h"
 #include "numerics/stats/DescriptiveStatistics.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -274,6 +278,10 @@ std::vector<Statistic> Associations(double shift, double scale)
     for (long o = 0; o < 5; o++) out.push_back({distances[o], Follows::kNothing, "Mahalanobis distance"});
     FillInMahalanobisDistances(x.data(), n, p, distances.data(), 1);
     for (long o = 0; o < 5; o++) out.push_back({distances[o], Follows::kNothing, "leave-one-out distance"});
+    std::vector<double> centred = data[1];
+    double* column[] = {centred.data()};
+    MeanCenterMatrix(column, n, 1);
+    for (long o = 0; o < 5; o++) out.push_back({centred[o], Follows::kSpread, "centred value"});
     StandardDizeMatrix(x.data(), n, p);
     for (long o = 0; o < 5; o++) out.push_back({x[0][o], Follows::kNothing, "standardised value"});
     return out;
@@ -291,6 +299,25 @@ std::vector<Statistic> LinesAndNormality(double shift, double scale)
         out.push_back({line.r, Follows::kNothing, "r"});
         if (kind == 0) out.push_back({line.residualVariance, Follows::kSquare, "residual variance"});
     }
+    // The regression table of y on fitted values x.
+    long dfReg, dfRes, dfTot;
+    double ssReg, ssRes, ssTot, msReg, msRes, f, p, r2, rms;
+    EXPECT_EQ(AnovaTableForPlain_LinReg(y.data(), x.data(), n, 1, 0, &dfReg, &dfRes, &dfTot, &ssReg, &ssRes, &ssTot,
+                                        &msReg, &msRes, &f, &p),
+              1);
+    for (double v : {ssReg, ssRes, ssTot, msReg, msRes}) out.push_back({v, Follows::kSquare, "regression table"});
+    out.push_back({f, Follows::kNothing, "regression F"});
+    EXPECT_EQ(GetCoefficientOfDeterminationAndRMSResidual(y.data(), x.data(), n, &r2, &rms, 2), 1);
+    out.push_back({r2, Follows::kNothing, "R²"});
+    out.push_back({rms, Follows::kSpread, "rms residual"});
+    double sampleMean, sampleSd, d, c95, c99, c90, c98;
+    int negative;
+    EXPECT_EQ(GetKolmogorov_Smirnov(x.data(), n, Transformed(4, shift, scale), 2 * scale, &sampleMean, &sampleSd, &d,
+                                    &negative, &c95, &c99, &c90, &c98),
+              1);
+    out.push_back({sampleMean, Follows::kLocation, "Kolmogorov-Smirnov mean"});
+    out.push_back({sampleSd, Follows::kSpread, "Kolmogorov-Smirnov standard deviation"});
+    out.push_back({d, Follows::kNothing, "Kolmogorov-Smirnov D"});
     TenColumnsTenRowsTable t;
     std::vector<double> v = x;
     EXPECT_EQ(CalculateNormalityTests(v.data(), n, &t), 0);
