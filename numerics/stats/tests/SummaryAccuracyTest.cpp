@@ -2,7 +2,7 @@
 // univariate datasets built from their published definitions (and stand-ins, with exact
 // answers, for those whose data are not reproduced here), and every routine that forms
 // sums of squares or products (two-sample tests, covariance and correlation, lines, a
-// regression's table, normality, logistic regression) with its data shifted by up to 10¹²
+// regression's table, components and factors, normality, logistic regression) with its data shifted by up to 10¹²
 // or scaled by 10^±6.
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/fit/LinearTrend.h"
@@ -11,7 +11,9 @@
 #include "numerics/hypothesis/RankTests.h"
 #include "numerics/matrix/MatrixStorage.h"
 #include "numerics/multivariate/Covariance.h"
+#include "numerics/multivariate/FactorAnalysis.h"
 #include "numerics/multivariate/PreProcessing.h"
+#include "numerics/multivariate/PrincipalComponents.h"
 #include "numerics/regression/LogisticRegression.h"
 #include "numerics/stats/DescriptiveStatistics.h"
 #include "numerics/stats/SampleSummaries.h"
@@ -287,6 +289,44 @@ std::vector<Statistic> Associations(double shift, double scale)
     return out;
 }
 
+// Principal components of the covariance and of the correlation matrix, and a principal-
+// factor analysis: eigenvalues, the first component's loadings and the factor scores.
+std::vector<Statistic> Components(double shift, double scale)
+{
+    const long n = 30, p = 3;
+    auto data = [&]() {
+        std::vector<std::vector<double>> d = {Values(n, 12, shift, scale), Values(n, 13, shift, scale),
+                                              Values(n, 14, shift, scale)};
+        for (long o = 0; o < n; o++) d[2][o] = d[0][o] + d[2][o] / 2 - Transformed(0, shift, scale) / 2;
+        return d;
+    };
+    std::vector<Statistic> out;
+    for (int kind : {0, 1}) {
+        std::vector<std::vector<double>> d = data();
+        std::vector<double*> x;
+        for (auto& c : d) x.push_back(c.data());
+        int ok = 0;
+        PCA pca(x.data(), n, p, kind, 0, &ok);
+        EXPECT_EQ(ok, 1);
+        if (!ok) return out;
+        for (long k = 0; k < p; k++)
+            out.push_back({pca.GetPointerToMatrixWithEigValAtDiag()[k][k], kind == 0 ? Follows::kSquare : Follows::kNothing,
+                           "component variance"});
+        for (long v = 0; v < p; v++) out.push_back({pca.GetPointerToLoadings()[0][v], Follows::kNothing, "loading"});
+    }
+    std::vector<std::vector<double>> d = data();
+    std::vector<double*> x;
+    for (auto& c : d) x.push_back(c.data());
+    int ok = 0;
+    FACTOR factor(x.data(), n, p, 1, 1, 2, &ok);
+    EXPECT_EQ(ok, 1);
+    if (!ok) return out;
+    for (long k = 0; k < p; k++)
+        out.push_back({factor.GetPointerToMatrixWithEigValAtDiag()[k][0], Follows::kNothing, "factor eigenvalue"});
+    for (long o = 0; o < 5; o++) out.push_back({factor.GetPointerToFactorScores()[0][o], Follows::kNothing, "score"});
+    return out;
+}
+
 std::vector<Statistic> LinesAndNormality(double shift, double scale)
 {
     const long n = 40;
@@ -352,6 +392,7 @@ TEST(SummaryAccuracy, EveryRoutineIgnoresShiftsAndFollowsScales)
     ExpectInvariance("summaries", Summaries, 11);
     ExpectInvariance("two-sample tests", TwoSampleTests, 11);
     ExpectInvariance("associations", Associations, 11);
+    ExpectInvariance("components and factors", Components, 11);
     ExpectInvariance("lines and normality", LinesAndNormality, 11);
     ExpectInvariance("logistic regression", Logistic, 7);
 }
