@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -399,6 +400,7 @@ int PLSCalculatorClass::PLSRotateRepeatedlyOutOneSample()
     // The outputs describe the calibration objects that are cross-validated; each object's
     // prediction and error go in as its turn comes.
     if (!AllocateOutputs(n, ny)) return 0;
+    std::vector<double> observed(ny + 1);
     for (long j = 1; j <= n; j++) {
         CopyMatrixToMatrix(E, calX, n, nx, 0);
         CopyMatrixToMatrix(F, calY, n, ny, 0);
@@ -428,16 +430,20 @@ int PLSCalculatorClass::PLSRotateRepeatedlyOutOneSample()
             const double mean = E[workRows - 1][c];
             xRow[c] = ((calX[j][c] - mean) - ColumnMeanBeyond(calX, 1, n, c, mean, j)) / E[workRows][c];
         }
+        // The object's responses as deviations from this turn's means.
+        for (long k = 1; k <= ny; k++) {
+            const double mean = F[workRows - 1][k];
+            observed[k] = (calY[j][k] - mean) - ColumnMeanBeyond(calY, 1, n, k, mean, j);
+        }
         for (long l = 1; l <= components; l++) {
             FillInVectorFromMatrixColumn(wVec, W, l, nx);
             FillInVectorFromMatrixColumn(pVec, P, l, nx);
             FillInVectorFromMatrixColumn(qVec, Q, l, ny);
             Kowalski_Partial_Least_Square3(xRow, yRow, nx, ny, wVec, pVec, qVec, &b[l], work);
             for (long k = 1; k <= ny; k++) {
-                const double mean = F[workRows - 1][k], centred = yRow[k] * F[workRows][k];
-                predicted[l - 1][k - 1][j - 1] = centred + mean;
-                errors[l - 1][k - 1][j - 1] =
-                    (centred + ColumnMeanBeyond(calY, 1, n, k, mean, j)) - (calY[j][k] - mean);
+                const double centred = yRow[k] * F[workRows][k];
+                predicted[l - 1][k - 1][j - 1] = centred + F[workRows - 1][k];
+                errors[l - 1][k - 1][j - 1] = centred - observed[k];
             }
         }
     }
