@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -120,16 +120,11 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
             unit = std::ldexp(1.0, exponent);
         }
     }
-    std::vector<double> design, response;
-    std::vector<const double*> columns;
-    try {
-        design.resize(static_cast<size_t>(n) * static_cast<size_t>(k));
-        response.resize(static_cast<size_t>(n));
-        columns.resize(static_cast<size_t>(k));
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    for (long l = 0; l < k; ++l) columns[l] = design.data() + l * n;
+    std::unique_ptr<double[]> design(new (std::nothrow) double[static_cast<size_t>(n) * static_cast<size_t>(k)]);
+    std::unique_ptr<double[]> response(new (std::nothrow) double[static_cast<size_t>(n)]);
+    std::unique_ptr<const double*[]> columns(new (std::nothrow) const double*[static_cast<size_t>(k) + 1]);
+    if (!design || !response || !columns) return 0;
+    for (long l = 0; l < k; ++l) columns[l] = design.get() + l * n;
     for (long i = 0; i < n; ++i) {
         response[i] = logY ? std::log(y[i]) : y[i];
         if (kind != kPolynomialRegression) {
@@ -141,7 +136,7 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
         for (long l = 0; l < k; ++l) design[l * n + i] = power *= t;
     }
     LeastSquaresResult fit;
-    if (!SolveLeastSquares(columns.data(), response.data(), n, k, LeastSquaresIntercept::kFromMeans,
+    if (!SolveLeastSquares(columns.get(), response.get(), n, k, LeastSquaresIntercept::kFromMeans,
                            LeastSquaresRows::kAll, &fit)) {
         SendCharMessage("SVDCOMPO FIT failed!");
         return 0;

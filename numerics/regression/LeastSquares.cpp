@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -190,10 +191,9 @@ struct Decomposition {
     }
 };
 
-}  // namespace
-
-int SolveLeastSquares(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
-                      LeastSquaresRows rows, LeastSquaresResult* result)
+// The solver proper; SolveLeastSquares answers 0 when its storage cannot be made.
+int Solve(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
+          LeastSquaresRows rows, LeastSquaresResult* result)
 {
     if (!result || !y || n < 1 || k < 0 || (k > 0 && !x)) return 0;
     LeastSquaresResult& out = *result;
@@ -367,4 +367,18 @@ int SolveLeastSquares(const double* const* x, const double* y, long n, long k, L
     }
     if (centred) out.interceptInverse = 1.0 / dm + meanForm;
     return 1;
+}
+
+}  // namespace
+
+int SolveLeastSquares(const double* const* x, const double* y, long n, long k, LeastSquaresIntercept intercept,
+                      LeastSquaresRows rows, LeastSquaresResult* result)
+{
+    // A design of very many columns (a polynomial of absurd degree) needs k² of storage.
+    try {
+        return Solve(x, y, n, k, intercept, rows, result);
+    } catch (const std::bad_alloc&) {
+        if (result) *result = LeastSquaresResult();
+        return 0;
+    }
 }
