@@ -10,6 +10,7 @@
 #include "app/window/tests/WindowTestSupport.h"
 
 #include "foundation/dialogs/DialogUtils.h"
+#include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/TextConversion.h"
 #include "platform/events/Timers.h"
@@ -318,7 +319,11 @@ class PickerButtonsDialog : public BaseDialog {
 public:
     explicit PickerButtonsDialog(BaseWindow* parent) : BaseDialog(9303, parent) { SetWindowType(kWindowTypeMovableModal); }
     void UseMarker(int marker) { markerNumber = marker; }
-    void UseQuartzPattern(int pattern) { patternNumber = pattern; }
+    void UsePattern(int pattern, RGBColor colour)
+    {
+        patternNumber = pattern;
+        windowColour = colour;
+    }
 };
 
 ControlRef Item(BaseDialog* dialog, short item)
@@ -398,6 +403,37 @@ TEST_F(Dialogs, AColourButtonKeepsThePickedColourOfItsPaletteAndEscapeKeepsTheOl
     EXPECT_EQ(colour.red, 65535);
     EXPECT_EQ(colour.blue, 4096);
     table[35] = savedEntry;
+}
+
+TEST_F(Dialogs, AQuartzPatternButtonKeepsThePickedPatternUncomplementedAndItsColour)
+{
+    CGpatternDefinitionRepository repository;
+    CGpatternDefinitionRepository* saved = TheGlobalCGpatternDefinitionRepository;
+    TheGlobalCGpatternDefinitionRepository = &repository;
+    resources.reset();   // the definitions are the bundle's
+    LoadTheQuartzPatternDefinitions(&repository);
+    resources = std::make_unique<ScopedResourceFolder>("/tmp/quorel-dialogs-XXXXXX", "dialogs.rsrc", kRecords);
+    ASSERT_GE(repository.count, 8);
+    {
+        RecordingWindow parent;
+        PickerButtonsDialog dialog(&parent);
+        ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+        dialog.ShowDialog();
+        const RGBColor blue{0, 0, 50000};
+        dialog.UsePattern(3, blue);
+        PickerAction click{Point{8 + 66 + 20, 8 + 2 * 66 + 20}};   // row 1, column 2: pattern 6
+        WithPicker(&click, [&] { dialog.HandleDialogItemBevelButtonAsPatternSelPallette(Item(&dialog, 4), 1); });
+        EXPECT_EQ(click.forced, 0);
+        EXPECT_EQ(dialog.GetWindowPatternNum(), 6);
+        RGBColor colour{};
+        dialog.GetACopyOfTheWindowColor(&colour);
+        EXPECT_EQ(colour.blue, blue.blue);
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(Item(&dialog, 4), &content);
+        EXPECT_EQ(content.contentType, kControlContentPictHandle);
+        SaveWindowsAsSeenToPNG({dialog.GetWindowPtr()}, "dialog_with_a_quartz_pattern_button.png");
+    }
+    TheGlobalCGpatternDefinitionRepository = saved;
 }
 
 TEST_F(Dialogs, AMissingDialogRecordMakesNoWindowAndEndsNothing)
