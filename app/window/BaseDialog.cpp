@@ -11,6 +11,10 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/text/CoreText.h"
+#include "graphics/markers/SymbolMod.h"
+#include "palettes/pickers/ColorPaletteSelection.h"
+#include "palettes/pickers/MarkerPaletteSelection.h"
+#include "palettes/pickers/PatternPaletteSelection.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
@@ -353,6 +357,117 @@ void BaseDialog::MovePaneControls(long pane, long dh, long dv, unsigned char* it
     const unsigned char* row = items + pane * rowLength;
     for (long i = 0; i < count; ++i)
         UDialogUtils::MoveControlRelative(dialogRecord, row[i], static_cast<int16_t>(dh), static_cast<int16_t>(dv));
+}
+
+// ---- the picker buttons ---------------------------------------------------------------------------------
+
+// The bottom-left corner of the button in global coordinates, where its picker opens.
+Point BaseDialog::PickerCorner(ControlRef control)
+{
+    Rect bounds{};
+    GetControlBounds(control, &bounds);
+    Point corner{bounds.bottom, bounds.left};
+    PortScope port(windowPort);
+    LocalToGlobal(&corner);
+    return corner;
+}
+
+// A picker's end enables Preferences and Quit again; a movable-modal dialog (not a sheet)
+// keeps them disabled while it is open.
+void BaseDialog::KeepTheMenusOfAMovableModalDialog()
+{
+    if (windowType == kWindowTypeMovableModal && modality != kWindowModalitySheet)
+        WindowServiceEnablePreferencesAndQuit(0);
+}
+
+void BaseDialog::RunColourPicker(ControlRef control, RGBColor* colour, RGBColor* table, long start)
+{
+    if (!platformWindow || !control || !colour || !table) return;
+    long status = start;
+    auto* picker = new (std::nothrow) ColorPaletteSelection(0, PickerCorner(control), table, &status);
+    if (!picker) return;
+    if (status) {
+        picker->ModalMainEventLoop();
+        picker->GetACopyOfTheWindowColor(colour);
+        PortScope port(windowPort);
+        UDialogUtils::ChangePictBevelButtonColorPict(control, colour, 1);
+    }
+    delete picker;
+    KeepTheMenusOfAMovableModalDialog();
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !colour) return;
+    RunColourPicker(control, colour, app->GetPointerToAxisColorPalette(), app->FindBestMatchIngAxisColorPalette(colour));
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsColorSelPalletteWSContext(ControlRef control, RGBColor* colour)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !colour) return;
+    RunColourPicker(control, colour, app->GetPointerToTablesColorPalette(),
+                    app->FindBestMatchInWSTablesMarkerColorPalette(colour));
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(ControlRef control, RGBColor* colour)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !colour) return;
+    RunColourPicker(control, colour, app->GetPointerToViewersMarkerColorPalette(),
+                    app->FindBestMatchInViewersMarkerColorPalette(colour));
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsMarkerSelPallette(ControlRef control)
+{
+    if (!platformWindow || !control) return;
+    long status = GetWindowMarkerNum();
+    auto* picker = new (std::nothrow) MarkerPaletteSelection(PickerCorner(control), &status);
+    if (!picker) return;
+    if (status) {
+        picker->ModalMainEventLoop();
+        markerNumber = static_cast<int32_t>(picker->GetSelectedMarkerNum());
+        if (TheGlobalApplicationClass) {
+            PortScope port(windowPort);
+            UDialogUtils::ChangePictBevelButtonSymbolPict(control, TheGlobalApplicationClass->GetSymbol(markerNumber), 1);
+        }
+    }
+    delete picker;
+    KeepTheMenusOfAMovableModalDialog();
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsPatternSelPallette(ControlRef control)
+{
+    if (!platformWindow || !control) return;
+    long status = GetWindowPatternNum();
+    auto* picker = new (std::nothrow) PatternPaletteSelection(PickerCorner(control), &status);
+    if (!picker) return;
+    if (status) {
+        picker->ModalMainEventLoop();
+        patternNumber = static_cast<int32_t>(picker->GetSelectedPatternNum());
+        PortScope port(windowPort);
+        UDialogUtils::ChangePictBevelButtonPatternPict(control, patternNumber, 1);
+    }
+    delete picker;
+    KeepTheMenusOfAMovableModalDialog();
+}
+
+void BaseDialog::HandleDialogItemBevelButtonAsPatternSelPallette(ControlRef control, int quartz)
+{
+    if (!platformWindow || !control) return;
+    long status = quartz ? ~static_cast<long>(GetWindowPatternNum()) : GetWindowPatternNum();
+    auto* picker = new (std::nothrow) PatternPaletteSelection(PickerCorner(control), &status, &windowColour);
+    if (!picker) return;
+    if (status) {
+        picker->ModalMainEventLoop();
+        patternNumber = static_cast<int32_t>(picker->GetSelectedPatternNum());
+        picker->GetACopyOfTheWindowColor(&windowColour);
+        PortScope port(windowPort);
+        UDialogUtils::ChangePictBevelButtonPatternPict(control, quartz ? ~patternNumber : patternNumber, 1, &windowColour);
+    }
+    delete picker;
+    KeepTheMenusOfAMovableModalDialog();
 }
 
 // ---- activation, drawing and idle --------------------------------------------------------------------------

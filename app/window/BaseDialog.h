@@ -68,6 +68,18 @@ public:
     virtual void HideDialog();
     // Application-modal: runs until item 1 or 2 is hit and answers it.
     virtual short ModalDialog();
+    // The picker buttons: each opens its picker at the button's bottom-left corner, keeps
+    // what the user picked (the colour in `colour`; the marker, pattern and pattern colour
+    // in this window's own numbers and colour) and shows it on the button. The colour
+    // pickers offer the viewers' marker colours, the tables' colours or the axis colours.
+    virtual void HandleDialogItemBevelButtonAsColorSelPalletteViewerContext(ControlRef control, RGBColor* colour);
+    virtual void HandleDialogItemBevelButtonAsColorSelPalletteWSContext(ControlRef control, RGBColor* colour);
+    virtual void HandleDialogItemBevelButtonAsColorSelPallette(ControlRef control, RGBColor* colour);
+    virtual void HandleDialogItemBevelButtonAsMarkerSelPallette(ControlRef control);
+    virtual void HandleDialogItemBevelButtonAsPatternSelPallette(ControlRef control);
+    // With a pattern colour (this window's colour); `quartz` non-zero: the window's pattern
+    // is a Quartz pattern, passed to the picker and drawn as its bitwise complement.
+    virtual void HandleDialogItemBevelButtonAsPatternSelPallette(ControlRef control, int quartz);
     virtual long ShouldThisEditItemBeRecreatedAsUnicodeEditText(long) { return 1; }
     // The default: the parent's MovableModalDialogWasHit.
     virtual void HandleItemHit(short item);
@@ -97,5 +109,8 @@ protected:
 
 private:
     void MakeTheDialog(short dialogID);
+    Point PickerCorner(ControlRef control);
+    void RunColourPicker(ControlRef control, RGBColor* colour, RGBColor* table, long start);
+    void KeepTheMenusOfAMovableModalDialog();
     void RunTheEditCall(void (*call)(DialogRef));
 };

@@ -370,6 +370,26 @@ gboolean OnWellPress(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
+// Shows a bevel button's content area while it has content and its label while it has a
+// title; the content area takes the width when there is no title.
+void SyncBevelChildren(OpaqueControlRef* c, GtkWidget* box)
+{
+    if (!box || !GTK_IS_CONTAINER(box)) return;
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(box));
+    for (GList* l = kids; l; l = l->next) {
+        GtkWidget* kid = GTK_WIDGET(l->data);
+        if (GTK_IS_DRAWING_AREA(kid)) {
+            gtk_widget_set_no_show_all(kid, TRUE);
+            gtk_widget_set_visible(kid, c->content.contentType != kControlNoContent);
+            gtk_widget_set_hexpand(kid, c->title.empty());
+        } else if (GTK_IS_LABEL(kid)) {
+            gtk_widget_set_no_show_all(kid, TRUE);
+            gtk_widget_set_visible(kid, !c->title.empty());
+        }
+    }
+    g_list_free(kids);
+}
+
 gboolean OnContentDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
 {
     OpaqueControlRef* c = From(data);
@@ -559,14 +579,15 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         bool toggles = (c->behavior & (kControlBehaviorToggles | kControlBehaviorSticky)) && !c->menu;
         GtkWidget* b = toggles ? gtk_toggle_button_new() : gtk_button_new();
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 2);
-        if (c->content.contentType != kControlNoContent) {
-            GtkWidget* area = gtk_drawing_area_new();
-            gtk_widget_set_size_request(area, std::min(Height(c) - 4, Width(c) - 4), -1);
-            gtk_widget_set_hexpand(area, c->title.empty());
-            Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
-            gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
-        }
-        if (!c->title.empty()) gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), TRUE, TRUE, 0);
+        // Both the content and the title have their child from the start, each shown only
+        // while it has something to show: a swatch button made empty gets its picture or
+        // its glyph title later.
+        GtkWidget* area = gtk_drawing_area_new();
+        gtk_widget_set_size_request(area, std::min(Height(c) - 4, Width(c) - 4), -1);
+        Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
+        gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
+        gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), TRUE, TRUE, 0);
+        SyncBevelChildren(c, box);
         if (c->menu) gtk_box_pack_end(GTK_BOX(box), gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_MENU), FALSE, FALSE, 0);
         gtk_container_add(GTK_CONTAINER(b), box);
         gtk_style_context_add_class(gtk_widget_get_style_context(b), "quorel-bevel");
@@ -900,6 +921,7 @@ void GtkSyncTitle(OpaqueControlRef* c)
     }
     case kControlKindBevelButton: {
         GtkWidget* box = gtk_bin_get_child(GTK_BIN(c->inner));
+        SyncBevelChildren(c, box);
         GList* kids = box ? gtk_container_get_children(GTK_CONTAINER(box)) : nullptr;
         for (GList* l = kids; l; l = l->next) {
             if (!GTK_IS_LABEL(l->data)) continue;
@@ -1090,6 +1112,7 @@ void GtkRedraw(OpaqueControlRef* c)
         SetPort(saved);
         return;
     }
+    if (c->kind == kControlKindBevelButton && c->inner) SyncBevelChildren(c, gtk_bin_get_child(GTK_BIN(c->inner)));
     if (c->widget) gtk_widget_queue_draw(c->widget);
 }
 

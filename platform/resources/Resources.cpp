@@ -207,7 +207,7 @@ bool WindowClassFromWord(Cursor* c, int* windowClass)
 {
     static const std::pair<const char*, int> kClasses[] = {
         {"alert", 1},    {"movable-alert", 2}, {"modal", 3},   {"movable-modal", 4}, {"floating", 5},
-        {"document", 6}, {"utility", 8},       {"sheet", 11},  {"plain", 13},        {"simple", 18},
+        {"document", 6}, {"utility", 8},       {"help", 10},   {"sheet", 11},  {"plain", 13},        {"simple", 18},
         {"drawer", 20},
     };
     if (!c->Keyword("class")) return false;

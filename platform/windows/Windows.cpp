@@ -45,7 +45,8 @@ std::vector<MonitorArea>& TestDesktop()
 }
 
 // Layers, back to front: documents (and plain, sheets, drawers), floating windows, modal
-// windows, utility windows.
+// windows, utility windows, help windows (pop-ups over everything, a movable-modal dialog
+// that opened them included).
 int Layer(const OpaqueWindowPtr* w)
 {
     switch (w->windowClass) {
@@ -58,6 +59,8 @@ int Layer(const OpaqueWindowPtr* w)
         return 2;
     case kUtilityWindowClass:
         return 3;
+    case kHelpWindowClass:
+        return 4;
     default:
         return 0;
     }

@@ -10,8 +10,10 @@
 #include "app/window/tests/WindowTestSupport.h"
 
 #include "foundation/dialogs/DialogUtils.h"
+#include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/TextConversion.h"
+#include "platform/events/Timers.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -48,6 +50,13 @@ item 2 button "Cancel" rect 78 168 98 238
 item 3 static "Name:" rect 16 16 34 324 font 1
 item 4 edit "" rect 40 18 58 322
 end
+dialog 9303 class movable-modal "Buttons" rect 100 100 220 400 default 1 cancel 2
+item 1 button "OK" rect 80 210 100 280
+item 2 button "Cancel" rect 80 120 100 190
+item 3 bevel "" rect 10 10 32 70
+item 4 bevel "" rect 40 10 62 70
+end
+window 500 class help "Picker" rect 0 0 100 100 hidden
 )";
 
 EventRecord KeyEvent(char character)
@@ -256,6 +265,175 @@ TEST_F(Dialogs, TheNameEditorIsCentredButNeverAboveItsParentsTop)
     EXPECT_EQ(TheGlobalApplicationClass->GetNumberOfWindowsWaitingForCloseDown(), 1u);
     parent.CloseDownYourMovableModalDialog();
     EXPECT_EQ(parent.GetChildDialog(), nullptr);
+}
+
+namespace {
+
+// Clicks a local point of the front window, or presses Escape, once the picker is up; a
+// picker still open two seconds later is ended, so that a fault fails the test instead of
+// hanging it.
+struct PickerAction {
+    Point local;
+    bool escape = false;
+    int done = 0;
+    int turnsSince = 0;
+    int forced = 0;   // the picker had to be ended
+};
+
+void ActOnTheFrontPicker(EventLoopTimerRef, void* data)
+{
+    auto* action = static_cast<PickerAction*>(data);
+    BaseWindow* picker = nullptr;
+    TheGlobalApplicationClass->GetObjectFromWindow(FrontWindow(), &picker);
+    if (!picker || picker->GetWindowType() != kWindowTypePicker) return;
+    if (action->done) {
+        if (++action->turnsSince > 40) {
+            action->forced = 1;
+            picker->EndModalLoop();
+        }
+        return;
+    }
+    action->done = 1;
+    if (action->escape) {
+        PostKey(kVK_Escape, kEscapeCharCode, 0);
+    } else {
+        PostMouseDown(picker->GetWindowPtr(), action->local, 0);
+        PostMouseUp(picker->GetWindowPtr(), action->local, 0);
+    }
+}
+
+// Runs a picker button's handler with the action played into its picker.
+template <typename Open>
+void WithPicker(PickerAction* action, Open open)
+{
+    EventLoopTimerRef timer = nullptr;
+    if (InstallEventLoopTimer(GetMainEventLoop(), 0.1, 0.05, NewEventLoopTimerUPP(ActOnTheFrontPicker), action,
+                              &timer) != noErr)
+        return;
+    open();
+    RemoveEventLoopTimer(timer);
+}
+
+// A movable-modal dialog of ours with two picker buttons, items 3 and 4.
+class PickerButtonsDialog : public BaseDialog {
+public:
+    explicit PickerButtonsDialog(BaseWindow* parent) : BaseDialog(9303, parent) { SetWindowType(kWindowTypeMovableModal); }
+    void UseMarker(int marker) { markerNumber = marker; }
+    void UsePattern(int pattern, RGBColor colour)
+    {
+        patternNumber = pattern;
+        windowColour = colour;
+    }
+};
+
+ControlRef Item(BaseDialog* dialog, short item)
+{
+    ControlRef control = nullptr;
+    GetDialogItemAsControl(dialog->GetfDialogPtr(), item, &control);
+    return control;
+}
+
+} // namespace
+
+TEST_F(Dialogs, APickedMarkerLandsInTheDialogsNumberAndOnItsButtonAndTheMenusStayDisabled)
+{
+    ASSERT_EQ(app->SetupTheSymbols(), 1);
+    RecordingWindow parent;
+    {
+        PickerButtonsDialog dialog(&parent);
+        ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+        dialog.ShowDialog();
+        app->EnableQuitMenu(0);   // as the movable-modal dialog's arrival leaves them
+        // A glyph marker opens the glyph tab; row 0, column 5 is glyph marker 1005.
+        dialog.UseMarker(1003);
+        PickerAction click{Point{8 + 5, 8 + 5 * 19 + 5}};
+        WithPicker(&click, [&] { dialog.HandleDialogItemBevelButtonAsMarkerSelPallette(Item(&dialog, 3)); });
+        EXPECT_EQ(click.done, 1);
+        EXPECT_EQ(click.forced, 0);
+        EXPECT_EQ(dialog.GetWindowMarkerNum(), 1005);
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(Item(&dialog, 3), &content);
+        EXPECT_EQ(content.contentType, kControlContentTextOnly);   // a glyph marker shows as its glyph
+        std::string glyph;
+        GetControlTitleUTF8(Item(&dialog, 3), &glyph);
+        EXPECT_FALSE(glyph.empty());
+        // The picker's end enabled Quit; the dialog disabled it again.
+        EXPECT_EQ(app->IsQuitMenuDisabled(), 1);
+
+        // A bitmap marker becomes the button's picture.
+        dialog.UseMarker(2);
+        PickerAction shape{Point{8 + 19 + 5, 8 + 4 * 19 + 5}};   // row 1, column 4: marker 20
+        WithPicker(&shape, [&] { dialog.HandleDialogItemBevelButtonAsMarkerSelPallette(Item(&dialog, 4)); });
+        EXPECT_EQ(dialog.GetWindowMarkerNum(), 20);
+        GetBevelButtonContentInfo(Item(&dialog, 4), &content);
+        EXPECT_EQ(content.contentType, kControlContentPictHandle);
+        SaveWindowsAsSeenToPNG({dialog.GetWindowPtr()}, "dialog_with_marker_buttons.png");
+        EXPECT_EQ(app->IsQuitMenuDisabled(), 1);
+    }
+    // Gone, the dialog enables them.
+    EXPECT_EQ(app->IsQuitMenuDisabled(), 0);
+}
+
+TEST_F(Dialogs, AColourButtonKeepsThePickedColourOfItsPaletteAndEscapeKeepsTheOldOne)
+{
+    RecordingWindow parent;
+    PickerButtonsDialog dialog(&parent);
+    ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+    dialog.ShowDialog();
+    RGBColor* table = app->GetPointerToAxisColorPalette();
+    ASSERT_NE(table, nullptr);
+    const RGBColor savedEntry = table[35];
+    table[35] = RGBColor{65535, 0, 4096};
+    RGBColor colour{0, 30000, 0};
+
+    // Escape in the picker: the colour stays, and the button shows it.
+    PickerAction escape{Point{0, 0}, true};
+    WithPicker(&escape, [&] { dialog.HandleDialogItemBevelButtonAsColorSelPallette(Item(&dialog, 3), &colour); });
+    EXPECT_EQ(escape.forced, 0);
+    EXPECT_EQ(colour.green, table[0].green);   // the stand-in's best match is entry 0
+    ControlButtonContentInfo content{};
+    GetBevelButtonContentInfo(Item(&dialog, 3), &content);
+    EXPECT_EQ(content.contentType, kControlContentPictHandle);
+
+    // A click on row 2, column 3 picks entry 35.
+    PickerAction click{Point{40, 60}};
+    WithPicker(&click, [&] { dialog.HandleDialogItemBevelButtonAsColorSelPallette(Item(&dialog, 3), &colour); });
+    EXPECT_EQ(click.done, 1);
+    EXPECT_EQ(click.forced, 0);
+    EXPECT_EQ(colour.red, 65535);
+    EXPECT_EQ(colour.blue, 4096);
+    table[35] = savedEntry;
+}
+
+TEST_F(Dialogs, AQuartzPatternButtonKeepsThePickedPatternUncomplementedAndItsColour)
+{
+    CGpatternDefinitionRepository repository;
+    CGpatternDefinitionRepository* saved = TheGlobalCGpatternDefinitionRepository;
+    TheGlobalCGpatternDefinitionRepository = &repository;
+    resources.reset();   // the definitions are the bundle's
+    LoadTheQuartzPatternDefinitions(&repository);
+    resources = std::make_unique<ScopedResourceFolder>("/tmp/quorel-dialogs-XXXXXX", "dialogs.rsrc", kRecords);
+    ASSERT_GE(repository.count, 8);
+    {
+        RecordingWindow parent;
+        PickerButtonsDialog dialog(&parent);
+        ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+        dialog.ShowDialog();
+        const RGBColor blue{0, 0, 50000};
+        dialog.UsePattern(3, blue);
+        PickerAction click{Point{8 + 66 + 20, 8 + 2 * 66 + 20}};   // row 1, column 2: pattern 6
+        WithPicker(&click, [&] { dialog.HandleDialogItemBevelButtonAsPatternSelPallette(Item(&dialog, 4), 1); });
+        EXPECT_EQ(click.forced, 0);
+        EXPECT_EQ(dialog.GetWindowPatternNum(), 6);
+        RGBColor colour{};
+        dialog.GetACopyOfTheWindowColor(&colour);
+        EXPECT_EQ(colour.blue, blue.blue);
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(Item(&dialog, 4), &content);
+        EXPECT_EQ(content.contentType, kControlContentPictHandle);
+        SaveWindowsAsSeenToPNG({dialog.GetWindowPtr()}, "dialog_with_a_quartz_pattern_button.png");
+    }
+    TheGlobalCGpatternDefinitionRepository = saved;
 }
 
 TEST_F(Dialogs, AMissingDialogRecordMakesNoWindowAndEndsNothing)

@@ -125,6 +125,16 @@ TEST_F(WindowModelTest, FloatingWindowsStayInFrontWithoutTakingActivation)
     EXPECT_EQ(FrontWindow(), modal);
     EXPECT_EQ(FrontNonFloatingWindow(), modal);
     EXPECT_TRUE(IsWindowActive(modal));
+
+    // A pop-up (help class) opened from the dialog is in front of it, and a press on it
+    // finds the pop-up.
+    WindowRef popUp = Make(kHelpWindowClass, 0, Rect{150, 150, 200, 250});
+    EXPECT_EQ(FrontWindow(), popUp);
+    WindowRef under = nullptr;
+    EXPECT_EQ(FindWindow(Point{160, 160}, &under), inContent);
+    EXPECT_EQ(under, popUp);
+    SelectWindow(modal);
+    EXPECT_EQ(FrontWindow(), popUp);
 }
 
 TEST_F(WindowModelTest, ActivateEventsAndHandlerEventsAgree)
