@@ -62,7 +62,9 @@ TEST(ProjectionParameters, SlotLabelsOfTheOfferedProjections)
             char text[64];
             int used = FormatProjectionSlot(set, r.system, slot, text, sizeof text);
             EXPECT_EQ(used, r.labels[slot] != N);
-            if (!used) EXPECT_STREQ(text, "N/A");
+            if (!used) {
+                EXPECT_STREQ(text, "N/A");
+            }
         }
     }
     EXPECT_FALSE(ProjectionSystemHasLayout(16));
