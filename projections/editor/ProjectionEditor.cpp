@@ -72,7 +72,11 @@ void ProjectionEditor::FillZonePopUps()
             const char* name = item == kNAD27ZoneItem ? GetPointerToNameOfNAD27(i) : GetPointerToNameOfNAD83(i);
             UDialogUtils::AppendMenuToPopupMenu(dialog, item, name ? name : "");
         }
-        MenuRef menu = GetControlPopupMenuHandle(UDialogUtils::GetItemControlHandle(dialog, item));
+        ControlRef control = UDialogUtils::GetItemControlHandle(dialog, item);
+        MenuRef menu = GetControlPopupMenuHandle(control);
+        // The pop-up's widget holds the entries it had when it was given its menu: giving it
+        // the menu again shows the appended zones.
+        if (menu) SetControlPopupMenuHandle(control, menu);
         UDialogUtils::SetItemMaxValue(dialog, item, menu ? static_cast<int16_t>(CountMenuItems(menu)) : kStatePlaneZoneCount);
         UDialogUtils::SetPopupMenuItemMenuSelect(dialog, item, 1);
     }

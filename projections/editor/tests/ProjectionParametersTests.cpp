@@ -62,7 +62,9 @@ TEST(ProjectionParameters, SlotLabelsOfTheOfferedProjections)
             char text[64];
             int used = FormatProjectionSlot(set, r.system, slot, text, sizeof text);
             EXPECT_EQ(used, r.labels[slot] != N);
-            if (!used) EXPECT_STREQ(text, "N/A");
+            if (!used) {
+                EXPECT_STREQ(text, "N/A");
+            }
         }
     }
     EXPECT_FALSE(ProjectionSystemHasLayout(16));
@@ -155,7 +157,7 @@ TEST(ProjectionParameters, PreparingARecordForTheLibrary)
         int datum;
     } cases[] = {
         {"symmetric parallels", kProjectionAlbers, {U, U, 30, -30}, 0,
-         "This projection cannot use equal latitudes for Standard Parallels on opposite sides of equator"},
+         "This projection cannot use equal latitudes for Standard Parallels on opposite sides of equator", {}, 0},
         {"nearly symmetric parallels pass", kProjectionAlbers, {U, U, 30, -29.98, -96, 23}, 1, "",
          {0, 0, 30000000, -29058048, -96000000, 23000000}, kDatumWGS84},
         {"one empty axis", kProjectionLambertConformalConic, {6378137, U, 45, 55, 10, 50}, 1, "",
@@ -167,12 +169,12 @@ TEST(ProjectionParameters, PreparingARecordForTheLibrary)
         {"Goode's radius only", kProjectionGoodeHomolosine, {6370997}, 1, "", {6370997}, kDatumWGS84},
         {"geographic is left alone", kProjectionGeographic, {U, 5}, 1, "", {U, 5}, kDatumWGS84},
         {"an undefined angle", kProjectionTransverseMercator, {U, U, 0.9996, 0, U, 0}, 0,
-         "The parameter \"Central Meridian\" has no value"},
-        {"scale factor 0", kProjectionTransverseMercator, {U, U, 0, 0, 9, 0}, 0, "The scale factor must be larger than 0"},
+         "The parameter \"Central Meridian\" has no value", {}, 0},
+        {"scale factor 0", kProjectionTransverseMercator, {U, U, 0, 0, 9, 0}, 0, "The scale factor must be larger than 0", {}, 0},
         {"undefined scale factor", kProjectionTransverseMercator, {U, U, U, 0, 9, 0}, 0,
-         "The scale factor must be larger than 0"},
-        {"negative axis", kProjectionMercator, {-6378137, 6356752}, 0, "The ellipsoid axes cannot be negative"},
-        {"negative sphere", kProjectionRobinson, {-1}, 0, "The radius of the reference sphere cannot be negative"},
+         "The scale factor must be larger than 0", {}, 0},
+        {"negative axis", kProjectionMercator, {-6378137, 6356752}, 0, "The ellipsoid axes cannot be negative", {}, 0},
+        {"negative sphere", kProjectionRobinson, {-1}, 0, "The radius of the reference sphere cannot be negative", {}, 0},
     };
     for (const Case& c : cases) {
         TransformationObject record(c.system, kDatumWGS84, 0, c.in, kUnitMeters);
