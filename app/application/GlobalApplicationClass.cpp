@@ -282,11 +282,6 @@ void GlobalApplicationClass::GetDefaultValueFor(DefaultMnemonics which, double* 
     }
 }
 
-double GlobalApplicationClass::TranslateDFPvalueToDefaultUnit(int, int, double, double value)
-{
-    return value;
-}
-
 // ---- dates -------------------------------------------------------------------------------
 
 double GlobalApplicationClass::GetExtendedBitPatternFromMacOSBitPattern(double* systemValue)
