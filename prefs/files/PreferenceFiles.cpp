@@ -340,6 +340,9 @@ int GlobalApplicationClass::SaveThePreferenceFiles(int onlyMissing)
     for (const FileKind& kind : kFileKinds) {
         const std::string path = PreferenceFilePath(kind.name);
         if (onlyMissing && Exists(path)) continue;
+        // Without factory axis settings (an object made for tools and tests) there are
+        // none to keep: the axis file is left as it is.
+        if (kind.name == kAxisFile && !TheDefaultClusterDiagramParameters) continue;
         if (!WritePreferenceFile(path, [this, &kind](int refNum) { return kind.write(this, refNum); }))
             failed.push_back(PreferenceFileName(kind.name));
     }
