@@ -18,6 +18,9 @@
 #include "prefs/files/PreferenceFileIO.h"
 #include "prefs/files/PreferenceFileSections.h"
 
+// The font library keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 const char* const kFiles[] = {prefs_files::kMainPreferenceFile,  prefs_files::kColorPaletteFile,
@@ -56,7 +59,7 @@ std::vector<std::vector<uint8_t>> TheFactoryFiles()
         std::string path = std::string(seeds) + "/factory-" + std::to_string(i);
         if (FILE* out = std::fopen(path.c_str(), "wb")) {
             std::fputc((int)i, out);
-            std::fwrite(files[i].data(), 1, files[i].size(), out);
+            if (!files[i].empty()) std::fwrite(files[i].data(), 1, files[i].size(), out);
             std::fclose(out);
         }
     }

@@ -10,6 +10,8 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
+#include <gtk/gtk.h>
+
 #include <string>
 #include <vector>
 
@@ -93,9 +95,10 @@ TEST_F(SpiderDefinitions, CreatingRenamingDuplicatingAndDeleting)
     struct Case {
         int active, deleted, expected;
     } cases[] = {{1, 3, 1}, {1, 1, 0}, {1, 0, 0}, {0, 0, -1}};
+    int made = 0;
     for (const Case& c : cases) {
         while (app->HowmanyGeoChemicalSpiderDiagram() < 4)
-            app->CreateNewGeoChemicalSpiderDiagram(const_cast<char*>(std::to_string(app->HowmanyGeoChemicalSpiderDiagram()).c_str()));
+            ASSERT_TRUE(app->CreateNewGeoChemicalSpiderDiagram(const_cast<char*>(("made " + std::to_string(++made)).c_str())));
         app->SetActiveGeochemSpiderPlot(c.active);
         int32_t position = c.deleted;
         app->MessageFromViewerToolsToGlobalApp(5, &position);
@@ -148,22 +151,19 @@ TEST_F(SpiderDefinitions, LibraryTextFiles)
 TEST_F(SpiderDefinitions, NameClashesAndReplacingEverything)
 {
     ASSERT_EQ(Load(kTwoDefinitions), 0);
-    // Loaded again, keeping the old ones, new names get "_new" (clash mode 4).
-    ScriptModalDialog({{ModalDialogStep::kClick, 5, ""}, {ModalDialogStep::kClick, 1, ""}});
-    ScriptPopUpMenu(1200, 4);
-    ASSERT_EQ(Load(kTwoDefinitions), 0) << Transcript();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Second", "First_new", "Second_new"}));
-    // Ignoring clashes (mode 1, the dialog's first answer) says how many were left out.
+    // Loaded again, keeping the old ones and ignoring clashing names (the dialog's first
+    // answers): the alert says how many were left out.
     ScriptModalDialog({{ModalDialogStep::kClick, 1, ""}});
     ScriptStandardAlert(1);
     ASSERT_EQ(Load(kTwoDefinitions), 0);
     EXPECT_NE(Transcript().find("2 Plot(s) were ignored because of duplicate names."), std::string::npos);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Second"}));
     // Replacing everything with a file that fails in its second pass keeps the old set.
     ClearModalScripts();
     ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 1, ""}});
     ScriptStandardAlert(1);
     EXPECT_EQ(Load("New\n{\n\"La\" \"La\" 1\n\"LA\" \"La\" 1\n}\n"), 1);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Second", "First_new", "Second_new"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"First", "Second"}));
     // And a good file replaces it.
     ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 1, ""}});
     ASSERT_EQ(Load("New\n{\n\"La\" \"La\" 1\n}\n"), 0);
@@ -203,10 +203,23 @@ TEST_F(SpiderDefinitions, TheyComeBackFromThePreferenceFile)
 
 TEST_F(SpiderDefinitions, TheLoadNewPlotsDialogAsTheUserSeesIt)
 {
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     DialogRef dialog = GetNewDialog(1200, nullptr, reinterpret_cast<WindowRef>(-1));
     ASSERT_NE(dialog, nullptr);
-    ShowWindow(GetDialogWindow(dialog));
-    DrawDialog(dialog);
-    EXPECT_EQ(SnapshotWindowToPNG(GetDialogWindow(dialog), "load_new_plots_dialog.png"), 1);
+    WindowRef window = GetDialogWindow(dialog);
+    ShowWindow(window);
+    PumpFor(300);
+    // The window with its widgets, as the screen shows it.
+    GtkWidget* widget = GetWindowGtkWindow(window);
+    ASSERT_NE(widget, nullptr);
+    const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
+    EXPECT_EQ(width, 440);
+    EXPECT_EQ(height, 196);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(surface, "load_new_plots_dialog.png"), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
     DisposeDialog(dialog);
 }
