@@ -209,7 +209,7 @@ int ApplyFlagsFile(GlobalApplicationClass* app, const std::vector<uint8_t>& byte
     // A short file overwrites only what it holds: its bytes go over the image of the
     // record as it stands.
     std::vector<uint8_t> image = FlagsFileImage(app);
-    std::memcpy(image.data(), bytes.data(), bytes.size() < image.size() ? bytes.size() : image.size());
+    if (!bytes.empty()) std::memcpy(image.data(), bytes.data(), bytes.size() < image.size() ? bytes.size() : image.size());
     const char decimal = flags->decimalSeparator, thousands = flags->groupingCharacter;
     const int32_t depth = flags->quartzStateDepth;
     const uint8_t kept[3] = {flags->launchServicesInitialised, flags->preferenceLoaderFlag1, flags->preferenceLoaderFlag2};
