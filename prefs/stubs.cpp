@@ -14,48 +14,6 @@ void LogOnce(int* logged, const char* text)
 }
 } // namespace
 
-void GlobalApplicationClass::BuildColorPalettesForWindows()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: BuildColorPalettesForWindows");
-}
-
-int GlobalApplicationClass::SetupAllThePreferences()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: SetupAllThePreferences");
-    return 1;
-}
-
-RGBColor* GlobalApplicationClass::GetPointerToPlotObjectsFillColorPalette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetPointerToPlotObjectsFillColorPalette");
-    static RGBColor palette[256] = {};
-    return palette;
-}
-
-int GlobalApplicationClass::FindBestMatchIngPlotObjectsFillColorPalette(RGBColor*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: FindBestMatchIngPlotObjectsFillColorPalette");
-    return 0;
-}
-
-int GlobalApplicationClass::GetColorPaletteUnion(SearchableBxNamedObjectList** out)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetColorPaletteUnion");
-    if (out) *out = TheColorPaletteUnion;
-    return 1;
-}
-
-void GlobalApplicationClass::ReleaseColorPalettes()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: ReleaseColorPalettes");
-}
-
 SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository()
 {
     static int logged = 0;
@@ -63,23 +21,10 @@ SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository
     return nullptr;
 }
 
-int GlobalApplicationClass::LoadUpAllTheUsersPreferencesAndDataObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: LoadUpAllTheUsersPreferencesAndDataObjects");
-    return 1;
-}
-
 void GlobalApplicationClass::MakeTarnoPreferencesMenuItem()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: MakeTarnoPreferencesMenuItem");
-}
-
-void GlobalApplicationClass::LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources");
 }
 
 // ---- menus: with no registered sources no user can be made.
@@ -97,18 +42,6 @@ void GlobalApplicationClass::Preferences()
     LogOnce(&logged, "stub: Preferences");
 }
 
-void GlobalApplicationClass::ToggleHelpTagState()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: ToggleHelpTagState");
-}
-
-void GlobalApplicationClass::SaveAllTheUsersPreferencesAndDataObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: SaveAllTheUsersPreferencesAndDataObjects");
-}
-
 void GlobalApplicationClass::DoSaveAllSavableOpenWindows()
 {
     static int logged = 0;
@@ -117,12 +50,6 @@ void GlobalApplicationClass::DoSaveAllSavableOpenWindows()
 
 // ---- preferences as the event loop and main ask them: no preferences window exists, the
 // processor value is not kept and there are no user spider definitions to reload.
-void GlobalApplicationClass::SetCPUType(long)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: SetCPUType");
-}
-
 WindowRef GlobalApplicationClass::AnyPreferencesDriverWindow()
 {
     return nullptr;
@@ -137,70 +64,6 @@ void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow*)
 {
     static int logged = 0;
     LogOnce(&logged, "stub: KillThisPreferenceWindow");
-}
-
-void GlobalApplicationClass::LoadUpGeoChemicalSpiderPlotDefinitionsFromUser()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: LoadUpGeoChemicalSpiderPlotDefinitionsFromUser");
-}
-
-// ---- the spider-plot name dialog's close-down: no plot can be made yet.
-int GlobalApplicationClass::CanICreateANewGeochemicalSpiderPlotWithThisName(char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CanICreateANewGeochemicalSpiderPlotWithThisName");
-    return 0;
-}
-
-int GlobalApplicationClass::CreateNewGeoChemicalSpiderDiagram(char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CreateNewGeoChemicalSpiderDiagram");
-    return 0;
-}
-
-// ---- the colour palettes of the dialogs' colour buttons: one table of black entries
-// stands for them all until the palettes are loaded.
-static RGBColor* TheStandInColorPalette()
-{
-    static RGBColor palette[256] = {};
-    return palette;
-}
-
-RGBColor* GlobalApplicationClass::GetPointerToAxisColorPalette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetPointerToAxisColorPalette");
-    return TheStandInColorPalette();
-}
-
-RGBColor* GlobalApplicationClass::GetPointerToTablesColorPalette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetPointerToTablesColorPalette");
-    return TheStandInColorPalette();
-}
-
-RGBColor* GlobalApplicationClass::GetPointerToViewersMarkerColorPalette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetPointerToViewersMarkerColorPalette");
-    return TheStandInColorPalette();
-}
-
-int GlobalApplicationClass::FindBestMatchIngAxisColorPalette(RGBColor*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: FindBestMatchIngAxisColorPalette");
-    return 0;
-}
-
-int GlobalApplicationClass::FindBestMatchInViewersMarkerColorPalette(RGBColor*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: FindBestMatchInViewersMarkerColorPalette");
-    return 0;
 }
 
 // ---- the quit review: the front non-floating window (no registry to ask after it).

@@ -15,6 +15,7 @@
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -282,22 +283,18 @@ void GlobalApplicationClass::GetDefaultValueFor(DefaultMnemonics which, double* 
     }
 }
 
-double GlobalApplicationClass::TranslateDFPvalueToDefaultUnit(int, int, double, double value)
-{
-    return value;
-}
-
 // ---- dates -------------------------------------------------------------------------------
 
 double GlobalApplicationClass::GetExtendedBitPatternFromMacOSBitPattern(double* systemValue)
 {
     if (!systemValue || *systemValue == UNDEFINED_VALUE) return UNDEFINED_VALUE;
     double seconds = *systemValue;
-    if (seconds != seconds) return UNDEFINED_VALUE;
-    // Whole seconds, as the system clock counts; nothing earlier than 1904.
-    if (seconds < 0) seconds = 0;
-    seconds = static_cast<double>(static_cast<long long>(seconds));
-    return seconds * 1000.0 + kBxMilliSecondsAt1904;
+    if (!std::isfinite(seconds)) return UNDEFINED_VALUE;
+    // Whole seconds, as the system clock counts, before 1904 as well as after it; only a
+    // date before the extended origin has no extended value.
+    const double extended = std::floor(seconds) * 1000.0 + kBxMilliSecondsAt1904;
+    if (extended < 0 || extended >= 9.0e18) return UNDEFINED_VALUE;
+    return extended;
 }
 
 double GlobalApplicationClass::GetMacOSBittPatternFromExtendedBitPattern(double* extendedValue)

@@ -19,6 +19,7 @@
 #include "platform/events/Timers.h"
 #include "platform/printing/Printing.h"
 #include "platform/windows/WindowTypes.h"
+#include "prefs/records/PreferenceRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,7 @@ struct StratigraphicDiagramColumnDescription;
 enum SourceUserMessage : int;
 // What a viewer asks its palette to reinstall: 0 the variables, 1 the objects, 2 both.
 enum ViewerToViewerToolsMessage : int;
+class GeoChemicalSpiderDiaClass;
 
 // Entries of GetDefaultValueFor: the default values of a new row's parameters.
 enum DefaultMnemonics {
@@ -143,7 +145,9 @@ public:
     // Entries 0 and 1 give 8 and entry 3 gives 0 through integer, entry 2 gives 0.0
     // through real; a call without exactly the pointer its entry uses is logged.
     void GetDefaultValueFor(DefaultMnemonics which, double* real, long* integer);
-    // Units are off: the value unchanged.
+    // A value given in unit (with the variable's multiplier) in the default unit of its type,
+    // times that default unit's multiplier; unchanged when units are off, for type 0 or
+    // above 14, for undefined values and for pairs the type does not convert.
     double TranslateDFPvalueToDefaultUnit(int unitType, int unit, double multiplier, double value);
 
     // ---- dates: seconds since 1904 and extended date-time values (milliseconds since
@@ -329,16 +333,6 @@ public:
     BaseWindow* GetPointerToTheMainTarnoPreferencesEngineWindow();
     void KillThisPreferenceWindow(BaseWindow* window);
     void LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
-    // Whether a new geochemical spider plot can take the name, and making it (1 when made).
-    int CanICreateANewGeochemicalSpiderPlotWithThisName(char* name);
-    int CreateNewGeoChemicalSpiderDiagram(char* name);
-    // The colour palettes of 256 entries that dialogs' colour buttons pick from (never
-    // null), and the entry nearest a colour.
-    RGBColor* GetPointerToAxisColorPalette();
-    RGBColor* GetPointerToTablesColorPalette();
-    RGBColor* GetPointerToViewersMarkerColorPalette();
-    int FindBestMatchIngAxisColorPalette(RGBColor* colour);
-    int FindBestMatchInViewersMarkerColorPalette(RGBColor* colour);
     // The front non-floating window, with which the quit review starts.
     WindowRef GlobalAppFrontNonFloatingWindow();
 
@@ -573,7 +567,6 @@ public:
     void ResumeApplication(unsigned long message);
     uint8_t IsTheApplicationInBackground() { return TheApplicationBackgroundTag; }
     void SetApplicationBackgroundTag(unsigned char tag) { TheApplicationBackgroundTag = tag; }
-    int AppleOpenApplicationEvent() { return 0; }
     // Nothing to create while a document is open; otherwise as at start.
     int AppleReOpenApplicationEvent();
     int IsThereAMovableModalDialogAtFront() { return TheNumberOfMovableModalDialogsAtFront > 0; }
@@ -599,6 +592,7 @@ public:
     void SetHelpTagsOn(int on) { TheHelpTagsAreOn = on; }
     int AreViewerPaneErrorMessagesOn() { return TheViewerPaneErrorMessagesAreOn; }
     void SetViewerPaneErrorMessagesOn(int on) { TheViewerPaneErrorMessagesAreOn = on; }
+    // Every drawing is Quartz.
     int ShouldWeUseQuartzForGraphics() { return 1; }
     // Icons, display messages, the Text menu, recent files and the user guide: success.
     int Load_Miscellanoeus_Icons(int count);
@@ -675,16 +669,190 @@ public:
     OSStatus RespondToWindowUpdateInDock();
     OSStatus MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour);
 
-    // ---- preferences and repositories (prefs: stubs until the preferences land)
-    void BuildColorPalettesForWindows();
-    // The plot objects' fill colours (256 entries) and the entry nearest to a colour.
-    RGBColor* GetPointerToPlotObjectsFillColorPalette();
-    int FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour);
+    // ---- preference records (prefs/records). Callers read and write through the pointers;
+    // nothing is saved before SaveAllTheUsersPreferencesAndDataObjects.
+    // The factory values of the records; 1.
     int SetupAllThePreferences();
+    ApplicationPrefSettings* GetTheApplicationPreferences() { return &TheApplicationPreferences; }
+    DatabasePrefSettings* GetTheDatabasePreferences() { return &TheDatabasePreferences; }
+    DataManipulatorPrefSettings* GetTheDataManipulatorPreferences() { return &TheDataManipulatorPreferences; }
+    ImportSessionSettings* GetTheImportSessionSettings() { return &TheImportSessionSettings; }
+    // Nine entries: entry k names the palette entry chosen for the colour mirrored at k.
+    int16_t* GetPointeToPrefColorIndex() { return ThePrefColorIndex; }
+    // Applies the choices of the colour index: each mirrored colour takes the colour of the
+    // chosen entry, which receives the colour it replaced; the index reads 0 to 8 again.
+    void UpdateAllGlobalPreferenceColors();
+    void GetOpenFlags(int* worksheet, int* database);
+    void PutOpenFlags(int worksheet, int database);
+    // 0 nothing, 1 a new worksheet, 2 a new database, 3 both (each flag counts when it is 1).
+    int AppleOpenApplicationEvent();
+    // Flag and whole text (128 bytes) out of or into the record.
+    void GetExportUndefinedFlagAndString(int* flag, char* text);
+    void PutExportUndefinedFlagAndString(int flag, char* text);
+    void GetImportUndefinedFlagAndString(int* flag, char* text);
+    void PutImportUndefinedFlagAndString(int flag, char* text);
+    // The graphics options: 1 click-through, 2 Quartz, 4 anti-aliasing off. The setters add
+    // or remove their flag in a value of 0 to 7 and leave any other value alone; the Quartz
+    // setter adds flag 2 whatever it is told, since every drawing is Quartz here.
+    int ShouldWeUseClickThroughInAllWindows();
+    void SetShouldWeUseClickThroughInAllWindowsFlag(int on);
+    int ShouldWeSwitchOffAntiAliasingForQuartz();
+    void SetShouldWeSwitchOffAntiAliasingForQuartz(int on);
+    void SetShouldWeUseQuartzForGraphics(int on);
+    // The frame grey of the worksheet grid (stored with the global flags).
+    RGBColor* GetFrameGreyColor() { return &TheDefaultColors[13]; }
+    // The line end of tab-delimited exports: 1 CR, 2 CR LF, 3 LF (any other value CR).
+    int GetWorksheetTextExportLineEnd() const { return TheWorksheetTextExportLineEnd; }
+    void SetWorksheetTextExportLineEnd(int kind) { TheWorksheetTextExportLineEnd = kind; }
+
+    // ---- viewer defaults (prefs/records): what a new viewer starts with.
+    int IsTheDefaultPageOrientationLandscape() { return TheDefaultLandscape; }
+    void SetTheDefaultPageOrientationToLandscape(int on) { TheDefaultLandscape = on; }
+    // The page format's orientation: 4 (reverse landscape) when landscape, else 1.
+    int GetTheDefaultOrientationAsPMOrientation() { return TheDefaultLandscape ? 4 : 1; }
+    int IsGridOnByDefaultInViewer() { return TheDefaultGridOn; }
+    void SetTheDefaultGridStateForViewer(int on) { TheDefaultGridOn = on; }
+    int GetViewerDefaultUnit() { return TheDefaultViewerUnit; }
+    void SetTheDefaultUnitForViewer(int unit) { TheDefaultViewerUnit = unit; }
+    int GetTheDefaultShowCursorPosForViewer() { return TheDefaultShowCursorPosition; }
+    void SetTheDefaultShowCursorPosForViewer(int on) { TheDefaultShowCursorPosition = on; }
+    int GetTheDefaultGridDensityForViewer() { return TheDefaultGridDensity; }
+    void SetTheDefaultGridDensityForViewer(int density) { TheDefaultGridDensity = density; }
+    void GetTheDefaultGridColorViewer(RGBColor* out) { if (out) *out = TheDefaultGridColor; }
+    void SetTheDefaultGridColorViewer(RGBColor* in) { if (in) TheDefaultGridColor = *in; }
+    void GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* inUse);
+    void SetViewerDefaultLiveChartProps(double a, double b, double c, double d, int inUse);
+
+    // ---- colour palettes (prefs/palettes). Ten palettes of 256 entries; pointers to entry
+    // 0 stay valid for the life of the object. Out-of-range indices give black.
+    void BuildColorPalettesForWindows();
+    RGBColor* GetPointerToViewersMarkerColorPalette();
+    RGBColor* GetPointerToAxisColorPalette();
+    RGBColor* GetPointerToTablesColorPalette();
+    int FindBestMatchInViewersMarkerColorPalette(RGBColor* colour);
+    int FindBestMatchIngAxisColorPalette(RGBColor* colour);
+    RGBColor* GetPointerToViewersZmapColorPalette() { return TheColorPalettes[kZmapPalette]; }
+    RGBColor* GetPointerToPlotObjectsLineColorPalette() { return TheColorPalettes[kPlotObjectsLinePalette]; }
+    RGBColor* GetPointerToPlotObjectsFillColorPalette() { return TheColorPalettes[kPlotObjectsFillPalette]; }
+    RGBColor* GetPointerToDatabasesColorPalette() { return TheColorPalettes[kDatabasesPalette]; }
+    RGBColor* GetPointerToHistPiePrefColorPalette() { return TheColorPalettes[kHistPiePalette]; }
+    RGBColor* GetPointerToLinePrefColorPalette() { return TheColorPalettes[kLinePalette]; }
+    RGBColor* GetPointerToGlobalPreferenceColorPalette() { return TheColorPalettes[kGlobalPreferencePalette]; }
+    void GetColorFromGlobalPreferenceColorPalette(int index, RGBColor* out);
+    void GetColorFromViewersMarkerColorPalette(int index, RGBColor* out);
+    // The nearest entry by hue (counted twice), saturation and value; the colour is then
+    // written into the palette at that index, since callers keep the index for the colour.
+    int FindBestMatchInProvidedColorPalette(RGBColor* colour, RGBColor* palette);
+    int FindBestMatchInDBWindowsMarkerColorPalette(RGBColor* colour);
+    int FindBestMatchIngPlotObjectsFillColorPalette(RGBColor* colour);
+    int FindBestMatchIngPlotObjectsLineColorPalette(RGBColor* colour);
+    // The named palettes: built on first request (twenty generated ramps); 1, or 0.
     int GetColorPaletteUnion(SearchableBxNamedObjectList** out);
+    int TakeACopyAndStoreNewPalletteFrom256RGBColorVector(RGBColor* colours, char* name);
+    int DeleteTheColorPalletteNo(long position);
     void ReleaseColorPalettes();
-    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
+    // Factory palettes into the caller's 256 entries.
+    void FactoryPalette(RGBColor* out);
+    void FactoryPaletteForTheHistPiePrefColorTable(RGBColor* out);
+    void FactoryPaletteForSelectionColors(RGBColor* out);
+    // The palettes in the order the colour preference file keeps them (the line palette is
+    // not stored): viewers' marker, Z-map, plot-object line and fill, axis, worksheet
+    // tables, databases, histogram and pie, global preference.
+    enum { kViewersMarkerPalette = 0, kZmapPalette, kPlotObjectsLinePalette, kPlotObjectsFillPalette, kAxisPalette,
+           kTablesPalette, kDatabasesPalette, kHistPiePalette, kGlobalPreferencePalette, kLinePalette,
+           kNumberOfColorPalettes };
+    RGBColor* GetColorPalette(int which) { return which >= 0 && which < kNumberOfColorPalettes ? TheColorPalettes[which] : nullptr; }
+
+    // ---- default units (prefs/units)
+    uint8_t* GetPointerToTheDefaultUnits() { return TheDefaultUnitCodes; }
+    double* GetPointerToTheDefaultUnitsMultiplierInverse() { return TheDefaultUnitFactors; }
+
+    // ---- per-user preference files (prefs/files)
+    // Writes every file whole, each on its own; a file that cannot be written is named once
+    // per run in a caution alert. 1 when all were written.
+    int SaveAllTheUsersPreferencesAndDataObjects();
+    // Reads every file over the factory values; a missing or damaged file keeps its own
+    // defaults and the others still load. 1 when every file was read whole.
     int LoadUpAllTheUsersPreferencesAndDataObjects();
+    // The full path of a preference file (by its name before the product mapping) in the
+    // maker's folder of the Preferences folder, the folder made when missing; empty when
+    // there is no such folder.
+    std::string PreferenceFilePath(const char* name);
+    // onlyMissing: the files that do not exist yet (the first start).
+    int SaveThePreferenceFiles(int onlyMissing);
+    // The export and clipboard page's five values (slot 0 to 4); 0 outside.
+    int32_t GetExportClipboardSetting(int slot) { return slot >= 0 && slot < 5 ? TheExportAndClipboardDefaults[slot] : 0; }
+    void SetExportClipboardSetting(int slot, int32_t value) { if (slot >= 0 && slot < 5) TheExportAndClipboardDefaults[slot] = value; }
+    double GetExportClipboardPercentage() const { return TheViewerExportDouble; }
+    void SetExportClipboardPercentage(double value) { TheViewerExportDouble = value; }
+    // Separators read from the preferences: stored in the flag record, the number format
+    // rebuilt with them at its next use.
+    void TakeTheNumberSeparators(char decimal, char thousands);
+    // An empty named palette list in place of none (loading fills it from the file).
+    int StartAnEmptyColorPaletteList();
+    // The axis-set form of the axis file; 0 on success, a file error, or 1 when the set or
+    // an axis is missing or an axis fails to read.
+    int SaveAxisProperty(short refNum, AxisProperty* property);
+    int ReadAxisProperty(short refNum, AxisProperty* property);
+    // The axis file over the factory axis settings; 1 when read whole (or missing).
+    int ReadTheAxisPreferenceFile(const std::string& path, const std::string& display);
+
+    // ---- geochemical spider definitions (prefs/spider): one named list of owned
+    // definitions and the position of the active one (-1 for none).
+    int HowmanyGeoChemicalSpiderDiagram();
+    GeoChemicalSpiderDiaClass* GetPointerToChemicalSpiderDiagram(long i);
+    char* GetPointerToGeochemPlotName(long i);
+    int GetActiveGeochemSpiderPlot() { return TheActiveGeochemicalSpiderDefinition; }
+    void SetActiveGeochemSpiderPlot(long i) { TheActiveGeochemicalSpiderDefinition = (int32_t)i; }
+    // 1 when no definition has the name (letter case ignored).
+    int CanICreateANewGeochemicalSpiderPlotWithThisName(char* name);
+    int GetIndexOfGeochemicalSpiderPlotWithThisName(char* name);
+    // A new empty definition at the end; 0 when the name is taken or unusable.
+    int CreateNewGeoChemicalSpiderDiagram(char* name);
+    // Deletes the definition at i; the active position moves down when i is at or before it.
+    int DeleteThisGeoSpiderPlot(long i);
+    // Names of 1 to 254 bytes that no other definition holds.
+    void RenameActiveGeoSpiderPlot(long i, char* name);
+    void DuplicateActiveGeoSpiderPlot(long i, char* name);
+    int AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(long i, char** names, long count);
+    int AppendThisNameProxyAndFactorToLastGeochemSpider(char* name, char* proxy, double factor, int active,
+                                                        int doubleNorm, double doubleNormValue);
+    int SetTheMinMaxdefaultLogAxisValuesForLastGeochemSpider(double minimum, double maximum);
+    int SetTheYEqualOneLineForLastGeochemSpider(char on);
+    // The palette's requests: 0 new definition, 1 load a library (data: a point or null),
+    // 3 choose (int32), 4 rename, 6 duplicate (name), 5 delete (int32), 7 and 8 passed to
+    // the last viewer in front.
+    void MessageFromViewerToolsToGlobalApp(int message, void* data);
+    int SaveGeochemicalSpidersToUsersPrefFile(short refNum);
+    // 1 when the section was read whole and applied (definitions of names present stay).
+    int LoadGeochemicalSpidersFromUsersPrefFile(short refNum);
+    // A spider library text file: 0 when read, 1 after an error (alerted), a cancel or a
+    // file without definitions.
+    int DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo* info);
+    // kind 1 the log range (min, max), 2 the y = 1 line (flag); 0 and kind 0 otherwise.
+    int ProcessStringForDirective(char* line, int* kind, double* minimum, double* maximum, int* flag);
+    // An element line; name and proxy hold 256 bytes each.
+    int ProcessStringForNameProxyAndFactor(char* line, char* name, char* proxy, double* factor);
+    int OpenAndLoadUpTheUsersAsciiFileWithSpiderPlots();
+    // Dialog 1200: whether to replace the definitions and what to do with clashing names
+    // (1 ignore, 2 replace, 3 rename the old, 4 rename the new). 0 when cancelled.
+    int AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll, int* clashMode);
+
+    // ---- curve fits per variable pair and user library functions (prefs/curvefit)
+    SearchableBxNamedObjectList* GetPointerToPairedCurveFit() { return TheListOfVariablePairSpecificCurveFits; }
+    int GetFirstTypeOfCurveFitFforThisPair(char* x, char* y);
+    char* GetAllTypesOfCurveFitFforThisPair(char* x, char* y, long* count, char** first, unsigned char** second,
+                                            unsigned char** third);
+    void** CreateVoidPointerListToAlltUserDefinedCompiledCurveFitsForThisPair(char* x, char* y, long* count);
+    int SaveCurveFitDefinitionsForUser(short refNum);
+    // 1 when the section was read whole and applied.
+    int LoadCurveFitDefinitionsForUser(short refNum);
+    // The spider, curve-fit and library lists made empty where missing (the headless object
+    // has none), and released with everything they own.
+    int CreateTheNamedPreferenceLists();
+    void ReleaseTheNamedPreferenceLists();
+
+    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
     void MakeTarnoPreferencesMenuItem();
     void LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources();
 
@@ -721,7 +889,6 @@ public:
     // preference ones are stubs in prefs/stubs.cpp).
     void Preferences();
     void ToggleHelpTagState();
-    void SaveAllTheUsersPreferencesAndDataObjects();
     void DoSaveAllSavableOpenWindows();
     void ToggleTheApplicationMessageListerPalette();
     void ToggleViewerPaneErrorMessagesState();
@@ -930,7 +1097,7 @@ private:
     RGBColor TheExpectedNextTextColor = {0, 0, 0};
     RGBColor TheDefaultColors[kNumberOfDefaultColors] = {};
     RGBColor TheLegendOutlineColor = {0, 0, 0};
-    int32_t TheWorksheetTextExportLineEnd = 1;
+    int32_t TheWorksheetTextExportLineEnd = 3;
     RGBColor TheDefaultGridColor = {0, 0x729E, 0xFFFF};
     BaseWindow* ThePreferencesStartFrontWindow = nullptr;
     int32_t TheVariableListAlertCount = 0;
@@ -999,7 +1166,16 @@ private:
     // Application preferences
     int32_t TheHelpTagsAreOn = 1;
     int32_t TheViewerPaneErrorMessagesAreOn = 1;
-    int32_t TheOpenAtStartFlags[2] = {};
+    long TheCPUType = 0;
+    // Preference records
+    ApplicationPrefSettings TheApplicationPreferences;
+    DatabasePrefSettings TheDatabasePreferences;
+    DataManipulatorPrefSettings TheDataManipulatorPreferences;
+    ImportSessionSettings TheImportSessionSettings;
+    int16_t ThePrefColorIndex[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    RGBColor TheColorPalettes[kNumberOfColorPalettes][256] = {};
+    // Preference files a save could not write, each named once per run.
+    std::string TheUnsavedPreferenceFilesShown;
     // Floating palettes
     NewVariableSelPallette* TheVariableSelPallette = nullptr;
     BaseWindow* TheLastActivator = nullptr;

@@ -8,7 +8,6 @@
 #include "app/application/StartupTables.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
-#include "charts/line/GeoChemicalSpiderDiaClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -327,7 +326,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     TheFormatExponentDigits = 2;
     TheFormatValid = 0;
     SetFloatingFormat(0, 4, 0);
-    TheWorksheetTextExportLineEnd = 1;
+    TheWorksheetTextExportLineEnd = 3;
     // 30.
     SetTheFlagRecordDefaults();
     // 31.
@@ -676,7 +675,7 @@ GlobalApplicationClass::~GlobalApplicationClass()
         ThePrimaryList = nullptr;
     }
     // 6.
-    if (TheStartupObject) ReleaseColorPalettes();
+    ReleaseColorPalettes();
     // 7. The glyph strings and their fonts.
     if (TheUnicodeSymbols) {
         for (int i = 0; i < kNumberOfUnicodeSymbols; ++i)
@@ -760,22 +759,13 @@ GlobalApplicationClass::~GlobalApplicationClass()
         delete TheErrorBarRepository;
         TheErrorBarRepository = nullptr;
     }
-    if (TheListOfGeochemicalSpiderDiaDefinitions) {
-        for (int32_t i = 0; i < TheListOfGeochemicalSpiderDiaDefinitions->Howmany(); ++i)
-            delete static_cast<GeoChemicalSpiderDiaClass*>(TheListOfGeochemicalSpiderDiaDefinitions->GetPointerToDataAbsolutePos(i));
-        delete TheListOfGeochemicalSpiderDiaDefinitions;
-        TheListOfGeochemicalSpiderDiaDefinitions = nullptr;
-    }
+    ReleaseTheNamedPreferenceLists();
     DeleteObjectAndItsData(&TheObjectParametersUsedForGlobalCopyAndPaste);
     TheObjectParametersUsedForGlobalCopyAndPaste = nullptr;
     // What the process would otherwise release at its end: released here too, so that a
     // test that makes and destroys the object leaks nothing.
     delete TheUndoClipboard;
     TheUndoClipboard = nullptr;
-    delete TheListOfVariablePairSpecificCurveFits;
-    TheListOfVariablePairSpecificCurveFits = nullptr;
-    delete TheListOfUserDefinedLibraryFunctions;
-    TheListOfUserDefinedLibraryFunctions = nullptr;
     for (MenuRef& menu : TheStartupMenus) menu = nullptr;
     DisposeFactoryAxisProperties();
     if (TheGlobalApplicationFlags && TheGlobalApplicationFlags->dateCache == &TheDateCache)

@@ -18,13 +18,6 @@ void LogOnce(int* logged, const char* text)
 }
 } // namespace
 
-int GlobalApplicationClass::FindBestMatchInWSTablesMarkerColorPalette(RGBColor*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: FindBestMatchInWSTablesMarkerColorPalette");
-    return 0;
-}
-
 void GlobalApplicationClass::SeeIfWeShouldRestoreWindowPosition(void*)
 {
     static int logged = 0;

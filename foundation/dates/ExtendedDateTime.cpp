@@ -614,11 +614,10 @@ uint64_t ExtendedDateTimeObject::GetMilliSecondsFromYearAD(long year)
 
 double ExtendedDateTimeObject::GetMacOSBittPatternFromExtendedBitPattern(double* value)
 {
+    // Whole seconds before or after 1904, as far as the extended range goes: only a value
+    // before the extended origin has no date.
     if (!value || std::isnan(*value) || *value < 0 || *value >= 9.0e18) return UNDEFINED_VALUE;
-    int64_t ms = static_cast<int64_t>(*value);
-    int64_t origin = static_cast<int64_t>(kBxMilliSecondsAt1904);
-    if (ms < origin) return UNDEFINED_VALUE;
-    return static_cast<double>((ms - origin) / 1000);
+    return std::floor((*value - kBxMilliSecondsAt1904) / 1000.0);
 }
 
 double ExtendedDateTimeObject::GetMacOSBittPatternFromExtendedBitPattern(uint64_t* bitPattern)

@@ -1,10 +1,13 @@
 #include "platform/core/System.h"
 
+#include "platform/core/TextConversion.h"
+
 #include <gdk/gdk.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 void (*gLogHook)(const char*) = nullptr;
@@ -89,4 +92,16 @@ OSErr SameProcess(const ProcessSerialNumber* a, const ProcessSerialNumber* b, Bo
     ProcessSerialNumber x = own(a), y = own(b);
     *result = x.highLongOfPSN == y.highLongOfPSN && x.lowLongOfPSN == y.lowLongOfPSN;
     return noErr;
+}
+
+int PlatformUserFullName(char* text, size_t size)
+{
+    if (!text || size == 0) return 0;
+    text[0] = 0;
+    const char* name = g_get_real_name();
+    if (!name || !*name || strcmp(name, "Unknown") == 0) return 0;
+    size_t length = UTF8CutLength(name, size - 1);
+    memcpy(text, name, length);
+    text[length] = 0;
+    return 1;
 }

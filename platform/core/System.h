@@ -5,6 +5,8 @@
 // checks, and the application's own process.
 #include "platform/core/MacTypes.h"
 
+#include <cstddef>
+
 // The log hook. PlatformLog calls the hook, or writes the line to stderr when none is set.
 void PlatformSetLogHook(void (*hook)(const char* message));
 void PlatformLog(const char* message);
@@ -37,6 +39,11 @@ enum : uint32_t {
 };
 enum { gestaltMenuMgrPresent = 0x1, gestaltMenuMgrAquaLayoutMask = 0x2 };
 OSErr Gestalt(OSType selector, SInt32* response);
+
+// The user's full name as UTF-8 (the account's real name), written into text, at most size
+// bytes with the terminating NUL, cut at a character boundary. 0 when the system knows no
+// name for the user (empty or "Unknown"), and text is then empty.
+int PlatformUserFullName(char* text, size_t size);
 
 // The application's own process.
 enum { kNoProcess = 0, kSystemProcess = 1, kCurrentProcess = 2 };

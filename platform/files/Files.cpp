@@ -943,6 +943,13 @@ OSErr PBGetFCBInfoSync(FCBPBPtr pb)
 
 OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer)
 {
+    mode_t mask = umask(0);
+    umask(mask);
+    return SafeReplaceFile(targetPath, 0666 & ~mask, writer);
+}
+
+OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer)
+{
     if (!targetPath || !*targetPath || !writer) return paramErr;
     std::string target = Normalise(targetPath);
     // A symbolic link keeps pointing at the document: the file it names is replaced.
@@ -963,7 +970,7 @@ OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum
     std::string temp = name.data();
 
     // The new file keeps the old one's permissions and type/creator; a new file gets the
-    // permissions the user's umask allows.
+    // permissions the caller asks for.
     struct stat old;
     bool hadOld = stat(target.c_str(), &old) == 0;
     if (hadOld) {
@@ -973,9 +980,7 @@ OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum
         if (ReadCodeAttribute(target.c_str(), kCreatorAttribute, &c))
             WriteCodeAttribute(temp.c_str(), kCreatorAttribute, c);
     } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
+        fchmod(fd, newFileMode & 07777);
     }
 
     int refNum = kFirstRefNum;

@@ -233,6 +233,10 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 // and type/creator. When the writer answers 0 or anything fails, the temporary file is
 // removed and the old file stays as it was. noErr or the failure's code.
 OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
+// As above; a file that did not exist yet is created with newFileMode (0600 for files
+// that are the user's own business) instead of what the umask allows. An existing file
+// keeps its permissions.
+OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
 
 // Creates a new empty file exclusively in the private per-user temporary folder (mode
 // 0700, made with mkdtemp on first use and removed with its contents at exit). The name

@@ -120,8 +120,8 @@ TEST_F(ApplicationData, PrinterMappingsIdentifiersAndAnswers)
     EXPECT_EQ(app->GetViewerUniqueID(), 1);
     EXPECT_EQ(app->GetViewerUniqueID(), 2);
     EXPECT_EQ(app->GetViewerUniqueID(), 3);
-    EXPECT_EQ(app->AppleOpenApplicationEvent(), 0);
-    EXPECT_EQ(app->AppleReOpenApplicationEvent(), 0);
+    EXPECT_EQ(app->AppleOpenApplicationEvent(), 1);   // a new worksheet at start
+    EXPECT_EQ(app->AppleReOpenApplicationEvent(), 1);   // no document is open
     EXPECT_EQ(app->ShouldWeUseQuartzForGraphics(), 1);
     EXPECT_EQ(app->AreHelpTagsOn(), 1);
     EXPECT_EQ(app->GetDefaultUnitCode(13), 71);

@@ -85,6 +85,11 @@ TEST_F(HeadlessApplication, DefaultValuesAndDates)
     double seconds = 5000000000.0;
     double extended = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&seconds);
     EXPECT_EQ(TheGlobalApplicationClass->GetMacOSBittPatternFromExtendedBitPattern(&extended), seconds);
+    // Dates before 1904 (1850) and after 2040 keep their seconds both ways.
+    for (double when : {-1703721600.0, 4354819200.0 + 86400.0 * 365}) {
+        double there = TheGlobalApplicationClass->GetExtendedBitPatternFromMacOSBitPattern(&when);
+        EXPECT_EQ(TheGlobalApplicationClass->GetMacOSBittPatternFromExtendedBitPattern(&there), when);
+    }
     EXPECT_EQ(TheGlobalApplicationClass->TranslateDFPvalueToDefaultUnit(1, 2, 3.0, 4.5), 4.5);
 }
 

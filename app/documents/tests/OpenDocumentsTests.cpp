@@ -273,7 +273,8 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsSta
 
 TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
 {
-    // The preferences ask for nothing yet: neither event makes a window.
+    // Preferences asking for nothing: neither event makes a window.
+    TheGlobalApplicationClass->PutOpenFlags(0, 0);
     const long tables = WorksheetStubCalls("BXTableWindow");
     const long databases = WorksheetStubCalls("BXDataBaseWindow");
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
@@ -281,6 +282,15 @@ TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
     EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), tables);
     EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
     EXPECT_TRUE(ModalTranscript().empty());
+    // The factory preferences ask for a worksheet: each event tries to make one (the
+    // worksheet window cannot be made yet, which each attempt reports).
+    TheGlobalApplicationClass->PutOpenFlags(1, 0);
+    ScriptStandardAlert(1);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), tables + 2);
+    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
 }
 
 TEST_F(OpenDocumentsTest, NewDocumentsThatCannotBeMadeAreReportedAndReleased)

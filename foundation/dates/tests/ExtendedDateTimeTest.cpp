@@ -18,7 +18,7 @@ TEST_F(ExtendedDateTime, FixedValues)
     double v1904 = kBxMilliSecondsAt1904, v2000 = 211813488000000.0 + 999, before = v1904 - 1, negative = -5;
     EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&v1904), 0.0);
     EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&v2000), 3029529600.0);
-    EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&before), UNDEFINED_VALUE);
+    EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&before), -1.0);   // whole seconds, before 1904 too
     EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&negative), UNDEFINED_VALUE);
     double undefined = UNDEFINED_VALUE;
     EXPECT_EQ(object->GetMacOSBittPatternFromExtendedBitPattern(&undefined), UNDEFINED_VALUE);

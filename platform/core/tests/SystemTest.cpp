@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,4 +54,16 @@ TEST(System, ProcessesLogHookAndHeadlessBeep)
     EXPECT_EQ(gLogged[0], "one line");
 
     SysBeep(1); // a display beep, or nothing when headless
+}
+
+TEST(System, TheUsersFullNameIsBoundedAndEmptyWhenUnknown)
+{
+    char name[1024];
+    int known = PlatformUserFullName(name, sizeof name);
+    if (known) EXPECT_GT(strlen(name), 0u);
+    else EXPECT_STREQ(name, "");
+    char tiny[1] = {'x'};
+    EXPECT_EQ(PlatformUserFullName(tiny, sizeof tiny), known);
+    EXPECT_STREQ(tiny, "");
+    EXPECT_EQ(PlatformUserFullName(nullptr, 10), 0);
 }

@@ -289,6 +289,14 @@ TEST_F(Files, ExchangeAndSafeReplace)
     EXPECT_TRUE(S_ISLNK(link.st_mode));
     // A target in a folder that does not exist fails without creating anything.
     EXPECT_NE(SafeReplaceFile((root + "/none/x").c_str(), [](int) { return 1; }), noErr);
+    // A new file takes the mode the caller asks for; an existing one keeps its own.
+    std::string secret = root + "/secret.pre";
+    ASSERT_EQ(SafeReplaceFile(secret.c_str(), 0600, [](int) { return 1; }), noErr);
+    ASSERT_EQ(stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(SafeReplaceFile(target.c_str(), 0600, [](int) { return 1; }), noErr);
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
 }
 
 TEST_F(Files, IterationNeverFollowsLinksAndHonoursDepth)

@@ -1,0 +1,428 @@
+// The per-user preference files: every kind of setting in its own small file in the
+// maker's folder of the Preferences folder, written at quit and at every Save, read once
+// at start-up over the factory values.
+//
+// Loading goes file by file. Each file is read whole into memory (or, for the files whose
+// records have their own readers, into temporaries) and applied only when it was read
+// completely and every count and length in it fitted; a missing, short or damaged file
+// keeps its own factory values, is logged with its name, and the others still load.
+// Loading never creates a file, except on the very first start (no main file), when every
+// file that does not exist yet is written from the values in hand.
+//
+// Saving writes every file whole, each through a temporary file renamed over the old one,
+// so a failed save leaves the old file as it was; a file that cannot be written is named
+// in a caution alert, once per run.
+#include "app/application/GlobalApplicationClass.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
+#include "prefs/files/PreferenceFileIO.h"
+#include "prefs/files/PreferenceFileSections.h"
+#include "prefs/records/GlobalFlagsImage.h"
+#include "prefs/records/PreferenceRecords.h"
+#include "platform/files/Files.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+using namespace prefs_files;
+
+namespace {
+
+const char kVersionText[] = "Tarno Version 1.50";
+constexpr size_t kVersionTextLength = 18;
+constexpr size_t kMainFileSize = kVersionTextLength + kApplicationPrefSettingsSize + 56 + 112 + 20;
+constexpr size_t kPaletteBytes = 256 * 6;
+
+void LogDamage(const std::string& name, const char* what)
+{
+    std::string text = "Preference file " + name + ": " + what + "; its settings keep their factory values";
+    SendCharMessage(text.c_str());
+}
+
+void PutColours(ByteSink* s, const RGBColor* colours)
+{
+    uint8_t* b = s->Reserve(kPaletteBytes);
+    for (int i = 0; i < 256; ++i) {
+        const uint16_t c[3] = {colours[i].red, colours[i].green, colours[i].blue};
+        for (int k = 0; k < 3; ++k) {
+            b[6 * i + 2 * k] = (uint8_t)c[k];
+            b[6 * i + 2 * k + 1] = (uint8_t)(c[k] >> 8);
+        }
+    }
+}
+
+void TakeColours(const uint8_t* b, RGBColor* colours)
+{
+    for (int i = 0; i < 256; ++i) {
+        auto u = [&](int k) { return (uint16_t)(b[6 * i + 2 * k] | (b[6 * i + 2 * k + 1] << 8)); };
+        colours[i] = RGBColor{u(0), u(1), u(2)};
+    }
+}
+
+bool Exists(const std::string& path)
+{
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+} // namespace
+
+// ---- names and paths ---------------------------------------------------------------------------
+
+std::string GlobalApplicationClass::PreferenceFilePath(const char* name)
+{
+    std::string folder = GetBrennixFolderPath();
+    if (folder.empty()) return std::string();
+    return folder + "/" + PreferenceFileName(name);
+}
+
+// ---- the files' images -------------------------------------------------------------------------
+
+namespace prefs_files {
+
+std::vector<uint8_t> MainFileImage(GlobalApplicationClass* app)
+{
+    ByteSink s;
+    s.Bytes(kVersionText, kVersionTextLength);
+    EncodeApplicationPrefSettings(app->GetTheApplicationPreferences(), s.Reserve(kApplicationPrefSettingsSize));
+    // The unit block: 14 codes, two padding bytes and the first five multipliers, then all
+    // fourteen multipliers.
+    const uint8_t* codes = app->GetPointerToTheDefaultUnits();
+    const double* factors = app->GetPointerToTheDefaultUnitsMultiplierInverse();
+    s.Bytes(codes, 14);
+    s.Reserve(2);
+    for (int i = 0; i < 5; ++i) s.F64(factors[i]);
+    for (int i = 0; i < 14; ++i) s.F64(factors[i]);
+    for (int i = 0; i < 5; ++i) s.I32(app->GetExportClipboardSetting(i));
+    return s.bytes;
+}
+
+int ApplyMainFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < kMainFileSize) return 0;
+    ApplicationPrefSettings record;
+    if (!DecodeApplicationPrefSettings(bytes.data() + kVersionTextLength, kApplicationPrefSettingsSize, &record))
+        return 0;
+    ByteCursor c(bytes.data() + kVersionTextLength + kApplicationPrefSettingsSize,
+                 bytes.size() - kVersionTextLength - kApplicationPrefSettingsSize);
+    const uint8_t* block = c.Take(56);
+    uint8_t codes[14];
+    std::memcpy(codes, block, 14);
+    double factors[14];
+    for (double& f : factors) c.F64(&f);
+    int32_t exports[5];
+    for (int32_t& e : exports) c.I32(&e);
+    if (c.Failed()) return 0;
+    // Files of versions 1.00 and 1.10 predate the last two unit types.
+    const std::string version(reinterpret_cast<const char*>(bytes.data()), kVersionTextLength);
+    if (version == "Tarno Version 1.00" || version == "Tarno Version 1.10") {
+        codes[12] = 'E';
+        codes[13] = 'G';
+        factors[12] = factors[13] = 1.0;
+    }
+    *app->GetTheApplicationPreferences() = record;
+    std::memcpy(app->GetPointerToTheDefaultUnits(), codes, sizeof codes);
+    std::memcpy(app->GetPointerToTheDefaultUnitsMultiplierInverse(), factors, sizeof factors);
+    for (int i = 0; i < 5; ++i) app->SetExportClipboardSetting(i, exports[i]);
+    return 1;
+}
+
+std::vector<uint8_t> PaletteFileImage(GlobalApplicationClass* app)
+{
+    ByteSink s;
+    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) PutColours(&s, app->GetColorPalette(p));
+    SearchableBxNamedObjectList* list = nullptr;
+    app->GetColorPaletteUnion(&list);
+    const int32_t count = list ? list->Howmany() : 0;
+    s.I32(count);
+    for (int32_t i = 0; i < count; ++i) {
+        auto* record = static_cast<ColorPaletteRecord*>(list->GetPointerToDataAbsolutePos(i));
+        s.Name(list->GetPointerToTextAbsolutePos(i));
+        if (!record || record->count != 256 || !record->colours) {
+            SendCharMessage("@ colour palette without its 256 colours");
+            s.I32(0);
+            continue;
+        }
+        s.I32(256);
+        PutColours(&s, record->colours);
+    }
+    return s.bytes;
+}
+
+int ApplyPaletteFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
+{
+    ByteCursor c(bytes.data(), bytes.size());
+    std::vector<const uint8_t*> fixed;
+    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) fixed.push_back(c.Take(kPaletteBytes));
+    int32_t count = 0;
+    // Each named palette holds at least its name length, count and colours.
+    if (!c.Count(&count, 8 + kPaletteBytes)) return 0;
+    struct Named {
+        std::string name;
+        const uint8_t* colours;
+    };
+    std::vector<Named> named;
+    for (int32_t i = 0; i < count; ++i) {
+        Named n;
+        int32_t colours = 0;
+        if (!c.Name(&n.name) || !c.I32(&colours) || colours != 256) return 0;
+        n.colours = c.Take(kPaletteBytes);
+        if (!n.colours) return 0;
+        named.push_back(n);
+    }
+    if (c.Failed()) return 0;
+    // Complete: the file replaces the palettes and the named list.
+    for (int p = 0; p < GlobalApplicationClass::kLinePalette; ++p) TakeColours(fixed[p], app->GetColorPalette(p));
+    app->ReleaseColorPalettes();
+    app->StartAnEmptyColorPaletteList();
+    for (const Named& n : named) {
+        RGBColor colours[256];
+        TakeColours(n.colours, colours);
+        if (!app->TakeACopyAndStoreNewPalletteFrom256RGBColorVector(colours, const_cast<char*>(n.name.c_str()))) {
+            SendCharMessage("@ colour palette could not be stored");
+            break;
+        }
+    }
+    return 1;
+}
+
+std::vector<uint8_t> FlagsFileImage(GlobalApplicationClass* app)
+{
+    std::vector<uint8_t> bytes(kGlobalFlagsImageSize);
+    if (TheGlobalApplicationFlags) EncodeGlobalFlagsImage(TheGlobalApplicationFlags, *app->GetFrameGreyColor(), bytes.data());
+    return bytes;
+}
+
+int ApplyFlagsFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
+{
+    GlobalApplicationFlags* flags = TheGlobalApplicationFlags;
+    if (!flags) return 0;
+    // A short file overwrites only what it holds: its bytes go over the image of the
+    // record as it stands.
+    std::vector<uint8_t> image = FlagsFileImage(app);
+    if (!bytes.empty()) std::memcpy(image.data(), bytes.data(), bytes.size() < image.size() ? bytes.size() : image.size());
+    const char decimal = flags->decimalSeparator, thousands = flags->groupingCharacter;
+    const int32_t depth = flags->quartzStateDepth;
+    const uint8_t kept[3] = {flags->launchServicesInitialised, flags->preferenceLoaderFlag1, flags->preferenceLoaderFlag2};
+    void* cache = flags->dateCache;
+    DecodeGlobalFlagsImage(image.data(), flags, app->GetFrameGreyColor());
+    flags->dateCache = cache;
+    if (flags->secondFormatChoice <= 0) flags->secondFormatChoice = 9;
+    flags->quartzStateDepth = depth;
+    flags->launchServicesInitialised = kept[0];
+    flags->preferenceLoaderFlag1 = kept[1];
+    flags->preferenceLoaderFlag2 = kept[2];
+    if (flags->thirdFormatChoice != 1 && flags->thirdFormatChoice != 2) flags->thirdFormatChoice = 1;
+    // Separators the number texts cannot use keep the current ones.
+    const char readDecimal = flags->decimalSeparator, readThousands = flags->groupingCharacter;
+    flags->decimalSeparator = decimal;
+    flags->groupingCharacter = thousands;
+    if (AreUsableNumberSeparators(readDecimal, readThousands))
+        app->TakeTheNumberSeparators(readDecimal, readThousands);
+    return 1;
+}
+
+std::vector<uint8_t> ViewerFileImage(GlobalApplicationClass* app)
+{
+    ViewerDefaultSettings v;
+    app->GetTheDefaultGridColorViewer(&v.gridColor);
+    v.landscape = app->IsTheDefaultPageOrientationLandscape();
+    v.gridOn = app->IsGridOnByDefaultInViewer();
+    v.gridUnit = app->GetViewerDefaultUnit();
+    v.showCursorPosition = app->GetTheDefaultShowCursorPosForViewer();
+    v.gridDensity = app->GetTheDefaultGridDensityForViewer();
+    int inUse = 0;
+    app->GetViewerDefaultLiveChartProps(&v.liveChartSizes[0], &v.liveChartSizes[1], &v.liveChartSizes[2],
+                                        &v.liveChartSizes[3], &inUse);
+    v.liveChartFlag = inUse;
+    v.exportClipboardPercentage = app->GetExportClipboardPercentage();
+    std::vector<uint8_t> bytes(kViewerPreferenceFileSize);
+    EncodeViewerDefaultSettings(&v, bytes.data());
+    return bytes;
+}
+
+int ApplyViewerFile(GlobalApplicationClass* app, const std::vector<uint8_t>& bytes)
+{
+    ViewerDefaultSettings v;
+    if (!DecodeViewerDefaultSettings(bytes.data(), bytes.size(), &v)) return 0;
+    app->SetTheDefaultGridColorViewer(&v.gridColor);
+    app->SetTheDefaultPageOrientationToLandscape(v.landscape);
+    app->SetTheDefaultGridStateForViewer(v.gridOn);
+    app->SetTheDefaultUnitForViewer(v.gridUnit);
+    app->SetTheDefaultShowCursorPosForViewer(v.showCursorPosition);
+    app->SetTheDefaultGridDensityForViewer(v.gridDensity);
+    app->SetViewerDefaultLiveChartProps(v.liveChartSizes[0], v.liveChartSizes[1], v.liveChartSizes[2],
+                                        v.liveChartSizes[3], v.liveChartFlag);
+    app->SetExportClipboardPercentage(v.exportClipboardPercentage);
+    return 1;
+}
+
+int AreUsableNumberSeparators(char decimal, char thousands)
+{
+    const bool decimalOK = decimal == '.' || decimal == ',' || decimal == '\'' || decimal == ' ';
+    const bool thousandsOK = thousands == 0 || thousands == ',' || thousands == ' ' || thousands == '.' || thousands == '\'';
+    return decimalOK && thousandsOK && decimal != thousands;
+}
+
+} // namespace prefs_files
+
+// ---- saving ------------------------------------------------------------------------------------
+
+namespace {
+
+// The writer of each file's contents, in the order of a save.
+struct FileKind {
+    const char* name;
+    int (*write)(GlobalApplicationClass* app, int refNum);
+};
+
+int WriteImage(const std::vector<uint8_t>& bytes, int refNum)
+{
+    long count = (long)bytes.size();
+    return FSWrite(refNum, &count, bytes.data()) == noErr && count == (long)bytes.size() ? 1 : 0;
+}
+
+int WriteDataManipulatorFile(GlobalApplicationClass* app, int refNum)
+{
+    std::vector<uint8_t> bytes(kDataManipulatorPrefSettingsSize);
+    EncodeDataManipulatorPrefSettings(app->GetTheDataManipulatorPreferences(), bytes.data());
+    return WriteImage(bytes, refNum);
+}
+
+int WriteDatabaseFile(GlobalApplicationClass* app, int refNum)
+{
+    std::vector<uint8_t> bytes(kDatabasePrefSettingsSize);
+    EncodeDatabasePrefSettings(app->GetTheDatabasePreferences(), bytes.data());
+    return WriteImage(bytes, refNum);
+}
+
+int WriteImportFile(GlobalApplicationClass* app, int refNum)
+{
+    std::vector<uint8_t> bytes(kImportSessionSettingsSize);
+    EncodeImportSessionSettings(app->GetTheImportSessionSettings(), bytes.data());
+    return WriteImage(bytes, refNum);
+}
+
+const FileKind kFileKinds[] = {
+    {kMainPreferenceFile, [](GlobalApplicationClass* a, int r) { return WriteImage(MainFileImage(a), r); }},
+    {kColorPaletteFile, [](GlobalApplicationClass* a, int r) { return WriteImage(PaletteFileImage(a), r); }},
+    {kRegionsFile, WriteTheRegions},
+    {kFilterCollectionFile, WriteTheFilterCollections},
+    {kGlobalFlagsFile, [](GlobalApplicationClass* a, int r) { return WriteImage(FlagsFileImage(a), r); }},
+    {kAxisFile, WriteTheAxisFile},
+    {kSpiderFile, [](GlobalApplicationClass* a, int r) { return a->SaveGeochemicalSpidersToUsersPrefFile((short)r); }},
+    {kCurveFitFile, [](GlobalApplicationClass* a, int r) { return a->SaveCurveFitDefinitionsForUser((short)r); }},
+    {kDataManipulatorFile, WriteDataManipulatorFile},
+    {kDatabaseFile, WriteDatabaseFile},
+    {kViewerFile, [](GlobalApplicationClass* a, int r) { return WriteImage(ViewerFileImage(a), r); }},
+    {kImportFile, WriteImportFile},
+};
+
+} // namespace
+
+int GlobalApplicationClass::SaveAllTheUsersPreferencesAndDataObjects()
+{
+    return SaveThePreferenceFiles(0);
+}
+
+int GlobalApplicationClass::SaveThePreferenceFiles(int onlyMissing)
+{
+    std::vector<std::string> failed;
+    for (const FileKind& kind : kFileKinds) {
+        const std::string path = PreferenceFilePath(kind.name);
+        if (onlyMissing && Exists(path)) continue;
+        // Without factory axis settings (an object made for tools and tests) there are
+        // none to keep: the axis file is left as it is.
+        if (kind.name == kAxisFile && !TheDefaultClusterDiagramParameters) continue;
+        if (!WritePreferenceFile(path, [this, &kind](int refNum) { return kind.write(this, refNum); }))
+            failed.push_back(PreferenceFileName(kind.name));
+    }
+    if (failed.empty()) return 1;
+    // Each file is named once per run, so repeated saves do not repeat the alert.
+    std::string names;
+    for (const std::string& name : failed) {
+        SendCharMessage(("Preference file not saved: " + name).c_str());
+        const std::string marked = "/" + name + "/";
+        if (TheUnsavedPreferenceFilesShown.find(marked) != std::string::npos) continue;
+        TheUnsavedPreferenceFilesShown += marked;
+        names += names.empty() ? name : ", " + name;
+    }
+    if (!names.empty()) {
+        int16_t item = 0;
+        Bx_StandardAlert(kAlertCautionAlert, "Some preferences could not be saved.",
+                         ("The earlier versions of these files were kept: " + names).c_str(), nullptr, &item);
+    }
+    return 0;
+}
+
+// ---- loading -----------------------------------------------------------------------------------
+
+int GlobalApplicationClass::LoadUpAllTheUsersPreferencesAndDataObjects()
+{
+    int whole = 1;
+    SetShouldWeUseQuartzForGraphics(1);
+    // Reads one file of fixed layout and applies it; a missing file keeps its values quietly.
+    auto load = [&](const char* name, int (*apply)(GlobalApplicationClass*, const std::vector<uint8_t>&)) {
+        std::vector<uint8_t> bytes;
+        const std::string display = PreferenceFileName(name);
+        switch (ReadWholeFile(PreferenceFilePath(name), &bytes)) {
+        case ReadStatus::kMissing:
+            return;
+        case ReadStatus::kTooLarge:
+            LogDamage(display, "too large");
+            break;
+        case ReadStatus::kFailed:
+            LogDamage(display, "unreadable");
+            break;
+        case ReadStatus::kRead:
+            if (apply(this, bytes)) return;
+            LogDamage(display, "short or damaged");
+            break;
+        }
+        whole = 0;
+    };
+    const bool firstStart = !Exists(PreferenceFilePath(kMainPreferenceFile));
+    load(kMainPreferenceFile, ApplyMainFile);
+    load(kDataManipulatorFile, [](GlobalApplicationClass* app, const std::vector<uint8_t>& bytes) {
+        return DecodeDataManipulatorPrefSettings(bytes.data(), bytes.size(), app->GetTheDataManipulatorPreferences());
+    });
+    load(kDatabaseFile, [](GlobalApplicationClass* app, const std::vector<uint8_t>& bytes) {
+        return DecodeDatabasePrefSettings(bytes.data(), bytes.size(), app->GetTheDatabasePreferences());
+    });
+    load(kColorPaletteFile, ApplyPaletteFile);
+    // The mirrored selection colours follow the record, whatever the palette file held.
+    for (int k = 0; k < 9; ++k) {
+        TheColorPalettes[kGlobalPreferencePalette][k] = *SelectionColourMirroredAtPaletteEntry(&TheApplicationPreferences, k);
+        ThePrefColorIndex[k] = (int16_t)k;
+    }
+    if (!ReadTheRegionsFile(this, PreferenceFilePath(kRegionsFile), PreferenceFileName(kRegionsFile))) whole = 0;
+    if (!ReadTheFilterCollections(this)) whole = 0;
+    load(kGlobalFlagsFile, ApplyFlagsFile);
+    if (!ReadTheAxisPreferenceFile(PreferenceFilePath(kAxisFile), PreferenceFileName(kAxisFile))) whole = 0;
+    if (!ReadTheSectionFile(this, kSpiderFile, [](GlobalApplicationClass* a, int r) {
+            return a->LoadGeochemicalSpidersFromUsersPrefFile((short)r);
+        }))
+        whole = 0;
+    if (!ReadTheSectionFile(this, kCurveFitFile, [](GlobalApplicationClass* a, int r) {
+            return a->LoadCurveFitDefinitionsForUser((short)r);
+        }))
+        whole = 0;
+    load(kViewerFile, ApplyViewerFile);
+    load(kImportFile, [](GlobalApplicationClass* app, const std::vector<uint8_t>& bytes) {
+        return DecodeImportSessionSettings(bytes.data(), bytes.size(), app->GetTheImportSessionSettings());
+    });
+    SetShouldWeUseQuartzForGraphics(1);
+    // The first start writes every file from the values in hand; a file that exists (even
+    // one that could not be read) is left for the user's next save.
+    if (firstStart) SaveThePreferenceFiles(1);
+    return whole;
+}

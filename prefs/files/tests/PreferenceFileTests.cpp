@@ -1,0 +1,298 @@
+// The per-user preference files: the first start, a save and load round trip, the byte
+// layouts, and damaged, short and missing files each costing only their own settings.
+#include "prefs/testing/PreferencesTest.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
+#include "model/filter/FilterCriteria.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "prefs/files/PreferenceFileIO.h"
+#include "prefs/files/PreferenceFileSections.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+using namespace prefs_files;
+
+namespace {
+
+class PreferenceFiles : public PreferencesTest {
+protected:
+    void SetUp() override
+    {
+        PreferencesTest::SetUp();
+        Restart();
+        ClearModalScripts();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        ClearModalScripts();
+        PreferencesTest::TearDown();
+    }
+    std::string File(const char* name) { return app->PreferenceFilePath(name); }
+    static int32_t I32At(const std::string& bytes, size_t at)
+    {
+        int32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    }
+    static void PutI32At(std::string* bytes, size_t at, int32_t v) { std::memcpy(&(*bytes)[at], &v, 4); }
+};
+
+} // namespace
+
+TEST_F(PreferenceFiles, TheFirstStartWritesEveryFileFromTheFactoryValues)
+{
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1);
+    const std::string main = Read(File(kMainPreferenceFile));
+    ASSERT_EQ(main.size(), 730u);
+    EXPECT_EQ(File(kMainPreferenceFile).substr(File(kMainPreferenceFile).rfind('/') + 1), "Quorel_2UI_Pref.pre");
+    EXPECT_EQ(main.substr(0, 18), "Tarno Version 1.50");
+    // Selected-object colour, then the brightened highlight as the selected-cell colour.
+    EXPECT_EQ((uint8_t)main[18], 0xFF);
+    EXPECT_EQ((uint8_t)main[19], 0x7F);
+    EXPECT_EQ(I32At(main, 18 + 56), 1);     // a new worksheet at start
+    EXPECT_EQ(I32At(main, 18 + 64), 2);     // graphics options: Quartz
+    EXPECT_EQ((uint8_t)main[18 + 524], 1);  // unit code of type 1, metres
+    EXPECT_EQ((uint8_t)main[18 + 524 + 13], 71);
+    double factor;
+    std::memcpy(&factor, main.data() + 18 + 524 + 56, 8);
+    EXPECT_EQ(factor, 1.0);
+    EXPECT_EQ(I32At(main, 710), 3);          // export and clipboard slot 1
+    EXPECT_EQ(I32At(main, 726), 2);          // slot 5
+    struct Size {
+        const char* name;
+        size_t size;
+    } sizes[] = {{kDataManipulatorFile, 2660}, {kDatabaseFile, 2612}, {kViewerFile, 74},
+                 {kImportFile, 144},           {kGlobalFlagsFile, 800}};
+    for (const Size& s : sizes) EXPECT_EQ(Read(File(s.name)).size(), s.size) << s.name;
+    const std::string viewer = Read(File(kViewerFile));
+    EXPECT_EQ(I32At(viewer, 0), 1);
+    EXPECT_EQ(I32At(viewer, 14), 4);        // grid density
+    struct stat st;
+    ASSERT_EQ(stat(File(kMainPreferenceFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // The import defaults, group C as the import session keeps them.
+    const std::string import = Read(File(kImportFile));
+    EXPECT_EQ(I32At(import, 4 * 21), 1);
+    EXPECT_EQ(I32At(import, 4 * 26), 1);
+    EXPECT_EQ(I32At(import, 4 * 35), 0);
+}
+
+TEST_F(PreferenceFiles, EverythingSavedComesBackInTheNextRun)
+{
+    ApplicationPrefSettings* prefs = app->GetTheApplicationPreferences();
+    prefs->openNewDatabaseAtStart = 1;
+    std::strcpy(prefs->exportUndefinedText, "NaN");
+    app->GetPointerToTheDefaultUnits()[0] = 2;
+    app->GetPointerToTheDefaultUnitsMultiplierInverse()[13] = 0.5;
+    app->SetExportClipboardSetting(4, 7);
+    app->GetPointerToAxisColorPalette()[100] = RGBColor{1, 2, 3};
+    RGBColor mine[256] = {};
+    mine[7] = RGBColor{9, 8, 7};
+    ASSERT_TRUE(app->TakeACopyAndStoreNewPalletteFrom256RGBColorVector(mine, const_cast<char*>("Mine")));
+    app->GetTheDataManipulatorPreferences()->tolerance = 0.25;
+    app->GetTheDatabasePreferences()->exportState = 3;
+    app->GetTheImportSessionSettings()->values[35] = 9;
+    app->SetTheDefaultGridDensityForViewer(2);
+    app->SetViewerDefaultLiveChartProps(1, 2, 3, 4, 1);
+    app->SetExportClipboardPercentage(55);
+    TheGlobalApplicationFlags->secondFormatChoice = 4;
+    TheGlobalApplicationFlags->decimalSeparator = ',';
+    TheGlobalApplicationFlags->groupingCharacter = '.';
+    app->GetFrameGreyColor()->red = 1234;
+    app->GetPointerToTheDefault2DAxisProperty()->SetAspectRatioYoverX(0.75);
+    app->GetPointerToViewersTheDefaultBarSeriesAxisProperty()->categoryTitleStyle = 3;
+    {
+        double* x = new double[4]{0, 1, 1, 0};
+        double* y = new double[4]{0, 0, 1, 1};
+        int ok = 0;
+        auto* region = new RegionForFilter("Square", new PlainPolygon(x, y, 4), "A", "B", nullptr, &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(app->InsertNewRegionForFilter(region));
+        ASSERT_TRUE(app->CreateNewFilterCriteriumList("Checks"));
+        auto* byRegion = new FilterCriterium();
+        byRegion->DefineCriteriumAsregion(region);
+        ASSERT_TRUE(app->InsertNewFilterCriteriumInListr(byRegion, 0));
+        auto* byValue = new FilterCriterium();
+        byValue->DefineCriteriumAsVariable("A", 1);
+        byValue->SetDFPValue(2.5);
+        ASSERT_TRUE(app->InsertNewFilterCriteriumInListr(byValue, 0));
+    }
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+
+    Restart();
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
+    EXPECT_EQ(app->GetTheApplicationPreferences()->openNewDatabaseAtStart, 1);
+    EXPECT_STREQ(app->GetTheApplicationPreferences()->exportUndefinedText, "NaN");
+    EXPECT_EQ(app->GetPointerToTheDefaultUnits()[0], 2);
+    EXPECT_EQ(app->GetPointerToTheDefaultUnitsMultiplierInverse()[13], 0.5);
+    EXPECT_EQ(app->GetExportClipboardSetting(4), 7);
+    EXPECT_TRUE(Same(app->GetPointerToAxisColorPalette()[100], {1, 2, 3}));
+    SearchableBxNamedObjectList* named = nullptr;
+    ASSERT_TRUE(app->GetColorPaletteUnion(&named));
+    ASSERT_EQ(named->Howmany(), 21);
+    EXPECT_STREQ(named->GetPointerToTextAbsolutePos(20), "Mine");
+    EXPECT_TRUE(Same(static_cast<ColorPaletteRecord*>(named->GetPointerToDataAbsolutePos(20))->colours[7], {9, 8, 7}));
+    EXPECT_EQ(app->GetTheDataManipulatorPreferences()->tolerance, 0.25);
+    EXPECT_EQ(app->GetTheDatabasePreferences()->exportState, 3);
+    EXPECT_EQ(app->GetTheImportSessionSettings()->values[35], 9);
+    EXPECT_EQ(app->GetTheDefaultGridDensityForViewer(), 2);
+    double a, b, c, d;
+    int inUse;
+    app->GetViewerDefaultLiveChartProps(&a, &b, &c, &d, &inUse);
+    EXPECT_EQ(d, 4);
+    EXPECT_EQ(inUse, 1);
+    EXPECT_EQ(app->GetExportClipboardPercentage(), 55);
+    EXPECT_EQ(TheGlobalApplicationFlags->secondFormatChoice, 4);
+    EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
+    EXPECT_EQ(TheGlobalApplicationFlags->groupingCharacter, '.');
+    EXPECT_EQ(app->GetFrameGreyColor()->red, 1234);
+    EXPECT_EQ(app->GetPointerToTheDefault2DAxisProperty()->GetAspectRatioYoverX(), 0.75);
+    EXPECT_EQ(app->GetPointerToViewersTheDefaultBarSeriesAxisProperty()->categoryTitleStyle, 3);
+    ASSERT_EQ(app->GetPointerToRegionList()->Howmany(), 1);
+    ASSERT_EQ(app->GetNumberOfFilterCriteriaLists(), 1);
+    EXPECT_STREQ(app->GetPointerTonNameOfFilterCriteriumList(0), "Checks");
+    SearchableBxNamedObjectList* checks = app->GetPointerToFilterCriteriumnList(0L);
+    ASSERT_EQ(checks->Howmany(), 2);
+    auto* first = static_cast<FilterCriterium*>(checks->GetPointerToDataAbsolutePos(0));
+    EXPECT_EQ(first->GetPointerToRegion(), app->ResolveRegionNameToPointer("Square"));
+    EXPECT_EQ(static_cast<FilterCriterium*>(checks->GetPointerToDataAbsolutePos(1))->GetDFPValue(), 2.5);
+}
+
+TEST_F(PreferenceFiles, ADamagedFileCostsOnlyItsOwnSettings)
+{
+    // Every file written with changed values; then one of them is damaged per case.
+    app->GetTheDataManipulatorPreferences()->tolerance = 0.5;
+    app->GetTheDatabasePreferences()->exportState = 4;
+    app->GetPointerToAxisColorPalette()[9] = RGBColor{5, 5, 5};
+    app->SetTheDefaultGridDensityForViewer(7);
+    app->GetTheApplicationPreferences()->openNewDatabaseAtStart = 1;
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    const std::string palettes = Read(File(kColorPaletteFile));
+    const size_t countAt = 9 * 1536;
+    std::string huge = palettes, negative = palettes;
+    PutI32At(&huge, countAt, 0x7FFFFFFF);
+    PutI32At(&negative, countAt + 4, -1);  // the first name's length
+    struct Case {
+        const char* file;
+        std::string bytes;   // empty with remove: the file is deleted
+        bool remove;
+    } cases[] = {
+        {kMainPreferenceFile, "", true},
+        {kDataManipulatorFile, std::string(100, '\1'), false},
+        {kColorPaletteFile, "", false},
+        {kColorPaletteFile, huge, false},
+        {kColorPaletteFile, negative, false},
+        {kViewerFile, std::string(73, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+        if (c.remove) ASSERT_EQ(unlink(File(c.file).c_str()), 0);
+        else Make(File(c.file).substr(root_.size() + 1), c.bytes);
+        TakeLog();
+        Restart();
+        app->LoadUpAllTheUsersPreferencesAndDataObjects();
+        const std::string file = c.file;
+        const std::string log = TakeLog();
+        if (!c.remove) EXPECT_NE(log.find(PreferenceFileName(c.file)), std::string::npos) << log;
+        // The damaged file's settings are the factory ones, every other file's are the user's.
+        EXPECT_EQ(app->GetTheDataManipulatorPreferences()->tolerance, file == kDataManipulatorFile ? 1e-06 : 0.5);
+        EXPECT_EQ(app->GetTheDatabasePreferences()->exportState, 4);
+        EXPECT_EQ(app->GetPointerToAxisColorPalette()[9].red, file == kColorPaletteFile ? 29484 : 5);
+        EXPECT_EQ(app->GetTheDefaultGridDensityForViewer(), file == kViewerFile ? 4 : 7);
+        EXPECT_EQ(app->GetTheApplicationPreferences()->openNewDatabaseAtStart, file == kMainPreferenceFile ? 0 : 1);
+        // Nothing is overwritten behind the user's back: a damaged file stays as it was.
+        if (!c.remove) EXPECT_EQ(Read(File(c.file)), c.bytes);
+        // The restarted object writes its own values back for the next case.
+        app->GetTheDataManipulatorPreferences()->tolerance = 0.5;
+        app->GetPointerToAxisColorPalette()[9] = RGBColor{5, 5, 5};
+        app->SetTheDefaultGridDensityForViewer(7);
+        app->GetTheApplicationPreferences()->openNewDatabaseAtStart = 1;
+    }
+}
+
+TEST_F(PreferenceFiles, OlderFilesAndTheGlobalFlagsRepairs)
+{
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    std::string main = Read(File(kMainPreferenceFile));
+    main.replace(0, 18, "Tarno Version 1.10");
+    main[18 + 524 + 12] = 1;
+    main[18 + 524 + 13] = 2;
+    Make(File(kMainPreferenceFile).substr(root_.size() + 1), main);
+    std::string flags = Read(File(kGlobalFlagsFile));
+    PutI32At(&flags, 452, -3);
+    PutI32At(&flags, 460, 7);
+    PutI32At(&flags, 792, 99);
+    flags[4] = 'x';   // no decimal separator a number text can use
+    Make(File(kGlobalFlagsFile).substr(root_.size() + 1), flags);
+    Restart();
+    TheGlobalApplicationFlags->quartzStateDepth = 2;
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1);
+    EXPECT_EQ(app->GetPointerToTheDefaultUnits()[12], 'E');
+    EXPECT_EQ(app->GetPointerToTheDefaultUnits()[13], 'G');
+    EXPECT_EQ(TheGlobalApplicationFlags->secondFormatChoice, 9);
+    EXPECT_EQ(TheGlobalApplicationFlags->thirdFormatChoice, 1);
+    EXPECT_EQ(TheGlobalApplicationFlags->quartzStateDepth, 2);
+    EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, '.');
+
+    // A short flags file overwrites only what it holds.
+    Make(File(kGlobalFlagsFile).substr(root_.size() + 1), std::string("\1\0\0\0,.", 6));
+    Restart();
+    app->LoadUpAllTheUsersPreferencesAndDataObjects();
+    EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
+    EXPECT_STREQ(TheGlobalApplicationFlags->dateFormatText, "mm/dd/yyyy");
+}
+
+TEST_F(PreferenceFiles, TheOlderFilterListBecomesACollection)
+{
+    // An older filter file: one region criterion whose region is gone, one value criterion.
+    ASSERT_TRUE(app->CreateNewFilterCriteriumList("Old"));
+    double* x = new double[3]{0, 1, 0};
+    double* y = new double[3]{0, 0, 1};
+    int ok = 0;
+    auto* region = new RegionForFilter("Gone", new PlainPolygon(x, y, 3), "A", "B", nullptr, &ok);
+    ASSERT_TRUE(app->InsertNewRegionForFilter(region));
+    auto* byRegion = new FilterCriterium();
+    byRegion->DefineCriteriumAsregion(region);
+    app->InsertNewFilterCriteriumInListr(byRegion, 0);
+    auto* byValue = new FilterCriterium();
+    byValue->DefineCriteriumAsVariable("A", 1);
+    app->InsertNewFilterCriteriumInListr(byValue, 0);
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+    // The collection file's criteria, after its count, name, bytes and criterion count,
+    // make an older filter file: a count and the criteria.
+    const std::string collections = Read(File(kFilterCollectionFile));
+    const size_t criteria = 4 + 4 + 3 + 5;
+    Make(File(kOlderFilterFile).substr(root_.size() + 1), collections.substr(criteria));
+    ASSERT_EQ(unlink(File(kFilterCollectionFile).c_str()), 0);
+    ASSERT_EQ(unlink(File(kRegionsFile).c_str()), 0);
+    Restart();
+    app->LoadUpAllTheUsersPreferencesAndDataObjects();
+    ASSERT_EQ(app->GetNumberOfFilterCriteriaLists(), 1);
+    EXPECT_STREQ(app->GetPointerTonNameOfFilterCriteriumList(0), "Filter Created By Pre- v1.55");
+    EXPECT_EQ(app->GetPointerToFilterCriteriumnList(0L)->Howmany(), 1);
+}
+
+TEST_F(PreferenceFiles, AFileThatCannotBeWrittenIsNamedOnceAndTheOthersAreSaved)
+{
+    // Something that is not a file stands where the viewer file goes: it cannot be replaced.
+    ASSERT_EQ(mkdir(File(kViewerFile).c_str(), 0700), 0);
+    app->GetTheDatabasePreferences()->exportState = 5;
+    ScriptStandardAlert(1);
+    EXPECT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 0);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_NE(ModalTranscript()[0].message.find("Quorel_2UI_VGP.pre"), std::string::npos);
+    EXPECT_EQ(ModalTranscript()[0].message.find("Quorel_2UI_Pref.pre"), std::string::npos);
+    EXPECT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 0);   // no second alert
+    EXPECT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(I32At(Read(File(kDatabaseFile)), 0), 5);
+    EXPECT_NE(TakeLog().find("Preference file not saved: Quorel_2UI_VGP.pre"), std::string::npos);
+}
