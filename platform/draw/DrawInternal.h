@@ -110,6 +110,8 @@ private:
     std::vector<Stamp>* stamps_ = nullptr;  // owned by face_
     std::unordered_map<std::string, int32_t> known_;  // shape key -> glyph, or -1 when seen once
     std::string key_;
+    size_t knownBytes_ = 0;  // the keys' bytes
+    size_t stampBytes_ = 0;  // the glyphs' outlines' bytes
 };
 
 class FillBatcher {

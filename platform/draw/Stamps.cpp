@@ -16,10 +16,13 @@ namespace {
 
 // Shapes larger or more complex than this are rarely repeated; they stay paths.
 constexpr double kMaxStampSide = 512;
-constexpr size_t kMaxStampOps = 256;
-// Bounds on the tables, so a page of endless different shapes costs little.
+constexpr size_t kMaxStampOps = 128;
+// Bounds on the tables, so that a page of endless different shapes (a contour map's
+// polygons) costs a few megabytes at most: past them new shapes stay paths.
 constexpr size_t kMaxKnownShapes = 1 << 16;
+constexpr size_t kMaxKnownBytes = 4u << 20;
 constexpr int32_t kMaxStampGlyphs = 1 << 14;
+constexpr size_t kMaxStampBytes = 8u << 20;
 // Shapes whose outlines agree to 1/1024 pixel are one stamp.
 constexpr double kKeyScale = 1024;
 // Glyph positions lie on a 1/64-pixel grid: such numbers are written exactly in the PDF's six
@@ -74,7 +77,10 @@ bool ShapeStamps::Find(const DevicePath& shape, cairo_fill_rule_t rule, double x
     auto it = known_.find(key_);
     if (it == known_.end()) {
         // Seen once: it stays a path until it recurs.
-        if (known_.size() < kMaxKnownShapes) known_.emplace(key_, -1);
+        if (known_.size() < kMaxKnownShapes && knownBytes_ + key_.size() <= kMaxKnownBytes) {
+            known_.emplace(key_, -1);
+            knownBytes_ += key_.size();
+        }
         return false;
     }
     if (it->second < 0) {
@@ -85,7 +91,9 @@ bool ShapeStamps::Find(const DevicePath& shape, cairo_fill_rule_t rule, double x
             stamps_ = new std::vector<Stamp>();
             cairo_font_face_set_user_data(face_, &kStampsKey, stamps_, [](void* table) { delete (std::vector<Stamp>*)table; });
         }
-        if ((int32_t)stamps_->size() >= kMaxStampGlyphs) return false;
+        const size_t bytes = shape.ops.size() * sizeof(PathOp);
+        if ((int32_t)stamps_->size() >= kMaxStampGlyphs || stampBytes_ + bytes > kMaxStampBytes) return false;
+        stampBytes_ += bytes;
         Stamp stamp{shape.ops, rule};
         for (PathOp& op : stamp.ops)
             for (PathPoint& p : op.p) {
