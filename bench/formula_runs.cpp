@@ -115,7 +115,10 @@ void PeerRun(benchmark::State& state, PeerWork work, bool bulk)
         mu::Parser parser;
         for (int j = 0; j < kColumns - 1; ++j)
             parser.DefineVar(ColumnName(j), bulk ? arrays[static_cast<size_t>(j)].data() : &bound[static_cast<size_t>(j)]);
-        parser.DefineVar("Ymean", &mean);
+        // Bulk mode reads every variable as an array of the run's length: there the mean is
+        // a constant, set anew for each run.
+        if (!bulk) parser.DefineVar("Ymean", &mean);
+        else if (work == PeerWork::ArithmeticAndMean) parser.DefineConst("Ymean", 0.0);
         parser.SetExpr(work == PeerWork::ArithmeticAndMean ? "X*2+Ymean" : "avg(X,Y,V3,V4,V5,V6,V7,V8,V9,V10)");
         const int used = work == PeerWork::ArithmeticAndMean ? 2 : kColumns - 1;
         for (auto _ : state) {
@@ -123,6 +126,7 @@ void PeerRun(benchmark::State& state, PeerWork work, bool bulk)
                 double sum = 0;
                 for (double v : columns[1]) sum += v;
                 mean = sum / static_cast<double>(rows);
+                if (bulk) parser.DefineConst("Ymean", mean);
             }
             if (bulk) {
                 parser.Eval(out.data(), static_cast<int>(rows));

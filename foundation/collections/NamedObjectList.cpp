@@ -221,6 +221,8 @@ void SearchableBxNamedObjectList::DropAbsoluteIndex()
 {
     delete[] absoluteIndex;
     absoluteIndex = nullptr;
+    delete[] dataIndex;
+    dataIndex = nullptr;
 }
 
 void SearchableBxNamedObjectList::RenumberAlongChain()
@@ -233,6 +235,8 @@ void SearchableBxNamedObjectList::RenumberAlongChain()
 // Links the chain in the order of the insertion index and renumbers.
 void SearchableBxNamedObjectList::RelinkFromAbsoluteIndex()
 {
+    delete[] dataIndex;   // the order changed under it
+    dataIndex = nullptr;
     for (int32_t i = 0; i < count; ++i) {
         BxNamedObject* e = absoluteIndex[i];
         e->previous = i > 0 ? absoluteIndex[i - 1] : nullptr;
@@ -476,8 +480,26 @@ int SearchableBxNamedObjectList::GetTextAbsolutePos(int32_t pos, char* dst)
 void* SearchableBxNamedObjectList::GetPointerToDataAbsolutePos(int32_t pos)
 {
     if (pos < 0 || pos >= count) return nullptr;
+    if (dataIndex) return dataIndex[pos];
     BxNamedObject* e = EntryAtAbsolutePos(pos);
     return e ? e->data : nullptr;
+}
+
+int32_t SearchableBxNamedObjectList::CopyDataAbsoluteRange(int32_t firstPos, int32_t n, void** out)
+{
+    if (!out || firstPos < 0 || firstPos >= count || n <= 0) return 0;
+    if (n > count - firstPos) n = count - firstPos;
+    if (!dataIndex && (absoluteIndex || CreateAbsolutePosObjectList())) {
+        dataIndex = new (std::nothrow) void*[static_cast<size_t>(count)];
+        if (dataIndex)
+            for (int32_t i = 0; i < count; ++i) dataIndex[i] = absoluteIndex[i]->data;
+    }
+    if (!dataIndex) {
+        for (int32_t i = 0; i < n; ++i) out[i] = GetPointerToDataAbsolutePos(firstPos + i);
+        return n;
+    }
+    std::copy(dataIndex + firstPos, dataIndex + firstPos + n, out);
+    return n;
 }
 
 int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* data)
@@ -489,6 +511,7 @@ int SearchableBxNamedObjectList::SetPointerToDataAbsolutePos(int32_t pos, void* 
     BxNamedObject* e = EntryAtAbsolutePos(pos);
     if (!e) return 0;
     e->data = data;
+    if (dataIndex) dataIndex[pos] = data;
     return 1;
 }
 
@@ -580,6 +603,8 @@ int SearchableBxNamedObjectList::SetPointerToData(int32_t pos, void* data)
     }
     if (!sortedIndex && !SortObjectList()) return 0;
     sortedIndex[pos]->data = data;
+    delete[] dataIndex;
+    dataIndex = nullptr;
     return 1;
 }
 
@@ -749,7 +774,7 @@ int SearchableBxNamedObjectList::DeleteAllItemsMarkedForDeletion()
         if (e->IsItemMarkedForDeletion()) delete e;
         else kept[k++] = e;
     }
-    delete[] absoluteIndex;
+    DropAbsoluteIndex();
     absoluteIndex = kept;
     count = unmarked;
     RelinkFromAbsoluteIndex();

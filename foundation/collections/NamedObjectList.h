@@ -103,6 +103,9 @@ public:
     int GetTextAbsolutePos(int32_t pos, char* dst);
     int GetTextAbsolutePos(int32_t pos, char* dst, size_t size);
     void* GetPointerToDataAbsolutePos(int32_t pos);
+    // The data of entries firstPos .. firstPos + n - 1 into out, cut at the end of the list;
+    // the number written. One pass for walks over many entries.
+    int32_t CopyDataAbsoluteRange(int32_t firstPos, int32_t n, void** out);
     int SetPointerToDataAbsolutePos(int32_t pos, void* data);
     int ChangeTextAbsolutePos(int32_t pos, const char* name);
     int ChangeTextAbsolutePosNoResort(int32_t pos, const char* name);
@@ -228,6 +231,10 @@ private:
     // the one sorted order of distinct names is what a full sort would give.
     bool sortedIndexDistinct = false;
     BxNamedObject** absoluteIndex = nullptr;
+    // The entries' data in insertion order, made for walks over many entries (so that they
+    // read one array instead of every entry) and dropped with the insertion index or when
+    // data is set through the sorted order.
+    void** dataIndex = nullptr;
     unsigned char byteSlots[5] = {0, 0, 0, 0, 0};
     double numberSlots[5];
     uint32_t activeItem = 0;

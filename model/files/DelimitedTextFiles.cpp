@@ -117,13 +117,14 @@ public:
                 failed = 1;
                 return 0;
             }
-            const char* p = buffer.get();
-            for (long i = 0; i < n; ++i) {
-                const char c = p[i];
-                if (c == '\n') ends += afterCR ? 0 : 1;
-                else if (c == '\r') ++ends;
-                afterCR = c == '\r';
-            }
+            // Every CR ends a line, and every LF that no CR comes right before: each byte
+            // is judged with the one before it, so the loop runs without branches.
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer.get());
+            ends += p[0] == '\r' || (p[0] == '\n' && !afterCR);
+            long counted = 0;
+            for (long i = 1; i < n; ++i) counted += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+            ends += counted;
+            afterCR = p[n - 1] == '\r';
         }
         return ends;
     }

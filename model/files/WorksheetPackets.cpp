@@ -34,12 +34,15 @@ int ReadChecked(FileObject* file, unsigned long long fileLength, unsigned long l
     return file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(n), out);
 }
 
+// A length field and the bytes it counts right after it: 0 when the count is negative or
+// runs past the end of the file, so that no buffer is made for bytes the file lacks.
 int ReadLength(FileObject* file, unsigned long long fileLength, unsigned long long offset, int32_t* value)
 {
     unsigned char b[4];
     if (!ReadChecked(file, fileLength, offset, 4, b)) return 0;
     BigEndianReader r(b, 4);
-    return r.I32(value);
+    if (!r.I32(value)) return 0;
+    return *value >= 0 && static_cast<unsigned long long>(*value) <= fileLength - offset - 4;
 }
 
 int WriteAll(FileObject* file, unsigned long long* offset, const std::vector<char>& bytes)

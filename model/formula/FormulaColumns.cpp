@@ -152,8 +152,11 @@ public:
             const Member& member = members[m];
             const long local = first + i - member.first;
             const int inMember = static_cast<int>(std::min<long>(count - i, member.count - local));
-            for (int k = 0; k < inMember; ++k)
-                records[i + k] = member.sheet ? member.sheet->GetObject(local + k) : member.database->GetObject(local + k);
+            if (member.sheet) {
+                member.sheet->GetObjects(local, inMember, records + i);
+            } else {
+                for (int k = 0; k < inMember; ++k) records[i + k] = member.database->GetObject(local + k);
+            }
             i += inMember;
         }
     }
@@ -169,6 +172,31 @@ public:
         int written = view->SetValue(row, variable, value);
         if (Name(variable) && Find(row, &m)) resolved[static_cast<size_t>(variable) * members.size() + m] = 0;
         return written;
+    }
+
+    // Write(first + i, variable, values[i]) for i < count in turn: -1 when every row was
+    // written, else the first row that was not. A column with room for a member's rows
+    // takes them at once.
+    long WriteRows(long first, int count, long variable, const double* values)
+    {
+        size_t m;
+        int i = 0;
+        while (i < count) {
+            int inMember = 1;
+            if (Name(variable) && Find(first + i, &m) && members[m].sheet) {
+                const long local = first + i - members[m].first;
+                inMember = static_cast<int>(std::min<long>(count - i, members[m].count - local));
+                BXSheetVariableObject* column = ColumnOf(variable, m);
+                if (column && column->SetDFPValuesInPlace(static_cast<int32_t>(local), values + i, inMember)) {
+                    i += inMember;
+                    continue;
+                }
+            }
+            for (int k = i; k < i + inMember; ++k)
+                if (!Write(first + k, variable, values[k])) return first + k;
+            i += inMember;
+        }
+        return -1;
     }
 
     // The callbacks of the evaluators; the user pointer is the view.
@@ -422,7 +450,9 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         }
     }
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
+    filterMarksCleared = false;
     RunTheViewersFilter();
+    const bool noneFilteredOut = filterMarksCleared;
 
     FormulaRunValues values(this);
     runValues = &values;
@@ -460,16 +490,20 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         for (long first = 0; first < n; first += kOpcodeBlockRows) {
             const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
             // The records first and their marks after, so that the reads of many rows
-            // are under way at once.
+            // are under way at once; marks just cleared need no reading.
             values.Records(first, count, records);
-            for (int i = 0; i < count; ++i) evaluate[i] = records[i] && !IsFilteredOutBitOn(records[i]);
+            for (int i = 0; i < count; ++i)
+                evaluate[i] = records[i] && (noneFilteredOut || !IsFilteredOutBitOn(records[i]));
             plan->Run(source, first, count, n, evaluate, codes, results);
-            for (int i = 0; i < count; ++i) {
-                int end = 0;
-                double value = take(codes[i], results[i], &end);
-                if (end) return finish(first + i, end);
-                if (!values.Write(first + i, target, value)) return finish(first + i, 0);
+            // The rows up to the first that ends the run are written.
+            int stop = count, end = 0;
+            for (int i = 0; i < count && !end; ++i) {
+                results[i] = take(codes[i], results[i], &end);
+                if (end) stop = i;
             }
+            const long unwritten = values.WriteRows(first, stop, target, results);
+            if (unwritten >= 0) return finish(unwritten, 0);
+            if (end) return finish(first + stop, end);
         }
         return finish(-1, counted > 0 ? 1 : -32000);
     }

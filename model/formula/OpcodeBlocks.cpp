@@ -4,6 +4,7 @@
 
 #include "model/formula/OpcodeKernels.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -138,25 +139,56 @@ std::unique_ptr<OpcodeBlockPlan> OpcodeBlockPlan::Make(const Opcode* program, lo
     return plan;
 }
 
+namespace {
+
+// Whether any of the first count values is not finite, or exactly the missing value, or
+// zero: loops without branches, so that the common block, where none is, costs one pass.
+bool AnyNotFinite(const double* v, int count)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i) any |= !(std::fabs(v[i]) <= DBL_MAX);
+    return any;
+}
+
+bool AnyMissing(const double* v, int count)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i) any |= v[i] == UNDEFINED_VALUE;
+    return any;
+}
+
+bool AnyZero(const double* v, int count)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i) any |= v[i] == 0;
+    return any;
+}
+
+} // namespace
+
 void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count, long rowCount,
                           const uint8_t* evaluate, int32_t* code, double* result)
 {
     constexpr int B = kOpcodeBlockRows;
     if (count > B) count = B;
+    // A row stays live until a step ends it with the code the row evaluator gives at that
+    // instruction; the values of ended rows are computed on but never read.
     uint8_t live[B];
-    int anyLive = 0;
+    int liveCount = 0;
     for (int i = 0; i < count; ++i) {
         live[i] = evaluate[i] ? 1 : 0;
         code[i] = 0;
-        anyLive |= live[i];
+        liveCount += live[i];
     }
     auto end = [&](int i, int32_t status) {
+        if (!live[i]) return;
         live[i] = 0;
         code[i] = status;
+        --liveCount;
     };
     auto row = [&](int i) { return static_cast<int>(first + i); };
     for (const Step& s : steps) {
-        if (!anyLive) break;
+        if (liveCount == 0) break;
         double* top = &stack[static_cast<size_t>(s.slot) * B];
         const double* below = top + B;   // the second operand of a binary step
         switch (s.kind) {
@@ -170,8 +202,9 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             for (int i = 0; i < count; ++i) top[i] = top[i] * below[i];
             break;
         case kStepDiv:
-            for (int i = 0; i < count; ++i)
-                if (live[i] && below[i] == 0) end(i, -2);
+            if (AnyZero(below, count))
+                for (int i = 0; i < count; ++i)
+                    if (below[i] == 0) end(i, -2);
             for (int i = 0; i < count; ++i) top[i] = below[i] != 0 ? top[i] / below[i] : 0.0;
             break;
         case kStepPow:
@@ -200,8 +233,9 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             break;
         case kStepLoadVariable:
             source.column(s.operand, first, count, top, source.user);
-            for (int i = 0; i < count; ++i)
-                if (live[i] && Missing(top[i])) end(i, 10);
+            if (AnyMissing(top, count))
+                for (int i = 0; i < count; ++i)
+                    if (Missing(top[i])) end(i, 10);
             break;
         case kStepRunningIndex:
             for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
@@ -218,12 +252,13 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             double out = UNDEFINED_VALUE;
             int delivered = source.variableFunction &&
                             source.variableFunction(row(asked), s.operand, s.extra, &out, source.user, -1);
-            for (int i = 0; i < count; ++i) {
-                if (!live[i]) continue;
-                // A statistic that could not be computed leaves the row undefined.
-                if (!delivered) end(i, -15);
-                else if (Missing(out)) end(i, 10);
-                else top[i] = s.extra == kRowIndexFunction ? static_cast<double>(row(i)) + 1 : out;
+            // A statistic that could not be computed leaves the row undefined.
+            if (!delivered || Missing(out)) {
+                for (int i = 0; i < count; ++i) end(i, delivered ? 10 : -15);
+            } else if (s.extra == kRowIndexFunction) {
+                for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
+            } else {
+                for (int i = 0; i < count; ++i) top[i] = out;
             }
             break;
         }
@@ -246,16 +281,55 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             }
             break;
         case kStepRowFunction: {
-            opcode_kernels::RowAccumulator gathered[B];
+            // What RowAccumulator gathers, one variable at a time over the block and only
+            // the sums or extremes the function reads. A missing value adds +0, which
+            // leaves a sum as it is: a sum starting at +0 never becomes -0.
+            const int r = s.operand;
             double* values = scratch.data();
+            double sum[B], squares[B], low[B], high[B];
+            long m[B];
+            for (int i = 0; i < count; ++i) {
+                sum[i] = squares[i] = low[i] = high[i] = 0;
+                m[i] = 0;
+            }
             for (int32_t j = 0; j < s.count; ++j) {
-                source.column(rowFunctionIndices[static_cast<size_t>(s.extra + j)], first, count, values, source.user);
-                for (int i = 0; i < count; ++i) gathered[i].Take(values[i]);
+                source.column(rowFunctionIndices[static_cast<size_t>(s.extra + j)], first, count, values,
+                              source.user);
+                if (r <= 1) {
+                    for (int i = 0; i < count; ++i) {
+                        const double v = values[i];
+                        const bool defined = !Missing(v), none = m[i] == 0;
+                        low[i] = defined && (none || v < low[i]) ? v : low[i];
+                        high[i] = defined && (none || v > high[i]) ? v : high[i];
+                        m[i] += defined;
+                    }
+                } else if (r <= 3) {
+                    for (int i = 0; i < count; ++i) {
+                        const double v = values[i];
+                        const bool defined = !Missing(v);
+                        sum[i] += defined ? v : 0.0;
+                        m[i] += defined;
+                    }
+                } else {
+                    for (int i = 0; i < count; ++i) {
+                        const double v = values[i];
+                        const bool defined = !Missing(v);
+                        sum[i] += defined ? v : 0.0;
+                        squares[i] += defined ? v * v : 0.0;
+                        m[i] += defined;
+                    }
+                }
             }
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
+                opcode_kernels::RowAccumulator gathered;
+                gathered.m = m[i];
+                gathered.sum = sum[i];
+                gathered.squares = squares[i];
+                gathered.low = low[i];
+                gathered.high = high[i];
                 double out = 0;
-                int status = opcode_kernels::RowFunctionResult(s.operand, gathered[i], &out);
+                int status = opcode_kernels::RowFunctionResult(r, gathered, &out);
                 if (status != 1) end(i, status);
                 else top[i] = out;
             }
@@ -277,11 +351,9 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             break;
         }
         // A result that is not finite (0^0, an overflow) has no place in a cell.
-        anyLive = 0;
-        for (int i = 0; i < count; ++i) {
-            if (live[i] && !std::isfinite(top[i])) end(i, 10);
-            anyLive |= live[i];
-        }
+        if (AnyNotFinite(top, count))
+            for (int i = 0; i < count; ++i)
+                if (!std::isfinite(top[i])) end(i, 10);
     }
     const double* bottom = stack.data();
     for (int i = 0; i < count; ++i)

@@ -441,6 +441,9 @@ private:
     int32_t execVarStatCount = 0;
     // Set during a formula run: the run's resolved cells, which the variable functions read.
     FormulaRunValues* runValues = nullptr;
+    // Set when every counted member's filtered-out marks are cleared, so that a formula run
+    // knows, right after the view's filter ran, that no row is filtered out.
+    bool filterMarksCleared = false;
     int32_t sheetCount = 0;
     int32_t databaseCount = 0;
     BXDataSheet** sheets = nullptr;

@@ -315,7 +315,11 @@ void BXVirtualDataBase::ClearLastSelectionBitForAllObjects()
     FOR_EACH_COUNTED_MEMBER(ClearLastSelectionBitForAllObjects());
 }
 void BXVirtualDataBase::UndoLastSelectionChange() { FOR_EACH_COUNTED_MEMBER(UndoLastSelectionChange()); }
-void BXVirtualDataBase::ClearFilteredOutBitForAllObjects() { FOR_EACH_COUNTED_MEMBER(ClearFilteredOutBitForAllObjects()); }
+void BXVirtualDataBase::ClearFilteredOutBitForAllObjects()
+{
+    FOR_EACH_COUNTED_MEMBER(ClearFilteredOutBitForAllObjects());
+    filterMarksCleared = true;
+}
 void BXVirtualDataBase::ClearZoomSubsetFlagForAllObjects() { FOR_EACH_COUNTED_MEMBER(ClearZoomSubsetFlagForAllObjects()); }
 void BXVirtualDataBase::SetZoomSubsetFlagForAllObjects() { FOR_EACH_COUNTED_MEMBER(SetZoomSubsetFlagForAllObjects()); }
 void BXVirtualDataBase::SetGeneralSubsetFlagForAllObjects()

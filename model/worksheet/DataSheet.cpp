@@ -12,6 +12,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -304,6 +305,18 @@ ObjectParameters* BXDataSheet::GetObject(long row)
     return static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(static_cast<int32_t>(row)));
 }
 
+void BXDataSheet::GetObjects(long first, int count, ObjectParameters** out)
+{
+    if (!out || count <= 0) return;
+    int done = 0;
+    const long rows = objectList ? objectList->Howmany() : 0;
+    if (first >= 0 && first < rows) {
+        static_assert(sizeof(ObjectParameters*) == sizeof(void*));
+        done = objectList->CopyDataAbsoluteRange(static_cast<int32_t>(first), count, reinterpret_cast<void**>(out));
+    }
+    for (int i = done; i < count; ++i) out[i] = GetObject(first + i);
+}
+
 void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records, char** names)
 {
     if (!objectList) {
@@ -325,9 +338,15 @@ void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
 
 void BXDataSheet::MarkAllRowsUsedInDiagram()
 {
-    for (int32_t j = 0; j < objectList->Howmany(); ++j) {
-        auto* r = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(j));
-        if (r) r->flags |= kObjectUsedInDiagramBit;
+    constexpr int kRows = 256;
+    ObjectParameters* records[kRows];
+    for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
+        const int count = static_cast<int>(std::min<long>(kRows, n - first));
+        GetObjects(first, count, records);
+        // A record already marked is left unwritten: over many rows, memory that is only
+        // read costs half of memory that is written back.
+        for (int i = 0; i < count; ++i)
+            if (records[i] && !(records[i]->flags & kObjectUsedInDiagramBit)) records[i]->flags |= kObjectUsedInDiagramBit;
     }
 }
 

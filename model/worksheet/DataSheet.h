@@ -124,6 +124,8 @@ public:
 
     // ---- rows
     ObjectParameters* GetObject(long row);
+    // out[i] = GetObject(first + i) for i < count, in one pass over the object list.
+    void GetObjects(long first, int count, ObjectParameters** out);
     void FillInObjectParameters(long first, ObjectParameters** records, char** names);
     void FillInObjectParameters(long first, ObjectParameters** records);
 

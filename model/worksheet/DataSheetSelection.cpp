@@ -5,6 +5,8 @@
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 
+#include <algorithm>
+
 namespace {
 int SameColor(const RGBColor& a, const RGBColor& b)
 {
@@ -221,7 +223,19 @@ void BXDataSheet::ClearZoomSubsetFlagForAllObjects()
     }
 }
 
-void BXDataSheet::ClearFilteredOutBitForAllObjects() { FOR_EVERY_ROW(r) ClearFilteredOutBit(r); }
+void BXDataSheet::ClearFilteredOutBitForAllObjects()
+{
+    if (!objectList) return;
+    constexpr int kRows = 256;
+    ObjectParameters* records[kRows];
+    for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
+        const int count = static_cast<int>(std::min<long>(kRows, n - first));
+        GetObjects(first, count, records);
+        // A clear record is left unwritten, as in MarkAllRowsUsedInDiagram.
+        for (int i = 0; i < count; ++i)
+            if (!records[i] || (records[i]->flags & kObjectFilteredOutBit)) ClearFilteredOutBit(records[i]);
+    }
+}
 
 // ---- queries ----------------------------------------------------------------------------------------
 

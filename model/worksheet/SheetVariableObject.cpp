@@ -385,6 +385,16 @@ int BXSheetVariableObject::SetDFPValues(int32_t start, const double* values, int
     return 1;
 }
 
+int BXSheetVariableObject::SetDFPValuesInPlace(int32_t start, const double* values, int32_t count)
+{
+    if (!IsNumbers() || !numbers || !values || start < 0 || count <= 0 ||
+        static_cast<int64_t>(start) + count > capacity)
+        return 0;
+    std::memcpy(numbers + start, values, sizeof(double) * static_cast<size_t>(count));
+    if (start + count - 1 > largestIndex) largestIndex = start + count - 1;
+    return 1;
+}
+
 char* BXSheetVariableObject::GetPointerToTextValue(int32_t position)
 {
     if (!IsText() || !texts || position < 0 || position > largestIndex || position >= texts->Howmany())

@@ -49,6 +49,9 @@ public:
     double GetDFPValueInDefaultUnit(int32_t position);
     int SetDFPValue(int32_t position, double value);
     int SetDFPValues(int32_t start, const double* values, int32_t count);
+    // SetDFPValue of each value in turn, where a number column already has room for them
+    // all (so nothing grows); 0 and nothing written otherwise.
+    int SetDFPValuesInPlace(int32_t start, const double* values, int32_t count);
     // Takes a number column's first storage: a new[] array of slots values, those past
     // largest the missing value, as writing each value in turn would have made it. 0
     // (nothing taken) for a column of another kind or one that has storage already.

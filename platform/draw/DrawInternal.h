@@ -9,7 +9,9 @@
 typedef struct _PangoLayout PangoLayout;
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -63,6 +65,8 @@ public:
 // Emit a device path into cr (whose user space is replaced by the device space for the
 // call), clipping it to the safe range when it reaches beyond.
 void EmitDevicePath(cairo_t* cr, const DevicePath& path);
+// The operations as they stand, under the caller's matrix, with no checks.
+void AddPathOps(cairo_t* cr, const std::vector<PathOp>& ops);
 
 // Fill batching on vector surfaces: shapes of one style gathered into one path.
 struct BatchStyle {
@@ -83,20 +87,55 @@ struct BatchStyle {
     bool SameAs(const BatchStyle& other) const;
 };
 
+struct Stamp;
+
+// Stamps: on a PDF page, a filled shape that recurs (a marker) becomes a glyph of a font the
+// page carries, so its outline is written once and each placement costs a glyph position.
+// A shape becomes a glyph the second time it is seen; glyphs are placed on a 1/64-pixel
+// grid, whose positions a PDF states exactly, so long runs of placements never drift.
+class ShapeStamps {
+public:
+    ShapeStamps() = default;
+    ShapeStamps(const ShapeStamps&) = delete;
+    ShapeStamps& operator=(const ShapeStamps&) = delete;
+    ~ShapeStamps();
+    // The glyph that paints `shape` (its bounds given) with `rule`, and where it goes; false
+    // while the shape has not recurred, or when it is too large or too complex to stamp.
+    bool Find(const DevicePath& shape, cairo_fill_rule_t rule, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph);
+    // The font whose glyphs are the stamps; it keeps their outlines as long as Cairo needs them.
+    cairo_font_face_t* Face() const { return face_; }
+
+private:
+    cairo_font_face_t* face_ = nullptr;
+    std::vector<Stamp>* stamps_ = nullptr;  // owned by face_
+    std::unordered_map<std::string, int32_t> known_;  // shape key -> glyph, or -1 when seen once
+    std::string key_;
+    size_t knownBytes_ = 0;  // the keys' bytes
+    size_t stampBytes_ = 0;  // the glyphs' outlines' bytes
+};
+
 class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
+    static constexpr size_t kMaxGlyphs = 8192;
     bool enabled = false;
+    bool stamping = true;  // recurring opaque fills on PDF pages become glyphs (tests turn it off)
     // Add a shape painted with `style`; paints what is pending first when the shape cannot
     // join. The caller's cr state (source, line settings) is set by Flush when needed.
     void Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
     void Flush(cairo_t* cr);
-    bool Pending() const { return count_ > 0; }
+    bool Pending() const { return count_ > 0 || !glyphs_.empty(); }
     int flushes = 0;  // painted batches, for tests
 
 private:
+    bool Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1);
+    void FlushShapes(cairo_t* cr);
+    void FlushGlyphs(cairo_t* cr);
     bool Overlaps(double x0, double y0, double x1, double y1) const;
     void Mark(double x0, double y0, double x1, double y1);
+    std::unique_ptr<ShapeStamps> stamps_;  // made on the first stamp
+    std::vector<cairo_glyph_t> glyphs_;    // placements pending, all in glyphStyle_
+    BatchStyle glyphStyle_;
     BatchStyle style_;
     DevicePath path_;
     int count_ = 0;

@@ -298,6 +298,17 @@ void EmitClipped(cairo_t* cr, const DevicePath& path) {
 
 }  // namespace
 
+void AddPathOps(cairo_t* cr, const std::vector<PathOp>& ops) {
+    for (const PathOp& op : ops) {
+        switch (op.kind) {
+            case PathOp::Move: cairo_move_to(cr, op.p[0].x, op.p[0].y); break;
+            case PathOp::Line: cairo_line_to(cr, op.p[0].x, op.p[0].y); break;
+            case PathOp::Curve: cairo_curve_to(cr, op.p[0].x, op.p[0].y, op.p[1].x, op.p[1].y, op.p[2].x, op.p[2].y); break;
+            case PathOp::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
 void EmitDevicePath(cairo_t* cr, const DevicePath& path) {
     cairo_matrix_t saved;
     cairo_get_matrix(cr, &saved);
@@ -307,14 +318,7 @@ void EmitDevicePath(cairo_t* cr, const DevicePath& path) {
     if (path.Bounds(&x0, &y0, &x1, &y1)) {
         bool finite = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
         if (finite && x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate) {
-            for (const PathOp& op : path.ops) {
-                switch (op.kind) {
-                    case PathOp::Move: cairo_move_to(cr, op.p[0].x, op.p[0].y); break;
-                    case PathOp::Line: cairo_line_to(cr, op.p[0].x, op.p[0].y); break;
-                    case PathOp::Curve: cairo_curve_to(cr, op.p[0].x, op.p[0].y, op.p[1].x, op.p[1].y, op.p[2].x, op.p[2].y); break;
-                    case PathOp::Close: cairo_close_path(cr); break;
-                }
-            }
+            AddPathOps(cr, path.ops);
         } else if (finite) {
             EmitClipped(cr, path);
         }
@@ -448,9 +452,12 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
         PaintWithStyle(cr, style, shape);
         return;
     }
-    if (count_ > 0 && (!style.SameAs(style_) || count_ >= kMaxShapes)) Flush(cr);
     double x0, y0, x1, y1;
-    if (!shape.Bounds(&x0, &y0, &x1, &y1)) return;
+    const bool bounded = shape.Bounds(&x0, &y0, &x1, &y1);
+    if (bounded && Stamp(cr, style, shape, x0, y0, x1, y1)) return;
+    FlushGlyphs(cr);
+    if (count_ > 0 && (!style.SameAs(style_) || count_ >= kMaxShapes)) FlushShapes(cr);
+    if (!bounded) return;
     if (style.operation & 2) {
         double sx = std::hypot(style.matrix.xx, style.matrix.yx), sy = std::hypot(style.matrix.xy, style.matrix.yy);
         double grow = style.lineWidth * std::max(sx, sy) * (style.join == CAIRO_LINE_JOIN_MITER ? std::max(1.0, style.miterLimit) : 1.0) / 2 +
@@ -488,7 +495,7 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
         } else {
             touches = Overlaps(x0, y0, x1, y1);
         }
-        if (touches) Flush(cr);
+        if (touches) FlushShapes(cr);
     }
     if (count_ == 0) {
         style_ = style;
@@ -508,7 +515,49 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
     }
 }
 
+bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1) {
+    // A glyph is painted alone, as the shape would be; only opaque plain fills are stamped,
+    // since the glyphs of one text object may knock each other out where they overlap.
+    if (!stamping || style.operation != 1 || style.fill[3] < 1 || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
+        return false;
+    // Image surfaces place glyphs on whole pixels, and a recording may be replayed onto one.
+    if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_PDF) return false;
+    if (!stamps_) stamps_ = std::make_unique<ShapeStamps>();
+    cairo_glyph_t glyph;
+    if (!stamps_->Find(shape, style.fillRule, x0, y0, x1, y1, &glyph)) return false;
+    FlushShapes(cr);
+    if (!glyphs_.empty() && (!style.SameAs(glyphStyle_) || glyphs_.size() >= kMaxGlyphs)) FlushGlyphs(cr);
+    if (glyphs_.empty()) glyphStyle_ = style;
+    glyphs_.push_back(glyph);
+    return true;
+}
+
+void FillBatcher::FlushGlyphs(cairo_t* cr) {
+    if (glyphs_.empty()) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);  // glyph positions and outlines are in device space
+    cairo_set_operator(cr, glyphStyle_.op);
+    cairo_set_font_face(cr, stamps_->Face());
+    cairo_set_font_size(cr, 1);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    const double* fill = glyphStyle_.fill;
+    cairo_set_source_rgba(cr, fill[0], fill[1], fill[2], fill[3]);
+    cairo_show_glyphs(cr, glyphs_.data(), (int)glyphs_.size());
+    cairo_restore(cr);
+    glyphs_.clear();
+    ++flushes;
+}
+
 void FillBatcher::Flush(cairo_t* cr) {
+    FlushShapes(cr);
+    FlushGlyphs(cr);
+}
+
+void FillBatcher::FlushShapes(cairo_t* cr) {
     if (count_ == 0) return;
     // The caller's path under construction survives the paint.
     cairo_path_t* pending = cairo_copy_path(cr);

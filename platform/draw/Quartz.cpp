@@ -351,6 +351,12 @@ void CGContextSetBatching(CGContextRef c, bool enabled) {
     c->batcher.enabled = enabled;
 }
 
+void CGContextSetStamping(CGContextRef c, bool enabled) {
+    if (!c) return;
+    c->batcher.Flush(c->cr);
+    c->batcher.stamping = enabled;
+}
+
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
 
 // ---------------------------------------------------------------------------------------

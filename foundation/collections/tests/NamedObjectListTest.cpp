@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -353,6 +354,87 @@ TEST(NamedObjectList, PositionalOperationsMatchAPlainVector)
         ASSERT_EQ(list.Howmany(), static_cast<int32_t>(model.size()));
     }
     EXPECT_EQ(InsertionOrder(list), model);
+}
+
+// Random changes of every kind that moves entries or their data, each followed by a bulk
+// read of a random range (which keeps its one array of the data between reads), against a
+// plain vector of the data.
+TEST(NamedObjectList, BulkDataReadsFollowEveryChange)
+{
+    std::mt19937 random(2020);
+    List list;
+    std::vector<void*> model;
+    int ok = 0;
+    auto tag = [](int step) { return reinterpret_cast<void*>(static_cast<uintptr_t>(step) * 16 + 8); };
+    for (int step = 1; step < 2000; ++step) {
+        const std::string name = "n" + std::to_string(random() % 500);
+        const int32_t size = static_cast<int32_t>(model.size());
+        const int32_t pos = size ? static_cast<int32_t>(random() % size) : 0;
+        switch (size < 4 ? 0 : random() % 8) {
+        case 0:
+            list.Insert(name.c_str(), tag(step), &ok);
+            model.push_back(tag(step));
+            break;
+        case 1:
+            ASSERT_EQ(list.InsertAtAbsolutePos(pos, name.c_str(), tag(step), &ok), 1);
+            model.insert(model.begin() + pos, tag(step));
+            break;
+        case 2:
+            ASSERT_EQ(list.DeleteObjectAbsolutePos(pos), 1);
+            model.erase(model.begin() + pos);
+            break;
+        case 3:
+            ASSERT_EQ(list.SetPointerToDataAbsolutePos(pos, tag(step)), 1);
+            model[pos] = tag(step);
+            break;
+        case 4: {
+            int32_t absolute = -1;
+            list.GetPointerToText(pos, &absolute);
+            ASSERT_GE(absolute, 0);
+            ASSERT_EQ(list.SetPointerToData(pos, tag(step)), 1);
+            model[absolute] = tag(step);
+            break;
+        }
+        case 5: {
+            ASSERT_EQ(list.InvertTheAbsoluteOrderInList(), 1);
+            std::reverse(model.begin(), model.end());
+            break;
+        }
+        case 6: {
+            std::vector<int32_t> order(model.size());
+            for (int32_t i = 0; i < size; ++i) order[i] = (i * 7 + 3) % size;
+            if (std::gcd(7, size) != 1) break;
+            ASSERT_EQ(list.ReOrderAccordingToThisIPList(order.data()), 1);
+            std::vector<void*> reordered(model.size());
+            for (int32_t i = 0; i < size; ++i) reordered[i] = model[order[i]];
+            model = reordered;
+            break;
+        }
+        case 7: {
+            const int32_t to = static_cast<int32_t>(random() % size);
+            ASSERT_EQ(list.MoveFirstObjectBehindSecond(pos, to), 1);
+            if (pos != to) {
+                model.insert(model.begin() + to + 1, model[pos]);
+                model.erase(model.begin() + (pos > to ? pos + 1 : pos));
+            }
+            break;
+        }
+        }
+        ASSERT_EQ(list.Howmany(), static_cast<int32_t>(model.size()));
+        if (model.empty()) continue;
+        const int32_t first = static_cast<int32_t>(random() % model.size());
+        const int32_t n = static_cast<int32_t>(random() % (model.size() + 3)) + 1;
+        std::vector<void*> read(static_cast<size_t>(n), nullptr);
+        const int32_t got = list.CopyDataAbsoluteRange(first, n, read.data());
+        ASSERT_EQ(got, std::min<int32_t>(n, static_cast<int32_t>(model.size()) - first)) << step;
+        for (int32_t i = 0; i < got; ++i) ASSERT_EQ(read[i], model[first + i]) << "step " << step << " at " << first + i;
+        for (int32_t i = 0; i < static_cast<int32_t>(model.size()); i += 37)
+            ASSERT_EQ(list.GetPointerToDataAbsolutePos(i), model[i]) << "step " << step << " at " << i;
+    }
+    void* none[1] = {nullptr};
+    EXPECT_EQ(list.CopyDataAbsoluteRange(-1, 1, none), 0);
+    EXPECT_EQ(list.CopyDataAbsoluteRange(list.Howmany(), 1, none), 0);
+    EXPECT_EQ(list.CopyDataAbsoluteRange(0, 0, none), 0);
 }
 
 TEST(NamedObjectList, PositionalInsertionCases)

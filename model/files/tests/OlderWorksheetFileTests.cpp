@@ -221,6 +221,20 @@ TEST(OlderWorksheetFiles, Version0002WithMacRomanText)
     DisposeComRecordContents(&state);
 
     std::vector<char> whole = Version0002(2);
+    // The packets the table at 319 points to each start with their length: one that is
+    // negative or runs past the end of the file is refused before a buffer is made for it.
+    for (size_t entry = 319; entry < 335; entry += 4) {
+        const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(whole[at])); };
+        const size_t packet = byte(entry) << 24 | byte(entry + 1) << 16 | byte(entry + 2) << 8 | byte(entry + 3);
+        ASSERT_LT(packet + 4, whole.size());
+        for (uint32_t length : {0x7FFFFFF0u, 0xFFFFFFFBu, static_cast<uint32_t>(whole.size() - packet)}) {
+            std::vector<char> bad = whole;
+            for (int k = 0; k < 4; ++k) bad[packet + k] = static_cast<char>(length >> (24 - 8 * k));
+            ComRecordBetweenWindowAndData refused;
+            EXPECT_EQ(ReadFile("long.qws", bad, &sheet, &refused), 0) << entry << " " << length;
+            DisposeComRecordContents(&refused);
+        }
+    }
     for (size_t n = 0; n < whole.size(); ++n) {
         ComRecordBetweenWindowAndData cut;
         EXPECT_EQ(ReadFile("cut.qws", std::vector<char>(whole.begin(), whole.begin() + static_cast<long>(n)), &sheet,

@@ -489,6 +489,24 @@ TEST(QuartzPDF, ThreePagesWrittenAndReadBackPagesOutsideRefused) {
     std::remove(path.c_str());
 }
 
+// The first page of the PDF at `path`, drawn by poppler into a square of `side` pixels; the
+// file is removed and its size given.
+std::vector<uint32_t> RasteriseAndRemove(const std::string& path, int side, size_t* bytes) {
+    std::vector<char> pdf = ReadAll(path);
+    std::remove(path.c_str());
+    if (bytes) *bytes = pdf.size();
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pdf.data(), pdf.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    EXPECT_NE(doc, nullptr);
+    Bitmap b(side, side);
+    if (doc) CGContextDrawPDFDocument(b.context, CGRectMake(0, 0, side, side), doc, 1);
+    CGContextFlush(b.context);
+    std::vector<uint32_t> pixels = b.pixels;
+    if (doc) CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+    return pixels;
+}
+
 // 10,000 overlapping, translucent and fill-and-stroke shapes written to a PDF.
 std::vector<uint32_t> RasterisedShapes(bool batched, int* flushes) {
     std::string path = TemporaryPDF();
@@ -517,18 +535,7 @@ std::vector<uint32_t> RasterisedShapes(bool batched, int* flushes) {
     CGContextEndPage(c);
     *flushes = CGContextGetBatchFlushCount(c);
     CGContextRelease(c);
-    std::vector<char> bytes = ReadAll(path);
-    std::remove(path.c_str());
-    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
-    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
-    EXPECT_NE(doc, nullptr);
-    Bitmap b(200, 200);
-    CGContextDrawPDFDocument(b.context, box, doc, 1);
-    CGContextFlush(b.context);
-    std::vector<uint32_t> pixels = b.pixels;
-    CGPDFDocumentRelease(doc);
-    CGDataProviderRelease(provider);
-    return pixels;
+    return RasteriseAndRemove(path, 200, nullptr);
 }
 
 TEST(QuartzBatching, BatchedAndUnbatchedPDFRasteriseAlike) {
@@ -551,6 +558,110 @@ TEST(QuartzBatching, BatchedAndUnbatchedPDFRasteriseAlike) {
             }
     }
     EXPECT_LE(differ, (int)batched.size() / 200);
+}
+
+// Markers of four outlines (circles, squares, triangles, even-odd stars) in runs of colours,
+// partly under a clip, written with recurring fills stamped as glyphs or as paths, and
+// rasterised by poppler at four times the page's size. Poppler places glyphs on whole pixels:
+// markers on a quarter-point grid land where their paths do; elsewhere they move by less
+// than a pixel.
+std::vector<uint32_t> RasterisedMarkers(bool stamped, bool onGrid, size_t* bytes) {
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 200, 200);
+    CGContextRef c = MakePDF(path, box);
+    EXPECT_NE(c, nullptr);
+    CGContextSetStamping(c, stamped);
+    CGContextBeginPage(c, &box);
+    unsigned seed = 4711;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (double)((seed >> 8) & 0xFFFF) / 65535.0;
+    };
+    for (int i = 0; i < 12000; ++i) {
+        if (i == 9000) {
+            CGContextSaveGState(c);
+            CGContextClipToRect(c, CGRectMake(40.5, 30.25, 100, 90));
+        }
+        double x = 5 + next() * 185, y = 5 + next() * 185;
+        if (onGrid) {
+            x = std::round(x * 4) / 4;
+            y = std::round(y * 4) / 4;
+        }
+        CGContextSetRGBFillColor(c, ((i / 500) % 3) / 2.0, 0.25, ((i / 700) % 2) * 0.8, 1);
+        CGContextBeginPath(c);
+        int kind = (i / 250) % 4;
+        if (kind == 0) {
+            CGContextAddEllipseInRect(c, CGRectMake(x, y, 5, 5));
+        } else if (kind == 1) {
+            CGContextAddRect(c, CGRectMake(x, y, 3.5, 3.5));
+        } else if (kind == 2) {
+            CGContextMoveToPoint(c, x, y);
+            CGContextAddLineToPoint(c, x + 6, y + 1);
+            CGContextAddLineToPoint(c, x + 2, y + 5);
+            CGContextClosePath(c);
+        } else {
+            for (int k = 0; k < 5; ++k) {
+                double a = M_PI / 2 + k * 4 * M_PI / 5;
+                if (k == 0)
+                    CGContextMoveToPoint(c, x + 4 * std::cos(a), y + 4 * std::sin(a));
+                else
+                    CGContextAddLineToPoint(c, x + 4 * std::cos(a), y + 4 * std::sin(a));
+            }
+            CGContextClosePath(c);
+        }
+        if (kind == 3)
+            CGContextEOFillPath(c);
+        else
+            CGContextFillPath(c);
+    }
+    CGContextRestoreGState(c);
+    CGContextEndPage(c);
+    CGContextRelease(c);
+    return RasteriseAndRemove(path, 800, bytes);
+}
+
+// Pixels of `a` with a channel outside the range that channel spans in `b` at the same place
+// or, with a `reach` of 1, over the 3 x 3 block around it, widened by `tolerance`: a shape
+// moved by under a pixel keeps every pixel, edges included, within the range its
+// neighbourhood spans.
+int Unmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int side, int reach, int tolerance) {
+    int unmatched = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            bool outside = false;
+            for (int shift = 0; shift < 32 && !outside; shift += 8) {
+                int low = 255, high = 0;
+                for (int v = std::max(0, y - reach); v <= std::min(side - 1, y + reach); ++v)
+                    for (int u = std::max(0, x - reach); u <= std::min(side - 1, x + reach); ++u) {
+                        int channel = (b[(size_t)v * side + u] >> shift) & 255;
+                        low = std::min(low, channel);
+                        high = std::max(high, channel);
+                    }
+                int channel = (a[(size_t)y * side + x] >> shift) & 255;
+                outside = channel < low - tolerance || channel > high + tolerance;
+            }
+            unmatched += outside;
+        }
+    return unmatched;
+}
+
+TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
+    for (bool onGrid : {true, false}) {
+        SCOPED_TRACE(onGrid ? "on the grid" : "anywhere");
+        size_t stampedBytes = 0, pathBytes = 0;
+        std::vector<uint32_t> stamped = RasterisedMarkers(true, onGrid, &stampedBytes);
+        std::vector<uint32_t> paths = RasterisedMarkers(false, onGrid, &pathBytes);
+        ASSERT_EQ(stamped.size(), paths.size());
+        // A misplaced, mis-filled, unclipped or lost marker differs over whole marker areas;
+        // on the grid only anti-aliasing at a few edges differs, elsewhere every pixel finds
+        // its like within one pixel.
+        const int reach = onGrid ? 0 : 1;
+        const int allowed = onGrid ? 800 * 800 / 5000 : 800 * 800 / 100;
+        EXPECT_LE(Unmatched(stamped, paths, 800, reach, 24), allowed);
+        EXPECT_LE(Unmatched(paths, stamped, 800, reach, 24), allowed);
+        // Each outline is written once: the page shrinks to a fraction.
+        EXPECT_LT(stampedBytes * 3, pathBytes);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// Shapes stamped as glyphs on PDF pages: the table of recurring shapes, the user font whose
+// glyphs draw them, and the placement of a recurring shape as a glyph position.
+#include "platform/draw/DrawInternal.h"
+
+#include <cmath>
+
+namespace draw_internal {
+
+// One glyph: a shape's outline relative to the point its glyph is placed at.
+struct Stamp {
+    std::vector<PathOp> ops;
+    cairo_fill_rule_t rule;
+};
+
+namespace {
+
+// Shapes larger or more complex than this are rarely repeated; they stay paths.
+constexpr double kMaxStampSide = 512;
+constexpr size_t kMaxStampOps = 128;
+// Bounds on the tables, so that a page of endless different shapes (a contour map's
+// polygons) costs a few megabytes at most: past them new shapes stay paths.
+constexpr size_t kMaxKnownShapes = 1 << 16;
+constexpr size_t kMaxKnownBytes = 4u << 20;
+constexpr int32_t kMaxStampGlyphs = 1 << 14;
+constexpr size_t kMaxStampBytes = 8u << 20;
+// Shapes whose outlines agree to 1/1024 pixel are one stamp.
+constexpr double kKeyScale = 1024;
+// Glyph positions lie on a 1/64-pixel grid: such numbers are written exactly in the PDF's six
+// decimals, so successive relative moves add up to the intended places.
+constexpr double kPlacementScale = 64;
+
+const cairo_user_data_key_t kStampsKey{};
+
+// Cairo bounds a run of glyphs by its placements padded with the font's extents, and clips
+// the run to that: the extents must reach as far from a placement as any stamp can.
+cairo_status_t InitStamps(cairo_scaled_font_t*, cairo_t*, cairo_font_extents_t* extents) {
+    extents->ascent = extents->descent = kMaxStampSide;
+    extents->height = extents->max_x_advance = 2 * kMaxStampSide;
+    extents->max_y_advance = 0;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t RenderStamp(cairo_scaled_font_t* font, unsigned long index, cairo_t* cr, cairo_text_extents_t* extents) {
+    extents->x_advance = 0;
+    extents->y_advance = 0;
+    auto* stamps = (const std::vector<Stamp>*)cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &kStampsKey);
+    if (!stamps || index >= stamps->size()) return CAIRO_STATUS_SUCCESS;
+    const Stamp& stamp = (*stamps)[index];
+    // Font space is device space here (the font is used at size 1 under the identity matrix).
+    AddPathOps(cr, stamp.ops);
+    cairo_set_fill_rule(cr, stamp.rule);
+    cairo_fill(cr);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+ShapeStamps::~ShapeStamps() {
+    // Cairo keeps the face, and with it the outlines, while a page still needs them.
+    if (face_) cairo_font_face_destroy(face_);
+}
+
+bool ShapeStamps::Find(const DevicePath& shape, cairo_fill_rule_t rule, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph) {
+    if (!(x1 - x0 <= kMaxStampSide && y1 - y0 <= kMaxStampSide) || shape.ops.size() > kMaxStampOps) return false;
+    if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
+    const PathPoint origin = shape.ops.front().p[0];
+    key_.clear();
+    key_.push_back((char)rule);
+    for (const PathOp& op : shape.ops) {
+        key_.push_back((char)op.kind);
+        const int n = op.kind == PathOp::Curve ? 3 : 1;
+        for (int i = 0; i < n; ++i) {
+            const int32_t q[2] = {(int32_t)std::lround((op.p[i].x - origin.x) * kKeyScale), (int32_t)std::lround((op.p[i].y - origin.y) * kKeyScale)};
+            key_.append((const char*)q, sizeof q);
+        }
+    }
+    auto it = known_.find(key_);
+    if (it == known_.end()) {
+        // Seen once: it stays a path until it recurs.
+        if (known_.size() < kMaxKnownShapes && knownBytes_ + key_.size() <= kMaxKnownBytes) {
+            known_.emplace(key_, -1);
+            knownBytes_ += key_.size();
+        }
+        return false;
+    }
+    if (it->second < 0) {
+        if (!face_) {
+            face_ = cairo_user_font_face_create();
+            cairo_user_font_face_set_init_func(face_, InitStamps);
+            cairo_user_font_face_set_render_glyph_func(face_, RenderStamp);
+            stamps_ = new std::vector<Stamp>();
+            cairo_font_face_set_user_data(face_, &kStampsKey, stamps_, [](void* table) { delete (std::vector<Stamp>*)table; });
+        }
+        const size_t bytes = shape.ops.size() * sizeof(PathOp);
+        if ((int32_t)stamps_->size() >= kMaxStampGlyphs || stampBytes_ + bytes > kMaxStampBytes) return false;
+        stampBytes_ += bytes;
+        Stamp stamp{shape.ops, rule};
+        for (PathOp& op : stamp.ops)
+            for (PathPoint& p : op.p) {
+                p.x -= origin.x;
+                p.y -= origin.y;
+            }
+        stamps_->push_back(std::move(stamp));
+        it->second = (int32_t)stamps_->size() - 1;
+    }
+    glyph->index = (unsigned long)it->second;
+    glyph->x = std::nearbyint(origin.x * kPlacementScale) / kPlacementScale;
+    glyph->y = std::nearbyint(origin.y * kPlacementScale) / kPlacementScale;
+    return true;
+}
+
+}  // namespace draw_internal
