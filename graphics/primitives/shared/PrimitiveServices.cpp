@@ -33,8 +33,10 @@ SymbolMod* GetMarkerForPort(int markerNumber, GraphicsPort* port)
     if (!TheGlobalApplicationClass || !port) return nullptr;
     SymbolMod* marker = TheGlobalApplicationClass->GetSymbol(markerNumber);
     if (!marker) return nullptr;
-    marker->ProvideTheCGRefForDrawing(port->GetCGContextForPort());
-    marker->SetPortMagnification(port->GetPortMagnification());
+    CGContextRef context = port->GetCGContextForPort();
+    TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(context, context ? 1 : 0);
+    TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(port);
+    TheGlobalApplicationClass->SetPortMagnification(port->GetPortMagnification());
     return marker;
 }
 

@@ -264,7 +264,9 @@ TEST_F(StandardLegend, WindRoseFrequencyWithTwoItems)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(points[i].first, box.left + m) << "all start at the sample column";
     // No swatch row between them: nothing was filled in an item colour.
     for (const auto& e : trace.Entries()) {
-        if (e.operation == "QDFill") EXPECT_TRUE(e.fillColor[0] == e.fillColor[1] && e.fillColor[1] == e.fillColor[2]);
+        if (e.operation == "QDFill") {
+            EXPECT_TRUE(e.fillColor[0] == e.fillColor[1] && e.fillColor[1] == e.fillColor[2]);
+        }
     }
 
     DrawTraceCapture one;
