@@ -3,6 +3,7 @@
 // and Quartz mode and kept as PNG files for the developer to look at, and drawn once into
 // a PDF page.
 #include "foundation/collections/NamedObjectList.h"
+#include "graphics/primitives/legends/BubbleLegends.h"
 #include "graphics/primitives/legends/ColourBars.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
@@ -201,6 +202,36 @@ void DrawColourBarSheet(Target& target)
     }
 }
 
+template <class Target>
+void DrawBubbleSheet(Target& target)
+{
+    GraphicsPort* port = target.port;
+    ViewerBubbleLegendProperty record;
+    InitViewerBubbleLegendProperty(&record);
+    record.drawFrame = 1;
+    record.fillBackground = 1;
+    record.backgroundColour = RGBColor{65535, 65535, 60000};
+    record.bubbleFillColour = RGBColor{40000, 50000, 65535};
+    std::strcpy(record.title, "Production (bbl)");
+    record.dataMinimum = 10, record.dataMaximum = 1000;
+    longRect box{10, 0, 10, 0};
+    // The chart's world: one unit per pixel, so its radius scale is in pixels.
+    target.Place(longRect{0, 300, 0, 520});
+    port->World(0, 0, 520, 300);
+    DrawBubbleHeaderNew2_0(record.title, 4, 30, 17, "10", "1000", "505", &box, nullptr, port, &record, 10, 1000,
+                           100, 30, 3);
+    record.kind = 2;
+    record.manualCount = 4;
+    std::strcpy(record.manualTexts[0], "1 000");
+    std::strcpy(record.manualTexts[1], "500");
+    std::strcpy(record.manualTexts[2], "100");
+    std::strcpy(record.manualTexts[3], "20");
+    record.squareBubbles = 1;
+    longRect manual{10, 0, 260, 0};
+    DrawBubbleHeaderNew2_0(record.title, 4, 30, 17, "10", "1000", "505", &manual, nullptr, port, &record, 10, 1000,
+                           100, 30, 3);
+}
+
 TEST_F(LegendSheet, EveryKindDrawnForReview)
 {
     for (int quartz = 0; quartz < 2; ++quartz) {
@@ -210,12 +241,17 @@ TEST_F(LegendSheet, EveryKindDrawnForReview)
         PrimitiveCanvas bars(1160, 1000, quartz);
         DrawColourBarSheet(bars);
         bars.Snapshot(quartz ? "colour_bar_sheet_quartz.png" : "colour_bar_sheet_quickdraw.png");
+        PrimitiveCanvas bubbles(520, 300, quartz);
+        DrawBubbleSheet(bubbles);
+        bubbles.Snapshot(quartz ? "bubble_legend_sheet_quartz.png" : "bubble_legend_sheet_quickdraw.png");
     }
-    PrimitivePdf legends(880, 520), bars(1160, 1000);
+    PrimitivePdf legends(880, 520), bars(1160, 1000), bubbles(520, 300);
     DrawStandardLegendSheet(legends);
     DrawColourBarSheet(bars);
+    DrawBubbleSheet(bubbles);
     EXPECT_EQ(legends.Finish(), 1);
     EXPECT_EQ(bars.Finish(), 1);
+    EXPECT_EQ(bubbles.Finish(), 1);
 }
 
 } // namespace
