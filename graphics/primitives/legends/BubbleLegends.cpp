@@ -1,9 +1,7 @@
 // The automatic and manual bubble legends.
 #include "graphics/primitives/legends/BubbleLegends.h"
 
-#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/LabelTextCodes.h"
-#include "foundation/text/NumberText.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/glyphs/PieGlyphs.h"
 
@@ -102,16 +100,8 @@ int DrawBubbleHeaderManualNew_2_0(GraphicsPort* port, OpaqueWindowPtr* window, l
     const int count = ClampedLevelCount(record->manualCount);
     for (int j = 0; j < count; ++j) {
         char typed[kLegendLevelTextSize];
-        std::memcpy(typed, record->manualTexts[j], sizeof typed);
-        typed[sizeof typed - 1] = 0;
-        if (!typed[0]) continue;
-        char compact[kLegendLevelTextSize];
-        size_t n = 0;
-        for (const char* c = typed; *c; ++c)
-            if (*c != ' ') compact[n++] = *c;
-        compact[n] = 0;
-        double v = UNDEFINED_VALUE;
-        if (!LegalFloatingPointValue(compact, &v)) continue;
+        double v = 0;
+        if (!ReadLegendLevelText(record->manualTexts[j], typed, &v)) continue;
         if (v > hi + 10 * (hi - lo) || v < lo) continue;
         levels.push_back({v, typed});
     }

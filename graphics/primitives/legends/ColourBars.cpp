@@ -335,16 +335,8 @@ std::vector<Label> ManualLevels(const ViewerColorLegendProperty* record)
     for (int i = 0; i < count; ++i) {
         // A text read from anywhere is terminated within its 64 bytes before it is read.
         char typed[kLegendLevelTextSize];
-        std::memcpy(typed, record->levelTexts[i], sizeof typed);
-        typed[sizeof typed - 1] = 0;
-        if (!typed[0]) continue;
-        char compact[kLegendLevelTextSize];
-        size_t n = 0;
-        for (const char* c = typed; *c; ++c)
-            if (*c != ' ') compact[n++] = *c;
-        compact[n] = 0;
-        double v = UNDEFINED_VALUE;
-        if (!LegalFloatingPointValue(compact, &v)) continue;
+        double v = 0;
+        if (!ReadLegendLevelText(record->levelTexts[i], typed, &v)) continue;
         if (v >= record->barStart && v <= record->barEnd) levels.push_back({v, typed});
     }
     return levels;
