@@ -40,6 +40,22 @@ bool Patterned(const unsigned char* flags, long i, int noPattern) { return flags
 
 double NameX(const Rows& rows) { return rows.SwatchRight() + 1.5 * rows.g; }
 
+// A swatch in its palette colour, patterned when its flag says so.
+void UsePalette(SwatchRow* row, const RGBColor* fill, const unsigned char* patternFlags,
+                const unsigned short* patternNumbers, long i, int noPattern)
+{
+    row->fill = fill;
+    if (Patterned(patternFlags, i, noPattern) && patternNumbers) row->pattern = patternNumbers[i & 255];
+}
+
+// A swatch outlined as the record says for items.
+void UseItemOutline(SwatchRow* row, const RGBColor* outline, const ViewerStandardLegendProperty* record)
+{
+    row->outline = outline;
+    row->outlinePen = GetItemOutlineLineThickness(record);
+    row->outlined = ShouldWeDrawItemOutlines(record);
+}
+
 } // namespace
 
 void DrawPieHistHeader(long count, char** names, RGBColor* colours, unsigned short* patternNumbers,
@@ -52,11 +68,8 @@ void DrawPieHistHeader(long count, char** names, RGBColor* colours, unsigned sho
     for (long i = 0; i < count; ++i) {
         const long j = i & 255;
         SwatchRow row;
-        row.fill = colours ? &colours[j] : nullptr;
-        if (Patterned(patternFlags, i, noPattern) && patternNumbers) row.pattern = patternNumbers[j];
-        row.outline = outline;
-        row.outlinePen = GetItemOutlineLineThickness(record);
-        row.outlined = ShouldWeDrawItemOutlines(record);
+        UsePalette(&row, colours ? &colours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(&row, outline, record);
         DrawSwatchRow(port, rows, i, row);
         DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
         if (StopAfterRow(rows, i, true)) break;
@@ -77,10 +90,7 @@ void DrawPieHistHeaderPlainWindRose(long count, char** names, RGBColor* colours,
         const long j = i & 255;
         SwatchRow row;
         // The calm class has an empty swatch.
-        if (i > 0) {
-            row.fill = colours ? &colours[j] : nullptr;
-            if (Patterned(patternFlags, i, noPattern) && patternNumbers) row.pattern = patternNumbers[j];
-        }
+        if (i > 0) UsePalette(&row, colours ? &colours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
         row.outline = &record->frameColour;
         row.outlinePen = GetFrameLineThickness(record);
         DrawSwatchRow(port, rows, i, row);
@@ -108,8 +118,7 @@ void DrawPieHistHeaderForWindRoseFrequency(long count, char** names, const char*
     for (i = 1; !stopped && i <= count - 2; ++i) {
         const long j = i & 255;
         SwatchRow row;
-        row.fill = colours ? &colours[j] : nullptr;
-        if (Patterned(patternFlags, i, noPattern) && patternNumbers) row.pattern = patternNumbers[j];
+        UsePalette(&row, colours ? &colours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
         row.outline = &record->frameColour;
         row.outlinePen = GetFrameLineThickness(record);
         DrawSwatchRow(port, rows, i, row);
@@ -148,11 +157,8 @@ void DrawPieHistHeaderFor3DHistTransp(long count, char** names, RGBColor* colour
             HSV2RGB(&hsv, &shown);
         }
         SwatchRow row;
-        row.fill = colours ? &shown : nullptr;
-        if (Patterned(patternFlags, i, noPattern) && patternNumbers) row.pattern = patternNumbers[j];
-        row.outline = outline;
-        row.outlinePen = GetItemOutlineLineThickness(record);
-        row.outlined = ShouldWeDrawItemOutlines(record);
+        UsePalette(&row, colours ? &shown : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(&row, outline, record);
         DrawSwatchRow(port, rows, i, row);
         DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
         if (StopAfterRow(rows, i, true)) break;
@@ -172,13 +178,9 @@ void DrawBoxAndWiskerHeader(long count, char** names, RGBColor* fillColours, uns
     for (long i = 0; i < count; ++i) {
         const long j = i & 255;
         SwatchRow row;
-        if (fillShown && fillShown[j]) {
-            row.fill = fillColours ? &fillColours[j] : nullptr;
-            if (Patterned(patternFlags, i, noPattern) && patternNumbers) row.pattern = patternNumbers[j];
-        }
-        row.outline = outlineColours ? &outlineColours[j] : nullptr;
-        row.outlinePen = GetItemOutlineLineThickness(record);
-        row.outlined = ShouldWeDrawItemOutlines(record);
+        if (fillShown && fillShown[j])
+            UsePalette(&row, fillColours ? &fillColours[j] : nullptr, patternFlags, patternNumbers, i, noPattern);
+        UseItemOutline(&row, outlineColours ? &outlineColours[j] : nullptr, record);
         DrawSwatchRow(port, rows, i, row);
         DrawRowName(port, record, rows, i, NameX(rows), names ? names[i] : nullptr);
         if (StopAfterRow(rows, i, true)) break;
