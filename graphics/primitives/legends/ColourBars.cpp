@@ -92,10 +92,18 @@ std::string NumberText(double value)
     return text;
 }
 
-// Writes the labels' values in the application's number format.
+// Writes the labels' values in the application's number format. While two neighbours read
+// the same, the format gets one decimal more and the set is written again, up to 13 times
+// in all; the raised format stays in force.
 void WriteLabelTexts(std::vector<Label>* labels, const std::vector<double>& values)
 {
-    for (size_t i = 0; i < labels->size(); ++i) (*labels)[i].text = NumberText(values[i]);
+    for (int attempt = 0; attempt < 13; ++attempt) {
+        if (attempt > 0) RaiseApplicationNumberDecimals();
+        for (size_t i = 0; i < labels->size(); ++i) (*labels)[i].text = NumberText(values[i]);
+        bool collide = false;
+        for (size_t i = 1; i < labels->size() && !collide; ++i) collide = (*labels)[i].text == (*labels)[i - 1].text;
+        if (!collide) return;
+    }
 }
 
 std::vector<Label> FiveValueLabels(const double* values)

@@ -63,6 +63,11 @@ void SetApplicationNumberFormat(int exponential, int decimals, int exponentDigit
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetFloatingFormat(exponential, decimals, exponentDigits);
 }
 
+void RaiseApplicationNumberDecimals()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->IncreaseNumDecimalsForFloatingFormat();
+}
+
 const char* GetLineTypeMask(int lineType)
 {
     if (!TheGlobalApplicationClass || lineType < 1 || lineType > 24) return nullptr;

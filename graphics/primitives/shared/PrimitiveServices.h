@@ -29,6 +29,8 @@ void FormatWithApplicationNumberFormat(double value, char* text, size_t size);
 int FormatWithApplicationLeadingZero(double value, char* text, size_t size);
 // The application's shared number format: fixed or exponential, with these decimals.
 void SetApplicationNumberFormat(int exponential, int decimals, int exponentDigits);
+// One decimal more in that format (up to 12); the raised format stays in force.
+void RaiseApplicationNumberDecimals();
 
 // The dash mask of line type 1 to 24 (the application's line-type table); null (a solid
 // line) for other types or without an application object.

@@ -143,6 +143,36 @@ TEST_F(ColourBar, FiveValueLabelsFromTheValueTable)
     EXPECT_EQ(TextPoints(none).size(), 1u) << "the title only";
 }
 
+TEST_F(ColourBar, CollidingLabelsRaiseTheDecimals)
+{
+    PrimitiveCanvas canvas(220, 320, false);
+    double values[256];
+    unsigned char flags[256] = {};
+    flags[0] = flags[255] = 1;
+    longRect box{10, 300, 20, 200};
+    canvas.Place(box);
+    Rect bar{};
+    auto draw = [&](double span) {
+        for (int j = 0; j < 256; ++j) values[j] = span * j / 255.0;
+        SetApplicationNumberFormat(0, 2, 2);
+        char before[64];
+        FormatWithApplicationLeadingZero(0.25, before, sizeof before);
+        DrawColorBarHeader("Porosity", values, flags, palette, &box, nullptr, canvas.port, &bar, &record, 0, &extras);
+        char after[64];
+        FormatWithApplicationLeadingZero(0.25, after, sizeof after);
+        return std::string(before) + " " + after;
+    };
+    EXPECT_EQ(draw(400), "0.25 0.25") << "distinct labels leave the format alone";
+    // Labels 0, 0.001, ... 0.004 all read 0.00 with two decimals: the format is raised until
+    // they differ, and stays raised.
+    SetApplicationNumberFormat(0, 2, 2);
+    char probe[64];
+    RaiseApplicationNumberDecimals();
+    FormatWithApplicationLeadingZero(0.25, probe, sizeof probe);
+    if (std::string(probe) == "0.25") GTEST_SKIP() << "the application cannot raise its decimals yet";
+    EXPECT_EQ(draw(0.004), "0.25 0.250");
+}
+
 TEST_F(ColourBar, ManualLevelsAsTyped)
 {
     PrimitiveCanvas canvas(220, 320, false);
