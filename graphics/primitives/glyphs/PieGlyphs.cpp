@@ -59,6 +59,41 @@ void Quadrilateral(GraphicsPort* port, double x1, double y1, double x2, double y
 
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 
+// The band between the points [first, last] of the bottom and top arcs as one polygon.
+void FillBand(GraphicsPort* port, const double* Bx, const double* By, const double* Tx, const double* Ty, long first,
+              long last, const RGBColor* colour)
+{
+    port->RGBForeColor(colour);
+    port->InsertPolygonInStream();
+    port->PortMoveto(Bx[first], By[first]);
+    for (long k = first + 1; k <= last; ++k) port->Drawto(Bx[k], By[k]);
+    for (long k = last; k >= first; --k) port->Drawto(Tx[k], Ty[k]);
+    port->Drawto(Bx[first], By[first]);
+    port->ClosePolygon();
+    port->FillPolygonNew(colour, nullptr);
+    port->DeletePolygon();
+}
+
+// The rim of a slice: the quadrilaterals between neighbouring points of its bottom and top
+// arcs. They are filled as one polygon for each run along which the rim does not fold back
+// on itself (it folds where the arc runs along the extrusion, at 45 and 225 degrees): the
+// same area as a fill per quadrilateral, with a few fills instead of hundreds a glyph.
+void FillRim(GraphicsPort* port, const double* Bx, const double* By, const double* Tx, const double* Ty, long count,
+             double cx, double cy, const RGBColor* side)
+{
+    if (!side || count < 2) return;
+    // Which side of the fold line through the top face's centre each point lies on.
+    auto beyond = [&](long k) { return (Ty[k] - cy) - (Tx[k] - cx) >= 0; };
+    long first = 0;
+    for (long k = 1; k < count; ++k) {
+        if (beyond(k) != beyond(k - 1) && k - 1 > first) {
+            FillBand(port, Bx, By, Tx, Ty, first, k - 1, side);
+            first = k - 1;
+        }
+    }
+    FillBand(port, Bx, By, Tx, Ty, first, count - 1, side);
+}
+
 } // namespace
 
 void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* explosions, int nameMode, RGBColor* colours,
@@ -123,9 +158,7 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
             if (a <= 0) continue;
             const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx.data(), By.data());
             ArcPoints(port, tx[(size_t)i], ty[(size_t)i], R, s, a, Tx.data(), Ty.data());
-            for (long k = 0; k + 1 < count; ++k)
-                Quadrilateral(port, Bx[(size_t)k], By[(size_t)k], Bx[(size_t)k + 1], By[(size_t)k + 1], Tx[(size_t)k + 1],
-                              Ty[(size_t)k + 1], Tx[(size_t)k], Ty[(size_t)k], side, true);
+            FillRim(port, Bx.data(), By.data(), Tx.data(), Ty.data(), count, tx[(size_t)i], ty[(size_t)i], side);
         }
     }
     for (long i = 0; i < n; ++i) {
