@@ -58,17 +58,19 @@ cairo_status_t CountBytes(void* closure, const unsigned char*, unsigned int leng
 // A port over an image or a PDF page, Quartz mode, one world unit per pixel.
 struct Surface {
     bool pdf;
-    double bytes = 0;
+    double* bytes;   // the PDF's size, complete once the surface is gone
     GWorldPtr world = nullptr;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     CGContextRef context = nullptr;
     GraphicsPort* port = nullptr;
+    double scratch = 0;
 
-    explicit Surface(bool toPdf) : pdf(toPdf)
+    explicit Surface(bool toPdf, double* pdfBytes = nullptr) : pdf(toPdf), bytes(pdfBytes)
     {
         if (pdf) {
-            surface = cairo_pdf_surface_create_for_stream(CountBytes, &bytes, kSide, kSide);
+            if (bytes) *bytes = 0;
+            surface = cairo_pdf_surface_create_for_stream(CountBytes, bytes ? bytes : &scratch, kSide, kSide);
             cr = cairo_create(surface);
             context = CGContextCreateForCairo(cr, kSide, true);
         } else {
@@ -133,14 +135,12 @@ void PieGlyphs(benchmark::State& state, bool pdf, int threeD)
     double values[5] = {5, 3, 2, 4, 1}, explosions[5] = {0, 0.1, 0, 0, 0};
     double bytes = 0;
     for (auto _ : state) {
-        Surface s(pdf);
+        Surface s(pdf, &bytes);
         for (long i = 0; i < glyphs; ++i) {
             longRect cell = s.Cell(i, 9);
             DrawSimpleGeneralPieChart(5, nullptr, values, explosions, 0, p.colours, p.patternNumbers, p.patternFlags, &p.black,
                                       &cell, s.port, threeD, &p.medium, &p.black, &p.dark);
         }
-        s.port->FlushPort();
-        bytes = s.bytes;
     }
     state.SetComplexityN(glyphs);
     state.SetItemsProcessed(state.iterations() * glyphs);
