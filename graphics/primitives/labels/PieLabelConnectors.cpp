@@ -199,7 +199,8 @@ void DrawLabelConnection(const SliceLabel& g, const char* text, ObjectParameters
     }
     port->RGBForeColor(&r->textColor);
     port->PenThickness(t, t);
-    port->MoveTo(b.device.left + b.s, b.device.bottom - b.d);
+    // Far-off boxes have saturated edges: the text origin saturates with them.
+    port->MoveTo(Trunc((double)b.device.left + b.s), Trunc((double)b.device.bottom - b.d));
     port->DrawCharStr(text);
     if (OverlapsItsSlice(g, b, VerticalScale(ellipse))) {
         port->FlushPort();

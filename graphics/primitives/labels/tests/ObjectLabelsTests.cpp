@@ -281,6 +281,20 @@ TEST_F(PieConnector, NoConnectorOverItsOwnSlice)
     EXPECT_EQ(box.top, inside->points[0].y);
 }
 
+TEST_F(PieConnector, AFarOffLabelSaturates)
+{
+    // A label point far beyond 32-bit device pixels: the box's edges stop at the ends of the
+    // range and its text and connector are drawn without wrapping around.
+    DFPRect bounds{0, 0, 0, 0};
+    longRect box{};
+    for (double far : {1e12, -1e12}) {
+        DrawPieObjectLabelConnection(280, 200, 0, 200, far, 200, 200, 10, 40, 80, "Label", &record, canvas->port, &fill, &box,
+                                     &bounds);
+        EXPECT_TRUE(box.bottom == INT32_MAX || box.bottom == INT32_MIN || box.top == INT32_MAX || box.top == INT32_MIN)
+            << far;
+    }
+}
+
 TEST_F(PieConnector, EllipticalPiesFollowTheirEllipse)
 {
     DFPRect ellipse{150, 250, 100, 300};   // top, bottom, left, right: 200 wide, 100 high
