@@ -78,9 +78,9 @@ bool OverlapsItsSlice(const SliceLabel& g, const LabelBox& b, double k)
     if (!build) return false;
     build->Add(g.apexX, g.apexY);
     build->Add(g.apexX + g.radius * COS_DEG(q), g.apexY + g.radius * k * SIN_DEG(q));
-    const int32_t first = NearestInteger(q) - 1, last = NearestInteger(q - g.sweep);
+    const int64_t first = (int64_t)NearestInteger(q) - 1, last = NearestInteger(q - g.sweep);
     // Whole degrees: at most one turn and a degree of them, whatever the sweep says.
-    for (int32_t j = first, steps = 0; j >= last && steps <= 361; --j, ++steps)
+    for (int64_t j = first, steps = 0; j >= last && steps <= 361; --j, ++steps)
         build->Add(g.apexX + g.radius * COS_DEG(j), g.apexY + g.radius * k * SIN_DEG(j));
     build->Add(g.apexX, g.apexY);
     int ok = 0;
