@@ -95,7 +95,7 @@ void DrawCentredShape(GraphicsPort* port, long x, long y, const TextMeasure& t, 
 // text and two spaces, as high as the text.
 Rect NameBox(int32_t left, int32_t bottom, const TextMeasure& t)
 {
-    return Rect{bottom - t.h, left, bottom, left + t.w + 2 * t.s};
+    return Rect{Trunc((double)bottom - t.h), left, bottom, Trunc((double)left + t.w + 2.0 * t.s)};
 }
 
 Point NearestOnBox(const Rect& box, long x, long y)
@@ -117,7 +117,8 @@ void DrawOffsetBox(GraphicsPort* port, long x, long y, double px, double py, con
     const bool framed = type == 13 || type == 14 || type == 15 || type == 17;
     const Rect inner = NameBox(leader ? Trunc(px) : Trunc(px - t.s), Trunc(py), t);
     const int pad = lineWidth == 255 ? 0 : Trunc(0.5 * lineWidth * t.m);
-    const Rect outer{inner.top - pad, inner.left - pad, inner.bottom + t.d + pad, inner.right + pad};
+    const Rect outer{Trunc((double)inner.top - pad), Trunc((double)inner.left - pad), Trunc((double)inner.bottom + t.d + pad),
+                     Trunc((double)inner.right + pad)};
     const int corner = Trunc(7.2 * t.m);
     port->RGBForeColor(fill);
     PaintShape(port, shape, outer, corner);
@@ -193,10 +194,11 @@ void InsetLine(int x1, int y1, int x2, int y2, int* a1, int* b1, int* a2, int* b
             a += 360;
     }
     const int ex = Trunc(COS_DEG(a) * distance), ey = Trunc(SIN_DEG(a) * distance);
-    if (a1) *a1 = x1 + ex;
-    if (b1) *b1 = y1 + ey;
-    if (a2) *a2 = x2 - ex;
-    if (b2) *b2 = y2 - ey;
+    // Ends far off the page stop at the end of the range.
+    if (a1) *a1 = Trunc((double)x1 + ex);
+    if (b1) *b1 = Trunc((double)y1 + ey);
+    if (a2) *a2 = Trunc((double)x2 - ex);
+    if (b2) *b2 = Trunc((double)y2 - ey);
 }
 
 void DrawConnectionArrow(GraphicsPort* port, int x1, int y1, int x2, int y2, int kind, int lineWidth)
@@ -220,5 +222,5 @@ void DrawConnectionArrow(GraphicsPort* port, int x1, int y1, int x2, int y2, int
         port->DrawArrowAtEnd(x2, y2, sx, sy, 3, 3, 3);
     }
     port->PenThickness(lineWidth, lineWidth);
-    port->DrawLineInDeviceCoordinates(sx - c, sy - c, ex - c, ey - c);
+    port->DrawLineInDeviceCoordinates(Trunc((double)sx - c), Trunc((double)sy - c), Trunc((double)ex - c), Trunc((double)ey - c));
 }
