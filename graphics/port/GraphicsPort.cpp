@@ -349,10 +349,20 @@ void GraphicsPort::GetCurrentDeviceCoordinatesAsRealWorldCoordinates(long dh, lo
     GetWorldCoordinates((int)(currentDeviceH + dh), (int)(currentDeviceV + dv), x, y);
 }
 
+// The two device positions a length is measured between: from the pen, or from as far
+// along as still leaves room for the length when the pen is at the end of the range.
+static void LengthEnds(int pen, int n, int* from, int* to) {
+    const int length = n == INT32_MIN ? INT32_MAX : std::abs(n);
+    *from = pen > INT32_MAX - length ? INT32_MAX - length : pen;
+    *to = *from + length;
+}
+
 double GraphicsPort::GetWorldLengthInXFromIntX(int n) {
     double a, b;
-    GetWorldCoorX(currentDeviceH + std::abs(n), &a);
-    GetWorldCoorX(currentDeviceH, &b);
+    int from, to;
+    LengthEnds(currentDeviceH, n, &from, &to);
+    GetWorldCoorX(to, &a);
+    GetWorldCoorX(from, &b);
     return std::fabs(a - b);
 }
 
@@ -360,8 +370,10 @@ double GraphicsPort::GetWorldLengthInXFromPointsIntX(int n) { return GetWorldLen
 
 double GraphicsPort::GetWorldLengthInYFromIntY(int n) {
     double a, b;
-    GetWorldCoorY(currentDeviceV + std::abs(n), &a);
-    GetWorldCoorY(currentDeviceV, &b);
+    int from, to;
+    LengthEnds(currentDeviceV, n, &from, &to);
+    GetWorldCoorY(to, &a);
+    GetWorldCoorY(from, &b);
     return std::fabs(a - b);
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "platform/core/SaturatingCast.h"
 
 #include <algorithm>
 #include <cstring>
@@ -112,8 +113,9 @@ void GraphicsPort::LineTo(int h, int v) {
 }
 
 void GraphicsPort::Move(int dh, int dv) {
-    currentDeviceH += dh;
-    currentDeviceV += dv;
+    // A pen far off the page stops at the end of the range rather than wrapping.
+    currentDeviceH = SaturatingCast<int>(static_cast<int64_t>(currentDeviceH) + dh);
+    currentDeviceV = SaturatingCast<int>(static_cast<int64_t>(currentDeviceV) + dv);
     if (!quartzContext) ::Move(dh, dv);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/core/Memory.h"
+#include "platform/core/SaturatingCast.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
@@ -300,7 +301,8 @@ int BXUnicodeObject::DrawUnicodeString(int x, int y) {
         CGAffineTransform t = CGContextGetCTM(context);
         if (t.d != 0) CGContextTranslateCTM(context, 0, -t.ty / t.d);
         BindCGContextToTextLayout();
-        y = contextRect.bottom - y;
+        // A pen far off the page saturates rather than wrapping.
+        y = SaturatingCast<int>(static_cast<int64_t>(contextRect.bottom) - y);
     }
     originX = Long2Fix(x);
     originY = Long2Fix(y);

@@ -33,10 +33,20 @@ public:
     PolygonBuildPoints* GetLast() const { return last; }
     // Appends a point; 1, or 0 (and nothing added) without memory.
     int Add(double x, double y);
-    // Two new arrays (new[]; the caller frees them with delete[]) of the points as they
-    // are. *x and *y must be null on entry. 1; else 0 with the code in *n: -1 or -2 an
-    // output not null, -3 no point, -4 or -5 no memory, -6 the list shorter than its count.
+    // Deletes every later node exactly equal to an earlier one (the earliest copy stays);
+    // the number deleted.
+    int RemoveOverlappingPoints();
+    // Removes exact duplicates from the builder, then hands out two new arrays (new[]; the
+    // caller frees them with delete[]): 1, or 3 when the polygon crosses itself. 0 with the
+    // code in *n: -1 or -2 an output not null on entry, -3 fewer than three points, -4 or
+    // -5 no memory, -6 the list shorter than its count (nothing handed out on failure).
+    int CreatePolygonVectors(double** x, double** y, long* n);
+    // The points as they are (one is enough), without removing duplicates or testing for
+    // crossings: 1, or 0 with the codes above (-3: no point at all).
     int CreatePolygonVectorsNoOverlapOrSelfIntersectTest(double** x, double** y, long* n);
+    // The same, writing the box of the points.
+    int CreatePolygonVectorsNoOverlapOrSelfIntersectTest(double** x, double** y, long* n, double* xMin, double* yMin,
+                                                          double* xMax, double* yMax);
 
     int32_t numberOfPoints = 0;
     PolygonBuildPoints* first = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
 #include "graphics/axes/records/TernaryImageCodec.h"
 
 #include <cstring>
@@ -231,6 +232,22 @@ int EffectiveFrameThickness(uint32_t lineThickness)
 }
 
 int ClampedLevelCount(int32_t count) { return count < 0 ? 0 : count > kLegendLevelSlots ? kLegendLevelSlots : count; }
+
+int ReadLegendLevelText(const char* field, char (&typed)[kLegendLevelTextSize], double* value)
+{
+    std::memcpy(typed, field, sizeof typed);
+    typed[sizeof typed - 1] = 0;
+    if (!typed[0]) return 0;
+    char compact[kLegendLevelTextSize];
+    size_t n = 0;
+    for (const char* c = typed; *c; ++c)
+        if (*c != ' ') compact[n++] = *c;
+    compact[n] = 0;
+    double v = UNDEFINED_VALUE;
+    if (!LegalFloatingPointValue(compact, &v)) return 0;
+    *value = v;
+    return 1;
+}
 
 int ShouldWeDrawFrame(const ViewerStandardLegendProperty* r) { return r && (r->flags & 1u) ? 1 : 0; }
 

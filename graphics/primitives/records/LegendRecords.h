@@ -163,6 +163,10 @@ void SetItemOutlineLineThicknessCL(ViewerColorLegendProperty* record, int code);
 int EffectiveFrameThickness(uint32_t lineThickness);
 // Manual counts as the drawers read them: 0 to 10.
 int ClampedLevelCount(int32_t count);
+// One typed level text (a 64-byte field, terminated within it here whatever it holds):
+// copied into typed; 1 with its value when the text, once its blanks are removed, reads as
+// a number, 0 when it is empty or does not.
+int ReadLegendLevelText(const char* field, char (&typed)[kLegendLevelTextSize], double* value);
 
 // ---- byte images, as the chart state stores them: 32-bit little-endian, doubles on 4-byte
 // boundaries, colours on 2-byte boundaries, padding and the bytes behind every text zero.

@@ -1,0 +1,201 @@
+// Legend records come from viewer files and the chart state: whatever bytes their images
+// hold, decoding never reads past them, and every legend measured and drawn from the
+// decoded records (each standard kind, both colour-bar orientations in every mode, the
+// version-2 grid and both bubble legends) ends without overrun or undefined behaviour.
+// The input is the five images one after another (standard, vector, bubble, colour,
+// extras); a short input leaves the later records at their defaults. Drawing goes to a
+// recording surface with the draw trace on.
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/BubbleLegends.h"
+#include "graphics/primitives/legends/ColourBars.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "platform/core/System.h"
+#include "platform/draw/DrawTrace.h"
+#include "platform/draw/Quartz.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Fontconfig keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+long traced = 0;
+void CountTrace(const DrawTraceRecord&, void*) { ++traced; }
+
+// The next image of the input: the bytes left, at most its size.
+struct Images {
+    const uint8_t* data;
+    size_t size;
+    size_t Take(size_t want, const uint8_t** at)
+    {
+        const size_t n = std::min(want, size);
+        *at = data;
+        data += n;
+        size -= n;
+        return n;
+    }
+};
+
+void DrawStandardKinds(GraphicsPort* port, ViewerStandardLegendProperty* record)
+{
+    char a[] = "Sandstone", b[] = "Data.qws", c[] = "";
+    char* names[3] = {a, b, c};
+    RGBColor colours[256] = {}, outline{0, 0, 0}, outlines[256] = {};
+    unsigned short patterns[256] = {0, 3, 7};
+    unsigned char flags[256] = {1, 1, 0}, shown[256] = {1, 0, 1}, transparency[256] = {0, 40, 255};
+    unsigned char order[256] = {2, 2, 0};   // a repeated entry: the drawers repair it
+    long w = 0, h = 0, item = 0;
+    longRect rect{10, 200, 10, 300};
+    DrawPieHistHeaderPreProcess(3, names, &w, &h, 0, 0, record->fontName, (BXFontStyle)record->textStyle, record->textSize,
+                                &rect, nullptr, port, &item);
+    DrawPieHistHeader(3, names, colours, patterns, flags, &outline, 0, &rect, nullptr, port, record, 0);
+    DrawPieHistHeaderPlainWindRose(3, names, colours, patterns, flags, &outline, 0, &rect, nullptr, port, record, 0);
+    DrawPieHistHeaderForWindRoseFrequency(2, names, "n = 40", colours, patterns, flags, &outline, 0, &rect, nullptr, port,
+                                          record, 0, 40);
+    DrawPieHistHeaderFor3DHistTransp(3, names, colours, patterns, flags, &outline, 0, &rect, nullptr, port, record, 0,
+                                     transparency);
+    DrawBoxAndWiskerHeader(3, names, colours, patterns, flags, shown, &outline, outlines, 0, &rect, nullptr, port, record, 0);
+    DrawContourStructHeader(3, 2.5, colours, &outline, 0, &rect, nullptr, port, record);
+    DrawClusterVariableHeader(3, names, &rect, nullptr, port, &outline, record);
+    unsigned char thickness[256] = {1, 3, 0}, types[256] = {0, 1, 2}, markerShown[256] = {1, 0, 1};
+    short markerNumbers[256] = {1, 5, 9};
+    signed char markerSizes[256] = {6, 9, 3};
+    DrawLineDiagramHeader(3, 1, 9, names, colours, 1, &outline, 0, thickness, types, markerShown, colours, markerNumbers,
+                          markerSizes, &rect, nullptr, port, record, 0, order);
+    SearchableBxNamedObjectList list;
+    int ok = 0;
+    list.Insert("North.qws", &ok);
+    list.Insert("South", &ok);
+    RGBColor* colourPointers[3] = {&colours[0], &colours[1], &colours[2]};
+    short sizes[3] = {6, 8, 10};
+    unsigned short numbers[3] = {1, 2, 3};
+    DrawThematicUniqueFillLegend(3, &list, colourPointers, nullptr, nullptr, order, &outline, &rect, nullptr, port, record, 0);
+    DrawDataSourceOriginNameAndColorsOnly(&list, colours, nullptr, sizes, 8, 0, &outline, &rect, nullptr, port, record, 0, order);
+    DrawDataSourceOriginNameAndSymbol(&list, colours, numbers, sizes, 8, 0, &outline, &rect, nullptr, port, record, 0, order);
+    ObjectParameters groups[2];
+    ObjectParameters* groupPointers[2] = {&groups[0], &groups[1]};
+    DrawLocalMarkerGroupNameAndSymbol(&list, groupPointers, 3, 8, 0, &outline, &rect, nullptr, port, record, 0, order);
+    DrawLocalMarkerGroupNameAndColorOnly(&list, groupPointers, 2, 8, 2, &outline, &rect, nullptr, port, record, 0, order);
+    long row = -1;
+    IsPointInsideALegendItem(Point{30, 20}, 3, &rect, &row, item);
+    IsPointInsideALegendItemOfALineDiagram(Point{30, 20}, 3, &rect, &row, item, 1);
+}
+
+void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, ViewerColorLegendPropertyExtrasForVersion2* extras)
+{
+    // The 256 values and end flags of a colour table.
+    double values[256];
+    unsigned char flags[256] = {};
+    RGBColor colours[256] = {};
+    for (int i = 0; i < 256; ++i) {
+        values[i] = i / 255.0;
+        colours[i] = RGBColor{(uint16_t)(i * 257), 0, (uint16_t)(65535 - i * 257)};
+    }
+    flags[0] = flags[255] = 1;
+    const int32_t savedKind = record->kind;
+    // The stored kind first, then each kind in turn (the version-2 legend is kind 4).
+    for (int32_t kind : {savedKind, 0, 1, 2, 3, 4, -4}) {
+        record->kind = kind;
+        for (int image = 0; image < 2; ++image) {
+            longRect rect{10, 300, 10, 300};
+            Rect bar{0, 0, 0, 0};
+            GetColorBarHeaderWidth(&rect, nullptr, port, "Depth", values, flags, record, extras);
+            GetColorBarHeaderHeight("Depth", &rect, nullptr, port, record, extras);
+            DrawColorBarHeader("Depth", values, flags, colours, &rect, nullptr, port, &bar, record, image, extras);
+            GetColorBarHeaderWidthForHorizontal(&rect, nullptr, port, "Depth", values, flags, record, extras);
+            GetColorBarHeaderHeightForHorizontal(&rect, nullptr, port, record, extras);
+            DrawColorBarHeaderHorizontal("Depth", values, flags, colours, &rect, nullptr, port, &bar, record, image, extras);
+        }
+        longRect rect{10, 300, 10, 300};
+        Rect clip{0, 0, 300, 300};
+        GetColorBarHeaderWidthVersion2(&rect, nullptr, port, "Depth", values, flags, record, extras);
+        GetColorBarHeaderHeightVersion2("Depth", &rect, nullptr, port, record, extras);
+        DrawColorBarHeaderForVersion2("Depth", values, flags, colours, &rect, nullptr, port, &clip, record, 0, extras);
+        DrawColorBarHeaderHorizontalForVersion2("Depth", values, flags, colours, &rect, nullptr, port, &clip, record, 1, extras);
+    }
+    record->kind = savedKind;
+    double minimum, maximum;
+    int kind, logarithmic;
+    GetMinMaxAndLegendTypeOfViewerColorLegendProperty(record, extras, &minimum, &maximum, &kind, &logarithmic);
+}
+
+void DrawBubbles(GraphicsPort* port, ViewerBubbleLegendProperty* record)
+{
+    for (int32_t kind : {1, 2}) {
+        record->kind = kind;
+        longRect rect{10, 0, 10, 0};
+        DrawBubbleHeaderNew2_0(record->title, 3, 30, 15, "1", "100", "50.5", &rect, nullptr, port, record, record->dataMinimum,
+                               record->dataMaximum, 0, 30, 3);
+    }
+    double minimum, maximum;
+    int kind;
+    GetMinMaxAndLegendTypeOfViewerBubbleLegendProperty(record, &minimum, &maximum, &kind);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 8000) return 0;
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    if (!TheGlobalApplicationClass) {
+        PlatformSetHasDisplay(0);
+        if (!CreateTheHeadlessApplicationObject()) return 0;
+        TheGlobalApplicationClass->SetupTheSymbols();
+        TheGlobalApplicationClass->LoadThePatterns();
+    }
+    ViewerStandardLegendProperty standard;
+    ViewerVectorLegendProperty vector;
+    ViewerBubbleLegendProperty bubble;
+    ViewerColorLegendProperty colour;
+    ViewerColorLegendPropertyExtrasForVersion2 extras;
+    InitViewerStandardLegendProperty(&standard);
+    InitViewerVectorLegendProperty(&vector);
+    InitViewerBubbleLegendProperty(&bubble);
+    InitViewerColorLegendProperty(&colour);
+    InitViewerColorLegendPropertyExtrasForVersion2(&extras);
+    Images images{data, size};
+    const uint8_t* at = nullptr;
+    size_t n = images.Take(kViewerStandardLegendPropertyImageSize, &at);
+    DecodeViewerStandardLegendPropertyImage(at, n, &standard);
+    n = images.Take(kViewerVectorLegendPropertyImageSize, &at);
+    DecodeViewerVectorLegendPropertyImage(at, n, &vector);
+    n = images.Take(kViewerBubbleLegendPropertyImageSize, &at);
+    DecodeViewerBubbleLegendPropertyImage(at, n, &bubble);
+    n = images.Take(kViewerColorLegendPropertyImageSize, &at);
+    DecodeViewerColorLegendPropertyImage(at, n, &colour);
+    n = images.Take(kViewerColorLegendPropertyExtrasImageSize, &at);
+    DecodeViewerColorLegendPropertyExtrasImage(at, n, &extras);
+
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(surface);
+    CGContextRef context = CGContextCreateForCairo(cr, 400, true);
+    GraphicsPort* port = new GraphicsPort(longRect{0, 400, 0, 400});
+    port->SetPortATSUMode(1);
+    longRect whole{0, 400, 0, 400};
+    port->ProvideCGContextForScreenDrawingOnlyForReference(context, &whole);
+    port->World(0, 0, 400, 400);
+    DrawTraceHook previous = SetDrawTraceHook(CountTrace, nullptr);
+
+    DrawStandardKinds(port, &standard);
+    DrawColourBars(port, &colour, &extras);
+    DrawBubbles(port, &bubble);
+
+    SetDrawTraceHook(previous, nullptr);
+    longRect none{0, 0, 0, 0};
+    port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &none);
+    delete port;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return 0;
+}
