@@ -13,7 +13,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || size > 20000) return 0;
+    // Labels of thousands of characters already reach the limit on rotated text images and
+    // break into many runs; longer ones only make each input slower.
+    if (size < 1 || size > 4096) return 0;
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     static GraphicsPort* port = nullptr;
     static CGContextRef context = nullptr;

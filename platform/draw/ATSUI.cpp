@@ -319,7 +319,8 @@ OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffs
     double px = Fix2X(x), py = Fix2X(y);
     double left = px + (double)r.x / PANGO_SCALE, right = px + (double)(r.x + r.width) / PANGO_SCALE;
     double top = py + (double)r.y / PANGO_SCALE - baseline, bottom = py + (double)(r.y + r.height) / PANGO_SCALE - baseline;
-    *textImageRect = Rect{(int32_t)std::floor(top), (int32_t)std::floor(left), (int32_t)std::ceil(bottom), (int32_t)std::ceil(right)};
+    *textImageRect = Rect{SaturatingCast<int32_t>(std::floor(top)), SaturatingCast<int32_t>(std::floor(left)),
+                          SaturatingCast<int32_t>(std::ceil(bottom)), SaturatingCast<int32_t>(std::ceil(right))};
     return noErr;
 }
 
