@@ -657,6 +657,56 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePos(const char* na
     return found;
 }
 
+// base, base_1, base_2, ...: the first candidate no entry has (case-insensitively). One pass
+// over the entries' keys marks the base and the suffixes taken, so that naming the n-th of
+// many columns that share a name costs one pass, not one per candidate (n cubed over a
+// header of blanks).
+std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
+{
+    const std::string stem = base ? base : "";
+    if (count == 0) return stem;
+    CheckKeyMarks();
+    auto sequentially = [&] {
+        std::string candidate = stem;
+        for (int k = 1; DoesItExistReturnAbsolutePos(candidate.c_str()) >= 0; ++k)
+            candidate = stem + "_" + std::to_string(k);
+        return candidate;
+    };
+    // A candidate's key is the stem's key, "_" and the number, unless a style token at the
+    // end of the stem takes in what follows: then every candidate is looked up on its own.
+    char* stemKey = MakeComparisonKey(stem.c_str());
+    char* probeKey = MakeComparisonKey((stem + "_1").c_str());
+    const bool plain = stemKey && probeKey && std::string(probeKey) == std::string(stemKey) + "_1";
+    const std::string prefix = plain ? std::string(stemKey) + "_" : std::string();
+    const std::string baseKey = stemKey ? stemKey : "";
+    std::free(stemKey);
+    std::free(probeKey);
+    if (!plain) return sequentially();
+
+    // Suffixes beyond count + 1 never matter: one of 1 .. count + 1 is free.
+    std::vector<bool> suffixTaken(static_cast<size_t>(count) + 2, false);
+    bool baseTaken = false;
+    for (BxNamedObject* e = first; e; e = e->next) {
+        const char* key = KeyOf(e);
+        if (!key) return sequentially();  // no memory for a key
+        if (baseKey == key) {
+            baseTaken = true;
+        } else if (std::strncmp(key, prefix.c_str(), prefix.size()) == 0) {
+            // Only the canonical decimal form: "x_01" is no candidate.
+            const char* digits = key + prefix.size();
+            if (digits[0] < '1' || digits[0] > '9') continue;
+            size_t k = 0;
+            const char* d = digits;
+            for (; *d >= '0' && *d <= '9' && k < suffixTaken.size(); ++d) k = k * 10 + static_cast<size_t>(*d - '0');
+            if (*d == 0 && k < suffixTaken.size()) suffixTaken[k] = true;
+        }
+    }
+    if (!baseTaken) return stem;
+    size_t k = 1;
+    while (k + 1 < suffixTaken.size() && suffixTaken[k]) ++k;
+    return stem + "_" + std::to_string(k);
+}
+
 void* SearchableBxNamedObjectList::DoesItExistReturnVoidDataPointer(const char* name)
 {
     if (!name || count == 0) return nullptr;

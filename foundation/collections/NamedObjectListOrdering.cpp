@@ -188,15 +188,6 @@ int SearchableBxNamedObjectList::InsertAtAbsolutePosBulk(int32_t pos, char** nam
     return 1;
 }
 
-// base, base_1, base_2, ...: the first candidate no entry has (case-insensitively).
-std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
-{
-    std::string candidate = base ? base : "";
-    for (int k = 1; DoesItExistReturnAbsolutePos(candidate.c_str()) >= 0; ++k)
-        candidate = std::string(base ? base : "") + "_" + std::to_string(k);
-    return candidate;
-}
-
 int SearchableBxNamedObjectList::InsertAtAbsolutePosMakeUniqueNameIfExist(int32_t pos, const char* name, void* data,
                                                                           int* ok)
 {

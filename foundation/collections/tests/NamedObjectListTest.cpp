@@ -411,6 +411,16 @@ TEST(NamedObjectList, UniqueNamesCountFromTheBase)
     Fill(one, {"Var"});
     EXPECT_STREQ(one.InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(0, "", nullptr, &ok), "Var_1");
 
+    // The first free suffix, whatever order the taken ones came in; and a header of a
+    // thousand blank names (found by fuzzing the text reader) names each column in one pass.
+    List gaps;
+    Fill(gaps, {"x_3", "X", "x_1"});
+    EXPECT_STREQ(gaps.InsertMakeUniqueNameIfExistReturnAccept("x", nullptr, &ok), "x_2");
+    EXPECT_STREQ(gaps.InsertMakeUniqueNameIfExistReturnAccept("x", nullptr, &ok), "x_4");
+    List blanks;
+    for (int i = 0; i < 1000; ++i) blanks.InsertMakeUniqueNameIfExist("Var", nullptr, &ok);
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_1000");
+
     // Renaming checks: its own name in any case is free; another entry's name is not.
     List depth;
     Fill(depth, {"Depth", "Width", "depth_1"});
