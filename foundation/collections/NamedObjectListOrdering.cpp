@@ -282,7 +282,7 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 {
     if (!SortObjectList()) return;
     // Renamed entries leave the index out of order until it is sorted again.
-    sortedIndexDistinct = false;
+    ForgetDistinctOrder();
     std::vector<uint8_t> flagged(static_cast<size_t>(count));
     int k = 1;
     for (;;) {
@@ -429,6 +429,7 @@ int SearchableBxNamedObjectList::SortObjectListAccordingToDFPArray(const double*
     if (!index) return 0;
     DropSortedIndex();
     sortedIndex = index;
+    sortedCapacity = static_cast<size_t>(count);
     int32_t p = 0;
     for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
         e->position = p;
