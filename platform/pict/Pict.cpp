@@ -255,8 +255,12 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     }
 
     // The rows must be there before their pixels are allocated: a raw row is all its bytes,
-    // a packed one at least its count and one packet.
-    size_t leastPerRow = (storage == kRaw || storage == kRGB) ? unpackedSize : (rowBytes > 250 ? 2 : 1) + 2;
+    // a packed one at least its count and the packets that can make it (a run of two bytes
+    // makes at most 128 bytes, one of three at most 128 words), so that a few bytes cannot
+    // ask for an image of many megabytes.
+    size_t leastPerRow = unpackedSize;
+    if (storage == kPackBits || storage == kPlanes) leastPerRow = (rowBytes > 250 ? 2 : 1) + 2 * ((unpackedSize + 127) / 128);
+    if (storage == kPackWords) leastPerRow = (rowBytes > 250 ? 2 : 1) + 3 * ((unpackedSize + 255) / 256);
     if (!c->Has((size_t)height * leastPerRow)) return Fail(why, "pixel rows cut short"), eofErr;
 
     std::vector<uint32_t> image((size_t)width * height);
