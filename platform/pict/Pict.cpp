@@ -70,6 +70,9 @@ struct Canvas {
     Rect frame;
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // premultiplied ARGB, row by row
+    // Pixels the bit copies may still write: a copy of thirty bytes can scale a pixel onto
+    // the whole frame, so without a limit a small hostile picture could ask for hours.
+    int64_t copyBudget = 0;
 };
 
 // A region as a mask over the part of its box that lies in the frame.
@@ -317,6 +320,10 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     if (s.bottom <= s.top || s.right <= s.left || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return noErr;
     int y0 = std::max<int>(dst.top, canvas->frame.top), y1 = std::min<int>(dst.bottom, canvas->frame.bottom);
     int x0 = std::max<int>(dst.left, canvas->frame.left), x1 = std::min<int>(dst.right, canvas->frame.right);
+    if (y1 <= y0 || x1 <= x0) return noErr;
+    const int64_t covered = (int64_t)(y1 - y0) * (x1 - x0);
+    if (covered > canvas->copyBudget) return Fail(why, "bit copies cover the frame too many times"), paramErr;
+    canvas->copyBudget -= covered;
     for (int y = y0; y < y1; ++y) {
         int64_t sy = src.top + ((int64_t)(y - dst.top) * sh) / dh;
         if (sy < s.top || sy >= s.bottom) continue;
@@ -575,6 +582,10 @@ int WritePICTFromPicture(PicHandle picture, std::vector<uint8_t>* out) {
 // ---------------------------------------------------------------------------------------
 // Reading
 
+namespace {
+constexpr int64_t kCopiesOverTheFrame = 8;
+}  // namespace
+
 OSErr ReadPICTToSurface(const uint8_t* bytes, size_t size, Rect* frameOut, cairo_surface_t** pixels, std::string* why) {
     if (pixels) *pixels = nullptr;
     if (!pixels) return Fail(why, "no place for the pixels"), paramErr;
@@ -595,6 +606,9 @@ OSErr ReadPICTToSurface(const uint8_t* bytes, size_t size, Rect* frameOut, cairo
     canvas.width = (int)width;
     canvas.height = (int)height;
     canvas.pixels.assign((size_t)(width * height), 0);
+    // Pictures cover their frame once, in bands or overlaid a few times; eight times over is
+    // more than any writer makes.
+    canvas.copyBudget = kCopiesOverTheFrame * width * height;
     for (;;) {
         if (c.pos & 1) {
             if (!c.Has(1)) return Fail(why, "picture cut short"), eofErr;

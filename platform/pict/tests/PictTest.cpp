@@ -479,6 +479,26 @@ TEST(PictReader, ForeignAndDamagedPicturesAreRefusedCleanly) {
     for (int y = 0; y < 2000; ++y) wide.insert(wide.end(), {0, 2, 0x81, 0});
     Finish(&wide);
     cases.push_back({"packed rows too short for their width", wide, eofErr});
+    // Bit copies of a few bytes each can cover the frame again and again; eight times over
+    // is read, the ninth is refused (found by fuzzing: each copy scaled onto millions of pixels).
+    auto copies = [](int n) {
+        Bytes b = PictureStart(8, 1);
+        for (int i = 0; i < n; ++i) {
+            Add16(&b, 0x0090);
+            Add16(&b, 1);
+            for (int r = 0; r < 3; ++r) AddRect(&b, 0, 0, 1, 8);
+            Add16(&b, 0);
+            b.push_back(0xF0);
+            if (b.size() & 1) b.push_back(0);
+        }
+        Finish(&b);
+        return b;
+    };
+    cases.push_back({"bit copies over the frame nine times", copies(9), paramErr});
+    Bytes eight = copies(8);
+    cairo_surface_t* covered = nullptr;
+    EXPECT_EQ(ReadPICTToSurface(eight.data(), eight.size(), nullptr, &covered), noErr);
+    cairo_surface_destroy(covered);
 
     for (const Case& c : cases) {
         cairo_surface_t* s = reinterpret_cast<cairo_surface_t*>(1);
