@@ -1,7 +1,9 @@
 // Building and looking up a named-object list of 100,000 names: appending, the first
 // sorted access (which builds the name index), binary-search look-ups of every name,
 // and the same with many equal names, where the order of equal names is kept by the
-// halving-gap sort.
+// halving-gap sort. And naming the columns of a wide text file as its reader does: 20,000
+// unique names made one after the other, all from one blank base or all already distinct
+// (each should cost a few binary searches, not a pass over the list).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,10 +64,25 @@ void Lookup(benchmark::State& state, bool withDuplicates)
     state.SetItemsProcessed(state.iterations() * kNames);
 }
 
+void UniqueNames(benchmark::State& state, bool blanks)
+{
+    constexpr int kColumns = 20000;
+    const std::vector<std::string>& names = Names(false);
+    for (auto _ : state) {
+        SearchableBxNamedObjectList list;
+        int ok = 0;
+        for (int i = 0; i < kColumns; ++i) list.InsertMakeUniqueNameIfExist(blanks ? "Var" : names[i].c_str(), nullptr, &ok);
+        benchmark::DoNotOptimize(list.GetPointerToText(0));
+    }
+    state.SetItemsProcessed(state.iterations() * kColumns);
+}
+
 void BM_NamedObjectListBuildAndSort(benchmark::State& state) { Build(state, false); }
 void BM_NamedObjectListBuildAndSortEqualNames(benchmark::State& state) { Build(state, true); }
 void BM_NamedObjectListLookup(benchmark::State& state) { Lookup(state, false); }
 void BM_NamedObjectListLookupEqualNames(benchmark::State& state) { Lookup(state, true); }
+void BM_NamedObjectListUniqueNamesFromOneBase(benchmark::State& state) { UniqueNames(state, true); }
+void BM_NamedObjectListUniqueNamesAlreadyDistinct(benchmark::State& state) { UniqueNames(state, false); }
 
 }  // namespace
 
@@ -73,3 +90,5 @@ BENCHMARK(BM_NamedObjectListBuildAndSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamedObjectListBuildAndSortEqualNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamedObjectListLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NamedObjectListLookupEqualNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedObjectListUniqueNamesFromOneBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedObjectListUniqueNamesAlreadyDistinct)->Unit(benchmark::kMillisecond);

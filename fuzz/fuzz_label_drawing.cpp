@@ -13,7 +13,10 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || size > 20000) return 0;
+    // A label of a thousand characters already reaches the limit on rotated text images and
+    // breaks into many runs; longer ones only make each input slower (shaping and drawing cost
+    // about a quarter of a millisecond a byte here, four kilobytes a second and more).
+    if (size < 1 || size > 1024) return 0;
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     static GraphicsPort* port = nullptr;
     static CGContextRef context = nullptr;

@@ -52,8 +52,10 @@ bool WriteBytes(const std::string& path, const std::string& bytes, bool huge)
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    // A huge file is sparse: its length is large, its blocks are not.
-    if (ok && huge) ok = ::ftruncate(::fileno(out), 64L * 1024 * 1024) == 0;
+    // A huge file is sparse: its length is large, its blocks are not. Four megabytes pass
+    // every buffer a reader keeps; a reader may still read and decode tables as long as the
+    // file can hold them, which at 64 MB cost the fuzzer's instrumented build seconds a file.
+    if (ok && huge) ok = ::ftruncate(::fileno(out), 4L * 1024 * 1024) == 0;
     return std::fclose(out) == 0 && ok;
 }
 

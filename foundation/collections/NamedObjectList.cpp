@@ -183,7 +183,15 @@ void SearchableBxNamedObjectList::DropSortedIndex()
 {
     delete[] sortedIndex;
     sortedIndex = nullptr;
+    sortedCapacity = 0;
+    ForgetDistinctOrder();
+}
+
+void SearchableBxNamedObjectList::ForgetDistinctOrder()
+{
     sortedIndexDistinct = false;
+    uniqueSuffixStem.clear();
+    uniqueSuffixNext = 0;
 }
 
 // Places a new entry in a sorted index of distinct names when its name is new too, so that
@@ -207,13 +215,19 @@ bool SearchableBxNamedObjectList::InsertIntoDistinctSortedIndex(BxNamedObject* e
         if (c > 0) lo = mid + 1;
         else hi = mid;
     }
-    BxNamedObject** index = new (std::nothrow) BxNamedObject*[static_cast<size_t>(count) + 1];
-    if (!index) return false;
-    std::copy(sortedIndex, sortedIndex + lo, index);
-    index[lo] = entry;
-    std::copy(sortedIndex + lo, sortedIndex + count, index + lo + 1);
-    delete[] sortedIndex;
-    sortedIndex = index;
+    // The index grows by half again when full, so that a reader appending thousands of
+    // columns moves pointers within one block instead of copying the index per column.
+    if (sortedCapacity < static_cast<size_t>(count) + 1) {
+        size_t capacity = static_cast<size_t>(count) + 1 + static_cast<size_t>(count) / 2;
+        BxNamedObject** index = new (std::nothrow) BxNamedObject*[capacity];
+        if (!index) return false;
+        std::copy(sortedIndex, sortedIndex + count, index);
+        delete[] sortedIndex;
+        sortedIndex = index;
+        sortedCapacity = capacity;
+    }
+    std::copy_backward(sortedIndex + lo, sortedIndex + count, sortedIndex + count + 1);
+    sortedIndex[lo] = entry;
     return true;
 }
 
@@ -298,7 +312,7 @@ void SearchableBxNamedObjectList::CheckKeyMarks()
     char start = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenStart : 0;
     char end = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->styleTokenEnd : 0;
     if (start == keyStartMark && end == keyEndMark) return;
-    sortedIndexDistinct = false;
+    ForgetDistinctOrder();
     for (BxNamedObject* e = first; e; e = e->next) e->DropKey();
     keyStartMark = start;
     keyEndMark = end;
@@ -617,7 +631,7 @@ int SearchableBxNamedObjectList::ChangeText_SortedPos_DO_NOT_RESORT_Caller_Will_
     }
     if (!sortedIndex && !SortObjectList()) return 0;
     // The index may be out of order until the caller sorts it.
-    sortedIndexDistinct = false;
+    ForgetDistinctOrder();
     return sortedIndex[pos]->ChangeName(name);
 }
 
@@ -680,6 +694,97 @@ int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePos(const char* na
     }
     std::free(queryKey);
     return found;
+}
+
+// base, base_1, base_2, ...: the first candidate no entry has (case-insensitively).
+// With a sorted index of distinct names (the usual state while a reader appends columns),
+// the base and each candidate are binary searches, the suffixes already taken are read off
+// the one run of the index that starts with "base_", and the answer is remembered, so that
+// naming the n-th of many columns that share a name costs a few searches, not a pass over
+// the list (quadratic over a header of tens of thousands of blanks). Otherwise one pass
+// over the entries' keys marks the base and the suffixes taken.
+std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
+{
+    const std::string stem = base ? base : "";
+    if (count == 0) return stem;
+    CheckKeyMarks();
+    auto sequentially = [&] {
+        std::string candidate = stem;
+        for (int k = 1; DoesItExistReturnAbsolutePos(candidate.c_str()) >= 0; ++k)
+            candidate = stem + "_" + std::to_string(k);
+        return candidate;
+    };
+    // A candidate's key is the stem's key, "_" and the number, unless a style token at the
+    // end of the stem takes in what follows: then every candidate is looked up on its own.
+    char* stemKey = MakeComparisonKey(stem.c_str());
+    char* probeKey = MakeComparisonKey((stem + "_1").c_str());
+    const bool plain = stemKey && probeKey && std::string(probeKey) == std::string(stemKey) + "_1";
+    const std::string prefix = plain ? std::string(stemKey) + "_" : std::string();
+    const std::string baseKey = stemKey ? stemKey : "";
+    std::free(stemKey);
+    std::free(probeKey);
+    if (!plain) return sequentially();
+
+    // Marks suffix k taken for a key "prefix" + k in canonical decimal form ("x_01" is no
+    // candidate); suffixes beyond the size of the marks never matter.
+    auto markSuffix = [&](const char* key, std::vector<bool>* taken) {
+        const char* digits = key + prefix.size();
+        if (digits[0] < '1' || digits[0] > '9') return;
+        size_t k = 0;
+        const char* d = digits;
+        for (; *d >= '0' && *d <= '9' && k < taken->size(); ++d) k = k * 10 + static_cast<size_t>(*d - '0');
+        if (*d == 0 && k < taken->size()) (*taken)[k] = true;
+    };
+    auto firstFree = [](const std::vector<bool>& taken) {
+        size_t k = 1;
+        while (k + 1 < taken.size() && taken[k]) ++k;
+        return k;
+    };
+
+    if (!sortedIndex) SortObjectList();
+    if (sortedIndex && sortedIndexDistinct) {
+        auto lowerBound = [&](const std::string& key) {
+            int32_t lo = 0, hi = count;
+            while (lo < hi) {
+                int32_t mid = lo + (hi - lo) / 2;
+                if (std::strcmp(KeyOf(sortedIndex[mid]), key.c_str()) < 0) lo = mid + 1;
+                else hi = mid;
+            }
+            return lo;
+        };
+        auto isTaken = [&](const std::string& key) {
+            int32_t at = lowerBound(key);
+            return at < count && key == KeyOf(sortedIndex[at]);
+        };
+        if (!isTaken(baseKey)) return stem;
+        size_t k = 0;
+        if (uniqueSuffixNext > 0 && uniqueSuffixStem == baseKey) {
+            k = uniqueSuffixNext;
+        } else {
+            int32_t from = lowerBound(prefix), to = from;
+            while (to < count && std::strncmp(KeyOf(sortedIndex[to]), prefix.c_str(), prefix.size()) == 0) ++to;
+            std::vector<bool> taken(static_cast<size_t>(to - from) + 2, false);
+            for (int32_t i = from; i < to; ++i) markSuffix(KeyOf(sortedIndex[i]), &taken);
+            k = firstFree(taken);
+        }
+        while (isTaken(prefix + std::to_string(k))) ++k;
+        // Every suffix below k is taken, and stays so while the index stays distinct: only
+        // appends of new names keep it, any removal or rename drops it and this memory.
+        uniqueSuffixStem = baseKey;
+        uniqueSuffixNext = k;
+        return stem + "_" + std::to_string(k);
+    }
+
+    std::vector<bool> taken(static_cast<size_t>(count) + 2, false);
+    bool baseTaken = false;
+    for (BxNamedObject* e = first; e; e = e->next) {
+        const char* key = KeyOf(e);
+        if (!key) return sequentially();  // no memory for a key
+        if (baseKey == key) baseTaken = true;
+        else if (std::strncmp(key, prefix.c_str(), prefix.size()) == 0) markSuffix(key, &taken);
+    }
+    if (!baseTaken) return stem;
+    return stem + "_" + std::to_string(firstFree(taken));
 }
 
 void* SearchableBxNamedObjectList::DoesItExistReturnVoidDataPointer(const char* name)
@@ -864,6 +969,7 @@ int SearchableBxNamedObjectList::SortObjectList()
     if (!index) return 0;
     DropSortedIndex();
     sortedIndex = index;
+    sortedCapacity = static_cast<size_t>(count);
     int32_t p = 0;
     for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
         e->position = p;

@@ -203,6 +203,8 @@ private:
     void AppendEntry(BxNamedObject* entry);
     bool InsertIntoDistinctSortedIndex(BxNamedObject* entry);
     void DropSortedIndex();
+    // Gives up the distinct order of the sorted index and what MakeUniqueName remembered by it.
+    void ForgetDistinctOrder();
     void DropAbsoluteIndex();
     void RenumberAlongChain();
     void RelinkFromAbsoluteIndex();
@@ -226,10 +228,15 @@ private:
     BxNamedObject* cursor = nullptr;
     int32_t cursorPosition = -1;
     BxNamedObject** sortedIndex = nullptr;
+    size_t sortedCapacity = 0;   // entries the sorted index has room for
     // The sorted index holds every name once (no two comparison forms equal) and is in
     // order: an appended name that is new can then take its place in it directly, since
     // the one sorted order of distinct names is what a full sort would give.
     bool sortedIndexDistinct = false;
+    // While the index stays distinct: the comparison form of the last base MakeUniqueName
+    // numbered, and a suffix below which every one is taken.
+    std::string uniqueSuffixStem;
+    size_t uniqueSuffixNext = 0;
     BxNamedObject** absoluteIndex = nullptr;
     // The entries' data in insertion order, made for walks over many entries (so that they
     // read one array instead of every entry) and dropped with the insertion index or when

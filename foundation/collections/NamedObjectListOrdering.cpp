@@ -188,15 +188,6 @@ int SearchableBxNamedObjectList::InsertAtAbsolutePosBulk(int32_t pos, char** nam
     return 1;
 }
 
-// base, base_1, base_2, ...: the first candidate no entry has (case-insensitively).
-std::string SearchableBxNamedObjectList::MakeUniqueName(const char* base)
-{
-    std::string candidate = base ? base : "";
-    for (int k = 1; DoesItExistReturnAbsolutePos(candidate.c_str()) >= 0; ++k)
-        candidate = std::string(base ? base : "") + "_" + std::to_string(k);
-    return candidate;
-}
-
 int SearchableBxNamedObjectList::InsertAtAbsolutePosMakeUniqueNameIfExist(int32_t pos, const char* name, void* data,
                                                                           int* ok)
 {
@@ -291,7 +282,7 @@ void SearchableBxNamedObjectList::EnsureAllNamesAreUnique()
 {
     if (!SortObjectList()) return;
     // Renamed entries leave the index out of order until it is sorted again.
-    sortedIndexDistinct = false;
+    ForgetDistinctOrder();
     std::vector<uint8_t> flagged(static_cast<size_t>(count));
     int k = 1;
     for (;;) {
@@ -438,6 +429,7 @@ int SearchableBxNamedObjectList::SortObjectListAccordingToDFPArray(const double*
     if (!index) return 0;
     DropSortedIndex();
     sortedIndex = index;
+    sortedCapacity = static_cast<size_t>(count);
     int32_t p = 0;
     for (BxNamedObject* e = first; e && p < count; e = e->next, ++p) {
         e->position = p;

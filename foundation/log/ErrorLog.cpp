@@ -73,7 +73,8 @@ void FlattenLineEnds(std::string* text)
 }
 
 // Writes the entry in one write, so entries of processes that log at the same time do
-// not interleave; closing the file puts it on disk before the call returns.
+// not interleave; the entry is in the file (though perhaps not yet on the disk) when the
+// call returns.
 void AppendEntry(std::string message, bool withDateLine)
 {
     // A fault reported while an entry is being written (through the platform's log hook)

@@ -133,10 +133,12 @@ NewPlainASCIIFileAppendobject::NewPlainASCIIFileAppendobject(const char* name, i
     if (fd_ >= 0 && ok) *ok = 1;
 }
 
+// No fsync: an appended entry is in the system's hands once written and outlives a crash of
+// the application. Waiting for the disk on every entry made a damaged file that reports
+// thousands of faults take minutes to refuse.
 NewPlainASCIIFileAppendobject::~NewPlainASCIIFileAppendobject()
 {
     if (fd_ < 0) return;
-    fsync(fd_);
     close(fd_);
 }
 

@@ -543,7 +543,9 @@ int GraphicsPort::CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, 
     *box = r;
     if (r.right <= 0 || r.bottom <= 0) return 0;
     // A rotated label of absurd length would ask for gigabytes of pixels: it is not drawn.
-    if (r.right > 32767 || r.bottom > 32767 || (int64_t)r.right * r.bottom > 32 * 1024 * 1024) {
+    // Four million pixels are eight pages at the port's 72 dpi; the 32 million allowed
+    // before made one long label cost a 128 MB image, its mask and region, seconds a draw.
+    if (r.right > 32767 || r.bottom > 32767 || (int64_t)r.right * r.bottom > 4 * 1024 * 1024) {
         SendCharMessage("Text image too large");
         return 0;
     }

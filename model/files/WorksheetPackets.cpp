@@ -34,15 +34,18 @@ int ReadChecked(FileObject* file, unsigned long long fileLength, unsigned long l
     return file->FillBufferFromFile(static_cast<long>(offset), static_cast<long>(n), out);
 }
 
-// A length field and the bytes it counts right after it: 0 when the count is negative or
-// runs past the end of the file, so that no buffer is made for bytes the file lacks.
+// Reads the length of the block that follows it. A length the rest of the file cannot hold
+// is refused here, before any caller sizes a buffer by it: a damaged length of two gigabytes
+// would otherwise be allocated and filled for nothing, packet after packet.
 int ReadLength(FileObject* file, unsigned long long fileLength, unsigned long long offset, int32_t* value)
 {
     unsigned char b[4];
     if (!ReadChecked(file, fileLength, offset, 4, b)) return 0;
     BigEndianReader r(b, 4);
-    if (!r.I32(value)) return 0;
-    return *value >= 0 && static_cast<unsigned long long>(*value) <= fileLength - offset - 4;
+    int32_t v = 0;
+    if (!r.I32(&v) || (v > 0 && static_cast<unsigned long long>(v) > fileLength - offset - 4)) return 0;
+    *value = v;
+    return 1;
 }
 
 int WriteAll(FileObject* file, unsigned long long* offset, const std::vector<char>& bytes)

@@ -31,6 +31,10 @@ double BisectTail(double p, int iterations, Tail tail)
 // the cap only ends a series that cannot converge (a non-finite term).
 constexpr long kMaximumBetaRatioTerms = 1000000;
 constexpr int kMaximumInverseBetaIterations = 1000;
+// The Newton steps of the inverse share one budget of series terms: a caller's log beta that
+// does not belong to its shapes (tiny p, huge q) kept every step from converging, at up to a
+// million terms a step, a thousand steps over.
+constexpr long kInverseBetaTermBudget = 4000000;
 constexpr int kMaximumHalvings = 2200;   // far beyond the smallest subnormal step
 
 }   // namespace
@@ -258,8 +262,12 @@ double P_Values::betai(double a, double b, double x)
     return 1 - front * betacf(b, a, 1 - x) / b;
 }
 
-double P_Values::betaratio(double x, double p, double q, double beta)
+namespace {
+
+// I_x(p, q) by algorithm AS 63; *terms receives the number of series terms summed.
+double BetaRatioSeries(double x, double p, double q, double beta, long* terms)
 {
+    *terms = 0;
     if (x == 0 || x == 1)
         return x;
     // Only shapes of positive degrees of freedom and x inside (0, 1) have a ratio; anything
@@ -298,6 +306,7 @@ double P_Values::betaratio(double x, double p, double q, double beta)
         }
         term = term * multiplier * r / (pp + static_cast<double>(i));
         sum += term;
+        *terms = i;
         if (!std::isfinite(term))
             break;
         double absTerm = std::fabs(term);
@@ -307,6 +316,14 @@ double P_Values::betaratio(double x, double p, double q, double beta)
     }
     double result = sum * std::exp(pp * std::log(xx) + (qq - 1) * std::log(cx) - beta) / pp;
     return complement ? 1 - result : result;
+}
+
+}   // namespace
+
+double P_Values::betaratio(double x, double p, double q, double beta)
+{
+    long terms = 0;
+    return BetaRatioSeries(x, p, q, beta, &terms);
 }
 
 double P_Values::inversebetaratio(double alpha, double p, double q, double beta)
@@ -359,8 +376,11 @@ double P_Values::inversebetaratio(double alpha, double p, double q, double beta)
     else if (!(x < 1))
         x = 1 - 1e-10;
 
-    for (int iteration = 0; iteration < kMaximumInverseBetaIterations; ++iteration) {
-        double ratio = betaratio(x, pp, qq, beta);
+    long budget = kInverseBetaTermBudget;
+    for (int iteration = 0; iteration < kMaximumInverseBetaIterations && budget > 0; ++iteration) {
+        long terms = 0;
+        double ratio = BetaRatioSeries(x, pp, qq, beta, &terms);
+        budget -= terms;
         if (ratio == UNDEFINED_VALUE)
             break;
         double e = (ratio - a) * std::exp((1 - pp) * std::log(x) + (1 - qq) * std::log(1 - x) + beta);

@@ -351,13 +351,21 @@ double LinearInterpolator::GetYvalueAtX(double xq)
         // Below the cached segment: search again from the start of the data.
         cursor = 0;
     } else if (q < s * x[cursor + 1]) {
-        return slope * xq + intercept;
+        return SegmentValue(xq);
     } else {
         ++cursor;
         if (cursor >= n - 1) cursor = 0;
     }
     while (cursor < n - 2 && q >= s * x[cursor + 1]) ++cursor;
     CacheSegment();
+    return SegmentValue(xq);
+}
+
+double LinearInterpolator::SegmentValue(double xq) const
+{
+    // A missing y leaves the segments beside it without a line (their slope would be
+    // the undefined value over the spacing, overflowing to an infinity).
+    if (y[cursor] == UNDEFINED_VALUE || y[cursor + 1] == UNDEFINED_VALUE) return UNDEFINED_VALUE;
     return slope * xq + intercept;
 }
 

@@ -61,7 +61,8 @@ public:
 
 // Piecewise-linear interpolation through strictly increasing or strictly decreasing x
 // (the caller's arrays, which must outlive the object). Queries outside the knots answer
-// the nearest end value; an object that refused its data answers the undefined value.
+// the nearest end value; a query on a segment with an undefined y, and any query of an
+// object that refused its data, answer the undefined value.
 class LinearInterpolator {
 public:
     LinearInterpolator(const double* x, const double* y, long n, int* ok);
@@ -78,6 +79,7 @@ public:
 
 private:
     void CacheSegment();
+    double SegmentValue(double xq) const;
 };
 
 // Piecewise-linear lookup in x ascending (cut at the first undefined x), extrapolating

@@ -60,6 +60,19 @@ PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_
     int face = (base.bold ? bold : 0) | (base.italic ? italic : 0) | (base.condensed ? condense : 0) | (base.extended ? extend : 0);
     PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8);
     PangoAttrList* attrs = pango_attr_list_new();
+    // The whole text takes the first run's colour and the alpha; each run then adds only
+    // what differs from the layout's own font and colour. Labels with thousands of style
+    // changes made thousands of attributes per kind otherwise, and Pango copies the list
+    // for every item it shapes.
+    auto add = [attrs](PangoAttribute* a, guint b0, guint b1) {
+        a->start_index = b0;
+        a->end_index = b1;
+        pango_attr_list_insert(attrs, a);
+    };
+    add(pango_attr_foreground_new(base.color.red, base.color.green, base.color.blue), 0, G_MAXUINT);
+    if (alpha < 1)
+        add(pango_attr_foreground_alpha_new((guint16)std::lround(std::clamp(alpha, 0.0, 1.0) * 65535)), 0, G_MAXUINT);
+    const double baseSize = std::max(1.0, base.size);
     size_t unit = 0;
     for (const auto& run : layout->runs) {
         size_t runStart = std::max(unit, start), runEnd = std::min(unit + run.first, start + length);
@@ -67,18 +80,14 @@ PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_
         if (runEnd <= runStart) continue;
         guint b0 = (guint)UTF16OffsetToUTF8Offset(utf8, runStart - start), b1 = (guint)UTF16OffsetToUTF8Offset(utf8, runEnd - start);
         const OpaqueATSUStyle& st = run.second;
-        auto add = [&](PangoAttribute* a) {
-            a->start_index = b0;
-            a->end_index = b1;
-            pango_attr_list_insert(attrs, a);
-        };
-        add(pango_attr_family_new(Family(st.font).c_str()));
-        add(pango_attr_size_new_absolute((int)std::lround(std::max(1.0, st.size) * PANGO_SCALE)));
-        add(pango_attr_weight_new(st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
-        add(pango_attr_style_new(st.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL));
-        if (st.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        add(pango_attr_foreground_new(st.color.red, st.color.green, st.color.blue));
-        if (alpha < 1) add(pango_attr_foreground_alpha_new((guint16)std::lround(std::clamp(alpha, 0.0, 1.0) * 65535)));
+        if (st.font != base.font) add(pango_attr_family_new(Family(st.font).c_str()), b0, b1);
+        const double size = std::max(1.0, st.size);
+        if (size != baseSize) add(pango_attr_size_new_absolute(SaturatingCast<int>(std::round(size * PANGO_SCALE))), b0, b1);
+        if (st.bold != base.bold) add(pango_attr_weight_new(st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), b0, b1);
+        if (st.italic != base.italic) add(pango_attr_style_new(st.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), b0, b1);
+        if (st.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), b0, b1);
+        if (st.color.red != base.color.red || st.color.green != base.color.green || st.color.blue != base.color.blue)
+            add(pango_attr_foreground_new(st.color.red, st.color.green, st.color.blue), b0, b1);
     }
     pango_layout_set_attributes(pl, attrs);
     pango_attr_list_unref(attrs);
@@ -310,7 +319,8 @@ OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffs
     double px = Fix2X(x), py = Fix2X(y);
     double left = px + (double)r.x / PANGO_SCALE, right = px + (double)(r.x + r.width) / PANGO_SCALE;
     double top = py + (double)r.y / PANGO_SCALE - baseline, bottom = py + (double)(r.y + r.height) / PANGO_SCALE - baseline;
-    *textImageRect = Rect{(int32_t)std::floor(top), (int32_t)std::floor(left), (int32_t)std::ceil(bottom), (int32_t)std::ceil(right)};
+    *textImageRect = Rect{SaturatingCast<int32_t>(std::floor(top)), SaturatingCast<int32_t>(std::floor(left)),
+                          SaturatingCast<int32_t>(std::ceil(bottom)), SaturatingCast<int32_t>(std::ceil(right))};
     return noErr;
 }
 
@@ -400,7 +410,7 @@ OSStatus ATSUBreakLine(ATSUTextLayout layout, UniCharArrayOffset lineStart, ATSU
     PangoLayout* pl = BuildLayout(layout, nullptr, s, n, 1);
     size_t next = s + n;
     if (width > 0) {
-        pango_layout_set_width(pl, (int)std::lround(width * PANGO_SCALE));
+        pango_layout_set_width(pl, SaturatingCast<int>(std::round(width * PANGO_SCALE)));
         pango_layout_set_wrap(pl, PANGO_WRAP_WORD_CHAR);
         if (pango_layout_get_line_count(pl) > 1) {
             PangoLayoutLine* second = pango_layout_get_line_readonly(pl, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // The records behind the opaque drawing types, and the helpers the drawing modules share.
 // Only platform/draw includes this.
+#include "platform/core/SaturatingCast.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/draw/DrawTrace.h"
 
@@ -216,8 +217,7 @@ struct OpaqueGrafPtr {
 namespace draw_internal {
 // 32-bit coordinate arithmetic that saturates instead of wrapping.
 inline int32_t SatAdd(int64_t a, int64_t b) {
-    int64_t r = a + b;
-    return (int32_t)(r < INT32_MIN ? INT32_MIN : r > INT32_MAX ? INT32_MAX : r);
+    return SaturatingCast<int32_t>(a + b);
 }
 GrafPtr CurrentPort();   // never null: a scratch port stands in when none was set
 bool IsLivePort(GrafPtr port);

@@ -67,7 +67,8 @@ void DevicePath::AddArc(const Affine& m, double cx, double cy, double rx, double
         LineTo(start);
     else
         MoveTo(start);
-    int segments = std::max(1, (int)std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-9));
+    // A NaN sweep (angles from a file) makes one segment.
+    int segments = std::max(1, SaturatingCast<int>(std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-9)));
     double step = sweep / segments;
     double k = 4.0 / 3.0 * std::tan(step / 4);
     double a = a0;

@@ -594,8 +594,10 @@ void CopyBits(const BitMap* source, const BitMap* destination, const Rect* sourc
         Rect cut{std::max(destRect->top, p.top), std::max(destRect->left, p.left), std::min(destRect->bottom, p.bottom), std::min(destRect->right, p.right)};
         if (cut.right <= cut.left || cut.bottom <= cut.top) return;
         double sx = (double)sw / dw, sy = (double)sh / dh;
-        srcCut = Rect{(int32_t)std::floor(sourceRect->top + (cut.top - (double)destRect->top) * sy), (int32_t)std::floor(sourceRect->left + (cut.left - (double)destRect->left) * sx),
-                      (int32_t)std::ceil(sourceRect->top + (cut.bottom - (double)destRect->top) * sy), (int32_t)std::ceil(sourceRect->left + (cut.right - (double)destRect->left) * sx)};
+        srcCut = Rect{SaturatingCast<int32_t>(std::floor(sourceRect->top + (cut.top - (double)destRect->top) * sy)),
+                      SaturatingCast<int32_t>(std::floor(sourceRect->left + (cut.left - (double)destRect->left) * sx)),
+                      SaturatingCast<int32_t>(std::ceil(sourceRect->top + (cut.bottom - (double)destRect->top) * sy)),
+                      SaturatingCast<int32_t>(std::ceil(sourceRect->left + (cut.right - (double)destRect->left) * sx))};
         srcCut.bottom = std::max(srcCut.bottom, srcCut.top + 1);
         srcCut.right = std::max(srcCut.right, srcCut.left + 1);
         dstCut = cut;

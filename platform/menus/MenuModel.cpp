@@ -199,7 +199,9 @@ void TextToPascal(const std::string& text, Str255 out)
 
 MenuList& TheMenuList()
 {
-    static MenuList list;
+    // Never destroyed: the menus live to the end of the process, and a list freed among the
+    // static destructors left them unreachable to the leak check that runs after those.
+    static MenuList& list = *new MenuList;
     return list;
 }
 

@@ -70,6 +70,9 @@ struct Canvas {
     Rect frame;
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // premultiplied ARGB, row by row
+    // Pixels the bit copies may still write: a copy of thirty bytes can scale a pixel onto
+    // the whole frame, so without a limit a small hostile picture could ask for hours.
+    int64_t copyBudget = 0;
 };
 
 // A region as a mask over the part of its box that lies in the frame.
@@ -255,8 +258,12 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     }
 
     // The rows must be there before their pixels are allocated: a raw row is all its bytes,
-    // a packed one at least its count and one packet.
-    size_t leastPerRow = (storage == kRaw || storage == kRGB) ? unpackedSize : (rowBytes > 250 ? 2 : 1) + 2;
+    // a packed one at least its count and the packets that can make it (a run of two bytes
+    // makes at most 128 bytes, one of three at most 128 words), so that a few bytes cannot
+    // ask for an image of many megabytes.
+    size_t leastPerRow = unpackedSize;
+    if (storage == kPackBits || storage == kPlanes) leastPerRow = (rowBytes > 250 ? 2 : 1) + 2 * ((unpackedSize + 127) / 128);
+    if (storage == kPackWords) leastPerRow = (rowBytes > 250 ? 2 : 1) + 3 * ((unpackedSize + 255) / 256);
     if (!c->Has((size_t)height * leastPerRow)) return Fail(why, "pixel rows cut short"), eofErr;
 
     std::vector<uint32_t> image((size_t)width * height);
@@ -313,6 +320,10 @@ OSErr ReadBits(Cursor* c, uint16_t op, Canvas* canvas, std::string* why) {
     if (s.bottom <= s.top || s.right <= s.left || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return noErr;
     int y0 = std::max<int>(dst.top, canvas->frame.top), y1 = std::min<int>(dst.bottom, canvas->frame.bottom);
     int x0 = std::max<int>(dst.left, canvas->frame.left), x1 = std::min<int>(dst.right, canvas->frame.right);
+    if (y1 <= y0 || x1 <= x0) return noErr;
+    const int64_t covered = (int64_t)(y1 - y0) * (x1 - x0);
+    if (covered > canvas->copyBudget) return Fail(why, "bit copies cover the frame too many times"), paramErr;
+    canvas->copyBudget -= covered;
     for (int y = y0; y < y1; ++y) {
         int64_t sy = src.top + ((int64_t)(y - dst.top) * sh) / dh;
         if (sy < s.top || sy >= s.bottom) continue;
@@ -571,6 +582,10 @@ int WritePICTFromPicture(PicHandle picture, std::vector<uint8_t>* out) {
 // ---------------------------------------------------------------------------------------
 // Reading
 
+namespace {
+constexpr int64_t kCopiesOverTheFrame = 8;
+}  // namespace
+
 OSErr ReadPICTToSurface(const uint8_t* bytes, size_t size, Rect* frameOut, cairo_surface_t** pixels, std::string* why) {
     if (pixels) *pixels = nullptr;
     if (!pixels) return Fail(why, "no place for the pixels"), paramErr;
@@ -591,6 +606,9 @@ OSErr ReadPICTToSurface(const uint8_t* bytes, size_t size, Rect* frameOut, cairo
     canvas.width = (int)width;
     canvas.height = (int)height;
     canvas.pixels.assign((size_t)(width * height), 0);
+    // Pictures cover their frame once, in bands or overlaid a few times; eight times over is
+    // more than any writer makes.
+    canvas.copyBudget = kCopiesOverTheFrame * width * height;
     for (;;) {
         if (c.pos & 1) {
             if (!c.Has(1)) return Fail(why, "picture cut short"), eofErr;

@@ -493,6 +493,27 @@ TEST(NamedObjectList, UniqueNamesCountFromTheBase)
     Fill(one, {"Var"});
     EXPECT_STREQ(one.InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(0, "", nullptr, &ok), "Var_1");
 
+    // The first free suffix, whatever order the taken ones came in; and a header of a
+    // thousand blank names (found by fuzzing the text reader) names each column in one pass.
+    List gaps;
+    Fill(gaps, {"x_3", "X", "x_1"});
+    EXPECT_STREQ(gaps.InsertMakeUniqueNameIfExistReturnAccept("x", nullptr, &ok), "x_2");
+    EXPECT_STREQ(gaps.InsertMakeUniqueNameIfExistReturnAccept("x", nullptr, &ok), "x_4");
+    List blanks;
+    for (int i = 0; i < 1000; ++i) blanks.InsertMakeUniqueNameIfExist("Var", nullptr, &ok);
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_1000");
+    // What the list remembers of the last base it numbered holds only while names are added:
+    // a suffix taken by a plain insert is skipped, one freed by a removal or a rename is
+    // found again, and another base is numbered on its own.
+    blanks.Insert("VAR_1001", nullptr, &ok);
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_1002");
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Ob", nullptr, &ok), "Ob");
+    EXPECT_EQ(blanks.DeleteObjectAbsolutePos(500), 1);  // Var_500
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("var", nullptr, &ok), "var_500");
+    EXPECT_EQ(blanks.ChangeTextAbsolutePos(7, "Renamed"), 1);  // Var_7
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_7");
+    EXPECT_STREQ(blanks.InsertMakeUniqueNameIfExistReturnAccept("Var", nullptr, &ok), "Var_1003");
+
     // Renaming checks: its own name in any case is free; another entry's name is not.
     List depth;
     Fill(depth, {"Depth", "Width", "depth_1"});

@@ -160,6 +160,23 @@ TEST(PortTextDraw, RotatedTextInAPictureIsAnImage) {
     int outside = 0;
     for (int v = 0; v < 200; v += 3) outside += d.Inked(150, v);
     EXPECT_EQ(outside, 0);
+
+    // A label whose turned image would pass four million pixels is left out of the picture.
+    PaintRect(&frame);
+    picture = OpenPicture(&frame);
+    ASSERT_NE(picture, nullptr);
+    port.MoveTo(100, 100);
+    port.SetTextRotationAngle(45);
+    port.DrawCharStrOutPut(std::string(400, 'H').c_str());
+    ClosePicture();
+    RGBForeColor(&white);
+    PaintRect(&frame);
+    DrawPicture(picture, &frame);
+    KillPicture(picture);
+    int anywhere = 0;
+    for (int v = 0; v < 200; v += 4)
+        for (int h = 0; h < 200; h += 4) anywhere += d.Inked(h, v);
+    EXPECT_EQ(anywhere, 0);
 }
 
 TEST(PortTextGeometry, RotatedBoxAndOrigin) {

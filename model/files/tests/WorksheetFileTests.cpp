@@ -294,6 +294,7 @@ TEST(WorksheetFile, HostileCountsAndLengthsAreRefused)
         {39, 0xFFFFFFFF},                                      // n negative
         {43, 0x7FFFFFFF},                                      // m far beyond the file
         {39, 0}, {static_cast<size_t>(firstObject), 20},       // L below 36
+        {static_cast<size_t>(firstObject), 0x7FFFFFFF},        // L far beyond the file
         {static_cast<size_t>(firstObject) + 4, 1000},          // k beyond L
         {static_cast<size_t>(data), 0x7FFFFFF0},               // data block beyond the file
         {static_cast<size_t>(data) + 4, 1000},                 // r beyond the block

@@ -216,6 +216,12 @@ TEST(P_Values, InverseBetaRatioEndsForExtremeArguments)
                     if (!(x >= 0 && x <= 1))
                         ++bad;
                 }
+        // A log beta that does not belong to its shapes (found by fuzzing): every Newton
+        // step summed a million terms until the steps share one budget.
+        const double wrongBeta = v.inversebetaratio(1.0387856152602614e-13, 1.0387856152645705e-13,
+                                                    1916221.2392156862, 1.13464793116691e-13);
+        if (!(wrongBeta >= 0 && wrongBeta <= 1))
+            ++bad;
         double odd[] = {v.inversebetaratio(NAN, 2, 3, 0), v.inversebetaratio(0.5, -1, 3, 0),
                         v.inversebetaratio(1.5, 2, 3, 0), v.inversebetaratio(0.5, 2, 3, NAN)};
         for (double x : odd)

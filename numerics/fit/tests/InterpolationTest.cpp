@@ -147,6 +147,23 @@ TEST(LinearInterpolator, StrictlyDecreasingXIsInterpolated)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(li.GetYvalueAtX(c[0]), c[1]) << c[0];
 }
 
+TEST(LinearInterpolator, AnUndefinedYLeavesItsSegmentsUndefined)
+{
+    double x[] = {1, 2, 3, 4};
+    double y[] = {10, U, 40, 50};
+    int ok = 0;
+    LinearInterpolator li(x, y, 4, &ok);
+    ASSERT_EQ(ok, 1);
+    const double cases[][2] = {{1.5, U}, {2, U}, {2.5, U}, {3.5, 45}, {0, 10}, {5, 50}, {1.5, U}};
+    for (const auto& c : cases) EXPECT_EQ(li.GetYvalueAtX(c[0]), c[1]) << c[0];
+    // Found by fuzzing: knots 3e-5 apart around an undefined y gave an infinity.
+    double nearX[] = {1.65780916e-316, 3.0517613822778175e-05};
+    double nearY[] = {U, 0};
+    LinearInterpolator near(nearX, nearY, 2, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(near.GetYvalueAtX(1.086461844974e-311), U);
+}
+
 TEST(LinearInterpolator, RefusesUndefinedOrUnorderedX)
 {
     double y[] = {1, 2, 3};

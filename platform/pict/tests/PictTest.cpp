@@ -457,6 +457,49 @@ TEST(PictReader, ForeignAndDamagedPicturesAreRefusedCleanly) {
     mismatch[firstRow] = 9;  // one byte fewer than the packets need
     cases.push_back({"packed row shorter than it says", mismatch, paramErr});
 
+    // Packed rows of 2,000 bytes in four bytes each: no packets can make them, so the image
+    // of four million pixels is never allocated (found by fuzzing: seconds per small input).
+    Bytes wide = PictureStart(8, 4);
+    Add16(&wide, 0x0098);
+    Add16(&wide, 0x8000 | 2000);
+    AddRect(&wide, 0, 0, 2000, 2000);
+    for (uint32_t v : {0u, 0u}) Add16(&wide, (uint16_t)v);  // version, packing
+    Add32(&wide, 0);
+    Add32(&wide, 0x00480000);
+    Add32(&wide, 0x00480000);
+    for (uint16_t v : {0, 8, 1, 8}) Add16(&wide, v);  // pixel type, size, components, component size
+    for (int i = 0; i < 3; ++i) Add32(&wide, 0);
+    Add32(&wide, 0);  // colour table: seed, flags, one entry
+    Add16(&wide, 0x8000);
+    Add16(&wide, 0);
+    for (uint16_t v : {0, 0, 0, 0}) Add16(&wide, v);
+    AddRect(&wide, 0, 0, 4, 8);
+    AddRect(&wide, 0, 0, 4, 8);
+    Add16(&wide, 0);
+    for (int y = 0; y < 2000; ++y) wide.insert(wide.end(), {0, 2, 0x81, 0});
+    Finish(&wide);
+    cases.push_back({"packed rows too short for their width", wide, eofErr});
+    // Bit copies of a few bytes each can cover the frame again and again; eight times over
+    // is read, the ninth is refused (found by fuzzing: each copy scaled onto millions of pixels).
+    auto copies = [](int n) {
+        Bytes b = PictureStart(8, 1);
+        for (int i = 0; i < n; ++i) {
+            Add16(&b, 0x0090);
+            Add16(&b, 1);
+            for (int r = 0; r < 3; ++r) AddRect(&b, 0, 0, 1, 8);
+            Add16(&b, 0);
+            b.push_back(0xF0);
+            if (b.size() & 1) b.push_back(0);
+        }
+        Finish(&b);
+        return b;
+    };
+    cases.push_back({"bit copies over the frame nine times", copies(9), paramErr});
+    Bytes eight = copies(8);
+    cairo_surface_t* covered = nullptr;
+    EXPECT_EQ(ReadPICTToSurface(eight.data(), eight.size(), nullptr, &covered), noErr);
+    cairo_surface_destroy(covered);
+
     for (const Case& c : cases) {
         cairo_surface_t* s = reinterpret_cast<cairo_surface_t*>(1);
         std::string why;
