@@ -384,13 +384,18 @@ TEST_F(Dialogs, AColourButtonKeepsThePickedColourOfItsPaletteAndEscapeKeepsTheOl
     ASSERT_NE(table, nullptr);
     const RGBColor savedEntry = table[35];
     table[35] = RGBColor{65535, 0, 4096};
-    RGBColor colour{0, 30000, 0};
+    // The palette's first entry matches itself best, so the picker opens unscrolled and the
+    // click below lands on the cell it names.
+    RGBColor colour = table[0];
+    const RGBColor before = colour;
 
     // Escape in the picker: the colour stays, and the button shows it.
     PickerAction escape{Point{0, 0}, true};
     WithPicker(&escape, [&] { dialog.HandleDialogItemBevelButtonAsColorSelPallette(Item(&dialog, 3), &colour); });
     EXPECT_EQ(escape.forced, 0);
-    EXPECT_EQ(colour.green, table[0].green);   // the stand-in's best match is entry 0
+    EXPECT_EQ(colour.red, before.red);
+    EXPECT_EQ(colour.green, before.green);
+    EXPECT_EQ(colour.blue, before.blue);
     ControlButtonContentInfo content{};
     GetBevelButtonContentInfo(Item(&dialog, 3), &content);
     EXPECT_EQ(content.contentType, kControlContentPictHandle);
