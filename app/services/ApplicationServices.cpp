@@ -20,6 +20,7 @@
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "prefs/records/PreferenceRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,20 +183,12 @@ uint64_t GlobalApplicationClass::Get_VERYLONGUNIQUEIDENTIFIER()
 
 void GlobalApplicationClass::GetDarkenedSystemHighlightColor(RGBColor* colour)
 {
-    if (!colour) return;
-    HSLColor hsl;
-    RGB2HSL(&TheSystemHighlightColor, &hsl);
-    hsl.lightness = static_cast<uint16_t>(hsl.lightness - hsl.lightness / 5);
-    HSL2RGB(&hsl, colour);
+    if (colour) *colour = DarkenedHighlightColour(TheSystemHighlightColor);
 }
 
 void GlobalApplicationClass::GetBrightenedSystemHighlightColor(RGBColor* colour)
 {
-    if (!colour) return;
-    HSLColor hsl;
-    RGB2HSL(&TheSystemHighlightColor, &hsl);
-    if (hsl.lightness <= 55534) hsl.lightness = static_cast<uint16_t>(hsl.lightness + 10000);
-    HSL2RGB(&hsl, colour);
+    if (colour) *colour = BrightenedHighlightColour(TheSystemHighlightColor);
 }
 
 void GlobalApplicationClass::EraseRectWithWhite(Rect* rect)
