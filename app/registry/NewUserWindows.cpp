@@ -1,6 +1,8 @@
 // The windows of new users: a viewer or data manipulator made at once over the one open
 // source, or after the user chose sources in a chooser, and a viewer over sources given by
 // number. Their data views come from GetAppropriateVirtualDataBaseForUser.
+#include "app/registry/NewUserWindows.h"
+
 #include "app/application/GlobalApplicationClass.h"
 
 #include "app/window/BaseWindow.h"
@@ -23,15 +25,6 @@
 
 namespace {
 enum NewUserKind { kNewViewer = 0, kNewDataManipulator = 2, kNewDataMerger = 3 };
-
-// A viewer's name does not show the worksheet extension of its one source.
-void CutTheWorksheetExtension(char* name)
-{
-    const size_t n = std::strlen(name);
-    if (n > 3 && name[n - 3] == '.' && std::tolower(static_cast<unsigned char>(name[n - 2])) == 'w' &&
-        std::tolower(static_cast<unsigned char>(name[n - 1])) == 's')
-        name[n - 3] = 0;
-}
 
 void StartTheName(char* name, int prefix)
 {
@@ -64,6 +57,14 @@ void MakeTheDataManipulator(char* name, BXVirtualDataBase* view)
     SendCharMessage("manip cre failed");
 }
 } // namespace
+
+void CutTheWorksheetExtension(char* name)
+{
+    const size_t n = std::strlen(name);
+    if (n > 3 && name[n - 3] == '.' && std::tolower(static_cast<unsigned char>(name[n - 2])) == 'w' &&
+        std::tolower(static_cast<unsigned char>(name[n - 1])) == 's')
+        name[n - 3] = 0;
+}
 
 void GlobalApplicationClass::DeleteAUserOfAClosingSource(BaseWindow* user) { delete user; }
 
