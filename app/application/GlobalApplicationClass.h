@@ -1010,6 +1010,8 @@ public:
     BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count, char* name);
     // The same for a copy of a user's sources, or for one source window.
     BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name);
+    // Releases the pending title and takes the next running number; false without a registry.
+    bool StartANewUserView(long* number);
     static constexpr size_t kNewUserNameSize = 256;
     // A new viewer without a file over the registered sources the 1-based numbers name
     // (the first source for no words or one source); 1 when a viewer was made.

@@ -213,16 +213,22 @@ static CFStringRef MakePendingTitle(const char* nameSoFar, BaseWindow* source)
     return title;
 }
 
-BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count,
-                                                                                 char* name)
+// Every new view starts with the previous pending title released and the next running
+// number taken; false without a registry.
+bool GlobalApplicationClass::StartANewUserView(long* number)
 {
     if (!ThePrimaryList) {
         SendCharMessage("ThePrimaryList NULL");
-        return nullptr;
+        return false;
     }
     KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
-    const long number = GetViewerUniqueID();
-    BXPipeline* pipeline = ThePrimaryList->BuildPipeline(windows, count);
+    *number = GetViewerUniqueID();
+    return true;
+}
+
+// An empty view for the pipeline; null, with the pipeline deleted, when either is missing.
+static BXVirtualDataBase* NewViewForPipeline(BXPipeline* pipeline)
+{
     if (!pipeline) {
         SendCharMessage("Pipeline crea err");
         return nullptr;
@@ -231,8 +237,18 @@ BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(
     if (!view) {
         SendCharMessage("newdb crea err");
         delete pipeline;
-        return nullptr;
     }
+    return view;
+}
+
+BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count,
+                                                                                 char* name)
+{
+    long number = 0;
+    if (!StartANewUserView(&number)) return nullptr;
+    BXPipeline* pipeline = ThePrimaryList->BuildPipeline(windows, count);
+    BXVirtualDataBase* view = NewViewForPipeline(pipeline);
+    if (!view) return nullptr;
     for (long i = 0; i < count; ++i) {
         if (!InsertMembersOf(windows[i], view, "Sheet returned NULL", "Could not insert sheet", "db returned NULL",
                              "Could not insert db")) {
@@ -258,24 +274,11 @@ BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(
 
 BXVirtualDataBase* GlobalApplicationClass::GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name)
 {
-    if (!ThePrimaryList) {
-        SendCharMessage("ThePrimaryList NULL");
-        return nullptr;
-    }
-    KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
-    const long number = GetViewerUniqueID();
-    if (!window) return nullptr;
+    long number = 0;
+    if (!StartANewUserView(&number) || !window) return nullptr;
     BXPipeline* pipeline = ThePrimaryList->BuildPipeline(window, 0);
-    if (!pipeline) {
-        SendCharMessage("Pipeline crea err");
-        return nullptr;
-    }
-    auto* view = new (std::nothrow) BXVirtualDataBase();
-    if (!view) {
-        SendCharMessage("newdb crea err");
-        delete pipeline;
-        return nullptr;
-    }
+    BXVirtualDataBase* view = NewViewForPipeline(pipeline);
+    if (!view) return nullptr;
     auto fail = [&]() -> BXVirtualDataBase* {
         delete pipeline;
         delete view;

@@ -105,6 +105,12 @@ public:
 private:
     // Each user, once, in item order and user order; `except` left out.
     template <class Visit> void ForEachDistinctUser(BaseWindow* except, Visit visit);
+    // Each source listing the viewer and each of their other users, once, in item order.
+    template <class Source, class User>
+    void ForEachNeighbourOf(BaseWindow* viewer, Source visitSource, User visitUser);
+    // The window's position in the Windows-menu list when its mark can be set; -1 after
+    // logging otherwise.
+    int32_t MarkablePosition(BaseWindow* window, const char* notListed);
     // Takes a deleted user out of every list by pointer.
     void ForgetUserWithoutAsking(BaseWindow* user);
 

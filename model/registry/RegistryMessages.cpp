@@ -71,27 +71,34 @@ void BXPrimaryVirtualDataItemList::MessageFromUserToUser(SourceUserMessage messa
 
 // ---- notifications ----------------------------------------------------------------------------
 
-void BXPrimaryVirtualDataItemList::VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view)
+template <class Source, class User>
+void BXPrimaryVirtualDataItemList::ForEachNeighbourOf(BaseWindow* viewer, Source visitSource, User visitUser)
 {
-    if (!items) {
-        SendCharMessage("TheItems NULL");
-        return;
-    }
     std::unordered_set<BaseWindow*> called;
     for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
         BXPrimaryVirtualDataItem* item = GetItem(i);
         if (!item || !item->HoldsUser(viewer)) continue;
-        if (BaseWindow* source = item->GetRegistrant()) source->VariableSelectionsChanged();
+        if (BaseWindow* source = item->GetRegistrant()) visitSource(source);
         for (int32_t u = 0; u < item->GetNumUsers(); ++u) {
             BaseWindow* other = item->GetUser(u);
             if (!other) {
                 SendCharMessage("auser NULL !");
                 continue;
             }
-            if (other == viewer || !called.insert(other).second) continue;
-            other->VariableSelectionsChanged();
+            if (other != viewer && called.insert(other).second) visitUser(other);
         }
     }
+}
+
+void BXPrimaryVirtualDataItemList::VariableSelectionsChangedByViewer(BaseWindow* viewer, BXVirtualDataBase* view)
+{
+    if (!items) {
+        SendCharMessage("TheItems NULL");
+        return;
+    }
+    ForEachNeighbourOf(
+        viewer, [](BaseWindow* source) { source->VariableSelectionsChanged(); },
+        [](BaseWindow* user) { user->VariableSelectionsChanged(); });
     if (view) view->MarkAllObjectsAsUnChanged();
 }
 
@@ -102,21 +109,12 @@ void BXPrimaryVirtualDataItemList::ObjectPropertiesChangedByViewer(BaseWindow* v
         SendCharMessage("TheItems NULL");
         return;
     }
-    std::unordered_set<BaseWindow*> called;
-    for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
-        BXPrimaryVirtualDataItem* item = GetItem(i);
-        if (!item || !item->HoldsUser(viewer)) continue;
-        if (redrawSources && item->GetRegistrant()) item->GetRegistrant()->DrawChangedObjects();
-        for (int32_t u = 0; u < item->GetNumUsers(); ++u) {
-            BaseWindow* other = item->GetUser(u);
-            if (!other) {
-                SendCharMessage("auser NULL !");
-                continue;
-            }
-            if (other == viewer || !called.insert(other).second) continue;
-            other->Draw();
-        }
-    }
+    ForEachNeighbourOf(
+        viewer,
+        [redrawSources](BaseWindow* source) {
+            if (redrawSources) source->DrawChangedObjects();
+        },
+        [](BaseWindow* user) { user->Draw(); });
     if (view) view->MarkAllObjectsAsUnChanged();
 }
 

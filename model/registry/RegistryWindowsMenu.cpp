@@ -26,6 +26,17 @@ int32_t BXPrimaryVirtualDataItemList::DoesItExistInTheMenuStuffReturnAbsolutePos
     return -1;
 }
 
+int32_t BXPrimaryVirtualDataItemList::MarkablePosition(BaseWindow* window, const char* notListed)
+{
+    if (!menu) {
+        SendCharMessage("TheWindowMenuStuff null rem");
+        return -1;
+    }
+    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
+    if (position < 0) SendCharMessage(notListed);
+    return TheGlobalApplicationClass ? position : -1;
+}
+
 int BXPrimaryVirtualDataItemList::AddWindowToWindowMenu(BaseWindow* window)
 {
     if (!window) return 0;
@@ -83,16 +94,8 @@ void BXPrimaryVirtualDataItemList::SignalMainTypeWindowHasNewName(BaseWindow* wi
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowUnsavedChanges(BaseWindow* window, int changes)
 {
-    if (!menu) {
-        SendCharMessage("TheWindowMenuStuff null rem");
-        return;
-    }
-    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (position < 0) {
-        SendCharMessage("That wind not here");
-        return;
-    }
-    if (!TheGlobalApplicationClass) return;
+    const int32_t position = MarkablePosition(window, "That wind not here");
+    if (position < 0) return;
     const short mark = TheGlobalApplicationClass->GetWindowsMenuItemMark(position);
     if (mark == checkMark || mark == diamondMark) return;
     TheGlobalApplicationClass->SetWindowsMenuItemMark(position, changes ? unsavedMark : noMark);
@@ -100,16 +103,8 @@ void BXPrimaryVirtualDataItemList::SignalMainTypeWindowUnsavedChanges(BaseWindow
 
 void BXPrimaryVirtualDataItemList::SignalMainTypeWindowCollapseState(BaseWindow* window, int collapsed)
 {
-    if (!menu) {
-        SendCharMessage("TheWindowMenuStuff null rem");
-        return;
-    }
-    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (position < 0) {
-        SendCharMessage("That wind not here");
-        return;
-    }
-    if (!TheGlobalApplicationClass) return;
+    const int32_t position = MarkablePosition(window, "That wind not here");
+    if (position < 0) return;
     if (collapsed) {
         TheGlobalApplicationClass->SetWindowsMenuItemMark(position, diamondMark);
         if (window->GetWindowType() == 1) DoRequiredCheckForWindowDockState();
@@ -121,16 +116,8 @@ void BXPrimaryVirtualDataItemList::SignalMainTypeWindowCollapseState(BaseWindow*
 
 void BXPrimaryVirtualDataItemList::AMainTypeWindowHasBeenActivated(BaseWindow* window)
 {
-    if (!menu) {
-        SendCharMessage("TheWindowMenuStuff null rem");
-        return;
-    }
-    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (position < 0) {
-        SendCharMessage("TheWindow not registered here");
-        return;
-    }
-    if (!TheGlobalApplicationClass) return;
+    const int32_t position = MarkablePosition(window, "TheWindow not registered here");
+    if (position < 0) return;
     TheGlobalApplicationClass->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 1);
     TheGlobalApplicationClass->CheckWindowMenuItem(position, 1);
 }
@@ -144,12 +131,8 @@ void BXPrimaryVirtualDataItemList::AMainTypeWindowHasBeenDeactivated(BaseWindow*
     }
     if (TheGlobalApplicationClass)
         TheGlobalApplicationClass->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(window, 0);
-    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (position < 0) {
-        SendCharMessage("TheWindow not registered here");
-        return;
-    }
-    if (!TheGlobalApplicationClass) return;
+    const int32_t position = MarkablePosition(window, "TheWindow not registered here");
+    if (position < 0) return;
     if (window->IsOurWindowCollapsed())
         TheGlobalApplicationClass->SetWindowsMenuItemMark(position, diamondMark);
     else if (window->AreThereAnyUnsavedChanges())

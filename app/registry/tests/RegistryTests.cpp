@@ -289,3 +289,22 @@ TEST_F(RegistryTest, WindowsOfAKindAreMinimisedAndBroughtBack)
     registry->MoveRegisteredWindowToFront(0);
     EXPECT_EQ(FrontNonFloatingWindow(), a->GetWindowPtr());
 }
+
+TEST_F(RegistryTest, ClosingASourceAsksItsOverlappingUsersFirst)
+{
+    RegisteredWindow* a = Sheet("A.qws");
+    RegisteredWindow* b = Sheet("B.qws");
+    RegisteredWindow* agrees = User(1, "Agrees", {a});
+    RegisteredWindow* refuses = User(7, "Refuses", {a, b});
+    RegisteredWindow* elsewhere = User(1, "Elsewhere", {b});
+    agrees->okToClose = 1;
+    refuses->okToClose = 0;
+    EXPECT_EQ(app->OKToClose(a->view), 0);
+    EXPECT_TRUE(gone(agrees));
+    EXPECT_FALSE(gone(refuses));
+    refuses->okToClose = 1;
+    EXPECT_EQ(app->OKToClose(a->view), 1);
+    EXPECT_TRUE(gone(refuses));
+    EXPECT_FALSE(gone(elsewhere));
+    EXPECT_EQ(WindowItems(), "A.qws;B.qws;Elsewhere");
+}
