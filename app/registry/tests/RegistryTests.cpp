@@ -308,3 +308,17 @@ TEST_F(RegistryTest, ClosingASourceAsksItsOverlappingUsersFirst)
     EXPECT_FALSE(gone(elsewhere));
     EXPECT_EQ(WindowItems(), "A.qws;B.qws;Elsewhere");
 }
+
+TEST_F(RegistryTest, TheApplicationHearsWhenTheLastViewerGoesToTheDock)
+{
+    RegisteredWindow* a = Sheet("A.qws");
+    RegisteredWindow* v1 = User(1, "V1", {a});
+    RegisteredWindow* v2 = User(1, "V2", {a});
+    for (RegisteredWindow* w : {a, v1, v2}) w->GiveAPlatformWindow();
+    TakeLog();
+    v1->CollapseTheWindow(1);
+    EXPECT_EQ(app->GetWindowsMenuItemMark(1), diamondMark);
+    EXPECT_EQ(TakeLog().find("Different Viewer"), std::string::npos);
+    v2->CollapseTheWindow(1);
+    EXPECT_NE(TakeLog().find("Different Viewer: deactivate without activate !V2"), std::string::npos);
+}
