@@ -1010,8 +1010,6 @@ public:
     BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count, char* name);
     // The same for a copy of a user's sources, or for one source window.
     BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name);
-    // Releases the pending title and takes the next running number; false without a registry.
-    bool StartANewUserView(long* number);
     static constexpr size_t kNewUserNameSize = 256;
     // A new viewer without a file over the registered sources the 1-based numbers name
     // (the first source for no words or one source); 1 when a viewer was made.
@@ -1030,6 +1028,8 @@ private:
     NewVariableSelPallette* PaletteOfViewer(BaseWindow* viewer);
     // The registry, or null after logging "ThePrimaryList NULL".
     BXPrimaryVirtualDataItemList* TheRegistryOrLog();
+    // Releases the pending title and takes the next running number; false without a registry.
+    bool StartANewUserView(long* number);
     // The Hints palette, made on first need (null when it cannot be).
     ApplicationMessageListerPalette* TheMessageListerPaletteMadeIfNeeded();
     void PostTheHintText(SearchableBxNamedObjectList* const* lists, int count);
