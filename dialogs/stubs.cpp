@@ -1,7 +1,10 @@
-// The viewer dialogs until they are built: the "Name of New Plot" dialog makes no window
-// (WasWindowCreationSuccessful answers false), so nobody is asked for a name.
+// The viewer dialogs until they are built: the "Name of New Plot" dialog and the source
+// choosers make no window (WasWindowCreationSuccessful answers false), so nobody is asked
+// for a name and no source is chosen.
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
+#include "dialogs/viewer/UserWindowSourceListGenerator.h"
 
+#include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 
 namespace {
@@ -29,3 +32,29 @@ void NameOfNewGeochemicalSpiderPlotDialog::FillInTheName(char* name)
 }
 
 void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
+
+UserWindowSourceListGenerator::UserWindowSourceListGenerator(char*, VoidPointerStack* sources) : sourceList(sources)
+{
+    static int logged = 0;
+    LogOnce(&logged, "UserWindowSourceListGenerator");
+}
+
+UserWindowSourceListGenerator::~UserWindowSourceListGenerator() { delete sourceList; }
+
+int UserWindowSourceListGenerator::DidTheUserClickOK() { return 0; }
+
+BaseWindow** UserWindowSourceListGenerator::CreateAndGiveMeAListOfAllTheSelectedWindows(long* count)
+{
+    if (count) *count = 0;
+    return nullptr;
+}
+
+UserWindowSourceListGeneratorViewerVersion::UserWindowSourceListGeneratorViewerVersion(char* title,
+                                                                                       VoidPointerStack* sources)
+    : UserWindowSourceListGenerator(title, sources)
+{
+    static int logged = 0;
+    LogOnce(&logged, "UserWindowSourceListGeneratorViewerVersion");
+}
+
+UserWindowSourceListGeneratorViewerVersion::~UserWindowSourceListGeneratorViewerVersion() = default;

@@ -27,25 +27,11 @@ void GlobalApplicationClass::MakeTarnoPreferencesMenuItem()
     LogOnce(&logged, "stub: MakeTarnoPreferencesMenuItem");
 }
 
-// ---- menus: with no registered sources no user can be made.
-int GlobalApplicationClass::AreThereAnyLegalSourcesForCreatingAUser()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: AreThereAnyLegalSourcesForCreatingAUser");
-    return 0;
-}
-
-// ---- called by the commands: no preferences window, nothing to save.
+// ---- called by the commands: no preferences window.
 void GlobalApplicationClass::Preferences()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: Preferences");
-}
-
-void GlobalApplicationClass::DoSaveAllSavableOpenWindows()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: DoSaveAllSavableOpenWindows");
 }
 
 // ---- preferences as the event loop and main ask them: no preferences window exists, the

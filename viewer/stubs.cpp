@@ -1,5 +1,7 @@
-// Viewer files until they can be read: the loader opens nothing.
+// Viewer files until they can be read: the loader opens nothing. The viewer itself until
+// it is built: its construction fails, so its makers delete it and its data view.
 #include "viewer/StubCalls.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -31,4 +33,17 @@ int GlobalApplicationClass::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhi
 {
     Reached("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles");
     return 0;
+}
+
+BXGraphicsViewerWindow::BXGraphicsViewerWindow(char*, BXVirtualDataBase*, FSSpec*, int* status)
+{
+    Reached("BXGraphicsViewerWindow");
+    if (status) *status = 0;
+}
+
+BXGraphicsViewerWindow::~BXGraphicsViewerWindow() = default;
+
+void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
+{
+    Reached("SetProxyForViewerWithoutAssociatedFile");
 }

@@ -2,6 +2,7 @@
 // ("no window"), so the openers and commands report it and release what they made.
 #include "worksheet/StubCalls.h"
 #include "worksheet/database/BXDataBaseWindow.h"
+#include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -72,3 +73,11 @@ void BXDataBaseWindow::InstallWindowColorAndMarkerInMainContainer()
 }
 
 void BXDataBaseWindow::SetExportStatePopup() { Reached("SetExportStatePopup"); }
+
+DataManipulatorDialog::DataManipulatorDialog(char*, BXVirtualDataBase*, int* ok)
+{
+    Reached("DataManipulatorDialog");
+    if (ok) *ok = 0;
+}
+
+DataManipulatorDialog::~DataManipulatorDialog() = default;

@@ -29,7 +29,9 @@
 class AxisProperty;
 enum BXFontStyle : int;
 class BaseWindow;
+class BXPipeline;
 class BXPrimaryVirtualDataItemList;
+class VoidPointerStack;
 class InternalClipboard;
 class NewVariableSelPallette;
 class ApplicationMessageListerPalette;
@@ -984,6 +986,38 @@ public:
     // 1 when a registered source holds more than one object and at least one variable.
     int AreThereAnyLegalSourcesForCreatingAUser();
 
+    // ---- the registry's services (model/registry, app/registry)
+    // Whether a remembered window is still a registered user or source; pointers only.
+    int IsThisUserStillAlive(BaseWindow* window);
+    int IsThisRegistrantStillAlive(BaseWindow* window);
+    // 0 when the file reference cannot name a file.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(FSRef* file);
+    // 1 when another open source holds the file: a worksheet window holding a file the
+    // window uses, or another database window.
+    int AreAnyOpenSourceUsingThisFileExceptMe(BaseWindow* window, FSSpec* file);
+    BXPipeline* BuildPipelineWithAllUsersFromRegListOnly(BXPipeline* pipeline);
+    // Deletes a user whose source is being removed while the user still reads it.
+    void DeleteAUserOfAClosingSource(BaseWindow* user);
+    // The candidate sources (at least one object and one variable) in registration order,
+    // owned by the caller; null when there are none.
+    VoidPointerStack* CreateSourceListForNewUser();
+    // The registered sources whose files (when every entry carries an FSSpec) or titles the
+    // list names; a new array owned by the caller, or null.
+    BaseWindow** CreateWindowListWhichMacthThisNameList(SearchableBxNamedObjectList* list, long* count);
+    // A new data view over the sources' members (not owned), with a pipeline of those
+    // sources and a name appended to the prefix in name (kNewUserNameSize bytes); null on
+    // failure, with everything built deleted.
+    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow** windows, long count, char* name);
+    // The same for a copy of a user's sources, or for one source window.
+    BXVirtualDataBase* GetAppropriateVirtualDataBaseForUser(BaseWindow* window, char* name);
+    static constexpr size_t kNewUserNameSize = 256;
+    // A new viewer without a file over the registered sources the 1-based numbers name
+    // (the first source for no words or one source); 1 when a viewer was made.
+    int CreateViewerFromTextList(char** words, long count);
+    // The close-down of the source choosers (rows 21 and 22): the chosen sources get their
+    // viewer or data manipulator when the user clicked OK.
+    void CloseDownTheSourceChooser(int row, BaseWindow* chooser);
+
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
     // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
@@ -994,6 +1028,8 @@ private:
     NewVariableSelPallette* PaletteOfViewer(BaseWindow* viewer);
     // The registry, or null after logging "ThePrimaryList NULL".
     BXPrimaryVirtualDataItemList* TheRegistryOrLog();
+    // Releases the pending title and takes the next running number; false without a registry.
+    bool StartANewUserView(long* number);
     // The Hints palette, made on first need (null when it cannot be).
     ApplicationMessageListerPalette* TheMessageListerPaletteMadeIfNeeded();
     void PostTheHintText(SearchableBxNamedObjectList* const* lists, int count);

@@ -164,9 +164,9 @@ void GlobalApplicationClass::RespondToCloseDownMovableModalWindow()
                 delete dialog;
             }
         }
+    } else if (row == kViewerSourceChooserRow || row == kSourceChooserRow) {
+        CloseDownTheSourceChooser(row, window);
     } else {
-        // The source choosers make their viewer or data manipulator once the registry
-        // serves them; every other row only goes.
         TheApplicationDialogs[row] = nullptr;
         delete window;
         const unsigned action = ActionOfRow(row);

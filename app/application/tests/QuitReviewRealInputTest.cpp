@@ -3,7 +3,7 @@
 // program running. A real modal window: it runs with the tests that own the server.
 #include "app/window/testing/ApplicationTest.h"
 
-#include "model/registry/StubCalls.h"
+#include "app/registry/testing/RegisteredWindows.h"
 #include "platform/events/Timers.h"
 
 #include <gtk/gtk.h>
@@ -55,7 +55,10 @@ class QuitReviewRealInputTest : public DisplayApplicationTest {};
 
 TEST_F(QuitReviewRealInputTest, TheReviewAlertAsTheUserSeesIt)
 {
-    SetRegistryStubUnsavedChanges(2);
+    // Two registered worksheets with unsaved changes.
+    auto* first = registrytest::RegisteredWindow::Worksheet("First");
+    auto* second = registrytest::RegisteredWindow::Worksheet("Second");
+    first->unsaved = second->unsaved = 1;
     AlertWatch watch;
     EventLoopTimerRef timer = nullptr;
     ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.2, 0.1, NewEventLoopTimerUPP(WatchForTheAlert), &watch, &timer),
@@ -64,7 +67,8 @@ TEST_F(QuitReviewRealInputTest, TheReviewAlertAsTheUserSeesIt)
     const int answer = app->AreThereAnyUnsavedChanges();
     EnableModalScripting(true);
     RemoveEventLoopTimer(timer);
-    SetRegistryStubUnsavedChanges(0);
+    delete first;
+    delete second;
     EXPECT_TRUE(watch.answered);
     EXPECT_TRUE(watch.pictured);
     EXPECT_EQ(watch.title, "Do you want to review unsaved Quorel documents before quitting ?");

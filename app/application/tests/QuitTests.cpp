@@ -8,7 +8,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
-#include "model/registry/StubCalls.h"
+#include "app/registry/testing/RegisteredWindows.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
@@ -67,7 +67,8 @@ protected:
                 w = GetNextWindow(w);
             }
         }
-        SetRegistryStubUnsavedChanges(0);
+        for (registrytest::RegisteredWindow* source : unsavedSources) delete source;
+        unsavedSources.clear();
         gQuit = 0;
         DisplayApplicationTest::TearDown();
     }
@@ -91,7 +92,18 @@ protected:
         return false;
     }
 
+    // Registered worksheets without a window on screen, each with unsaved changes.
+    void SetUnsavedDocuments(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* source = registrytest::RegisteredWindow::Worksheet(("Unsaved " + std::to_string(i)).c_str());
+            source->unsaved = 1;
+            unsavedSources.push_back(source);
+        }
+    }
+
     std::vector<std::string> record;
+    std::vector<registrytest::RegisteredWindow*> unsavedSources;
     QuitProbe* b = nullptr;
 };
 
@@ -114,7 +126,7 @@ TEST_F(Quitting, NothingUnsavedClosesEveryWindowWithoutAQuestion)
 TEST_F(Quitting, OneUnsavedDocumentGoesStraightToTheWindowsQuestions)
 {
     OpenThree();
-    SetRegistryStubUnsavedChanges(1);
+    SetUnsavedDocuments(1);
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_FALSE(ReviewAlertShown());
     EXPECT_EQ(Record(), "asked C;gone C;asked B;gone B;asked A;gone A");
@@ -124,7 +136,7 @@ TEST_F(Quitting, OneUnsavedDocumentGoesStraightToTheWindowsQuestions)
 TEST_F(Quitting, AWindowThatRefusesEndsTheReviewAndTheProgramGoesOn)
 {
     OpenThree(0);
-    SetRegistryStubUnsavedChanges(2);
+    SetUnsavedDocuments(2);
     ScriptStandardAlert(1);   // Review Unsaved…
     const long writes = ApplicationStubCalls("UpdateRecentStateOnFiles");
     const long kills = ApplicationStubCalls("KillRecentFilesManagement");
@@ -142,7 +154,7 @@ TEST_F(Quitting, AWindowThatRefusesEndsTheReviewAndTheProgramGoesOn)
 TEST_F(Quitting, CancellingTheReviewKeepsEverythingAndTheQuitEventIsRefused)
 {
     OpenThree();
-    SetRegistryStubUnsavedChanges(2);
+    SetUnsavedDocuments(2);
     ScriptStandardAlert(2);
     EXPECT_EQ(QuitAppleEventHandler(nullptr, nullptr, 0), userCanceledErr);
     EXPECT_TRUE(ReviewAlertShown());
@@ -154,7 +166,7 @@ TEST_F(Quitting, CancellingTheReviewKeepsEverythingAndTheQuitEventIsRefused)
 TEST_F(Quitting, DontSaveAnyDestroysEveryWindowUnasked)
 {
     OpenThree(0);
-    SetRegistryStubUnsavedChanges(3);
+    SetUnsavedDocuments(3);
     ScriptStandardAlert(3);
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "gone C;gone B;gone A");
@@ -166,7 +178,7 @@ TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
 {
     OpenThree();
     b->askQuitAgain = true;
-    SetRegistryStubUnsavedChanges(1);
+    SetUnsavedDocuments(1);
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "asked C;gone C;asked B;nested 0;gone B;asked A;gone A");
     EXPECT_EQ(gQuit, 1);

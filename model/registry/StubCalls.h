@@ -1,4 +1,0 @@
-#pragma once
-// What the registry's stand-ins answer where a test needs another answer: the number of
-// registered windows with unsaved changes (0 until set).
-void SetRegistryStubUnsavedChanges(int count);
