@@ -12,6 +12,7 @@
 #include <cairo-pdf.h>
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -303,6 +304,10 @@ TEST_F(ClipboardTest, PromisedFlavoursAreDeliveredWhenAskedFor)
                                                         10 * cairo_image_surface_get_stride(pixels));
     EXPECT_EQ(row[10] & 0xFFFFFF, 0xFF0000u);  // the red square
     cairo_surface_destroy(pixels);
+    // As another application receives it, kept in the test's working folder to look at.
+    std::string png;
+    ASSERT_TRUE(ReadClipboardAsForeignApplication("image/png", &png));
+    std::ofstream("clipboard_picture_from_pdf.png", std::ios::binary) << png;
     std::string outside;
     ASSERT_TRUE(ReadClipboardAsForeignApplication("application/pdf", &outside));
     EXPECT_EQ(outside, pdfBytes);
