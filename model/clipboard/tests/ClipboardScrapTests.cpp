@@ -275,7 +275,11 @@ void CheckRoundTripWithAnotherApplication(InternalClipboard* clipboard)
 
 TEST_F(ClipboardTest, TextTravelsWithLFOutsideAndCRInside) { CheckRoundTripWithAnotherApplication(clipboard); }
 
-TEST_F(ClipboardTest, TextTravelsThroughTheDisplay)
+// Through the display the test owns the X server's clipboard, which tests running beside it
+// would take away: it runs one at a time, as the real-input suites do.
+class ClipboardRealInputTest : public ClipboardTest {};
+
+TEST_F(ClipboardRealInputTest, TextTravelsThroughTheDisplay)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     PlatformScrapReset();

@@ -131,7 +131,11 @@ TEST_F(ScrapTest, FlavourTable)
 
 TEST_F(ScrapTest, RoundTripsOfTextPDFAndPicture) { CheckRoundTrips(*this); }
 
-TEST_F(ScrapTest, RoundTripsThroughTheDisplay)
+// Through the display the tests own the X server's clipboard, which tests running beside
+// them would take away: they run one at a time, as the real-input suites do.
+class ScrapRealInputTest : public ScrapTest {};
+
+TEST_F(ScrapRealInputTest, RoundTripsThroughTheDisplay)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     PlatformScrapReset();
@@ -312,7 +316,7 @@ void CheckLineEnds(ScrapTest& t)
 
 TEST_F(ScrapTest, LineEndsChangeOnlyAtTheBoundaryWithOtherApplications) { CheckLineEnds(*this); }
 
-TEST_F(ScrapTest, LineEndsChangeAtTheBoundaryThroughTheDisplay)
+TEST_F(ScrapRealInputTest, LineEndsChangeAtTheBoundaryThroughTheDisplay)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     PlatformScrapReset();
