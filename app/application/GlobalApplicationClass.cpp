@@ -10,6 +10,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/filter/FilterStore.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
 #include "platform/core/System.h"
@@ -76,6 +77,13 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
     // asked for.
     ThePrimaryList = new (std::nothrow) BXPrimaryVirtualDataItemList();
     GetCurrentProcess(&TheApplicationsProcessSerialNumber);
+    // The two clipboards and the system clipboard's promise keeper, as start-up makes them.
+    TheInternalClipboard = new (std::nothrow) InternalClipboard();
+    TheUndoClipboard = new (std::nothrow) InternalClipboard();
+    if (!TheInternalClipboard || !TheUndoClipboard) made = 0;
+    if (TheUndoClipboard) TheUndoClipboard->DefineClipboardAsUndoClipboard(1);
+    if (GetCurrentScrap(&TheCurrentScrap) != noErr) TheCurrentScrap = nullptr;
+    TheScrapPromiseKeeperUPP = NewScrapPromiseKeeperUPP(MyScrapPromiseKeeperCallBack);
     if (ok) *ok = made;
 }
 

@@ -423,6 +423,14 @@ public:
     static constexpr int kNumberOfUnicodeSymbols = 176;
     InternalClipboard* GetInternalClipboard() { return TheInternalClipboard; }
     InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
+    // Exchanges the main and the undo clipboard, and their undo-clipboard marks.
+    void SwapClipboards();
+    // The system clipboard as the internal clipboard last worked with it; 1 when it
+    // changed hands since the last look (its change count is kept as the fingerprint).
+    ScrapRef GetTheCurrentScrap() const { return TheCurrentScrap; }
+    void SetTheCurrentScrap(ScrapRef scrap) { TheCurrentScrap = scrap; }
+    ScrapPromiseKeeperUPP GetTheScrapPromiseKeeperUPP() const { return TheScrapPromiseKeeperUPP; }
+    int HasTheExternalScrapChanged();
     BXPrimaryVirtualDataItemList* GetPrimaryList() { return ThePrimaryList; }
     MachineProperties* GetMachineProperties() { return TheMachineProperties; }
     int GetTheApplicationsResourceFile() { return TheApplicationsResourceFile; }

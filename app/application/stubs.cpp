@@ -103,13 +103,6 @@ OSStatus GlobalApplicationClass::RespondToWindowUpdateInDock()
     return eventNotHandledErr;
 }
 
-OSStatus GlobalApplicationClass::MyScrapPromiseKeeperRealThing(ScrapRef, ScrapFlavorType)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: MyScrapPromiseKeeperRealThing");
-    return scrapPromiseNotKeptErr;
-}
-
 // ---- the Carbon callbacks: the application object is their user data -----------------------
 
 OSStatus MyModifierEventCallback(EventHandlerCallRef, EventRef event, void* application)

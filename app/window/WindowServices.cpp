@@ -5,6 +5,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/log/ErrorLog.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "platform/menus/Menus.h"
 
 void WindowServiceForgetDeadWindow()
@@ -107,8 +108,12 @@ void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind)
 
 // No viewer title is prepared until the preferences hand one over.
 int WindowServiceTakePreparedViewerTitle(char*, size_t) { return 0; }
-// The internal clipboard offers one flavour until it learns to prefer PDF or PICT.
-void WindowServicePreferClipboardFlavour(int) {}
+// Pictures go to the system clipboard as PDF (2) or PICT (1), as the window draws.
+void WindowServicePreferClipboardFlavour(int status)
+{
+    InternalClipboard* clipboard = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+    if (clipboard) clipboard->SetPICTvsPDFStatus(status);
+}
 
 void WindowServiceAppendFontList(MenuRef menu)
 {

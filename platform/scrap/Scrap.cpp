@@ -136,6 +136,25 @@ int UTF8FromUTF16Bytes(const std::string& bytes, std::string* utf8)
     return UTF16ToUTF8(units, utf8);
 }
 
+// Line ends at the boundary with other programs: inside, text lines end with CR (the
+// worksheets' and the text panes' convention); outside with LF. Our text goes out with CR
+// and CR LF as LF, and text another program owns comes in with LF and CR LF as CR. Bytes
+// put and read within this process are never touched.
+void LineEndsToTarget(std::string* text, char target)
+{
+    size_t out = 0;
+    const size_t n = text->size();
+    for (size_t i = 0; i < n; ++i) {
+        char c = (*text)[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < n && (*text)[i + 1] == '\n') ++i;
+            c = target;
+        }
+        (*text)[out++] = c;
+    }
+    text->resize(out);
+}
+
 // ---- The GTK clipboard ----------------------------------------------------------------
 
 void OnOwnerChange(GtkClipboard* clipboard, GdkEvent*, gpointer)
@@ -196,8 +215,12 @@ int BytesForOffer(const Offer& offer, std::string* out)
     std::string bytes;
     if (PlatformGetScrapFlavorBytes(offer.type, &bytes) != noErr) return 0;
     if (IsTextMime(offer.mime)) {
-        if (offer.type == kScrapFlavorTypeUnicode) return UTF8FromUTF16Bytes(bytes, out);
-        *out = std::move(bytes);
+        if (offer.type == kScrapFlavorTypeUnicode) {
+            if (!UTF8FromUTF16Bytes(bytes, out)) return 0;
+        } else {
+            *out = std::move(bytes);
+        }
+        LineEndsToTarget(out, '\n');
         return 1;
     }
     if (offer.mime == "image/png") return PictToPNG(bytes, out);
@@ -349,6 +372,7 @@ const std::string* ForeignBytes(ForeignFlavor* f)
                     if (converted) utf8 = converted;
                     g_free(converted);
                 }
+                LineEndsToTarget(&utf8, '\r');
                 if (f->type == kScrapFlavorTypeUnicode) {
                     f->bytes = UTF16Bytes(utf8);
                 } else {

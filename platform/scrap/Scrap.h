@@ -7,6 +7,10 @@
 // process. The change count grows whenever the clipboard changes hands (our
 // ClearCurrentScrap, or another owner taking it); GetCurrentScrap then answers a new
 // ScrapRef, so a caller that kept the old one can tell the clipboard changed.
+// Text lines end with CR inside the program and with LF outside: text flavours offered to
+// other applications go out with CR (and CR LF) as LF, and text another application owns
+// comes in with LF (and CR LF) as CR. Flavours put and read within the program keep their
+// bytes.
 #include "platform/core/MacTypes.h"
 
 #include <string>

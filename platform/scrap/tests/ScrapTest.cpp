@@ -131,7 +131,11 @@ TEST_F(ScrapTest, FlavourTable)
 
 TEST_F(ScrapTest, RoundTripsOfTextPDFAndPicture) { CheckRoundTrips(*this); }
 
-TEST_F(ScrapTest, RoundTripsThroughTheDisplay)
+// Through the display the tests own the X server's clipboard, which tests running beside
+// them would take away: they run one at a time, as the real-input suites do.
+class ScrapRealInputTest : public ScrapTest {};
+
+TEST_F(ScrapRealInputTest, RoundTripsThroughTheDisplay)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     PlatformScrapReset();
@@ -282,4 +286,39 @@ TEST_F(ScrapTest, PicturesTravelAsPNGAndComeBackAsPICT)
     EXPECT_EQ(row[0] & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(row[2] & 0xFFFFFF, 0x0000FFu);
     cairo_surface_destroy(read);
+}
+
+namespace {
+// Inside, text lines end with CR; another application sees LF, and what it copies comes in
+// with CR; our own bytes are never touched in between.
+void CheckLineEnds(ScrapTest& t)
+{
+    const std::string ours = "A\tB\r1\t\r\n2\t3\nlast";
+    ScrapRef scrap = t.Fresh();
+    ASSERT_EQ(PutScrapFlavor(scrap, kScrapFlavorTypeText, 0, static_cast<Size>(ours.size()), ours.data()), noErr);
+    EXPECT_EQ(t.Read(kScrapFlavorTypeText), ours);
+    std::string pasted;
+    ASSERT_TRUE(ReadClipboardAsForeignApplication("UTF8_STRING", &pasted));
+    EXPECT_EQ(pasted, "A\tB\n1\t\n2\t3\nlast");
+
+    std::u16string units = u"x\ry";
+    scrap = t.Fresh();
+    ASSERT_EQ(PutScrapFlavor(scrap, kScrapFlavorTypeUnicode, 0, static_cast<Size>(units.size() * 2), units.data()),
+              noErr);
+    ASSERT_TRUE(ReadClipboardAsForeignApplication("UTF8_STRING", &pasted));
+    EXPECT_EQ(pasted, "x\ny");
+
+    FakeForeignClipboard({{"UTF8_STRING", "a\r\nb\nc\rd\n"}});
+    EXPECT_EQ(t.Read(kScrapFlavorTypeText), "a\rb\rc\rd\r");
+    EXPECT_EQ(t.Read(kScrapFlavorTypeUnicode), UTF16Of(u"a\rb\rc\rd\r"));
+}
+} // namespace
+
+TEST_F(ScrapTest, LineEndsChangeOnlyAtTheBoundaryWithOtherApplications) { CheckLineEnds(*this); }
+
+TEST_F(ScrapRealInputTest, LineEndsChangeAtTheBoundaryThroughTheDisplay)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    PlatformScrapReset();
+    CheckLineEnds(*this);
 }
