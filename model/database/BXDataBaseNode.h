@@ -274,6 +274,8 @@ protected:
     static OSErr ResolveWorksheetAlias(FSSpec* database, AliasRecord** aliasRecord, FSSpec* found, Boolean* searched);
     // Hands the lists a reader made to the node, or frees them when the read failed.
     void TakeReadLists(SearchableBxNamedObjectList* variables, SearchableBxNamedObjectList* objects, int keep);
+    // Reads the node's worksheet file with the reader of the version into its lists.
+    int ReadMemberWithWorksheetReader(int version);
     // Takes the page format, info text, colour, marker and size a reader left in state.
     void TakeWindowState(ComRecordBetweenWindowAndData* state);
     // Applies fn to every record of the visible files; a non-folder logs the text and

@@ -102,7 +102,20 @@ void DrawTextAt(long x, long y, const char* text)
     Bx_DrawString(text);
 }
 
-int32_t At(long origin, double offset) { return static_cast<int32_t>(origin + offset); }
+// An open outline through points given in sizes from (x, y), each coordinate truncated
+// toward zero; the pen moves to the first point.
+void DrawIconPath(long x, long y, long size, const double (*points)[2], int count)
+{
+    const double s = static_cast<double>(size);
+    for (int i = 0; i < count; ++i) {
+        const int32_t h = static_cast<int32_t>(x + points[i][0] * s);
+        const int32_t v = static_cast<int32_t>(y + points[i][1] * s);
+        if (i == 0)
+            MoveTo(h, v);
+        else
+            LineTo(h, v);
+    }
+}
 } // namespace
 
 int BXDataBaseNode::PrintAllNodesFromNode(long firstLine, long lastLine, long* line, long* x, long reserved,
@@ -153,27 +166,15 @@ int BXDataBaseNode::PrintAllNodesFromNode(long firstLine, long lastLine, long* l
 
 void BXDataBaseNode::DrawFolderIcon(long x, long y, long, long size)
 {
-    const double s = static_cast<double>(size);
-    MoveTo(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    LineTo(At(x, 0), At(y, -0.53 * s));
-    LineTo(At(x, 0.45 * s), At(y, -0.53 * s));
-    LineTo(At(x, 0.55 * s), At(y, -0.7 * s));
-    LineTo(At(x, 0.8 * s), At(y, -0.7 * s));
-    LineTo(At(x, 0.9 * s), At(y, -0.53 * s));
-    LineTo(At(x, 0.9 * s), At(y, 0));
-    LineTo(At(x, 0), At(y, 0));
+    static const double outline[][2] = {{0, 0},     {0, -0.53},   {0.45, -0.53}, {0.55, -0.7},
+                                        {0.8, -0.7}, {0.9, -0.53}, {0.9, 0},      {0, 0}};
+    DrawIconPath(x, y, size, outline, 8);
 }
 
 void BXDataBaseNode::DrawFileIcon(long x, long y, long, long size)
 {
-    const double s = static_cast<double>(size);
-    MoveTo(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    LineTo(At(x, 0), At(y, -0.9 * s));
-    LineTo(At(x, 0.5 * s), At(y, -0.9 * s));
-    LineTo(At(x, 0.7 * s), At(y, -0.6 * s));
-    LineTo(At(x, 0.7 * s), At(y, 0));
-    LineTo(At(x, 0), At(y, 0));
-    MoveTo(At(x, 0.5 * s), At(y, -0.9 * s));
-    LineTo(At(x, 0.5 * s), At(y, -0.6 * s));
-    LineTo(At(x, 0.7 * s), At(y, -0.6 * s));
+    static const double outline[][2] = {{0, 0}, {0, -0.9}, {0.5, -0.9}, {0.7, -0.6}, {0.7, 0}, {0, 0}};
+    static const double fold[][2] = {{0.5, -0.9}, {0.5, -0.6}, {0.7, -0.6}};
+    DrawIconPath(x, y, size, outline, 6);
+    DrawIconPath(x, y, size, fold, 3);
 }

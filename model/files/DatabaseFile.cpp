@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -339,16 +340,14 @@ int BXDataBaseMainContainer::Read(ComRecordBetweenWindowAndData* windowState)
     windowState->markerNumber = 0;
     windowState->markerSize = 0;
     if (!fileObject->OpenBinaryFileForRead()) return 0;
-    std::string bytes;
+    // The whole file is read at once (a database file holds only the tree); without the
+    // memory for it the read fails.
     const long total = fileObject->NumberOfBytesInFile();
-    int readOk = total >= 0;
-    if (readOk && total > 0) {
-        bytes.assign(static_cast<size_t>(total), '\0');
-        readOk = fileObject->FillBufferFromFile(0, total, bytes.data());
-    }
+    std::unique_ptr<char[]> bytes(total > 0 ? new (std::nothrow) char[static_cast<size_t>(total)] : nullptr);
+    int readOk = total == 0 || (total > 0 && bytes && fileObject->FillBufferFromFile(0, total, bytes.get()));
     if (!fileObject->CloseFile() || !readOk) return 0;
 
-    BigEndianReader r(bytes.data(), bytes.size());
+    BigEndianReader r(bytes.get(), total > 0 ? static_cast<size_t>(total) : 0);
     char tag[14];
     const uint8_t* open = r.Span(12);
     if (!open || std::memcmp(open, kOpenTag, 12) != 0 || !r.Bytes(tag, 14)) return 0;
@@ -649,38 +648,37 @@ int BXDataBaseNode::InitialRead()
     if (!version) return 0;
     if (version == 3) return InitialReadForVersion2_0AndAbove();
 
-    QuietWorksheetReading quiet;
-    int ok = 0;
-    BXDataSheet sheet(name, nullptr, nullptr, fileObject, &fileSpec, &ok);
-    if (!ok) return 0;
-    ComRecordBetweenWindowAndData state;
-    InitComRecord(&state);
-    int result = (version == 1 ? sheet.ReadWorkSheet1(&state) : sheet.ReadWorkSheet2(&state)) == 1 ? 1 : 0;
-    TakeReadLists(sheet.GetPointerToSheetsVariableList(), sheet.GetPointerToSheetsObjectList(), result);
-    if (result) {
-        // These versions store no marker size.
-        state.markerSize = 0;
-        TakeWindowState(&state);
-    }
-    DisposeComRecordContents(&state);
-    return result;
+    return ReadMemberWithWorksheetReader(version);
 }
 
 int BXDataBaseNode::InitialReadForVersion2_0AndAbove()
 {
     if (nodeType != kNodeWorksheetFile || !fileObject || variableList || objectList) return 0;
+    if (!ReadMemberWithWorksheetReader(3)) return 0;
+    char text[kNodeNameLimit + 1];
+    if (FillInFileNameAsUTF8(&fileSpec, text, sizeof text)) ChangeName(text);
+    return 1;
+}
+
+// The worksheet reader of the version (1, 2, or 3 for the current one) over the node's
+// file object, into lists the node then keeps, without the reader's own progress.
+int BXDataBaseNode::ReadMemberWithWorksheetReader(int version)
+{
     QuietWorksheetReading quiet;
     int ok = 0;
     BXDataSheet sheet(name, nullptr, nullptr, fileObject, &fileSpec, &ok);
     if (!ok) return 0;
     ComRecordBetweenWindowAndData state;
     InitComRecord(&state);
-    int result = sheet.ReadWorkSheet2_Version2(&state) == 1 ? 1 : 0;
+    int read = version == 1 ? sheet.ReadWorkSheet1(&state)
+               : version == 2 ? sheet.ReadWorkSheet2(&state)
+                              : sheet.ReadWorkSheet2_Version2(&state);
+    int result = read == 1 ? 1 : 0;
     TakeReadLists(sheet.GetPointerToSheetsVariableList(), sheet.GetPointerToSheetsObjectList(), result);
     if (result) {
+        // The older versions store no marker size.
+        if (version != 3) state.markerSize = 0;
         TakeWindowState(&state);
-        char text[kNodeNameLimit + 1];
-        if (FillInFileNameAsUTF8(&fileSpec, text, sizeof text)) ChangeName(text);
     }
     DisposeComRecordContents(&state);
     return result;
