@@ -238,7 +238,9 @@ int BXDataBaseNode::SaveTheFolderSpec(std::string* out)
 int BXDataBaseNode::SaveTheFileSpec(std::string* out, FSSpec* databaseFile)
 {
     if (!parent || !alias) return 0;
-    if (!MakeAlias(databaseFile, nullptr)) return 0;
+    // A member that cannot be found now (a volume away, say) keeps the alias it had: it
+    // still names the file, and the database can still be saved.
+    if (!MakeAlias(databaseFile, nullptr)) SendCharMessage("@ alias kept as it was: ", name);
     const Size a = GetHandleSize(reinterpret_cast<Handle>(alias));
     if (a < 0 || a > INT32_MAX) return 0;
     const size_t k = std::strlen(name);

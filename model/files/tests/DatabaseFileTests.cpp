@@ -135,6 +135,23 @@ TEST_F(DatabaseFileTest, MovedMemberIsFoundAndTheReadSaysSo)
     EXPECT_EQ(Describe(back.get()), Describe(root.get()));
 }
 
+TEST_F(DatabaseFileTest, MemberAwayWhileSavingKeepsItsAlias)
+{
+    std::string db = PathOf("away.db");
+    auto root = NewRoot(db);
+    std::string member = WriteMember("a/away.qws", 2, 1);
+    Import(root.get(), root.get(), member);
+    const std::string bytes = Read(member);
+    ASSERT_EQ(std::remove(member.c_str()), 0);
+    ScriptStandardAlert(2);   // not located
+    ASSERT_EQ(Save(root.get(), db), 1);
+    Make("a/away.qws", bytes);
+    std::unique_ptr<BXDataBaseMainContainer> back;
+    ASSERT_EQ(Open(db, &back), 1);
+    ASSERT_EQ(back->GetNumberOfChildNodes(), 1);
+    EXPECT_EQ(back->GetChildNodeNumber(0)->GetNumObjectsOfDataNode(), 2);
+}
+
 TEST_F(DatabaseFileTest, MembersOfOlderVersionsAndUnreadableMembers)
 {
     std::string db = PathOf("old.db");
