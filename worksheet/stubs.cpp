@@ -51,6 +51,11 @@ int BXTableWindow::CalculateMinimumSpreadsheetSize(long*, long*)
     return 0;
 }
 
+void BXTableWindow::ProvidePageFormatAndNoteBookHandles(char**, char**)
+{
+    Reached("ProvidePageFormatAndNoteBookHandles");
+}
+
 BXDataBaseWindow::BXDataBaseWindow(char*, FSSpec*, int* status)
 {
     Reached("BXDataBaseWindow");

@@ -126,7 +126,7 @@ OSErr OpenDatabase(FSSpec* file, char* name)
     container->CheckdataBaseStructureIntegrity();
     window->InstallDataBaseInWindowsDataBrowser();
     container->CheckdataBaseStructureIntegrity();
-    container->SetOwnerWindow(window);
+    container->SetOwnerBaseWindow(window);
     window->InstallWindowColorAndMarkerInMainContainer();
     window->SetExportStatePopup();
     window->ShowTheWindow();

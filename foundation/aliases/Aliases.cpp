@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -279,6 +280,12 @@ OSErr SeeIfWeeCanFindTheFileInTheFromFilesDirectoryOrAboveVersion2_HFSUniStr(con
 OSErr ResolveAliasTryHard(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
                           const char* tag, OSType fileType)
 {
+    return ResolveAliasTryHard(fromFile, alias, target, wasSearched, tag, &fileType, 1);
+}
+
+OSErr ResolveAliasTryHard(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
+                          const char* tag, const OSType* fileTypes, int typeCount)
+{
     Boolean searchedLocal;
     if (!wasSearched) wasSearched = &searchedLocal;
     *wasSearched = false;
@@ -310,7 +317,7 @@ OSErr ResolveAliasTryHard(const FSSpec* fromFile, AliasHandle alias, FSSpec* tar
                                                     target, tag, &info);
     if (err != fnfErr) return err;
     *wasSearched = true;
-    return DoOpenDocumentWhichWeDidNotFind(fileType, name, "Unknown", "Unknown", target);
+    return DoOpenDocumentWhichWeDidNotFind(fileTypes, typeCount, name, "Unknown", "Unknown", target);
 }
 
 OSErr ResolveAliasTryHardVersion2(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
@@ -388,6 +395,12 @@ OSErr ResolveAliasPlain(AliasHandle alias, FSSpec* target)
 OSErr DoOpenDocumentWhichWeDidNotFind(OSType fileType, const char* fileName, const char* folderName,
                                       const char* volumeName, FSSpec* target)
 {
+    return DoOpenDocumentWhichWeDidNotFind(&fileType, 1, fileName, folderName, volumeName, target);
+}
+
+OSErr DoOpenDocumentWhichWeDidNotFind(const OSType* fileTypes, int typeCount, const char* fileName,
+                                      const char* folderName, const char* volumeName, FSSpec* target)
+{
     std::string message = std::string("The file: ") + (fileName ? fileName : "") + " Originally in: " +
                           (folderName ? folderName : "") + " on Volume: " + (volumeName ? volumeName : "") +
                           " was not found.";
@@ -425,7 +438,9 @@ OSErr DoOpenDocumentWhichWeDidNotFind(OSType fileType, const char* fileName, con
                     size_t size = 0;
                     if (AEGetNthPtr(&reply.selection, i, typeFSS, &key, &type, &spec, sizeof spec, &size) != noErr)
                         continue;
-                    if (AliasFileTypeOf(&spec) == fileType) {
+                    const OSType pickedType = AliasFileTypeOf(&spec);
+                    const OSType* end = fileTypes ? fileTypes + std::max(typeCount, 0) : fileTypes;
+                    if (fileTypes && std::find(fileTypes, end, pickedType) != end) {
                         picked = spec;  // the last such item wins
                         matched = true;
                     }

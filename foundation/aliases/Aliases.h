@@ -37,6 +37,10 @@ OSErr MatchQuorelAlias(const FSSpec* fromFile, AliasHandle alias, uint32_t rules
 
 OSErr ResolveAliasTryHard(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
                           const char* tag, OSType fileType);
+// The same for a document that may show any of several file types (a worksheet is 'BQWS',
+// or 'BXSS' when written by an older version): the user may locate a file of any of them.
+OSErr ResolveAliasTryHard(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
+                          const char* tag, const OSType* fileTypes, int typeCount);
 OSErr ResolveAliasTryHardVersion2(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasSearched,
                                   const char* tag);
 OSErr ResolveAliasPlain(AliasHandle alias, FSSpec* target);
@@ -44,6 +48,9 @@ OSErr ResolveAliasPlain(AliasHandle alias, FSSpec* target);
 // target is then untouched); 0 with the target when a picked file has that type.
 OSErr DoOpenDocumentWhichWeDidNotFind(OSType fileType, const char* fileName, const char* folderName,
                                       const char* volumeName, FSSpec* target);
+// The same, accepting a picked file of any of the types.
+OSErr DoOpenDocumentWhichWeDidNotFind(const OSType* fileTypes, int typeCount, const char* fileName,
+                                      const char* folderName, const char* volumeName, FSSpec* target);
 // identity (may be null): the alias's record, for the single-candidate rule.
 OSErr FindMostLikelyCandidateFromFSSpecList(const FSSpec* list, long count, const char* wantedName, FSSpec* chosen,
                                             const char* tag, const QuorelAliasInfo* identity = nullptr);

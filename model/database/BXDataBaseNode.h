@@ -9,6 +9,7 @@
 #include "platform/files/Files.h"
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/collections/NamedObjectList.h"
 
@@ -20,6 +21,7 @@ class BXSheetVariableObject;
 class VariableDescription;
 class VoidPointerStack;
 struct AliasRecord;
+struct DataBaseFileRecords;
 
 typedef int32_t NodeType;
 enum : int32_t { kNodeFolder = 0, kNodeWorksheetFile = 1, kNodeUntyped = 2 };
@@ -96,14 +98,65 @@ public:
     void TheObjectListHasBeenDeletedAndChangedToThis(SearchableBxNamedObjectList* list);
     void GiveBackOwnershipForAllDataPassedWhenWasOpened(FileObject* file, FSSpec* spec);
     void GiveBackOwnershipForAllDataPassedWhenWasOpened2(char** pageFormat, char** notebook);
-    // Close, without asking, the worksheet window of this file node, or of every file node
-    // below this folder.
+
+    // ---- worksheet windows of file nodes
+    // A worksheet window of its own over the node's data; null when the node has no file,
+    // is open already or the window cannot be made (the node then stays closed).
+    BXTableWindow* OpenYourSelfinANewDataBaseHostedWorksheet();
+    // Asks the window whether it may close, then destroys it whatever the answer; nothing
+    // while a quit without saving runs.
     void KillYourWorksheetWindow();
+    // Destroys, without asking, the window of every file node below this folder.
     void KillAllWorksheetWindows();
+    int AreAnyNodesOpenInAWorksheet();
     int AreYouOpenedInAWorksheetWindow() const { return opened; }
     void SetAsOpenedInAWorksheetWindow(int isOpen, void* window);
     void* GetTheVoidBaseWindowPointer() { return worksheetWindow; }
     int HaveYouBeenSaved() const { return dirty ? 0 : 1; }
+    // The windows of the visible open file nodes, and the visible closed file nodes with
+    // selected objects, in tree order.
+    void StackAllExternalWindowPointersForVisibleFileNodes(VoidPointerStack* out);
+    void StackAllNodePointersForInVisibleFileNodesWithDataObjectSelections(VoidPointerStack* out);
+
+    // ---- membership: aliases are resolved relative to the database file, unchanged
+    int IsThisYourFile(FSSpec* database, FSSpec* candidate);
+    int IsThisFilePartOfYourDataBasePresentAnyWhere(FSSpec* database, FSSpec* candidate);
+    int CheckIfYourFileIsPresentAnywhereElse(FSSpec* database, void* window);
+    int HaveAllFilesInTheDatabaseUniqueSource(FSSpec* database, void* window);
+
+    // ---- reading and writing member worksheet files
+    // Binds a new file node (with a parent) to its worksheet file, reads it and announces
+    // its variables to the folders above; 1 on success.
+    int InitializeDataNodeFromFile(FSSpec* database, FSSpec* worksheet);
+    // Reads the node's worksheet file into its (empty) lists; 1 on success.
+    int InitialRead();
+    int InitialReadForVersion2_0AndAbove();
+    // Writes a closed file node back to its worksheet file (safely: a failed write keeps
+    // the old file); 1 without writing for an open one.
+    int SaveYourSelfIfNotOpenInWorksheet();
+    // Writes every closed file node below; tries them all and answers 0 when any failed.
+    int SaveAllDirtyDataBaseNodes();
+
+    // ---- printing the tree as an indented list in the current port
+    int PrintAllNodesFromNode(long firstLine, long lastLine, long* line, long* x, long reserved, long indent, long* y,
+                              long lineHeight);
+    void DrawFolderIcon(long x, long y, long width, long size);
+    void DrawFileIcon(long x, long y, long width, long size);
+
+    // ---- the database file's records (appended to out, big-endian)
+    int SaveFolderSpecsFromNode(std::string* out);
+    int SaveTheFolderSpec(std::string* out);
+    int SaveFileSpecsFromNode(std::string* out, FSSpec* databaseFile);
+    int SaveTheFileSpec(std::string* out, FSSpec* databaseFile);
+    // Makes the node's alias to target, or renews the existing one (target null); 1 on success.
+    int MakeAlias(FSSpec* fromFile, FSSpec* target);
+    // Steps of rebuilding a tree from the records of a database file.
+    int BuildRemainingFolderHierarchy(DataBaseFileRecords* folders);
+    int InsertUnpopulatedFiles(DataBaseFileRecords* files, int depth);
+    // Resolves the alias and reads the member; *updated tells whether the file had to be
+    // searched for or was located by the user. 0 when it cannot be resolved.
+    int InitializeDataNodeFromAliasHandle(FSSpec* databaseFile, AliasRecord** aliasRecord, int* updated);
+    void ResetAllUniqueIDToRunSpecificIDs();
 
     // ---- the node's file
     int BuildFileObject(char* fileName, FSSpec* file);
@@ -215,6 +268,16 @@ protected:
     // The visible file holding the object and the row in it, or null.
     BXDataBaseNode* FindObject(long object, long* row);
     int HasMergedVariables() { return variableList && variableList->Howmany() > 0; }
+    // Resolves a member's alias relative to the database file, without changing it; the
+    // file found must be a worksheet of either type. *searched tells whether it had to be
+    // searched for or was located by the user.
+    static OSErr ResolveWorksheetAlias(FSSpec* database, AliasRecord** aliasRecord, FSSpec* found, Boolean* searched);
+    // Hands the lists a reader made to the node, or frees them when the read failed.
+    void TakeReadLists(SearchableBxNamedObjectList* variables, SearchableBxNamedObjectList* objects, int keep);
+    // Reads the node's worksheet file with the reader of the version into its lists.
+    int ReadMemberWithWorksheetReader(int version);
+    // Takes the page format, info text, colour, marker and size a reader left in state.
+    void TakeWindowState(ComRecordBetweenWindowAndData* state);
     // Applies fn to every record of the visible files; a non-folder logs the text and
     // does nothing. Answers 0 when nothing was walked.
     template <typename Each>
@@ -229,7 +292,7 @@ protected:
     int32_t linkState = 2;
     int32_t selectedState = 1;
     int32_t opened = 0;
-    BXTableWindow* worksheetWindow = nullptr;
+    BaseWindow* worksheetWindow = nullptr;
     LongDateCvt created = {0, 0};
     LongDateCvt modified = {0, 0};
     BXDataBaseNode* parent = nullptr;
@@ -256,16 +319,35 @@ public:
     BXDataBaseMainContainer(const char* name, FSSpec* file, int* ok, long uniqueID);
     uint8_t GetExportState() const { return exportState; }
     void SetExportState(uint8_t state) { exportState = state; }
-    BaseWindow* GetOwnerWindow() { return ownerWindow; }
     void TakeACopyOfTheFSSpec(FSSpec* file);
-    void SetOwnerWindow(BaseWindow* window) { ownerWindow = window; }
+    // The database window. The platform has no proxy icons: only the window is recorded.
+    void SetOwnerBaseWindow(void* window);
+    BaseWindow* GetOwnerBaseWindow() { return ownerWindow; }
 
-    // ---- opening a database file (the database file reader)
-    // Reads the attached file into the tree and fills the window state; nonzero on success.
+    // ---- the database file ("BX_DB_MAC_0002")
+    // A file object over a file the caller opened (SafeReplaceFile's reference number).
+    int MakeLiveFileObjectFromRefnum(int refNum);
+    // Writes the database through the reference number; the root keeps its own file
+    // object. 1 on success.
+    int SaveDataBase(int refNum, ComRecordBetweenWindowAndData* windowState);
+    // Writes the database through the root's file object; nothing is written when any
+    // record cannot be made. 1 on success.
+    int Save(ComRecordBetweenWindowAndData* windowState);
+    // Reads the attached file into an empty root, reads every member and fills the
+    // window state; 1 on success, 0 on failure.
     int Read(ComRecordBetweenWindowAndData* windowState);
-    // Writes structural inconsistencies of the tree to the error log; always 1.
+    int BuildTheDataBaseFromFolderAndFileLists(DataBaseFileRecords* folders, DataBaseFileRecords* files);
+    int InitialReadForAllFiles(DataBaseFileRecords* files);
+    void InsertTheDataBaseRecordOfTheColorOrMarker(DataBaseFileRecords* files);
+    // Writes structural inconsistencies of the root to the error log; always 1.
     int CheckdataBaseStructureIntegrity();
-    // True when no file of the database is open in another window.
+
+    // ---- members
+    // Imports a worksheet file into the folder with the ID (a file node's ID: its folder;
+    // -1: the root); 1 on success, else the user is told and the tree is as before.
+    int InsertNewWorkSheetAtThisUniqueID(long target, FSSpec* file, long newID);
+    int IsThisFilePartOfYourDataBase(FSSpec* candidate);
+    // True when no file of the database is used by another open data source.
     int AreAllFilesInTheDatabaseUnique();
 
 private:

@@ -1,5 +1,5 @@
-// Closing a node's worksheet window, until worksheet windows exist. No node can be open
-// in a window before then; each logs once and does nothing.
+// Whether the files of a database are open elsewhere, until the registry answers it:
+// logs once and answers that they are not.
 #include "model/database/BXDataBaseNode.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -12,34 +12,6 @@ void LogOnce(int* logged, const char* text)
     SendCharMessage(text);
 }
 } // namespace
-
-void BXDataBaseNode::KillYourWorksheetWindow()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: KillYourWorksheetWindow");
-}
-
-void BXDataBaseNode::KillAllWorksheetWindows()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: KillAllWorksheetWindows");
-}
-
-// Reading database files, until the database file reader exists: nothing is read, so the
-// opener reports the file and keeps nothing.
-int BXDataBaseMainContainer::Read(ComRecordBetweenWindowAndData*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: BXDataBaseMainContainer::Read");
-    return 0;
-}
-
-int BXDataBaseMainContainer::CheckdataBaseStructureIntegrity()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CheckdataBaseStructureIntegrity");
-    return 1;
-}
 
 int BXDataBaseMainContainer::AreAllFilesInTheDatabaseUnique()
 {

@@ -1,6 +1,5 @@
 // Readers of the older worksheet versions (0001, 0002, 1003) and of the two legacy text
 // formats. Every count, length and offset is checked against the file before use.
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
@@ -21,16 +20,8 @@
 
 namespace {
 void Progress(int percent, const char* text) { ShowWorksheetReadProgress(percent, text); }
-void OpenProgress(const char* title)
-{
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>(title), 0);
-}
-void CloseProgress()
-{
-    Progress(99, "Finnishing up");
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
-}
+void OpenProgress(const char* title) { OpenWorksheetReadProgress(title); }
+void CloseProgress() { CloseWorksheetReadProgress(); }
 
 // Every name of the list from Mac Roman to UTF-8, whatever the locale.
 void RecodeList(SearchableBxNamedObjectList* list)

@@ -1,6 +1,5 @@
 // The worksheet file: binding a sheet to its file, recognising a file's version, and the
 // writer and reader of the current version ("BX_WS_MAC_2004").
-#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/files/FileObject.h"
@@ -457,8 +456,7 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         fileObject->ErrorState();
         return 0;
     }
-    if (TheGlobalApplicationClass)
-        TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>("Reading Native Tarno File"), 0);
+    OpenWorksheetReadProgress("Reading Native Tarno File");
     int result = 0;
     do {
         long total = fileObject->NumberOfBytesInFile();
@@ -534,8 +532,7 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         if (!ReadWindowStateBlock(fileObject, length, pageOffset, infoOffset, 0, windowState)) break;
         result = 1;
     } while (false);
-    ShowProgress(99, "Finnishing up");
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
+    CloseWorksheetReadProgress();
     SetYourNameFromFile();
     if (!fileObject->CloseFile()) result = 0;
     if (result == 1) storageForm = 3;

@@ -388,10 +388,29 @@ int VariableObjectIO::ReadData(int32_t* offset)
     return column->LoadTheDataFromBuffer(block.data(), block.size());
 }
 
+namespace {
+int quietReadings = 0;
+} // namespace
+
+QuietWorksheetReading::QuietWorksheetReading() { ++quietReadings; }
+QuietWorksheetReading::~QuietWorksheetReading() { --quietReadings; }
+
 void ShowWorksheetReadProgress(int percent, const char* text)
 {
-    if (TheGlobalApplicationClass)
+    if (TheGlobalApplicationClass && !quietReadings)
         TheGlobalApplicationClass->SetProgressDialogProgress(percent, const_cast<char*>(text));
+}
+
+void OpenWorksheetReadProgress(const char* title)
+{
+    if (TheGlobalApplicationClass && !quietReadings)
+        TheGlobalApplicationClass->CreateAndDisplayProgressDialog(nullptr, const_cast<char*>(title), 0);
+}
+
+void CloseWorksheetReadProgress()
+{
+    ShowWorksheetReadProgress(99, "Finnishing up");
+    if (TheGlobalApplicationClass && !quietReadings) TheGlobalApplicationClass->CloseDownProgressDialogProgress();
 }
 
 namespace {

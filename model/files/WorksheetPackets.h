@@ -93,6 +93,18 @@ void UnpackColorIndexAndMarkerSize(int32_t value, int32_t* colorIndex, int32_t* 
 
 // Shows how far the reading of a worksheet file has come in the application's progress dialog.
 void ShowWorksheetReadProgress(int percent, const char* text);
+// The worksheet readers' own progress dialog, opened and closed around a read.
+void OpenWorksheetReadProgress(const char* title);
+void CloseWorksheetReadProgress();
+// While one lives, the worksheet readers show no progress of their own: a database reads
+// its members under its own progress dialog.
+class QuietWorksheetReading {
+public:
+    QuietWorksheetReading();
+    ~QuietWorksheetReading();
+    QuietWorksheetReading(const QuietWorksheetReading&) = delete;
+    QuietWorksheetReading& operator=(const QuietWorksheetReading&) = delete;
+};
 
 // Reads a file's n variable packets into `list`: every name, then every description, then
 // every column's values, at the offsets of the file's tables. 64-bit offsets are the current

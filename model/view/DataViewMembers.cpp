@@ -205,7 +205,7 @@ void** BXVirtualDataBase::CreateListOfVoidBaseWindowPointersForMembers(long* cou
     if (!windows) return nullptr;
     long k = 0;
     for (int i = 0; i < sheetCount; ++i) windows[k++] = sheets[i]->GetOwnerBaseWindow();
-    for (int i = 0; i < databaseCount; ++i) windows[k++] = databases[i]->GetOwnerWindow();
+    for (int i = 0; i < databaseCount; ++i) windows[k++] = databases[i]->GetOwnerBaseWindow();
     if (count) *count = n;
     return windows;
 }
@@ -266,7 +266,7 @@ int BXVirtualDataBase::EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocati
         if (BaseWindow* window = sheets[i]->GetOwnerBaseWindow())
             window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name.data());
     for (int i = 0; i < databaseCount; ++i)
-        if (BaseWindow* window = databases[i]->GetOwnerWindow())
+        if (BaseWindow* window = databases[i]->GetOwnerBaseWindow())
             window->ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name.data());
     return 1;
 }
@@ -287,7 +287,7 @@ int BXVirtualDataBase::AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFile
     }
     for (int i = 0; i < databaseCount; ++i) {
         if (!databases[i]->HaveYouGotAnAssociatedFile()) files = 0;
-        BaseWindow* window = databases[i]->GetOwnerWindow();
+        BaseWindow* window = databases[i]->GetOwnerBaseWindow();
         if (window && window->AreThereAnyUnsavedChanges()) current = 0;
     }
     if (allHaveFiles) *allHaveFiles = files;
@@ -309,7 +309,7 @@ int BXVirtualDataBase::SaveAllFilesWichAreNotCurrentOnFile()
     std::vector<Member> members;
     for (int i = 0; i < sheetCount; ++i) members.push_back({sheets[i]->GetOwnerBaseWindow(), sheets[i], nullptr});
     for (int i = 0; i < databaseCount; ++i)
-        members.push_back({databases[i]->GetOwnerWindow(), nullptr, databases[i]});
+        members.push_back({databases[i]->GetOwnerBaseWindow(), nullptr, databases[i]});
 
     for (Member& m : members) {
         if (m.HasFile() || !m.window) continue;

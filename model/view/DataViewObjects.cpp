@@ -448,7 +448,7 @@ int BXVirtualDataBase::GetTheNumberOfActiveOriginDataSourceNames()
         if (IsSheetCounted(i)) ++origins;
     for (int i = 0; i < databaseCount; ++i) {
         if (!IsDatabaseCounted(i)) continue;
-        BaseWindow* window = databases[i]->GetOwnerWindow();
+        BaseWindow* window = databases[i]->GetOwnerBaseWindow();
         if (!window) {
             SendCharMessage("@ 24585");
             continue;
@@ -478,7 +478,7 @@ static int FindOrigin(BXVirtualDataBase* view, long origin, BXDataSheet** sheet,
     }
     for (int i = 0; i < databases; ++i) {
         if (!view->IsDatabaseCounted(i)) continue;
-        BaseWindow* w = view->GetDatabase(i)->GetOwnerWindow();
+        BaseWindow* w = view->GetDatabase(i)->GetOwnerBaseWindow();
         if (!w) {
             SendCharMessage("@ 24585");
             continue;
@@ -590,7 +590,7 @@ int BXVirtualDataBase::GetOriginColorAndMarkerForObject(long row, RGBColor* colo
         if (row >= before) {
             for (int i = 0; i < databaseCount; ++i) {
                 if (!IsDatabaseCounted(i)) continue;
-                BaseWindow* window = databases[i]->GetOwnerWindow();
+                BaseWindow* window = databases[i]->GetOwnerBaseWindow();
                 long n = databases[i]->GetNumObjects();
                 if (row < before + n) {
                     if (!window) break;
@@ -619,7 +619,7 @@ int BXVirtualDataBase::GetTheSubUnitIndexForThis(long row)
         }
         for (int i = 0; i < databaseCount; ++i) {
             if (!IsDatabaseCounted(i)) continue;
-            BaseWindow* window = databases[i]->GetOwnerWindow();
+            BaseWindow* window = databases[i]->GetOwnerBaseWindow();
             long n = databases[i]->GetNumObjects();
             if (row < before + n) {
                 if (!window) break;

@@ -18,4 +18,7 @@ public:
 
     // The smallest window size that shows the whole grid; true when it could be computed.
     virtual int CalculateMinimumSpreadsheetSize(long* width, long* height);
+    // The page-format and notebook handles of a database member the window shows; the
+    // window hands them back to the member when it goes.
+    void ProvidePageFormatAndNoteBookHandles(char** pageFormat, char** notebook);
 };

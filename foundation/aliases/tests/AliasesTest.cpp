@@ -262,6 +262,27 @@ TEST_F(AliasesTest, ManualLocateAnswersAndLeavesTheTargetAlone)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(AliasesTest, ManualLocateOfEitherWorksheetType)
+{
+    FSSpec current = Write("pick/Current.qws");
+    ASSERT_EQ(PlatformSetFileTypeAndCreator(current.path, 'BQWS', 'BXAP'), 1);
+    FSSpec older = Write("pick/Older.ws");   // known by its header only
+    const OSType worksheets[] = {'BQWS', 'BXSS'};
+    for (const FSSpec* picked : {&current, &older}) {
+        for (int count : {1, 2}) {
+            SCOPED_TRACE(std::string(picked->path) + " of " + std::to_string(count) + " type(s)");
+            ScriptStandardAlert(kAlertStdAlertOKButton);
+            ScriptGetFile({picked->path});
+            FSSpec target{};
+            // Offered only the current type, the older file is refused; offered both, either is taken.
+            const bool taken = count == 2 || picked == &current;
+            EXPECT_EQ(DoOpenDocumentWhichWeDidNotFind(worksheets, count, "Lost.qws", "Unknown", "Unknown", &target),
+                      taken ? noErr : fnfErr);
+            EXPECT_STREQ(target.path, taken ? picked->path : "");
+        }
+    }
+}
+
 TEST_F(AliasesTest, UnreadableAliasFailsAtOnceAndLogs)
 {
     FSSpec holder = Write("doc.qvi", "viewer");

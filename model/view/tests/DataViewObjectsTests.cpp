@@ -28,7 +28,7 @@ struct Origins {
     {
         a->SetOwnerBaseWindow(&wa);
         b->SetOwnerBaseWindow(&wb);
-        db.root.SetOwnerWindow(&wdb);
+        db.root.SetOwnerBaseWindow(&wdb);
         wdb.origins = 2;
         wb.SetColour({1, 2, 3}, 7, 4);
         view.SetTheKindOfVirtualDataBase(kBXViewOfUser);
