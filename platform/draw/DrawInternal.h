@@ -32,6 +32,10 @@ struct PathOp {
     PathPoint p[3];
 };
 
+// Appends the points of the cubic from p0 (not repeated) through p1 and p2 to p3, within
+// 0.1 pixel; a piece lying wholly beyond one edge of the safe box becomes its chord.
+void FlattenCurve(std::vector<PathPoint>& out, PathPoint p0, PathPoint p1, PathPoint p2, PathPoint p3, int depth = 0);
+
 struct Affine {
     double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
     PathPoint Apply(double x, double y) const { return {xx * x + xy * y + x0, yx * x + yy * y + y0}; }

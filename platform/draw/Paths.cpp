@@ -163,9 +163,17 @@ int DevicePath::Orientation() const {
 // ---------------------------------------------------------------------------------------
 // Emission with clipping to the safe range
 
-namespace {
-
 void FlattenCurve(std::vector<PathPoint>& out, PathPoint p0, PathPoint p1, PathPoint p2, PathPoint p3, int depth) {
+    // A curve lies within the hull of its control points: when all four are beyond one edge
+    // of the safe box, clipping keeps nothing of it but where it ends, so its chord serves.
+    // Without this an arc of a huge radius (a pie in a cell of millions of pixels) was cut
+    // into hundreds of thousands of points only to be clipped away.
+    const double S = kSafeCoordinate;
+    if ((p0.x < -S && p1.x < -S && p2.x < -S && p3.x < -S) || (p0.x > S && p1.x > S && p2.x > S && p3.x > S) ||
+        (p0.y < -S && p1.y < -S && p2.y < -S && p3.y < -S) || (p0.y > S && p1.y > S && p2.y > S && p3.y > S)) {
+        out.push_back(p3);
+        return;
+    }
     double dx = p3.x - p0.x, dy = p3.y - p0.y;
     double d1 = std::fabs((p1.x - p3.x) * dy - (p1.y - p3.y) * dx);
     double d2 = std::fabs((p2.x - p3.x) * dy - (p2.y - p3.y) * dx);
@@ -179,6 +187,8 @@ void FlattenCurve(std::vector<PathPoint>& out, PathPoint p0, PathPoint p1, PathP
     FlattenCurve(out, p0, a, ab, mid, depth + 1);
     FlattenCurve(out, mid, bc, c, p3, depth + 1);
 }
+
+namespace {
 
 // Sutherland-Hodgman against one edge of the safe box.
 std::vector<PathPoint> ClipPolygonEdge(const std::vector<PathPoint>& in, int edge) {

@@ -103,7 +103,7 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
 {
     if (!port || !rect || !values || n < 1 || n > 360) return;
     Slices slices;
-    if (!MakeSlices(std::vector<double>(values, values + n), FirstGap::kGlyph, &slices)) return;
+    if (!MakeSlices(values, n, FirstGap::kGlyph, &slices)) return;
     port->World(rect->left, rect->top, rect->right, rect->bottom);
     const double width = (double)rect->right - rect->left, height = (double)rect->bottom - rect->top;
     const double sideLength = std::min(width, height);
@@ -111,7 +111,9 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
     for (long i = 0; explosions && i < n; ++i) E = std::max(E, Finite(explosions[i]));
     const double R = std::trunc(sideLength / 2 / (1 + E));
     const double cx = rect->left + sideLength / 2, cy = rect->bottom - sideLength / 2;
-    std::vector<double> tx((size_t)n), ty((size_t)n), bx((size_t)n), by((size_t)n), q((size_t)n);
+    // Drawn once for every object of a chart: the working arrays live on the stack (n is at
+    // most 360), so a glyph allocates only its slice angles.
+    double tx[360], ty[360], bx[360], by[360], q[360];
     for (long i = 0; i < n; ++i) {
         q[(size_t)i] = Arithmetic(slices.start[(size_t)i] + slices.sweep[(size_t)i] / 2.0);
         const double e = explosions ? Finite(explosions[i]) : 0;
@@ -120,7 +122,7 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
         bx[(size_t)i] = tx[(size_t)i] - sideLength / 20;
         by[(size_t)i] = ty[(size_t)i] + sideLength / 20;
     }
-    std::vector<double> Bx(kArcBuffer), By(kArcBuffer), Tx(kArcBuffer), Ty(kArcBuffer);
+    double Bx[kArcBuffer], By[kArcBuffer], Tx[kArcBuffer], Ty[kArcBuffer];
     if (threeD) {
         for (long i = 0; i < n; ++i) {
             const double s = slices.start[(size_t)i], a = slices.sweep[(size_t)i];
@@ -133,7 +135,7 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
         for (long i = 0; i < n; ++i) {
             const double s = slices.start[(size_t)i], a = slices.sweep[(size_t)i];
             if (a <= 0) continue;
-            const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx.data(), By.data());
+            const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx, By);
             if (outline) port->RGBForeColor(outline);
             port->PortMoveto(bx[(size_t)i], by[(size_t)i]);
             for (long k = 0; k < count; ++k) port->Drawto(Bx[(size_t)k], By[(size_t)k]);
@@ -144,8 +146,8 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
             for (long i = 0; i < n; ++i) {
                 const double s = slices.start[(size_t)i], a = slices.sweep[(size_t)i];
                 if (a <= 0) continue;
-                const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx.data(), By.data());
-                ArcPoints(port, tx[(size_t)i], ty[(size_t)i], R, s, a, Tx.data(), Ty.data());
+                const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx, By);
+                ArcPoints(port, tx[(size_t)i], ty[(size_t)i], R, s, a, Tx, Ty);
                 const size_t last = (size_t)count - 1;
                 Quadrilateral(port, bx[(size_t)i], by[(size_t)i], Bx[0], By[0], Tx[0], Ty[0], tx[(size_t)i], ty[(size_t)i],
                               fill ? side : outline, fill);
@@ -156,9 +158,9 @@ void DrawSimpleGeneralPieChart(long n, char** names, double* values, double* exp
         for (long i = 0; i < n; ++i) {
             const double s = slices.start[(size_t)i], a = slices.sweep[(size_t)i];
             if (a <= 0) continue;
-            const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx.data(), By.data());
-            ArcPoints(port, tx[(size_t)i], ty[(size_t)i], R, s, a, Tx.data(), Ty.data());
-            FillRim(port, Bx.data(), By.data(), Tx.data(), Ty.data(), count, tx[(size_t)i], ty[(size_t)i], side);
+            const long count = ArcPoints(port, bx[(size_t)i], by[(size_t)i], R, s, a, Bx, By);
+            ArcPoints(port, tx[(size_t)i], ty[(size_t)i], R, s, a, Tx, Ty);
+            FillRim(port, Bx, By, Tx, Ty, count, tx[(size_t)i], ty[(size_t)i], side);
         }
     }
     for (long i = 0; i < n; ++i) {

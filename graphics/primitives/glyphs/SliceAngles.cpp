@@ -24,10 +24,14 @@ long FirstGapOf(long n, FirstGap rule)
 
 bool MakeSlices(const std::vector<double>& values, FirstGap gap, Slices* out)
 {
-    const long n = (long)values.size();
-    if (n < 1 || n > 360) return false;
+    return MakeSlices(values.data(), (long)values.size(), gap, out);
+}
+
+bool MakeSlices(const double* values, long n, FirstGap gap, Slices* out)
+{
+    if (!values || n < 1 || n > 360) return false;
     double total = 0;
-    for (double v : values) total += std::fabs(v);
+    for (long i = 0; i < n; ++i) total += std::fabs(values[i]);
     // A value that is not a number would make every sweep undefined: nothing to draw, as
     // for a zero total.
     if (!(total > 0) || !std::isfinite(total)) return false;
@@ -36,7 +40,7 @@ bool MakeSlices(const std::vector<double>& values, FirstGap gap, Slices* out)
     out->start.assign((size_t)n, 0);
     long sum = 0;
     for (long i = 0; i < n; ++i) {
-        out->sweep[(size_t)i] = (int16_t)std::trunc(std::fabs(values[(size_t)i]) / total * 360 + 0.5);
+        out->sweep[(size_t)i] = (int16_t)std::trunc(std::fabs(values[i]) / total * 360 + 0.5);
         sum += out->sweep[(size_t)i];
     }
     if (sum != 360) {

@@ -23,6 +23,7 @@ struct Slices {
 // Sweeps and starts for the magnitudes; false (nothing filled) for fewer than 1 or more
 // than 360 values, or a total that is not positive and finite.
 bool MakeSlices(const std::vector<double>& values, FirstGap gap, Slices* out);
+bool MakeSlices(const double* values, long n, FirstGap gap, Slices* out);
 
 // The arithmetic direction (degrees counter-clockwise from the positive x axis) of a
 // compass angle: 90 - a up to 90, 450 - a above.
