@@ -450,14 +450,21 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         }
     }
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
+    // Cleared marks are put off, so that a column statistic's fill, which marks every row
+    // used, walks the records once for both; nothing in the run reads the marks when none
+    // is set.
     filterMarksCleared = false;
+    deferFilterMarkClearing = true;
     RunTheViewersFilter();
+    deferFilterMarkClearing = false;
     const bool noneFilteredOut = filterMarksCleared;
 
     FormulaRunValues values(this);
     runValues = &values;
     auto finish = [&](long row, int code) {
         runValues = nullptr;
+        for (int i = 0; i < sheetCount; ++i)
+            if (sheets[i]) sheets[i]->ApplyDeferredRowFlags();
         DeleteAllExecVarStatObjects();
         *failedRow = row;
         return code;
@@ -514,7 +521,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         ObjectParameters* record = values.Record(j);
         int code = 0;
         double value = UNDEFINED_VALUE;
-        if (record && !IsFilteredOutBitOn(record))
+        if (record && (noneFilteredOut || !IsFilteredOutBitOn(record)))
             code = ExecuteOpCode(program, FormulaRunValues::ValueStatic, this, static_cast<int>(j), n,
                                  StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions,
                                  kNumberOfStandardVariableFunctions, BXVirtualDataBase::GetVariableFunctionValueStatic,

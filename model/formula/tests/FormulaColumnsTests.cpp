@@ -248,6 +248,10 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
             double want = reference.view.GetValue(r, target), have = fast.view.GetValue(r, target);
             if (std::memcmp(&want, &have, sizeof want) != 0 && differing++ < 3)
                 ADD_FAILURE() << text << " row " << r << ": " << have << " instead of " << want;
+            // The marks a run leaves (filtered out, used in a diagram, changed) are the same.
+            const uint16_t wantFlags = reference.view.GetObject(r)->flags, haveFlags = fast.view.GetObject(r)->flags;
+            if (wantFlags != haveFlags && differing++ < 3)
+                ADD_FAILURE() << text << " row " << r << ": flags " << haveFlags << " instead of " << wantFlags;
         }
     }
 }
