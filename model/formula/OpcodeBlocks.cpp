@@ -4,9 +4,10 @@
 
 #include "model/formula/OpcodeKernels.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -143,25 +144,49 @@ namespace {
 
 // Whether any of the first count values is not finite, or exactly the missing value, or
 // zero: loops without branches, so that the common block, where none is, costs one pass.
+// They test the values' bits, which the compiler turns into vector code; comparisons of
+// doubles it leaves one value at a time.
+uint64_t Bits(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// The top bit of d | -d is set unless d is 0.
+constexpr uint64_t kTopBit = uint64_t{1} << 63;
+
 bool AnyNotFinite(const double* v, int count)
 {
-    bool any = false;
-    for (int i = 0; i < count; ++i) any |= !(std::fabs(v[i]) <= DBL_MAX);
-    return any;
+    // An exponent of all ones (an infinity or a NaN) carries into the top bit when one is
+    // added to it; every other exponent stays below it.
+    constexpr uint64_t kExponent = 0x7FF0000000000000, kExponentOne = 0x0010000000000000;
+    uint64_t carried = 0;
+    for (int i = 0; i < count; ++i) carried |= (Bits(v[i]) & kExponent) + kExponentOne;
+    return (carried & kTopBit) != 0;
 }
 
 bool AnyMissing(const double* v, int count)
 {
-    bool any = false;
-    for (int i = 0; i < count; ++i) any |= v[i] == UNDEFINED_VALUE;
-    return any;
+    // The missing value is neither zero nor a NaN, so equal is equal bit for bit.
+    const uint64_t missing = Bits(UNDEFINED_VALUE);
+    uint64_t allDiffer = ~uint64_t{0};
+    for (int i = 0; i < count; ++i) {
+        const uint64_t d = Bits(v[i]) ^ missing;
+        allDiffer &= d | (0 - d);
+    }
+    return (allDiffer & kTopBit) == 0;
 }
 
 bool AnyZero(const double* v, int count)
 {
-    bool any = false;
-    for (int i = 0; i < count; ++i) any |= v[i] == 0;
-    return any;
+    // +0 and -0 differ only in the sign bit.
+    uint64_t allNonzero = ~uint64_t{0};
+    for (int i = 0; i < count; ++i) {
+        const uint64_t d = Bits(v[i]) << 1;
+        allNonzero &= d | (0 - d);
+    }
+    return (allNonzero & kTopBit) == 0;
 }
 
 } // namespace

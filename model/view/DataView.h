@@ -444,6 +444,10 @@ private:
     // Set when every counted member's filtered-out marks are cleared, so that a formula run
     // knows, right after the view's filter ran, that no row is filtered out.
     bool filterMarksCleared = false;
+    // Set while a formula run's filter runs: the worksheets put off clearing their
+    // filtered-out marks until their next walk over all rows, and the run applies what is
+    // still put off when it ends.
+    bool deferFilterMarkClearing = false;
     int32_t sheetCount = 0;
     int32_t databaseCount = 0;
     BXDataSheet** sheets = nullptr;

@@ -317,7 +317,13 @@ void BXVirtualDataBase::ClearLastSelectionBitForAllObjects()
 void BXVirtualDataBase::UndoLastSelectionChange() { FOR_EACH_COUNTED_MEMBER(UndoLastSelectionChange()); }
 void BXVirtualDataBase::ClearFilteredOutBitForAllObjects()
 {
-    FOR_EACH_COUNTED_MEMBER(ClearFilteredOutBitForAllObjects());
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        if (deferFilterMarkClearing) sheets[i]->DeferClearingFilteredOutBits();
+        else sheets[i]->ClearFilteredOutBitForAllObjects();
+    }
+    for (int i = 0; i < databaseCount; ++i)
+        if (IsDatabaseCounted(i)) databases[i]->ClearFilteredOutBitForAllObjects();
     filterMarksCleared = true;
 }
 void BXVirtualDataBase::ClearZoomSubsetFlagForAllObjects() { FOR_EACH_COUNTED_MEMBER(ClearZoomSubsetFlagForAllObjects()); }

@@ -338,15 +338,35 @@ void BXDataSheet::FillInObjectParameters(long first, ObjectParameters** records)
 
 void BXDataSheet::MarkAllRowsUsedInDiagram()
 {
+    const uint16_t clear = deferredClear;
+    deferredClear = 0;
+    ChangeFlagsOfAllRows(clear, kObjectUsedInDiagramBit);
+}
+
+void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
+{
+    if (!objectList) return;
     constexpr int kRows = 256;
     ObjectParameters* records[kRows];
     for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
         const int count = static_cast<int>(std::min<long>(kRows, n - first));
+        // The pointers of many rows first, so that the reads of their records are under way at once.
         GetObjects(first, count, records);
-        // A record already marked is left unwritten: over many rows, memory that is only
-        // read costs half of memory that is written back.
-        for (int i = 0; i < count; ++i)
-            if (records[i] && !(records[i]->flags & kObjectUsedInDiagramBit)) records[i]->flags |= kObjectUsedInDiagramBit;
+        constexpr int kAhead = 16;
+        for (int i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(records[i], 1);
+        for (int i = 0; i < count; ++i) {
+            if (i + kAhead < count) __builtin_prefetch(records[i + kAhead], 1);
+            ObjectParameters* r = records[i];
+            if (!r) {
+                // A missing record is logged as clearing its filtered-out mark logs it.
+                if (clear & kObjectFilteredOutBit) SendCharMessage("nil ob 22");
+                continue;
+            }
+            // A record already as wanted is left unwritten: over many rows, memory that is
+            // only read costs half of memory that is written back.
+            const auto flags = static_cast<uint16_t>((r->flags & ~clear) | set);
+            if (flags != r->flags) r->flags = flags;
+        }
     }
 }
 

@@ -203,6 +203,12 @@ public:
     void SetZoomSubsetFlagForAllObjects();
     void ClearZoomSubsetFlagForAllObjects();
     void ClearFilteredOutBitForAllObjects();
+    // Puts off clearing every row's filtered-out mark until the sheet next walks all its
+    // rows (a fill, which marks every row used in a diagram) or ApplyDeferredRowFlags is
+    // called, so that a formula run walks the records once instead of twice. The caller
+    // reads no filtered-out mark of the sheet in between.
+    void DeferClearingFilteredOutBits();
+    void ApplyDeferredRowFlags();
     int AreAnyObjectSelected();
     long GetNumbeOfSelectedObjects();
     long GetNumbeOfChangedObjects();
@@ -225,6 +231,8 @@ private:
     enum FillKind { kFillValues, kFillNoUnit, kFillDichotomous };
     void FillNumbers(const char* variable, long first, double* out, FillKind kind);
     void MarkAllRowsUsedInDiagram();
+    // Clears the bits clear and sets the bits set in every row's flags, in one walk.
+    void ChangeFlagsOfAllRows(uint16_t clear, uint16_t set);
     int EnsureColumn(const char* variable, long row, BXSubVariableType sub, BXSheetVariableObject** column);
     int EnsureVariableList();
     int ReadPacketsOfVersion2(unsigned long long length, int32_t n, int32_t m,
@@ -260,4 +268,7 @@ private:
     // Records of deleted rows: arrays built before a deletion may still point at them,
     // so they live until the sheet goes.
     std::vector<ObjectParameters*> retiredObjects;
+    // Flag bits every row loses at the next walk over all rows (see
+    // DeferClearingFilteredOutBits).
+    uint16_t deferredClear = 0;
 };

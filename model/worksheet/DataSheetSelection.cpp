@@ -225,16 +225,18 @@ void BXDataSheet::ClearZoomSubsetFlagForAllObjects()
 
 void BXDataSheet::ClearFilteredOutBitForAllObjects()
 {
-    if (!objectList) return;
-    constexpr int kRows = 256;
-    ObjectParameters* records[kRows];
-    for (long first = 0, n = objectList->Howmany(); first < n; first += kRows) {
-        const int count = static_cast<int>(std::min<long>(kRows, n - first));
-        GetObjects(first, count, records);
-        // A clear record is left unwritten, as in MarkAllRowsUsedInDiagram.
-        for (int i = 0; i < count; ++i)
-            if (!records[i] || (records[i]->flags & kObjectFilteredOutBit)) ClearFilteredOutBit(records[i]);
-    }
+    deferredClear = 0;
+    ChangeFlagsOfAllRows(kObjectFilteredOutBit, 0);
+}
+
+void BXDataSheet::DeferClearingFilteredOutBits() { deferredClear |= kObjectFilteredOutBit; }
+
+void BXDataSheet::ApplyDeferredRowFlags()
+{
+    if (!deferredClear) return;
+    const uint16_t clear = deferredClear;
+    deferredClear = 0;
+    ChangeFlagsOfAllRows(clear, 0);
 }
 
 // ---- queries ----------------------------------------------------------------------------------------
