@@ -6,6 +6,7 @@
 struct FSSpec;
 class BaseWindow;
 class BXVirtualDataBase;
+struct OpaqueWindowPtr;
 enum SourceUserMessage : int;
 
 class BXPrimaryVirtualDataItemList {
@@ -63,4 +64,7 @@ public:
     // Collapse or expand the registered windows of a type; 255: all but the front one.
     void MinimizeAllWindowsOfType(int type);
     void BringToFrontAllWindowsOfType(int type);
+    // The platform window of the first registrant, in registration order, that has one;
+    // null when there is none.
+    OpaqueWindowPtr* GetWindowPointerOfFirstAvailableRegistrantAssumeNonAtFront();
 };

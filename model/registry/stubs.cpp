@@ -227,3 +227,16 @@ void BXPrimaryVirtualDataItemList::InvalidateAllWindows()
     static int logged = 0;
     LogRegistryStubOnce(&logged, "InvalidateAllWindows");
 }
+
+namespace {
+OpaqueWindowPtr* TheFirstRegistrantWindow = nullptr;
+}
+
+void SetRegistryStubFirstRegistrantWindow(OpaqueWindowPtr* window) { TheFirstRegistrantWindow = window; }
+
+OpaqueWindowPtr* BXPrimaryVirtualDataItemList::GetWindowPointerOfFirstAvailableRegistrantAssumeNonAtFront()
+{
+    static int logged = 0;
+    LogRegistryStubOnce(&logged, "GetWindowPointerOfFirstAvailableRegistrantAssumeNonAtFront");
+    return TheFirstRegistrantWindow;
+}
