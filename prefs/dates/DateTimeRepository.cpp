@@ -153,9 +153,7 @@ int GlobalApplicationClass::SaveTheDateTimeRepository()
         file->writeEndOfBlock(kRecordsBlock);
     }
     // A run with a failure leaves the old file: the handler renames only a whole one.
-    const int saved = file->Close();
-    delete file;
-    return saved;
+    return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kDateTimeRepositoryFile));
 }
 
 void GlobalApplicationClass::ApplyTheActiveDateTimeSet()

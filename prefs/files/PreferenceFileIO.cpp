@@ -250,4 +250,14 @@ BxFile_Handler* OpenPreferenceRepository(const char* name, const char* header, i
     return file;
 }
 
+int ClosePreferenceRepository(BxFile_Handler* file, const std::string& path)
+{
+    if (!file) return 0;
+    const bool written = file->GetState() == kBxFileWrite;
+    const int closed = file->Close();
+    delete file;
+    if (closed && written && !path.empty()) ::chmod(path.c_str(), 0600);
+    return closed;
+}
+
 } // namespace prefs_files

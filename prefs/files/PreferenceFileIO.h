@@ -41,6 +41,9 @@ ReadStatus ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
 // 'BXPR': for reading when it exists (nothing is created), or for writing a new version.
 // Null on any failure.
 BxFile_Handler* OpenPreferenceRepository(const char* name, const char* header, int access, const char* subFolder);
+// Closes and deletes a repository's handler; a file written whole becomes the user's own
+// (0600), like the other preference files. 1 when it was written (or read) whole.
+int ClosePreferenceRepository(BxFile_Handler* file, const std::string& path);
 
 // Reading a byte image from its start. Once a read fails the cursor stays failed and
 // every further read answers 0.

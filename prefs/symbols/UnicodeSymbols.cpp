@@ -127,9 +127,7 @@ int GlobalApplicationClass::SaveTheUnicodeSymbolRepository()
         }
         file->writeEndOfBlock(kSymbolsBlock);
     }
-    const int saved = file->Close();
-    delete file;
-    return saved;
+    return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kUnicodeSymbolFile));
 }
 
 void GlobalApplicationClass::MatchTheFontsForUnicodeSymbols()

@@ -227,9 +227,7 @@ int GlobalApplicationClass::SaveTheNewColorThemes()
     }
     if (good) file->writeEndOfBlock(kThemesBlock);
     // A run with a failure keeps the old file: the handler renames only a whole one.
-    const int saved = file->Close();
-    delete file;
-    return saved;
+    return prefs_files::ClosePreferenceRepository(file, PreferenceFilePath(prefs_files::kColorThemesRepository));
 }
 
 int GlobalApplicationClass::CreateAndStoreNewColorThemeFromFile(BxFile_Handler* file)

@@ -7,6 +7,8 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/LabelFormat.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -118,6 +120,9 @@ TEST_F(DateTimeRepository, SavingKeepsTheSlotsAndAShortSetChangesOnlyItsPosition
     repository->SetDFPValueNo(4, 1e300);
     app->ReplaceDateTimeTokenListRepository(repository);
     ASSERT_EQ(app->SaveTheDateTimeRepository(), 1);
+    struct stat info;
+    ASSERT_EQ(stat((root_ + "/config/Brennix/DateTimeStringRepository.pre").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     Restart();
     TakeLog();

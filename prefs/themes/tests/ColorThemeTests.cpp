@@ -86,6 +86,8 @@ TEST_F(ColorThemes, TheRepositoryFileRoundTrip)
     struct stat info;
     ASSERT_EQ(stat(Folder().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat((Folder() + "/ColorThemes.pre").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     // A count larger than the themes stored reads those there are and stops quietly.
     BxFile_Handler* file = app->OpenTheNewColorThemeFileForUser(kBxFileWrite);
