@@ -2,7 +2,8 @@
 // - unit conversion of 10^7 values with units on (length kilometres to metres, temperature
 //   Fahrenheit to Celsius, time days to hours); expected linear, a few ns per value;
 // - the nearest palette entry for 10^5 random colours (256 HSV distances each, fixed seed);
-// - start-up of the palettes, the factory records and the twenty named palettes;
+// - start-up of the palettes, the factory records and the twenty named palettes, of the
+//   glyph table with its 176 font look-ups and of the date-time repository;
 // - saving every preference file with the factory data and with 1,000 named palettes,
 //   which every Save command does first; expected linear in the named palettes.
 #include <benchmark/benchmark.h>
@@ -82,6 +83,23 @@ void PaletteStartup(benchmark::State& state)
     }
 }
 BENCHMARK(PaletteStartup)->Unit(benchmark::kMillisecond);
+
+// The glyph table's start-up step: reading the repository (or the factory table) and
+// matching a font for each of the 176 glyphs; then the date-time repository's.
+void SymbolTableStartup(benchmark::State& state)
+{
+    GlobalApplicationClass* app = App();
+    if (!app->GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol()) app->SetupTheSymbols();
+    for (auto _ : state) app->MatchTheFontsForUnicodeSymbols();
+}
+BENCHMARK(SymbolTableStartup)->Unit(benchmark::kMillisecond);
+
+void DateTimeRepositoryStartup(benchmark::State& state)
+{
+    GlobalApplicationClass* app = App();
+    for (auto _ : state) app->CopyTheDateTimeRepositoryIntoTheFormatter();
+}
+BENCHMARK(DateTimeRepositoryStartup)->Unit(benchmark::kMillisecond);
 
 void SaveThePreferenceFiles(benchmark::State& state)
 {

@@ -14,13 +14,6 @@ void LogOnce(int* logged, const char* text)
 }
 } // namespace
 
-SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CreateTheDateTimeRepository");
-    return nullptr;
-}
-
 void GlobalApplicationClass::MakeTarnoPreferencesMenuItem()
 {
     static int logged = 0;
@@ -50,12 +43,4 @@ void GlobalApplicationClass::KillThisPreferenceWindow(BaseWindow*)
 {
     static int logged = 0;
     LogOnce(&logged, "stub: KillThisPreferenceWindow");
-}
-
-// ---- the quit review: the front non-floating window (no registry to ask after it).
-WindowRef GlobalApplicationClass::GlobalAppFrontNonFloatingWindow()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GlobalAppFrontNonFloatingWindow");
-    return FrontNonFloatingWindow();
 }

@@ -9,11 +9,9 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/NumericVectors.h"
-#include "graphics/markers/GlyphMarkerTable.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "graphics/port/LineTypes.h"
-#include "platform/draw/ATSUI.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "platform/menus/Menus.h"
@@ -150,13 +148,6 @@ void GlobalApplicationClass::SetTheFlagRecordDefaults()
     std::strcpy(f->dateFormatText, "mm/dd/yyyy");
 }
 
-void GlobalApplicationClass::CopyTheDateTimeRepositoryIntoTheFormatter()
-{
-    // The repository's token sets reach the formatter once the repository keeps them;
-    // until then the formatter keeps its own day and month names.
-    CreateTheDateTimeRepository();
-}
-
 int GlobalApplicationClass::LoadUpBasicPreferencesHardCoded()
 {
     LoadTheDefaultUnitsHardCoded();
@@ -241,37 +232,6 @@ char* GlobalApplicationClass::GetPointerToLineTypeCharArray(int n)
 }
 
 // ---- markers and their glyphs -------------------------------------------------------------------
-
-int GlobalApplicationClass::SetupTheSymbols()
-{
-    TheSymbols = new (std::nothrow) SymbolMod*[1]();
-    if (!TheSymbols) return 0;
-    TheSymbols[0] = new (std::nothrow) SymbolMod();
-    if (!TheSymbols[0]) return 0;
-    // The count of markers the pickers offer; the list holds one shared drawer for all.
-    TheNumberOfSymbols = kNumberOfMarkerSymbols;
-    TheSymbols[0]->SetPortMagnification(ThePortMagnification);
-    TheUnicodeSymbols = new (std::nothrow) CFStringRef[kNumberOfUnicodeSymbols]();
-    TheUnicodeSymbolFonts = new (std::nothrow) uint32_t[kNumberOfUnicodeSymbols]();
-    if (!TheUnicodeSymbols || !TheUnicodeSymbolFonts) return 0;
-    std::vector<uint16_t> points = GlyphMarkerCodePoints();
-    for (int k = 0; k < kNumberOfUnicodeSymbols && k < (int)points.size(); ++k) {
-        UniChar u = points[k];
-        TheUnicodeSymbols[k] = CFStringCreateWithCharacters(nullptr, &u, 1);
-        if (!TheUnicodeSymbols[k]) return 0;
-    }
-    TheSymbols[0]->ProvideTheUniCodeTable(TheUnicodeSymbols);
-    // Each glyph is drawn in the font that has it, so that no marker shows a missing-glyph box.
-    ATSUFontID preferred = 0;
-    const char* name = "Lucida Grande";
-    if (ATSUFindFontFromName(name, std::strlen(name), kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode,
-                             kFontNoLanguageCode, &preferred) == noErr) {
-        for (int k = 0; k < kNumberOfUnicodeSymbols && k < (int)points.size(); ++k)
-            TheUnicodeSymbolFonts[k] = FontForGlyphCharacter(points[k], preferred);
-        TheSymbols[0]->ProvideTheUniCodeFontTable(TheUnicodeSymbolFonts);
-    }
-    return 1;
-}
 
 SymbolMod* GlobalApplicationClass::GetSymbol(int n)
 {

@@ -45,6 +45,8 @@ struct OpaqueDialogPtr;
 struct OpaqueIconRef;
 struct PixPat;
 struct ErrorBarSettingsForAVariable;
+struct Picture;
+struct ViewerColorThemeRecord;
 typedef OpaqueDialogPtr* DialogRef;
 class ClusterDiagramParameters;
 struct BarSeriesAxisProperty;
@@ -56,6 +58,8 @@ struct TernaryAxisProperty;
 struct ThreeDAxisProperty;
 class BXVirtualDataBase;
 class BxFile_Handler;
+typedef int BxFileAccess;   // as the block file declares it
+struct VariableFormatRec;
 class ExtendedDateTimeObject;
 class FilterCriterium;
 class FilterStore;
@@ -172,6 +176,48 @@ public:
                                              char* customFormat);
     void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size, Str255* work, int extended,
                                              int selector, char* customFormat);
+    // The same with the choice made by a variable's format: its extended date format through
+    // the shared formatter, else the system date text in the form the format gives.
+    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, Str255* work, VariableFormatRec* format,
+                                             int selector, char* customFormat);
+    void GetDateStringfromDFPExtendedOrMacOS(double value, char* text, size_t size, Str255* work,
+                                             VariableFormatRec* format, int selector, char* customFormat);
+    // The shared formatter's names and tokens (indices 0-6 for days, 0-11 for months; the
+    // getters answer null outside them or without a formatter).
+    void ChangeLongDayString(long index, char* text);
+    void ChangeShortDayString(long index, char* text);
+    void ChangeLongMonthString(long index, char* text);
+    void ChangeShortMonthString(long index, char* text);
+    char* GetPointerToLongDayString(long index);
+    char* GetPointerToShortDayString(long index);
+    char* GetPointerToLongMonthString(long index);
+    char* GetPointerToShortMonthString(long index);
+    void ChangeAMToken(char* text);
+    void ChangePMToken(char* text);
+    char* GetPointerToAMToken();
+    char* GetPointerToPMToken();
+    double GetCurrentDateTimeAsExtendedBitPattern();
+    double GetMostLikelyNextValue(double value, double step, double min, double max, int formatType, char* pattern);
+
+    // ---- the repository of day, month and AM/PM name sets (prefs/dates): each entry a
+    // set name with its list of 40 texts (long days, long months, short days, short
+    // months, AM, PM); the repository's active item is the set the formatter uses.
+    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
+    // 1 when the file was written whole (a failed save keeps the old file).
+    int SaveTheDateTimeRepository();
+    BxFile_Handler* OpenTheDateTimeStringRepositoryFileForUser(BxFileAccess access);
+    int GetActiveIndexForTheDateTimeRepository();
+    int HowmanyDateTimeObjectsInRepository();
+    SearchableBxNamedObjectList* GetPointerToDateTimeTokenList(long n);
+    char* GetPointerToNameOfDateTimeToken(long n);
+    // Adopts the repository (null is ignored), applies its active set and frees the old one.
+    void ReplaceDateTimeTokenListRepository(SearchableBxNamedObjectList* repository);
+    SearchableBxNamedObjectList* GetTheDateTimeRepository() { return TheDateTimeRepository; }
+    // The active set's texts into the formatter; positions without a text keep its own.
+    void ApplyTheActiveDateTimeSet();
+    // Start-up: reads the repository and applies its active set.
+    void CopyTheDateTimeRepositoryIntoTheFormatter();
+    void ReleaseTheDateTimeRepository();
 
     // ---- data views
     // Type mismatches between the variables of merged sources are announced once per run:
@@ -418,8 +464,52 @@ public:
     void ProvideTheCGRefForSymbolDrawingDrawing(CGContextRef context, int useQuartz);
     void ProvideTheOpaquenessForSymbols(float colouredOpacity, float whiteOpacity, int apply);
     double GetThePortCorrectionFactor() const { return ThePortCorrectionFactor; }
-    CFStringRef* GetUnicodeSymbolTable() { return TheUnicodeSymbols; }
-    const uint32_t* GetUnicodeSymbolFontTable() { return TheUnicodeSymbolFonts; }
+    // ---- colour themes (prefs/themes): the depot of the user's themes, a named list whose
+    // insertion positions are the themes' IDs, its repository file and the background
+    // pictures, cached one at a time.
+    void InitThisColorThemeRecord(ViewerColorThemeRecord* record);
+    int TakeACopyAndStoreNewColorTheme(ViewerColorThemeRecord* record, char* name);
+    ViewerColorThemeRecord* GetPointerToColorThemeNo(long id);
+    char* GetPointerToColorThemeNameNo(long id);
+    // Letter case ignored; -1 when there is no such theme.
+    int GetIDForThisColorThemeName(char* name);
+    int GetTheNumberOfColorThemes();
+    int ChangeColorThemeNameNo(long id, char* name);
+    int DeleteTheColorThemeNo(long id);
+    // A copy of every theme (the dialog's revert copy); null on failure.
+    SearchableBxNamedObjectList* CreateACopyOfTheEntireColorThemeDepot();
+    SearchableBxNamedObjectList* ReplaceTheColorThemeDepotWithThis(SearchableBxNamedObjectList* depot);
+    void KillThisColorThemeDepot(SearchableBxNamedObjectList* depot);
+    void EmptyAndDeleteColorThemeList();
+    // The cached picture of a background ID (either handle may be null; both when the
+    // picture file is missing or unreadable, and the next call tries again).
+    void FillInPointerToThisThemeBacgroundImage(long id, Picture*** picture, char*** pdf);
+    // Stores a new background picture (the picture, else the PDF data) under the next free
+    // ID and answers it, -1 on failure. On success the cache owns the handles.
+    long SaveThemeBackground(Picture** picture, char** pdf);
+    // The highest ID of the stored background pictures, 0 for none, -1 without the folder.
+    long GetTheMaxIDForColorThemeBackgrounds();
+    void ReadTheNewColorThemes();
+    // 1 when the file was written whole (a failed save keeps the old file).
+    int SaveTheNewColorThemes();
+    int CreateAndStoreNewColorThemeFromFile(BxFile_Handler* file);
+    BxFile_Handler* OpenTheNewColorThemeFileForUser(BxFileAccess access);
+    void ReleaseTheThemeBackgroundCache();
+
+    // ---- the Unicode glyphs of markers 1000 to 1175 (prefs/symbols): the table of 176
+    // one-character strings, the font that draws each (null when none could be found), and
+    // their repository in the Preferences folder.
+    CFStringRef* GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol() { return TheUnicodeSymbols; }
+    const uint32_t* GetPointerToTheFontTableOfUnicodeGlyfsForSymbol() { return TheUnicodeSymbolFonts; }
+    // Builds the table (the user's repository when it holds all 176 glyphs, else the
+    // factory table) and matches the fonts; 0 when memory or a string cannot be had. With a
+    // table in hand it only matches the fonts again.
+    int SetupTheUnicodeGlyfsSymbolTable();
+    void LoadTheUnicodeSymbols();
+    // 1 when the file was written whole (a failed save keeps the old file).
+    int SaveTheUnicodeSymbolRepository();
+    void MatchTheFontsForUnicodeSymbols();
+    BxFile_Handler* OpenTheUnicodeSymbolRepositoryFileForUser(BxFileAccess access);
     static constexpr int kNumberOfUnicodeSymbols = 176;
     InternalClipboard* GetInternalClipboard() { return TheInternalClipboard; }
     InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
@@ -529,6 +619,46 @@ public:
     void SignalMainTypeWindowHasNewName(BaseWindow* window, char* oldName, char* newName);
     int AreThereAnyDefinedPipeline();
     void KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    // The title prepared for a new viewer of a source with a file (the object keeps its
+    // own reference), or null.
+    CFStringRef GetTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    void SetTheWindowTitleForAUserWithOneSourceWithExistingFile(CFStringRef title);
+
+    // ---- small services (prefs/services)
+    // One line of text in a cell-sized box of a context flipped to QuickDraw coordinates:
+    // shortened at its end (and then left-aligned) when wider than the box. The caller's
+    // text is not changed. The colour is the context's fill colour, or the one set by
+    // SetExpectedNextTextColor, which holds for the next text only.
+    void RenderCString(CGContextRef ctx, char* text, long left, long baseline, long width, long rightInset,
+                       int rightAligned, unsigned short themeFont);
+    void SetExpectedNextTextColor(RGBColor* colour);
+    // Two independent stores of ten per-variable arrays of 256 entries; null arrays are
+    // left out of the copy.
+    void TakeBackupOfTheVariablesGraphicProperties(unsigned char*, unsigned char*, RGBColor*, RGBColor*, RGBColor*,
+                                                   unsigned short*, unsigned char*, short*, char*, unsigned char*);
+    int RestoreBackupOfTheVariablesGraphicProperties(unsigned char*, unsigned char*, RGBColor*, RGBColor*, RGBColor*,
+                                                     unsigned short*, unsigned char*, short*, char*, unsigned char*);
+    void TakeBackupOfTheVariablesGraphicProperties2(unsigned char*, unsigned char*, RGBColor*, RGBColor*, RGBColor*,
+                                                    unsigned short*, unsigned char*, short*, char*, unsigned char*);
+    int RestoreBackupOfTheVariablesGraphicProperties2(unsigned char*, unsigned char*, RGBColor*, RGBColor*, RGBColor*,
+                                                      unsigned short*, unsigned char*, short*, char*, unsigned char*);
+    // Kept when not empty and at most 254 bytes long.
+    void SetNameOfLastSelectedGlobalVariable(char* name);
+    char* GetPointerToLastSelectedGlobalVariable() { return TheLastSelectedGlobalVariable; }
+    // A creator change tried every period-th idle tick until it is read or the attempts
+    // run out; a new request replaces a pending one.
+    void TryToChangeTheCreatorOfThisFileOnIdle(FSSpec* file, unsigned long creator, long attempts, long period);
+    void RespondToPendingCreatorChange();
+    struct PendingCreatorChange {
+        FSSpec file = {};
+        uint32_t creator = 0;
+        long attemptsAllowed = 0;
+        long period = 1;
+        long attemptsMade = 0;
+        long ticks = 0;
+        int active = 0;
+    };
+    const PendingCreatorChange& GetThePendingCreatorChange() const { return ThePendingCreatorChange; }
     // The given name with the sheet counter (above 1) and ".qws"; "(n)" for every n.
     void GetNewSheetNameUseName(char* name);
     void GetNewSheetNameUseName(char* name, size_t size);
@@ -790,6 +920,24 @@ public:
     std::string PreferenceFilePath(const char* name);
     // onlyMissing: the files that do not exist yet (the first start).
     int SaveThePreferenceFiles(int onlyMissing);
+    // Each file opened for reading when it exists: 1 with the reference number and isNew 0;
+    // a missing file is not created (isNew 1, result 0). The chart-gallery cache is opened
+    // for reading and writing and created when missing (isNew 1).
+    int OpenPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenColorGradientFileForUser(int* refNum, int* isNew);
+    int OpenRegionsFileForUser(int* refNum, int* isNew);
+    int OpenFilterCollectionFileForUser(int* refNum, int* isNew);
+    int OpenFilterFileForUser(int* refNum, int* isNew);
+    int OpenGlobalFlagsFileForUser(int* refNum, int* isNew);
+    int OpenAxisPreferenceForUser(int* refNum, int* isNew);
+    int OpenGeoSpiderPlotTemplatesForUser(int* refNum, int* isNew);
+    int OpenCurveFitDefinitionsForUser(int* refNum, int* isNew);
+    int OpenMultivarPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenDatabasePrefPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenGlobalViewerPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenImportSettingsPreferenceFileForUser(int* refNum, int* isNew);
+    int OpenChartGalleryCacheFileForUser(int* refNum, int* isNew);
+    int OpenExistingPreferenceFile(const char* name, int* refNum, int* isNew);
     // The export and clipboard page's five values (slot 0 to 4); 0 outside.
     int32_t GetExportClipboardSetting(int slot) { return slot >= 0 && slot < 5 ? TheExportAndClipboardDefaults[slot] : 0; }
     void SetExportClipboardSetting(int slot, int32_t value) { if (slot >= 0 && slot < 5) TheExportAndClipboardDefaults[slot] = value; }
@@ -858,11 +1006,11 @@ public:
     // 1 when the section was read whole and applied.
     int LoadCurveFitDefinitionsForUser(short refNum);
     // The spider, curve-fit and library lists made empty where missing (the headless object
-    // has none), and released with everything they own.
+    // has none), and released with everything they own (the date-time repository and the
+    // colour themes with them).
     int CreateTheNamedPreferenceLists();
     void ReleaseTheNamedPreferenceLists();
 
-    SearchableBxNamedObjectList* CreateTheDateTimeRepository();
     void MakeTarnoPreferencesMenuItem();
     void LoadUpTheDefaultGeochemSpiderLibIfNoneFromResources();
 
@@ -1057,7 +1205,6 @@ private:
     void SetTheDefaultColors();
     void SetTheBoxNames();
     void SetTheFlagRecordDefaults();
-    void CopyTheDateTimeRepositoryIntoTheFormatter();
     void HoldTheSplashScreen();
     long LoadTheFixedMenus();
     long BuildTheHelpMenu();
@@ -1135,6 +1282,9 @@ private:
     SearchableBxNamedObjectList* TheColorPaletteUnion = nullptr;
     SearchableBxNamedObjectList* TheColorThemeList = nullptr;
     int32_t TheColorThemeInUse = -1;
+    Picture** TheThemeBackgroundPicture = nullptr;
+    char** TheThemeBackgroundPDF = nullptr;
+    long TheThemeBackgroundID = -1;
     uint8_t TheEventIsBeingProcessed = 0;
     // Default colours and the text colour of the next rendered text
     int32_t TheExpectedNextTextColorSwitch = 0;
@@ -1285,10 +1435,26 @@ private:
     double ThePaperToPageRatio = 1.0;
     uint32_t TheLastUniqueIdentifierHighWord = 0;
     CFStringRef TheWindowTitleForAUserWithOneSourceWithExistingFile = nullptr;
+    struct GraphicPropertyBackup {
+        unsigned char first[256];
+        unsigned char second[256];
+        RGBColor colours1[256];
+        RGBColor colours2[256];
+        RGBColor colours3[256];
+        unsigned short words[256];
+        unsigned char third[256];
+        short shorts[256];
+        char chars[256];
+        unsigned char fourth[256];
+    };
+    GraphicPropertyBackup TheGraphicPropertyBackups[2] = {};
+    char TheLastSelectedGlobalVariable[256] = {};
+    PendingCreatorChange ThePendingCreatorChange;
 
     ProgressRecord TheProgress;
     ProgressDialog* TheProgressDialog = nullptr;
     ExtendedDateTimeObject* TheDateTimeObject = nullptr;
+    SearchableBxNamedObjectList* TheDateTimeRepository = nullptr;
     long TheVariableTypeMismatchCount = 0;
     ProgressDisplayHook TheProgressDisplayHook = nullptr;
     ProgressDisplayHook TheProgressWindow = nullptr;   // the display taken at counter 0

@@ -151,6 +151,8 @@ void GlobalApplicationClass::RespondToIdleTimer()
     }
     // 5. A due live operation: no sequence runs in this program, so the request just ends.
     if (TheIdleLiveOperationDue) TheIdleLiveOperationDue = 0;
+    // 6. A pending creator change of an exported file.
+    RespondToPendingCreatorChange();
     // 7. The front window is redrawn a while after hardware drawing, once the command key
     // is up.
     if (TheSliderRedrawPending && !(GetCurrentKeyModifiers() & cmdKey) && TickCount() - TheSliderRedrawTime >= 61) {

@@ -28,8 +28,10 @@ int WindowServiceUseQuartz()
     return TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeUseQuartzForGraphics() : 1;
 }
 
-// Anti-aliasing stays on until the preferences can switch it off.
-int WindowServiceSwitchOffAntiAliasing() { return 0; }
+int WindowServiceSwitchOffAntiAliasing()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->ShouldWeSwitchOffAntiAliasingForQuartz() : 0;
+}
 
 void WindowServicePrinterScreenMappings(long* left, long* top, long* right, long* bottom, double* printerResolution,
                                         double* screenResolution, int* pages1, int* pages2, double* scale)
@@ -106,8 +108,13 @@ void WindowServiceFileOpenedOrSaved(FSSpec* file, int kind)
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->FileOpenedOrSavedAsOrSaved(file, kind, 2);
 }
 
-// No viewer title is prepared until the preferences hand one over.
-int WindowServiceTakePreparedViewerTitle(char*, size_t) { return 0; }
+int WindowServiceTakePreparedViewerTitle(char* title, size_t size)
+{
+    CFStringRef prepared =
+        TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheWindowTitleForAUserWithOneSourceWithExistingFile() : nullptr;
+    if (!prepared || !title || size == 0) return 0;
+    return CFStringGetCString(prepared, title, (CFIndex)size, kCFStringEncodingUTF8) ? 1 : 0;
+}
 // Pictures go to the system clipboard as PDF (2) or PICT (1), as the window draws.
 void WindowServicePreferClipboardFlavour(int status)
 {

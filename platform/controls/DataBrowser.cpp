@@ -372,6 +372,7 @@ void OnEditingCanceled(GtkCellRenderer*, gpointer data)
 {
     auto* b = static_cast<CellBinding*>(data);
     DataBrowserItemID id = b->m->editItem;
+    if (!id) return;   // ended by SetDataBrowserEditItem, which told already
     b->m->editItem = 0;
     b->m->editProperty = 0;
     Notify(b->m, id, kDataBrowserEditStopped);
@@ -1186,8 +1187,15 @@ OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, Data
     if (!m) return paramErr;
     if (item == kDataBrowserNoItem) {
         DataBrowserItemID was = m->editItem;
+        DataBrowserPropertyID wasProperty = m->editProperty;
         m->editItem = 0;
         m->editProperty = 0;
+        // The toolkit's entry goes too (what was typed is dropped), so that none stays
+        // floating over the rows.
+        for (DataBrowserColumn& cc : m->columns)
+            if (was && m->tree && cc.property == wasProperty && cc.gtkColumn)
+                if (GtkCellArea* area = gtk_cell_layout_get_area(GTK_CELL_LAYOUT(cc.gtkColumn)))
+                    gtk_cell_area_stop_editing(area, TRUE);
         if (was) Notify(m, was, kDataBrowserEditStopped);
         return noErr;
     }

@@ -1,6 +1,8 @@
 // Names, whole-file reading, bounded cursors and safe writing of the preference files.
 #include "prefs/files/PreferenceFileIO.h"
 
+#include "foundation/blockfile/BlockFile.h"
+
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/TextConversion.h"
@@ -234,6 +236,28 @@ uint8_t* ByteSink::Reserve(size_t n)
     size_t at = bytes.size();
     bytes.resize(at + n, 0);
     return bytes.data() + at;
+}
+
+BxFile_Handler* OpenPreferenceRepository(const char* name, const char* header, int access, const char* subFolder)
+{
+    int ok = 0;
+    auto* file = new (std::nothrow) BxFile_Handler(name, 'BXPR', "UserDomain", kLittleEndian, header, &ok);
+    if (!file) return nullptr;
+    if (!ok || !file->Open(access, subFolder, 0)) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+int ClosePreferenceRepository(BxFile_Handler* file, const std::string& path)
+{
+    if (!file) return 0;
+    const bool written = file->GetState() == kBxFileWrite;
+    const int closed = file->Close();
+    delete file;
+    if (closed && written && !path.empty()) ::chmod(path.c_str(), 0600);
+    return closed;
 }
 
 } // namespace prefs_files

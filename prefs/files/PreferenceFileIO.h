@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class BxFile_Handler;
+
 namespace prefs_files {
 
 // The largest preference file read: beyond it the file is damage, not settings.
@@ -33,6 +35,15 @@ ReadStatus ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
 // fails. 1 when written.
 [[nodiscard]] int WritePreferenceFile(const std::string& path, const std::function<int(int refNum)>& writer);
 [[nodiscard]] int WritePreferenceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The repository file of that name (in the sub-folder of the maker's folder when given,
+// which must exist) opened on the block container, little-endian with the header tag, type
+// 'BXPR': for reading when it exists (nothing is created), or for writing a new version.
+// Null on any failure.
+BxFile_Handler* OpenPreferenceRepository(const char* name, const char* header, int access, const char* subFolder);
+// Closes and deletes a repository's handler; a file written whole becomes the user's own
+// (0600), like the other preference files. 1 when it was written (or read) whole.
+int ClosePreferenceRepository(BxFile_Handler* file, const std::string& path);
 
 // Reading a byte image from its start. Once a read fails the cursor stays failed and
 // every further read answers 0.

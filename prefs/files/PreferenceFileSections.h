@@ -25,6 +25,12 @@ inline constexpr const char* kDatabaseFile = "Tarno_2UI_DBPref.pre";
 inline constexpr const char* kViewerFile = "Tarno_2UI_VGP.pre";
 inline constexpr const char* kImportFile = "Tarno_2UI_ImPref.pre";
 inline constexpr const char* kChartGalleryCacheFile = "Tarno_2_X_CGCache.pre";
+// The repositories, block files with a header of their own.
+inline constexpr const char* kDateTimeRepositoryFile = "DateTimeStringRepository.pre";
+inline constexpr const char* kUnicodeSymbolFile = "Tarno_2U_UnicodeSymbols.pre";
+inline constexpr const char* kColorThemesFolder = "ColorThemesData";
+inline constexpr const char* kColorThemesFile = "ColorThemes.pre";
+inline constexpr const char* kColorThemesRepository = "ColorThemesData/ColorThemes.pre";   // below the maker's folder
 
 // Files of one fixed image.
 std::vector<uint8_t> MainFileImage(GlobalApplicationClass* app);

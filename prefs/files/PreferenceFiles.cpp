@@ -337,6 +337,19 @@ int GlobalApplicationClass::SaveAllTheUsersPreferencesAndDataObjects()
 int GlobalApplicationClass::SaveThePreferenceFiles(int onlyMissing)
 {
     std::vector<std::string> failed;
+    // The repositories first: each replaced whole, or kept as it was.
+    const struct {
+        const char* name;
+        int (GlobalApplicationClass::*save)();
+    } repositories[] = {
+        {kColorThemesRepository, &GlobalApplicationClass::SaveTheNewColorThemes},
+        {kDateTimeRepositoryFile, &GlobalApplicationClass::SaveTheDateTimeRepository},
+        {kUnicodeSymbolFile, &GlobalApplicationClass::SaveTheUnicodeSymbolRepository},
+    };
+    for (const auto& repository : repositories) {
+        if (onlyMissing && Exists(PreferenceFilePath(repository.name))) continue;
+        if (!(this->*repository.save)()) failed.push_back(PreferenceFileName(repository.name));
+    }
     for (const FileKind& kind : kFileKinds) {
         const std::string path = PreferenceFilePath(kind.name);
         if (onlyMissing && Exists(path)) continue;
@@ -370,6 +383,7 @@ int GlobalApplicationClass::LoadUpAllTheUsersPreferencesAndDataObjects()
 {
     int whole = 1;
     SetShouldWeUseQuartzForGraphics(1);
+    ReadTheNewColorThemes();
     // Reads one file of fixed layout and applies it; a missing file keeps its values quietly.
     auto load = [&](const char* name, int (*apply)(GlobalApplicationClass*, const std::vector<uint8_t>&)) {
         std::vector<uint8_t> bytes;

@@ -225,6 +225,9 @@ int GlobalApplicationClass::LoadGeochemicalSpidersFromUsersPrefFile(short refNum
 
 void GlobalApplicationClass::ReleaseTheNamedPreferenceLists()
 {
+    ReleaseTheDateTimeRepository();
+    EmptyAndDeleteColorThemeList();
+    ReleaseTheThemeBackgroundCache();
     if (SearchableBxNamedObjectList* list = TheListOfGeochemicalSpiderDiaDefinitions) {
         for (int32_t i = 0; i < list->Howmany(); ++i)
             delete static_cast<GeoChemicalSpiderDiaClass*>(list->GetPointerToDataAbsolutePos(i));

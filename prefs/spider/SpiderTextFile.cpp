@@ -14,6 +14,7 @@
 #include "app/application/GlobalApplicationClass.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "prefs/spider/ClashModes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -296,6 +297,23 @@ int GlobalApplicationClass::DoOpenTheGeochemUserSpiderFile(FSSpec* file, FInfo*)
     return 0;
 }
 
+MenuRef LendTheClashModesToThePopUp(ControlRef popUp)
+{
+    MenuRef modes = popUp ? GetMenu(1200) : nullptr;
+    if (!modes) return nullptr;
+    SetControlPopupMenuHandle(popUp, modes);
+    SetControlMaximum(popUp, CountMenuItems(modes));
+    SetControlValue(popUp, 1);
+    return modes;
+}
+
+void TakeBackTheClashModes(ControlRef popUp, MenuRef modes)
+{
+    if (!modes) return;
+    if (popUp) SetControlPopupMenuHandle(popUp, nullptr);
+    DisposeMenu(modes);
+}
+
 int GlobalApplicationClass::AskHowToLoadNewSpiderPlots(int clashes, int* replaceAll, int* clashMode)
 {
     DialogRef dialog = GetNewDialog(1200, nullptr, reinterpret_cast<WindowRef>(-1));
@@ -308,6 +326,7 @@ int GlobalApplicationClass::AskHowToLoadNewSpiderPlots(int clashes, int* replace
     GetDialogItemAsControl(dialog, 6, &keep);
     GetDialogItemAsControl(dialog, 4, &label);
     GetDialogItemAsControl(dialog, 5, &mode);
+    MenuRef modes = LendTheClashModesToThePopUp(mode);
     auto update = [&] {
         const bool on = clashes > 0 && replace && GetControlValue(replace) == 0;
         for (ControlRef c : {label, mode})
@@ -333,6 +352,7 @@ int GlobalApplicationClass::AskHowToLoadNewSpiderPlots(int clashes, int* replace
         *clashMode = mode ? GetControlValue(mode) : 1;
         if (*clashMode < 1) *clashMode = 1;
     }
+    TakeBackTheClashModes(mode, modes);
     DisposeDialog(dialog);
     return item == 1 ? 1 : 0;
 }

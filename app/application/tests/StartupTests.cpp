@@ -267,7 +267,7 @@ TEST_F(Startup, CompletesAndLeavesTheProgramsDefaults)
     EXPECT_GE(app_->GetNumberOfPatterns(0), 9);
     EXPECT_EQ(app_->GetNumberOfSymbols(), 176);
     EXPECT_NE(app_->GetSymbol(0), nullptr);
-    EXPECT_NE(app_->GetUnicodeSymbolTable()[175], nullptr);
+    EXPECT_NE(app_->GetPointerToTheCFStringRefTableOfUnicodeGlyfsForSymbol()[175], nullptr);
     EXPECT_NE(app_->GetInternalClipboard(), nullptr);
     EXPECT_NE(app_->GetPrimaryList(), nullptr);
 

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 using namespace prefs_files;
 
@@ -295,4 +297,48 @@ TEST_F(PreferenceFiles, AFileThatCannotBeWrittenIsNamedOnceAndTheOthersAreSaved)
     EXPECT_EQ(ModalTranscript().size(), 1u);
     EXPECT_EQ(I32At(Read(File(kDatabaseFile)), 0), 5);
     EXPECT_NE(TakeLog().find("Preference file not saved: Quorel_2UI_VGP.pre"), std::string::npos);
+}
+
+TEST_F(PreferenceFiles, OpenOperationsNeverCreateAFileExceptTheGalleryCache)
+{
+    int ref = -1, isNew = 0;
+    EXPECT_EQ(app->OpenPreferenceFileForUser(&ref, &isNew), 0);
+    EXPECT_EQ(isNew, 1);
+    EXPECT_FALSE(Exists(File(kMainPreferenceFile)));
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1);
+    GlobalApplicationClass* a = app;
+    const std::function<int(int*, int*)> opens[] = {
+        [a](int* r, int* n) { return a->OpenPreferenceFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenColorGradientFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenRegionsFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenFilterCollectionFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenGlobalFlagsFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenAxisPreferenceForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenGeoSpiderPlotTemplatesForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenCurveFitDefinitionsForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenMultivarPreferenceFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenDatabasePrefPreferenceFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenGlobalViewerPreferenceFileForUser(r, n); },
+        [a](int* r, int* n) { return a->OpenImportSettingsPreferenceFileForUser(r, n); }};
+    for (size_t k = 0; k < std::size(opens); ++k) {
+        SCOPED_TRACE(k);
+        ref = -1;
+        isNew = 1;
+        ASSERT_EQ(opens[k](&ref, &isNew), 1);
+        EXPECT_EQ(isNew, 0);
+        EXPECT_EQ(FSClose(ref), noErr);
+    }
+    // The older filter list is only read, never written.
+    EXPECT_EQ(app->OpenFilterFileForUser(&ref, &isNew), 0);
+    EXPECT_FALSE(Exists(File(kOlderFilterFile)));
+    // The gallery cache is made, the user's own, and found the next time.
+    ASSERT_EQ(app->OpenChartGalleryCacheFileForUser(&ref, &isNew), 1);
+    EXPECT_EQ(isNew, 1);
+    EXPECT_EQ(FSClose(ref), noErr);
+    struct stat st;
+    ASSERT_EQ(stat(File(kChartGalleryCacheFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(app->OpenChartGalleryCacheFileForUser(&ref, &isNew), 1);
+    EXPECT_EQ(isNew, 0);
+    EXPECT_EQ(FSClose(ref), noErr);
 }

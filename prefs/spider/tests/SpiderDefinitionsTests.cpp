@@ -4,6 +4,7 @@
 #include "prefs/testing/PreferencesTest.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "prefs/spider/ClashModes.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -206,6 +207,13 @@ TEST_F(SpiderDefinitions, TheLoadNewPlotsDialogAsTheUserSeesIt)
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     DialogRef dialog = GetNewDialog(1200, nullptr, reinterpret_cast<WindowRef>(-1));
     ASSERT_NE(dialog, nullptr);
+    // The pop-up holds the four clash modes, the first chosen, as the loader shows it.
+    ControlRef popUp = nullptr;
+    GetDialogItemAsControl(dialog, 5, &popUp);
+    MenuRef modes = LendTheClashModesToThePopUp(popUp);
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(GetControlMaximum(popUp), 4);
+    EXPECT_EQ(GetControlValue(popUp), 1);
     WindowRef window = GetDialogWindow(dialog);
     ShowWindow(window);
     PumpFor(300);
@@ -221,5 +229,6 @@ TEST_F(SpiderDefinitions, TheLoadNewPlotsDialogAsTheUserSeesIt)
     cairo_destroy(cr);
     EXPECT_EQ(cairo_surface_write_to_png(surface, "load_new_plots_dialog.png"), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(surface);
+    TakeBackTheClashModes(popUp, modes);
     DisposeDialog(dialog);
 }
