@@ -1,5 +1,6 @@
 // A node's file and alias, the data a worksheet-file node lends to the worksheet of its
 // window, importing worksheet files and writing members back to them.
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/aliases/AliasRecord.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -241,6 +242,38 @@ int BXDataBaseNode::IsThisFilePartOfYourDataBasePresentAnyWhere(FSSpec* database
 int BXDataBaseMainContainer::IsThisFilePartOfYourDataBase(FSSpec* candidate)
 {
     return IsThisFilePartOfYourDataBasePresentAnyWhere(hasFile ? &fileSpec : nullptr, candidate);
+}
+
+int BXDataBaseNode::CheckIfYourFileIsPresentAnywhereElse(FSSpec* database, void* window)
+{
+    if (!alias) {
+        SendCharMessage("@Alis not there 23");
+        return 0;
+    }
+    FSSpec found;
+    Boolean searched = false;
+    if (ResolveWorksheetAlias(database, alias, &found, &searched) != noErr) {
+        SendCharMessage("@Unable to resolve alias in: CheckIfYourFileIsPresentAnywhereElse");
+        return 0;
+    }
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    return app && app->AreAnyOpenSourceUsingThisFileExceptMe(static_cast<BaseWindow*>(window), &found) ? 1 : 0;
+}
+
+int BXDataBaseNode::HaveAllFilesInTheDatabaseUniqueSource(FSSpec* database, void* window)
+{
+    for (long i = 0; i < GetNumberOfChildNodes(); ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (!c) continue;
+        if (c->TypeOfNode() == kNodeWorksheetFile && c->CheckIfYourFileIsPresentAnywhereElse(database, window)) return 0;
+        if (c->TypeOfNode() == kNodeFolder && !c->HaveAllFilesInTheDatabaseUniqueSource(database, window)) return 0;
+    }
+    return 1;
+}
+
+int BXDataBaseMainContainer::AreAllFilesInTheDatabaseUnique()
+{
+    return HaveAllFilesInTheDatabaseUniqueSource(hasFile ? &fileSpec : nullptr, ownerWindow);
 }
 
 // ---- writing members back ----------------------------------------------------------------------------

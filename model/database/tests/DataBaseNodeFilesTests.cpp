@@ -1,5 +1,6 @@
 #include "model/database/BXDataBaseNode.h"
 
+#include "app/registry/testing/RegisteredWindows.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -66,6 +67,35 @@ TEST_F(DataBaseNodeFilesTest, ImportsLandInTheFolderAndUnreadableFilesChangeNoth
     FSSpec one = Spec(PathOf("one.qws")), other = Spec(WriteMember("four.qws", 1, 1));
     EXPECT_EQ(root->IsThisFilePartOfYourDataBase(&one), 1);
     EXPECT_EQ(root->IsThisFilePartOfYourDataBase(&other), 0);
+}
+
+TEST_F(DataBaseNodeFilesTest, FilesHeldByAnotherOpenSourceAreNotUnique)
+{
+    using registrytest::RegisteredWindow;
+    auto root = NewRoot(PathOf("unique.db"));
+    BXDataBaseNode* folder = AddFolder(root.get(), "F");
+    const std::string member = WriteMember("shared.qws", 2, 1);
+    Import(root.get(), folder, member);
+    EXPECT_EQ(root->AreAllFilesInTheDatabaseUnique(), 1);
+    // The database's own window holding the file does not count; another database does.
+    RegisteredWindow* mine = RegisteredWindow::Database("Mine.db");
+    mine->file = member;
+    root->SetOwnerBaseWindow(static_cast<BaseWindow*>(mine));
+    EXPECT_EQ(root->AreAllFilesInTheDatabaseUnique(), 1);
+    RegisteredWindow* other = RegisteredWindow::Database("Other.db");
+    other->file = member;
+    EXPECT_EQ(root->AreAllFilesInTheDatabaseUnique(), 0);
+    delete other;
+    EXPECT_EQ(root->AreAllFilesInTheDatabaseUnique(), 1);
+    delete mine;
+    // A member without an alias says so and counts as not held elsewhere.
+    int ok = 0;
+    auto* bare = new BXDataBaseNode("bare", folder, &ok, 4321);
+    bare->SetNodeType(kNodeWorksheetFile);
+    ASSERT_EQ(folder->AddNewChild(bare), 1);
+    TakeLog();
+    EXPECT_EQ(root->AreAllFilesInTheDatabaseUnique(), 1);
+    EXPECT_NE(TakeLog().find("@Alis not there 23"), std::string::npos);
 }
 
 TEST_F(DataBaseNodeFilesTest, SavingWritesClosedMembersAndSkipsOpenOnes)
