@@ -23,6 +23,7 @@
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "platform/core/SaturatingCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,8 @@ void DrawSimplePieChartNew(const char* title, int drawTitle, long n, char** name
                         int column = 0;
                         port->GetIntegerCoorX(cx, &column);
                         double x = 0;
-                        port->GetWorldCoorX(column + PlainWidth(port, text), &x);
+                        // The centre's column saturates at the edge of device space.
+                        port->GetWorldCoorX(SaturatingCast<int>((long long)column + PlainWidth(port, text)), &x);
                         extra = (x - cx) / r * 0.96;
                     }
                     port->PortMoveto(cx + r * (f + u + extra) * COS_DEG(a), cy + r * (f + u + extra) * SIN_DEG(a));

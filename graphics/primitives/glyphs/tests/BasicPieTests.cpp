@@ -73,9 +73,9 @@ protected:
         offsets = new Bx_XYOffset_Vector(viewObjects, &ok);
         for (long i = 0; i < viewObjects; ++i) offsets->SetNamflag(1, i);
     }
-    void Draw(PrimitiveCanvas& canvas, longRect cell)
+    void Draw(PrimitiveCanvas& canvas, longRect cell, bool place = true)
     {
-        canvas.Place(cell);
+        if (place) canvas.Place(cell);
         DrawSimplePieChartNew(title.c_str(), drawTitle, (long)values.size(), names.data(), values.data(), pullOuts.data(),
                               objects.data(), colours, patternNumbers, patternFlags, &finalColour, nullptr, nullptr, nullptr,
                               nullptr, &selectedColour, nullptr, &labelFill, useObjectColours, 0, &cell, nullptr, canvas.port,
@@ -305,6 +305,25 @@ TEST_F(BasicPie, RadialLabelAtNineOClockStaysUpright)
     const int w = Width("Row 2", nullptr, 9);
     EXPECT_NEAR(texts[1].x, 100 - 50 - 0.96 * w, 1.5);
     EXPECT_NE(texts[0].rotation, 0);
+}
+
+TEST_F(BasicPie, RadialLabelsAtTheEdgeOfDeviceSpace)
+{
+    // A port whose reference rectangle is turned inside out, its top below its bottom by
+    // nearly all of 32 bits: the pie's centre maps to the last device column, and the end
+    // of a label on the left half, a text width further on, must not overflow.
+    Make({5, 2, 1});
+    ShowNames();
+    settings.labelStyle = 1;
+    settings.labelPosition = 1;
+    labelKind = 3;
+    PrimitiveCanvas canvas(200, 200, true);
+    longRect cell{1885433187, -1650629261, -1650614789, -1650614883};
+    canvas.port->ProvideCGContextForScreenDrawingOnlyForReference(canvas.context, &cell);
+    canvas.port->World(0, 0, 400, 400);
+    DrawTraceCapture trace;
+    Draw(canvas, cell, false);
+    EXPECT_EQ(Texts(trace).size(), 3u);
 }
 
 TEST_F(BasicPie, CentredLabelsAndTheTitle)
