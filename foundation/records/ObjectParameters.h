@@ -5,7 +5,9 @@
 // and the four tests that its own sorting and marker code read.
 #include "platform/core/MacTypes.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 struct ObjectParameters {
     uint16_t flags = 0x0062;             // bits below; new records are active and in both subsets
@@ -21,6 +23,13 @@ struct ObjectParameters {
     float rotationAngle = 0.0f;
     int32_t textStyle = 0;               // a BXFontStyle code
     int16_t textFont = 0;                // font family number
+
+    // Records made one after another (the rows of a worksheet as it is read or built) lie
+    // side by side in blocks of many, so that a walk over every row's flags reads little
+    // else. Arrays of records come from the heap as usual.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 // The bits of ObjectParameters::flags.

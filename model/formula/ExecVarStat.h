@@ -21,6 +21,10 @@ struct ExecVarStat {
     double runningMaximum = 0;
     double count = 0;
     double runningCount = 0;
+    // Set once the standard deviation, which takes a second pass over the column, has
+    // been asked for and taken.
+    int32_t standardDeviationTaken = 0;
     double* columnCopy = nullptr;   // one value per row (moving averages), new[]
+    double* column = nullptr;       // the column the statistics were taken of, new[]; may be columnCopy
     double* derivative = nullptr;   // dy/dx per row, new[]
 };

@@ -278,9 +278,18 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
     // record's copy when one is asked for.
     std::unique_ptr<double[]> column(new (std::nothrow) double[static_cast<size_t>(n)]);
     if (!column || !FillInDFPVector(column.get(), variable, 0)) return nullptr;
+    // One pass gives the count, sum, mean and extremes exactly as the two-pass summary
+    // does; the standard deviation, its second pass, is taken when first asked for.
     int32_t defined = 0;
-    for (long j = 0; j < n; ++j)
-        if (Defined(column[j])) ++defined;
+    double sum = 0, smallest = UNSET_MINIMUM, largest = UNSET_MAXIMUM;
+    for (long j = 0; j < n; ++j) {
+        const double x = column[j];
+        if (!Defined(x)) continue;
+        ++defined;
+        sum += x;
+        if (x < smallest) smallest = x;
+        if (x > largest) largest = x;
+    }
 
     auto* grown = new (std::nothrow) ExecVarStat[static_cast<size_t>(execVarStatCount) + 1];
     if (!grown) return nullptr;
@@ -300,16 +309,18 @@ ExecVarStat* BXVirtualDataBase::BuildNewExecVarStatObject(long variable, long wi
     s->runningSum = s->runningMinimum = s->runningMaximum = column[0];
     s->runningCount = Defined(column[0]) ? 1 : 0;
     s->count = defined;
-    int32_t count = static_cast<int32_t>(n);
-    double variance = get_variance_mean_min_max_sum(column.get(), &count, &s->mean, &s->minimum, &s->maximum, &s->sum);
-    s->standardDeviation = Defined(variance) ? std::sqrt(variance) : UNDEFINED_VALUE;
+    s->mean = sum / defined;
+    s->minimum = smallest;
+    s->maximum = largest;
+    s->sum = sum;
     if (xVariable >= 0 && n > 1) {
         std::vector<double> x(static_cast<size_t>(n), UNDEFINED_VALUE);
         FillInDFPVector(x.data(), xVariable, 0);
         s->derivative = Derivative(x.data(), column.get(), static_cast<int32_t>(n));
         s->xVariable = static_cast<int32_t>(xVariable);
     }
-    if (window >= 0) s->columnCopy = column.release();
+    s->column = column.release();
+    if (window >= 0) s->columnCopy = s->column;
     return s;
 }
 
@@ -353,6 +364,7 @@ ExecVarStat* BXVirtualDataBase::GetExecVarStatObject(long variable, long row, lo
 void BXVirtualDataBase::DeleteAllExecVarStatObjects()
 {
     for (int32_t i = 0; i < execVarStatCount; ++i) {
+        if (execVarStats[i].column != execVarStats[i].columnCopy) delete[] execVarStats[i].column;
         delete[] execVarStats[i].columnCopy;
         delete[] execVarStats[i].derivative;
     }
@@ -375,7 +387,18 @@ int BXVirtualDataBase::GetVariableFunctionValue(int row, int variable, int funct
     case 1: *out = s->minimum; break;
     case 2: *out = s->maximum; break;
     case 3: *out = s->mean; break;
-    case 4: *out = s->standardDeviation; break;
+    case 4:
+        if (!s->standardDeviationTaken) {
+            s->standardDeviationTaken = 1;
+            int32_t count = static_cast<int32_t>(n);
+            double mean, minimum, maximum, sum;
+            const double variance = s->column ? get_variance_mean_min_max_sum(s->column, &count, &mean, &minimum,
+                                                                              &maximum, &sum)
+                                              : UNDEFINED_VALUE;
+            s->standardDeviation = Defined(variance) ? std::sqrt(variance) : UNDEFINED_VALUE;
+        }
+        *out = s->standardDeviation;
+        break;
     case 5: *out = s->runningSum; break;
     case 6: *out = s->runningMinimum; break;
     case 7: *out = s->runningMaximum; break;

@@ -352,7 +352,10 @@ void BXDataSheet::ChangeFlagsOfAllRows(uint16_t clear, uint16_t set)
         const int count = static_cast<int>(std::min<long>(kRows, n - first));
         // The pointers of many rows first, so that the reads of their records are under way at once.
         GetObjects(first, count, records);
+        constexpr int kAhead = 16;
+        for (int i = 0; i < std::min(count, kAhead); ++i) __builtin_prefetch(records[i], 1);
         for (int i = 0; i < count; ++i) {
+            if (i + kAhead < count) __builtin_prefetch(records[i + kAhead], 1);
             ObjectParameters* r = records[i];
             if (!r) {
                 // A missing record is logged as clearing its filtered-out mark logs it.

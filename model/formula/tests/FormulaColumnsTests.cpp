@@ -3,6 +3,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
 
@@ -253,5 +254,35 @@ TEST(FormulaColumns, RunsAgreeRowForRowWithTheEvaluatorAcrossBlocksAndMembers)
             if (wantFlags != haveFlags && differing++ < 3)
                 ADD_FAILURE() << text << " row " << r << ": flags " << haveFlags << " instead of " << wantFlags;
         }
+    }
+}
+
+TEST(FormulaColumns, ColumnStatisticsAreTheSummaryOfTheColumn)
+{
+    // Y: values with undefined cells in the first worksheet, none in the second.
+    TwoSheetFormulaView fixture;
+    BXVirtualDataBase& view = fixture.view;
+    const long n = view.GetTheNumberOfObjects(), target = 4;
+    ASSERT_STREQ(view.GetPointerToVariableName(1), "Y");
+    Values y(static_cast<size_t>(n));
+    ASSERT_EQ(view.FillInDFPVector(y.data(), 1, 0), 1);
+    int32_t count = static_cast<int32_t>(n);
+    double mean = 0, minimum = 0, maximum = 0, sum = 0;
+    const double variance = get_variance_mean_min_max_sum(y.data(), &count, &mean, &minimum, &maximum, &sum);
+    const struct {
+        const char* formula;
+        double expected;
+    } cases[] = {
+        {"Y.Mean", mean}, {"Y.Min", minimum}, {"Y.Max", maximum}, {"Y.Sum", sum},
+        {"Y.StdDev", std::sqrt(variance)}, {"Y.Num", static_cast<double>(count)},
+        {"Y.StdDev*0+Y.Mean", mean}, {"Y.Mean*0+Y.StdDev", std::sqrt(variance)},
+    };
+    for (const auto& c : cases) {
+        long failed = 0;
+        Values column;
+        EXPECT_EQ(RunFormula(view, c.formula, target, &failed, &column), 1) << c.formula;
+        // Bit for bit, on a row that is not filtered out.
+        EXPECT_EQ(std::memcmp(&column[0], &c.expected, sizeof(double)), 0)
+            << c.formula << ": " << column[0] << " instead of " << c.expected;
     }
 }
