@@ -12,8 +12,10 @@ namespace {
 // The record blocks: each a header and then records handed out in order. A deleted
 // record's place is not used again; the block goes back to the heap when its last record
 // is deleted (the block being filled starts over instead). Blocks are aligned to their
-// size, so that a record finds its block from its own address.
-constexpr std::size_t kBlockBytes = 64 * 1024;
+// size, so that a record finds its block from its own address; they are large, so that
+// few such allocations leave the small heap pieces around them that would scatter the
+// program's other small objects.
+constexpr std::size_t kBlockBytes = 1024 * 1024;
 struct RecordBlock {
     std::size_t live = 0;   // records made and not deleted
     std::size_t used = 0;   // places handed out

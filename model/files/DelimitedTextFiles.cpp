@@ -584,9 +584,12 @@ int BXDataSheet::ReadTabdelimetdTextNew()
     }
     columns.clear();
 
+    // Every row's record starts as this one: the defaults are looked up once per file.
+    std::unique_ptr<ObjectParameters> fresh(CreateNewObjectData());
+    if (!fresh) return fail();
     if (!c) {
         for (long r = 0; r < objects; ++r) {
-            ObjectParameters* record = CreateNewObjectData();
+            ObjectParameters* record = CreateObjectDataClone(fresh.get());
             int ok = 0;
             if (!record || !objectList->Insert(("Ob" + std::to_string(r + 1)).c_str(), record, &ok) || !ok) {
                 delete record;
@@ -615,7 +618,7 @@ int BXDataSheet::ReadTabdelimetdTextNew()
             },
             [&](long row, int32_t) {
                 if (!c || row < h || row - h >= objects) return true;
-                ObjectParameters* record = CreateNewObjectData();
+                ObjectParameters* record = CreateObjectDataClone(fresh.get());
                 int ok = 0;
                 const bool kept = record && objectList->Insert(named ? name.c_str() : "O", record, &ok) && ok;
                 if (!kept) delete record;
