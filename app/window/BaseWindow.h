@@ -762,9 +762,11 @@ public:
 
     virtual void DrawThePageAsPDF(PMPrintSession, PMRect, unsigned long, PMRect, double) {}
     virtual void InsertComRecordBetweenWindowAndDataInWindow(ComRecordBetweenWindowAndData* record);
-    virtual void DoThePageSetupDialog() {}
-    virtual void PrintTheWIndow() {}
-    virtual int ExportTheWIndowAsPDF(FSSpec*) { return 0; }
+    // Page setup, printing and PDF export (app/printing): 1 when the flow ran (printed,
+    // cancelled or not), 0 when it could not start.
+    virtual int DoThePageSetupDialog();
+    virtual int PrintTheWIndow();
+    virtual int ExportTheWIndowAsPDF(FSSpec* file);
     virtual void GetWindowRect(Rect* rect);
     virtual void GetWindowContentRect(longRect* rect);
     virtual void GetWindowPtrAndPort(WindowRef* window, CGrafPtr* port);
@@ -886,14 +888,27 @@ public:
     virtual void BaseWindowNavigationUserAction(int code);
 
     virtual void BaseWindowNavigationDialogHasTerminated();
-    virtual OSStatus DoPageSetupDialog(PMPrintSession, PMPageFormat*) { return 0; }
-    virtual OSStatus FlattenAndSavePageFormat(PMPageFormat) { return 0; }
-    virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat*) { return 0; }
-    virtual OSStatus DoPrintDialog(PMPrintSession, PMPageFormat, PMPrintSettings*) { return 0; }
-    virtual OSStatus DoPrintLoop(PMPrintSession, PMPageFormat, PMPrintSettings, double) { return 0; }
+    virtual OSStatus DoPageSetupDialog(PMPrintSession session, PMPageFormat* format);
+    virtual OSStatus FlattenAndSavePageFormat(PMPageFormat format);
+    virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat* format);
+    virtual OSStatus DoPrintDialog(PMPrintSession session, PMPageFormat format, PMPrintSettings* settings);
+    virtual OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings, double resolution);
     virtual void PostPrintingErrors(long) {}
-    virtual OSStatus DoPrintLoopForPDFExport(PMPrintSession, PMPageFormat, PMPrintSettings) { return 0; }
+    virtual OSStatus DoPrintLoopForPDFExport(PMPrintSession session, PMPageFormat format, PMPrintSettings settings);
     // ======== end of the table ========
+
+    // ---- page formats and print settings (app/printing)
+    // Validates an existing object against the session, or makes one with the session's
+    // defaults (a page format also takes the application's default orientation). On
+    // failure both objects are released and cleared and the error is answered.
+    static OSStatus MakeDefaultPageFormatObject(PMPageFormat* format, PMPrintSession* session);
+    static OSStatus MakeDefaultPrinterSettings(PMPrintSettings* settings, PMPrintSession* session);
+    OSStatus FlattenAndSavePrintSettings(PMPrintSettings settings);
+    OSStatus LoadAndUnflattenPrintSettings(PMPrintSettings* settings);
+    // Gives the page port the geometry of the stored (or a new default) page format; no dialog.
+    int EnshureTheBXPageRecordReflectAnyExistingPageFormat();
+    Handle GetFlattenedPageFormat() { return flattenedPageFormat; }
+    Handle GetFlattenedPrintSettings() { return flattenedPrintSettings; }
 
     // ---- accessors
     WindowRef GetWindowPtr() { return platformWindow; }
