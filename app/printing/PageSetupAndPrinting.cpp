@@ -131,6 +131,53 @@ void ReleaseAll(PMPageFormat format, PMPrintSession session, PMPrintSettings set
     PMRelease(session);
 }
 
+// What printing and export share: a session, the printer resolution, the page format
+// (whose geometry the page port takes) and the print settings; released with the job.
+struct PrintJob {
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    PMPrintSettings settings = nullptr;
+    double horizontal = 300, vertical = 300;
+    bool formatUnreadable = false, settingsUnreadable = false;
+    OSStatus settingsStatus = noErr;
+    void Release()
+    {
+        ReleaseAll(format, session, settings);
+        format = nullptr;
+        session = nullptr;
+        settings = nullptr;
+    }
+    ~PrintJob() { Release(); }
+};
+
+// -1 when the job can go on (settingsStatus says whether the settings could be had), else
+// the answer the command gives (0 or 1).
+int StartThePrintJob(BaseWindow* window, BxPagePort* pagePort, PrintJob* job)
+{
+    if (PMCreateSession(&job->session) != noErr || !job->session) return 0;
+    FindThePrinterResolution(job->session, &job->horizontal, &job->vertical);
+    const FormatReady ready = PrepareThePageFormat(window, &job->session, &job->format, &job->formatUnreadable);
+    if (ready != FormatReady::Ready) return ready == FormatReady::AnswerOne ? 1 : 0;
+    GiveThePagePortTheGeometry(pagePort, job->format, job->horizontal, job->vertical);
+    job->settingsStatus = PrepareThePrintSettings(window, &job->session, &job->settings, &job->settingsUnreadable);
+    return job->session ? -1 : 0; // a settings failure releases the session with them
+}
+
+// The pages to print: the settings' first and last page, the last no further than the
+// document goes. False when a rectangle or the range cannot be read.
+bool ThePagesToPrint(BaseWindow* window, PMPageFormat format, PMPrintSettings settings, PMRect* page, PMRect* paper,
+                     UInt32* first, UInt32* last)
+{
+    long pages = 0;
+    if (PMGetAdjustedPageRect(format, page) == noErr) pages = window->DetermineNumberOfPagesInDoc(*page);
+    if (PMGetAdjustedPaperRect(format, paper) != noErr || PMGetFirstPage(settings, first) != noErr ||
+        PMGetLastPage(settings, last) != noErr)
+        return false;
+    if (pages < 0) pages = 0;
+    if (static_cast<UInt64>(*last) > static_cast<UInt64>(pages)) *last = static_cast<UInt32>(pages);
+    return true;
+}
+
 } // namespace
 
 // ---- objects and their flattened forms ------------------------------------------------------
@@ -305,35 +352,22 @@ int BaseWindow::PrintTheWIndow()
 {
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
-    PMPrintSession session = nullptr;
-    if (PMCreateSession(&session) != noErr || !session) return 0;
-    double horizontal = 300, vertical = 300;
-    FindThePrinterResolution(session, &horizontal, &vertical);
-
-    PMPageFormat format = nullptr;
-    bool formatUnreadable = false;
-    const FormatReady ready = PrepareThePageFormat(this, &session, &format, &formatUnreadable);
-    if (ready != FormatReady::Ready) {
-        ReleaseAll(format, session);
+    PrintJob job;
+    if (const int answer = StartThePrintJob(this, pagePort, &job); answer >= 0) {
         SetPort(savedPort);
-        return ready == FormatReady::AnswerOne ? 1 : 0;
+        return answer;
     }
-    GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
-
-    PMPrintSettings settings = nullptr;
-    bool settingsUnreadable = false;
-    OSStatus result = PrepareThePrintSettings(this, &session, &settings, &settingsUnreadable);
-    if (!session) { // a settings failure released the session with them
-        ReleaseAll(format, nullptr);
-        SetPort(savedPort);
-        return 0;
-    }
+    PMPrintSession session = job.session;
+    PMPageFormat format = job.format;
+    PMPrintSettings settings = job.settings;
+    const double horizontal = job.horizontal, vertical = job.vertical;
+    OSStatus result = job.settingsStatus;
     if (result == noErr) result = DoPrintDialog(session, format, &settings);
 
     if (result == noErr) {
         FlattenAndSavePrintSettings(settings);
         // The print replaces stored page-format bytes that could not be read.
-        if (formatUnreadable) FlattenAndSavePageFormat(format);
+        if (job.formatUnreadable) FlattenAndSavePageFormat(format);
         GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
         if (ShouldWeUseQuartzForGraphics() && GetWindowType() == kWindowTypeViewer)
             result = PMSessionSetDocumentFormatGeneration(session, kPMDocumentFormatPDF, nullptr, nullptr);
@@ -346,7 +380,7 @@ int BaseWindow::PrintTheWIndow()
         pageFormat = nullptr;
     }
 
-    ReleaseAll(format, session, settings);
+    job.Release();
     SetPort(savedPort);
     RestoreAnySettingsChangedToAllowPrinting();
     InvalidateDrawingArea();
@@ -356,14 +390,8 @@ int BaseWindow::PrintTheWIndow()
 OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings, double resolution)
 {
     PMRect page{}, paper{};
-    long pages = 0;
-    if (PMGetAdjustedPageRect(format, &page) == noErr) pages = DetermineNumberOfPagesInDoc(page);
     UInt32 first = 0, last = 0;
-    if (PMGetAdjustedPaperRect(format, &paper) != noErr || PMGetFirstPage(settings, &first) != noErr ||
-        PMGetLastPage(settings, &last) != noErr)
-        return PMSessionError(session);
-    if (pages < 0) pages = 0;
-    if (static_cast<UInt64>(last) > static_cast<UInt64>(pages)) last = static_cast<UInt32>(pages);
+    if (!ThePagesToPrint(this, format, settings, &page, &paper, &first, &last)) return PMSessionError(session);
     if (PMSessionSetIdleProc(session, NewPMIdleUPP(pIdleProc)) != noErr ||
         PMSessionBeginDocument(session, settings, format) != noErr)
         return PMSessionError(session);
@@ -397,32 +425,20 @@ OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PM
 
 int BaseWindow::ExportTheWIndowAsPDF(FSSpec* file)
 {
+    if (!file) return 0;
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
-    PMPrintSession session = nullptr;
-    if (!file || PMCreateSession(&session) != noErr || !session) return 0;
-    double horizontal = 300, vertical = 300;
-    FindThePrinterResolution(session, &horizontal, &vertical);
-
-    PMPageFormat format = nullptr;
-    bool formatUnreadable = false;
-    const FormatReady ready = PrepareThePageFormat(this, &session, &format, &formatUnreadable);
-    if (ready != FormatReady::Ready) {
-        ReleaseAll(format, session);
+    PrintJob job;
+    if (const int answer = StartThePrintJob(this, pagePort, &job); answer >= 0) {
         SetPort(savedPort);
-        return ready == FormatReady::AnswerOne ? 1 : 0;
+        return answer;
     }
-    GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
-
-    PMPrintSettings settings = nullptr;
-    bool settingsUnreadable = false;
-    OSStatus result = PrepareThePrintSettings(this, &session, &settings, &settingsUnreadable);
-    if (!session) {
-        ReleaseAll(format, nullptr);
-        SetPort(savedPort);
-        return 0;
-    }
-    if (result == noErr && !settingsUnreadable) FlattenAndSavePrintSettings(settings);
+    PMPrintSession session = job.session;
+    PMPageFormat format = job.format;
+    PMPrintSettings settings = job.settings;
+    const double horizontal = job.horizontal, vertical = job.vertical;
+    OSStatus result = job.settingsStatus;
+    if (result == noErr && !job.settingsUnreadable) FlattenAndSavePrintSettings(settings);
     GiveThePagePortTheGeometry(pagePort, format, horizontal, vertical);
 
     const PMResolution resolution = {horizontal, vertical};
@@ -449,7 +465,7 @@ int BaseWindow::ExportTheWIndowAsPDF(FSSpec* file)
         pagePort->SetPagePortState(kPagePortScreen);
         PlatenScaleHasChanged();
     }
-    ReleaseAll(format, session, settings);
+    job.Release();
     SetPort(savedPort);
     InvalidateDrawingArea();
     return 1;
@@ -458,14 +474,8 @@ int BaseWindow::ExportTheWIndowAsPDF(FSSpec* file)
 OSStatus BaseWindow::DoPrintLoopForPDFExport(PMPrintSession session, PMPageFormat format, PMPrintSettings settings)
 {
     PMRect page{}, paper{};
-    long pages = 0;
-    if (PMGetAdjustedPageRect(format, &page) == noErr) pages = DetermineNumberOfPagesInDoc(page);
     UInt32 first = 0, last = 0;
-    if (PMGetAdjustedPaperRect(format, &paper) != noErr || PMGetFirstPage(settings, &first) != noErr ||
-        PMGetLastPage(settings, &last) != noErr)
-        return PMSessionError(session);
-    if (pages < 0) pages = 0;
-    if (static_cast<UInt64>(last) > static_cast<UInt64>(pages)) last = static_cast<UInt32>(pages);
+    if (!ThePagesToPrint(this, format, settings, &page, &paper, &first, &last)) return PMSessionError(session);
     if (PMSessionSetIdleProc(session, NewPMIdleUPP(pIdleProc)) != noErr ||
         PMSessionBeginDocumentNoDialog(session, settings, format) != noErr)
         return PMSessionError(session);

@@ -688,17 +688,24 @@ public:
     virtual OSStatus HandleKeyDownForUnicodeEditControl(ControlRef control, EventHandlerCallRef callRef, EventRef event,
                                                         EventRecord& record);
     virtual void DoDragClick(EventRecord* event);
-    virtual OSErr NavPutFileBase(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr NavPutFilePDF(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr NavPutFileViewerAttributes(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr SaveUnlockedPICTFile(PicHandle, unsigned long) { return 0; }
+    // Picture and PDF files (app/pictures). The save dialogs answer 0 when the person
+    // saved, -128 when cancelled, else the error; the forms that return a file answer 1
+    // when the file was written, else 0; the others answer the write's status. A picture
+    // that cannot be written leaves any older file as it was and shows a stop alert.
+    virtual OSErr NavPutFileBase(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr NavPutFilePDF(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr NavPutFileViewerAttributes(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr SaveUnlockedPICTFile(PicHandle picture, unsigned long creator);
 
-    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle, FSSpec*) { return 0; }
-    virtual OSErr GetFSSpecForNewPDFFileToExport(FSSpec*, unsigned long) { return 0; }
-    virtual OSErr SaveUnlockedPICTFile(PicHandle) { return 0; }
-    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle, FSSpec*, unsigned long) { return 0; }
-    virtual OSErr SaveUnlockedPICTFileToTemporaryStorageReturnFSSpec(PicHandle, FSSpec*, unsigned long) { return 0; }
-    virtual OSErr TranslatePDFToPictAndSaveOnTemporaryFileReturnFSSpec(OpenCPicParams*, char**, FSSpec*) { return 0; }
+    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle picture, FSSpec* file);
+    // Asks for a new PDF file; an existing file of that name is left untouched (the PDF is
+    // written over it safely later), a new one is made empty.
+    virtual OSErr GetFSSpecForNewPDFFileToExport(FSSpec* file, unsigned long creator);
+    virtual OSErr SaveUnlockedPICTFile(PicHandle picture);
+    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle picture, FSSpec* file, unsigned long creator);
+    // A new private temporary file each time.
+    virtual OSErr SaveUnlockedPICTFileToTemporaryStorageReturnFSSpec(PicHandle picture, FSSpec* file, unsigned long creator);
+    virtual OSErr TranslatePDFToPictAndSaveOnTemporaryFileReturnFSSpec(OpenCPicParams* params, char** pdf, FSSpec* file);
     virtual int GetOriginColorAndMarkerForObject(long, RGBColor*, int*, int*) { return -1; }
     virtual int IsThisFileInUseByYouSoetSnuppa(FSSpec*) { return 0; }
     virtual int AreYouADataBase() { return 0; }
@@ -908,6 +915,8 @@ public:
     // Gives the page port the geometry of the stored (or a new default) page format; no dialog.
     int EnshureTheBXPageRecordReflectAnyExistingPageFormat();
     Handle GetFlattenedPageFormat() { return flattenedPageFormat; }
+    // A PICT file from an open data fork (the free function's behaviour).
+    PicHandle DoReadPICT(int refNum, short* error);
     Handle GetFlattenedPrintSettings() { return flattenedPrintSettings; }
 
     // ---- accessors
