@@ -124,6 +124,15 @@ void DrawThePageThroughQuickDraw(BaseWindow* window, GrafPtr* printerPort, PMPri
     *printerPort = nullptr;
 }
 
+// A newly flattened form takes the place of the stored one; on failure the stored one stays.
+OSStatus StoreFlattened(Handle* stored, OSStatus status, Handle flat)
+{
+    if (status != noErr) return status;
+    if (*stored) DisposeHandle(*stored);
+    *stored = flat;
+    return noErr;
+}
+
 void ReleaseAll(PMPageFormat format, PMPrintSession session, PMPrintSettings settings = nullptr)
 {
     PMRelease(settings);
@@ -235,11 +244,8 @@ OSStatus BaseWindow::MakeDefaultPrinterSettings(PMPrintSettings* settings, PMPri
 OSStatus BaseWindow::FlattenAndSavePageFormat(PMPageFormat format)
 {
     Handle flat = nullptr;
-    OSStatus status = PMFlattenPageFormat(format, &flat);
-    if (status != noErr) return status;
-    if (flattenedPageFormat) DisposeHandle(flattenedPageFormat);
-    flattenedPageFormat = flat;
-    return noErr;
+    const OSStatus status = PMFlattenPageFormat(format, &flat);
+    return StoreFlattened(&flattenedPageFormat, status, flat);
 }
 
 OSStatus BaseWindow::LoadAndUnflattenPageFormat(PMPageFormat* format)
@@ -251,11 +257,8 @@ OSStatus BaseWindow::LoadAndUnflattenPageFormat(PMPageFormat* format)
 OSStatus BaseWindow::FlattenAndSavePrintSettings(PMPrintSettings settings)
 {
     Handle flat = nullptr;
-    OSStatus status = PMFlattenPrintSettings(settings, &flat);
-    if (status != noErr) return status;
-    if (flattenedPrintSettings) DisposeHandle(flattenedPrintSettings);
-    flattenedPrintSettings = flat;
-    return noErr;
+    const OSStatus status = PMFlattenPrintSettings(settings, &flat);
+    return StoreFlattened(&flattenedPrintSettings, status, flat);
 }
 
 OSStatus BaseWindow::LoadAndUnflattenPrintSettings(PMPrintSettings* settings)
