@@ -688,17 +688,24 @@ public:
     virtual OSStatus HandleKeyDownForUnicodeEditControl(ControlRef control, EventHandlerCallRef callRef, EventRef event,
                                                         EventRecord& record);
     virtual void DoDragClick(EventRecord* event);
-    virtual OSErr NavPutFileBase(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr NavPutFilePDF(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr NavPutFileViewerAttributes(unsigned long, unsigned long, NavReplyRecord*) { return 0; }
-    virtual OSErr SaveUnlockedPICTFile(PicHandle, unsigned long) { return 0; }
+    // Picture and PDF files (app/pictures). The save dialogs answer 0 when the person
+    // saved, -128 when cancelled, else the error; the forms that return a file answer 1
+    // when the file was written, else 0; the others answer the write's status. A picture
+    // that cannot be written leaves any older file as it was and shows a stop alert.
+    virtual OSErr NavPutFileBase(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr NavPutFilePDF(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr NavPutFileViewerAttributes(unsigned long creator, unsigned long type, NavReplyRecord* reply);
+    virtual OSErr SaveUnlockedPICTFile(PicHandle picture, unsigned long creator);
 
-    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle, FSSpec*) { return 0; }
-    virtual OSErr GetFSSpecForNewPDFFileToExport(FSSpec*, unsigned long) { return 0; }
-    virtual OSErr SaveUnlockedPICTFile(PicHandle) { return 0; }
-    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle, FSSpec*, unsigned long) { return 0; }
-    virtual OSErr SaveUnlockedPICTFileToTemporaryStorageReturnFSSpec(PicHandle, FSSpec*, unsigned long) { return 0; }
-    virtual OSErr TranslatePDFToPictAndSaveOnTemporaryFileReturnFSSpec(OpenCPicParams*, char**, FSSpec*) { return 0; }
+    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle picture, FSSpec* file);
+    // Asks for a new PDF file; an existing file of that name is left untouched (the PDF is
+    // written over it safely later), a new one is made empty.
+    virtual OSErr GetFSSpecForNewPDFFileToExport(FSSpec* file, unsigned long creator);
+    virtual OSErr SaveUnlockedPICTFile(PicHandle picture);
+    virtual OSErr SaveUnlockedPICTFileReturnFSSpec(PicHandle picture, FSSpec* file, unsigned long creator);
+    // A new private temporary file each time.
+    virtual OSErr SaveUnlockedPICTFileToTemporaryStorageReturnFSSpec(PicHandle picture, FSSpec* file, unsigned long creator);
+    virtual OSErr TranslatePDFToPictAndSaveOnTemporaryFileReturnFSSpec(OpenCPicParams* params, char** pdf, FSSpec* file);
     virtual int GetOriginColorAndMarkerForObject(long, RGBColor*, int*, int*) { return -1; }
     virtual int IsThisFileInUseByYouSoetSnuppa(FSSpec*) { return 0; }
     virtual int AreYouADataBase() { return 0; }
@@ -762,9 +769,11 @@ public:
 
     virtual void DrawThePageAsPDF(PMPrintSession, PMRect, unsigned long, PMRect, double) {}
     virtual void InsertComRecordBetweenWindowAndDataInWindow(ComRecordBetweenWindowAndData* record);
-    virtual void DoThePageSetupDialog() {}
-    virtual void PrintTheWIndow() {}
-    virtual int ExportTheWIndowAsPDF(FSSpec*) { return 0; }
+    // Page setup, printing and PDF export (app/printing): 1 when the flow ran (printed,
+    // cancelled or not), 0 when it could not start.
+    virtual int DoThePageSetupDialog();
+    virtual int PrintTheWIndow();
+    virtual int ExportTheWIndowAsPDF(FSSpec* file);
     virtual void GetWindowRect(Rect* rect);
     virtual void GetWindowContentRect(longRect* rect);
     virtual void GetWindowPtrAndPort(WindowRef* window, CGrafPtr* port);
@@ -886,14 +895,29 @@ public:
     virtual void BaseWindowNavigationUserAction(int code);
 
     virtual void BaseWindowNavigationDialogHasTerminated();
-    virtual OSStatus DoPageSetupDialog(PMPrintSession, PMPageFormat*) { return 0; }
-    virtual OSStatus FlattenAndSavePageFormat(PMPageFormat) { return 0; }
-    virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat*) { return 0; }
-    virtual OSStatus DoPrintDialog(PMPrintSession, PMPageFormat, PMPrintSettings*) { return 0; }
-    virtual OSStatus DoPrintLoop(PMPrintSession, PMPageFormat, PMPrintSettings, double) { return 0; }
+    virtual OSStatus DoPageSetupDialog(PMPrintSession session, PMPageFormat* format);
+    virtual OSStatus FlattenAndSavePageFormat(PMPageFormat format);
+    virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat* format);
+    virtual OSStatus DoPrintDialog(PMPrintSession session, PMPageFormat format, PMPrintSettings* settings);
+    virtual OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings, double resolution);
     virtual void PostPrintingErrors(long) {}
-    virtual OSStatus DoPrintLoopForPDFExport(PMPrintSession, PMPageFormat, PMPrintSettings) { return 0; }
+    virtual OSStatus DoPrintLoopForPDFExport(PMPrintSession session, PMPageFormat format, PMPrintSettings settings);
     // ======== end of the table ========
+
+    // ---- page formats and print settings (app/printing)
+    // Validates an existing object against the session, or makes one with the session's
+    // defaults (a page format also takes the application's default orientation). On
+    // failure both objects are released and cleared and the error is answered.
+    static OSStatus MakeDefaultPageFormatObject(PMPageFormat* format, PMPrintSession* session);
+    static OSStatus MakeDefaultPrinterSettings(PMPrintSettings* settings, PMPrintSession* session);
+    OSStatus FlattenAndSavePrintSettings(PMPrintSettings settings);
+    OSStatus LoadAndUnflattenPrintSettings(PMPrintSettings* settings);
+    // Gives the page port the geometry of the stored (or a new default) page format; no dialog.
+    int EnshureTheBXPageRecordReflectAnyExistingPageFormat();
+    Handle GetFlattenedPageFormat() { return flattenedPageFormat; }
+    // A PICT file from an open data fork (the free function's behaviour).
+    PicHandle DoReadPICT(int refNum, short* error);
+    Handle GetFlattenedPrintSettings() { return flattenedPrintSettings; }
 
     // ---- accessors
     WindowRef GetWindowPtr() { return platformWindow; }

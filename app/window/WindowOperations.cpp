@@ -136,8 +136,10 @@ ThreeDAxisProperty* BaseWindow::GetPointerToViewersTheDefaultThreeDAxisProperty(
                                      : nullptr;
 }
 
-void BaseWindow::DrawPage(PMRect, unsigned long page)
+void BaseWindow::DrawPage(PMRect pageRect, unsigned long page)
 {
+    const double width = pageRect.right - pageRect.left, height = pageRect.bottom - pageRect.top;
+    MoveTo(static_cast<int16_t>(pageRect.left + width / 20), static_cast<int16_t>(pageRect.bottom - height / 20));
     char text[96];
     std::snprintf(text, sizeof text, "This method (DrawPage) should be overridden: Page %lu", page);
     DrawText(text, 0, static_cast<int16_t>(std::strlen(text)));

@@ -24,6 +24,7 @@ public:
     std::vector<std::string> calls;
     int menuSelectionAnswer = 0;
     int imageHolderSelected = 0;
+    int printAnswer = 1;   // what page setup and print answer
 
     void Record(const char* name) { calls.push_back(name); }
     void Record(const char* name, long argument) { calls.push_back(std::string(name) + "(" + std::to_string(argument) + ")"); }
@@ -175,8 +176,16 @@ public:
     void RevealTheFirstSelectedPolygonInWorksheet() override { Record("RevealTheFirstSelectedPolygonInWorksheet"); }
     void DoWindowSave() override { Record("DoWindowSave"); }
     void DoWindowSaveAs() override { Record("DoWindowSaveAs"); }
-    void DoThePageSetupDialog() override { Record("DoThePageSetupDialog"); }
-    void PrintTheWIndow() override { Record("PrintTheWIndow"); }
+    int DoThePageSetupDialog() override
+    {
+        Record("DoThePageSetupDialog");
+        return printAnswer;
+    }
+    int PrintTheWIndow() override
+    {
+        Record("PrintTheWIndow");
+        return printAnswer;
+    }
     void DoWindindowOpenFile() override { Record("DoWindindowOpenFile"); }
     void DoWindowImport() override { Record("DoWindowImport"); }
     void ZoomWindow() override { Record("ZoomWindow"); }
