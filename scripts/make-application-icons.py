@@ -8,9 +8,15 @@ Colour icons ('cicn', PNG files in resources/icons/):
   30000 to 30004  menu and other icons: a coloured tile with the icon's number (16 x 16)
 Icon families ('icns', resources/icons/family<N>.icns, PNG elements of 32 and 64 pixels):
   256 worksheet, 257 database, 258 viewer, 259 palette, 260 to 264 four further documents.
-The records go to resources/rsrc/icons.rsrc. Only the standard library is used."""
+The records go to resources/rsrc/icons.rsrc.
+Icon files of the icon table (75 general and 231 viewer files, PNG elements of 16 and 32
+pixels) at the paths app/icons/IconFileLists.cpp lists, ":Resources:" being resources/:
+  general files   a page with a band in a colour of its own and the slot's number
+  viewer files    a coloured tile with the viewer icon's number
+Only the standard library is used."""
 import colorsys
 import os
+import re
 import struct
 import zlib
 
@@ -18,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
 ICONS = os.path.join(RESOURCES, "icons")
 RECORDS = os.path.join(RESOURCES, "rsrc", "icons.rsrc")
+ICON_LISTS = os.path.join(HERE, "..", "app", "icons", "IconFileLists.cpp")
 
 # The dash runs (ink, gap, ink, ...) of line types 1 to 24.
 LINE_TYPES = [
@@ -120,6 +127,55 @@ def icon_family(colour):
     return b"icns" + struct.pack(">I", len(body) + 8) + body
 
 
+def page_with_number(size, colour, number):
+    """The page glyph with the number in its band (16 pixels wide and up)."""
+    pixels = blank(size, size)
+    left, right, top, bottom = 1, size - 2, 0, size - 1
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            edge = x in (left, right) or y in (top, bottom)
+            pixels[y][x] = (40, 40, 40, 255) if edge else (255, 255, 255, 255)
+    scale = size // 16
+    band_top = size // 2 - 4 * scale
+    for y in range(band_top, band_top + 7 * scale):
+        for x in range(left + 1, right):
+            pixels[y][x] = colour + (255,)
+    text = str(number)[-3:]
+    x0 = (size - scale * (4 * len(text) - 1)) // 2
+    for i, ch in enumerate(text):
+        for row, bits in enumerate(DIGITS[ch]):
+            for col in range(3):
+                if bits & (4 >> col):
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            pixels[band_top + scale + row * scale + dy][x0 + scale * (4 * i + col) + dx] = (255, 255, 255, 255)
+    return pixels
+
+
+def icns_of(elements):
+    body = b"".join(kind + struct.pack(">I", len(data) + 8) + data for kind, data in elements)
+    return b"icns" + struct.pack(">I", len(body) + 8) + body
+
+
+def table_icon(number, colour):
+    return icns_of([(b"icp4", png(16, 16, page_with_number(16, colour, number))),
+                    (b"icp5", png(32, 32, page_with_number(32, colour, number)))])
+
+
+def icon_table_files():
+    """The (path below resources/, number shown, list) of every icon file of the icon table."""
+    with open(ICON_LISTS) as f:
+        text = f.read()
+    general = text[text.index("kGeneralIconFiles["):text.index("kViewerIconFiles[")]
+    viewer = text[text.index("kViewerIconFiles["):]
+    found = re.compile(r'"(:Resources:[^"]+)"')
+    out = []
+    for kind, part, first in (("general", general, 9), ("viewer", viewer, 0)):
+        for i, path in enumerate(found.findall(part)):
+            out.append((path[len(":Resources:"):].replace(":", "/"), first + i, kind))
+    return out
+
+
 def colour_icon_numbers():
     numbers = list(range(1280, 1971, 10)) + list(range(1980, 2103))
     numbers += list(range(3000, 3010)) + list(range(10000, 10007)) + list(range(10009, 10013))
@@ -150,6 +206,13 @@ def main():
         lines.append('icns %d "icons/%s"' % (number, name))
     with open(RECORDS, "w") as f:
         f.write("\n".join(lines) + "\n")
+    for path, number, kind in icon_table_files():
+        hue = (number * 0.618033988749895 + (0.3 if kind == "viewer" else 0.0)) % 1.0
+        colour = tuple(int(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.6, 0.8))
+        target = os.path.join(RESOURCES, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "wb") as f:
+            f.write(table_icon(number, colour))
 
 
 if __name__ == "__main__":

@@ -36,9 +36,11 @@ class InternalClipboard;
 class NewVariableSelPallette;
 class ApplicationMessageListerPalette;
 class ProgressDialog;
+class RecentFilesManagement;
 struct ControlFontStyleRec;
 class SymbolMod;
 struct CIcon;
+struct IconFileEntry;
 struct MachineProperties;
 struct ObjectParameters;
 struct OpaqueDialogPtr;
@@ -443,10 +445,12 @@ public:
     CIcon** GetApplicationLineTypeIconHandle(int n);
     CIcon** GetApplicationOtherIconHandle(int n);
     OpaqueIconRef* GetIconRef(int n) { return n >= 0 && n < kNumberOfIconRefs ? TheIconRefs[n] : nullptr; }
+    OpaqueIconRef* GetViewersIconRef(int n) { return GetIconRef(n + kFirstViewerIconSlot); }
     static constexpr int kNumberOfMenuIcons = 193;
     static constexpr int kNumberOfOtherIcons = 26;
     static constexpr int kNumberOfLineTypeIcons = 24;
-    static constexpr int kNumberOfIconRefs = 9;
+    static constexpr int kNumberOfIconRefs = 351;
+    static constexpr int kFirstViewerIconSlot = 120;
     // The shared marker drawer set to marker n; a number the drawer does not draw (below 0,
     // 192 to 999) is logged and becomes 0. Null before the markers are set up.
     SymbolMod* GetSymbol(int n);
@@ -698,6 +702,10 @@ public:
     // The recent-files lists written, and their manager gone (at quit).
     void UpdateRecentStateOnFiles();
     void KillRecentFilesManagement();
+    // Start-up: makes the manager, which reads the lists, writing its progress into the
+    // dialog and giving up after the time-out.
+    void StartRecentFilesManagement(DialogRef progress, uint32_t timeOutTicks);
+    RecentFilesManagement* GetRecentFilesManagement() { return TheRecentFilesManagement; }
     int QuitInProgress(int on) { return TheQuitInProgress = on; }
     int IsQuitInProgress() { return TheQuitInProgress; }
     int IsQuitWithoutSaveInProgress() { return TheQuitWithoutSaveInProgress; }
@@ -734,9 +742,20 @@ public:
     void SetViewerPaneErrorMessagesOn(int on) { TheViewerPaneErrorMessagesAreOn = on; }
     // Every drawing is Quartz.
     int ShouldWeUseQuartzForGraphics() { return 1; }
-    // Icons, display messages, the Text menu, recent files and the user guide: success.
-    int Load_Miscellanoeus_Icons(int count);
+    // Display messages, the Text menu and the user guide: success.
+    // The general icon files into slots firstSlot to firstSlot + 74, the viewer icon files
+    // into slots 120 + first to 120 + first + 230; 1 when all were registered, 0 at the first
+    // failure (the rest stay null).
+    int Load_Miscellanoeus_Icons(int firstSlot);
     int Load_Viewers_IconRef_Icons(int first);
+    // The specification of an icon file (":Resources:..." from the Resources folder given
+    // by volume and folder); a file that cannot be reached is named in an alert and the
+    // worksheet icon's file is answered instead.
+    OSErr Bx_FSMakeFSSpec_ForIconRefs(short volume, long folder, const char* path, FSSpec* out);
+    // Adds 1 to the unique-number counter and writes it as decimal text (the first is 1);
+    // the form without a size needs 12 bytes.
+    void FillInUniqueInteger(char* out) { FillInUniqueInteger(out, 12); }
+    void FillInUniqueInteger(char* out, size_t size);
     int HandleTextMenuSettings(const char* font, int size, int style, int justification, int leading, int a, int b);
     // The Text and style menus for an edit-text selection in a dialog or palette: kind 1
     // disables the Text menu; the letter is the selection's style-markup letter or a blank.
@@ -1062,6 +1081,7 @@ public:
     BXFontStyle GetNewSelectedFontStyleAndUpdateMenu(int item, int* scriptPosition);
     // 0 when the FSSpec now names a file to open, 1 otherwise.
     int InterpretMenuSelectionAllTypes(int item, FSSpec* file);
+    int InterpretMenuSelectionViewersOnly(int item, FSSpec* file);
     void FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int activity);
 
     // ---- menus
@@ -1323,6 +1343,7 @@ private:
     double TheDefaultUnitFactors[14] = {};
     // Quit, viewers, close-down
     int32_t TheQuitInProgress = 0;
+    RecentFilesManagement* TheRecentFilesManagement = nullptr;   // owned
     int32_t TheQuitWithoutSaveInProgress = 0;
     int32_t TheQuitMenuDisabled = 0;
     int32_t TheLastViewerUniqueID = 0;
@@ -1386,6 +1407,7 @@ private:
     int32_t TheNewSheetCounter = 0;
     int32_t TheNewDatabaseCounter = 0;
     // Icons
+    int RegisterIconFiles(const IconFileEntry* entries, int count, int firstSlot, int firstIndex);
     CIcon** TheMenuIcons[kNumberOfMenuIcons] = {};
     CIcon** TheOtherIcons[kNumberOfOtherIcons] = {};
     CIcon** TheLineTypeIcons[kNumberOfLineTypeIcons] = {};

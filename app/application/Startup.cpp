@@ -232,7 +232,7 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     }
     // 19. The nine icon families, registered under their creators.
     for (int i = 0; i < kNumberOfIconRefs; ++i) TheIconRefs[i] = nullptr;
-    for (int i = 0; i < kNumberOfIconRefs; ++i) {
+    for (int i = 0; i < kNumberOfIconFamilies; ++i) {
         const IconFamilyRow& row = kIconFamilies[i];
         Handle family = GetResource(Code("icns"), (short)row.id);
         if (!family) { fail(row.missingCode); return; }
@@ -439,8 +439,9 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     TheScrapPromiseKeeperUPP = NewScrapPromiseKeeperUPP(MyScrapPromiseKeeperCallBack);
     TheMovableModalCloseDownIsInProgress = 0;
     TheDeadWindowReference = nullptr;
-    // 42. The recent-files lists are read when their manager exists; nothing is kept yet.
+    // 42.
     progress("Loading Recent Files Cache");
+    StartRecentFilesManagement(TheSplashDialog, 60);
     // 43.
     progress("Building Quartz Patterns");
     if (!StartupLoadTheQuartzPatterns())
@@ -637,6 +638,7 @@ void GlobalApplicationClass::KillTheSplashScreenDialog(DialogRef dialog)
 
 GlobalApplicationClass::~GlobalApplicationClass()
 {
+    KillRecentFilesManagement();
     if (TheSplashDialog) DisposeDialog(TheSplashDialog);
     // 2. The scrap.
     if (TheScrapPromiseKeeperUPP) {
@@ -744,8 +746,9 @@ GlobalApplicationClass::~GlobalApplicationClass()
     TheModifierHandlerUPP = TheMenuHandlerUPP = TheMouseWheelHandlerUPP = TheHelpMenuCommandHandlerUPP = nullptr;
     // 14. The dock-update queue holds nothing yet.
     TheDockUpdateQueue = nullptr;
-    // 15. The icon references.
-    for (int i = 0; i < kNumberOfIconRefs; ++i)
+    // 15. The icon families' references; the file-registered icons stay registered until
+    // the process ends.
+    for (int i = 0; i < kNumberOfIconFamilies; ++i)
         if (TheIconRefs[i]) {
             ReleaseIconRef(TheIconRefs[i]);
             TheIconRefs[i] = nullptr;

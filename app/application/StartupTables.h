@@ -50,7 +50,8 @@ struct IconFamilyRow {
     long missingCode;
     long registerCode;
 };
-inline constexpr IconFamilyRow kIconFamilies[9] = {
+inline constexpr int kNumberOfIconFamilies = 9;   // slots 0 to 8 of the icon table
+inline constexpr IconFamilyRow kIconFamilies[kNumberOfIconFamilies] = {
     {256, "BXws", "Iconrefreg err", 600, 690},         {257, "BXdb", "Iconrefreg err 2", 610, 700},
     {258, "BXSp", "Iconrefreg err", 620, 710},         {259, "BXSl", "Iconrefreg err 2", 630, 720},
     {260, "BXs0", "Iconrefreg err c2", 640, 730},      {261, "BXs1", "Iconrefreg err cz2", 650, 740},

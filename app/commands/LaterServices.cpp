@@ -1,6 +1,6 @@
 // Services of later parts of the application that the commands and the document opener
 // call, in the least form that keeps every command sound until those parts land: no web
-// log scanner and no recent-files lists.
+// log scanner.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -26,7 +26,3 @@ void GlobalApplicationClass::DoWebLog()
     static int logged = 0;
     LogOnce(&logged, "DoWebLog");
 }
-
-int GlobalApplicationClass::InterpretMenuSelectionAllTypes(int, FSSpec*) { return 1; }
-
-void GlobalApplicationClass::FileOpenedOrSavedAsOrSaved(FSSpec*, int, int) {}

@@ -4,6 +4,7 @@
 #include "app/menus/ApplicationMenus.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/recent/RecentFilesManagement.h"
 #include "app/window/BaseWindow.h"
 #include "palettes/hints/ApplicationMessageListerPalette.h"
 #include "foundation/files/FileNameText.h"
@@ -591,9 +592,8 @@ OSStatus GlobalApplicationClass::RespondToCarbonMenuEvent(EventRef event)
         return noErr;
     const char* first = GetMenuItemTextUTF8(menu, 1);
     if (!first || std::strcmp(first, "New Worksheet") != 0) return noErr;
-    if (TheQuitInProgress) return noErr;
-    // The recent-files submenu is rebuilt by the recent-files manager; the application keeps
-    // none until the recent-files lists are read, so there is nothing to put in it yet.
+    if (TheQuitInProgress || !TheRecentFilesManagement) return noErr;
+    TheRecentFilesManagement->PopulateRecentMenu(GetMenuHandle(kRecentFilesMenuID), kRecentAllKinds);
     return noErr;
 }
 

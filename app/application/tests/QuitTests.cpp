@@ -3,8 +3,8 @@
 // keeps everything and Don't Save Any destroys every window unasked; a quit asked for
 // during the quit does nothing; the recent files are written again when the quit goes on.
 #include "app/application/GlobalApplicationClass.h"
-#include "app/application/StubCalls.h"
 #include "app/main/Startup.h"
+#include "app/recent/RecentFilesManagement.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
@@ -112,15 +112,15 @@ protected:
 TEST_F(Quitting, NothingUnsavedClosesEveryWindowWithoutAQuestion)
 {
     OpenThree();
-    const long writes = ApplicationStubCalls("UpdateRecentStateOnFiles");
-    const long kills = ApplicationStubCalls("KillRecentFilesManagement");
+    app->StartRecentFilesManagement(nullptr, 60);
+    const std::string list = RecentFilesManagement::RecentListPath(kRecentWorksheet);
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(gQuit, 1);
     EXPECT_EQ(Record(), "gone C;gone B;gone A");
     EXPECT_TRUE(ModalTranscript().empty());
-    // Written before the review and again before the lists go.
-    EXPECT_EQ(ApplicationStubCalls("UpdateRecentStateOnFiles") - writes, 2);
-    EXPECT_EQ(ApplicationStubCalls("KillRecentFilesManagement") - kills, 1);
+    // The lists were written and their manager is gone.
+    EXPECT_EQ(Read(list).size(), 8u);
+    EXPECT_EQ(app->GetRecentFilesManagement(), nullptr);
 }
 
 TEST_F(Quitting, OneUnsavedDocumentGoesStraightToTheWindowsQuestions)
@@ -138,17 +138,17 @@ TEST_F(Quitting, AWindowThatRefusesEndsTheReviewAndTheProgramGoesOn)
     OpenThree(0);
     SetUnsavedDocuments(2);
     ScriptStandardAlert(1);   // Review Unsaved…
-    const long writes = ApplicationStubCalls("UpdateRecentStateOnFiles");
-    const long kills = ApplicationStubCalls("KillRecentFilesManagement");
+    app->StartRecentFilesManagement(nullptr, 60);
+    const std::string list = RecentFilesManagement::RecentListPath(kRecentWorksheet);
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_TRUE(ReviewAlertShown());
     EXPECT_EQ(Record(), "asked C;gone C;asked B");
     EXPECT_EQ(gQuit, 0);
     EXPECT_EQ(app->IsQuitInProgress(), 0);
     EXPECT_EQ(app->IsQuitMenuDisabled(), 0);
-    // The lists were written once, before the review; none was thrown away.
-    EXPECT_EQ(ApplicationStubCalls("UpdateRecentStateOnFiles") - writes, 1);
-    EXPECT_EQ(ApplicationStubCalls("KillRecentFilesManagement") - kills, 0);
+    // The lists were written before the review and stay in memory.
+    EXPECT_EQ(Read(list).size(), 8u);
+    EXPECT_NE(app->GetRecentFilesManagement(), nullptr);
 }
 
 TEST_F(Quitting, CancellingTheReviewKeepsEverythingAndTheQuitEventIsRefused)

@@ -260,7 +260,9 @@ TEST_F(Startup, CompletesAndLeavesTheProgramsDefaults)
     for (int i = 0; i < GlobalApplicationClass::kNumberOfMenuIcons; ++i)
         EXPECT_NE(app_->GetApplicationMenuIconHandle(i), nullptr);
     EXPECT_EQ(app_->GetApplicationMenuIconHandle(193), nullptr);
-    for (int i = 0; i < GlobalApplicationClass::kNumberOfIconRefs; ++i) EXPECT_NE(app_->GetIconRef(i), nullptr);
+    for (int i = 0; i < 84; ++i) EXPECT_NE(app_->GetIconRef(i), nullptr) << i;
+    EXPECT_EQ(app_->GetIconRef(84), nullptr);
+    EXPECT_NE(app_->GetViewersIconRef(0), nullptr);
     IconRef worksheet = nullptr;
     EXPECT_EQ(GetIconRef(kOnSystemDisk, Code("BXws"), Code("icl8"), &worksheet), noErr);
     if (worksheet) ReleaseIconRef(worksheet);

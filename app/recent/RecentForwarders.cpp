@@ -1,0 +1,41 @@
+// The application's recent-files requests, handed to the manager it owns.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/recent/RecentFilesManagement.h"
+
+int GlobalApplicationClass::AreThereAnyRecentFilesNotAlreadyInUse(int)
+{
+    return TheRecentFilesManagement ? 1 : 0;
+}
+
+void GlobalApplicationClass::UpdateRecentStateOnFiles()
+{
+    if (TheRecentFilesManagement) TheRecentFilesManagement->SaveAllRecentFiles();
+}
+
+int GlobalApplicationClass::InterpretMenuSelectionAllTypes(int item, FSSpec* file)
+{
+    return TheRecentFilesManagement ? TheRecentFilesManagement->InterpretMenuSelectionAllTypes(item, file) : 1;
+}
+
+int GlobalApplicationClass::InterpretMenuSelectionViewersOnly(int item, FSSpec* file)
+{
+    return TheRecentFilesManagement ? TheRecentFilesManagement->InterpretMenuSelectionViewersOnly(item, file) : 1;
+}
+
+void GlobalApplicationClass::FileOpenedOrSavedAsOrSaved(FSSpec* file, int kind, int)
+{
+    if (TheRecentFilesManagement) TheRecentFilesManagement->FileOpenedOrSavedAsOrSaved(file, kind, 0);
+}
+
+void GlobalApplicationClass::KillRecentFilesManagement()
+{
+    delete TheRecentFilesManagement;
+    TheRecentFilesManagement = nullptr;
+}
+
+void GlobalApplicationClass::StartRecentFilesManagement(DialogRef progress, uint32_t timeOutTicks)
+{
+    delete TheRecentFilesManagement;
+    TheRecentFilesManagement = new RecentFilesManagement(progress, timeOutTicks);
+    TheRecentFilesManagement->DidTimeoutHappen();
+}
