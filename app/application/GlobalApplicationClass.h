@@ -748,7 +748,7 @@ public:
     // failure (the rest stay null).
     int Load_Miscellanoeus_Icons(int firstSlot);
     int Load_Viewers_IconRef_Icons(int first);
-    // The specification of an icon file (":Resources:..." from the Resources folder given
+    // The FSSpec of an icon file (":Resources:..." from the Resources folder given
     // by volume and folder); a file that cannot be reached is named in an alert and the
     // worksheet icon's file is answered instead.
     OSErr Bx_FSMakeFSSpec_ForIconRefs(short volume, long folder, const char* path, FSSpec* out);

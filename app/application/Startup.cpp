@@ -747,7 +747,13 @@ GlobalApplicationClass::~GlobalApplicationClass()
     // 14. The dock-update queue holds nothing yet.
     TheDockUpdateQueue = nullptr;
     // 15. The icon families' references; the file-registered icons stay registered until
-    // the process ends.
+    // the process ends, but this object's own references to them go with it (a later object
+    // registering the same icons replaces them in the table).
+    for (int i = kNumberOfIconFamilies; i < kNumberOfIconRefs; ++i)
+        if (TheIconRefs[i]) {
+            ReleaseIconRef(TheIconRefs[i]);
+            TheIconRefs[i] = nullptr;
+        }
     for (int i = 0; i < kNumberOfIconFamilies; ++i)
         if (TheIconRefs[i]) {
             ReleaseIconRef(TheIconRefs[i]);

@@ -43,8 +43,9 @@ struct PlatformCIconImage {
 
 namespace {
 
-std::unordered_set<IconRef> gLiveIcons;
-std::map<std::pair<OSType, OSType>, IconRef> gRegistered;  // each entry holds one reference
+// Both tables live as long as the process: registered icons stay registered until it ends.
+std::unordered_set<IconRef>& gLiveIcons = *new std::unordered_set<IconRef>;
+std::map<std::pair<OSType, OSType>, IconRef>& gRegistered = *new std::map<std::pair<OSType, OSType>, IconRef>;  // each entry holds one reference
 IconRef gHelpIcon = nullptr;                                // held by this module for good
 
 uint32_t ReadBE32(const uint8_t* p) { return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3]; }
