@@ -7,7 +7,7 @@
 //
 // Input: one byte of switches, one of counts, one of modes, then 32-bit rectangle edges,
 // then doubles (values, pull-outs, scale ends, connector numbers); missing bytes read 0.
-#include "app/application/GlobalApplicationClass.h"
+#include "fuzz/HeadlessDrawing.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/ChartAttributes.h"
 #include "graphics/port/GraphicsPort.h"
@@ -57,13 +57,7 @@ struct Reader {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4000) return 0;
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return 0;
-        TheGlobalApplicationClass->SetupTheSymbols();
-        TheGlobalApplicationClass->LoadThePatterns();
-    }
+    if (!HeadlessDrawingApplicationReady()) return 0;
     Reader in{data, size};
     const uint8_t switches = in.Next<uint8_t>(), counts = in.Next<uint8_t>(), modes = in.Next<uint8_t>();
     // Counts up to 40, and now and then past the 360 the drawers accept.

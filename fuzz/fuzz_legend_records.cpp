@@ -5,7 +5,7 @@
 // The input is the five images one after another (standard, vector, bubble, colour,
 // extras); a short input leaves the later records at their defaults. Drawing goes to a
 // recording surface with the draw trace on.
-#include "app/application/GlobalApplicationClass.h"
+#include "fuzz/HeadlessDrawing.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
@@ -146,13 +146,7 @@ void DrawBubbles(GraphicsPort* port, ViewerBubbleLegendProperty* record)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 8000) return 0;
-    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-    if (!TheGlobalApplicationClass) {
-        PlatformSetHasDisplay(0);
-        if (!CreateTheHeadlessApplicationObject()) return 0;
-        TheGlobalApplicationClass->SetupTheSymbols();
-        TheGlobalApplicationClass->LoadThePatterns();
-    }
+    if (!HeadlessDrawingApplicationReady()) return 0;
     ViewerStandardLegendProperty standard;
     ViewerVectorLegendProperty vector;
     ViewerBubbleLegendProperty bubble;
