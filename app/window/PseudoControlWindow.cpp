@@ -3,6 +3,7 @@
 #include "app/window/PseudoControlWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowBases.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -263,12 +264,11 @@ int BasePseudoControlWindow::SetKeyboardFocus()
 int BasePseudoControlWindow::IsMouseIntextControlfromGlobal(Point* global)
 {
     if (!editControl || !global || !windowPort) return 0;
-    GrafPtr previous = nullptr;
-    GetPort(&previous);
-    SetPort(windowPort);
     Point local = *global;
-    GlobalToLocal(&local);
-    SetPort(previous);
+    {
+        const PortScope scope(windowPort);
+        GlobalToLocal(&local);
+    }
     Rect bounds;
     GetControlBounds(editControl, &bounds);
     return PtInRect(local, &bounds) ? 1 : 0;
