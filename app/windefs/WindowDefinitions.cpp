@@ -340,6 +340,8 @@ struct DefinitionReader {
 
     bool ReadColumn()
     {
+        // Only a data browser's items carry column records.
+        if (current->kind != kBxDataBrowserObject) return false;
         std::string title, line;
         if (!ReadQuoted(&title) || !NextValueLine(&line)) return false;
         const std::vector<std::string> fields = Fields(line);
@@ -454,6 +456,11 @@ int WindowOrControlObject::AddMenuItem(const char* text)
 
 int WindowOrControlObject::AddControltem(const char* text, Bx_DataBrowserColumnRecord* record)
 {
+    // The items of other objects carry nothing, or (a window's) controls.
+    if (record && kind != kBxDataBrowserObject) {
+        delete record;
+        return 0;
+    }
     if (!items) items = new (std::nothrow) SearchableBxNamedObjectList;
     int ok = 0;
     if (items) items->Insert(text ? text : "", record, &ok);

@@ -79,7 +79,8 @@ public:
     void SetHelpTagMessage(const char* text) { helpTagMessage = text ? text : ""; }
     void SetName(const char* text) { name = text ? text : ""; }
     int AddMenuItem(const char* text);
-    // The record becomes the object's (deleted with it).
+    // The record becomes the object's (deleted with it); only a data browser takes one
+    // (0 and the record deleted otherwise).
     int AddControltem(const char* text, Bx_DataBrowserColumnRecord* record);
     // Evaluates the value among the given constants (none: names are unknown) and adds the
     // named constant.

@@ -144,6 +144,8 @@ TEST_F(WindowDefinitions, WhatEndsTheReadingKeepsWhatWasReadBefore)
         {"a constant list shorter than its count", "<Button>\n<Constants>\n3\nx=1\n"},
         {"a constant line without a value", "<Button>\n<Constants>\n1\nx\n"},
         {"a hostile count", "<Button>\n<Constants>\n99999999999\n"},
+        {"a column outside a data browser", "<Button>\n<DataBrowserColumn>\n\"N\"\n1 2 3\nBx_Editable\n"},
+        {"a column of a window", "<Window>\n<Title>\n\"W2\"\n<DataBrowserColumn>\n\"N\"\n1 2 3\nBx_Editable\n"},
     };
     for (const Case& c : cases) {
         Windows read(LoadAndCreateListOfControlsFromDefinitionText(start + c.stop + more));
