@@ -1074,13 +1074,22 @@ public:
     // The save flag as the saved state (1 when nothing is unsaved).
     virtual char AreThereAnyUnsavedChanges() { return savedFlag ? 0 : 1; }
 
-    // ---- animated resize, as the application's resize timer reads and steps it (the
-    // sizes are animationState: start, current, step and target height, then the same
-    // four of the width)
+    // ---- animated resize (app/window/AnimatedResize.cpp). The start operations record
+    // the sizes (animationState: start, current, step and target height, then the same
+    // four of the width) and hand the window to the application's resize timer, which
+    // steps it until the targets are reached and then calls
+    // RedrawWindowAfterYAnimationFinnished; a target equal to the current size finishes at
+    // once. After each step a window pushed off the desktop is moved back (a sheet moves
+    // its parent) once the animation is over.
+    void StartYResizeAnimation(long targetHeight, long step);
+    void StartResizeAnimation(long targetWidth, long widthStep, long targetHeight, long heightStep);
     void GetWindowResizeYInfo(long* step, long* current, long* start, long* target);
     void GetWindowResizeXInfo(long* step, long* current, long* start, long* target);
+    // One step: the content becomes this size, the newly shown bands are flushed.
     void AnimatedYResizeWindow(long height);
     void AnimatedResizeWindow(long width, long height);
+    // Changes the content size by (dw, dh) at once.
+    void ResizeWindowRelative(long dw, long dh);
 
 protected:
     // Members every window carries, in their declared order.

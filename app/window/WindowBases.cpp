@@ -10,8 +10,6 @@
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 
-namespace {
-
 // A window that could not be made: the program carries on without it.
 void ReportTheMissingWindow(const char* text)
 {
@@ -27,6 +25,8 @@ void AdoptTheWindow(WindowRef window, BaseWindow* object)
     SetThemeCursor(kThemeArrowCursor);
     SetAutomaticControlDragTrackingEnabledForWindow(window, true);
 }
+
+namespace {
 
 // An empty drawing: the subclasses draw the content.
 void DrawNothing()

@@ -10,6 +10,13 @@
 // its operations do nothing.
 #include "app/window/BaseWindow.h"
 
+// Shared by the windows made in code. A window that could not be made is logged and shown
+// to the user in a stop alert; the program carries on without it.
+void ReportTheMissingWindow(const char* text);
+// Marks the window as the object's (kind 2000, reference constant), with the arrow cursor
+// and automatic control drag tracking.
+void AdoptTheWindow(WindowRef window, BaseWindow* object);
+
 // A floating utility palette. A negative bottom stands for its absolute value and a title
 // bar on the side.
 class BaseNewFloatingPaletteWindow : public BaseWindow {

@@ -6,6 +6,7 @@
 #include "palettes/pickers/PatternPaletteSelection.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PaletteTabControls.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
 #include "platform/core/System.h"
@@ -334,6 +335,22 @@ TEST_F(PickerTest, TheMarkerPickerDrawsBothTabs)
                                                                            : "marker_picker_glyphs.png"),
                   1);
     }
+}
+
+// The tab strip hangs from the top of the strip along the picker's bottom edge. The
+// marker number follows the tab: cell 3 of the second tab is 1003.
+TEST_F(PickerTest, APressReleasedOverATabSwitchesTheMarkerPickerWhichStaysOpen)
+{
+    const Rect strip = {245 - 22, 0, 245, 318};
+    const PaletteTabShape second = PaletteTabShapeOf(strip, MarkerPaletteSelection::TabNames, 2, 2, 1);
+    const Point onSecond = {strip.top + 8, second.corner[0].h + 8};
+    long status = 3;
+    MarkerPaletteSelection picker(where, &status);
+    ScriptPointerPath(picker.GetWindowPtr(), {onSecond, onSecond}, 0, 2);
+    Escape();   // only the key ends the picker: the tab choice keeps it open
+    Run(&picker);
+    EXPECT_EQ(picker.GetCurrentTab(), 2);
+    EXPECT_EQ(picker.GetSelectedMarkerNum(), 1003);
 }
 
 // ---- the pattern picker
