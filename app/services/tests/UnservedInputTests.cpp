@@ -190,3 +190,16 @@ TEST_F(UnservedInput, AKeyWithoutTextIsNotHandled)
     EXPECT_EQ(app->HandleNewKeyPressedAndUtilityWindowDidNotService(nullptr, event), eventNotHandledErr);
     ReleaseEvent(event);
 }
+
+TEST_F(UnservedInput, CommandShiftPFromAPaletteOpensPageSetupOfTheDocumentBehindIt)
+{
+    RespondingWindow* document = front.Put(2);
+    Rect bounds = {50, 50, 150, 250};
+    WindowRef palette = nullptr;
+    ASSERT_EQ(CreateNewWindow(kFloatingWindowClass, 0, &bounds, &palette), noErr);
+    ShowWindow(palette);
+    SelectWindow(palette);
+    EXPECT_EQ(Key('P', 0, cmdKey | shiftKey), noErr);
+    EXPECT_EQ(Joined(document->calls), "DoThePageSetupDialog");
+    DisposeWindow(palette);
+}
