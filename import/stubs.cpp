@@ -40,6 +40,11 @@ void GlobalApplicationClass::InitializeImportSession(FSSpec*, int kind)
     lastSessionKind = kind;
 }
 
+void GlobalApplicationClass::AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec*)
+{
+    Reached("AppleScriptImportTabDelimitedFileIntoNewWorksheet");
+}
+
 bool GlobalApplicationClass::IsThisAValidArcViewShapeFile(FSSpec*)
 {
     Reached("IsThisAValidArcViewShapeFile");

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 
 class AxisProperty;
@@ -32,6 +33,7 @@ class BaseWindow;
 class BXPipeline;
 class BXPrimaryVirtualDataItemList;
 class VoidPointerStack;
+enum OperationMnemonics : int;
 class InternalClipboard;
 class NewVariableSelPallette;
 class ApplicationMessageListerPalette;
@@ -534,8 +536,29 @@ public:
     uint8_t GetDefaultUnitCode(int n) { return n >= 0 && n < 14 ? TheDefaultUnitCodes[n] : 0; }
     double GetDefaultUnitFactor(int n) { return n >= 0 && n < 14 ? TheDefaultUnitFactors[n] : 0.0; }
 
-    // Moves an application-modal dialog back to where it stood when last closed.
+    // ---- window positions, the viewer's states and unserved input (app/services).
+    // Where an application-modal dialog with an identifier stands, remembered for the
+    // session by its identifier; restoring moves it back there (its size stays).
+    void SeeIfWeShouldStoreWindowPosition(void* window);
     void SeeIfWeShouldRestoreWindowPosition(void* window);
+    int IsTheViewerIsInCopyOrExportFromRectangleState() { return TheRectangleCopyState; }
+    void SetViewerCopyOrExportFromRectangleState(char state) { TheRectangleCopyState = static_cast<int8_t>(state); }
+    // The chart gallery's last category and its second remembered value (-1: none).
+    long GetLastUsedCategoryForChartGallery(long* second)
+    {
+        if (second) *second = TheChartGalleryMemory[1];
+        return TheChartGalleryMemory[0];
+    }
+    void SetLastUsedCategoryForChartGallery(long category, long second)
+    {
+        TheChartGalleryMemory[0] = category;
+        TheChartGalleryMemory[1] = second;
+    }
+    // A command no window served: a beep, and not handled.
+    OSStatus HandleCommandWindowDidNotService(EventHandlerCallRef callRef, EventRef event);
+    // A key a floating palette did not handle: noErr when acted on, eventNotHandledErr when
+    // not, 1 when the key's text could not be read.
+    OSStatus HandleNewKeyPressedAndUtilityWindowDidNotService(EventHandlerCallRef callRef, EventRef event);
     // ---- the message hub (app/hub): the front viewer and the variable palette that serves
     // it, data sources and their users through the registry, and process events.
     // The viewer in front tells the palette its chart: 1 done, 0 failed.
@@ -821,12 +844,123 @@ public:
     int OpenThePDFUserGuide();
     int CopyThePDFUserGuide();
     int AreThereAnyRecentFilesNotAlreadyInUse(int kind);
-    // Carbon responders: none handles anything yet.
+    // ---- Carbon responders (app/responders). The modifier and wheel events go to the
+    // front non-floating window's object; the event counts as handled (noErr) either way.
     OSStatus RespondToModifierKeyStateChanged(EventRef event);
     OSStatus RespondToMouseWheelMoved(EventRef event);
     OSStatus RespondToCarbonCommandEvent(EventRef event);
+    // The modifiers at the last change, and whether any of Command, Shift, Option and
+    // Control was down then.
+    uint32_t GetTheCurrentKeyModifiers() const { return static_cast<uint32_t>(TheModifierState[0]); }
+    int AreTheModifierKeysDown() const { return TheModifierState[1]; }
+    // A collapsed window redrew: its Dock tile is redrawn a second later, one timer serving
+    // every request of that second. A window that goes away leaves the stack.
+    void ScheduleWindowUpdateInDock(WindowRef window);
     OSStatus RespondToWindowUpdateInDock();
+    void ForgetWindowWaitingForDockUpdate(WindowRef window);
+    // The idle turn after the update: the stack goes (logged when none or not empty).
+    void DeleteTheDockUpdateStack();
+    // Requests waiting for the Dock timer (-1: no stack), and the timer (null: none).
+    int GetNumberOfWindowsWaitingForDockUpdate() const;
+    EventLoopTimerRef GetTheDockUpdateTimer() const { return TheDockUpdateTimer; }
+    // The value tags of the palette's decimal sliders while one is dragged; the idle turn
+    // clears them a while after the last drawing.
+    void TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted() { RequestSliderRedrawOnIdle(); }
+    void AllowHelpTagsOnDFPSlider(int value) { TheSliderRedrawPending = value; }
+    void ShowDFPSliderRealWorldValue(int slider, char* text);
     OSStatus MyScrapPromiseKeeperRealThing(ScrapRef scrap, ScrapFlavorType flavour);
+
+    // ---- scripting responders (app/responders). Each takes one scripting message's
+    // event; no dispatcher routes messages to them. 0 on success, the Apple Event
+    // Manager's error, or the codes their definitions name.
+    OSErr RespondToSendDataToWorksheetMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSetWorksheetInsertionPointMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToGetDataFromWorksheetMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToNewWorksheetMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSendWindowToDockMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSetChartInstanceDimensions(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToNewViewerMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToNewDataBaseMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToLoadWSIntoDataBaseMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSaveWorksheetMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSaveDataBaseMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSaveViewerMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToNewChartInstanceMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectWindowMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultObjectLocationApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultTextLineFontApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultTextLineFontStyleApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultTextLineFontSizeApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultTextLineOrientationApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectCreateTextLineApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultFillColorApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultLineColorApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultLineThicknessApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectDefaultLineTypeApplescriptCommand(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectChartVariablesMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSetCurrentDirectoryMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToImportDataMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToChooseChartTypeMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToMyHandleActionButtonMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToExportViewerMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToLinkOnExclusivelyMemberDataBaseMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSendChartLegendMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToGetGlobalChartNameListMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectFilterForActiveChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectCurveFitForActiveChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectErrorBarsForActiveChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToDefineLabelMappingsForActiveChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSetAxisValuesForActiveChartMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSelectGraphicThemeMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    OSErr RespondToSetViewerToolMessageEvent(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+    // The folder the scripting messages save and export into (the Desktop until a
+    // message sets another); 1 when it is known.
+    int IsTheScriptingFolderKnown() const { return TheDesktopFolderIsKnown; }
+    const FSSpec* GetTheScriptingFolder() const { return &TheDesktopFolderSpec; }
+    // The save responders' common part: the front window must be of the type.
+    OSErr SaveFrontWindowOfTypeToScriptingFolder(const AppleEvent* event, int type);
+    // A new worksheet read from a tab-delimited file (the import subsystem's).
+    void AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec* file);
+
+    // ---- the web log scanner (app/extras): asks for a search string and reads the log
+    // files of the bundle's "WebLogs" folder into a new worksheet. 0 when it ran or was
+    // cancelled, the file system's code when the folder cannot be reached.
+    int DoWebLog();
+    // Reads one log file into the kept lines (made on the first file).
+    void ScanWebLogFile(FSRef* file, FSSpec* spec, HFSUniStr255* name);
+    // The kept lines of the run in progress (null before the first file), and the text
+    // searched for.
+    VoidPointerStack* GetTheWebLogLines() { return TheWebLogLines; }
+    const char* GetTheWebLogSearchString() const { return TheWebLogSearchString; }
+    void SetTheWebLogSearchString(const char* text);
+    // Deletes the kept lines and their list.
+    void ForgetTheWebLogLines();
+
+    // ---- the live demo (app/extras): a script of timed steps played on the viewer the
+    // variable palette serves. Nothing starts it; its timer procedure is never made, so
+    // steps run only when called.
+    struct LiveDemoScript {
+        static constexpr int kMaximumSteps = 100;
+        uint8_t running = 0;
+        uint8_t stopRequested = 0;
+        int32_t kinds[kMaximumSteps] = {};
+        int32_t parameters[kMaximumSteps] = {};
+        double delays[kMaximumSteps] = {};
+        int32_t currentStep = 0;
+        int32_t numberOfSteps = 0;
+        EventLoopTimerRef stepTimer = nullptr;
+        EventLoopTimerUPP timerProcedure = nullptr;
+    };
+    LiveDemoScript* GetTheLiveDemoScript() { return &TheLiveDemo; }
+    void StartLiveDemo();
+    void StopLiveDemo();
+    void ResetTheLiveDemoToBeginning();
+    void RespondToMyLiveDemoEventCallback();
+    // The idle turn after a step: the stop takes effect, or the next step is scheduled.
+    void AdvanceTheLiveDemoAfterStep();
+    void ScheduleNextLiveOperation(OperationMnemonics operation, double seconds);
+    int IsTheLiveDemoStepDone() const { return TheIdleLiveOperationDue; }
 
     // ---- preference records (prefs/records). Callers read and write through the pointers;
     // nothing is saved before SaveAllTheUsersPreferencesAndDataObjects.
@@ -1071,7 +1205,6 @@ public:
     void ToggleViewerPaneErrorMessagesState();
     void ProvideTarnoHelpinAdobeAcrobatReader();
     void CopyPDFUserGuideOutfromApplication();
-    void DoWebLog();
     void RotateMainDocumentWindowsForward();
     void RotateMainDocumentWindowsBackward();
     void RotatePalletteWindowsForward();
@@ -1418,6 +1551,12 @@ private:
     char TheObjectBoxName[64] = {};
     char TheDefaultObjectBoxName[64] = {};
     int8_t TheRectangleCopyState = 0;
+    // Global port bounds of application-modal dialogs by their identifier (this session).
+    std::map<long, Rect> TheWindowPositions;
+    // The web log scanner's run and the live demo's script.
+    VoidPointerStack* TheWebLogLines = nullptr;
+    char TheWebLogSearchString[1024] = {};
+    LiveDemoScript TheLiveDemo;
     // Symbols
     int32_t TheNumberOfUnicodeSymbols = kNumberOfUnicodeSymbols;
     int32_t TheNumberOfSymbols = 0;
@@ -1535,6 +1674,13 @@ OSStatus MyMouseWheelEventCallback(EventHandlerCallRef callRef, EventRef event, 
 OSStatus MyCommandEventCallback(EventHandlerCallRef callRef, EventRef event, void* application);
 void MyUpdateDockEventCallback(EventLoopTimerRef timer, void* application);
 OSStatus MyScrapPromiseKeeperCallBack(ScrapRef scrap, ScrapFlavorType flavour, void* application);
+// The live demo's step timer (user data: the application object).
+void MyLiveDemoEventCallback(EventLoopTimerRef timer, void* application);
+// The web log scanner's filter of the folder walk (data: the application object): hands
+// each ".log" file to ScanWebLogFile; never stops the walk.
+Boolean DirectoryIteratorCallBackForWebLogs(Boolean containerChanged, ItemCount level, const FSCatalogInfo* info,
+                                            const FSRef* ref, const FSSpec* spec, const HFSUniStr255* name,
+                                            void* application);
 
 // Makes the headless application object (after the global flag records) and sets the
 // number format of start-up (fixed, 4 decimals). 1, or 0 when it cannot be made.

@@ -9,6 +9,7 @@
 #include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
@@ -744,8 +745,11 @@ GlobalApplicationClass::~GlobalApplicationClass()
     if (TheMouseWheelHandlerUPP) DisposeEventHandlerUPP(TheMouseWheelHandlerUPP);
     if (TheHelpMenuCommandHandlerUPP) DisposeEventHandlerUPP(TheHelpMenuCommandHandlerUPP);
     TheModifierHandlerUPP = TheMenuHandlerUPP = TheMouseWheelHandlerUPP = TheHelpMenuCommandHandlerUPP = nullptr;
-    // 14. The dock-update queue holds nothing yet.
+    // 14. The dock-update stack, with whatever still waits on it, and the web log lines a
+    // run could not show.
+    delete static_cast<VoidPointerStack*>(TheDockUpdateQueue);
     TheDockUpdateQueue = nullptr;
+    ForgetTheWebLogLines();
     // 15. The icon families' references; the file-registered icons stay registered until
     // the process ends, but this object's own references to them go with it (a later object
     // registering the same icons replaces them in the table).

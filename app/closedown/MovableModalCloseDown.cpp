@@ -120,6 +120,7 @@ void GlobalApplicationClass::ForgetWindowWaitingForCloseDownOrRedraw(BaseWindow*
 {
     Remove(TheWindowsWaitingForCloseDown, window);
     Remove(TheWindowsWaitingForDelayedRedraw, window);
+    if (window) ForgetWindowWaitingForDockUpdate(window->GetWindowPtr());
     if (TheOpenImportDialog == window) TheOpenImportDialog = nullptr;
     for (BaseWindow*& slot : TheApplicationDialogs)
         if (slot == window) slot = nullptr;

@@ -119,11 +119,11 @@ void GlobalApplicationClass::RespondToIdleTimer()
         }
         front->Idle();
     }
-    // 2. A finished dock update: its timer goes; no window waits on a stack here.
+    // 2. A finished dock update: its timer and its stack go, so the next request starts anew.
     if (TheIdleDockUpdateFinished) {
         if (TheDockUpdateTimer && RemoveEventLoopTimer(TheDockUpdateTimer) != noErr) SendCharMessage("stus err");
         TheDockUpdateTimer = nullptr;
-        SendCharMessage("stack null already at del time");
+        DeleteTheDockUpdateStack();
         TheIdleDockUpdateFinished = 0;
     }
     // 3. The "Name of New Plot" dialog.
@@ -149,8 +149,8 @@ void GlobalApplicationClass::RespondToIdleTimer()
         // The variable palette refreshes its spider lists once it exists as a class of its own.
         TheIdleSpiderDefinitionsChanged = 0;
     }
-    // 5. A due live operation: no sequence runs in this program, so the request just ends.
-    if (TheIdleLiveOperationDue) TheIdleLiveOperationDue = 0;
+    // 5. The live demo's step ended: the next one is scheduled, or the demo stops.
+    AdvanceTheLiveDemoAfterStep();
     // 6. A pending creator change of an exported file.
     RespondToPendingCreatorChange();
     // 7. The front window is redrawn a while after hardware drawing, once the command key

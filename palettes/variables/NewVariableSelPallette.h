@@ -54,4 +54,10 @@ public:
     int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete();
     void SelectAllInFirstVariableBrowser();
     void UpdateYourGeochemicalSpiderStuff();
+    // The value tag of a decimal slider while it is dragged.
+    void ShowDFPSliderRealWorldValue(int slider, char* text);
+    // The live demo's keys on the focused control (1 up, 2 down, 3 and 4 with Shift, 5 the
+    // next control) and its wheel steps on the focused slider; 1 when a slider took it.
+    void PseudoKeyDownForLiveDemo(int key);
+    int DidAnyPalleteSliderHandleTheMouseWheelAxisY(int, int, int, int, long delta);
 };

@@ -246,3 +246,22 @@ void NewVariableSelPallette::UpdateYourGeochemicalSpiderStuff()
     static int logged = 0;
     LogOnce(&logged, "UpdateYourGeochemicalSpiderStuff");
 }
+
+void NewVariableSelPallette::ShowDFPSliderRealWorldValue(int, char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ShowDFPSliderRealWorldValue");
+}
+
+void NewVariableSelPallette::PseudoKeyDownForLiveDemo(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PseudoKeyDownForLiveDemo");
+}
+
+int NewVariableSelPallette::DidAnyPalleteSliderHandleTheMouseWheelAxisY(int, int, int, int, long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "DidAnyPalleteSliderHandleTheMouseWheelAxisY");
+    return 0;
+}

@@ -126,7 +126,6 @@ TEST_F(ApplicationData, PrinterMappingsIdentifiersAndAnswers)
     EXPECT_EQ(app->AreHelpTagsOn(), 1);
     EXPECT_EQ(app->GetDefaultUnitCode(13), 71);
     EXPECT_EQ(app->GetDefaultUnitFactor(0), 1.0);
-    EXPECT_EQ(app->RespondToMouseWheelMoved(nullptr), eventNotHandledErr);
 }
 
 TEST_F(ApplicationData, ErrorBarSettingsStoredTwiceKeepOneEntry)

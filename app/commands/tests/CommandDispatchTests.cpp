@@ -272,6 +272,7 @@ TEST_F(CommandDispatchTest, EachApplicationCommandIsHandledAndAsksOnlyWhatItNeed
         ClearModalScripts();
         if (c.chooser) ScriptGetFileCancel();
         if (c.id == 'abou') ScriptModalDialog({{ModalDialogStep::kClick, 6, ""}});
+        if (c.id == 'AnWl') ScriptModalDialog({{ModalDialogStep::kClick, 2, ""}});   // the search string: Cancel
         if (c.alert) ScriptStandardAlert(1);
         EXPECT_TRUE(DoHandleKBCommandNew(c.id)) << FourCharacters(c.id);
         EXPECT_EQ(Joined(w->calls), c.windowCalls) << FourCharacters(c.id);

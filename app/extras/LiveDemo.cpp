@@ -1,0 +1,116 @@
+// The live demo: a script of timed steps that switches the chart type of the viewer the
+// variable palette serves, moves the palette's list selections as arrow keys would and
+// turns its focused slider as the wheel would. Each step runs when its one-shot timer
+// fires; the idle turn after a step schedules the next, wrapping to the first. The timer
+// procedure is never made, so no step timer fires: steps run only when called.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/BaseWindow.h"
+#include "foundation/log/ErrorLog.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+enum { kLastStepKind = 12 };
+
+// The wheel steps of kinds 6 to 12 on the palette's focused slider: each entry is a count,
+// positive with the step's direction, negative against it.
+const int kWheelSteps[7][5] = {
+    {10, -10, 0, 0, 0},            // 6
+    {-10, 19, -9, 10, -10},        // 7
+    {10, -10, 0, 0, 0},            // 8
+    {4, -4, 0, 0, 0},              // 9
+    {4, -4, 0, 0, 0},              // 10
+    {-10, 10, 0, 0, 0},            // 11
+    {9, -9, 10, -10, 0},           // 12
+};
+
+void TurnTheSlider(NewVariableSelPallette* palette, int kind, long parameter)
+{
+    for (int steps : kWheelSteps[kind - 6]) {
+        const long delta = steps > 0 ? parameter : -parameter;
+        for (int i = 0; i < (steps > 0 ? steps : -steps); ++i)
+            palette->DidAnyPalleteSliderHandleTheMouseWheelAxisY(0, 0, 0, 0, delta);
+    }
+}
+
+} // namespace
+
+void MyLiveDemoEventCallback(EventLoopTimerRef, void* application)
+{
+    auto* app = static_cast<GlobalApplicationClass*>(application);
+    if (app) app->RespondToMyLiveDemoEventCallback();
+}
+
+void GlobalApplicationClass::StartLiveDemo()
+{
+    if (TheLiveDemo.running) {
+        TheLiveDemo.stopRequested = 1;
+        return;
+    }
+    TheLiveDemo.running = 1;
+    TheLiveDemo.currentStep = 0;
+    ScheduleNextLiveOperation(static_cast<OperationMnemonics>(TheLiveDemo.kinds[0]), TheLiveDemo.delays[0]);
+}
+
+void GlobalApplicationClass::StopLiveDemo()
+{
+    if (TheLiveDemo.running) TheLiveDemo.stopRequested = 1;
+}
+
+void GlobalApplicationClass::ResetTheLiveDemoToBeginning()
+{
+    if (TheLiveDemo.running) TheLiveDemo.currentStep = 0;
+}
+
+void GlobalApplicationClass::ScheduleNextLiveOperation(OperationMnemonics, double seconds)
+{
+    if (!TheLiveDemo.running) return;
+    OSStatus status = paramErr;
+    if (TheLiveDemo.timerProcedure)
+        status = InstallEventLoopTimer(GetCurrentEventLoop(), seconds * kEventDurationSecond, 0,
+                                       TheLiveDemo.timerProcedure, this, &TheLiveDemo.stepTimer);
+    if (status != noErr) {
+        TheLiveDemo.stepTimer = nullptr;
+        SendCharMessage("sta er", static_cast<long>(status));
+    }
+}
+
+void GlobalApplicationClass::RespondToMyLiveDemoEventCallback()
+{
+    TheIdleLiveOperationDue = 1;
+    BaseWindow* viewer = TheLastActivator;
+    if (TheEventIsBeingProcessed || !viewer) return;
+    BaseWindow* front = nullptr;
+    if (!GetObjectFromWindow(FrontNonFloatingWindow(), &front) || front != viewer) return;
+    const int32_t step = TheLiveDemo.currentStep;
+    if (step < 0 || step >= LiveDemoScript::kMaximumSteps) return;
+    const int32_t kind = TheLiveDemo.kinds[step];
+    const long parameter = TheLiveDemo.parameters[step];
+    if (kind < 0 || kind > kLastStepKind) return;
+    if (kind == 0) {
+        viewer->ExecuteLiveDiagramDemoCommand(static_cast<OperationMnemonics>(0), parameter);
+        return;
+    }
+    NewVariableSelPallette* palette = TheVariableSelPallette;
+    if (!palette) return;
+    if (kind <= 5) palette->PseudoKeyDownForLiveDemo(kind);
+    else TurnTheSlider(palette, kind, parameter);
+}
+
+void GlobalApplicationClass::AdvanceTheLiveDemoAfterStep()
+{
+    if (!TheIdleLiveOperationDue) return;
+    if (TheLiveDemo.stepTimer && RemoveEventLoopTimer(TheLiveDemo.stepTimer) != noErr) SendCharMessage("stus ersr");
+    TheLiveDemo.stepTimer = nullptr;
+    TheIdleLiveOperationDue = 0;
+    if (TheLiveDemo.stopRequested) {
+        TheLiveDemo.stopRequested = 0;
+        TheLiveDemo.running = 0;
+        return;
+    }
+    int32_t next = TheLiveDemo.currentStep + 1;
+    if (next >= TheLiveDemo.numberOfSteps || next >= LiveDemoScript::kMaximumSteps) next = 0;
+    TheLiveDemo.currentStep = next;
+    ScheduleNextLiveOperation(static_cast<OperationMnemonics>(TheLiveDemo.kinds[next]), TheLiveDemo.delays[next]);
+}
