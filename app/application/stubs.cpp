@@ -21,20 +21,6 @@ void GlobalApplicationClass::SeeIfWeShouldRestoreWindowPosition(void*)
     LogOnce(&logged, "stub: SeeIfWeShouldRestoreWindowPosition");
 }
 
-int GlobalApplicationClass::OpenThePDFUserGuide()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: OpenThePDFUserGuide");
-    return 1;
-}
-
-int GlobalApplicationClass::CopyThePDFUserGuide()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: CopyThePDFUserGuide");
-    return 1;
-}
-
 OSStatus GlobalApplicationClass::RespondToModifierKeyStateChanged(EventRef)
 {
     return eventNotHandledErr;

@@ -17,10 +17,6 @@ void LogOnce(int* logged, const char* name)
 // Does nothing, by design.
 void GlobalApplicationClass::ToggleViewerPaneErrorMessagesState() {}
 
-void GlobalApplicationClass::ProvideTarnoHelpinAdobeAcrobatReader() { OpenThePDFUserGuide(); }
-
-void GlobalApplicationClass::CopyPDFUserGuideOutfromApplication() { CopyThePDFUserGuide(); }
-
 void GlobalApplicationClass::DoWebLog()
 {
     static int logged = 0;
