@@ -22,7 +22,8 @@ bool Prepare()
     static const bool ready = [] {
         char pattern[] = "/tmp/quorel-bench-recent-XXXXXX";
         if (!mkdtemp(pattern)) return false;
-        const std::string folder = pattern;
+        static const std::string folder = pattern;
+        std::atexit([] { (void)std::system(("rm -rf '" + folder + "'").c_str()); });
         setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         if (!CreateTheGlobalFlagRecords() || !CreateTheHeadlessApplicationObject()) return false;
         RecentFilesManagement manager(nullptr, 60);
