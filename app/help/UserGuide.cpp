@@ -65,6 +65,17 @@ bool ReadTheGuide(const FSSpec& guide, std::vector<char>* bytes)
     return ok;
 }
 
+// Opens the document (none when null) with the application, default launch flags.
+OSStatus OpenWith(const FSRef& application, const FSRef* document)
+{
+    LSLaunchFSRefSpec launch{};
+    launch.appRef = &application;
+    launch.numDocs = document ? 1 : 0;
+    launch.itemRefs = document;
+    launch.launchFlags = kLSLaunchDefaults;
+    return LSOpenFromRefSpec(&launch, nullptr);
+}
+
 } // namespace
 
 OSErr MakeBundleItemFSSpec(const char* partialPath, FSSpec* out)
@@ -116,12 +127,7 @@ int GlobalApplicationClass::ProvideTarnoHelpinAdobeAcrobatReader()
         OfferTheCopy(this);
         return referenced;
     }
-    LSLaunchFSRefSpec launch{};
-    launch.appRef = &viewer;
-    launch.numDocs = 1;
-    launch.itemRefs = &document;
-    launch.launchFlags = kLSLaunchDefaults;
-    const OSStatus opened = LSOpenFromRefSpec(&launch, nullptr);
+    const OSStatus opened = OpenWith(viewer, &document);
     if (opened != noErr) {
         const std::string message =
             std::string("Launch Services OPEN error.  Report the following error code to: ") + GetSupportContact();
@@ -177,12 +183,7 @@ void GlobalApplicationClass::ProvideTarnoHelpinDefaultBrowser()
     FSRef item{}, browser{};
     if (LSGetApplicationForInfo('HTML', 0, CFSTR("html"), kLSRolesViewer, &browser, nullptr) != noErr) return;
     if (MakeBundleItemFSSpec(kHTMLHelp, &help) != noErr || FSpMakeFSRef(&help, &item) != noErr) return;
-    LSLaunchFSRefSpec launch{};
-    launch.appRef = &browser;
-    launch.numDocs = 1;
-    launch.itemRefs = &item;
-    launch.launchFlags = kLSLaunchDefaults;
-    LSOpenFromRefSpec(&launch, nullptr);
+    OpenWith(browser, &item);
 }
 
 int GlobalApplicationClass::LaunchOtherTarnoOnFailure()
@@ -191,10 +192,7 @@ int GlobalApplicationClass::LaunchOtherTarnoOnFailure()
     FSRef ref{};
     if (MakeBundleItemFSSpec(kSecondApplication, &application) != noErr || FSpMakeFSRef(&application, &ref) != noErr)
         return 1;
-    LSLaunchFSRefSpec launch{};
-    launch.appRef = &ref;
-    launch.launchFlags = kLSLaunchDefaults;
-    return LSOpenFromRefSpec(&launch, nullptr);
+    return OpenWith(ref, nullptr);
 }
 
 int GlobalApplicationClass::GetMeTheAppForImportingOldViewers(FSRef* app)
@@ -225,10 +223,5 @@ int GlobalApplicationClass::TranslateThisFileAndPlaceTranslationInUsersPrefFolde
     if (translation || !file) return 1;
     FSRef helper{}, document{};
     if (GetMeTheAppForImportingOldViewers(&helper) != 0 || FSpMakeFSRef(file, &document) != noErr) return 1;
-    LSLaunchFSRefSpec launch{};
-    launch.appRef = &helper;
-    launch.numDocs = 1;
-    launch.itemRefs = &document;
-    launch.launchFlags = kLSLaunchDefaults;
-    return LSOpenFromRefSpec(&launch, nullptr);
+    return OpenWith(helper, &document);
 }
