@@ -284,7 +284,8 @@ void* GlobalApplicationClass::LoadAndCreateListForChartGalleryImages(DialogRef, 
 
 void* GlobalApplicationClass::GetPointerToFullyLoadedChartGallery()
 {
-    if (!TheChartGalleryImages) TheChartGalleryImages = LoadAndCreateListForChartGalleryImages(nullptr, nullptr, nullptr);
+    if (TheChartGalleryImages) EnsureImagesInChartGalleryCacheArePopulated();
+    else TheChartGalleryImages = LoadAndCreateListForChartGalleryImages(nullptr, nullptr, nullptr);
     return TheChartGalleryImages;
 }
 

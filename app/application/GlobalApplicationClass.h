@@ -70,6 +70,7 @@ class FilterStore;
 class GraphicsPort;
 class RegionForFilter;
 class SearchableBxNamedObjectList;
+class NewPlainASCIIFileReadobject;
 struct DiagramSlidersEtc;
 struct StratigraphicDiagramColumnDescription;
 enum SourceUserMessage : int;
@@ -779,6 +780,41 @@ public:
     // the form without a size needs 12 bytes.
     void FillInUniqueInteger(char* out) { FillInUniqueInteger(out, 12); }
     void FillInUniqueInteger(char* out, size_t size);
+    // The splash picture of the bundle, or null (nothing calls it).
+    Picture** LoadSplashScreenImage();
+    // Reads the variable blocks that follow ("$start name", value lines, a "$" line) into
+    // the list, each name with a malloc'ed copy of its joined value lines (names cut to
+    // 123 bytes, values to 1023). 1 with a line that is not a block left in `line`, 0 at
+    // the end of the file.
+    int ReadLineNew_DoubleSlashLeadingIsCommentToIgnoreFetchAndStoreVariables(NewPlainASCIIFileReadobject* reader,
+                                                                              char* line, long max,
+                                                                              SearchableBxNamedObjectList* list);
+    // The chart-gallery pictures (ChartGalleryImage entries of TheChartGalleryImages) and
+    // their cache file: read back what is not in memory (1 when every entry was visited),
+    // release the pictures, write them all back to back from the file's start and release
+    // them (1 when written), and free a list with its entries.
+    int EnsureImagesInChartGalleryCacheArePopulated();
+    void ReleaseChartGalleryImages();
+    int SaveAllChartGalleryImagesInCompactFormAndReleaseMemory();
+    void KillListForChartGalleryImages(SearchableBxNamedObjectList* list);
+    // The list the chart gallery keeps (null until one is made).
+    void* GetTheChartGalleryImages() const { return TheChartGalleryImages; }
+    void SetTheChartGalleryImages(SearchableBxNamedObjectList* list) { TheChartGalleryImages = list; }
+
+    // ---- help and the user guide (app/help). The guide opens with the desktop's PDF viewer
+    // (ProvideTarnoHelpinAdobeAcrobatReader, declared with the commands' services) or is
+    // copied out (CopyPDFUserGuideOutfromApplication).
+    // 0 and the application in *app when a PDF viewer was found, 1 otherwise.
+    int GetMeTheBestPossibleAppForVieweingTheHelpSystem(FSRef* app);
+    // 0 and the viewer translation helper in *app when found, 1 otherwise.
+    int GetMeTheAppForImportingOldViewers(FSRef* app);
+    int TranslateThisFileAndPlaceTranslationInUsersPrefFolder(FSSpec* file, FSRef* translation);
+    int LaunchOtherTarnoOnFailure();
+    void ProvideTarnoHelpinDefaultBrowser();
+    // The colour theme of the viewer being drawn (-1: none) and its marker colours.
+    int TheViewerWhichDrawsActiveColorTheme() const { return TheColorThemeInUse; }
+    void SetTheViewerWhichDrawsActiveColorTheme(int theme);
+    int IfColorThemeIsActiveAndDefineSymbolOutlineThenPatchTheProvidedColorWithSymbolOutlineColor(RGBColor* colour);
     int HandleTextMenuSettings(const char* font, int size, int style, int justification, int leading, int a, int b);
     // The Text and style menus for an edit-text selection in a dialog or palette: kind 1
     // disables the Text menu; the letter is the selection's style-markup letter or a blank.
@@ -841,8 +877,6 @@ public:
     SearchableBxNamedObjectList* GetPointerToMessageListInGlobalMessageList(const char* key);
     // 1 when every key the application uses is present.
     int TestDisplayMessages();
-    int OpenThePDFUserGuide();
-    int CopyThePDFUserGuide();
     int AreThereAnyRecentFilesNotAlreadyInUse(int kind);
     // ---- Carbon responders (app/responders). The modifier and wheel events go to the
     // front non-floating window's object; the event counts as handled (noErr) either way.
@@ -1203,7 +1237,7 @@ public:
     void DoSaveAllSavableOpenWindows();
     void ToggleTheApplicationMessageListerPalette();
     void ToggleViewerPaneErrorMessagesState();
-    void ProvideTarnoHelpinAdobeAcrobatReader();
+    int ProvideTarnoHelpinAdobeAcrobatReader();
     void CopyPDFUserGuideOutfromApplication();
     void RotateMainDocumentWindowsForward();
     void RotateMainDocumentWindowsBackward();

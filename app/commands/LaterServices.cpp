@@ -5,7 +5,3 @@
 // Does nothing, by design.
 void GlobalApplicationClass::ToggleViewerPaneErrorMessagesState() {}
 
-void GlobalApplicationClass::ProvideTarnoHelpinAdobeAcrobatReader() { OpenThePDFUserGuide(); }
-
-void GlobalApplicationClass::CopyPDFUserGuideOutfromApplication() { CopyThePDFUserGuide(); }
-

@@ -51,6 +51,8 @@ public:
     float GetColouredFillAndOutlineOpaqueness() const { return colouredOpacity; }
     void SetSymbolModBlackColor(RGBColor* c);
     void SetSymbolModWhiteColor(RGBColor* c);
+    const RGBColor& GetSymbolModBlackColor() const { return blackColour; }
+    const RGBColor& GetSymbolModWhiteColor() const { return whiteColour; }
     void IssueDrawingForTextSymbols(int on) { textSymbolSwitch = on; }
     int ShuldWeIssueDrawingForTextSymbols() const { return textSymbolSwitch; }
     // The 176 glyph strings of the glyph slots, owned by the caller.

@@ -268,6 +268,9 @@ const ApplicationCommand kApplicationCommands[] = {
 TEST_F(CommandDispatchTest, EachApplicationCommandIsHandledAndAsksOnlyWhatItNeeds)
 {
     for (const ApplicationCommand& c : kApplicationCommands) {
+        // What the user guide's commands ask depends on the machine's PDF viewer; the help
+        // tests reach them through this table with a viewer and without one.
+        if (c.id == 'ADeB' || c.id == 'ApDF' || c.id == 'cPuG') continue;
         RecordingWindow* w = Front();
         ClearModalScripts();
         if (c.chooser) ScriptGetFileCancel();

@@ -6,6 +6,7 @@
 #include "app/commands/Commands.h"
 #include "app/menus/ApplicationMenus.h"
 #include "app/recent/RecentFilesManagement.h"
+#include "app/registry/testing/RegisteredWindows.h"
 #include "app/window/testing/ApplicationTest.h"
 
 #include "foundation/aliases/AliasRecord.h"
@@ -183,6 +184,20 @@ TEST_F(RecentFiles, TheMenuListsEachKindWithItsStatesAndForgetsDeletedFiles)
     EXPECT_EQ(m.InterpretMenuSelectionAllTypes(2, &chosen), 1);
     EXPECT_EQ(m.InterpretMenuSelectionAllTypes(5, &chosen), 1);   // Clear Menu
     EXPECT_EQ(m.GetTotalNumberOfItems(), 0);
+}
+
+TEST_F(RecentFiles, AnOpenFilesItemIsShownDisabled)
+{
+    RecentFilesManagement m(nullptr, 60);
+    AddFiles(&m, 1, 2, kRecentWorksheet);
+    AddFiles(&m, 3, 3, kRecentViewer);
+    auto* open = registrytest::RegisteredWindow::Worksheet("f2");
+    open->file = PathOf("f2");
+    m.PopulateRecentMenu(menu, kRecentAllKinds);
+    EXPECT_EQ(MenuText(), "f1|f2(off)|-|f3|-|Clear Menu|Clear 5 Oldest Items(off)");
+    delete open;
+    m.PopulateRecentMenu(menu, kRecentAllKinds);
+    EXPECT_EQ(MenuText(), "f1|f2|-|f3|-|Clear Menu|Clear 5 Oldest Items(off)");
 }
 
 TEST_F(RecentFiles, TheListFileHoldsItsBytesInOrderWithModeSixHundred)

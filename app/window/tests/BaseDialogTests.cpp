@@ -3,6 +3,7 @@
 // key, the Edit menu for the focused field, the name editor's placement, and a dialog whose
 // record is missing.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/help/testing/UserGuideAnswers.h"
 #include "app/window/BaseDialog.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
@@ -166,6 +167,7 @@ TEST_F(Dialogs, TypedKeysAreHitsOfTheirFieldAndTheHelpKeyOpensTheGuide)
 
     parent.calls.clear();
     const std::string before = FieldText(&dialog, 4);
+    ScopedUserGuideAnswers guide;
     KeyTextEvent help(114, u"\x05");
     EXPECT_EQ(SendEventToEventTarget(help, GetControlEventTarget(field)), noErr);
     EXPECT_EQ(FieldText(&dialog, 4), before);

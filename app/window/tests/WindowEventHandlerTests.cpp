@@ -2,6 +2,7 @@
 // the window object, a close is refused while changes are unsaved, keys of focused data
 // browsers are routed, and help tags wait for the mouse to rest.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/help/testing/UserGuideAnswers.h"
 #include "app/window/BaseWindow.h"
 #include "app/window/tests/WindowTestSupport.h"
 #include "foundation/collections/TypedLists.h"
@@ -209,6 +210,7 @@ TEST_F(WindowEventHandlers, AnEditFieldDropsKeysItsWindowRefusesAndReportsAccept
 TEST_F(WindowEventHandlers, TheHelpKeyIsTakenOnlyWithoutTheCommandKey)
 {
     BaseWindow window;
+    ScopedUserGuideAnswers guide;
     KeyTextEvent help(114, u"");
     EXPECT_EQ(window.HandleNewKeyPressedBase(nullptr, help), noErr);
     KeyTextEvent commandHelp(114, u"", cmdKey);
