@@ -20,6 +20,8 @@
 #include "platform/printing/Printing.h"
 #include "platform/windows/WindowTypes.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "foundation/records/ForeignRecords.h"
+#include "foundation/records/RectangleRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include <string>
 
 class AxisProperty;
+class TextBoxStructureStack;
 enum BXFontStyle : int;
 class BaseWindow;
 class BXPipeline;
@@ -410,6 +413,8 @@ public:
     RGBColor* GetSystemHighlightColorPointer() { return &TheSystemHighlightColor; }
     void GetSystemHighlightColor(RGBColor* colour) { if (colour) *colour = TheSystemHighlightColor; }
     double GetAxisMarkFactor() const { return TheAxisMarkFactor; }
+    // The axis offset unit; the matrix scatter scales it while it draws its cells.
+    void SetAxisMarkFactor(double factor) { TheAxisMarkFactor = factor; }
     double GetPortMagnification() const { return ThePortMagnification; }
 
     // Simple operations.
@@ -1361,6 +1366,27 @@ public:
     // viewer or data manipulator when the user clicked OK.
     void CloseDownTheSourceChooser(int row, BaseWindow* chooser);
 
+    // ---- chart pane titles, labels and axis regions (app/chartpane). Drawers report every
+    // axis title, label and axis region they draw as a text box; the boxes of the managed
+    // pane are kept (copies, in report order) for hit tests, and every title and label
+    // widens the rectangle covering them all. A drawing pass starts with the initiation.
+    void InitiateChartPaneLabelAndTitleManagement(long managedPane);
+    void SetTheCurrentChartPaneID(long pane) { TheCurrentChartPaneID = pane; }
+    void SetTheCurrentChartXandYID(long x, long y) { TheCurrentChartXID = x; TheCurrentChartYID = y; }
+    // Stamps the box; in the managed pane an odd title or label kind becomes the even one
+    // below it (in the caller's record too) and a copy is kept.
+    void AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxStructure* box);
+    void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box);
+    DFPRect* GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() { return &TheRectCoveringTheOutlineOfTitlesAndLabels; }
+    TextBoxStructureStack* GetPointerToAxisLabelAndTitleSelectionTextBoxes() { return TheAxisLabelAndTitleSelectionTextBoxes; }
+    // 1 at the first kept title or label whose outline holds the point, with its kind and
+    // pane (and the kept copy); 0 when none does.
+    int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type);
+    int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type, TextBoxStructure** box);
+    // 1 when a kept axis region of exactly that kind (17 to 20) is hit.
+    int HitInProvidedType(Point* point, typeoftextbox type);
+    void DrawTheSelectedLabelsAndTitles();
+
 private:
     int BuildFormatText(int exponential, int decimals, int exponentDigits);
     // The hub's steps: the palette made (0 when it cannot be), placed beside the viewer,
@@ -1483,6 +1509,15 @@ private:
     BaseWindow* ThePreferencesStartFrontWindow = nullptr;
     int32_t TheVariableListAlertCount = 0;
     double TheAxisMarkFactor = 0.002;
+    // Chart pane titles and labels (app/chartpane)
+    TextBoxStructureStack* TheAxisLabelAndTitleSelectionTextBoxes = nullptr;   // owned
+    long TheCurrentChartPaneID = 0;
+    long TheManagedChartPaneID = 0;
+    long TheCurrentChartXID = 0;
+    long TheCurrentChartYID = 0;
+    DFPRect TheRectCoveringTheOutlineOfTitlesAndLabels = {1.7976931348623156e306, -1.7976931348623156e306,
+                                                          1.7976931348623156e306, -1.7976931348623156e306};
+    void DisposeChartPaneLabelAndTitleBoxes();
     int32_t TheExportAndClipboardDefaults[5] = {3, 2, 3, 3, 2};
     // Viewer defaults
     int32_t TheDefaultLandscape = 0;

@@ -639,6 +639,7 @@ void GlobalApplicationClass::KillTheSplashScreenDialog(DialogRef dialog)
 
 GlobalApplicationClass::~GlobalApplicationClass()
 {
+    DisposeChartPaneLabelAndTitleBoxes();
     KillRecentFilesManagement();
     if (TheSplashDialog) DisposeDialog(TheSplashDialog);
     // 2. The scrap.

@@ -17,6 +17,10 @@ struct TextBoxStructure {
     int32_t type;               // 0 to 15 titles and labels, 17 to 20 axis regions
 };
 static_assert(sizeof(TextBoxStructure) == 12 * 4);
+// Kinds of TextBoxStructure: 0 to 15 axis titles (odd codes as reported, even as kept) and
+// labels, 17 a quadrilateral region, 18 an ellipse outline, 19 an upper half-ellipse with
+// its base line, 20 a straight line.
+typedef int32_t typeoftextbox;
 
 // The shared world rectangle and axes of a thematic chart group for one drawing pass.
 struct ThematicPaneTransFormAndDFPRect {

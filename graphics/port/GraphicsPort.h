@@ -75,6 +75,9 @@ struct DelayedAxisLine {
 };
 
 class PlainPolygon;
+class AxisProperty;
+class AxisPropertyItem;
+struct AxisDrawState;
 class BxFontDescription;
 class PatternMod;
 struct PatternDepotCoveringAllTypesOfPatterns;
@@ -337,6 +340,61 @@ public:
     void FillInSquareInlongRect(double x1, double y1, double x2, double y2, longRect* r);
     void FillInSquareInRect(double x1, double y1, double x2, double y2, Rect* r);
     void GetRectFromWorldCoordinates(double x1, double y1, double x2, double y2, Rect* r);
+
+    // ---- chart axes (graphics/axes/draw). An axis description drawn into the current
+    // world: grids, ticks, labels, titles and axis lines of its four items. Drawing writes
+    // repaired steps and the title search's results into the items.
+    void DrawXYAxis(AxisProperty* property);
+    // The grids and the tick-and-label steps of one side, with the item drawn, its
+    // companion (X sides: the left Y item; Y sides: the lower X item) and the state of the
+    // drawing in progress.
+    void DrawMinorGridForLowerX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMinorGridForUpperX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMinorGridForLeftY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMinorGridForRightY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorGridForLowerX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorGridForUpperX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorGridForLeftY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorGridForRightY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorTicksAndLabelsForLowerX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorTicksAndLabelsForUpperX(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorTicksAndLabelsForLeftY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    void DrawMajorTicksAndLabelsForRightY(AxisPropertyItem* item, AxisPropertyItem* companion, AxisDrawState& state);
+    // Orientation and logarithmic modes from one X item (lower X when xSide is 0, else
+    // upper X) and one Y item (left Y when ySide is 2, else right Y); nothing without all
+    // four items. The world rectangle is not touched.
+    void SetAxisCoordinateSystem(AxisProperty* property, WhichAxisAreWeGoingToDraw xSide, WhichAxisAreWeGoingToDraw ySide);
+    // The next major position after position: calendar-aligned for extended dates, else
+    // position + step with a position within a millionth of the step of zero put at 0.
+    double GetNextMajorStepPosForAxis(AxisPropertyItem* item, double position, double step);
+    void ValidateTheAxiPropertyItems(AxisPropertyItem*, AxisPropertyItem*, AxisPropertyItem*, AxisPropertyItem*) {}
+    // Clip areas: the plot area widened by the axis offsets, as a device rectangle (left <=
+    // right, top <= bottom, in 32 bits, saturated) and a world rectangle three times its
+    // size. 1, or 0 with the rectangles untouched when an item they need is missing.
+    int FillInAxisClipQuickDrawRect(AxisProperty* property, Rect* deviceRect, DFPRect* worldRect);
+    int FillInAxisClipQuickDrawRectUpperXAndLeftYBased(AxisProperty* property, Rect* deviceRect, DFPRect* worldRect);
+    int FillInAxisClipQuickDrawRectLowerXAndRightYBased(AxisProperty* property, Rect* deviceRect, DFPRect* worldRect);
+    int FillInAxisClipQuickDrawRectUpperXAndRightYBased(AxisProperty* property, Rect* deviceRect, DFPRect* worldRect);
+    int FillInAxisClipQuickDrawRect(AxisProperty* property, double xmin, double xmax, double ymin, double ymax, Rect* deviceRect);
+    int FillInAxisClipQuickDrawRectIgnoreOffsets(AxisProperty* property, Rect* deviceRect);
+    // The four axis lines alone, and the lower X title centred in the plot.
+    void DrawXYAxisFrameOnly(AxisProperty* property);
+    void DrawLowerXVariableNameInCentre(AxisProperty* property);
+    // Simple boxed axes of plain numbers (world box and label steps), titles, the vertical
+    // colour scale and the label start point of a category axis (axis 1 lower X, 2 left Y,
+    // 3 upper X, any other value right Y; the undefined value when it cannot be computed).
+    void DrawXYAxis(double xmin, double ymin, double xmax, double ymax, double xstep, double ystep);
+    void DrawXYAxisXOnly(double xmin, double ymin, double xmax, double ymax, double xstep, double ystep);
+    void DrawXYAxisWithUnitAxixAtBase(double xmin, double ymin, double xmax, double ymax, double xstep, double ystep);
+    void DrawXYAxisLabels(double xmin, double ymin, double xmax, double ymax, double xstep, double ystep, char* xTitle, char* yTitle);
+    void DrawXYAxis(double xmin, double ymin, double xmax, double ymax, double xstep, double ystep, char* xTitle, char* yTitle);
+    void DrawColorScale(double vmin, double vmax, double x0, double x1, double y0, double y1, int direction, double* shownMin,
+                        double* shownMax);
+    double GetLabelStartPoint(AxisProperty* property, int axis, double* along);
+    double GetLabelStartPoint(AxisProperty* property, int axis, double* along, double* titleX, double* titleY);
+    // Two further four-axis drawers that draw everything in one body; nothing calls them.
+    void DrawXYAxisDummy(AxisProperty* property);
+    void DrawXYAxisNew(AxisProperty* property);
 
     // ---- the clip rectangle of the axes (world x1, y1, x2, y2, stored by the axis drawer)
     double* GetWorldAxisClipRect() { return axisClipWorld; }

@@ -66,6 +66,19 @@ public:
 
     int HasAllFourItems() const;
 
+    // Side values for drawing one side (0 lower X, 1 upper X, 2 left Y, 3 right Y): the X
+    // and Y range, step and midpoint, with empty or inverted ranges widened and
+    // non-positive steps replaced (each repair logged). 1 when they can be drawn, 0 when a
+    // range end is undefined or the side number is unknown. The items are not changed.
+    int GetAxisExtremalValuesAndStepAndMidpoints(WhichAxisAreWeGoingToDraw side, double* xmin, double* ymin, double* xmax,
+                                                 double* ymax, double* xstep, double* ystep, double* xmid, double* ymid);
+    // The range of the first present X item and of the first present Y item; 1 when all
+    // four ends are defined.
+    int GetAxisExtremalValues(double* xmin, double* ymin, double* xmax, double* ymax);
+    // Tick length scalers of the present items so that the ticks of all four axes are as
+    // long in pixels as on the shorter inner side of the plot (margins: fractions per side).
+    void SetupTheTickLengthScaling(longRect* plotRect, double xMargin, double yMargin);
+
     // The "AxisProperty" block. Reading needs all four items present; a failed read leaves
     // the aspect ratio and the four items as they were.
     int Save(BxFile_Handler* file);
