@@ -90,6 +90,30 @@ void DrawInto(GraphicsPort& port, AxisProperty* property, Kind kind)
     port.DrawXYAxis(property);
 }
 
+// An 800 x 600 image surface or PDF page with a Quartz-mode port over it.
+struct Canvas {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    CGContextRef context;
+    GraphicsPort port{longRect{0, 600, 0, 800}};
+    longRect r{0, 600, 0, 800};
+    explicit Canvas(bool pdf)
+        : surface(pdf ? cairo_pdf_surface_create(nullptr, 800, 600) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600)),
+          cr(cairo_create(surface)), context(CGContextCreateForCairo(cr, 600, true))
+    {
+        port.SetPortATSUMode(1);
+        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    }
+    ~Canvas()
+    {
+        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+};
+
 void Axes(benchmark::State& state, Kind kind, bool pdf)
 {
     if (!Ready()) {
@@ -97,25 +121,14 @@ void Axes(benchmark::State& state, Kind kind, bool pdf)
         return;
     }
     auto property = Description(kind);
-    cairo_surface_t* surface = pdf ? cairo_pdf_surface_create(nullptr, 800, 600)
-                                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, 600, true);
-    GraphicsPort port(longRect{0, 600, 0, 800});
-    port.SetPortATSUMode(1);
-    longRect r{0, 600, 0, 800};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    Canvas canvas(pdf);
+    GraphicsPort& port = canvas.port;
     port.ChangeGraphicsPortDimensions(longRect{100, 500, 100, 700});
     for (auto _ : state) {
         DrawInto(port, property.get(), kind);
         port.FlushPort();
     }
     state.SetItemsProcessed(state.iterations());
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
 }
 
 void MatrixCells(benchmark::State& state, bool pdf)
@@ -125,14 +138,8 @@ void MatrixCells(benchmark::State& state, bool pdf)
         return;
     }
     auto property = Description(Kind::FourLinear);
-    cairo_surface_t* surface = pdf ? cairo_pdf_surface_create(nullptr, 800, 600)
-                                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
-    cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, 600, true);
-    GraphicsPort port(longRect{0, 600, 0, 800});
-    port.SetPortATSUMode(1);
-    longRect r{0, 600, 0, 800};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    Canvas canvas(pdf);
+    GraphicsPort& port = canvas.port;
     const double unit = TheGlobalApplicationClass->GetAxisMarkFactor();
     TheGlobalApplicationClass->SetAxisMarkFactor(unit * 10);
     for (auto _ : state) {
@@ -145,11 +152,6 @@ void MatrixCells(benchmark::State& state, bool pdf)
     }
     TheGlobalApplicationClass->SetAxisMarkFactor(unit);
     state.SetItemsProcessed(state.iterations() * 100);
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -20,19 +20,22 @@ constexpr double kDegrees = M_PI / 180.0;
 inline long Trunc(double v) { return (long)std::trunc(v); }
 
 
-enum class XScaleKind { Linear, Logarithmic, Special };
+enum class ScaleKind { Linear, Logarithmic, Special };
 
-struct XSide {
+// What the two sides of a direction share; Side (XSide or YSide) supplies the geometry:
+// Tick, MoveToLabelAnchor, PlaceAndDrawLinearLabel, PlaceLogLabel, PlaceTitle,
+// TitleSearchPosition, LabelKind, PlainAxisLine and AxisLine, and the range along the
+// axis (Lo, Hi, Step).
+template <class Side>
+struct SideStepsBase {
     GraphicsPort* port;
     AxisDrawState& s;
     AxisPropertyItem* item;
     AxisPropertyItem* companion;
-    bool upper;
     WhichAxisAreWeGoingToDraw side;
     int reversedX = 0, reversedY = 0;
     double xRange = 0, yRange = 0;
-    double axisY = 0;          // the height of the axis line
-    double outward = -1;       // the sign of world y away from the plot
+    double outward = -1;       // the sign of the world direction away from the plot
     double majorLength = 0, minorLength = 0;
     double labelDX = 0, labelDY = 0;
     double start = 0, stop = 0;
@@ -40,34 +43,20 @@ struct XSide {
     bool reportBoxes = true;   // report label and title boxes to the application
     bool honourLineFlags = true;   // the item's skipped and delayed axis lines
 
-    XSide(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* leftY, bool isUpper)
-        : port(p), s(state), item(drawn), companion(leftY), upper(isUpper),
-          side(isUpper ? kUpperXAxis : kLowerXAxis)
+    SideStepsBase(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* across,
+                  WhichAxisAreWeGoingToDraw which)
+        : port(p), s(state), item(drawn), companion(across), side(which)
     {
         port->GetAxisOrientation(&reversedX, &reversedY);
         xRange = s.xmax - s.xmin;
         yRange = s.ymax - s.ymin;
-        const double lowerOffset = s.axisOffset[kLowerXAxis] * yRange, upperOffset = s.axisOffset[kUpperXAxis] * yRange;
-        if (!upper) {
-            axisY = reversedY ? companion->GetMax() + lowerOffset : companion->GetMin() - lowerOffset;
-            outward = reversedY ? 1 : -1;
-        } else {
-            axisY = reversedY ? companion->GetMin() - upperOffset : companion->GetMax() + upperOffset;
-            outward = reversedY ? -1 : 1;
-        }
-        majorLength = yRange * item->GetMajorTickLength() * 0.01;
-        minorLength = yRange * item->GetMinorTickLength() * 0.01;
         labelDX = s.labelOffsetX[side] * xRange * (reversedX ? -1 : 1);
         labelDY = s.labelOffsetY[side] * yRange * (reversedY ? -1 : 1);
         start = item->GetMinStart();
         stop = item->GetMaxStop();
     }
+    Side& Self() { return static_cast<Side&>(*this); }
 
-    double AxisLine() const { return axisY; }
-    int LabelKind() const { return upper ? 7 : 3; }
-    int TitleKind() const { return upper ? 5 : 1; }
-
-    void Tick(double v, double length, AxisTickType type) { DrawXTick(port, v, axisY, -outward * length, type); }
     void UseAxisPen(int thickness)
     {
         RGBColor colour;
@@ -80,6 +69,235 @@ struct XSide {
         item->GetMinorColor(&colour);
         UsePen(port, colour, item->GetMinorTagPenThickness());
     }
+    void DrawLabelHere(const char* text, int h, int w)
+    {
+        if (reportBoxes) ReportTextBox(port, w, h, Self().LabelKind());
+        DrawAxisText(port, item, text, item->GetLabelShadowState());
+    }
+    void SideAxisLine()
+    {
+        UseAxisPen(item->GetMajorPenthickness());
+        Self().PlainAxisLine(Self().AxisLine(), true);
+    }
+
+    // Ticks and labels of a linear axis: majors from start while not beyond stop by more
+    // than 1 % of the step (calendar steps for extended dates), minors between them and
+    // outward to the axis ends, every n-th label with the first and last left out on request.
+    void LinearTicksAndLabels()
+    {
+        const double lo = Self().Lo(), hi = Self().Hi(), step = Self().Step(), limit = stop + 0.01 * step;
+        const bool walkable = AxisWalkCanStart(start, limit, step, "axis ticks");
+        auto next = [&](double v) { return port->GetNextMajorStepPosForAxis(item, v, step); };
+        if (item->GetMajorTickType() != kNoTicks && walkable) {
+            UseAxisPen(item->GetMajorTagPenthickness());
+            for (double v = start; v <= limit;) {
+                Self().Tick(v, majorLength, item->GetMajorTickType());
+                const double n = next(v);
+                if (!(n > v)) break;
+                v = n;
+            }
+        }
+        if (item->GetMinorTickType() != kNoTicks) {
+            UseMinorPen();
+            const int n = item->GetNumberOfMinorTicks();
+            const double m = step / (n + 1);
+            const AxisTickType type = item->GetMinorTickType();
+            if (walkable && AxisWalkCanStart(start, stop, m, "axis ticks"))
+                for (double v = start; v <= limit;) {
+                    double q = v;
+                    for (int j = 0; j < n; ++j) {
+                        q += m;
+                        if (q > stop) break;
+                        Self().Tick(q, minorLength, type);
+                    }
+                    const double nv = next(v);
+                    if (!(nv > v)) break;
+                    v = nv;
+                }
+            if (AxisWalkCanStart(lo, start, m, "axis ticks"))
+                for (double q = start - m; q >= lo && q - m < q; q -= m) Self().Tick(q, minorLength, type);
+            if (AxisWalkCanStart(stop, hi, m, "axis ticks"))
+                for (double q = stop + m; q <= hi && q + m > q; q += m) Self().Tick(q, minorLength, type);
+        }
+        if (item->GetLabelState() && walkable) {
+            UseLabelFont(port, item);
+            SetAxisNumberFormatForItem(item);
+            const int every = item->GetSkipEveryWhichLabel();
+            double v = start;
+            if (s.skipFirstAndLastLabel) v = next(v);
+            for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
+                if (every == 0 || i % every == 0) {
+                    char text[kAxisLabelTextSize];
+                    Self().MoveToLabelAnchor(v);
+                    FormatAxisTickLabel(item, v, text, sizeof text);
+                    Self().PlaceAndDrawLinearLabel(text);
+                }
+                double from = v;
+                if (s.skipFirstAndLastLabel && v + 1.5 * step >= hi) from = v + 1.5 * step;
+                const double nv = next(from);
+                if (!(nv > v)) break;
+                v = nv;
+            }
+        }
+    }
+
+    // Ticks and labels of a logarithmic axis whose mode the port took: decades from the
+    // rounded first exponent, minors 2 to 9 of each decade, and with three decades or fewer
+    // minor labels 2 to 8, each drawn only when clear of the previous candidate. A start or
+    // stop not above 0 (or not finite) is the side's range end here.
+    void LogTicksAndLabels(bool minorLabelsWanted)
+    {
+        const double from = LogWalkEnd(start, Self().Lo()), to = LogWalkEnd(stop, Self().Hi());
+        const int p0 = RoundToCorrectIntegerForLog(std::log10(from));
+        const int pmax = (int)std::trunc(std::log10(to));
+        const bool majorTicks = item->GetMajorTickType() != kNoTicks;
+        if (majorTicks) UseAxisPen(item->GetMajorTagPenthickness());
+        int decades = 0;
+        for (int p = p0; p <= pmax; ++p) {
+            double v = std::pow(10.0, p);
+            if (v < from) v = from;
+            if (v > to) break;
+            if (majorTicks) Self().Tick(v, majorLength, item->GetMajorTickType());
+            ++decades;
+        }
+        if (item->GetMinorTickType() != kNoTicks) {
+            UseMinorPen();
+            for (int p = p0 + 1; p - 1 <= pmax; ++p) {
+                const double d = std::pow(10.0, p - 1);
+                double u = d + d;
+                for (int j = 2; j <= 9; ++j, u += d) {
+                    if (u >= to) break;
+                    if (u > from) Self().Tick(u, minorLength, item->GetMinorTickType());
+                }
+            }
+        }
+        if (!item->GetLabelState()) return;
+        UseLabelFont(port, item);
+        SetAxisNumberFormatForItem(item);
+        s.maxLabelHeight = s.maxLabelWidth = 0;
+        const int every = item->GetSkipEveryWhichLabel();
+        const int logLabels = item->GetAxisLogLabelBehavior();
+        char text[kAxisLabelTextSize];
+        int i = 0;
+        for (int p = p0; p <= pmax; ++p, ++i) {
+            double v = std::pow(10.0, p);
+            if (Side::kRaiseBeforeStopTest && v < from) v = from;
+            if (v > to) break;
+            if (v < from) v = from;
+            if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
+            Self().MoveToLabelAnchor(v);
+            FormatAxisTickLabel(item, v, text, sizeof text);
+            int h, w;
+            Self().PlaceLogLabel(text, &h, &w);
+            if (every == 0 || i % every == 0) DrawLabelHere(text, h, w);
+        }
+        if (decades > 3 || !minorLabelsWanted) return;
+        port->SetTextSize((int)(0.9168 * item->GetLabelPointSize()));
+        for (int p = p0 + 1; p - 1 <= pmax; ++p) {
+            if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p - 1));
+            const double d = std::pow(10.0, p - 1);
+            double u = d + d;
+            for (int j = 2; j <= 8; ++j, u += d) {
+                if (u >= to) break;
+                if (u <= from) continue;
+                Self().MoveToLabelAnchor(u);
+                FormatAxisTickLabel(item, u, text, sizeof text);
+                int h, w;
+                Self().PlaceLogLabel(text, &h, &w);
+                if (Self().ClearOfLastMinorLabel(h, w)) DrawLabelHere(text, h, w);
+            }
+        }
+    }
+
+    // The title reference rule after the title's moves: record where the title stands, or
+    // in mode 1 move its offset across the axis one unit at a time towards the reference
+    // point (at most to +-100, never more than one step past it), then mode 0.
+    void ApplyTitleReferenceRule(ScaleKind kind, int ht, int wt)
+    {
+        long at = Self().TitleSearchPosition();
+        const long r = item->GetTitleReferencePoint();
+        if (item->GetTitleReferenceMode() != 1) {
+            item->SetTitleReferencePoint((int32_t)at);
+            return;
+        }
+        if (r == at) {
+            item->SetTitleReferenceMode(0);
+            return;
+        }
+        int direction = 0, previousOffset = 0;
+        long previous = 0;
+        for (int pass = 0; pass < 202; ++pass) {
+            int x = 0, y = 0;
+            item->FillInTitleOffset(&x, &y);
+            const int stepDirection = Side::kOffsetRaisesPosition == (r > at) ? 1 : -1;
+            int& searched = Side::kSearchesX ? x : y;
+            searched += stepDirection;
+            if (searched > 100 || searched < -100) break;
+            item->SetTitleOffset((short)x, (short)y);
+            const bool turned = direction != 0 && direction != stepDirection;
+            if (!turned) direction = stepDirection;
+            Self().PlaceTitle(kind, searched, ht, wt);
+            at = Self().TitleSearchPosition();
+            if (turned) {
+                if (std::labs(previous - r) < std::labs(at - r)) {
+                    Self().PlaceTitle(kind, previousOffset, ht, wt);
+                    at = Self().TitleSearchPosition();
+                }
+                break;
+            }
+            previousOffset = searched;
+            previous = at;
+            if (at == r) break;
+        }
+        item->SetTitleReferencePoint((int32_t)at);
+        item->SetTitleReferenceMode(0);
+    }
+};
+
+struct XSide : SideStepsBase<XSide> {
+    static constexpr bool kSearchesX = false;            // the title search moves the y offset
+    static constexpr bool kOffsetRaisesPosition = false;  // a larger offset: a smaller device y
+    static constexpr bool kRaiseBeforeStopTest = true;
+    bool upper;
+    double axisY = 0;          // the height of the axis line
+
+    XSide(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* leftY, bool isUpper)
+        : SideStepsBase(p, state, drawn, leftY, isUpper ? kUpperXAxis : kLowerXAxis), upper(isUpper)
+    {
+        const double lowerOffset = s.axisOffset[kLowerXAxis] * yRange, upperOffset = s.axisOffset[kUpperXAxis] * yRange;
+        if (!upper) {
+            axisY = reversedY ? companion->GetMax() + lowerOffset : companion->GetMin() - lowerOffset;
+            outward = reversedY ? 1 : -1;
+        } else {
+            axisY = reversedY ? companion->GetMin() - upperOffset : companion->GetMax() + upperOffset;
+            outward = reversedY ? -1 : 1;
+        }
+        majorLength = yRange * item->GetMajorTickLength() * 0.01;
+        minorLength = yRange * item->GetMinorTickLength() * 0.01;
+    }
+
+    double Lo() const { return s.xmin; }
+    double Hi() const { return s.xmax; }
+    double Step() const { return s.xstep; }
+    long TitleSearchPosition()
+    {
+        long h = 0, v = 0;
+        port->FillInCurrentDeviceCoordinates(&h, &v);
+        return v;
+    }
+    bool ClearOfLastMinorLabel(int h, int w)
+    {
+        long dh = 0, dv = 0;
+        port->FillInCurrentDeviceCoordinates(&dh, &dv);
+        const bool clear = std::labs(dh - s.lastMinorLabelX) > (item->GetLabelAngle() != 0 ? h : w);
+        s.lastMinorLabelX = (int32_t)dh;
+        return clear;
+    }
+    double AxisLine() const { return axisY; }
+    int LabelKind() const { return upper ? 7 : 3; }
+    int TitleKind() const { return upper ? 5 : 1; }
+
+    void Tick(double v, double length, AxisTickType type) { DrawXTick(port, v, axisY, -outward * length, type); }
     void MoveToLabelAnchor(double v) { port->PortMoveto(v + labelDX, axisY + outward * majorLength + labelDY); }
 
     // Measures a label text, updating H, W and T; answers h, w and the width of "A".
@@ -91,12 +309,6 @@ struct XSide {
         s.staggerShift = (int)Trunc(1.5 * *h);
         if (*h > s.maxLabelHeight) s.maxLabelHeight = *h;
         if (*w > s.maxLabelWidth) s.maxLabelWidth = *w;
-    }
-
-    void DrawLabelHere(const char* text, int h, int w)
-    {
-        if (reportBoxes) ReportTextBox(port, w, h, LabelKind());
-        DrawAxisText(port, item, text, item->GetLabelShadowState());
     }
 
     // Places a linear or special-scale label from its anchor by its angle and draws it.
@@ -175,7 +387,7 @@ struct XSide {
     }
 
     // The relative moves of the title from its anchor.
-    void TitleMoves(XScaleKind kind, int ht, int wt)
+    void TitleMoves(ScaleKind kind, int ht, int wt)
     {
         const double angle = item->GetLabelAngle(), sinb = std::sin(std::fabs(angle) * kDegrees);
         const bool labels = item->GetLabelState() != 0, alternate = item->GetAlternateLabelPosition() != 0;
@@ -183,33 +395,33 @@ struct XSide {
         const double H = s.maxLabelHeight, W = s.maxLabelWidth;
         if (!upper) {
             if (!labels) {
-                port->moveR(centre, kind == XScaleKind::Special ? 2L * ht : Trunc(1.5 * ht));
+                port->moveR(centre, kind == ScaleKind::Special ? 2L * ht : Trunc(1.5 * ht));
             } else if (angle == 0) {
-                if (kind != XScaleKind::Logarithmic && alternate) port->moveR(0, s.staggerShift);
-                port->moveR(centre, Trunc(1.5 * H + (kind == XScaleKind::Special ? 2.0 : 1.5) * ht));
+                if (kind != ScaleKind::Logarithmic && alternate) port->moveR(0, s.staggerShift);
+                port->moveR(centre, Trunc(1.5 * H + (kind == ScaleKind::Special ? 2.0 : 1.5) * ht));
             } else {
-                port->moveR(centre, Trunc((kind == XScaleKind::Logarithmic ? 2.0 : 3.0) * ht + W * sinb));
+                port->moveR(centre, Trunc((kind == ScaleKind::Logarithmic ? 2.0 : 3.0) * ht + W * sinb));
             }
         } else {
-            if (kind == XScaleKind::Special) {
+            if (kind == ScaleKind::Special) {
                 port->moveR(centre, -ht);
             } else if (!labels) {
-                port->moveR(centre, kind == XScaleKind::Logarithmic ? Trunc(-1.5 * ht) : -ht);
+                port->moveR(centre, kind == ScaleKind::Logarithmic ? Trunc(-1.5 * ht) : -ht);
             } else if (angle == 0) {
-                if (kind == XScaleKind::Logarithmic) {
+                if (kind == ScaleKind::Logarithmic) {
                     port->moveR(centre, Trunc(-(1.5 * H + 1.5 * ht)));
                 } else {
                     if (alternate) port->moveR(0, -s.staggerShift);
                     port->moveR(centre, Trunc(-2.0 * ht));
                 }
             } else {
-                port->moveR(centre, kind == XScaleKind::Logarithmic ? Trunc(-(W + 0.5 * H + 1.5 * ht))
+                port->moveR(centre, kind == ScaleKind::Logarithmic ? Trunc(-(W + 0.5 * H + 1.5 * ht))
                                                                     : Trunc(-(2 * ht + W * sinb)));
             }
         }
     }
 
-    void PlaceTitle(XScaleKind kind, int storedOffsetY, int ht, int wt)
+    void PlaceTitle(ScaleKind kind, int storedOffsetY, int ht, int wt)
     {
         const double tx = s.titleOffsetX[side] * xRange * (reversedX ? -1 : 1);
         const double ty = storedOffsetY * AxisOffsetUnit() * yRange * (reversedY ? -1 : 1);
@@ -217,16 +429,9 @@ struct XSide {
         TitleMoves(kind, ht, wt);
     }
 
-    long CurrentDeviceY()
-    {
-        long h = 0, v = 0;
-        port->FillInCurrentDeviceCoordinates(&h, &v);
-        return v;
-    }
-
     // The title with the reference search of a linear or logarithmic axis, or the plain
     // placement of the special scale.
-    void DrawTitle(XScaleKind kind)
+    void DrawTitle(ScaleKind kind)
     {
         if (!item->GetTitleState()) return;
         const char* title = item->GetPointerToTitle() ? item->GetPointerToTitle() : "";
@@ -236,54 +441,13 @@ struct XSide {
         int storedX = 0, storedY = 0;
         item->FillInTitleOffset(&storedX, &storedY);
         PlaceTitle(kind, storedY, ht, wt);
-        if (upper && kind == XScaleKind::Special) {
-            item->SetTitleReferencePoint((int32_t)CurrentDeviceY());
-        } else if (kind != XScaleKind::Special) {
+        if (upper && kind == ScaleKind::Special) {
+            item->SetTitleReferencePoint((int32_t)TitleSearchPosition());
+        } else if (kind != ScaleKind::Special) {
             ApplyTitleReferenceRule(kind, ht, wt);
         }
         ReportTextBox(port, wt, ht, TitleKind());
         DrawAxisText(port, item, title, item->GetTitleShadowState());
-    }
-
-    void ApplyTitleReferenceRule(XScaleKind kind, int ht, int wt)
-    {
-        long cy = CurrentDeviceY();
-        const long r = item->GetTitleReferencePoint();
-        if (item->GetTitleReferenceMode() != 1) {
-            item->SetTitleReferencePoint((int32_t)cy);
-            return;
-        }
-        if (r == cy) {
-            item->SetTitleReferenceMode(0);
-            return;
-        }
-        int direction = 0;
-        int previousOffset = 0;
-        long previousY = 0;
-        for (int pass = 0; pass < 202; ++pass) {
-            int x = 0, y = 0;
-            item->FillInTitleOffset(&x, &y);
-            const int stepDirection = r < cy ? 1 : -1;
-            y += stepDirection;
-            if (y > 100 || y < -100) break;
-            item->SetTitleOffset((short)x, (short)y);
-            const bool turned = direction != 0 && direction != stepDirection;
-            if (!turned) direction = stepDirection;
-            PlaceTitle(kind, y, ht, wt);
-            cy = CurrentDeviceY();
-            if (turned) {
-                if (std::labs(previousY - r) < std::labs(cy - r)) {
-                    PlaceTitle(kind, previousOffset, ht, wt);
-                    cy = CurrentDeviceY();
-                }
-                break;
-            }
-            previousOffset = y;
-            previousY = cy;
-            if (cy == r) break;
-        }
-        item->SetTitleReferencePoint((int32_t)cy);
-        item->SetTitleReferenceMode(0);
     }
 
     // A horizontal axis line at y from xmin to xmax, stored for later when the item delays
@@ -335,19 +499,13 @@ struct XSide {
         }
     }
 
-    void SideAxisLine()
-    {
-        UseAxisPen(item->GetMajorPenthickness());
-        PlainAxisLine(axisY, true);
-    }
-
     void Special()
     {
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
         port->SetGraphicsPortInLogarithmicModeForY(0, s.ymin, s.ymax);
         if (upper) {
             SideAxisLine();
-            if (s.specialScaleForX == 2) DrawTitle(XScaleKind::Special);
+            if (s.specialScaleForX == 2) DrawTitle(ScaleKind::Special);
             return;
         }
         const double* positions = s.property->GetPointerToLabelPositionsSpecialScaleForX();
@@ -366,7 +524,7 @@ struct XSide {
                 PlaceAndDrawLinearLabel(text, true);
             }
         }
-        DrawTitle(XScaleKind::Special);
+        DrawTitle(ScaleKind::Special);
         MainAxisLine();
     }
 
@@ -374,62 +532,8 @@ struct XSide {
     {
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
         port->SetGraphicsPortInLogarithmicModeForY(0, s.ymin, s.ymax);
-        const double step = s.xstep, limit = stop + 0.01 * step;
-        const bool walkable = AxisWalkCanStart(start, limit, step, "X axis");
-        auto next = [&](double v) { return port->GetNextMajorStepPosForAxis(item, v, step); };
-
-        if (item->GetMajorTickType() != kNoTicks && walkable) {
-            UseAxisPen(item->GetMajorTagPenthickness());
-            for (double v = start; v <= limit;) {
-                Tick(v, majorLength, item->GetMajorTickType());
-                const double n = next(v);
-                if (!(n > v)) break;
-                v = n;
-            }
-        }
-        if (item->GetMinorTickType() != kNoTicks) {
-            UseMinorPen();
-            const int n = item->GetNumberOfMinorTicks();
-            const double m = step / (n + 1);
-            const AxisTickType type = item->GetMinorTickType();
-            if (walkable && AxisWalkCanStart(start, stop, m, "X axis"))
-                for (double v = start; v <= limit;) {
-                    double q = v;
-                    for (int j = 0; j < n; ++j) {
-                        q += m;
-                        if (q > stop) break;
-                        Tick(q, minorLength, type);
-                    }
-                    const double nv = next(v);
-                    if (!(nv > v)) break;
-                    v = nv;
-                }
-            if (AxisWalkCanStart(s.xmin, start, m, "X axis"))
-                for (double q = start - m; q >= s.xmin && q - m < q; q -= m) Tick(q, minorLength, type);
-            if (AxisWalkCanStart(stop, s.xmax, m, "X axis"))
-                for (double q = stop + m; q <= s.xmax && q + m > q; q += m) Tick(q, minorLength, type);
-        }
-        if (item->GetLabelState() && walkable) {
-            UseLabelFont(port, item);
-            SetAxisNumberFormatForItem(item);
-            const int every = item->GetSkipEveryWhichLabel();
-            double v = start;
-            if (s.skipFirstAndLastLabel) v = next(v);
-            for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                if (every == 0 || i % every == 0) {
-                    char text[kAxisLabelTextSize];
-                    MoveToLabelAnchor(v);
-                    FormatAxisTickLabel(item, v, text, sizeof text);
-                    PlaceAndDrawLinearLabel(text, false);
-                }
-                double from = v;
-                if (s.skipFirstAndLastLabel && v + 1.5 * step >= s.xmax) from = v + 1.5 * step;
-                const double nv = next(from);
-                if (!(nv > v)) break;
-                v = nv;
-            }
-        }
-        DrawTitle(XScaleKind::Linear);
+        LinearTicksAndLabels();
+        DrawTitle(ScaleKind::Linear);
         if (upper)
             SideAxisLine();
         else
@@ -439,74 +543,9 @@ struct XSide {
     void Logarithmic()
     {
         if (!port->SetGraphicsPortInLogarithmicModeForX(1, s.xmin, s.xmax)) return;
-        const double from = LogWalkEnd(start, s.xmin), to = LogWalkEnd(stop, s.xmax);
-        const int p0 = RoundToCorrectIntegerForLog(std::log10(from));
-        const int pmax = (int)std::trunc(std::log10(to));
-        const bool majorTicks = item->GetMajorTickType() != kNoTicks;
-        if (majorTicks) UseAxisPen(item->GetMajorTagPenthickness());
-        int decades = 0;
-        for (int p = p0; p <= pmax; ++p) {
-            double v = std::pow(10.0, p);
-            if (v < from) v = from;
-            if (v > to) break;
-            if (majorTicks) Tick(v, majorLength, item->GetMajorTickType());
-            ++decades;
-        }
-        if (item->GetMinorTickType() != kNoTicks) {
-            UseMinorPen();
-            for (int p = p0 + 1; p - 1 <= pmax; ++p) {
-                const double d = std::pow(10.0, p - 1);
-                double u = d + d;
-                for (int j = 2; j <= 9; ++j, u += d) {
-                    if (u >= to) break;
-                    if (u > from) Tick(u, minorLength, item->GetMinorTickType());
-                }
-            }
-        }
-        if (item->GetLabelState()) {
-            UseLabelFont(port, item);
-            SetAxisNumberFormatForItem(item);
-            s.maxLabelHeight = s.maxLabelWidth = 0;
-            const int every = item->GetSkipEveryWhichLabel();
-            const int logLabels = item->GetAxisLogLabelBehavior();
-            int i = 0;
-            for (int p = p0; p <= pmax; ++p, ++i) {
-                double v = std::pow(10.0, p);
-                if (v < from) v = from;
-                if (v > to) break;
-                if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
-                char text[kAxisLabelTextSize];
-                MoveToLabelAnchor(v);
-                FormatAxisTickLabel(item, v, text, sizeof text);
-                int h, w;
-                PlaceLogLabel(text, &h, &w);
-                if (every == 0 || i % every == 0) DrawLabelHere(text, h, w);
-            }
-            if (decades <= 3 && item->GetMinorTickType() != kNoTicks) {
-                port->SetTextSize((int)(0.9168 * item->GetLabelPointSize()));
-                const bool rotated = item->GetLabelAngle() != 0;
-                for (int p = p0 + 1; p - 1 <= pmax; ++p) {
-                    if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p - 1));
-                    const double d = std::pow(10.0, p - 1);
-                    double u = d + d;
-                    for (int j = 2; j <= 8; ++j, u += d) {
-                        if (u >= to) break;
-                        if (u <= from) continue;
-                        char text[kAxisLabelTextSize];
-                        MoveToLabelAnchor(u);
-                        FormatAxisTickLabel(item, u, text, sizeof text);
-                        int h, w;
-                        PlaceLogLabel(text, &h, &w);
-                        long dh = 0, dv = 0;
-                        port->FillInCurrentDeviceCoordinates(&dh, &dv);
-                        if (std::labs(dh - s.lastMinorLabelX) > (rotated ? h : w)) DrawLabelHere(text, h, w);
-                        s.lastMinorLabelX = (int32_t)dh;
-                    }
-                }
-            }
-        }
+        LogTicksAndLabels(item->GetMinorTickType() != kNoTicks);
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
-        DrawTitle(XScaleKind::Logarithmic);
+        DrawTitle(ScaleKind::Logarithmic);
         SideAxisLine();
         s.lastMinorLabelX = -9000000;
         s.lastMinorLabelY = 9000000;
@@ -528,31 +567,16 @@ struct XSide {
 
 
 
-struct YSide {
-    GraphicsPort* port;
-    AxisDrawState& s;
-    AxisPropertyItem* item;
-    AxisPropertyItem* companion;
+struct YSide : SideStepsBase<YSide> {
+    static constexpr bool kSearchesX = true;             // the title search moves the x offset
+    static constexpr bool kOffsetRaisesPosition = true;  // a larger offset: a larger device x
+    static constexpr bool kRaiseBeforeStopTest = false;
     bool right;
-    WhichAxisAreWeGoingToDraw side;
-    int reversedX = 0, reversedY = 0;
-    double xRange = 0, yRange = 0;
     double axisX = 0;          // the x of the axis line
-    double outward = -1;       // the sign of world x away from the plot
-    double majorLength = 0, minorLength = 0;
-    double labelDX = 0, labelDY = 0;
-    double start = 0, stop = 0;
-    int k = 0;
-    bool reportBoxes = true;
-    bool honourLineFlags = true;
 
     YSide(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* lowerX, bool isRight)
-        : port(p), s(state), item(drawn), companion(lowerX), right(isRight),
-          side(isRight ? kRightYAxis : kLeftYAxis)
+        : SideStepsBase(p, state, drawn, lowerX, isRight ? kRightYAxis : kLeftYAxis), right(isRight)
     {
-        port->GetAxisOrientation(&reversedX, &reversedY);
-        xRange = s.xmax - s.xmin;
-        yRange = s.ymax - s.ymin;
         const double leftOffset = s.axisOffset[kLeftYAxis] * xRange, rightOffset = s.axisOffset[kRightYAxis] * xRange;
         if (!right) {
             axisX = reversedX ? companion->GetMax() + leftOffset : companion->GetMin() - leftOffset;
@@ -563,29 +587,30 @@ struct YSide {
         }
         majorLength = xRange * item->GetMajorTickLength() * 0.01;
         minorLength = xRange * item->GetMinorTickLength() * 0.01;
-        labelDX = s.labelOffsetX[side] * xRange * (reversedX ? -1 : 1);
-        labelDY = s.labelOffsetY[side] * yRange * (reversedY ? -1 : 1);
-        start = item->GetMinStart();
-        stop = item->GetMaxStop();
     }
 
+    double Lo() const { return s.ymin; }
+    double Hi() const { return s.ymax; }
+    double Step() const { return s.ystep; }
+    long TitleSearchPosition()
+    {
+        long h = 0, v = 0;
+        port->FillInCurrentDeviceCoordinates(&h, &v);
+        return h;
+    }
+    bool ClearOfLastMinorLabel(int h, int w)
+    {
+        long dh = 0, dv = 0;
+        port->FillInCurrentDeviceCoordinates(&dh, &dv);
+        const bool clear = std::labs(dv - s.lastMinorLabelY) > (item->GetLabelAngle() != 0 ? w : h);
+        s.lastMinorLabelY = (int32_t)dv;
+        return clear;
+    }
     double AxisLine() const { return axisX; }
     int LabelKind() const { return right ? 15 : 11; }
     int TitleKind() const { return right ? 13 : 9; }
 
     void Tick(double v, double length, AxisTickType type) { DrawYTick(port, v, axisX, -outward * length, type); }
-    void UseAxisPen(int thickness)
-    {
-        RGBColor colour;
-        item->GetAxisColor(&colour);
-        UsePen(port, colour, thickness);
-    }
-    void UseMinorPen()
-    {
-        RGBColor colour;
-        item->GetMinorColor(&colour);
-        UsePen(port, colour, item->GetMinorTagPenThickness());
-    }
     void MoveToLabelAnchor(double v) { port->PortMoveto(axisX + outward * majorLength + labelDX, v + labelDY); }
 
     void Measure(const char* text, int* h, int* w, bool linear)
@@ -595,12 +620,6 @@ struct YSide {
         if (linear) s.staggerShift = (int)Trunc(1.5 * *h);
         if (*h > s.maxLabelHeight) s.maxLabelHeight = *h;
         if (*w > s.maxLabelWidth) s.maxLabelWidth = *w;
-    }
-
-    void DrawLabelHere(const char* text, int h, int w)
-    {
-        if (reportBoxes) ReportTextBox(port, w, h, LabelKind());
-        DrawAxisText(port, item, text, item->GetLabelShadowState());
     }
 
     // The special scale is the X axes' only; the flag is taken for one calling form.
@@ -678,8 +697,9 @@ struct YSide {
         port->SetTextRotationAngle(rotated ? 90 : 0);
     }
 
-    void TitleMoves(bool logarithmic, int ht, int wt)
+    void TitleMoves(ScaleKind kind, int ht, int wt)
     {
+        const bool logarithmic = kind == ScaleKind::Logarithmic;
         const double b = std::fabs(item->GetLabelAngle());
         const bool labels = item->GetLabelState() != 0;
         const bool staggerNear90 = item->GetAlternateLabelPosition() && std::fabs(b - 90) < 1.1;
@@ -708,22 +728,15 @@ struct YSide {
         }
     }
 
-    void PlaceTitle(bool logarithmic, int storedOffsetX, int ht, int wt)
+    void PlaceTitle(ScaleKind kind, int storedOffsetX, int ht, int wt)
     {
         const double tx = storedOffsetX * AxisOffsetUnit() * xRange * (reversedX ? -1 : 1);
         const double ty = s.titleOffsetY[side] * yRange * (reversedY ? -1 : 1);
         port->PortMoveto(axisX + outward * majorLength + tx, s.ymid + ty);
-        TitleMoves(logarithmic, ht, wt);
+        TitleMoves(kind, ht, wt);
     }
 
-    long CurrentDeviceX()
-    {
-        long h = 0, v = 0;
-        port->FillInCurrentDeviceCoordinates(&h, &v);
-        return h;
-    }
-
-    void DrawTitle(bool logarithmic)
+    void DrawTitle(ScaleKind kind)
     {
         if (!item->GetTitleState()) return;
         const char* title = item->GetPointerToTitle() ? item->GetPointerToTitle() : "";
@@ -732,50 +745,10 @@ struct YSide {
         const int ht = port->GetStringHeight(title), wt = port->GetStringWidth(title);
         int storedX = 0, storedY = 0;
         item->FillInTitleOffset(&storedX, &storedY);
-        PlaceTitle(logarithmic, storedX, ht, wt);
-        ApplyTitleReferenceRule(logarithmic, ht, wt);
+        PlaceTitle(kind, storedX, ht, wt);
+        ApplyTitleReferenceRule(kind, ht, wt);
         ReportTextBox(port, wt, ht, TitleKind());
         DrawAxisText(port, item, title, item->GetTitleShadowState());
-    }
-
-    void ApplyTitleReferenceRule(bool logarithmic, int ht, int wt)
-    {
-        long cx = CurrentDeviceX();
-        const long r = item->GetTitleReferencePoint();
-        if (item->GetTitleReferenceMode() != 1) {
-            item->SetTitleReferencePoint((int32_t)cx);
-            return;
-        }
-        if (r == cx) {
-            item->SetTitleReferenceMode(0);
-            return;
-        }
-        int direction = 0, previousOffset = 0;
-        long previousX = 0;
-        for (int pass = 0; pass < 202; ++pass) {
-            int x = 0, y = 0;
-            item->FillInTitleOffset(&x, &y);
-            const int stepDirection = r > cx ? 1 : -1;
-            x += stepDirection;
-            if (x > 100 || x < -100) break;
-            item->SetTitleOffset((short)x, (short)y);
-            const bool turned = direction != 0 && direction != stepDirection;
-            if (!turned) direction = stepDirection;
-            PlaceTitle(logarithmic, x, ht, wt);
-            cx = CurrentDeviceX();
-            if (turned) {
-                if (std::labs(previousX - r) < std::labs(cx - r)) {
-                    PlaceTitle(logarithmic, previousOffset, ht, wt);
-                    cx = CurrentDeviceX();
-                }
-                break;
-            }
-            previousOffset = x;
-            previousX = cx;
-            if (cx == r) break;
-        }
-        item->SetTitleReferencePoint((int32_t)cx);
-        item->SetTitleReferenceMode(0);
     }
 
     void PlainAxisLine(double x, bool mayDelay)
@@ -814,72 +787,12 @@ struct YSide {
         }
     }
 
-    void SideAxisLine()
-    {
-        UseAxisPen(item->GetMajorPenthickness());
-        PlainAxisLine(axisX, true);
-    }
-
     void Linear()
     {
         port->SetGraphicsPortInLogarithmicModeForY(0, s.ymin, s.ymax);
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
-        const double step = s.ystep, limit = stop + 0.01 * step;
-        const bool walkable = AxisWalkCanStart(start, limit, step, "Y axis");
-        auto next = [&](double v) { return port->GetNextMajorStepPosForAxis(item, v, step); };
-
-        if (item->GetMajorTickType() != kNoTicks && walkable) {
-            UseAxisPen(item->GetMajorTagPenthickness());
-            for (double v = start; v <= limit;) {
-                Tick(v, majorLength, item->GetMajorTickType());
-                const double n = next(v);
-                if (!(n > v)) break;
-                v = n;
-            }
-        }
-        if (item->GetMinorTickType() != kNoTicks) {
-            UseMinorPen();
-            const int n = item->GetNumberOfMinorTicks();
-            const double m = step / (n + 1);
-            const AxisTickType type = item->GetMinorTickType();
-            if (walkable && AxisWalkCanStart(start, stop, m, "Y axis"))
-                for (double v = start; v <= limit;) {
-                    double q = v;
-                    for (int j = 0; j < n; ++j) {
-                        q += m;
-                        if (q > stop) break;
-                        Tick(q, minorLength, type);
-                    }
-                    const double nv = next(v);
-                    if (!(nv > v)) break;
-                    v = nv;
-                }
-            if (AxisWalkCanStart(s.ymin, start, m, "Y axis"))
-                for (double q = start - m; q >= s.ymin && q - m < q; q -= m) Tick(q, minorLength, type);
-            if (AxisWalkCanStart(stop, s.ymax, m, "Y axis"))
-                for (double q = stop + m; q <= s.ymax && q + m > q; q += m) Tick(q, minorLength, type);
-        }
-        if (item->GetLabelState() && walkable) {
-            UseLabelFont(port, item);
-            SetAxisNumberFormatForItem(item);
-            const int every = item->GetSkipEveryWhichLabel();
-            double v = start;
-            if (s.skipFirstAndLastLabel) v = next(v);
-            for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
-                if (every == 0 || i % every == 0) {
-                    char text[kAxisLabelTextSize];
-                    MoveToLabelAnchor(v);
-                    FormatAxisTickLabel(item, v, text, sizeof text);
-                    PlaceAndDrawLinearLabel(text);
-                }
-                double from = v;
-                if (s.skipFirstAndLastLabel && v + 1.5 * step >= s.ymax) from = v + 1.5 * step;
-                const double nv = next(from);
-                if (!(nv > v)) break;
-                v = nv;
-            }
-        }
-        DrawTitle(false);
+        LinearTicksAndLabels();
+        DrawTitle(ScaleKind::Linear);
         if (right)
             SideAxisLine();
         else
@@ -890,75 +803,10 @@ struct YSide {
     {
         if (!port->SetGraphicsPortInLogarithmicModeForY(1, s.ymin, s.ymax)) return;
         port->SetGraphicsPortInLogarithmicModeForX(0, s.xmin, s.xmax);
-        const double from = LogWalkEnd(start, s.ymin), to = LogWalkEnd(stop, s.ymax);
-        const int p0 = RoundToCorrectIntegerForLog(std::log10(from));
-        const int pmax = (int)std::trunc(std::log10(to));
-        const bool majorTicks = item->GetMajorTickType() != kNoTicks;
-        if (majorTicks) UseAxisPen(item->GetMajorTagPenthickness());
-        int decades = 0;
-        for (int p = p0; p <= pmax; ++p) {
-            double v = std::pow(10.0, p);
-            if (v < from) v = from;
-            if (v > to) break;
-            if (majorTicks) Tick(v, majorLength, item->GetMajorTickType());
-            ++decades;
-        }
-        if (item->GetMinorTickType() != kNoTicks) {
-            UseMinorPen();
-            for (int p = p0 + 1; p - 1 <= pmax; ++p) {
-                const double d = std::pow(10.0, p - 1);
-                double u = d + d;
-                for (int j = 2; j <= 9; ++j, u += d) {
-                    if (u >= to) break;
-                    if (u > from) Tick(u, minorLength, item->GetMinorTickType());
-                }
-            }
-        }
-        if (item->GetLabelState()) {
-            UseLabelFont(port, item);
-            SetAxisNumberFormatForItem(item);
-            const int every = item->GetSkipEveryWhichLabel();
-            const int logLabels = item->GetAxisLogLabelBehavior();
-            int i = 0;
-            for (int p = p0; p <= pmax; ++p, ++i) {
-                double v = std::pow(10.0, p);
-                if (v > to) break;
-                if (v < from) v = from;
-                if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
-                char text[kAxisLabelTextSize];
-                MoveToLabelAnchor(v);
-                FormatAxisTickLabel(item, v, text, sizeof text);
-                int h, w;
-                PlaceLogLabel(text, &h, &w);
-                if (every == 0 || i % every == 0) DrawLabelHere(text, h, w);
-            }
-            const bool minorLabels =
-                right ? item->GetMinorGridType() != kNoGrid : item->GetMinorTickType() != kNoTicks;
-            if (decades <= 3 && minorLabels) {
-                port->SetTextSize((int)(0.9168 * item->GetLabelPointSize()));
-                const bool rotated = item->GetLabelAngle() != 0;
-                for (int p = p0 + 1; p - 1 <= pmax; ++p) {
-                    if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p - 1));
-                    const double d = std::pow(10.0, p - 1);
-                    double u = d + d;
-                    for (int j = 2; j <= 8; ++j, u += d) {
-                        if (u >= to) break;
-                        if (u <= from) continue;
-                        char text[kAxisLabelTextSize];
-                        MoveToLabelAnchor(u);
-                        FormatAxisTickLabel(item, u, text, sizeof text);
-                        int h, w;
-                        PlaceLogLabel(text, &h, &w);
-                        long dh = 0, dv = 0;
-                        port->FillInCurrentDeviceCoordinates(&dh, &dv);
-                        if (std::labs(dv - s.lastMinorLabelY) > (rotated ? w : h)) DrawLabelHere(text, h, w);
-                        s.lastMinorLabelY = (int32_t)dv;
-                    }
-                }
-            }
-        }
+        // The right axis's minor labels follow its minor grid, the left one's its minor ticks.
+        LogTicksAndLabels(right ? item->GetMinorGridType() != kNoGrid : item->GetMinorTickType() != kNoTicks);
         port->SetGraphicsPortInLogarithmicModeForY(0, s.ymin, s.ymax);
-        DrawTitle(true);
+        DrawTitle(ScaleKind::Logarithmic);
         SideAxisLine();
         s.lastMinorLabelX = -9000000;
         s.lastMinorLabelY = 9000000;

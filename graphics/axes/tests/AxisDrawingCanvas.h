@@ -155,4 +155,21 @@ struct AxisCanvas : PrimitiveCanvas {
     }
 };
 
+// Each test: the headless application object and a fresh plain description.
+class AxisDrawingTest : public PrimitiveTest {
+protected:
+    void SetUp() override
+    {
+        PrimitiveTest::SetUp();
+        property = MakePlainDescription();
+        lx = property->GetLowerXAxis();
+        ly = property->GetLeftYAxis();
+        ux = property->GetUpperXAxis();
+        ry = property->GetRightYAxis();
+    }
+
+    std::unique_ptr<AxisProperty> property;
+    AxisPropertyItem *lx = nullptr, *ly = nullptr, *ux = nullptr, *ry = nullptr;
+};
+
 }  // namespace axis_test

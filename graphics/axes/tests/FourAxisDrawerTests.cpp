@@ -15,17 +15,8 @@ using namespace axis_test;
 
 namespace {
 
-class FourAxisDrawer : public PrimitiveTest {
+class FourAxisDrawer : public AxisDrawingTest {
 protected:
-    void SetUp() override
-    {
-        PrimitiveTest::SetUp();
-        property = MakePlainDescription();
-        lx = property->GetLowerXAxis();
-        ly = property->GetLeftYAxis();
-        ux = property->GetUpperXAxis();
-        ry = property->GetRightYAxis();
-    }
     // Only the lower X axis draws grids; the others are on without grids.
     void OnlyLowerXGrids()
     {
@@ -52,9 +43,6 @@ protected:
         for (double x = from; x <= to + 1e-9; x += step) v.push_back(x);
         return v;
     }
-
-    std::unique_ptr<AxisProperty> property;
-    AxisPropertyItem *lx, *ly, *ux, *ry;
 };
 
 TEST_F(FourAxisDrawer, LinearGridPositions)

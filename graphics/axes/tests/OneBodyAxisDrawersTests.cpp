@@ -11,17 +11,8 @@ using namespace axis_test;
 
 namespace {
 
-class OneBodyAxisDrawers : public PrimitiveTest {
+class OneBodyAxisDrawers : public AxisDrawingTest {
 protected:
-    void SetUp() override
-    {
-        PrimitiveTest::SetUp();
-        property = MakePlainDescription();
-        lx = property->GetLowerXAxis();
-        ly = property->GetLeftYAxis();
-        ux = property->GetUpperXAxis();
-        ry = property->GetRightYAxis();
-    }
     // Only the lower X axis on, without title and grids.
     void OnlyLowerX()
     {
@@ -36,9 +27,6 @@ protected:
         else
             port->DrawXYAxisDummy(property);
     }
-
-    std::unique_ptr<AxisProperty> property;
-    AxisPropertyItem *lx, *ly, *ux, *ry;
 };
 
 TEST_F(OneBodyAxisDrawers, LabelAnglesAndTheRotationLeftSet)
