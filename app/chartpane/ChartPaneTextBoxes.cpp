@@ -109,6 +109,18 @@ bool HitsRegion(const Point& p, const TextBoxStructure& box)
     }
 }
 
+// Makes the list of kept boxes when there is none and stamps the box with the pane and
+// axis ids being drawn; the list, or null when it cannot be made.
+TextBoxStructureStack* StampedForKeeping(TextBoxStructureStack*& boxes, TextBoxStructure* box, long pane, long xID, long yID)
+{
+    if (!boxes) boxes = new (std::nothrow) TextBoxStructureStack;
+    if (!boxes) return nullptr;
+    box->paneID = static_cast<uint16_t>(pane);
+    box->xAxisID = static_cast<int32_t>(xID);
+    box->yAxisID = static_cast<int32_t>(yID);
+    return boxes;
+}
+
 } // namespace
 
 void GlobalApplicationClass::DisposeChartPaneLabelAndTitleBoxes()
@@ -126,12 +138,9 @@ void GlobalApplicationClass::InitiateChartPaneLabelAndTitleManagement(long manag
 
 void GlobalApplicationClass::AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxStructure* box)
 {
-    if (!box) return;
-    if (!TheAxisLabelAndTitleSelectionTextBoxes) TheAxisLabelAndTitleSelectionTextBoxes = new (std::nothrow) TextBoxStructureStack;
-    if (!TheAxisLabelAndTitleSelectionTextBoxes) return;
-    box->paneID = static_cast<uint16_t>(TheCurrentChartPaneID);
-    box->xAxisID = static_cast<int32_t>(TheCurrentChartXID);
-    box->yAxisID = static_cast<int32_t>(TheCurrentChartYID);
+    if (!box || !StampedForKeeping(TheAxisLabelAndTitleSelectionTextBoxes, box, TheCurrentChartPaneID, TheCurrentChartXID,
+                                   TheCurrentChartYID))
+        return;
     DFPRect& cover = TheRectCoveringTheOutlineOfTitlesAndLabels;
     for (int i = 0; i < 4; ++i) {
         cover.left = std::min(cover.left, double(box->cornerX[i]));
@@ -146,12 +155,9 @@ void GlobalApplicationClass::AxisDrawingMethodProvidesThisTitleOrLabel(TextBoxSt
 
 void GlobalApplicationClass::AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box)
 {
-    if (!box) return;
-    if (!TheAxisLabelAndTitleSelectionTextBoxes) TheAxisLabelAndTitleSelectionTextBoxes = new (std::nothrow) TextBoxStructureStack;
-    if (!TheAxisLabelAndTitleSelectionTextBoxes) return;
-    box->paneID = static_cast<uint16_t>(TheCurrentChartPaneID);
-    box->xAxisID = static_cast<int32_t>(TheCurrentChartXID);
-    box->yAxisID = static_cast<int32_t>(TheCurrentChartYID);
+    if (!box || !StampedForKeeping(TheAxisLabelAndTitleSelectionTextBoxes, box, TheCurrentChartPaneID, TheCurrentChartXID,
+                                   TheCurrentChartYID))
+        return;
     if (TheCurrentChartPaneID == TheManagedChartPaneID) TheAxisLabelAndTitleSelectionTextBoxes->Push(box);
 }
 

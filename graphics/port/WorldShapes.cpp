@@ -229,8 +229,9 @@ void GraphicsPort::EraseRectangle(double x1, double y1, double x2, double y2) {
 void GraphicsPort::BuildAxisClipRect() {
     longRect r;
     FillInSquareInlongRect(axisClipWorld[0], axisClipWorld[1], axisClipWorld[2], axisClipWorld[3], &r);
-    axisClipRect.left = r.left + 1;
-    axisClipRect.top = r.top + 1;
+    // A box far outside the device maps to the saturated ends; the inner edge stays there.
+    axisClipRect.left = r.left < INT32_MAX ? r.left + 1 : r.left;
+    axisClipRect.top = r.top < INT32_MAX ? r.top + 1 : r.top;
     axisClipRect.right = r.right;
     axisClipRect.bottom = r.bottom;
 }

@@ -7,6 +7,7 @@
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
 #include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "foundation/records/ObjectParameters.h"
@@ -593,7 +594,7 @@ int DefinedDataArrays::CalculateMinMaxValues()
     for (long v = 0; v < m; ++v) {
         axis.get_autorange(actualMin[v], actualMax[v], &polishedMin[v], &polishedMax[v], &polishedStep[v]);
         if (minPositive[v] != UNDEFINED_VALUE && actualMax[v] > 0) {
-            logMin[v] = std::pow(10.0, std::floor(std::log10(minPositive[v])));
+            logMin[v] = std::pow(10.0, RoundToCorrectIntegerForLogMinValue(std::log10(minPositive[v])));
             double top = std::pow(10.0, std::trunc(std::log10(actualMax[v])));
             if (top < actualMax[v]) top *= 10.0;
             logMax[v] = top;

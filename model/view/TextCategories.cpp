@@ -10,6 +10,8 @@
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/StringUtilities.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -295,39 +297,56 @@ int FillContingencyCellIndices(int32_t** counts, long rows, long columns, const 
 // ---- the view's category texts ---------------------------------------------------------------
 
 char* BXVirtualDataBase::CreateFormattedNumericStringAccordingToVariableSettingUseAll(long object, long variable,
-                                                                                     AxisPropertyItem*)
+                                                                                     AxisPropertyItem* axis)
 {
-    // An axis setting is treated like none until the axes can be read here: the variable's
-    // own format applies.
+    // With an axis setting its label format decides (date form, dip decimals, number
+    // format and the label polish); without one the variable's own format applies.
     VariableDescription* d = GetVariableDescriptionForTableWindow(variable);
     if (!d) return nullptr;
     BXMainVariableType type = d->GetVariableMainType();
     if (type == kBXText) return CreateNewCharStringFromCharString(GetPointerToTextValue(object, variable));
-    char* text = NewArray<char>(256);
+    constexpr size_t kSize = 256;
+    char* text = NewArray<char>(kSize);
     if (!text) return nullptr;
     text[0] = 0;
+    VariableFormatRec* axisFormat = axis ? axis->GetPointerToVarFormat() : nullptr;
     if (type == kBXDate) {
-        GetDateOfAnyKindCStringfromDFP(GetValue(object, variable), text, 256, variable);
+        if (axisFormat && TheGlobalApplicationClass) {
+            Str255 work = {};
+            TheGlobalApplicationClass->GetDateStringfromDFPExtendedOrMacOS(GetValue(object, variable), text, kSize, &work, axisFormat,
+                                                                           axis->GetDateTimeFormatNumForNewDate(),
+                                                                           axis->GetPointerToCustomFormatStringForNewDateFormat());
+        } else {
+            GetDateOfAnyKindCStringfromDFP(GetValue(object, variable), text, kSize, variable);
+        }
     } else if (type == kBXTime) {
-        GetTimeCStringfromDFP(GetValue(object, variable), text, 256);
+        GetTimeCStringfromDFP(GetValue(object, variable), text, kSize);
     } else if (type == kBXDipPlunge) {
         BXNumericFormat format = 0;
         uint32_t decimals = 2;
         d->GetNumericFormat(&format, &decimals);
-        FillInStringValueFromInternalDipValue(GetValue(object, variable), text, 256, static_cast<int>(decimals));
+        int places = axisFormat ? axisFormat->decimals : static_cast<int>(decimals);
+        FillInStringValueFromInternalDipValue(GetValue(object, variable), text, kSize, std::clamp(places, 0, 12));
     } else {
         double value = GetValueInDefaultUnit(object, variable);
         if (value != UNDEFINED_VALUE) {
             BXNumericFormat format = 0;
             uint32_t decimals = 2;
             d->GetNumericFormat(&format, &decimals);
+            int scientific = format != 0;
+            int places = static_cast<int>(decimals);
+            if (axisFormat) {
+                scientific = GetNumericFormatFromVariableFormatRec(axisFormat) != 0;
+                places = axisFormat->decimals;
+            }
             int done = 0;
             if (TheGlobalApplicationClass) {
-                TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
-                done = TheGlobalApplicationClass->DFPtoCharString(value, text, 256);
+                TheGlobalApplicationClass->SetFloatingFormat(scientific, places, 2);
+                done = TheGlobalApplicationClass->DFPtoCharString(value, text, kSize);
             }
-            if (!done) ::realtostr(text, 256, value);
+            if (!done) ::realtostr(text, kSize, value);
         }
+        if (axis) PolishLabelnumbersAccordingToAxisSetting(axis, text, kSize);
     }
     return text;
 }

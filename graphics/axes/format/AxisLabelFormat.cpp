@@ -191,6 +191,38 @@ PolishOptions OptionsOfArguments(VariableFormatRec* format, bool powerOfTen, int
     return o;
 }
 
+// The label of an item under the shared number format in force. Charts label dips with
+// their dip text and times through the C form; the tick drawers have no dip branch (a dip
+// axis shows the plain numbers) and take times through the length-prefixed form.
+enum class LabelUse { kChart, kTickDrawer };
+
+void ItemLabel(AxisPropertyItem* item, double value, char* out, size_t size, LabelUse use)
+{
+    if (!out || size == 0) return;
+    out[0] = 0;
+    if (!item) {
+        ::realtostr(out, size, value);
+        return;
+    }
+    VariableFormatRec* format = item->GetPointerToVarFormat();
+    if (format->kind == 12) {
+        DateText(value, format, item->GetDateTimeFormatNumForNewDate(), item->GetPointerToCustomFormatStringForNewDateFormat(), out, size);
+    } else if (format->kind == 13 && use == LabelUse::kChart) {
+        GetTimeCStringfromDFP(value, out, size);
+    } else if (format->kind == 13) {
+        Str255 time = {};
+        GetTimeStringfromDFP(value, &time);
+        size_t n = UTF8CutLength(std::string_view(reinterpret_cast<const char*>(time + 1), time[0]), size - 1);
+        std::memcpy(out, time + 1, n);
+        out[n] = 0;
+    } else if (format->kind == 9 && use == LabelUse::kChart) {
+        FillInStringValueFromInternalDipValue(value, out, size, DipDecimals(format));
+    } else {
+        NumberText(value, out, size);
+        Polish(OptionsOfItem(item), out, size);
+    }
+}
+
 } // namespace
 
 void CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(AxisPropertyItem* item, double value, char* out)
@@ -200,29 +232,8 @@ void CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(AxisProper
 
 void CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(AxisPropertyItem* item, double value, char* out, size_t size)
 {
-    if (!out || size == 0) return;
-    out[0] = 0;
-    if (!item) {
-        ::realtostr(out, size, value);
-        return;
-    }
-    VariableFormatRec* format = item->GetPointerToVarFormat();
-    SetNumberFormatOf(format);
-    switch (format->kind) {
-    case 12:
-        DateText(value, format, item->GetDateTimeFormatNumForNewDate(), item->GetPointerToCustomFormatStringForNewDateFormat(), out, size);
-        return;
-    case 13:
-        GetTimeCStringfromDFP(value, out, size);
-        return;
-    case 9:
-        FillInStringValueFromInternalDipValue(value, out, size, DipDecimals(format));
-        return;
-    default:
-        NumberText(value, out, size);
-        Polish(OptionsOfItem(item), out, size);
-        return;
-    }
+    if (item) SetNumberFormatOf(item->GetPointerToVarFormat());
+    ItemLabel(item, value, out, size, LabelUse::kChart);
 }
 
 void PolishLabelnumbersAccordingToAxisSetting(AxisPropertyItem* item, char* text)
@@ -311,26 +322,7 @@ void ProvideStringAccordingToVariableFormatRec(double value, VariableFormatRec* 
 
 void FormatAxisTickLabel(AxisPropertyItem* item, double value, char* out, size_t size)
 {
-    if (!out || size == 0) return;
-    out[0] = 0;
-    if (!item) {
-        ::realtostr(out, size, value);
-        return;
-    }
-    VariableFormatRec* format = item->GetPointerToVarFormat();
-    if (format->kind == 12) {
-        DateText(value, format, item->GetDateTimeFormatNumForNewDate(), item->GetPointerToCustomFormatStringForNewDateFormat(), out, size);
-    } else if (format->kind == 13) {
-        Str255 time = {};
-        GetTimeStringfromDFP(value, &time);
-        size_t n = time[0] < size ? time[0] : size - 1;
-        n = UTF8CutLength(std::string_view(reinterpret_cast<const char*>(time + 1), time[0]), n);
-        std::memcpy(out, time + 1, n);
-        out[n] = 0;
-    } else {
-        NumberText(value, out, size);
-        Polish(OptionsOfItem(item), out, size);
-    }
+    ItemLabel(item, value, out, size, LabelUse::kTickDrawer);
 }
 
 void SetAxisNumberFormatForItem(AxisPropertyItem* item)

@@ -4,6 +4,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/draw/AxisWalk.h"
+#include "graphics/axes/tests/AxisDrawFixture.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 #include <string>
+
+using axis_draw_test::Item;
 
 namespace {
 
@@ -26,14 +29,6 @@ protected:
     {
         DisposeTheHeadlessApplicationObject();
         ScratchFolderTest::TearDown();
-    }
-    static AxisPropertyItem* Item(double min, double max, double step, int on = 1)
-    {
-        auto* item = new AxisPropertyItem;
-        item->SetAxisExtremalValue(min, max, step);
-        item->SetAxisState(on);
-        item->IsSynchronized(0);
-        return item;
     }
     // Lower X 0..10 step 2, upper X 100..200 step 20, left Y 0..50 step 10, right Y -1..1 step 0.5.
     static void FillFour(AxisProperty* p)

@@ -1,5 +1,7 @@
 #include "model/view/TextCategories.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "foundation/numeric/DipValuesAndCategories.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
@@ -94,6 +96,41 @@ TEST(TextCategories, CategoriesInOrderOfFirstOccurrence)
     std::unique_ptr<DefinedTextListAndOccurence> records(f.view.BuildDefinedTextListAndOccurenceList(0, nullptr));
     ASSERT_TRUE(records);
     EXPECT_EQ(records->GetPointerToListOfObjectsInEachBin(&n)[1][0], f.view.GetObject(2));
+}
+
+TEST(TextCategories, AnAxisSettingGivesTheCategoryTextsItsLabelFormat)
+{
+    OneSheetView f({{"N", 1}}, 2);
+    f.sheet->SetValue(0L, "N", 1500.0);
+    f.sheet->SetValue(1L, "N", U);
+    // Without a setting: the variable's own fixed format.
+    TheGlobalApplicationClass->SetFloatingFormat(0, 2, 2);
+    std::unique_ptr<char[]> plain(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 0, nullptr));
+    char expected[256];
+    BXNumericFormat format = 0;
+    uint32_t decimals = 0;
+    f.view.GetVariableDescriptionForTableWindow(0L)->GetNumericFormat(&format, &decimals);
+    TheGlobalApplicationClass->SetFloatingFormat(format != 0, static_cast<int>(decimals), 2);
+    ASSERT_TRUE(TheGlobalApplicationClass->DFPtoCharString(1500.0, expected, sizeof expected));
+    EXPECT_STREQ(plain.get(), expected);
+
+    // A scientific axis setting with a prefix: the polished label.
+    AxisPropertyItem axis;
+    VariableFormatRec rec;
+    rec.formatFlags = 1;
+    rec.decimals = 1;
+    rec.kind = 1;
+    axis.SetVarFormatSetByUser(0);
+    axis.SetVariableFormat(&rec);
+    axis.SetUseStandardScientificFormat(0);
+    axis.SetLabelPrefixFlag(1);
+    char prefix[] = "~";
+    axis.SetAxisLabelPrefix(prefix);
+    std::unique_ptr<char[]> label(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(0, 0, &axis));
+    EXPECT_STREQ(label.get(), "~1.5*10!S3;");
+    // The undefined value keeps only the prefix.
+    std::unique_ptr<char[]> missing(f.view.CreateFormattedNumericStringAccordingToVariableSettingUseAll(1, 0, &axis));
+    EXPECT_STREQ(missing.get(), "~");
 }
 
 TEST(TextCategories, DipGroupingKeepsItsDecimals)

@@ -1,0 +1,182 @@
+// Clip areas of axis descriptions (offset bands, reversal, the logarithmic floor, axes that
+// are off, missing items, plots beyond 16-bit pixels), the bare frame of axis lines and
+// the centred lower X title.
+#include "graphics/axes/tests/AxisDrawFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace axis_draw_test;
+
+namespace {
+
+class AxisClip : public PrimitiveTest {};
+
+TEST_F(AxisClip, ClipAreasAreWidenedByTheOffsetsOfAllFourItems)
+{
+    GraphicsPort port(longRect{0, 500, 0, 1000});
+    port.World(-200, -100, 300, 150);
+    struct Case {
+        int reverseX, logX, leftYOn;
+        double left, right, worldLeft, worldRight;
+    };
+    const Case cases[] = {
+        {0, 0, 1, -10, 100, -120, 210},
+        {1, 0, 1, 0, 110, -110, 220},   // the left Y offset widens the high end
+        {0, 0, 0, -10, 100, -120, 210},   // an axis that is off still widens
+    };
+    for (const Case& c : cases) {
+        AxisProperty p;
+        FillFour(&p, 0, 100, 10, 0, 50, 10);
+        p.GetLeftYAxis()->SetAxisOffset(50);
+        p.GetLeftYAxis()->SetAxisState(c.leftYOn);
+        p.GetLowerXAxis()->SetAxisReverseFlag(c.reverseX);
+        Rect r{};
+        DFPRect w{};
+        ASSERT_EQ(port.FillInAxisClipQuickDrawRect(&p, &r, &w), 1);
+        EXPECT_DOUBLE_EQ(w.left, c.worldLeft);
+        EXPECT_DOUBLE_EQ(w.right, c.worldRight);
+        EXPECT_DOUBLE_EQ(w.top, -50);
+        EXPECT_DOUBLE_EQ(w.bottom, 100);
+        int h1, h2, v1, v2;
+        port.GetIntegerCoorX(c.left, &h1);
+        port.GetIntegerCoorX(c.right, &h2);
+        port.GetIntegerCoorY(0, &v1);
+        port.GetIntegerCoorY(50, &v2);
+        EXPECT_EQ(r.left, std::min(h1, h2));
+        EXPECT_EQ(r.right, std::max(h1, h2));
+        EXPECT_EQ(r.top, std::min(v1, v2));
+        EXPECT_EQ(r.bottom, std::max(v1, v2));
+        // The explicit-range form gives the same device rectangle.
+        Rect again{};
+        EXPECT_EQ(port.FillInAxisClipQuickDrawRect(&p, 0, 100, 0, 50, &again), 1);
+        EXPECT_EQ(again.left, r.left);
+        EXPECT_EQ(again.bottom, r.bottom);
+    }
+}
+
+TEST_F(AxisClip, LogarithmicFloorAndTheOtherRangePairs)
+{
+    GraphicsPort port(longRect{0, 500, 0, 1000});
+    port.World(0.5, -100, 2000, 150);
+    AxisProperty p;
+    FillFour(&p, 1, 1000, 1, 0, 50, 10);
+    p.GetLowerXAxis()->SetAxisScale(kLogAxisScale);
+    p.GetUpperXAxis()->SetAxisExtremalValue(10, 20, 1);
+    p.GetRightYAxis()->SetAxisExtremalValue(-5, 5, 1);
+    Rect r;
+    DFPRect w;
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRect(&p, &r, &w), 1);
+    EXPECT_EQ(w.left, 1e-99);
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRectUpperXAndRightYBased(&p, &r, &w), 1);
+    EXPECT_DOUBLE_EQ(w.left, 0);
+    EXPECT_DOUBLE_EQ(w.right, 30);
+    EXPECT_DOUBLE_EQ(w.top, -15);
+    EXPECT_DOUBLE_EQ(w.bottom, 15);
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRectUpperXAndLeftYBased(&p, &r, &w), 1);
+    EXPECT_DOUBLE_EQ(w.right, 30);
+    EXPECT_DOUBLE_EQ(w.bottom, 100);
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRectLowerXAndRightYBased(&p, &r, &w), 1);
+    EXPECT_DOUBLE_EQ(w.left, 1 - 999);   // no floor in this member
+}
+
+TEST_F(AxisClip, MissingItemsLeaveTheRectanglesAndHugePlotsDoNotWrap)
+{
+    GraphicsPort port(longRect{0, 40000, 0, 40000});
+    port.World(0, 0, 100, 100);
+    AxisProperty partial;
+    partial.InsertLowerXAxis(Item(0, 100, 10));
+    Rect r{1, 2, 3, 4};
+    DFPRect w{5, 6, 7, 8};
+    EXPECT_EQ(port.FillInAxisClipQuickDrawRect(&partial, &r, &w), 0);
+    EXPECT_EQ(port.FillInAxisClipQuickDrawRectUpperXAndRightYBased(&partial, &r, &w), 0);
+    EXPECT_EQ(port.FillInAxisClipQuickDrawRect(&partial, 0, 1, 0, 1, &r), 0);
+    EXPECT_EQ(port.FillInAxisClipQuickDrawRectIgnoreOffsets(&partial, &r), 0);
+    EXPECT_EQ(r.top, 1);
+    EXPECT_EQ(r.right, 4);
+    EXPECT_EQ(w.top, 5);
+
+    AxisProperty p;
+    FillFour(&p, 0, 100, 10, 0, 100, 10);
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRect(&p, &r, &w), 1);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 40000);
+    EXPECT_EQ(r.bottom, 40000);
+    ASSERT_EQ(port.FillInAxisClipQuickDrawRectIgnoreOffsets(&p, &r), 1);
+    EXPECT_EQ(r.right, 40000);
+}
+
+TEST_F(AxisClip, FrameOnlyDrawsTheLinesOfTheAxesThatAreOn)
+{
+    PrimitiveCanvas canvas(200, 200, false);
+    canvas.port->World(-1, -1, 11, 11);
+    struct Case {
+        double xmin, xmax, xstep;
+        int onMask;   // lower X, upper X, left Y, right Y
+        size_t lines;
+        const char* log;
+    };
+    const Case cases[] = {
+        {0, 10, 2, 0xF, 4, nullptr},
+        {5, 5, 1, 0xF, 4, "DrawXYAxis xmin >= xmax"},
+        {0, 10, 0, 0xF, 0, "DrawXYAxis xstep == 0"},
+        {0, 10, -2, 0xF, 4, nullptr},
+        {0, 10, 2, 0x4, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        AxisProperty p;
+        FillFour(&p, c.xmin, c.xmax, c.xstep, 0, 10, 2);
+        AxisPropertyItem* items[4] = {p.GetLowerXAxis(), p.GetUpperXAxis(), p.GetLeftYAxis(), p.GetRightYAxis()};
+        for (int i = 0; i < 4; ++i) items[i]->SetAxisState((c.onMask >> i) & 1);
+        TakeLog();
+        DrawTraceCapture trace;
+        canvas.port->DrawXYAxisFrameOnly(&p);
+        canvas.port->FlushPort();
+        std::vector<Segment> lines = Segments(trace);
+        EXPECT_EQ(lines.size(), c.lines) << c.xmin << " " << c.xstep;
+        std::string log = TakeLog();
+        if (c.log) {
+            EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        }
+        if (c.xmin == 5 && !lines.empty()) {
+            int h;
+            canvas.port->GetIntegerCoorX(4.5, &h);
+            EXPECT_EQ(std::min(lines[0].x1, lines[0].x2), h);
+        }
+        if (c.onMask == 0x4 && lines.size() == 1) {
+            int h;
+            canvas.port->GetIntegerCoorX(0, &h);
+            EXPECT_EQ(lines[0].x1, h);
+            EXPECT_EQ(lines[0].x2, h);
+        }
+    }
+}
+
+TEST_F(AxisClip, CentredLowerXTitle)
+{
+    PrimitiveCanvas canvas(400, 300, false);
+    canvas.port->World(0, 0, 100, 50);
+    AxisProperty p;
+    FillFour(&p, 0, 100, 10, 0, 50, 10);
+    char title[] = "Temperature";
+    p.GetLowerXAxis()->SetAxisTitle(title);
+    DrawTraceCapture trace;
+    canvas.port->DrawLowerXVariableNameInCentre(&p);
+    std::vector<TextAt> texts = Texts(trace);
+    ASSERT_EQ(texts.size(), 1u);
+    int h, v;
+    canvas.port->GetIntegerCoordinates(50, 25, &h, &v);
+    const int w = canvas.port->GetStringWidth(title), a = canvas.port->GetStringHeight(nullptr);
+    EXPECT_EQ(texts[0].x, h + static_cast<int>(-w * 0.5));
+    EXPECT_EQ(texts[0].y, v + static_cast<int>(a * 0.5));
+    char empty[] = "";
+    p.GetLowerXAxis()->SetAxisTitle(empty);
+    trace.Clear();
+    canvas.port->DrawLowerXVariableNameInCentre(&p);
+    EXPECT_TRUE(Texts(trace).empty());
+    int ph, pv;
+    canvas.port->GetCurrentIntegerDeviceCoordinates(&ph, &pv);
+    EXPECT_EQ(ph, h);
+    EXPECT_EQ(pv, v);
+}
+
+}   // namespace
