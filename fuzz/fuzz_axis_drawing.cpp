@@ -2,7 +2,8 @@
 // (ranges, steps, starts, stops, scales, tick, grid and label types, angles, offsets, the
 // special X scale and the description's flags, every number as raw bytes, so infinities,
 // not-a-numbers and huge values come too) and drawn by the axis drawers into a recording
-// surface with the draw trace on, in Quartz or QuickDraw mode. Every call must end.
+// surface with the draw trace on, in Quartz or QuickDraw mode; then its clip rectangles,
+// its bare frame and a colour scale of fuzzed values. Every call must end.
 #include "fuzz/HeadlessDrawing.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -158,6 +159,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         port.DrawXYAxis(&property);
         port.DrawXYAxis(&property);   // again, with the title searches' results
         break;
+    }
+    // The clip rectangles of the drawn description, its bare frame and a colour scale
+    // over the lower X range.
+    Rect clip{0, 0, 0, 0};
+    DFPRect worldClip{0, 0, 0, 0};
+    port.FillInAxisClipQuickDrawRect(&property, &clip, &worldClip);
+    port.FillInAxisClipQuickDrawRectUpperXAndRightYBased(&property, &clip, &worldClip);
+    port.FillInAxisClipQuickDrawRectIgnoreOffsets(&property, &clip);
+    if (mode & 32) port.DrawXYAxisFrameOnly(&property);
+    if (mode & 64) {
+        double shownMin = 0, shownMax = 0;
+        port.DrawColorScale(in.Take<double>(), in.Take<double>(), world[0], world[2], world[1], world[3], mode >> 7, &shownMin,
+                            &shownMax);
     }
     SetDrawTraceHook(previous, nullptr);
     port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
