@@ -1,0 +1,56 @@
+#pragma once
+// The small pieces the axis drawers of this folder share: the guard that keeps every grid,
+// tick and label walk finite, the text state of labels and titles, text boxes, ticks and
+// lines. Texts are placed from world anchors by whole device-pixel moves (y down).
+#include "graphics/axes/draw/AxisDrawState.h"
+#include "graphics/axes/draw/AxisWalk.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+
+namespace axis_draw {
+
+// A decade walk's start or stop: the value itself when finite and above 0, else the side's
+// range end (the port took the logarithmic mode, so that end is above 0).
+double LogWalkEnd(double value, double rangeEnd);
+// The application's axis offset unit, read at each drawing (the matrix scatter scales it).
+double AxisOffsetUnit();
+
+// The orientation of the port from the four items (a reversed upper X or right Y counts
+// only when its partner is off and it is on) and the offset fractions, special-scale flag,
+// skip flag and last minor-label positions of the state. 0 when all four axes are off.
+int PrepareAxisDrawState(GraphicsPort* port, AxisDrawState& state, AxisPropertyItem* items[4]);
+
+inline bool IsXSide(WhichAxisAreWeGoingToDraw side) { return side == kLowerXAxis || side == kUpperXAxis; }
+// The side values of one side into the state; 0 when the side cannot be drawn.
+int FetchSideValues(AxisDrawState& state, WhichAxisAreWeGoingToDraw side);
+// One grid line across the plot at a position along the side's direction, on into the
+// offset bands up to the offset axis lines (companion: the left Y item of an X side, the
+// lower X item of a Y side), drawn with the 64-character mask.
+void DrawGridLineAcross(GraphicsPort* port, const AxisDrawState& state, WhichAxisAreWeGoingToDraw side,
+                        AxisPropertyItem* companion, double position, const char* mask);
+
+// The side's logarithmic mode on or off for the side values of the state; a logarithmic
+// side switches the other direction off. 0 when the port refused the logarithmic mode.
+int SetSideScale(GraphicsPort* port, const AxisDrawState& state, WhichAxisAreWeGoingToDraw side, int logarithmic);
+
+// Label and title text state of an item.
+void UseLabelFont(GraphicsPort* port, AxisPropertyItem* item);
+void UseTitleFont(GraphicsPort* port, AxisPropertyItem* item);
+// Pen colour and width for ticks and lines.
+void UsePen(GraphicsPort* port, const RGBColor& colour, int thickness);
+// Reports the box of a text of the given measures at the current text origin, with its kind.
+void ReportTextBox(GraphicsPort* port, long width, long height, int kind);
+// Draws a label or title at the current origin, with the item's shadow when asked.
+void DrawAxisText(GraphicsPort* port, AxisPropertyItem* item, const char* text, int shadowed);
+
+// A world line segment in the current pen, drawn at once.
+void DrawWorldLine(GraphicsPort* port, double x1, double y1, double x2, double y2);
+// A tick across a horizontal axis at x (vertical axis at height y): inward by the signed
+// world length for types 0 and 2, outward for types 1 and 2, nothing for type 3.
+void DrawXTick(GraphicsPort* port, double x, double axisY, double inwardLength, AxisTickType type);
+void DrawYTick(GraphicsPort* port, double y, double axisX, double inwardLength, AxisTickType type);
+// A filled triangle in the colour (arrow heads).
+void FillTriangle(GraphicsPort* port, const RGBColor* colour, double ax, double ay, double bx, double by, double cx,
+                  double cy);
+
+}  // namespace axis_draw
