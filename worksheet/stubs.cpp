@@ -109,7 +109,6 @@ void BXTableWindow::AdjustMenus() { Reached("AdjustMenus"); }
 void BXTableWindow::ScrollTableViewToThisObjectAtTop(long) { Reached("ScrollTableViewToThisObjectAtTop"); }
 void BXTableWindow::ScrollTableViewToThisVariableAtBeginning(long) { Reached("ScrollTableViewToThisVariableAtBeginning"); }
 void BXTableWindow::ScrollTableViewToFirstSelectedAtTop() { Reached("ScrollTableViewToFirstSelectedAtTop"); }
-void BXTableWindow::RespondToLiveResize(EventRef) { Reached("RespondToLiveResize"); }
 void BXTableWindow::ResizeTableWindowIfNecessary(short, short, int, long, int) { Reached("ResizeTableWindowIfNecessary"); }
 void BXTableWindow::DoARequiredResizeAfterScroll() { Reached("DoARequiredResizeAfterScroll"); }
 void BXTableWindow::HandleVariableListPaletteAfterDatabaseChange(SourceUserMessage) { Reached("HandleVariableListPaletteAfterDatabaseChange"); }

@@ -16,10 +16,10 @@
 
 class BXVirtualDataBase;
 class BXDataBaseNode;
+class BXDataSheet;
 class SearchableBxNamedObjectList;
 class VariableDescription;
 class VoidPointerStack;
-class VariableListPaletteForWorksheet;
 struct ObjectParameters;
 struct ComRecordBetweenWindowAndData;
 
@@ -241,6 +241,8 @@ public:
     int CreateFullTextOfPartlyHiddenTextIfRequired(Point* where, Rect* cellRect, CFStringRef* text);
     // The width of a column as the geometry uses it: the minimum width beyond the tables.
     int ColumnWidth(long column);
+    // Grows the column tables to hold the index (30 beyond it); 0 when memory runs out.
+    int GrowTheTablesToReach(long index);
 
     // ---- scrolling and the wheel
     static void ScrollBarActionVert(ControlRef control, ControlPartCode part);
@@ -524,7 +526,9 @@ protected:
     void InitialiseTableWindowFields();
     void FinishTableWindowConstruction();
     // The close question's saving step: 1 when the sheet was written.
-    int SaveBeforeClosing();
+    // The view's first sheet, or null.
+    BXDataSheet* FirstSheetOfTheView();
+    void DisposeEditControlOrPseudoIfAny();
 
     // ---- data view and hosting
     BXVirtualDataBase* dataView = nullptr;
@@ -533,6 +537,10 @@ protected:
     BXVirtualDataBase* ownerDataView = nullptr;
     BXDataBaseNode* ownerNode = nullptr;
     Handle notebook = nullptr;
+    // What construction did, so that destruction undoes just that.
+    uint8_t registeredAsSource = 0;
+    uint8_t inWindowMenu = 0;
+    uint8_t worksheetMenuInserted = 0;
 
     // ---- display variations and the working cell metrics
     WorksheetVariation variations[kWorksheetVariationCount];
@@ -691,7 +699,7 @@ protected:
     int32_t findByColumn = 0;
 
     // ---- variable-list palette, fitted size, live resize and zoom
-    VariableListPaletteForWorksheet* variableListPalette = nullptr;
+    BaseWindow* variableListPalette = nullptr;
     uint8_t paletteShown = 0;
     int32_t fittedWidth = -1;
     int32_t fittedHeight = -1;
