@@ -25,7 +25,7 @@ VoidPointerStack* EveryOtherRow(bool shuffled)
     for (int32_t k = 0; k < kRanges; ++k) rows[k] = 1 + 2 * k;
     if (shuffled) std::shuffle(rows.begin(), rows.end(), std::mt19937(17));
     VoidPointerStack* list = nullptr;
-    for (int32_t row : rows) AppendSelectionRange(&list, row, row);
+    for (int32_t row : rows) AppendSelectionRange(list, row, row);
     return list;
 }
 
@@ -33,7 +33,7 @@ void SortedListOfSelectedRows(benchmark::State& state, bool shuffled)
 {
     VoidPointerStack* list = EveryOtherRow(shuffled);
     for (auto _ : state) {
-        MergeTouchingSelectionRanges(&list);
+        MergeTouchingSelectionRanges(list);
         int32_t count = 0;
         int32_t* rows = CreateSortedListOfSelectionRanges(list, &count);
         benchmark::DoNotOptimize(rows);
@@ -41,18 +41,18 @@ void SortedListOfSelectedRows(benchmark::State& state, bool shuffled)
         delete[] rows;
     }
     state.SetItemsProcessed(state.iterations() * kRanges);
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
 }
 
 void CountOfSelectedRows(benchmark::State& state)
 {
     VoidPointerStack* list = EveryOtherRow(false);
     for (auto _ : state) {
-        MergeTouchingSelectionRanges(&list);
+        MergeTouchingSelectionRanges(list);
         benchmark::DoNotOptimize(CountSelectedInRanges(list));
     }
     state.SetItemsProcessed(state.iterations() * kRanges);
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
 }
 
 BENCHMARK_CAPTURE(SortedListOfSelectedRows, in_order, false)->Unit(benchmark::kMillisecond);

@@ -23,10 +23,10 @@ void DisposeSelectionRange(SelectionRange* range)
     delete[] reinterpret_cast<char*>(range);
 }
 
-void DisposeSelectionRangeList(VoidPointerStack** list)
+void DisposeSelectionRangeList(VoidPointerStack*& list)
 {
-    if (!list || !*list) return;
-    VoidPointerStack* ranges = *list;
+    if (!list) return;
+    VoidPointerStack* ranges = list;
     int32_t n = ranges->Howmany();
     void* item = ranges->GetFirst();
     for (int32_t k = 0; k < n; ++k) {
@@ -37,20 +37,19 @@ void DisposeSelectionRangeList(VoidPointerStack** list)
         item = ranges->GetNext();
     }
     delete ranges;
-    *list = nullptr;
+    list = nullptr;
 }
 
-int AppendSelectionRange(VoidPointerStack** list, int32_t first, int32_t last)
+int AppendSelectionRange(VoidPointerStack*& list, int32_t first, int32_t last)
 {
-    if (!list) return 0;
     bool made = false;
-    if (!*list) {
-        *list = new (std::nothrow) VoidPointerStack();
-        if (!*list) return 0;
+    if (!list) {
+        list = new (std::nothrow) VoidPointerStack();
+        if (!list) return 0;
         made = true;
     }
     SelectionRange* range = NewSelectionRange(first, last);
-    if (!range || !(*list)->Push(range)) {
+    if (!range || !list->Push(range)) {
         DisposeSelectionRange(range);
         if (made) DisposeSelectionRangeList(list);
         return 0;
@@ -72,9 +71,9 @@ void ForEachRange(VoidPointerStack* list, F f)
 // Rebuilds the list in order without the records keep() refuses, which are freed. An
 // empty result frees the list.
 template <typename Keep>
-void RebuildSelectionRanges(VoidPointerStack** list, Keep keep)
+void RebuildSelectionRanges(VoidPointerStack*& list, Keep keep)
 {
-    VoidPointerStack* ranges = *list;
+    VoidPointerStack* ranges = list;
     int32_t n = ranges->Howmany();
     bool allKept = true;
     ForEachRange(ranges, [&](SelectionRange* r) { allKept = allKept && keep(r); });
@@ -221,16 +220,16 @@ int32_t NearestSelectionRangeEnd(VoidPointerStack* list, int32_t x)
     return nearest;
 }
 
-void MergeTouchingSelectionRanges(VoidPointerStack** list)
+void MergeTouchingSelectionRanges(VoidPointerStack*& list)
 {
-    if (!list || !*list) return;
-    if ((*list)->Howmany() == 0) {
+    if (!list) return;
+    if (list->Howmany() == 0) {
         SendCharMessage("Not NULL but 0");
         DisposeSelectionRangeList(list);
         return;
     }
     SelectionRange* previous = nullptr;
-    ForEachRange(*list, [&](SelectionRange* r) {
+    ForEachRange(list, [&](SelectionRange* r) {
         r->merged = 0;
         if (previous && static_cast<int64_t>(r->first) == static_cast<int64_t>(previous->last) + 1) {
             previous->merged = 1;
@@ -241,13 +240,13 @@ void MergeTouchingSelectionRanges(VoidPointerStack** list)
     RebuildSelectionRanges(list, [](SelectionRange* r) { return r->merged == 0; });
 }
 
-int RemoveFromSelectionRanges(VoidPointerStack** list, int32_t x)
+int RemoveFromSelectionRanges(VoidPointerStack*& list, int32_t x)
 {
-    if (!list || !*list) return 0;
+    if (!list) return 0;
     int status = 1;
     for (;;) {
         SelectionRange* holder = nullptr;
-        ForEachRange(*list, [&](SelectionRange* r) {
+        ForEachRange(list, [&](SelectionRange* r) {
             if (!holder && r->first <= x && x <= r->last) holder = r;
         });
         if (!holder) break;
@@ -262,7 +261,7 @@ int RemoveFromSelectionRanges(VoidPointerStack** list, int32_t x)
         holder->last = x - 1;
         if (x < oldLast) {
             SelectionRange* upper = NewSelectionRange(x + 1, oldLast);
-            if (!upper || !(*list)->Push(upper)) {
+            if (!upper || !list->Push(upper)) {
                 DisposeSelectionRange(upper);
                 status = 0;
                 break;
@@ -273,18 +272,17 @@ int RemoveFromSelectionRanges(VoidPointerStack** list, int32_t x)
     return status;
 }
 
-int InvertSelectionRanges(VoidPointerStack** list, int32_t from, int32_t to)
+int InvertSelectionRanges(VoidPointerStack*& list, int32_t from, int32_t to)
 {
-    if (!list) return 0;
     int32_t n = 0;
     std::unique_ptr<int32_t[]> lasts;
-    std::unique_ptr<int32_t[]> firsts = OrderedRanges(*list, &n, &lasts);
+    std::unique_ptr<int32_t[]> firsts = OrderedRanges(list, &n, &lasts);
     if (n < 0) return 0;
     VoidPointerStack* inverted = nullptr;
     int status = 1;
     int64_t next = from;   // the first value not yet decided
     auto gap = [&](int64_t first, int64_t last) {
-        if (status && first <= last && !AppendSelectionRange(&inverted, static_cast<int32_t>(first),
+        if (status && first <= last && !AppendSelectionRange(inverted, static_cast<int32_t>(first),
                                                              static_cast<int32_t>(last)))
             status = 0;
     };
@@ -295,11 +293,11 @@ int InvertSelectionRanges(VoidPointerStack** list, int32_t from, int32_t to)
         });
     gap(next, to);
     if (!status) {
-        DisposeSelectionRangeList(&inverted);
+        DisposeSelectionRangeList(inverted);
         return 0;
     }
     DisposeSelectionRangeList(list);
-    *list = inverted;
+    list = inverted;
     return 1;
 }
 

@@ -26,10 +26,10 @@ static_assert(sizeof(SelectionRange) == 12, "a range is one 12-byte block of the
 SelectionRange* NewSelectionRange(int32_t first, int32_t last);
 void DisposeSelectionRange(SelectionRange* range);
 // Frees every record and the list; *list becomes null. A null record is logged.
-void DisposeSelectionRangeList(VoidPointerStack** list);
+void DisposeSelectionRangeList(VoidPointerStack*& list);
 // Appends first..last, making the list when there is none. 0 when memory ran out (a list
 // made by this call and left empty is freed again).
-int AppendSelectionRange(VoidPointerStack** list, int32_t first, int32_t last);
+int AppendSelectionRange(VoidPointerStack*& list, int32_t first, int32_t last);
 
 // Whether x lies in some range; whether some range holds a value other than x.
 bool SelectionRangesHold(VoidPointerStack* list, int32_t x);
@@ -45,14 +45,14 @@ int32_t NearestSelectionRangeEnd(VoidPointerStack* list, int32_t x);
 // Merges neighbours in list order: where the next range begins right after the current
 // one ends, the next one takes the current one's first and the current one goes. An
 // existing but empty list is freed.
-void MergeTouchingSelectionRanges(VoidPointerStack** list);
+void MergeTouchingSelectionRanges(VoidPointerStack*& list);
 // Takes x out of every range that holds it, splitting a range around it (the upper part
 // appended at the end); ranges left empty (last < first) are then dropped, and a list left
 // with none is freed. 0 when memory ran out.
-int RemoveFromSelectionRanges(VoidPointerStack** list, int32_t x);
+int RemoveFromSelectionRanges(VoidPointerStack*& list, int32_t x);
 // Replaces the ranges by the maximal runs of from..to that they do not hold, in
 // increasing order; no run leaves no list. 0 when memory ran out (the old list is kept).
-int InvertSelectionRanges(VoidPointerStack** list, int32_t from, int32_t to);
+int InvertSelectionRanges(VoidPointerStack*& list, int32_t from, int32_t to);
 
 // The number of distinct values the ranges hold (ranges with last < first hold none).
 int64_t CountSelectedInRanges(VoidPointerStack* list);

@@ -15,7 +15,7 @@ using Ranges = std::vector<std::pair<int32_t, int32_t>>;
 VoidPointerStack* Make(const Ranges& ranges)
 {
     VoidPointerStack* list = nullptr;
-    for (auto [first, last] : ranges) EXPECT_EQ(AppendSelectionRange(&list, first, last), 1);
+    for (auto [first, last] : ranges) EXPECT_EQ(AppendSelectionRange(list, first, last), 1);
     return list;
 }
 
@@ -53,12 +53,12 @@ TEST(SelectionRanges, RemovingAValueSplitsOrShortensEveryRangeHoldingIt)
     };
     for (const Case& c : cases) {
         VoidPointerStack* list = Make(c.before);
-        EXPECT_EQ(RemoveFromSelectionRanges(&list, c.x), 1);
+        EXPECT_EQ(RemoveFromSelectionRanges(list, c.x), 1);
         EXPECT_EQ(Read(list), c.after) << "removing " << c.x;
         if (c.after.empty()) {
             EXPECT_EQ(list, nullptr);
         }
-        DisposeSelectionRangeList(&list);
+        DisposeSelectionRangeList(list);
     }
 }
 
@@ -72,9 +72,9 @@ TEST(SelectionRanges, CleanUpMergesOnlyTouchingNeighboursInListOrder)
     };
     for (const ListCase& c : cases) {
         VoidPointerStack* list = Make(c.before);
-        MergeTouchingSelectionRanges(&list);
+        MergeTouchingSelectionRanges(list);
         EXPECT_EQ(Read(list), c.after) << c.name;
-        DisposeSelectionRangeList(&list);
+        DisposeSelectionRangeList(list);
     }
 }
 
@@ -89,14 +89,14 @@ TEST(SelectionRanges, InversionGivesTheUnselectedRunsInOrder)
     };
     for (const ListCase& c : cases) {
         VoidPointerStack* list = Make(c.before);
-        EXPECT_EQ(InvertSelectionRanges(&list, 0, 5), 1);
+        EXPECT_EQ(InvertSelectionRanges(list, 0, 5), 1);
         EXPECT_EQ(Read(list), c.after) << c.name;
-        DisposeSelectionRangeList(&list);
+        DisposeSelectionRangeList(list);
     }
     VoidPointerStack* none = nullptr;
-    EXPECT_EQ(InvertSelectionRanges(&none, 1, 4), 1);
+    EXPECT_EQ(InvertSelectionRanges(none, 1, 4), 1);
     EXPECT_EQ(Read(none), (Ranges{{1, 4}}));
-    DisposeSelectionRangeList(&none);
+    DisposeSelectionRangeList(none);
 }
 
 TEST(SelectionRanges, OverlappingRangesAreCountedAndListedOnce)
@@ -120,7 +120,7 @@ TEST(SelectionRanges, OverlappingRangesAreCountedAndListedOnce)
         EXPECT_EQ(CountSelectedInRanges(list), static_cast<int64_t>(c.sorted.size()));
         EXPECT_EQ(Read(list), c.ranges) << "the stored ranges keep their order";
         delete[] sorted;
-        DisposeSelectionRangeList(&list);
+        DisposeSelectionRangeList(list);
     }
     int32_t count = -1;
     EXPECT_EQ(CreateSortedListOfSelectionRanges(nullptr, &count), nullptr);
@@ -131,17 +131,17 @@ TEST(SelectionRanges, ExtremeValuesNeitherOverflowNorAllocateTheWorld)
 {
     VoidPointerStack* list = Make({{INT32_MAX - 1, INT32_MAX}, {INT32_MIN, INT32_MIN}});
     EXPECT_EQ(CountSelectedInRanges(list), 3);
-    EXPECT_EQ(RemoveFromSelectionRanges(&list, INT32_MAX), 1);
-    EXPECT_EQ(RemoveFromSelectionRanges(&list, INT32_MIN), 1);
+    EXPECT_EQ(RemoveFromSelectionRanges(list, INT32_MAX), 1);
+    EXPECT_EQ(RemoveFromSelectionRanges(list, INT32_MIN), 1);
     EXPECT_EQ(Read(list), (Ranges{{INT32_MAX - 1, INT32_MAX - 1}}));
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
 
     list = Make({{0, INT32_MAX}, {-5, -1}});
     int32_t count = -1;
     EXPECT_EQ(CreateSortedListOfSelectionRanges(list, &count), nullptr) << "more values than a list can hold";
     EXPECT_EQ(count, 0);
     EXPECT_EQ(CountSelectedInRanges(list), int64_t{INT32_MAX} + 6);
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
 }
 
 TEST(SelectionRanges, QueriesOverTheRanges)
@@ -157,13 +157,13 @@ TEST(SelectionRanges, QueriesOverTheRanges)
     EXPECT_EQ(NearestSelectionRangeEnd(list, 8), 10);
     EXPECT_EQ(NearestSelectionRangeEnd(nullptr, 8), -1);
     EXPECT_TRUE(SelectionRangesHoldOtherThan(list, 3));
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
 
     list = Make({{6, 6}, {6, 6}});
     EXPECT_FALSE(SelectionRangesHoldOtherThan(list, 6));
     EXPECT_TRUE(SelectionRangesHoldOtherThan(list, 5));
     EXPECT_EQ(NearestSelectionRangeEnd(list, 6), -1);
-    DisposeSelectionRangeList(&list);
+    DisposeSelectionRangeList(list);
     EXPECT_EQ(SmallestSelectionRangeFirst(nullptr), -1);
     EXPECT_EQ(LargestSelectionRangeLast(nullptr), -1);
 }
@@ -171,7 +171,7 @@ TEST(SelectionRanges, QueriesOverTheRanges)
 TEST(SelectionRanges, AnEmptyListIsLoggedAndDroppedByTheCleanUp)
 {
     auto* list = new VoidPointerStack;
-    MergeTouchingSelectionRanges(&list);
+    MergeTouchingSelectionRanges(list);
     EXPECT_EQ(list, nullptr);
 }
 
