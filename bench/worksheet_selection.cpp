@@ -34,8 +34,8 @@ void SortedListOfSelectedRows(benchmark::State& state, bool shuffled)
     VoidPointerStack* list = EveryOtherRow(shuffled);
     for (auto _ : state) {
         MergeTouchingSelectionRanges(list);
-        int32_t count = 0;
-        int32_t* rows = CreateSortedListOfSelectionRanges(list, &count);
+        long count = 0;
+        long* rows = CreateSortedListOfSelectionRanges(list, &count);
         benchmark::DoNotOptimize(rows);
         if (count != kRanges) state.SkipWithError("wrong count");
         delete[] rows;

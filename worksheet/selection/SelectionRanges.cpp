@@ -9,13 +9,17 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
+#include "worksheet/table/BXTableWindow.h"
 
 SelectionRange* NewSelectionRange(int32_t first, int32_t last)
 {
     // Bytes, like the blocks a worksheet file's reader makes (see the header).
     char* bytes = new (std::nothrow) char[sizeof(SelectionRange)];
     if (!bytes) return nullptr;
-    return new (bytes) SelectionRange{first, last, 0};
+    auto* range = new (bytes) SelectionRange;
+    range->first = first;
+    range->last = last;
+    return range;
 }
 
 void DisposeSelectionRange(SelectionRange* range)
@@ -323,7 +327,7 @@ int64_t CountSelectedInRanges(VoidPointerStack* list)
     return total;
 }
 
-int32_t* CreateSortedListOfSelectionRanges(VoidPointerStack* list, int32_t* count)
+long* CreateSortedListOfSelectionRanges(VoidPointerStack* list, long* count)
 {
     if (count) *count = 0;
     int32_t n = 0;
@@ -334,12 +338,12 @@ int32_t* CreateSortedListOfSelectionRanges(VoidPointerStack* list, int32_t* coun
     ForEachDisjointRun(firsts.get(), lasts.get(), n,
                        [&](int32_t first, int32_t last) { total += static_cast<int64_t>(last) - first + 1; });
     if (total <= 0 || total > INT32_MAX) return nullptr;
-    auto* values = new (std::nothrow) int32_t[static_cast<size_t>(total)];
+    auto* values = new (std::nothrow) long[static_cast<size_t>(total)];
     if (!values) return nullptr;
     int64_t k = 0;
     ForEachDisjointRun(firsts.get(), lasts.get(), n, [&](int32_t first, int32_t last) {
-        for (int64_t v = first; v <= last; ++v) values[k++] = static_cast<int32_t>(v);
+        for (int64_t v = first; v <= last; ++v) values[k++] = static_cast<long>(v);
     });
-    if (count) *count = static_cast<int32_t>(total);
+    if (count) *count = static_cast<long>(total);
     return values;
 }

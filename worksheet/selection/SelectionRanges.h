@@ -14,13 +14,9 @@
 #include <cstdint>
 
 class VoidPointerStack;
-
-struct SelectionRange {
-    int32_t first;
-    int32_t last;
-    uint8_t merged;   // used only while cleaning up
-};
-static_assert(sizeof(SelectionRange) == 12, "a range is one 12-byte block of the window-state record");
+// One range: first, last and a merged flag used only while cleaning up (declared with the
+// window, worksheet/table/BXTableWindow.h).
+struct SelectionRange;
 
 // A new record, or null when no memory is left.
 SelectionRange* NewSelectionRange(int32_t first, int32_t last);
@@ -58,4 +54,4 @@ int InvertSelectionRanges(VoidPointerStack*& list, int32_t from, int32_t to);
 int64_t CountSelectedInRanges(VoidPointerStack* list);
 // A new array of every value the ranges hold, each once, in increasing order; *count gets
 // its length. Null (and *count 0) when nothing is held or memory ran out. Free with delete[].
-int32_t* CreateSortedListOfSelectionRanges(VoidPointerStack* list, int32_t* count);
+long* CreateSortedListOfSelectionRanges(VoidPointerStack* list, long* count);

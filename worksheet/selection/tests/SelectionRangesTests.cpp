@@ -7,6 +7,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "worksheet/selection/SelectionRanges.h"
+#include "worksheet/table/BXTableWindow.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(SelectionRanges, OverlappingRangesAreCountedAndListedOnce)
 {
     struct Case {
         Ranges ranges;
-        std::vector<int32_t> sorted;
+        std::vector<long> sorted;
     };
     const Case cases[] = {
         {{{7, 8}, {2, 3}}, {2, 3, 7, 8}},
@@ -113,16 +114,16 @@ TEST(SelectionRanges, OverlappingRangesAreCountedAndListedOnce)
     };
     for (const Case& c : cases) {
         VoidPointerStack* list = Make(c.ranges);
-        int32_t count = -1;
-        int32_t* sorted = CreateSortedListOfSelectionRanges(list, &count);
+        long count = -1;
+        long* sorted = CreateSortedListOfSelectionRanges(list, &count);
         ASSERT_NE(sorted, nullptr);
-        EXPECT_EQ(std::vector<int32_t>(sorted, sorted + count), c.sorted);
+        EXPECT_EQ(std::vector<long>(sorted, sorted + count), c.sorted);
         EXPECT_EQ(CountSelectedInRanges(list), static_cast<int64_t>(c.sorted.size()));
         EXPECT_EQ(Read(list), c.ranges) << "the stored ranges keep their order";
         delete[] sorted;
         DisposeSelectionRangeList(list);
     }
-    int32_t count = -1;
+    long count = -1;
     EXPECT_EQ(CreateSortedListOfSelectionRanges(nullptr, &count), nullptr);
     EXPECT_EQ(count, 0);
 }
@@ -137,7 +138,7 @@ TEST(SelectionRanges, ExtremeValuesNeitherOverflowNorAllocateTheWorld)
     DisposeSelectionRangeList(list);
 
     list = Make({{0, INT32_MAX}, {-5, -1}});
-    int32_t count = -1;
+    long count = -1;
     EXPECT_EQ(CreateSortedListOfSelectionRanges(list, &count), nullptr) << "more values than a list can hold";
     EXPECT_EQ(count, 0);
     EXPECT_EQ(CountSelectedInRanges(list), int64_t{INT32_MAX} + 6);
