@@ -14,6 +14,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "worksheet/selection/SelectionRanges.h"
+#include "worksheet/table/BXTableWindow.h"
 
 namespace {
 

@@ -96,6 +96,21 @@ std::u16string TypedText(EventRef event)
     return text;
 }
 
+bool IsOneCell(const longRect& s, bool hasRanges)
+{
+    return !hasRanges && s.left != -1 && s.top == s.bottom && s.left == s.right;
+}
+
+// The one selected cell when it lies beyond the data, for the redraw to paint it white;
+// otherwise none.
+longRect LoneCellBeyondTheData(BXTableWindow& window, const longRect& s, bool hasRanges)
+{
+    long objects = 0, variables = 0;
+    window.GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (IsOneCell(s, hasRanges) && (s.left > variables || s.top > objects)) return s;
+    return {-1, -1, -1, -1};
+}
+
 Point PointAt(int v, int h)
 {
     Point p;
@@ -257,9 +272,8 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
         break;
     }
     // Typing on exactly one selected cell opens the editor there with the typed text.
-    const longRect& s = cellSelection;
-    if (rowRanges || columnRanges || s.left == -1 || s.top != s.bottom || s.left != s.right) return 0;
-    Rect cell;
+    if (!IsOneCell(cellSelection, rowRanges || columnRanges)) return 0;
+    Rect cell = {0, 0, 0, 0};
     GetCellRectFromContinuousCellSelectionAnchor(&cell);
     editedCellRect = cell;
     Point where = PointAt((cell.top + cell.bottom) / 2, cell.left + 4);
@@ -271,13 +285,7 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
 
 void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingArea(long keyCode)
 {
-    long objects = 0, variables = 0;
-    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
-    const longRect& s = cellSelection;
-    bool singleCell = !rowRanges && !columnRanges && s.left != -1 && s.top == s.bottom && s.left == s.right;
-    // A selected cell beyond the data is painted white by the redraw below.
-    if (singleCell && (s.left > variables || s.top > objects)) targetCell = s;
-
+    targetCell = LoneCellBeyondTheData(*this, cellSelection, rowRanges || columnRanges);
     longRect covered;
     FillInRectCoveringAllSelections(&covered);
     SetSelectionToCellSelectionAtCurrentAnchor();
@@ -344,11 +352,7 @@ void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingA
 void BXTableWindow::SetCellSelectionImediateAction(long row, long column)
 {
     if (AreThereAnySelections()) {
-        long objects = 0, variables = 0;
-        GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
-        const longRect& s = cellSelection;
-        bool singleCell = !rowRanges && !columnRanges && s.left != -1 && s.top == s.bottom && s.left == s.right;
-        if (singleCell && (s.left > variables || s.top > objects)) targetCell = s;
+        targetCell = LoneCellBeyondTheData(*this, cellSelection, rowRanges || columnRanges);
         longRect covered;
         FillInRectCoveringAllSelections(&covered);
         ClearAllSelections();

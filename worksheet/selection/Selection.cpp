@@ -290,12 +290,15 @@ int BXTableWindow::AreThereAnyNumericVariableSelections()
     int numeric = 0;
     for (void* p = columnRanges->GetFirst(); p && !numeric; p = columnRanges->GetNext()) {
         auto* r = static_cast<SelectionRange*>(p);
-        // Columns past the tables read as numbers (and are logged once by the lookup).
-        long last = std::min<long>(r->last, static_cast<long>(allocatedColumnCount) + 1);
-        for (long c = std::max<long>(r->first, 1); c <= last && !numeric; ++c) {
+        const long first = std::max<long>(r->first, 1);
+        auto isNumeric = [&](long c) {
             int type = GetVariableMenuIntTypeNum(c - 1);
-            numeric = type == 1 || type == 17;
-        }
+            return type == 1 || type == 17;
+        };
+        for (long c = first; c <= std::min<long>(r->last, allocatedColumnCount) && !numeric; ++c) numeric = isNumeric(c);
+        // Columns past the tables all read alike: one lookup answers for them.
+        if (!numeric && r->last > allocatedColumnCount)
+            numeric = isNumeric(std::max<long>(first, static_cast<long>(allocatedColumnCount) + 1));
     }
     return numeric;
 }

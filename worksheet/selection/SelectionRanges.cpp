@@ -13,10 +13,8 @@
 
 SelectionRange* NewSelectionRange(int32_t first, int32_t last)
 {
-    // Bytes, like the blocks a worksheet file's reader makes (see the header).
-    char* bytes = new (std::nothrow) char[sizeof(SelectionRange)];
-    if (!bytes) return nullptr;
-    auto* range = new (bytes) SelectionRange;
+    auto* range = new (std::nothrow) SelectionRange();
+    if (!range) return nullptr;
     range->first = first;
     range->last = last;
     return range;
@@ -24,24 +22,7 @@ SelectionRange* NewSelectionRange(int32_t first, int32_t last)
 
 void DisposeSelectionRange(SelectionRange* range)
 {
-    delete[] reinterpret_cast<char*>(range);
-}
-
-void DisposeSelectionRangeList(VoidPointerStack*& list)
-{
-    if (!list) return;
-    VoidPointerStack* ranges = list;
-    int32_t n = ranges->Howmany();
-    void* item = ranges->GetFirst();
-    for (int32_t k = 0; k < n; ++k) {
-        if (item)
-            DisposeSelectionRange(static_cast<SelectionRange*>(item));
-        else
-            SendCharMessage("DUM NULL");
-        item = ranges->GetNext();
-    }
-    delete ranges;
-    list = nullptr;
+    delete range;
 }
 
 int AppendSelectionRange(VoidPointerStack*& list, int32_t first, int32_t last)

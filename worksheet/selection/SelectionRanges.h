@@ -5,9 +5,7 @@
 // neighbours in that order, so a list read back from a file is the list that was saved.
 //
 // Ownership: a list pointer is null when there is no range, and the list owns its range
-// records. A record is a 12-byte block, allocated as bytes, so that the blocks of a
-// worksheet file's window-state record and the window's own records are interchangeable:
-// either side may free what the other made.
+// records (DisposeSelectionRangeList, declared with the window, frees both).
 //
 // The counts and the sorted lists name each row or column once, however the ranges
 // overlap; the commands that act on every selected column rely on that.
@@ -21,8 +19,6 @@ struct SelectionRange;
 // A new record, or null when no memory is left.
 SelectionRange* NewSelectionRange(int32_t first, int32_t last);
 void DisposeSelectionRange(SelectionRange* range);
-// Frees every record and the list; *list becomes null. A null record is logged.
-void DisposeSelectionRangeList(VoidPointerStack*& list);
 // Appends first..last, making the list when there is none. 0 when memory ran out (a list
 // made by this call and left empty is freed again).
 int AppendSelectionRange(VoidPointerStack*& list, int32_t first, int32_t last);

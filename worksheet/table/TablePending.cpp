@@ -7,6 +7,14 @@
 
 void WorksheetStubReached(const char* name);
 
+void DisposeSelectionRangeList(VoidPointerStack*& list)
+{
+    if (!list) return;
+    for (void* p = list->GetFirst(); p; p = list->GetNext()) delete static_cast<SelectionRange*>(p);
+    delete list;
+    list = nullptr;
+}
+
 BXTableWindow::BXTableWindow(char*, int* status)
 {
     WorksheetStubReached("BXTableWindow");

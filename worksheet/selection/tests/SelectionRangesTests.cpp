@@ -6,29 +6,17 @@
 #include <vector>
 
 #include "foundation/collections/PointerList.h"
-#include "worksheet/selection/SelectionRanges.h"
-#include "worksheet/table/BXTableWindow.h"
+#include "worksheet/input/tests/TableWindowTestSupport.h"
 
 namespace {
 
-using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+using namespace tablewindowtest;
 
 VoidPointerStack* Make(const Ranges& ranges)
 {
     VoidPointerStack* list = nullptr;
     for (auto [first, last] : ranges) EXPECT_EQ(AppendSelectionRange(list, first, last), 1);
     return list;
-}
-
-Ranges Read(VoidPointerStack* list)
-{
-    Ranges out;
-    if (!list) return out;
-    for (void* p = list->GetFirst(); p; p = list->GetNext()) {
-        auto* r = static_cast<SelectionRange*>(p);
-        out.emplace_back(r->first, r->last);
-    }
-    return out;
 }
 
 struct ListCase {
@@ -55,7 +43,7 @@ TEST(SelectionRanges, RemovingAValueSplitsOrShortensEveryRangeHoldingIt)
     for (const Case& c : cases) {
         VoidPointerStack* list = Make(c.before);
         EXPECT_EQ(RemoveFromSelectionRanges(list, c.x), 1);
-        EXPECT_EQ(Read(list), c.after) << "removing " << c.x;
+        EXPECT_EQ(ReadRanges(list), c.after) << "removing " << c.x;
         if (c.after.empty()) {
             EXPECT_EQ(list, nullptr);
         }
@@ -74,7 +62,7 @@ TEST(SelectionRanges, CleanUpMergesOnlyTouchingNeighboursInListOrder)
     for (const ListCase& c : cases) {
         VoidPointerStack* list = Make(c.before);
         MergeTouchingSelectionRanges(list);
-        EXPECT_EQ(Read(list), c.after) << c.name;
+        EXPECT_EQ(ReadRanges(list), c.after) << c.name;
         DisposeSelectionRangeList(list);
     }
 }
@@ -91,12 +79,12 @@ TEST(SelectionRanges, InversionGivesTheUnselectedRunsInOrder)
     for (const ListCase& c : cases) {
         VoidPointerStack* list = Make(c.before);
         EXPECT_EQ(InvertSelectionRanges(list, 0, 5), 1);
-        EXPECT_EQ(Read(list), c.after) << c.name;
+        EXPECT_EQ(ReadRanges(list), c.after) << c.name;
         DisposeSelectionRangeList(list);
     }
     VoidPointerStack* none = nullptr;
     EXPECT_EQ(InvertSelectionRanges(none, 1, 4), 1);
-    EXPECT_EQ(Read(none), (Ranges{{1, 4}}));
+    EXPECT_EQ(ReadRanges(none), (Ranges{{1, 4}}));
     DisposeSelectionRangeList(none);
 }
 
@@ -119,7 +107,7 @@ TEST(SelectionRanges, OverlappingRangesAreCountedAndListedOnce)
         ASSERT_NE(sorted, nullptr);
         EXPECT_EQ(std::vector<long>(sorted, sorted + count), c.sorted);
         EXPECT_EQ(CountSelectedInRanges(list), static_cast<int64_t>(c.sorted.size()));
-        EXPECT_EQ(Read(list), c.ranges) << "the stored ranges keep their order";
+        EXPECT_EQ(ReadRanges(list), c.ranges) << "the stored ranges keep their order";
         delete[] sorted;
         DisposeSelectionRangeList(list);
     }
@@ -134,7 +122,7 @@ TEST(SelectionRanges, ExtremeValuesNeitherOverflowNorAllocateTheWorld)
     EXPECT_EQ(CountSelectedInRanges(list), 3);
     EXPECT_EQ(RemoveFromSelectionRanges(list, INT32_MAX), 1);
     EXPECT_EQ(RemoveFromSelectionRanges(list, INT32_MIN), 1);
-    EXPECT_EQ(Read(list), (Ranges{{INT32_MAX - 1, INT32_MAX - 1}}));
+    EXPECT_EQ(ReadRanges(list), (Ranges{{INT32_MAX - 1, INT32_MAX - 1}}));
     DisposeSelectionRangeList(list);
 
     list = Make({{0, INT32_MAX}, {-5, -1}});
