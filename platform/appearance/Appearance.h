@@ -8,6 +8,7 @@
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
 #include "platform/draw/Fonts.h"
+#include "platform/windows/Windows.h"
 
 #include <cstdint>
 #include <string>
@@ -247,6 +248,21 @@ OSStatus DrawThemeSeparator(const Rect* bounds, ThemeDrawState state);
 OSStatus DrawThemeTab(const Rect* bounds, ThemeTabStyle style, ThemeTabDirection direction, void* labelProc,
                       URefCon userData);
 OSStatus DrawThemeTabPane(const Rect* bounds, ThemeDrawState state);
+// The band across the top of a document window below its title bar, under the controls it
+// holds: the theme's header-bar background with its bottom edge line.
+OSStatus DrawThemeWindowHeader(const Rect* bounds, ThemeDrawState state);
+
+// ---- Theme pen and drawing state ---------------------------------------------------------------
+// Makes the current port's pen a solid pen in the brush's colour (its foreground colour).
+OSStatus SetThemePen(ThemeBrush brush, int16_t depth, Boolean isColorDevice);
+// The current port's pen, colours, colour patterns and text settings, to put back after
+// drawing with the theme; SetThemeDrawingState restores them into the current port and, with
+// disposeNow, releases the state (else DisposeThemeDrawingState does).
+struct OpaqueThemeDrawingState;
+typedef OpaqueThemeDrawingState* ThemeDrawingState;
+OSStatus GetThemeDrawingState(ThemeDrawingState* state);
+OSStatus SetThemeDrawingState(ThemeDrawingState state, Boolean disposeNow);
+OSStatus DisposeThemeDrawingState(ThemeDrawingState state);
 
 // ---- Help tags -------------------------------------------------------------------------------
 enum : HMTagDisplaySide {

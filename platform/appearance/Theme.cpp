@@ -399,3 +399,51 @@ OSStatus DrawThemeTabPane(const Rect* bounds, ThemeDrawState state)
 {
     return DrawBox(bounds, state, {"notebook"}, "frame", true, true, 0.97, 0.6);
 }
+
+OSStatus DrawThemeWindowHeader(const Rect* bounds, ThemeDrawState state)
+{
+    return DrawBox(bounds, state, {"headerbar"}, "titlebar", true, true, 0.91, 0.7);
+}
+
+// ---- Theme pen and drawing state -------------------------------------------------------------
+
+OSStatus SetThemePen(ThemeBrush brush, int16_t depth, Boolean isColorDevice)
+{
+    RGBColor color;
+    OSStatus status = GetThemeBrushAsColor(brush, depth, isColorDevice, &color);
+    if (status != noErr) return status;
+    Pattern solid;
+    PenPat(GetQDGlobalsBlack(&solid));
+    RGBForeColor(&color);
+    return noErr;
+}
+
+struct OpaqueThemeDrawingState {
+    uint32_t magic = 0x54445354;  // 'TDST'
+    PortDrawingState port;
+};
+
+OSStatus GetThemeDrawingState(ThemeDrawingState* state)
+{
+    if (!state) return paramErr;
+    auto* saved = new OpaqueThemeDrawingState;
+    GetPortDrawingState(&saved->port);
+    *state = saved;
+    return noErr;
+}
+
+OSStatus SetThemeDrawingState(ThemeDrawingState state, Boolean disposeNow)
+{
+    if (!state || state->magic != 0x54445354) return paramErr;
+    SetPortDrawingState(&state->port);
+    if (disposeNow) DisposeThemeDrawingState(state);
+    return noErr;
+}
+
+OSStatus DisposeThemeDrawingState(ThemeDrawingState state)
+{
+    if (!state || state->magic != 0x54445354) return paramErr;
+    state->magic = 0;
+    delete state;
+    return noErr;
+}

@@ -548,6 +548,9 @@ OSStatus CreateListBoxControl(WindowRef window, const Rect* bounds, Boolean auto
 OSStatus CreateColorWellControl(WindowRef window, const Rect* bounds, const RGBColor* color,
                                 ControlRef* outControl);
 OSStatus CreateRootControl(WindowRef window, ControlRef* outControl);
+// A control of the window made from the bundle's control description of that number
+// (through the Create calls above); null when there is none or it cannot be made.
+ControlRef GetNewControl(SInt16 resourceID, WindowRef window);
 OSStatus GetRootControl(WindowRef window, ControlRef* outControl);
 HIViewRef HIViewGetRoot(WindowRef window);
 

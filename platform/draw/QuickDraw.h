@@ -211,6 +211,20 @@ Pattern* GetQDGlobalsLightGray(Pattern* pattern);
 Pattern* GetQDGlobalsDarkGray(Pattern* pattern);
 enum : int32_t { blackColor = 33, whiteColor = 30, redColor = 205, greenColor = 341, blueColor = 409 };
 
+// Everything a drawing procedure may change in the current port apart from its clip: pen,
+// colours, colour patterns and text settings, taken and put back as one (theme drawing
+// states are made of it).
+struct PortDrawingState {
+    PenState pen;
+    RGBColor foreColor;
+    RGBColor backColor;
+    PixPatHandle penPixPat;   // not owned, as the port holds them
+    PixPatHandle backPixPat;
+    int16_t txFont, txFace, txSize, txMode;
+};
+void GetPortDrawingState(PortDrawingState* state);
+void SetPortDrawingState(const PortDrawingState* state);
+
 // ---------------------------------------------------------------------------------------
 // Shapes
 
@@ -245,6 +259,8 @@ void FillCPoly(PolyHandle poly, PixPatHandle pattern);
 void SetCPixel(int32_t h, int32_t v, const RGBColor* color);
 void GetCPixel(int32_t h, int32_t v, RGBColor* color);
 void ScrollRect(const Rect* r, int32_t dh, int32_t dv, RgnHandle updateRgn);
+// ScrollRect that may leave the uncovered area as it was, for callers that draw it at once.
+void ScrollPortPixels(const Rect* r, int32_t dh, int32_t dv, bool eraseExposed, RgnHandle updateRgn);
 
 // ---------------------------------------------------------------------------------------
 // Regions

@@ -314,6 +314,25 @@ void GetPenState(PenState* state) {
 void SetPenState(const PenState* state) {
     if (state) CurrentPort()->pen = *state;
 }
+void GetPortDrawingState(PortDrawingState* state) {
+    if (!state) return;
+    GrafPtr port = CurrentPort();
+    *state = PortDrawingState{port->pen, port->foreColor, port->backColor, port->penPixPat, port->backPixPat,
+                              port->txFont, port->txFace, port->txSize, port->txMode};
+}
+void SetPortDrawingState(const PortDrawingState* state) {
+    if (!state) return;
+    GrafPtr port = CurrentPort();
+    port->pen = state->pen;
+    port->foreColor = state->foreColor;
+    port->backColor = state->backColor;
+    port->penPixPat = state->penPixPat;
+    port->backPixPat = state->backPixPat;
+    port->txFont = state->txFont;
+    port->txFace = state->txFace;
+    port->txSize = state->txSize;
+    port->txMode = state->txMode;
+}
 void GetPen(Point* point) {
     if (point) *point = CurrentPort()->pen.pnLoc;
 }
@@ -701,6 +720,10 @@ void GetCPixel(int32_t h, int32_t v, RGBColor* color) {
 }
 
 void ScrollRect(const Rect* r, int32_t dh, int32_t dv, RgnHandle updateRgn) {
+    ScrollPortPixels(r, dh, dv, true, updateRgn);
+}
+
+void ScrollPortPixels(const Rect* r, int32_t dh, int32_t dv, bool eraseExposed, RgnHandle updateRgn) {
     GrafPtr port = CurrentPort();
     if (updateRgn) SetEmptyRgn(updateRgn);
     if (!RectUsable(r)) return;
@@ -740,7 +763,7 @@ void ScrollRect(const Rect* r, int32_t dh, int32_t dv, RgnHandle updateRgn) {
     }
     RgnHandle exposed = NewRgn();
     DiffRgn(area, moved, exposed);
-    EraseRgn(exposed);
+    if (eraseExposed) EraseRgn(exposed);
     if (updateRgn) CopyRgn(exposed, updateRgn);
     DisposeRgn(exposed);
     DisposeRgn(moved);

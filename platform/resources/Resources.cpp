@@ -543,6 +543,31 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
             }
             ok = ok && c.End();
             if (ok && !p.Duplicate(set->windows, w.id, "window", lineNumber)) set->windows.push_back(std::move(w));
+        } else if (keyword == "control") {
+            body = false;
+            ResourceControl r;
+            static const char* const kControlKinds[] = {"button", "checkbox", "bevel",  "popup", "scrollbar",
+                                                        "placard", "icon",    "picture", "static"};
+            ok = c.Int(&r.id, "the control number", -32768, 32767) && c.Word(&r.kind, "the control's kind");
+            if (ok && std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
+                                   [&](const char* k) { return r.kind == k; }) == std::end(kControlKinds))
+                ok = c.Fail("unknown control kind \"" + r.kind + "\"");
+            if (ok && c.PeekString()) c.String(&r.title, "");
+            ok = ok && c.RectAfterKeyword(&r.bounds);
+            while (ok && !c.AtEnd()) {
+                std::string w;
+                if (!c.Word(&w, "a control option")) ok = false;
+                else if (w == "value") ok = c.Int(&r.value, "a value");
+                else if (w == "min") ok = c.Int(&r.minimum, "a minimum");
+                else if (w == "max") ok = c.Int(&r.maximum, "a maximum");
+                else if (w == "menu") ok = c.Int(&r.menu, "a menu number", 1, 32767);
+                else if (w == "picture") ok = c.Int(&r.picture, "a picture number", 1, 32767);
+                else if (w == "cicn") ok = c.Int(&r.cicn, "an icon number", 1, 32767);
+                else if (w == "icon") ok = c.Int(&r.icon, "an icon number", 0, 32767);
+                else ok = c.Fail("unknown control option \"" + w + "\"");
+            }
+            if (ok && r.kind == "popup" && r.menu == 0) ok = c.Fail("popup control without \"menu ID\"");
+            if (ok && !p.Duplicate(set->controls, r.id, "control", lineNumber)) set->controls.push_back(std::move(r));
         } else if (keyword == "cicn" || keyword == "icns" || keyword == "ppat" || keyword == "picture" ||
                    keyword == "cursor" || keyword == "data") {
             body = false;
@@ -551,7 +576,7 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
                    : keyword == "picture" ? 'PICT' : 'CURS';
             if (keyword == "data") {
                 // Any other type whose bytes are a file's: the records above build their own.
-                static const ResType kBuilt[] = {'STR#', 'STR ', 'MBAR', 'MENU', 'DLOG', 'ALRT', 'DITL', 'WIND',
+                static const ResType kBuilt[] = {'STR#', 'STR ', 'MBAR', 'MENU', 'DLOG', 'ALRT', 'DITL', 'WIND', 'CNTL',
                                                  'crsr', 'cicn', 'icns', 'ppat', 'PICT', 'CURS'};
                 ok = c.Code(&f.type, "the resource type");
                 if (ok && std::find(std::begin(kBuilt), std::end(kBuilt), f.type) != std::end(kBuilt))
@@ -767,6 +792,11 @@ const ResourceDialog* GetResourceAlert(int id)
 const ResourceWindow* GetResourceWindow(int id)
 {
     return FindById(TheResources().windows, id);
+}
+
+const ResourceControl* GetResourceControl(int id)
+{
+    return FindById(TheResources().controls, id);
 }
 
 const ResourceStrings* GetResourceStrings(int id)

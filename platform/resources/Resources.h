@@ -20,6 +20,9 @@
 //   strings ID           body: one quoted string per line (indexed from 1)
 // One-line records:
 //   window ID class KIND ["Title"] rect ... [attrs ...] [hidden]
+//   control ID KIND ["Title"] rect ... [value N] [min N] [max N] [menu N] [picture N]
+//                        [cicn N] [icon N]   (KIND: button, checkbox, bevel, popup,
+//                        scrollbar, placard, icon, picture, static)
 //   cicn ID "file.png"   icns ID "file.icns"   ppat ID "tile.png"
 //   picture ID "file.png|file.pdf"   cursor ID "file.png" hot V H
 //   data 'TYPE' ID "file"   (any other type: GetResource answers the file's bytes)
@@ -109,6 +112,19 @@ struct ResourceWindow {
     bool hidden = false;
 };
 
+// A control description ('CNTL'): what GetNewControl makes.
+struct ResourceControl {
+    int id = 0;
+    std::string kind;
+    std::string title;
+    Rect bounds = {0, 0, 0, 0};
+    int value = 0, minimum = 0, maximum = 0;
+    int menu = 0;                  // pop-up or bevel menu, 0 for none
+    int picture = 0;               // picture content, 0 for none
+    int cicn = 0;                  // colour icon content, 0 for none
+    int icon = 0;                  // icon content, 0 for none
+};
+
 struct ResourceStrings {
     int id = 0;
     std::vector<std::string> strings; // string n is strings[n - 1]
@@ -128,6 +144,7 @@ struct ResourceSet {
     std::vector<ResourceMenu> menus;
     std::vector<ResourceDialog> dialogs; // dialogs and alerts
     std::vector<ResourceWindow> windows;
+    std::vector<ResourceControl> controls;
     std::vector<ResourceStrings> stringLists;
     std::vector<ResourceFileEntry> files;
     std::vector<std::string> errors;
@@ -150,6 +167,7 @@ const ResourceMenu* GetResourceMenu(int id);
 const ResourceDialog* GetResourceDialog(int id);
 const ResourceDialog* GetResourceAlert(int id);
 const ResourceWindow* GetResourceWindow(int id);
+const ResourceControl* GetResourceControl(int id);
 const ResourceStrings* GetResourceStrings(int id);
 const ResourceFileEntry* GetResourceFileEntry(ResType type, int id);
 // The absolute path of a file resource; empty when there is none.

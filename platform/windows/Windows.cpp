@@ -1404,6 +1404,43 @@ bool WindowHasPendingUpdate(WindowRef window)
     return w && w->updateRgn && !EmptyRgn(w->updateRgn);
 }
 
+OSStatus GetThemeBrushAsColor(ThemeBrush brush, int16_t, Boolean, RGBColor* color)
+{
+    if (!color) return paramErr;
+    *color = ThemeBrushColor(brush);
+    return noErr;
+}
+
+OSStatus ScrollWindowRect(WindowRef window, const Rect* scrollRect, int16_t dh, int16_t dv, ScrollWindowOptions options,
+                          RgnHandle exposedRgn)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (!scrollRect) return paramErr;
+    RgnHandle exposed = NewRgn();
+    RgnHandle savedClip = NewRgn();
+    if (!exposed || !savedClip) {
+        if (exposed) DisposeRgn(exposed);
+        if (savedClip) DisposeRgn(savedClip);
+        return memFullErr;
+    }
+    GrafPtr savedPort = GetQDCurrentPort();
+    SetPort(w->port);
+    GetClip(savedClip);
+    Rect portBounds;
+    GetPortBounds(w->port, &portBounds);
+    ClipRect(&portBounds);
+    ScrollPortPixels(scrollRect, dh, dv, (options & kScrollWindowEraseToPortBackground) != 0, exposed);
+    SetClip(savedClip);
+    SetPort(savedPort);
+    if (options & kScrollWindowInvalidate) UnionRgn(w->updateRgn, exposed, w->updateRgn);
+    if (exposedRgn) CopyRgn(exposed, exposedRgn);
+    DisposeRgn(exposed);
+    DisposeRgn(savedClip);
+    GtkRedraw(w, nullptr);
+    return noErr;
+}
+
 OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean update)
 {
     OpaqueWindowPtr* w = Live(window);

@@ -143,8 +143,10 @@ typedef uint32_t WindowTransitionEffect;
 typedef uint32_t WindowTransitionAction;
 
 // Theme brushes the callers use, taken from the GTK theme: window backgrounds, the list
-// background and the selection highlight.
+// background and the selection highlight; black and white are plain.
 enum : ThemeBrush {
+    kThemeBrushBlack = -1,
+    kThemeBrushWhite = -2,
     kThemeBrushDialogBackgroundActive = 1,
     kThemeBrushListViewBackground = 10,
     kThemeBrushDocumentWindowBackground = 15,
@@ -286,6 +288,23 @@ void EndUpdate(WindowRef window);
 // Whether the window has anything to redraw.
 bool WindowHasPendingUpdate(WindowRef window);
 OSStatus SetThemeWindowBackground(WindowRef window, ThemeBrush brush, Boolean update);
+// The colour a brush paints with (the depth and colour-device arguments change nothing on
+// our true-colour screens).
+OSStatus GetThemeBrushAsColor(ThemeBrush brush, int16_t depth, Boolean isColorDevice, RGBColor* color);
+
+// Moves the pixels of a rectangle of the window (local coordinates) by dh, dv inside its
+// backing store; the window's clip region does not limit it, the visible region does. The
+// area the move uncovers keeps its old pixels unless kScrollWindowEraseToPortBackground
+// erases it to the port's background; kScrollWindowInvalidate adds it to the update region.
+// exposedRgn (may be null) receives that area.
+typedef uint32_t ScrollWindowOptions;
+enum : ScrollWindowOptions {
+    kScrollWindowNoOptions = 0,
+    kScrollWindowInvalidate = 1 << 0,
+    kScrollWindowEraseToPortBackground = 1 << 1,
+};
+OSStatus ScrollWindowRect(WindowRef window, const Rect* scrollRect, int16_t dh, int16_t dv, ScrollWindowOptions options,
+                          RgnHandle exposedRgn);
 
 // Screens: one device per monitor, the main (primary) one first. The desktop region is the
 // union of the monitors' work areas; a window's device is the one showing most of it.

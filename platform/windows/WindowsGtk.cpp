@@ -683,6 +683,8 @@ RGBColor ThemeBrushColor(ThemeBrush brush)
     // Window backgrounds are the theme's background, the list background its base colour
     // and the highlights its selection colour; headless, the usual light grey, white and
     // light blue.
+    if (brush == kThemeBrushBlack) return RGBColor{0, 0, 0};
+    if (brush == kThemeBrushWhite) return RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     const char* name = "theme_bg_color";
     RGBColor color{0xECEC, 0xECEC, 0xECEC};
     if (brush == kThemeBrushListViewBackground) {

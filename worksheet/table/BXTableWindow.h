@@ -1,24 +1,713 @@
 #pragma once
-// The worksheet window: a grid over a data view holding one worksheet.
+// The worksheet window: a grid over a data view whose rows are objects and whose columns
+// are variables. Window cell coordinates: row 0 is the variable-name row and row r >= 1
+// shows object r - 1; column 0 is the object-name column and column c >= 1 shows variable
+// c - 1. Operations that take an object or a variable use 0-based indices of the data view.
+//
+// The class is declared whole here; its operations are defined in the topic folders of
+// worksheet/ (table, grid, selection, input and the command folders).
 #include "app/window/BaseWindow.h"
+#include "foundation/numeric/PlaneRecords.h"
+#include "foundation/records/RectangleRecords.h"
+#include "platform/controls/Controls.h"
+#include "platform/draw/Fonts.h"
+
+#include <cstdint>
 
 class BXVirtualDataBase;
+class BXDataBaseNode;
+class BXDataSheet;
+class SearchableBxNamedObjectList;
+class VariableDescription;
+class VoidPointerStack;
+struct ObjectParameters;
+struct ComRecordBetweenWindowAndData;
+
+// One range of whole rows or columns of a discontinuous selection, inclusive, in window
+// cell coordinates; the window's range lists own their records. Twelve bytes, as the
+// worksheet file stores them.
+struct SelectionRange {
+    int32_t first = 0;
+    int32_t last = 0;
+    uint8_t merged = 0;
+    uint8_t unused[3] = {0, 0, 0};
+};
+static_assert(sizeof(SelectionRange) == 12);
+
+// Deletes every record of a range list and the list, and clears the pointer.
+void DisposeSelectionRangeList(VoidPointerStack*& list);
+
+// One step of ScrollTableWindow and ScrollTableWindowAnchorVarChangedNoResize.
+enum TableScrollAction : int {
+    kTableScrollColumnRight = 0,
+    kTableScrollColumnLeft = 1,
+    kTableScrollRowUp = 2,
+    kTableScrollRowDown = 3,
+};
+
+// What DoTheRequiredActionOnTextControl does with the open in-cell edit.
+enum WSEditControlAction : int {
+    kWSEditControlAccept = 0,
+    kWSEditControlAcceptNoMove = 1,
+    kWSEditControlCancel = 2,
+};
+
+// The metrics of one display variation (small, large, and a third reached only through a
+// stored window state).
+struct WorksheetVariation {
+    int16_t cellFont = 6;                    // theme font id of cell and header text
+    int32_t minimumColumnWidth = 75;
+    int32_t maximumColumnWidth = 850;
+    int32_t popupInset = 1;
+    int32_t minimumObjectNameColumnWidth = 104;
+    int32_t rowHeight = 16;
+    int32_t popupWidth = 66;
+    int32_t variableNameRowHeight = 17;
+    int32_t controlRowHeight32 = 16;
+    int32_t placardMarkerSizeStep = -5;
+    int32_t objectCheckboxType = 1;
+};
+
+inline constexpr int kWorksheetVariationCount = 3;
+inline constexpr int kWorksheetFocusRectangles = 10;
+inline constexpr int kWorksheetEditTextSize = 512;
+inline constexpr int kWorksheetFindTextSize = 256;
 
 class BXTableWindow : public BaseWindow {
 public:
     // A new window over a new data view holding one new, empty worksheet of that name. The
     // status is also an input: -1010 sizes the window to the grid and leaves it hidden,
     // -1000 leaves it hidden, any other value shows it. On return 1 on success, 0 on
-    // failure.
+    // failure (the caller deletes the object).
     BXTableWindow(char* name, int* status);
-    // A window over an existing data view. On success (status 1) the window owns the view;
-    // on failure the view stays the caller's. The status input is read as above.
+    // A window over a data view that already holds the sheet (a file, an import, a
+    // database member). Status in: 0 registered and shown, 1 hosted and shown, 2 hosted
+    // and hidden, -1000 registered and hidden; out: 1 on success, 0 on failure. The window
+    // owns the view from the start and deletes it with itself, also after a failure.
     BXTableWindow(char* name, BXVirtualDataBase* view, int* status);
     ~BXTableWindow() override;
 
-    // The smallest window size that shows the whole grid; true when it could be computed.
-    virtual int CalculateMinimumSpreadsheetSize(long* width, long* height);
+    // ======== the operations this class adds, in their fixed order ========
+    virtual void DrawInvalidatedCellOnly(Rect* area);
+    virtual void DrawAfterVerticalPageScroll();
+    virtual void DrawAfterScroll(int which, Rect* area);
+    virtual void ObjectPropertiesChanged(ObjectParameters* record);
+    virtual int GetObjectCheckboxType();
+    virtual int ChangeTheMainVariableTypeCopy(long variable, BXMainVariableType type, int extendedDate,
+                                              int dateFormat, char* customFormat);
+    virtual int TryMostEfficientScrollToNewAnchorVaAndOb(long anchorObject, long anchorVariable);
+    virtual void ScrollToNewAnchorVaAndObWithoutResizing(long anchorObject, long anchorVariable);
+    virtual void DoWorkSheetMapCategoryToMarker();
+    virtual void DoWorkSheetMapMarkerGroupsToCategoryGroups();
+    virtual void DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(int mode, long variable);
+    virtual void DoWorksheetCreateWorksheetsFromGroupingVariable();
+    virtual void DoWorksheetCreateContingencyTableInNewWorksheet();
+    virtual int CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long xVariable, long yVariable,
+                                                                       long positionVariable, int method);
+    virtual int ExecuteInsertColumns(long position, long count, char* name, int typeNumber);
+    virtual int EnsureSufficientCellDimensionDef(long objects, long columns);
+    virtual void SetupVerticalScrollBarValues(long value);
+    virtual void SetupHorizontalScrollBarValues(long value);
+    virtual int SetUpTheBXTableWindow();
+    virtual int EnshureCorrectNumberOfControls(unsigned short count, unsigned short objectControls);
+    virtual void DrawPlacard(unsigned long state, unsigned char validate);
+    virtual void DrawTheBorderPlacards(unsigned long active, unsigned char validate);
+    virtual void DrawTheChangedObjectPlacards(unsigned long active, unsigned char validate);
+    virtual void DrawTheObjectPlacards(unsigned long active, unsigned char validate);
+    virtual void DrawAnchorVariableControls();
+    virtual void DrawLastVariableControls();
+    virtual void GetContentRect(Rect& r);
+    virtual void InvalidateScrollBars();
+    virtual void InvalidatePlacard();
+    virtual void ScrollTableWindow(TableScrollAction action);
+    virtual void ScrollTableWindowAnchorVarChangedNoResize(TableScrollAction action);
+    virtual long CalculateSpreadsheetSize();
+    virtual void SetNewAnchorObject(long anchor);
+    virtual void SetNewAnchorVariable(long anchor);
+    virtual void CalcHorizScrollBarRect(Rect& r);
+    virtual void CalcVertScrollBarRect(Rect& r);
+    // The grid's geometry at once; the width array is the window's own.
+    virtual void GetCellDimensions(unsigned char* rowHeight, unsigned short** columnWidths,
+                                   unsigned char* variableNameRowHeight, unsigned char* controlRowHeight32,
+                                   unsigned short* objectNameColumnWidth, unsigned char* controlRowHeight,
+                                   unsigned char* placardColumnWidth, long* anchorObject, long* anchorVariable,
+                                   long* lastVisibleObject, long* lastVisibleVariable);
+    virtual void GetNumObAndVarAllocations(long* objects, long* variables);
+    virtual int GetVariableMenuIntTypeNum(long column);
+    virtual void HandleClickInTableWindowContentRect(Point* where, int shift, int option, int command, int control,
+                                                     int character, long textBytes, unsigned char* text);
+    virtual void GetCellRectFromlongRectTopLeftCellCoordinates(longRect* cell, Rect* out);
+    virtual void GetCellRectFromContinuousCellSelectionAnchor(Rect* out);
+    virtual void GetCellCoordinatesFromPoint(Point* where, long* object, long* variable, Rect* cellRect);
+    // ======== end of the added operations ========
+
+    // ---- object, lifecycle and window state
+    int HaveYouGotAnAssociatedFile() override;
+    int GetCellFont() override;
+    int FillInYourAssociatedFile(FSSpec* spec) override;
+    int OKToCloseTheWindow() override;
+    void SetOwnerBaseWindow() override;
+    void Activate(EventRecord& event) override;
+    void Deactivate(EventRecord& event) override;
+    int IsThisFileInUseByYouSoetSnuppa(FSSpec* spec) override;
+    void InsertComRecordBetweenWindowAndDataInWindow(ComRecordBetweenWindowAndData* record) override;
+    BXVirtualDataBase* GetVirtualDataBase() override { return dataView; }
+    void SetWorkSheetsOwnerDataBase(BaseWindow* owner, BXVirtualDataBase* ownerView, BXDataBaseNode* node);
     // The page-format and notebook handles of a database member the window shows; the
     // window hands them back to the member when it goes.
     void ProvidePageFormatAndNoteBookHandles(char** pageFormat, char** notebook);
+    void SetWindowSelectionAndSelectionState(int state);
+    void InitTheWorksheetVariations();
+    void ChangeWorkSheetVariation();
+    int GetWorksheetVariation() { return variationIndex; }
+    int IsHostedByADataBase() { return hosted; }
+    Handle GetNoteBookHandle() { return notebook; }
+    void KillFormulaCalculationsUndoRecord();
+    // Takes over the formula editor's saved columns (one value per object of rowCount).
+    void SetFormulaCalculationsUndoRecord(SearchableBxNamedObjectList* record, long rowCount);
+    void CancelAllCalculationsWeMightHaveExecutedInTheFormulaEditor();
+    void SetupHelpTagsForWindow();
+
+    // ---- cell texts
+    void FillInCStringForTableWindowCell(long object, long variable, char* text) override;
+    // The same, written into a buffer of the given size, cut at a character boundary.
+    void FillInCStringForTableWindowCell(long object, long variable, char* text, long size);
+    void AppendStringToWorksheetsInfoWindow(char* line);
+
+    // ---- header controls, popups and pickers
+    void MouseMoved(EventRecord& event) override;
+    void EnshureCorrectPopupControlPositions();
+    void MakeShureThePopoupControlsReflectTheTrueTypeSetting();
+    void HandleVariablePopupMenus(ControlRef popup, Point where);
+    void SetupCurrentVariablePopupAndVarPropertyButtonHotRects(Point where);
+    void ResizeTheRowAndColumnSelectionHotRects();
+    int HandleClickedInFontSizeIcon(Point where, ControlRef control, EventRecord& event);
+    int HandleClickedInColorPaletteForFontColor(Point where, ControlRef control, EventRecord& event);
+    int HandleClickedInColorPalette(Point where, ControlRef control, EventRecord& event);
+    void HandleClickedInMarkerPalette(Point where, ControlRef control, EventRecord& event);
+    int HandleClickedInLineOrFillColorForVariable();
+
+    // ---- saving and exporting
+    OSType GetWindowsFileType() override;
+    void DoWindowSave() override;
+    void DoWindowSaveAs() override;
+    void DoWindowExport() override;
+    OSType GetThefileTypeToSave() override;
+    int WriteNewFile(FSSpec* file) override;
+    int WriteExistingFile(FSSpec* file) override;
+    int DoExportAsTabDelimitedFile(unsigned long creator);
+    int ExportWorkSheetAsTabDelimited(short fileReference);
+
+    // ---- menus, text settings, resizing and palette links
+    void MessageFromWorksheetsVariableListPalette(long kind, char* data) override;
+    void HandleTheTextMenuSettings(int active) override;
+    void ChangeTableWindowsColorID(int colourId) override;
+    void ChangeTableWindowsMarkerID(int marker) override;
+    void ChangeTableWindowLinkState(int state) override;
+    void ChangeVariableTypeToNewCartographicOrNumericTypeAndUpdateControls(BXMainVariableType type,
+                                                                          long column) override;
+    void MessageToWorksheetWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* data) override;
+    void MessageFromUserToSource(SourceUserMessage message, BaseWindow* sender, void* data) override;
+    void ChangeAllRootNames(StringPtr name, FSSpec* file) override;
+    void DoFontStyle(BXFontStyle style, int on) override;
+    void DoToggleWorksheetVariableManagerPalette(int how) override;
+    void SendNewXVariableMessageToRegisteredUsers(long variable) override;
+    void GrowTheWindow(Point where) override;
+    void Resize(short width, short height) override;
+    void ZoomWindowExtras() override;
+    void AdjustMenus() override;
+    void ScrollTableViewToThisObjectAtTop(long number) override;
+    void ScrollTableViewToThisVariableAtBeginning(long number);
+    void ScrollTableViewToFirstSelectedAtTop() override;
+    void RespondToLiveResize(EventRef event) override;
+    void ResizeTableWindowIfNecessary(short width, short height, int mode, long columns, int fitToScreen);
+    void DoARequiredResizeAfterScroll();
+    void SetResizeIsRequiredAfterScroll() { resizeRequiredAfterScroll = 1; }
+    void HandleVariableListPaletteAfterDatabaseChange(SourceUserMessage message);
+
+    // ---- grid geometry
+    void SetMaxAlertCell(long column, long row) override;
+    int IsCellMaxAlertCell(long column, long row);
+    void SynchronizeSheetObjectsColumnWidthsWithWorksheet();
+    void SynchronizeWorksheetColumnWidthsWithToReflectDataBase();
+    // The smallest window size that shows the whole grid; 1 when it could be computed.
+    int CalculateMinimumSpreadsheetSize(long* width, long* height);
+    int AtColumnWidthAdjustPos(Point where, long* column, int* direction);
+    int InObjectSelectionButtons(Point where);
+    int InVariableSelectionButtons(Point where);
+    int FillBufferWithCellContent(char* buffer, long object, long variable);
+    // The same into a buffer of the given size.
+    int FillBufferWithCellContent(char* buffer, long size, long object, long variable);
+    int CreateFullTextOfPartlyHiddenTextIfRequired(Point* where, Rect* cellRect, CFStringRef* text);
+    // The width of a column as the geometry uses it: the minimum width beyond the tables.
+    int ColumnWidth(long column);
+    // Grows the column tables to hold the index (30 beyond it); 0 when memory runs out.
+    int GrowTheTablesToReach(long index);
+
+    // ---- scrolling and the wheel
+    static void ScrollBarActionVert(ControlRef control, ControlPartCode part);
+    static void ScrollBarActionHoriNewNew1_5(ControlRef control, ControlPartCode part);
+    void ScrollBarActionVertPublic(ControlRef control, short part) override;
+    void ScrollBarActionHori(ControlRef control, short part);
+    void ScrollBarActionHoriNewNew1_5_RealThing(ControlRef control, short part);
+    void SynchronizeAfterAScrollUp();
+    void SynchronizeAfterAScrollDown();
+    void SynchronizeAfterAScrollLeft();
+    void SynchronizeAfterAScrollRight();
+    void HandleMouseWheelAxisY(int axis, int a, int b, int c, int delta) override;
+    void HandleMouseWheelAxisX(int axis, int a, int b, int c, int delta) override;
+    void ScrollLeftOrRightFromOngoingCellSelections(int direction);
+    int IsWSWindowInStandardState(Rect* standard);
+    void ZoomWindow() override;
+    void GetInformationForFormulaDialog(CGrafPtr* port, ControlRef* verticalBar) override;
+    long GetSpreadsheetPageSize() override;
+
+    // ---- grid drawing
+    void Draw() override;
+    static void DrawListView(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawTableView(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawUppermostObjectRow(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawLowermostObjectRow(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawLeftmostVariableColumn(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawRightmostVariableColumn(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    static void DrawPlacVsDataSeparator(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    void DrawIfNecessaryTargetCellSelection(long firstVariable, long lastVariable, long firstObject, long lastObject,
+                                            long variableCount, long objectCount, RGBColor* colour) override;
+    uint32_t ModifierKeyPressed(unsigned long modifiers) override;
+
+    // ---- placards and per-object attributes
+    void DrawTheFrameOfTheObjectNameColumnSelector(unsigned long active);
+    void DrawTheVariableBox(int left, int right, long variable, int show);
+    void UpdateActiveAndNameTriggerButtons();
+    void SetActiveStateForAllObjectSelected(int mode);
+    void SetNameStateForAllObjectSelected(int mode);
+    void SetColorForAllObjectSelected(RGBColor* colour);
+    void SetMarkerForAllObjectSelected(int marker);
+    void SetMarkerSizeForAllObjectSelected(int size);
+    void SetObjectParaMetersForAllObjectSelected(ObjectParameters* record);
+    ObjectParameters* GetObjectParaMetersForFirstObjectSelected();
+    int GetJointColorForAllObjectSelected(RGBColor* colour);
+    int GetJointMarkerForAllObjectSelected(int* marker);
+    int GetJointMarkerSizeForAllObjectSelected(int* size);
+
+    // ---- incremental redraw
+    void DrawTheDirtyRect(longRect* cells);
+    static void DrawTheDirtyRectEngine(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    void DrawChangedObjects() override;
+    static void DrawTableViewAfterChange(short depth, short deviceFlags, GDHandle device, SRefCon window);
+    void SynchVariableSelectionsToDiscontiuousVariableCellSelectionsAndInformUsers();
+    void VariableSelectionsChanged() override;
+
+    // ---- selection
+    void SetCellSelection(long top, long bottom, long left, long right);
+    void SetSelectionToCellSelectionAtCurrentAnchor();
+    void ExtendCellSelection(long row, long column);
+    void ExpandCellSelection(long row, long column);
+    int SetObjectRangeCellSelection(long first, long last, int add);
+    int SetVariableRangeCellSelection(long a, long b, int add);
+    int ExtendVariableRangeCellSelection(long a, long b);
+    int ExtendVariableRangeCellSelection(long a, long b, long* changedFirst, long* changedLast);
+    int ClearObjectRangeCellSelection(long row);
+    int ClearVariableRangeCellSelection(long column);
+    void ObjectRangeCellSelectionTrigger(int shift, int option);
+    void VariableRangeCellSelectionTrigger(int shift, int option);
+    void ClearAllSelections();
+    void CleanUpForSuperfluousDiscontinuousSelections();
+    void CheckSelectionConsistency() {}
+    int AreThereAnySelections();
+    int AreThereAnyObjectSelections();
+    int AreThereAnyVariableSelections();
+    int AreThereAnyNumericVariableSelections();
+    int IsCellSelected(long row, long column);
+    int IsObjectCellObjectSelected(long row);
+    int IsVariableCellVariableSelected(long column);
+    int AreThereObjectSelectionsOtherThenThis(long row);
+    int AreThereVariableSelectionsOtherThenThis(long column);
+    long GetNumberOfObjectCellSelections() override;
+    long GetNumberOfVariableCellSelections() override;
+    long FirstVariableSelected();
+    long LastVariableSelected();
+    long FirstObjectSelected();
+    long LastObjectSelected();
+    long FindTheNearestObjectSelectedToThis(long row);
+    long FindTheNearestVariableSelectedToThis(long column);
+    long* CreateSortedListOfAllVariableSelections(long* count);
+    long* CreateSortedListOfAllObjectSelections(long* count);
+    void FillInRectCoveringAllSelections(longRect* out);
+    int IsCellFocusSelected(long row, long column);
+    long GetFirstFocusSelectedVariable();
+    int IsCellAlertSelected(long row, long column);
+    void DoSelectVariablesByName(int mode, char* text, int add);
+    int DoSelectSingleVariableByName(char* name) override;
+    void DoModifyVariableNameForSelectedColumns(int kind, char* find, char* text);
+    void SetColorForAllSelectedCells(RGBColor* colour);
+    int AreThereAnyColumnsWithSelectionAndActualOutOfRange();
+    int ActionOnColumnsSelectedAndOutOfRange(int action) override;
+
+    // ---- keyboard
+    OSStatus HandleNewKeyPressedBase(EventHandlerCallRef callRef, EventRef event) override;
+    void HandleKeyDown(EventRecord& event) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(ControlRef control, EventHandlerCallRef callRef,
+                                                                   EventRef event, unsigned long keyCode) override;
+    int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef,
+                                                 EventRef event) override;
+    void Idle() override;
+    int HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef callRef, EventRef event, unsigned long keyCode,
+                            unsigned char* text, long textBytes);
+    void ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingArea(long keyCode);
+    void SetCellSelectionImediateAction(long row, long column);
+    void TryToPerformDedlayedPaste();
+
+    // ---- clicks and mouse tracking
+    void HandleClick(EventRecord& event) override;
+    void HandleClickEngine(EventRecord& event);
+    void HandleContextualMenuForOjectAndGraphSelections(int item, int shift);
+    void SelectRowsByCriterium(int criterion);
+    void TrackWorksheetSelection(Point* where, long object, long variable, int shift);
+    void TrackWorksheetSelectionNew(Point* where, long object, long variable, int shift);
+    void TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command);
+    void TrackVariableButtonSelectionNew1_5(Point* where, Rect* button, long variable, int shift, int command);
+    void MakeSpreadSheetReadyForContinuousSelections();
+
+    // ---- value entry and the in-cell edit
+    void DoTheRequiredActionOnTextControl(WSEditControlAction action);
+    int TryToSetValue(long object, long variable, char* text, double value);
+    VariableDescription* GetVariableDescriptionForTableWindowCreateIfNotExist(long variable);
+
+    // ---- worksheet commands (types, formats, sorting, mapping, name stacks, projections,
+    // find and replace, statistics of selections, derived worksheets)
+    void DoWorkSheetSetVariableTypeOfSelectedVariables(unsigned long command) override;
+    void DoWorkSheetChangeThisVariablefromTextToDate(long variable);
+    int ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss(char* missingText);
+    void DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int code);
+    void DoWorkSheetSetVariableFormatForSelectedVariable() override;
+    void DoWorkSheetSetVariableFormatForSelectedDateVariables() override;
+    void DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable() override;
+    void DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable() override;
+    void DoWorkSheetSortColumnsWithRespectToAvariableColumns() override;
+    void DoWorkSheetSortUseKey() override;
+    int DoWorkSheetSortWorksheet(long* keys, char* directions, long count, char caseSensitive);
+    int TryToUndoThePreviousSort();
+    void DoWorkSheetReorderRows() override;
+    void DoWorkSheetReorderColumns() override;
+    int ReorderVariableNameListAccordingToIndexList(long* order, long count);
+    void DoWorkSheetMergeColumns() override;
+    void DoWorkSheetRecalculateWorksheet() override;
+    void DoWorkSheetMapFromDataToMarker() override;
+    void DoWorkSheetMapFromDataToMarkerSizes() override;
+    void DoWorkSheetMapFromDataToMarkerColors() override;
+    void DoWorkSheetMapFromMarkerToData() override;
+    void DoWorkSheetRecodeTextData() override;
+    void DoWorkSheetRecodeNumericRangeToCat() override;
+    void DoWorkSheetCreateWSSplitByVariable() override;
+    void DoWorkSheetSplitAndSummarizeData() override;
+    void DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars() override;
+    void DoWorkSheetSetLineFillMarkerForSelectedColumns() override;
+    void DoWorkSheetSetVariableToFormulaForSelectedColumns() override;
+    void DoWorkSheetEditFormulaForSelectedColumns() override;
+    void DoWorkSheeInitializeProjectionSystemForSelectedColumns() override;
+    void DoWorkSheetChangeProjectionSystemForSelectedColumns() override;
+    void DoWorkSheetSetVariableXYTranslationForSelectedColumns() override;
+    void DoWorkSheetPushVarNameOntoStackForSelectedColumns() override;
+    void DoWorkSheetDropVarNameFromStackForSelectedColumns() override;
+    void DoWorkSheetRollDownVariableNameStackForSelectedColumns() override;
+    void DoWorkSheetRollUpVariableNameStackForSelectedColumns() override;
+    void DoWorkSheetClearvariableNameStackForSelectedColumns() override;
+    void DoWorkSheetRecoverOriginalVariableNameForSelectedColumns() override;
+    void DoWorkSheetRemoveOriginalVariableNameForSelectedColumns() override;
+    void DoWorkSheetCreateTransposedWSFromSections() override;
+    void DoWorkSheetCreateMeshWSFromSections() override;
+    void DoApplyFilterAndStoreResiltsInNewWS() override;
+    int MapDataToColors(long variable, RGBColor* colours, double minimum, double maximum, long levels);
+    int DoWorksheetMapFirstSelectedVariableToMarkerSizes(long start, long ignored, long levels);
+    int FindReplaceByColumn(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
+    int FindReplaceByRow(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
+
+    // ---- structure edits, undo, recalculation, go to cell (the rest of the window)
+    void DoWorksheetStackVariable() override;
+    void DoWorkSheetInsertColumn() override;
+    void DoWorkSheetAppendColumn() override;
+    void DoWorkSheetDeleteColumn() override;
+    void DoWorkSheetSelectColumnByNameColumn() override;
+    void DoWorkSheetModifyColumnNames() override;
+    void DoWorkSheetCrossInterpolateColumns() override;
+    void DoWorkSheetInsertRow() override;
+    void DoWorkSheetAppendGridToWorksHeet() override;
+    void DoWorkSheetAppendRow() override;
+    void DoWorkSheetDeleteRow() override;
+    void DoWorkSheetGotoCell() override;
+    void DoWorkSheetFindAndReplace() override;
+    void DoUndoCommand() override;
+    void DoCopyCommand() override;
+    void DoCutCommand() override;
+    void DoPasteCommand() override;
+    void DoClearCommand() override;
+    void DoSelectAllCommand() override;
+    void DoHomeCommand() override;
+    void DoPageUpCommand() override;
+    void DoPageDownCommand() override;
+    void DoEndCommand() override;
+    void SetWindowHasUnsavedChanges(int changes) override;
+    void SetInsertionpoint(long object, long variable) override;
+    void PlaceTabdelimitedDataAtCurrentOrigo(char* text, long length) override;
+    void DoWorkSheetPreferences() override;
+    void RestoreAnySettingsChangedToAllowPrinting() override;
+    void ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override;
+    CGContextRef GetTheTablesWindowsCGScreenContext() override { return contentDrawingContext; }
+    void SetColorForTableWindCGRef(RGBColor* colour) override;
+    void GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(long* objects, long* variables) override;
+    void GetTheNumberOfVariablesAndObjects(long* a, long* b, long* c, long* d) override;
+    void GotoCell(long object, long variable, int select) override;
+    int ExecuteFindAndReplace(char* find, char* replace, longPoint* position, int mode, int wholeWord,
+                              int caseSensitive, int byColumn) override;
+    void ExecuteInsertColumns(long position, long count, char* name) override;
+    void ExecuteInsertRows(long position, long count, char* name) override;
+    void ExecuteDeleteColumns() override;
+    void ExecuteDeleteRows() override;
+    void ExecuteAppendColumns(long count, char* name) override;
+    void ExecuteAppendColumns(long count, char* name, int typeNumber) override;
+    void ExecuteAppendRows(long count, char* name) override;
+    void ExecuteAppendRowsNoInvalOrMessaging(long count, char* name) override;
+    int ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* baseName);
+    void SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
+    void MovableModalDialogWasHit(short item) override;
+    void CloseDownYourMovableModalDialog() override;
+    long DetermineNumberOfPagesInDoc(PMRect page) override;
+    void DrawPage(PMRect page, unsigned long pageNumber) override;
+    void WindowPathHasBeenClickedAction() override;
+    int CanVariableFromulaDialogChangeToThisVariable(long variable, long other) override;
+    int ChangeTheMainVariableType(long variable, BXMainVariableType type) override;
+    int ChangeTheMainVariableTypeExcel(long variable, BXMainVariableType type) override;
+    void MakeVariableVisibleIfHidden(long variable) override;
+    void UpdateAndDisplayNewFocusVariableColumnForFormulaWind(long variable) override;
+    void ScrollToNewAnchorVaAndOb(long anchorObject, long anchorVariable) override;
+    void CheckThatScrollBarMaximumsAreOK();
+    void RecalculateTheGivenColumns(long* variables, long count);
+    int SetVariableFormula(long variable, char* formula);
+    int InsertAllColumnsPresentInTheUndoClipboard();
+    void MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(long variable, int fromPopup);
+    void PutAreaOntoUndoClipboard(longRect* area);
+    void RemoveLinksFromDuplicates();
+    void SetNewVariableColumnToDefaultNumericParametersForWindow(long variable);
+    void CopyThisDFPVectorToClipboard(double* values, long count, int asColumn);
+    void TheClipboardStatusForTextControl(int* hasSelection, int* editing);
+
+    // ---- the in-cell editor
+    int CreateNewEditControlForTableWindow(Rect* cell, long row, long column);
+    void CreateTheActualPlainEditControlForTableWindow(Rect* bounds);
+    void ResizeEditControlForTableWindow(Rect* cell);
+    void DisposeEditControlOrPseudo();
+    void HideEditControlOrPseudo();
+    void ShowEditControlOrPseudo();
+    void SizeEditControlOrPsudo(short width, short height);
+    void MoveEditControlOrPseudo(short left, short top);
+    void GetControlOrPseudoBounds(Rect* bounds);
+    OSStatus GetEditTextCharTextFromCOrP(char* buffer, long capacity);
+    OSStatus GetEditTextSelectionFromCOrP(short* start, short* end);
+    OSStatus SetEditTextCharTextForCorP(char* text, int flag);
+    OSStatus SetEditTextSelectionForCorP(short start, short end);
+    OSStatus SetKeyboardFocusForCorP();
+    int HasAnEditControlOrPseudo() { return editControl || pseudoControlWindow ? 1 : 0; }
+
+    // ---- the screen drawing context of the cell texts
+    void EnsureACleanCGContextForTableWindow();
+    void KillContentDrawingCGRefForTableWindow();
+
+    // Popup settings of a column's variable popup and the variable type numbers.
+    static int TranslateFromVariablePopupMenuSettingToVirtualPopupMenuSetting(int item);
+    static int TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSetting(int type);
+
+protected:
+    // Copies the metrics of the current variation into the working fields.
+    void ApplyWorksheetVariationMetrics();
+    // The steps both constructors share after the platform window exists.
+    void InitialiseTableWindowFields();
+    void FinishTableWindowConstruction();
+    // The close question's saving step: 1 when the sheet was written.
+    // The view's first sheet, or null.
+    BXDataSheet* FirstSheetOfTheView();
+    void DisposeEditControlOrPseudoIfAny();
+
+    // ---- data view and hosting
+    BXVirtualDataBase* dataView = nullptr;
+    uint8_t hosted = 0;
+    BaseWindow* ownerWindow = nullptr;
+    BXVirtualDataBase* ownerDataView = nullptr;
+    BXDataBaseNode* ownerNode = nullptr;
+    Handle notebook = nullptr;
+    // What construction did, so that destruction undoes just that.
+    uint8_t registeredAsSource = 0;
+    uint8_t inWindowMenu = 0;
+    uint8_t worksheetMenuInserted = 0;
+
+    // ---- display variations and the working cell metrics
+    WorksheetVariation variations[kWorksheetVariationCount];
+    int32_t variationIndex = 0;
+    int16_t cellFont = 6;
+    int32_t minimumColumnWidth = 75;
+    int32_t maximumColumnWidth = 850;
+    int32_t popupInset = 1;
+    int32_t minimumObjectNameColumnWidth = 104;
+    int32_t rowHeight = 16;
+    int32_t popupWidth = 66;
+    int32_t controlRowHeight32 = 16;
+    int32_t placardMarkerSizeStep = -5;
+    int32_t objectCheckboxType = 1;
+    uint8_t controlRowHeight = 16;
+    uint8_t variableNameRowHeight = 17;
+    int32_t resetObjectNameColumnWidth = 104;
+    int32_t resetMaximumColumnWidth = 850;
+    // The window size from a stored window state (-1 when unset).
+    int32_t savedWindowWidth = -1;
+    int32_t savedWindowHeight = -1;
+
+    // ---- controls built at set-up
+    ControlRef rootControl = nullptr;
+    ControlRef verticalScrollBar = nullptr;
+    ControlRef horizontalScrollBar = nullptr;
+    ControlRef returnMethodButton = nullptr;
+    ControlRef tabMethodButton = nullptr;
+    ControlRef headerPlacard = nullptr;
+    ControlRef colorSelector = nullptr;
+    ControlRef markerSelector = nullptr;
+    ControlRef infoIcon = nullptr;
+    ControlRef fontIcon = nullptr;
+    ControlRef colorIcon = nullptr;
+
+    // ---- per-column variable popups, hover state and hot rectangles
+    ControlRef* variablePopups = nullptr;
+    uint16_t popupCount = 0;
+    uint8_t cursorSetFlag = 0;
+    uint8_t regionRelocateFlag = 0;
+    int32_t hiddenTextPending = 0;
+    int32_t hiddenTextShown = 0;
+    Point hiddenTextPoint = {0, 0};
+    uint32_t hiddenTextTicks = 0;
+    CFStringRef hiddenText = nullptr;
+    Rect hiddenTextRect = {0, 0, 0, 0};
+    int32_t textToDateColumn = -1;
+    int32_t formulaEditorColumn = -1;
+
+    // ---- grid geometry
+    uint8_t placardColumnWidth = 131;
+    uint16_t objectNameColumnWidth = 104;
+    uint16_t* columnWidths = nullptr;
+    uint8_t* columnTypeNumbers = nullptr;
+    int32_t allocatedColumnCount = 0;
+    int32_t anchorObject = 0;
+    int32_t anchorVariable = 0;
+    int32_t lastVisibleObject = -1;
+    int32_t lastVisibleVariable = -1;
+    int32_t maxAlertVariable = -1;
+    int32_t maxAlertObject = -1;
+
+    // ---- scrolling
+    uint8_t resizeRequiredAfterScroll = 0;
+    uint32_t horizontalWheelTick = 0;
+    int32_t userStateWidth = -1;
+    int32_t userStateHeight = -1;
+    int16_t zoomedWidth = -1;
+    int16_t zoomedHeight = -1;
+    uint8_t zoomPending = 0;
+
+    // ---- drawing contexts, the target cell and the dirty range
+    CGContextRef contentDrawingContext = nullptr;
+    longRect targetCell = {-1, -1, -1, -1};
+    longRect dirtyCells = {-1, -1, -1, -1};
+
+    // ---- variable box and placard states
+    Rect variableBox = {-1, -1, -1, -1};
+
+    // ---- selection
+    longRect cellSelection = {-1, -1, -1, -1};
+    VoidPointerStack* rowRanges = nullptr;
+    VoidPointerStack* columnRanges = nullptr;
+    int32_t variableSelectionChanged = 0;
+    int32_t focusRectangleCount = 0;
+    longRect focusRectangles[kWorksheetFocusRectangles] = {};
+    int32_t selectionTracking = 0;
+    longPoint trackingStartCell = {-1, -1};
+
+    // ---- Return-key and Tab-key methods
+    uint8_t returnKeyMethod = 0;
+    uint8_t tabKeyMethod = 2;
+    int32_t delayedPastePending = 0;
+
+    // ---- in-cell edit state
+    int16_t editCellKind = -1;
+    int32_t editedObject = -1;
+    int32_t editedVariable = -1;
+    Rect editedCellRect = {0, 0, 0, 0};
+    char editInitialText[kWorksheetEditTextSize] = {};
+    int32_t editorKind = -1;
+    int32_t editSelectionStart = 0;
+    int32_t editSelectionEnd = 0;
+    ControlRef editControl = nullptr;
+    BaseWindow* pseudoControlWindow = nullptr;
+
+    // ---- printing, copying
+    VoidPointerStack* printPages = nullptr;
+    uint16_t* printSavedColumnWidths = nullptr;
+    int32_t printSavedColumnCount = 0;
+    int32_t clipboardTextFlag = 0;
+
+    // ---- one pointer per dialog kind the window opens
+    BaseWindow* reorderDialog = nullptr;
+    BaseWindow* sortWithKeysDialog = nullptr;
+    BaseWindow* assignFormulaDialog = nullptr;
+    BaseWindow* formulaEditorDialog = nullptr;
+    BaseWindow* numericRangeToCategoryDialog = nullptr;
+    BaseWindow* recodeTextDialog = nullptr;
+    BaseWindow* markerSizeDialog = nullptr;
+    BaseWindow* markerToDataDialog = nullptr;
+    BaseWindow* categoryToMarkerDialog = nullptr;
+    BaseWindow* mergeColumnsDialog = nullptr;
+    BaseWindow* pivotAndSummarizeDialog = nullptr;
+    BaseWindow* recalculateColumnsDialog = nullptr;
+    BaseWindow* coordinateOffsetDialog = nullptr;
+    BaseWindow* lineFillMarkerDialog = nullptr;
+    BaseWindow* colorPaletteBuilder = nullptr;
+    BaseWindow* textToDateDialog = nullptr;
+    BaseWindow* multipleVariableFormatDialog = nullptr;
+    BaseWindow* dateFormatDialog = nullptr;
+    BaseWindow* selectColumnsByNameDialog = nullptr;
+    BaseWindow* modifyColumnNamesDialog = nullptr;
+    BaseWindow* findAndReplaceDialog = nullptr;
+    BaseWindow* gotoCellDialog = nullptr;
+    BaseWindow* insertColumnsDialog = nullptr;
+    BaseWindow* insertRowsDialog = nullptr;
+    BaseWindow* stackVariablesDialog = nullptr;
+    BaseWindow* groupingVariableDialog = nullptr;
+    BaseWindow* contingencyTableDialog = nullptr;
+    BaseWindow* crossInterpolateDialog = nullptr;
+    BaseWindow* appendGridDialog = nullptr;
+    BaseWindow* projectionDialog = nullptr;
+    BaseWindow* derivedWorksheetDialog = nullptr;
+    BaseWindow* worksheetInfoDialog = nullptr;
+    int32_t groupingVariable = -1;
+    int32_t stackingVariable = -1;
+    long* pendingColumnList = nullptr;
+    long pendingColumnCount = 0;
+
+    // ---- find and replace
+    char findText[kWorksheetFindTextSize] = {};
+    char replaceText[kWorksheetFindTextSize] = {};
+    int32_t findWholeWord = 0;
+    int32_t findCaseSensitive = 0;
+    int32_t findByColumn = 0;
+
+    // ---- variable-list palette, fitted size, live resize and zoom
+    BaseWindow* variableListPalette = nullptr;
+    uint8_t paletteShown = 0;
+    int32_t fittedWidth = -1;
+    int32_t fittedHeight = -1;
+    int32_t resizeInProgress = 0;
+    int32_t fullRedrawDuringLiveResize = 0;
+    Rect contentRectBeforeResize = {0, 0, 0, 0};
+
+    // ---- formula-editor undo record: the saved columns and the rows they hold
+    SearchableBxNamedObjectList* formulaUndoRecord = nullptr;
+    int32_t formulaUndoRowCount = 0;
 };

@@ -8,10 +8,13 @@
 #include "app/documents/Documents.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/menus/Menus.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/StubCalls.h"
+#include "worksheet/testing/WorksheetWindows.h"
+#include "app/menus/tests/MenuTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +36,15 @@ protected:
         ResetPlatformForTest();
         ClearModalScripts();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        // The menus, as the running program has them: worksheet windows list themselves
+        // in the Windows menu.
+        menutest::LoadTheFixedMenus();
     }
     void TearDown() override
     {
         front.Close();
+        DeleteWorksheetWindows();
+        ResetMenusForTesting();
         DisposeTheHeadlessApplicationObject();
         EXPECT_EQ(PendingScriptedAnswers(), 0u);
         ClearModalScripts();
@@ -219,7 +227,7 @@ const ApplicationCommand kApplicationCommands[] = {
     {'abou', "", false, nullptr},  // the about box, dismissed by its default item
     {'pref', "", false, nullptr},
     {'appr', "", false, nullptr},
-    {'NsHe', "", false, "Could not Create new sheet"},
+    {'NsHe', "", false, nullptr},
     {'NdBw', "", false, "Could not Create new database"},
     {'Ngvw', "", false, nullptr},
     {'Ndma', "", false, nullptr},
@@ -278,6 +286,11 @@ TEST_F(CommandDispatchTest, EachApplicationCommandIsHandledAndAsksOnlyWhatItNeed
         if (c.id == 'AnWl') ScriptModalDialog({{ModalDialogStep::kClick, 2, ""}});   // the search string: Cancel
         if (c.alert) ScriptStandardAlert(1);
         EXPECT_TRUE(DoHandleKBCommandNew(c.id)) << FourCharacters(c.id);
+        // The new worksheet goes again, so that the later commands find the recording window.
+        if (c.id == 'NsHe') {
+            EXPECT_EQ(WorksheetWindows().size(), 1u);
+            DeleteWorksheetWindows();
+        }
         EXPECT_EQ(Joined(w->calls), c.windowCalls) << FourCharacters(c.id);
         EXPECT_EQ(PendingScriptedAnswers(), 0u) << FourCharacters(c.id);
         if (c.alert) {
@@ -401,12 +414,20 @@ TEST_F(CommandDispatchTest, ImportGoesToAViewerHoldingAnImageTargetAndElseToTheC
     EXPECT_TRUE(sheet->calls.empty());
 }
 
-TEST_F(CommandDispatchTest, AFailedNewWorksheetIsReportedAndTheProgramGoesOn)
+TEST_F(CommandDispatchTest, ANewWorksheetComesToTheFrontAndAFailedOneIsReported)
 {
-    const long before = WorksheetStubCalls("BXTableWindow");
-    ScriptStandardAlert(1);
     EXPECT_TRUE(DoHandleKBCommandNew('NsHe'));
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), before + 1);
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(FrontWindow(), sheets[0]->GetWindowPtr());
+    EXPECT_EQ(sheets[0]->GetWindowType(), kWindowTypeWorksheet);
+    EXPECT_TRUE(ModalTranscript().empty());
+    {
+        ScopedResourceFolder bundle("/tmp/quorel-commands-XXXXXX", "none.rsrc", "# nothing\n");
+        ScriptStandardAlert(1);
+        EXPECT_TRUE(DoHandleKBCommandNew('NsHe'));
+    }
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
     ASSERT_EQ(ModalTranscript().size(), 1u);
     EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new sheet");
     // Still dispatching.

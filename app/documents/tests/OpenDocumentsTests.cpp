@@ -9,11 +9,15 @@
 #include "platform/events/HighLevelEvents.h"
 #include "platform/files/Files.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/windows/Windows.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "viewer/StubCalls.h"
 #include "worksheet/StubCalls.h"
+#include "worksheet/testing/WorksheetWindows.h"
+#include "app/menus/tests/MenuTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,9 @@ protected:
         ResetPlatformForTest();
         ClearModalScripts();
         ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+        // The menus, as the running program has them: worksheet windows list themselves
+        // in the Windows menu.
+        menutest::LoadTheFixedMenus();
         const std::string worksheet = Fixture("worksheet.qws");
         ASSERT_GT(worksheet.size(), 40u);
         std::string worksheet2504 = worksheet;
@@ -64,6 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        DeleteWorksheetWindows();
+        ResetMenusForTesting();
         front.Close();
         DisposeTheHeadlessApplicationObject();
         EXPECT_EQ(PendingScriptedAnswers(), 0u);
@@ -129,9 +138,9 @@ const OpenCase kCases[] = {
     {"untagged", 'XLS8', 1, 0, kOpenDone, "This File is tagged by the System as an Excel 95, or younger File", "",
      "session1"},
     // Worksheets, current and variant version, whatever the type and the mode.
-    {"ws2004", 'abcd', 0, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
-    {"ws2004", 'TEXT', 1, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
-    {"ws2504", 'BXSS', 1, 0, kOpenWindowFailed, "cre tab wind 2", "", "table"},
+    {"ws2004", 'abcd', 0, 0, kOpenDone, nullptr, "", "table"},
+    {"ws2004", 'TEXT', 1, 0, kOpenDone, nullptr, "", "table"},
+    {"ws2504", 'BXSS', 1, 0, kOpenDone, nullptr, "", "table"},
     {"wsBroken", 'BXSS', 0, 0, kOpenReadFailed, "The file could not be read.", "", ""},
     // Databases by type only, leaving import mode.
     {"untagged", 'BXDB', 0, 0, kOpenWindowFailed, "Could not Create new database", "", "database"},
@@ -155,7 +164,7 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         RecordingWindow* w = Front(c.frontType);
         ClearModalScripts();
         if (c.alert) ScriptStandardAlert(1);
-        const long tables = WorksheetStubCalls("BXTableWindow view");
+        const size_t tables = WorksheetWindows().size();
         const long databases = WorksheetStubCalls("BXDataBaseWindow");
         const long viewers = ViewerStubCalls(kViewerLoader);
         const long sessions = ImportStubCalls("InitializeImportSession");
@@ -179,7 +188,8 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
             EXPECT_EQ(Joined(w->calls), c.windowCalls) << label;
         }
         const std::string reached = c.reached;
-        EXPECT_EQ(WorksheetStubCalls("BXTableWindow view") - tables, reached == "table" ? 1 : 0) << label;
+        EXPECT_EQ(WorksheetWindows().size() - tables, reached == "table" ? 1u : 0u) << label;
+        DeleteWorksheetWindows();
         EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow") - databases, reached == "database" ? 1 : 0) << label;
         EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
         EXPECT_EQ(ImportStubCalls("InitializeImportSession") - sessions, reached == "session1" ? 1 : 0) << label;
@@ -228,23 +238,27 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
     info.fdCreator = 'BXq2';
     FSpSetFInfo(&spec, &info);
 
-    const long tables = WorksheetStubCalls("BXTableWindow view");
     const long databases = WorksheetStubCalls("BXDataBaseWindow");
     const long viewers = ViewerStubCalls(kViewerLoader);
     WeArePlanningToOpenAViewerAsTemplate = 1;
-    ScriptStandardAlert(1);
     ScriptStandardAlert(1);
     AppleEvent event = OpenDocumentsEvent({File("ws2004"), database, File("viewer2008")});
     EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
     AEDisposeDesc(&event);
 
     EXPECT_EQ(WeArePlanningToOpenAViewerAsTemplate, 0);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow view"), tables + 1);
+    // The worksheet shows its sheet's variables and objects.
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    long objects = 0, variables = 0;
+    sheets[0]->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    EXPECT_GT(objects, 0);
+    EXPECT_GT(variables, 0);
+    EXPECT_TRUE(IsWindowVisible(sheets[0]->GetWindowPtr()));
     EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases + 1);
     EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
-    ASSERT_EQ(ModalTranscript().size(), 2u);
-    EXPECT_EQ(ModalTranscript()[0].title, "cre tab wind 2");
-    EXPECT_EQ(ModalTranscript()[1].title, "Could not Create new database");
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new database");
 }
 
 TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsStatus)
@@ -275,33 +289,57 @@ TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
 {
     // Preferences asking for nothing: neither event makes a window.
     TheGlobalApplicationClass->PutOpenFlags(0, 0);
-    const long tables = WorksheetStubCalls("BXTableWindow");
     const long databases = WorksheetStubCalls("BXDataBaseWindow");
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), tables);
+    EXPECT_TRUE(WorksheetWindows().empty());
     EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
     EXPECT_TRUE(ModalTranscript().empty());
-    // The factory preferences ask for a worksheet: each event tries to make one (the
-    // worksheet window cannot be made yet, which each attempt reports).
+    // The factory preferences ask for a worksheet: opening makes one, and reopening with
+    // that window there makes no other.
     TheGlobalApplicationClass->PutOpenFlags(1, 0);
-    ScriptStandardAlert(1);
-    ScriptStandardAlert(1);
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), tables + 2);
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
+    EXPECT_TRUE(ModalTranscript().empty());
     EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
+}
+
+TEST_F(OpenDocumentsTest, ANewWorksheetIsShownNamedAndRegistered)
+{
+    EXPECT_EQ(CreateNewWorksheetWindow(), 1);
+    const std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(sheets[0]->GetWindowPtr()));
+    EXPECT_EQ(FrontWindow(), sheets[0]->GetWindowPtr());
+    EXPECT_STRNE(sheets[0]->GetPointerToWindowTitle(), "");
+    EXPECT_TRUE(TheGlobalApplicationClass->IsThisRegistrantStillAlive(sheets[0]));
+    EXPECT_TRUE(ModalTranscript().empty());
 }
 
 TEST_F(OpenDocumentsTest, NewDocumentsThatCannotBeMadeAreReportedAndReleased)
 {
-    ScriptStandardAlert(1);
-    EXPECT_EQ(CreateNewWorksheetWindow(), 0);
+    {
+        // Without the worksheet window's resource no window can be made.
+        const std::string records = BundleRecordsWithoutTheWorksheetWindow();
+        ScopedResourceFolder bundle("/tmp/quorel-open-XXXXXX", "all.rsrc", records.c_str());
+        ScriptStandardAlert(1);
+        EXPECT_EQ(CreateNewWorksheetWindow(), 0);
+        ScriptStandardAlert(1);
+        FSSpec spec;
+        FSPathMakeFSSpec(File("ws2004").c_str(), &spec);
+        FInfo info = {};
+        info.fdType = 'BXSS';
+        EXPECT_EQ(DoOpenBXFile(&spec, &info), kOpenWindowFailed);
+        EXPECT_TRUE(WorksheetWindows().empty());
+    }
     ScriptStandardAlert(1);
     EXPECT_EQ(CreateNewDatabaseWindow(0), 0);
-    ASSERT_EQ(ModalTranscript().size(), 2u);
+    ASSERT_EQ(ModalTranscript().size(), 3u);
     EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new sheet");
-    EXPECT_EQ(ModalTranscript()[1].title, "Could not Create new database");
+    EXPECT_EQ(ModalTranscript()[1].title, "cre tab wind 2");
+    EXPECT_EQ(ModalTranscript()[2].title, "Could not Create new database");
 }
 
 TEST_F(OpenDocumentsTest, TheOpenChooserShowsDocumentsAndTheImportChooserAllButPDF)

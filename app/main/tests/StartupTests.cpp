@@ -208,7 +208,10 @@ TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
                               "' " + files + " >'" + folder + "/out.txt' 2>&1";
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << files << "\n" << ReadFile(std::string(folder) + "/out.txt");
+        const std::string output = ReadFile(std::string(folder) + "/out.txt");
+        EXPECT_EQ(WEXITSTATUS(status), 0) << files << "\n" << output;
+        // The worksheet opens in its window: no report of a window that could not be made.
+        EXPECT_EQ(output.find("cre tab wind"), std::string::npos) << output;
         uint32_t width = 0, height = 0;
         ASSERT_TRUE(PngSize(ReadFile(shot), &width, &height)) << ReadFile(std::string(folder) + "/out.txt");
         EXPECT_EQ(width, 1600u);

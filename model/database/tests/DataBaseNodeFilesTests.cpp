@@ -8,9 +8,9 @@
 #include "foundation/platform/StringToolbox.h"
 #include "model/database/tests/DataBaseFileFixture.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
-#include "worksheet/StubCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -171,11 +171,13 @@ TEST_F(DataBaseNodeFilesTest, WorksheetWindowsOfMembers)
     BXDataBaseNode* top = Import(root.get(), root.get(), WriteMember("top.qws", 2, 1));
     BXDataBaseNode* deep = Import(root.get(), folder, WriteMember("deep.qws", 2, 1));
 
-    // The grid's hosted window reports failure: nothing opens and the node keeps its data.
-    const long reached = WorksheetStubCalls("BXTableWindow view");
+    // A hosted window that cannot be made (no window resource): nothing opens and the node
+    // keeps its data.
     SearchableBxNamedObjectList* variables = top->GetVariableList();
-    EXPECT_EQ(top->OpenYourSelfinANewDataBaseHostedWorksheet(), nullptr);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow view"), reached + 1);
+    {
+        ScopedResourceFolder bundle("/tmp/quorel-nodes-XXXXXX", "none.rsrc", "# nothing\n");
+        EXPECT_EQ(top->OpenYourSelfinANewDataBaseHostedWorksheet(), nullptr);
+    }
     EXPECT_EQ(top->AreYouOpenedInAWorksheetWindow(), 0);
     EXPECT_EQ(top->GetVariableList(), variables);
     EXPECT_EQ(root->GetValue(1, "a"), 2.0);

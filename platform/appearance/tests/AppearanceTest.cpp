@@ -105,6 +105,84 @@ TEST(AppearanceTest, ThemeFiguresDrawIntoThePort)
     DisposeGWorld(world);
 }
 
+TEST(AppearanceTest, TheWindowHeaderBandFillsItsRectangleOnly)
+{
+    GWorldPtr world = nullptr;
+    Rect r{0, 0, 60, 120};
+    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(world, nullptr);
+    RGBColor black{0, 0, 0};
+    RGBBackColor(&black);
+    EraseRect(&r);
+    Rect band{-1, -1, 34, 121};
+    for (ThemeDrawState state : {kThemeStateActive, kThemeStateInactive}) {
+        ASSERT_EQ(DrawThemeWindowHeader(&band, state), noErr);
+        EXPECT_NE(ProbePortPixel(world, 60, 15), 0xFF000000u);  // inside the band
+        EXPECT_EQ(ProbePortPixel(world, 60, 40), 0xFF000000u);  // below it, untouched
+    }
+    EXPECT_EQ(DrawThemeWindowHeader(nullptr, kThemeStateActive), paramErr);
+    SetGWorld(savedPort, savedDevice);
+    DisposeGWorld(world);
+}
+
+TEST(AppearanceTest, TheThemePenAndDrawingStateComeAndGoWithThePort)
+{
+    GWorldPtr world = nullptr;
+    Rect r{0, 0, 20, 20};
+    ASSERT_EQ(NewGWorld(&world, 32, &r, nullptr, nullptr, 0), noErr);
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(world, nullptr);
+    RGBColor red{0xFFFF, 0, 0}, green{0, 0xFFFF, 0};
+    RGBForeColor(&red);
+    RGBBackColor(&green);
+    PenSize(3, 2);
+    Pattern grey;
+    PenPat(GetQDGlobalsGray(&grey));
+    TextFont(4);
+    TextSize(9);
+    TextFace(bold);
+
+    ThemeDrawingState state = nullptr;
+    ASSERT_EQ(GetThemeDrawingState(&state), noErr);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(SetThemePen(kThemeBrushBlack, 32, true), noErr);
+    RGBColor fore;
+    GetForeColor(&fore);
+    EXPECT_EQ(fore.red | fore.green | fore.blue, 0);
+    PenState pen;
+    GetPenState(&pen);
+    EXPECT_EQ(pen.pnPat.pat[0], 0xFF);  // a solid pen: every line drawn is the brush colour
+    EXPECT_EQ(pen.pnSize.h, 3);         // the pen's size is not the theme's business
+    // Drawing with the theme pen changes nothing the state brings back.
+    ASSERT_EQ(SetThemePen(kThemeBrushWhite, 32, true), noErr);
+    TextFont(0);
+    TextSize(12);
+    PenNormal();
+    RGBBackColor(&red);
+    ASSERT_EQ(SetThemeDrawingState(state, true), noErr);
+    PortDrawingState now;
+    GetPortDrawingState(&now);
+    EXPECT_EQ(now.foreColor.red, 0xFFFF);
+    EXPECT_EQ(now.foreColor.green, 0);
+    EXPECT_EQ(now.backColor.green, 0xFFFF);
+    EXPECT_EQ(now.backColor.red, 0);
+    EXPECT_EQ(now.pen.pnSize.h, 3);
+    EXPECT_EQ(std::memcmp(now.pen.pnPat.pat, grey.pat, 8), 0);
+    EXPECT_EQ(now.txFont, 4);
+    EXPECT_EQ(now.txSize, 9);
+    EXPECT_EQ(now.txFace, bold);
+    EXPECT_EQ(SetThemeDrawingState(nullptr, false), paramErr);
+    EXPECT_EQ(GetThemeDrawingState(nullptr), paramErr);
+
+    SetGWorld(savedPort, savedDevice);
+    DisposeGWorld(world);
+}
+
 TEST(AppearanceTest, HelpTagsArePlacedBesideTheirRectangleAndKeptOnScreen)
 {
     Rect screen{0, 0, 800, 1000};

@@ -104,6 +104,31 @@ cursor 7 "cursors/cross.png" hot 8 8
     EXPECT_EQ(set.files[1].hotH, 8);
 }
 
+TEST(Resources, ControlRecordsKeepEveryField)
+{
+    ResourceSet set = Parse("# a bevel button with a menu and an icon\n"
+                            "control 2500 bevel \"Go\" rect 1 2 23 38 value 1 min 0 max 4 menu 255 cicn 78\n"
+                            "control 550 bevel rect 0 0 16 16 picture 7\n"
+                            "control 7 scrollbar rect 0 0 100 16 max -1\n");
+    ASSERT_TRUE(set.errors.empty()) << set.errors[0];
+    ASSERT_EQ(set.controls.size(), 3u);
+    const ResourceControl& r = set.controls[0];
+    EXPECT_EQ(r.id, 2500);
+    EXPECT_EQ(r.kind, "bevel");
+    EXPECT_EQ(r.title, "Go");
+    EXPECT_EQ(r.bounds.top, 1);
+    EXPECT_EQ(r.bounds.left, 2);
+    EXPECT_EQ(r.bounds.bottom, 23);
+    EXPECT_EQ(r.bounds.right, 38);
+    EXPECT_EQ(r.value, 1);
+    EXPECT_EQ(r.maximum, 4);
+    EXPECT_EQ(r.menu, 255);
+    EXPECT_EQ(r.cicn, 78);
+    EXPECT_EQ(set.controls[1].picture, 7);
+    EXPECT_EQ(set.controls[1].menu, 0);
+    EXPECT_EQ(set.controls[2].maximum, -1);
+}
+
 TEST(Resources, BadRecordsAreDroppedWithTheirLine)
 {
     struct Case {
@@ -137,6 +162,11 @@ TEST(Resources, BadRecordsAreDroppedWithTheirLine)
         {"data 4 \"m.bin\"\n", "t.rsrc:1: expected the resource type"},
         {"data 'Mond' 128 \"../x\"\n", "t.rsrc:1: file name must be a path inside"},
         {"data 'Mond' 1 \"a\"\ndata 'Mond' 1 \"b\"\n", "t.rsrc:2: duplicate data 1"},
+        {"control 5 dial rect 0 0 9 9\n", "t.rsrc:1: unknown control kind"},
+        {"control 5 popup rect 0 0 9 9\n", "t.rsrc:1: popup control without"},
+        {"control 5 bevel rect 0 0 9 9 toggle\n", "t.rsrc:1: unknown control option"},
+        {"control 5 bevel\n", "t.rsrc:1: expected"},
+        {"control 5 icon rect 0 0 1 1\ncontrol 5 icon rect 0 0 1 1\n", "t.rsrc:2: duplicate control 5"},
     };
     for (const Case& c : cases) {
         ResourceSet set = Parse(c.text);

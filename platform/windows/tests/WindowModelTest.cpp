@@ -241,6 +241,76 @@ TEST_F(WindowModelTest, UpdateEventsDrawOnlyTheInvalidPartIntoTheBackingStore)
     EXPECT_EQ(ProbePortPixel(port, 195, 95), 0xFF00FF00u);
 }
 
+TEST_F(WindowModelTest, ScrollWindowRectMovesPixelsAndHandlesTheUncoveredStripByItsOptions)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds);
+    CGrafPtr port = GetWindowPort(w);
+    Rect all{0, 0, 100, 200};  // the port, local
+    EventRecord e;
+    while (WaitNextEvent(everyEvent, &e, 0, nullptr)) {
+        if (e.what != updateEvt) continue;
+        BeginUpdate(reinterpret_cast<WindowRef>(e.message));
+        EndUpdate(reinterpret_cast<WindowRef>(e.message));
+    }
+    // Ten-pixel bands whose red channel says which band they are.
+    auto paintBands = [&] {
+        SetPort(port);
+        ClipRect(&all);
+        for (int band = 0; band < 10; ++band) {
+            RGBColor c{static_cast<uint16_t>(band * 0x1100 + 0x0F00), 0, 0xFFFF};
+            RGBForeColor(&c);
+            Rect r{static_cast<int16_t>(band * 10), 0, static_cast<int16_t>(band * 10 + 10), 200};
+            PaintRect(&r);
+        }
+    };
+    auto bandAt = [&](int v) { return static_cast<int>(((ProbePortPixel(port, 50, v) >> 16) & 0xFF) - 0x0F) / 0x11; };
+    RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    struct Case {
+        ScrollWindowOptions options;
+        bool erased;
+        bool invalidated;
+    } cases[] = {{kScrollWindowNoOptions, false, false},
+                 {kScrollWindowEraseToPortBackground, true, false},
+                 {kScrollWindowInvalidate, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        paintBands();
+        RGBBackColor(&white);
+        Rect tiny{0, 0, 5, 5};
+        ClipRect(&tiny);  // the window's clip must not limit the move
+        Rect area{20, 0, 80, 200};
+        RgnHandle exposed = NewRgn();
+        ASSERT_EQ(ScrollWindowRect(w, &area, 0, -10, c.options, exposed), noErr);
+        EXPECT_EQ(bandAt(15), 1);   // outside the area: untouched
+        EXPECT_EQ(bandAt(25), 3);   // moved up by one band
+        EXPECT_EQ(bandAt(65), 7);
+        EXPECT_EQ(bandAt(85), 8);   // below the area: untouched
+        Rect strip;
+        GetRegionBounds(exposed, &strip);
+        EXPECT_EQ(strip.top, 70);
+        EXPECT_EQ(strip.bottom, 80);
+        EXPECT_EQ(strip.left, 0);
+        EXPECT_EQ(strip.right, 200);
+        if (c.erased) {
+            EXPECT_EQ(ProbePortPixel(port, 50, 75), 0xFFFFFFFFu);
+        } else {
+            EXPECT_EQ(bandAt(75), 7);  // the old pixels stay until the caller draws
+        }
+        EXPECT_EQ(WindowHasPendingUpdate(w), c.invalidated);
+        Rect tinyCheck;
+        RgnHandle clip = NewRgn();
+        GetClip(clip);
+        GetRegionBounds(clip, &tinyCheck);
+        EXPECT_EQ(tinyCheck.right, 5);  // the caller's clip comes back
+        DisposeRgn(clip);
+        DisposeRgn(exposed);
+        ValidWindowRect(w, &all);
+    }
+    EXPECT_EQ(ScrollWindowRect(nullptr, &all, 0, 1, 0, nullptr), errInvalidWindowRef);
+    EXPECT_EQ(ScrollWindowRect(w, nullptr, 0, 1, 0, nullptr), paramErr);
+}
+
 TEST_F(WindowModelTest, ThemeBackgroundsBecomeThePortsBackgroundColour)
 {
     Rect bounds{100, 100, 200, 300};

@@ -1,0 +1,232 @@
+// Storing what was typed into a cell: the commit or cancel of the in-cell edit, with its
+// undo record and its one change message, and the conversion of a text into a value by
+// the column's type, creating the variable ("Var7") or the object ("Ob5") when the cell
+// lies beyond the data.
+//
+// A commit that stores nothing (an unchanged text, a refused store) leaves the sheet, the
+// changed mark and the users alone; the cell is redrawn with what it holds.
+#include "worksheet/table/BXTableWindow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/DipValuesAndCategories.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/NumberText.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/registry/SourceUserMessage.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+constexpr int kTextTypeNumber = 15;
+
+bool IsNumberLikeType(int type)
+{
+    return type == 1 || type == 3 || type == 4 || type == 5 || type == 6 || type == 17;
+}
+
+bool IsLegalNumberText(const char* text)
+{
+    double ignored = 0.0;
+    return LegalFloatingPointValue(text, &ignored) != 0;
+}
+
+// Which message tells the users about a stored edit.
+SourceUserMessage MessageForEdit(int kind, bool newColumn, bool newRow, bool structural)
+{
+    if (kind == 1) return structural ? kSourceVariablesChanged : kSourceVariableNamesChanged;
+    if (kind == 0) return newRow ? kSourceObjectsChanged : kSourceObjectNamesChanged;
+    (void)newColumn;
+    if (structural) return newRow ? kSourceVariablesAndObjectsChanged : kSourceVariablesChanged;
+    return newRow ? kSourceObjectsChanged : kSourceValuesChanged;
+}
+
+} // namespace
+
+// ---- storing a text in a value cell -----------------------------------------------------------
+
+int BXTableWindow::TryToSetValue(long object, long variable, char* text, double value)
+{
+    if (!dataView || variable < 0 || variable >= allocatedColumnCount || object < 0) {
+        SendCharMessage("TryToSetValue: the column lies beyond the tables", variable);
+        return 0;
+    }
+    const char* typed = text ? text : "";
+    if (!dataView->CanISetAValueForVariableNo(variable)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Var%ld", variable + 1);
+        uint8_t oldType = columnTypeNumbers[variable];
+        if (typed[0] && !IsLegalNumberText(typed)) columnTypeNumbers[variable] = kTextTypeNumber;
+        if (!dataView->SetVariableName(variable, name, columnTypeNumbers)) {
+            columnTypeNumbers[variable] = oldType;
+            SendCharMessage("TryToSetValue: the variable could not be made", variable);
+            return 0;
+        }
+        long visible = variable - anchorVariable;
+        if (variablePopups && visible >= 0 && visible < popupCount && variablePopups[visible])
+            SetControl32BitValue(variablePopups[visible],
+                                 TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSetting(columnTypeNumbers[variable]));
+    } else if (typed[0] && IsNumberLikeType(GetVariableMenuIntTypeNum(variable)) && !IsLegalNumberText(typed) &&
+               !dataView->AreThereAnyRealDFPDataInThisVariable(variable)) {
+        // A number column that holds no numbers yet takes the first text it is given.
+        dataView->TryToChangeVariableTypeWithoutAsking(variable, kTextTypeNumber,
+                                                       GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow());
+        ChangeTheMainVariableType(variable, kBXText);
+        // The window's type table follows the view, whatever the popups did.
+        int viewType = dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable);
+        if (viewType >= 1 && viewType <= 17) columnTypeNumbers[variable] = static_cast<uint8_t>(viewType);
+    }
+    if (!dataView->CanISetAValueForVariableNo(variable)) return 0;
+
+    int stored = 0;
+    switch (GetVariableMenuIntTypeNum(variable)) {
+    case 1: case 3: case 4: case 5: case 6: case 8: case 10: case 17:
+        stored = dataView->SetValue(object, variable, typed[0] ? strtoreal(typed) : UNDEFINED_VALUE);
+        break;
+    case 9:
+        stored = dataView->SetValue(object, variable, GetInternalDipValueFromString(typed));
+        break;
+    case 12:
+    case 13:
+        stored = dataView->SetValue(object, variable, value);
+        break;
+    case kTextTypeNumber:
+        stored = dataView->SetTextValue(object, variable, typed);
+        break;
+    default:
+        return 0;
+    }
+    if (!stored) SendCharMessage("TryToSetValue: the store failed", object, variable);
+    return stored ? 1 : 0;
+}
+
+VariableDescription* BXTableWindow::GetVariableDescriptionForTableWindowCreateIfNotExist(long variable)
+{
+    if (variable < 0 || !dataView) return nullptr;
+    char empty[1] = {0};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0 || !dataView->CanISetAValueForVariableNo(variable)) TryToSetValue(0, variable, empty, 0.0);
+        if (VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(variable))
+            return description;
+    }
+    SendCharMessage("No description for the variable", variable);
+    return nullptr;
+}
+
+// ---- commit and cancel ----------------------------------------------------------------------
+
+void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
+{
+    if (!HasAnEditControlOrPseudo()) return;
+    if (action == kWSEditControlCancel) {
+        DisposeEditControlOrPseudo();
+        if (editCellKind != -1)
+            SetCellSelection(static_cast<long>(editedObject) + 1, static_cast<long>(editedObject) + 1,
+                             static_cast<long>(editedVariable) + 1, static_cast<long>(editedVariable) + 1);
+        InvalidateDrawingArea();
+        return;
+    }
+
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && app->GetUndoClipboard()) app->GetUndoClipboard()->ClearStack();
+    if (editCellKind != -1) {
+        longRect cell = {editedObject, editedObject, editedVariable, editedVariable};
+        PutAreaOntoUndoClipboard(&cell);
+    }
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    const bool hadData = editedVariable >= 0 && editedVariable < variables && dataView &&
+                         dataView->AreThereAnyDataForThisVariableNoInAnySheet(editedVariable);
+
+    char text[2048] = {};
+    if (GetEditTextCharTextFromCOrP(text, 2046) != noErr) text[0] = 0;
+    text[sizeof text - 1] = 0;
+    // The clock editors always store: their value is what the user set.
+    const bool clock = editorKind == 2 || editorKind == 3;
+    int stored = 0;
+    if (editCellKind != -1 && (clock || std::strcmp(text, editInitialText) != 0)) {
+        // The store formats with the window's own number settings.
+        GlobalApplicationFlags* flags = TheGlobalApplicationFlags;
+        WindowsCopyOfGlobalPrefsRelevantToWindow* own = GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+        int32_t savedFormat = flags ? flags->numberFormatCode : 0;
+        int32_t savedDecimals = flags ? flags->numberOfDecimals : 0;
+        if (flags && own) {
+            flags->numberFormatCode = own->numberFormat;
+            flags->numberOfDecimals = own->numberOfDecimals;
+        }
+        switch (editCellKind) {
+        case 1:
+            if (!text[0]) {
+                std::strcpy(text, "V?");
+                SetEditTextCharTextForCorP(text, 0);
+            }
+            stored = dataView && dataView->SetVariableName(editedVariable, text, columnTypeNumbers);
+            break;
+        case 2: {
+            // Dates and times are read by the view's own conversion for the column.
+            double value = 0.0;
+            int type = GetVariableMenuIntTypeNum(editedVariable);
+            if ((type == 12 || type == 13) && dataView) {
+                value = UNDEFINED_VALUE;
+                VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(editedVariable);
+                if (text[0] && description &&
+                    !dataView->TranslateTextToDFPRepresentationOfTheVariableType(editedObject, editedVariable,
+                                                                                  description, text, &value))
+                    value = UNDEFINED_VALUE;
+            }
+            stored = TryToSetValue(editedObject, editedVariable, text, value);
+            break;
+        }
+        case 0:
+            stored = dataView && dataView->SetObjectName(editedObject, text);
+            break;
+        default:
+            break;
+        }
+        if (flags && own) {
+            flags->numberFormatCode = savedFormat;
+            flags->numberOfDecimals = savedDecimals;
+        }
+    }
+    if (stored) {
+        const bool newColumn = editedVariable >= variables;
+        const bool newRow = editedObject >= objects;
+        const bool hasData = dataView && editedVariable >= 0 &&
+                             dataView->AreThereAnyDataForThisVariableNoInAnySheet(editedVariable);
+        const bool structural = newColumn || (!hadData && hasData);
+        SourceUserMessage message = MessageForEdit(editCellKind, newColumn, newRow, structural);
+        SetWindowHasUnsavedChanges(1);
+        if (app) {
+            if (!hosted)
+                app->MessageFromSourceToUser(message, this, nullptr);
+            else if (ownerWindow)
+                app->MessageFromSourceToUser(message, ownerWindow, nullptr);
+        }
+        HandleVariableListPaletteAfterDatabaseChange(message);
+    }
+
+    HideEditControlOrPseudo();
+    Rect grown = editedCellRect;
+    InsetRect(&grown, -8, -8);
+    if (action == kWSEditControlAcceptNoMove) {
+        if (GetWindowPtr()) InvalWindowRect(GetWindowPtr(), &grown);
+        DrawInvalidatedCellOnly(&grown);
+        return;
+    }
+    long objectsAfter = 0, variablesAfter = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objectsAfter, &variablesAfter);
+    if (objectsAfter != objects || variablesAfter != variables) InvalidateDrawingArea();
+    DisposeEditControlOrPseudo();
+    if (GetWindowPtr()) InvalWindowRect(GetWindowPtr(), &grown);
+    DrawInvalidatedCellOnly(&grown);
+    FlushPortBuffer();
+}

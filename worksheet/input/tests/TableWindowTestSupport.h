@@ -1,0 +1,170 @@
+#pragma once
+// A worksheet window over a sheet made in memory, whose operations of later packages
+// (scrolling to an anchor, clicks, clear, paste, redraws) are recorded instead of run, so
+// that the selection, keyboard and value-entry tests see exactly what reached them.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/RecordingWindow.h"
+#include "model/registry/PrimaryVirtualDataItemList.h"
+#include "model/registry/SourceUserMessage.h"
+#include "foundation/collections/PointerList.h"
+#include "model/view/DataView.h"
+#include "model/view/tests/ViewFixtures.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "tests/support/ScratchFolderTest.h"
+#include "worksheet/selection/SelectionRanges.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tablewindowtest {
+
+class RecordingTableWindow : public BXTableWindow {
+public:
+    using BXTableWindow::BXTableWindow;
+
+    struct Click {
+        Point where;
+        int shift, option, command, control, character;
+        std::string text;   // the typed UTF-16 text as bytes
+    };
+    std::vector<std::string> calls;
+    std::vector<Click> clicks;
+    std::vector<std::pair<long, long>> scrolls;   // (anchor object, anchor variable)
+
+    void ScrollToNewAnchorVaAndOb(long anchorObject, long anchorVariable) override
+    {
+        scrolls.emplace_back(anchorObject, anchorVariable);
+        // As the real scroll does: negative anchors keep the current one, and the visible
+        // range follows the anchors.
+        long shiftRows = anchorObject >= 0 ? anchorObject - this->anchorObject : 0;
+        long shiftColumns = anchorVariable >= 0 ? anchorVariable - this->anchorVariable : 0;
+        if (anchorObject >= 0) this->anchorObject = static_cast<int32_t>(anchorObject);
+        if (anchorVariable >= 0) this->anchorVariable = static_cast<int32_t>(anchorVariable);
+        lastVisibleObject += static_cast<int32_t>(shiftRows);
+        lastVisibleVariable += static_cast<int32_t>(shiftColumns);
+    }
+    void HandleClickInTableWindowContentRect(Point* where, int shift, int option, int command, int control,
+                                             int character, long textBytes, unsigned char* text) override
+    {
+        Click c{*where, shift, option, command, control, character, {}};
+        if (text && textBytes > 0) c.text.assign(reinterpret_cast<char*>(text), static_cast<size_t>(textBytes));
+        clicks.push_back(c);
+    }
+    void DoClearCommand() override { calls.push_back("DoClearCommand"); }
+    void DoPasteCommand() override { calls.push_back("DoPasteCommand"); }
+
+    // The protected state the tests set up and read.
+    using BXTableWindow::anchorObject;
+    using BXTableWindow::anchorVariable;
+    using BXTableWindow::cellSelection;
+    using BXTableWindow::columnRanges;
+    using BXTableWindow::columnTypeNumbers;
+    using BXTableWindow::dataView;
+    using BXTableWindow::delayedPastePending;
+    using BXTableWindow::editCellKind;
+    using BXTableWindow::editControl;
+    using BXTableWindow::editInitialText;
+    using BXTableWindow::editedObject;
+    using BXTableWindow::editedVariable;
+    using BXTableWindow::focusRectangleCount;
+    using BXTableWindow::focusRectangles;
+    using BXTableWindow::lastVisibleObject;
+    using BXTableWindow::lastVisibleVariable;
+    using BXTableWindow::returnKeyMethod;
+    using BXTableWindow::rowRanges;
+    using BXTableWindow::tabKeyMethod;
+    using BXTableWindow::targetCell;
+    using BXTableWindow::variableSelectionChanged;
+};
+
+using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+
+inline Ranges ReadRanges(VoidPointerStack* list)
+{
+    Ranges out;
+    if (!list) return out;
+    for (void* p = list->GetFirst(); p; p = list->GetNext()) {
+        auto* r = static_cast<SelectionRange*>(p);
+        out.emplace_back(r->first, r->last);
+    }
+    return out;
+}
+
+inline bool SameRect(const longRect& a, const longRect& b)
+{
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+
+// A user of the window's sheet, as a viewer would be: it hears the change messages.
+class MessageUser : public RecordingWindow {
+public:
+    std::vector<int> messages;
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow*, void*) override
+    {
+        messages.push_back(static_cast<int>(message));
+    }
+};
+
+// The headless application, a window over a sheet of `rows` objects and the given
+// columns (number column j holds 10 * j + row, text columns "t<row>").
+class TableWindowTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        ResetPlatformForTest();
+        ClearModalScripts();
+        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
+    }
+    void TearDown() override
+    {
+        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        delete userView;   // before the sheet it borrows goes with the window
+        userView = nullptr;
+        if (window && !bridged.empty()) {   // BRIDGE
+            DisposeSelectionRangeList(window->rowRanges);
+            DisposeSelectionRangeList(window->columnRanges);
+        }
+        delete window;
+        window = nullptr;
+        for (auto* v : bridged) delete v;
+        DisposeTheHeadlessApplicationObject();
+        ClearModalScripts();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    RecordingTableWindow* Open(std::vector<viewtest::Column> columns, int rows, int status = -1000)
+    {
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
+        char name[] = "sheet";
+        int ok = status;
+        window = new RecordingTableWindow(name, view, &ok);
+        if (ok != 1) {   // BRIDGE until the constructor lands
+            window->dataView = view;
+            view->BuildTheVariableList();
+            bridged.push_back(view);
+        }
+        return window;
+    }
+    // Makes `user` a user of the window's sheet.
+    void ListenToTheSheet()
+    {
+        userView = new BXVirtualDataBase();
+        userView->InsertDataSheet(window->GetVirtualDataBase()->GetDataSheet(0), 0);
+        userRegistered = TheGlobalApplicationClass->GetPrimaryList()->RegistrerUser(&user, userView) != 0;
+        ASSERT_TRUE(userRegistered);
+    }
+    RecordingTableWindow* window = nullptr;
+    std::vector<BXVirtualDataBase*> bridged;
+    MessageUser user;
+    BXVirtualDataBase* userView = nullptr;
+    bool userRegistered = false;
+};
+
+} // namespace tablewindowtest

@@ -1,0 +1,43 @@
+#pragma once
+// The worksheet windows that exist, front to back, for tests of the paths that make them;
+// DeleteWorksheetWindows closes them down.
+#include "app/application/GlobalApplicationClass.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+inline std::vector<BXTableWindow*> WorksheetWindows()
+{
+    std::vector<BXTableWindow*> found;
+    if (!TheGlobalApplicationClass) return found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
+    }
+    return found;
+}
+
+inline void DeleteWorksheetWindows()
+{
+    for (BXTableWindow* w : WorksheetWindows()) delete w;
+}
+
+// The bundle's resource records without the worksheet window's, for a private bundle
+// (platform/testing/ScopedResourceFolder.h) in which no worksheet window can be made.
+inline std::string BundleRecordsWithoutTheWorksheetWindow()
+{
+    std::string records;
+    const std::string folder = std::string(QUOREL_SOURCE_DIR) + "/resources/rsrc/";
+    for (const char* file : {"alerts.rsrc", "application.rsrc", "dialogs.rsrc", "menus.rsrc", "pickers.rsrc",
+                             "prefs.rsrc", "projections.rsrc", "worksheet.rsrc"}) {
+        std::ifstream in(folder + file);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("window 5001 ", 0) != 0) records += line + "\n";
+    }
+    return records;
+}
