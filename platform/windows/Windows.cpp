@@ -1430,7 +1430,12 @@ OSStatus ScrollWindowRect(WindowRef window, const Rect* scrollRect, int16_t dh, 
     Rect portBounds;
     GetPortBounds(w->port, &portBounds);
     ClipRect(&portBounds);
-    ScrollPortPixels(scrollRect, dh, dv, (options & kScrollWindowEraseToPortBackground) != 0, exposed);
+    // The rectangle names the pixels that move; they may land beyond it, so the move runs
+    // over the rectangle together with where it goes.
+    Rect reach = *scrollRect;
+    OffsetRect(&reach, dh, dv);
+    UnionRect(&reach, scrollRect, &reach);
+    ScrollPortPixels(&reach, dh, dv, (options & kScrollWindowEraseToPortBackground) != 0, exposed);
     SetClip(savedClip);
     SetPort(savedPort);
     if (options & kScrollWindowInvalidate) UnionRgn(w->updateRgn, exposed, w->updateRgn);

@@ -520,6 +520,9 @@ public:
     static int TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSetting(int type);
 
 protected:
+    // The grid's drawing procedures share their pieces through it (worksheet/grid).
+    friend class GridPainter;
+
     // Copies the metrics of the current variation into the working fields.
     void ApplyWorksheetVariationMetrics();
     // The steps both constructors share after the platform window exists.

@@ -282,7 +282,8 @@ TEST_F(WindowModelTest, ScrollWindowRectMovesPixelsAndHandlesTheUncoveredStripBy
         Rect area{20, 0, 80, 200};
         RgnHandle exposed = NewRgn();
         ASSERT_EQ(ScrollWindowRect(w, &area, 0, -10, c.options, exposed), noErr);
-        EXPECT_EQ(bandAt(15), 1);   // outside the area: untouched
+        EXPECT_EQ(bandAt(5), 0);    // out of reach: untouched
+        EXPECT_EQ(bandAt(15), 2);   // the area's first band lands above it
         EXPECT_EQ(bandAt(25), 3);   // moved up by one band
         EXPECT_EQ(bandAt(65), 7);
         EXPECT_EQ(bandAt(85), 8);   // below the area: untouched

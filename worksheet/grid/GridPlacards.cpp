@@ -1,0 +1,481 @@
+// The placards left of the object names (one per visible row: active box, colour swatch,
+// marker, name icon and row-number button), the column placards in the control row, the
+// header elements round them, and the operations that change an attribute of every
+// selected object at once.
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/platform/ThemeButtons.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/markers/SymbolMod.h"
+#include "model/records/VariableGraphicsProperties.h"
+#include "model/view/DataView.h"
+#include "platform/core/Geometry.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/CFString.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/icons/Icons.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/grid/GridPainter.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kSmallThemeButton = 13;  // the theme buttons' code for a small bevel button
+
+Rect R(int top, int left, int bottom, int right)
+{
+    return Rect{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
+                static_cast<int16_t>(right)};
+}
+
+// The colour a placard marker is drawn in: dark grey for one-colour markers, red-grey for
+// filled ones, black otherwise.
+RGBColor MarkerColour(SymbolMod* symbol)
+{
+    if (symbol && symbol->DefaultHaveUniColorFillAndLine()) return RGBColor{0x4FFF, 0x4FFF, 0x4FFF};
+    if (symbol && symbol->DefaultHaveFill()) return RGBColor{0xAFFF, 0x9FFF, 0x9FFF};
+    return RGBColor{0, 0, 0};
+}
+
+void FrameInState(Rect r, unsigned long active)
+{
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->FramRectInProvidedState(&r, active);
+}
+
+void PlotOtherIcon(int n, const Rect& r)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (CIcon** icon = app ? app->GetApplicationOtherIconHandle(n) : nullptr) PlotCIcon(&r, icon);
+}
+
+void PlotMenuIcon(int n, const Rect& r)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (CIcon** icon = app ? app->GetApplicationMenuIconHandle(n) : nullptr) PlotCIcon(&r, icon);
+}
+
+void DrawSmallCentredText(const char* text, const Rect& box, bool active, const RGBColor& frameGrey)
+{
+    CFStringRef string = CFStringCreateWithCString(nullptr, text, kCFStringEncodingUTF8);
+    if (!string) return;
+    RGBColor saved;
+    GetForeColor(&saved);
+    if (!active) RGBForeColor(&frameGrey);
+    DrawThemeTextBox(string, kThemeSmallSystemFont, active ? kThemeStateActive : kThemeStateInactive, false, &box,
+                     teCenter, nullptr);
+    RGBForeColor(&saved);
+    CFRelease(string);
+}
+
+}  // namespace
+
+// ---- the row placards -------------------------------------------------------------------------
+
+// The placard of visible row k, its controls drawn when the row holds an object.
+void GridPainter::DrawRowPlacard(long k, unsigned long active, Rect port)
+{
+    GridPainter& p = *this;
+    const long i = w->anchorObject + k;
+    const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(k) * w->rowHeight;
+    Rect placard = R(top, port.left - 1, top + w->rowHeight + 1, w->placardColumnWidth);
+    DrawThemePlacard(&placard, active ? kThemeStateActive : kThemeStateInactive);
+    FrameInState(placard, active);
+    Rect button = R(placard.top + 2, placard.right - 61, placard.bottom - 2, placard.right - 2);
+    DrawOSButtonWithRightInt(&button, kSmallThemeButton, active, w->IsObjectCellObjectSelected(i + 1) ? 0 : 1, 0, i + 1);
+    if (!p.view || i >= p.objects) return;
+    ObjectParameters* record = p.view->GetObject(i);
+    if (!record) return;
+    const bool kind2 = w->GetObjectCheckboxType() == 2;
+    const int left = placard.left;
+    Rect box = kind2 ? R(top + 3, left + 4, top + 19, left + 18) : R(top + 1, left + 7, top + 16, left + 22);
+    DrawOSButton(&box, w->GetObjectCheckboxType(), active, (record->flags & kObjectActiveBit) ? 0 : 1, 0);
+    Rect swatch = kind2 ? R(top + 8, left + 24, top + 15, left + 31) : R(top + 5, left + 24, top + 12, left + 31);
+    RGBForeColor(&record->symbolColor);
+    PaintRect(&swatch);
+    RGBForeColor(&p.frameGrey);
+    FrameRect(&swatch);
+    RGBForeColor(&p.textBlack);
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        if (SymbolMod* symbol = app->GetSymbol(record->editableSymbol)) {
+            RGBColor colour = MarkerColour(symbol);
+            symbol->DrawSymbol(left + 41, top + (kind2 ? 10 : 8), w->placardMarkerSizeStep, &colour);
+        }
+    }
+    PlotOtherIcon((record->flags & kObjectNameToBeDrawnBit) ? 6 : 8,
+                  kind2 ? R(top + 5, left + 52, top + 17, left + 64) : R(top + 3, left + 52, top + 15, left + 64));
+}
+
+// The walk over the visible rows' placards; onlyChanged skips rows whose object is not
+// marked changed. The count of visible rows is the grid's.
+void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsigned char validate, bool onlyChanged)
+{
+    GridPainter p(w);
+    Rect port;
+    GetPortBounds(w->windowPort, &port);
+    for (long k = 0; w->anchorObject + k <= p.lastRow; ++k) {
+        const long i = w->anchorObject + k;
+        if (onlyChanged && p.view && i < p.objects) {
+            const ObjectParameters* record = p.view->GetObject(i);
+            if (!record || !(record->flags & kObjectChangedBit)) continue;
+        }
+        p.DrawRowPlacard(k, active, port);
+        if (validate) {
+            const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(k) * w->rowHeight;
+            Rect placard = R(top, port.left - 1, top + w->rowHeight + 1, w->placardColumnWidth);
+            ValidWindowRect(w->platformWindow, &placard);
+        }
+    }
+    w->lastVisibleObject = static_cast<int32_t>(p.lastRow);
+}
+
+void BXTableWindow::DrawTheObjectPlacards(unsigned long active, unsigned char validate)
+{
+    if (!windowPort) return;
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->SetPortMagnificationToUnity();
+    GridPainter::WalkRowPlacards(this, active, validate, false);
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    const int y = variableNameRowHeight + controlRowHeight + 32;
+    MoveTo(port.right - 1, y);
+    LineTo(placardColumnWidth, y);
+    MoveTo(placardColumnWidth - 63, y);
+    LineTo(placardColumnWidth - 63, port.bottom - 15);
+    Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
+                    placardColumnWidth);
+    FrameInState(corner, active);
+    InsetRect(&corner, 2, 2);
+    DrawOSButton(&corner, kSmallThemeButton, 1, IsObjectCellObjectSelected(0) ? 0 : 1, 0);
+}
+
+void BXTableWindow::DrawTheChangedObjectPlacards(unsigned long active, unsigned char validate)
+{
+    if (!windowPort) return;
+    GridPainter::WalkRowPlacards(this, active, validate, true);
+}
+
+// ---- the column placards ----------------------------------------------------------------------
+
+void GridPainter::DrawColumnPlacard(long variable, int left, int right, unsigned long active)
+{
+    Rect placard = Rect{32, static_cast<int16_t>(left), static_cast<int16_t>(w->controlRowHeight + 34),
+                        static_cast<int16_t>(right)};
+    DrawThemePlacard(&placard, active ? kThemeStateActive : kThemeStateInactive);
+    FrameInState(placard, active);
+    Rect button = placard;
+    InsetRect(&button, 2, 2);
+    DrawOSButtonWithCenteredInt(&button, kSmallThemeButton, active,
+                                w->IsVariableCellVariableSelected(variable + 1) ? 0 : 1, 0, variable + 1);
+    const int centre = (left + right) / 2;
+    Rect small = R(2, centre - 10, 11, centre + 10);
+    DrawOSButton(&small, kSmallThemeButton, active, 1, 0);
+    if (view && variable < variables && view->DoYouHaveDefinedLineOrFillProperties(variable)) {
+        VariableGraphicsProperties look;
+        if (view->FillInIfAppropriateTheVariablesGraphicProperties(variable, &look)) {
+            Rect lineSwatch = R(3, centre - 19, 10, centre - 12);
+            Rect fillSwatch = R(3, centre + 12, 10, centre + 19);
+            RGBForeColor(&look.lineColour);
+            PaintRect(&lineSwatch);
+            RGBForeColor(&look.fillColour);
+            PaintRect(&fillSwatch);
+            RGBForeColor(&frameGrey);
+            FrameRect(&lineSwatch);
+            FrameRect(&fillSwatch);
+            RGBForeColor(&textBlack);
+        }
+    }
+}
+
+void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char validate)
+{
+    if (!windowPort) return;
+    GridPainter p(this);
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    // The link icon and the window's selection button with its label.
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app) {
+        if (OpaqueIconRef* link = app->GetIconRef(68)) {
+            Rect r = R(2, port.left + 7, 30, port.left + 35);
+            PlotIconRef(&r, kAlignNone, kTransformNone, kIconServicesNormalUsageFlag, link);
+        }
+    }
+    Rect linkButton = R(15, port.left + 40, 31, port.left + 54);
+    DrawOSButton(&linkButton, 2, active, GetWindowSelection() ? 0 : 1, 0);
+    DrawSmallCentredText("Link", R(1, port.left + 30, 15, port.left + 64), active, p.frameGrey);
+    // Row placards, then the column placards in the control row.
+    GridPainter::WalkRowPlacards(this, active, validate, false);
+    const int limit = resizeInProgress == 10 ? port.right + 200 : port.right - 14;
+    lastVisibleVariable = anchorVariable;
+    int left = placardColumnWidth + objectNameColumnWidth - 1;
+    for (long j = anchorVariable;; ++j) {
+        const int right = left + p.ColumnWidth(j);
+        if (right > limit) break;
+        p.DrawColumnPlacard(j, left - 1, right, active);
+        if (right <= port.right - 14 && j > anchorVariable) ++lastVisibleVariable;
+        left = right;
+    }
+    // The header placard behind the strip's and the object names' headers.
+    Rect header = R(32, port.left - 1, controlRowHeight + variableNameRowHeight + 33,
+                    placardColumnWidth + objectNameColumnWidth - 1);
+    DrawThemePlacard(&header, active ? kThemeStateActive : kThemeStateInactive);
+    if (validate) ValidWindowRect(platformWindow, &header);
+    const int y = variableNameRowHeight + controlRowHeight + 32;
+    MoveTo(port.left - 1, y);
+    LineTo(placardColumnWidth - 1, y);
+    MoveTo(placardColumnWidth - 63, y);
+    LineTo(placardColumnWidth - 63, port.bottom - 15);
+    UpdateActiveAndNameTriggerButtons();
+    // The joint marker of the selected objects in the triggers' marker area.
+    const int y0 = variableNameRowHeight + controlRowHeight;
+    if (app) {
+        int marker = 0;
+        if (!GetJointMarkerForAllObjectSelected(&marker)) marker = 0;
+        if (SymbolMod* symbol = app->GetSymbol(marker)) {
+            const bool some = AreThereObjectSelectionsOtherThenThis(0) != 0;
+            RGBColor colour = MarkerColour(symbol);
+            if (!some) colour = symbol->DefaultHaveFill() && !symbol->DefaultHaveUniColorFillAndLine()
+                                    ? RGBColor{0xDFFF, 0xDFFF, 0xDFFF}
+                                    : p.frameGrey;
+            symbol->DrawSymbol(port.left + 40, y0 + 22, placardMarkerSizeStep, &colour);
+        }
+    }
+    static const int kReturnIcons[4] = {78, 75, 76, 77};
+    static const int kTabIcons[4] = {82, 79, 80, 81};
+    PlotMenuIcon(returnKeyMethod < 4 ? kReturnIcons[returnKeyMethod] : 78, R(36, 6, 45, 15));
+    PlotMenuIcon(tabKeyMethod < 4 ? kTabIcons[tabKeyMethod] : 82, R(36, 38, 45, 47));
+    Rect methodA = R(35, placardColumnWidth - 30, 47, placardColumnWidth - 18);
+    Rect methodB = R(35, placardColumnWidth - 15, 47, placardColumnWidth - 3);
+    DrawOSButton(&methodA, kSmallThemeButton, active, 1, 0);
+    DrawOSButton(&methodB, kSmallThemeButton, active, 1, 0);
+    DrawSmallCentredText("Object Label",
+                         R(controlRowHeight + 34, placardColumnWidth - 1, controlRowHeight + variableNameRowHeight + 33,
+                           placardColumnWidth + objectNameColumnWidth - 1),
+                         active, p.frameGrey);
+    Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
+                    placardColumnWidth);
+    FrameInState(corner, active);
+    InsetRect(&corner, 2, 2);
+    DrawOSButton(&corner, kSmallThemeButton, 1, IsObjectCellObjectSelected(0) ? 0 : 1, 0);
+    Rect selector = R(32, placardColumnWidth - 1, controlRowHeight + 34, placardColumnWidth + objectNameColumnWidth - 1);
+    DrawThemePlacard(&selector, active ? kThemeStateActive : kThemeStateInactive);
+    FrameInState(selector, active);
+    InsetRect(&selector, 2, 2);
+    DrawOSButton(&selector, kSmallThemeButton, active, IsVariableCellVariableSelected(0) ? 0 : 1, 0);
+}
+
+void BXTableWindow::UpdateActiveAndNameTriggerButtons()
+{
+    if (!windowPort) return;
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    GridPainter p(this);
+    const int y0 = variableNameRowHeight + controlRowHeight;
+    const bool some = AreThereObjectSelectionsOtherThenThis(0) != 0;
+    Rect activeTrigger = R(y0 + 16, port.left + 5, y0 + 28, port.left + 17);
+    Rect nameTrigger = activeTrigger;
+    OffsetRect(&nameTrigger, 46, 0);
+    for (Rect* r : {&activeTrigger, &nameTrigger}) {
+        if (!some) p.PaintWhite(*r);
+        DrawOSButton(r, kSmallThemeButton, some ? 1ul : static_cast<unsigned long>(kThemeStateUnavailable), 1, 0);
+    }
+    Rect swatch = R(y0 + 19, port.left + 23, y0 + 26, port.left + 30);
+    RGBColor joint{0, 0, 0};
+    if (!GetJointColorForAllObjectSelected(&joint)) joint = RGBColor{0, 0, 0};
+    RGBForeColor(&joint);
+    PaintRect(&swatch);
+    RGBForeColor(some ? &p.textBlack : &p.frameGrey);
+    FrameRect(&swatch);
+    RGBForeColor(&p.textBlack);
+    Rect markerArea = R(y0 + 15, port.left + 33, y0 + 30, port.left + 48);
+    if (platformWindow) InvalWindowRect(platformWindow, &markerArea);
+}
+
+void BXTableWindow::DrawTheFrameOfTheObjectNameColumnSelector(unsigned long active)
+{
+    if (!windowPort) return;
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    SetPort(windowPort);
+    FrameInState(R(32, placardColumnWidth - 1, controlRowHeight + 34, placardColumnWidth + objectNameColumnWidth - 1),
+                 active);
+    SetPort(savedPort);
+}
+
+void BXTableWindow::DrawAfterVerticalPageScroll()
+{
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->SetPortMagnificationToUnity();
+    if (!windowPort) return;
+    RgnHandle region = NewRgn();
+    if (!region) return;
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    SetPort(windowPort);
+    DrawTheObjectPlacards(platformWindow && IsWindowHilited(platformWindow) ? 1 : 0, 0);
+    Rect content;
+    GetContentRect(content);
+    RectRgn(region, &content);
+    DeviceLoop(region, DrawTableView, reinterpret_cast<SRefCon>(this), 0);
+    SetPort(savedPort);
+    DisposeRgn(region);
+}
+
+void BXTableWindow::DrawTheVariableBox(int left, int right, long variable, int show)
+{
+    Rect content;
+    GetContentRect(content);
+    if (!show) {
+        if (focusRectangleCount > 0) {
+            focusRectangleCount = 0;
+            longRect cells = focusRectangles[0];
+            DrawTheDirtyRect(&cells);
+        }
+        variableBox = Rect{-1, -1, -1, -1};
+    } else {
+        focusRectangleCount = 1;
+        long objects = dataView ? dataView->GetTheNumberOfObjects() : 0;
+        focusRectangles[0] = longRect{0, static_cast<int32_t>(objects), static_cast<int32_t>(variable + 1),
+                                      static_cast<int32_t>(variable + 1)};
+        longRect cells = focusRectangles[0];
+        DrawTheDirtyRect(&cells);
+        variableBox = R(content.top + controlRowHeight - 2, left, content.bottom + 1, right);
+    }
+    FlushPortBuffer();
+}
+
+// ---- attributes of every selected object -------------------------------------------------------
+
+namespace {
+
+// Calls f(record) for every object whose row is object-selected.
+template <typename F>
+void ForEachSelectedObject(BXTableWindow* w, BXVirtualDataBase* view, F f)
+{
+    if (!view) return;
+    const long n = view->GetTheNumberOfObjects();
+    for (long i = 0; i < n; ++i) {
+        if (!w->IsObjectCellObjectSelected(i + 1)) continue;
+        if (ObjectParameters* record = view->GetObject(i)) f(record);
+    }
+}
+
+void MarkChanged(ObjectParameters* record)
+{
+    record->flags |= kObjectChangedBit;
+}
+
+bool SameColour(const RGBColor& a, const RGBColor& b)
+{
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+}  // namespace
+
+void BXTableWindow::SetActiveStateForAllObjectSelected(int mode)
+{
+    ForEachSelectedObject(this, dataView, [mode](ObjectParameters* r) {
+        const bool active = (r->flags & kObjectActiveBit) != 0;
+        if (mode == 0 || (mode == 1 && !active) || (mode == 2 && active)) {
+            r->flags ^= kObjectActiveBit;
+            MarkChanged(r);
+        }
+    });
+}
+
+void BXTableWindow::SetNameStateForAllObjectSelected(int mode)
+{
+    ForEachSelectedObject(this, dataView, [mode](ObjectParameters* r) {
+        if (mode == 0) r->flags ^= kObjectNameToBeDrawnBit;
+        else if (mode == 1) r->flags |= kObjectNameToBeDrawnBit;
+        else if (mode == 2) r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+        MarkChanged(r);
+    });
+}
+
+void BXTableWindow::SetColorForAllObjectSelected(RGBColor* colour)
+{
+    if (!colour) return;
+    ForEachSelectedObject(this, dataView, [colour](ObjectParameters* r) {
+        if (SameColour(r->symbolColor, *colour)) return;
+        r->symbolColor = *colour;
+        MarkChanged(r);
+    });
+}
+
+void BXTableWindow::SetMarkerForAllObjectSelected(int marker)
+{
+    ForEachSelectedObject(this, dataView, [marker](ObjectParameters* r) {
+        if (r->editableSymbol == marker) return;
+        r->editableSymbol = static_cast<int16_t>(marker);
+        MarkChanged(r);
+    });
+}
+
+void BXTableWindow::SetMarkerSizeForAllObjectSelected(int size)
+{
+    ForEachSelectedObject(this, dataView, [size](ObjectParameters* r) {
+        if (r->editableSymbolSize == size) return;
+        r->editableSymbolSize = static_cast<int16_t>(size);
+        MarkChanged(r);
+    });
+}
+
+void BXTableWindow::SetObjectParaMetersForAllObjectSelected(ObjectParameters* model)
+{
+    if (!model) return;
+    const ObjectParameters copy = *model;
+    ForEachSelectedObject(this, dataView, [&copy](ObjectParameters* r) {
+        *r = copy;
+        MarkChanged(r);
+    });
+}
+
+ObjectParameters* BXTableWindow::GetObjectParaMetersForFirstObjectSelected()
+{
+    ObjectParameters* first = nullptr;
+    ForEachSelectedObject(this, dataView, [&first](ObjectParameters* r) {
+        if (!first) first = r;
+    });
+    return first;
+}
+
+namespace {
+
+// 1 with the common value when every selected object has the same one; 0 when they
+// differ (out then holds the first's) or none is selected (out untouched).
+template <typename T, typename Get, typename Same>
+int JointValue(BXTableWindow* w, BXVirtualDataBase* view, T* out, Get get, Same same)
+{
+    if (!out) return 0;
+    bool any = false, differ = false;
+    ForEachSelectedObject(w, view, [&](ObjectParameters* r) {
+        const T value = get(r);
+        if (!any) {
+            *out = value;
+            any = true;
+        } else if (!same(*out, value)) {
+            differ = true;
+        }
+    });
+    return any && !differ ? 1 : 0;
+}
+
+}  // namespace
+
+int BXTableWindow::GetJointColorForAllObjectSelected(RGBColor* colour)
+{
+    return JointValue(this, dataView, colour, [](ObjectParameters* r) { return r->symbolColor; }, SameColour);
+}
+
+int BXTableWindow::GetJointMarkerForAllObjectSelected(int* marker)
+{
+    return JointValue(this, dataView, marker, [](ObjectParameters* r) { return static_cast<int>(r->editableSymbol); },
+                      [](int a, int b) { return a == b; });
+}
+
+int BXTableWindow::GetJointMarkerSizeForAllObjectSelected(int* size)
+{
+    return JointValue(this, dataView, size,
+                      [](ObjectParameters* r) { return static_cast<int>(r->editableSymbolSize); },
+                      [](int a, int b) { return a == b; });
+}

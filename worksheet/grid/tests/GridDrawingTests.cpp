@@ -1,0 +1,310 @@
+// The worksheet grid as drawn: cells in the colours of the selection rule, alignment of
+// numbers and texts, white cells beyond the data, the dirty range and the alert glow,
+// changed rows, placard attributes, and scrolling by wheel, arrows and pages.
+#include "worksheet/grid/tests/GridTestWindow.h"
+
+#include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/Geometry.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+uint32_t Pixel(const RGBColor& c)
+{
+    return 0xFF000000u | (static_cast<uint32_t>(c.red >> 8) << 16) | (static_cast<uint32_t>(c.green >> 8) << 8) |
+           static_cast<uint32_t>(c.blue >> 8);
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance = 2)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(d) > tolerance) return false;
+    }
+    return true;
+}
+
+bool IsInk(uint32_t p)
+{
+    return ((p >> 16) & 0xFF) < 0x90 && ((p >> 8) & 0xFF) < 0x90 && (p & 0xFF) < 0x90;
+}
+
+// A copy of a rectangle of a port's pixels as they show (over white, no alpha).
+cairo_surface_t* Crop(CGrafPtr port, const Rect& r)
+{
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.right - r.left, r.bottom - r.top);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, GetPortSurface(port), -r.left, -r.top);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
+
+class GridDrawingTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        ApplicationPrefSettings* prefs = app->GetTheApplicationPreferences();
+        prefs->selectedObjectColor = {0x7FFF, 0xBFFF, 0xFFFF};
+        prefs->selectedCellColor = {0x2000, 0xF000, 0x2000};
+        prefs->selectedCellOfSelectedObjectColor = {0x1000, 0x8000, 0x1000};
+        prefs->alertCellColor = {0xD709, 0x7FFF, 0x7FFF};
+        prefs->maxAlertCellColor = {0xFFFF, 0, 0};
+        prefs->selectedAlertCellOfSelectedObjectColor = {0xBFFF, 0x63D6, 0x3FFF};
+        prefs->selectedAlertCellColor = {0xDC28, 0xBAE0, 0x6E14};
+        prefs->alertCellOfSelectedObjectColor = {0xBFFF, 0x828E, 0x3FFF};
+        prefs->focusCellColor = {0xDFFF, 0xDFFF, 0xDFFF};
+    }
+    std::unique_ptr<GridTestWindow> Make(int variation, short width = 900, short height = 500)
+    {
+        return std::make_unique<GridTestWindow>(MakeMixedSheet(), width, height, variation);
+    }
+    static void DrawAll(GridTestWindow* w)
+    {
+        SetPort(w->windowPort);
+        w->Draw();
+    }
+    // The data cell of object i and variable j with the anchors at 0 (variation 0).
+    static Rect Cell(long i, long j)
+    {
+        return Rect{static_cast<int16_t>(66 + 16 * i), static_cast<int16_t>(234 + 75 * j),
+                    static_cast<int16_t>(81 + 16 * i), static_cast<int16_t>(308 + 75 * j)};
+    }
+    std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
+};
+
+TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariations)
+{
+    for (int variation : {0, 1}) {
+        SCOPED_TRACE(variation);
+        auto w = Make(variation, 900, 700);
+        w->SetCellSelection(3, 5, 2, 3);          // rows 3 to 5, columns 2 and 3
+        w->GetVirtualDataBase()->GetObject(7)->flags |= kObjectSelectedBit;
+        DrawAll(w.get());
+        EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png(variation ? "grid-variation1.png" : "grid-variation0.png").c_str()), 1);
+        CGrafPtr port = w->windowPort;
+        const int rowH = variation ? 22 : 16;
+        const int top = 33 + (variation ? 22 + 23 : 16 + 17);
+        const RGBColor grid = *app->GetDefaultColor(34);
+        // A grid line under the first row, and a column's right line.
+        EXPECT_TRUE(Near(ProbePortPixel(port, 300, top + rowH - 1), Pixel(grid)));
+        EXPECT_TRUE(Near(ProbePortPixel(port, 308, top + 5), Pixel(grid)));
+        // The header band is drawn (not left white) above the control row.
+        EXPECT_NE(ProbePortPixel(port, 600, 25), 0u);
+        // A selected cell (object 2, variable 1) and an unselected cell of the selected object.
+        const int row2 = top + 2 * rowH, row7 = top + 7 * rowH;
+        EXPECT_TRUE(Near(ProbePortPixel(port, 309 + 3, row2 + 2), Pixel({0x2000, 0xF000, 0x2000})));
+        EXPECT_TRUE(Near(ProbePortPixel(port, 234 + 3, row7 + 2), Pixel({0x7FFF, 0xBFFF, 0xFFFF})));
+        // Cells beyond the last object are white.
+        EXPECT_EQ(ProbePortPixel(port, 300, top + 20 * rowH + 3), 0xFFFFFFFFu);
+        // Numbers hug the right of their cell, texts the left (object 0: variable 0 a number,
+        // variable 2 a text).
+        int inkLeft = 0, inkRight = 0, textLeft = 0, textRight = 0;
+        for (int y = top + 1; y < top + rowH - 1; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                inkLeft += IsInk(ProbePortPixel(port, 235 + x, y));
+                inkRight += IsInk(ProbePortPixel(port, 305 - x, y));
+                textLeft += IsInk(ProbePortPixel(port, 385 + x, y));
+                textRight += IsInk(ProbePortPixel(port, 455 - x, y));
+            }
+        }
+        EXPECT_GT(inkRight, inkLeft);
+        EXPECT_GT(textLeft, textRight);
+        EXPECT_GT(inkRight + textLeft, 20);  // texts were drawn at all
+    }
+}
+
+TEST_F(GridDrawingTest, EachCellIsPaintedByTheColourRule)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    ApplicationPrefSettings* p = app->GetTheApplicationPreferences();
+    struct Case {
+        bool alert, focus, selected, objectSelected;
+        RGBColor expected;
+    } cases[] = {
+        {false, true, true, true, p->focusCellColor},
+        {false, false, true, true, p->selectedCellOfSelectedObjectColor},
+        {false, false, true, false, p->selectedCellColor},
+        {false, false, false, true, p->selectedObjectColor},
+        {false, false, false, false, {0xFFFF, 0xFFFF, 0xFFFF}},
+        {true, true, false, false, p->focusCellColor},  // the ring; the inside is checked below
+        {true, false, true, true, p->selectedAlertCellOfSelectedObjectColor},
+        {true, false, true, false, p->selectedAlertCellColor},
+        {true, false, false, true, p->alertCellOfSelectedObjectColor},
+        {true, false, false, false, p->alertCellColor},
+    };
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alert << c.focus << c.selected << c.objectSelected);
+        const long i = 4, j = 1;  // a number cell: its text sits at the right
+        VariableDescription* d = view->GetVariableDescriptionForTableWindow(j);
+        d->SetRangeControlState(c.alert ? 1 : 0);
+        d->SetRangeControlValues(0, 1);
+        if (c.selected) w->SetCellSelection(i + 1, i + 1, j + 1, j + 1);
+        else w->ClearAllSelections();
+        w->focusRectangleCount = c.focus ? 1 : 0;
+        w->focusRectangles[0] = longRect{static_cast<int32_t>(i + 1), static_cast<int32_t>(i + 1),
+                                         static_cast<int32_t>(j + 1), static_cast<int32_t>(j + 1)};
+        ObjectParameters* o = view->GetObject(i);
+        o->flags = static_cast<uint16_t>(c.objectSelected ? (o->flags | kObjectSelectedBit) : (o->flags & ~kObjectSelectedBit));
+        longRect cells{static_cast<int32_t>(i + 1), static_cast<int32_t>(i + 1), static_cast<int32_t>(j + 1),
+                       static_cast<int32_t>(j + 1)};
+        w->DrawTheDirtyRect(&cells);
+        const Rect r = Cell(i, j);
+        EXPECT_TRUE(Near(ProbePortPixel(w->windowPort, r.left + 1, r.top + 1), Pixel(c.expected)))
+            << std::hex << ProbePortPixel(w->windowPort, r.left + 1, r.top + 1);
+        if (c.alert && c.focus) {
+            EXPECT_TRUE(Near(ProbePortPixel(w->windowPort, r.left + 4, r.top + 4), Pixel(p->alertCellColor)));
+        }
+        EXPECT_EQ(w->dirtyCells.left, -1);  // the range is used up
+    }
+}
+
+TEST_F(GridDrawingTest, DirtyRangesOutsideTheViewDrawNothingAndTheMaximumAlertCellGlows)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    cairo_surface_t* before = Crop(w->windowPort, Rect{0, 0, 500, 900});
+    longRect far{200, 210, 1, 3};
+    w->DrawTheDirtyRect(&far);
+    cairo_surface_t* after = Crop(w->windowPort, Rect{0, 0, 500, 900});
+    EXPECT_EQ(CompareSurfaces(before, after, 0), 0);
+    EXPECT_EQ(w->dirtyCells.left, -1);
+    cairo_surface_destroy(before);
+    cairo_surface_destroy(after);
+
+    // The glow: 16 steps from the maximum-alert colour at the edge to a paler centre in a
+    // 75-pixel column; green rises by 0x0FF0 a step.
+    w->SetMaxAlertCell(1, 2);  // variable 0, object 1
+    longRect cell{2, 2, 1, 1};
+    w->DrawTheDirtyRect(&cell);
+    const Rect r = Cell(1, 0);
+    const uint32_t edge = ProbePortPixel(w->windowPort, r.left, r.top + 7);
+    const uint32_t step = ProbePortPixel(w->windowPort, r.left + 2, r.top + 7);
+    const uint32_t third = ProbePortPixel(w->windowPort, r.left + 6, r.top + 7);
+    EXPECT_TRUE(Near(edge, 0xFFFF0000u));
+    EXPECT_TRUE(Near(step, 0xFFFF0F0Fu));
+    EXPECT_TRUE(Near(third, 0xFFFF2F2Fu));
+}
+
+TEST_F(GridDrawingTest, ChangedRowsRedrawOnlyWhenThereAreAnyAndThenMarkTheWindowChanged)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    w->GetVirtualDataBase()->MarkAllObjectsAsUnChanged();
+    w->SetWindowHasUnsavedChanges(0);
+    w->DrawChangedObjects();
+    EXPECT_FALSE(IsWindowModified(w->GetWindowPtr()));
+    ObjectParameters* o = w->GetVirtualDataBase()->GetObject(2);
+    o->flags |= kObjectChangedBit | kObjectSelectedBit;
+    w->DrawChangedObjects();
+    EXPECT_TRUE(IsWindowModified(w->GetWindowPtr()));
+    // The changed row now shows its object's selection colour.
+    EXPECT_TRUE(Near(ProbePortPixel(w->windowPort, 234 + 3, 66 + 32 + 2), Pixel({0x7FFF, 0xBFFF, 0xFFFF})));
+}
+
+TEST_F(GridDrawingTest, PlacardAttributesChangeOnlyWhatDiffers)
+{
+    auto w = Make(0);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    view->MarkAllObjectsAsUnChanged();
+    RGBColor colour{1, 2, 3};
+    EXPECT_EQ(w->GetJointColorForAllObjectSelected(&colour), 0);  // nothing selected: untouched
+    EXPECT_EQ(colour.red, 1);
+    int marker = 77;
+    EXPECT_EQ(w->GetJointMarkerForAllObjectSelected(&marker), 0);
+    EXPECT_EQ(marker, 77);
+    w->SetObjectRangeCellSelection(2, 4, 0);  // objects 1 to 3
+    RGBColor same = view->GetObject(1)->symbolColor;
+    for (long i = 1; i <= 3; ++i) view->GetObject(i)->symbolColor = same;
+    w->SetColorForAllObjectSelected(&same);
+    EXPECT_EQ(view->GetNumbeOfChangedObjects(), 0);
+    w->SetActiveStateForAllObjectSelected(1);  // all active already
+    EXPECT_EQ(view->GetNumbeOfChangedObjects(), 0);
+    EXPECT_EQ(w->GetJointColorForAllObjectSelected(&colour), 1);
+    view->GetObject(3)->editableSymbol = 5;
+    EXPECT_EQ(w->GetJointMarkerForAllObjectSelected(&marker), 0);
+    EXPECT_EQ(marker, view->GetObject(1)->editableSymbol);  // the first selected object's
+    w->SetMarkerForAllObjectSelected(5);
+    EXPECT_EQ(view->GetNumbeOfChangedObjects(), 2);  // objects 1 and 2 differed
+    w->SetActiveStateForAllObjectSelected(0);
+    EXPECT_EQ(view->GetNumbeOfChangedObjects(), 3);
+    EXPECT_EQ(view->GetObject(2)->flags & kObjectActiveBit, 0);
+}
+
+TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsOneRowLikeAFullRedraw)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    Rect global{0, 0, 0, 0};
+    GetWindowBounds(w->GetWindowPtr(), kWindowContentRgn, &global);
+    SetCurrentMouseState(Point{static_cast<int16_t>(global.top + 200), static_cast<int16_t>(global.left + 300)}, false);
+    w->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_EQ(w->anchorObject, 1);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 2);
+    // The rows the pixels moved into (the strip at the bottom is drawn anew).
+    const Rect area{66, 131, 469, 885};
+    cairo_surface_t* stepped = Crop(w->windowPort, area);
+    cairo_surface_write_to_png(stepped, Png("grid-wheel-step.png").c_str());
+    DrawAll(w.get());
+    cairo_surface_t* full = Crop(w->windowPort, area);
+    cairo_surface_write_to_png(full, Png("grid-wheel-full.png").c_str());
+    EXPECT_LT(CompareSurfaces(stepped, full, 8), 40);
+    cairo_surface_destroy(stepped);
+    cairo_surface_destroy(full);
+
+    // Outside the port the wheel does nothing.
+    SetCurrentMouseState(Point{static_cast<int16_t>(global.bottom + 50), static_cast<int16_t>(global.right + 50)}, false);
+    w->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_EQ(w->anchorObject, 1);
+    // A non-zero axis scrolls horizontally.
+    SetCurrentMouseState(Point{static_cast<int16_t>(global.top + 200), static_cast<int16_t>(global.left + 300)}, false);
+    w->HandleMouseWheelAxisY(1, 0, 0, 0, -1);
+    ASSERT_EQ(w->scrolls.size(), 1u);
+    EXPECT_EQ(w->scrolls[0], (std::pair<long, long>{1, 1}));
+}
+
+TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    // Page up from anchor 3 with a page of 20 rows goes to anchor 0.
+    w->anchorObject = 3;
+    w->lastVisibleObject = 22;
+    BXTableWindow::ScrollBarActionVert(w->verticalScrollBar, 22);
+    EXPECT_EQ(w->anchorObject, 0);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 1);
+    // At the end of the bar the down arrow grows it.
+    const SInt32 maximum = GetControl32BitMaximum(w->verticalScrollBar);
+    SetControl32BitValue(w->verticalScrollBar, maximum);
+    w->anchorObject = maximum - 1;
+    w->CalculateSpreadsheetSize();
+    BXTableWindow::ScrollBarActionVert(w->verticalScrollBar, 21);
+    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), maximum + 1);
+    EXPECT_EQ(w->anchorObject, maximum);
+    // Page right never makes a column past the last variable the anchor.
+    w->anchorVariable = 8;
+    w->lastVisibleVariable = 15;
+    w->ScrollBarActionHoriNewNew1_5_RealThing(w->horizontalScrollBar, 23);
+    ASSERT_FALSE(w->scrolls.empty());
+    EXPECT_EQ(w->scrolls.back().second, 9);
+}
+
+}  // namespace
