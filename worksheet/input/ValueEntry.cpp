@@ -78,12 +78,12 @@ int BXTableWindow::TryToSetValue(long object, long variable, char* text, double 
     } else if (typed[0] && IsNumberLikeType(GetVariableMenuIntTypeNum(variable)) && !IsLegalNumberText(typed) &&
                !dataView->AreThereAnyRealDFPDataInThisVariable(variable)) {
         // A number column that holds no numbers yet takes the first text it is given.
-        dataView->TryToChangeVariableTypeWithoutAsking(variable, kTextTypeNumber,
-                                                       GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow());
-        ChangeTheMainVariableType(variable, kBXText);
-        // The window's type table follows the view, whatever the popups did.
-        int viewType = dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable);
-        if (viewType >= 1 && viewType <= 17) columnTypeNumbers[variable] = static_cast<uint8_t>(viewType);
+        if (dataView->TryToChangeVariableTypeWithoutAsking(variable, kTextTypeNumber,
+                                                           GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow())) {
+            ChangeTheMainVariableType(variable, kBXText);
+            // The text goes in by the column's new type, whatever the popups did.
+            columnTypeNumbers[variable] = kTextTypeNumber;
+        }
     }
     if (!dataView->CanISetAValueForVariableNo(variable)) return 0;
 

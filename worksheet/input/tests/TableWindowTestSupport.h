@@ -14,6 +14,7 @@
 #include "tests/support/ScratchFolderTest.h"
 #include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/testing/WorksheetWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@
 
 namespace tablewindowtest {
 
-class RecordingTableWindow : public BXTableWindow {
+class RecordingTableWindow : public OpenTableWindow {
 public:
-    using BXTableWindow::BXTableWindow;
+    using OpenTableWindow::OpenTableWindow;
 
     struct Click {
         Point where;
@@ -59,11 +60,6 @@ public:
     void DoPasteCommand() override { calls.push_back("DoPasteCommand"); }
 
     // The protected state the tests set up and read.
-    using BXTableWindow::anchorObject;
-    using BXTableWindow::anchorVariable;
-    using BXTableWindow::cellSelection;
-    using BXTableWindow::columnRanges;
-    using BXTableWindow::columnTypeNumbers;
     using BXTableWindow::dataView;
     using BXTableWindow::delayedPastePending;
     using BXTableWindow::editCellKind;
@@ -73,10 +69,7 @@ public:
     using BXTableWindow::editedVariable;
     using BXTableWindow::focusRectangleCount;
     using BXTableWindow::focusRectangles;
-    using BXTableWindow::lastVisibleObject;
-    using BXTableWindow::lastVisibleVariable;
     using BXTableWindow::returnKeyMethod;
-    using BXTableWindow::rowRanges;
     using BXTableWindow::tabKeyMethod;
     using BXTableWindow::targetCell;
     using BXTableWindow::variableSelectionChanged;
@@ -103,6 +96,7 @@ inline bool SameRect(const longRect& a, const longRect& b)
 // A user of the window's sheet, as a viewer would be: it hears the change messages.
 class MessageUser : public RecordingWindow {
 public:
+    MessageUser() : RecordingWindow(kWindowTypeViewer) {}
     std::vector<int> messages;
     void MessageFromSourceToUser(SourceUserMessage message, BaseWindow*, void*) override
     {
@@ -112,31 +106,16 @@ public:
 
 // The headless application, a window over a sheet of `rows` objects and the given
 // columns (number column j holds 10 * j + row, text columns "t<row>").
-class TableWindowTest : public ScratchFolderTest {
+class TableWindowTest : public WorksheetWindowTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        ResetPlatformForTest();
-        ClearModalScripts();
-        ASSERT_TRUE(CreateTheHeadlessApplicationObject());
-    }
     void TearDown() override
     {
         if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
         delete userView;   // before the sheet it borrows goes with the window
         userView = nullptr;
-        if (window && !bridged.empty()) {   // BRIDGE
-            DisposeSelectionRangeList(window->rowRanges);
-            DisposeSelectionRangeList(window->columnRanges);
-        }
         delete window;
         window = nullptr;
-        for (auto* v : bridged) delete v;
-        DisposeTheHeadlessApplicationObject();
-        ClearModalScripts();
-        ResetPlatformForTest();
-        ScratchFolderTest::TearDown();
+        WorksheetWindowTest::TearDown();
     }
     RecordingTableWindow* Open(std::vector<viewtest::Column> columns, int rows, int status = -1000)
     {
@@ -145,11 +124,7 @@ protected:
         char name[] = "sheet";
         int ok = status;
         window = new RecordingTableWindow(name, view, &ok);
-        if (ok != 1) {   // BRIDGE until the constructor lands
-            window->dataView = view;
-            view->BuildTheVariableList();
-            bridged.push_back(view);
-        }
+        EXPECT_EQ(ok, 1);
         return window;
     }
     // Makes `user` a user of the window's sheet.
@@ -161,7 +136,6 @@ protected:
         ASSERT_TRUE(userRegistered);
     }
     RecordingTableWindow* window = nullptr;
-    std::vector<BXVirtualDataBase*> bridged;
     MessageUser user;
     BXVirtualDataBase* userView = nullptr;
     bool userRegistered = false;

@@ -1,0 +1,63 @@
+// Whatever a user types into a worksheet cell reaches TryToSetValue: any bytes, into a
+// column of every type, into an empty number column (which may turn into a text column),
+// past the last object and past the last variable, must be stored or refused cleanly.
+// The first byte picks the separator and grouping characters, the rest is the text (cut
+// where the in-cell editor cuts it). Afterwards every cell still reads back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fuzz/HeadlessDrawing.h"
+#include "model/view/DataView.h"
+#include "model/view/tests/ViewFixtures.h"
+#include "worksheet/table/BXTableWindow.h"
+
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
+    static const char kSeparators[] = {'.', ',', '\'', ' '};
+    static const char kGroupings[] = {0, ',', '.', ' ', '\''};
+    TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];
+    TheGlobalApplicationFlags->groupingCharacter = kGroupings[(data[0] / 4) % 5];
+    // The editor hands over at most 2046 bytes; the text sits in a buffer of exactly its
+    // length and NUL, so the address sanitizer catches a read past it.
+    size_t length = std::min<size_t>(size - 1, 2046);
+    char* text = static_cast<char*>(std::malloc(length + 1));
+    if (!text) return 0;
+    std::memcpy(text, data + 1, length);
+    text[length] = 0;
+
+    static const viewtest::Column kColumns[] = {
+        {"number", kMenuNumber}, {"lon", kMenuLongitude}, {"lat", kMenuLatitude}, {"east", kMenuEasting},
+        {"north", kMenuNorthing}, {"trend", kMenuTrend},  {"dip", kMenuDipPlunge}, {"azimuth", kMenuAzimuth},
+        {"date", kMenuDate},     {"time", kMenuTime},     {"text", kMenuText},     {"formula", kMenuFormula},
+        {"empty", kMenuNumber},
+    };
+    const long columns = static_cast<long>(sizeof kColumns / sizeof kColumns[0]);
+    auto* view = new BXVirtualDataBase();
+    BXDataSheet* sheet = viewtest::MakeSheet("fuzz", std::vector<viewtest::Column>(kColumns, kColumns + columns), 3);
+    view->InsertDataSheet(sheet, 1);
+    for (long row = 0; row < 3; ++row) view->SetValue(row, columns - 1, UNDEFINED_VALUE);
+    char name[] = "fuzz";
+    int status = -1000;
+    auto* window = new BXTableWindow(name, view, &status);
+    if (status == 1) {
+        for (long variable = 0; variable <= columns; ++variable) {
+            window->TryToSetValue(0, variable, text, 1.0e12);
+            window->TryToSetValue(3, variable, text, -1.0e12);   // past the last object
+        }
+        window->TryToSetValue(1, columns + 5, text, 0.0);        // past the last variable
+        char cell[256];
+        for (long row = 0; row < view->GetTheNumberOfObjects(); ++row)
+            for (long variable = 0; variable < view->GetTheNumberOfVariables(); ++variable)
+                window->FillInCStringForTableWindowCell(row, variable, cell);   // writes at most 256 bytes
+    }
+    delete window;
+    std::free(text);
+    return 0;
+}

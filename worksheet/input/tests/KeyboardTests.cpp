@@ -1,0 +1,257 @@
+// The worksheet window's keys: one table of (selection, key, modifiers) giving the new
+// selection or the call made, typing on one cell, the delayed paste of multi-cell text,
+// and keys and a wheel step sent through the X server arriving once each.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "app/loop/EventLoop.h"
+#include "platform/events/EventHandlers.h"
+#include "platform/testing/ClipboardFake.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablewindowtest;
+
+class KeyboardTest : public TableWindowTest {
+protected:
+    // The key goes through the queue and reaches the window as the event loop hands it on.
+    void Press(uint32_t keyCode, uint8_t character, EventModifiers modifiers = 0)
+    {
+        PostKey(keyCode, character, modifiers);
+        EventRecord event = {};
+        ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr));
+        window->HandleKeyDown(event);
+    }
+};
+
+TEST_F(KeyboardTest, KeysMoveTheSelectionOrReachTheirCommand)
+{
+    struct Case {
+        const char* name;
+        longRect before;
+        uint32_t key;
+        uint8_t character;
+        EventModifiers modifiers;
+        longRect after;
+        std::vector<std::pair<long, long>> scrolls;
+        std::vector<std::string> calls;
+    };
+    const longRect none = {-1, -1, -1, -1};
+    const Case cases[] = {
+        {"Return, method 1: left", {3, 3, 2, 2}, kVK_Return, 13, 0, {3, 3, 1, 1}, {}, {}},
+        {"shift-Return, method 1: right", {3, 3, 2, 2}, kVK_Return, 13, shiftKey, {3, 3, 3, 3}, {}, {}},
+        {"Enter as Return", {3, 3, 2, 2}, kVK_ANSI_KeypadEnter, 3, 0, {3, 3, 1, 1}, {}, {}},
+        {"Tab, method 2: right", {3, 3, 2, 2}, kVK_Tab, 9, 0, {3, 3, 3, 3}, {}, {}},
+        {"shift-Tab: left", {3, 3, 2, 2}, kVK_Tab, 9, shiftKey, {3, 3, 1, 1}, {}, {}},
+        {"Left from the first variable name stays", {0, 0, 1, 1}, kVK_LeftArrow, 28, 0, {0, 0, 1, 1}, {}, {}},
+        {"Up from the first object name stays", {1, 1, 0, 0}, kVK_UpArrow, 30, 0, {1, 1, 0, 0}, {}, {}},
+        {"Right past the last variable", {2, 2, 3, 3}, kVK_RightArrow, 29, 0, {2, 2, 4, 4}, {}, {}},
+        {"a range collapses to its corner and moves", {2, 6, 1, 3}, kVK_DownArrow, 31, 0, {3, 3, 1, 1}, {}, {}},
+        {"Down on the last visible row scrolls one row", {25, 25, 1, 1}, kVK_DownArrow, 31, 0, {26, 26, 1, 1},
+         {{1, 0}}, {}},
+        {"Up from the first object reaches the name row", {1, 1, 1, 1}, kVK_UpArrow, 30, 0, {0, 0, 1, 1}, {}, {}},
+        {"Escape clears", {2, 6, 1, 3}, kVK_Escape, 27, 0, none, {}, {}},
+        {"Delete clears the cells", {2, 2, 1, 1}, kVK_Delete, 8, 0, {2, 2, 1, 1}, {}, {"DoClearCommand"}},
+        {"Down without a selection scrolls", none, kVK_DownArrow, 31, 0, none, {{1, 0}}, {}},
+        {"Left without a selection at the first column", none, kVK_LeftArrow, 28, 0, none, {{0, -1}}, {}},
+    };
+    Open({{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuText}}, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->returnKeyMethod = 1;
+        window->anchorObject = 0;
+        window->anchorVariable = 0;
+        window->lastVisibleObject = 24;
+        window->lastVisibleVariable = 6;
+        window->scrolls.clear();
+        window->calls.clear();
+        window->SetCellSelection(c.before.top, c.before.bottom, c.before.left, c.before.right);
+        Press(c.key, c.character, c.modifiers);
+        EXPECT_TRUE(SameRect(window->cellSelection, c.after))
+            << window->cellSelection.top << ".." << window->cellSelection.bottom << " x " << window->cellSelection.left
+            << ".." << window->cellSelection.right;
+        EXPECT_EQ(window->scrolls, c.scrolls);
+        EXPECT_EQ(window->calls, c.calls);
+        EXPECT_TRUE(SameRect(window->targetCell, none));
+    }
+}
+
+TEST_F(KeyboardTest, PageKeysScrollByAScreenOfRows)
+{
+    Open({{"a", kMenuNumber}}, 40);
+    struct Case {
+        uint32_t key;
+        uint8_t character;
+        std::pair<long, long> scroll;
+    };
+    const Case cases[] = {{kVK_PageUp, 11, {0, 2}}, {kVK_PageDown, 12, {25, 2}}, {kVK_Home, 1, {0, 0}}};
+    for (const Case& c : cases) {
+        window->anchorObject = 5;
+        window->anchorVariable = 2;
+        window->lastVisibleObject = 24;
+        window->scrolls.clear();
+        // The event loop gives these keys commands of their own; the window's engine serves
+        // them when they reach it.
+        EventRecord event = {};
+        event.what = keyDown;
+        event.message = (static_cast<uintptr_t>(c.key) << 8) | c.character;
+        window->HandleKeyDown(event);
+        EXPECT_EQ(window->scrolls, (std::vector<std::pair<long, long>>{c.scroll})) << c.key;
+    }
+}
+
+TEST_F(KeyboardTest, TypingOnOneCellStartsAnEditThere)
+{
+    Open({{"a", kMenuNumber}, {"b", kMenuNumber}}, 10);
+    window->SetCellSelection(2, 2, 1, 1);
+    Rect cell = {0, 0, 0, 0};
+    window->GetCellRectFromContinuousCellSelectionAnchor(&cell);
+    Press(26, '7');
+    ASSERT_EQ(window->clicks.size(), 1u);
+    EXPECT_EQ(window->clicks[0].where.v, (cell.top + cell.bottom) / 2);
+    EXPECT_EQ(window->clicks[0].where.h, cell.left + 4);
+    EXPECT_EQ(window->clicks[0].character, '7');
+
+    // The text-input path brings the typed text with it.
+    EventRef raw = nullptr, input = nullptr;
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw), noErr);
+    uint32_t keyCode = 26, modifiers = 0;
+    SetEventParameter(raw, kEventParamKeyCode, typeUInt32, sizeof keyCode, &keyCode);
+    SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input), noErr);
+    SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+    const char16_t seven[] = u"7";
+    SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, seven);
+    EXPECT_EQ(window->HandleNewKeyPressedBase(nullptr, input), noErr);
+    ASSERT_EQ(window->clicks.size(), 2u);
+    EXPECT_EQ(window->clicks[1].character, 1);
+    EXPECT_EQ(window->clicks[1].text, std::string("7\0", 2));
+    ReleaseEvent(input);
+    ReleaseEvent(raw);
+
+    for (auto select : {+[](RecordingTableWindow* w) { w->SetObjectRangeCellSelection(2, 3, 0); },
+                        +[](RecordingTableWindow* w) { w->SetCellSelection(2, 3, 1, 1); }}) {
+        window->clicks.clear();
+        select(window);
+        Press(26, '7');
+        EXPECT_TRUE(window->clicks.empty());
+    }
+}
+
+TEST_F(KeyboardTest, CommandVWithSeveralCellsIsLeftToTheWorksheet)
+{
+    Open({{"a", kMenuNumber}}, 5);
+    auto commandV = [&]() {
+        EventRef raw = nullptr, input = nullptr;
+        CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw);
+        uint32_t modifiers = cmdKey;
+        SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+        CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input);
+        SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+        SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, u"v");
+        int answer = window->CanWeLetTheDefaultHandlerHandleThisEvent(nullptr, nullptr, input);
+        ReleaseEvent(input);
+        ReleaseEvent(raw);
+        return answer;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int answer;
+    };
+    const Case cases[] = {
+        {"one line goes into the editor", "12.5", 1},
+        {"two cells are pasted by the worksheet", "1\t2", 0},
+        {"a long text is pasted by the worksheet", std::string(300, 'x'), 0},
+        {"a trailing tab is still one cell", "abc\t", 1},
+    };
+    for (const Case& c : cases) {
+        window->delayedPastePending = 0;
+        FakeForeignClipboard({{"UTF8_STRING", c.text}});
+        EXPECT_EQ(commandV(), c.answer) << c.name;
+        EXPECT_EQ(window->delayedPastePending, c.answer ? 0 : 1) << c.name;
+    }
+    window->delayedPastePending = 1;
+    window->editCellKind = 2;
+    window->editedObject = 1;
+    window->editedVariable = 0;
+    window->Idle();
+    EXPECT_EQ(window->delayedPastePending, 0);
+    EXPECT_EQ(window->calls, (std::vector<std::string>{"DoPasteCommand"}));
+    EXPECT_TRUE(SameRect(window->cellSelection, {2, 2, 1, 1})) << "from the cell that was edited";
+}
+
+// Real input through the X server: run alone by the test command.
+class KeyboardRealInputTest : public KeyboardTest {};
+
+class WheelCountingWindow : public RecordingTableWindow {
+public:
+    using RecordingTableWindow::RecordingTableWindow;
+    int wheelSteps = 0;
+    void HandleMouseWheelAxisY(int axis, int a, int b, int c, int delta) override
+    {
+        ++wheelSteps;
+        RecordingTableWindow::HandleMouseWheelAxisY(axis, a, b, c, delta);
+    }
+};
+
+TEST_F(KeyboardRealInputTest, ArrowKeysAndAWheelStepArriveOnce)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}, {"b", kMenuNumber}}, 60), 1);
+    char name[] = "sheet";
+    int status = 0;   // registered and shown
+    auto* counting = new WheelCountingWindow(name, view, &status);
+    window = counting;
+    ASSERT_EQ(status, 1);
+    PumpFor(200);
+    window->SetCellSelection(3, 3, 1, 1);
+
+    auto pumpKeys = [&](int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(keyDownMask | autoKeyMask, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    };
+    struct Step {
+        unsigned keyval;
+        longRect after;
+    };
+    const Step steps[] = {{GDK_KEY_Down, {4, 4, 1, 1}}, {GDK_KEY_Right, {4, 4, 2, 2}}, {GDK_KEY_Up, {3, 3, 2, 2}},
+                          {GDK_KEY_Left, {3, 3, 1, 1}}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(SimulateRealKey(window->GetWindowPtr(), s.keyval, 0));
+        pumpKeys(300);
+        EXPECT_TRUE(SameRect(window->cellSelection, s.after)) << s.keyval;
+    }
+
+    // The wheel step reaches the window's event target once; the application's wheel
+    // responder hands it to the window's wheel operation, at most once.
+    static int wheelEvents = 0;
+    wheelEvents = 0;
+    EventTypeSpec wheel = {kEventClassMouse, kEventMouseWheelMoved};
+    EventHandlerRef counter = nullptr;
+    ASSERT_EQ(InstallWindowEventHandler(
+                  window->GetWindowPtr(),
+                  NewEventHandlerUPP([](EventHandlerCallRef, EventRef, void*) -> OSStatus {
+                      ++wheelEvents;
+                      return eventNotHandledErr;
+                  }),
+                  1, &wheel, nullptr, &counter),
+              noErr);
+    Point inside = {120, 300};
+    ASSERT_TRUE(SimulateRealClick(window->GetWindowPtr(), inside, 5, 0));
+    PumpUntil([](void*) { return wheelEvents > 0; }, nullptr, 2000);
+    PumpFor(200);
+    EXPECT_EQ(wheelEvents, 1);
+    EXPECT_LE(counting->wheelSteps, 1);
+    RemoveEventHandler(counter);
+}
+
+} // namespace
