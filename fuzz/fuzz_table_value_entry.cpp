@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 window->FillInCStringForTableWindowCell(row, variable, cell);   // writes at most 256 bytes
     }
     delete window;
+    if (status != 1) delete view;   // a window that could not be made leaves its view to the caller
     std::free(text);
     return 0;
 }

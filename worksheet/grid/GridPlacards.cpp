@@ -240,6 +240,12 @@ void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char va
             symbol->DrawSymbol(port.left + 40, y0 + 22, placardMarkerSizeStep, &colour);
         }
     }
+    // The triggers ask for the marker area to be drawn again; it just was, so that request
+    // is taken back here: left standing, every update would post the next one.
+    if (platformWindow) {
+        Rect markerArea = R(y0 + 15, port.left + 33, y0 + 30, port.left + 48);
+        ValidWindowRect(platformWindow, &markerArea);
+    }
     static const int kReturnIcons[4] = {78, 75, 76, 77};
     static const int kTabIcons[4] = {82, 79, 80, 81};
     PlotMenuIcon(returnKeyMethod < 4 ? kReturnIcons[returnKeyMethod] : 78, R(36, 6, 45, 15));

@@ -82,8 +82,9 @@ public:
     BXTableWindow(char* name, int* status);
     // A window over a data view that already holds the sheet (a file, an import, a
     // database member). Status in: 0 registered and shown, 1 hosted and shown, 2 hosted
-    // and hidden, -1000 registered and hidden; out: 1 on success, 0 on failure. The window
-    // owns the view from the start and deletes it with itself, also after a failure.
+    // and hidden, -1000 registered and hidden; out: 1 on success, 0 on failure. A window that
+    // was made owns the view and deletes it with itself; after a failure the view stays the
+    // caller's, who deletes it (as the document openers do).
     BXTableWindow(char* name, BXVirtualDataBase* view, int* status);
     ~BXTableWindow() override;
 
