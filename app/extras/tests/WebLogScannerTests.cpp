@@ -12,7 +12,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
-#include "worksheet/StubCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -136,20 +135,19 @@ TEST_F(WebLogScanner, TheCommandAsksAndReadsNestedLogFoldersAndEndsWithoutAWindo
     std::ofstream(logs + "/c.LOG") << kept;
     std::ofstream(logs + "/.log") << kept;
 
-    const long sheets = WorksheetStubCalls("BXTableWindow");
     ScriptModalDialog({{ModalDialogStep::kSetText, 4, "GET"}, {ModalDialogStep::kClick, 1, ""}});
     EXPECT_TRUE(DoHandleKBCommandNew('AnWl'));
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "Search String");
     EXPECT_STREQ(app->GetTheWebLogSearchString(), "GET");
-    // The worksheet window cannot be made yet: the kept lines wait for the next run.
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), sheets + 1);
+    // This bundle holds no worksheet window resource, so the result window cannot be made:
+    // the kept lines wait for the next run.
     EXPECT_EQ(KeptLines(), 3);
 
     // Cancel ends the tool with nothing read.
     ScriptModalDialog({{ModalDialogStep::kClick, 2, ""}});
     EXPECT_EQ(app->DoWebLog(), 0);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), sheets + 1);
+    EXPECT_EQ(KeptLines(), 3);
     app->ForgetTheWebLogLines();
 
     for (const char* name : {"/a.log", "/deeper/b.log", "/c.LOG", "/.log"}) unlink((logs + name).c_str());

@@ -11,6 +11,9 @@
 #include "platform/windows/Windows.h"
 #include "tests/support/ScratchFolderTest.h"
 #include "worksheet/StubCalls.h"
+#include "worksheet/testing/WorksheetWindows.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/help/testing/UserGuideAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,7 @@ TEST_F(UnservedInput, KeysAPaletteDidNotHandle)
         {0, 0, kVK_F1, 0, eventNotHandledErr, ""},
         {0, 0, kVK_Help, 0, noErr, ""},
     };
+    ScopedUserGuideAnswers guide;   // the Help key opens the user guide
     for (const Case& c : cases) {
         RespondingWindow* window = c.window ? front.Put(c.window) : (front.Close(), nullptr);
         EXPECT_EQ(Key(c.key, c.code, c.modifiers), c.answer) << char(c.key) << " " << c.code;
@@ -170,14 +174,17 @@ TEST_F(UnservedInput, KeysAPaletteDidNotHandle)
     }
 }
 
-TEST_F(UnservedInput, CommandNTriesANewWorksheetAndADatabase)
+TEST_F(UnservedInput, CommandNMakesANewWorksheetAndTriesADatabase)
 {
-    const long sheets = WorksheetStubCalls("BXTableWindow"), databases = WorksheetStubCalls("BXDataBaseWindow");
-    // The worksheet and database windows cannot be made yet: the key is then not handled.
-    EXPECT_EQ(Key('n', 0, cmdKey), eventNotHandledErr);
+    menutest::LoadTheFixedMenus();   // a worksheet window is listed in the Windows menu
+    const long databases = WorksheetStubCalls("BXDataBaseWindow");
+    EXPECT_EQ(Key('n', 0, cmdKey), noErr);
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
+    // The database window cannot be made yet: the key is then not handled.
     EXPECT_EQ(Key('N', 0, cmdKey | shiftKey), eventNotHandledErr);
-    EXPECT_EQ(WorksheetStubCalls("BXTableWindow"), sheets + 1);
     EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases + 1);
+    DeleteWorksheetWindows();
+    ResetMenusForTesting();
 }
 
 TEST_F(UnservedInput, AKeyWithoutTextIsNotHandled)
