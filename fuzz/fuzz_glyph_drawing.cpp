@@ -7,6 +7,7 @@
 //
 // Input: one byte of switches, one of counts, one of modes, then 32-bit rectangle edges,
 // then doubles (values, pull-outs, scale ends, connector numbers); missing bytes read 0.
+#include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/axes/records/ChartAttributes.h"
@@ -34,23 +35,7 @@ namespace {
 long traced = 0;
 void CountTrace(const DrawTraceRecord&, void*) { ++traced; }
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    template <class T>
-    T Next()
-    {
-        T v{};
-        if (size >= sizeof v) {
-            std::memcpy(&v, data, sizeof v);
-            data += sizeof v;
-            size -= sizeof v;
-        } else {
-            size = 0;
-        }
-        return v;
-    }
-};
+using Reader = FuzzBytes;
 
 } // namespace
 

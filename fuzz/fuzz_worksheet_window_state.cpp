@@ -7,6 +7,7 @@
 // 32-bit variation, width, height, colour and marker, the four sides of the rectangle,
 // one byte each of object and variable range counts (up to 64 each) and their first and
 // last; missing bytes read 0.
+#include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "app/application/StartupTables.h"
 #include "foundation/collections/PointerList.h"
@@ -25,23 +26,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    template <class T>
-    T Next()
-    {
-        T v{};
-        if (size >= sizeof v) {
-            std::memcpy(&v, data, sizeof v);
-            data += sizeof v;
-            size -= sizeof v;
-        } else {
-            size = 0;
-        }
-        return v;
-    }
-};
+using Reader = FuzzBytes;
 
 // The menus the running program has: a worksheet window lists itself in the Windows menu.
 bool MenusReady()

@@ -107,17 +107,7 @@ int BXPrimaryVirtualDataItemList::AddAsRegistrant(BaseWindow* source, BXVirtualD
         SendCharMessage("Could not insert new Registrant");
         return 0;
     }
-    if (AddWindowToWindowMenu(source)) return 1;
-    // A registration the caller is told failed must leave no entry behind: the window goes
-    // away without unregistering, and the entry would point at it.
-    for (long i = GetNumberOfRegistrants() - 1; i >= 0; --i) {
-        if (GetItem(i) == item) {
-            items->DeleteObjectAbsolutePos(static_cast<int32_t>(i));
-            break;
-        }
-    }
-    delete item;
-    return 0;
+    return AddWindowToWindowMenu(source);
 }
 
 int BXPrimaryVirtualDataItemList::RemoveRegistrant(BaseWindow* source, BXVirtualDataBase* view)

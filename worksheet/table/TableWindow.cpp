@@ -140,6 +140,10 @@ BXTableWindow::BXTableWindow(char* name, BXVirtualDataBase* view, int* status) :
             made = 1;
         } else {
             SendCharMessage("Could not register the Virtual DataBase");
+            // The registry can keep an entry for a registration it reports as failed (one
+            // whose Windows-menu item could not be made): a window that is not made takes
+            // it back, or the entry would outlive the window.
+            if (TheGlobalApplicationClass) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, dataView);
         }
     }
     if (made) {
@@ -194,6 +198,10 @@ BXTableWindow::BXTableWindow(char* name, int* status) : BaseWindow(kWorksheetWin
             made = 1;
         } else {
             SendCharMessage("Could not register the Virtual DataBase");
+            // The registry can keep an entry for a registration it reports as failed (one
+            // whose Windows-menu item could not be made): a window that is not made takes
+            // it back, or the entry would outlive the window.
+            if (TheGlobalApplicationClass) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, dataView);
         }
     }
     if (made) {
@@ -305,26 +313,22 @@ int BXTableWindow::SetUpTheBXTableWindow()
         return 0;
     SetControlReference(horizontalScrollBar, reinterpret_cast<SRefCon>(this));
 
-    returnMethodButton = GetNewControl(2500, platformWindow);
-    if (!returnMethodButton) {
-        SendCharMessage("ReturnMethods null");
-        return 0;
-    }
-    if (TheGlobalApplicationClass && !TheGlobalApplicationClass->SetControlFont(returnMethodButton, 1)) {
-        SendCharMessage("Could not set control font");
-        return 0;
-    }
-    MoveControl(returnMethodButton, 18, 35);
-    tabMethodButton = GetNewControl(2501, platformWindow);
-    if (!tabMethodButton) {
-        SendCharMessage("TabMethods null");
-        return 0;
-    }
-    if (TheGlobalApplicationClass && !TheGlobalApplicationClass->SetControlFont(tabMethodButton, 1)) {
-        SendCharMessage("Could not set control font");
-        return 0;
-    }
-    MoveControl(tabMethodButton, 51, 35);
+    // The Return-key and Tab-key method buttons, in the small control font.
+    auto methodButton = [this](short id, const char* missing, short h, ControlRef* button) {
+        *button = GetNewControl(id, platformWindow);
+        if (!*button) {
+            SendCharMessage(missing);
+            return false;
+        }
+        if (TheGlobalApplicationClass && !TheGlobalApplicationClass->SetControlFont(*button, 1)) {
+            SendCharMessage("Could not set control font");
+            return false;
+        }
+        MoveControl(*button, h, 35);
+        return true;
+    };
+    if (!methodButton(2500, "ReturnMethods null", 18, &returnMethodButton)) return 0;
+    if (!methodButton(2501, "TabMethods null", 51, &tabMethodButton)) return 0;
     SetControl32BitValue(tabMethodButton, tabKeyMethod + 1);
 
     Rect placard = {-1, 61, 33, static_cast<short>(placardColumnWidth + minimumObjectNameColumnWidth - 1)};
