@@ -11,6 +11,7 @@
 #include "foundation/text/StringHolders.h"
 #include "foundation/text/StringUtilities.h"
 #include "numerics/distributions/ApproximateDistributions.h"
+#include "platform/core/SaturatingCast.h"
 
 #include <cmath>
 #include <cstring>
@@ -294,8 +295,10 @@ void GraphicsPort::GetCoordinatesOfTextBoxAtCurrentTextLocation(long width, long
     const double c = COS_DEG(-r), S = SIN_DEG(-r);
     const double us[4] = {0, (double)width, (double)width, 0}, vs[4] = {0, 0, (double)-height, (double)-height};
     for (int i = 0; i < 4; ++i) {
-        box->cornerX[i] = (int32_t)std::trunc(us[i] * c - vs[i] * S + x);
-        box->cornerY[i] = (int32_t)std::trunc(us[i] * S + vs[i] * c + y);
+        // A pen far outside the device (an axis placed from a file's values) must not make
+        // the conversion undefined: the corners saturate.
+        box->cornerX[i] = SaturatingCast<int32_t>(us[i] * c - vs[i] * S + x);
+        box->cornerY[i] = SaturatingCast<int32_t>(us[i] * S + vs[i] * c + y);
     }
     if (std::fabs(std::fabs(r) - 90) < 0.1) {
         box->cornerX[1] = box->cornerX[0];

@@ -10,6 +10,7 @@
 #include "graphics/axes/format/AxisLabelFormat.h"
 
 #include "foundation/text/CoreText.h"
+#include "platform/core/SaturatingCast.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +18,9 @@
 namespace axis_draw {
 
 constexpr double kDegrees = M_PI / 180.0;
-inline long Trunc(double v) { return (long)std::trunc(v); }
+// Toward zero as a plain conversion, but a position that is NaN or beyond the range (an
+// axis far off the device, from a file's values) saturates instead of being undefined.
+inline long Trunc(double v) { return SaturatingCast<long>(v); }
 
 
 enum class ScaleKind { Linear, Logarithmic, Special };
