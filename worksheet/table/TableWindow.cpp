@@ -99,6 +99,19 @@ void DisposeSelectionRangeList(VoidPointerStack*& list)
 
 // ---- construction -------------------------------------------------------------------------
 
+// Registers the window as the source of its view. The registry can keep an entry for a
+// registration it reports as failed (one whose Windows-menu item could not be made): a
+// window that is not made takes it back, or the entry would outlive the window.
+static bool RegisterAsSource(BXTableWindow* window, BXVirtualDataBase* view)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && app->RegisterVirtualDataBase(window, view)) return true;
+    SendCharMessage("Could not register the Virtual DataBase");
+    if (app) app->UnRegisterVirtualDataBase(window, view);
+    return false;
+}
+
+
 BXTableWindow::BXTableWindow(char* name, BXVirtualDataBase* view, int* status) : BaseWindow(kWorksheetWindowResource)
 {
     const int mode = status ? *status : 0;
@@ -135,15 +148,9 @@ BXTableWindow::BXTableWindow(char* name, BXVirtualDataBase* view, int* status) :
             } else {
                 SendCharMessage("Could not AddWindowToWindowMenu");
             }
-        } else if (TheGlobalApplicationClass && TheGlobalApplicationClass->RegisterVirtualDataBase(this, dataView)) {
+        } else if (RegisterAsSource(this, dataView)) {
             registeredAsSource = 1;
             made = 1;
-        } else {
-            SendCharMessage("Could not register the Virtual DataBase");
-            // The registry can keep an entry for a registration it reports as failed (one
-            // whose Windows-menu item could not be made): a window that is not made takes
-            // it back, or the entry would outlive the window.
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, dataView);
         }
     }
     if (made) {
@@ -193,15 +200,9 @@ BXTableWindow::BXTableWindow(char* name, int* status) : BaseWindow(kWorksheetWin
     } else {
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
         SetWindowTitle(title);
-        if (TheGlobalApplicationClass && TheGlobalApplicationClass->RegisterVirtualDataBase(this, dataView)) {
+        if (RegisterAsSource(this, dataView)) {
             registeredAsSource = 1;
             made = 1;
-        } else {
-            SendCharMessage("Could not register the Virtual DataBase");
-            // The registry can keep an entry for a registration it reports as failed (one
-            // whose Windows-menu item could not be made): a window that is not made takes
-            // it back, or the entry would outlive the window.
-            if (TheGlobalApplicationClass) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, dataView);
         }
     }
     if (made) {
