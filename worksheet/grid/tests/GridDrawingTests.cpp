@@ -168,6 +168,21 @@ TEST_F(GridDrawingTest, ALongMultibyteTextIsShownAsFarAsItsCellAllows)
     EXPECT_TRUE(Near(ProbePortPixel(port, cell.right, cell.top + 5), Pixel(*app->GetDefaultColor(34))));
 }
 
+TEST_F(GridDrawingTest, DeactivationAndActivationRedrawTheHeaderBandInTheirState)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    CGrafPtr port = w->windowPort;
+    const uint32_t active = ProbePortPixel(port, 600, 20);
+    EventRecord event{};
+    w->Deactivate(event);
+    const uint32_t inactive = ProbePortPixel(port, 600, 20);
+    EXPECT_NE(inactive, active);
+    EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-inactive.png").c_str()), 1);
+    w->Activate(event);
+    EXPECT_EQ(ProbePortPixel(port, 600, 20), active);
+}
+
 TEST_F(GridDrawingTest, EachCellIsPaintedByTheColourRule)
 {
     auto w = Make(0);
