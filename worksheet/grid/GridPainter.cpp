@@ -8,6 +8,7 @@
 #include "model/worksheet/SheetVariableObject.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "worksheet/selection/SelectionRanges.h"
 
 
 namespace {
@@ -134,6 +135,11 @@ bool GridPainter::IsObjectSelected(long object) const
     if (!view || object < 0 || object >= objects) return false;
     const ObjectParameters* record = view->GetObject(object);
     return record && (record->flags & kObjectSelectedBit);
+}
+
+long* GridPainter::SelectedRows(long* count) const
+{
+    return CreateSortedListOfSelectionRanges(w->rowRanges, count);
 }
 
 void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected)

@@ -39,6 +39,9 @@ public:
     void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected);
     void PaintWhite(const Rect& r);
     bool IsObjectSelected(long object) const;
+    // The selected rows (1-based, each once, increasing) as a new array, or null; *count
+    // gets its length. Free with delete[].
+    long* SelectedRows(long* count) const;
 
     // ---- texts (into the window's screen context)
     void DrawCellText(const char* text, int x, int baseline, int width, const RGBColor* colour, bool rightAligned);

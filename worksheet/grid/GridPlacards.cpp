@@ -361,11 +361,17 @@ template <typename F>
 void ForEachSelectedObject(BXTableWindow* w, BXVirtualDataBase* view, F f)
 {
     if (!view) return;
+    // From the list of selected rows: asking each object whether it is selected walks the
+    // ranges once per object, which with many ranges on a long sheet takes minutes.
     const long n = view->GetTheNumberOfObjects();
-    for (long i = 0; i < n; ++i) {
-        if (!w->IsObjectCellObjectSelected(i + 1)) continue;
+    long count = 0;
+    long* rows = GridPainter(w).SelectedRows(&count);
+    for (long k = 0; k < count; ++k) {
+        const long i = rows[k] - 1;
+        if (i < 0 || i >= n) continue;
         if (ObjectParameters* record = view->GetObject(i)) f(record);
     }
+    delete[] rows;
 }
 
 void MarkChanged(ObjectParameters* record)
