@@ -13,6 +13,8 @@
 #include "worksheet/grid/GridPainter.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 // The marker and glyph drawers start each drawing at unity and with no glyph port, and
@@ -100,6 +102,10 @@ void BXTableWindow::Draw()
         CGContextRef markers = CreateMixedCGContextForPortInWindowPropagateForSymbols();
         Rect band;
         GetPortBounds(windowPort, &band);
+        // The placards, buttons and texts outside the cells are drawn with soft edges that
+        // darken when drawn twice: a redraw starts from the background, so it looks the same
+        // whatever was there. A live resize keeps the cells it has drawn already.
+        if (resizeInProgress != 10) EraseRect(&band);
         InsetRect(&band, -1, -1);
         band.bottom = static_cast<int16_t>(band.top + 34);
         DrawThemeWindowHeader(&band, active ? kThemeStateActive : kThemeStateInactive);
@@ -176,29 +182,35 @@ void GridPainter::DrawRowLines(int top, int bottom)
     LineTo(w->placardColumnWidth - 1, lineY);
 }
 
+Rect GridPainter::EdgeRowsStrip(bool lowermost, long* firstRow) const
+{
+    const int top = FirstRowTop();
+    long k = 0;
+    if (lowermost && w->rowHeight > 0) k = std::max(0, content.bottom - w->rowHeight - top) / w->rowHeight;
+    if (firstRow) *firstRow = k;
+    const int stripTop = top + static_cast<int>(k) * w->rowHeight;
+    const int stripBottom = lowermost ? content.bottom : std::min<int>(top + w->rowHeight, content.bottom);
+    return Rect{static_cast<int16_t>(stripTop), content.left, static_cast<int16_t>(stripBottom), content.right};
+}
+
 void GridPainter::DrawEdgeRow(short depth, SRefCon data, bool lowermost)
 {
     BXTableWindow* w = WindowOf(data);
     GridPainter p(w);
-    // The row in question is the first (k 0) or the one cut by the content's bottom.
-    const long k = lowermost ? w->lastVisibleObject - w->anchorObject : 0;
-    Rect strip = p.content;
-    if (lowermost) {
-        strip.top = static_cast<int16_t>(p.content.bottom - w->rowHeight);
-    } else {
-        strip.top = static_cast<int16_t>(p.FirstRowTop());
-        strip.bottom = static_cast<int16_t>(p.FirstRowTop() + w->rowHeight);
-    }
+    long first = 0;
+    const Rect strip = p.EdgeRowsStrip(lowermost, &first);
+    // The last row is the one cut by the content's bottom.
+    const long last = lowermost ? w->lastVisibleObject - w->anchorObject : 0;
     GridProcedureScope scope(depth, strip);
     if (lowermost && (!p.view || w->lastVisibleObject >= p.objects)) EraseRect(&strip);
-    if (p.view) {
-        SetCellNumberFormat();
-        p.DrawRow(k, true, true, nullptr);
+    if (p.view) SetCellNumberFormat();
+    for (long k = first; k <= last; ++k) {
+        if (p.view) p.DrawRow(k, true, true, nullptr);
+        const int rowTop = p.RowBaseline(k) - w->rowHeight + 5;
+        p.DrawRowLines(rowTop, rowTop + w->rowHeight);
     }
-    const int rowTop = p.RowBaseline(k) - w->rowHeight + 5;
-    p.DrawRowLines(rowTop, rowTop + w->rowHeight);
-    w->DrawIfNecessaryTargetCellSelection(w->anchorVariable, p.lastColumn, w->anchorObject + k, w->anchorObject + k,
-                                          p.variables, p.objects, &p.cellSelection);
+    w->DrawIfNecessaryTargetCellSelection(w->anchorVariable, p.lastColumn, w->anchorObject + first,
+                                          w->anchorObject + last, p.variables, p.objects, &p.cellSelection);
 }
 
 void GridPainter::DrawEdgeColumn(short depth, SRefCon data, bool rightmost)

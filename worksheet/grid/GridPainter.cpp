@@ -5,13 +5,16 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/SheetVariableObject.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "worksheet/selection/SelectionRanges.h"
 
 
 namespace {
 
-constexpr int kCellTextCapacity = 256;
+// Any cell text and its NUL: what is drawn is cut only by the cell's width.
+constexpr size_t kCellTextCapacity = kMaximumTextValueLength + 1;
 
 RGBColor ColourOr(const RGBColor* colour, RGBColor fallback)
 {
@@ -134,6 +137,11 @@ bool GridPainter::IsObjectSelected(long object) const
     return record && (record->flags & kObjectSelectedBit);
 }
 
+long* GridPainter::SelectedRows(long* count) const
+{
+    return CreateSortedListOfSelectionRanges(w->rowRanges, count);
+}
+
 void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected)
 {
     const bool alerted = w->IsCellAlertSelected(row, column) != 0;
@@ -207,10 +215,10 @@ void GridPainter::DrawObjectName(long object, long k)
 
 void GridPainter::DrawCellValue(long object, long variable, long k, int textStart)
 {
-    // 255 bytes and a NUL: more than the widest column shows; RenderCString shortens the
-    // rest with an ellipsis.
-    char text[kCellTextCapacity] = {};
-    w->FillInCStringForTableWindowCell(object, variable, text);
+    // The whole text: RenderCString shortens what the cell cannot show with an ellipsis.
+    if (cellText.size() < kCellTextCapacity) cellText.assign(kCellTextCapacity, 0);
+    char* text = cellText.data();
+    w->FillInCStringForTableWindowCell(object, variable, text, static_cast<long>(cellText.size()));
     if (!text[0]) return;
     DrawCellText(text, textStart, RowBaseline(k), ColumnWidth(variable),
                  view->GetPointerToValueColor(object, variable), w->GetVariableMenuIntTypeNum(variable) != 15);

@@ -10,6 +10,8 @@
 #include "platform/core/MacTypes.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <vector>
+
 class GridPainter {
 public:
     explicit GridPainter(BXTableWindow* window);
@@ -37,6 +39,9 @@ public:
     void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected);
     void PaintWhite(const Rect& r);
     bool IsObjectSelected(long object) const;
+    // The selected rows (1-based, each once, increasing) as a new array, or null; *count
+    // gets its length. Free with delete[].
+    long* SelectedRows(long* count) const;
 
     // ---- texts (into the window's screen context)
     void DrawCellText(const char* text, int x, int baseline, int width, const RGBColor* colour, bool rightAligned);
@@ -64,6 +69,11 @@ public:
 
     // The grid lines across one row strip, and the border line at the placards.
     void DrawRowLines(int top, int bottom);
+    // The rows a one-step scroll uncovers, as whole rows: the first row (uppermost), or
+    // every row the bottom rowHeight pixels of the content touch (lowermost: two rows when
+    // the content's height is not a whole number of rows). Pixels moved by the scroll stay
+    // outside, so a cell is painted in one piece, as a full redraw paints it.
+    Rect EdgeRowsStrip(bool lowermost, long* firstRow) const;
     // The edge procedures of a one-step scroll (rows: lowermost or uppermost; columns:
     // rightmost or leftmost).
     static void DrawEdgeRow(short depth, SRefCon window, bool lowermost);
@@ -86,6 +96,7 @@ public:
 
 private:
     void CountVisible();
+    std::vector<char> cellText;  // one cell's text at a time, made at the first cell drawn
 };
 
 // The Mac screen depth every DeviceLoop procedure gets here.

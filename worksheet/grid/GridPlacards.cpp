@@ -133,19 +133,20 @@ void BXTableWindow::DrawTheObjectPlacards(unsigned long active, unsigned char va
 {
     if (!windowPort) return;
     if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->SetPortMagnificationToUnity();
-    GridPainter::WalkRowPlacards(this, active, validate, false);
     Rect port;
     GetPortBounds(windowPort, &port);
-    const int y = variableNameRowHeight + controlRowHeight + 32;
-    MoveTo(port.right - 1, y);
-    LineTo(placardColumnWidth, y);
-    MoveTo(placardColumnWidth - 63, y);
-    LineTo(placardColumnWidth - 63, port.bottom - 15);
     Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
                     placardColumnWidth);
     FrameInState(corner, active);
     InsetRect(&corner, 2, 2);
     DrawOSButton(&corner, kSmallThemeButton, 1, IsObjectCellObjectSelected(0) ? 0 : 1, 0);
+    // The row placards over the corner button's shadow, as the full redraw draws them.
+    GridPainter::WalkRowPlacards(this, active, validate, false);
+    const int y = variableNameRowHeight + controlRowHeight + 32;
+    MoveTo(port.right - 1, y);
+    LineTo(placardColumnWidth, y);
+    MoveTo(placardColumnWidth - 63, y);
+    LineTo(placardColumnWidth - 63, port.bottom - 15);
 }
 
 void BXTableWindow::DrawTheChangedObjectPlacards(unsigned long active, unsigned char validate)
@@ -203,8 +204,7 @@ void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char va
     Rect linkButton = R(15, port.left + 40, 31, port.left + 54);
     DrawOSButton(&linkButton, 2, active, GetWindowSelection() ? 0 : 1, 0);
     DrawSmallCentredText("Link", R(1, port.left + 30, 15, port.left + 64), active, p.frameGrey);
-    // Row placards, then the column placards in the control row.
-    GridPainter::WalkRowPlacards(this, active, validate, false);
+    // The column placards in the control row (the row placards come last).
     const int limit = resizeInProgress == 10 ? port.right + 200 : port.right - 14;
     lastVisibleVariable = anchorVariable;
     int left = placardColumnWidth + objectNameColumnWidth - 1;
@@ -268,6 +268,9 @@ void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char va
     FrameInState(selector, active);
     InsetRect(&selector, 2, 2);
     DrawOSButton(&selector, kSmallThemeButton, active, IsVariableCellVariableSelected(0) ? 0 : 1, 0);
+    // The row placards last, over the shadow the corner button casts on the first row, as
+    // a one-row scroll draws them.
+    GridPainter::WalkRowPlacards(this, active, validate, false);
 }
 
 void BXTableWindow::UpdateActiveAndNameTriggerButtons()
@@ -358,11 +361,17 @@ template <typename F>
 void ForEachSelectedObject(BXTableWindow* w, BXVirtualDataBase* view, F f)
 {
     if (!view) return;
+    // From the list of selected rows: asking each object whether it is selected walks the
+    // ranges once per object, which with many ranges on a long sheet takes minutes.
     const long n = view->GetTheNumberOfObjects();
-    for (long i = 0; i < n; ++i) {
-        if (!w->IsObjectCellObjectSelected(i + 1)) continue;
+    long count = 0;
+    long* rows = GridPainter(w).SelectedRows(&count);
+    for (long k = 0; k < count; ++k) {
+        const long i = rows[k] - 1;
+        if (i < 0 || i >= n) continue;
         if (ObjectParameters* record = view->GetObject(i)) f(record);
     }
+    delete[] rows;
 }
 
 void MarkChanged(ObjectParameters* record)

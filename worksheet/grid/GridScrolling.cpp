@@ -274,9 +274,9 @@ void BXTableWindow::ScrollTableWindowAnchorVarChangedNoResize(TableScrollAction 
 
 namespace {
 
-// The row placards and the grid row that lie in a horizontal strip of the window, at
-// their own positions, clipped to the strip.
-void DrawRowStrip(BXTableWindow* w, int which, int top, int bottom)
+// The rows a one-step scroll uncovered, placards and grid, drawn afresh over the
+// background of the strip they fill.
+void DrawRowStrip(BXTableWindow* w, int which)
 {
     WindowRef window = nullptr;
     CGrafPtr windowPort = nullptr;
@@ -284,14 +284,16 @@ void DrawRowStrip(BXTableWindow* w, int which, int top, int bottom)
     if (!windowPort) return;
     Rect port;
     GetPortBounds(windowPort, &port);
+    Rect strip = GridPainter(w).EdgeRowsStrip(which == 1, nullptr);
+    strip.left = port.left;
     RgnHandle savedClip = NewRgn();
     if (!savedClip) return;
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
     SetPort(windowPort);
     GetClip(savedClip);
-    Rect strip{static_cast<int16_t>(top), port.left, static_cast<int16_t>(bottom), port.right};
     ClipRect(&strip);
+    EraseRect(&strip);
     w->DrawTheObjectPlacards(IsWindowHilited(window) ? 1 : 0, 0);
     SetClip(savedClip);
     DisposeRgn(savedClip);
@@ -306,17 +308,14 @@ void BXTableWindow::SynchronizeAfterAScrollUp()
     if (anchorObject == 0) SendCharMessage("scr up 0");
     --anchorObject;
     --lastVisibleObject;
-    const int top = variableNameRowHeight + controlRowHeight + 32;
-    DrawRowStrip(this, 0, top, top + rowHeight + 1);
+    DrawRowStrip(this, 0);
 }
 
 void BXTableWindow::SynchronizeAfterAScrollDown()
 {
     ++anchorObject;
     ++lastVisibleObject;
-    Rect port;
-    GetPortBounds(windowPort, &port);
-    DrawRowStrip(this, 1, port.bottom - 15 - rowHeight, port.bottom - 15);
+    DrawRowStrip(this, 1);
 }
 
 void BXTableWindow::SynchronizeAfterAScrollLeft()

@@ -19,8 +19,11 @@
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 
 #include <algorithm>
@@ -545,12 +548,53 @@ void BXTableWindow::InsertComRecordBetweenWindowAndDataInWindow(ComRecordBetween
 
 // ---- activation -----------------------------------------------------------------------------
 
+namespace {
+
+// What activation and deactivation redraw in the window's new state: the header band over
+// the top 34 pixels, the placards (validated, they are up to date) and the separator
+// between the placards and the data.
+void DrawTheActivationFrame(BXTableWindow* w, bool active)
+{
+    WindowRef window = nullptr;
+    CGrafPtr port = nullptr;
+    w->GetWindowPtrAndPort(&window, &port);
+    if (!port) return;
+    w->InitializeTheGraphPort();
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    SetPort(port);
+    CGContextRef markers = w->CreateMixedCGContextForPortInWindowPropagateForSymbols();
+    Rect band;
+    GetPortBounds(port, &band);
+    InsetRect(&band, -1, -1);
+    band.bottom = static_cast<int16_t>(band.top + 34);
+    DrawThemeWindowHeader(&band, active ? kThemeStateActive : kThemeStateInactive);
+    w->DrawPlacard(active ? kThemeStateActive : kThemeStateInactive, 1);
+    w->DrawTheBorderPlacards(active ? 1 : 0, 1);
+    if (RgnHandle region = NewRgn()) {
+        Rect content;
+        w->GetContentRect(content);
+        RectRgn(region, &content);
+        DeviceLoop(region, BXTableWindow::DrawPlacVsDataSeparator, reinterpret_cast<SRefCon>(w), 0);
+        DisposeRgn(region);
+    } else {
+        SendCharMessage("Rgn failure");
+    }
+    if (markers) CGContextRelease(markers);
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    SetPort(savedPort);
+}
+
+}  // namespace
+
 void BXTableWindow::Activate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     BaseWindow::Activate(event);
-    DrawPlacard(kThemeStateActive, 1);
-    DrawTheBorderPlacards(1, 1);
+    DrawTheActivationFrame(this, true);
     for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
         if (c) ActivateControl(c);
     for (int i = 0; variablePopups && i < popupCount; ++i)
@@ -578,8 +622,7 @@ void BXTableWindow::Deactivate(EventRecord& event)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
     if (!textToDateDialog) ClearTheWorksheetUndoStack();
-    DrawPlacard(kThemeStateInactive, 1);
-    DrawTheBorderPlacards(0, 1);
+    DrawTheActivationFrame(this, false);
     for (ControlRef c : {horizontalScrollBar, verticalScrollBar, headerPlacard, returnMethodButton, tabMethodButton})
         if (c) DeactivateControl(c);
     for (int i = 0; variablePopups && i < popupCount; ++i)

@@ -3,9 +3,12 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/main/Startup.h"
 #include "foundation/log/ErrorLog.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -190,8 +193,76 @@ bool PngSize(const std::string& bytes, uint32_t* width, uint32_t* height)
     return true;
 }
 
-// Unattended launches end on their own: with no file, and with a worksheet whose window
-// cannot be made yet, whose stop alert must not wait for a click.
+uint32_t PixelAt(cairo_surface_t* s, int x, int y)
+{
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+}
+
+bool Close(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+// The fixture's window on the screen: the grid's lines, the header band and a number cell
+// have the colours the drawing rules give. The window is found by its left edge (the
+// screen around it is black) and the line under the variable names (65 pixels below the
+// content's top, the first pixel of the grid colour down a column of empty cells).
+void ExpectTheWorksheetWindowIn(const std::string& shot)
+{
+    cairo_surface_t* s = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    if (const char* review = std::getenv("QUOREL_TEST_PNG_DIR"))
+        cairo_surface_write_to_png(s, (std::string(review) + "/startup-worksheet.png").c_str());
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const uint32_t grid = 0x8CBAE8;  // default colour 34
+    int left = 0;
+    while (left < w / 2 && PixelAt(s, left, h / 4) == 0) ++left;
+    // Column 4 of the sheet (variation 0: 131 + 105 + 3 * 75 pixels in) holds no data.
+    const int x = left + 131 + 105 + 3 * 75 + 30;
+    int names = 0;
+    while (names < h && !Close(PixelAt(s, x, names), grid, 2)) ++names;
+    ASSERT_LT(names, h - 100) << "no grid line found";
+    const int top = names - 65;
+    // The bottom lines of the first rows, 16 pixels apart, with white cells between.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(Close(PixelAt(s, x, top + 81 + 16 * k), grid, 2)) << k;
+        EXPECT_EQ(PixelAt(s, x, top + 80 + 16 * k), 0xFFFFFFu) << k;
+    }
+    // The header band: the theme's window header, grey, in the active state.
+    const uint32_t band = PixelAt(s, left + 350, top + 20);
+    GWorldPtr world = nullptr;
+    Rect bounds{0, 0, 40, 900};
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(world, nullptr);
+    Rect header{-1, -1, 33, 901};
+    DrawThemeWindowHeader(&header, kThemeStateActive);
+    SetGWorld(savedPort, savedDevice);
+    EXPECT_TRUE(Close(band, ProbePortPixel(world, 350, 20) & 0xFFFFFFu, 3)) << std::hex << band;
+    DisposeGWorld(world);
+    // Object 2's Depth (-2.00, in the red the file gives it) hugs the right of its cell.
+    int redRight = 0, inkLeft = 0;
+    const int cellLeft = left + 131 + 105, row = top + 66 + 16;
+    for (int y = row; y < row + 15; ++y) {
+        for (int dx = 2; dx < 35; ++dx) {
+            const uint32_t right = PixelAt(s, cellLeft + 72 - dx, y), leftPart = PixelAt(s, cellLeft + dx, y);
+            redRight += ((right >> 16) & 0xFF) > 0xC0 && ((right >> 8) & 0xFF) < 0x80 && (right & 0xFF) < 0x80;
+            inkLeft += leftPart != 0xFFFFFFu;
+        }
+    }
+    EXPECT_GT(redRight, 10);
+    EXPECT_EQ(inkLeft, 0);
+    cairo_surface_destroy(s);
+}
+
+// Unattended launches end on their own: with no file, and with a worksheet, whose window
+// the screenshot shows.
 TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
@@ -216,6 +287,7 @@ TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
         ASSERT_TRUE(PngSize(ReadFile(shot), &width, &height)) << ReadFile(std::string(folder) + "/out.txt");
         EXPECT_EQ(width, 1600u);
         EXPECT_EQ(height, 1200u);
+        if (!files.empty()) ExpectTheWorksheetWindowIn(shot);
         std::string cleanup = std::string("rm -rf ") + folder;
         EXPECT_EQ(std::system(cleanup.c_str()), 0);
     }

@@ -7,6 +7,8 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
 #include "prefs/records/PreferenceRecords.h"
 
 #include <cairo.h>
@@ -83,6 +85,18 @@ protected:
         return Rect{static_cast<int16_t>(66 + 16 * i), static_cast<int16_t>(234 + 75 * j),
                     static_cast<int16_t>(81 + 16 * i), static_cast<int16_t>(308 + 75 * j)};
     }
+    // Pumps events until the window's backing store has kept its size for 300 ms.
+    static void SettleWindowSize(GridTestWindow* w)
+    {
+        cairo_surface_t* last = GetPortSurface(w->windowPort);
+        for (int quiet = 0, rounds = 0; quiet < 15 && rounds < 150; ++rounds) {
+            PumpPlatformEvents();
+            PumpFor(20);
+            cairo_surface_t* now = GetPortSurface(w->windowPort);
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
     std::string Png(const char* name)
     {
         const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
@@ -129,6 +143,44 @@ TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariation
         EXPECT_GT(textLeft, textRight);
         EXPECT_GT(inkRight + textLeft, 20);  // texts were drawn at all
     }
+}
+
+TEST_F(GridDrawingTest, ALongMultibyteTextIsShownAsFarAsItsCellAllows)
+{
+    auto w = Make(0);
+    // 300 bytes of zero-width spaces first: a text cut at 255 bytes would show nothing.
+    std::string text;
+    for (int k = 0; k < 100; ++k) text += "\u200B";
+    while (text.size() < 20000) text += "\u00E9t\u00E9 \u4E2D\u6587 ";
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    ASSERT_TRUE(view->SetTextValue(0, 2, text.c_str()));
+    DrawAll(w.get());
+    EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-long-text.png").c_str()), 1);
+    CGrafPtr port = w->windowPort;
+    const Rect cell = Cell(0, 2), next = Cell(0, 3);
+    int inside = 0, beyond = 0;
+    for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+        for (int x = cell.left + 1; x < cell.right - 1; ++x) inside += IsInk(ProbePortPixel(port, x, y));
+        for (int x = next.left + 1; x < next.left + 30; ++x) beyond += IsInk(ProbePortPixel(port, x, y));
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(beyond, 0);  // the text stops at its cell; the number next to it sits at the right
+    EXPECT_TRUE(Near(ProbePortPixel(port, cell.right, cell.top + 5), Pixel(*app->GetDefaultColor(34))));
+}
+
+TEST_F(GridDrawingTest, DeactivationAndActivationRedrawTheHeaderBandInTheirState)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    CGrafPtr port = w->windowPort;
+    const uint32_t active = ProbePortPixel(port, 600, 20);
+    EventRecord event{};
+    w->Deactivate(event);
+    const uint32_t inactive = ProbePortPixel(port, 600, 20);
+    EXPECT_NE(inactive, active);
+    EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-inactive.png").c_str()), 1);
+    w->Activate(event);
+    EXPECT_EQ(ProbePortPixel(port, 600, 20), active);
 }
 
 TEST_F(GridDrawingTest, EachCellIsPaintedByTheColourRule)
@@ -250,38 +302,49 @@ TEST_F(GridDrawingTest, PlacardAttributesChangeOnlyWhatDiffers)
     EXPECT_EQ(view->GetObject(2)->flags & kObjectActiveBit, 0);
 }
 
-TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsOneRowLikeAFullRedraw)
+TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsTheUncoveredRowsLikeAFullRedraw)
 {
     auto w = Make(0);
-    DrawAll(w.get());
     Rect global{0, 0, 0, 0};
     GetWindowBounds(w->GetWindowPtr(), kWindowContentRgn, &global);
     SetCurrentMouseState(Point{static_cast<int16_t>(global.top + 200), static_cast<int16_t>(global.left + 300)}, false);
+    // The window's size settles first: the X server's answers to its resize (a passing
+    // size among them, which leaves the bottom of the backing store blank) arrive now, not
+    // inside the wheel's mouse query after the drawing.
+    SettleWindowSize(w.get());
+    DrawAll(w.get());
     w->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
     EXPECT_EQ(w->anchorObject, 1);
     EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 2);
-    // The rows the pixels moved into. The last two rows above the bottom edge are left out:
-    // in a window whose height is not a whole number of rows the step still leaves one grid
-    // line there that a full redraw draws (a known fault of the bottom strip, not yet mended).
-    const Rect area{66, 131, 437, 885};
-    cairo_surface_t* stepped = Crop(w->windowPort, area);
-    cairo_surface_write_to_png(stepped, Png("grid-wheel-step.png").c_str());
-    DrawAll(w.get());
-    cairo_surface_t* full = Crop(w->windowPort, area);
-    cairo_surface_write_to_png(full, Png("grid-wheel-full.png").c_str());
-    EXPECT_LT(CompareSurfaces(stepped, full, 8), 40);
-    cairo_surface_destroy(stepped);
-    cairo_surface_destroy(full);
+    // The whole window above the horizontal bar, placards and header band included: the
+    // window's height is not a whole number of rows, so the step uncovers parts of two rows.
+    const Rect area{0, 0, 485, 885};
+    auto expectLikeAFullRedraw = [&](const char* name) {
+        cairo_surface_t* stepped = Crop(w->windowPort, area);
+        cairo_surface_write_to_png(stepped, Png(name).c_str());
+        DrawAll(w.get());
+        cairo_surface_t* full = Crop(w->windowPort, area);
+        EXPECT_EQ(CompareSurfaces(stepped, full, 0), 0) << name;
+        cairo_surface_destroy(stepped);
+        cairo_surface_destroy(full);
+    };
+    expectLikeAFullRedraw("grid-wheel-step.png");
+    // A full redraw over a drawn window changes nothing either.
+    expectLikeAFullRedraw("grid-redrawn.png");
+    // And back up: the first row is uncovered.
+    w->HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(w->anchorObject, 0);
+    expectLikeAFullRedraw("grid-wheel-step-up.png");
 
     // Outside the port the wheel does nothing.
     SetCurrentMouseState(Point{static_cast<int16_t>(global.bottom + 50), static_cast<int16_t>(global.right + 50)}, false);
     w->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
-    EXPECT_EQ(w->anchorObject, 1);
+    EXPECT_EQ(w->anchorObject, 0);
     // A non-zero axis scrolls horizontally.
     SetCurrentMouseState(Point{static_cast<int16_t>(global.top + 200), static_cast<int16_t>(global.left + 300)}, false);
     w->HandleMouseWheelAxisY(1, 0, 0, 0, -1);
     ASSERT_EQ(w->scrolls.size(), 1u);
-    EXPECT_EQ(w->scrolls[0], (std::pair<long, long>{1, 1}));
+    EXPECT_EQ(w->scrolls[0], (std::pair<long, long>{0, 1}));
 }
 
 TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
