@@ -5,6 +5,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
+#include "app/dialogs/ProgressAndPanes.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -18,6 +20,7 @@
 #include "prefs/pages/WorkSheetPrefDialog.h"
 #include "prefs/symbols/UnicodeSymbolPalette.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
+#include "prefs/windows/ViewerTarnoPreferencesEngine.h"
 #include "prefs/windows/tests/TestViewer.h"
 
 #include <gtest/gtest.h>
@@ -422,4 +425,84 @@ TEST_F(PreferencesWindowTest, TheCommandsOpenTheWindowAndTheMenuItemsFollowModal
         CFRelease(text);
         EXPECT_STREQ(utf8, "Preferences\xE2\x80\xA6");
     }
+}
+
+TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPageBehindTheDialogs)
+{
+    TestViewer viewer;
+    int status = 0;
+    ViewerTarnoPreferencesEngine window(&viewer, &status);
+    ASSERT_EQ(status, 1);
+    EXPECT_STREQ(window.GetPointerToWindowTitle(), "Viewer Document Settings");
+    EXPECT_EQ(window.GetWindowType(), kWindowTypeMovableModal);
+    ControlRef list = window.GetThePageList();
+    EXPECT_EQ(Children(list, kDataBrowserNoItem), Range(1, 6));
+    OpenDataBrowserContainer(list, 6);
+    EXPECT_EQ(Children(list, 6), Range(7, 16));
+
+    DataBrowserItemID item = 1;
+    SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
+    BaseWindow* page = window.GetOpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->GetPointerToWindowTitle(), "Viewer Level: Quartz Preferences");
+    // The page keeps its own type and shares a group with the window.
+    EXPECT_EQ(page->GetWindowType(), kWindowTypeMovableModal);
+    ASSERT_NE(window.GetPageGroup(), nullptr);
+    EXPECT_EQ(GetWindowGroup(page->GetWindowPtr()), window.GetPageGroup());
+    WindowGroupAttributes attributes = 0;
+    GetWindowGroupAttributes(window.GetPageGroup(), &attributes);
+    EXPECT_TRUE(attributes & kWindowGroupAttrSelectAsLayer);
+    EXPECT_TRUE(attributes & kWindowGroupAttrSharedActivation);
+    EXPECT_FLOAT_EQ(Alpha(page), 1.0f);
+
+    // Deactivation leaves it open; its page's OK closes the page at the close-down and
+    // the list keeps its choice.
+    EventRecord none = {};
+    window.Deactivate(none);
+    static_cast<QuartzVsQDDialog*>(page)->HandleItemHit(1);
+    RunTheCloseDown();
+    EXPECT_EQ(window.GetOpenPage(), nullptr);
+    EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
+    // A stubbed page opens nothing; the container closes what is open.
+    item = 7;
+    SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
+    EXPECT_EQ(window.GetOpenPage(), nullptr);
+    item = 1;
+    SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
+    ASSERT_NE(window.GetOpenPage(), nullptr);
+    item = 6;
+    SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
+    EXPECT_EQ(window.GetOpenPage(), nullptr);
+
+    // Its close box goes through the application to the viewer.
+    ThisIsTheViewerPreferenceStartPointWindowPtr(window.GetWindowPtr(), &viewer);
+    EXPECT_EQ(app->AnyPreferencesDriverWindow(), window.GetWindowPtr());
+    app->KillThisPreferenceWindow(&window);
+    EXPECT_EQ(viewer.killed, std::vector<BaseWindow*>{&window});
+    EXPECT_EQ(app->AnyPreferencesDriverWindow(), nullptr);
+}
+
+TEST_F(PreferencesWindowTest, ASecondMissingSourcesReportWaitsForTheFirst)
+{
+    auto names = [](const char* name) {
+        auto* list = new SearchableBxNamedObjectList;
+        int ok = 0;
+        list->Insert(name, &ok);
+        return list;
+    };
+    ShowMissingDataSources(names("First.ws"));
+    auto* report =
+        static_cast<InfoDialogForMissingDataSources*>(app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow));
+    ASSERT_NE(report, nullptr);
+    EXPECT_STREQ(report->GetPointerToWindowTitle(), "Missing Data Sources");
+    ShowMissingDataSources(names("Second.ws"));
+    EXPECT_EQ(app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow), report);
+    ASSERT_EQ(report->GetTheNames()->Howmany(), 1);
+    EXPECT_STREQ(report->GetTheNames()->GetPointerToTextAbsolutePos(0), "First.ws");
+    // Its OK closes it; then a new report can show.
+    report->HandleItemHit(1);
+    RunTheCloseDown();
+    EXPECT_EQ(app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow), nullptr);
+    ShowMissingDataSources(names("Third.ws"));
+    EXPECT_NE(app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow), nullptr);
 }
