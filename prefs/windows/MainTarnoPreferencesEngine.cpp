@@ -17,7 +17,6 @@
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
-#include "graphics/port/PagePort.h"
 #include "platform/core/CFString.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -130,7 +129,7 @@ const char* MainTarnoPreferencesEngine::PageItemText(DataBrowserItemID item)
 // ---- construction ---------------------------------------------------------------------------------
 
 MainTarnoPreferencesEngine::MainTarnoPreferencesEngine(int* status, BaseWindow* viewer)
-    : BaseWindow(kPreferencesWindowID)
+    : PreferencePageWindow(kPreferencesWindowID, 32)
 {
     viewerFlag = status && *status ? 1 : 0;
     targetViewer = viewerFlag ? viewer : nullptr;
@@ -141,25 +140,11 @@ MainTarnoPreferencesEngine::MainTarnoPreferencesEngine(int* status, BaseWindow* 
     SetWindowTitle("Preferences");
     PrepareWindowForLiveResize();
 
-    if (CreateRootControl(platformWindow, &rootControl) != noErr) {
-        rootControl = nullptr;
-        SendCharMessage("Could not create root control");
-        return;
-    }
-    Rect background = {-5, -5, 2048, 700};
-    if (CreatePlacardControl(platformWindow, &background, &placard) != noErr) {
-        placard = nullptr;
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, rootControl) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
+    if (!MakeTheBackground()) return;
     fadeStep = 0.04f;
     openPage = nullptr;
     pageGroup = nullptr;
-    currentPageIndex = -1;
+    shownPageIndex = -1;
 
     // The user changes the height only; the width stays.
     Rect content;
@@ -182,15 +167,10 @@ MainTarnoPreferencesEngine::~MainTarnoPreferencesEngine()
         page = nullptr;
     }
     openPage = nullptr;
-    if (pageGroup) ReleaseWindowGroup(pageGroup);
-    pageGroup = nullptr;
-    for (ControlRef* control : {&sliderLabel, &slider, &pageList, &placard, &rootControl}) {
+    for (ControlRef* control : {&sliderLabel, &slider}) {
         if (*control) DisposeControl(*control);
         *control = nullptr;
     }
-    // The page port the window was made with is its class's to free.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 int MainTarnoPreferencesEngine::BuildThePageList()
@@ -200,14 +180,7 @@ int MainTarnoPreferencesEngine::BuildThePageList()
     GetContentRect(bounds);
     bounds.top = kListTop;
     bounds.bottom -= kListBottomMargin;
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(MyGetSetItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(MyItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(MyItemNotification);
-    pageList = MakePreferencePageList(platformWindow, placard, bounds, this, callbacks,
-                                      {kColumnWidth, CFSTR("            "), 0});
-    if (!pageList) return 0;
+    if (!MakeThePageList(bounds, {kColumnWidth, CFSTR("            "), 0})) return 0;
     AddPreferencePageItems(pageList, kDataBrowserNoItem, 1, 4, false);
     AddPreferencePageItems(pageList, 4, 5, 6, false);
     if (viewerFlag) AddPreferencePageItems(pageList, 6, 20, 25, false);
@@ -240,40 +213,12 @@ int MainTarnoPreferencesEngine::BuildThePageList()
     return 1;
 }
 
-void MainTarnoPreferencesEngine::GetContentRect(Rect& rect)
-{
-    rect = {0, 0, 0, 0};
-    if (platformWindow) GetWindowPortBounds(platformWindow, &rect);
-}
-
 void MainTarnoPreferencesEngine::GetDialogPointers(BaseWindow* slots[kNumberOfPreferencePageSlots])
 {
     for (int i = 0; i < kNumberOfPreferencePageSlots; ++i) slots[i] = pageSlots[i];
 }
 
 // ---- the list's callbacks ---------------------------------------------------------------------------
-
-OSStatus MainTarnoPreferencesEngine::MyGetSetItemData(ControlRef browser, DataBrowserItemID item,
-                                                      DataBrowserPropertyID property, DataBrowserItemDataRef data,
-                                                      Boolean setValue)
-{
-    auto* window = reinterpret_cast<MainTarnoPreferencesEngine*>(GetControlReference(browser));
-    return window ? window->MyGetSetItemDataRealThing(item, property, data, setValue) : 1;
-}
-
-Boolean MainTarnoPreferencesEngine::MyItemComparison(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
-                                                     DataBrowserPropertyID)
-{
-    auto* window = reinterpret_cast<MainTarnoPreferencesEngine*>(GetControlReference(browser));
-    return window ? window->MyItemComparisonRealThing(a, b) : true;
-}
-
-void MainTarnoPreferencesEngine::MyItemNotification(ControlRef browser, DataBrowserItemID item,
-                                                    DataBrowserItemNotification message)
-{
-    if (auto* window = reinterpret_cast<MainTarnoPreferencesEngine*>(GetControlReference(browser)))
-        window->MyItemNotificationRealThing(item, message);
-}
 
 OSStatus MainTarnoPreferencesEngine::MyGetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
                                                                DataBrowserItemDataRef data, Boolean setValue)
@@ -298,11 +243,6 @@ OSStatus MainTarnoPreferencesEngine::MyGetSetItemDataRealThing(DataBrowserItemID
     }
 }
 
-Boolean MainTarnoPreferencesEngine::MyItemComparisonRealThing(DataBrowserItemID a, DataBrowserItemID b)
-{
-    return a < b;
-}
-
 void MainTarnoPreferencesEngine::MyItemNotificationRealThing(DataBrowserItemID item, DataBrowserItemNotification message)
 {
     if (message == kDataBrowserContainerOpened) {
@@ -312,78 +252,29 @@ void MainTarnoPreferencesEngine::MyItemNotificationRealThing(DataBrowserItemID i
         return;
     }
     // A selection the user made in the list (the toolkit tracks the clicks on it).
-    if (message == kDataBrowserSelectionSetChanged && !changingTheSelection) ChoosePageFromTheList(currentPageIndex);
+    if (message == kDataBrowserSelectionSetChanged) TheSelectionChanged();
 }
 
 // ---- choosing a page ------------------------------------------------------------------------------
 
 int MainTarnoPreferencesEngine::IgnoresInput()
 {
-    if (openPage && openPage->IsWindowBeingAnimated()) return 1;
+    if (PreferencePageWindow::IgnoresInput()) return 1;
     if (auto* unicode = static_cast<UnicodeSymbolPaletteTemplate*>(pageSlots[kUnicodePageSlot]))
         if (unicode->AnyOpenEditSession()) return 1;
     return 0;
 }
 
-void MainTarnoPreferencesEngine::ChoosePageFromTheList(long previous)
+void MainTarnoPreferencesEngine::HandleClickOnControl(ControlRef control, Point local, EventModifiers modifiers)
 {
-    const long now = FirstSelectedPreferencePage(pageList, kLastPageItem);
-    if (now == previous) return;
-    if (IgnoresInput()) {
-        // The list goes back to the page on show.
-        changingTheSelection = 1;
-        const DataBrowserItemID shown = static_cast<DataBrowserItemID>(currentPageIndex + 1);
-        SetDataBrowserSelectedItems(pageList, currentPageIndex >= 0 ? 1 : 0, &shown, kDataBrowserItemsAssign);
-        changingTheSelection = 0;
+    if (control != slider) {
+        PreferencePageWindow::HandleClickOnControl(control, local, modifiers);
         return;
     }
-    FadeInCorrespondingDialog(previous, now);
-}
-
-void MainTarnoPreferencesEngine::HandleClick(EventRecord& event)
-{
-    if (!platformWindow || IgnoresInput()) return;
-    const PortScope port(windowPort);
-    Point local = event.where;
-    GlobalToLocal(&local);
-    ControlPartCode part = kControlNoPart;
-    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
-    if (!control || !IsControlActive(control)) return;
-    if (control == pageList) {
-        SetKeyboardFocus(platformWindow, pageList, kControlFocusNextPart);
-        const long previous = FirstSelectedPreferencePage(pageList, kLastPageItem);
-        changingTheSelection = 1;
-        HandleControlClick(pageList, local, event.modifiers, nullptr);
-        changingTheSelection = 0;
-        ChoosePageFromTheList(previous);
-    } else if (control == slider) {
-        HandleControlClick(slider, local, event.modifiers, AlphaScrollBarActionCallback);
-        // The toolkit may still be dragging the thumb: Idle ends the transparency once the
-        // button is up.
-        if (!Button()) EndTransparency();
-    } else {
-        HandleControlClick(control, local, event.modifiers, nullptr);
-    }
-}
-
-void MainTarnoPreferencesEngine::HandleKeyDown(EventRecord& event)
-{
-    if (!platformWindow || IgnoresInput()) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    if (key == '\t') {
-        if (AdvanceKeyboardFocus(platformWindow) != noErr) SendCharMessage("Prefs: no next focus");
-        return;
-    }
-    if (key == 0x1E || key == 0x1F) {
-        if (!pageList) return;
-        const long previous = FirstSelectedPreferencePage(pageList, kLastPageItem);
-        changingTheSelection = 1;
-        HandleControlKey(pageList, static_cast<SInt16>((event.message & keyCodeMask) >> 8), key, event.modifiers);
-        changingTheSelection = 0;
-        ChoosePageFromTheList(previous);
-        return;
-    }
-    if (openPage) openPage->HandleKeyDown(event);
+    HandleControlClick(slider, local, modifiers, AlphaScrollBarActionCallback);
+    // The toolkit may still be dragging the thumb: Idle ends the transparency once the
+    // button is up.
+    if (!Button()) EndTransparency();
 }
 
 // Makes the page of a list index, or null for an index without one; *slot its slot.
@@ -619,7 +510,7 @@ BaseWindow* MainTarnoPreferencesEngine::MakeThePage(long index, int* slot)
 void MainTarnoPreferencesEngine::FadeInCorrespondingDialog(long, long index)
 {
     FadeOutAnyOpenDialog();
-    currentPageIndex = index;
+    shownPageIndex = index;
     WindowGroupRef documents = GetWindowGroupOfClass(kDocumentWindowClass);
     const PortScope port(windowPort);
     level = 1;
@@ -663,7 +554,7 @@ void MainTarnoPreferencesEngine::FadeOutAnyOpenDialog()
         pageGroup = nullptr;
     }
     bool faded = false;
-    const bool documentPage = currentPageIndex > 19 && targetViewer;
+    const bool documentPage = shownPageIndex > 19 && targetViewer;
     for (int slot = 0; slot < kNumberOfPreferencePageSlots; ++slot) {
         BaseWindow* page = pageSlots[slot];
         if (!page) continue;
@@ -703,13 +594,9 @@ void MainTarnoPreferencesEngine::MovableModalDialogWasHit(short item)
 void MainTarnoPreferencesEngine::CloseDownYourMovableModalDialog()
 {
     FadeOutAnyOpenDialog();
-    currentPageIndex = -1;
+    shownPageIndex = -1;
     level = 1;
-    if (pageList) {
-        changingTheSelection = 1;
-        SetDataBrowserSelectedItems(pageList, 0, nullptr, kDataBrowserItemsAssign);
-        changingTheSelection = 0;
-    }
+    SelectWithoutChoosing(-1);
 }
 
 int MainTarnoPreferencesEngine::OKToCloseTheWindow()
@@ -765,25 +652,7 @@ void MainTarnoPreferencesEngine::Deactivate(EventRecord&)
     windowIsActive = 0;
 }
 
-void MainTarnoPreferencesEngine::Draw()
-{
-    if (!platformWindow) return;
-    const PortScope port(windowPort);
-    DrawControls(platformWindow);
-    QDFlushPortBuffer(windowPort, nullptr);
-}
-
-void MainTarnoPreferencesEngine::GrowTheWindow(Point)
-{
-    // The user resizes the window through the toolkit within the limits set when it was
-    // made; the list follows in RespondToLiveResize.
-}
-
 void MainTarnoPreferencesEngine::RespondToLiveResize(EventRef)
 {
-    if (!pageList) return;
-    Rect content;
-    GetContentRect(content);
-    SizeControl(pageList, static_cast<SInt16>(content.right - content.left),
-                static_cast<SInt16>(content.bottom - content.top - kListHeightMargin));
+    SizeTheList(kListHeightMargin);
 }

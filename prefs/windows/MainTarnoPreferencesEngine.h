@@ -19,10 +19,8 @@
 //
 // The transparency slider makes the window and its page see-through while it is held
 // (with Shift also the target viewer); releasing it makes all three opaque again.
-#include "app/window/BaseWindow.h"
-#include "platform/controls/Controls.h"
-#include "platform/windows/Windows.h"
 #include "prefs/windows/PreferencePageList.h"
+#include "prefs/windows/PreferencePageWindow.h"
 
 inline constexpr short kPreferencesWindowID = 1602;
 
@@ -62,7 +60,7 @@ inline constexpr int kPreferenceFadeSteps = 25;
 float PreferencesFadeInAlpha(int step);
 float PreferencesFadeOutAlpha(int step);
 
-class MainTarnoPreferencesEngine : public BaseWindow {
+class MainTarnoPreferencesEngine : public PreferencePageWindow {
 public:
     // *status: on entry 1 when viewer is the target viewer (else viewer is ignored); on
     // return 1 on success, 0 on failure. The caller shows the window.
@@ -72,19 +70,12 @@ public:
     int OKToCloseTheWindow() override;
     void Activate(EventRecord& event) override;
     void Deactivate(EventRecord& event) override;
-    void Draw() override;
     void HandleMouseWheelAxisY(int, int, int, int, int) override {}
     void HandleMouseWheelAxisX(int, int, int, int, int) override {}
-    void DoClearCommand() override {}
     void MovableModalDialogWasHit(short item) override;
     void CloseDownYourMovableModalDialog() override;
-    void GrowTheWindow(Point start) override;
-    void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
     void RespondToLiveResize(EventRef event) override;
     void Idle() override;
-    // The bounds of the window's port.
-    virtual void GetContentRect(Rect& rect);
 
     int GetTheLevelOfThePreferenceEngine() { return level; }
     int WasViewerFronttWindowOnEntry() { return viewerFlag; }
@@ -92,53 +83,36 @@ public:
     void GetDialogPointers(BaseWindow* slots[kNumberOfPreferencePageSlots]);
     void AViewerHasComeToFront() { viewerFlag = 1; }
     void AViewerHasBeenMovedAwayFromFront() {}
-    void FadeInCorrespondingDialog(long previous, long index);
+    void FadeInCorrespondingDialog(long previous, long index) override;
     void FadeOutAnyOpenDialog();
     void AlphaScrollBarAction(ControlRef control, ControlPartCode part);
     static void AlphaScrollBarActionCallback(ControlRef control, ControlPartCode part);
 
     // The list's callbacks, reached through the list's reference.
-    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                                     DataBrowserItemDataRef data, Boolean setValue);
-    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
-                                    DataBrowserPropertyID property);
-    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
     OSStatus MyGetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
-                                       DataBrowserItemDataRef data, Boolean setValue);
-    Boolean MyItemComparisonRealThing(DataBrowserItemID a, DataBrowserItemID b);
-    void MyItemNotificationRealThing(DataBrowserItemID item, DataBrowserItemNotification message);
+                                       DataBrowserItemDataRef data, Boolean setValue) override;
+    void MyItemNotificationRealThing(DataBrowserItemID item, DataBrowserItemNotification message) override;
 
-    ControlRef GetThePageList() { return pageList; }
     ControlRef GetTheTransparencySlider() { return slider; }
     ControlRef GetTheTransparencyLabel() { return sliderLabel; }
-    BaseWindow* GetOpenPage() { return openPage; }
     BaseWindow* GetTargetViewer() { return targetViewer; }
-    long GetCurrentPageIndex() { return currentPageIndex; }
-    WindowGroupRef GetPageGroup() { return pageGroup; }
+    long GetCurrentPageIndex() { return shownPageIndex; }
     // The text of a page item ("General", ...), empty for none.
     static const char* PageItemText(DataBrowserItemID item);
+
+protected:
+    int IgnoresInput() override;
+    void HandleClickOnControl(ControlRef control, Point local, EventModifiers modifiers) override;
 
 private:
     int BuildThePageList();
     BaseWindow* MakeThePage(long index, int* slot);
-    int IgnoresInput();
-    void ChoosePageFromTheList(long previous);
     void EndTransparency();
 
-    ControlRef rootControl = nullptr;
-    ControlRef placard = nullptr;
-    ControlRef pageList = nullptr;
     ControlRef slider = nullptr;
     ControlRef sliderLabel = nullptr;
     int32_t level = 1;
     int32_t viewerFlag = 0;
     BaseWindow* targetViewer = nullptr;
-    BaseWindow* openPage = nullptr;
-    long currentPageIndex = -1;
-    float fadeStep = 0.04f;
-    WindowGroupRef pageGroup = nullptr;
     BaseWindow* pageSlots[kNumberOfPreferencePageSlots] = {};
-    // Set while the window changes the list's selection itself: the list's notifications
-    // of it are not the user's choice.
-    int changingTheSelection = 0;
 };

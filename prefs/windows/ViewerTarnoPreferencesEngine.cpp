@@ -18,7 +18,6 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
-#include "graphics/port/PagePort.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "platform/core/CFString.h"
 #include "prefs/pages/QuartzVsQDDialog.h"
@@ -73,7 +72,8 @@ const char* ViewerTarnoPreferencesEngine::PageItemText(DataBrowserItemID item)
     return item >= 1 && item <= kLastViewerPageItem ? kViewerPageItems[item].text : "";
 }
 
-ViewerTarnoPreferencesEngine::ViewerTarnoPreferencesEngine(BaseWindow* owner, int* status) : BaseWindow(kWindowID)
+ViewerTarnoPreferencesEngine::ViewerTarnoPreferencesEngine(BaseWindow* owner, int* status)
+    : PreferencePageWindow(kWindowID, kLastViewerPageItem)
 {
     viewer = owner;
     if (status) *status = 0;
@@ -81,33 +81,12 @@ ViewerTarnoPreferencesEngine::ViewerTarnoPreferencesEngine(BaseWindow* owner, in
     SetWindowType(kWindowTypeMovableModal);
     SetWindowTitle("Viewer Document Settings");
     PrepareWindowForLiveResize();
-    if (CreateRootControl(platformWindow, &rootControl) != noErr) {
-        rootControl = nullptr;
-        SendCharMessage("Could not create root control");
-        return;
-    }
-    Rect background = {-5, -5, 2048, 700};
-    if (CreatePlacardControl(platformWindow, &background, &placard) != noErr) {
-        placard = nullptr;
-        SendCharMessage("Could not create Big Background placard control");
-        return;
-    }
-    if (EmbedControl(placard, rootControl) != noErr) {
-        SendCharMessage("Failed to embed");
-        return;
-    }
+    if (!MakeTheBackground()) return;
     const PortScope port(windowPort);
     Rect bounds;
     GetContentRect(bounds);
     bounds.bottom -= kListBottomMargin;
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(MyGetSetItemData);
-    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(MyItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(MyItemNotification);
-    pageList = MakePreferencePageList(platformWindow, placard, bounds, this, callbacks,
-                                      {kColumnWidth, CFSTR("Select Preference to Edit"), 10});
-    if (!pageList) return;
+    if (!MakeThePageList(bounds, {kColumnWidth, CFSTR("Select Preference to Edit"), 10})) return;
     AddPreferencePageItems(pageList, kDataBrowserNoItem, 1, kChartDefaultsItem, false);
     if (SetDataBrowserSortProperty(pageList, kPreferencePageColumn) != noErr) Core_Sys_Beep(100);
     if (status) *status = 1;
@@ -120,45 +99,9 @@ ViewerTarnoPreferencesEngine::~ViewerTarnoPreferencesEngine()
         page = nullptr;
     }
     openPage = nullptr;
-    if (pageGroup) ReleaseWindowGroup(pageGroup);
-    pageGroup = nullptr;
-    for (ControlRef* control : {&pageList, &placard, &rootControl}) {
-        if (*control) DisposeControl(*control);
-        *control = nullptr;
-    }
-    delete pagePort;
-    pagePort = nullptr;
-}
-
-void ViewerTarnoPreferencesEngine::GetContentRect(Rect& rect)
-{
-    rect = {0, 0, 0, 0};
-    if (platformWindow) GetWindowPortBounds(platformWindow, &rect);
 }
 
 // ---- the list's callbacks ---------------------------------------------------------------------------
-
-OSStatus ViewerTarnoPreferencesEngine::MyGetSetItemData(ControlRef browser, DataBrowserItemID item,
-                                                        DataBrowserPropertyID property, DataBrowserItemDataRef data,
-                                                        Boolean setValue)
-{
-    auto* window = reinterpret_cast<ViewerTarnoPreferencesEngine*>(GetControlReference(browser));
-    return window ? window->MyGetSetItemDataRealThing(item, property, data, setValue) : 1;
-}
-
-Boolean ViewerTarnoPreferencesEngine::MyItemComparison(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
-                                                       DataBrowserPropertyID)
-{
-    auto* window = reinterpret_cast<ViewerTarnoPreferencesEngine*>(GetControlReference(browser));
-    return window ? window->MyItemComparisonRealThing(a, b) : true;
-}
-
-void ViewerTarnoPreferencesEngine::MyItemNotification(ControlRef browser, DataBrowserItemID item,
-                                                      DataBrowserItemNotification message)
-{
-    if (auto* window = reinterpret_cast<ViewerTarnoPreferencesEngine*>(GetControlReference(browser)))
-        window->MyItemNotificationRealThing(item, message);
-}
 
 OSStatus ViewerTarnoPreferencesEngine::MyGetSetItemDataRealThing(DataBrowserItemID item,
                                                                  DataBrowserPropertyID property,
@@ -181,11 +124,6 @@ OSStatus ViewerTarnoPreferencesEngine::MyGetSetItemDataRealThing(DataBrowserItem
     }
 }
 
-Boolean ViewerTarnoPreferencesEngine::MyItemComparisonRealThing(DataBrowserItemID a, DataBrowserItemID b)
-{
-    return a < b;
-}
-
 void ViewerTarnoPreferencesEngine::MyItemNotificationRealThing(DataBrowserItemID item,
                                                                DataBrowserItemNotification message)
 {
@@ -193,65 +131,10 @@ void ViewerTarnoPreferencesEngine::MyItemNotificationRealThing(DataBrowserItemID
         AddPreferencePageItems(pageList, kChartDefaultsItem, 7, kLastViewerPageItem, true);
         return;
     }
-    if (message == kDataBrowserSelectionSetChanged && !changingTheSelection) ChoosePageFromTheList(shownPageIndex);
+    if (message == kDataBrowserSelectionSetChanged) TheSelectionChanged();
 }
 
-// ---- choosing a page ------------------------------------------------------------------------------
-
-void ViewerTarnoPreferencesEngine::ChoosePageFromTheList(long previous)
-{
-    const long now = FirstSelectedPreferencePage(pageList, kLastViewerPageItem);
-    if (now == previous) return;
-    if (openPage && openPage->IsWindowBeingAnimated()) {
-        changingTheSelection = 1;
-        const DataBrowserItemID shown = static_cast<DataBrowserItemID>(shownPageIndex + 1);
-        SetDataBrowserSelectedItems(pageList, shownPageIndex >= 0 ? 1 : 0, &shown, kDataBrowserItemsAssign);
-        changingTheSelection = 0;
-        return;
-    }
-    FadeInCorrespondingDialog(previous, now);
-}
-
-void ViewerTarnoPreferencesEngine::HandleClick(EventRecord& event)
-{
-    if (!platformWindow || (openPage && openPage->IsWindowBeingAnimated())) return;
-    const PortScope port(windowPort);
-    Point local = event.where;
-    GlobalToLocal(&local);
-    ControlPartCode part = kControlNoPart;
-    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
-    if (!control || !IsControlActive(control)) return;
-    if (control != pageList) {
-        HandleControlClick(control, local, event.modifiers, nullptr);
-        return;
-    }
-    SetKeyboardFocus(platformWindow, pageList, kControlFocusNextPart);
-    const long previous = FirstSelectedPreferencePage(pageList, kLastViewerPageItem);
-    changingTheSelection = 1;
-    HandleControlClick(pageList, local, event.modifiers, nullptr);
-    changingTheSelection = 0;
-    ChoosePageFromTheList(previous);
-}
-
-void ViewerTarnoPreferencesEngine::HandleKeyDown(EventRecord& event)
-{
-    if (!platformWindow || (openPage && openPage->IsWindowBeingAnimated())) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    if (key == '\t') {
-        if (AdvanceKeyboardFocus(platformWindow) != noErr) SendCharMessage("Prefs: no next focus");
-        return;
-    }
-    if (key == 0x1E || key == 0x1F) {
-        if (!pageList) return;
-        const long previous = FirstSelectedPreferencePage(pageList, kLastViewerPageItem);
-        changingTheSelection = 1;
-        HandleControlKey(pageList, static_cast<SInt16>((event.message & keyCodeMask) >> 8), key, event.modifiers);
-        changingTheSelection = 0;
-        ChoosePageFromTheList(previous);
-        return;
-    }
-    if (openPage) openPage->HandleKeyDown(event);
-}
+// ---- the pages ------------------------------------------------------------------------------------
 
 BaseWindow* ViewerTarnoPreferencesEngine::MakeThePage(long index, int* slot)
 {
@@ -452,21 +335,7 @@ void ViewerTarnoPreferencesEngine::Deactivate(EventRecord&)
     windowIsActive = 0;
 }
 
-void ViewerTarnoPreferencesEngine::Draw()
-{
-    if (!platformWindow) return;
-    const PortScope port(windowPort);
-    DrawControls(platformWindow);
-    QDFlushPortBuffer(windowPort, nullptr);
-}
-
-void ViewerTarnoPreferencesEngine::GrowTheWindow(Point) {}
-
 void ViewerTarnoPreferencesEngine::RespondToLiveResize(EventRef)
 {
-    if (!pageList) return;
-    Rect content;
-    GetContentRect(content);
-    SizeControl(pageList, static_cast<SInt16>(content.right - content.left),
-                static_cast<SInt16>(content.bottom - content.top - kListBottomMargin));
+    SizeTheList(kListBottomMargin);
 }

@@ -6,8 +6,8 @@
 #include "prefs/pages/QuartzVsQDDialog.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "prefs/testing/PreferencesTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -46,20 +46,9 @@ bool Visible(BaseDialog& dialog, short item)
     return IsControlVisible(UDialogUtils::GetItemControlHandle(dialog.GetfDialogPtr(), item));
 }
 
-class GeneralPageTest : public ApplicationTest {
+// Each test starts from fresh flag records and the application's preference steps.
+class GeneralPageTest : public PreferencesTest {
 protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        savedFlags = *TheGlobalApplicationFlags;
-    }
-    void TearDown() override
-    {
-        // The flag records outlive the application object: the next test starts afresh.
-        *TheGlobalApplicationFlags = savedFlags;
-        ApplicationTest::TearDown();
-    }
-    GlobalApplicationFlags savedFlags;
     std::unique_ptr<PreferencesDialog> Page()
     {
         auto page = std::make_unique<PreferencesDialog>(&owner);

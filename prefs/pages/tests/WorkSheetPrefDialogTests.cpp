@@ -5,8 +5,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "prefs/testing/PreferencesTest.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/QuickDraw.h"
@@ -59,20 +59,9 @@ void Choose(WorkSheetPrefDialog& dialog, short item, short value)
     dialog.HandleItemHit(item);
 }
 
-class WorkSheetPrefDialogTest : public ApplicationTest {
+// Each test starts from fresh flag records and the application's preference steps.
+class WorkSheetPrefDialogTest : public PreferencesTest {
 protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        savedFlags = *TheGlobalApplicationFlags;
-    }
-    void TearDown() override
-    {
-        // The flag records outlive the application object: the next test starts afresh.
-        *TheGlobalApplicationFlags = savedFlags;
-        ApplicationTest::TearDown();
-    }
-    GlobalApplicationFlags savedFlags;
     std::unique_ptr<WorkSheetPrefDialog> Sheet(RecordingWindow& parent)
     {
         char title[] = "Worksheet Settings";

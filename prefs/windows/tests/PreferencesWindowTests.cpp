@@ -7,8 +7,8 @@
 #include "app/commands/Commands.h"
 #include "app/dialogs/ProgressAndPanes.h"
 #include "foundation/collections/NamedObjectList.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "prefs/testing/PreferencesTest.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/Memory.h"
@@ -65,20 +65,9 @@ float Alpha(BaseWindow* window)
     return alpha;
 }
 
-class PreferencesWindowTest : public ApplicationTest {
+// Each test starts from fresh flag records and the application's preference steps.
+class PreferencesWindowTest : public PreferencesTest {
 protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        savedFlags = *TheGlobalApplicationFlags;
-    }
-    void TearDown() override
-    {
-        // The flag records outlive the application object: the next test starts afresh.
-        *TheGlobalApplicationFlags = savedFlags;
-        ApplicationTest::TearDown();
-    }
-    GlobalApplicationFlags savedFlags;
     std::unique_ptr<MainTarnoPreferencesEngine> Open(BaseWindow* viewer)
     {
         int status = viewer ? 1 : 0;
