@@ -148,12 +148,22 @@ TEST_F(GeneralPageTest, NewSetsCopyTheShownStringsAndDeletingTheFirstMakesTheSec
 TEST_F(GeneralPageTest, AnEmptySignKeepsTheOldOneAndUnitsAndColoursComeBackAsTheyWere)
 {
     PackTheScientificFormatMultCharAs32BitLong("x");
+    // Multipliers no text would carry through unchanged.
+    double* multipliers = app->GetPointerToTheDefaultUnitsMultiplierInverse();
+    multipliers[0] = 0;
+    multipliers[1] = 1.23456789;
+    uint8_t units[14];
+    double factors[14];
+    std::memcpy(units, app->GetPointerToTheDefaultUnits(), sizeof units);
+    std::memcpy(factors, multipliers, sizeof factors);
     auto page = Page();
     UDialogUtils::SetItemTextWithCString(page->GetfDialogPtr(), 144, "");
     page->HandleItemHit(1);
     char sign[8] = {};
     FillInTheScientificFormatMultCharAs32BitFromLong(sign);
     EXPECT_STREQ(sign, "x");
+    EXPECT_EQ(0, std::memcmp(units, app->GetPointerToTheDefaultUnits(), sizeof units));
+    EXPECT_EQ(0, std::memcmp(factors, multipliers, sizeof factors));
     EXPECT_EQ(0, std::memcmp(page->GetPalette(), app->GetPointerToGlobalPreferenceColorPalette(), 256 * sizeof(RGBColor)));
 }
 
