@@ -221,11 +221,10 @@ TEST_F(PreferencesWindowTest, ChoicesAreIgnoredWhileThePageAnimatesOrTheSymbolPa
     auto* symbols = static_cast<UnicodeSymbolPaletteTemplate*>(window->GetOpenPage());
     ASSERT_NE(symbols, nullptr);
     SetDataBrowserEditItem(symbols->GetTheList(), 1, kUnicodeSymbolGlyphColumn);
-    if (symbols->AnyOpenEditSession()) {
-        Select(*window, 3);
-        EXPECT_EQ(window->GetOpenPage(), symbols);
-        symbols->TerminateOpenEditSesssion();
-    }
+    ASSERT_TRUE(symbols->AnyOpenEditSession());
+    Select(*window, 3);
+    EXPECT_EQ(window->GetOpenPage(), symbols);
+    symbols->TerminateOpenEditSesssion();
     Select(*window, 3);
     EXPECT_NE(window->GetOpenPage(), symbols);
 }
