@@ -12,7 +12,10 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/text/StringHolders.h"
+#include "app/window/testing/ApplicationTest.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -343,4 +346,33 @@ TEST_F(GeneralPageTest, TheManipulatorDialogEditsItsFieldsAndCarriesTheRestOfThe
     EXPECT_EQ(0, std::memcmp(out.spareFlags, given.spareFlags, sizeof given.spareFlags));
     EXPECT_EQ(0, std::memcmp(out.spareValues, given.spareValues, sizeof given.spareValues));
     EXPECT_EQ(parent.calls.back(), "MovableModalDialogWasHit(12)");
+}
+
+// A colour button opens the picker once per click; when the picker is gone, Preferences
+// and Quit stay disabled, as for the movable-modal page.
+class GeneralPageColourTest : public DisplayApplicationTest {};
+
+TEST_F(GeneralPageColourTest, AColourButtonOpensThePickerOncePerClick)
+{
+    RecordingWindow owner(60);
+    PreferencesDialog page(&owner);
+    ASSERT_TRUE(page.WasWindowCreationSuccessful());
+    page.HandleItemHit(5);
+    for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
+    page.ShowDialog();
+    app->EnableQuitMenu(1);
+    const int16_t before = page.GetColourIndices()[0];
+    // The picker ends with the Escape key waiting for it.
+    PostKey(kVK_Escape, kEscapeCharCode, 0);
+    // A click starts (on no item here), then the button reports it.
+    EventRecord click = {};
+    click.what = mouseDown;
+    page.HandleClick(click);
+    page.HandleItemHit(9);
+    EventRecord left = {};
+    EXPECT_FALSE(EventAvail(keyDownMask, &left));   // the picker took the key
+    // More reports of the same click open nothing.
+    page.HandleItemHit(9);
+    EXPECT_EQ(page.GetColourIndices()[0], before);
+    EXPECT_EQ(app->IsQuitMenuDisabled(), 1);
 }
