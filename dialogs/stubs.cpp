@@ -1,8 +1,21 @@
 // The viewer dialogs until they are built: the "Name of New Plot" dialog and the source
 // choosers make no window (WasWindowCreationSuccessful answers false), so nobody is asked
 // for a name and no source is chosen.
+#include "dialogs/axes/BarSeriesDialogNewMachO.h"
+#include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/PieChartAxisDialog.h"
+#include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StructAxisDialog.h"
+#include "dialogs/axes/TernaryAxisDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "dialogs/viewer/ViewerPrefDialog.h"
+#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -58,3 +71,85 @@ UserWindowSourceListGeneratorViewerVersion::UserWindowSourceListGeneratorViewerV
 }
 
 UserWindowSourceListGeneratorViewerVersion::~UserWindowSourceListGeneratorViewerVersion() = default;
+
+// ---- the setting pages of the preference windows: no page is made (no window), so the
+// preference windows open nothing for them and their getters fill nothing.
+#define QUOREL_PAGE_STUB_CONSTRUCTOR(Class, ...)                                                               \
+    Class::Class(__VA_ARGS__)                                                                                  \
+    {                                                                                                          \
+        static int logged = 0;                                                                                 \
+        LogOnce(&logged, #Class);                                                                              \
+    }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMachO, BaseWindow*, char*, int)
+QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMachO, BaseWindow*, char*, int, int, int, int)
+Axis2DDialogNewMachO::~Axis2DDialogNewMachO() = default;
+void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty*, int, void*) {}
+void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int) {}
+int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
+int Axis2DDialogNewMachO::ShouldWeRetainOverides() { return 0; }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMosaicDiagramMachO, BaseWindow*, char*, int)
+Axis2DDialogNewMosaicDiagramMachO::~Axis2DDialogNewMosaicDiagramMachO() = default;
+void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty*, int) {}
+void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int) {}
+
+#define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
+    QUOREL_PAGE_STUB_CONSTRUCTOR(Class, BaseWindow*, char*, int)                                              \
+    Class::~Class() = default;                                                                                 \
+    void Class::InstallAxisProperty(Record*) {}                                                                \
+    void Class::GetAxisProperty(Record*) {}                                                                    \
+    int Class::ShouldWeRetainOverides() { return 0; }
+
+QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
+QUOREL_AXIS_PAGE_STUB(TernaryAxisDialog, TernaryAxisProperty)
+QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int)
+QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int, int)
+StructAxisDialog::~StructAxisDialog() = default;
+void StructAxisDialog::InstallAxisProperty(StructAxisProperty*) {}
+void StructAxisDialog::GetAxisProperty(StructAxisProperty*) {}
+int StructAxisDialog::ShouldWeRetainOverides() { return 0; }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(PieChartAxisDialog, BaseWindow*, char*, PieAxisLineAndFontProperty*, int)
+PieChartAxisDialog::~PieChartAxisDialog() = default;
+void PieChartAxisDialog::FillInPieAxisPara(PieAxisLineAndFontProperty*) {}
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(ClusterAxisDialog, BaseWindow*, char*, int)
+ClusterAxisDialog::~ClusterAxisDialog() = default;
+void ClusterAxisDialog::DisableValueInput() {}
+void ClusterAxisDialog::InstallAxisObject(AxisProperty*, int) {}
+void ClusterAxisDialog::InstallDendogramSpecifics(int, RGBColor*, void*) {}
+int ClusterAxisDialog::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(BarSeriesDialogNewMachO, BaseWindow*, char*, int)
+BarSeriesDialogNewMachO::~BarSeriesDialogNewMachO() = default;
+void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty*) {}
+int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty*) { return 0; }
+int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return 0; }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*)
+QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*, int)
+LiveChartSizeDialog::~LiveChartSizeDialog() = default;
+void LiveChartSizeDialog::Providedata(Viewer_GridUnit, double, double, double, double, int) {}
+void LiveChartSizeDialog::Getdata(double*, double*, double*, double*, int*) {}
+
+void Init_ViewerGridParameters(Viewer_GridParameters* record)
+{
+    if (record) *record = Viewer_GridParameters();
+}
+QUOREL_PAGE_STUB_CONSTRUCTOR(Viewer_Grid_Dialog, BaseWindow*, char*, Viewer_GridParameters*)
+Viewer_Grid_Dialog::~Viewer_Grid_Dialog() = default;
+void Viewer_Grid_Dialog::FillIn_TheViewer_Grid_Parameters(Viewer_GridParameters*) {}
+Viewer_GridUnit Viewer_Grid_Dialog::GetOriginalGridUnit() { return kGridUnitInches; }
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerSubSuperscriptPrefDialog, BaseWindow*, char*)
+ViewerSubSuperscriptPrefDialog::~ViewerSubSuperscriptPrefDialog() = default;
+void ViewerSubSuperscriptPrefDialog::SetValues(double, double, double, double, char*) {}
+void ViewerSubSuperscriptPrefDialog::GetValues(double*, double*, double*, double*, char*) {}
+
+QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerPrefDialog, BaseWindow*, char*)
+ViewerPrefDialog::~ViewerPrefDialog() = default;
+void ViewerPrefDialog::SetValues(int, int, int, int, int, int, double) {}
+void ViewerPrefDialog::GetValues(int*, int*, int*, int*, int*, double*) {}

@@ -40,6 +40,7 @@
 #include "platform/menus/Menus.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/Windows.h"
+#include "prefs/windows/PreferenceWindowAccess.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -654,6 +655,8 @@ GlobalApplicationClass::~GlobalApplicationClass()
     // 3. The variable palette, a window this object made.
     delete TheVariableSelPallette;
     TheVariableSelPallette = nullptr;
+    // The Preferences window, which this object opened.
+    ForgetThePreferenceWindowsOf(this);
     // The dialogs the application owns itself, and no queue left pointing at them.
     for (BaseWindow*& dialog : TheApplicationDialogs) {
         BaseWindow* owned = dialog;

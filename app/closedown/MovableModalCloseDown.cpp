@@ -19,6 +19,7 @@
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "foundation/log/ErrorLog.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "prefs/windows/PreferenceWindowAccess.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,10 +88,11 @@ void GlobalApplicationClass::SetApplicationDialog(int row, BaseWindow* dialog)
 
 // ---- requests ------------------------------------------------------------------------------------------
 
-void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window, long)
+void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window, long item)
 {
-    // The preference pages commit their values here once the preference windows exist;
-    // none of the application-level preference dialogs is opened by anything yet.
+    // The Preferences window's page commits its values first; none of the
+    // application-level preference dialogs is opened by anything.
+    CommitThePreferencePage(window, item);
     ScheduleMovableModalDialogClosedown(window);
 }
 

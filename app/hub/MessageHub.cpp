@@ -15,6 +15,7 @@
 #include "model/registry/PrimaryVirtualDataItemList.h"
 #include "model/view/DataView.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "prefs/windows/PreferenceWindowAccess.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -92,6 +93,7 @@ int GlobalApplicationClass::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualD
     const int quartz = viewer ? viewer->ShouldWeUseQuartzForGraphics() : 1;
     int changed = viewer != TheLastActivator;
     TheLastActivator = viewer;
+    TellThePreferencesWindowAViewerCameToFront();
 
     if (boxCount == 0 && paletteKind == 0) {
         if (TheVariableSelPallette) {
@@ -239,6 +241,7 @@ int GlobalApplicationClass::TheCurrentViewerNeedsANewVariableSelectionNumber(
 
 int GlobalApplicationClass::AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer)
 {
+    TellThePreferencesWindowAViewerLeftTheFront();
     if (TheVariableSelPallette && viewer == TheLastActivator) TheVariableSelPallette->HideTheWindow();
     if (!TheVariableSelPallette && viewer != TheLastViewerMovedAwayFromFront && !ThePalletteWasHiddenByTheUser) {
         SendCharMessage("Different Viewer: deactivate without activate !", viewer ? viewer->GetPointerToWindowTitle() : "");

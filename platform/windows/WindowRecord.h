@@ -30,6 +30,8 @@ struct OpaqueWindowPtr {
     bool hilited = false;
     bool active = false;
     float alpha = 1.0f;
+    Point minimumSize{0, 0};      // resize limits of the content; 0 for none
+    Point maximumSize{0, 0};
     Rect bounds{};                // content, global
     Rect userState{};             // the size before zooming out
     bool zoomed = false;
@@ -79,6 +81,7 @@ void GtkMoveResize(OpaqueWindowPtr* w);
 void GtkRaise(OpaqueWindowPtr* w);
 void GtkSetTitle(OpaqueWindowPtr* w);
 void GtkSetAlpha(OpaqueWindowPtr* w);
+void GtkSetResizeLimits(OpaqueWindowPtr* w);
 void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region);
 void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region);  // null: everything
 void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize);

@@ -7,6 +7,7 @@
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/windows/ResizeLimits.h"
 #include "platform/windows/WindowMenuBar.h"
 
 #include <algorithm>
@@ -930,6 +931,25 @@ OSStatus SetWindowAlpha(WindowRef window, float alpha)
     if (!(alpha >= 0)) alpha = 0;  // NaN too
     w->alpha = alpha > 1 ? 1 : alpha;
     GtkSetAlpha(w);
+    return noErr;
+}
+
+OSStatus SetWindowResizeLimits(WindowRef window, const Point* minimum, const Point* maximum)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (minimum) w->minimumSize = *minimum;
+    if (maximum) w->maximumSize = *maximum;
+    GtkSetResizeLimits(w);
+    return noErr;
+}
+
+OSStatus GetWindowResizeLimits(WindowRef window, Point* minimum, Point* maximum)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (minimum) *minimum = w->minimumSize;
+    if (maximum) *maximum = w->maximumSize;
     return noErr;
 }
 

@@ -353,6 +353,11 @@ gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
 void SetMinimumSizeHint(OpaqueWindowPtr* w)
 {
     if (!(w->attributes & kWindowResizableAttribute)) return;  // only the user's resizing has a floor
+    // Limits the program set replace the handler's floor.
+    if (w->minimumSize.h > 0 || w->minimumSize.v > 0 || w->maximumSize.h > 0 || w->maximumSize.v > 0) {
+        GtkSetResizeLimits(w);
+        return;
+    }
     Point minimum{80, 80};
     EventRef event = nullptr;
     CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event);
@@ -580,6 +585,24 @@ void GtkSetTitle(OpaqueWindowPtr* w)
 void GtkSetAlpha(OpaqueWindowPtr* w)
 {
     if (w->gtkWindow) gtk_widget_set_opacity(w->gtkWindow, w->alpha);
+}
+
+void GtkSetResizeLimits(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow) return;
+    GdkGeometry geometry{};
+    int hints = 0;
+    if (w->minimumSize.h > 0 || w->minimumSize.v > 0) {
+        geometry.min_width = w->minimumSize.h;
+        geometry.min_height = w->minimumSize.v + w->menuBarHeight;
+        hints |= GDK_HINT_MIN_SIZE;
+    }
+    if (w->maximumSize.h > 0 || w->maximumSize.v > 0) {
+        geometry.max_width = w->maximumSize.h > 0 ? w->maximumSize.h : G_MAXSHORT;
+        geometry.max_height = w->maximumSize.v > 0 ? w->maximumSize.v + w->menuBarHeight : G_MAXSHORT;
+        hints |= GDK_HINT_MAX_SIZE;
+    }
+    gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkWindow), nullptr, &geometry, static_cast<GdkWindowHints>(hints));
 }
 
 void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region)

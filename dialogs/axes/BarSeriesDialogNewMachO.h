@@ -1,0 +1,15 @@
+#pragma once
+// The data-independent settings of multiple bar and area plot axes.
+#include "app/window/BaseDialog.h"
+
+struct BarSeriesAxisProperty;
+
+class BarSeriesDialogNewMachO : public BaseDialog {
+public:
+    BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode);
+    ~BarSeriesDialogNewMachO() override;
+
+    virtual void InstallAxisObject(BarSeriesAxisProperty* axes);
+    virtual int FillInTheModifiedAxisProperty(BarSeriesAxisProperty* axes);
+    virtual int ShouldWeRetainOverides();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The data-independent settings of cluster (dendrogram) plot axes.
+#include "app/window/BaseDialog.h"
+
+class AxisProperty;
+
+class ClusterAxisDialog : public BaseDialog {
+public:
+    ClusterAxisDialog(BaseWindow* parent, char* title, int mode);
+    ~ClusterAxisDialog() override;
+
+    virtual void DisableValueInput();
+    virtual void InstallAxisObject(AxisProperty* axes, int retain);
+    virtual void InstallDendogramSpecifics(int lineSetting, RGBColor* colour, void* font);
+    virtual int FillInTheModifiedAxisProperty(AxisProperty* axes);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The data-independent settings of ternary plot axes.
+#include "app/window/BaseDialog.h"
+
+struct TernaryAxisProperty;
+
+class TernaryAxisDialog : public BaseDialog {
+public:
+    // mode 1 edits application defaults, 2 a viewer's.
+    TernaryAxisDialog(BaseWindow* parent, char* title, int mode);
+    ~TernaryAxisDialog() override;
+
+    virtual void InstallAxisProperty(TernaryAxisProperty* axes);
+    virtual void GetAxisProperty(TernaryAxisProperty* axes);
+    virtual int ShouldWeRetainOverides();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The data-independent settings of mosaic and parquet diagram axes.
+#include "app/window/BaseDialog.h"
+
+class AxisProperty;
+
+class Axis2DDialogNewMosaicDiagramMachO : public BaseDialog {
+public:
+    Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title, int mode);
+    ~Axis2DDialogNewMosaicDiagramMachO() override;
+
+    virtual void InstallAxisObject(AxisProperty* axes, int retain);
+    virtual void SetAxisInDisableAdornmentState(int state);
+};
