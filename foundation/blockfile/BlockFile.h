@@ -146,6 +146,8 @@ public:
     // Marks the handler failed (state 3), beeps in debug mode, returns 0.
     int DebugHook();
     int GetState() const { return state_; }
+    // Bytes of the file not read yet: readers of counts check them against it.
+    int64_t GetBytesLeftToRead() const { return BytesLeftToRead(); }
 
     // --- Lower levels, used inside the handler ---
     int GetNextBlockName(char** name, BlockType* type);

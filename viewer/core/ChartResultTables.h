@@ -1,0 +1,67 @@
+#pragma once
+// The result tables that histogram, categorical histogram, Bland-Altman, vector and
+// structural charts put on the page when the user asks for them. Each builder takes what
+// the viewer's member would read from the viewer (the chart drawer's arrays and lists,
+// the request, the X variable's number format, the structural axis font, whether the
+// loaded chart is the active one) and answers the finished table, which the caller owns
+// and queues, or null when nothing is to be queued (no request, or no table could be
+// made). The builders only format what the drawers computed.
+#include "platform/core/MacTypes.h"
+
+class BXTableObjects;
+class VoidPointerStack;
+class SearchableBxNamedObjectList;
+
+// One bin of a histogram; the second variable's three values are read only when the bin
+// stack names a second variable (its second attached pointer).
+struct HistogramBinRecord {
+    double binStart;
+    double binEnd;
+    double frequency;
+    double percentage;
+    double cumulative;
+    double frequency2;
+    double percentage2;
+    double cumulative2;
+};
+
+struct CategoryRecord {
+    double frequency;
+    double percentage;
+    double cumulative;
+    char* text;
+};
+
+struct BlandAltmanPairRecord {
+    double method1;
+    double method2;
+    double average;
+    double difference;
+};
+
+// The number format of the loaded chart's X variable.
+struct ResultTableNumberFormat {
+    int exponential;   // non-zero: exponential form
+    int decimals;
+};
+
+// The font of the loaded chart's structural axis record.
+struct ResultTableFont {
+    const char* family;
+    int size;
+    int style;   // BXFontStyle code
+    RGBColor colour;
+};
+
+// Chart types 11 and 12. bins: HistogramBinRecord pointers; attached pointer 0 is the
+// variable's name, 1 the second variable's name or null.
+BXTableObjects* BuildTheTableForUnivariateHist(int request, VoidPointerStack* bins, const ResultTableNumberFormat& format);
+// Chart types 80 and 81. categories: CategoryRecord pointers.
+BXTableObjects* BuildTheTableForCategoricalHist(int request, VoidPointerStack* categories);
+// Chart type 78. pairs: BlandAltmanPairRecord pointers.
+BXTableObjects* BuildTheTableForBlandAndAltman(int request, VoidPointerStack* pairs, const ResultTableNumberFormat& format);
+// Chart types 45 and 46: one row per entry name of the list.
+BXTableObjects* BuildTheTableXYScatterVector(int request, SearchableBxNamedObjectList* lines);
+// Chart types 21, 22, 23 and 47 (any other type gives a table without cells).
+BXTableObjects* BuildTheTableForThisStructDia(int request, SearchableBxNamedObjectList* texts, long chartType,
+                                             int loadedChartIsActive, const ResultTableFont& font);
