@@ -95,3 +95,20 @@ void PHistoTarno(const double* values, const double* depths, long count, const i
 // The shares of one row stacked to the width: c[k] = x offset of member k's right boundary
 // (the absolute values over their sum times the width; all 0 when the sum is not positive).
 void StratProportionBoundaries(const double* values, int members, double width, double* boundaries);
+
+// ---- columns of several member variables (kinds 4 and 5): each member's share of the row,
+// stacked to 100 percent of the width, as filled areas or as bars. The record's scale kinds
+// 2 and 3 are written back as 0 (percent); any other kind draws the fraction scale. Nothing
+// is drawn without members, with a member record missing, or with fewer than two rows whose
+// members are all defined. Theme flag i replaces, by theme colour i: 0 lines and frames, 1
+// member names, 2 scale text.
+struct StratigraphicDiagramColumnDescription;
+void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap, double headerHeight,
+                    StratigraphicDiagramColumnDescription* column, PatternMod** memberPatterns, GraphicsPort* port,
+                    double scaleBand, double legendBand, int linePen, int framePen, const RGBColor* unusedFirst,
+                    const RGBColor* unusedSecond, int titleRotation, const int* themeFlags, const RGBColor* themeColours);
+void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap,
+                        double headerHeight, StratigraphicDiagramColumnDescription* column, PatternMod** memberPatterns,
+                        GraphicsPort* port, double scaleBand, double legendBand, int linePen, int framePen,
+                        const RGBColor* unusedFirst, const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
+                        const RGBColor* themeColours);

@@ -4,6 +4,8 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
 #include "graphics/color/RGBColMod.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "graphics/primitives/stratigraphic/StratigraphicColumns.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,37 @@ TEST_F(StratColumns, ShadeOutlinePointsAndProportionBoundaries)
     StratProportionBoundaries(zeros, 3, 100, c);
     EXPECT_EQ(c[2], 0);
 }
+
+
+// A proportion container over arrays 1 to 3 (array 0 holds the depths).
+struct ProportionRecord {
+    StratigraphicDiagramColumnDescription column{}, members[3]{};
+    SearchableBxNamedObjectList list;
+    ProportionRecord()
+    {
+        const RGBColor fills[3] = {{60000, 50000, 20000}, {20000, 40000, 60000}, {50000, 20000, 20000}};
+        const char* names[3] = {"Sand", "Silt", "Clay"};
+        column.kind = 4;
+        column.columnWidth = 10;
+        column.scaleType = 3;
+        column.barWidth = 2.5;
+        std::strcpy(column.titleFont, "Helvetica");
+        std::strcpy(column.axisFont, "Helvetica");
+        column.titleSize = 9;
+        column.axisSize = 8;
+        column.members = &list;
+        for (int k = 0; k < 3; ++k) {
+            members[k].kind = 6;
+            members[k].fillOn = 1;
+            members[k].fillColour = fills[k];
+            members[k].lineWidth = 1;
+            members[k].dataIndex = k + 1;
+            int ok;
+            list.Insert(names[k], &members[k], &ok);
+        }
+    }
+    ~ProportionRecord() { column.members = nullptr; }
+};
 
 // One column over depths 0..40, x 0..100 on a 200 x 400 canvas (depth grows downward).
 struct Column {
@@ -158,13 +192,35 @@ TEST_F(StratColumns, SelectionPointsAreClippedAndRegistered)
     EXPECT_EQ(hits.GetDefinedDataIndex(1), 0);
 }
 
+TEST_F(StratColumns, ProportionColumnsNeedTwoCompleteRowsAndNormaliseTheScaleKind)
+{
+    Column col;
+    ProportionRecord record;
+    std::vector<double> depths{10, 20, 30}, a{1, 1, 2}, b{1, UNDEFINED_VALUE, UNDEFINED_VALUE}, c{2, 3, 4};
+    double* arrays[4] = {depths.data(), a.data(), b.data(), c.data()};
+    const int32_t order[3] = {0, 1, 2};
+    {
+        DrawTraceCapture trace;
+        PropGraphTarno(arrays, 0, 3, order, 0, 2, 8, &record.column, nullptr, col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0,
+                       nullptr, nullptr);
+        EXPECT_TRUE(trace.Entries().empty());   // one complete row only
+    }
+    b[1] = 1;
+    PropGraphTarno(arrays, 0, 3, order, 0, 2, 8, &record.column, nullptr, col.canvas.port, 30, 40, 1, 1, nullptr, nullptr, 0,
+                   nullptr, nullptr);
+    EXPECT_EQ(record.column.scaleType, 0);   // kinds 2 and 3 become percent
+    // Row 10: shares 1, 1, 2 of 100: Sand to 25, Silt to 50, Clay to 100.
+    EXPECT_TRUE(col.Inked(12, 12));
+    EXPECT_TRUE(col.Inked(75, 12));
+}
+
 // A curve, a shaded curve and a bar column with their top scales.
 template <class Target>
 void DrawStratSheet(Target& target)
 {
     GraphicsPort* port = target.port;
     port->ChangeGraphicsPortDimensions(longRect{10, 590, 10, 590});
-    port->World(-10, -25, 390, 110);
+    port->World(-10, -25, 600, 110);
     port->AxisOrientation(0, 1);
     RGBColMod black(0, 0, 0), blue(0, 0, 50000), sand(60000, 50000, 20000);
     BxFontDescription font("Helvetica", kBXPlain, 9, nullptr);
@@ -183,6 +239,18 @@ void DrawStratSheet(Target& target)
                    &sand, nullptr, &font, &font, 1, 2, 30, 75, 0, 100, -1, 1, 1);
     PHistoTarno(values.data(), depths.data(), n, order.data(), 1, 1, 100, 240, 10, 2.5, 3, 20, "Bars", port, &black, &black,
                 &blue, nullptr, &font, &font, 1, 2, 30, 75, 0, 10, 2, 10, 0);
+    ProportionRecord areas, bars;
+    std::vector<double> sandShare, silt, clay;
+    for (int i = 0; i <= 40; ++i) {
+        sandShare.push_back(2 + std::sin(i / 5.0));
+        silt.push_back(1.5 + std::cos(i / 3.0));
+        clay.push_back(1 + 0.02 * i);
+    }
+    double* arrays[4] = {depths.data(), sandShare.data(), silt.data(), clay.data()};
+    PropGraphTarno(arrays, 0, n, order.data(), 360, 3, 20, &areas.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0, nullptr,
+                   nullptr);
+    PropGraphTarnoHist(arrays, 0, n, order.data(), 480, 3, 20, &bars.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0,
+                       nullptr, nullptr);
     port->FlushPort();
 }
 
