@@ -112,3 +112,18 @@ void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32
                         GraphicsPort* port, double scaleBand, double legendBand, int linePen, int framePen,
                         const RGBColor* unusedFirst, const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
                         const RGBColor* themeColours);
+
+// ---- the text column (kind 2): the values of one variable (texts for a text variable,
+// values otherwise) written against depth, or a depth scale. Scale types 0 and 1 write one
+// text per row in order, leaving out rows that would overlap the last written one; type 2
+// labels the data range in quarters, type 3 the axis (minimum, maximum, step), which is
+// replaced by the data's (smallest, largest, quarter) when undefined or unreasonable and
+// written back. A single depth is labelled once. With a scale type above 0 the hit
+// rectangle receives the column's device bounds widened by 2 pixels.
+struct VariableFormatRec;
+void DoTextColumn(const double* values, const double* depths, const char* const* texts, long count, const int32_t* order,
+                  double width, double x0, double gap, double headerHeight, const char* title, GraphicsPort* port,
+                  BxFontDescription* titleFont, BxFontDescription* valueFont, double ignored, double titlePercent,
+                  int variableType, int linePen, int framePen, RGBColMod* frameColour, RGBColMod* lineColour, int scaleType,
+                  double* axisMin, double* axisMax, double* axisStep, Rect* hitRect, VariableFormatRec* format,
+                  int titleRotation, int dateSelector, char* customDateFormat);

@@ -9,6 +9,7 @@
 #include "graphics/color/RGBColMod.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "graphics/primitives/stratigraphic/StratigraphicColumns.h"
+#include "graphics/axes/records/LabelFormat.h"
 #include "graphics/text/FontDescription.h"
 
 #include <gtest/gtest.h>
@@ -214,13 +215,39 @@ TEST_F(StratColumns, ProportionColumnsNeedTwoCompleteRowsAndNormaliseTheScaleKin
     EXPECT_TRUE(col.Inked(75, 12));
 }
 
+TEST_F(StratColumns, TextColumnAxisFallsBackToTheDataAndASingleDepthEnds)
+{
+    Column col;
+    const double values[4] = {1.5, 2.5, 3.5, 4.5}, depths[4] = {10, 20, 30, 50};
+    double mn = 10, mx = 50, step = 0;
+    Rect hit{0, 0, 0, 0};
+    VariableFormatRec format;
+    DoTextColumn(values, depths, nullptr, 4, nullptr, 100, 0, 2, 8, "V", col.canvas.port, nullptr, nullptr, 0, 80, 1, 1, 1,
+                 &col.black, &col.black, 3, &mn, &mx, &step, &hit, &format, 0, 1, nullptr);
+    EXPECT_EQ(mn, 10);
+    EXPECT_EQ(mx, 50);
+    EXPECT_EQ(step, 10);   // a quarter of the data range
+    int h, v;
+    col.canvas.port->GetIntegerCoordinates(0, 8, &h, &v);
+    EXPECT_EQ(hit.left, h - 2);
+    EXPECT_EQ(hit.top, v - 2);
+    // Every row at one depth: each depth scale labels it once and ends.
+    const double same[3] = {20, 20, 20};
+    for (int type : {2, 3}) {
+        mn = mx = step = UNDEFINED_VALUE;
+        DoTextColumn(values, same, nullptr, 3, nullptr, 100, 0, 2, 8, "V", col.canvas.port, nullptr, nullptr, 0, 80, 1, 1, 1,
+                     &col.black, &col.black, type, &mn, &mx, &step, &hit, &format, 0, 1, nullptr);
+        EXPECT_EQ(step, 0) << type;
+    }
+}
+
 // A curve, a shaded curve and a bar column with their top scales.
 template <class Target>
 void DrawStratSheet(Target& target)
 {
     GraphicsPort* port = target.port;
     port->ChangeGraphicsPortDimensions(longRect{10, 590, 10, 590});
-    port->World(-10, -25, 600, 110);
+    port->World(-10, -25, 680, 110);
     port->AxisOrientation(0, 1);
     RGBColMod black(0, 0, 0), blue(0, 0, 50000), sand(60000, 50000, 20000);
     BxFontDescription font("Helvetica", kBXPlain, 9, nullptr);
@@ -251,6 +278,14 @@ void DrawStratSheet(Target& target)
                    nullptr);
     PropGraphTarnoHist(arrays, 0, n, order.data(), 480, 3, 20, &bars.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0,
                        nullptr, nullptr);
+    const char* lithology[4] = {"sand", "silty sand", "", "clay"};
+    std::vector<int32_t> few{0, 10, 11, 30};
+    double mn = UNDEFINED_VALUE, mx = UNDEFINED_VALUE, step = UNDEFINED_VALUE;
+    Rect hit;
+    VariableFormatRec format;
+    std::vector<double> fewDepths{depths[0], depths[10], depths[11], depths[30]};
+    DoTextColumn(nullptr, fewDepths.data(), lithology, 4, nullptr, 60, 600, 3, 20, "Lithology", port, &font, &font, 0, 75, 15,
+                 1, 2, &black, &black, 0, &mn, &mx, &step, &hit, &format, 0, 1, nullptr);
     port->FlushPort();
 }
 
