@@ -127,3 +127,16 @@ void DoTextColumn(const double* values, const double* depths, const char* const*
                   int variableType, int linePen, int framePen, RGBColMod* frameColour, RGBColMod* lineColour, int scaleType,
                   double* axisMin, double* axisMax, double* axisStep, Rect* hitRect, VariableFormatRec* format,
                   int titleRotation, int dateSelector, char* customDateFormat);
+
+// ---- the multi-curve column (kind 3): one curve per member over the rows in order, with
+// markers where a member's marker is on, a legend slot per member in the header and every
+// drawn point registered for selection. The scale kind gives the axis: 0 percent, 1
+// fraction, 2 automatic from the data, 3 the record's fixed axis; data outside a percent,
+// fraction or fixed axis, or an unreasonable fixed step, draws nothing and writes why to
+// the error log.
+void MultiCurvesGraphTarno(double** arrays, int depthIndex, long count, const int32_t* order, double x0, double gap,
+                           double headerHeight, StratigraphicDiagramColumnDescription* column, GraphicsPort* port,
+                           double scaleBand, double legendBand, ShortXYVectorWithDataPointer* hits, ObjectParameters** objects,
+                           const int32_t* objectIndexes, int linePen, int framePen, const RGBColor* unusedFirst,
+                           const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
+                           const RGBColor* themeColours);

@@ -215,6 +215,29 @@ TEST_F(StratColumns, ProportionColumnsNeedTwoCompleteRowsAndNormaliseTheScaleKin
     EXPECT_TRUE(col.Inked(75, 12));
 }
 
+TEST_F(StratColumns, MultiCurvePercentValueAbove100DrawsNothing)
+{
+    Column col;
+    ProportionRecord record;
+    record.column.kind = 3;
+    record.column.scaleType = 0;
+    std::vector<double> depths{10, 20, 30}, a{10, 20, 30}, b{5, 100.5, 7}, c{1, 2, 3};
+    double* arrays[4] = {depths.data(), a.data(), b.data(), c.data()};
+    int32_t size = 10;
+    ShortXYVectorWithDataPointer hits(&size);
+    {
+        DrawTraceCapture trace;
+        MultiCurvesGraphTarno(arrays, 0, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, &hits, nullptr, nullptr, 1,
+                              1, nullptr, nullptr, 0, nullptr, nullptr);
+        EXPECT_TRUE(trace.Entries().empty());
+    }
+    EXPECT_EQ(hits.HowMany(), 0);
+    b[1] = 100;
+    MultiCurvesGraphTarno(arrays, 0, 3, nullptr, 0, 2, 8, &record.column, col.canvas.port, 30, 40, &hits, nullptr, nullptr, 1, 1,
+                          nullptr, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(hits.HowMany(), 9);   // every defined point of every member
+}
+
 TEST_F(StratColumns, TextColumnAxisFallsBackToTheDataAndASingleDepthEnds)
 {
     Column col;
@@ -246,8 +269,8 @@ template <class Target>
 void DrawStratSheet(Target& target)
 {
     GraphicsPort* port = target.port;
-    port->ChangeGraphicsPortDimensions(longRect{10, 590, 10, 590});
-    port->World(-10, -25, 680, 110);
+    port->ChangeGraphicsPortDimensions(longRect{10, 590, 10, 690});
+    port->World(-10, -25, 790, 110);
     port->AxisOrientation(0, 1);
     RGBColMod black(0, 0, 0), blue(0, 0, 50000), sand(60000, 50000, 20000);
     BxFontDescription font("Helvetica", kBXPlain, 9, nullptr);
@@ -278,23 +301,35 @@ void DrawStratSheet(Target& target)
                    nullptr);
     PropGraphTarnoHist(arrays, 0, n, order.data(), 480, 3, 20, &bars.column, nullptr, port, 30, 40, 1, 2, nullptr, nullptr, 0,
                        nullptr, nullptr);
+    ProportionRecord curves;
+    curves.column.kind = 3;
+    curves.column.scaleType = 2;
+    for (auto& m : curves.members) {
+        m.lineColour = m.fillColour;
+        SetStratColumnMarkerOn(1, &m.markerWord);
+        SetStratColumnMarkerSize(0, &m.markerWord);
+        m.markerColour = m.fillColour;
+        m.markerSymbol = 3;
+    }
+    MultiCurvesGraphTarno(arrays, 0, n, order.data(), 600, 3, 20, &curves.column, port, 30, 40, nullptr, nullptr, nullptr, 1, 2,
+                          nullptr, nullptr, 0, nullptr, nullptr);
     const char* lithology[4] = {"sand", "silty sand", "", "clay"};
     std::vector<int32_t> few{0, 10, 11, 30};
     double mn = UNDEFINED_VALUE, mx = UNDEFINED_VALUE, step = UNDEFINED_VALUE;
     Rect hit;
     VariableFormatRec format;
     std::vector<double> fewDepths{depths[0], depths[10], depths[11], depths[30]};
-    DoTextColumn(nullptr, fewDepths.data(), lithology, 4, nullptr, 60, 600, 3, 20, "Lithology", port, &font, &font, 0, 75, 15,
+    DoTextColumn(nullptr, fewDepths.data(), lithology, 4, nullptr, 60, 720, 3, 20, "Lithology", port, &font, &font, 0, 75, 15,
                  1, 2, &black, &black, 0, &mn, &mx, &step, &hit, &format, 0, 1, nullptr);
     port->FlushPort();
 }
 
 TEST_F(StratColumns, ReviewSheetOfColumnsOnScreenAndPdf)
 {
-    PrimitiveCanvas canvas(600, 600, true);
+    PrimitiveCanvas canvas(700, 600, true);
     DrawStratSheet(canvas);
     canvas.Snapshot("stratigraphic_columns.png");
-    PrimitivePdf pdf(600, 600);
+    PrimitivePdf pdf(700, 600);
     DrawStratSheet(pdf);
     EXPECT_EQ(pdf.Finish(), 1);
 }
