@@ -123,6 +123,30 @@ void UseFont(GraphicsPort* port, BxFontDescription* font)
     if (font) port->SetFont(font);
 }
 
+// What a curve or bar column draws around its content.
+struct ColumnAround {
+    const RGBColor* frame;
+    int linePen, framePen;
+    BxFontDescription *titleFont, *scaleFont;
+    const char* title;
+    double titlePercent;
+    int titleRotation;
+    double scaleBand;
+};
+
+void FinishColumn(GraphicsPort* port, const ColumnAround& c, double x0, double width, double top, double bottom,
+                  double headerHeight, int drawBottom, double axisMin, double axisMax, double axisStep, double scale)
+{
+    DrawStratColumnFrame(port, x0, width, top, bottom, headerHeight, c.frame, c.linePen, c.framePen, drawBottom);
+    UseFont(port, c.titleFont);
+    DrawStratColumnTitle(port, c.title, x0, width, top, headerHeight, c.titlePercent, c.titleRotation);
+    UseFont(port, c.scaleFont);
+    port->PenThickness(c.linePen, c.linePen);
+    DrawStratColumnTopScale(port, x0, width, top, headerHeight, c.scaleBand, axisMin, axisMax, axisStep, scale);
+    port->SetTextSize(12);
+    port->PenThickness(1, 1);
+}
+
 }  // namespace
 
 void PgraphTarnoNew(const double* values, const double* depths, long count, double dTop, double dBottom, int exaggeration,
@@ -216,15 +240,8 @@ void PgraphTarnoNew(const double* values, const double* depths, long count, doub
         DoMarkTarno(values, depths, count, exaggeration, shading, width, x0, axisMin, scale, port);
     }
     // 11. Frame, title and top scale.
-    const double top = dTop - gap;
-    DrawStratColumnFrame(port, x0, width, top, dBottom, headerHeight, frame, linePen, framePen, 1);
-    UseFont(port, titleFont);
-    DrawStratColumnTitle(port, title, x0, width, top, headerHeight, titlePercent, titleRotation);
-    UseFont(port, scaleFont);
-    port->PenThickness(linePen, linePen);
-    DrawStratColumnTopScale(port, x0, width, top, headerHeight, scaleBand, axisMin, axisMax, axisStep, scale);
-    port->SetTextSize(12);
-    port->PenThickness(1, 1);
+    const ColumnAround around{frame, linePen, framePen, titleFont, scaleFont, title, titlePercent, titleRotation, scaleBand};
+    FinishColumn(port, around, x0, width, dTop - gap, dBottom, headerHeight, 1, axisMin, axisMax, axisStep, scale);
 }
 
 void PHistoTarno(const double* values, const double* depths, long count, const int32_t* order, int exaggeration, int fill,
@@ -307,13 +324,6 @@ void PHistoTarno(const double* values, const double* depths, long count, const i
         port->DrawLine(x0, lowLine, x0, highLine);
     }
     // 5. Frame (its bottom edge is step 2), title and top scale.
-    const double top = firstDepth - gap;
-    DrawStratColumnFrame(port, x0, width, top, lastDepth, headerHeight, frame, linePen, framePen, 0);
-    UseFont(port, titleFont);
-    DrawStratColumnTitle(port, title, x0, width, top, headerHeight, titlePercent, titleRotation);
-    UseFont(port, scaleFont);
-    port->PenThickness(linePen, linePen);
-    DrawStratColumnTopScale(port, x0, width, top, headerHeight, scaleBand, axisMin, axisMax, axisStep, scale);
-    port->SetTextSize(12);
-    port->PenThickness(1, 1);
+    const ColumnAround around{frame, linePen, framePen, titleFont, scaleFont, title, titlePercent, titleRotation, scaleBand};
+    FinishColumn(port, around, x0, width, firstDepth - gap, lastDepth, headerHeight, 0, axisMin, axisMax, axisStep, scale);
 }
