@@ -73,7 +73,7 @@ struct ShadeSink : PathSink {
 };
 
 // The curve through the offsets xs at depths ds for the samples first to end - 1 (step 1
-// or -1), skipping undefined values.
+// or -1), skipping undefined values (none are tested without values).
 void TraceCurve(const double* values, const double* xs, const double* ds, long first, long end, long step, double x0,
                 double xl, PathSink& sink)
 {
@@ -85,7 +85,7 @@ void TraceCurve(const double* values, const double* xs, const double* ds, long f
     else
         sink.Move(xp, dp);
     for (i += step; i != end; i += step) {
-        if (!Defined(values[i])) continue;
+        if (values && !Defined(values[i])) continue;
         const double x = xs[i], d = ds[i];
         const double mid = (dp - d) * 0.5 + d;
         if (clipped) {
@@ -326,4 +326,13 @@ void PHistoTarno(const double* values, const double* depths, long count, const i
     // 5. Frame (its bottom edge is step 2), title and top scale.
     const ColumnAround around{frame, linePen, framePen, titleFont, scaleFont, title, titlePercent, titleRotation, scaleBand};
     FinishColumn(port, around, x0, width, firstDepth - gap, lastDepth, headerHeight, 0, axisMin, axisMax, axisStep, scale);
+}
+
+void DrawStratigraphicCurvePath(const double* values, const double* xs, const double* depths, long first, long end, double x0,
+                                double clipLimit, GraphicsPort* port)
+{
+    if (!xs || !depths || !port || first < 0 || end <= first) return;
+    DrawSink draw(port);
+    TraceCurve(values, xs, depths, first, end, 1, x0, clipLimit, draw);
+    port->FlushPort();
 }

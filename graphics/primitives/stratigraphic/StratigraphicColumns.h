@@ -84,6 +84,12 @@ void PgraphTarnoNew(const double* values, const double* depths, long count, doub
                     RGBColMod* fillColour, PatternMod* fillPattern, BxFontDescription* titleFont, BxFontDescription* scaleFont,
                     int linePen, int framePen, double scaleBand, double titlePercent, double axisMin, double axisMax,
                     double axisStep, double scale, int titleRotation);
+// The curve of a curve column through x positions xs at the depths, samples first to
+// end - 1: it meets x0 half-way to its neighbours where a sample sits on x0, and is cut at
+// the clip limit and resumes where it comes back. Undefined values are skipped (none are
+// tested without values). The port's pen and colour.
+void DrawStratigraphicCurvePath(const double* values, const double* xs, const double* depths, long first, long end, double x0,
+                                double clipLimit, GraphicsPort* port);
 // Bar column (kind 1): the full arrays and the rows in depth order.
 void PHistoTarno(const double* values, const double* depths, long count, const int32_t* order, int exaggeration, int fill,
                  double width, double x0, double inset, double barPercent, double gap, double headerHeight, const char* title,
