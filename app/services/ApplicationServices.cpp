@@ -350,9 +350,8 @@ StratigraphicDiagramColumnDescription* GlobalApplicationClass::CreateStratigraph
     column->frameWidth = 1;
     column->fillOn = 1;
     column->fillPattern = -1;
-    long markers = 10;
-    SetStratColumnMarkerOn(0, &markers);
-    column->markerWord = static_cast<int32_t>(markers);
+    column->markerWord = 10;   // size step 0
+    SetStratColumnMarkerOn(0, &column->markerWord);
     column->displayFlags = 1;
     column->writtenFlag = 1;
     column->numberFormat = 1;

@@ -57,6 +57,39 @@ struct StratigraphicDiagramColumnDescription {
     SearchableBxNamedObjectList* members; // null without members
 };
 
-// Switches on the bit of one marker (0 to 31) in a stratigraphic column's marker flags;
-// other numbers change nothing.
-void SetStratColumnMarkerOn(long marker, long* flags);
+// ---- the plot-object tree of a stratigraphic diagram
+// A SearchableBxNamedObjectList of top-level columns in display order (insertion positions;
+// the name-sorted index is not used), each entry named for display with its record as data.
+// Containers (kinds 3, 4, 5) keep their members in a list of the same shape; members are
+// never containers. Objects are found by identifier: top-level entries first, then the
+// members of each entry in turn. A null list finds nothing.
+
+// The object's record, or null.
+StratigraphicDiagramColumnDescription* GetPointerToStratPlotObjectByID(SearchableBxNamedObjectList* list, int32_t id);
+// The object's display name (the entry's own copy), or null.
+char* GetPointerToStratPlotObjectsNameByID(SearchableBxNamedObjectList* list, int32_t id);
+// The container whose members hold the identifier; null for a top-level or unknown one.
+StratigraphicDiagramColumnDescription* GetPointerToStratPlotObjectsParentByID(SearchableBxNamedObjectList* list, int32_t id);
+// The identifier of that container; -1 for a top-level or unknown identifier.
+int32_t GetTheMembersDaddysID(SearchableBxNamedObjectList* list, int32_t id);
+// The position within the object's own list; -1 when unknown.
+int32_t GetStratPlotObjectLocalIndexByID(SearchableBxNamedObjectList* list, int32_t id);
+// Renames the object's entry; 1 when done.
+int ChangeNameOfStratPlotObjectByID(SearchableBxNamedObjectList* list, int32_t id, const char* name);
+// 1 when both are distinct entries of one list (both top-level, or members of one container).
+int CanIMoveFirstObjectBehindSecond(SearchableBxNamedObjectList* list, int32_t first, int32_t second);
+// Moves the first object to directly after the second in their list; 1 on success. An
+// object can never go in front of the first entry.
+int MoveFirstObjectBehindSecond(SearchableBxNamedObjectList* list, int32_t first, int32_t second);
+// Removes and frees the object: a top-level object with its members and member list, a
+// member alone (its container stays, even when empty).
+void RemoveThisStratigraphyColumnFromTheStratList(SearchableBxNamedObjectList* list, int32_t id);
+
+// ---- the marker word: bit 5 (32) marker on, bits 0 to 4 the size step -10 to 10 plus 10.
+int IsStratColumnMarkerOn(int32_t word);
+int GetStratColumnMarkerSize(int32_t word);
+// On keeps the size and sets bit 5; off keeps only the size bits.
+void SetStratColumnMarkerOn(int on, int32_t* word);
+// Keeps the on bit and drops other bits; sizes are held to -10 to 10 so a large size
+// cannot reach the on bit.
+void SetStratColumnMarkerSize(int size, int32_t* word);

@@ -75,6 +75,7 @@ struct DelayedAxisLine {
 };
 
 class PlainPolygon;
+struct ContourLineFragment;
 class AxisProperty;
 class AxisPropertyItem;
 struct AxisDrawState;
@@ -407,6 +408,30 @@ public:
     int IsTriangleInClip(double x1, double y1, double x2, double y2, double x3, double y3);
     int DoWeNeedToContourThisTriangle(double x1, double y1, double x2, double y2, double x3, double y3, RgnHandle clipRegion,
                                       RgnHandle plainClip);
+
+    // ---- contour lines of triangles (vertex values z; a triangle's tolerance is 1e-10 when
+    // two of its values are equal, else 0). Levels: n = min(count, 256) from minimum to
+    // maximum (ramped toward the minimum when logarithmic) and the colour-step factor
+    // 256/n + 0.1; a count of 1 gives the minimum alone, 0 or less no level.
+    void GetContoursAndCfact(double minimum, double maximum, int count, double* levels, double* colourFactor, int logarithmic);
+    // The segment of one level across a triangle as a new fragment in device pixels, or
+    // null when the level does not cross it (or memory is short).
+    ContourLineFragment* ContourTriangleFragmentGenerator(double x1, double y1, double z1, double x2, double y2, double z2,
+                                                          double x3, double y3, double z3, double level);
+    void FillInTheLineFragment(double px, double py, double qx, double qy, double x1, double y1, double z1, double x2, double y2,
+                               double z2, double x3, double y3, double z3, ContourLineFragment* fragment, int vertexIndex,
+                               double level);
+    // Draws a fragment in the line colour and dash pattern (nothing without a pattern); with
+    // the label flag and room for it, cut open around the label laid along it: 1 when the
+    // label was drawn. Without a label text the level is written.
+    int DrawAndLabelTheContourFragmentIfPossible(ContourLineFragment* fragment, RGBColor* lineColour, RGBColor* textColour,
+                                                 const char* labelText, int labelFlag, const char* lineType);
+    // Draws the crossings of an ascending level list, or of one level, as world lines in the
+    // current pen and colour.
+    void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
+                         const double* levels, int count);
+    void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
+                         double level);
 
     // ---- arrowheads (device pixels; sizes in unmagnified points) and line directions
     void DrawArrowAtEnd(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength);

@@ -10,6 +10,7 @@
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/TernaryProjection.h"
 #include "foundation/records/ObjectParameters.h"
 
 #include <algorithm>
@@ -734,22 +735,15 @@ void DefinedDataArrays::GetAllXYZPlotMinMaxStepForVariables(double* xMin, double
 
 int DefinedDataArrays::TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap)
 {
-    // The ternary diagram's projection is not available yet: no composition projects.
-    return TransformXYZToTernaryXYMoveZ2ToZ(a, b, c, swap, nullptr);
-}
-
-int DefinedDataArrays::TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap,
-                                                       TernaryProjection projection)
-{
+    // a, b and c are the zoom window's bounds (lower and upper bound of the first component,
+    // upper bound of the second); swap turns the diagram counter-clockwise.
     if (numberOfVariables != 4 || numberOfObjects < 1 || !arrays) return 0;
     for (int v = 0; v < 4; ++v)
         if (!arrays[v]) return 0;
     for (long j = 0; j < numberOfObjects; ++j) {
-        double x = UNDEFINED_VALUE, y = UNDEFINED_VALUE;
-        if (!projection || !projection(arrays[0][j], arrays[1][j], arrays[2][j], a, b, c, swap, &x, &y)) {
-            x = UNDEFINED_VALUE;
-            y = UNDEFINED_VALUE;
-        }
+        // A row that cannot be placed gets undefined coordinates and is compacted away below.
+        double x, y;
+        TernaryPlotGet2DXYProjectionZoomedUnitScaleAllowCounter(arrays[0][j], arrays[1][j], arrays[2][j], &x, &y, a, b, c, swap);
         arrays[0][j] = x;
         arrays[1][j] = y;
     }

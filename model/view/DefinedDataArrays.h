@@ -23,11 +23,6 @@ struct DefinedTriangleCorners {
 // 1 when a value takes part in compaction, ranges and statistics.
 int IsDefinedArrayValue(double value);
 
-// The ternary projection of one composition into the zoomed diagram's plane; 1 with x and
-// y, 0 when the composition cannot be projected.
-typedef int (*TernaryProjection)(double a, double b, double c, double settingA, double settingB, double settingC,
-                                 int swap, double* x, double* y);
-
 class DefinedDataArrays {
 public:
     // *instruction 1: with object list and names, 0: without; 1 on success, 0 on failure.
@@ -108,7 +103,6 @@ public:
 
     // ---- geometry
     int TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap);
-    int TransformXYZToTernaryXYMoveZ2ToZ(double a, double b, double c, int swap, TernaryProjection projection);
     BX_Tri_Communication* Fill_In_TheTriCommunicator();
     int BuildTriangleStuff(BX_Tri_Communication* record);
 

@@ -181,7 +181,7 @@ TEST_F(ApplicationServices, TheFactoryColumnHasItsDefaultsFieldByField)
                                number->axisStyle,   number->textStyle,    number->lineWidth,      number->frameWidth,
                                number->fillPattern, number->markerWord,   number->tenfoldMagnify, number->displayFlags,
                                number->markerSymbol, number->writtenFlag, number->numberFormat,   number->decimals};
-    const int32_t expectedFirst[16] = {12, 6, 10, 2, 0, 0, 255, 1, -1, 11, 0, 1, 0, 1, 1, 0};
+    const int32_t expectedFirst[16] = {12, 6, 10, 2, 0, 0, 255, 1, -1, 10, 0, 1, 0, 1, 1, 0};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(first[i], expectedFirst[i]) << "setting " << i + 1;
     const int32_t second[7] = {number->scaleType,    number->columnWidth, number->numeric, number->variableType,
                                number->autoInserted, number->reserved,    number->dataIndex};

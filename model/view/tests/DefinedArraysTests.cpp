@@ -460,17 +460,20 @@ TEST(DefinedDataArrays, TriangulationHandOffAndTernary)
     EmptyBX_Tri_Communication(record);
     delete record;
 
-    auto ternary = Plain({{1, 2}, {1, 2}, {1, 2}, {4, 5}}, 1);
-    auto projection = [](double a, double b, double, double, double, double, int, double* x, double* y) {
-        if (a > 1.5) return 0;
-        *x = a + b;
-        *y = a - b;
-        return 1;
-    };
-    ASSERT_EQ(ternary->TransformXYZToTernaryXYMoveZ2ToZ(0, 0, 0, 0, projection), 1);
+    // Compositions (1, 0, 0), (1, -1, 0) and (0, 0, 2) in the full window: the first lands on
+    // the a corner, the second (a negative component) is dropped, the third on the c corner;
+    // the fourth variable moves into the third place.
+    auto ternary = Plain({{1, 1, 0}, {0, -1, 0}, {0, 0, 2}, {4, 5, 6}}, 1);
+    ASSERT_EQ(ternary->TransformXYZToTernaryXYMoveZ2ToZ(0, 1, 1, 0), 1);
     EXPECT_EQ(ternary->GetNumberOfDefinedVariables(), 3);
-    EXPECT_EQ(Values(ternary.get(), 0), std::vector<double>{2});
-    EXPECT_EQ(Values(ternary.get(), 2), std::vector<double>{4});
+    EXPECT_EQ(Values(ternary.get(), 0), (std::vector<double>{0, 0.4999999999992048}));
+    EXPECT_EQ(Values(ternary.get(), 1), (std::vector<double>{0, 0.866025403784}));
+    EXPECT_EQ(Values(ternary.get(), 2), (std::vector<double>{4, 6}));
+    // Turned counter-clockwise, the a corner lies at (1, 0).
+    auto turned = Plain({{1}, {0}, {0}, {7}}, 1);
+    ASSERT_EQ(turned->TransformXYZToTernaryXYMoveZ2ToZ(0, 1, 1, 1), 1);
+    EXPECT_EQ(Values(turned.get(), 0), std::vector<double>{0.9999999999984096});
+    EXPECT_EQ(Values(turned.get(), 1), std::vector<double>{0});
 }
 
 TEST(DefinedArrayBuilds, PolygonsFlagListsAndTypeChecks)

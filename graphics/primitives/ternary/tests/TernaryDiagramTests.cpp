@@ -1,0 +1,189 @@
+// The ternary frame: grid and frame pixels, the percent-value texts of both orientations,
+// axis names, clipping shapes, the zoom window, and a review sheet kept as PNG and PDF.
+#include "graphics/axes/records/TernaryAxisProperty.h"
+#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
+#include "graphics/primitives/ternary/TernaryDiagram.h"
+#include "numerics/polygon/PlainPolygon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TernaryDiagram : public PrimitiveTest {
+protected:
+    TernaryAxisProperty axis{};
+    void SetUp() override
+    {
+        PrimitiveTest::SetUp();
+        SetTernaryAxisPropertyFactoryValues(&axis, kBlack, RGBColor{40000, 40000, 40000});
+        axis.gridColour = kBlue;
+        axis.frameColour = kRed;
+    }
+};
+
+// The diagram inside a canvas box: x 0 to 1, y -0.1 to 0.9 over a square box.
+void PlaceTriangle(GraphicsPort* port, const longRect& box)
+{
+    port->ChangeGraphicsPortDimensions(box);
+    port->World(-0.15, -0.15, 1.15, 1.0);
+}
+
+TEST_F(TernaryDiagram, PercentValueTextsReadAroundTheTriangleInBothOrientations)
+{
+    TernaryEdgeTexts t;
+    GetTernaryPercentValueTexts(0, 1, 1, 0, &t);
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(std::string(t.left[k]), std::to_string(10 * k) + " ") << k;
+        EXPECT_EQ(std::string(t.bottom[k]), std::to_string(100 - 10 * k)) << k;
+        EXPECT_EQ(std::string(t.right[k]), std::to_string(100 - 10 * k)) << k;
+    }
+    GetTernaryPercentValueTexts(0, 1, 1, 1, &t);
+    EXPECT_EQ(std::string(t.left[0]), "100  ");
+    EXPECT_EQ(std::string(t.left[9]), "10  ");
+    EXPECT_EQ(std::string(t.left[10]), "0  ");   // one digit gets a space, the last point one more
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(std::string(t.bottom[k]), std::to_string(10 * k) + "  ") << k;
+        EXPECT_EQ(std::string(t.right[k]), std::to_string(10 * k)) << k;
+    }
+    // Zoomed to a from 0.9 to 1 (b and c from 0 to 0.1): single-step values.
+    GetTernaryPercentValueTexts(0.9, 1, 0.1, 0, &t);
+    EXPECT_EQ(std::string(t.left[0]), "0 ");
+    EXPECT_EQ(std::string(t.left[3]), "3  ");
+    EXPECT_EQ(std::string(t.left[10]), "10 ");
+    EXPECT_EQ(std::string(t.bottom[0]), "100");
+    EXPECT_EQ(std::string(t.bottom[10]), "90");
+    EXPECT_EQ(std::string(t.right[4]), "6");
+}
+
+TEST_F(TernaryDiagram, ZoomStateFromTheRecordAndFromTheData)
+{
+    double p, q, r;
+    TernaryPlotGetZoomState(&axis, &p, &q, &r);
+    EXPECT_DOUBLE_EQ(p, 0);
+    EXPECT_DOUBLE_EQ(q, 1);
+    EXPECT_DOUBLE_EQ(r, 1);
+    axis.zoomFirstFrom = 3;
+    axis.zoomFirstTo = 7;
+    axis.zoomSecondTo = 5;
+    TernaryPlotGetZoomState(&axis, &p, &q, &r);
+    EXPECT_DOUBLE_EQ(p, 0.2);
+    EXPECT_DOUBLE_EQ(q, 0.7000000000000001);
+    EXPECT_DOUBLE_EQ(r, 0.5);
+
+    struct Case {
+        double aMin, aMax, cMin;
+        int a, b, c;
+    } cases[] = {
+        {0, 1, 0, 1, 10, 10},      // the full window
+        {0.5, 0.7, 0.1, 5, 8, 5},  // A rounds down past 5.5, B up past 7.3
+        {0.3, 0.35, 0.6, 3, 5, 3}, // C raised to B - A + 1
+        {0.9, 1, 0.9, 9, 10, 2},   // C at most 11 - A
+    };
+    for (const Case& k : cases) {
+        TernaryPlotChangeZoomState(&axis, k.aMin, k.aMax, 0, 1, k.cMin, 1);
+        EXPECT_EQ(axis.zoomFirstFrom, k.a) << k.aMin;
+        EXPECT_EQ(axis.zoomFirstTo, k.b) << k.aMax;
+        EXPECT_EQ(axis.zoomSecondTo, k.c) << k.cMin;
+    }
+}
+
+TEST_F(TernaryDiagram, GridKindTwoDrawsTheFrameOnly)
+{
+    for (int grid : {0, 2}) {
+        PrimitiveCanvas canvas(300, 300, true);
+        PlaceTriangle(canvas.port, longRect{0, 300, 0, 300});
+        axis.gridStyle = grid;
+        TernaryPlotWitoutData(canvas.port, &axis);
+        int h, v;
+        // The grid line of c = 0.5 crosses the middle of the triangle.
+        canvas.port->GetIntegerCoordinates(0.5, 0.5 * kTernaryH, &h, &v);
+        EXPECT_EQ(canvas.Near(h, v, kBlue, 90), grid == 0) << grid;
+        canvas.port->GetIntegerCoordinates(0.5, 0, &h, &v);
+        EXPECT_TRUE(canvas.Near(h, v, kRed, 90)) << grid;
+        int w, hh;
+        canvas.port->GetRequestedPenThickness(&w, &hh);
+        EXPECT_EQ(w, 1);
+    }
+}
+
+TEST_F(TernaryDiagram, ClippingShapesCoverTheTriangleAndWidenForMarkers)
+{
+    PrimitiveCanvas canvas(300, 300, false);
+    PlaceTriangle(canvas.port, longRect{0, 300, 0, 300});
+    int h0, v0, h1, v1, h2, v2;
+    canvas.port->GetIntegerCoordinates(0, 0, &h0, &v0);
+    canvas.port->GetIntegerCoordinates(1, 0, &h1, &v1);
+    canvas.port->GetIntegerCoordinates(0.5, kTernaryH, &h2, &v2);
+    RgnHandle contour = CreateRgnForTriangleContourClipping(canvas.port);
+    ASSERT_TRUE(contour);
+    Point inside{(short)((v0 + v2) / 2 + 5), (short)((h0 + h1) / 2)};
+    Point outside{(short)(v2 + 5), (short)(h0 + 3)};
+    EXPECT_TRUE(PtInRgn(inside, contour));
+    EXPECT_FALSE(PtInRgn(outside, contour));
+    DisposeRgn(contour);
+
+    canvas.port->SetPortMagnification(2);
+    PlainPolygon* polygon = CreatePolygonRgnForTriangleMarkerClipping(canvas.port);
+    ASSERT_TRUE(polygon);
+    ASSERT_EQ(polygon->HowManyPoints(), 4);
+    double x, y;
+    polygon->GetPoint(0, &x, &y);
+    EXPECT_EQ(x, h0 - 4);
+    EXPECT_EQ(y, v0 + 4);
+    polygon->GetPoint(2, &x, &y);
+    EXPECT_EQ(x, h2);
+    EXPECT_EQ(y, v2 - 4);
+    polygon->GetPoint(3, &x, &y);
+    EXPECT_EQ(x, h0 - 4);
+    delete polygon;
+    RgnHandle markers = CreateRgnForTriangleMarkerClipping(canvas.port);
+    ASSERT_TRUE(markers);
+    Point belowBase{(short)(v0 + 2), (short)((h0 + h1) / 2)};
+    EXPECT_TRUE(PtInRgn(belowBase, markers));
+    DisposeRgn(markers);
+}
+
+// The review sheet: full diagram with grid, clockwise labels and names; the same turned
+// counter-clockwise; a zoomed window; the frame alone with markers of the basic plot.
+template <class Target>
+void DrawTernarySheet(Target& target, TernaryAxisProperty axis)
+{
+    GraphicsPort* port = target.port;
+    const double full[3] = {0, 1, 1};
+    for (int panel = 0; panel < 4; ++panel) {
+        const int left = 20 + (panel % 2) * 420, top = 20 + (panel / 2) * 420;
+        PlaceTriangle(port, longRect{top, top + 380, left, left + 380});
+        double p = full[0], q = full[1], r = full[2];
+        if (panel == 2) {
+            axis.zoomFirstFrom = 3;
+            axis.zoomFirstTo = 8;
+            axis.zoomSecondTo = 6;
+            TernaryPlotGetZoomState(&axis, &p, &q, &r);
+        }
+        if (panel < 3) {
+            TernaryPlotWitoutData(port, &axis);
+            TernaryPlotWitoutDataAxisPercentValues(port, &axis, p, q, r, panel == 1, 1);
+            TernaryPlotWitoutDataDrawAxisNames(port, "Quartz", "Feldspar", "Lithics", &axis);
+        } else {
+            const double a[4] = {0.2, 0.6, 0.1, 1}, b[4] = {0.3, 0.2, 0.1, 0}, c[4] = {0.5, 0.2, 0.8, 0};
+            TernaryPlotWitoutDataAndGrid(port, &axis);
+            TernaryPlotBasic(a, b, c, 4, port, &axis);
+        }
+    }
+}
+
+TEST_F(TernaryDiagram, ReviewSheetIsDrawnOnScreenAndOnPdf)
+{
+    PrimitiveCanvas canvas(860, 860, true);
+    DrawTernarySheet(canvas, axis);
+    // A percent value left of the left edge's middle is inked; the port is back to angle 0.
+    EXPECT_EQ(canvas.port->GetTextRotationAngle(), 0);
+    canvas.Snapshot("ternary_sheet_quartz.png");
+    PrimitivePdf pdf(860, 860);
+    DrawTernarySheet(pdf, axis);
+    EXPECT_EQ(pdf.Finish(), 1);
+}
+
+}  // namespace
