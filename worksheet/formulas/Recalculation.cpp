@@ -105,6 +105,20 @@ void WriteColumnValues(BXVirtualDataBase* view, long variable, const std::vector
             SendCharMessage("@ recalc restore", static_cast<long>(row), variable);
 }
 
+
+// Runs a compiled formula into the column; a run that does not succeed puts the saved
+// values back and tells the user why. True when the run stored its results.
+bool RunIntoTheColumn(BXVirtualDataBase* view, Opcode* program, long variable, const std::vector<double>& saved)
+{
+    long failedObject = -1;
+    const int result = view->ExcuteOpcodeOnVirtualDatabase(program, variable, &failedObject);
+    if (result == 1) return true;
+    const std::string message = RunErrorMessage(result, failedObject);
+    WriteColumnValues(view, variable, saved);
+    AlertTheUserWithThisMessage(kRunFailed, message.c_str());
+    return false;
+}
+
 } // namespace
 
 void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
@@ -150,12 +164,7 @@ void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
                     ok = false;
                     break;
                 }
-                long failedObject = -1;
-                const int result = dataView->ExcuteOpcodeOnVirtualDatabase(compiled.program, variable, &failedObject);
-                if (result != 1) {
-                    const std::string message = RunErrorMessage(result, failedObject);
-                    WriteColumnValues(dataView, variable, saved);
-                    AlertTheUserWithThisMessage(kRunFailed, message.c_str());
+                if (!RunIntoTheColumn(dataView, compiled.program, variable, saved)) {
                     ok = false;
                     break;
                 }
@@ -183,14 +192,7 @@ void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
         }
         const std::vector<double> saved = ColumnValues(dataView, variable);
         dataView->SetVirtualDatabaseFilterState(0, "");
-        long failedObject = -1;
-        const int result = dataView->ExcuteOpcodeOnVirtualDatabase(compiled.program, variable, &failedObject);
-        if (result != 1) {
-            const std::string message = RunErrorMessage(result, failedObject);
-            WriteColumnValues(dataView, variable, saved);
-            AlertTheUserWithThisMessage(kRunFailed, message.c_str());
-            break;
-        }
+        if (!RunIntoTheColumn(dataView, compiled.program, variable, saved)) break;
     }
     InvalidateDrawingArea();
 }

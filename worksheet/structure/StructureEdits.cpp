@@ -181,16 +181,21 @@ int BXTableWindow::ExecuteInsertRows(long position, long count, char* name)
 
 // ---- appending ----------------------------------------------------------------------------------
 
-int BXTableWindow::ExecuteAppendColumns(long count, char* name)
+int BXTableWindow::ExecuteAppendColumns(long count, char* name) { return ExecuteAppendColumns(count, name, 0); }
+
+// A type of 0 leaves the choice to the data view (numbers); that form, the menu's, shows
+// its progress while the new columns are set up.
+int BXTableWindow::ExecuteAppendColumns(long count, char* name, int typeNumber)
 {
     if (!dataView || count <= 0) return 0;
     const long before = dataView->GetTheNumberOfVariables();
     SynchronizeSheetObjectsColumnWidthsWithWorksheet();
     std::string base = NameOrEmpty(name);
-    const int result = dataView->InsertNewColumns(-1, base.data(), count);
+    const int result = typeNumber > 0 ? dataView->InsertNewColumns(-1, base.data(), count, typeNumber)
+                                      : dataView->InsertNewColumns(-1, base.data(), count);
     if (!result) return 0;
     EmptyTheUndoStore();
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    GlobalApplicationClass* app = typeNumber > 0 ? nullptr : TheGlobalApplicationClass;
     long progress = 0;
     char updating[] = "Updating Repository: Be Patient";
     char defaults[] = "Setting Default Numeric Parameters";
@@ -199,24 +204,6 @@ int BXTableWindow::ExecuteAppendColumns(long count, char* name)
         if (app) app->ActionAlert(&progress, count, defaults);
         SetNewVariableColumnToDefaultNumericParametersForWindow(j);
     }
-    RefreshTheColumnCaches(1, 1, 0);
-    InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
-    if (formulaEditorDialog) formulaEditorDialog->MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted();
-    SetWindowHasUnsavedChanges(1);
-    return result;
-}
-
-int BXTableWindow::ExecuteAppendColumns(long count, char* name, int typeNumber)
-{
-    if (!dataView || count <= 0) return 0;
-    const long before = dataView->GetTheNumberOfVariables();
-    SynchronizeSheetObjectsColumnWidthsWithWorksheet();
-    std::string base = NameOrEmpty(name);
-    const int result = dataView->InsertNewColumns(-1, base.data(), count, typeNumber);
-    if (!result) return 0;
-    EmptyTheUndoStore();
-    for (long j = before; j < before + count; ++j) SetNewVariableColumnToDefaultNumericParametersForWindow(j);
     RefreshTheColumnCaches(1, 1, 0);
     InvalidateDrawingArea();
     AnnounceChangeToTheUsers(kSourceVariablesChanged);
@@ -280,14 +267,10 @@ int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocati
 
 int BXTableWindow::ExecuteAppendRows(long count, char* name)
 {
-    if (!dataView || count <= 0) return 0;
-    std::string base = NameOrEmpty(name);
-    const int result = dataView->AppendNewRows(base.data(), count);
+    const int result = ExecuteAppendRowsNoInvalOrMessaging(count, name);
     if (!result) return 0;
-    EmptyTheUndoStore();
     InvalidateDrawingArea();
     AnnounceChangeToTheUsers(kSourceObjectsChanged);
-    SetWindowHasUnsavedChanges(1);
     return result;
 }
 
@@ -361,11 +344,18 @@ int BXTableWindow::ExecuteDeleteColumns()
     const long variables = dataView->GetTheNumberOfVariables();
     long count = 0;
     long* columns = CreateSortedListOfSelectionRanges(columnRanges, &count);
-    if (!columns) {
+    if (!columns || !GrowTheTablesToReach(variables)) {
+        delete[] columns;
         SendCharMessage("Mem er cre lvlist in execdelcol");
+        EmptyTheUndoStore();
         return 0;
     }
-    std::vector<std::string> names;
+    struct Doomed {
+        std::string name;
+        long variable;
+        uint8_t type;   // its cached type, for a variable that stays after all
+    };
+    std::vector<Doomed> names;
     for (long i = 0; i < count; ++i) {
         const long column = columns[i];
         if (column == 0) {
@@ -379,12 +369,16 @@ int BXTableWindow::ExecuteDeleteColumns()
             SendCharMessage("ExecuteDeleteColumns na Null from vlist");
             continue;
         }
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-        if (column - 1 < allocatedColumnCount) columnTypeNumbers[column - 1] = kColumnBeingDeleted;
+        if (std::none_of(names.begin(), names.end(), [&](const Doomed& d) { return d.name == name; }))
+            names.push_back({name, column - 1, columnTypeNumbers[column - 1]});
+        columnTypeNumbers[column - 1] = kColumnBeingDeleted;
     }
     delete[] columns;
-    for (const std::string& name : names)
-        if (!dataView->DeleteVariable(name.c_str())) SendCharMessage("@kkkk819jjker6", name.c_str());
+    for (const Doomed& d : names) {
+        if (dataView->DeleteVariable(d.name.c_str())) continue;
+        SendCharMessage("@kkkk819jjker6", d.name.c_str());
+        columnTypeNumbers[d.variable] = d.type;   // a variable that stays keeps its place in the caches
+    }
 
     ClearAllSelections();
     // The caches close up over the deleted columns; the freed entries at the end take the

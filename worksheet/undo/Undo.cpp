@@ -55,6 +55,13 @@ std::vector<double> ValuesOf(DFPColumnDescription* column)
     return values;
 }
 
+// A saved text column written back row by row; a text that cannot be stored is logged.
+void WriteSavedTexts(BXVirtualDataBase* view, long variable, SearchableBxNamedObjectList* texts)
+{
+    for (int32_t row = 0; row < texts->Howmany(); ++row)
+        if (!view->SetTextValue(row, variable, texts->GetPointerToTextAbsolutePos(row))) SendCharMessage("@zzgh567g0");
+}
+
 } // namespace
 
 // ---- the command ------------------------------------------------------------------------------
@@ -191,10 +198,7 @@ int BXTableWindow::InsertAllColumnsPresentInTheUndoClipboard()
         }
         restored.push_back(static_cast<int32_t>(variable));
         if (isText) {
-            auto* texts = static_cast<SearchableBxNamedObjectList*>(column);
-            for (int32_t row = 0; row < texts->Howmany(); ++row)
-                if (!dataView->SetTextValue(row, variable, texts->GetPointerToTextAbsolutePos(row)))
-                    SendCharMessage("@zzgh567g0");
+            WriteSavedTexts(dataView, variable, static_cast<SearchableBxNamedObjectList*>(column));
             continue;
         }
         auto* numbers = static_cast<DFPColumnDescription*>(column);
@@ -332,10 +336,7 @@ int BXTableWindow::ReplaceDataOfColumnsPresentInTheUndoClipboard()
         void* column = undo->GetPointerToColumnObject(static_cast<int32_t>(j), &isText);
         if (!column || variable < 0 || variable >= variables) continue;
         if (isText) {
-            auto* texts = static_cast<SearchableBxNamedObjectList*>(column);
-            for (int32_t row = 0; row < texts->Howmany(); ++row)
-                if (!dataView->SetTextValue(row, variable, texts->GetPointerToTextAbsolutePos(row)))
-                    SendCharMessage("@zzgh567g0");
+            WriteSavedTexts(dataView, variable, static_cast<SearchableBxNamedObjectList*>(column));
         } else {
             std::vector<double> values = ValuesOf(static_cast<DFPColumnDescription*>(column));
             for (size_t row = 0; row < values.size(); ++row)
@@ -428,10 +429,7 @@ int BXTableWindow::ExecuteUndoVariableTypeChange()
         char* custom = own ? own->customDateFormat : nullptr;
         if (dataView->TryToChangeVariableTypeWithoutAsking(variable, kMenuText, extended, selector, custom))
             ChangeTheMainVariableTypeCopy(variable, kBXText, extended, selector, custom);
-        auto* texts = static_cast<SearchableBxNamedObjectList*>(column);
-        for (int32_t row = 0; row < texts->Howmany(); ++row)
-            if (!dataView->SetTextValue(row, variable, texts->GetPointerToTextAbsolutePos(row)))
-                SendCharMessage("@zzgh567g0");
+        WriteSavedTexts(dataView, variable, static_cast<SearchableBxNamedObjectList*>(column));
     } else {
         auto* numbers = static_cast<DFPColumnDescription*>(column);
         int32_t selector = 0;
