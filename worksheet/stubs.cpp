@@ -179,7 +179,6 @@ int BXTableWindow::CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long, 
 
 // ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,
 // mapping, export, printing, copying and pasting, dialog results
-int BXTableWindow::ChangeTheMainVariableTypeCopy(long, BXMainVariableType, int, int, char*) { Reached("ChangeTheMainVariableTypeCopy"); return 0; }
 int BXTableWindow::TryMostEfficientScrollToNewAnchorVaAndOb(long, long) { Reached("TryMostEfficientScrollToNewAnchorVaAndOb"); return 0; }
 void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long, long) { Reached("ScrollToNewAnchorVaAndObWithoutResizing"); }
 void BXTableWindow::ScrollToNewAnchorVaAndOb(long, long) { Reached("ScrollToNewAnchorVaAndOb"); }
@@ -189,21 +188,17 @@ void BXTableWindow::DoWorkSheetMapMarkerGroupsToCategoryGroups() { Reached("DoWo
 void BXTableWindow::DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(int, long) { Reached("DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog"); }
 void BXTableWindow::DoWorksheetCreateWorksheetsFromGroupingVariable() { Reached("DoWorksheetCreateWorksheetsFromGroupingVariable"); }
 void BXTableWindow::DoWorksheetCreateContingencyTableInNewWorksheet() { Reached("DoWorksheetCreateContingencyTableInNewWorksheet"); }
-int BXTableWindow::ExecuteInsertColumns(long, long, char*, int) { Reached("ExecuteInsertColumns"); return 0; }
 void BXTableWindow::DoWorksheetStackVariable() { Reached("DoWorksheetStackVariable"); }
 void BXTableWindow::DoWorkSheetInsertColumn() { Reached("DoWorkSheetInsertColumn"); }
 void BXTableWindow::DoWorkSheetAppendColumn() { Reached("DoWorkSheetAppendColumn"); }
-void BXTableWindow::DoWorkSheetDeleteColumn() { Reached("DoWorkSheetDeleteColumn"); }
 void BXTableWindow::DoWorkSheetSelectColumnByNameColumn() { Reached("DoWorkSheetSelectColumnByNameColumn"); }
 void BXTableWindow::DoWorkSheetModifyColumnNames() { Reached("DoWorkSheetModifyColumnNames"); }
 void BXTableWindow::DoWorkSheetCrossInterpolateColumns() { Reached("DoWorkSheetCrossInterpolateColumns"); }
 void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
 void BXTableWindow::DoWorkSheetAppendGridToWorksHeet() { Reached("DoWorkSheetAppendGridToWorksHeet"); }
 void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
-void BXTableWindow::DoWorkSheetDeleteRow() { Reached("DoWorkSheetDeleteRow"); }
 void BXTableWindow::DoWorkSheetGotoCell() { Reached("DoWorkSheetGotoCell"); }
 void BXTableWindow::DoWorkSheetFindAndReplace() { Reached("DoWorkSheetFindAndReplace"); }
-void BXTableWindow::DoUndoCommand() { Reached("DoUndoCommand"); }
 void BXTableWindow::DoCopyCommand() { Reached("DoCopyCommand"); }
 void BXTableWindow::DoCutCommand() { Reached("DoCutCommand"); }
 void BXTableWindow::DoPasteCommand() { Reached("DoPasteCommand"); }
@@ -218,37 +213,23 @@ void BXTableWindow::SetInsertionpoint(long, long) { Reached("SetInsertionpoint")
 void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char*, long) { Reached("PlaceTabdelimitedDataAtCurrentOrigo"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
 void BXTableWindow::RestoreAnySettingsChangedToAllowPrinting() { Reached("RestoreAnySettingsChangedToAllowPrinting"); }
-void BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) { Reached("ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation"); }
 void BXTableWindow::GotoCell(long, long, int) { Reached("GotoCell"); }
 int BXTableWindow::ExecuteFindAndReplace(char*, char*, longPoint*, int, int, int, int) { Reached("ExecuteFindAndReplace"); return 0; }
-void BXTableWindow::ExecuteInsertColumns(long, long, char*) { Reached("ExecuteInsertColumns"); }
-void BXTableWindow::ExecuteInsertRows(long, long, char*) { Reached("ExecuteInsertRows"); }
-void BXTableWindow::ExecuteDeleteColumns() { Reached("ExecuteDeleteColumns"); }
-void BXTableWindow::ExecuteDeleteRows() { Reached("ExecuteDeleteRows"); }
-void BXTableWindow::ExecuteAppendColumns(long, char*) { Reached("ExecuteAppendColumns"); }
-void BXTableWindow::ExecuteAppendColumns(long, char*, int) { Reached("ExecuteAppendColumns"); }
-void BXTableWindow::ExecuteAppendRows(long, char*) { Reached("ExecuteAppendRows"); }
-void BXTableWindow::ExecuteAppendRowsNoInvalOrMessaging(long, char*) { Reached("ExecuteAppendRowsNoInvalOrMessaging"); }
-int BXTableWindow::ExecuteAppendColumnsWithoutNotifyingUsers(long, char*) { Reached("ExecuteAppendColumnsWithoutNotifyingUsers"); return 0; }
-void BXTableWindow::SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition() { Reached("SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition"); }
 void BXTableWindow::MovableModalDialogWasHit(short) { Reached("MovableModalDialogWasHit"); }
 void BXTableWindow::CloseDownYourMovableModalDialog() { Reached("CloseDownYourMovableModalDialog"); }
 long BXTableWindow::DetermineNumberOfPagesInDoc(PMRect) { Reached("DetermineNumberOfPagesInDoc"); return 1; }
 void BXTableWindow::DrawPage(PMRect, unsigned long) { Reached("DrawPage"); }
 void BXTableWindow::WindowPathHasBeenClickedAction() { Reached("WindowPathHasBeenClickedAction"); }
-int BXTableWindow::CanVariableFromulaDialogChangeToThisVariable(long, long) { Reached("CanVariableFromulaDialogChangeToThisVariable"); return -1; }
-int BXTableWindow::ChangeTheMainVariableType(long, BXMainVariableType) { Reached("ChangeTheMainVariableType"); return 0; }
-int BXTableWindow::ChangeTheMainVariableTypeExcel(long, BXMainVariableType) { Reached("ChangeTheMainVariableTypeExcel"); return 0; }
 void BXTableWindow::MakeVariableVisibleIfHidden(long) { Reached("MakeVariableVisibleIfHidden"); }
-void BXTableWindow::UpdateAndDisplayNewFocusVariableColumnForFormulaWind(long) { Reached("UpdateAndDisplayNewFocusVariableColumnForFormulaWind"); }
-void BXTableWindow::RecalculateTheGivenColumns(long*, long) { Reached("RecalculateTheGivenColumns"); }
-int BXTableWindow::SetVariableFormula(long, char*) { Reached("SetVariableFormula"); return 0; }
-int BXTableWindow::InsertAllColumnsPresentInTheUndoClipboard() { Reached("InsertAllColumnsPresentInTheUndoClipboard"); return 0; }
-void BXTableWindow::MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(long, int) { Reached("MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged"); }
 void BXTableWindow::PutAreaOntoUndoClipboard(longRect*) { Reached("PutAreaOntoUndoClipboard"); }
 void BXTableWindow::RemoveLinksFromDuplicates() { Reached("RemoveLinksFromDuplicates"); }
 void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long) { Reached("SetNewVariableColumnToDefaultNumericParametersForWindow"); }
 void BXTableWindow::CopyThisDFPVectorToClipboard(double*, long, int) { Reached("CopyThisDFPVectorToClipboard"); }
+void BXTableWindow::CopyObjectSelectionsToClipboard(int) { Reached("CopyObjectSelectionsToClipboard"); }
+void BXTableWindow::CopyVariableSelectionsToClipboard(int) { Reached("CopyVariableSelectionsToClipboard"); }
+void BXTableWindow::CopyTheseVariableSelectionsToClipboard(long*, long, int) { Reached("CopyTheseVariableSelectionsToClipboard"); }
+void BXTableWindow::CopyCellSelectionsToClipboard(longRect*, int) { Reached("CopyCellSelectionsToClipboard"); }
+void BXTableWindow::TryToPerformAPasteCommand() { Reached("TryToPerformAPasteCommand"); }
 void BXTableWindow::TheClipboardStatusForTextControl(int* hasSelection, int* editing)
 {
     Reached("TheClipboardStatusForTextControl");

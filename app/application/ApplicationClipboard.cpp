@@ -31,3 +31,21 @@ void GlobalApplicationClass::SwapClipboards()
     if (TheInternalClipboard) TheInternalClipboard->DefineClipboardAsUndoClipboard(0);
     if (TheUndoClipboard) TheUndoClipboard->DefineClipboardAsUndoClipboard(1);
 }
+
+int GlobalApplicationClass::KeepTheMainClipboardAside(InternalClipboard* replacement)
+{
+    if (TheInternalClipboardKeptAside || !replacement) return 0;
+    TheInternalClipboardKeptAside = TheInternalClipboard;
+    TheInternalClipboard = replacement;
+    TheInternalClipboard->DefineClipboardAsUndoClipboard(0);
+    return 1;
+}
+
+int GlobalApplicationClass::BringBackTheKeptAsideClipboard()
+{
+    if (!TheInternalClipboardKeptAside) return 0;
+    delete TheInternalClipboard;
+    TheInternalClipboard = TheInternalClipboardKeptAside;
+    TheInternalClipboardKeptAside = nullptr;
+    return 1;
+}

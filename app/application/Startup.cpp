@@ -674,6 +674,8 @@ GlobalApplicationClass::~GlobalApplicationClass()
     TheMachineProperties = nullptr;
     delete TheInternalClipboard;
     TheInternalClipboard = nullptr;
+    delete TheInternalClipboardKeptAside;
+    TheInternalClipboardKeptAside = nullptr;
     // 5.
     if (ThePrimaryList) {
         if (ThePrimaryList->GetNumberOfRegistrants() > 0)

@@ -192,7 +192,7 @@ public:
     virtual int InsideDrawingArea(Point point);
     virtual OSErr RespondToMyDragTrackingHandler(short message, WindowRef window, DragRef drag);
     virtual OSErr RespondToMyDragReceiveHandler(WindowRef window, DragRef drag);
-    virtual void ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) {}
+    virtual int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) { return 0; }
 
     virtual void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char*) {}
     virtual AxisProperty* GetPointerToDefaultAxisObject(int) { return nullptr; }
@@ -622,16 +622,16 @@ public:
     }
     virtual void GotoCell(long, long, int) {}
     virtual int ExecuteFindAndReplace(char*, char*, longPoint*, int, int, int, int) { return 0; }
-    virtual void ExecuteInsertColumns(long, long, char*) {}
+    virtual int ExecuteInsertColumns(long, long, char*) { return 0; }
     virtual void MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted() {}
-    virtual void ExecuteInsertRows(long, long, char*) {}
+    virtual int ExecuteInsertRows(long, long, char*) { return 0; }
 
-    virtual void ExecuteDeleteColumns() {}
-    virtual void ExecuteDeleteRows() {}
-    virtual void ExecuteAppendColumns(long, char*) {}
-    virtual void ExecuteAppendColumns(long, char*, int) {}
-    virtual void ExecuteAppendRows(long, char*) {}
-    virtual void ExecuteAppendRowsNoInvalOrMessaging(long, char*) {}
+    virtual int ExecuteDeleteColumns() { return 0; }
+    virtual int ExecuteDeleteRows() { return 0; }
+    virtual int ExecuteAppendColumns(long, char*) { return 0; }
+    virtual int ExecuteAppendColumns(long, char*, int) { return 0; }
+    virtual int ExecuteAppendRows(long, char*) { return 0; }
+    virtual int ExecuteAppendRowsNoInvalOrMessaging(long, char*) { return 0; }
     virtual long GetNumberOfObjectCellSelections() { return 0; }
     virtual long GetNumberOfVariableCellSelections() { return 0; }
     virtual int ActionOnColumnsSelectedAndOutOfRange(int) { return 0; }

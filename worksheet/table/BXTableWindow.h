@@ -455,7 +455,9 @@ public:
     void PlaceTabdelimitedDataAtCurrentOrigo(char* text, long length) override;
     void DoWorkSheetPreferences() override;
     void RestoreAnySettingsChangedToAllowPrinting() override;
-    void ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override;
+    // The position of the variable plus 1 when it exists; else 1 when it was appended with
+    // storage for every row, 0 when it could not be made.
+    int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override;
     CGContextRef GetTheTablesWindowsCGScreenContext() override { return contentDrawingContext; }
     void SetColorForTableWindCGRef(RGBColor* colour) override;
     void GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(long* objects, long* variables) override;
@@ -463,16 +465,46 @@ public:
     void GotoCell(long object, long variable, int select) override;
     int ExecuteFindAndReplace(char* find, char* replace, longPoint* position, int mode, int wholeWord,
                               int caseSensitive, int byColumn) override;
-    void ExecuteInsertColumns(long position, long count, char* name) override;
-    void ExecuteInsertRows(long position, long count, char* name) override;
-    void ExecuteDeleteColumns() override;
-    void ExecuteDeleteRows() override;
-    void ExecuteAppendColumns(long count, char* name) override;
-    void ExecuteAppendColumns(long count, char* name, int typeNumber) override;
-    void ExecuteAppendRows(long count, char* name) override;
-    void ExecuteAppendRowsNoInvalOrMessaging(long count, char* name) override;
+    // Structure edits: non-zero on success; 0 with the data, the caches and the undo store
+    // as they were.
+    int ExecuteInsertColumns(long position, long count, char* name) override;
+    int ExecuteInsertRows(long position, long count, char* name) override;
+    int ExecuteDeleteColumns() override;
+    int ExecuteDeleteRows() override;
+    int ExecuteAppendColumns(long count, char* name) override;
+    int ExecuteAppendColumns(long count, char* name, int typeNumber) override;
+    int ExecuteAppendRows(long count, char* name) override;
+    int ExecuteAppendRowsNoInvalOrMessaging(long count, char* name) override;
+    int ExecuteAppendColumnNewWSHighSpeed(char* name, int typeNumber);
     int ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* baseName);
     void SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
+    // Tells the users of the sheet (through the host database window, which is then marked
+    // changed, when the sheet is shown inside one) and refreshes the variable-list palette.
+    void AnnounceChangeToTheUsers(SourceUserMessage message);
+    // The undo lists of a deletion and of overwritten columns, from the row or column
+    // selection: 1 when recorded; a selection reaching the names records nothing and
+    // leaves the undo store empty.
+    int ProvideVariableIndicesToUndoClipboard();
+    int ProvideObjectIndicesToUndoClipboard();
+    int ProvideVariableIndicesToUndoClipboardOverWrittenData();
+    // Undo of deleted rows, overwritten columns and a type change: 1 when done.
+    int InsertAllRowsPresentInTheUndoClipboardNEW();
+    int InsertAllRowsPresentInTheUndoClipboard();
+    int ReplaceDataOfColumnsPresentInTheUndoClipboard();
+    int ExecuteUndoVariableTypeChange();
+    int AreAllVariableColumnsHotlinked();
+    int CalculateTheSequenceOfFormulas(long* variables, long count);
+    // The message of the last CalculateTheSequenceOfFormulas ("OK" after a run that stored).
+    const char* GetFormulaStatusText() { return formulaStatusText; }
+    // Copies of the selected rows, the selected or listed columns (data indices, -1 the
+    // object names) and a block of cells (the cell selection when area is null, else the
+    // area in data indices) into the main clipboard (toUndo 0) or the undo store (1).
+    void CopyObjectSelectionsToClipboard(int toUndo);
+    void CopyVariableSelectionsToClipboard(int toUndo);
+    void CopyTheseVariableSelectionsToClipboard(long* variables, long count, int toUndo);
+    void CopyCellSelectionsToClipboard(longRect* area, int toUndo);
+    // The paste command's work, also run by the undo of a paste.
+    void TryToPerformAPasteCommand();
     void MovableModalDialogWasHit(short item) override;
     void CloseDownYourMovableModalDialog() override;
     long DetermineNumberOfPagesInDoc(PMRect page) override;
@@ -533,6 +565,10 @@ protected:
     // The view's first sheet, or null.
     BXDataSheet* FirstSheetOfTheView();
     void DisposeEditControlOrPseudoIfAny();
+    // Brings the per-column type and width caches in step with the data: the types from
+    // the view and the default width for every column, then optionally the widths stored
+    // with the sheet, the popup values and the popup places.
+    void RefreshTheColumnCaches(int storedWidths, int popupValues, int popupPlaces);
 
     // ---- data view and hosting
     BXVirtualDataBase* dataView = nullptr;
@@ -714,4 +750,5 @@ protected:
     // ---- formula-editor undo record: the saved columns and the rows they hold
     SearchableBxNamedObjectList* formulaUndoRecord = nullptr;
     int32_t formulaUndoRowCount = 0;
+    char formulaStatusText[256] = {};
 };

@@ -123,17 +123,19 @@ public:
         }
         unsaved = 0;
     }
-    void ExecuteAppendColumns(long count, char* name, int type) override
+    int ExecuteAppendColumns(long count, char* name, int type) override
     {
         calls.push_back(std::string("append ") + name);
         if (sheet)
             for (long i = 0; i < count; ++i)
                 sheet->InsertNewVariableColumn(name, sheet->GetNumVariables(), type == 15 ? kBXSubText : kBXSubNumbers);
         if (rebuild) rebuild->BuildTheVariableList();
+        return 1;
     }
-    void ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override
+    int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override
     {
         calls.push_back(std::string("ensure ") + name);
+        return 1;
     }
     int GetTheNumberOfActiveDataObjects() override { return origins; }
     char* GetPointerToActiveOriginDataSourceName(long i) override

@@ -1,0 +1,296 @@
+// Formula columns: recalculating the formulas of given variables into their own cells (with
+// the old values kept for undo), the conditional form if(A)op(B):(C):(D), storing a formula,
+// and what the formula editor asks of the window (may it switch to a variable, where is
+// its focus column, are the selected columns hot-linked).
+//
+// The order given is the order computed: no dependency analysis is made. A column whose
+// formula fails keeps its old values; a failed plain formula stops the columns after it, a
+// failed conditional one does not. Every object is computed: the view's filter selection
+// is cleared first and stays cleared.
+//
+// Conditional form, object by object: where A op B holds, C, else D; where A or B is
+// undefined, the result is undefined (no comparison is made with the undefined marker).
+#include "worksheet/table/BXTableWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/formula/Opcode.h"
+#include "model/formula/OpcodeEvaluator.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kCompilerMessageSize = 512;
+const char kTranslationFailed[] = "Failed to translate formula to object code";
+const char kRunFailed[] = "An error occurred:";
+
+// The message of a run that did not succeed (code 1 is success).
+std::string RunErrorMessage(int code, long failedObject)
+{
+    std::string message;
+    if (code == 0) {
+        message = "Error: Failed to set a new value in the spreadsheet";
+    } else if (code == -32000) {
+        message = "Error: No results stored, since all results where undefined";
+    } else {
+        char text[256] = {};
+        RPNExecutionErrorMessage(code, text, sizeof text);
+        message = text;
+    }
+    if (failedObject >= 0) message += "  Result target: Object " + std::to_string(failedObject + 1);
+    return message;
+}
+
+// Where A op B holds (operators 1 to 6 as WhichBooleanOperator numbers them).
+bool ComparisonHolds(int op, double a, double b)
+{
+    switch (op) {
+    case 1: return a > b;
+    case 2: return a < b;
+    case 3: return a >= b;
+    case 4: return a <= b;
+    case 5: return a == b;
+    case 6: return a != b;
+    default: return false;
+    }
+}
+
+// One compiled formula text, freed with the object; null program with the compiler's
+// message when the text does not compile. The compiler rewrites the text, so it works on
+// a copy and the stored formula stays as the user wrote it.
+class CompiledFormula {
+public:
+    CompiledFormula(BXVirtualDataBase* view, const std::string& formula) : text(formula)
+    {
+        text.push_back('\0');
+        program = view->CreateOpCodeFromTextString(text.data(), message, sizeof message);
+    }
+    ~CompiledFormula()
+    {
+        if (program) DeleteTheOpcode(program);
+    }
+    CompiledFormula(const CompiledFormula&) = delete;
+    CompiledFormula& operator=(const CompiledFormula&) = delete;
+    Opcode* program = nullptr;
+    char message[kCompilerMessageSize] = {};
+
+private:
+    std::string text;
+};
+
+std::vector<double> ColumnValues(BXVirtualDataBase* view, long variable)
+{
+    std::vector<double> values(static_cast<size_t>(std::max(view->GetTheNumberOfObjects(), 0)));
+    for (size_t row = 0; row < values.size(); ++row) values[row] = view->GetValue(static_cast<long>(row), variable);
+    return values;
+}
+
+// Writes every value, also past one that cannot be stored; each failure is logged.
+void WriteColumnValues(BXVirtualDataBase* view, long variable, const std::vector<double>& values)
+{
+    if (values.empty()) return;
+    std::vector<double> copy(values);
+    if (view->SetValuesInSingleSheetDB(0, variable, copy.data(), static_cast<long>(copy.size()))) return;
+    for (size_t row = 0; row < values.size(); ++row)
+        if (!view->SetValue(static_cast<long>(row), variable, values[row]))
+            SendCharMessage("@ recalc restore", static_cast<long>(row), variable);
+}
+
+
+// Runs a compiled formula into the column; a run that does not succeed puts the saved
+// values back and tells the user why. True when the run stored its results.
+bool RunIntoTheColumn(BXVirtualDataBase* view, Opcode* program, long variable, const std::vector<double>& saved)
+{
+    long failedObject = -1;
+    const int result = view->ExcuteOpcodeOnVirtualDatabase(program, variable, &failedObject);
+    if (result == 1) return true;
+    const std::string message = RunErrorMessage(result, failedObject);
+    WriteColumnValues(view, variable, saved);
+    AlertTheUserWithThisMessage(kRunFailed, message.c_str());
+    return false;
+}
+
+} // namespace
+
+void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
+{
+    if (!dataView || !variables || count <= 0) return;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // The record keeps the columns being computed, whatever else is selected.
+    if (InternalClipboard* undo = app ? app->GetUndoClipboard() : nullptr) {
+        CleanUpForSuperfluousDiscontinuousSelections();
+        CopyTheseVariableSelectionsToClipboard(variables, count, 1);
+        std::vector<int32_t> list(variables, variables + count);
+        undo->DefineTheExistingDataAsOverWrittenColumnDataColumns(list.data(), static_cast<int32_t>(list.size()));
+    }
+    long progress = 0;
+    for (long i = 0; i < count; ++i) {
+        const long variable = variables[i];
+        const char* name = dataView->GetPointerToVariableName(variable);
+        if (count > 1 && app) {
+            std::string text = std::string("Processing: ") + (name ? name : "");
+            app->ActionAlert(&progress, count, text.data());
+        }
+        VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(variable);
+        if (!description) {
+            SendCharMessage("@ 56aw23");
+            continue;
+        }
+        const char* stored = description->GetPointerToFormula();
+        if (!stored || !stored[0]) continue;
+        const std::string formula = stored;
+
+        std::vector<char> a(formula.size() + 1), op(formula.size() + 1), b(formula.size() + 1),
+            c(formula.size() + 1), d(formula.size() + 1);
+        if (ValideBooleanExpression(formula.c_str(), a.data(), op.data(), b.data(), c.data(), d.data())) {
+            const std::vector<double> saved = ColumnValues(dataView, variable);
+            dataView->SetVirtualDatabaseFilterState(0, "");
+            std::vector<double> parts[4];
+            const char* texts[4] = {a.data(), b.data(), c.data(), d.data()};
+            bool ok = true;
+            for (int k = 0; k < 4 && ok; ++k) {
+                CompiledFormula compiled(dataView, texts[k]);
+                if (!compiled.program) {
+                    AlertTheUserWithThisMessage(kTranslationFailed, compiled.message);
+                    ok = false;
+                    break;
+                }
+                if (!RunIntoTheColumn(dataView, compiled.program, variable, saved)) {
+                    ok = false;
+                    break;
+                }
+                parts[k] = ColumnValues(dataView, variable);
+                WriteColumnValues(dataView, variable, saved);
+            }
+            if (!ok) continue;
+            const int theOperator = WhichBooleanOperator(op.data());
+            std::vector<double> chosen(saved);
+            for (size_t row = 0; row < chosen.size() && theOperator; ++row) {
+                const double x = parts[0][row], y = parts[1][row];
+                if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE)
+                    chosen[row] = UNDEFINED_VALUE;
+                else
+                    chosen[row] = ComparisonHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
+            }
+            WriteColumnValues(dataView, variable, chosen);
+            continue;
+        }
+
+        CompiledFormula compiled(dataView, formula);
+        if (!compiled.program) {
+            AlertTheUserWithThisMessage(kTranslationFailed, compiled.message);
+            break;
+        }
+        const std::vector<double> saved = ColumnValues(dataView, variable);
+        dataView->SetVirtualDatabaseFilterState(0, "");
+        if (!RunIntoTheColumn(dataView, compiled.program, variable, saved)) break;
+    }
+    InvalidateDrawingArea();
+}
+
+int BXTableWindow::CalculateTheSequenceOfFormulas(long*, long)
+{
+    if (!dataView || dataView->GetTheNumberOfVariables() <= 0) return 0;
+    VariableDescription* description = dataView->GetVariableDescriptionForTableWindow(0L);
+    const char* stored = description ? description->GetPointerToFormula() : nullptr;
+    CompiledFormula compiled(dataView, stored ? stored : "");
+    if (!compiled.program) {
+        CopyTextWithinSize(formulaStatusText, sizeof formulaStatusText, compiled.message);
+        return 0;
+    }
+    dataView->SetVirtualDatabaseFilterState(0, "");
+    long failedObject = -1;
+    const int result = dataView->ExcuteOpcodeOnVirtualDatabase(compiled.program, 0, &failedObject);
+    if (result == 1) {
+        CopyTextWithinSize(formulaStatusText, sizeof formulaStatusText, "OK");
+        return 1;
+    }
+    const std::string message = RunErrorMessage(result, failedObject);
+    if (failedObject >= 0) {
+        SetMaxAlertCell(0, failedObject);
+        ScrollTableViewToThisObjectAtTop(failedObject);
+    }
+    SendCharMessage("@ jh67 GGhop");
+    CopyTextWithinSize(formulaStatusText, sizeof formulaStatusText, message.c_str());
+    return 0;
+}
+
+// ---- the formula editor's questions -------------------------------------------------------
+
+int BXTableWindow::SetVariableFormula(long variable, char* formula)
+{
+    VariableDescription* description = dataView ? dataView->GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!description) {
+        SendCharMessage("@ 56aw23");
+        return 0;
+    }
+    if (description->GetVariableMainType() != kBXFormula) {
+        dataView->ChangeVariableListsVirtualVarMenuTypeNum(variable, kMenuFormula);
+        if (GrowTheTablesToReach(variable)) columnTypeNumbers[variable] = kMenuFormula;
+        WindowsCopyOfGlobalPrefsRelevantToWindow* own = GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+        description->SetVariableMainType(kBXFormula, own && own->dateStyle == 1 ? 1 : 0, own ? own->dateSelector : 1,
+                                         own ? own->customDateFormat : nullptr);
+    }
+    description->SetFormula(formula ? formula : "");
+    return 1;
+}
+
+int BXTableWindow::CanVariableFromulaDialogChangeToThisVariable(long variable, long)
+{
+    if (!dataView || variable < 0 || variable >= dataView->GetTheNumberOfVariables()) return -1;
+    const int position = GetVariableMenuIntTypeNum(variable);
+    switch (position) {
+    case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 12: case 13: case 15:
+        return -1;   // coordinates, angles, dates, times and texts take no formula
+    default:
+        break;
+    }
+    if (!dataView->GetVariableDescriptionForTableWindow(variable)) {
+        if (!dataView->SetValue(0, variable, UNDEFINED_VALUE)) {
+            SendCharMessage("failed to set value qqq qq34r");
+            return -1;
+        }
+        if (!dataView->GetVariableDescriptionForTableWindow(variable)) {
+            SendCharMessage("Could not get a valid VDESC CanVariableFromulaDialogChangeToThisVariable");
+            return -1;
+        }
+    }
+    const BXMainVariableType type = GetVariableMainTypeFromPositionInMenuList(position);
+    return type == kBXNumber || type == kBXFormula ? static_cast<int>(variable) : -1;
+}
+
+void BXTableWindow::UpdateAndDisplayNewFocusVariableColumnForFormulaWind(long variable)
+{
+    formulaEditorColumn = static_cast<int32_t>(variable);
+    if (variable < anchorVariable || variable > lastVisibleVariable) {
+        SendCharMessage("Wrong par for Upd");
+        return;
+    }
+    longRect header = {0, 0, static_cast<int32_t>(variable + 1), static_cast<int32_t>(variable + 1)};
+    Rect cell = {0, 0, 0, 0};
+    GetCellRectFromlongRectTopLeftCellCoordinates(&header, &cell);
+    DrawTheVariableBox(-1, -1, -1, 0);
+    DrawTheVariableBox(cell.left - 1, cell.left + ColumnWidth(variable), variable, 1);
+}
+
+int BXTableWindow::AreAllVariableColumnsHotlinked()
+{
+    if (!dataView || !AreThereAnyVariableSelections()) return 0;
+    long count = 0;
+    long* columns = CreateSortedListOfAllVariableSelections(&count);
+    if (!columns) return 0;
+    int all = 1;
+    for (long i = 0; i < count && all; ++i)
+        if (columns[i] >= 1 && !dataView->DoYouHaveDefinedLineOrFillProperties(columns[i] - 1)) all = 0;
+    delete[] columns;
+    return all;
+}

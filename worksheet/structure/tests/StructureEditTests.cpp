@@ -1,0 +1,300 @@
+// Structure edits of the worksheet window: inserting, appending and deleting columns and
+// rows on real windows over sheets in memory, their caches, messages and undo records, the
+// runs of a row deletion and the trimmed record of one that failed half-way, and setting
+// a variable's main type.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/draw/QuickDraw.h"
+#include "worksheet/structure/DeletedRows.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablewindowtest;
+
+class StructureEditTest : public TableWindowTest {
+protected:
+    // Four number columns A..D over `rows` objects sheet0.., value 10 * column + row.
+    void OpenFour(int rows = 10)
+    {
+        Open({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuNumber}, {"D", kMenuNumber}}, rows);
+        ListenToTheSheet();
+    }
+    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
+    InternalClipboard* Undo() { return app->GetUndoClipboard(); }
+    UndoObjectType UndoKind()
+    {
+        UndoObjectType kind = kUndoNothing;
+        Undo()->IsThereAnUndoObject(&kind);
+        return kind;
+    }
+    std::vector<std::string> ObjectNames()
+    {
+        std::vector<std::string> names;
+        for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
+        return names;
+    }
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
+};
+
+TEST_F(StructureEditTest, InsertingColumnsTakesExactlyOneSelectedColumnAndRecordsItsPlace)
+{
+    OpenFour();
+    char name[] = "New";
+    // Two selected columns: refused, nothing changes.
+    window->SetVariableRangeCellSelection(2, 3, 0);
+    EXPECT_EQ(window->ExecuteInsertColumns(-1, 1, name), 0);
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 4);
+    EXPECT_TRUE(user.messages.empty());
+
+    // Column 2 (variable B): the new columns take its place and B moves right.
+    window->SetVariableRangeCellSelection(2, 2, 0);
+    EXPECT_NE(window->ExecuteInsertColumns(-1, 2, name), 0);
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "New_5", "New_6", "B", "C", "D"}));
+    EXPECT_EQ(UndoKind(), kUndoInsertedColumnRange);
+    int32_t first = -1, count = -1;
+    EXPECT_EQ(Undo()->GetLastInsertedColumnInfo(&first, &count), 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(user.messages, std::vector<int>{kSourceVariablesChanged});
+    EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(3), kMenuNumber);
+    EXPECT_EQ(View()->GetValue(0L, 3L), 10.0) << "B's values moved with it";
+}
+
+TEST_F(StructureEditTest, InsertingAtTheObjectNameColumnAppendsAndAnAppendEmptiesTheUndoStore)
+{
+    OpenFour();
+    char name[] = "E";
+    EXPECT_NE(window->ExecuteInsertColumns(0, 1, name), 0);
+    EXPECT_EQ(viewtest::VariableNames(*View()).back(), "E");
+    int32_t first = -1, count = -1;
+    EXPECT_EQ(Undo()->GetLastInsertedColumnInfo(&first, &count), 1);
+    EXPECT_EQ(first, 4) << "the data index where the column landed";
+
+    char more[] = "F";
+    EXPECT_NE(window->ExecuteAppendColumns(2, more), 0);
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 7);
+    EXPECT_EQ(UndoKind(), kUndoNothing);
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(6), kMenuNumber);
+
+    char text[] = "T";
+    EXPECT_NE(window->ExecuteAppendColumns(1, text, kMenuText), 0);
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(7), kMenuText);
+
+    window->SetObjectRangeCellSelection(3, 3, 0);
+    char row[] = "R";
+    EXPECT_NE(window->ExecuteInsertRows(-1, 1, row), 0);
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 11);
+    EXPECT_EQ(UndoKind(), kUndoInsertedRowRange);
+    EXPECT_EQ(Undo()->GetLastInsertedRowInfo(&first, &count), 1);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ObjectNames()[2], "R_0");
+    EXPECT_NE(window->ExecuteAppendRows(5, row), 0);
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 16);
+    EXPECT_EQ(UndoKind(), kUndoNothing);
+    EXPECT_EQ(user.messages, (std::vector<int>{10, 10, 10, 11, 11}));
+
+    // Without a single selected row, an insertion is refused.
+    window->ClearAllSelections();
+    EXPECT_EQ(window->ExecuteInsertRows(-1, 1, row), 0);
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 16);
+}
+
+TEST_F(StructureEditTest, DeletingColumnsClosesTheCachesAndAnObjectNameColumnLeavesNoHalfRecord)
+{
+    OpenFour();
+    View()->ChangeVariableListsVirtualVarMenuTypeNum(3, kMenuText);
+    window->columnWidths[3] = 140;
+    window->columnTypeNumbers[3] = kMenuText;
+    // Columns 2 and 3 (B and C).
+    window->SetVariableRangeCellSelection(2, 3, 0);
+    EXPECT_EQ(window->ExecuteDeleteColumns(), 1);
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "D"}));
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(1), kMenuText) << "D's cached type moved left";
+    EXPECT_EQ(window->columnWidths[1], 140);
+    EXPECT_FALSE(window->AreThereAnySelections());
+    EXPECT_EQ(user.messages, std::vector<int>{kSourceVariablesChanged});
+
+    // The object-name column cannot go: the variables do, with a beep, and the undo store
+    // holds nothing at all (not columns without their list).
+    TakeLog();
+    window->SetVariableRangeCellSelection(0, 1, 0);
+    EXPECT_EQ(window->ExecuteDeleteColumns(), 1);
+    EXPECT_EQ(viewtest::VariableNames(*View()), std::vector<std::string>{"D"});
+    const std::string log = TakeLog();
+    EXPECT_NE(log.find("@Cannot del Object Colum here"), std::string::npos) << log;
+    EXPECT_EQ(UndoKind(), kUndoNothing);
+    EXPECT_EQ(Undo()->GetNumberOfColumnObjects(), 0);
+
+    // Without a column selection nothing happens.
+    EXPECT_EQ(window->ExecuteDeleteColumns(), 0);
+}
+
+TEST_F(StructureEditTest, DeletingRowsRemovesTheirRunsAndALaterScreenShowsTheRest)
+{
+    OpenFour(12);
+    // Rows 3, 4, 5 and 9 of the selection: objects 2 to 4 and 8.
+    window->SetObjectRangeCellSelection(3, 5, 0);
+    window->SetObjectRangeCellSelection(9, 9, 1);
+    EXPECT_EQ(window->ExecuteDeleteRows(), 1);
+    EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet5", "sheet6", "sheet7", "sheet9",
+                                                       "sheet10", "sheet11"}));
+    EXPECT_EQ(View()->GetValue(2L, 1L), 15.0);
+    EXPECT_EQ(user.messages, std::vector<int>{kSourceObjectsChanged});
+    EXPECT_FALSE(window->AreThereAnySelections());
+
+    // The header row cannot go; with nothing else selected nothing changes.
+    TakeLog();
+    window->SetObjectRangeCellSelection(0, 0, 0);
+    EXPECT_EQ(window->ExecuteDeleteRows(), 1);
+    EXPECT_NE(TakeLog().find("@cannot del var row here"), std::string::npos);
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 8);
+
+    // The sheet as the user sees it after the edits.
+    window->SetVariableRangeCellSelection(2, 2, 0);
+    char name[] = "Inserted";
+    EXPECT_NE(window->ExecuteInsertColumns(-1, 1, name), 0);
+    EXPECT_TRUE(window->IsVariableCellVariableSelected(2)) << "the selection stays on the new column";
+    window->ClearAllSelections();
+    window->SizeThePort(700, 360);
+    SetPort(window->GetBaseWindowPort());
+    window->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(window->GetWindowPtr(), Png("structure-after-edits.png").c_str()), 1);
+}
+
+TEST_F(StructureEditTest, AMissingVariableIsAppendedWithStorageForEveryRow)
+{
+    OpenFour(6);
+    char depth[] = " Depth ";
+    EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(depth), 1);
+    ASSERT_EQ(viewtest::VariableNames(*View()).back(), "Depth");
+    BXDataSheet* sheet = View()->GetDataSheet(0);
+    const long v = sheet->GetNumVariables() - 1;
+    EXPECT_EQ(sheet->GetVariableObject(v)->GetLargestNumberOfObjectIndexSetInVariable(), 5) << "the last row holds a value";
+    EXPECT_EQ(View()->GetValue(5L, 4L), UNDEFINED_VALUE);
+    EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(depth), 5);
+    char b[] = "B";
+    EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(b), 2);
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 5);
+}
+
+TEST_F(StructureEditTest, TheRunsOfADeletionAndTheRowsGoneWhenOneFails)
+{
+    struct Case {
+        std::vector<int32_t> sorted;
+        std::vector<std::pair<int32_t, int32_t>> runs;
+        int32_t failedRun;
+        std::vector<uint8_t> gone;
+    };
+    const Case cases[] = {
+        {{2, 3, 4, 8}, {{2, 3}, {8, 1}}, -1, {1, 1, 1, 1}},
+        {{2, 3, 4, 8}, {{2, 3}, {8, 1}}, 0, {0, 0, 0, 1}},
+        {{2, 3, 4, 8}, {{2, 3}, {8, 1}}, 1, {0, 0, 0, 0}},
+        {{0, 2, 4, 5, 6, 9}, {{0, 1}, {2, 1}, {4, 3}, {9, 1}}, 1, {0, 0, 1, 1, 1, 1}},
+        {{7}, {{7, 1}}, -1, {1}},
+        {{}, {}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<IndexRun> runs = RunsOfConsecutiveIndices(c.sorted.data(), static_cast<int32_t>(c.sorted.size()));
+        std::vector<std::pair<int32_t, int32_t>> got;
+        for (const IndexRun& r : runs) got.emplace_back(r.start, r.length);
+        EXPECT_EQ(got, c.runs);
+        EXPECT_EQ(EntriesGoneWhenTheRunsWereDeleted(runs, c.failedRun), c.gone);
+    }
+}
+
+// A deletion of objects 1, 2 and 5 whose first run failed: only object 5 went, and the
+// record holds its name, marker and values alone.
+TEST_F(StructureEditTest, TheUndoRecordOfAFailedDeletionKeepsExactlyTheRowsThatWent)
+{
+    InternalClipboard* undo = Undo();
+    ASSERT_TRUE(undo->StartANewCopySession());
+    auto* names = new SearchableBxNamedObjectList();
+    int ok = 0;
+    for (const char* n : {"one", "two", "five"}) {
+        ObjectParameters* record = CreateNewObjectData();
+        record->editableSymbol = static_cast<int16_t>(n[1]);
+        names->Insert(n, record, &ok);
+    }
+    ASSERT_TRUE(undo->AddTextColumn("Objectname", names));
+    auto* values = new DFPColumnDescription(3, &ok);
+    values->SetVariableType(9);
+    values->SetDateIsNewDateTimeFormat(1, 4, "yyyy");
+    for (int32_t i = 0; i < 3; ++i) values->SetDFPvalueNo(i, 10.0 + i);
+    ASSERT_TRUE(undo->AddDFPColumn("V", values));
+    undo->CopySessionFinished(1);
+    const int32_t sorted[] = {1, 2, 5};
+    undo->DefineTheExistingDataAsDeletedRows(sorted, 3);
+
+    const std::vector<IndexRun> runs = RunsOfConsecutiveIndices(sorted, 3);
+    EXPECT_EQ(KeepOnlyTheDeletedRowsInTheUndoRecord(undo, sorted, 3, EntriesGoneWhenTheRunsWereDeleted(runs, 0)), 1);
+    UndoObjectType kind = kUndoNothing;
+    EXPECT_TRUE(undo->IsThereAnUndoObject(&kind));
+    EXPECT_EQ(kind, kUndoDeletedRows);
+    int32_t count = 0;
+    int32_t* list = undo->GetPointerToIndexList(&count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(list[0], 5);
+    ASSERT_EQ(undo->GetNumberOfColumnObjects(), 2);
+    EXPECT_EQ(undo->GetNumberOfRows(), 1);
+    int isText = 0;
+    auto* keptNames = static_cast<SearchableBxNamedObjectList*>(undo->GetPointerToColumnObject(0, &isText));
+    ASSERT_TRUE(isText);
+    EXPECT_STREQ(keptNames->GetPointerToTextAbsolutePos(0), "five");
+    EXPECT_EQ(static_cast<ObjectParameters*>(keptNames->GetPointerToDataAbsolutePos(0))->editableSymbol, 'i');
+    auto* keptValues = static_cast<DFPColumnDescription*>(undo->GetPointerToColumnObject(1, &isText));
+    ASSERT_FALSE(isText);
+    EXPECT_STREQ(undo->GetPointerToColumnObjectName(1, &isText), "V");
+    EXPECT_EQ(keptValues->GetValue(0), 12.0);
+    EXPECT_EQ(keptValues->GetVariableType(), 9);
+    int32_t selector = 0;
+    EXPECT_EQ(keptValues->IsDateNewDateTimeFormat(&selector), 1);
+    EXPECT_EQ(selector, 4);
+
+    // Nothing went: nothing to undo.
+    EXPECT_EQ(KeepOnlyTheDeletedRowsInTheUndoRecord(undo, list, 1, std::vector<uint8_t>{0}), 0);
+    EXPECT_FALSE(undo->IsThereAnUndoObject());
+}
+
+TEST_F(StructureEditTest, SettingAMainTypeUpdatesTheViewAndTheCacheButNotTheValues)
+{
+    Open({{"n", kMenuNumber}, {"m", kMenuNumber}}, 3);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    EXPECT_EQ(window->ChangeTheMainVariableType(0, kBXText), 1);
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(0), kMenuText);
+    EXPECT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(0), kMenuText);
+    EXPECT_EQ(view->GetVariableDescriptionForTableWindow(0L)->GetVariableMainType(), kBXText);
+
+    EXPECT_EQ(window->ChangeTheMainVariableTypeExcel(1, kBXDate), 1);
+    int selector = 0;
+    EXPECT_EQ(view->GetVariableDescriptionForTableWindow(1L)->IsDateNewDateTimeFormat(&selector), 1);
+    EXPECT_EQ(selector, 4);
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(1), kMenuDate);
+
+    EXPECT_EQ(window->ChangeTheMainVariableType(2, kBXText), 0) << "no such variable";
+    EXPECT_EQ(window->ChangeTheMainVariableType(-1, kBXText), 0);
+
+    // A variable that never held a value gets a description first.
+    char name[] = "Empty";
+    ASSERT_NE(window->ExecuteAppendColumns(1, name), 0);
+    EXPECT_EQ(window->ChangeTheMainVariableType(2, kBXTime), 1);
+    ASSERT_NE(view->GetVariableDescriptionForTableWindow(2L), nullptr);
+    EXPECT_EQ(view->GetVariableDescriptionForTableWindow(2L)->GetVariableMainType(), kBXTime);
+    EXPECT_EQ(view->GetValue(0L, 2L), UNDEFINED_VALUE);
+}
+
+} // namespace

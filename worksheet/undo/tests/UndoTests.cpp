@@ -1,0 +1,273 @@
+// Single-level undo of the worksheet window: edit-then-undo sequences on real windows over
+// sheets in memory. Records of deleted data are built here as the copy code leaves them,
+// so each kind is taken back, and taken back again, from a known record.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
+#include "worksheet/StubCalls.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablewindowtest;
+
+class UndoTest : public TableWindowTest {
+protected:
+    void OpenFour(int rows = 6)
+    {
+        Open({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuText}, {"D", kMenuNumber}}, rows);
+        ListenToTheSheet();
+    }
+    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
+    InternalClipboard* Store() { return app->GetUndoClipboard(); }
+    UndoObjectType Kind()
+    {
+        UndoObjectType kind = kUndoNothing;
+        Store()->IsThereAnUndoObject(&kind);
+        return kind;
+    }
+    std::vector<int32_t> IndexList()
+    {
+        int32_t n = 0;
+        int32_t* list = Store()->GetPointerToIndexList(&n);
+        return list ? std::vector<int32_t>(list, list + n) : std::vector<int32_t>{};
+    }
+    std::vector<std::string> ObjectNames()
+    {
+        std::vector<std::string> names;
+        for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
+        return names;
+    }
+    // The saved column of variable v over every row, as the copy code makes it.
+    void AddSavedColumn(InternalClipboard* clip, long v, const std::vector<long>& rows)
+    {
+        const char* name = View()->GetPointerToVariableName(v);
+        if (View()->GetVariableMenuIntegerTypeNumFromVariableList(v) == kMenuText) {
+            auto* texts = new SearchableBxNamedObjectList();
+            int ok = 0;
+            for (long r : rows) texts->Insert(View()->GetPointerToTextValue(r, v), &ok);
+            ASSERT_TRUE(clip->AddTextColumn(name, texts));
+        } else {
+            int ok = 0;
+            auto* numbers = new DFPColumnDescription(static_cast<int32_t>(rows.size()), &ok);
+            for (size_t i = 0; i < rows.size(); ++i) numbers->SetDFPvalueNo(static_cast<int32_t>(i), View()->GetValue(rows[i], v));
+            ASSERT_TRUE(clip->AddDFPColumn(name, numbers));
+        }
+    }
+    // The record a deletion of columns leaves (before the deletion).
+    void RecordColumnsAsDeleted(const std::vector<int32_t>& variables)
+    {
+        std::vector<long> rows;
+        for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) rows.push_back(r);
+        ASSERT_TRUE(Store()->StartANewCopySession());
+        for (int32_t v : variables) {
+            Store()->PrivideAWorksheetCopyIndex(v + 1, kCopyByColumns);
+            AddSavedColumn(Store(), v, rows);
+        }
+        Store()->CopySessionFinished(1);
+        Store()->DefineTheExistingDataAsDeletedColumns(variables.data(), static_cast<int32_t>(variables.size()));
+    }
+    // The record a deletion of rows leaves: the object names with their records, then
+    // every variable.
+    void RecordRowsAsDeleted(const std::vector<int32_t>& objects)
+    {
+        std::vector<long> rows(objects.begin(), objects.end());
+        ASSERT_TRUE(Store()->StartANewCopySession());
+        auto* names = new SearchableBxNamedObjectList();
+        int ok = 0;
+        for (long r : rows) {
+            Store()->PrivideAWorksheetCopyIndex(static_cast<int32_t>(r + 1), kCopyByRows);
+            names->Insert(View()->GetPointerToObjectName(r), CreateObjectDataClone(View()->GetObject(r)), &ok);
+        }
+        ASSERT_TRUE(Store()->AddTextColumn("Objectname", names));
+        for (long v = 0; v < View()->GetTheNumberOfVariables(); ++v) AddSavedColumn(Store(), v, rows);
+        Store()->CopySessionFinished(1);
+        Store()->DefineTheExistingDataAsDeletedRows(objects.data(), static_cast<int32_t>(objects.size()));
+    }
+};
+
+TEST_F(UndoTest, InsertedColumnsAndRowsAreDeletedAgain)
+{
+    OpenFour();
+    window->SetVariableRangeCellSelection(2, 2, 0);
+    char name[] = "New";
+    ASSERT_NE(window->ExecuteInsertColumns(-1, 2, name), 0);
+    ASSERT_EQ(View()->GetTheNumberOfVariables(), 6);
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(Kind(), kUndoDeletedColumns);
+    EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 2}));
+
+    window->SetObjectRangeCellSelection(3, 3, 0);
+    ASSERT_NE(window->ExecuteInsertRows(-1, 1, name), 0);
+    ASSERT_EQ(ObjectNames()[2], "New_0");
+    user.messages.clear();
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet2", "sheet3", "sheet4", "sheet5"}));
+    EXPECT_EQ(Kind(), kUndoDeletedRows);
+    EXPECT_EQ(IndexList(), std::vector<int32_t>{2});
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceObjectsChanged, kSourceValuesChanged}));
+}
+
+// Delete columns 2 and 5 of the selection (B and D), Undo, Undo.
+TEST_F(UndoTest, DeletedColumnsComeBackInTheirPlacesAndGoAgain)
+{
+    OpenFour();
+    View()->GetVariableDescriptionForTableWindow(3L)->SetVariableMainType(kBXDate, 1, 4, nullptr);
+    View()->ChangeVariableListsVirtualVarMenuTypeNum(3, kMenuDate);
+    RecordColumnsAsDeleted({1, 3});
+    // The saved date column carries its type, as the copy code keeps it.
+    int isText = 0;
+    auto* saved = static_cast<DFPColumnDescription*>(Store()->GetPointerToColumnObject(1, &isText));
+    saved->SetVariableType(kBXDate);
+    saved->SetDateIsNewDateTimeFormat(1, 4, nullptr);
+    for (const char* name : {"B", "D"}) ASSERT_EQ(View()->DeleteVariable(name), 1);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(View()->GetValue(4L, 1L), 14.0);
+    EXPECT_EQ(View()->GetValue(4L, 3L), 34.0);
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(3), kMenuDate);
+    EXPECT_EQ(Kind(), kUndoInsertedColumns);
+    EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 3}));
+    EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
+
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "C"}));
+}
+
+// Delete rows 2, 3 and 6 of the selection: Undo puts back names, markers and values.
+TEST_F(UndoTest, DeletedRowsComeBackWithNamesMarkersAndValues)
+{
+    OpenFour(8);
+    View()->GetObject(5)->editableSymbol = 7;
+    View()->GetObject(5)->symbolColor = {0xFFFF, 0, 0};
+    RecordRowsAsDeleted({1, 2, 5});
+    for (long r : {5L, 2L, 1L}) ASSERT_EQ(View()->DeleteObject(r), 1);
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), 5);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet2", "sheet3", "sheet4", "sheet5",
+                                                       "sheet6", "sheet7"}));
+    EXPECT_EQ(View()->GetObject(5)->editableSymbol, 7);
+    EXPECT_EQ(View()->GetObject(5)->symbolColor.red, 0xFFFF);
+    EXPECT_EQ(View()->GetValue(5L, 3L), 35.0);
+    EXPECT_STREQ(View()->GetPointerToTextValue(2, 2), "t2");
+    EXPECT_EQ(Kind(), kUndoInsertedRows);
+    EXPECT_EQ(IndexList(), (std::vector<int32_t>{1, 2, 5}));
+
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet3", "sheet4", "sheet6", "sheet7"}));
+}
+
+TEST_F(UndoTest, MismatchedRecordsStopWithoutANewRecord)
+{
+    OpenFour();
+    RecordColumnsAsDeleted({1});
+    const int32_t two[] = {1, 2};
+    Store()->DefineTheExistingDataAsDeletedColumns(two, 2);   // one column, two indices
+    TakeLog();
+    window->DoUndoCommand();
+    EXPECT_NE(TakeLog().find("@iiii612lpp"), std::string::npos);
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 4);
+    EXPECT_TRUE(user.messages.empty()) << "nothing undone: nothing told";
+    EXPECT_FALSE(window->AreThereAnyUnsavedChanges());
+}
+
+TEST_F(UndoTest, ATypeChangeIsUndoneAndTheMainClipboardIsLeftEmpty)
+{
+    OpenFour();
+    View()->SetValue(3, 1, UNDEFINED_VALUE);
+    window->MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(1, 1);
+    ASSERT_EQ(Kind(), kUndoTypeChange);
+    ASSERT_TRUE(View()->TryToChangeVariableTypeWithoutAsking(1, kMenuText, 0, 1, nullptr));
+    ASSERT_EQ(window->ChangeTheMainVariableType(1, kBXText), 1);
+    View()->SetTextValue(3, 1, "later");
+    ASSERT_EQ(window->GetVariableMenuIntTypeNum(1), kMenuText);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(1), kMenuNumber);
+    EXPECT_EQ(View()->GetValue(2L, 1L), 12.0);
+    EXPECT_EQ(View()->GetValue(5L, 1L), 15.0);
+    EXPECT_EQ(app->GetInternalClipboard()->GetNumberOfColumnObjects(), 0);
+    EXPECT_FALSE(app->GetInternalClipboard()->IsUndoClipboard());
+    EXPECT_TRUE(Store()->IsUndoClipboard());
+    EXPECT_EQ(Kind(), kUndoTypeChange) << "Undo again makes it text again";
+    int isText = 0;
+    EXPECT_NE(Store()->GetPointerToColumnObject(0, &isText), nullptr);
+    EXPECT_EQ(isText, 1);
+}
+
+// The user's own clipboard is not lost to the undo of a paste: it waits while the saved
+// cells are pasted back and is the main clipboard again afterwards.
+TEST_F(UndoTest, UndoOfAPasteKeepsTheUsersClipboard)
+{
+    OpenFour();
+    InternalClipboard* mine = app->GetInternalClipboard();
+    ASSERT_TRUE(mine->PutEditControlTextStringToClipboard("mine"));
+    ASSERT_TRUE(Store()->StartANewCopySession());
+    const longRect area = {2, 3, 1, 2};
+    Store()->ProvideTheContinuousCopyArea(&area);
+    AddSavedColumn(Store(), 0, {1, 2});
+    AddSavedColumn(Store(), 1, {1, 2});
+    Store()->CopySessionFinished(1);
+    ASSERT_EQ(Kind(), kUndoPastedArea);
+
+    const long pastes = WorksheetStubCalls("TryToPerformAPasteCommand");
+    window->DoUndoCommand();
+    EXPECT_EQ(WorksheetStubCalls("TryToPerformAPasteCommand"), pastes + 1);
+    EXPECT_EQ(app->GetInternalClipboard(), mine);
+    EXPECT_STREQ(mine->GetPointerToSingleEditControlText(), "mine");
+    EXPECT_EQ(app->GetKeptAsideClipboard(), nullptr);
+    EXPECT_TRUE(Store()->IsUndoClipboard());
+    EXPECT_FALSE(mine->IsUndoClipboard());
+    longRect selected = {};
+    window->FillInRectCoveringAllSelections(&selected);
+    EXPECT_TRUE(SameRect(selected, area));
+}
+
+TEST_F(UndoTest, NothingToUndoOnlyRedraws)
+{
+    OpenFour();
+    struct Case {
+        const char* what;
+        void (*record)(InternalClipboard*);
+    };
+    const Case cases[] = {
+        {"empty store", [](InternalClipboard* s) { s->ClearStack(); }},
+        // An edit started in an empty cell saved an empty text: the editor stays.
+        {"empty edit text", [](InternalClipboard* s) { s->PutEditControlTextStringToClipboard(""); s->SetUndoObjectType(kUndoEditText); }},
+        {"deleted rows without a list", [](InternalClipboard* s) { s->ClearStack(); s->SetUndoObjectType(kUndoDeletedRows); }},
+    };
+    for (const Case& c : cases) {
+        c.record(Store());
+        window->DoUndoCommand();
+        EXPECT_TRUE(user.messages.empty()) << c.what;
+        EXPECT_FALSE(window->AreThereAnyUnsavedChanges()) << c.what;
+    }
+}
+
+TEST_F(UndoTest, FormulaCalculationsAnsweredNoKeepTheDataAndEmptyTheStore)
+{
+    OpenFour();
+    for (short answer : {2, 1}) {
+        auto* record = new SearchableBxNamedObjectList();
+        int ok = 0;
+        record->Insert("A", new double[6]{-1, -2, -3, -4, -5, -6}, &ok);
+        Store()->ProvidingFormulaEditorCalculationRecordTakeOwnership(&record);
+        ASSERT_EQ(Kind(), kUndoFormulaCalculations);
+        ScriptStandardAlert(answer);
+        window->DoUndoCommand();
+        EXPECT_EQ(Kind(), kUndoNothing) << answer;
+        EXPECT_EQ(View()->GetValue(1L, 0L), answer == 1 ? -2.0 : 1.0) << answer;
+    }
+}
+
+} // namespace
