@@ -519,9 +519,10 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
         if (item == 1) close();
         return;
     }
-    if (auto* d = static_cast<CartographicProjDialog*>(projectionDialog)) {
+    // Both projection dialogs: OK and Cancel refresh the type pop-ups and close (OK also
+    // marks); after them and item 44 the users recalculate and the window redraws.
+    auto projectionSteps = [&] {
         if (item == 1 || item == 2) {
-            SetProjectionPairTypes(d, item);
             MakeShureThePopoupControlsReflectTheTrueTypeSetting();
             if (item == 1) mark();
             close();
@@ -530,7 +531,10 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             notify(kDataValuesOrPropertiesChanged);
             redraw();
         }
-        return;
+    };
+    if (auto* d = static_cast<CartographicProjDialog*>(projectionDialog)) {
+        if (item == 1 || item == 2) SetProjectionPairTypes(d, item);
+        return projectionSteps();
     }
     if (auto* d = static_cast<CartographicProjDialogSetOrInit*>(projectionSetOrInitDialog)) {
         if (item == 1) {
@@ -539,16 +543,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             else
                 InitCartoForAllRelevantVariables(d);
         }
-        if (item == 1 || item == 2) {
-            MakeShureThePopoupControlsReflectTheTrueTypeSetting();
-            if (item == 1) mark();
-            close();
-        }
-        if (item == 1 || item == 2 || item == 44) {
-            notify(kDataValuesOrPropertiesChanged);
-            redraw();
-        }
-        return;
+        return projectionSteps();
     }
     if (auto* d = static_cast<FormulaVarTypeManager*>(formulaEditorDialog)) {
         if (item == 1) {
