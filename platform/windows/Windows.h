@@ -222,6 +222,12 @@ WindowPartCode FindWindow(Point globalPoint, WindowRef* window);
 bool TrackGoAway(WindowRef window, Point startPoint);
 bool TrackBox(WindowRef window, Point startPoint, WindowPartCode part);
 bool IsWindowPathSelectClick(WindowRef window, const EventRecord* event);
+// Pops up the folders that hold the window's file (an absolute path), nearest first, at
+// the top of the window. A chosen folder opens in the desktop's file manager through the
+// launch module. noErr when one was opened, userCanceledErr when none was chosen, paramErr
+// for a missing or relative path, else the error of the launch. outMenuResult (may be
+// null) receives the chosen item, 0 for none.
+OSStatus WindowPathSelect(WindowRef window, const char* filePath, int32_t* outMenuResult);
 OSStatus UpdateCollapsedWindowDockTile(WindowRef window);
 
 // Properties.

@@ -20,6 +20,10 @@ class BXDataSheet;
 class SearchableBxNamedObjectList;
 class VariableDescription;
 class VoidPointerStack;
+class CartographicProjDialog;
+class CartographicProjDialogSetOrInit;
+class ChangeNumericRangeToCategoryDialog;
+class ReorderColumnsOrRowsDialog;
 struct ObjectParameters;
 struct ComRecordBetweenWindowAndData;
 
@@ -527,6 +531,26 @@ public:
     void CopyThisDFPVectorToClipboard(double* values, long count, int asColumn);
     void TheClipboardStatusForTextControl(int* hasSelection, int* editing);
 
+    // ---- dialog sessions, and the operations the dialogs' results hand their values to
+    void InitiateStackVariablesSession(long* variables, long count);
+    void InitiateCreateWorksheetsFromGroupingVariable(long variable);
+    void CreateNewWorksheetBasedOnGroupVariableAndSelectionList(long groupVariable, long* variables, long count,
+                                                                int variableFirst);
+    void CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(long groupVariable, long* variables,
+                                                                       long count, long optionalVariable,
+                                                                       int* statistics, int categoriesAsObjectNames);
+    void DoStackColumnsToNewColumns(long labelSource, long* variables, long count, char* labelName, char* dataName,
+                                    int byObject, int skipEmpty);
+    // 1 when the grid was appended, 0 when the user cancelled.
+    int AppendGridFromMinMaxStep(double xMin, double yMin, double xMax, double yMax, double xStep, double yStep);
+    void SetVariableNumericFormatForVariablesInThisList(long* columns, long count, unsigned char formatCode,
+                                                        int decimals, int convertText);
+    void SetVariableDateFormatForVariablesInThisList(long* columns, long count, int dateTimeForm, int formatIndex,
+                                                     char* customFormat);
+    void DoMergeTheColumnsToNewColumn(long* variables, long count, char* newName, char* separators, int mergeKind);
+    int TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
+    int InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
+
     // ---- the in-cell editor
     int CreateNewEditControlForTableWindow(Rect* cell, long row, long column);
     void CreateTheActualPlainEditControlForTableWindow(Rect* bounds);
@@ -569,6 +593,17 @@ protected:
     // the view and the default width for every column, then optionally the widths stored
     // with the sheet, the popup values and the popup places.
     void RefreshTheColumnCaches(int storedWidths, int popupValues, int popupPlaces);
+    // Tells the users of the sheet, through the hosting database window when there is one
+    // (nobody when that window is missing), and refreshes the variable-list palette for
+    // the message. markOwner: the hosting window is also marked as changed.
+    void TellTheUsersOfTheSheet(SourceUserMessage message, void* data, int markOwner);
+    // Pieces of the dialogs' results: the format dialogs' saved column list goes; the
+    // range dialog's apply; the reorder dialog's new order; the projection pair's types
+    // after OK (item 1) or Cancel (item 2).
+    void FreeThePendingColumnList();
+    void ApplyNumericRangesToCategories(ChangeNumericRangeToCategoryDialog* dialog, long source, long destination);
+    void ApplyTheNewOrder(ReorderColumnsOrRowsDialog* dialog);
+    void SetProjectionPairTypes(CartographicProjDialog* dialog, short item);
 
     // ---- data view and hosting
     BXVirtualDataBase* dataView = nullptr;
@@ -726,6 +761,27 @@ protected:
     BaseWindow* projectionDialog = nullptr;
     BaseWindow* derivedWorksheetDialog = nullptr;
     BaseWindow* worksheetInfoDialog = nullptr;
+    BaseWindow* appendColumnsDialog = nullptr;
+    BaseWindow* appendRowsDialog = nullptr;
+    BaseWindow* worksheetPrefDialog = nullptr;
+    BaseWindow* variablePropertyDialogs[3] = {nullptr, nullptr, nullptr};
+    BaseWindow* timeVariablePropertyDialog = nullptr;
+    BaseWindow* dateVariablePropertyDialog = nullptr;
+    BaseWindow* textVariablePropertyDialog = nullptr;
+    // No command opens a column-sort dialog; its results are handled should one appear.
+    BaseWindow* sortColumnsDialog = nullptr;
+    BaseWindow* viewerFilterWindow = nullptr;
+    BaseWindow* projectionSetOrInitDialog = nullptr;
+    // The coordinate pair of the open projection dialog and the menu positions and main
+    // types they had when it opened.
+    int32_t projectionXVariable = -1;
+    int32_t projectionYVariable = -1;
+    int32_t projectionXMenuType = 0;
+    int32_t projectionYMenuType = 0;
+    int32_t projectionXMainType = 0;
+    int32_t projectionYMainType = 0;
+    // The variable chosen for the grouping and stacking dialogs (-1 none; the stacking
+    // codes -10, -1 and -2 after a stack).
     int32_t groupingVariable = -1;
     int32_t stackingVariable = -1;
     long* pendingColumnList = nullptr;

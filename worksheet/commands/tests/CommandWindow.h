@@ -1,0 +1,99 @@
+#pragma once
+// A worksheet window whose insertions and appends of columns (built by the structure
+// edits) are recorded and carried out on the data view directly, whose redraw requests
+// are counted, and whose dialog slots the tests may fill and read.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace commandtest {
+
+class CommandWindow : public tablewindowtest::RecordingTableWindow {
+public:
+    using RecordingTableWindow::RecordingTableWindow;
+
+    int refuseInsert = 0;
+    int invalidations = 0;
+    std::vector<std::string> structureCalls;
+
+    int ExecuteInsertColumns(long position, long count, char* name, int typeNumber) override
+    {
+        structureCalls.push_back("insert " + std::string(name) + " " + std::to_string(typeNumber));
+        if (refuseInsert) return 0;
+        long columns = 0;
+        std::unique_ptr<long[]> selected(CreateSortedListOfAllVariableSelections(&columns));
+        const long at = position >= 0 ? position : selected && columns > 0 ? selected[0] - 1 : -1;
+        return dataView->InsertNewColumns(at, name, count, typeNumber) ? 1 : 0;
+    }
+    void ExecuteAppendColumns(long count, char* name, int typeNumber) override
+    {
+        structureCalls.push_back("append " + std::string(name) + " " + std::to_string(typeNumber));
+        dataView->InsertNewColumns(-1, name, count, typeNumber);
+    }
+    void InvalidateDrawingArea() override
+    {
+        ++invalidations;
+        RecordingTableWindow::InvalidateDrawingArea();
+    }
+    bool Changed() { return AreThereAnyUnsavedChanges() != 0; }
+    void ForgetChanges() { BaseWindow::SetWindowHasUnsavedChanges(0); }
+
+    using BXTableWindow::categoryToMarkerDialog;
+    using BXTableWindow::crossInterpolateDialog;
+    using BXTableWindow::findAndReplaceDialog;
+    using BXTableWindow::findByColumn;
+    using BXTableWindow::findCaseSensitive;
+    using BXTableWindow::findText;
+    using BXTableWindow::findWholeWord;
+    using BXTableWindow::groupingVariable;
+    using BXTableWindow::groupingVariableDialog;
+    using BXTableWindow::insertColumnsDialog;
+    using BXTableWindow::markerSizeDialog;
+    using BXTableWindow::modifyColumnNamesDialog;
+    using BXTableWindow::replaceText;
+    using BXTableWindow::selectColumnsByNameDialog;
+    using BXTableWindow::stackVariablesDialog;
+    using BXTableWindow::stackingVariable;
+    using BXTableWindow::appendGridDialog;
+    using BXTableWindow::variablePropertyDialogs;
+    using BXTableWindow::textVariablePropertyDialog;
+    using BXTableWindow::sortWithKeysDialog;
+    using BXTableWindow::textToDateDialog;
+    using BXTableWindow::textToDateColumn;
+    using BXTableWindow::pendingColumnList;
+    using BXTableWindow::pendingColumnCount;
+    using BXTableWindow::multipleVariableFormatDialog;
+    using BXTableWindow::lineFillMarkerDialog;
+};
+
+class CommandTest : public tablewindowtest::TableWindowTest {
+protected:
+    CommandWindow* OpenCommandWindow(std::vector<viewtest::Column> columns, int rows)
+    {
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
+        char name[] = "sheet";
+        int ok = -1000;
+        command = new CommandWindow(name, view, &ok);
+        window = command;
+        EXPECT_EQ(ok, 1);
+        return command;
+    }
+    // Closes the window (and the user's view of it) so that a table of cases can open a
+    // fresh one.
+    void CloseCommandWindow()
+    {
+        if (userRegistered) TheGlobalApplicationClass->GetPrimaryList()->UnRegistrerUser(&user);
+        userRegistered = false;
+        delete userView;
+        userView = nullptr;
+        delete window;
+        window = command = nullptr;
+        user.messages.clear();
+    }
+    CommandWindow* command = nullptr;
+};
+
+} // namespace commandtest

@@ -1,0 +1,117 @@
+// The commands that open a dialog over the window, and the find settings: a dialog that
+// cannot be made is deleted and leaves its slot empty, a dialog already open is not made
+// twice, and the find settings outlive the dialog.
+#include "worksheet/commands/tests/CommandWindow.h"
+
+#include "dialogs/StubCalls.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "worksheet/StubCalls.h"
+#include "worksheet/dialogs/StackColumnsDataDialog.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace commandtest;
+
+using DialogCommandsTest = CommandTest;
+
+TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
+{
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
+    command->SetVariableRangeCellSelection(1, 2, 0);
+    struct Case {
+        const char* dialog;
+        std::function<void()> run;
+        BaseWindow* CommandWindow::*slot;
+        bool subsystem21;
+    };
+    const Case cases[] = {
+        {"SelectColumnsByNameDialog", [&] { command->DoWorkSheetSelectColumnByNameColumn(); }, &CommandWindow::selectColumnsByNameDialog, true},
+        {"ModifyColumnNameNameDialog", [&] { command->DoWorkSheetModifyColumnNames(); }, &CommandWindow::modifyColumnNamesDialog, true},
+        {"CrossInterpolationsDialog", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
+        {"GetGridParametersForWorksHeet", [&] { command->DoWorkSheetAppendGridToWorksHeet(); }, &CommandWindow::appendGridDialog, true},
+        {"StackColumnsDataDialog", [&] { command->DoWorksheetStackVariable(); }, &CommandWindow::stackVariablesDialog, true},
+        {"PivotRawDataPickNameSelectionsDialog", [&] { command->DoWorksheetCreateWorksheetsFromGroupingVariable(); }, &CommandWindow::groupingVariableDialog, true},
+        {"FindAndReplaceDialog", [&] { command->DoWorkSheetFindAndReplace(); }, &CommandWindow::findAndReplaceDialog, true},
+        {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
+    };
+    for (const Case& c : cases) {
+        const long before = c.subsystem21 ? WorksheetStubCalls(c.dialog) : DialogStubCalls(c.dialog);
+        TakeLog();
+        c.run();
+        const long after = c.subsystem21 ? WorksheetStubCalls(c.dialog) : DialogStubCalls(c.dialog);
+        EXPECT_EQ(after, before + 1) << c.dialog;
+        EXPECT_EQ(command->*c.slot, nullptr) << c.dialog;
+        EXPECT_NE(TakeLog().find("Mem Err"), std::string::npos) << c.dialog;
+    }
+    EXPECT_EQ(command->groupingVariable, -1) << "no dialog, no chosen variable";
+}
+
+TEST_F(DialogCommandsTest, AnOpenDialogIsNotMadeTwice)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 3);
+    auto* open = new StackColumnsDataDialog(command, nullptr, 0);
+    command->stackVariablesDialog = open;
+    const long before = WorksheetStubCalls("StackColumnsDataDialog");
+    command->DoWorksheetStackVariable();
+    long list[] = {0};
+    command->InitiateStackVariablesSession(list, 1);
+    EXPECT_EQ(WorksheetStubCalls("StackColumnsDataDialog"), before);
+    EXPECT_EQ(command->stackVariablesDialog, open);
+    command->stackVariablesDialog = nullptr;
+    delete open;
+}
+
+TEST_F(DialogCommandsTest, FindSettingsAreKeptAndModeMinusOneOnlyStoresThem)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 3);
+    ListenToTheSheet();
+    command->ForgetChanges();
+    const long byColumn = WorksheetStubCalls("FindReplaceByColumn");
+    const long byRow = WorksheetStubCalls("FindReplaceByRow");
+    char find[] = "Sand", replace[] = "Clay";
+    longPoint position = {-1, -1};
+    EXPECT_EQ(command->ExecuteFindAndReplace(find, replace, &position, -1, 1, 0, 1), 0);
+    EXPECT_STREQ(command->findText, "Sand");
+    EXPECT_STREQ(command->replaceText, "Clay");
+    EXPECT_EQ(command->findWholeWord, 1);
+    EXPECT_EQ(command->findCaseSensitive, 0);
+    EXPECT_EQ(command->findByColumn, 1);
+    EXPECT_EQ(WorksheetStubCalls("FindReplaceByColumn"), byColumn) << "mode -1 searches nothing";
+
+    // A step that finds nothing (the engines answer 0 until they exist) announces nothing
+    // and changes nothing, but keeps the new settings.
+    char other[] = "Silt";
+    EXPECT_EQ(command->ExecuteFindAndReplace(other, replace, &position, 2, 0, 1, 0), 0);
+    EXPECT_STREQ(command->findText, "Silt");
+    EXPECT_EQ(command->findByColumn, 0);
+    EXPECT_EQ(WorksheetStubCalls("FindReplaceByRow"), byRow + 1);
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_FALSE(command->Changed());
+}
+
+TEST_F(DialogCommandsTest, FindTextsAreCutAtACharacterBoundary)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 1);
+    std::string find(254, 'x');
+    find += "\xC3\xA9\xC3\xA9";   // two two-byte characters past the limit
+    longPoint position = {-1, -1};
+    command->ExecuteFindAndReplace(find.data(), nullptr, &position, -1, 0, 0, 0);
+    EXPECT_EQ(std::strlen(command->findText), 254u);
+    EXPECT_STREQ(command->replaceText, "");
+}
+
+TEST_F(DialogCommandsTest, AnUnsavedSheetShowsNoPathMenu)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 1);
+    const size_t before = ModalTranscript().size();
+    TakeLog();
+    command->WindowPathHasBeenClickedAction();
+    EXPECT_EQ(ModalTranscript().size(), before);
+    EXPECT_EQ(TakeLog().find("windpathsel er"), std::string::npos);
+}
+
+} // namespace
