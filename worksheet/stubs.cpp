@@ -255,34 +255,3 @@ void BXTableWindow::TheClipboardStatusForTextControl(int* hasSelection, int* edi
     if (hasSelection) *hasSelection = 0;
     if (editing) *editing = 0;
 }
-
-// ---- the in-cell editor: none opens yet
-int BXTableWindow::CreateNewEditControlForTableWindow(Rect*, long, long) { Reached("CreateNewEditControlForTableWindow"); return 0; }
-void BXTableWindow::CreateTheActualPlainEditControlForTableWindow(Rect*) { Reached("CreateTheActualPlainEditControlForTableWindow"); }
-void BXTableWindow::ResizeEditControlForTableWindow(Rect*) { Reached("ResizeEditControlForTableWindow"); }
-void BXTableWindow::DisposeEditControlOrPseudo() { Reached("DisposeEditControlOrPseudo"); }
-void BXTableWindow::HideEditControlOrPseudo() { Reached("HideEditControlOrPseudo"); }
-void BXTableWindow::ShowEditControlOrPseudo() { Reached("ShowEditControlOrPseudo"); }
-void BXTableWindow::SizeEditControlOrPsudo(short, short) { Reached("SizeEditControlOrPsudo"); }
-void BXTableWindow::MoveEditControlOrPseudo(short, short) { Reached("MoveEditControlOrPseudo"); }
-void BXTableWindow::GetControlOrPseudoBounds(Rect* bounds)
-{
-    Reached("GetControlOrPseudoBounds");
-    if (bounds) *bounds = Rect{0, 0, 0, 0};
-}
-OSStatus BXTableWindow::GetEditTextCharTextFromCOrP(char* buffer, long capacity)
-{
-    Reached("GetEditTextCharTextFromCOrP");
-    if (buffer && capacity > 0) *buffer = 0;
-    return 0;
-}
-OSStatus BXTableWindow::GetEditTextSelectionFromCOrP(short* start, short* end)
-{
-    Reached("GetEditTextSelectionFromCOrP");
-    if (start) *start = 0;
-    if (end) *end = 0;
-    return 0;
-}
-OSStatus BXTableWindow::SetEditTextCharTextForCorP(char*, int) { Reached("SetEditTextCharTextForCorP"); return 0; }
-OSStatus BXTableWindow::SetEditTextSelectionForCorP(short, short) { Reached("SetEditTextSelectionForCorP"); return 0; }
-OSStatus BXTableWindow::SetKeyboardFocusForCorP() { Reached("SetKeyboardFocusForCorP"); return 0; }

@@ -72,6 +72,7 @@ inline constexpr int kWorksheetVariationCount = 3;
 inline constexpr int kWorksheetFocusRectangles = 10;
 inline constexpr int kWorksheetEditTextSize = 512;
 inline constexpr int kWorksheetFindTextSize = 256;
+inline constexpr int kWorksheetDateTextSize = 256;
 
 class BXTableWindow : public BaseWindow {
 public:
@@ -494,6 +495,17 @@ public:
     void SetNewVariableColumnToDefaultNumericParametersForWindow(long variable);
     void CopyThisDFPVectorToClipboard(double* values, long count, int asColumn);
     void TheClipboardStatusForTextControl(int* hasSelection, int* editing);
+
+    // ---- extended date formats of cell entry (worksheet/editor). A column uses the
+    // extended format when its description says so or, without a description, when the
+    // window's default does. Text buffers hold kWorksheetDateTextSize bytes.
+    int DateFormat_IsNewExtendedFormat(long column, char* text);
+    int DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(long row, long column, char* text);
+    int DateFormat_IsNewExtendedFormatGetParameters(long column, long* selector, char** format);
+    // The value of the text in that format; parts the text leaves out come from the default
+    // value, or from the present moment when it is undefined. Undefined when unreadable.
+    double TryToTransformTextStrIngtoExdendeDateTimeBitPattern(char* text, long selector, char* format,
+                                                               double defaultValue);
 
     // ---- the in-cell editor
     int CreateNewEditControlForTableWindow(Rect* cell, long row, long column);
