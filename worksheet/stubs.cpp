@@ -180,10 +180,6 @@ int BXTableWindow::CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long, 
 // ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,
 // mapping, export, printing, copying and pasting, dialog results
 int BXTableWindow::ChangeTheMainVariableTypeCopy(long, BXMainVariableType, int, int, char*) { Reached("ChangeTheMainVariableTypeCopy"); return 0; }
-int BXTableWindow::TryMostEfficientScrollToNewAnchorVaAndOb(long, long) { Reached("TryMostEfficientScrollToNewAnchorVaAndOb"); return 0; }
-void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long, long) { Reached("ScrollToNewAnchorVaAndObWithoutResizing"); }
-void BXTableWindow::ScrollToNewAnchorVaAndOb(long, long) { Reached("ScrollToNewAnchorVaAndOb"); }
-void BXTableWindow::CheckThatScrollBarMaximumsAreOK() { Reached("CheckThatScrollBarMaximumsAreOK"); }
 void BXTableWindow::DoWorkSheetMapCategoryToMarker() { Reached("DoWorkSheetMapCategoryToMarker"); }
 void BXTableWindow::DoWorkSheetMapMarkerGroupsToCategoryGroups() { Reached("DoWorkSheetMapMarkerGroupsToCategoryGroups"); }
 void BXTableWindow::DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog(int, long) { Reached("DoWorkSheetMapMarkerGroupsToCategoryGroupsFromDialog"); }
@@ -219,7 +215,6 @@ void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char*, long) { Reached("
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
 void BXTableWindow::RestoreAnySettingsChangedToAllowPrinting() { Reached("RestoreAnySettingsChangedToAllowPrinting"); }
 void BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) { Reached("ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation"); }
-void BXTableWindow::GotoCell(long, long, int) { Reached("GotoCell"); }
 int BXTableWindow::ExecuteFindAndReplace(char*, char*, longPoint*, int, int, int, int) { Reached("ExecuteFindAndReplace"); return 0; }
 void BXTableWindow::ExecuteInsertColumns(long, long, char*) { Reached("ExecuteInsertColumns"); }
 void BXTableWindow::ExecuteInsertRows(long, long, char*) { Reached("ExecuteInsertRows"); }
@@ -239,7 +234,6 @@ void BXTableWindow::WindowPathHasBeenClickedAction() { Reached("WindowPathHasBee
 int BXTableWindow::CanVariableFromulaDialogChangeToThisVariable(long, long) { Reached("CanVariableFromulaDialogChangeToThisVariable"); return -1; }
 int BXTableWindow::ChangeTheMainVariableType(long, BXMainVariableType) { Reached("ChangeTheMainVariableType"); return 0; }
 int BXTableWindow::ChangeTheMainVariableTypeExcel(long, BXMainVariableType) { Reached("ChangeTheMainVariableTypeExcel"); return 0; }
-void BXTableWindow::MakeVariableVisibleIfHidden(long) { Reached("MakeVariableVisibleIfHidden"); }
 void BXTableWindow::UpdateAndDisplayNewFocusVariableColumnForFormulaWind(long) { Reached("UpdateAndDisplayNewFocusVariableColumnForFormulaWind"); }
 void BXTableWindow::RecalculateTheGivenColumns(long*, long) { Reached("RecalculateTheGivenColumns"); }
 int BXTableWindow::SetVariableFormula(long, char*) { Reached("SetVariableFormula"); return 0; }

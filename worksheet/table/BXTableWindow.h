@@ -346,6 +346,13 @@ public:
     int AreThereAnyColumnsWithSelectionAndActualOutOfRange();
     int ActionOnColumnsSelectedAndOutOfRange(int action) override;
 
+    // ---- graph selections: the objects' selected flags, which the charts show
+    // (worksheet/selection). The keep flags keep the other kind of selection as it was.
+    void TurnObjectSelectionsIntoGraphSelections(int keepGraphSelection, int keepTableSelection);
+    void TurnGraphSelectionsIntoObjectSelections(int keepGraphSelection, int keepTableSelection);
+    int AreThereAnyGraphSelections();
+    void ClearAllGraphSelections();
+
     // ---- keyboard
     OSStatus HandleNewKeyPressedBase(EventHandlerCallRef callRef, EventRef event) override;
     void HandleKeyDown(EventRecord& event) override;
