@@ -11,9 +11,11 @@
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/PseudoControlWindow.h"
 #include "foundation/dialogs/ClockControls.h"
+#include "foundation/dates/DateStrings.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/StringUtilities.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
@@ -43,6 +45,24 @@ void ComplainIfBoth(ControlRef control, BaseWindow* pseudo)
         SysBeep(100);
         SendCharMessage("@ bt 6y2");
     }
+}
+
+// A clock holds a date or a time, not a text: its text is the date (short form, four-digit
+// year) or the time with seconds, as the column's own reading takes them back.
+OSStatus GetClockText(ControlRef clock, bool date, char* buffer, long capacity)
+{
+    if (!buffer || capacity <= 0) return paramErr;
+    buffer[0] = 0;
+    LongDateRec record;
+    OSStatus status = GetClockDateTime(clock, &record);
+    if (status != noErr) return status;
+    char text[kDateStringMaximum] = {};
+    if (date)
+        GetDateCStringfromDFPShort(GetDateRecAsDFP(&record), text, sizeof text);
+    else
+        GetTimeCStringfromDFPWithSeconds(GetTimeRecAsDFP(&record), text, sizeof text);
+    CopyTextWithinSize(buffer, static_cast<size_t>(capacity), text);
+    return noErr;
 }
 
 } // namespace
@@ -113,7 +133,9 @@ void BXTableWindow::GetControlOrPseudoBounds(Rect* bounds)
 OSStatus BXTableWindow::GetEditTextCharTextFromCOrP(char* buffer, long capacity)
 {
     OSStatus status = 0;
-    if (editControl)
+    if (editControl && (editorKind == 2 || editorKind == 3))
+        status = GetClockText(editControl, editorKind == 2, buffer, capacity);
+    else if (editControl)
         status = GetEditTextCharText(editControl, buffer, capacity);
     else if (pseudoControlWindow)
         status = AsPseudo(pseudoControlWindow)->GetEditTextCharText(buffer, capacity);

@@ -321,4 +321,35 @@ TEST_F(InCellEditorTest, PicturesOfTheEditorsInTheirCells)
     EXPECT_EQ(SaveWindowsAsSeenToPNG({editor->GetWindowPtr()}, Png("editor-date-cell.png").c_str()), 1);
 }
 
+TEST_F(InCellEditorTest, CommittingAClockStoresTheDateOrTimeItShows)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    struct Case {
+        const char* name;
+        long column;
+        double expected;
+    };
+    LongDateRec now;
+    now.year = kYear;
+    now.month = kMonth;
+    now.day = kDay;
+    now.hour = kHour;
+    now.minute = kMinute;
+    now.second = kSecond;
+    const Case cases[] = {{"date", 1, GetDateRecAsDFP(&now)}, {"time", 3, kHour * 3600.0 + kMinute * 60.0 + kSecond}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rect cell = CellRect(2, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, c.column), 1);
+        editor->editCellKind = 2;
+        editor->editedObject = 1;
+        editor->editedVariable = static_cast<int32_t>(c.column);
+        EXPECT_NE(EditorText(), "");
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
+        EXPECT_EQ(editor->HasAnEditControlOrPseudo(), 0);
+    }
+}
+
 } // namespace
