@@ -204,12 +204,6 @@ void BXTableWindow::DoCopyCommand() { Reached("DoCopyCommand"); }
 void BXTableWindow::DoCutCommand() { Reached("DoCutCommand"); }
 void BXTableWindow::DoPasteCommand() { Reached("DoPasteCommand"); }
 void BXTableWindow::DoClearCommand() { Reached("DoClearCommand"); }
-void BXTableWindow::DoSelectAllCommand() { Reached("DoSelectAllCommand"); }
-void BXTableWindow::DoHomeCommand() { Reached("DoHomeCommand"); }
-void BXTableWindow::DoPageUpCommand() { Reached("DoPageUpCommand"); }
-void BXTableWindow::DoPageDownCommand() { Reached("DoPageDownCommand"); }
-void BXTableWindow::DoEndCommand() { Reached("DoEndCommand"); }
-void BXTableWindow::SetWindowHasUnsavedChanges(int changes) { BaseWindow::SetWindowHasUnsavedChanges(changes); }
 void BXTableWindow::SetInsertionpoint(long, long) { Reached("SetInsertionpoint"); }
 void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char*, long) { Reached("PlaceTabdelimitedDataAtCurrentOrigo"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
