@@ -76,6 +76,7 @@ inline constexpr int kWorksheetVariationCount = 3;
 inline constexpr int kWorksheetFocusRectangles = 10;
 inline constexpr int kWorksheetEditTextSize = 512;
 inline constexpr int kWorksheetFindTextSize = 256;
+inline constexpr int kWorksheetDateTextSize = 256;
 
 class BXTableWindow : public BaseWindow {
 public:
@@ -349,6 +350,13 @@ public:
     int AreThereAnyColumnsWithSelectionAndActualOutOfRange();
     int ActionOnColumnsSelectedAndOutOfRange(int action) override;
 
+    // ---- graph selections: the objects' selected flags, which the charts show
+    // (worksheet/selection). The keep flags keep the other kind of selection as it was.
+    void TurnObjectSelectionsIntoGraphSelections(int keepGraphSelection, int keepTableSelection);
+    void TurnGraphSelectionsIntoObjectSelections(int keepGraphSelection, int keepTableSelection);
+    int AreThereAnyGraphSelections();
+    void ClearAllGraphSelections();
+
     // ---- keyboard
     OSStatus HandleNewKeyPressedBase(EventHandlerCallRef callRef, EventRef event) override;
     void HandleKeyDown(EventRecord& event) override;
@@ -550,6 +558,16 @@ public:
     void DoMergeTheColumnsToNewColumn(long* variables, long count, char* newName, char* separators, int mergeKind);
     int TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
     int InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
+    // ---- extended date formats of cell entry (worksheet/editor). A column uses the
+    // extended format when its description says so or, without a description, when the
+    // window's default does. Text buffers hold kWorksheetDateTextSize bytes.
+    int DateFormat_IsNewExtendedFormat(long column, char* text);
+    int DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(long row, long column, char* text);
+    int DateFormat_IsNewExtendedFormatGetParameters(long column, long* selector, char** format);
+    // The value of the text in that format; parts the text leaves out come from the default
+    // value, or from the present moment when it is undefined. Undefined when unreadable.
+    double TryToTransformTextStrIngtoExdendeDateTimeBitPattern(char* text, long selector, char* format,
+                                                               double defaultValue);
 
     // ---- the in-cell editor
     int CreateNewEditControlForTableWindow(Rect* cell, long row, long column);

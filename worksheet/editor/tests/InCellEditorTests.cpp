@@ -1,0 +1,355 @@
+// The in-cell editor over a real worksheet window: which editor a cell gets (text field,
+// date or time clock, the formatted text of an extended-format date), where it sits, the
+// wrappers that hide its kind, and the extended date texts and readings behind it.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "app/window/PseudoControlWindow.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/dialogs/ControlWrappers.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/StringUtilities.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/core/Time.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+using namespace tablewindowtest;
+
+class EditorWindow : public RecordingTableWindow {
+public:
+    using RecordingTableWindow::RecordingTableWindow;
+    using BXTableWindow::editorKind;
+    using BXTableWindow::windowPort;
+    using BXTableWindow::pseudoControlWindow;
+    BasePseudoControlWindow* Pseudo() { return static_cast<BasePseudoControlWindow*>(pseudoControlWindow); }
+};
+
+// The present moment of every test: 15 June 2026, 10:20:30.
+constexpr int kYear = 2026, kMonth = 6, kDay = 15, kHour = 10, kMinute = 20, kSecond = 30;
+
+class InCellEditorTest : public TableWindowTest {
+protected:
+    void SetUp() override
+    {
+        TableWindowTest::SetUp();
+        if (IsSkipped()) return;
+        std::tm t = {};
+        t.tm_year = kYear - 1900;
+        t.tm_mon = kMonth - 1;
+        t.tm_mday = kDay;
+        t.tm_hour = kHour;
+        t.tm_min = kMinute;
+        t.tm_sec = kSecond;
+        PlatformUseFakeClock(0, static_cast<uint32_t>(timegm(&t) + kSecondsFrom1904To1970));
+    }
+    void TearDown() override
+    {
+        editor = nullptr;
+        TableWindowTest::TearDown();
+    }
+    // Columns: 0 number, 1 classic date, 2 extended date (selector 255 "yyyy-mm-dd hh:nn"),
+    // 3 time, 4 text; 3 objects. The window shows.
+    EditorWindow* OpenDates()
+    {
+        BXDataSheet* sheet = viewtest::MakeSheet("sheet", {{"n", kMenuNumber}, {"d", kMenuDate}, {"x", kMenuDate},
+                                                           {"tm", kMenuTime}, {"t", kMenuText}},
+                                                 3);
+        char format[] = "yyyy-mm-dd hh:nn";
+        sheet->GetVariableDescription(2)->SetDateIsNewDateTimeFormat(1, 255, format);
+        sheet->GetVariableDescription(1)->SetDateIsNewDateTimeFormat(0, 1, nullptr);
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(sheet, 1);
+        char name[] = "sheet";
+        int ok = 0;
+        editor = new EditorWindow(name, view, &ok);
+        window = editor;
+        EXPECT_EQ(ok, 1);
+        SetPort(editor->windowPort);
+        editor->Draw();
+        return editor;
+    }
+    Rect CellRect(int32_t row, int32_t column)
+    {
+        longRect cell = {row, row, column, column};
+        Rect r;
+        editor->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
+        return r;
+    }
+    std::string EditorText()
+    {
+        char text[2048] = {};
+        editor->GetEditTextCharTextFromCOrP(text, sizeof text - 2);
+        return text;
+    }
+    // What the shared formatter writes for the value in the extended column's format.
+    std::string Formatted(double value)
+    {
+        char format[] = "yyyy-mm-dd hh:nn";
+        app->SetNewTranslationParameters(255, format);
+        char* made = app->CreateTranslation(&value);
+        std::string s = made ? made : "";
+        delete[] made;
+        return s;
+    }
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
+    EditorWindow* editor = nullptr;
+};
+
+TEST_F(InCellEditorTest, EachCellGetsTheEditorOfItsKind)
+{
+    OpenDates();
+    const std::string now = Formatted(app->GetCurrentDateTimeAsExtendedBitPattern());
+    ASSERT_EQ(now, "2026-06-15 10:20");
+    struct Case {
+        const char* name;
+        long row, column;        // data indices, -1 for the names
+        int kind;
+        bool clock;
+    };
+    const Case cases[] = {
+        {"object name", 0, -1, 1, false},   {"variable name", -1, 2, 1, false}, {"number", 1, 0, 1, false},
+        {"text", 1, 4, 1, false},           {"classic date", 1, 1, 2, true},    {"time", 2, 3, 3, true},
+        {"extended date", 0, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rect cell = CellRect(c.row + 1, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, c.row, c.column), 1);
+        EXPECT_EQ(editor->editorKind, c.kind);
+        EXPECT_EQ(editor->editControl != nullptr, c.clock);
+        EXPECT_EQ(editor->pseudoControlWindow != nullptr, !c.clock);
+        Rect bounds = {0, 0, 0, 0};
+        if (c.clock) {
+            LongDateRec date;
+            ASSERT_EQ(GetClockDateTime(editor->editControl, &date), noErr);
+            if (c.kind == 2)
+                EXPECT_TRUE(date.year == kYear && date.month == kMonth && date.day == kDay) << "today";
+            else
+                EXPECT_TRUE(date.hour == kHour && date.minute == kMinute && date.second == kSecond) << "now";
+            // Inset by 4 at the sides, 2 at the top and 1 at the bottom, in the window.
+            editor->GetControlOrPseudoBounds(&bounds);
+            EXPECT_EQ(bounds.left, cell.left + 4);
+            EXPECT_EQ(bounds.right, cell.right - 4);
+            EXPECT_EQ(bounds.top, cell.top + 2);
+            EXPECT_EQ(bounds.bottom, cell.bottom - 1);
+        } else if (c.column == 2 && c.row >= 0) {
+            // The extended date's text, all of it selected.
+            EXPECT_EQ(EditorText(), now);
+            short start = -1, end = -1;
+            editor->GetEditTextSelectionFromCOrP(&start, &end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, static_cast<short>(now.size()));
+        } else {
+            EXPECT_EQ(EditorText(), "");
+        }
+        editor->DisposeEditControlOrPseudo();
+        EXPECT_EQ(editor->HasAnEditControlOrPseudo(), 0);
+        EXPECT_EQ(editor->editorKind, -1);
+    }
+}
+
+TEST_F(InCellEditorTest, StartingAnEditClearsTheSelectionAndASecondEditorIsRefused)
+{
+    OpenDates();
+    editor->SetCellSelection(1, 3, 1, 2);
+    Rect cell = CellRect(2, 1);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 0), 1);
+    EXPECT_EQ(editor->AreThereAnySelections(), 0);
+    BaseWindow* first = editor->pseudoControlWindow;
+    TakeLog();
+    Rect other = CellRect(3, 1);
+    editor->CreateTheActualPlainEditControlForTableWindow(&other);
+    EXPECT_EQ(editor->pseudoControlWindow, first) << "the open editor stays";
+    EXPECT_NE(TakeLog().find("@frtu_89"), std::string::npos);
+}
+
+TEST_F(InCellEditorTest, TheWrappersFitMoveAndSpeakForEitherKind)
+{
+    OpenDates();
+    // Without an editor every wrapper does nothing and answers 0.
+    char text[16] = "x";
+    EXPECT_EQ(editor->GetEditTextCharTextFromCOrP(text, sizeof text), 0);
+    EXPECT_STREQ(text, "x");
+    EXPECT_EQ(editor->SetEditTextCharTextForCorP(text, 0), 0);
+    EXPECT_EQ(editor->SetEditTextSelectionForCorP(0, 1), 0);
+    EXPECT_EQ(editor->SetKeyboardFocusForCorP(), 0);
+    Rect cell = CellRect(2, 2);
+    Rect fitted = cell;
+    editor->ResizeEditControlForTableWindow(&fitted);
+    EXPECT_EQ(fitted.right - fitted.left, cell.right - cell.left - 6);
+    EXPECT_EQ(fitted.bottom - fitted.top, cell.bottom - cell.top - 8);
+
+    // A clock is fitted to another cell: inset by 3 and 4, moved there.
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 1), 1);
+    Rect next = CellRect(3, 2);
+    editor->ResizeEditControlForTableWindow(&next);
+    Rect bounds;
+    editor->GetControlOrPseudoBounds(&bounds);
+    EXPECT_EQ(bounds.left, next.left);
+    EXPECT_EQ(bounds.top, next.top);
+    EXPECT_EQ(bounds.right - bounds.left, next.right - next.left);
+    EXPECT_EQ(bounds.bottom - bounds.top, next.bottom - next.top);
+    editor->HideEditControlOrPseudo();
+    EXPECT_FALSE(IsControlVisible(editor->editControl));
+    editor->ShowEditControlOrPseudo();
+    EXPECT_TRUE(IsControlVisible(editor->editControl));
+    editor->DisposeEditControlOrPseudo();
+
+    // A text longer than the editor holds is cut at a character boundary.
+    cell = CellRect(1, 5);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 0, 4), 1);
+    std::string longText(2045, 'a');
+    longText += "\xC3\xA9\xC3\xA9";   // two two-byte characters across the limit
+    EXPECT_EQ(editor->SetEditTextCharTextForCorP(longText.data(), 0), noErr);
+    EXPECT_EQ(EditorText(), std::string(2045, 'a'));
+    EXPECT_EQ(editor->SetEditTextSelectionForCorP(2, 5), noErr);
+    short start = 0, end = 0;
+    editor->GetEditTextSelectionFromCOrP(&start, &end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 5);
+}
+
+TEST_F(InCellEditorTest, ExtendedFormatsAreFoundByDescriptionOrWindowDefault)
+{
+    OpenDates();
+    WindowsCopyOfGlobalPrefsRelevantToWindow* own = editor->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+    ASSERT_NE(own, nullptr);
+    std::strcpy(own->customDateFormat, "yyyy-mm-dd hh:nn");
+    own->dateSelector = 255;
+    // Column 6 has no variable yet; the popups would call it a date column.
+    editor->columnTypeNumbers[6] = kMenuDate;
+    const std::string now = "2026-06-15 10:20";
+    struct Case {
+        const char* name;
+        long column;
+        int windowStyle;
+        int extended;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"number column", 0, 1, 0, ""},
+        {"classic date column", 1, 1, 0, ""},
+        {"extended date column", 2, 0, 1, now.c_str()},
+        {"no description, window extended", 6, 1, 1, now.c_str()},
+        {"no description, window classic", 6, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        own->dateStyle = c.windowStyle;
+        char text[kWorksheetDateTextSize] = "stale";
+        EXPECT_EQ(editor->DateFormat_IsNewExtendedFormat(c.column, text), c.extended);
+        EXPECT_STREQ(text, c.text);
+        long selector = 0;
+        char* format = reinterpret_cast<char*>(1);
+        EXPECT_EQ(editor->DateFormat_IsNewExtendedFormatGetParameters(c.column, &selector, &format), c.extended);
+        if (c.extended) {
+            EXPECT_EQ(selector, 255);
+            EXPECT_STREQ(format, "yyyy-mm-dd hh:nn");
+        } else {
+            EXPECT_EQ(selector, 1);
+            EXPECT_EQ(format, nullptr);
+        }
+    }
+
+    // A cell's own value, or the present moment where it is undefined.
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    char format[] = "yyyy-mm-dd hh:nn";
+    char written[] = "2001-02-03 04:05";
+    const double stored = editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(written, 255, format,
+                                                                                       UNDEFINED_VALUE);
+    ASSERT_NE(stored, UNDEFINED_VALUE);
+    view->SetValue(0L, 2L, stored);
+    view->SetValue(1L, 2L, UNDEFINED_VALUE);
+    char text[kWorksheetDateTextSize];
+    EXPECT_EQ(editor->DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(0, 2, text), 1);
+    EXPECT_STREQ(text, "2001-02-03 04:05");
+    EXPECT_EQ(editor->DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(1, 2, text), 1);
+    EXPECT_EQ(text, now);
+    EXPECT_EQ(editor->DateFormat_IsNewExtendedFormatReturnExistingOrCurrent(0, 0, text), 0);
+    EXPECT_STREQ(text, "");
+}
+
+TEST_F(InCellEditorTest, AReadingWithoutDefaultDoesNotDependOnTheReadingBefore)
+{
+    OpenDates();
+    char format[] = "hh:nn";
+    char time[] = "12:05";
+    char day[] = "2001-02-03 00:00";
+    char dayFormat[] = "yyyy-mm-dd hh:nn";
+    const double earlier = editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(day, 255, dayFormat,
+                                                                                        UNDEFINED_VALUE);
+    const double fresh = editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(time, 255, format,
+                                                                                      UNDEFINED_VALUE);
+    // The day a time-only text lands on comes from its own default, or from today.
+    EXPECT_EQ(editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(time, 255, format, earlier),
+              earlier + (12 * 60 + 5) * 60000.0);
+    EXPECT_EQ(editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(time, 255, format, UNDEFINED_VALUE), fresh);
+    EXPECT_EQ(Formatted(fresh), "2026-06-15 12:05");
+    char junk[] = "no time";
+    EXPECT_EQ(editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(junk, 255, format, earlier),
+              UNDEFINED_VALUE);
+}
+
+TEST_F(InCellEditorTest, PicturesOfTheEditorsInTheirCells)
+{
+    OpenDates();
+    ShowWindow(editor->GetWindowPtr());
+    SelectWindow(editor->GetWindowPtr());
+    Rect cell = CellRect(2, 1);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 0), 1);
+    char typed[] = "12.75";
+    editor->SetEditTextCharTextForCorP(typed, 1);
+    editor->ShowEditControlOrPseudo();
+    editor->SetKeyboardFocusForCorP();
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({editor->GetWindowPtr(), editor->Pseudo()->GetWindowPtr()},
+                                     Png("editor-number-cell.png").c_str()),
+              1);
+    editor->DisposeEditControlOrPseudo();
+
+    cell = CellRect(2, 2);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 1), 1);
+    editor->ShowEditControlOrPseudo();
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({editor->GetWindowPtr()}, Png("editor-date-cell.png").c_str()), 1);
+}
+
+TEST_F(InCellEditorTest, CommittingAClockStoresTheDateOrTimeItShows)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    struct Case {
+        const char* name;
+        long column;
+        double expected;
+    };
+    LongDateRec now;
+    now.year = kYear;
+    now.month = kMonth;
+    now.day = kDay;
+    now.hour = kHour;
+    now.minute = kMinute;
+    now.second = kSecond;
+    const Case cases[] = {{"date", 1, GetDateRecAsDFP(&now)}, {"time", 3, kHour * 3600.0 + kMinute * 60.0 + kSecond}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rect cell = CellRect(2, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, c.column), 1);
+        editor->editCellKind = 2;
+        editor->editedObject = 1;
+        editor->editedVariable = static_cast<int32_t>(c.column);
+        EXPECT_NE(EditorText(), "");
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
+        EXPECT_EQ(editor->HasAnEditControlOrPseudo(), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// Moving the grid's anchor (its first visible object and variable) and keeping the two
+// scroll bars in step with it. A move by exactly one row shifts the window's pixels and
+// draws the one row that comes into view, which keeps arrow keys and the wheel fast on
+// large sheets; every other move redraws the window. Bar values are the anchor plus 1.
+#include "worksheet/table/BXTableWindow.h"
+
+#include <algorithm>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+// Beyond this many rows or columns past the data a move is suspicious, but still made.
+constexpr long kFarBeyondTheData = 1000;
+
+// The scroll bar reaches the new anchor: its maximum grows when needed (never shrinks).
+void FollowWithTheBar(ControlRef bar, long anchor, long visible)
+{
+    if (!bar) return;
+    if (GetControl32BitMaximum(bar) < anchor + 1) {
+        SetControl32BitMaximum(bar, static_cast<SInt32>(anchor + 2));
+        SetControlViewSize(bar, static_cast<SInt32>(visible));
+    }
+    SetControl32BitValue(bar, static_cast<SInt32>(anchor + 1));
+}
+
+} // namespace
+
+void BXTableWindow::ScrollToNewAnchorVaAndOb(long object, long variable)
+{
+    if (object < 0) object = anchorObject;
+    if (variable < 0) variable = anchorVariable;
+    if (TryMostEfficientScrollToNewAnchorVaAndOb(object, variable)) return;
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (object > objects + kFarBeyondTheData) SendCharMessage("@V999y7");
+    if (variable > variables + kFarBeyondTheData) SendCharMessage("@O999y7");
+    if (object < 0 || variable < 0) return;
+
+    CalculateSpreadsheetSize();
+    const long visibleColumns = lastVisibleVariable - anchorVariable + 1;
+    SetNewAnchorObject(object);
+    SetNewAnchorVariable(variable);
+    Rect port = {0, 0, 0, 0};
+    if (windowPort) GetPortBounds(windowPort, &port);
+    ResizeTableWindowIfNecessary(static_cast<short>(port.right - port.left), static_cast<short>(port.bottom - port.top),
+                                 1, visibleColumns, 0);
+    CalculateSpreadsheetSize();
+    Draw();
+    FollowWithTheBar(verticalScrollBar, object, lastVisibleObject - anchorObject + 1);
+    FollowWithTheBar(horizontalScrollBar, variable, lastVisibleVariable - anchorVariable + 1);
+    // The window has just been drawn whole.
+    if (platformWindow && windowPort) ValidWindowRect(platformWindow, &port);
+}
+
+void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long object, long variable)
+{
+    if (TryMostEfficientScrollToNewAnchorVaAndOb(object, variable)) return;
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (object > objects + kFarBeyondTheData) SendCharMessage("@V999y7");
+    if (variable > variables + kFarBeyondTheData) SendCharMessage("@O999y7");
+    if (object < 0 || variable < 0) return;
+
+    CalculateSpreadsheetSize();
+    const long visibleColumns = lastVisibleVariable - anchorVariable + 1;
+    SetNewAnchorObject(object);
+    SetNewAnchorVariable(variable);
+    Rect port = {0, 0, 0, 0};
+    if (windowPort) GetPortBounds(windowPort, &port);
+    // Room for more columns than were visible, so that the window never shrinks here.
+    ResizeTableWindowIfNecessary(static_cast<short>(port.right - port.left), static_cast<short>(port.bottom - port.top),
+                                 1000, visibleColumns + 20, 0);
+    CalculateSpreadsheetSize();
+    Draw();
+    FollowWithTheBar(verticalScrollBar, object, lastVisibleObject - anchorObject + 1);
+    FollowWithTheBar(horizontalScrollBar, variable, lastVisibleVariable - anchorVariable + 1);
+    if (platformWindow && windowPort) ValidWindowRect(platformWindow, &port);
+}
+
+int BXTableWindow::TryMostEfficientScrollToNewAnchorVaAndOb(long object, long variable)
+{
+    if (variable != anchorVariable || (object != anchorObject - 1 && object != anchorObject + 1)) return 0;
+    if (!platformWindow || !windowPort) return 0;
+    Rect area;
+    GetPortBounds(windowPort, &area);
+    area.top = static_cast<int16_t>(area.top + controlRowHeight + variableNameRowHeight + 33);
+    area.right = static_cast<int16_t>(area.right - 15);
+    area.bottom = static_cast<int16_t>(area.bottom - 15);
+
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    SetPort(windowPort);
+    CGContextRef markers = CreateMixedCGContextForPortInWindowPropagateForSymbols();
+    if (object < anchorObject) {
+        if (anchorObject > 0) {
+            if (verticalScrollBar && GetControl32BitValue(verticalScrollBar) > GetControl32BitMinimum(verticalScrollBar))
+                SetControl32BitValue(verticalScrollBar, GetControl32BitValue(verticalScrollBar) - 1);
+            area.bottom = static_cast<int16_t>(area.bottom - rowHeight);
+            ScrollWindowRect(platformWindow, &area, 0, static_cast<int16_t>(rowHeight), kScrollWindowNoOptions,
+                             nullptr);
+            SynchronizeAfterAScrollUp();
+        }
+    } else {
+        if (verticalScrollBar) {
+            if (GetControl32BitValue(verticalScrollBar) >= GetControl32BitMaximum(verticalScrollBar)) {
+                SetControl32BitMaximum(verticalScrollBar, GetControl32BitMaximum(verticalScrollBar) + 1);
+                SetControlViewSize(verticalScrollBar, static_cast<SInt32>(lastVisibleObject - anchorObject + 1));
+            }
+            SetControl32BitValue(verticalScrollBar, GetControl32BitValue(verticalScrollBar) + 1);
+        }
+        area.top = static_cast<int16_t>(area.top + rowHeight);
+        ScrollWindowRect(platformWindow, &area, 0, static_cast<int16_t>(-rowHeight), kScrollWindowNoOptions, nullptr);
+        SynchronizeAfterAScrollDown();
+        // The rows below the data are left for the next update to paint; on a large sheet
+        // that is just the new row's neighbourhood.
+        long objects = 0, variables = 0;
+        GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+        const long rows = objects > 250 ? 1 : objects;
+        Rect strip = area;
+        strip.top = static_cast<int16_t>(std::max<long>(area.top, area.bottom - (rows + 1) * rowHeight));
+        InvalWindowRect(platformWindow, &strip);
+    }
+    if (markers) CGContextRelease(markers);
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    SetPort(savedPort);
+    return 1;
+}
+
+void BXTableWindow::CheckThatScrollBarMaximumsAreOK()
+{
+    if (!dataView) return;
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (horizontalScrollBar && GetControl32BitMaximum(horizontalScrollBar) < variables) {
+        SetControl32BitMaximum(horizontalScrollBar, static_cast<SInt32>(variables + 1));
+        SetControlViewSize(horizontalScrollBar, static_cast<SInt32>(lastVisibleVariable - anchorVariable + 1));
+    }
+    if (verticalScrollBar && GetControl32BitMaximum(verticalScrollBar) < objects) {
+        SetControl32BitMaximum(verticalScrollBar, static_cast<SInt32>(objects + 1));
+        SetControlViewSize(verticalScrollBar, static_cast<SInt32>(lastVisibleObject - anchorObject + 1));
+    }
+}
+
+void BXTableWindow::MakeVariableVisibleIfHidden(long variable)
+{
+    if (variable > lastVisibleVariable)
+        ScrollToNewAnchorVaAndOb(anchorObject, variable + anchorVariable - lastVisibleVariable);
+    else if (variable < anchorVariable)
+        ScrollToNewAnchorVaAndOb(anchorObject, variable);
+}
+
+void BXTableWindow::GotoCell(long object, long variable, int select)
+{
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (object < 0 || object >= objects || variable < 0 || variable >= variables) return;
+    if (HasAnEditControlOrPseudo()) DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+    if (select) SetCellSelection(object + 1, object + 1, variable + 1, variable + 1);
+    // The last columns fill the window rather than leaving it half empty.
+    CalculateSpreadsheetSize();
+    const long last = variables - (lastVisibleVariable - anchorVariable + 1);
+    if (variable > last && last > 0) variable = last;
+    ScrollToNewAnchorVaAndOb(object, variable);
+}

@@ -1,0 +1,60 @@
+// The Edit menu of the worksheet window (copy, cut, paste, clear, select all), the Home,
+// Page Up, Page Down and End commands, and the changed mark that a worksheet shown inside a
+// database window shares with that window. Cut, paste and clear end by telling the users
+// of the data that values changed, in the owner window's name for a hosted worksheet.
+#include "worksheet/table/BXTableWindow.h"
+
+#include <algorithm>
+
+// ---- the Edit menu ------------------------------------------------------------------------
+
+void BXTableWindow::DoSelectAllCommand()
+{
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    if (AreThereAnyObjectSelections())
+        SetObjectRangeCellSelection(0, objects, 0);
+    else if (AreThereAnyVariableSelections())
+        SetVariableRangeCellSelection(0, variables, 0);
+    else
+        SetCellSelection(0, objects, 0, variables);
+    Draw();
+}
+
+// ---- Home, Page Up, Page Down and End ------------------------------------------------------
+
+void BXTableWindow::DoHomeCommand() { ScrollToNewAnchorVaAndOb(0, 0); }
+
+void BXTableWindow::DoPageUpCommand()
+{
+    const long page = lastVisibleObject - anchorObject + 1;
+    ScrollToNewAnchorVaAndOb(std::max<long>(anchorObject - page, 0), anchorVariable);
+}
+
+void BXTableWindow::DoPageDownCommand()
+{
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    const long page = lastVisibleObject - anchorObject + 1;
+    // The last page stays the last page, as End leaves it; a view already beyond it stays.
+    const long last = std::max<long>(objects - page, 0);
+    ScrollToNewAnchorVaAndOb(std::max<long>(std::min<long>(lastVisibleObject + 1, last), anchorObject), anchorVariable);
+}
+
+void BXTableWindow::DoEndCommand()
+{
+    long objects = 0, variables = 0;
+    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    const long rows = lastVisibleObject - anchorObject + 1;
+    const long columns = lastVisibleVariable - anchorVariable + 1;
+    ScrollToNewAnchorVaAndOb(std::max<long>(objects - rows, 0), std::max<long>(variables - columns, 0));
+}
+
+// ---- the changed mark ----------------------------------------------------------------------
+
+void BXTableWindow::SetWindowHasUnsavedChanges(int changes)
+{
+    BaseWindow::SetWindowHasUnsavedChanges(changes);
+    // A change marks the database window too; saving the worksheet never clears its mark.
+    if (hosted && ownerWindow && changes) ownerWindow->SetWindowHasUnsavedChanges(changes);
+}

@@ -1,0 +1,210 @@
+// Moving the anchor of a real worksheet window: the one-row move that shifts pixels, the
+// redraw of longer moves, the scroll bars that follow, going to a cell, and bringing a
+// column into view.
+#include "platform/testing/TestFixtures.h"
+#include "worksheet/testing/WorksheetWindowTest.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+class ScrollingWindow : public OpenTableWindow {
+public:
+    using OpenTableWindow::OpenTableWindow;
+    using BXTableWindow::horizontalScrollBar;
+    using BXTableWindow::verticalScrollBar;
+    using BXTableWindow::windowPort;
+    using BXTableWindow::rowHeight;
+    void Draw() override
+    {
+        ++draws;
+        OpenTableWindow::Draw();
+    }
+    int draws = 0;
+};
+
+class AnchorScrollingTest : public WorksheetWindowTest {
+protected:
+    void TearDown() override
+    {
+        w.reset();
+        WorksheetWindowTest::TearDown();
+    }
+    ScrollingWindow* Open(int variables, int objects, short width = 900, short height = 500)
+    {
+        char name[] = "Sheet";
+        int ok = 0;
+        BXVirtualDataBase* view = MakeSheet(variables, objects);
+        w = std::make_unique<ScrollingWindow>(name, view, &ok);
+        EXPECT_EQ(ok, 1);
+        w->SizeThePort(width, height);
+        SetPort(w->windowPort);
+        w->Draw();
+        return w.get();
+    }
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
+    // Pixels that differ between two pictures of one size inside the area, -1 when they
+    // cannot be compared.
+    static long DifferingPixels(const std::string& a, const std::string& b, const Rect& area)
+    {
+        cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
+        cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
+        long n = -1;
+        const int width = cairo_image_surface_get_width(first), height = cairo_image_surface_get_height(first);
+        if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
+            width == cairo_image_surface_get_width(second) && height == cairo_image_surface_get_height(second) &&
+            cairo_image_surface_get_format(first) == cairo_image_surface_get_format(second)) {
+            n = 0;
+            const int stride = cairo_image_surface_get_stride(first);
+            const unsigned char* p = cairo_image_surface_get_data(first);
+            const unsigned char* q = cairo_image_surface_get_data(second);
+            for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, height); ++y)
+                for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, width); ++x)
+                    if (reinterpret_cast<const uint32_t*>(p + y * stride)[x] !=
+                        reinterpret_cast<const uint32_t*>(q + y * stride)[x])
+                        ++n;
+        }
+        cairo_surface_destroy(first);
+        cairo_surface_destroy(second);
+        return n;
+    }
+    std::unique_ptr<ScrollingWindow> w;
+};
+
+TEST_F(AnchorScrollingTest, OneRowMovesPixelsAndDrawsOneRowLongerMovesRedraw)
+{
+    Open(6, 400);
+    w->ScrollToNewAnchorVaAndOb(10, 0);
+    ASSERT_EQ(w->anchorObject, 10);
+    w->draws = 0;
+    w->ScrollToNewAnchorVaAndOb(11, -1);
+    EXPECT_EQ(w->draws, 0) << "no redraw for one row";
+    EXPECT_EQ(w->anchorObject, 11);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 12);
+    const std::string moved = Png("scroll-one-row.png");
+    ASSERT_EQ(SnapshotPortToPNG(w->windowPort, moved.c_str()), 1);
+    // The shifted cells and the new row are what a whole redraw at that anchor gives, down
+    // to the two bottom rows that the next update paints.
+    w->Draw();
+    const std::string redrawn = Png("scroll-redrawn.png");
+    ASSERT_EQ(SnapshotPortToPNG(w->windowPort, redrawn.c_str()), 1);
+    Rect port;
+    GetPortBounds(w->windowPort, &port);
+    const Rect cells = {66, 131, static_cast<int16_t>(port.bottom - 15 - 2 * w->rowHeight),
+                        static_cast<int16_t>(port.right - 15)};
+    EXPECT_EQ(DifferingPixels(moved, redrawn, cells), 0);
+
+    // Up by one row, then two rows down at once.
+    w->draws = 0;
+    w->ScrollToNewAnchorVaAndOb(10, 0);
+    EXPECT_EQ(w->draws, 0);
+    EXPECT_EQ(w->anchorObject, 10);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 11);
+    w->ScrollToNewAnchorVaAndOb(12, 0);
+    EXPECT_EQ(w->draws, 1);
+    EXPECT_EQ(w->anchorObject, 12);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 13);
+
+    // A column move is never the one-row move.
+    EXPECT_EQ(w->TryMostEfficientScrollToNewAnchorVaAndOb(13, 1), 0);
+    EXPECT_EQ(w->TryMostEfficientScrollToNewAnchorVaAndOb(14, 0), 0);
+}
+
+TEST_F(AnchorScrollingTest, FarMovesAreLoggedAndMadeAndTheBarsFollow)
+{
+    Open(6, 40);
+    TakeLog();
+    w->ScrollToNewAnchorVaAndOb(5000, 2);
+    EXPECT_NE(TakeLog().find("@V999y7"), std::string::npos);
+    EXPECT_EQ(w->anchorObject, 5000);
+    EXPECT_EQ(w->anchorVariable, 2);
+    EXPECT_EQ(GetControl32BitValue(w->verticalScrollBar), 5001);
+    EXPECT_GE(GetControl32BitMaximum(w->verticalScrollBar), 5001);
+    EXPECT_EQ(GetControl32BitValue(w->horizontalScrollBar), 3);
+
+    w->ScrollToNewAnchorVaAndOb(3, 2000);
+    EXPECT_NE(TakeLog().find("@O999y7"), std::string::npos);
+    EXPECT_EQ(w->anchorVariable, 2000);
+    // Negative values keep the anchor; the move without resizing stops at them.
+    w->ScrollToNewAnchorVaAndOb(-1, 1);
+    EXPECT_EQ(w->anchorObject, 3);
+    EXPECT_EQ(w->anchorVariable, 1);
+    w->ScrollToNewAnchorVaAndObWithoutResizing(-1, 4);
+    EXPECT_EQ(w->anchorVariable, 1);
+    w->ScrollToNewAnchorVaAndObWithoutResizing(7, 4);
+    EXPECT_EQ(w->anchorObject, 7);
+    EXPECT_EQ(w->anchorVariable, 4);
+}
+
+TEST_F(AnchorScrollingTest, ScrollBarMaximumsGrowWithTheDataButNeverShrink)
+{
+    Open(3, 20);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    char name[] = "Ob";
+    ASSERT_TRUE(view->AppendNewRows(name, 5000));
+    for (int j = 0; j < 4; ++j) {
+        char variable[] = "More";
+        view->InsertNewColumns(-1, variable, 1, 1);
+    }
+    w->CheckThatScrollBarMaximumsAreOK();
+    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 5021);
+    EXPECT_GE(GetControl32BitMaximum(w->horizontalScrollBar), 8);
+    SetControl32BitMaximum(w->horizontalScrollBar, 2);
+    w->CheckThatScrollBarMaximumsAreOK();
+    EXPECT_EQ(GetControl32BitMaximum(w->horizontalScrollBar), 8);
+    SetControl32BitMaximum(w->verticalScrollBar, 9000);
+    w->CheckThatScrollBarMaximumsAreOK();
+    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 9000);
+}
+
+TEST_F(AnchorScrollingTest, GoingToACellFillsTheWindowWithTheLastColumns)
+{
+    Open(40, 50, 800, 500);
+    w->CalculateSpreadsheetSize();
+    ASSERT_EQ(w->lastVisibleVariable - w->anchorVariable + 1, 8);
+    w->GotoCell(20, 39, 1);
+    EXPECT_EQ(w->anchorVariable, 32);
+    EXPECT_EQ(w->anchorObject, 20);
+    EXPECT_TRUE(w->cellSelection.top == 21 && w->cellSelection.bottom == 21 && w->cellSelection.left == 40 &&
+                w->cellSelection.right == 40);
+    w->GotoCell(5, 3, 0);
+    EXPECT_EQ(w->anchorVariable, 3);
+    EXPECT_EQ(w->anchorObject, 5);
+    EXPECT_EQ(w->cellSelection.left, 40) << "the selection stays without select";
+    // Cells outside the data are ignored.
+    for (auto [object, variable] : {std::pair{50L, 0L}, {0L, 40L}, {-1L, 0L}, {0L, -1L}}) {
+        w->GotoCell(object, variable, 1);
+        EXPECT_EQ(w->anchorObject, 5);
+        EXPECT_EQ(w->anchorVariable, 3);
+    }
+}
+
+TEST_F(AnchorScrollingTest, AHiddenColumnIsBroughtIntoView)
+{
+    Open(40, 10, 850, 500);
+    w->ScrollToNewAnchorVaAndOb(2, 10);
+    ASSERT_EQ(w->lastVisibleVariable, 17);
+    struct Case {
+        long variable;
+        long anchor;
+    };
+    const Case cases[] = {{12, 10}, {17, 10}, {20, 13}, {5, 5}};
+    for (const Case& c : cases) {
+        w->MakeVariableVisibleIfHidden(c.variable);
+        EXPECT_EQ(w->anchorVariable, c.anchor) << c.variable;
+        EXPECT_EQ(w->anchorObject, 2);
+    }
+}
+
+} // namespace
