@@ -240,6 +240,7 @@ void BXTableWindow::TheClipboardStatusForTextControl(int* hasSelection, int* edi
     if (hasSelection) *hasSelection = 0;
     if (editing) *editing = 0;
 }
+
 // ---- operations the dialogs' results hand their values to
 void BXTableWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionList(long, long*, long, int) { Reached("CreateNewWorksheetBasedOnGroupVariableAndSelectionList"); }
 void BXTableWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(long, long*, long, long, int*, int) { Reached("CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary"); }
@@ -250,64 +251,84 @@ void BXTableWindow::SetVariableDateFormatForVariablesInThisList(long*, long, int
 void BXTableWindow::DoMergeTheColumnsToNewColumn(long*, long, char*, char*, int) { Reached("DoMergeTheColumnsToNewColumn"); }
 int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit*) { Reached("TransformCartoForAllRelevantVariables"); return 0; }
 int BXTableWindow::InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit*) { Reached("InitCartoForAllRelevantVariables"); return 0; }
+
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog
 // ---- SelNumofColumnsDialog
 SelNumofColumnsDialog::SelNumofColumnsDialog(BaseWindow*, char*) { Reached("SelNumofColumnsDialog"); }
 SelNumofColumnsDialog::SelNumofColumnsDialog(BaseWindow*, char*, int) { Reached("SelNumofColumnsDialog"); }
 SelNumofColumnsDialog::~SelNumofColumnsDialog() = default;
+
 // ---- SelNumofRowsDialog
 SelNumofRowsDialog::SelNumofRowsDialog(BaseWindow*, char*) { Reached("SelNumofRowsDialog"); }
 SelNumofRowsDialog::~SelNumofRowsDialog() = default;
+
 // ---- AppendColumnsDialog
 AppendColumnsDialog::AppendColumnsDialog(BaseWindow*, char*) { Reached("AppendColumnsDialog"); }
 AppendColumnsDialog::AppendColumnsDialog(BaseWindow*, char*, int) { Reached("AppendColumnsDialog"); }
 AppendColumnsDialog::~AppendColumnsDialog() = default;
+
 // ---- AppendRowsDialog
 AppendRowsDialog::AppendRowsDialog(BaseWindow*, char*) { Reached("AppendRowsDialog"); }
 AppendRowsDialog::~AppendRowsDialog() = default;
+
 // ---- GotoCellDialog
 GotoCellDialog::GotoCellDialog(BaseWindow*, char*) { Reached("GotoCellDialog"); }
 GotoCellDialog::~GotoCellDialog() = default;
+
 // ---- FindAndReplaceDialog
 FindAndReplaceDialog::FindAndReplaceDialog(BaseWindow*, char*, char*, char*, int, int, int) { Reached("FindAndReplaceDialog"); }
 FindAndReplaceDialog::~FindAndReplaceDialog() = default;
+
 // ---- SelectColumnsByNameDialog
 SelectColumnsByNameDialog::SelectColumnsByNameDialog(BaseWindow*) { Reached("SelectColumnsByNameDialog"); }
 SelectColumnsByNameDialog::~SelectColumnsByNameDialog() = default;
 int SelectColumnsByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
+
 // ---- ModifyColumnNameNameDialog
 ModifyColumnNameNameDialog::ModifyColumnNameNameDialog(BaseWindow*) { Reached("ModifyColumnNameNameDialog"); }
 ModifyColumnNameNameDialog::~ModifyColumnNameNameDialog() = default;
 int ModifyColumnNameNameDialog::GetModifyColumnNameParaCallerProvideMem(int*, char**, char**) { return 0; }
+
 // ---- GetGridParametersForWorksHeet
 GetGridParametersForWorksHeet::GetGridParametersForWorksHeet(BaseWindow*) { Reached("GetGridParametersForWorksHeet"); }
 GetGridParametersForWorksHeet::~GetGridParametersForWorksHeet() = default;
 int GetGridParametersForWorksHeet::GetGridParameters(double*, double*, long*, double*, double*, long*) { return 0; }
+
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
+
 // ---- PivotRawDataPickNameSelectionsDialog
 PivotRawDataPickNameSelectionsDialog::PivotRawDataPickNameSelectionsDialog(BaseWindow*, long) { Reached("PivotRawDataPickNameSelectionsDialog"); }
 PivotRawDataPickNameSelectionsDialog::~PivotRawDataPickNameSelectionsDialog() = default;
 int PivotRawDataPickNameSelectionsDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
 int PivotRawDataPickNameSelectionsDialog::GetPrimarySplitVariable() { return -1; }
 int* PivotRawDataPickNameSelectionsDialog::CreateSelectionlist(long* count)
+{
     if (count) *count = 0;
     return nullptr;
+}
+
 // ---- StackColumnsDataDialog
 StackColumnsDataDialog::StackColumnsDataDialog(BaseWindow*, long*, long) { Reached("StackColumnsDataDialog"); }
 StackColumnsDataDialog::~StackColumnsDataDialog() = default;
 int StackColumnsDataDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
 int StackColumnsDataDialog::GetTypeOfStacking(int* a, int* b)
+{
     if (a) *a = 0;
     if (b) *b = 0;
+    return 0;
+}
 int StackColumnsDataDialog::GetPrimarySplitVariable() { return -1; }
 int* StackColumnsDataDialog::CreateSelectionlist(long* count)
+{
     if (count) *count = 0;
     return nullptr;
+}
 char* StackColumnsDataDialog::GetPointerToNewVariableNameForSplit() { return nullptr; }
 char* StackColumnsDataDialog::GetPointerToNewVariableNameForData() { return nullptr; }
+
 // ---- CrossInterpolationsDialog
 CrossInterpolationsDialog::CrossInterpolationsDialog(BaseWindow*, long) { Reached("CrossInterpolationsDialog"); }
 CrossInterpolationsDialog::~CrossInterpolationsDialog() = default;
@@ -316,143 +337,200 @@ int CrossInterpolationsDialog::GetTypeOfInterpolation() { return 0; }
 int CrossInterpolationsDialog::GetSelectionGuideX() { return -1; }
 int CrossInterpolationsDialog::GetSelectionGuideY() { return -1; }
 int CrossInterpolationsDialog::GetXIndependentForPredictionLocations() { return -1; }
+
 // ---- PivotAndSummarizeDialog
 PivotAndSummarizeDialog::PivotAndSummarizeDialog(BaseWindow*, long) { Reached("PivotAndSummarizeDialog"); }
 PivotAndSummarizeDialog::~PivotAndSummarizeDialog() = default;
 int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
 int PivotAndSummarizeDialog::GetPrimarySplitVariable() { return -1; }
 int* PivotAndSummarizeDialog::CreateSelectionlist(long* count)
+{
     if (count) *count = 0;
     return nullptr;
+}
 int PivotAndSummarizeDialog::GetOptionalVarSelectionIfAny() { return -1; }
 int PivotAndSummarizeDialog::GetTypeOfSummary(int* n, int* sum, int* minimum, int* maximum, int* mean, int* median, int* deviation, int* error, int* plainNames)
+{
     for (int* p : {n, sum, minimum, maximum, mean, median, deviation, error, plainNames})
         if (p) *p = 0;
+    return 0;
+}
 int PivotAndSummarizeDialog::GetUseSplitAsObjectName() { return 0; }
+
 // ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
 Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }
 Set_Line_FIll_MarkerForSelectedVar_Dialog::~Set_Line_FIll_MarkerForSelectedVar_Dialog() = default;
 void Set_Line_FIll_MarkerForSelectedVar_Dialog::FillInResult(char* flags, char* defined, VariableGraphicsProperties* look)
+{
     if (flags) std::memset(flags, 0, 10);
     if (defined) *defined = 0;
     if (look) *look = VariableGraphicsProperties{};
+}
+
 // ---- SetAndActivateVariablePolyCoordinateOffsetDialog
 SetAndActivateVariablePolyCoordinateOffsetDialog::SetAndActivateVariablePolyCoordinateOffsetDialog(BaseWindow*) { Reached("SetAndActivateVariablePolyCoordinateOffsetDialog"); }
 SetAndActivateVariablePolyCoordinateOffsetDialog::~SetAndActivateVariablePolyCoordinateOffsetDialog() = default;
 void SetAndActivateVariablePolyCoordinateOffsetDialog::SetTheSettings(int, double, double) {}
 int SetAndActivateVariablePolyCoordinateOffsetDialog::GetTheSettings(int* apply, double* x, double* y, int* xGiven, int* yGiven)
+{
     if (apply) *apply = 0;
     if (x) *x = 0;
     if (y) *y = 0;
     if (xGiven) *xGiven = 0;
     if (yGiven) *yGiven = 0;
+    return 0;
+}
+
 // ---- Assign_Formula_To_Selected_Columns
 Assign_Formula_To_Selected_Columns::Assign_Formula_To_Selected_Columns(BaseWindow*, BXVirtualDataBase*, char*) { Reached("Assign_Formula_To_Selected_Columns"); }
 Assign_Formula_To_Selected_Columns::~Assign_Formula_To_Selected_Columns() = default;
 void Assign_Formula_To_Selected_Columns::PopulateFormula_To_Selected_ColumnsDialog(char*) {}
 void Assign_Formula_To_Selected_Columns::FillInTheFormulaText(char* text) { if (text) *text = 0; }
+
 // ---- ChangeNumericRangeToCategoryDialog
 ChangeNumericRangeToCategoryDialog::ChangeNumericRangeToCategoryDialog(BaseWindow*, char*, long, long) { Reached("ChangeNumericRangeToCategoryDialog"); }
 ChangeNumericRangeToCategoryDialog::~ChangeNumericRangeToCategoryDialog()
+{
     delete firstTexts;
     delete lastTexts;
+}
 void ChangeNumericRangeToCategoryDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
+{
     if (list == firstTexts) return;
     delete firstTexts;
     firstTexts = list;
+}
 void ChangeNumericRangeToCategoryDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
+{
     if (list == lastTexts) return;
     delete lastTexts;
     lastTexts = list;
+}
 void ChangeNumericRangeToCategoryDialog::GetColumnIndices(long* source, long* destination)
+{
     if (source) *source = -1;
     if (destination) *destination = -1;
+}
 char* ChangeNumericRangeToCategoryDialog::GetPointerToStartString(long) { return nullptr; }
 char* ChangeNumericRangeToCategoryDialog::GetPointerToEndString(long) { return nullptr; }
 char* ChangeNumericRangeToCategoryDialog::GetPointerToCatString(long) { return nullptr; }
 int ChangeNumericRangeToCategoryDialog::DoWeAllowOpenEndedRanges() { return 0; }
+
 // ---- ChangeValuesToValueDialog
 ChangeValuesToValueDialog::ChangeValuesToValueDialog(BaseWindow*, char*) { Reached("ChangeValuesToValueDialog"); }
 ChangeValuesToValueDialog::~ChangeValuesToValueDialog()
+{
     delete firstTexts;
     delete lastTexts;
+}
 void ChangeValuesToValueDialog::ProvideVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
+{
     if (list == firstTexts) return;
     delete firstTexts;
     firstTexts = list;
+}
 void ChangeValuesToValueDialog::ProvideLastVarListWhichDialogOwnsAndDelete(SearchableBxNamedObjectList* list)
+{
     if (list == lastTexts) return;
     delete lastTexts;
     lastTexts = list;
+}
 int ChangeValuesToValueDialog::IsChangeCaseSensitive() { return 0; }
 int ChangeValuesToValueDialog::WhatActionTypeIsActive() { return 0; }
 char* ChangeValuesToValueDialog::GetPointerToTostring() { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToFromString(long) { return nullptr; }
 char* ChangeValuesToValueDialog::GetPointerToFromToTostring(long) { return nullptr; }
+
 // ---- VariablePropertyDialog
 VariablePropertyDialog::VariablePropertyDialog(BaseWindow*, char*) { Reached("VariablePropertyDialog"); }
 VariablePropertyDialog::~VariablePropertyDialog() = default;
 void VariablePropertyDialog::SetDialogInLongLatMode() {}
 void VariablePropertyDialog::SetDialogInOrientationMode() {}
 void VariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
+
 // ---- TimeVariablePropertyDialog
 TimeVariablePropertyDialog::TimeVariablePropertyDialog(BaseWindow*, char*) { Reached("TimeVariablePropertyDialog"); }
 TimeVariablePropertyDialog::~TimeVariablePropertyDialog() = default;
 void TimeVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
+
 // ---- DateVariablePropertyDialog
 DateVariablePropertyDialog::DateVariablePropertyDialog(BaseWindow*, char*) { Reached("DateVariablePropertyDialog"); }
 DateVariablePropertyDialog::~DateVariablePropertyDialog() = default;
 void DateVariablePropertyDialog::PopulateVariablePropertyDialog(BXVirtualDataBase*, long) {}
+
 // ---- TextVariablePropertyDialog
 TextVariablePropertyDialog::TextVariablePropertyDialog(BaseWindow*, char*) { Reached("TextVariablePropertyDialog"); }
 TextVariablePropertyDialog::~TextVariablePropertyDialog() = default;
 void TextVariablePropertyDialog::PopulateTextVariablePropertyDialog(BXVirtualDataBase*, long) {}
+
 // ---- MultipleVariableFormatDialog
 MultipleVariableFormatDialog::MultipleVariableFormatDialog(BaseWindow*, char*) { Reached("MultipleVariableFormatDialog"); }
 MultipleVariableFormatDialog::~MultipleVariableFormatDialog() = default;
 void MultipleVariableFormatDialog::PopulateMultiVariablePropertyDialog(unsigned char, int, int) {}
 void MultipleVariableFormatDialog::GetMultivarProperties(unsigned char* format, int* decimals, int* convertText)
+{
     if (format) *format = 0;
     if (decimals) *decimals = 0;
     if (convertText) *convertText = 0;
+}
+
 // ---- SetVarFormatForDateVariablesDialog
 SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindow*, char*) { Reached("SetVarFormatForDateVariablesDialog"); }
 SetVarFormatForDateVariablesDialog::~SetVarFormatForDateVariablesDialog() = default;
 void SetVarFormatForDateVariablesDialog::PopulateSetVariableDateFormatDialog(int, int, char*) {}
 void SetVarFormatForDateVariablesDialog::GetResults(int* form, int* formatIndex, char* customFormat)
+{
     if (form) *form = 0;
     if (formatIndex) *formatIndex = 0;
     if (customFormat) *customFormat = 0;
+}
+
 // ---- MergeColumnsDialog
 MergeColumnsDialog::MergeColumnsDialog(BaseWindow*, char*) { Reached("MergeColumnsDialog"); }
 MergeColumnsDialog::~MergeColumnsDialog() = default;
 int MergeColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddelete(SearchableBxNamedObjectList* names, long* variables)
+{
     delete names;
     delete[] variables;
+    return 0;
+}
 long* MergeColumnsDialog::GetPointerToListTheDialogOwnForVarInVirtCoordinates(long* count)
+{
     if (count) *count = 0;
     return nullptr;
+}
 char* MergeColumnsDialog::GetPointerToNewVariableName() { return nullptr; }
 char* MergeColumnsDialog::GetPointerToMergeGlyphs() { return nullptr; }
 int MergeColumnsDialog::HowShouldWeMerge() { return 1; }
+
 // ---- RecalculateColumnsDialog
 RecalculateColumnsDialog::RecalculateColumnsDialog(BaseWindow*, char*) { Reached("RecalculateColumnsDialog"); }
 RecalculateColumnsDialog::~RecalculateColumnsDialog() = default;
 int RecalculateColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddelete(SearchableBxNamedObjectList* names, long* variables)
+{
     delete names;
     delete[] variables;
+    return 0;
+}
 long* RecalculateColumnsDialog::GetPointerToListTheDialogOwnForVarInVirtCoordinates(long* count)
+{
     if (count) *count = 0;
     return nullptr;
+}
+
 // ---- SortWithKeysDialog
 SortWithKeysDialog::SortWithKeysDialog(BaseWindow*, char*) { Reached("SortWithKeysDialog"); }
 SortWithKeysDialog::~SortWithKeysDialog() = default;
 int SortWithKeysDialog::ProvidePointerToTheSearchListToReorderOnlyAPointerList(SearchableBxNamedObjectList*) { return 0; }
 int SortWithKeysDialog::CreateKeySortDefinitions(long** keys, long* count, char** directions)
+{
     if (keys) *keys = nullptr;
     if (count) *count = 0;
     if (directions) *directions = nullptr;
+    return 0;
+}
+
 // ---- ReorderColumnsOrRowsDialog
 ReorderColumnsOrRowsDialog::ReorderColumnsOrRowsDialog(BaseWindow*, char*) { Reached("ReorderColumnsOrRowsDialog"); }
 ReorderColumnsOrRowsDialog::~ReorderColumnsOrRowsDialog() = default;
@@ -461,12 +539,17 @@ void ReorderColumnsOrRowsDialog::SetTypeToBeReordered(int) {}
 int ReorderColumnsOrRowsDialog::GetType() { return 0; }
 int32_t* ReorderColumnsOrRowsDialog::GetPointerToTheLongListWithTheNewOrder() { return nullptr; }
 int ReorderColumnsOrRowsDialog::GetLengthOfPointerArray() { return 0; }
+
 // ---- FormulaVarTypeManager
 FormulaVarTypeManager::FormulaVarTypeManager(char*, BaseWindow*, BXVirtualDataBase*, long, int, int* status)
+{
     Reached("FormulaVarTypeManager");
     if (status) *status = 0;
+}
+
 FormulaVarTypeManager::~FormulaVarTypeManager() = default;
 SearchableBxNamedObjectList* FormulaVarTypeManager::GetTheTotalCancelListFromFormulaEditorGiveUpOwnership() { return nullptr; }
+
 // ---- InfoDialogForWorkSheet
 InfoDialogForWorkSheet::InfoDialogForWorkSheet(BaseWindow*, char*) { Reached("InfoDialogForWorkSheet"); }
 InfoDialogForWorkSheet::~InfoDialogForWorkSheet() = default;

@@ -27,10 +27,10 @@ public:
         const long at = position >= 0 ? position : selected && columns > 0 ? selected[0] - 1 : -1;
         return dataView->InsertNewColumns(at, name, count, typeNumber) ? 1 : 0;
     }
-    void ExecuteAppendColumns(long count, char* name, int typeNumber) override
+    int ExecuteAppendColumns(long count, char* name, int typeNumber) override
     {
         structureCalls.push_back("append " + std::string(name) + " " + std::to_string(typeNumber));
-        dataView->InsertNewColumns(-1, name, count, typeNumber);
+        return dataView->InsertNewColumns(-1, name, count, typeNumber) ? 1 : 0;
     }
     void InvalidateDrawingArea() override
     {
