@@ -1,6 +1,6 @@
 // The application's side of the clipboards: the promise keeper that hands requests of
 // other programs to the main clipboard, the watch on the system clipboard, and the
-// exchange of the main and the undo clipboard.
+// exchange of the main and the undo clipboard, and the slot that keeps the main one aside.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "model/clipboard/InternalClipboard.h"
@@ -30,4 +30,20 @@ void GlobalApplicationClass::SwapClipboards()
     TheUndoClipboard = main;
     if (TheInternalClipboard) TheInternalClipboard->DefineClipboardAsUndoClipboard(0);
     if (TheUndoClipboard) TheUndoClipboard->DefineClipboardAsUndoClipboard(1);
+}
+
+int GlobalApplicationClass::KeepTheMainClipboardAsideFor(InternalClipboard* standIn)
+{
+    if (!standIn || TheInternalClipboardKeptAside) return 0;
+    TheInternalClipboardKeptAside = TheInternalClipboard;
+    TheInternalClipboard = standIn;
+    return 1;
+}
+
+void GlobalApplicationClass::BringBackTheClipboardKeptAside()
+{
+    if (!TheInternalClipboardKeptAside) return;
+    delete TheInternalClipboard;
+    TheInternalClipboard = TheInternalClipboardKeptAside;
+    TheInternalClipboardKeptAside = nullptr;
 }

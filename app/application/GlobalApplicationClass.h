@@ -146,6 +146,24 @@ public:
     // they span from below 0.0001 to above 999999999).
     void SetFloatingFormat(int exponential, double smallest, double largest);
     int GetFloatingFormatDecimals() const { return TheFormatDecimals; }
+    // The formatter's current form, so that a caller that selects its own forms (export,
+    // printing) can give the user's back when it is done.
+    struct FloatingFormatState {
+        int valid, exponential, decimals, exponentDigits;
+    };
+    FloatingFormatState GetFloatingFormatState() const
+    {
+        return {TheFormatValid, TheFormatExponential, TheFormatDecimals, TheFormatExponentDigits};
+    }
+    void RestoreFloatingFormatState(const FloatingFormatState& state)
+    {
+        if (state.valid) {
+            SetFloatingFormat(state.exponential, state.decimals, state.exponentDigits);
+        } else {
+            TheFormatValid = 0;
+            TheFormatPartsState = 0;
+        }
+    }
 
     // ---- progress of long operations
     void CreateAndDisplayProgressDialog(BaseWindow* parent, char* title, int unused);
@@ -527,6 +545,13 @@ public:
     InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
     // Exchanges the main and the undo clipboard, and their undo-clipboard marks.
     void SwapClipboards();
+    // The saved-clipboard slot: the main clipboard waits there while a stand-in takes its
+    // place (a single-value paste). 0, and nothing changed, when the slot is taken or there
+    // is no stand-in. Bringing it back deletes the stand-in; with an empty slot it does
+    // nothing.
+    int KeepTheMainClipboardAsideFor(InternalClipboard* standIn);
+    void BringBackTheClipboardKeptAside();
+    InternalClipboard* GetTheClipboardKeptAside() { return TheInternalClipboardKeptAside; }
     // The system clipboard as the internal clipboard last worked with it; 1 when it
     // changed hands since the last look (its change count is kept as the fingerprint).
     ScrapRef GetTheCurrentScrap() const { return TheCurrentScrap; }
