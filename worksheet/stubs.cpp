@@ -86,8 +86,6 @@ void BXTableWindow::DoWindowSaveAs() { Reached("DoWindowSaveAs"); }
 void BXTableWindow::DoWindowExport() { Reached("DoWindowExport"); }
 int BXTableWindow::WriteNewFile(FSSpec*) { Reached("WriteNewFile"); return ioErr; }
 int BXTableWindow::WriteExistingFile(FSSpec*) { Reached("WriteExistingFile"); return ioErr; }
-int BXTableWindow::DoExportAsTabDelimitedFile(unsigned long) { Reached("DoExportAsTabDelimitedFile"); return 0; }
-int BXTableWindow::ExportWorkSheetAsTabDelimited(short) { Reached("ExportWorkSheetAsTabDelimited"); return 0; }
 
 // ---- menus, text settings, resizing and palette links
 void BXTableWindow::MessageFromWorksheetsVariableListPalette(long, char*) { Reached("MessageFromWorksheetsVariableListPalette"); }
@@ -214,10 +212,7 @@ void BXTableWindow::DoPageUpCommand() { Reached("DoPageUpCommand"); }
 void BXTableWindow::DoPageDownCommand() { Reached("DoPageDownCommand"); }
 void BXTableWindow::DoEndCommand() { Reached("DoEndCommand"); }
 void BXTableWindow::SetWindowHasUnsavedChanges(int changes) { BaseWindow::SetWindowHasUnsavedChanges(changes); }
-void BXTableWindow::SetInsertionpoint(long, long) { Reached("SetInsertionpoint"); }
-void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char*, long) { Reached("PlaceTabdelimitedDataAtCurrentOrigo"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
-void BXTableWindow::RestoreAnySettingsChangedToAllowPrinting() { Reached("RestoreAnySettingsChangedToAllowPrinting"); }
 void BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) { Reached("ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation"); }
 void BXTableWindow::GotoCell(long, long, int) { Reached("GotoCell"); }
 int BXTableWindow::ExecuteFindAndReplace(char*, char*, longPoint*, int, int, int, int) { Reached("ExecuteFindAndReplace"); return 0; }
@@ -233,8 +228,6 @@ int BXTableWindow::ExecuteAppendColumnsWithoutNotifyingUsers(long, char*) { Reac
 void BXTableWindow::SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition() { Reached("SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition"); }
 void BXTableWindow::MovableModalDialogWasHit(short) { Reached("MovableModalDialogWasHit"); }
 void BXTableWindow::CloseDownYourMovableModalDialog() { Reached("CloseDownYourMovableModalDialog"); }
-long BXTableWindow::DetermineNumberOfPagesInDoc(PMRect) { Reached("DetermineNumberOfPagesInDoc"); return 1; }
-void BXTableWindow::DrawPage(PMRect, unsigned long) { Reached("DrawPage"); }
 void BXTableWindow::WindowPathHasBeenClickedAction() { Reached("WindowPathHasBeenClickedAction"); }
 int BXTableWindow::CanVariableFromulaDialogChangeToThisVariable(long, long) { Reached("CanVariableFromulaDialogChangeToThisVariable"); return -1; }
 int BXTableWindow::ChangeTheMainVariableType(long, BXMainVariableType) { Reached("ChangeTheMainVariableType"); return 0; }
@@ -245,16 +238,8 @@ void BXTableWindow::RecalculateTheGivenColumns(long*, long) { Reached("Recalcula
 int BXTableWindow::SetVariableFormula(long, char*) { Reached("SetVariableFormula"); return 0; }
 int BXTableWindow::InsertAllColumnsPresentInTheUndoClipboard() { Reached("InsertAllColumnsPresentInTheUndoClipboard"); return 0; }
 void BXTableWindow::MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(long, int) { Reached("MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged"); }
-void BXTableWindow::PutAreaOntoUndoClipboard(longRect*) { Reached("PutAreaOntoUndoClipboard"); }
 void BXTableWindow::RemoveLinksFromDuplicates() { Reached("RemoveLinksFromDuplicates"); }
 void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long) { Reached("SetNewVariableColumnToDefaultNumericParametersForWindow"); }
-void BXTableWindow::CopyThisDFPVectorToClipboard(double*, long, int) { Reached("CopyThisDFPVectorToClipboard"); }
-void BXTableWindow::TheClipboardStatusForTextControl(int* hasSelection, int* editing)
-{
-    Reached("TheClipboardStatusForTextControl");
-    if (hasSelection) *hasSelection = 0;
-    if (editing) *editing = 0;
-}
 
 // ---- the in-cell editor: none opens yet
 int BXTableWindow::CreateNewEditControlForTableWindow(Rect*, long, long) { Reached("CreateNewEditControlForTableWindow"); return 0; }
