@@ -174,8 +174,10 @@ void BXTableWindow::CopyVariableSelectionsToClipboard(int toUndo)
     const long first = FirstVariableSelected();
     const long last = LastVariableSelected();
     if (first < 0) return;
+    // Selected columns beyond the data hold nothing to copy.
+    const long existing = dataView ? dataView->GetTheNumberOfVariables() : 0;
     std::vector<long> variables;
-    for (long column = first; column <= last; ++column)
+    for (long column = first; column <= last && column <= existing; ++column)
         if (IsVariableCellVariableSelected(column)) variables.push_back(column - 1);
     CopyTheseVariableSelectionsToClipboard(variables.data(), static_cast<long>(variables.size()), toUndo);
 }

@@ -48,8 +48,9 @@ TEST_F(CopyTest, ColumnsPublishTheirNamesAndUndefinedValuesAsEmptyFields)
     EXPECT_EQ(HeldText(Main()), "A\tB\r1\t\r2\t3");
     EXPECT_EQ(SystemText(), "A\tB\n1\t\n2\t3");
 
-    // The name column comes first as "ObjectName".
+    // The name column comes first as "ObjectName"; columns beyond the data add nothing.
     window->SetVariableRangeCellSelection(0, 1, 0);
+    window->SetVariableRangeCellSelection(5, 6, 1);
     window->CopyAnySelectionToClipboard();
     EXPECT_EQ(HeldText(Main()), "ObjectName\tA\rsheet0\t1\rsheet1\t2");
 }
