@@ -73,6 +73,38 @@ bool ClipboardCarriesAHeader(InternalClipboard* clipboard)
     }
 }
 
+// Whether column d stores extended date-time values, and their format: the variable's
+// own setting, or the window's default for a variable without a description.
+bool UsesExtendedDates(BXVirtualDataBase* view, BaseWindow* window, long d, long* selector, char** format)
+{
+    if (VariableDescription* description = view->GetVariableDescriptionForTableWindow(d)) {
+        int own = 1;
+        const int extended = description->IsDateNewDateTimeFormat(&own);
+        *selector = own;
+        *format = description->GetPointerToExtendedDateCustomFormatString();
+        return extended != 0;
+    }
+    WindowsCopyOfGlobalPrefsRelevantToWindow* defaults = window->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+    if (!defaults || defaults->dateStyle != 1) return false;
+    *selector = defaults->dateSelector;
+    *format = defaults->customDateFormat;
+    return true;
+}
+
+// A text in an extended date format, parts it leaves out taken from the cell's value (or
+// from the present moment when the cell has none, so no earlier reading leaks in).
+double ExtendedDateOfText(const char* text, long selector, char* format, double cell)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return UNDEFINED_VALUE;
+    app->SetNewTranslationParameters(selector, format);
+    app->SetDefaultBitPattern(cell != UNDEFINED_VALUE ? cell : app->GetCurrentDateTimeAsExtendedBitPattern());
+    std::string copy(text);
+    const double value = app->TranslateToBitpattern(copy.data());
+    return value == UNDEFINED_VALUE ? value
+                                    : app->PolishBitPatternAccordingToFormatState(value, static_cast<int>(selector), format);
+}
+
 // After a paste: the redraw, message 10 to the users of the data (through the owning
 // database window for a hosted sheet, which is marked changed; none without an owner),
 // the variable-list palette and the changed mark.
@@ -351,10 +383,17 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
         case kMenuDipPlunge:
             value = GetInternalDipValueFromString(text);
             break;
-        case kMenuDate:
-            value = GetDFPRepresentationOfDateString(text);
+        case kMenuDate: {
+            long selector = 1;
+            char* format = nullptr;
+            if (UsesExtendedDates(dataView, this, d, &selector, &format))
+                value = IsBlankText(text) ? UNDEFINED_VALUE
+                                          : ExtendedDateOfText(text, selector, format, dataView->GetValue(object, d));
+            else
+                value = GetDFPRepresentationOfDateString(text);
             readable = value != UNDEFINED_VALUE || IsBlankText(text);
             break;
+        }
         case kMenuTime:
             value = GetDFPRepresentationOfTimeString(text);
             readable = value != UNDEFINED_VALUE || IsBlankText(text);

@@ -147,6 +147,27 @@ TEST_F(PasteTest, TextsAreConvertedByTheColumnTypeWithOneAlertForWhatCannotBe)
     EXPECT_EQ(window->GetVirtualDataBase()->GetValue(0, 2), 20.0) << "an unreadable date leaves the cell";
 }
 
+TEST_F(PasteTest, ExtendedDateColumnsReadTextsInTheirOwnFormat)
+{
+    Open({{"When", kMenuDate}}, 3);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    char format[] = "yyyy-mm-dd hh:nn";
+    view->GetVariableDescriptionForTableWindow(0L)->SetDateIsNewDateTimeFormat(1, 255, format);
+    const double before = view->GetValue(1L, 0L);
+    ScriptStandardAlert(1);
+    Outside("2020-03-04 05:06\rnot a date\r   ");
+    window->SetCellSelection(1, 1, 1, 1);
+    window->TryToPerformAPasteCommand();
+    EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the unreadable text is reported";
+    double value = view->GetValue(0L, 0L);
+    app->SetNewTranslationParameters(255, format);
+    char* shown = app->CreateTranslation(&value);
+    EXPECT_STREQ(shown, "2020-03-04 05:06");
+    delete[] shown;
+    EXPECT_EQ(view->GetValue(1L, 0L), before);
+    EXPECT_EQ(view->GetValue(2L, 0L), UNDEFINED_VALUE);
+}
+
 TEST_F(PasteTest, UndefinedNumbersNeverOverwriteAndTheAreaGoesToTheUndoStore)
 {
     Open({{"A", kMenuNumber}, {"B", kMenuNumber}}, 3);
