@@ -1,6 +1,6 @@
 // The application's side of the clipboards: the promise keeper that hands requests of
 // other programs to the main clipboard, the watch on the system clipboard, and the
-// exchange of the main and the undo clipboard, and the slot that keeps the main one aside.
+// exchange of the main and the undo clipboard.
 #include "app/application/GlobalApplicationClass.h"
 
 #include "model/clipboard/InternalClipboard.h"
@@ -32,18 +32,20 @@ void GlobalApplicationClass::SwapClipboards()
     if (TheUndoClipboard) TheUndoClipboard->DefineClipboardAsUndoClipboard(1);
 }
 
-int GlobalApplicationClass::KeepTheMainClipboardAsideFor(InternalClipboard* standIn)
+int GlobalApplicationClass::KeepTheMainClipboardAside(InternalClipboard* replacement)
 {
-    if (!standIn || TheInternalClipboardKeptAside) return 0;
+    if (TheInternalClipboardKeptAside || !replacement) return 0;
     TheInternalClipboardKeptAside = TheInternalClipboard;
-    TheInternalClipboard = standIn;
+    TheInternalClipboard = replacement;
+    TheInternalClipboard->DefineClipboardAsUndoClipboard(0);
     return 1;
 }
 
-void GlobalApplicationClass::BringBackTheClipboardKeptAside()
+int GlobalApplicationClass::BringBackTheKeptAsideClipboard()
 {
-    if (!TheInternalClipboardKeptAside) return;
+    if (!TheInternalClipboardKeptAside) return 0;
     delete TheInternalClipboard;
     TheInternalClipboard = TheInternalClipboardKeptAside;
     TheInternalClipboardKeptAside = nullptr;
+    return 1;
 }

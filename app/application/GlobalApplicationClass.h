@@ -545,13 +545,13 @@ public:
     InternalClipboard* GetUndoClipboard() { return TheUndoClipboard; }
     // Exchanges the main and the undo clipboard, and their undo-clipboard marks.
     void SwapClipboards();
-    // The saved-clipboard slot: the main clipboard waits there while a stand-in takes its
-    // place (a single-value paste). 0, and nothing changed, when the slot is taken or there
-    // is no stand-in. Bringing it back deletes the stand-in; with an empty slot it does
-    // nothing.
-    int KeepTheMainClipboardAsideFor(InternalClipboard* standIn);
-    void BringBackTheClipboardKeptAside();
-    InternalClipboard* GetTheClipboardKeptAside() { return TheInternalClipboardKeptAside; }
+    // The saved-clipboard slot, empty except while an operation works on a main clipboard
+    // of its own: the main clipboard goes there and `replacement` (taken over) takes its
+    // place; 0 when the slot is taken or there is no replacement. Bringing it back deletes
+    // the main clipboard of the moment; 0 when the slot was empty.
+    InternalClipboard* GetKeptAsideClipboard() { return TheInternalClipboardKeptAside; }
+    int KeepTheMainClipboardAside(InternalClipboard* replacement);
+    int BringBackTheKeptAsideClipboard();
     // The system clipboard as the internal clipboard last worked with it; 1 when it
     // changed hands since the last look (its change count is kept as the fingerprint).
     ScrapRef GetTheCurrentScrap() const { return TheCurrentScrap; }

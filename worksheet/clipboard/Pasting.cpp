@@ -55,7 +55,7 @@ bool IsBlankText(const char* text)
 struct KeptClipboardComesBack {
     ~KeptClipboardComesBack()
     {
-        if (TheGlobalApplicationClass) TheGlobalApplicationClass->BringBackTheClipboardKeptAside();
+        if (TheGlobalApplicationClass) TheGlobalApplicationClass->BringBackTheKeptAsideClipboard();
     }
 };
 
@@ -271,7 +271,7 @@ void BXTableWindow::FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRe
     auto* standIn = new (std::nothrow) InternalClipboard();
     if (!standIn) return;
     // The source stays alive in the saved slot while the copies are made from it.
-    if (!TheGlobalApplicationClass->KeepTheMainClipboardAsideFor(standIn)) {
+    if (!TheGlobalApplicationClass->KeepTheMainClipboardAside(standIn)) {
         delete standIn;
         return;
     }

@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         InternalClipboardFailAllocationAfter(-1);
-        app->BringBackTheClipboardKeptAside();
+        app->BringBackTheKeptAsideClipboard();
         app->GetInternalClipboard()->ClearStack();
         app->GetUndoClipboard()->ClearStack();
         PlatformScrapReset();

@@ -111,7 +111,7 @@ TEST_F(PasteTest, OneValueFillsEverySelectedCellUnlessTheSelectionTouchesTheName
             }
         EXPECT_EQ(count, c.filled) << c.selection.top << "," << c.selection.left;
         EXPECT_EQ(Main(), before) << "the user's clipboard is the main one again";
-        EXPECT_EQ(app->GetTheClipboardKeptAside(), nullptr);
+        EXPECT_EQ(app->GetKeptAsideClipboard(), nullptr);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(PasteTest, AFillThatFailsHalfWayGivesTheClipboardBack)
         window->TryToPerformAPasteCommand();
         InternalClipboardFailAllocationAfter(-1);
         EXPECT_EQ(Main(), before) << after;
-        EXPECT_EQ(app->GetTheClipboardKeptAside(), nullptr) << after;
+        EXPECT_EQ(app->GetKeptAsideClipboard(), nullptr) << after;
     }
 }
 
