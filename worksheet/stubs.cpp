@@ -118,8 +118,6 @@ void BXTableWindow::DoWindowSaveAs() { Reached("DoWindowSaveAs"); }
 void BXTableWindow::DoWindowExport() { Reached("DoWindowExport"); }
 int BXTableWindow::WriteNewFile(FSSpec*) { Reached("WriteNewFile"); return ioErr; }
 int BXTableWindow::WriteExistingFile(FSSpec*) { Reached("WriteExistingFile"); return ioErr; }
-int BXTableWindow::DoExportAsTabDelimitedFile(unsigned long) { Reached("DoExportAsTabDelimitedFile"); return 0; }
-int BXTableWindow::ExportWorkSheetAsTabDelimited(short) { Reached("ExportWorkSheetAsTabDelimited"); return 0; }
 
 // ---- menus, text settings, resizing and palette links
 void BXTableWindow::MessageFromWorksheetsVariableListPalette(long, char*) { Reached("MessageFromWorksheetsVariableListPalette"); }
@@ -220,26 +218,8 @@ void BXTableWindow::DoCopyCommand() { Reached("DoCopyCommand"); }
 void BXTableWindow::DoCutCommand() { Reached("DoCutCommand"); }
 void BXTableWindow::DoPasteCommand() { Reached("DoPasteCommand"); }
 void BXTableWindow::DoClearCommand() { Reached("DoClearCommand"); }
-void BXTableWindow::SetInsertionpoint(long, long) { Reached("SetInsertionpoint"); }
-void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char*, long) { Reached("PlaceTabdelimitedDataAtCurrentOrigo"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
-void BXTableWindow::RestoreAnySettingsChangedToAllowPrinting() { Reached("RestoreAnySettingsChangedToAllowPrinting"); }
-long BXTableWindow::DetermineNumberOfPagesInDoc(PMRect) { Reached("DetermineNumberOfPagesInDoc"); return 1; }
-void BXTableWindow::DrawPage(PMRect, unsigned long) { Reached("DrawPage"); }
-void BXTableWindow::PutAreaOntoUndoClipboard(longRect*) { Reached("PutAreaOntoUndoClipboard"); }
 void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long) { Reached("SetNewVariableColumnToDefaultNumericParametersForWindow"); }
-void BXTableWindow::CopyThisDFPVectorToClipboard(double*, long, int) { Reached("CopyThisDFPVectorToClipboard"); }
-void BXTableWindow::CopyObjectSelectionsToClipboard(int) { Reached("CopyObjectSelectionsToClipboard"); }
-void BXTableWindow::CopyVariableSelectionsToClipboard(int) { Reached("CopyVariableSelectionsToClipboard"); }
-void BXTableWindow::CopyTheseVariableSelectionsToClipboard(long*, long, int) { Reached("CopyTheseVariableSelectionsToClipboard"); }
-void BXTableWindow::CopyCellSelectionsToClipboard(longRect*, int) { Reached("CopyCellSelectionsToClipboard"); }
-void BXTableWindow::TryToPerformAPasteCommand() { Reached("TryToPerformAPasteCommand"); }
-void BXTableWindow::TheClipboardStatusForTextControl(int* hasSelection, int* editing)
-{
-    Reached("TheClipboardStatusForTextControl");
-    if (hasSelection) *hasSelection = 0;
-    if (editing) *editing = 0;
-}
 
 // ---- operations the dialogs' results hand their values to
 void BXTableWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionList(long, long*, long, int) { Reached("CreateNewWorksheetBasedOnGroupVariableAndSelectionList"); }

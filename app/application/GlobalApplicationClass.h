@@ -146,6 +146,24 @@ public:
     // they span from below 0.0001 to above 999999999).
     void SetFloatingFormat(int exponential, double smallest, double largest);
     int GetFloatingFormatDecimals() const { return TheFormatDecimals; }
+    // The formatter's current form, so that a caller that selects its own forms (export,
+    // printing) can give the user's back when it is done.
+    struct FloatingFormatState {
+        int valid, exponential, decimals, exponentDigits;
+    };
+    FloatingFormatState GetFloatingFormatState() const
+    {
+        return {TheFormatValid, TheFormatExponential, TheFormatDecimals, TheFormatExponentDigits};
+    }
+    void RestoreFloatingFormatState(const FloatingFormatState& state)
+    {
+        if (state.valid) {
+            SetFloatingFormat(state.exponential, state.decimals, state.exponentDigits);
+        } else {
+            TheFormatValid = 0;
+            TheFormatPartsState = 0;
+        }
+    }
 
     // ---- progress of long operations
     void CreateAndDisplayProgressDialog(BaseWindow* parent, char* title, int unused);

@@ -470,6 +470,8 @@ int BaseWindow::ExportTheWIndowAsPDF(FSSpec* file)
     }
     job.Release();
     SetPort(savedPort);
+    // What pagination changed (a worksheet's narrowed columns) comes back, as after a print.
+    RestoreAnySettingsChangedToAllowPrinting();
     InvalidateDrawingArea();
     return 1;
 }

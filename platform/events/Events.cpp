@@ -219,6 +219,21 @@ void FlushEvents(EventMask whichMask, EventMask stopMask)
     }
 }
 
+int CheckEventQueueForUserCancel()
+{
+    PumpPlatformEvents();
+    auto& q = State().queue;
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (it->what != keyDown && it->what != autoKey) continue;
+        const auto character = static_cast<char>(it->message & charCodeMask);
+        if (character == kEscapeCharCode || (character == '.' && (it->modifiers & cmdKey))) {
+            q.erase(it);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 void PostEventRecord(const EventRecord& event)
 {
     EventState& s = State();

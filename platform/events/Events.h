@@ -161,6 +161,9 @@ bool WaitNextEvent(EventMask mask, EventRecord* event, uint32_t sleep, RgnHandle
 bool GetNextEvent(EventMask mask, EventRecord* event);
 bool EventAvail(EventMask mask, EventRecord* event);  // looks without removing
 void FlushEvents(EventMask whichMask, EventMask stopMask);
+// A long operation's look for a stop request: 1 when an Escape or a Ctrl+. (command and
+// full stop) key press waits in the queue, which is then taken out; other events stay.
+int CheckEventQueueForUserCancel();
 OSErr PostEvent(EventKind what, uintptr_t message);
 
 // Queue insertion with a full record (the GDK translation and the test fixtures use it).

@@ -203,6 +203,37 @@ public:
     int WriteExistingFile(FSSpec* file) override;
     int DoExportAsTabDelimitedFile(unsigned long creator);
     int ExportWorkSheetAsTabDelimited(short fileReference);
+    // Kept for the callers of the old per-field writer; fields are written whole now.
+    void ProcessBufferForOutputAsTextInTabdelimitedFile(char* text);
+
+    // ---- copying (worksheet/clipboard): toUndo 0 writes the main clipboard, 1 the undo
+    // store. Areas are in data indices (row -1 the name row, column -1 the name column).
+    void CopyAnySelectionToClipboard();
+    void CopyObjectSelectionsToClipboard(int toUndo);
+    void CopyVariableSelectionsToClipboard(int toUndo);
+    void CopyTheseVariableSelectionsToClipboard(long* variables, long count, int toUndo);
+    void CopyCellSelectionsToClipboard(longRect* area, int toUndo);
+    void ClearCellSelections();
+    void ClearWhatCanBeClearedOfCellSelections();
+    void ClearCurrentSrapAndPutTextFlavorOfOurSelectionToScrap();
+    void CopyTextControlSelectionToClipboard(int toUndo);
+    // Outside text (TAB between fields; CR, LF or CR LF ending a line) as the main
+    // clipboard's columns; 1 when it holds them.
+    int CopyExternalScrapToClipboard(char* text, long length);
+
+    // ---- pasting (worksheet/clipboard)
+    void TryToPerformAPasteCommand();
+    int IsThereAValidEntryPointForPaste(long* column, long* row);
+    int DoWehaveAnAcceptedMatchOfVariables(long column, long row, longRect* area);
+    void FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRect* area);
+    void DoTheActualPaste(longRect* area, int singleValue);
+    void PasteBufferIntoEditControl(char* text);
+    // The clipboard as numbers (new[], the caller's), or null when it is no vector.
+    double* CreateDFPVectorFromClipboard(long* count, int* isColumn);
+    int InFormTheUserThePasteOperatioFailedTextToDFPConversion();
+    int InFormTheUserThePasteOperationIsImpossibleBecauseOfUnitIncomatibility();
+    int InFormTheUserThePasteOperationRequireUnitsConversion();
+    int InFormTheUserThePasteOperationRequireTextConversion();
 
     // ---- menus, text settings, resizing and palette links
     void MessageFromWorksheetsVariableListPalette(long kind, char* data) override;
@@ -508,15 +539,6 @@ public:
     int CalculateTheSequenceOfFormulas(long* variables, long count);
     // The message of the last CalculateTheSequenceOfFormulas ("OK" after a run that stored).
     const char* GetFormulaStatusText() { return formulaStatusText; }
-    // Copies of the selected rows, the selected or listed columns (data indices, -1 the
-    // object names) and a block of cells (the cell selection when area is null, else the
-    // area in data indices) into the main clipboard (toUndo 0) or the undo store (1).
-    void CopyObjectSelectionsToClipboard(int toUndo);
-    void CopyVariableSelectionsToClipboard(int toUndo);
-    void CopyTheseVariableSelectionsToClipboard(long* variables, long count, int toUndo);
-    void CopyCellSelectionsToClipboard(longRect* area, int toUndo);
-    // The paste command's work, also run by the undo of a paste.
-    void TryToPerformAPasteCommand();
     void MovableModalDialogWasHit(short item) override;
     void CloseDownYourMovableModalDialog() override;
     long DetermineNumberOfPagesInDoc(PMRect page) override;

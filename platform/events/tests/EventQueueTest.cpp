@@ -65,6 +65,28 @@ TEST_F(EventQueueTest, PostEventRefusesKindsOnlyTheSystemMakes)
     EXPECT_EQ((e.message & keyCodeMask) >> 8, uintptr_t{0x07});
 }
 
+TEST_F(EventQueueTest, ACancelRequestIsEscapeOrCommandPeriodAndOnlyItIsTaken)
+{
+    PostKind(mouseDown);
+    PostKind(keyDown, '.');
+    EXPECT_EQ(CheckEventQueueForUserCancel(), 0) << "a full stop alone";
+    EventRecord commandPeriod{};
+    commandPeriod.what = keyDown;
+    commandPeriod.message = '.';
+    commandPeriod.modifiers = cmdKey;
+    PostEventRecord(commandPeriod);
+    EXPECT_EQ(CheckEventQueueForUserCancel(), 1);
+    EXPECT_EQ(CheckEventQueueForUserCancel(), 0) << "taken from the queue";
+    PostKind(keyDown, kEscapeCharCode);
+    EXPECT_EQ(CheckEventQueueForUserCancel(), 1);
+    EventRecord e{};
+    ASSERT_TRUE(GetNextEvent(everyEvent, &e));
+    EXPECT_EQ(e.what, mouseDown);
+    ASSERT_TRUE(GetNextEvent(everyEvent, &e));
+    EXPECT_EQ(e.what, keyDown);
+    EXPECT_EQ(e.message & charCodeMask, static_cast<uintptr_t>('.'));
+}
+
 TEST_F(EventQueueTest, FlushEventsStopsAtTheFirstEventOfTheStopMask)
 {
     PostKind(keyDown, '1');

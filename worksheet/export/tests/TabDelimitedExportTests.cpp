@@ -1,0 +1,211 @@
+// Tab-delimited export of a worksheet: the exact bytes under each line-end setting, the
+// text for empty cells, separators inside names and texts, and a cancelled or failing write
+// that keeps the older file, with the number formatter given back in every case.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "model/worksheet/DataSheet.h"
+#include "platform/events/Events.h"
+
+#include <glib.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace tablewindowtest;
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<no file>";
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class TabDelimitedExportTest : public TableWindowTest {
+protected:
+    void SetUp() override
+    {
+        TableWindowTest::SetUp();
+        if (IsSkipped()) return;
+        app = TheGlobalApplicationClass;
+        app->GetExportUndefinedFlagAndString(&savedFlag, savedText);
+        savedLineEnd = app->GetWorksheetTextExportLineEnd();
+        gchar* made = g_dir_make_tmp("quorel-export-XXXXXX", nullptr);
+        folder = made ? made : "/tmp";
+        g_free(made);
+    }
+    void TearDown() override
+    {
+        app->PutExportUndefinedFlagAndString(savedFlag, savedText);
+        app->SetWorksheetTextExportLineEnd(savedLineEnd);
+        ClearModalScripts();
+        UseRealClock();
+        if (folder != "/tmp") std::filesystem::remove_all(folder);
+        TableWindowTest::TearDown();
+    }
+    // Depth (numbers) and Name (texts) over two objects.
+    void OpenDepthAndName()
+    {
+        Open({{"Depth", kMenuNumber}, {"Name", kMenuText}}, 2);
+        BXVirtualDataBase* view = window->GetVirtualDataBase();
+        view->SetValue(0, 0, 12.5);
+        view->SetValue(1, 0, -0.25);
+        view->SetTextValue(0, 1, "sand");
+        view->SetTextValue(1, 1, "clay");
+    }
+    std::string Export(const std::string& name)
+    {
+        const std::string path = folder + "/" + name;
+        ScriptPutFile(path);
+        window->DoExportAsTabDelimitedFile('XCEL');
+        return FileBytes(path);
+    }
+
+    GlobalApplicationClass* app = nullptr;
+    int savedFlag = 0;
+    char savedText[256] = {};
+    int savedLineEnd = 0;
+    std::string folder;
+};
+
+TEST_F(TabDelimitedExportTest, LinesEndAsTheSettingSays)
+{
+    OpenDepthAndName();
+    const std::string body = "\tDepth\tName\t#ob0\t1.25000000E+01\tsand\t#ob1\t-2.50000000E-01\tclay\t#";
+    struct Case {
+        int setting;
+        const char* lineEnd;
+    };
+    const Case cases[] = {{1, "\r"}, {2, "\r\n"}, {3, "\n"}, {7, "\r"}};
+    for (const Case& c : cases) {
+        app->SetWorksheetTextExportLineEnd(c.setting);
+        std::string expected;
+        for (char ch : body) {
+            if (ch == '#')
+                expected += c.lineEnd;
+            else
+                expected += ch;
+        }
+        // The sheet's object names are sheet0 and sheet1.
+        for (size_t at = expected.find("ob"); at != std::string::npos; at = expected.find("ob", at))
+            expected.replace(at, 2, "sheet");
+        EXPECT_EQ(Export("lines" + std::to_string(c.setting) + ".txt"), expected) << c.setting;
+    }
+}
+
+TEST_F(TabDelimitedExportTest, EmptyCellsTakeTheUndefinedTextOnlyWhenItIsOn)
+{
+    OpenDepthAndName();
+    app->SetWorksheetTextExportLineEnd(3);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    view->SetValue(1, 0, UNDEFINED_VALUE);
+    view->SetTextValue(0, 1, "");
+    char text[] = "NA";
+    app->PutExportUndefinedFlagAndString(0, text);
+    EXPECT_EQ(Export("off.txt"), "\tDepth\tName\t\nsheet0\t1.25000000E+01\t\t\nsheet1\t\tclay\t\n");
+    app->PutExportUndefinedFlagAndString(1, text);
+    EXPECT_EQ(Export("on.txt"), "\tDepth\tName\t\nsheet0\t1.25000000E+01\tNA\t\nsheet1\tNA\tclay\t\n");
+}
+
+TEST_F(TabDelimitedExportTest, SeparatorsInsideNamesAndTextsBecomeSpaces)
+{
+    OpenDepthAndName();
+    app->SetWorksheetTextExportLineEnd(3);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    view->SetTextValue(0, 1, "a\tb\rc\nd");
+    view->SetObjectName(1, "x\ty");
+    EXPECT_EQ(Export("tabs.txt"),
+              "\tDepth\tName\t\nsheet0\t1.25000000E+01\ta b c d\t\nx y\t-2.50000000E-01\tclay\t\n");
+}
+
+TEST_F(TabDelimitedExportTest, TheExportReadsBackAsTheSameCells)
+{
+    OpenDepthAndName();
+    app->SetWorksheetTextExportLineEnd(2);
+    const std::string path = folder + "/back.txt";
+    ScriptPutFile(path);
+    ASSERT_EQ(window->DoExportAsTabDelimitedFile('XCEL'), 1);
+    ScriptModalDialog({{ModalDialogStep::kClick, 3, ""}, {ModalDialogStep::kClick, 4, ""},
+                       {ModalDialogStep::kClick, 1, ""}});
+    int ok = 0;
+    BXDataSheet sheet("back", &ok);
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    char leaf[] = "back.txt";
+    sheet.BuildFileObject(leaf, &spec);
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(sheet.Read(&state), 1);
+    ASSERT_EQ(sheet.GetNumVariables(), 2);
+    ASSERT_EQ(sheet.GetNumObjects(), 2);
+    EXPECT_STREQ(sheet.GetPointerToVariableName(0), "Depth");
+    EXPECT_STREQ(sheet.GetPointerToObjectName(1), "sheet1");
+    EXPECT_DOUBLE_EQ(sheet.GetValue(1, "Depth"), -0.25);
+    EXPECT_STREQ(sheet.GetPointerToTextValue(0, 1), "sand");
+}
+
+// Advances the fake clock whenever the loop pumps, so the export looks for a cancel.
+gboolean AdvanceTheClock(gpointer)
+{
+    AdvanceFakeTicks(200);
+    return G_SOURCE_CONTINUE;
+}
+
+TEST_F(TabDelimitedExportTest, ACancelOrAFailedWriteKeepsTheOlderFileAndTheNumberForm)
+{
+    Open({{"Depth", kMenuNumber}}, 300);
+    app->SetFloatingFormat(0, 5, 0);
+    const auto before = app->GetFloatingFormatState();
+    const std::string path = folder + "/old.txt";
+    std::ofstream(path, std::ios::binary) << "older";
+
+    // Escape waits in the queue; the clock moves on as the progress dialog pumps.
+    UseFakeClock(1000);
+    const guint source = g_idle_add(AdvanceTheClock, nullptr);
+    PostKey(0x35, kEscapeCharCode, 0);
+    ScriptPutFile(path);
+    EXPECT_EQ(window->DoExportAsTabDelimitedFile('XCEL'), 0);
+    g_source_remove(source);
+    UseRealClock();
+    EXPECT_EQ(FileBytes(path), "older");
+    EXPECT_EQ(app->GetProgressRecord().shown, 0);
+
+    // A cancelled export to a new name creates no file.
+    const std::string fresh = folder + "/fresh.txt";
+    UseFakeClock(1000);
+    const guint again = g_idle_add(AdvanceTheClock, nullptr);
+    PostKey(0x35, kEscapeCharCode, 0);
+    ScriptPutFile(fresh);
+    window->DoExportAsTabDelimitedFile('XCEL');
+    g_source_remove(again);
+    UseRealClock();
+    EXPECT_EQ(FileBytes(fresh), "<no file>");
+
+    // A write the file system refuses (a file-size limit) is shown and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    ScriptPutFile(path);
+    ScriptStandardAlert(1);
+    const int written = window->DoExportAsTabDelimitedFile('XCEL');
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the failure was shown";
+    EXPECT_EQ(FileBytes(path), "older");
+
+    const auto after = app->GetFloatingFormatState();
+    EXPECT_EQ(after.valid, before.valid);
+    EXPECT_EQ(after.exponential, before.exponential);
+    EXPECT_EQ(after.decimals, before.decimals);
+}
+
+} // namespace

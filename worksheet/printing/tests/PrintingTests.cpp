@@ -1,0 +1,198 @@
+// Printing the worksheet: pagination across and down as a table of page shapes, columns
+// too wide for a page narrowed and given back, a page with no room for a row, and a real
+// print into a PDF whose pages and footers are read back through poppler.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "platform/testing/PdfPageCount.h"
+
+#include <cairo.h>
+#include <glib.h>
+#include <poppler.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablewindowtest;
+
+class PrintingWindow : public RecordingTableWindow {
+public:
+    using RecordingTableWindow::RecordingTableWindow;
+    using BXTableWindow::columnWidths;
+    using BXTableWindow::printPages;
+    using BXTableWindow::printSavedColumnWidths;
+};
+
+// A page as (first object, objects, first variable, variables).
+struct Shape {
+    long firstRow, rows, firstColumn, columns;
+    bool operator==(const Shape&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shape& s)
+{
+    return out << "(" << s.firstRow << "+" << s.rows << ", " << s.firstColumn << "+" << s.columns << ")";
+}
+
+class PrintingTest : public TableWindowTest {
+protected:
+    PrintingWindow* OpenPrinting(std::vector<viewtest::Column> columns, int rows)
+    {
+        delete window;   // a test may open a second sheet
+        window = nullptr;
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
+        char name[] = "sheet";
+        int ok = -1000;
+        auto* made = new PrintingWindow(name, view, &ok);
+        window = made;
+        EXPECT_EQ(ok, 1);
+        return made;
+    }
+    static std::vector<Shape> Pages(PrintingWindow* w)
+    {
+        std::vector<Shape> out;
+        if (!w->printPages) return out;
+        for (void* p = w->printPages->GetFirst(); p; p = w->printPages->GetNext()) {
+            auto* r = static_cast<longRect*>(p);
+            out.push_back({r->top, r->bottom, r->left, r->right});
+        }
+        return out;
+    }
+    // The shortest page height (in points, page width given) on which a page holds `rows`.
+    static double HeightForRows(PrintingWindow* w, double width, long rows)
+    {
+        for (double height = 40; height < 2000; height += 1) {
+            w->DetermineNumberOfPagesInDoc(PMRect{0, 0, height, width});
+            std::vector<Shape> pages = Pages(w);
+            if (!pages.empty() && pages[0].rows == rows) return height;
+        }
+        return 0;
+    }
+};
+
+TEST_F(PrintingTest, PagesRunAcrossThenDown)
+{
+    PrintingWindow* w = OpenPrinting({{"A", kMenuNumber}}, 25);
+    const double tall = HeightForRows(w, 600, 10);
+    ASSERT_GT(tall, 0);
+    EXPECT_EQ(w->DetermineNumberOfPagesInDoc(PMRect{0, 0, tall, 600}), 3);
+    EXPECT_EQ(Pages(w), (std::vector<Shape>{{0, 10, 0, 1}, {10, 10, 0, 1}, {20, 5, 0, 1}}));
+
+    // Four columns of the smallest width need two page widths of 300 points; 15 objects
+    // two page heights.
+    PrintingWindow* wide = OpenPrinting({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuNumber}, {"D", kMenuNumber}}, 15);
+    const double height = HeightForRows(wide, 300, 10);
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(wide->DetermineNumberOfPagesInDoc(PMRect{0, 0, height, 300}), 4);
+    EXPECT_EQ(Pages(wide), (std::vector<Shape>{{0, 10, 0, 2}, {0, 10, 2, 2}, {10, 5, 0, 2}, {10, 5, 2, 2}}));
+
+    // Without room for one row under the header, every page holds one.
+    EXPECT_EQ(wide->DetermineNumberOfPagesInDoc(PMRect{0, 0, 20, 300}), 30);
+    EXPECT_EQ(Pages(wide)[2], (Shape{1, 1, 0, 2}));
+}
+
+TEST_F(PrintingTest, VariablesWithoutObjectsPrintOnePageOfHeadersAndAnEmptySheetNone)
+{
+    PrintingWindow* w = OpenPrinting({{"A", kMenuNumber}, {"B", kMenuNumber}}, 0);
+    EXPECT_EQ(w->DetermineNumberOfPagesInDoc(PMRect{0, 0, 792, 612}), 1);
+    EXPECT_EQ(Pages(w), (std::vector<Shape>{{0, 0, 0, 2}}));
+    PrintingWindow* empty = OpenPrinting({}, 0);
+    EXPECT_EQ(empty->DetermineNumberOfPagesInDoc(PMRect{0, 0, 792, 612}), 0);
+}
+
+TEST_F(PrintingTest, AColumnTooWideIsNarrowedForPrintingAndGivenBack)
+{
+    PrintingWindow* w = OpenPrinting({{"A", kMenuNumber}, {"B", kMenuNumber}}, 3);
+    w->columnWidths[0] = 800;
+    const uint16_t other = w->columnWidths[1];
+    EXPECT_EQ(w->DetermineNumberOfPagesInDoc(PMRect{0, 0, 792, 612}), 2);
+    EXPECT_LT(w->columnWidths[0], 800);
+    EXPECT_EQ(w->columnWidths[1], other);
+    w->RestoreAnySettingsChangedToAllowPrinting();
+    EXPECT_EQ(w->columnWidths[0], 800);
+    EXPECT_EQ(w->printSavedColumnWidths, nullptr);
+
+    // A pagination the print loop never followed with the restore gives the widths back
+    // before it narrows them again.
+    w->DetermineNumberOfPagesInDoc(PMRect{0, 0, 792, 612});
+    w->DetermineNumberOfPagesInDoc(PMRect{0, 0, 792, 2000});
+    EXPECT_EQ(w->columnWidths[0], 800);
+}
+
+std::string PageText(const std::string& path, int index)
+{
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return "<no document>";
+    std::string text;
+    if (PopplerPage* page = poppler_document_get_page(document, index)) {
+        gchar* t = poppler_page_get_text(page);
+        text = t ? t : "";
+        g_free(t);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return text;
+}
+
+void RenderPageToPNG(const std::string& pdf, int index, const std::string& png)
+{
+    gchar* uri = g_filename_to_uri(pdf.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return;
+    if (PopplerPage* page = poppler_document_get_page(document, index)) {
+        double w = 0, h = 0;
+        poppler_page_get_size(page, &w, &h);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(w * 2)),
+                                                            static_cast<int>(std::ceil(h * 2)));
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, 2, 2);
+        poppler_page_render(page, cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(image, png.c_str());
+        cairo_surface_destroy(image);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+}
+
+TEST_F(PrintingTest, APrintedSheetHasItsPagesAndFooters)
+{
+    PrintingWindow* w = OpenPrinting({{"Depth", kMenuNumber}, {"Rock", kMenuText}, {"Age", kMenuNumber}}, 120);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    for (long r = 0; r < 120; ++r) view->SetValue(r, 0, 0.5 * r);
+    TheGlobalApplicationClass->SetFloatingFormat(1, 3, 2);
+    const auto before = TheGlobalApplicationClass->GetFloatingFormatState();
+    gchar* made = g_dir_make_tmp("quorel-print-XXXXXX", nullptr);
+    const std::string folder = made ? made : "/tmp";
+    g_free(made);
+    const std::string pdf = folder + "/sheet.pdf";
+    ScriptPrint(pdf);
+    EXPECT_EQ(w->PrintTheWIndow(), 1);
+    const long pages = w->printPages ? w->printPages->Howmany() : 0;
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(PDFFilePageCount(pdf.c_str()), pages);
+    const std::string first = PageText(pdf, 0);
+    EXPECT_NE(first.find("Object Name"), std::string::npos) << first;
+    EXPECT_NE(first.find("Depth"), std::string::npos);
+    EXPECT_NE(first.find("sheet0"), std::string::npos);
+    EXPECT_NE(first.find("t3"), std::string::npos);
+    EXPECT_NE(PageText(pdf, 1).find("2"), std::string::npos);
+    EXPECT_NE(PageText(pdf, 1).find("sheet"), std::string::npos) << "the title in the footer";
+    const auto after = TheGlobalApplicationClass->GetFloatingFormatState();
+    EXPECT_EQ(after.exponential, before.exponential);
+    EXPECT_EQ(after.decimals, before.decimals);
+    if (const char* keep = std::getenv("QUOREL_KEEP_PRINT_PNG")) RenderPageToPNG(pdf, 0, keep);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
