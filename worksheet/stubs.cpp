@@ -214,10 +214,6 @@ void BXTableWindow::DoWorkSheetAppendColumn() { Reached("DoWorkSheetAppendColumn
 void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
 void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
 void BXTableWindow::DoWorkSheetGotoCell() { Reached("DoWorkSheetGotoCell"); }
-void BXTableWindow::DoCopyCommand() { Reached("DoCopyCommand"); }
-void BXTableWindow::DoCutCommand() { Reached("DoCutCommand"); }
-void BXTableWindow::DoPasteCommand() { Reached("DoPasteCommand"); }
-void BXTableWindow::DoClearCommand() { Reached("DoClearCommand"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
 void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long) { Reached("SetNewVariableColumnToDefaultNumericParametersForWindow"); }
 

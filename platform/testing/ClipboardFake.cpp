@@ -43,7 +43,8 @@ void FakeForeignClipboard(const std::vector<std::pair<std::string, std::string>>
     UInt32 before = PlatformScrapChangeCount();
     gtk_clipboard_set_with_owner(clipboard, entries.data(), static_cast<guint>(entries.size()), ForeignGet,
                                  ForeignClear, otherOwner);
-    for (int i = 0; i < 200 && PlatformScrapChangeCount() == before; ++i) {
+    // Up to ten seconds: under a loaded test run the notice can take well over one.
+    for (int i = 0; i < 2000 && PlatformScrapChangeCount() == before; ++i) {
         while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
         if (PlatformScrapChangeCount() == before) g_usleep(5000);
     }

@@ -105,23 +105,6 @@ double ExtendedDateOfText(const char* text, long selector, char* format, double 
                                     : app->PolishBitPatternAccordingToFormatState(value, static_cast<int>(selector), format);
 }
 
-// After a paste: the redraw, message 10 to the users of the data (through the owning
-// database window for a hosted sheet, which is marked changed; none without an owner),
-// the variable-list palette and the changed mark.
-void AnnounceThePaste(BXTableWindow* window, bool hosted, BaseWindow* owner)
-{
-    window->InvalidateDrawingArea();
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
-        if (!hosted) {
-            app->MessageFromSourceToUser(kSourceVariablesChanged, window, nullptr);
-        } else if (owner) {
-            app->MessageFromSourceToUser(kSourceVariablesChanged, owner, nullptr);
-            owner->SetWindowHasUnsavedChanges(1);
-        }
-    }
-    window->HandleVariableListPaletteAfterDatabaseChange(kSourceVariablesChanged);
-    window->SetWindowHasUnsavedChanges(1);
-}
 
 } // namespace
 
@@ -233,7 +216,11 @@ void BXTableWindow::TryToPerformAPasteCommand()
     CopyCellSelectionsToClipboard(&area, 1);
     DoTheActualPaste(&area, singleValue);
 
-    AnnounceThePaste(this, hosted != 0, ownerWindow);
+    // Message 10 to the users (through the owning database window for a hosted sheet, which
+    // is marked changed), the redraw and the window's own changed mark.
+    InvalidateDrawingArea();
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
+    SetWindowHasUnsavedChanges(1);
     // The next paste reads the system clipboard again.
     if (external && MainClipboard()) MainClipboard()->RemoveAllWorksheetRelatedAllocations();
 }
@@ -561,7 +548,11 @@ void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char* text, long length)
         return;
     PutAreaOntoUndoClipboard(&area);
     DoTheActualPaste(&area, 0);
-    AnnounceThePaste(this, hosted != 0, ownerWindow);
+    // Message 10 to the users (through the owning database window for a hosted sheet, which
+    // is marked changed), the redraw and the window's own changed mark.
+    InvalidateDrawingArea();
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
+    SetWindowHasUnsavedChanges(1);
 }
 
 void BXTableWindow::SetInsertionpoint(long object, long variable)

@@ -6,7 +6,82 @@
 
 #include <algorithm>
 
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PseudoControlWindow.h"
+#include "foundation/dialogs/ControlWrappers.h"
+#include "model/registry/SourceUserMessage.h"
+
 // ---- the Edit menu ------------------------------------------------------------------------
+
+void BXTableWindow::DoCopyCommand() { CopyAnySelectionToClipboard(); }
+
+void BXTableWindow::CutAnySelectionToClipboard()
+{
+    if (AreThereAnyObjectSelections()) {
+        CopyObjectSelectionsToClipboard(0);
+        ExecuteDeleteRows();
+        ClearCurrentSrapAndPutTextFlavorOfOurSelectionToScrap();
+    } else if (AreThereAnyVariableSelections()) {
+        CopyVariableSelectionsToClipboard(0);
+        ExecuteDeleteColumns();
+        ClearCurrentSrapAndPutTextFlavorOfOurSelectionToScrap();
+    } else if (cellSelection.left != -1) {
+        CopyCellSelectionsToClipboard(nullptr, 0);
+        CopyCellSelectionsToClipboard(nullptr, 1);
+        ClearWhatCanBeClearedOfCellSelections();
+        ClearCurrentSrapAndPutTextFlavorOfOurSelectionToScrap();
+    } else if (HasAnEditControlOrPseudo()) {
+        CopyTextControlSelectionToClipboard(1);
+        CopyTextControlSelectionToClipboard(0);
+        // What was cut leaves the editor.
+        if (editControl)
+            EditTextCntlClear(editControl);
+        else if (pseudoControlWindow)
+            static_cast<BasePseudoControlWindow*>(pseudoControlWindow)->DoClearCommand();
+    }
+}
+
+void BXTableWindow::DoCutCommand()
+{
+    CutAnySelectionToClipboard();
+    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
+    // the values-changed message.
+    InvalidateDrawingArea();
+    BaseWindow::SetWindowHasUnsavedChanges(1);
+    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+}
+
+void BXTableWindow::DoPasteCommand()
+{
+    // The text editor takes the paste itself, and nothing else changes.
+    if (pseudoControlWindow) {
+        static_cast<BasePseudoControlWindow*>(pseudoControlWindow)->DoPasteCommand();
+        return;
+    }
+    TryToPerformAPasteCommand();
+    CheckThatScrollBarMaximumsAreOK();
+    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
+    // the values-changed message.
+    InvalidateDrawingArea();
+    BaseWindow::SetWindowHasUnsavedChanges(1);
+    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+}
+
+void BXTableWindow::DoClearCommand()
+{
+    if (AreThereAnyObjectSelections())
+        ExecuteDeleteRows();
+    else if (AreThereAnyVariableSelections())
+        ExecuteDeleteColumns();
+    else if (cellSelection.left != -1)
+        ClearCellSelections();
+    CheckThatScrollBarMaximumsAreOK();
+    // The closing steps of cut, paste and clear: redraw, the window's own changed mark and
+    // the values-changed message.
+    InvalidateDrawingArea();
+    BaseWindow::SetWindowHasUnsavedChanges(1);
+    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 0);
+}
 
 void BXTableWindow::DoSelectAllCommand()
 {

@@ -83,19 +83,6 @@ int BuildUndoIndexList(VoidPointerStack* ranges, std::vector<int32_t>& indexes)
 
 // ---- announcing a change and the column caches ------------------------------------------------
 
-void BXTableWindow::AnnounceChangeToTheUsers(SourceUserMessage message)
-{
-    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
-        if (!hosted) {
-            app->MessageFromSourceToUser(message, this, nullptr);
-        } else if (ownerWindow) {
-            app->MessageFromSourceToUser(message, ownerWindow, nullptr);
-            ownerWindow->SetWindowHasUnsavedChanges(1);
-        }
-    }
-    HandleVariableListPaletteAfterDatabaseChange(message);
-}
-
 void BXTableWindow::RefreshTheColumnCaches(int storedWidths, int popupValues, int popupPlaces)
 {
     if (!dataView) return;
@@ -147,7 +134,7 @@ int BXTableWindow::ExecuteInsertColumns(long position, long count, char* name, i
     for (long j = first; j < first + count; ++j) SetNewVariableColumnToDefaultNumericParametersForWindow(j);
     RefreshTheColumnCaches(1, 1, 1);
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     if (formulaEditorDialog) formulaEditorDialog->MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted();
     SetWindowHasUnsavedChanges(1);
     if (InternalClipboard* undo = TheUndoStore())
@@ -172,7 +159,7 @@ int BXTableWindow::ExecuteInsertRows(long position, long count, char* name)
     if (!result) return 0;
     const long first = object < 0 ? before : object;
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceObjectsChanged);
+    TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
     if (InternalClipboard* undo = TheUndoStore())
         undo->StackInsertRowPos(static_cast<int32_t>(first), static_cast<int32_t>(count));
@@ -206,7 +193,7 @@ int BXTableWindow::ExecuteAppendColumns(long count, char* name, int typeNumber)
     }
     RefreshTheColumnCaches(1, 1, 0);
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     if (formulaEditorDialog) formulaEditorDialog->MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted();
     SetWindowHasUnsavedChanges(1);
     return result;
@@ -237,7 +224,7 @@ void BXTableWindow::SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition
     EmptyTheUndoStore();
     RefreshTheColumnCaches(0, 1, 0);
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     if (formulaEditorDialog) formulaEditorDialog->MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted();
     SetWindowHasUnsavedChanges(1);
 }
@@ -270,7 +257,7 @@ int BXTableWindow::ExecuteAppendRows(long count, char* name)
     const int result = ExecuteAppendRowsNoInvalOrMessaging(count, name);
     if (!result) return 0;
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceObjectsChanged);
+    TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
     return result;
 }
 
@@ -399,7 +386,7 @@ int BXTableWindow::ExecuteDeleteColumns()
     MakeShureThePopoupControlsReflectTheTrueTypeSetting();
     EnshureCorrectPopupControlPositions();
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
     return 1;
 }
@@ -456,7 +443,7 @@ int BXTableWindow::ExecuteDeleteRows()
     // Rows that went are gone for the users too, also when a later run failed.
     ClearAllSelections();
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceObjectsChanged);
+    TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
     return failedRun < 0 ? 1 : 0;
 }

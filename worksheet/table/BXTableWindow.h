@@ -521,9 +521,6 @@ public:
     int ExecuteAppendColumnNewWSHighSpeed(char* name, int typeNumber);
     int ExecuteAppendColumnsWithoutNotifyingUsers(long count, char* baseName);
     void SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
-    // Tells the users of the sheet (through the host database window, which is then marked
-    // changed, when the sheet is shown inside one) and refreshes the variable-list palette.
-    void AnnounceChangeToTheUsers(SourceUserMessage message);
     // The undo lists of a deletion and of overwritten columns, from the row or column
     // selection: 1 when recorded; a selection reaching the names records nothing and
     // leaves the undo store empty.
@@ -560,6 +557,9 @@ public:
     void SetNewVariableColumnToDefaultNumericParametersForWindow(long variable);
     void CopyThisDFPVectorToClipboard(double* values, long count, int asColumn);
     void TheClipboardStatusForTextControl(int* hasSelection, int* editing);
+    // The cut command's work: the selection to the main clipboard, then removed (rows or
+    // columns deleted, cells cleared, the editor's selected text taken out).
+    void CutAnySelectionToClipboard();
 
     // ---- dialog sessions, and the operations the dialogs' results hand their values to
     void InitiateStackVariablesSession(long* variables, long count);

@@ -162,7 +162,7 @@ void BXTableWindow::DoUndoCommand()
     InvalidateDrawingArea();
     if (!undone) return;
     BaseWindow::SetWindowHasUnsavedChanges(1);
-    AnnounceChangeToTheUsers(kSourceValuesChanged);
+    TellTheUsersOfTheSheet(kSourceValuesChanged, nullptr, 1);
 }
 
 // ---- deleted columns and rows -----------------------------------------------------------------
@@ -225,7 +225,7 @@ int BXTableWindow::InsertAllColumnsPresentInTheUndoClipboard()
     }
     EnshureCorrectPopupControlPositions();
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     if (formulaEditorDialog) formulaEditorDialog->MessageFromWorkSheetToFormulaDialogThatNewVarHasBeenInserted();
     if (failed) return 0;
     SetWindowHasUnsavedChanges(1);
@@ -300,7 +300,7 @@ int BXTableWindow::InsertAllRowsPresentInTheUndoClipboardNEW()
         k += run.length;
     }
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceObjectsChanged);
+    TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
     if (failed) return 0;
     SetWindowHasUnsavedChanges(1);
     if (restored.size() == 1)
@@ -344,7 +344,7 @@ int BXTableWindow::ReplaceDataOfColumnsPresentInTheUndoClipboard()
         }
     }
     InvalidateDrawingArea();
-    AnnounceChangeToTheUsers(kSourceVariablesChanged);
+    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
     app->SwapClipboards();
     return 1;

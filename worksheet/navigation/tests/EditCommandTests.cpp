@@ -88,20 +88,82 @@ protected:
     bool userRegistered = false;
 };
 
-TEST_F(EditCommandTest, AHostedSheetMarksItsDatabaseWindowToo)
+TEST_F(EditCommandTest, CuttingCellsKeepsNamesAndFillsBothClipboards)
+{
+    Open(3, 5);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    // Rows 0 to 2 and columns 0 to 2: the header row and the name column included.
+    w->SetCellSelection(0, 2, 0, 2);
+    w->DoCutCommand();
+    EXPECT_STREQ(view->GetPointerToVariableName(0), "Var1");
+    EXPECT_STREQ(view->GetPointerToObjectName(0), "Ob1");
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "Ob2");
+    for (long i : {0L, 1L})
+        for (long j : {0L, 1L}) EXPECT_EQ(view->GetValue(i, j), UNDEFINED_VALUE) << i << "," << j;
+    EXPECT_EQ(view->GetValue(0L, 2L), 2.0) << "outside the selection";
+    const auto main = Columns(TheGlobalApplicationClass->GetInternalClipboard());
+    const auto undo = Columns(TheGlobalApplicationClass->GetUndoClipboard());
+    ASSERT_EQ(main.size(), 3u);
+    EXPECT_EQ(main, undo);
+    EXPECT_EQ(main[1][0], 0.0);
+    EXPECT_EQ(main[2][1], 11.0);
+    EXPECT_EQ(user.messages, (std::vector<int>{13}));
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
+}
+
+TEST_F(EditCommandTest, ClearWithNothingSelectedStillTellsTheUsers)
 {
     Open(2, 3);
-    OwnerWindow owner;
+    w->DoClearCommand();
+    EXPECT_EQ(user.messages, (std::vector<int>{13}));
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_EQ(w->GetVirtualDataBase()->GetValue(0L, 0L), 0.0);
+}
+
+TEST_F(EditCommandTest, AHostedSheetSpeaksInItsOwnersNameAndSharesItsMark)
+{
+    Open(2, 3);
     w->hosted = 1;
+    // Without its owner: no message, but the window is redrawn and marked.
+    w->SetCellSelection(1, 1, 1, 1);
+    w->DoCutCommand();
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_EQ(w->GetVirtualDataBase()->GetValue(0L, 0L), UNDEFINED_VALUE);
+
+    OwnerWindow owner;
     w->ownerWindow = &owner;
     w->SetWindowHasUnsavedChanges(1);
     w->SetWindowHasUnsavedChanges(0);
     EXPECT_EQ(owner.marks, (std::vector<int>{1})) << "clearing the mark never clears the owner's";
     EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 0);
+    owner.marks.clear();
+    w->DoClearCommand();
+    EXPECT_TRUE(owner.marks.empty()) << "the closing steps mark the worksheet only";
     w->ownerWindow = nullptr;
-    w->SetWindowHasUnsavedChanges(1);
-    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
     w->hosted = 0;
+}
+
+TEST_F(EditCommandTest, PastingWithTheTextEditorOpenGoesToTheEditorOnly)
+{
+    Open(2, 3);
+    // Text another application offered.
+    ClearCurrentScrap();
+    ScrapRef scrap = nullptr;
+    ASSERT_EQ(GetCurrentScrap(&scrap), noErr);
+    PutScrapFlavor(scrap, 'TEXT', 0, 3, "abc");
+    Rect cell = {100, 240, 116, 310};
+    ASSERT_EQ(w->CreateNewEditControlForTableWindow(&cell, 1, 1), 1);
+    ASSERT_NE(w->pseudoControlWindow, nullptr);
+    w->SetWindowHasUnsavedChanges(0);
+    w->DoPasteCommand();
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 0);
+    char text[64] = {};
+    w->GetEditTextCharTextFromCOrP(text, sizeof text);
+    EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(w->GetVirtualDataBase()->GetValue(1L, 1L), 11.0);
+    w->DisposeEditControlOrPseudo();
 }
 
 TEST_F(EditCommandTest, SelectAllWidensTheKindOfSelectionThereIs)

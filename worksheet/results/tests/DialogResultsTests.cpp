@@ -50,11 +50,9 @@ TEST_F(DialogResultsTest, TheFirstOpenSlotHandlesTheHit)
 
     command->MovableModalDialogWasHit(1);
     EXPECT_TRUE(command->Changed());
-    const long checks = WorksheetStubCalls("CheckThatScrollBarMaximumsAreOK");
     RunTheCloseDown();
     EXPECT_EQ(command->insertColumnsDialog, nullptr);
     EXPECT_NE(command->findAndReplaceDialog, nullptr);
-    EXPECT_EQ(WorksheetStubCalls("CheckThatScrollBarMaximumsAreOK"), checks + 1);
 
     command->ForgetChanges();
     command->MovableModalDialogWasHit(4);

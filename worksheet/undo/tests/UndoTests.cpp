@@ -220,9 +220,17 @@ TEST_F(UndoTest, UndoOfAPasteKeepsTheUsersClipboard)
     Store()->CopySessionFinished(1);
     ASSERT_EQ(Kind(), kUndoPastedArea);
 
-    const long pastes = WorksheetStubCalls("TryToPerformAPasteCommand");
+    // What was typed over the pasted cells since goes: the saved cells are pasted back.
+    std::vector<double> saved;
+    for (long r : {1L, 2L})
+        for (long v : {0L, 1L}) saved.push_back(View()->GetValue(r, v));
+    for (long r : {1L, 2L})
+        for (long v : {0L, 1L}) View()->SetValue(r, v, 99.0);
     window->DoUndoCommand();
-    EXPECT_EQ(WorksheetStubCalls("TryToPerformAPasteCommand"), pastes + 1);
+    std::vector<double> after;
+    for (long r : {1L, 2L})
+        for (long v : {0L, 1L}) after.push_back(View()->GetValue(r, v));
+    EXPECT_EQ(after, saved);
     EXPECT_EQ(app->GetInternalClipboard(), mine);
     EXPECT_STREQ(mine->GetPointerToSingleEditControlText(), "mine");
     EXPECT_EQ(app->GetKeptAsideClipboard(), nullptr);
