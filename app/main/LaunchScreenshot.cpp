@@ -22,12 +22,14 @@ namespace {
 constexpr double kWatchInterval = 0.05;       // seconds between looks
 constexpr int kSettledLooks = 4;              // looks in a row with nothing left to draw
 constexpr int kMaximumLooks = 1200;           // one minute
+constexpr int kDocumentLooks = 200;           // ten seconds for an asked-for document window
 
 std::string ThePath;
 EventLoopTimerRef TheTimer = nullptr;
 int TheSettledLooks = 0;
 int TheLooks = 0;
 bool TheFailure = false;
+bool TheDocumentAwaited = false;
 
 // The window the picture waits for: the front document window, else the menu-bar window.
 WindowRef FirstWindow()
@@ -57,7 +59,12 @@ bool Settled()
     // The launch's open event, and any other, has been handled.
     if (EventAvail(everyEvent, &pending)) return false;
     if (PlatformNextWindowNeedingUpdate()) return false;
-    return Drawn(FirstWindow());
+    // On a loaded machine the loop can fall idle before the asked-for document's window
+    // exists; it is waited for a while, and a launch that opened none (an alert, say) is
+    // pictured as it stands.
+    WindowRef first = FirstWindow();
+    if (TheDocumentAwaited && first == MenuRendererHostWindow() && TheLooks < kDocumentLooks) return false;
+    return Drawn(first);
 }
 
 void Finish()
@@ -113,9 +120,10 @@ int SaveScreenToPNG(const char* path)
     return written ? 1 : 0;
 }
 
-void ArmLaunchScreenshot(const char* path)
+void ArmLaunchScreenshot(const char* path, bool documentAsked)
 {
     ThePath = path ? path : "";
+    TheDocumentAwaited = documentAsked;
     TheSettledLooks = 0;
     TheLooks = 0;
     TheFailure = false;

@@ -5,7 +5,8 @@
 // as a PNG and the application sends itself the quit event, ending the ordinary way.
 
 // Starts watching for that moment (on a timer of the event loop).
-void ArmLaunchScreenshot(const char* path);
+// documentAsked: the launch opens documents, so their window is waited for (a while).
+void ArmLaunchScreenshot(const char* path, bool documentAsked = false);
 // True when the screenshot could not be written (the program then ends with status 1).
 bool LaunchScreenshotFailed();
 // Writes the whole screen as a PNG: written beside the target and renamed over it, so a

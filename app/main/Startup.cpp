@@ -378,7 +378,7 @@ int StartQuorel(int argc, char** argv)
     } else {
         PostAppleEventToSelf(kCoreEventClass, kAEOpenApplication, {});
     }
-    if (!line.screenshot.empty()) ArmLaunchScreenshot(line.screenshot.c_str());
+    if (!line.screenshot.empty()) ArmLaunchScreenshot(line.screenshot.c_str(), !files.empty());
     return 0;
 }
 
