@@ -25,11 +25,14 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
 status=0
-xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'RealInputTest\.' || status=$?
 # Tests that send real input through the X server, follow its focus or hold its pointer
 # (their suites end in "RealInputTest") run one at a time on a server of their own:
-# side by side, one test's click, key or grab lands in another's window.
+# side by side, one test's click, key or grab lands in another's window. So do the
+# worksheet's copy and paste suites, which read back what the server's clipboard holds:
+# side by side, another test's copy replaces it.
+serial='RealInputTest\.|^(CopyTest|PasteTest)\.'
 xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --output-on-failure --timeout 300 -R 'RealInputTest\.' || status=$?
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E "$serial" || status=$?
+xvfb-run -a -s "-screen 0 1600x1200x24" \
+  ctest --output-on-failure --timeout 300 -R "$serial" || status=$?
 exit "$status"
