@@ -110,42 +110,6 @@ int BXTableWindow::HandleClickedInColorPalette(Point, ControlRef, EventRecord&) 
 void BXTableWindow::HandleClickedInMarkerPalette(Point, ControlRef, EventRecord&) { Reached("HandleClickedInMarkerPalette"); }
 int BXTableWindow::HandleClickedInLineOrFillColorForVariable() { Reached("HandleClickedInLineOrFillColorForVariable"); return 0; }
 
-// ---- saving and exporting: nothing is written, and the writers say so
-OSType BXTableWindow::GetWindowsFileType() { return 'BQWS'; }
-OSType BXTableWindow::GetThefileTypeToSave() { return 'BQWS'; }
-void BXTableWindow::DoWindowSave() { Reached("DoWindowSave"); }
-void BXTableWindow::DoWindowSaveAs() { Reached("DoWindowSaveAs"); }
-void BXTableWindow::DoWindowExport() { Reached("DoWindowExport"); }
-int BXTableWindow::WriteNewFile(FSSpec*) { Reached("WriteNewFile"); return ioErr; }
-int BXTableWindow::WriteExistingFile(FSSpec*) { Reached("WriteExistingFile"); return ioErr; }
-
-// ---- menus, text settings, resizing and palette links
-void BXTableWindow::MessageFromWorksheetsVariableListPalette(long, char*) { Reached("MessageFromWorksheetsVariableListPalette"); }
-void BXTableWindow::HandleTheTextMenuSettings(int) { Reached("HandleTheTextMenuSettings"); }
-void BXTableWindow::ChangeTableWindowsColorID(int colourId) { Reached("ChangeTableWindowsColorID"); BaseWindow::ChangeTableWindowsColorID(colourId); }
-void BXTableWindow::ChangeTableWindowsMarkerID(int marker) { Reached("ChangeTableWindowsMarkerID"); BaseWindow::ChangeTableWindowsMarkerID(marker); }
-void BXTableWindow::ChangeTableWindowLinkState(int) { Reached("ChangeTableWindowLinkState"); }
-void BXTableWindow::ChangeVariableTypeToNewCartographicOrNumericTypeAndUpdateControls(BXMainVariableType, long) { Reached("ChangeVariableTypeToNewCartographicOrNumericTypeAndUpdateControls"); }
-void BXTableWindow::MessageToWorksheetWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants, void*) { Reached("MessageToWorksheetWindowFromA_PalletteWindow"); }
-void BXTableWindow::MessageFromUserToSource(SourceUserMessage message, BaseWindow* sender, void* data) { Reached("MessageFromUserToSource"); BaseWindow::MessageFromUserToSource(message, sender, data); }
-void BXTableWindow::ChangeAllRootNames(StringPtr name, FSSpec* file) { Reached("ChangeAllRootNames"); BaseWindow::ChangeAllRootNames(name, file); }
-void BXTableWindow::DoFontStyle(BXFontStyle, int) { Reached("DoFontStyle"); }
-void BXTableWindow::DoToggleWorksheetVariableManagerPalette(int) { Reached("DoToggleWorksheetVariableManagerPalette"); }
-void BXTableWindow::SendNewXVariableMessageToRegisteredUsers(long) { Reached("SendNewXVariableMessageToRegisteredUsers"); }
-void BXTableWindow::GrowTheWindow(Point) { Reached("GrowTheWindow"); }
-void BXTableWindow::Resize(short, short) { Reached("Resize"); }
-void BXTableWindow::ZoomWindowExtras() { Reached("ZoomWindowExtras"); }
-void BXTableWindow::AdjustMenus() { Reached("AdjustMenus"); }
-void BXTableWindow::ScrollTableViewToThisObjectAtTop(long) { Reached("ScrollTableViewToThisObjectAtTop"); }
-void BXTableWindow::ScrollTableViewToThisVariableAtBeginning(long) { Reached("ScrollTableViewToThisVariableAtBeginning"); }
-void BXTableWindow::ScrollTableViewToFirstSelectedAtTop() { Reached("ScrollTableViewToFirstSelectedAtTop"); }
-void BXTableWindow::ResizeTableWindowIfNecessary(short, short, int, long, int) { Reached("ResizeTableWindowIfNecessary"); }
-void BXTableWindow::DoARequiredResizeAfterScroll() { Reached("DoARequiredResizeAfterScroll"); }
-void BXTableWindow::HandleVariableListPaletteAfterDatabaseChange(SourceUserMessage) { Reached("HandleVariableListPaletteAfterDatabaseChange"); }
-void BXTableWindow::DrawPlacard(unsigned long, unsigned char) { Reached("DrawPlacard"); }
-void BXTableWindow::InvalidateScrollBars() { Reached("InvalidateScrollBars"); }
-void BXTableWindow::InvalidatePlacard() { Reached("InvalidatePlacard"); }
-
 // ---- clicks, contextual menus and mouse tracking: clicks do nothing yet
 void BXTableWindow::HandleClickInTableWindowContentRect(Point*, int, int, int, int, int, long, unsigned char*) { Reached("HandleClickInTableWindowContentRect"); }
 void BXTableWindow::HandleClick(EventRecord&) { Reached("HandleClick"); }
