@@ -96,31 +96,12 @@ DataManipulatorDialog::DataManipulatorDialog(char*, BXVirtualDataBase*, int* ok)
 
 DataManipulatorDialog::~DataManipulatorDialog() = default;
 
-// ---- header controls, variable popups and pickers
-int BXTableWindow::EnshureCorrectNumberOfControls(unsigned short, unsigned short) { Reached("EnshureCorrectNumberOfControls"); return 1; }
-void BXTableWindow::MouseMoved(EventRecord&) { Reached("MouseMoved"); }
-void BXTableWindow::EnshureCorrectPopupControlPositions() { Reached("EnshureCorrectPopupControlPositions"); }
-void BXTableWindow::MakeShureThePopoupControlsReflectTheTrueTypeSetting() { Reached("MakeShureThePopoupControlsReflectTheTrueTypeSetting"); }
-void BXTableWindow::HandleVariablePopupMenus(ControlRef, Point) { Reached("HandleVariablePopupMenus"); }
-void BXTableWindow::SetupCurrentVariablePopupAndVarPropertyButtonHotRects(Point) { Reached("SetupCurrentVariablePopupAndVarPropertyButtonHotRects"); }
-void BXTableWindow::ResizeTheRowAndColumnSelectionHotRects() { Reached("ResizeTheRowAndColumnSelectionHotRects"); }
-int BXTableWindow::HandleClickedInFontSizeIcon(Point, ControlRef, EventRecord&) { Reached("HandleClickedInFontSizeIcon"); return 0; }
-int BXTableWindow::HandleClickedInColorPaletteForFontColor(Point, ControlRef, EventRecord&) { Reached("HandleClickedInColorPaletteForFontColor"); return 0; }
-int BXTableWindow::HandleClickedInColorPalette(Point, ControlRef, EventRecord&) { Reached("HandleClickedInColorPalette"); return 0; }
-void BXTableWindow::HandleClickedInMarkerPalette(Point, ControlRef, EventRecord&) { Reached("HandleClickedInMarkerPalette"); }
-int BXTableWindow::HandleClickedInLineOrFillColorForVariable() { Reached("HandleClickedInLineOrFillColorForVariable"); return 0; }
-
-// ---- clicks, contextual menus and mouse tracking: clicks do nothing yet
-void BXTableWindow::HandleClickInTableWindowContentRect(Point*, int, int, int, int, int, long, unsigned char*) { Reached("HandleClickInTableWindowContentRect"); }
-void BXTableWindow::HandleClick(EventRecord&) { Reached("HandleClick"); }
-void BXTableWindow::HandleClickEngine(EventRecord&) { Reached("HandleClickEngine"); }
-void BXTableWindow::HandleContextualMenuForOjectAndGraphSelections(int, int) { Reached("HandleContextualMenuForOjectAndGraphSelections"); }
-void BXTableWindow::SelectRowsByCriterium(int) { Reached("SelectRowsByCriterium"); }
-void BXTableWindow::TrackWorksheetSelection(Point*, long, long, int) { Reached("TrackWorksheetSelection"); }
-void BXTableWindow::TrackWorksheetSelectionNew(Point*, long, long, int) { Reached("TrackWorksheetSelectionNew"); }
-void BXTableWindow::TrackObjectButtonSelection(Point*, Rect*, long, int, int) { Reached("TrackObjectButtonSelection"); }
-void BXTableWindow::TrackVariableButtonSelectionNew1_5(Point*, Rect*, long, int, int) { Reached("TrackVariableButtonSelectionNew1_5"); }
-void BXTableWindow::MakeSpreadSheetReadyForContinuousSelections() { Reached("MakeSpreadSheetReadyForContinuousSelections"); }
+// ---- statistics copies and block arithmetic of a cell selection
+void BXTableWindow::CopyCellSelectionThingieToClipboard(int) { Reached("CopyCellSelectionThingieToClipboard"); }
+void BXTableWindow::CopyCellSelectionRowThingieToClipboard(int) { Reached("CopyCellSelectionRowThingieToClipboard"); }
+void BXTableWindow::CopyCellSelectionColumnThingieToClipboard(int) { Reached("CopyCellSelectionColumnThingieToClipboard"); }
+void BXTableWindow::OperateOnMatrixAndColumnVector(int, double*) { Reached("OperateOnMatrixAndColumnVector"); }
+void BXTableWindow::OperateOnMatrixAndRowVector(int, double*) { Reached("OperateOnMatrixAndRowVector"); }
 
 // ---- worksheet data commands
 void BXTableWindow::DoWorkSheetSetVariableTypeOfSelectedVariables(unsigned long) { Reached("DoWorkSheetSetVariableTypeOfSelectedVariables"); }

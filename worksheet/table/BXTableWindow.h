@@ -408,12 +408,33 @@ public:
     void HandleClick(EventRecord& event) override;
     void HandleClickEngine(EventRecord& event);
     void HandleContextualMenuForOjectAndGraphSelections(int item, int shift);
+    // The statistics copies and block arithmetic the cell-range contextual menu offers.
+    void CopyCellSelectionThingieToClipboard(int statistic);
+    void CopyCellSelectionRowThingieToClipboard(int statistic);
+    void CopyCellSelectionColumnThingieToClipboard(int statistic);
+    void OperateOnMatrixAndColumnVector(int operation, double* vector);
+    void OperateOnMatrixAndRowVector(int operation, double* vector);
     void SelectRowsByCriterium(int criterion);
-    void TrackWorksheetSelection(Point* where, long object, long variable, int shift);
-    void TrackWorksheetSelectionNew(Point* where, long object, long variable, int shift);
-    void TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command);
-    void TrackVariableButtonSelectionNew1_5(Point* where, Rect* button, long variable, int shift, int command);
-    void MakeSpreadSheetReadyForContinuousSelections();
+    // The trackers answer 1 when they handled the press, 0 for a plain click. Object and
+    // variable are data indices (-1 the name row or column).
+    int TrackWorksheetSelection(Point* where, long object, long variable, int shift);
+    int TrackWorksheetSelectionNew(Point* where, long object, long variable, int shift);
+    int TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command);
+    int TrackVariableButtonSelectionNew1_5(Point* where, Rect* button, long variable, int shift, int command);
+    int TrackVariableButtonSelection(Point* where, Rect* button, long variable, int shift, int command);
+    int MakeSpreadSheetReadyForContinuousSelections();
+    void ResetTheSpreadSheetBackToItsSizeStateBeforeContiuousSel();
+    void CleanUpAfterVariableTracking();
+    // Pieces of the click engine (worksheet/mouse): the row and column placards (1 when
+    // the click was theirs), a column's property dialog, the users told that object
+    // properties changed, the contextual menus and the start of an in-cell edit.
+    int HandleClickInRowPlacards(Point where, Rect port, int shift, int command, int control);
+    int HandleClickInColumnPlacards(Point where, Rect port, bool active, int shift, int command);
+    void OpenThePropertyDialogOfVariable(long variable, int left, int right);
+    void TellObjectUsers();
+    void HandleContextualMenuClick(Point where, int option, int shift);
+    void StartTheInCellEdit(Rect* cell, long object, long variable, int character, long textBytes,
+                            unsigned char* text);
 
     // ---- value entry and the in-cell edit
     void DoTheRequiredActionOnTextControl(WSEditControlAction action);
@@ -744,6 +765,11 @@ protected:
     longRect focusRectangles[kWorksheetFocusRectangles] = {};
     int32_t selectionTracking = 0;
     longPoint trackingStartCell = {-1, -1};
+    // The column widths and object-name width the older column tracker equalised, put
+    // back when it ends.
+    uint16_t* savedTrackingWidths = nullptr;
+    int32_t savedTrackingWidthCount = 0;
+    int32_t savedTrackingObjectNameWidth = 0;
 
     // ---- Return-key and Tab-key methods
     uint8_t returnKeyMethod = 0;
