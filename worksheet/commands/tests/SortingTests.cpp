@@ -6,7 +6,9 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "platform/testing/TestFixtures.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,30 @@ TEST_F(SortingTest, TheColumnTablesFollowANewColumnOrder)
     long wrong[] = {0, 7, 1, 2};
     EXPECT_EQ(command->ReorderVariableNameListAccordingToIndexList(wrong, 4), 0);
     EXPECT_EQ(live[1], widths[0]) << "an index outside the tables changes nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SortingTest, ASortedSheetAsTheUserSeesIt)
+{
+    std::vector<viewtest::Column> columns;
+    static const char* names[] = {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9"};
+    for (const char* name : names) columns.push_back({name, kMenuNumber});
+    OpenCommandWindow(columns, 20);
+    for (long o = 0; o < 20; ++o) View()->SetValue(o, 1L, static_cast<double>((o * 7) % 20));
+    command->SetVariableRangeCellSelection(2, 2, 0);
+    command->DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable();
+    std::vector<double> sorted = Column(1);
+    for (size_t k = 1; k < sorted.size(); ++k) EXPECT_GE(sorted[k - 1], sorted[k]);
+    command->ClearAllSelections();   // the sorted column shows its values
+    command->SizeThePort(900, 420);
+    SetPort(command->GetBaseWindowPort());
+    command->Draw();
+    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+    const std::string png = std::string(dir ? dir : "/tmp") + "/worksheet-sorted.png";
+    EXPECT_EQ(SnapshotWindowToPNG(command->GetWindowPtr(), png.c_str()), 1);
 }
 
 } // namespace
