@@ -124,8 +124,12 @@ void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors()
         }
     }
     colorPaletteBuilder = builder;
-    Rect from = {0, 0, 0, 0};
+    // The zoom starts from the colour selector, in global coordinates.
+    Rect from = {0, 0, 0, 0}, own = {0, 0, 0, 0};
     if (colorSelector) GetControlBounds(colorSelector, &from);
+    GetWindowPortRectInGlobaCoordinates(&own);
+    from = Rect{static_cast<short>(from.top + own.top), static_cast<short>(from.left + own.left),
+                static_cast<short>(from.bottom + own.top), static_cast<short>(from.right + own.left)};
     TransitionWindow(builder->GetWindowPtr(), kZoomTransition, kWindowShowTransitionAction, &from);
     if (app && app->GetUndoClipboard()) app->GetUndoClipboard()->ClearStack();
     SetWindowHasUnsavedChanges(1);

@@ -212,8 +212,10 @@ int BXTableWindow::TryToUndoThePreviousSort()
     const long n = dataView->GetTheNumberOfObjects();
     if (n < 2) return 0;
     InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    UndoObjectType kind = kUndoNothing;
+    if (!undo || !undo->IsThereAnUndoObject(&kind) || kind != kUndoSortOrder) return 0;
     int32_t length = 0;
-    int32_t* list = undo ? undo->GetPointerToIndexList(&length) : nullptr;
+    int32_t* list = undo->GetPointerToIndexList(&length);
     if (!list || length <= 0) return 0;
     if (length != n) {
         // Rows came or went since the sort: the record no longer names these rows.
