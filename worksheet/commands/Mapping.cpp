@@ -91,6 +91,27 @@ SearchableBxNamedObjectList* NameListOfVariables(BXVirtualDataBase* view, const 
     return list.release();
 }
 
+// Shows a merge or recalculation dialog holding the names of the variables; a dialog that
+// cannot be made, or that refuses the list (it deletes the list then), goes again.
+template <class Dialog>
+void OpenNameListDialog(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog, BXVirtualDataBase* view,
+                        const std::vector<long>& variables)
+{
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
+        SendCharMessage("Mem Err zxra");
+        delete dialog;
+        return;
+    }
+    long* indices = nullptr;
+    SearchableBxNamedObjectList* names = NameListOfVariables(view, variables, &indices);
+    if (!names || !dialog->ProvidePointerToTheSearchListWhichDialogShoulddelete(names, indices)) {
+        delete dialog;
+        return;
+    }
+    slot = dialog;
+    dialog->ShowTheDialogAsSheet(window);
+}
+
 } // namespace
 
 // ---- marker colours and sizes -------------------------------------------------------------------
@@ -333,20 +354,8 @@ void BXTableWindow::DoWorkSheetMergeColumns()
     std::vector<long> variables;
     for (long c : columns) variables.push_back(c - 1);
     char title[] = "Merge to New Variable";
-    auto* dialog = new (std::nothrow) MergeColumnsDialog(this, title);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxra");
-        delete dialog;
-        return;
-    }
-    long* indices = nullptr;
-    SearchableBxNamedObjectList* names = NameListOfVariables(dataView, variables, &indices);
-    if (!names || !dialog->ProvidePointerToTheSearchListWhichDialogShoulddelete(names, indices)) {
-        delete dialog;
-        return;
-    }
-    mergeColumnsDialog = dialog;
-    dialog->ShowTheDialogAsSheet(this);
+    OpenNameListDialog(this, mergeColumnsDialog, new (std::nothrow) MergeColumnsDialog(this, title), dataView,
+                       variables);
 }
 
 void BXTableWindow::DoWorkSheetRecalculateWorksheet()
@@ -361,20 +370,8 @@ void BXTableWindow::DoWorkSheetRecalculateWorksheet()
         return;
     }
     char title[] = "Recalculate Selected Columns";
-    auto* dialog = new (std::nothrow) RecalculateColumnsDialog(this, title);
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage("Mem Err zxra");
-        delete dialog;
-        return;
-    }
-    long* indices = nullptr;
-    SearchableBxNamedObjectList* names = NameListOfVariables(dataView, variables, &indices);
-    if (!names || !dialog->ProvidePointerToTheSearchListWhichDialogShoulddelete(names, indices)) {
-        delete dialog;
-        return;
-    }
-    recalculateColumnsDialog = dialog;
-    dialog->ShowTheDialogAsSheet(this);
+    OpenNameListDialog(this, recalculateColumnsDialog, new (std::nothrow) RecalculateColumnsDialog(this, title),
+                       dataView, variables);
 }
 
 void BXTableWindow::DoWorkSheetSetLineFillMarkerForSelectedColumns()

@@ -57,6 +57,19 @@ std::vector<long> AllVariables(BXVirtualDataBase* view)
     return variables;
 }
 
+int RotateNames(BXTableWindow& window, NameRotation rotation, const std::vector<long>& variables)
+{
+    return window.RotateVariableNames(static_cast<int>(rotation), variables.data(),
+                                      static_cast<long>(variables.size()));
+}
+
+// The renaming commands do nothing without selected variables.
+void RotateSelectedVariableNames(BXTableWindow& window, NameRotation rotation)
+{
+    const std::vector<long> variables = SelectedVariables(window);
+    if (!variables.empty()) RotateNames(window, rotation, variables);
+}
+
 } // namespace
 
 int BXTableWindow::RotateVariableNames(int rotation, const long* list, long listCount)
@@ -120,40 +133,32 @@ void BXTableWindow::DoWorkSheetPushVarNameOntoStackForSelectedColumns()
 
 void BXTableWindow::DoWorkSheetDropVarNameFromStackForSelectedColumns()
 {
-    const std::vector<long> variables = SelectedVariables(*this);
-    if (!variables.empty()) RotateVariableNames(static_cast<int>(NameRotation::kDrop), variables.data(), static_cast<long>(variables.size()));
+    RotateSelectedVariableNames(*this, NameRotation::kDrop);
 }
 
 void BXTableWindow::DoWorkSheetRollDownVariableNameStackForSelectedColumns()
 {
-    const std::vector<long> variables = SelectedVariables(*this);
-    if (!variables.empty()) RotateVariableNames(static_cast<int>(NameRotation::kRollDown), variables.data(), static_cast<long>(variables.size()));
+    RotateSelectedVariableNames(*this, NameRotation::kRollDown);
 }
 
 void BXTableWindow::DoWorkSheetRollUpVariableNameStackForSelectedColumns()
 {
-    const std::vector<long> variables = SelectedVariables(*this);
-    if (!variables.empty()) RotateVariableNames(static_cast<int>(NameRotation::kRollUp), variables.data(), static_cast<long>(variables.size()));
+    RotateSelectedVariableNames(*this, NameRotation::kRollUp);
 }
 
 void BXTableWindow::DoWorkSheetRecoverOriginalVariableNameForSelectedColumns()
 {
-    const std::vector<long> variables = SelectedVariables(*this);
-    if (!variables.empty()) RotateVariableNames(static_cast<int>(NameRotation::kRecoverOriginal), variables.data(), static_cast<long>(variables.size()));
+    RotateSelectedVariableNames(*this, NameRotation::kRecoverOriginal);
 }
 
 int BXTableWindow::DoWorkSheetRollDownVariableNameStackForAllColumns()
 {
-    const std::vector<long> variables = AllVariables(dataView);
-    return RotateVariableNames(static_cast<int>(NameRotation::kRollDown), variables.data(),
-                               static_cast<long>(variables.size()));
+    return RotateNames(*this, NameRotation::kRollDown, AllVariables(dataView));
 }
 
 int BXTableWindow::DoWorkSheetRollUpVariableNameStackForAllColumns()
 {
-    const std::vector<long> variables = AllVariables(dataView);
-    return RotateVariableNames(static_cast<int>(NameRotation::kRollUp), variables.data(),
-                               static_cast<long>(variables.size()));
+    return RotateNames(*this, NameRotation::kRollUp, AllVariables(dataView));
 }
 
 void BXTableWindow::DoWorkSheetClearvariableNameStackForSelectedColumns()

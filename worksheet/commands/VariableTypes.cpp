@@ -39,17 +39,25 @@ int DescribedTypeNumber(BXVirtualDataBase* view, long variable)
     return d ? d->GetVariableMainTypeAsPositionInMenuList() : 0;
 }
 
+// Replaces the window's pending column list by the selected columns; false (and no list)
+// without a selection.
+bool KeepTheSelectedColumns(BXTableWindow& window, long*& list, long& count)
+{
+    delete[] list;
+    list = window.CreateSortedListOfAllVariableSelections(&count);
+    if (list && count > 0) return true;
+    delete[] list;
+    list = nullptr;
+    count = 0;
+    return false;
+}
+
 } // namespace
 
 void BXTableWindow::DoWorkSheetSetVariableTypeOfSelectedVariables(unsigned long command)
 {
     if (!dataView || SelectedVariableColumns(*this).empty()) return;
-    FreeThePendingColumnList();
-    pendingColumnList = CreateSortedListOfAllVariableSelections(&pendingColumnCount);
-    if (!pendingColumnList || pendingColumnCount <= 0) {
-        FreeThePendingColumnList();
-        return;
-    }
+    if (!KeepTheSelectedColumns(*this, pendingColumnList, pendingColumnCount)) return;
     const BXMainVariableType target = MainTypeOfCommand(command);
     if (target != kBXText) {
         bool anyText = false;
@@ -139,12 +147,7 @@ int BXTableWindow::ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLossExce
 void BXTableWindow::DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int code)
 {
     if (!dataView || code < 1 || code > 4 || SelectedVariableColumns(*this).empty()) return;
-    FreeThePendingColumnList();
-    pendingColumnList = CreateSortedListOfAllVariableSelections(&pendingColumnCount);
-    if (!pendingColumnList || pendingColumnCount <= 0) {
-        FreeThePendingColumnList();
-        return;
-    }
+    if (!KeepTheSelectedColumns(*this, pendingColumnList, pendingColumnCount)) return;
     if (DataViewStandardAlert("This operation cannot be undone !",
                               "If you allow this, the only way to avoid the changes is to close the worksheet "
                               "without save.",
@@ -178,12 +181,7 @@ void BXTableWindow::DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int code)
 void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedVariable()
 {
     if (!dataView || SelectedVariableColumns(*this).empty()) return;
-    FreeThePendingColumnList();
-    pendingColumnList = CreateSortedListOfAllVariableSelections(&pendingColumnCount);
-    if (!pendingColumnList || pendingColumnCount <= 0) {
-        FreeThePendingColumnList();
-        return;
-    }
+    if (!KeepTheSelectedColumns(*this, pendingColumnList, pendingColumnCount)) return;
     char title[] = "Set Variable Format";
     auto* dialog = new (std::nothrow) MultipleVariableFormatDialog(this, title);
     if (!dialog || !dialog->WasWindowCreationSuccessful()) {
@@ -221,12 +219,7 @@ void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedVariable()
 void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedDateVariables()
 {
     if (!dataView || dateFormatDialog || SelectedVariableColumns(*this).empty()) return;
-    FreeThePendingColumnList();
-    pendingColumnList = CreateSortedListOfAllVariableSelections(&pendingColumnCount);
-    if (!pendingColumnList || pendingColumnCount <= 0) {
-        FreeThePendingColumnList();
-        return;
-    }
+    if (!KeepTheSelectedColumns(*this, pendingColumnList, pendingColumnCount)) return;
     VariableDescription* first = nullptr;
     for (long k = 0; k < pendingColumnCount && !first; ++k)
         first = dataView->GetVariableDescriptionForTableWindow(pendingColumnList[k] - 1);
