@@ -4,9 +4,14 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/commands/Commands.h"
+#include "app/loop/EventLoop.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/testing/TestFixtures.h"
+
+#include <gdk/gdk.h>
 
 #include <cstdlib>
 #include <string>
@@ -258,6 +263,41 @@ TEST_F(SortingTest, ASortedSheetAsTheUserSeesIt)
     const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
     const std::string png = std::string(dir ? dir : "/tmp") + "/worksheet-sorted.png";
     EXPECT_EQ(SnapshotWindowToPNG(command->GetWindowPtr(), png.c_str()), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Real keys through the X server: run alone by the test command.
+class SortingRealInputTest : public SortingTest {};
+
+TEST_F(SortingRealInputTest, SortIncreasingFromTheMenuThenControlZRestoresTheOrder)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    menutest::LoadTheFixedMenus();
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}}, 3), 1);
+    char name[] = "sheet";
+    int status = 0;   // registered and shown
+    command = new CommandWindow(name, view, &status);
+    window = command;
+    ASSERT_EQ(status, 1);
+    SetColumn(0, {3, 1, 2});
+    for (long o = 0; o < 3; ++o) View()->SetObjectName(o, ("r" + std::to_string(o)).c_str());
+    PumpFor(200);
+    command->SetVariableRangeCellSelection(1, 1, 0);
+    HandleMenuCommand((132L << 16) | 1, nullptr);   // Worksheet > Sort > Sort Increasing
+    ASSERT_EQ(Names(), "r1,r2,r0");
+
+    ASSERT_TRUE(SimulateRealKey(command->GetWindowPtr(), GDK_KEY_z, GDK_CONTROL_MASK));
+    for (int waited = 0; waited < 1000 && Names() != "r0,r1,r2"; waited += 20) {
+        PumpFor(20);
+        EventRecord event = {};
+        while (WaitNextEvent(keyDownMask | autoKeyMask, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+    }
+    EXPECT_EQ(Names(), "r0,r1,r2");
+    EXPECT_EQ(Column(0), (std::vector<double>{3, 1, 2}));
 }
 
 } // namespace
