@@ -8,15 +8,18 @@
 //   run changing one letter of every cell and the next run changing it back;
 // - the median of a 10^6-cell block copied to the clipboard, and a column vector added to
 //   the block and taken away again (linear in the cells).
+// Needs a display (DISPLAY set), since the commands work on a worksheet window.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "model/view/DataView.h"
-#include "platform/core/System.h"
+#include "platform/testing/TestFixtures.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,13 +34,19 @@ public:
     using BXTableWindow::BXTableWindow;
 };
 
+// The worksheet window needs a display (DISPLAY set); without one the benchmarks report
+// an error.
 bool HeadlessApplicationReady()
 {
     static int ready = -1;
     if (ready < 0) {
-        if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-        PlatformSetHasDisplay(0);
-        ready = TheGlobalApplicationClass || CreateTheHeadlessApplicationObject() ? 1 : 0;
+        ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
+        if (ready) {
+            ResetPlatformForTest();
+            if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+            ready = TheGlobalApplicationClass || CreateTheHeadlessApplicationObject() ? 1 : 0;
+            if (ready) menutest::LoadTheFixedMenus();
+        }
     }
     return ready == 1;
 }
