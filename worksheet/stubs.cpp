@@ -104,52 +104,13 @@ void BXTableWindow::OperateOnMatrixAndColumnVector(int, double*) { Reached("Oper
 void BXTableWindow::OperateOnMatrixAndRowVector(int, double*) { Reached("OperateOnMatrixAndRowVector"); }
 
 // ---- worksheet data commands
-void BXTableWindow::DoWorkSheetSetVariableTypeOfSelectedVariables(unsigned long) { Reached("DoWorkSheetSetVariableTypeOfSelectedVariables"); }
-void BXTableWindow::DoWorkSheetChangeThisVariablefromTextToDate(long) { Reached("DoWorkSheetChangeThisVariablefromTextToDate"); }
-int BXTableWindow::ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss(char*) { Reached("ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss"); return 0; }
-void BXTableWindow::DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int) { Reached("DoWorkSheetSetSwapUndefZeroOfSelectedVariables"); }
-void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedVariable() { Reached("DoWorkSheetSetVariableFormatForSelectedVariable"); }
-void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedDateVariables() { Reached("DoWorkSheetSetVariableFormatForSelectedDateVariables"); }
-void BXTableWindow::DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable() { Reached("DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable"); }
-void BXTableWindow::DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable() { Reached("DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable"); }
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
-void BXTableWindow::DoWorkSheetSortUseKey() { Reached("DoWorkSheetSortUseKey"); }
-int BXTableWindow::DoWorkSheetSortWorksheet(long*, char*, long, char) { Reached("DoWorkSheetSortWorksheet"); return 0; }
-int BXTableWindow::TryToUndoThePreviousSort() { Reached("TryToUndoThePreviousSort"); return 0; }
-void BXTableWindow::DoWorkSheetReorderRows() { Reached("DoWorkSheetReorderRows"); }
-void BXTableWindow::DoWorkSheetReorderColumns() { Reached("DoWorkSheetReorderColumns"); }
-int BXTableWindow::ReorderVariableNameListAccordingToIndexList(long*, long) { Reached("ReorderVariableNameListAccordingToIndexList"); return 0; }
-void BXTableWindow::DoWorkSheetMergeColumns() { Reached("DoWorkSheetMergeColumns"); }
-void BXTableWindow::DoWorkSheetRecalculateWorksheet() { Reached("DoWorkSheetRecalculateWorksheet"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarker() { Reached("DoWorkSheetMapFromDataToMarker"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarkerSizes() { Reached("DoWorkSheetMapFromDataToMarkerSizes"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors() { Reached("DoWorkSheetMapFromDataToMarkerColors"); }
-void BXTableWindow::DoWorkSheetMapFromMarkerToData() { Reached("DoWorkSheetMapFromMarkerToData"); }
-void BXTableWindow::DoWorkSheetRecodeTextData() { Reached("DoWorkSheetRecodeTextData"); }
-void BXTableWindow::DoWorkSheetRecodeNumericRangeToCat() { Reached("DoWorkSheetRecodeNumericRangeToCat"); }
-void BXTableWindow::DoWorkSheetCreateWSSplitByVariable() { Reached("DoWorkSheetCreateWSSplitByVariable"); }
-void BXTableWindow::DoWorkSheetSplitAndSummarizeData() { Reached("DoWorkSheetSplitAndSummarizeData"); }
-void BXTableWindow::DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars() { Reached("DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars"); }
-void BXTableWindow::DoWorkSheetSetLineFillMarkerForSelectedColumns() { Reached("DoWorkSheetSetLineFillMarkerForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetSetVariableToFormulaForSelectedColumns() { Reached("DoWorkSheetSetVariableToFormulaForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
 void BXTableWindow::DoWorkSheeInitializeProjectionSystemForSelectedColumns() { Reached("DoWorkSheeInitializeProjectionSystemForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetChangeProjectionSystemForSelectedColumns() { Reached("DoWorkSheetChangeProjectionSystemForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetSetVariableXYTranslationForSelectedColumns() { Reached("DoWorkSheetSetVariableXYTranslationForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetPushVarNameOntoStackForSelectedColumns() { Reached("DoWorkSheetPushVarNameOntoStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetDropVarNameFromStackForSelectedColumns() { Reached("DoWorkSheetDropVarNameFromStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRollDownVariableNameStackForSelectedColumns() { Reached("DoWorkSheetRollDownVariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRollUpVariableNameStackForSelectedColumns() { Reached("DoWorkSheetRollUpVariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetClearvariableNameStackForSelectedColumns() { Reached("DoWorkSheetClearvariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRecoverOriginalVariableNameForSelectedColumns() { Reached("DoWorkSheetRecoverOriginalVariableNameForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRemoveOriginalVariableNameForSelectedColumns() { Reached("DoWorkSheetRemoveOriginalVariableNameForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetCreateTransposedWSFromSections() { Reached("DoWorkSheetCreateTransposedWSFromSections"); }
 void BXTableWindow::DoWorkSheetCreateMeshWSFromSections() { Reached("DoWorkSheetCreateMeshWSFromSections"); }
 void BXTableWindow::DoApplyFilterAndStoreResiltsInNewWS() { Reached("DoApplyFilterAndStoreResiltsInNewWS"); }
-int BXTableWindow::MapDataToColors(long, RGBColor*, double, double, long) { Reached("MapDataToColors"); return 0; }
-int BXTableWindow::DoWorksheetMapFirstSelectedVariableToMarkerSizes(long, long, long) { Reached("DoWorksheetMapFirstSelectedVariableToMarkerSizes"); return 0; }
-int BXTableWindow::FindReplaceByColumn(longPoint*, int, int*, int*) { Reached("FindReplaceByColumn"); return 0; }
-int BXTableWindow::FindReplaceByRow(longPoint*, int, int*, int*) { Reached("FindReplaceByRow"); return 0; }
 int BXTableWindow::CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long, long, long, int) { Reached("CreateInterpolatedColumnWorksheetFromVirtColumnIndices"); return 0; }
 
 // ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,

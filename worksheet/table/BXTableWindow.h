@@ -489,6 +489,54 @@ public:
     int DoWorksheetMapFirstSelectedVariableToMarkerSizes(long start, long ignored, long levels);
     int FindReplaceByColumn(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
     int FindReplaceByRow(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
+    // Sorting (worksheet/commands): the group marks after one more sort key, over the
+    // order list; the quick sort by the first selected column; a finished order list
+    // applied, kept for undo (the undo store takes it) and announced. 0 when the data view
+    // refuses to move its rows, and then nothing is stored, marked or sent.
+    int ConsolidateSortMaskWithRespectToValues(char* marks, char** texts, int32_t* order, char caseSensitive, long n);
+    int ConsolidateSortMaskWithRespectToValues(char* marks, double* values, int32_t* order, long n);
+    int SortRowsByFirstSelectedColumn(int descending);
+    int FinishRowReorder(int32_t* order, long n);
+    // Types (worksheet/commands): the import's conversion of text columns that hold only
+    // numbers (and the missing-value text), which neither redraws nor tells anyone; and the
+    // type questions of the menus, each 0 without a column selection or with the
+    // object-name column in it, counting only variables that have a description.
+    // AreAllSelectedVariablesOfTheSameType gives -1000 when none has one.
+    int ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLossExcelVersion(char* missingText);
+    int AnyVariableOfThisTypeSelected(int typeNumber);
+    int GetNumberOfNumberAndDateColumnsSelected(long* numbers, long* dates);   // numbers + dates
+    int AllSelectedVariablesAreEitherNumberOrFormula();
+    int AreAllSelectedVariablesOfTheSameType(int* typeNumber);
+    // Recoding (worksheet/commands): 1 when exactly two columns are selected, one a text
+    // variable and the other any other described variable (both -1 otherwise); the
+    // summary dialog for a grouping variable (-1 none).
+    int TrueIfOneNumericAndOneTextVarSelected(long* numericVariable, long* textVariable);
+    void InitiateCreateWorksheetsSplitAndSummarize(long variable);
+    // Name stacks (worksheet/commands): roll every variable's stack (the user-to-source
+    // messages 16, 17, 20 and 21); the renaming engine behind drop (0), roll down (1),
+    // roll up (2) and recover original (3) over the variables listed. Each tells the users
+    // with message 10 and marks the window even when nothing was renamed; the result is
+    // the number of variables renamed.
+    int DoWorkSheetRollDownVariableNameStackForAllColumns();
+    int DoWorkSheetRollUpVariableNameStackForAllColumns();
+    int RotateVariableNames(int rotation, const long* variables, long count);
+    // Find and replace (worksheet/commands): the engine behind both search orders.
+    int FindReplaceInOrder(int byColumn, longPoint* position, int mode, int* variableNamesChanged,
+                           int* objectNamesChanged);
+    // Statistics and arithmetic on the continuous cell selection (worksheet/commands), for
+    // the contextual menu. Statistic codes: 1 sum, 2 minimum, 3 maximum, 4 mean, 5 median,
+    // 6 standard deviation, 7 standard error. Operations: 1 cell + e, 2 cell - e, 3 e - cell,
+    // 4 cell x e, 5 cell / e, 6 e / cell, with e a constant (column-vector form without a
+    // vector asks for it) or the row vector's element per column; 8 to 13 the same with the
+    // column vector's element per row. The forms with a count refuse a vector shorter than
+    // the rows or columns it covers; the others trust it.
+    void CopyCellSelectionThingieToClipboard(int statistic);
+    void CopyCellSelectionRowThingieToClipboard(int statistic);
+    void CopyCellSelectionColumnThingieToClipboard(int statistic);
+    void OperateOnMatrixAndColumnVector(int operation, double* vector);
+    void OperateOnMatrixAndRowVector(int operation, double* vector);
+    void OperateOnMatrixAndColumnVector(int operation, double* vector, long count);
+    void OperateOnMatrixAndRowVector(int operation, double* vector, long count);
 
     // ---- structure edits, undo, recalculation, go to cell (the rest of the window)
     void DoWorksheetStackVariable() override;
