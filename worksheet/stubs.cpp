@@ -96,13 +96,6 @@ DataManipulatorDialog::DataManipulatorDialog(char*, BXVirtualDataBase*, int* ok)
 
 DataManipulatorDialog::~DataManipulatorDialog() = default;
 
-// ---- statistics copies and block arithmetic of a cell selection
-void BXTableWindow::CopyCellSelectionThingieToClipboard(int) { Reached("CopyCellSelectionThingieToClipboard"); }
-void BXTableWindow::CopyCellSelectionRowThingieToClipboard(int) { Reached("CopyCellSelectionRowThingieToClipboard"); }
-void BXTableWindow::CopyCellSelectionColumnThingieToClipboard(int) { Reached("CopyCellSelectionColumnThingieToClipboard"); }
-void BXTableWindow::OperateOnMatrixAndColumnVector(int, double*) { Reached("OperateOnMatrixAndColumnVector"); }
-void BXTableWindow::OperateOnMatrixAndRowVector(int, double*) { Reached("OperateOnMatrixAndRowVector"); }
-
 // ---- worksheet data commands
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }

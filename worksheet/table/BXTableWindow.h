@@ -408,12 +408,6 @@ public:
     void HandleClick(EventRecord& event) override;
     void HandleClickEngine(EventRecord& event);
     void HandleContextualMenuForOjectAndGraphSelections(int item, int shift);
-    // The statistics copies and block arithmetic the cell-range contextual menu offers.
-    void CopyCellSelectionThingieToClipboard(int statistic);
-    void CopyCellSelectionRowThingieToClipboard(int statistic);
-    void CopyCellSelectionColumnThingieToClipboard(int statistic);
-    void OperateOnMatrixAndColumnVector(int operation, double* vector);
-    void OperateOnMatrixAndRowVector(int operation, double* vector);
     void SelectRowsByCriterium(int criterion);
     // The trackers answer 1 when they handled the press, 0 for a plain click. Object and
     // variable are data indices (-1 the name row or column).

@@ -24,6 +24,10 @@ void BXTableWindow::MessageFromUserToSource(SourceUserMessage message, BaseWindo
         ScrollTableViewToFirstSelectedAtTop();
         if (sender && sender->GetWindowPtr() && platformWindow) SendBehind(platformWindow, sender->GetWindowPtr());
         break;
+    case 16:
+    case kUserRollDownAllNameStacks: DoWorkSheetRollDownVariableNameStackForAllColumns(); break;
+    case 17:
+    case kUserRollUpAllNameStacks: DoWorkSheetRollUpVariableNameStackForAllColumns(); break;
     case 18:
     case kUserRollDownSelectedNameStacks: DoWorkSheetRollDownVariableNameStackForSelectedColumns(); break;
     case 19:

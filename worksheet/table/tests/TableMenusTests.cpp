@@ -154,6 +154,34 @@ TEST_F(TableMenusTest, MessagesFromUsersMarkOrScroll)
     EXPECT_EQ(window->anchorObject, 0);
 }
 
+TEST_F(TableMenusTest, UsersRollTheNameStacksOfEveryColumn)
+{
+    // Each column's stack holds B over C under its name A; nothing is selected, so only
+    // the all-columns rolls can rename.
+    struct Case {
+        int message;
+        const char* name;
+    } cases[] = {{16, "B"}, {kUserRollDownAllNameStacks, "B"}, {17, "C"}, {kUserRollUpAllNameStacks, "C"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Open({{"A", kMenuNumber}, {"A2", kMenuNumber}}, 2, 0);
+        BXVirtualDataBase* view = window->GetVirtualDataBase();
+        for (long v : {0L, 1L}) {
+            VariableDescription* d = view->GetVariableDescriptionForTableWindow(v);
+            ASSERT_TRUE(d);
+            d->PushNewName(v ? "C2" : "C");
+            d->PushNewName(v ? "B2" : "B");
+        }
+        window->SetWindowHasUnsavedChanges(0);
+        window->MessageFromUserToSource(static_cast<SourceUserMessage>(c.message), &user, nullptr);
+        EXPECT_EQ(std::string(view->GetPointerToVariableName(0L)), c.name);
+        EXPECT_EQ(std::string(view->GetPointerToVariableName(1L)), std::string(c.name) + "2");
+        EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
+        delete window;
+        window = nullptr;
+    }
+}
+
 TEST_F(TableMenusTest, ACoordinateTypeLeavesATextColumnAsItIs)
 {
     Open({{"T", kMenuText}, {"N", kMenuNumber}}, 3, 0);
