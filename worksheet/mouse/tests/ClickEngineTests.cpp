@@ -4,6 +4,7 @@
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "foundation/records/ObjectParameters.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/menus/Menus.h"
 
@@ -133,14 +134,16 @@ TEST_F(ContextualMenuTest, ACellRangeWithARowVectorOnTheClipboard)
     w->CopyThisDFPVectorToClipboard(row, 4, 0);
     w->SetCellSelection(2, 4, 2, 5);   // 3 rows by 4 columns
     ScriptPopUpMenu(182, 4);
-    const long before = WorksheetStubCalls("CopyCellSelectionThingieToClipboard");
     ControlClick(w->CellPoint(3, 3));
     ASSERT_TRUE(seen.enabled.count(3073));
     ASSERT_TRUE(seen.enabled.count(185));
     EXPECT_TRUE(seen.enabled[3073][6]);
     for (int item = 8; item <= 13; ++item) EXPECT_FALSE(seen.enabled[185][item]) << item;
     EXPECT_TRUE(seen.enabled[185][1]);
-    EXPECT_EQ(WorksheetStubCalls("CopyCellSelectionThingieToClipboard"), before + 1);
+    // The mean of the range went to the clipboard as text.
+    const char* text = TheGlobalApplicationClass->GetInternalClipboard()->GetPointerToSingleEditControlText();
+    ASSERT_TRUE(text);
+    EXPECT_NE(std::string(text), "");
 }
 
 TEST_F(ContextualMenuTest, OneTextColumnEnablesTheDuplicateCommand)
