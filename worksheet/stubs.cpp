@@ -96,115 +96,14 @@ DataManipulatorDialog::DataManipulatorDialog(char*, BXVirtualDataBase*, int* ok)
 
 DataManipulatorDialog::~DataManipulatorDialog() = default;
 
-// ---- header controls, variable popups and pickers
-int BXTableWindow::EnshureCorrectNumberOfControls(unsigned short, unsigned short) { Reached("EnshureCorrectNumberOfControls"); return 1; }
-void BXTableWindow::MouseMoved(EventRecord&) { Reached("MouseMoved"); }
-void BXTableWindow::EnshureCorrectPopupControlPositions() { Reached("EnshureCorrectPopupControlPositions"); }
-void BXTableWindow::MakeShureThePopoupControlsReflectTheTrueTypeSetting() { Reached("MakeShureThePopoupControlsReflectTheTrueTypeSetting"); }
-void BXTableWindow::HandleVariablePopupMenus(ControlRef, Point) { Reached("HandleVariablePopupMenus"); }
-void BXTableWindow::SetupCurrentVariablePopupAndVarPropertyButtonHotRects(Point) { Reached("SetupCurrentVariablePopupAndVarPropertyButtonHotRects"); }
-void BXTableWindow::ResizeTheRowAndColumnSelectionHotRects() { Reached("ResizeTheRowAndColumnSelectionHotRects"); }
-int BXTableWindow::HandleClickedInFontSizeIcon(Point, ControlRef, EventRecord&) { Reached("HandleClickedInFontSizeIcon"); return 0; }
-int BXTableWindow::HandleClickedInColorPaletteForFontColor(Point, ControlRef, EventRecord&) { Reached("HandleClickedInColorPaletteForFontColor"); return 0; }
-int BXTableWindow::HandleClickedInColorPalette(Point, ControlRef, EventRecord&) { Reached("HandleClickedInColorPalette"); return 0; }
-void BXTableWindow::HandleClickedInMarkerPalette(Point, ControlRef, EventRecord&) { Reached("HandleClickedInMarkerPalette"); }
-int BXTableWindow::HandleClickedInLineOrFillColorForVariable() { Reached("HandleClickedInLineOrFillColorForVariable"); return 0; }
-
-// ---- saving and exporting: nothing is written, and the writers say so
-OSType BXTableWindow::GetWindowsFileType() { return 'BQWS'; }
-OSType BXTableWindow::GetThefileTypeToSave() { return 'BQWS'; }
-void BXTableWindow::DoWindowSave() { Reached("DoWindowSave"); }
-void BXTableWindow::DoWindowSaveAs() { Reached("DoWindowSaveAs"); }
-void BXTableWindow::DoWindowExport() { Reached("DoWindowExport"); }
-int BXTableWindow::WriteNewFile(FSSpec*) { Reached("WriteNewFile"); return ioErr; }
-int BXTableWindow::WriteExistingFile(FSSpec*) { Reached("WriteExistingFile"); return ioErr; }
-
-// ---- menus, text settings, resizing and palette links
-void BXTableWindow::MessageFromWorksheetsVariableListPalette(long, char*) { Reached("MessageFromWorksheetsVariableListPalette"); }
-void BXTableWindow::HandleTheTextMenuSettings(int) { Reached("HandleTheTextMenuSettings"); }
-void BXTableWindow::ChangeTableWindowsColorID(int colourId) { Reached("ChangeTableWindowsColorID"); BaseWindow::ChangeTableWindowsColorID(colourId); }
-void BXTableWindow::ChangeTableWindowsMarkerID(int marker) { Reached("ChangeTableWindowsMarkerID"); BaseWindow::ChangeTableWindowsMarkerID(marker); }
-void BXTableWindow::ChangeTableWindowLinkState(int) { Reached("ChangeTableWindowLinkState"); }
-void BXTableWindow::ChangeVariableTypeToNewCartographicOrNumericTypeAndUpdateControls(BXMainVariableType, long) { Reached("ChangeVariableTypeToNewCartographicOrNumericTypeAndUpdateControls"); }
-void BXTableWindow::MessageToWorksheetWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants, void*) { Reached("MessageToWorksheetWindowFromA_PalletteWindow"); }
-void BXTableWindow::MessageFromUserToSource(SourceUserMessage message, BaseWindow* sender, void* data) { Reached("MessageFromUserToSource"); BaseWindow::MessageFromUserToSource(message, sender, data); }
-void BXTableWindow::ChangeAllRootNames(StringPtr name, FSSpec* file) { Reached("ChangeAllRootNames"); BaseWindow::ChangeAllRootNames(name, file); }
-void BXTableWindow::DoFontStyle(BXFontStyle, int) { Reached("DoFontStyle"); }
-void BXTableWindow::DoToggleWorksheetVariableManagerPalette(int) { Reached("DoToggleWorksheetVariableManagerPalette"); }
-void BXTableWindow::SendNewXVariableMessageToRegisteredUsers(long) { Reached("SendNewXVariableMessageToRegisteredUsers"); }
-void BXTableWindow::GrowTheWindow(Point) { Reached("GrowTheWindow"); }
-void BXTableWindow::Resize(short, short) { Reached("Resize"); }
-void BXTableWindow::ZoomWindowExtras() { Reached("ZoomWindowExtras"); }
-void BXTableWindow::AdjustMenus() { Reached("AdjustMenus"); }
-void BXTableWindow::ScrollTableViewToThisObjectAtTop(long) { Reached("ScrollTableViewToThisObjectAtTop"); }
-void BXTableWindow::ScrollTableViewToThisVariableAtBeginning(long) { Reached("ScrollTableViewToThisVariableAtBeginning"); }
-void BXTableWindow::ScrollTableViewToFirstSelectedAtTop() { Reached("ScrollTableViewToFirstSelectedAtTop"); }
-void BXTableWindow::ResizeTableWindowIfNecessary(short, short, int, long, int) { Reached("ResizeTableWindowIfNecessary"); }
-void BXTableWindow::DoARequiredResizeAfterScroll() { Reached("DoARequiredResizeAfterScroll"); }
-void BXTableWindow::HandleVariableListPaletteAfterDatabaseChange(SourceUserMessage) { Reached("HandleVariableListPaletteAfterDatabaseChange"); }
-void BXTableWindow::DrawPlacard(unsigned long, unsigned char) { Reached("DrawPlacard"); }
-void BXTableWindow::InvalidateScrollBars() { Reached("InvalidateScrollBars"); }
-void BXTableWindow::InvalidatePlacard() { Reached("InvalidatePlacard"); }
-
-// ---- clicks, contextual menus and mouse tracking: clicks do nothing yet
-void BXTableWindow::HandleClickInTableWindowContentRect(Point*, int, int, int, int, int, long, unsigned char*) { Reached("HandleClickInTableWindowContentRect"); }
-void BXTableWindow::HandleClick(EventRecord&) { Reached("HandleClick"); }
-void BXTableWindow::HandleClickEngine(EventRecord&) { Reached("HandleClickEngine"); }
-void BXTableWindow::HandleContextualMenuForOjectAndGraphSelections(int, int) { Reached("HandleContextualMenuForOjectAndGraphSelections"); }
-void BXTableWindow::SelectRowsByCriterium(int) { Reached("SelectRowsByCriterium"); }
-void BXTableWindow::TrackWorksheetSelection(Point*, long, long, int) { Reached("TrackWorksheetSelection"); }
-void BXTableWindow::TrackWorksheetSelectionNew(Point*, long, long, int) { Reached("TrackWorksheetSelectionNew"); }
-void BXTableWindow::TrackObjectButtonSelection(Point*, Rect*, long, int, int) { Reached("TrackObjectButtonSelection"); }
-void BXTableWindow::TrackVariableButtonSelectionNew1_5(Point*, Rect*, long, int, int) { Reached("TrackVariableButtonSelectionNew1_5"); }
-void BXTableWindow::MakeSpreadSheetReadyForContinuousSelections() { Reached("MakeSpreadSheetReadyForContinuousSelections"); }
-
 // ---- worksheet data commands
-void BXTableWindow::DoWorkSheetSetVariableTypeOfSelectedVariables(unsigned long) { Reached("DoWorkSheetSetVariableTypeOfSelectedVariables"); }
-void BXTableWindow::DoWorkSheetChangeThisVariablefromTextToDate(long) { Reached("DoWorkSheetChangeThisVariablefromTextToDate"); }
-int BXTableWindow::ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss(char*) { Reached("ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLoss"); return 0; }
-void BXTableWindow::DoWorkSheetSetSwapUndefZeroOfSelectedVariables(int) { Reached("DoWorkSheetSetSwapUndefZeroOfSelectedVariables"); }
-void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedVariable() { Reached("DoWorkSheetSetVariableFormatForSelectedVariable"); }
-void BXTableWindow::DoWorkSheetSetVariableFormatForSelectedDateVariables() { Reached("DoWorkSheetSetVariableFormatForSelectedDateVariables"); }
-void BXTableWindow::DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable() { Reached("DoWorkSheetSortWorksheetInDecreasingOrderFromSelectedVariable"); }
-void BXTableWindow::DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable() { Reached("DoWorkSheetSortWorksheetInIncreasingOrderFromSelectedVariable"); }
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
-void BXTableWindow::DoWorkSheetSortUseKey() { Reached("DoWorkSheetSortUseKey"); }
-int BXTableWindow::DoWorkSheetSortWorksheet(long*, char*, long, char) { Reached("DoWorkSheetSortWorksheet"); return 0; }
-int BXTableWindow::TryToUndoThePreviousSort() { Reached("TryToUndoThePreviousSort"); return 0; }
-void BXTableWindow::DoWorkSheetReorderRows() { Reached("DoWorkSheetReorderRows"); }
-void BXTableWindow::DoWorkSheetReorderColumns() { Reached("DoWorkSheetReorderColumns"); }
-int BXTableWindow::ReorderVariableNameListAccordingToIndexList(long*, long) { Reached("ReorderVariableNameListAccordingToIndexList"); return 0; }
-void BXTableWindow::DoWorkSheetMergeColumns() { Reached("DoWorkSheetMergeColumns"); }
-void BXTableWindow::DoWorkSheetRecalculateWorksheet() { Reached("DoWorkSheetRecalculateWorksheet"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarker() { Reached("DoWorkSheetMapFromDataToMarker"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarkerSizes() { Reached("DoWorkSheetMapFromDataToMarkerSizes"); }
-void BXTableWindow::DoWorkSheetMapFromDataToMarkerColors() { Reached("DoWorkSheetMapFromDataToMarkerColors"); }
-void BXTableWindow::DoWorkSheetMapFromMarkerToData() { Reached("DoWorkSheetMapFromMarkerToData"); }
-void BXTableWindow::DoWorkSheetRecodeTextData() { Reached("DoWorkSheetRecodeTextData"); }
-void BXTableWindow::DoWorkSheetRecodeNumericRangeToCat() { Reached("DoWorkSheetRecodeNumericRangeToCat"); }
-void BXTableWindow::DoWorkSheetCreateWSSplitByVariable() { Reached("DoWorkSheetCreateWSSplitByVariable"); }
-void BXTableWindow::DoWorkSheetSplitAndSummarizeData() { Reached("DoWorkSheetSplitAndSummarizeData"); }
-void BXTableWindow::DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars() { Reached("DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars"); }
-void BXTableWindow::DoWorkSheetSetLineFillMarkerForSelectedColumns() { Reached("DoWorkSheetSetLineFillMarkerForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetSetVariableToFormulaForSelectedColumns() { Reached("DoWorkSheetSetVariableToFormulaForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
 void BXTableWindow::DoWorkSheeInitializeProjectionSystemForSelectedColumns() { Reached("DoWorkSheeInitializeProjectionSystemForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetChangeProjectionSystemForSelectedColumns() { Reached("DoWorkSheetChangeProjectionSystemForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetSetVariableXYTranslationForSelectedColumns() { Reached("DoWorkSheetSetVariableXYTranslationForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetPushVarNameOntoStackForSelectedColumns() { Reached("DoWorkSheetPushVarNameOntoStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetDropVarNameFromStackForSelectedColumns() { Reached("DoWorkSheetDropVarNameFromStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRollDownVariableNameStackForSelectedColumns() { Reached("DoWorkSheetRollDownVariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRollUpVariableNameStackForSelectedColumns() { Reached("DoWorkSheetRollUpVariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetClearvariableNameStackForSelectedColumns() { Reached("DoWorkSheetClearvariableNameStackForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRecoverOriginalVariableNameForSelectedColumns() { Reached("DoWorkSheetRecoverOriginalVariableNameForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetRemoveOriginalVariableNameForSelectedColumns() { Reached("DoWorkSheetRemoveOriginalVariableNameForSelectedColumns"); }
 void BXTableWindow::DoWorkSheetCreateTransposedWSFromSections() { Reached("DoWorkSheetCreateTransposedWSFromSections"); }
 void BXTableWindow::DoWorkSheetCreateMeshWSFromSections() { Reached("DoWorkSheetCreateMeshWSFromSections"); }
 void BXTableWindow::DoApplyFilterAndStoreResiltsInNewWS() { Reached("DoApplyFilterAndStoreResiltsInNewWS"); }
-int BXTableWindow::MapDataToColors(long, RGBColor*, double, double, long) { Reached("MapDataToColors"); return 0; }
-int BXTableWindow::DoWorksheetMapFirstSelectedVariableToMarkerSizes(long, long, long) { Reached("DoWorksheetMapFirstSelectedVariableToMarkerSizes"); return 0; }
-int BXTableWindow::FindReplaceByColumn(longPoint*, int, int*, int*) { Reached("FindReplaceByColumn"); return 0; }
-int BXTableWindow::FindReplaceByRow(longPoint*, int, int*, int*) { Reached("FindReplaceByRow"); return 0; }
 int BXTableWindow::CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long, long, long, int) { Reached("CreateInterpolatedColumnWorksheetFromVirtColumnIndices"); return 0; }
 
 // ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,

@@ -2,6 +2,7 @@
 // names, colour patterns, markers and their glyph table, icons and menus, the error-bar
 // repository, and the simple accessors over them.
 #include "app/application/GlobalApplicationClass.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 
 #include "app/application/StartupTables.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -319,4 +320,10 @@ void GlobalApplicationClass::TryToCopyThisErrorBarSettingIntoYourErrorBarReposit
         SendCharMessage("@ hju 67llo");
         delete copy;
     }
+}
+
+ObjectParameters* GlobalApplicationClass::GetTheObjectParametersUsedForGlobalCopyAndPaste()
+{
+    if (!TheObjectParametersUsedForGlobalCopyAndPaste) TheObjectParametersUsedForGlobalCopyAndPaste = CreateNewObjectData();
+    return TheObjectParametersUsedForGlobalCopyAndPaste;
 }

@@ -733,6 +733,18 @@ public:
     int IsItALongdoubleClick();
     int IsItAShortdoubleClick();
     void IgnoreDoubleClickForXSeconds(double seconds);
+    // ---- tracked header buttons (palettes/buttons): each is called on a mouse-down,
+    // shows the pressed look at once, follows the mouse until the release and answers 1
+    // when the click counts. look: 0 on, 1 off. band 1 (row buttons) or 0 (column
+    // buttons): leaving the button along its row or column of buttons counts at once.
+    int TriggerButtonClicked(Point where, Rect* button);
+    int TriggerWithRightIntButtonClickedCont(Point where, Rect* button, long number, int band, int look);
+    int TriggerWithCenteredIntButtonClickedCont(Point where, Rect* button, long number, int band, int look);
+    int ActivePassiveButtonClicked(Point where, Rect* button, int active, int kind);
+    int NameOnOffButtonClicked(Point where, Rect* button, int on);
+    // The row parameters a worksheet's contextual menu copies and pastes.
+    // (made on first use where start-up did not make it).
+    ObjectParameters* GetTheObjectParametersUsedForGlobalCopyAndPaste();
     int GetOutermostAndInnerMostAndMidTarnoDocWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,
                                                      WindowRef* mid);
     int GetOutermostAndInnerMostAndMidTarnoPalletteWindow(WindowRef start, WindowRef* outermost, WindowRef* innermost,

@@ -651,6 +651,14 @@ OSErr NewDrag(DragRef* theDrag)
     return noErr;
 }
 
+OSErr PlatformSetDragAttributesAndModifiers(DragRef theDrag, DragAttributes attributes, SInt16 modifiers)
+{
+    if (!Live(theDrag)) return badDragRefErr;
+    theDrag->attributes = attributes;
+    theDrag->modifiers = modifiers;
+    return noErr;
+}
+
 OSErr DisposeDrag(DragRef theDrag)
 {
     if (!Live(theDrag)) return badDragRefErr;

@@ -133,6 +133,10 @@ Boolean WaitMouseMoved(Point initialGlobalMouse);
 
 // ---- Our own ----------------------------------------------------------------------------
 
+// Sets what a drag reports as its attributes and modifier keys, as a drag from another
+// window or with keys held would (tests and fuzzing of receivers).
+OSErr PlatformSetDragAttributesAndModifiers(DragRef theDrag, DragAttributes attributes, SInt16 modifiers);
+
 // The files of a dropped text/uri-list: file URIs only (comments and other schemes are
 // passed over). Names that are not UTF-8, URIs that do not decode and lists beyond
 // kMaximumDropItems are refused, each with a log line; answers the number refused.

@@ -373,6 +373,7 @@ int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpIt
     if (!Live(menu)) return 0;
     if (ModalScriptingActive()) {
         ScriptedAnswer answer;
+        NotifyScriptedPopUpMenuObserver(menu);
         const char* first = GetMenuItemTextUTF8(menu, 1);
         if (TakeScriptedAnswer(kModalPopUpMenu, menu->title.c_str(), first ? first : "", &answer)) {
             if (answer.menuItem <= 0 || answer.menuItem > static_cast<int>(menu->items.size())) return 0;

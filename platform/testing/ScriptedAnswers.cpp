@@ -206,6 +206,7 @@ void ClearModalScripts()
     State().queue.clear();
     State().transcript.clear();
     State().allowHeadless = false;
+    ObserveScriptedPopUpMenus(nullptr, nullptr);
 }
 
 void EnableModalScripting(bool enable)
@@ -224,6 +225,22 @@ void SetUnscriptedModalHook(void (*hook)(const char* description))
 {
     std::lock_guard<std::mutex> guard(Lock());
     State().hook = hook;
+}
+
+namespace {
+void (*gPopUpObserver)(OpaqueMenuRef*, void*) = nullptr;
+void* gPopUpObserverData = nullptr;
+} // namespace
+
+void ObserveScriptedPopUpMenus(void (*observer)(OpaqueMenuRef* menu, void* data), void* data)
+{
+    gPopUpObserver = observer;
+    gPopUpObserverData = data;
+}
+
+void NotifyScriptedPopUpMenuObserver(OpaqueMenuRef* menu)
+{
+    if (gPopUpObserver) gPopUpObserver(menu, gPopUpObserverData);
 }
 
 int TakeScriptedAnswer(ModalInteractionKind kind, const char* title, const char* message,

@@ -68,6 +68,13 @@ void ScriptPrintCancel();
 void ScriptColorPicker(RGBColor colour);
 void ScriptColorPickerCancel();
 
+// Sees each scripted pop-up menu just before its answer is taken, so a test can read the
+// items' texts and enabled states the caller set (null removes the observer; so does
+// ClearModalScripts).
+struct OpaqueMenuRef;
+void ObserveScriptedPopUpMenus(void (*observer)(OpaqueMenuRef* menu, void* data), void* data);
+void NotifyScriptedPopUpMenuObserver(OpaqueMenuRef* menu);
+
 // Lets modal calls with nothing queued give their headless answers without a failure.
 void AllowHeadlessAnswers(bool allow = true);
 bool HeadlessAnswersAllowed();

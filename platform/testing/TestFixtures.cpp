@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +245,67 @@ bool SimulateRealClick(WindowRef window, Point localPoint, unsigned button, unsi
     return gdk_test_simulate_button(gw, localPoint.h, localPoint.v, button, mods, GDK_BUTTON_PRESS) &&
            gdk_test_simulate_button(gw, localPoint.h, localPoint.v, button, mods, GDK_BUTTON_RELEASE);
 }
+
+namespace {
+
+// The steps of a real drag after the press, one per turn of the GLib loop's timer.
+struct RealDrag {
+    GdkWindow* window;
+    GdkDevice* pointer;
+    std::vector<Point> points;
+    size_t next;
+    unsigned button;
+    GdkModifierType modifiers;
+};
+
+bool gRealDragPlaying = false;
+
+void WarpTo(GdkWindow* window, GdkDevice* pointer, Point p)
+{
+    gint x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    gdk_device_warp(pointer, gdk_window_get_screen(window), x + p.h, y + p.v);
+    gdk_display_flush(gdk_window_get_display(window));
+}
+
+gboolean RealDragStep(gpointer data)
+{
+    auto* drag = static_cast<RealDrag*>(data);
+    if (drag->next < drag->points.size()) {
+        WarpTo(drag->window, drag->pointer, drag->points[drag->next++]);
+        return G_SOURCE_CONTINUE;
+    }
+    const Point last = drag->points.back();
+    gdk_test_simulate_button(drag->window, last.h, last.v, drag->button, drag->modifiers, GDK_BUTTON_RELEASE);
+    g_object_unref(drag->window);
+    delete drag;
+    gRealDragPlaying = false;
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+bool SimulateRealDrag(WindowRef window, const std::vector<Point>& localPoints, unsigned button, unsigned gdkModifiers)
+{
+    if (localPoints.size() < 2 || gRealDragPlaying) return false;
+    GtkWidget* canvas = GetWindowCanvas(window);
+    if (!canvas || !gtk_widget_get_realized(canvas)) return false;
+    GdkWindow* gw = gtk_widget_get_window(canvas);
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(gw));
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return false;
+    auto mods = static_cast<GdkModifierType>(gdkModifiers);
+    const Point first = localPoints.front();
+    WarpTo(gw, pointer, first);
+    PumpFor(30);
+    if (!gdk_test_simulate_button(gw, first.h, first.v, button, mods, GDK_BUTTON_PRESS)) return false;
+    gRealDragPlaying = true;
+    auto* drag = new RealDrag{GDK_WINDOW(g_object_ref(gw)), pointer, localPoints, 1, button, mods};
+    g_timeout_add(40, RealDragStep, drag);
+    return true;
+}
+
+bool RealDragPlaying() { return gRealDragPlaying; }
 
 bool PumpUntil(bool (*condition)(void*), void* data, int milliseconds)
 {

@@ -69,6 +69,14 @@ OSErr PostHighLevel(AEEventClass eventClass, AEEventID eventID, const std::vecto
 // is not on screen.
 bool SimulateRealKey(WindowRef window, unsigned keyval, unsigned gdkModifiers);
 bool SimulateRealClick(WindowRef window, Point localPoint, unsigned button, unsigned gdkModifiers);
+// A drag through the X server: the press at the first point at once, then, on the GLib
+// loop's timer (every 40 ms, while whoever tracks the press pumps the loop), the pointer
+// warped through the next points (the server reports the moves as motion) and the release
+// at the last. False when there is no display, the window is not on screen, fewer than two
+// points are given or a drag is still playing.
+bool SimulateRealDrag(WindowRef window, const std::vector<Point>& localPoints, unsigned button,
+                      unsigned gdkModifiers);
+bool RealDragPlaying();
 // Runs the GLib loop until `condition` holds or `milliseconds` pass; answers the condition.
 bool PumpUntil(bool (*condition)(void*), void* data, int milliseconds);
 // Runs the GLib loop for a while, so the window manager and the X server catch up.

@@ -96,6 +96,10 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
 gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+    // While a tracking loop holds the pointer the release always arrives as its own event,
+    // so the button stays down until then (a press sent as an event, as a test or an
+    // assistive tool sends it, leaves no button state in the motion that follows).
+    if (!down && IsMouseTrackingActive() && IsButtonDownState()) down = true;
     SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
     return FALSE;

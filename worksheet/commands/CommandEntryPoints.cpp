@@ -1,7 +1,7 @@
 // The worksheet commands that only open a dialog over the window; the work is done when
 // the dialog reports back (MovableModalDialogWasHit). A command whose dialog is already
 // open does nothing; a dialog that cannot be made is logged and deleted.
-#include "worksheet/table/BXTableWindow.h"
+#include "worksheet/commands/CommandSupport.h"
 
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
@@ -18,25 +18,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-
-// Keeps a dialog that was made in its slot and shows it as a sheet of the window; a
-// dialog without a window is logged and deleted. True when the dialog is shown.
-template <class Dialog>
-bool OpenAsSheet(BXTableWindow* window, BaseWindow*& slot, Dialog* dialog, const char* failure)
-{
-    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
-        SendCharMessage(failure);
-        delete dialog;
-        return false;
-    }
-    slot = dialog;
-    dialog->ShowTheDialogAsSheet(window);
-    return true;
-}
-
-} // namespace
 
 void BXTableWindow::DoWorkSheetSelectColumnByNameColumn()
 {

@@ -409,11 +409,26 @@ public:
     void HandleClickEngine(EventRecord& event);
     void HandleContextualMenuForOjectAndGraphSelections(int item, int shift);
     void SelectRowsByCriterium(int criterion);
-    void TrackWorksheetSelection(Point* where, long object, long variable, int shift);
-    void TrackWorksheetSelectionNew(Point* where, long object, long variable, int shift);
-    void TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command);
-    void TrackVariableButtonSelectionNew1_5(Point* where, Rect* button, long variable, int shift, int command);
-    void MakeSpreadSheetReadyForContinuousSelections();
+    // The trackers answer 1 when they handled the press, 0 for a plain click. Object and
+    // variable are data indices (-1 the name row or column).
+    int TrackWorksheetSelection(Point* where, long object, long variable, int shift);
+    int TrackWorksheetSelectionNew(Point* where, long object, long variable, int shift);
+    int TrackObjectButtonSelection(Point* where, Rect* button, long object, int shift, int command);
+    int TrackVariableButtonSelectionNew1_5(Point* where, Rect* button, long variable, int shift, int command);
+    int TrackVariableButtonSelection(Point* where, Rect* button, long variable, int shift, int command);
+    int MakeSpreadSheetReadyForContinuousSelections();
+    void ResetTheSpreadSheetBackToItsSizeStateBeforeContiuousSel();
+    void CleanUpAfterVariableTracking();
+    // Pieces of the click engine (worksheet/mouse): the row and column placards (1 when
+    // the click was theirs), a column's property dialog, the users told that object
+    // properties changed, the contextual menus and the start of an in-cell edit.
+    int HandleClickInRowPlacards(Point where, Rect port, int shift, int command, int control);
+    int HandleClickInColumnPlacards(Point where, Rect port, bool active, int shift, int command);
+    void OpenThePropertyDialogOfVariable(long variable, int left, int right);
+    void TellObjectUsers();
+    void HandleContextualMenuClick(Point where, int option, int shift);
+    void StartTheInCellEdit(Rect* cell, long object, long variable, int character, long textBytes,
+                            unsigned char* text);
 
     // ---- value entry and the in-cell edit
     void DoTheRequiredActionOnTextControl(WSEditControlAction action);
@@ -468,6 +483,54 @@ public:
     int DoWorksheetMapFirstSelectedVariableToMarkerSizes(long start, long ignored, long levels);
     int FindReplaceByColumn(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
     int FindReplaceByRow(longPoint* position, int mode, int* variableNamesChanged, int* objectNamesChanged);
+    // Sorting (worksheet/commands): the group marks after one more sort key, over the
+    // order list; the quick sort by the first selected column; a finished order list
+    // applied, kept for undo (the undo store takes it) and announced. 0 when the data view
+    // refuses to move its rows, and then nothing is stored, marked or sent.
+    int ConsolidateSortMaskWithRespectToValues(char* marks, char** texts, int32_t* order, char caseSensitive, long n);
+    int ConsolidateSortMaskWithRespectToValues(char* marks, double* values, int32_t* order, long n);
+    int SortRowsByFirstSelectedColumn(int descending);
+    int FinishRowReorder(int32_t* order, long n);
+    // Types (worksheet/commands): the import's conversion of text columns that hold only
+    // numbers (and the missing-value text), which neither redraws nor tells anyone; and the
+    // type questions of the menus, each 0 without a column selection or with the
+    // object-name column in it, counting only variables that have a description.
+    // AreAllSelectedVariablesOfTheSameType gives -1000 when none has one.
+    int ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLossExcelVersion(char* missingText);
+    int AnyVariableOfThisTypeSelected(int typeNumber);
+    int GetNumberOfNumberAndDateColumnsSelected(long* numbers, long* dates);   // numbers + dates
+    int AllSelectedVariablesAreEitherNumberOrFormula();
+    int AreAllSelectedVariablesOfTheSameType(int* typeNumber);
+    // Recoding (worksheet/commands): 1 when exactly two columns are selected, one a text
+    // variable and the other any other described variable (both -1 otherwise); the
+    // summary dialog for a grouping variable (-1 none).
+    int TrueIfOneNumericAndOneTextVarSelected(long* numericVariable, long* textVariable);
+    void InitiateCreateWorksheetsSplitAndSummarize(long variable);
+    // Name stacks (worksheet/commands): roll every variable's stack (the user-to-source
+    // messages 16, 17, 20 and 21); the renaming engine behind drop (0), roll down (1),
+    // roll up (2) and recover original (3) over the variables listed. Each tells the users
+    // with message 10 and marks the window even when nothing was renamed; the result is
+    // the number of variables renamed.
+    int DoWorkSheetRollDownVariableNameStackForAllColumns();
+    int DoWorkSheetRollUpVariableNameStackForAllColumns();
+    int RotateVariableNames(int rotation, const long* variables, long count);
+    // Find and replace (worksheet/commands): the engine behind both search orders.
+    int FindReplaceInOrder(int byColumn, longPoint* position, int mode, int* variableNamesChanged,
+                           int* objectNamesChanged);
+    // Statistics and arithmetic on the continuous cell selection (worksheet/commands), for
+    // the contextual menu. Statistic codes: 1 sum, 2 minimum, 3 maximum, 4 mean, 5 median,
+    // 6 standard deviation, 7 standard error. Operations: 1 cell + e, 2 cell - e, 3 e - cell,
+    // 4 cell x e, 5 cell / e, 6 e / cell, with e a constant (column-vector form without a
+    // vector asks for it) or the row vector's element per column; 8 to 13 the same with the
+    // column vector's element per row. The forms with a count refuse a vector shorter than
+    // the rows or columns it covers; the others trust it.
+    void CopyCellSelectionThingieToClipboard(int statistic);
+    void CopyCellSelectionRowThingieToClipboard(int statistic);
+    void CopyCellSelectionColumnThingieToClipboard(int statistic);
+    void OperateOnMatrixAndColumnVector(int operation, double* vector);
+    void OperateOnMatrixAndRowVector(int operation, double* vector);
+    void OperateOnMatrixAndColumnVector(int operation, double* vector, long count);
+    void OperateOnMatrixAndRowVector(int operation, double* vector, long count);
 
     // ---- structure edits, undo, recalculation, go to cell (the rest of the window)
     void DoWorksheetStackVariable() override;
@@ -744,6 +807,11 @@ protected:
     longRect focusRectangles[kWorksheetFocusRectangles] = {};
     int32_t selectionTracking = 0;
     longPoint trackingStartCell = {-1, -1};
+    // The column widths and object-name width the older column tracker equalised, put
+    // back when it ends.
+    uint16_t* savedTrackingWidths = nullptr;
+    int32_t savedTrackingWidthCount = 0;
+    int32_t savedTrackingObjectNameWidth = 0;
 
     // ---- Return-key and Tab-key methods
     uint8_t returnKeyMethod = 0;

@@ -247,7 +247,7 @@ void BXTableWindow::FinishTableWindowConstruction()
         TheGlobalApplicationClass->InsertWorkSheetMenu();
         worksheetMenuInserted = 1;
     }
-    contentDrawingContext = nullptr;
+    KillContentDrawingCGRefForTableWindow();
     SetupHelpTagsForWindow();
     useQuartz = 0;
     menuID = kWorksheetMenu;
@@ -869,14 +869,4 @@ int BXTableWindow::TranslateFromVirtualPopupMenuSettingToVariablePopupMenuSettin
         SendCharMessage("@ dfrt 3 gt");
         return 1;
     }
-}
-
-// A change of size remakes the screen context over the port's new surface and recounts
-// the visible rows and columns; the fitting of the size to whole rows comes with resizing.
-void BXTableWindow::RespondToLiveResize(EventRef)
-{
-    EnsureACleanCGContextForTableWindow();
-    CalculateSpreadsheetSize();
-    ResizeTheRowAndColumnSelectionHotRects();
-    InvalidateDrawingArea();
 }

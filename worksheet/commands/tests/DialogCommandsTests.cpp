@@ -70,8 +70,6 @@ TEST_F(DialogCommandsTest, FindSettingsAreKeptAndModeMinusOneOnlyStoresThem)
     OpenCommandWindow({{"a", kMenuNumber}}, 3);
     ListenToTheSheet();
     command->ForgetChanges();
-    const long byColumn = WorksheetStubCalls("FindReplaceByColumn");
-    const long byRow = WorksheetStubCalls("FindReplaceByRow");
     char find[] = "Sand", replace[] = "Clay";
     longPoint position = {-1, -1};
     EXPECT_EQ(command->ExecuteFindAndReplace(find, replace, &position, -1, 1, 0, 1), 0);
@@ -80,15 +78,14 @@ TEST_F(DialogCommandsTest, FindSettingsAreKeptAndModeMinusOneOnlyStoresThem)
     EXPECT_EQ(command->findWholeWord, 1);
     EXPECT_EQ(command->findCaseSensitive, 0);
     EXPECT_EQ(command->findByColumn, 1);
-    EXPECT_EQ(WorksheetStubCalls("FindReplaceByColumn"), byColumn) << "mode -1 searches nothing";
+    EXPECT_EQ(position.v, -1) << "mode -1 searches nothing";
 
-    // A step that finds nothing (the engines answer 0 until they exist) announces nothing
-    // and changes nothing, but keeps the new settings.
+    // A step that finds nothing announces nothing and changes nothing, but keeps the new
+    // settings.
     char other[] = "Silt";
     EXPECT_EQ(command->ExecuteFindAndReplace(other, replace, &position, 2, 0, 1, 0), 0);
     EXPECT_STREQ(command->findText, "Silt");
     EXPECT_EQ(command->findByColumn, 0);
-    EXPECT_EQ(WorksheetStubCalls("FindReplaceByRow"), byRow + 1);
     EXPECT_TRUE(user.messages.empty());
     EXPECT_FALSE(command->Changed());
 }

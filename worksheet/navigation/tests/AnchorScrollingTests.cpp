@@ -192,7 +192,8 @@ TEST_F(AnchorScrollingTest, GoingToACellFillsTheWindowWithTheLastColumns)
 
 TEST_F(AnchorScrollingTest, AHiddenColumnIsBroughtIntoView)
 {
-    Open(40, 10, 850, 500);
+    // Eight whole columns, so that fitting the window after a scroll keeps its size.
+    Open(40, 10, 848, 496);
     w->ScrollToNewAnchorVaAndOb(2, 10);
     ASSERT_EQ(w->lastVisibleVariable, 17);
     struct Case {

@@ -194,7 +194,8 @@ TEST_F(EditCommandTest, SelectAllWidensTheKindOfSelectionThereIs)
 
 TEST_F(EditCommandTest, PagingStopsAtBothEnds)
 {
-    Open(3, 200);
+    // Whole rows, so that fitting the window after a scroll keeps its height.
+    Open(3, 200, 900, 496);
     const long rows = w->lastVisibleObject - w->anchorObject + 1;
     w->DoPageUpCommand();
     EXPECT_EQ(w->anchorObject, 0) << "Page Up at the top";

@@ -12,6 +12,9 @@
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/windows/Windows.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -31,7 +34,7 @@ TEST_F(TableWindowTest, ANewSheetHasTheDefaultTablesAndStaysHiddenWhenAsked)
         long objects = -1, variables = -1;
         window.GetNumObAndVarAllocations(&objects, &variables);
         EXPECT_EQ(objects, 0);
-        EXPECT_EQ(variables, 20);
+        EXPECT_GE(variables, 20) << "the fitting grows the tables past the columns it shows";
         EXPECT_EQ(window.GetVirtualDataBase()->GetTheNumberOfObjects(), 0);
         EXPECT_TRUE(app->IsThisRegistrantStillAlive(&window));
         EXPECT_NE(window.GetTheTablesWindowsCGScreenContext(), nullptr);
@@ -278,7 +281,21 @@ TEST_F(TableWindowTest, TheCloseQuestionByAnswer)
             ScriptStandardAlert(1);
             ScriptStandardAlert(1);
         }
+        // A failing save: the file system refuses the write half-way (a file-size limit).
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        if (r.withFile) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
         EXPECT_EQ(window->OKToCloseTheWindow(), r.closes) << r.label;
+        if (r.withFile) {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, SIG_DFL);
+            EXPECT_EQ(Read(PathOf("kept.qws")), "old") << r.label;
+        }
         if (!r.closes) {
             EXPECT_TRUE(window->AreThereAnyUnsavedChanges()) << r.label;
         }

@@ -1,0 +1,75 @@
+// Any find and replace texts, flags, modes and search orders over a small worksheet of
+// text, number and date columns whose names and cells come from the input too: every step
+// must stay inside the sheet, store or refuse each replacement cleanly, and leave every
+// cell readable. The first byte holds the flags (bit 0 whole word, bit 1 case, bit 2 by
+// column) and the first mode (bits 3 and 4: find, replace, replace all, store only); the
+// rest is split at 0x01 bytes into the find text, the replace text, and the texts given to
+// the object names and cells in turn.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "fuzz/HeadlessDrawing.h"
+#include "model/view/DataView.h"
+#include "model/view/tests/ViewFixtures.h"
+#include "worksheet/table/BXTableWindow.h"
+
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
+    // A worksheet window is made only once the application's menus exist.
+    static const bool menus = (menutest::LoadTheFixedMenus(), true);
+    (void)menus;
+    const uint8_t flags = data[0];
+    std::vector<std::string> parts(1);
+    for (size_t i = 1; i < size && parts.size() < 16; ++i) {
+        if (data[i] == 1)
+            parts.emplace_back();
+        else
+            parts.back() += static_cast<char>(data[i]);
+    }
+    parts.resize(std::max<size_t>(parts.size(), 2));
+
+    const long rows = 3;
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(
+        viewtest::MakeSheet("fuzz", {{"text", kMenuText}, {"number", kMenuNumber}, {"date", kMenuDate}}, rows), 1);
+    // The remaining texts go to the object names and the text cells; one more renames a
+    // variable, and one more lands in the number column as typed text.
+    size_t next = 2;
+    for (long row = 0; row < rows && next < parts.size(); ++row) view->SetObjectName(row, parts[next++].c_str());
+    for (long row = 0; row < rows && next < parts.size(); ++row) view->SetTextValue(row, 0, parts[next++].c_str());
+    if (next < parts.size()) view->SetVariableName(1, parts[next++].c_str(), 0, nullptr, kMenuNumber);
+    if (next < parts.size()) view->SetValueByTextRepresentationOfValue(0, 1, parts[next++].c_str());
+
+    char name[] = "fuzz";
+    int status = -1000;
+    auto* window = new BXTableWindow(name, view, &status);
+    if (status == 1) {
+        std::string find = parts[0], replace = parts[1];
+        longPoint position = {-1, -1};
+        int mode = (flags >> 3) & 3;
+        for (int step = 0; step < 12; ++step) {
+            const int result = window->ExecuteFindAndReplace(find.data(), replace.data(), &position,
+                                                             mode == 3 ? -1 : mode, flags & 1, (flags >> 1) & 1,
+                                                             (flags >> 2) & 1);
+            if (position.v < -1 || position.v >= view->GetTheNumberOfObjects() || position.h < -1 ||
+                position.h >= view->GetTheNumberOfVariables())
+                __builtin_trap();
+            if (result == 0) position = {-1, -1};
+            mode = (mode + 1) % 3;
+        }
+        char cell[256];
+        for (long row = 0; row < view->GetTheNumberOfObjects(); ++row)
+            for (long variable = 0; variable < view->GetTheNumberOfVariables(); ++variable)
+                window->FillInCStringForTableWindowCell(row, variable, cell, sizeof cell);
+    }
+    delete window;
+    if (status != 1) delete view;
+    return 0;
+}

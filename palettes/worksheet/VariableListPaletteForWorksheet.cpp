@@ -1,0 +1,409 @@
+// The worksheet's variables palette: its window and list view, the cells, and the internal
+// row drag that reorders the order list.
+#include "palettes/worksheet/VariableListPaletteForWorksheet.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/RowReorder.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/LabelTextCodes.h"
+#include "model/view/DataView.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/System.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
+#include "platform/windows/ResizeLimits.h"
+#include "platform/windows/Windows.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The messages of the palette to its worksheet.
+constexpr int kPaletteWasHidden = 6;
+constexpr int kPaletteWasShown = 7;
+constexpr long kVariablesWereReordered = 1;
+constexpr int kMinimumWidth = 350;
+constexpr int kMinimumHeight = 200;
+
+VariableListPaletteForWorksheet* PaletteOf(ControlRef browser)
+{
+    return browser ? reinterpret_cast<VariableListPaletteForWorksheet*>(GetControlReference(browser)) : nullptr;
+}
+
+OSStatus ItemDataCallback(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                          DataBrowserItemDataRef data, Boolean setValue)
+{
+    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    return palette ? palette->MyGetSetItemData(item, property, data, setValue) : errDataBrowserPropertyNotSupported;
+}
+
+Boolean CompareCallback(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID property)
+{
+    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    return palette ? palette->MyItemComparison(one, two, property) : false;
+}
+
+void NotificationCallback(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (VariableListPaletteForWorksheet* palette = PaletteOf(browser)) palette->MyItemNotification(item, message);
+}
+
+Boolean AddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+{
+    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
+}
+
+Boolean AcceptDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+{
+    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    return palette ? palette->MyAcceptDrag(drag, item) : false;
+}
+
+Boolean ReceiveDragCallback(ControlRef browser, DragRef drag, DataBrowserItemID item)
+{
+    VariableListPaletteForWorksheet* palette = PaletteOf(browser);
+    return palette ? palette->MyReceiveDrag(drag, item) : false;
+}
+
+void AddTextColumn(ControlRef list, DataBrowserPropertyID property, const char* title, uint16_t minimum,
+                   uint16_t maximum, int16_t titleOffset)
+{
+    DataBrowserListViewColumnDesc column = {};
+    column.propertyDesc.propertyID = property;
+    column.propertyDesc.propertyType = kDataBrowserTextType;
+    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewDefaultColumnFlags;
+    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+    column.headerBtnDesc.minimumWidth = minimum;
+    column.headerBtnDesc.maximumWidth = maximum;
+    column.headerBtnDesc.titleOffset = titleOffset;
+    column.headerBtnDesc.titleString = PlatformConstantCFString(title);
+    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
+    column.headerBtnDesc.btnFontStyle.font = kThemeSmallSystemFont;
+    AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+}
+
+} // namespace
+
+VariableListPaletteForWorksheet::VariableListPaletteForWorksheet(BaseWindow* worksheet, int* status)
+    : BaseNewFloatingPaletteWindow(worksheet, 300, 300 + kContentWidth, 240, 240 + kContentHeight)
+{
+    if (status) *status = 0;
+    if (!platformWindow) return;   // reported by the window base; the worksheet goes on without
+    SetWindowTitle("Variables / Columns Manager");
+    BXInstallWindowEventHandler(kBxFloatingPaletteEvents);
+    const Point minimum = {kMinimumHeight, kMinimumWidth};
+    SetWindowResizeLimits(platformWindow, &minimum, nullptr);
+    if (status) *status = 1;
+}
+
+VariableListPaletteForWorksheet::~VariableListPaletteForWorksheet()
+{
+    // From here on the list's callbacks find no palette.
+    if (listView) {
+        SetControlReference(listView, 0);
+        DisposeControl(listView);
+    }
+    listView = nullptr;
+}
+
+// ---- the list -------------------------------------------------------------------------------
+
+void VariableListPaletteForWorksheet::ResetTheOrderToTheIdentity()
+{
+    const int32_t n = variables ? variables->Howmany() : 0;
+    order.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) order[static_cast<size_t>(i)] = i;
+    movePending = 0;
+}
+
+void VariableListPaletteForWorksheet::LayOutTheListView()
+{
+    if (!listView || !windowPort) return;
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    SetControlBounds(listView, &port);
+}
+
+int VariableListPaletteForWorksheet::ProvidePointerToTheSearchListToReorderOnlyAPointerList(
+    SearchableBxNamedObjectList* list)
+{
+    if (!list || listView || !platformWindow) return 0;
+    variables = list;
+    Rect bounds;
+    GetPortBounds(windowPort, &bounds);
+    ControlRef made = nullptr;
+    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return 0;
+    listView = made;
+    ControlFontStyleRec style = {};
+    if (TheGlobalApplicationClass) {
+        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 8);
+        SetControlFontStyle(listView, &style);
+    }
+    SetControlReference(listView, reinterpret_cast<SRefCon>(this));
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ItemDataCallback);
+    callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(CompareCallback);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(NotificationCallback);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(AcceptDragCallback);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(ReceiveDragCallback);
+    if (SetDataBrowserCallbacks(listView, &callbacks) != noErr) return 0;
+    AddTextColumn(listView, kNumberColumn, "No", 60, 100, 10);
+    AddTextColumn(listView, kNameColumn, "Variable Name", 210, 520, 10);
+    AddTextColumn(listView, kTypeColumn, "Type", 60, 120, 0);
+    ResetTheOrderToTheIdentity();
+    if (AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(order.size()), nullptr,
+                            kDataBrowserItemNoProperty) != noErr)
+        return 0;
+    // The name column's comparison keeps the rows in item order.
+    SetDataBrowserSortProperty(listView, kNameColumn);
+    SetDataBrowserSortOrder(listView, kDataBrowserOrderIncreasing);
+    return 1;
+}
+
+int VariableListPaletteForWorksheet::ReInsertSearchList(SearchableBxNamedObjectList* list)
+{
+    if (!listView) return 0;
+    variables = list;
+    ResetTheOrderToTheIdentity();
+    RemoveDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
+    AddDataBrowserItems(listView, kDataBrowserNoItem, static_cast<ItemCount>(order.size()), nullptr,
+                        kDataBrowserItemNoProperty);
+    return 1;
+}
+
+void VariableListPaletteForWorksheet::UpdateBrowserContentReInitIPList(SearchableBxNamedObjectList* list)
+{
+    if (!listView) return;
+    variables = list;
+    ResetTheOrderToTheIdentity();
+    UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kNameColumn);
+}
+
+int32_t* VariableListPaletteForWorksheet::GetPointerToTheLongListWithTheNewOrder()
+{
+    if (!variables || order.empty()) return nullptr;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != static_cast<int32_t>(i)) return order.data();
+    return nullptr;
+}
+
+int VariableListPaletteForWorksheet::GetLengthOfPointerArray() { return variables ? variables->Howmany() : 0; }
+
+void VariableListPaletteForWorksheet::KillAllSelections()
+{
+    if (listView) SetDataBrowserSelectedItems(listView, 0, nullptr, kDataBrowserItemsAssign);
+}
+
+std::string VariableListPaletteForWorksheet::CellText(DataBrowserItemID item, DataBrowserPropertyID column)
+{
+    const int32_t n = variables ? variables->Howmany() : 0;
+    switch (column) {
+    case kNumberColumn: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%3u: ", static_cast<unsigned>(item));
+        return text;
+    }
+    case kNameColumn: {
+        // The name of the variable shown in this row, through the order list.
+        const size_t row = static_cast<size_t>(item) - 1;
+        if (item < 1 || row >= order.size() || order[row] < 0 || order[row] >= n) return "err";
+        const char* name = variables->GetPointerToTextAbsolutePos(order[row]);
+        std::string shown = name ? name : "";
+        RemoveSubAndSupercriptEtcControlCharsFromString(shown.data());
+        shown.resize(std::strlen(shown.c_str()));
+        return shown;
+    }
+    case kTypeColumn: {
+        // The type of the variable list's entry at this row's own position.
+        char text[32] = "Number";
+        if (item >= 1 && static_cast<int32_t>(item) <= n)
+            if (auto* type = static_cast<unsigned char*>(variables->GetPointerToDataAbsolutePos(int32_t(item) - 1)))
+                GetVariableMainTypeTextFromPositionInMenuList(*type, text);
+        return text;
+    }
+    default: return "";
+    }
+}
+
+OSStatus VariableListPaletteForWorksheet::MyGetSetItemData(DataBrowserItemID item, DataBrowserPropertyID property,
+                                                           DataBrowserItemDataRef data, Boolean setValue)
+{
+    if (setValue) return noErr;   // cells are never edited
+    switch (property) {
+    case kNumberColumn:
+    case kNameColumn:
+    case kTypeColumn: {
+        CFStringRef text = PlatformCFStringCreateWithUTF8(CellText(item, property));
+        if (!text) return noErr;
+        SetDataBrowserItemDataText(data, text);
+        CFRelease(text);
+        return noErr;
+    }
+    case kDataBrowserItemIsActiveProperty:
+    case kDataBrowserItemIsSelectableProperty: return SetDataBrowserItemDataBooleanValue(data, true);
+    case kDataBrowserItemIsEditableProperty:
+    case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
+    default: return errDataBrowserPropertyNotSupported;
+    }
+}
+
+Boolean VariableListPaletteForWorksheet::MyItemComparison(DataBrowserItemID one, DataBrowserItemID two,
+                                                          DataBrowserPropertyID)
+{
+    return one < two;
+}
+
+void VariableListPaletteForWorksheet::MyItemNotification(DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (message != kDataBrowserItemDoubleClicked || !parentWindow) return;
+    std::string name = CellText(item, kNameColumn);
+    if (name == "err") return;
+    // The worksheet looks the name up as stored, so the stored name is passed on.
+    const size_t row = static_cast<size_t>(item) - 1;
+    if (char* stored = variables->GetPointerToTextAbsolutePos(order[row])) parentWindow->DoSelectSingleVariableByName(stored);
+}
+
+// ---- the internal row drag ---------------------------------------------------------------------
+
+Boolean VariableListPaletteForWorksheet::MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+{
+    if (!drag || !itemRef) return false;
+    *itemRef = item;
+    const int32_t number = static_cast<int32_t>(item);
+    if (AddDragItemFlavor(drag, item, kMarkerFlavor, kMarkerText, kMarkerTextLength, flavorSenderOnly) != noErr ||
+        AddDragItemFlavor(drag, item, kItemFlavor, &number, sizeof number, flavorSenderOnly) != noErr)
+        return false;
+    return true;
+}
+
+bool VariableListPaletteForWorksheet::CollectDraggedRows(DragRef drag, std::vector<int32_t>* rows)
+{
+    rows->clear();
+    const int32_t n = variables ? variables->Howmany() : 0;
+    UInt16 count = 0;
+    if (CountDragItems(drag, &count) != noErr) return false;
+    for (UInt16 i = 1; i <= count; ++i) {
+        DragItemRef ref = 0;
+        if (GetDragItemReferenceNumber(drag, i, &ref) != noErr) return false;
+        char marker[kMarkerTextLength + 1] = {};
+        Size size = kMarkerTextLength + 1;
+        if (GetFlavorData(drag, ref, kMarkerFlavor, marker, &size, 0) != noErr || size != kMarkerTextLength ||
+            std::memcmp(marker, kMarkerText, kMarkerTextLength) != 0)
+            return false;
+        int32_t number = 0;
+        Size numberSize = sizeof number + 1;
+        unsigned char bytes[sizeof number + 1] = {};
+        if (GetFlavorData(drag, ref, kItemFlavor, bytes, &numberSize, 0) != noErr || numberSize != sizeof number)
+            return false;
+        std::memcpy(&number, bytes, sizeof number);
+        // An item number that names no row makes the drag foreign.
+        if (number < 1 || number > n) return false;
+        rows->push_back(number - 1);
+    }
+    return !rows->empty();
+}
+
+Boolean VariableListPaletteForWorksheet::MyAcceptDrag(DragRef drag, DataBrowserItemID item)
+{
+    if (item == kDataBrowserNoItem) return false;
+    DragAttributes attributes = 0;
+    if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
+    std::vector<int32_t> rows;
+    if (!CollectDraggedRows(drag, &rows)) return false;
+    for (int32_t row : rows)
+        if (row == static_cast<int32_t>(item) - 1) return false;
+    SInt16 modifiers = 0;
+    GetDragModifiers(drag, &modifiers, nullptr, nullptr);
+    const bool option = modifiers & optionKey, command = modifiers & cmdKey;
+    if (command && !option) return false;
+    lastDragCursor = option ? (command ? kThemeAliasArrowCursor : kThemeCopyArrowCursor) : kThemeArrowCursor;
+    SetThemeCursor(static_cast<ThemeCursor>(lastDragCursor));
+    return true;
+}
+
+Boolean VariableListPaletteForWorksheet::MyReceiveDrag(DragRef drag, DataBrowserItemID item)
+{
+    movePending = 0;
+    DragAttributes attributes = 0;
+    if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
+    std::vector<int32_t> rows;
+    if (!CollectDraggedRows(drag, &rows) || order.empty() || item == kDataBrowserNoItem) return true;
+    int32_t first = -1;
+    const int32_t moved = MoveDraggedRowsOntoRow(order.data(), static_cast<int32_t>(order.size()), rows.data(),
+                                                 static_cast<int32_t>(rows.size()), static_cast<int32_t>(item) - 1,
+                                                 &first);
+    if (moved == kRowMoveFailed) {
+        ResetTheOrderToTheIdentity();
+        SendCharMessage("@ty i");
+        SysBeep(1);
+        return true;
+    }
+    if (moved <= 0) return true;
+    movePending = 1;
+    if (listView) {
+        UpdateDataBrowserItems(listView, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kNameColumn);
+        std::vector<DataBrowserItemID> selected;
+        for (int32_t k = 0; k < moved; ++k) selected.push_back(static_cast<DataBrowserItemID>(first + k + 1));
+        SetDataBrowserSelectedItems(listView, selected.size(), selected.data(), kDataBrowserItemsAssign);
+    }
+    return true;
+}
+
+// ---- the window -----------------------------------------------------------------------------------
+
+int VariableListPaletteForWorksheet::OKToCloseTheWindow()
+{
+    if (parentWindow)
+        parentWindow->MessageToWorksheetWindowFromA_PalletteWindow(
+            static_cast<NewLayerManagerMessagesConstants>(kPaletteWasHidden), nullptr);
+    HideTheWindow();
+    return 0;
+}
+
+void VariableListPaletteForWorksheet::ShowTheWindow()
+{
+    BaseNewFloatingPaletteWindow::ShowTheWindow();
+    if (parentWindow)
+        parentWindow->MessageToWorksheetWindowFromA_PalletteWindow(
+            static_cast<NewLayerManagerMessagesConstants>(kPaletteWasShown), nullptr);
+}
+
+void VariableListPaletteForWorksheet::NewHandleClick(ControlRef control)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (platformWindow && GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
+    if (!movePending) return;
+    movePending = 0;
+    if (parentWindow) parentWindow->MessageFromWorksheetsVariableListPalette(kVariablesWereReordered, nullptr);
+}
+
+OSStatus VariableListPaletteForWorksheet::GetMinimumWindowSize(EventRef event)
+{
+    const Point minimum = {kMinimumHeight, kMinimumWidth};
+    if (event) SetEventParameter(event, kEventParamDimensions, typeQDPoint, sizeof minimum, &minimum);
+    return noErr;
+}
+
+void VariableListPaletteForWorksheet::RespondToLiveResize(EventRef) { LayOutTheListView(); }
+
+int VariableListPaletteForWorksheet::IsMouseHoveringOverVariableListPalettePallette()
+{
+    if (!platformWindow || !IsWindowVisible(platformWindow)) return 0;
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    Rect frame;
+    if (GetWindowBounds(platformWindow, kWindowStructureRgn, &frame) != noErr || !PtInRect(mouse, &frame)) return 0;
+    SetThemeCursor(kThemeArrowCursor);
+    return 1;
+}

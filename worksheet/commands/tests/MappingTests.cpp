@@ -1,0 +1,162 @@
+// Column values mapped onto marker colours and sizes, a text column recoded into 0/1
+// columns, the target column offered for numeric recoding, and recalculation of one column.
+#include "worksheet/commands/tests/CommandWindow.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "worksheet/StubCalls.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace commandtest;
+
+constexpr double U = UNDEFINED_VALUE;
+
+class MappingTest : public CommandTest {
+protected:
+    BXVirtualDataBase* View() { return command->GetVirtualDataBase(); }
+    void OpenNumbers(std::vector<double> values)
+    {
+        OpenCommandWindow({{"n", kMenuNumber}, {"t", kMenuText}}, static_cast<int>(values.size()));
+        for (size_t o = 0; o < values.size(); ++o) View()->SetValue(static_cast<long>(o), 0L, values[o]);
+        ListenToTheSheet();
+        command->ForgetChanges();
+    }
+};
+
+TEST_F(MappingTest, ColoursFollowTheScaledValueAndUndefinedTakesTheFirst)
+{
+    // Colour j of the palette has red component j, so the index reads back directly.
+    RGBColor palette[256];
+    for (int j = 0; j < 256; ++j) palette[j] = RGBColor{static_cast<uint16_t>(j), 0, 0};
+    struct Case {
+        long levels;
+        std::vector<int> indices;   // of the rows 0, 5, 10, undefined, -3, 13
+    };
+    const Case cases[] = {
+        {256, {0, 128, 255, 0, 0, 255}},
+        {3, {0, 127, 255, 0, 0, 255}},
+        // Fewer than two levels map as two (they would divide by zero).
+        {1, {0, 255, 255, 0, 0, 255}},
+        {0, {0, 255, 255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        OpenNumbers({0, 5, 10, U, -3, 13});
+        for (long o = 0; o < 6; ++o) View()->GetObject(o)->symbolColor = RGBColor{999, 9, 9};
+        EXPECT_EQ(command->MapDataToColors(0, palette, 0, 10, c.levels), 1);
+        for (long o = 0; o < 6; ++o)
+            EXPECT_EQ(View()->GetObject(o)->symbolColor.red, c.indices[static_cast<size_t>(o)])
+                << "levels " << c.levels << " row " << o;
+        CloseCommandWindow();
+    }
+    OpenNumbers({1, 2});
+    EXPECT_EQ(command->MapDataToColors(0, palette, 5, 5, 256), 0) << "an empty range maps nothing";
+}
+
+TEST_F(MappingTest, SizesRunFromMinusTenToTenAndUndefinedRowsKeepTheirs)
+{
+    struct Case {
+        long start, levels;
+        std::vector<int> sizes;   // of the rows 0, 5, 10, undefined
+    };
+    const Case cases[] = {
+        {1, 11, {-9, 3, 10, 4}},
+        {0, 2, {-10, 10, 10, 4}},   // s = k * 21: 0 becomes 1
+        {1, 0, {10, 10, 10, 4}},    // below two levels: as two
+    };
+    for (const Case& c : cases) {
+        OpenNumbers({0, 5, 10, U});
+        for (long o = 0; o < 4; ++o) View()->GetObject(o)->editableSymbolSize = 4;
+        command->SetVariableRangeCellSelection(1, 1, 0);
+        EXPECT_EQ(command->DoWorksheetMapFirstSelectedVariableToMarkerSizes(c.start, 0, c.levels), 1);
+        for (long o = 0; o < 4; ++o)
+            EXPECT_EQ(View()->GetObject(o)->editableSymbolSize, c.sizes[static_cast<size_t>(o)])
+                << "start " << c.start << " levels " << c.levels << " row " << o;
+        CloseCommandWindow();
+    }
+    OpenNumbers({3, 3});
+    command->SetVariableRangeCellSelection(1, 1, 0);
+    EXPECT_EQ(command->DoWorksheetMapFirstSelectedVariableToMarkerSizes(1, 0, 11), 0) << "no range";
+    command->SetVariableRangeCellSelection(0, 1, 0);
+    EXPECT_EQ(command->DoWorksheetMapFirstSelectedVariableToMarkerSizes(1, 0, 11), 0) << "the name column";
+}
+
+TEST_F(MappingTest, ATextColumnBecomesOneZeroOneColumnPerDistinctText)
+{
+    OpenNumbers({0, 0, 0, 0});
+    const char* texts[] = {"b", "a", "", "b"};
+    for (long o = 0; o < 4; ++o) View()->SetTextValue(o, 1, texts[o]);
+    command->SetVariableRangeCellSelection(2, 2, 0);
+    command->DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars();
+    ASSERT_EQ(View()->GetTheNumberOfVariables(), 4);
+    EXPECT_STREQ(View()->GetPointerToVariableName(2), "b");
+    EXPECT_STREQ(View()->GetPointerToVariableName(3), "a");
+    const std::vector<std::vector<double>> rows = {{1, 0}, {0, 1}, {U, U}, {1, 0}};
+    for (long o = 0; o < 4; ++o) {
+        EXPECT_EQ(View()->GetValue(o, 2L), rows[static_cast<size_t>(o)][0]) << o;
+        EXPECT_EQ(View()->GetValue(o, 3L), rows[static_cast<size_t>(o)][1]) << o;
+    }
+    EXPECT_EQ(View()->GetVariableDescriptionForTableWindow(2L)->GetNumericFormatDecimalPlaces(), 0u);
+    EXPECT_EQ(user.messages, std::vector<int>{10});
+    EXPECT_TRUE(command->Changed());
+    CloseCommandWindow();
+
+    // One distinct text adds nothing, but the command still counts as a change.
+    OpenNumbers({0, 0});
+    View()->SetTextValue(0, 1, "same");
+    View()->SetTextValue(1, 1, "same");
+    command->SetVariableRangeCellSelection(2, 2, 0);
+    command->DoWorkSheetRecodeSelectedTextColumnAndAppendAsBinaryVars();
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 2);
+    EXPECT_TRUE(command->Changed());
+    EXPECT_EQ(user.messages, std::vector<int>{10});
+}
+
+TEST_F(MappingTest, NumericRecodingOffersARecodedTextColumnBesideIt)
+{
+    struct Case {
+        long column;
+        short answer;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {1, 1, {"insert n Recoded 15"}},
+        {2, 1, {"append m Recoded 15"}},   // the last column
+        {1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        OpenCommandWindow({{"n", kMenuNumber}, {"m", kMenuNumber}}, 2);
+        command->SetVariableRangeCellSelection(c.column, c.column, 0);
+        ScriptStandardAlert(c.answer);
+        command->DoWorkSheetRecodeNumericRangeToCat();
+        EXPECT_EQ(command->structureCalls, c.calls) << c.column;
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        CloseCommandWindow();
+    }
+    OpenCommandWindow({{"n", kMenuNumber}, {"t", kMenuText}}, 2);
+    command->SetVariableRangeCellSelection(1, 2, 0);
+    long numeric = -2, text = -2;
+    EXPECT_EQ(command->TrueIfOneNumericAndOneTextVarSelected(&numeric, &text), 1);
+    EXPECT_EQ(numeric, 0);
+    EXPECT_EQ(text, 1);
+    const long before = WorksheetStubCalls("ChangeNumericRangeToCategoryDialog");
+    command->DoWorkSheetRecodeNumericRangeToCat();   // the pair: the dialog, no question
+    EXPECT_EQ(WorksheetStubCalls("ChangeNumericRangeToCategoryDialog"), before + 1);
+}
+
+TEST_F(MappingTest, OneColumnRecalculatesAtOnceAndSeveralAskForTheOrder)
+{
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 2);
+    const long before = WorksheetStubCalls("RecalculateColumnsDialog");
+    command->SetVariableRangeCellSelection(1, 1, 0);
+    command->DoWorkSheetRecalculateWorksheet();
+    EXPECT_EQ(WorksheetStubCalls("RecalculateColumnsDialog"), before);
+    command->SetVariableRangeCellSelection(1, 2, 0);
+    command->DoWorkSheetRecalculateWorksheet();
+    EXPECT_EQ(WorksheetStubCalls("RecalculateColumnsDialog"), before + 1);
+}
+
+} // namespace
