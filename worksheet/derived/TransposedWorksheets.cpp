@@ -70,6 +70,16 @@ bool AnyText(BXVirtualDataBase* view, const std::vector<long>& variables)
     return false;
 }
 
+// The text decision, the margins and the information line of a transposition whose objects
+// and variables are chosen.
+void Complete(BXVirtualDataBase* view, Transposition& t, const char* information)
+{
+    t.text = AnyText(view, t.variables);
+    t.rowMargin = static_cast<long>(t.variables.size()) + 30;
+    t.columnMargin = static_cast<long>(t.objects.size()) + 31;
+    t.information = information;
+}
+
 std::vector<long> Range(long first, long last)
 {
     std::vector<long> out;
@@ -140,10 +150,7 @@ BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromVariableSelectionsInG
         if (columns[k] > 0 && columns[k] <= dataView->GetTheNumberOfVariables()) t.variables.push_back(columns[k] - 1);
     if (t.variables.empty()) return nullptr;
     t.objects = Range(0, dataView->GetTheNumberOfObjects() - 1);
-    t.text = AnyText(dataView, t.variables);
-    t.rowMargin = static_cast<long>(t.variables.size()) + 30;
-    t.columnMargin = static_cast<long>(t.objects.size()) + 31;
-    t.information = "Transpose from Variable Selections";
+    Complete(dataView, t, "Transpose from Variable Selections");
     return MakeTransposedWorksheet(this, t);
 }
 
@@ -155,10 +162,7 @@ BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromObjectSelectionsInGlo
         if (rows[k] > 0 && rows[k] <= dataView->GetTheNumberOfObjects()) t.objects.push_back(rows[k] - 1);
     if (t.objects.empty()) return nullptr;
     t.variables = Range(0, dataView->GetTheNumberOfVariables() - 1);
-    t.text = AnyText(dataView, t.variables);
-    t.rowMargin = static_cast<long>(t.variables.size()) + 30;
-    t.columnMargin = static_cast<long>(t.objects.size()) + 31;
-    t.information = "Transpose from Object Selections";
+    Complete(dataView, t, "Transpose from Object Selections");
     return MakeTransposedWorksheet(this, t);
 }
 
@@ -176,10 +180,7 @@ BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromCellSelections()
     Transposition t;
     t.objects = Range(firstObject, lastObject);
     t.variables = Range(firstVariable, lastVariable);
-    t.text = AnyText(dataView, t.variables);
-    t.rowMargin = static_cast<long>(t.variables.size()) + 30;
-    t.columnMargin = static_cast<long>(t.objects.size()) + 31;
-    t.information = "Transpose from Cell Selections";
+    Complete(dataView, t, "Transpose from Cell Selections");
     return MakeTransposedWorksheet(this, t);
 }
 
@@ -245,17 +246,29 @@ int BXTableWindow::AppendGridFromMinMaxStep(double xMin, double yMin, double xMa
         if (!ShallWeProceedWithThisOperation(message.c_str(), "Do you want to proceed or cancel the operation ?"))
             return 0;
     }
-    DoTheRequiredActionOnTextControl(kWSEditControlAccept);
     const long objects = dataView->GetTheNumberOfObjects();
     EnsureSufficientCellDimensionDef(objects + 15, columns + existing + 4);
-    for (long k = 0; k < cells; ++k) {
+    long appended = 0;
+    for (long k = 0; k < cells && appended == 2 * k; ++k) {
         for (const char* axis : {"_X", "_Y"}) {
             std::string name = "C" + std::to_string(k + 1) + axis;
-            if (!ExecuteAppendColumnNewWSHighSpeed(name.data(), kMenuNumber)) {
-                SendCharMessage("@ grid column not appended ", k);
-                return 0;
-            }
+            if (!ExecuteAppendColumnNewWSHighSpeed(name.data(), kMenuNumber)) break;
+            ++appended;
         }
+    }
+    // The fast appends numbered the new names; only those lose their numbers, so that the
+    // user's own names keep every "_" they hold.
+    auto finish = [&] {
+        SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
+        SetupVerticalScrollBarValues(1);
+        SetupHorizontalScrollBarValues(1);
+        dataView->RemoveSuperfluos_NumsInVariableNames(existing, existing + appended - 1);
+        RefreshTheColumnCaches(0, 1, 0);
+    };
+    if (appended < columns) {
+        SendCharMessage("@ grid columns not appended: ", columns - appended);
+        if (appended > 0) finish();
+        return 0;
     }
     if (objects < 5) {
         char base[] = "Ob";
@@ -272,21 +285,7 @@ int BXTableWindow::AppendGridFromMinMaxStep(double xMin, double yMin, double xMa
             dataView->SetValue(r, xColumn + 1, ys[r]);
         }
     }
-    SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
-    SetupVerticalScrollBarValues(1);
-    SetupHorizontalScrollBarValues(1);
-    // The fast appends numbered the new names; only those lose their numbers, so that the
-    // user's own names keep every "_" they hold.
-    for (long v = existing; v < existing + columns; ++v) {
-        const char* stored = dataView->GetPointerToVariableName(v);
-        if (!stored) continue;
-        std::string name = stored;
-        const size_t cut = name.rfind('_');
-        if (cut == std::string::npos) continue;
-        name.erase(cut);
-        dataView->SetVariableName(v, name.c_str(), 0, nullptr, kMenuNumber);
-    }
-    RefreshTheColumnCaches(0, 1, 0);
+    finish();
     return 1;
 }
 

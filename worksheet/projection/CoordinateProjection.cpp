@@ -112,12 +112,18 @@ PairTypes TargetTypes(int system)
 
 } // namespace
 
-// Gives X, and after it Y, the target types through the view's asking conversion; a pair
-// whose X already has its type keeps Y's. False when the user refused a change (the pair is
-// then left alone).
-static bool ChangeThePairTypes(BXTableWindow* window, BXVirtualDataBase* view, long x, long y,
-                               VariableDescription* xDescription, PairTypes types)
+// Makes sure both columns of a pair have descriptions (which may make Y) and gives X, and
+// after it Y, the target types through the view's asking conversion; a pair whose X already
+// has its type keeps Y's. False when a description cannot be made or the user refused a
+// change: the pair is then left alone.
+static bool PrepareThePair(BXTableWindow* window, BXVirtualDataBase* view, long x, long y, PairTypes types,
+                           VariableDescription** xDescriptionOut, VariableDescription** yDescriptionOut)
 {
+    VariableDescription* xDescription = window->GetVariableDescriptionForTableWindowCreateIfNotExist(x);
+    VariableDescription* yDescription = window->GetVariableDescriptionForTableWindowCreateIfNotExist(y);
+    if (!xDescription || !yDescription) return false;
+    *xDescriptionOut = xDescription;
+    *yDescriptionOut = yDescription;
     WindowsCopyOfGlobalPrefsRelevantToWindow* formats = window->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
     // The view converts the values (asking about lost texts); the window then records the
     // type in the description, the view's list and its column table.
@@ -141,12 +147,10 @@ int BXTableWindow::InitCartoForAllRelevantVariables(CartographicProjDialogSetOrI
     if (pairs.empty()) return 0;
     const PairTypes types = TargetTypes(dialog->GetProjectionSystem());
     for (const auto& [x, y] : pairs) {
-        VariableDescription* xDescription = GetVariableDescriptionForTableWindowCreateIfNotExist(x);
-        VariableDescription* yDescription = GetVariableDescriptionForTableWindowCreateIfNotExist(y);
-        if (!xDescription || !yDescription) continue;
         projectionXVariable = static_cast<int32_t>(x);
         projectionYVariable = static_cast<int32_t>(y);
-        if (!ChangeThePairTypes(this, dataView, x, y, xDescription, types)) continue;
+        VariableDescription *xDescription = nullptr, *yDescription = nullptr;
+        if (!PrepareThePair(this, dataView, x, y, types, &xDescription, &yDescription)) continue;
         xDescription->KillTheTransformationObject();
         yDescription->KillTheTransformationObject();
         auto* record = new (std::nothrow) TransformationObject();
@@ -174,12 +178,10 @@ int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogS
         const std::string name = stored ? stored : "";
         std::string processing = "Processing: " + name;
         if (app) app->ActionAlert(&progress, static_cast<long>(pairs.size()), processing.data());
-        VariableDescription* xDescription = GetVariableDescriptionForTableWindowCreateIfNotExist(x);
-        VariableDescription* yDescription = GetVariableDescriptionForTableWindowCreateIfNotExist(y);
-        if (!xDescription || !yDescription) continue;
         projectionXVariable = static_cast<int32_t>(x);
         projectionYVariable = static_cast<int32_t>(y);
-        if (!ChangeThePairTypes(this, dataView, x, y, xDescription, types)) continue;
+        VariableDescription *xDescription = nullptr, *yDescription = nullptr;
+        if (!PrepareThePair(this, dataView, x, y, types, &xDescription, &yDescription)) continue;
         yDescription->KillTheTransformationObject();
         TransformationObject* current = xDescription->GetVariableTransformationObject();
         // Values without a declared projection cannot be re-projected.

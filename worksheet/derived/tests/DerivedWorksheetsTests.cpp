@@ -1,8 +1,7 @@
 // Derived worksheets: interpolation at new positions, the split and summary worksheets, and
 // the merging and stacking of columns into new columns.
 #include "worksheet/derived/DerivedWorksheets.h"
-#include "worksheet/input/tests/TableWindowTestSupport.h"
-#include "worksheet/testing/WorksheetWindows.h"
+#include "worksheet/derived/tests/DerivedSheetTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -17,15 +16,8 @@ namespace {
 
 using namespace tablewindowtest;
 
-class DerivedWorksheetsTest : public TableWindowTest {
+class DerivedWorksheetsTest : public derivedtest::DerivedSheetTest {
 protected:
-    void TearDown() override
-    {
-        for (BXTableWindow* w : WorksheetWindows())
-            if (w != window) delete w;
-        TableWindowTest::TearDown();
-    }
-    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
     // The one worksheet window made besides the source.
     BXTableWindow* MadeSheet()
     {
@@ -36,12 +28,6 @@ protected:
                 made = w;
             }
         return made;
-    }
-    static std::vector<std::string> Names(BXVirtualDataBase* view) { return viewtest::VariableNames(*view); }
-    static std::string Text(BXVirtualDataBase* view, long o, long v)
-    {
-        const char* t = view->GetPointerToTextValue(o, v);
-        return t ? t : "";
     }
     static std::string Alerts()
     {

@@ -1,7 +1,6 @@
 // Transposed worksheets, grid polygons appended to a worksheet, the cell text of a
 // transposition and the number formats of listed columns.
-#include "worksheet/input/tests/TableWindowTestSupport.h"
-#include "worksheet/testing/WorksheetWindows.h"
+#include "worksheet/derived/tests/DerivedSheetTest.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/VariableDescription.h"
@@ -18,26 +17,13 @@ using namespace tablewindowtest;
 
 constexpr double U = UNDEFINED_VALUE;
 
-class TransposedWorksheetsTest : public TableWindowTest {
+class TransposedWorksheetsTest : public derivedtest::DerivedSheetTest {
 protected:
-    void TearDown() override
-    {
-        for (BXTableWindow* w : WorksheetWindows())
-            if (w != window) delete w;
-        TableWindowTest::TearDown();
-    }
-    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
-    static std::vector<std::string> Names(BXVirtualDataBase* view) { return viewtest::VariableNames(*view); }
     static std::vector<std::string> Rows(BXVirtualDataBase* view)
     {
         std::vector<std::string> rows;
         for (long r = 0; r < view->GetTheNumberOfObjects(); ++r) rows.push_back(view->GetPointerToObjectName(r));
         return rows;
-    }
-    static std::string Text(BXVirtualDataBase* view, long o, long v)
-    {
-        const char* t = view->GetPointerToTextValue(o, v);
-        return t ? t : "";
     }
 };
 
@@ -160,6 +146,12 @@ TEST_F(TransposedWorksheetsTest, InvalidGridsAppendNothingAndLargeOnesAsk)
     ASSERT_EQ(ModalTranscript().size(), 1u);
     EXPECT_NE(ModalTranscript()[0].title.find("6000 columns"), std::string::npos);
     EXPECT_EQ(View()->GetTheNumberOfVariables(), 1);
+    // 50 x 50 cells add 5,000 columns without a question.
+    ClearModalScripts();
+    EXPECT_EQ(window->AppendGridFromMinMaxStep(0, 0, 50, 50, 1, 1), 1);
+    EXPECT_TRUE(ModalTranscript().empty());
+    EXPECT_EQ(View()->GetTheNumberOfVariables(), 5001);
+    EXPECT_STREQ(View()->GetPointerToVariableName(5000), "C2500_Y");
 }
 
 // ---- formats ------------------------------------------------------------------------------------
