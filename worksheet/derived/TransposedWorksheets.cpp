@@ -80,6 +80,16 @@ void Complete(BXVirtualDataBase* view, Transposition& t, const char* information
     t.information = information;
 }
 
+// The data indices of listed window rows or columns 1 to `existing`; the name row or
+// column (0) and entries beyond the data are passed over.
+std::vector<long> DataIndices(const long* list, long count, long existing)
+{
+    std::vector<long> out;
+    for (long k = 0; k < count; ++k)
+        if (list[k] > 0 && list[k] <= existing) out.push_back(list[k] - 1);
+    return out;
+}
+
 std::vector<long> Range(long first, long last)
 {
     std::vector<long> out;
@@ -146,8 +156,7 @@ BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromVariableSelectionsInG
 {
     if (!dataView || !columns) return nullptr;
     Transposition t;
-    for (long k = 0; k < count; ++k)
-        if (columns[k] > 0 && columns[k] <= dataView->GetTheNumberOfVariables()) t.variables.push_back(columns[k] - 1);
+    t.variables = DataIndices(columns, count, dataView->GetTheNumberOfVariables());
     if (t.variables.empty()) return nullptr;
     t.objects = Range(0, dataView->GetTheNumberOfObjects() - 1);
     Complete(dataView, t, "Transpose from Variable Selections");
@@ -158,8 +167,7 @@ BXTableWindow* BXTableWindow::CreateTransposedWorksheetFromObjectSelectionsInGlo
 {
     if (!dataView || !rows) return nullptr;
     Transposition t;
-    for (long k = 0; k < count; ++k)
-        if (rows[k] > 0 && rows[k] <= dataView->GetTheNumberOfObjects()) t.objects.push_back(rows[k] - 1);
+    t.objects = DataIndices(rows, count, dataView->GetTheNumberOfObjects());
     if (t.objects.empty()) return nullptr;
     t.variables = Range(0, dataView->GetTheNumberOfVariables() - 1);
     Complete(dataView, t, "Transpose from Object Selections");
