@@ -99,12 +99,6 @@ DataManipulatorDialog::~DataManipulatorDialog() = default;
 // ---- worksheet data commands
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }
 void BXTableWindow::DoWorkSheetEditFormulaForSelectedColumns() { Reached("DoWorkSheetEditFormulaForSelectedColumns"); }
-void BXTableWindow::DoWorkSheeInitializeProjectionSystemForSelectedColumns() { Reached("DoWorkSheeInitializeProjectionSystemForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetChangeProjectionSystemForSelectedColumns() { Reached("DoWorkSheetChangeProjectionSystemForSelectedColumns"); }
-void BXTableWindow::DoWorkSheetCreateTransposedWSFromSections() { Reached("DoWorkSheetCreateTransposedWSFromSections"); }
-void BXTableWindow::DoWorkSheetCreateMeshWSFromSections() { Reached("DoWorkSheetCreateMeshWSFromSections"); }
-void BXTableWindow::DoApplyFilterAndStoreResiltsInNewWS() { Reached("DoApplyFilterAndStoreResiltsInNewWS"); }
-int BXTableWindow::CreateInterpolatedColumnWorksheetFromVirtColumnIndices(long, long, long, int) { Reached("CreateInterpolatedColumnWorksheetFromVirtColumnIndices"); return 0; }
 
 // ---- structure edits, undo, recalculation, scrolling to a cell, find and replace,
 // mapping, export, printing, copying and pasting, dialog results
@@ -114,18 +108,8 @@ void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
 void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
 void BXTableWindow::DoWorkSheetGotoCell() { Reached("DoWorkSheetGotoCell"); }
 void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
-void BXTableWindow::SetNewVariableColumnToDefaultNumericParametersForWindow(long) { Reached("SetNewVariableColumnToDefaultNumericParametersForWindow"); }
 
 // ---- operations the dialogs' results hand their values to
-void BXTableWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionList(long, long*, long, int) { Reached("CreateNewWorksheetBasedOnGroupVariableAndSelectionList"); }
-void BXTableWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(long, long*, long, long, int*, int) { Reached("CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary"); }
-void BXTableWindow::DoStackColumnsToNewColumns(long, long*, long, char*, char*, int, int) { Reached("DoStackColumnsToNewColumns"); }
-int BXTableWindow::AppendGridFromMinMaxStep(double, double, double, double, double, double) { Reached("AppendGridFromMinMaxStep"); return 0; }
-void BXTableWindow::SetVariableNumericFormatForVariablesInThisList(long*, long, unsigned char, int, int) { Reached("SetVariableNumericFormatForVariablesInThisList"); }
-void BXTableWindow::SetVariableDateFormatForVariablesInThisList(long*, long, int, int, char*) { Reached("SetVariableDateFormatForVariablesInThisList"); }
-void BXTableWindow::DoMergeTheColumnsToNewColumn(long*, long, char*, char*, int) { Reached("DoMergeTheColumnsToNewColumn"); }
-int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit*) { Reached("TransformCartoForAllRelevantVariables"); return 0; }
-int BXTableWindow::InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit*) { Reached("InitCartoForAllRelevantVariables"); return 0; }
 
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog

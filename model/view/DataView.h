@@ -141,6 +141,10 @@ public:
                         unsigned char defaultType);
     int EnsureThisVariableIsCreatedInAllSheets(const char* name, long variable, unsigned char type);
     void RemoveSuperfluos_NumsInVariableNames();
+    // The same for the variables first to last only: each loses what follows its last "_",
+    // and a name that then equals another variable's gets "_1", "_2" ... so that the names
+    // outside the range keep their text.
+    void RemoveSuperfluos_NumsInVariableNames(long first, long last);
     int32_t* CreateMappingsBetweenSingleSheetVirtsVarListAndItlsSheetVList();
     int ChangeVariableNameAsPartOfAVariableRotation(long variable, const char* name, const int32_t* mapping);
     int GetMinMaxForVariable(long variable, double* min, double* max);

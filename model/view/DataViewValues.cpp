@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 
 namespace {
@@ -530,6 +531,40 @@ void BXVirtualDataBase::RemoveSuperfluos_NumsInVariableNames()
     }
     sheets[0]->ChangeVariableNamesAccordingToSecondList(variableList, scratch);
     for (int32_t i = 0; i < n; ++i)
+        variableList->ChangeTextAbsolutePosNoResort(i, scratch->GetPointerToTextAbsolutePos(i));
+    variableList->SortObjectList();
+    delete scratch;
+}
+
+void BXVirtualDataBase::RemoveSuperfluos_NumsInVariableNames(long first, long last)
+{
+    if (databaseCount > 0 || sheetCount != 1) {
+        SendCharMessage("@E as rg ty j");
+        return;
+    }
+    if (!variableList) return;
+    const int32_t n = variableList->Howmany();
+    if (first < 0) first = 0;
+    if (last >= n) last = n - 1;
+    if (first > last) return;
+    SearchableBxNamedObjectList* scratch = variableList->CreateCloneNameListIgnoreAssociatedData();
+    if (!scratch) return;
+    auto TextOrEmpty = [](const char* text) { return std::string(text ? text : ""); };
+    // Names are told apart as the list tells them apart: without regard to case.
+    auto before = [](const std::string& a, const std::string& b) { return strcmpUpper(a.c_str(), b.c_str()) < 0; };
+    std::set<std::string, decltype(before)> taken(before);
+    for (int32_t i = 0; i < n; ++i)
+        if (i < first || i > last) taken.insert(TextOrEmpty(scratch->GetPointerToTextAbsolutePos(i)));
+    for (int32_t i = static_cast<int32_t>(first); i <= last; ++i) {
+        std::string base = TextOrEmpty(scratch->GetPointerToTextAbsolutePos(i));
+        if (const size_t cut = base.rfind('_'); cut != std::string::npos) base.erase(cut);
+        std::string name = base;
+        for (long k = 1; taken.count(name); ++k) name = base + "_" + std::to_string(k);
+        taken.insert(name);
+        scratch->ChangeTextAbsolutePosNoResort(i, name.c_str());
+    }
+    sheets[0]->ChangeVariableNamesAccordingToSecondList(variableList, scratch);
+    for (int32_t i = static_cast<int32_t>(first); i <= last; ++i)
         variableList->ChangeTextAbsolutePosNoResort(i, scratch->GetPointerToTextAbsolutePos(i));
     variableList->SortObjectList();
     delete scratch;

@@ -22,6 +22,7 @@ class VariableDescription;
 class VoidPointerStack;
 class CartographicProjDialog;
 class CartographicProjDialogSetOrInit;
+class TransformationObject;
 class ChangeNumericRangeToCategoryDialog;
 class ReorderColumnsOrRowsDialog;
 struct ObjectParameters;
@@ -643,6 +644,18 @@ public:
     void DoMergeTheColumnsToNewColumn(long* variables, long count, char* newName, char* separators, int mergeKind);
     int TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
     int InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
+    // ---- transposed worksheets (worksheet/derived): the new window, or null when none was
+    // made. The lists hold window columns or rows as the selection lists give them.
+    BXTableWindow* CreateTransposedWorksheetFromVariableSelectionsInGlobalList(long* columns, long count);
+    BXTableWindow* CreateTransposedWorksheetFromObjectSelectionsInGlobalList(long* rows, long count);
+    BXTableWindow* CreateTransposedWorksheetFromCellSelections();
+    // The cell's text as its column shows it, into a buffer of at least 256 bytes; 1 when
+    // the buffer holds the cell's text, 0 for a smaller buffer (left as it was) or no text.
+    int FillTextBufferWithVariableValueWhateverItIs(long object, long variable, char* buffer, long size);
+    // ---- projection of coordinate pairs (worksheet/projection): 1 when transformed, 0 when
+    // not (the texts say why when filled), -1 when a record cannot be prepared.
+    int ExecuteNewProjectionForVariablePair(TransformationObject* current, TransformationObject* target, long x,
+                                            long y, char* message, char* explanation);
     // ---- extended date formats of cell entry (worksheet/editor). A column uses the
     // extended format when its description says so or, without a description, when the
     // window's default does. Text buffers hold kWorksheetDateTextSize bytes.

@@ -4,6 +4,7 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "model/worksheet/VariableDescription.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "worksheet/StubCalls.h"
@@ -126,12 +127,14 @@ TEST_F(DialogResultsTest, TheFormatDialogFreesTheSavedColumnsOnOkAndCancel)
     command->multipleVariableFormatDialog = new MultipleVariableFormatDialog(command, title);
     command->pendingColumnList = new long[2]{1, 2};
     command->pendingColumnCount = 2;
-    const long formats = WorksheetStubCalls("SetVariableNumericFormatForVariablesInThisList");
+    VariableDescription* description = command->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(0L);
+    ASSERT_NE(description, nullptr);
+    description->SetNumericFormat(7, 9);
     command->MovableModalDialogWasHit(1);
-    EXPECT_EQ(WorksheetStubCalls("SetVariableNumericFormatForVariablesInThisList"), formats + 1);
+    EXPECT_NE(description->GetNumericFormatDecimalPlaces(), 9u) << "the listed columns took the dialog's format";
     EXPECT_EQ(command->pendingColumnList, nullptr);
     EXPECT_EQ(command->pendingColumnCount, 0);
-    EXPECT_EQ(user.messages, std::vector<int>{2});
+    EXPECT_EQ(user.messages, (std::vector<int>{10, 2}));
     RunTheCloseDown();
     EXPECT_EQ(command->multipleVariableFormatDialog, nullptr);
 }

@@ -1,0 +1,233 @@
+// Projection of coordinate columns: pairing of the selected columns, the pair types and
+// records after initialising, the checks before a transformation, and what is written back.
+#include "worksheet/input/tests/TableWindowTestSupport.h"
+
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/VariableDescription.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "projections/dialogs/CartographicProjDialogSetOrInit.h"
+#include "projections/editor/ProjectionEditor.h"
+#include "projections/editor/ProjectionParameters.h"
+#include "projections/records/TransformationObject.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablewindowtest;
+
+constexpr double U = UNDEFINED_VALUE;
+
+class CoordinateProjectionTest : public TableWindowTest {
+protected:
+    BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
+    std::unique_ptr<CartographicProjDialogSetOrInit> Dialog(int change, int system = kProjectionGeographic,
+                                                            const char* zone = nullptr)
+    {
+        char title[] = "Projection";
+        int status = change;
+        auto d = std::make_unique<CartographicProjDialogSetOrInit>(window, title, &status);
+        EXPECT_EQ(status, 1);
+        if (system != kProjectionGeographic) {
+            UDialogUtils::SetPopupMenuItemMenuSelect(
+                d->GetfDialogPtr(), kProjectionItem,
+                static_cast<int16_t>(d->GetProjectionSystemAsMenuPositionFromGCTPNum(system)));
+            d->HandleItemHit(kProjectionItem);
+        }
+        if (zone) {
+            UDialogUtils::SetItemTextWithCString(d->GetfDialogPtr(), kFirstParameterItem, zone);
+            d->HandleItemHit(kFirstParameterItem);
+        }
+        return d;
+    }
+    VariableDescription* Description(long v) { return View()->GetVariableDescriptionForTableWindow(v); }
+    bool HasRecord(long v)
+    {
+        VariableDescription* d = Description(v);
+        return d && d->GetVariableTransformationObject();
+    }
+    BXMainVariableType MainType(long v)
+    {
+        VariableDescription* d = Description(v);
+        return d ? d->GetVariableMainType() : -1;
+    }
+    void Select(std::vector<long> columns)
+    {
+        window->ClearAllSelections();
+        for (long c : columns) window->SetVariableRangeCellSelection(c, c, 1);
+    }
+};
+
+TEST_F(CoordinateProjectionTest, SelectedColumnsPairWithTheirRightHandNeighbours)
+{
+    struct Case {
+        std::vector<long> columns;
+        std::vector<long> firsts;   // the variables that get a record
+    };
+    for (const Case& c : std::vector<Case>{{{2, 3, 4, 5}, {1, 3}}, {{2, 3, 4}, {1, 3}}, {{3}, {2}}, {{1, 2}, {0}}}) {
+        Open({{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}, {"d", kMenuNumber}, {"e", kMenuNumber},
+              {"f", kMenuNumber}},
+             2);
+        Select(c.columns);
+        auto dialog = Dialog(0);
+        EXPECT_EQ(window->InitCartoForAllRelevantVariables(dialog.get()), 1);
+        for (long v = 0; v < 6; ++v) {
+            const bool first = std::find(c.firsts.begin(), c.firsts.end(), v) != c.firsts.end();
+            const bool second = std::find(c.firsts.begin(), c.firsts.end(), v - 1) != c.firsts.end();
+            EXPECT_EQ(HasRecord(v), first) << "variable " << v;
+            EXPECT_EQ(MainType(v), first ? 1 : second ? 2 : 0) << "variable " << v;
+        }
+        dialog.reset();
+        delete window;
+        window = nullptr;
+    }
+    Open({{"a", kMenuNumber}, {"b", kMenuNumber}}, 2);
+    window->ClearAllSelections();
+    auto dialog = Dialog(0);
+    EXPECT_EQ(window->InitCartoForAllRelevantVariables(dialog.get()), 0) << "nothing selected";
+    window->SetVariableRangeCellSelection(0, 1, 0);
+    EXPECT_EQ(window->InitCartoForAllRelevantVariables(dialog.get()), 0) << "the object-name column";
+}
+
+TEST_F(CoordinateProjectionTest, AProjectedSystemMakesEastingAndNorthingAndACancelledChangeSkipsThePair)
+{
+    Open({{"x", kMenuNumber}, {"y", kMenuNumber}, {"t", kMenuText}, {"u", kMenuNumber}}, 2);
+    Select({1, 3});
+    auto dialog = Dialog(0, kProjectionUTM, "32");
+    ScriptStandardAlert(2);   // turning texts into eastings would lose them: Cancel
+    EXPECT_EQ(window->InitCartoForAllRelevantVariables(dialog.get()), 1);
+    EXPECT_EQ(MainType(0), 3);
+    EXPECT_EQ(MainType(1), 4);
+    ASSERT_TRUE(HasRecord(0));
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetTheZone(), 32);
+    EXPECT_FALSE(HasRecord(2)) << "the refused pair keeps no record";
+    EXPECT_EQ(View()->GetVariableMenuIntegerTypeNumFromVariableList(2), kMenuText);
+}
+
+TEST_F(CoordinateProjectionTest, ThePairChecksBeforeTransforming)
+{
+    struct Case {
+        std::vector<double> latitudes;
+        int system, zone;
+        double parallel1, parallel2;
+        int result;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{-5, 3}, kProjectionUTM, 10, 0, 0, 0, "Coordinates exist both south and north of equator"},
+        {{-5, -3}, kProjectionUTM, 10, 0, 0, 0, "The coordinates are on the southern hemisphere."},
+        {{-5, -3}, kProjectionUTM, -10, 0, 0, 1, ""},
+        {{5, 3}, kProjectionLambertConformalConic, 0, 30, -30, -1,
+         "This projection cannot use equal latitudes for Standard Parallels on opposite sides of equator"},
+    };
+    for (const Case& c : cases) {
+        Open({{"x", kMenuNumber}, {"y", kMenuNumber}}, 2);
+        for (long r = 0; r < 2; ++r) {
+            View()->SetValue(r, 0L, -123.0);
+            View()->SetValue(r, 1L, c.latitudes[r]);
+        }
+        TransformationObject current;
+        double parameters[15] = {};
+        parameters[2] = c.parallel1;
+        parameters[3] = c.parallel2;
+        TransformationObject target(c.system, 12, c.zone, parameters, kUnitMeters);
+        char message[kProjectionMessageSize] = {}, explanation[kProjectionMessageSize] = {};
+        EXPECT_EQ(window->ExecuteNewProjectionForVariablePair(&current, &target, 0, 1, message, explanation),
+                  c.result);
+        EXPECT_EQ(std::string(message), c.message);
+        EXPECT_EQ(View()->GetValue(0L, 0L) == -123.0, c.result != 1) << "values change only when transformed";
+        delete window;
+        window = nullptr;
+    }
+}
+
+TEST_F(CoordinateProjectionTest, ValuesAreWrittenBackDownToTheLastCompleteRowAndRoundTrip)
+{
+    Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 4);
+    const double lon[] = {9.5, 10, 11, 8}, lat[] = {45, U, 46.25, U};
+    for (long r = 0; r < 4; ++r) {
+        View()->SetValue(r, 0L, lon[r]);
+        View()->SetValue(r, 1L, lat[r]);
+    }
+    Select({1});
+    auto init = Dialog(0);
+    ASSERT_EQ(window->InitCartoForAllRelevantVariables(init.get()), 1);
+    auto toUTM = Dialog(1, kProjectionUTM, "32");
+    ASSERT_EQ(window->TransformCartoForAllRelevantVariables(toUTM.get()), 1);
+    EXPECT_EQ(MainType(0), 3);
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetProjectionSystem(), kProjectionUTM);
+    // The dialog's UTM unit is the US survey foot: 539.4 km east, 4984 km north.
+    EXPECT_NEAR(View()->GetValue(0L, 0L), 539400.0 / 0.3048006, 7000.0);
+    EXPECT_NEAR(View()->GetValue(0L, 1L), 4984000.0 / 0.3048006, 7000.0);
+    EXPECT_EQ(View()->GetValue(1L, 0L), 10.0) << "a row without latitude stays";
+    EXPECT_EQ(View()->GetValue(3L, 0L), 8.0) << "below the last complete row nothing is written";
+
+    auto back = Dialog(1);
+    ASSERT_EQ(window->TransformCartoForAllRelevantVariables(back.get()), 1);
+    EXPECT_EQ(MainType(0), 1);
+    EXPECT_NEAR(View()->GetValue(0L, 0L), 9.5, 1e-6);
+    EXPECT_NEAR(View()->GetValue(0L, 1L), 45.0, 1e-6);
+    EXPECT_NEAR(View()->GetValue(2L, 0L), 11.0, 1e-6);
+    EXPECT_NEAR(View()->GetValue(2L, 1L), 46.25, 1e-6);
+}
+
+TEST_F(CoordinateProjectionTest, AChangeAsksWhetherToGoOnAndPassesUninitialisedPairsSilently)
+{
+    Open({{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}, {"d", kMenuNumber}}, 2);
+    View()->SetValue(0L, 1L, -5.0);
+    View()->SetValue(1L, 1L, 3.0);
+    Select({1, 3});
+    auto init = Dialog(0);
+    ASSERT_EQ(window->InitCartoForAllRelevantVariables(init.get()), 1);
+    Description(2)->KillTheTransformationObject();
+    ClearModalScripts();
+    ScriptStandardAlert(1);   // go on with the other pairs
+    auto change = Dialog(1, kProjectionUTM, "10");
+    EXPECT_EQ(window->TransformCartoForAllRelevantVariables(change.get()), 1);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].title, "Variable: a   Coordinates exist both south and north of equator");
+    EXPECT_EQ(ModalTranscript()[0].message, "You must transform these coordiantes separately !");
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetProjectionSystem(), kProjectionGeographic)
+        << "a pair that was not transformed keeps its record";
+    EXPECT_EQ(View()->GetValue(0L, 2L), 20.0) << "the uninitialised pair is left alone";
+}
+
+TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePairs)
+{
+    Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 2, 0);
+    Select({1, 2});
+    window->DoWorkSheeInitializeProjectionSystemForSelectedColumns();
+    CartographicProjDialogSetOrInit* sheet = nullptr;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
+    }
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->IsThisAChangeSession(), 0);
+    EXPECT_STREQ(GetWindowTitleUTF8(sheet->GetWindowPtr()), "Initialize Projection System");
+    window->DoWorkSheeInitializeProjectionSystemForSelectedColumns();   // one sheet at a time
+    UDialogUtils::SetPopupMenuItemMenuSelect(sheet->GetfDialogPtr(), kProjectionItem,
+                                             static_cast<int16_t>(sheet->GetProjectionSystemAsMenuPositionFromGCTPNum(kProjectionUTM)));
+    sheet->HandleItemHit(kProjectionItem);
+    UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), kFirstParameterItem, "32");
+    sheet->HandleItemHit(kFirstParameterItem);
+    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+    const std::string png = std::string(dir ? dir : "/tmp") + "/projection-initialize-sheet.png";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window->GetWindowPtr(), sheet->GetWindowPtr()}, png.c_str()), 1);
+    sheet->HandleItemHit(kProjectionOKItem);
+    PumpFor(50);
+    EXPECT_EQ(MainType(0), 3);
+    EXPECT_EQ(MainType(1), 4);
+    ASSERT_TRUE(HasRecord(0));
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetTheZone(), 32);
+    EXPECT_EQ(View()->GetValue(1L, 1L), 11.0) << "initialising changes no value";
+    EXPECT_NE(window->AreThereAnyUnsavedChanges(), 0);
+}
+
+} // namespace
