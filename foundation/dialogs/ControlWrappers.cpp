@@ -479,6 +479,53 @@ int UpdateEditTextArrowsCombinationFromText(DialogRef dialog, int16_t field, int
     return 1;
 }
 
+int SetUpEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, int32_t minimum,
+                                     int32_t maximum, int32_t value)
+{
+    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
+    if (!f || !a) return 0;
+    SetControl32BitMinimum(a, minimum);
+    SetControl32BitMaximum(a, maximum);
+    SetControl32BitValue(a, value);
+    return WriteNumberIntoField(f, GetControl32BitValue(a));
+}
+
+int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, Point where,
+                                      WindowRef window)
+{
+    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
+    if (!f || !a) return 0;
+    ControlRef hit = nullptr;
+    const int64_t step = FindControl(where, window, &hit) == kControlUpButtonPart ? 1 : -1;
+    const int64_t value = std::clamp<int64_t>(GetControl32BitValue(a) + step, GetControl32BitMinimum(a),
+                                              GetControl32BitMaximum(a));
+    SetControl32BitValue(a, static_cast<int32_t>(value));
+    return WriteNumberIntoField(f, GetControl32BitValue(a));
+}
+
+int GetValuesFromArrowsCombination32(DialogRef dialog, int16_t arrows, char* text, int32_t* value)
+{
+    ControlRef a = ItemControl(dialog, arrows);
+    if (!a) return 0;
+    const int32_t v = GetControl32BitValue(a);
+    if (value) *value = v;
+    if (text) std::snprintf(text, 12, "%d", static_cast<int>(v));
+    return 1;
+}
+
+int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, int16_t arrows)
+{
+    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
+    if (!f || !a) return 0;
+    char text[129];
+    if (GetEditTextCharText(f, text, 128) != noErr) return 0;
+    double x = 0;
+    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return 0;
+    const double v = std::trunc(x + 0.1);
+    SetControl32BitValue(a, static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
+    return 1;
+}
+
 // ---- Data-browser selections -------------------------------------------------------------------
 
 int32_t* GetSelectionList(ControlRef browser, int32_t* count)
