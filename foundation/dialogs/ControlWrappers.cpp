@@ -116,6 +116,18 @@ int WriteNumberIntoField(ControlRef field, long value)
     return SetEditTextCharText(field, text, true) == noErr ? 1 : 0;
 }
 
+// A legal number x in the field (its first 128 bytes) gives x + 0.1 truncated toward zero.
+bool ArrowsNumberFromField(ControlRef field, double* value)
+{
+    if (!field) return false;
+    char text[129];
+    if (GetEditTextCharText(field, text, 128) != noErr) return false;
+    double x = 0;
+    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return false;
+    *value = std::trunc(x + 0.1);
+    return true;
+}
+
 int StepArrows(DialogRef dialog, int16_t field, int16_t arrows, int step)
 {
     ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
@@ -468,13 +480,9 @@ int GetValuesFromArrowsCombination(DialogRef dialog, int16_t arrows, char* text,
 
 int UpdateEditTextArrowsCombinationFromText(DialogRef dialog, int16_t field, int16_t arrows)
 {
-    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
-    if (!f || !a) return 0;
-    char text[129];
-    if (GetEditTextCharText(f, text, 128) != noErr) return 0;
-    double x = 0;
-    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return 0;
-    double v = std::trunc(x + 0.1);
+    ControlRef a = ItemControl(dialog, arrows);
+    double v = 0;
+    if (!a || !ArrowsNumberFromField(ItemControl(dialog, field), &v)) return 0;
     SetControlValue(a, static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
     return 1;
 }
@@ -515,13 +523,9 @@ int GetValuesFromArrowsCombination32(DialogRef dialog, int16_t arrows, char* tex
 
 int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, int16_t arrows)
 {
-    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
-    if (!f || !a) return 0;
-    char text[129];
-    if (GetEditTextCharText(f, text, 128) != noErr) return 0;
-    double x = 0;
-    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return 0;
-    const double v = std::trunc(x + 0.1);
+    ControlRef a = ItemControl(dialog, arrows);
+    double v = 0;
+    if (!a || !ArrowsNumberFromField(ItemControl(dialog, field), &v)) return 0;
     SetControl32BitValue(a, static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
     return 1;
 }

@@ -73,11 +73,17 @@ AppendColumnsDialog::AppendColumnsDialog(BaseWindow* parent, char* title, int)
 
 AppendColumnsDialog::~AppendColumnsDialog() = default;
 
+namespace {
+// Appending more than 100,000 columns or rows is asked first.
+int ConfirmALargeAppend(int32_t count, const char* question)
+{
+    return count <= 100000 || ShallWeProceedWithThisOperation(question, "The operation may take some time.");
+}
+} // namespace
+
 int AppendColumnsDialog::ConfirmTheCount(int32_t count)
 {
-    return count <= 100000 ||
-           ShallWeProceedWithThisOperation("Do you really want to create > 100 000 new columns ?",
-                                           "The operation may take some time.");
+    return ConfirmALargeAppend(count, "Do you really want to create > 100 000 new columns ?");
 }
 
 void AppendColumnsDialog::RunTheOperation(int32_t count, char* name)
@@ -94,9 +100,7 @@ AppendRowsDialog::~AppendRowsDialog() = default;
 
 int AppendRowsDialog::ConfirmTheCount(int32_t count)
 {
-    return count <= 100000 ||
-           ShallWeProceedWithThisOperation("Do you really want to create > 100 000 new rows ?",
-                                           "The operation may take some time.");
+    return ConfirmALargeAppend(count, "Do you really want to create > 100 000 new rows ?");
 }
 
 void AppendRowsDialog::RunTheOperation(int32_t count, char* name)

@@ -76,6 +76,7 @@ TEST_F(ColumnDialogTest, GettersHandTheTextsTheRuleNeeds)
     delete select;
 
     auto* rename = new ModifyColumnNameNameDialog(command);
+    rename->ShowTheDialogAsSheet(command);
     SaveWindowsAsSeenToPNG({rename->GetWindowPtr()}, "modify_column_name.png");
     DialogRef d = rename->GetfDialogPtr();
     EXPECT_EQ(UDialogUtils::IsDialogItemActive(d, 12), 0) << "the text to add starts off";
