@@ -11,12 +11,10 @@
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
-#include "worksheet/dialogs/PivotAndSummarizeDialog.h"
 #include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
 #include "worksheet/dialogs/SortWithKeysDialog.h"
-#include "worksheet/dialogs/StackColumnsDataDialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
@@ -232,25 +230,6 @@ int* PivotRawDataPickNameSelectionsDialog::CreateSelectionlist(long* count)
     return nullptr;
 }
 
-// ---- StackColumnsDataDialog
-StackColumnsDataDialog::StackColumnsDataDialog(BaseWindow*, long*, long) { Reached("StackColumnsDataDialog"); }
-StackColumnsDataDialog::~StackColumnsDataDialog() = default;
-int StackColumnsDataDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int StackColumnsDataDialog::GetTypeOfStacking(int* a, int* b)
-{
-    if (a) *a = 0;
-    if (b) *b = 0;
-    return 0;
-}
-int StackColumnsDataDialog::GetPrimarySplitVariable() { return -1; }
-int* StackColumnsDataDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-char* StackColumnsDataDialog::GetPointerToNewVariableNameForSplit() { return nullptr; }
-char* StackColumnsDataDialog::GetPointerToNewVariableNameForData() { return nullptr; }
-
 // ---- CrossInterpolationsDialog
 CrossInterpolationsDialog::CrossInterpolationsDialog(BaseWindow*, long) { Reached("CrossInterpolationsDialog"); }
 CrossInterpolationsDialog::~CrossInterpolationsDialog() = default;
@@ -259,25 +238,6 @@ int CrossInterpolationsDialog::GetTypeOfInterpolation() { return 0; }
 int CrossInterpolationsDialog::GetSelectionGuideX() { return -1; }
 int CrossInterpolationsDialog::GetSelectionGuideY() { return -1; }
 int CrossInterpolationsDialog::GetXIndependentForPredictionLocations() { return -1; }
-
-// ---- PivotAndSummarizeDialog
-PivotAndSummarizeDialog::PivotAndSummarizeDialog(BaseWindow*, long) { Reached("PivotAndSummarizeDialog"); }
-PivotAndSummarizeDialog::~PivotAndSummarizeDialog() = default;
-int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int PivotAndSummarizeDialog::GetPrimarySplitVariable() { return -1; }
-int* PivotAndSummarizeDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-int PivotAndSummarizeDialog::GetOptionalVarSelectionIfAny() { return -1; }
-int PivotAndSummarizeDialog::GetTypeOfSummary(int* n, int* sum, int* minimum, int* maximum, int* mean, int* median, int* deviation, int* error, int* plainNames)
-{
-    for (int* p : {n, sum, minimum, maximum, mean, median, deviation, error, plainNames})
-        if (p) *p = 0;
-    return 0;
-}
-int PivotAndSummarizeDialog::GetUseSplitAsObjectName() { return 0; }
 
 // ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
 Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }

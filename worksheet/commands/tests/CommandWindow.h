@@ -72,6 +72,7 @@ public:
     using BXTableWindow::textToDateColumn;
     using BXTableWindow::pendingColumnList;
     using BXTableWindow::pendingColumnCount;
+    using BXTableWindow::pivotAndSummarizeDialog;
     using BXTableWindow::multipleVariableFormatDialog;
     using BXTableWindow::lineFillMarkerDialog;
 };

@@ -32,7 +32,6 @@ TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
     };
     const Case cases[] = {
         {"CrossInterpolationsDialog", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
-        {"StackColumnsDataDialog", [&] { command->DoWorksheetStackVariable(); }, &CommandWindow::stackVariablesDialog, true},
         {"PivotRawDataPickNameSelectionsDialog", [&] { command->DoWorksheetCreateWorksheetsFromGroupingVariable(); }, &CommandWindow::groupingVariableDialog, true},
         {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
     };
