@@ -11,7 +11,6 @@
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
-#include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
 #include "worksheet/dialogs/SortWithKeysDialog.h"
@@ -218,17 +217,6 @@ int BXTableWindow::InitCartoForAllRelevantVariables(CartographicProjDialogSetOrI
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
-// ---- PivotRawDataPickNameSelectionsDialog
-PivotRawDataPickNameSelectionsDialog::PivotRawDataPickNameSelectionsDialog(BaseWindow*, long) { Reached("PivotRawDataPickNameSelectionsDialog"); }
-PivotRawDataPickNameSelectionsDialog::~PivotRawDataPickNameSelectionsDialog() = default;
-int PivotRawDataPickNameSelectionsDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int PivotRawDataPickNameSelectionsDialog::GetPrimarySplitVariable() { return -1; }
-int* PivotRawDataPickNameSelectionsDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
 
 // ---- CrossInterpolationsDialog
 CrossInterpolationsDialog::CrossInterpolationsDialog(BaseWindow*, long) { Reached("CrossInterpolationsDialog"); }

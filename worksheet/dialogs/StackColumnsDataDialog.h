@@ -34,9 +34,6 @@ public:
     ControlRef GetGroupingList() { return grouping; }
     ControlRef GetStackList() { return stack; }
 
-protected:
-    void LayOutForSize(int width, int height) override;
-
 private:
     // OK and the grouping list follow the kind of label and the selections; a selection
     // mixing numbers and texts is told once, when it follows a hit on item 3 or later.

@@ -32,7 +32,6 @@ TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
     };
     const Case cases[] = {
         {"CrossInterpolationsDialog", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
-        {"PivotRawDataPickNameSelectionsDialog", [&] { command->DoWorksheetCreateWorksheetsFromGroupingVariable(); }, &CommandWindow::groupingVariableDialog, true},
         {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,10 @@ StackColumnsDataDialog::StackColumnsDataDialog(BaseWindow* parent, long* variabl
       preselection(variables && count > 0 ? std::vector<long>(variables, variables + count) : std::vector<long>{}),
       preselectionPending(!preselection.empty())
 {
-    if (dialogRecord) AttachPopUpMenu(kLabelKind, 2015, 1);
+    if (!dialogRecord) return;
+    AttachPopUpMenu(kLabelKind, 2015, 1);
+    bottomLeftItem = kLabelKind;
+    headingItems = {kMarkAboveLists, kHeading};
 }
 
 StackColumnsDataDialog::~StackColumnsDataDialog() = default;
@@ -71,6 +74,7 @@ int StackColumnsDataDialog::ProvidePointerToTheSearchListWithNames(SearchableBxN
     stack = BuildVariableList(spec, kSkipMissing + 1);
     if (!stack) return 0;
     SetKeyboardFocus(platformWindow, stack, kControlFocusNextPart);
+    headingList = stack;
     return 1;
 }
 
@@ -189,20 +193,4 @@ char* StackColumnsDataDialog::GetPointerToNewVariableNameForData()
 {
     dataName = ItemText(kDataName);
     return dataName.data();
-}
-
-void StackColumnsDataDialog::LayOutForSize(int width, int height)
-{
-    VariableListsDialog::LayOutForSize(width, height);
-    if (!dialogRecord) return;
-    MoveDialogItem(dialogRecord, kLabelKind, 9, static_cast<SInt16>(height - 40));
-    if (!stack) return;
-    Rect listBounds;
-    GetControlBounds(stack, &listBounds);
-    for (short item : {kMarkAboveLists, kHeading}) {
-        const Rect r = ItemBounds(item);
-        MoveDialogItem(dialogRecord, item, listBounds.left, r.top);
-        SizeDialogItem(dialogRecord, item, static_cast<SInt16>(listBounds.right - listBounds.left),
-                       static_cast<SInt16>(r.bottom - r.top));
-    }
 }

@@ -261,6 +261,16 @@ void VariableListsDialog::LayOutForSize(int width, int height)
     if (!dialogRecord) return;
     MoveDialogItem(dialogRecord, 2, static_cast<SInt16>(width - 158), static_cast<SInt16>(height - 40));
     MoveDialogItem(dialogRecord, 1, static_cast<SInt16>(width - 68), static_cast<SInt16>(height - 40));
+    if (bottomLeftItem) MoveDialogItem(dialogRecord, bottomLeftItem, 9, static_cast<SInt16>(height - 40));
+    if (!headingList) return;
+    Rect listBounds;
+    GetControlBounds(headingList, &listBounds);
+    for (short item : headingItems) {
+        const Rect r = ItemBounds(item);
+        MoveDialogItem(dialogRecord, item, listBounds.left, r.top);
+        SizeDialogItem(dialogRecord, item, static_cast<SInt16>(listBounds.right - listBounds.left),
+                       static_cast<SInt16>(r.bottom - r.top));
+    }
 }
 
 Rect VariableListsDialog::ItemBounds(short item)

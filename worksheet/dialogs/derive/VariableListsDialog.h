@@ -64,8 +64,13 @@ protected:
     static void SelectAndReveal(ControlRef list, long position);
     Rect ItemBounds(short item);
     // Places the items for a content size: Cancel at (width - 158, height - 40), OK at
-    // (width - 68, height - 40); the lists keep their size.
-    virtual void LayOutForSize(int width, int height);
+    // (width - 68, height - 40), the bottom-left item (when set) at (9, height - 40), and
+    // the heading items (when set) across the widest list; the lists keep their size.
+    void LayOutForSize(int width, int height);
+    // Set by dialogs whose bottom row has an item at its left and whose heading follows a list.
+    short bottomLeftItem = 0;
+    std::vector<short> headingItems;
+    ControlRef headingList = nullptr;
     bool IsAnyOn(short first, short last);
 
     SearchableBxNamedObjectList* names = nullptr;

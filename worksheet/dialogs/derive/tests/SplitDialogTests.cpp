@@ -9,6 +9,7 @@
 #include "model/view/DataView.h"
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/PivotAndSummarizeDialog.h"
+#include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
 
 #include <memory>
 #include <string>
@@ -152,6 +153,41 @@ TEST_F(SplitDialogTest, TheParentReceivesTheNineFlagsAndBuildsOnOk)
     RunTheCloseDown();
     EXPECT_EQ(command->pivotAndSummarizeDialog, nullptr);
     EXPECT_EQ(WorksheetStubCalls("CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary"), before + 1);
+}
+
+TEST_F(SplitDialogTest, CrossTabulatingTakesTextsAndTheNameOrder)
+{
+    OpenCommandWindow({{"Site", kMenuText}, {"Depth", kMenuNumber}, {"Note", kMenuText}}, 4);
+    BXVirtualDataBase* view = command->GetVirtualDataBase();
+    view->BuildTheVariableList();
+    auto* dialog = new PivotRawDataPickNameSelectionsDialog(command, 0);
+    command->groupingVariableDialog = dialog;
+    ASSERT_EQ(dialog->ProvidePointerToTheSearchListWithNames(view->GetVariableList(), view), 1);
+    dialog->ShowTheDialogAsSheet(command);
+    DialogRef d = dialog->GetfDialogPtr();
+    EventRecord event{};
+    event.what = activateEvt;
+    dialog->Activate(event);
+    EXPECT_EQ(dialog->GetPrimarySplitVariable(), 0);
+    EXPECT_EQ(UDialogUtils::IsDialogItemActive(d, 1), 0) << "nothing to process";
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 3), 0) << "category first";
+    Select(dialog->GetProcessList(), {2, 3});   // texts can be processed
+    SaveWindowsAsSeenToPNG({command->GetWindowPtr(), dialog->GetWindowPtr()}, "split_and_cross_tabulate.png");
+    EventRecord click{};
+    click.what = mouseDown;
+    dialog->HandleClick(click);
+    EXPECT_EQ(UDialogUtils::IsDialogItemActive(d, 1), 1);
+    long n = 0;
+    std::unique_ptr<int[]> chosen(dialog->CreateSelectionlist(&n));
+    EXPECT_EQ(n, 2);
+    dialog->HandleItemHit(3);
+    EXPECT_EQ(dialog->nameOrder, 1);
+    Select(dialog->GetGroupingList(), {});
+    dialog->HandleClick(click);
+    EXPECT_EQ(UDialogUtils::IsDialogItemActive(d, 1), 0) << "no group";
+    dialog->HandleItemHit(2);
+    RunTheCloseDown();
+    EXPECT_EQ(command->groupingVariableDialog, nullptr);
 }
 
 } // namespace
