@@ -70,17 +70,10 @@ int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBx
 void PivotAndSummarizeDialog::Activate(EventRecord& event)
 {
     if (!dialogRecord) return;
-    windowIsActive = 1;
-    InitializeTheGraphPort();
-    SetThemeCursor(kThemeArrowCursor);
+    ActivateWithoutMouseTracking(event);
     if (preselected != -1) SelectAndReveal(firstSplit, preselected);
     UDialogUtils::SetItemValue(dialogRecord, kSum, 1);
     UpdateTheButtons();
-    // Unlike other dialogs, this one does not track the mouse's moves.
-    DialogRef hitDialog = nullptr;
-    DialogItemIndex item = 0;
-    DialogKindScope kindScope(platformWindow);
-    DialogSelect(&event, &hitDialog, &item);
 }
 
 void PivotAndSummarizeDialog::HandleClick(EventRecord& event)

@@ -54,15 +54,7 @@ int PivotRawDataPickNameSelectionsDialog::ProvidePointerToTheSearchListWithNames
 void PivotRawDataPickNameSelectionsDialog::Activate(EventRecord& event)
 {
     if (!dialogRecord) return;
-    windowIsActive = 1;
-    InitializeTheGraphPort();
-    SetThemeCursor(kThemeArrowCursor);
-    {
-        DialogRef hitDialog = nullptr;
-        DialogItemIndex item = 0;
-        DialogKindScope kindScope(platformWindow);
-        DialogSelect(&event, &hitDialog, &item);
-    }
+    ActivateWithoutMouseTracking(event);
     if (preselected != -1) SelectAndReveal(grouping, preselected);
     UpdateOk();
 }

@@ -81,15 +81,7 @@ int StackColumnsDataDialog::ProvidePointerToTheSearchListWithNames(SearchableBxN
 void StackColumnsDataDialog::Activate(EventRecord& event)
 {
     if (!dialogRecord) return;
-    windowIsActive = 1;
-    InitializeTheGraphPort();
-    SetThemeCursor(kThemeArrowCursor);
-    {
-        DialogRef hitDialog = nullptr;
-        DialogItemIndex item = 0;
-        DialogKindScope kindScope(platformWindow);
-        DialogSelect(&event, &hitDialog, &item);
-    }
+    ActivateWithoutMouseTracking(event);
     if (preselectionPending && stack) {
         std::vector<DataBrowserItemID> ids;
         for (long p : preselection)

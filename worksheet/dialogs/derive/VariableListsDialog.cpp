@@ -273,6 +273,18 @@ void VariableListsDialog::LayOutForSize(int width, int height)
     }
 }
 
+void VariableListsDialog::ActivateWithoutMouseTracking(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    windowIsActive = 1;
+    InitializeTheGraphPort();
+    SetThemeCursor(kThemeArrowCursor);
+    DialogRef hitDialog = nullptr;
+    DialogItemIndex item = 0;
+    DialogKindScope kindScope(platformWindow);
+    DialogSelect(&event, &hitDialog, &item);
+}
+
 Rect VariableListsDialog::ItemBounds(short item)
 {
     Rect r = {0, 0, 0, 0};

@@ -63,6 +63,9 @@ protected:
     // Selects the variable alone and scrolls it into view.
     static void SelectAndReveal(ControlRef list, long position);
     Rect ItemBounds(short item);
+    // The activation these dialogs share: active, port, arrow cursor, the event to the
+    // Dialog Manager; unlike other dialogs they do not track the mouse's moves.
+    void ActivateWithoutMouseTracking(EventRecord& event);
     // Places the items for a content size: Cancel at (width - 158, height - 40), OK at
     // (width - 68, height - 40), the bottom-left item (when set) at (9, height - 40), and
     // the heading items (when set) across the widest list; the lists keep their size.
