@@ -2,34 +2,18 @@
 // answers a neutral value and is logged the first time it is reached.
 #include "worksheet/StubCalls.h"
 #include "worksheet/database/BXDataBaseWindow.h"
-#include "worksheet/dialogs/AppendColumnsDialog.h"
-#include "worksheet/dialogs/AppendRowsDialog.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
 #include "worksheet/dialogs/CrossInterpolationsDialog.h"
 #include "worksheet/dialogs/DateVariablePropertyDialog.h"
-#include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
-#include "worksheet/dialogs/GetGridParametersForWorksHeet.h"
-#include "worksheet/dialogs/GotoCellDialog.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
-#include "worksheet/dialogs/MergeColumnsDialog.h"
-#include "worksheet/dialogs/ModifyColumnNameNameDialog.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
-#include "worksheet/dialogs/PivotAndSummarizeDialog.h"
-#include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
-#include "worksheet/dialogs/RecalculateColumnsDialog.h"
-#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
-#include "worksheet/dialogs/SelNumofColumnsDialog.h"
-#include "worksheet/dialogs/SelNumofRowsDialog.h"
-#include "worksheet/dialogs/SelectColumnsByNameDialog.h"
-#include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
 #include "worksheet/dialogs/SortWithKeysDialog.h"
-#include "worksheet/dialogs/StackColumnsDataDialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
@@ -113,80 +97,9 @@ void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences")
 
 // ---- the worksheet and variable dialogs: none makes a window yet, so each opener logs
 // its failure and deletes the dialog
-// ---- SelNumofColumnsDialog
-SelNumofColumnsDialog::SelNumofColumnsDialog(BaseWindow*, char*) { Reached("SelNumofColumnsDialog"); }
-SelNumofColumnsDialog::SelNumofColumnsDialog(BaseWindow*, char*, int) { Reached("SelNumofColumnsDialog"); }
-SelNumofColumnsDialog::~SelNumofColumnsDialog() = default;
-
-// ---- SelNumofRowsDialog
-SelNumofRowsDialog::SelNumofRowsDialog(BaseWindow*, char*) { Reached("SelNumofRowsDialog"); }
-SelNumofRowsDialog::~SelNumofRowsDialog() = default;
-
-// ---- AppendColumnsDialog
-AppendColumnsDialog::AppendColumnsDialog(BaseWindow*, char*) { Reached("AppendColumnsDialog"); }
-AppendColumnsDialog::AppendColumnsDialog(BaseWindow*, char*, int) { Reached("AppendColumnsDialog"); }
-AppendColumnsDialog::~AppendColumnsDialog() = default;
-
-// ---- AppendRowsDialog
-AppendRowsDialog::AppendRowsDialog(BaseWindow*, char*) { Reached("AppendRowsDialog"); }
-AppendRowsDialog::~AppendRowsDialog() = default;
-
-// ---- GotoCellDialog
-GotoCellDialog::GotoCellDialog(BaseWindow*, char*) { Reached("GotoCellDialog"); }
-GotoCellDialog::~GotoCellDialog() = default;
-
-// ---- FindAndReplaceDialog
-FindAndReplaceDialog::FindAndReplaceDialog(BaseWindow*, char*, char*, char*, int, int, int) { Reached("FindAndReplaceDialog"); }
-FindAndReplaceDialog::~FindAndReplaceDialog() = default;
-
-// ---- SelectColumnsByNameDialog
-SelectColumnsByNameDialog::SelectColumnsByNameDialog(BaseWindow*) { Reached("SelectColumnsByNameDialog"); }
-SelectColumnsByNameDialog::~SelectColumnsByNameDialog() = default;
-int SelectColumnsByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
-
-// ---- ModifyColumnNameNameDialog
-ModifyColumnNameNameDialog::ModifyColumnNameNameDialog(BaseWindow*) { Reached("ModifyColumnNameNameDialog"); }
-ModifyColumnNameNameDialog::~ModifyColumnNameNameDialog() = default;
-int ModifyColumnNameNameDialog::GetModifyColumnNameParaCallerProvideMem(int*, char**, char**) { return 0; }
-
-// ---- GetGridParametersForWorksHeet
-GetGridParametersForWorksHeet::GetGridParametersForWorksHeet(BaseWindow*) { Reached("GetGridParametersForWorksHeet"); }
-GetGridParametersForWorksHeet::~GetGridParametersForWorksHeet() = default;
-int GetGridParametersForWorksHeet::GetGridParameters(double*, double*, long*, double*, double*, long*) { return 0; }
-
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
-// ---- PivotRawDataPickNameSelectionsDialog
-PivotRawDataPickNameSelectionsDialog::PivotRawDataPickNameSelectionsDialog(BaseWindow*, long) { Reached("PivotRawDataPickNameSelectionsDialog"); }
-PivotRawDataPickNameSelectionsDialog::~PivotRawDataPickNameSelectionsDialog() = default;
-int PivotRawDataPickNameSelectionsDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int PivotRawDataPickNameSelectionsDialog::GetPrimarySplitVariable() { return -1; }
-int* PivotRawDataPickNameSelectionsDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-
-// ---- StackColumnsDataDialog
-StackColumnsDataDialog::StackColumnsDataDialog(BaseWindow*, long*, long) { Reached("StackColumnsDataDialog"); }
-StackColumnsDataDialog::~StackColumnsDataDialog() = default;
-int StackColumnsDataDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int StackColumnsDataDialog::GetTypeOfStacking(int* a, int* b)
-{
-    if (a) *a = 0;
-    if (b) *b = 0;
-    return 0;
-}
-int StackColumnsDataDialog::GetPrimarySplitVariable() { return -1; }
-int* StackColumnsDataDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-char* StackColumnsDataDialog::GetPointerToNewVariableNameForSplit() { return nullptr; }
-char* StackColumnsDataDialog::GetPointerToNewVariableNameForData() { return nullptr; }
 
 // ---- CrossInterpolationsDialog
 CrossInterpolationsDialog::CrossInterpolationsDialog(BaseWindow*, long) { Reached("CrossInterpolationsDialog"); }
@@ -197,25 +110,6 @@ int CrossInterpolationsDialog::GetSelectionGuideX() { return -1; }
 int CrossInterpolationsDialog::GetSelectionGuideY() { return -1; }
 int CrossInterpolationsDialog::GetXIndependentForPredictionLocations() { return -1; }
 
-// ---- PivotAndSummarizeDialog
-PivotAndSummarizeDialog::PivotAndSummarizeDialog(BaseWindow*, long) { Reached("PivotAndSummarizeDialog"); }
-PivotAndSummarizeDialog::~PivotAndSummarizeDialog() = default;
-int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int PivotAndSummarizeDialog::GetPrimarySplitVariable() { return -1; }
-int* PivotAndSummarizeDialog::CreateSelectionlist(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-int PivotAndSummarizeDialog::GetOptionalVarSelectionIfAny() { return -1; }
-int PivotAndSummarizeDialog::GetTypeOfSummary(int* n, int* sum, int* minimum, int* maximum, int* mean, int* median, int* deviation, int* error, int* plainNames)
-{
-    for (int* p : {n, sum, minimum, maximum, mean, median, deviation, error, plainNames})
-        if (p) *p = 0;
-    return 0;
-}
-int PivotAndSummarizeDialog::GetUseSplitAsObjectName() { return 0; }
-
 // ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
 Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }
 Set_Line_FIll_MarkerForSelectedVar_Dialog::~Set_Line_FIll_MarkerForSelectedVar_Dialog() = default;
@@ -224,20 +118,6 @@ void Set_Line_FIll_MarkerForSelectedVar_Dialog::FillInResult(char* flags, char* 
     if (flags) std::memset(flags, 0, 10);
     if (defined) *defined = 0;
     if (look) *look = VariableGraphicsProperties{};
-}
-
-// ---- SetAndActivateVariablePolyCoordinateOffsetDialog
-SetAndActivateVariablePolyCoordinateOffsetDialog::SetAndActivateVariablePolyCoordinateOffsetDialog(BaseWindow*) { Reached("SetAndActivateVariablePolyCoordinateOffsetDialog"); }
-SetAndActivateVariablePolyCoordinateOffsetDialog::~SetAndActivateVariablePolyCoordinateOffsetDialog() = default;
-void SetAndActivateVariablePolyCoordinateOffsetDialog::SetTheSettings(int, double, double) {}
-int SetAndActivateVariablePolyCoordinateOffsetDialog::GetTheSettings(int* apply, double* x, double* y, int* xGiven, int* yGiven)
-{
-    if (apply) *apply = 0;
-    if (x) *x = 0;
-    if (y) *y = 0;
-    if (xGiven) *xGiven = 0;
-    if (yGiven) *yGiven = 0;
-    return 0;
 }
 
 // ---- Assign_Formula_To_Selected_Columns
@@ -345,39 +225,6 @@ void SetVarFormatForDateVariablesDialog::GetResults(int* form, int* formatIndex,
     if (customFormat) *customFormat = 0;
 }
 
-// ---- MergeColumnsDialog
-MergeColumnsDialog::MergeColumnsDialog(BaseWindow*, char*) { Reached("MergeColumnsDialog"); }
-MergeColumnsDialog::~MergeColumnsDialog() = default;
-int MergeColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddelete(SearchableBxNamedObjectList* names, long* variables)
-{
-    delete names;
-    delete[] variables;
-    return 0;
-}
-long* MergeColumnsDialog::GetPointerToListTheDialogOwnForVarInVirtCoordinates(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-char* MergeColumnsDialog::GetPointerToNewVariableName() { return nullptr; }
-char* MergeColumnsDialog::GetPointerToMergeGlyphs() { return nullptr; }
-int MergeColumnsDialog::HowShouldWeMerge() { return 1; }
-
-// ---- RecalculateColumnsDialog
-RecalculateColumnsDialog::RecalculateColumnsDialog(BaseWindow*, char*) { Reached("RecalculateColumnsDialog"); }
-RecalculateColumnsDialog::~RecalculateColumnsDialog() = default;
-int RecalculateColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddelete(SearchableBxNamedObjectList* names, long* variables)
-{
-    delete names;
-    delete[] variables;
-    return 0;
-}
-long* RecalculateColumnsDialog::GetPointerToListTheDialogOwnForVarInVirtCoordinates(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-
 // ---- SortWithKeysDialog
 SortWithKeysDialog::SortWithKeysDialog(BaseWindow*, char*) { Reached("SortWithKeysDialog"); }
 SortWithKeysDialog::~SortWithKeysDialog() = default;
@@ -389,15 +236,6 @@ int SortWithKeysDialog::CreateKeySortDefinitions(long** keys, long* count, char*
     if (directions) *directions = nullptr;
     return 0;
 }
-
-// ---- ReorderColumnsOrRowsDialog
-ReorderColumnsOrRowsDialog::ReorderColumnsOrRowsDialog(BaseWindow*, char*) { Reached("ReorderColumnsOrRowsDialog"); }
-ReorderColumnsOrRowsDialog::~ReorderColumnsOrRowsDialog() = default;
-int ReorderColumnsOrRowsDialog::ProvidePointerToTheSearchListToReorderOnlyAPointerList(SearchableBxNamedObjectList*) { return 0; }
-void ReorderColumnsOrRowsDialog::SetTypeToBeReordered(int) {}
-int ReorderColumnsOrRowsDialog::GetType() { return 0; }
-int32_t* ReorderColumnsOrRowsDialog::GetPointerToTheLongListWithTheNewOrder() { return nullptr; }
-int ReorderColumnsOrRowsDialog::GetLengthOfPointerArray() { return 0; }
 
 // ---- FormulaVarTypeManager
 FormulaVarTypeManager::FormulaVarTypeManager(char*, BaseWindow*, BXVirtualDataBase*, long, int, int* status)

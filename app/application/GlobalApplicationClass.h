@@ -258,6 +258,7 @@ public:
     void ActionAlert(long* counter, long total, char* text);
     typedef void (*ProgressDisplayHook)(double fraction, const char* text);
     void SetActionAlertProgressDisplay(ProgressDisplayHook hook) { TheProgressDisplayHook = hook; }
+    ProgressDisplayHook GetActionAlertProgressDisplay() const { return TheProgressDisplayHook; }
     // The window the charts are being built for, told the filter state of its pipeline.
     void ThisIsTheWindowCurrentlyProcessingPipelineForFilter(BaseWindow* window) { TheFilterStateWindow = window; }
     void ThisIsTheFilterstateOfThisPipeline(int someFilteredOut, int someOutsideZoom);

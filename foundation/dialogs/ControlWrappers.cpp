@@ -116,6 +116,18 @@ int WriteNumberIntoField(ControlRef field, long value)
     return SetEditTextCharText(field, text, true) == noErr ? 1 : 0;
 }
 
+// A legal number x in the field (its first 128 bytes) gives x + 0.1 truncated toward zero.
+bool ArrowsNumberFromField(ControlRef field, double* value)
+{
+    if (!field) return false;
+    char text[129];
+    if (GetEditTextCharText(field, text, 128) != noErr) return false;
+    double x = 0;
+    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return false;
+    *value = std::trunc(x + 0.1);
+    return true;
+}
+
 int StepArrows(DialogRef dialog, int16_t field, int16_t arrows, int step)
 {
     ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
@@ -468,14 +480,53 @@ int GetValuesFromArrowsCombination(DialogRef dialog, int16_t arrows, char* text,
 
 int UpdateEditTextArrowsCombinationFromText(DialogRef dialog, int16_t field, int16_t arrows)
 {
+    ControlRef a = ItemControl(dialog, arrows);
+    double v = 0;
+    if (!a || !ArrowsNumberFromField(ItemControl(dialog, field), &v)) return 0;
+    SetControlValue(a, static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
+    return 1;
+}
+
+int SetUpEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, int32_t minimum,
+                                     int32_t maximum, int32_t value)
+{
     ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
     if (!f || !a) return 0;
-    char text[129];
-    if (GetEditTextCharText(f, text, 128) != noErr) return 0;
-    double x = 0;
-    if (!LegalFloatingPointValue(text, &x) || !std::isfinite(x)) return 0;
-    double v = std::trunc(x + 0.1);
-    SetControlValue(a, static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
+    SetControl32BitMinimum(a, minimum);
+    SetControl32BitMaximum(a, maximum);
+    SetControl32BitValue(a, value);
+    return WriteNumberIntoField(f, GetControl32BitValue(a));
+}
+
+int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, Point where,
+                                      WindowRef window)
+{
+    ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
+    if (!f || !a) return 0;
+    ControlRef hit = nullptr;
+    const int64_t step = FindControl(where, window, &hit) == kControlUpButtonPart ? 1 : -1;
+    const int64_t value = std::clamp<int64_t>(GetControl32BitValue(a) + step, GetControl32BitMinimum(a),
+                                              GetControl32BitMaximum(a));
+    SetControl32BitValue(a, static_cast<int32_t>(value));
+    return WriteNumberIntoField(f, GetControl32BitValue(a));
+}
+
+int GetValuesFromArrowsCombination32(DialogRef dialog, int16_t arrows, char* text, int32_t* value)
+{
+    ControlRef a = ItemControl(dialog, arrows);
+    if (!a) return 0;
+    const int32_t v = GetControl32BitValue(a);
+    if (value) *value = v;
+    if (text) std::snprintf(text, 12, "%d", static_cast<int>(v));
+    return 1;
+}
+
+int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, int16_t arrows)
+{
+    ControlRef a = ItemControl(dialog, arrows);
+    double v = 0;
+    if (!a || !ArrowsNumberFromField(ItemControl(dialog, field), &v)) return 0;
+    SetControl32BitValue(a, static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)));
     return 1;
 }
 

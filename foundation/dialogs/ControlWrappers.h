@@ -70,6 +70,15 @@ int GetValuesFromArrowsCombination(DialogRef dialog, int16_t arrows, char* text,
 // toward zero, 1; otherwise 0 and nothing changes.
 int UpdateEditTextArrowsCombinationFromText(DialogRef dialog, int16_t field, int16_t arrows);
 
+// The same over the arrows' 32-bit values, for counts beyond 32767: the arrows keep the
+// value within their range; the text of GetValuesFromArrowsCombination32 needs 12 bytes.
+int SetUpEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, int32_t minimum,
+                                     int32_t maximum, int32_t value);
+int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, Point where,
+                                      WindowRef window);
+int GetValuesFromArrowsCombination32(DialogRef dialog, int16_t arrows, char* text, int32_t* value);
+int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, int16_t arrows);
+
 // ---- Data-browser selections (item ID = zero-based row + 1) --------------------------------
 
 // New arrays (delete[]) of zero-based indices, sorted; null and count 0 when empty or failed.

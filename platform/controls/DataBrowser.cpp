@@ -235,6 +235,18 @@ void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> nex
     Notify(m, kDataBrowserNoItem, kDataBrowserSelectionSetChanged);
 }
 
+// The user cannot select an item that its owner declares unselectable.
+gboolean MaySelect(GtkTreeSelection*, GtkTreeModel* model, GtkTreePath* path, gboolean selected, gpointer data)
+{
+    if (selected) return TRUE;
+    GtkTreeIter iter;
+    if (!gtk_tree_model_get_iter(model, &iter, path)) return TRUE;
+    guint id = 0;
+    gtk_tree_model_get(model, &iter, kColumnItem, &id, -1);
+    auto* m = static_cast<DataBrowserModel*>(data);
+    return id == 0 || m->syncing || AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true);
+}
+
 void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
 {
     auto* m = static_cast<DataBrowserModel*>(data);
@@ -323,6 +335,8 @@ void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, Gt
                      ref.hasButton && ref.button == kThemeButtonMixed, "visible", id != 0, nullptr);
         return;
     }
+    // An inactive item is drawn dimmed.
+    g_object_set(cell, "sensitive", id == 0 || AskBoolean(b->m, id, kDataBrowserItemIsActiveProperty, true), nullptr);
     std::string text = ref.text;
     if (!ref.hasText && b->type == kDataBrowserPopupMenuType && ref.hasValue) {
         MenuRef menu = ref.menu;
@@ -562,6 +576,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     gtk_tree_view_set_headers_visible(tv, TRUE);
     gtk_tree_view_set_rubber_banding(tv, TRUE);
     gtk_tree_view_set_show_expanders(tv, m->disclosureColumn != 0);
+    gtk_tree_selection_set_select_function(gtk_tree_view_get_selection(tv), MaySelect, m, nullptr);
     g_signal_connect(gtk_tree_view_get_selection(tv), "changed", G_CALLBACK(OnSelectionChanged), m);
     g_signal_connect(m->tree, "row-activated", G_CALLBACK(OnRowActivated), m);
     g_signal_connect(m->tree, "test-expand-row", G_CALLBACK(OnTestExpand), m);
@@ -871,6 +886,9 @@ OSStatus SetDataBrowserSelectedItems(ControlRef browser, ItemCount numItems, con
     for (ItemCount i = 0; i < numItems; ++i) {
         DataBrowserItemID id = items[i];
         if (!Exists(m, id)) continue;
+        if (operation != kDataBrowserItemsRemove && !next.count(id) &&
+            !AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true))
+            continue;
         switch (operation) {
         case kDataBrowserItemsAdd:
         case kDataBrowserItemsAssign:

@@ -1,14 +1,17 @@
 #pragma once
 // Asks for a number of columns and a base name; OK appends them through the parent's
 // ExecuteAppendColumns(count, name).
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/insert/CountAndNameDialog.h"
 
-class AppendColumnsDialog : public BaseDialog {
+class AppendColumnsDialog : public CountAndNameDialog {
 public:
+    // The sheet (503, with the heading pane).
     AppendColumnsDialog(BaseWindow* parent, char* title);
+    // The movable-modal form over the formula editor (3050, no heading pane).
     AppendColumnsDialog(BaseWindow* parent, char* title, int alternative);
     ~AppendColumnsDialog() override;
+
+protected:
+    int ConfirmTheCount(int32_t count) override;
+    void RunTheOperation(int32_t count, char* name) override;
 };

@@ -1,13 +1,14 @@
 #pragma once
 // Asks for a number of rows and a base name; OK appends them through the parent's
 // ExecuteAppendRows(count, name).
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/insert/CountAndNameDialog.h"
 
-class AppendRowsDialog : public BaseDialog {
+class AppendRowsDialog : public CountAndNameDialog {
 public:
     AppendRowsDialog(BaseWindow* parent, char* title);
     ~AppendRowsDialog() override;
+
+protected:
+    int ConfirmTheCount(int32_t count) override;
+    void RunTheOperation(int32_t count, char* name) override;
 };

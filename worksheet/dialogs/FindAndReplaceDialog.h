@@ -3,13 +3,20 @@
 // Its buttons call the parent's ExecuteFindAndReplace with modes 0 (find), 1 (replace),
 // 2 (replace all) and -1 (keep the settings), passing its own search position, which it
 // sets back to (-1, -1) whenever a step answers 0.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "foundation/numeric/PlaneRecords.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 
-class FindAndReplaceDialog : public BaseDialog {
+inline constexpr short kFindAndReplaceDialogID = 3053;
+
+class FindAndReplaceDialog : public DialogFrame {
 public:
     FindAndReplaceDialog(BaseWindow* parent, char* title, char* findText, char* replaceText, int wholeWord, int caseSensitive, int byColumn);
     ~FindAndReplaceDialog() override;
+    void HandleItemHit(short item) override;
+    // Return, Enter and Escape are Done (item 4); a key that hits an item restarts the search.
+    void HandleKeyDown(EventRecord& event) override;
+    longPoint GetSearchPosition() const { return position; }
+
+private:
+    longPoint position = {-1, -1};
 };

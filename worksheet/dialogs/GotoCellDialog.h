@@ -1,13 +1,16 @@
 #pragma once
 // Asks for a cell; reads the parent's numbers through GetTheNumberOfVariablesAndObjects and
 // calls the parent's GotoCell(object, variable, select).
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 
-class GotoCellDialog : public BaseDialog {
+inline constexpr short kGotoCellDialogID = 3052;
+
+class GotoCellDialog : public DialogFrame {
 public:
     GotoCellDialog(BaseWindow* parent, char* title);
     ~GotoCellDialog() override;
+    void HandleItemHit(short item) override;
+
+private:
+    void GoToTheCell();
 };

@@ -1,14 +1,21 @@
 #pragma once
 // Changes the names of the selected columns by a rule.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/SelectColumnsByNameDialog.h"
 
-class ModifyColumnNameNameDialog : public BaseDialog {
+inline constexpr short kModifyColumnNameDialogID = 528;
+
+class ModifyColumnNameNameDialog : public DialogFrame {
 public:
     ModifyColumnNameNameDialog(BaseWindow* parent);
     ~ModifyColumnNameNameDialog() override;
-    // The rule and its two texts (into the caller's buffers); 0 when nothing was chosen.
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void AdjustMenus() override;
+    // The rule (1 to 5) and its two texts, each into a caller's buffer of
+    // kColumnNameRuleTextSize bytes; 0 when the text the rule needs is empty.
     int GetModifyColumnNameParaCallerProvideMem(int* kind, char** find, char** text);
+
+private:
+    // Items 7 to 10 for the rules that find (1, 2), 11 and 12 for those that add (3 to 5).
+    void EnableTheFieldsOfTheRule();
 };

@@ -1,18 +1,20 @@
 #pragma once
 // Picks a grouping variable, the variables to split by its categories and the order of the
-// parts of the new column names.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+// parts of the new column names. The parent reads the getters and the flag on OK.
+#include "worksheet/dialogs/derive/VariableListsDialog.h"
 
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
 
-class PivotRawDataPickNameSelectionsDialog : public BaseDialog {
+class PivotRawDataPickNameSelectionsDialog : public VariableListsDialog {
 public:
+    // `variable`: the preselected grouping variable (its position), -1 for none.
     PivotRawDataPickNameSelectionsDialog(BaseWindow* parent, long variable);
     ~PivotRawDataPickNameSelectionsDialog() override;
+    void Activate(EventRecord& event) override;
+    void HandleClick(EventRecord& event) override;
+    void HandleItemHit(short item) override;
+
     int ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList* names, BXVirtualDataBase* view);
     // The grouping variable's position, -1 when none.
     int GetPrimarySplitVariable();
@@ -20,6 +22,15 @@ public:
     // when none.
     int* CreateSelectionlist(long* count);
 
-    // The name-order check box, read by the parent on OK.
+    ControlRef GetGroupingList() { return grouping; }
+    ControlRef GetProcessList() { return process; }
+
+    // The name-order check box (1: the variable's name first), read by the parent on OK.
     int nameOrder = 0;
+
+private:
+    void UpdateOk();
+
+    long preselected;
+    ControlRef grouping = nullptr, process = nullptr;
 };

@@ -1,17 +1,17 @@
 #pragma once
 // The order in which the chosen formula columns are recalculated.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/reorder/ColumnListDialog.h"
 
-class SearchableBxNamedObjectList;
+inline constexpr short kRecalculateColumnsDialogID = 514;
 
-class RecalculateColumnsDialog : public BaseDialog {
+class RecalculateColumnsDialog : public ColumnListDialog {
 public:
     RecalculateColumnsDialog(BaseWindow* parent, char* title);
     ~RecalculateColumnsDialog() override;
-    // As MergeColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddelete.
+    // Takes the names (entries carry the type numbers) and the column indices; keeps only
+    // the formula columns. 0 when it cannot show them.
     int ProvidePointerToTheSearchListWhichDialogShoulddelete(SearchableBxNamedObjectList* names, long* variables);
-    long* GetPointerToListTheDialogOwnForVarInVirtCoordinates(long* count);
+    // OK: the parent recalculates while the sheet shows, its heading the progress.
+    void HandleItemHit(short item) override;
+    void LayOutForSize(int width, int height) override;
 };

@@ -1,13 +1,15 @@
 #pragma once
 // Asks for a number of rows and a base name; OK inserts them through the parent's
 // ExecuteInsertRows(-1, count, name).
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/insert/CountAndNameDialog.h"
 
-class SelNumofRowsDialog : public BaseDialog {
+class SelNumofRowsDialog : public CountAndNameDialog {
 public:
     SelNumofRowsDialog(BaseWindow* parent, char* title);
     ~SelNumofRowsDialog() override;
+
+protected:
+    // Above 1000 rows the user is asked, in words that depend on the number of columns.
+    int ConfirmTheCount(int32_t count) override;
+    void RunTheOperation(int32_t count, char* name) override;
 };

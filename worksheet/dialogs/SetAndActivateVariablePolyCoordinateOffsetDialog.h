@@ -1,14 +1,21 @@
 #pragma once
 // The X and Y offsets of coordinate columns and whether they apply.
-//
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 
-class SetAndActivateVariablePolyCoordinateOffsetDialog : public BaseDialog {
+inline constexpr short kPolygonOffsetDialogID = 526;
+
+class SetAndActivateVariablePolyCoordinateOffsetDialog : public DialogFrame {
 public:
     SetAndActivateVariablePolyCoordinateOffsetDialog(BaseWindow* parent);
     ~SetAndActivateVariablePolyCoordinateOffsetDialog() override;
+    // OK with a ticked offset that is neither empty nor a number is refused with an alert;
+    // the dialog stays open and the hit is not handed on.
+    void HandleItemHit(short item) override;
+    void HandleClick(EventRecord& event) override;
+    void AdjustMenus() override;
     void SetTheSettings(int apply, double x, double y);
+    // Mode (2 apply, 3 do not), the offsets (an empty field is 0), and whether each is set;
+    // answers setY.
     int GetTheSettings(int* apply, double* x, double* y, int* xGiven, int* yGiven);
+    void EnableDisableAsRequired();
 };

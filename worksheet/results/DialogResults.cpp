@@ -172,7 +172,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
     if (auto* d = static_cast<SelectColumnsByNameDialog*>(selectColumnsByNameDialog)) {
         if (item == 1) {
             int mode = 0, option = 0;
-            char text[kWorksheetFindTextSize] = {};
+            char text[kColumnNameRuleTextSize] = {};
             char* buffer = text;
             if (d->GetSelectColumnByNameParaCallerProvideMem(&mode, &buffer, &option))
                 DoSelectVariablesByName(mode, text, option);
@@ -182,7 +182,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
     if (auto* d = static_cast<ModifyColumnNameNameDialog*>(modifyColumnNamesDialog)) {
         if (item == 1) {
             int mode = 0;
-            char find[kWorksheetFindTextSize] = {}, text[kWorksheetFindTextSize] = {};
+            char find[kColumnNameRuleTextSize] = {}, text[kColumnNameRuleTextSize] = {};
             char *a = find, *b = text;
             if (d->GetModifyColumnNameParaCallerProvideMem(&mode, &a, &b)) {
                 DoModifyVariableNameForSelectedColumns(mode, find, text);

@@ -165,6 +165,32 @@ TEST_P(DialogItemsTest, EditFieldWithArrows)
     EXPECT_EQ(SetUpEditTextArrowsCombination(dialog_, 11, 99, 0, 10, 5), 0);
 }
 
+TEST_P(DialogItemsTest, EditFieldWithArrowsBeyondSixteenBits)
+{
+    ASSERT_EQ(SetUpEditTextArrowsCombination32(dialog_, 11, 12, 1, 999999, 1), 1);
+    struct Row {
+        const char* text;
+        int result;
+        int32_t value;
+    } rows[] = {{"40000", 1, 40000}, {"1000000", 1, 999999}, {"abc", 0, 999999}, {"-3", 1, 1}, {"123456.95", 1, 123457}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        U::SetItemTextWithCString(dialog_, 11, row.text);
+        EXPECT_EQ(UpdateEditTextArrowsCombinationFromText32(dialog_, 11, 12), row.result);
+        EXPECT_EQ(GetControl32BitValue(Item(12)), row.value);
+    }
+    // The typed text stays as it is; the value handed over is the arrows'.
+    U::SetItemTextWithCString(dialog_, 11, "5000000");
+    UpdateEditTextArrowsCombinationFromText32(dialog_, 11, 12);
+    EXPECT_EQ(ItemText(dialog_, 11), "5000000");
+    char text[12];
+    int32_t value = 0;
+    EXPECT_EQ(GetValuesFromArrowsCombination32(dialog_, 12, text, &value), 1);
+    EXPECT_EQ(value, 999999);
+    EXPECT_STREQ(text, "999999");
+    EXPECT_EQ(SetUpEditTextArrowsCombination32(dialog_, 11, 99, 0, 10, 5), 0);
+}
+
 TEST_P(DialogItemsTest, TextsCutAtWholeCharacters)
 {
     ControlRef field = Item(9);

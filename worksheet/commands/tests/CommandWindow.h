@@ -50,6 +50,14 @@ public:
     using BXTableWindow::groupingVariable;
     using BXTableWindow::groupingVariableDialog;
     using BXTableWindow::insertColumnsDialog;
+    using BXTableWindow::insertRowsDialog;
+    using BXTableWindow::reorderDialog;
+    using BXTableWindow::mergeColumnsDialog;
+    using BXTableWindow::recalculateColumnsDialog;
+    using BXTableWindow::appendColumnsDialog;
+    using BXTableWindow::appendRowsDialog;
+    using BXTableWindow::gotoCellDialog;
+    using BXTableWindow::coordinateOffsetDialog;
     using BXTableWindow::markerSizeDialog;
     using BXTableWindow::modifyColumnNamesDialog;
     using BXTableWindow::replaceText;
@@ -64,6 +72,7 @@ public:
     using BXTableWindow::textToDateColumn;
     using BXTableWindow::pendingColumnList;
     using BXTableWindow::pendingColumnCount;
+    using BXTableWindow::pivotAndSummarizeDialog;
     using BXTableWindow::multipleVariableFormatDialog;
     using BXTableWindow::lineFillMarkerDialog;
 };

@@ -3,12 +3,14 @@
 // twice, and the find settings outlive the dialog.
 #include "worksheet/commands/tests/CommandWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "dialogs/StubCalls.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/StackColumnsDataDialog.h"
 
 #include <cstring>
+#include <memory>
 #include <functional>
 #include <string>
 
@@ -29,13 +31,7 @@ TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
         bool subsystem21;
     };
     const Case cases[] = {
-        {"SelectColumnsByNameDialog", [&] { command->DoWorkSheetSelectColumnByNameColumn(); }, &CommandWindow::selectColumnsByNameDialog, true},
-        {"ModifyColumnNameNameDialog", [&] { command->DoWorkSheetModifyColumnNames(); }, &CommandWindow::modifyColumnNamesDialog, true},
         {"CrossInterpolationsDialog", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
-        {"GetGridParametersForWorksHeet", [&] { command->DoWorkSheetAppendGridToWorksHeet(); }, &CommandWindow::appendGridDialog, true},
-        {"StackColumnsDataDialog", [&] { command->DoWorksheetStackVariable(); }, &CommandWindow::stackVariablesDialog, true},
-        {"PivotRawDataPickNameSelectionsDialog", [&] { command->DoWorksheetCreateWorksheetsFromGroupingVariable(); }, &CommandWindow::groupingVariableDialog, true},
-        {"FindAndReplaceDialog", [&] { command->DoWorkSheetFindAndReplace(); }, &CommandWindow::findAndReplaceDialog, true},
         {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
     };
     for (const Case& c : cases) {
@@ -48,6 +44,36 @@ TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
         EXPECT_NE(TakeLog().find("Mem Err"), std::string::npos) << c.dialog;
     }
     EXPECT_EQ(command->groupingVariable, -1) << "no dialog, no chosen variable";
+}
+
+TEST_F(DialogCommandsTest, TheBuiltDialogsOpenAsSheetsOrOverTheWindow)
+{
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        BaseWindow* CommandWindow::*slot;
+        bool sheet;
+    };
+    const Case cases[] = {
+        {"select by name", [&] { command->DoWorkSheetSelectColumnByNameColumn(); }, &CommandWindow::selectColumnsByNameDialog, true},
+        {"modify names", [&] { command->DoWorkSheetModifyColumnNames(); }, &CommandWindow::modifyColumnNamesDialog, true},
+        {"grid", [&] { command->DoWorkSheetAppendGridToWorksHeet(); }, &CommandWindow::appendGridDialog, true},
+        {"find", [&] { command->DoWorkSheetFindAndReplace(); }, &CommandWindow::findAndReplaceDialog, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        BaseWindow* dialog = command->*c.slot;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(command->DoYouHaveAnOpenSheet(), c.sheet ? 1 : 0);
+        EXPECT_EQ(dialog->GetWindowModality() == kWindowModalitySheet, c.sheet);
+        c.run();
+        EXPECT_EQ(command->*c.slot, dialog) << "not made twice";
+        command->MovableModalDialogWasHit(c.sheet ? 2 : 4);   // Cancel, or the find dialog's Done
+        TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(command->*c.slot, nullptr);
+    }
 }
 
 TEST_F(DialogCommandsTest, AnOpenDialogIsNotMadeTwice)

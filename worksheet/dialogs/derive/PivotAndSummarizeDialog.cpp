@@ -1,0 +1,120 @@
+#include "worksheet/dialogs/PivotAndSummarizeDialog.h"
+
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+enum : short {
+    kOk = 1,
+    kMarkBelowFirst = 3,
+    kMarkAboveFirst = 4,
+    kHeading = 5,
+    kMarkAboveProcess = 6,
+    kMarkBelowProcess = 7,
+    kFirstStatistic = 8,   // N, sum, minimum, maximum, mean, median, deviation, error
+    kLastStatistic = 15,
+    kSum = 9,
+    kGroupsAsObjectNames = 16,
+    kSlider = 18,
+    kPlainNames = 19,
+};
+
+constexpr DataBrowserPropertyID kNameColumn = 'OrLN';
+constexpr DataBrowserPropertyID kTypeColumn = 'TrLN';
+
+} // namespace
+
+PivotAndSummarizeDialog::PivotAndSummarizeDialog(BaseWindow* parent, long variable)
+    : VariableListsDialog(505, parent, "Pivot", "Split, Pivot, Summarize", kHeading, kSlider, Point{300, 300}),
+      preselected(variable)
+{
+}
+
+PivotAndSummarizeDialog::~PivotAndSummarizeDialog() = default;
+
+int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList* list,
+                                                                    BXVirtualDataBase* data)
+{
+    if (!TakeTheVariables(list, data)) return 0;
+    PortScope portScope(windowPort);
+    const Rect okBounds = ItemBounds(kOk);
+    const Rect above = ItemBounds(kMarkAboveFirst), between = ItemBounds(kMarkBelowFirst);
+    const Rect belowFurther = ItemBounds(kMarkAboveProcess), belowProcess = ItemBounds(kMarkBelowProcess);
+
+    ListSpec spec = {{above.bottom, above.right, between.top, okBounds.right},
+                     "Select Grouping Variable for 1st Split", kNameColumn, kTypeColumn, false, Admits::kEveryVariable, false};
+    firstSplit = BuildVariableList(spec, kPlainNames);
+    if (!firstSplit) return 0;
+
+    spec.bounds = {between.bottom, between.right, belowFurther.top, okBounds.right};
+    spec.title = "Further Split By (Optional)";
+    furtherSplit = BuildVariableList(spec, kPlainNames + 1);
+    if (!furtherSplit) return 0;
+
+    spec.bounds = {belowFurther.bottom, belowFurther.right, static_cast<short>(belowProcess.top - 8), okBounds.right};
+    spec.title = "Select Numeric Variable(s) to Process";
+    spec.several = true;
+    spec.admits = Admits::kNoTextVariables;
+    spec.typeColumnFirst = true;
+    process = BuildVariableList(spec, kPlainNames + 2);
+    if (!process) return 0;
+    SetKeyboardFocus(platformWindow, process, kControlFocusNextPart);
+
+    UDialogUtils::SetItemValue(dialogRecord, kGroupsAsObjectNames, 0);
+    return 1;
+}
+
+void PivotAndSummarizeDialog::Activate(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    ActivateWithoutMouseTracking(event);
+    if (preselected != -1) SelectAndReveal(firstSplit, preselected);
+    UDialogUtils::SetItemValue(dialogRecord, kSum, 1);
+    UpdateTheButtons();
+}
+
+void PivotAndSummarizeDialog::HandleClick(EventRecord& event)
+{
+    HandleClickWithTranslucencySlider(event, kSlider);
+    if (dialogRecord) UpdateTheButtons();
+}
+
+void PivotAndSummarizeDialog::UpdateTheButtons()
+{
+    // OK needs a first split, a variable to process and a statistic; a list that could not
+    // be made counts as empty.
+    const bool anyStatistic = IsAnyOn(kFirstStatistic, kLastStatistic);
+    EnableItem(kOk, HasSelection(firstSplit) && HasSelection(process) && anyStatistic);
+    int on = 0;
+    for (short item = kFirstStatistic; item <= kLastStatistic; ++item) on += ItemIsOn(item);
+    EnableItem(kPlainNames, on == 1);
+}
+
+void PivotAndSummarizeDialog::HandleItemHit(short item)
+{
+    if ((item >= kFirstStatistic && item <= kGroupsAsObjectNames) || item == kPlainNames)
+        UDialogUtils::SetItemValue(dialogRecord, item, ItemIsOn(item) ? 0 : 1);
+    VariableListsDialog::HandleItemHit(item);
+}
+
+int PivotAndSummarizeDialog::GetPrimarySplitVariable() { return FirstSelectedPosition(firstSplit); }
+
+int PivotAndSummarizeDialog::GetOptionalVarSelectionIfAny() { return FirstSelectedPosition(furtherSplit); }
+
+int* PivotAndSummarizeDialog::CreateSelectionlist(long* count) { return SelectedPositions(process, count); }
+
+int PivotAndSummarizeDialog::GetTypeOfSummary(int* n, int* sum, int* minimum, int* maximum, int* mean, int* median,
+                                              int* deviation, int* error, int* plainNames)
+{
+    int* flags[] = {n, sum, minimum, maximum, mean, median, deviation, error};
+    for (short k = 0; k < 8; ++k)
+        if (flags[k]) *flags[k] = ItemIsOn(static_cast<short>(kFirstStatistic + k));
+    const int plain = ItemIsOn(kPlainNames);
+    if (plainNames) *plainNames = plain;
+    return plain;
+}
+
+int PivotAndSummarizeDialog::GetUseSplitAsObjectName() { return ItemIsOn(kGroupsAsObjectNames); }

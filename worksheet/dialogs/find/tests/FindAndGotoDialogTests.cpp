@@ -1,0 +1,160 @@
+// The find and go-to dialogs hand their settings to the worksheet: the search position
+// restarts whenever a step finds nothing, an option changes or a key hits an item; Done
+// closes; the go-to arrows move the worksheet at once and OK goes to the arrows' cell.
+#include "worksheet/commands/tests/CommandWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/TestFixtures.h"
+#include "worksheet/dialogs/FindAndReplaceDialog.h"
+#include "worksheet/dialogs/GotoCellDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace commandtest;
+
+// Records what the dialogs ask of the worksheet; a search answers from a script.
+class SearchRecordingWindow : public CommandWindow {
+public:
+    using CommandWindow::CommandWindow;
+    struct Search {
+        std::string find, replace;
+        longPoint from;
+        int mode, whole, cased, byColumn;
+    };
+    std::vector<Search> searches;
+    std::vector<int> answers;   // taken in order; 0 once they run out
+    std::vector<std::pair<long, long>> cells;
+    int ExecuteFindAndReplace(char* find, char* replace, longPoint* position, int mode, int whole, int cased,
+                              int byColumn) override
+    {
+        searches.push_back({find, replace, *position, mode, whole, cased, byColumn});
+        CommandWindow::ExecuteFindAndReplace(find, replace, position, -1, whole, cased, byColumn);   // keeps the settings
+        const int answer = answers.empty() ? 0 : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        if (answer) *position = {position->v + 1, 0};
+        return answer;
+    }
+    void GotoCell(long row, long column, int select) override
+    {
+        cells.push_back({row, column});
+        CommandWindow::GotoCell(row, column, select);
+    }
+};
+
+class FindAndGotoDialogTest : public CommandTest {
+protected:
+    SearchRecordingWindow* OpenRecording()
+    {
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}}, 20), 1);
+        char name[] = "sheet";
+        int ok = -1000;
+        auto* w = new SearchRecordingWindow(name, view, &ok);
+        window = command = w;
+        EXPECT_EQ(ok, 1);
+        return w;
+    }
+    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    static EventRecord Key(char c)
+    {
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = static_cast<uint32_t>(static_cast<unsigned char>(c));
+        return e;
+    }
+};
+
+TEST_F(FindAndGotoDialogTest, TheFindDialogShowsTheKeptSettingsAndRestartsWhenItShould)
+{
+    SearchRecordingWindow* w = OpenRecording();
+    char find[] = "cat", replace[] = "dog";
+    w->DoWorkSheetFindAndReplace();   // the window's own opener
+    ASSERT_NE(w->findAndReplaceDialog, nullptr);
+    delete w->findAndReplaceDialog;
+    w->findAndReplaceDialog = nullptr;
+
+    char title[] = "Find and Replace";
+    auto* dialog = new FindAndReplaceDialog(w, title, find, replace, 1, 0, 0);
+    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+    w->findAndReplaceDialog = dialog;
+    dialog->ShowAsMovableModalOver(w);
+    SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, "find_and_replace.png");
+    DialogRef d = dialog->GetfDialogPtr();
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 9), 1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 10), 0);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 12), 2) << "row by row";
+
+    w->answers = {1, 1, 1, 0};
+    dialog->HandleItemHit(1);   // Find from the start
+    dialog->HandleItemHit(1);   // Find the next one
+    dialog->HandleItemHit(2);   // Replace after it
+    ASSERT_EQ(w->searches.size(), 3u);
+    EXPECT_EQ(w->searches[0].from.v, -1);
+    EXPECT_EQ(w->searches[1].from.v, 0) << "the second search starts after the first match";
+    EXPECT_EQ(w->searches[2].mode, 1);
+    EXPECT_EQ(w->searches[2].find, "cat");
+    EXPECT_EQ(w->searches[2].replace, "dog");
+    EXPECT_EQ(w->searches[2].whole, 1);
+    EXPECT_EQ(w->searches[2].byColumn, 0);
+
+    dialog->HandleItemHit(10);   // the case option restarts the search
+    EXPECT_EQ(dialog->GetSearchPosition().v, -1);
+    EXPECT_EQ(UDialogUtils::GetItemValue(d, 10), 1);
+    w->answers = {1, 0};
+    dialog->HandleItemHit(3);    // Replace All, then nothing more found
+    dialog->HandleItemHit(1);
+    EXPECT_EQ(w->searches.back().mode, 0);
+    EXPECT_EQ(w->searches.back().cased, 1);
+    EXPECT_EQ(dialog->GetSearchPosition().v, -1) << "nothing found: back to the start";
+
+    // Return is Done: the settings are kept, the window marked changed and the dialog closed.
+    w->ForgetChanges();
+    EventRecord enter = Key(13);
+    dialog->HandleKeyDown(enter);
+    EXPECT_EQ(w->searches.back().mode, -1);
+    RunTheCloseDown();
+    EXPECT_EQ(w->findAndReplaceDialog, nullptr);
+    EXPECT_TRUE(w->Changed());
+    EXPECT_EQ(w->findCaseSensitive, 1);
+}
+
+TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
+{
+    SearchRecordingWindow* w = OpenRecording();
+    char title[] = "Go to Cell";
+    auto* dialog = new GotoCellDialog(w, title);
+    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+    w->gotoCellDialog = dialog;
+    dialog->ShowAsMovableModalOver(w);
+    SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, "go_to_cell.png");
+    DialogRef d = dialog->GetfDialogPtr();
+    EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 4)), 20);
+    EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 6)), 3);
+
+    // An arrow moves the worksheet at once (a click below the up arrow steps down: the
+    // value stays at its minimum).
+    dialog->HandleItemHit(6);
+    ASSERT_EQ(w->cells.size(), 1u);
+    EXPECT_EQ(w->cells[0], (std::pair<long, long>{0, 0}));
+
+    // A row beyond the worksheet goes to the last row; a text that is no number keeps the
+    // last valid value.
+    UDialogUtils::SetItemTextWithCString(d, 3, "500");
+    dialog->HandleItemHit(3);
+    UDialogUtils::SetItemTextWithCString(d, 5, "two");
+    dialog->HandleItemHit(5);
+    EXPECT_NE(TakeLog().find("Upd comb failed 6"), std::string::npos);
+    dialog->HandleItemHit(1);
+    ASSERT_EQ(w->cells.size(), 2u);
+    EXPECT_EQ(w->cells[1], (std::pair<long, long>{19, 0}));
+    RunTheCloseDown();
+    EXPECT_EQ(w->gotoCellDialog, nullptr);
+}
+
+} // namespace

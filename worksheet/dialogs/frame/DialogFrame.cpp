@@ -1,0 +1,288 @@
+#include "worksheet/dialogs/frame/DialogFrame.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/ControlWrappers.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/log/ErrorLog.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/Fonts.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr WindowTransitionEffect kZoomTransition = 2;
+}
+
+const RGBColor DialogFrame::kHeadingBackground = {0xFFFF, 0xFFFF, 0xFFFF};
+const RGBColor DialogFrame::kHeadingTextColour = {0, 0, 0};
+const RGBColor DialogFrame::kDefaultProgressColour = {0x9C00, 0xC400, 0xFFFF};
+DialogFrame* DialogFrame::runningDialog = nullptr;
+
+DialogFrame::DialogFrame(short dialogID, BaseWindow* parent, const char* title, int sheet)
+    : BaseDialog(dialogID, parent)
+{
+    if (!platformWindow) return;
+    PortScope portScope(windowPort);
+    // A sheet is registered with its parent before the window type is set, so that only
+    // a movable-modal dialog is counted at the application.
+    if (sheet) MakeDialogAWindowModalSheet();
+    if (title) {
+        headingText = title;
+        SetWindowTitle(title);
+    }
+    SetWindowType(kWindowTypeMovableModal);
+}
+
+DialogFrame::~DialogFrame()
+{
+    if (runningDialog == this) runningDialog = nullptr;
+}
+
+// ---- heading pane -----------------------------------------------------------------------------
+
+void DialogFrame::InstallHeadingPane(short item)
+{
+    ControlRef pane = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!pane) return;
+    headingItem = item;
+    SetControlReference(pane, reinterpret_cast<SRefCon>(this));
+    ControlUserPaneDrawUPP proc = MyUserPaneDrawProc1;
+    SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof proc, &proc);
+}
+
+void DialogFrame::MyUserPaneDrawProc1(ControlRef control, ControlPartCode)
+{
+    if (!control) return;
+    if (auto* dialog = reinterpret_cast<DialogFrame*>(GetControlReference(control))) dialog->DrawHeading(control);
+}
+
+void DialogFrame::DrawHeading(ControlRef pane)
+{
+    if (!pane) return;
+    Rect bounds;
+    GetControlBounds(pane, &bounds);
+    DrawThemeGenericWell(&bounds, kThemeStateActive, true);
+    Rect inside = bounds;
+    InsetRect(&inside, 2, 1);
+    RGBForeColor(&kHeadingBackground);
+    PaintRect(&inside);
+    RGBForeColor(&kHeadingTextColour);
+    if (progressFraction > 0) {
+        Rect bar = inside;
+        const double width = static_cast<double>(inside.right - inside.left) * std::min(progressFraction, 1.0);
+        bar.right = static_cast<int16_t>(inside.left + static_cast<int>(std::trunc(width)));
+        RGBForeColor(&progressColour);
+        PaintRect(&bar);
+        RGBForeColor(&kHeadingTextColour);
+    }
+    Rect text = inside;
+    text.top += 3;
+    text.bottom += 1;
+    if (CFStringRef s = CFStringCreateWithCString(nullptr, headingText.c_str(), kCFStringEncodingUTF8)) {
+        DrawThemeTextBox(s, kThemeViewsFont, kThemeStateActive, false, &text, teCenter, nullptr);
+        CFRelease(s);
+    }
+    if (progressFraction > 0 && windowPort) {
+        RgnHandle region = NewRgn();
+        if (region) {
+            RectRgn(region, &inside);
+            QDFlushPortBuffer(windowPort, region);
+            DisposeRgn(region);
+        }
+    }
+}
+
+void DialogFrame::RedrawHeadingNow()
+{
+    if (!dialogRecord || !headingItem) return;
+    ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, headingItem);
+    if (!pane) return;
+    PortScope portScope(windowPort);
+    DrawHeading(pane);
+    QDFlushPortBuffer(windowPort, nullptr);
+}
+
+void DialogFrame::ActionOccuredInProcessYouStarted(double fraction, RGBColor* colour, char* text)
+{
+    // A movable-modal dialog shows no progress.
+    if (modality != kWindowModalitySheet) return;
+    progressFraction = fraction;
+    if (colour) progressColour = *colour;
+    if (text) {
+        std::string saved = std::move(headingText);
+        headingText = text;
+        RedrawHeadingNow();
+        headingText = std::move(saved);
+    } else {
+        RedrawHeadingNow();
+    }
+}
+
+// ---- long operations --------------------------------------------------------------------------
+
+DialogFrame::LongOperationScope::LongOperationScope(DialogFrame* dialog) : dialog_(dialog), previous_(nullptr)
+{
+    dialog_->progressFraction = 0;
+    if (dialog_->platformWindow) SetWindowKind(dialog_->platformWindow, kBaseWindowKind);
+    runningDialog = dialog_;
+    if (TheGlobalApplicationClass) {
+        previous_ = TheGlobalApplicationClass->GetActionAlertProgressDisplay();
+        TheGlobalApplicationClass->SetActionAlertProgressDisplay(ReportProgressToTheRunningDialog);
+    }
+}
+
+DialogFrame::LongOperationScope::~LongOperationScope()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetActionAlertProgressDisplay(previous_);
+    runningDialog = nullptr;
+    dialog_->progressFraction = 0;
+}
+
+void DialogFrame::ReportProgressToTheRunningDialog(double fraction, const char* text)
+{
+    if (!runningDialog) return;
+    RGBColor colour = runningDialog->progressColour;
+    std::string copy = text ? text : "";
+    runningDialog->ActionOccuredInProcessYouStarted(fraction, &colour, text ? copy.data() : nullptr);
+}
+
+// ---- clicks, presentation ---------------------------------------------------------------------
+
+void DialogFrame::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    {
+        PortScope portScope(windowPort);
+        lastClickPoint = event.where;
+        GlobalToLocal(&lastClickPoint);
+    }
+    BaseDialog::HandleClick(event);
+}
+
+Point DialogFrame::MovableModalPlacement(const Rect& parent, int width, int height)
+{
+    const int left = parent.left + (parent.right - parent.left) / 2 - width / 2;
+    int top = parent.top + (parent.bottom - parent.top) / 2 + 2 - height / 2;
+    if (top < parent.top + 2) top = parent.top + 2;
+    return Point{static_cast<int16_t>(top), static_cast<int16_t>(left)};
+}
+
+void DialogFrame::ShowAsMovableModalOver(BaseWindow* parent)
+{
+    if (!platformWindow || !parent) return;
+    parentWindow = parent;
+    Rect own, box;
+    parent->GetWindowPortRectInGlobaCoordinates(&own);
+    GetWindowPortRectInGlobaCoordinates(&box);
+    const Point at = MovableModalPlacement(own, box.right - box.left, box.bottom - box.top);
+    MoveWindow(platformWindow, at.h, at.v, true);
+    BringToFront(platformWindow);
+    TransitionWindow(platformWindow, kZoomTransition, kWindowShowTransitionAction, &own);
+}
+
+// ---- items ------------------------------------------------------------------------------------
+
+std::string DialogFrame::ItemText(short item, int* ok)
+{
+    if (ok) *ok = 0;
+    ControlRef field = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!field) return {};
+    // The field's text is read whole: the buffer grows until the text fits.
+    for (long capacity = 1024; capacity <= (1L << 24); capacity *= 4) {
+        std::vector<char> buffer(static_cast<size_t>(capacity) + 1, '\0');
+        const OSStatus status = GetEditTextCharText(field, buffer.data(), capacity);
+        if (status == noErr) {
+            if (ok) *ok = 1;
+            return std::string(buffer.data());
+        }
+        if (status != 1) return {};
+    }
+    return {};
+}
+
+void DialogFrame::AttachPopUpMenu(short item, short menuID, int16_t value)
+{
+    ControlRef popUp = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    MenuRef menu = popUp ? GetMenu(menuID) : nullptr;
+    if (!menu) return;
+    SetControlPopupMenuHandle(popUp, menu);
+    SetControl32BitMaximum(popUp, CountMenuItems(menu));
+    SetControl32BitValue(popUp, value);
+}
+
+int DialogFrame::ItemIsOn(short item)
+{
+    return dialogRecord && UDialogUtils::GetItemValue(dialogRecord, item) != 0 ? 1 : 0;
+}
+
+void DialogFrame::EnableItem(short item, bool on)
+{
+    if (dialogRecord) UDialogUtils::EnableDialogItem(dialogRecord, item, on);
+}
+
+// ---- translucency slider ----------------------------------------------------------------------
+
+void DialogFrame::HandleClickWithTranslucencySlider(EventRecord& event, short sliderItem)
+{
+    if (!dialogRecord) return;
+    CheckForMouseUpEvent(event);
+    PortScope portScope(windowPort);
+    lastClickPoint = event.where;
+    GlobalToLocal(&lastClickPoint);
+    ControlRef slider = UDialogUtils::GetItemControlHandle(dialogRecord, sliderItem);
+    if (!slider) {
+        SendCharMessage("Scrollbar err");
+        return;
+    }
+    SetControlReference(slider, reinterpret_cast<SRefCon>(this));
+    SetControlAction(slider, AlphaScrollBarActionCallback);
+    PassTheEventToTheDialogManager(event);
+    if (!dialogRecord) return;
+    if (GetControlValue(slider) != 0) {
+        SetControlValue(slider, 0);
+        SetWindowAlpha(1.0f);
+    }
+    if (parentWindow) parentWindow->SetWindowAlpha(1.0f);
+}
+
+void DialogFrame::AlphaScrollBarAction(ControlRef control, short)
+{
+    if (!control) return;
+    const float alpha = 1.0f - static_cast<float>(GetControlValue(control)) / 100.0f;
+    SetWindowAlpha(alpha);
+    if ((GetCurrentKeyModifiers() & shiftKey) && parentWindow) parentWindow->SetWindowAlpha(alpha);
+}
+
+void DialogFrame::AlphaScrollBarActionCallback(ControlRef control, short part)
+{
+    if (!control) return;
+    if (auto* dialog = reinterpret_cast<DialogFrame*>(GetControlReference(control)))
+        dialog->AlphaScrollBarAction(control, part);
+}
+
+void DialogFrame::InstallTranslucencySlider(short item)
+{
+    ControlRef slider = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    if (!slider) return;
+    SetControlReference(slider, reinterpret_cast<SRefCon>(this));
+    ControlSize small = kControlSizeSmall;
+    SetControlData(slider, kControlEntireControl, kControlSizeTag, sizeof small, &small);
+}
+
+void DialogFrame::DisableTheEditMenuWhileInFront()
+{
+    short file = 0, edit = 130;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetFileMenuAndEditMenuID(&file, &edit);
+    MenuRef menu = GetMenuHandle(edit);
+    if (!menu) return;
+    for (int item : {0, 1, 3, 4, 5, 6, 7, 9}) DisableMenuItem(menu, static_cast<MenuItemIndex>(item));
+}

@@ -1,0 +1,110 @@
+#pragma once
+// What the worksheet's command dialogs share on top of BaseDialog: the two presentations
+// (a sheet of the parent, or a movable-modal dialog centred over it), the heading pane
+// that shows the dialog's title and, while a long operation started from a sheet runs,
+// its progress as a bar; the last click point that little arrows step from; texts of
+// edit items read whole; and the translucency slider.
+//
+// Construction follows one order for every dialog: the window from its record, the
+// parent stored, a sheet registered with the parent before the window type is set (so
+// only a movable-modal dialog is counted at the application), the title as heading and
+// window title. A dialog never deletes itself; its parent deletes it at the close-down
+// event.
+#include "app/window/BaseDialog.h"
+#include "platform/controls/Controls.h"
+
+#include <string>
+
+class DialogFrame : public BaseDialog {
+public:
+    // `sheet` non-zero: the dialog will be shown as a sheet of the parent. `title` may be
+    // null (the record's title stays).
+    DialogFrame(short dialogID, BaseWindow* parent, const char* title, int sheet);
+    ~DialogFrame() override;
+
+    // The progress of a long operation, reported by the application's progress reporter
+    // to the front window. Only a sheet shows it; a text given here replaces the heading
+    // text for this one redraw.
+    void ActionOccuredInProcessYouStarted(double fraction, RGBColor* colour, char* text) override;
+    // Keeps the click point (local coordinates) for the little arrows, then the base's
+    // handling.
+    void HandleClick(EventRecord& event) override;
+
+    // The well, its white inset, the progress bar and the centred heading text.
+    virtual void DrawHeading(ControlRef pane);
+    // The pane's draw procedure: the dialog comes from the control's reference.
+    static void MyUserPaneDrawProc1(ControlRef control, ControlPartCode part);
+
+    // The movable-modal presentation: centred over the parent's content, never above its
+    // top + 2, brought to the front and shown with the zoom transition.
+    void ShowAsMovableModalOver(BaseWindow* parent);
+    // The top-left corner (global) of a dialog of the given size over the parent's content.
+    static Point MovableModalPlacement(const Rect& parentContent, int width, int height);
+
+    // The slider's live action: the dialog's alpha (and the parent's with Shift held).
+    virtual void AlphaScrollBarAction(ControlRef control, short part);
+    static void AlphaScrollBarActionCallback(ControlRef control, short part);
+
+    const std::string& GetHeadingText() const { return headingText; }
+    double GetProgressFraction() const { return progressFraction; }
+    Point GetLastClickPoint() const { return lastClickPoint; }
+
+    // The colours of every heading pane.
+    static const RGBColor kHeadingBackground;
+    static const RGBColor kHeadingTextColour;
+    static const RGBColor kDefaultProgressColour;
+
+protected:
+    // Installs the heading pane's draw procedure on the user-pane item.
+    void InstallHeadingPane(short item);
+    // Redraws the heading pane now and shows it at once.
+    void RedrawHeadingNow();
+    // Runs a parent operation that may report progress: the window is of our kind while it
+    // runs (so the progress reporter finds this dialog), the progress is cleared before
+    // and after, and the reports reach this dialog.
+    template <class Operation>
+    auto RunTheLongOperation(Operation operation)
+    {
+        LongOperationScope scope(this);
+        return operation();
+    }
+    // The whole text of an edit item (UTF-8); an empty text when it cannot be read, with
+    // *ok (when given) 0.
+    std::string ItemText(short item, int* ok = nullptr);
+    // Gives the pop-up item its menu and chooses the entry (from 1).
+    void AttachPopUpMenu(short item, short menuID, int16_t value);
+    int ItemIsOn(short item);
+    void EnableItem(short item, bool on);
+
+    // The translucency slider (a small scroll bar): while it is held the dialog's alpha
+    // is 1 - value / 100, and the parent's too while Shift is held; the release makes both
+    // opaque and returns the slider to 0.
+    void InstallTranslucencySlider(short item);
+    // The Edit menu and its editing items off, whatever has the focus.
+    void DisableTheEditMenuWhileInFront();
+    // HandleClick of a dialog with such a slider at `sliderItem`: the slider's live action
+    // installed ("Scrollbar err" logged and the click ignored without the item), the click
+    // to the Dialog Manager, then both windows opaque again.
+    void HandleClickWithTranslucencySlider(EventRecord& event, short sliderItem);
+
+    std::string headingText;
+    double progressFraction = 0;
+    RGBColor progressColour = kDefaultProgressColour;
+    Point lastClickPoint = {0, 0};
+    short headingItem = 0;
+
+private:
+    class LongOperationScope {
+    public:
+        explicit LongOperationScope(DialogFrame* dialog);
+        ~LongOperationScope();
+        LongOperationScope(const LongOperationScope&) = delete;
+        LongOperationScope& operator=(const LongOperationScope&) = delete;
+
+    private:
+        DialogFrame* dialog_;
+        void (*previous_)(double, const char*);
+    };
+    static void ReportProgressToTheRunningDialog(double fraction, const char* text);
+    static DialogFrame* runningDialog;
+};

@@ -1,0 +1,193 @@
+// The append and insert dialogs: the count comes from the arrows (clamped to their range),
+// the name is read whole, large operations are confirmed first, and OK always reaches the
+// worksheet, which marks itself changed and closes the dialog.
+#include "worksheet/commands/tests/CommandWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "worksheet/dialogs/AppendColumnsDialog.h"
+#include "worksheet/dialogs/AppendRowsDialog.h"
+#include "worksheet/dialogs/SelNumofColumnsDialog.h"
+#include "worksheet/dialogs/SelNumofRowsDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace commandtest;
+
+// Records the insertions instead of making thousands of columns or rows.
+class InsertRecordingWindow : public CommandWindow {
+public:
+    using CommandWindow::CommandWindow;
+    struct Call {
+        long position, count;
+        std::string name;
+    };
+    std::vector<Call> columnCalls, rowCalls;
+    int ExecuteInsertColumns(long position, long count, char* name) override
+    {
+        columnCalls.push_back({position, count, name});
+        return 1;
+    }
+    int ExecuteInsertRows(long position, long count, char* name) override
+    {
+        rowCalls.push_back({position, count, name});
+        return 1;
+    }
+};
+
+class CountAndNameDialogTest : public CommandTest {
+protected:
+    void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
+    InsertRecordingWindow* OpenRecording(int variables, int rows)
+    {
+        names_.clear();
+        for (int v = 0; v < variables; ++v) names_.push_back("v" + std::to_string(v + 1));
+        std::vector<viewtest::Column> columns;
+        for (const std::string& n : names_) columns.push_back({n.c_str(), kMenuNumber});
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", std::move(columns), rows), 1);
+        char name[] = "sheet";
+        int ok = -1000;
+        auto* w = new InsertRecordingWindow(name, view, &ok);
+        window = command = w;
+        EXPECT_EQ(ok, 1);
+        return w;
+    }
+    // Types the count and the name, as a user would, and presses OK.
+    static void TypeAndPressOK(BaseDialog* dialog, const char* count, const std::string& name)
+    {
+        DialogRef d = dialog->GetfDialogPtr();
+        UDialogUtils::SetItemTextWithCString(d, 4, count);
+        dialog->HandleItemHit(4);
+        UDialogUtils::SetItemTextWithCString(d, 7, name.c_str());
+        dialog->HandleItemHit(7);
+        dialog->HandleItemHit(1);
+    }
+    char title[32] = "t";
+    std::vector<std::string> names_;
+};
+
+TEST_F(CountAndNameDialogTest, AppendedColumnsAndRowsAreNamedAndTheDialogCloses)
+{
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}, {"d", kMenuNumber}, {"e", kMenuNumber}}, 10);
+    command->ForgetChanges();
+    auto* columns = new AppendColumnsDialog(command, title);
+    command->appendColumnsDialog = columns;
+    columns->ShowTheDialogAsSheet(command);
+    SaveWindowsAsSeenToPNG({columns->GetWindowPtr()}, "append_columns_sheet.png");
+    TypeAndPressOK(columns, "3", "  X ");
+    EXPECT_EQ(command->appendColumnsDialog, columns) << "closed only at the close-down event";
+    RunTheCloseDown();
+    EXPECT_EQ(command->appendColumnsDialog, nullptr);
+    EXPECT_TRUE(command->Changed());
+    BXVirtualDataBase* view = command->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 8) << "three columns from the arrows' count";
+    for (long v = 5; v < 8; ++v) EXPECT_EQ(view->GetPointerToVariableName(v)[0], 'X') << "the name without its blanks";
+
+    auto* rows = new AppendRowsDialog(command, title);
+    command->appendRowsDialog = rows;
+    rows->ShowTheDialogAsSheet(command);
+    SaveWindowsAsSeenToPNG({rows->GetWindowPtr()}, "append_rows_sheet.png");
+    TypeAndPressOK(rows, "3", "R");
+    RunTheCloseDown();
+    EXPECT_EQ(command->appendRowsDialog, nullptr);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 13);
+    EXPECT_STREQ(view->GetPointerToObjectName(10), "R11");
+    EXPECT_STREQ(view->GetPointerToObjectName(12), "R13");
+}
+
+TEST_F(CountAndNameDialogTest, ALongNameIsReadWhole)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 2);
+    auto* columns = new AppendColumnsDialog(command, title);
+    command->appendColumnsDialog = columns;
+    columns->ShowTheDialogAsSheet(command);
+    TypeAndPressOK(columns, "1", std::string(1500, 'n'));
+    RunTheCloseDown();
+    BXVirtualDataBase* view = command->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 2) << "a long name still appends";
+    EXPECT_EQ(std::string(view->GetPointerToVariableName(1)).substr(0, 10), "nnnnnnnnnn");
+}
+
+TEST_F(CountAndNameDialogTest, CountsAreClampedAndLargeOnesConfirmed)
+{
+    InsertRecordingWindow* w = OpenRecording(10, 3);
+
+    // Insert columns: typed 50000, the arrows keep 32000; no question.
+    const size_t questions = ModalTranscript().size();
+    auto* columns = new SelNumofColumnsDialog(w, title);
+    w->insertColumnsDialog = columns;
+    columns->ShowTheDialogAsSheet(w);
+    SaveWindowsAsSeenToPNG({columns->GetWindowPtr()}, "insert_columns_sheet.png");
+    TypeAndPressOK(columns, "50000", "C");
+    RunTheCloseDown();
+    ASSERT_EQ(w->columnCalls.size(), 1u);
+    EXPECT_EQ(w->columnCalls[0].position, -1);
+    EXPECT_EQ(w->columnCalls[0].count, 32000);
+    EXPECT_EQ(ModalTranscript().size(), questions);
+
+    // Insert rows: above 1000 over 10 variables asks the plain question; declining closes
+    // the dialog all the same and the worksheet is still marked changed.
+    struct Row {
+        const char* count;
+        short answer;   // 0: no question expected
+        size_t calls;
+    } rows[] = {{"1000", 0, 1}, {"1001", 2, 1}, {"1001", 1, 2}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.count);
+        w->ForgetChanges();
+        ClearModalScripts();
+        if (r.answer) ScriptStandardAlert(r.answer);
+        auto* dialog = new SelNumofRowsDialog(w, title);
+        w->insertRowsDialog = dialog;
+        dialog->ShowTheDialogAsSheet(w);
+        TypeAndPressOK(dialog, r.count, "R");
+        RunTheCloseDown();
+        EXPECT_EQ(w->insertRowsDialog, nullptr);
+        EXPECT_TRUE(w->Changed());
+        EXPECT_EQ(w->rowCalls.size(), r.calls);
+        if (r.answer) {
+            ASSERT_FALSE(ModalTranscript().empty());
+            EXPECT_EQ(ModalTranscript().back().title, "Do you really want to insert > 1000 new rows ?");
+        }
+    }
+}
+
+TEST_F(CountAndNameDialogTest, TheRowQuestionNamesManyColumns)
+{
+    InsertRecordingWindow* w = OpenRecording(1001, 1);
+    ScriptStandardAlert(1);
+    auto* dialog = new SelNumofRowsDialog(w, title);
+    w->insertRowsDialog = dialog;
+    dialog->ShowTheDialogAsSheet(w);
+    TypeAndPressOK(dialog, "1001", "R");
+    RunTheCloseDown();
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Do you really want to insert > 1000 new rows for > 1000  columns ?");
+    ASSERT_EQ(w->rowCalls.size(), 1u);
+    EXPECT_EQ(w->rowCalls[0].count, 1001);
+}
+
+TEST_F(CountAndNameDialogTest, AppendingMoreThanAHundredThousandIsConfirmed)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 2);
+    ScriptStandardAlert(2);
+    auto* columns = new AppendColumnsDialog(command, title);
+    command->appendColumnsDialog = columns;
+    columns->ShowTheDialogAsSheet(command);
+    // Typed beyond the arrows' maximum: 999999, which asks.
+    TypeAndPressOK(columns, "1000000", "X");
+    RunTheCloseDown();
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Do you really want to create > 100 000 new columns ?");
+    EXPECT_EQ(command->GetVirtualDataBase()->GetTheNumberOfVariables(), 1) << "declined: nothing appended";
+    EXPECT_EQ(command->appendColumnsDialog, nullptr);
+}
+
+} // namespace
