@@ -1,0 +1,46 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/log/ErrorLog.h"
+
+namespace {
+void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!*logged) {
+        *logged = 1;
+        SendCharMessage("stub: ", name);
+    }
+    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
+}
+} // namespace
+
+void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    HandOver(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    HandOver(&logged, "NewThematicPolygonChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    HandOver(&logged, "NewThematicPolyLineChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    HandOver(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    HandOver(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
+}
