@@ -25,6 +25,12 @@ struct FSSpec;
 
 inline constexpr int kChartTypeCount = 146;
 
+// How a chart fills its areas: with the fill colour, or with the pattern drawn in it.
+enum FillSelection : int32_t { kFillWithColour = 0, kFillWithPattern = 1 };
+// Positions in the record's integer chart settings.
+inline constexpr int kThematicMasterSetting = 3;
+inline constexpr int kUseTheObjectsColourSetting = 6;
+
 // The loaded chart's settings that its owner keeps outside the record.
 struct ViewerChartMirrors {
     uint8_t filterActive = 0;
@@ -97,6 +103,17 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
+
+    // ---- subsystem 13: palette settings of the loaded chart, read by the chart drawers.
+    // An index past the count (or negative), an unset value and a value outside the
+    // design's range answer the design's default when the chart type has one; otherwise
+    // -1.0 for a slider, 0 for a check box and -1 for a pop-up.
+    double GetPallettesSliderValue(int index);
+    int GetPallettesCheckBoxValue(int index);
+    int GetPallettesPopupMenuValue(int index);
+    int GetPallettesPopupMenuValue(TheViewersSwapSpace* record, int index);
+    void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern);
+    int GetUseTheObjectsColor();
 
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;
