@@ -98,6 +98,12 @@ public:
     void ReOrderTheLiveCharts(long* newOrder);
     void OverLayTheChartsInList(long count, long* positions);
 
+    // Raw copies of viewer files: the raw field set between the loaded chart and a record.
+    void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
+    void ShuffleInThisChartsSTATIC(TheViewersSwapSpace* record);
+    TheViewersSwapSpace* CleanTheSwapSpaceForCrazyPointers(TheViewersSwapSpace* record);
+    void CopyOld1529IntoNew153SwapSpace(TheViewersSwapSpacePriorTo1_53* old, TheViewersSwapSpace* record);
+
     // The screen drawing procedure of the loaded chart's chart type; the empty pane for an
     // id outside 0 to 145 (taken unsigned).
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();

@@ -251,6 +251,21 @@ struct SwapImageField {
 // The table of fields and its length.
 const SwapImageField* ViewersSwapSpaceImageFields(size_t* count);
 
+// Copies the raw field set of viewer files: the shuffle fields without the pointers to
+// the chart's storage and without the two array counts, which describe the arrays of the
+// record they sit in. The computed-curve-fits pointer moves (files carry it; readers clear it).
+void CopyViewersSwapSpaceRawFields(const TheViewersSwapSpace* from, TheViewersSwapSpace* to);
+
+// The record of files written before version 1.53: the same fields up to 0x1BD64, an older
+// 2196-byte 3-D block, then the fields from 0x1CFE4 on, 2540 bytes earlier.
+inline constexpr size_t kViewersSwapSpacePriorTo1_53ImageSize = 121156;
+struct TheViewersSwapSpacePriorTo1_53 {
+    uint8_t image[kViewersSwapSpacePriorTo1_53ImageSize];
+};
+// The old image as a current record (every pointer null, the 3-D axis record zero, texts
+// terminated); 0 for a short image, the record untouched.
+int DecodeViewersSwapSpacePriorTo1_53Image(const uint8_t* bytes, size_t size, TheViewersSwapSpace* record);
+
 // Copies every field the chart shuffles move (all but the reserved tables) from one record
 // to another; pointers included.
 void CopyViewersSwapSpaceShuffleFields(const TheViewersSwapSpace* from, TheViewersSwapSpace* to);

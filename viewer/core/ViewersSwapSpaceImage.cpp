@@ -493,3 +493,59 @@ void CopyViewersSwapSpaceShuffleFields(const TheViewersSwapSpace* from, TheViewe
     *target = *from;
     for (int i = 0; i < 11; ++i) std::memcpy(reserved[i], keep[i], kSeriesCount);
 }
+
+void CopyViewersSwapSpaceRawFields(const TheViewersSwapSpace* from, TheViewersSwapSpace* to)
+{
+    if (!from || !to || from == to) return;
+    // The target keeps its pointers to storage and its two counts.
+    const TheViewersSwapSpace& t = *to;
+    SearchableBxNamedObjectList* histogramRecords = t.histogramRecords;
+    SearchableBxNamedObjectList* localMarkers[2] = {t.localMarkers[0], t.localMarkers[1]};
+    BXVirtualDataBase* dataView = t.dataView;
+    SearchableBxNamedObjectList* originNames = t.originNames;
+    VoidPointerStack* plotTemplates = t.plotTemplates;
+    DiagramSpecificParameters* paletteMemory[kPaletteMemoryCount];
+    std::memcpy(paletteMemory, t.paletteMemory, sizeof paletteMemory);
+    SearchableBxNamedObjectList* stratigraphicColumns = t.stratigraphicColumns;
+    int32_t* objectStates = t.objectStates;
+    int32_t* variableStates = t.variableStates;
+    ClusterDiagramParameters* cluster = t.cluster;
+    SingleVariableParametersForMatrixScatter* matrixScatter = t.matrixScatter;
+    const int32_t objectCount = t.objectCount;
+    const int32_t variableCount = t.variableCount;
+
+    CopyViewersSwapSpaceShuffleFields(from, to);
+
+    to->histogramRecords = histogramRecords;
+    to->localMarkers[0] = localMarkers[0];
+    to->localMarkers[1] = localMarkers[1];
+    to->dataView = dataView;
+    to->originNames = originNames;
+    to->plotTemplates = plotTemplates;
+    std::memcpy(to->paletteMemory, paletteMemory, sizeof paletteMemory);
+    to->stratigraphicColumns = stratigraphicColumns;
+    to->objectStates = objectStates;
+    to->variableStates = variableStates;
+    to->cluster = cluster;
+    to->matrixScatter = matrixScatter;
+    to->objectCount = objectCount;
+    to->variableCount = variableCount;
+}
+
+int DecodeViewersSwapSpacePriorTo1_53Image(const uint8_t* bytes, size_t size, TheViewersSwapSpace* record)
+{
+    constexpr size_t kOldBlockStart = 0x1BD64;   // where the two layouts part
+    constexpr size_t kCurrentTail = 0x1CFE4;     // the first field after the 3-D record and its pointers
+    constexpr size_t kShift = 2540;
+    if (!bytes || !record || size < kViewersSwapSpacePriorTo1_53ImageSize) return 0;
+    std::vector<uint8_t> image(kViewersSwapSpaceImageSize, 0);
+    std::memcpy(image.data(), bytes, kOldBlockStart);
+    std::memcpy(image.data() + kCurrentTail, bytes + (kCurrentTail - kShift), kViewersSwapSpaceImageSize - kCurrentTail);
+    std::unique_ptr<TheViewersSwapSpace> read(NewZeroedViewersSwapSpace());
+    if (!read) return 0;
+    Decoder decoder(image.data());
+    Walk(decoder, read.get());
+    // The zero-filled 3-D block decodes as whatever zero means to it; the caller replaces it.
+    *record = *read;
+    return 1;
+}
