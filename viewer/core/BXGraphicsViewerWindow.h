@@ -140,6 +140,35 @@ public:
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
 
+    // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
+    // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.
+    int UsesBinaryAxisClicks();
+    int UsesBinaryAxisClicks(long chartType);
+    int UseAnyTypeOf2DAxis();
+    int UseAnyTypeOf2DAxis(long chartType);
+    int UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long chartType);
+    // The user's preferred order of variables, applied before drawing. A table that does
+    // not fit count values is reset to the identity and the values keep their order.
+    void TryToReorderVariablesAccordingToUsersWishes(long* values, long count);
+    void TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count, long step);
+    void TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count);
+    void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count);
+    // The largest of the first n marker size steps (positions modulo 256), at least 0.
+    long FindMaxSymbolSizeForLineDia(char* sizes, long n);
+    void SetAnEventWhichShowsThatVariablesHaveBeenRecalculated() { variablesRecalculated = 1; }
+
+    // Permutations: entry l names the source position whose variable goes to position l.
+    struct UserOrderTable {
+        uint8_t order[256];
+        UserOrderTable() { Reset(); }
+        void Reset()
+        {
+            for (int i = 0; i < 256; ++i) order[i] = static_cast<uint8_t>(i);
+        }
+    };
+    UserOrderTable userVariableOrder, userLineSeriesOrder, userBoxOrder;
+    int32_t variablesRecalculated = 0;
+
     // ---- subsystem 20: the variable and option palettes
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
