@@ -2,33 +2,20 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-
-namespace {
-void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
-}
-} // namespace
-
 void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewDrawBasic3DPieDiagramEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasic3DPieDiagramEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorizontalMultiLineMultiVarChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalMultiLineMultiVarChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewWaterFallChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewWaterFallChartEntry", depth, flags, device, viewer);
 }

@@ -2,81 +2,68 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-
-namespace {
-void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
-}
-} // namespace
-
 void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorizontalLineChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLineChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewVerticalLineChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLineChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorisonalScatterSeriesChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorisonalScatterSeriesChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewVerticalScatterSeriesChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalScatterSeriesChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorizontalLinePairChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLinePairChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewVerticalLinePairChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLinePairChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorizontalHighLowChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalHighLowChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewVerticalHighLowChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalHighLowChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewHorizontalCategoryHighLowChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalCategoryHighLowChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewVerticalCategoryHighLowChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalCategoryHighLowChartEntry", depth, flags, device, viewer);
 }

@@ -2,39 +2,26 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-
-namespace {
-void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
-}
-} // namespace
-
 void BXGraphicsViewerWindow::NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewClusterDiagramChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewClusterDiagramChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::DrawBlandAndAltmanEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "DrawBlandAndAltmanEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawBlandAndAltmanEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewLogisticRegressionChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewLogisticRegressionChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewLogisticRegressionChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "DrawROCEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawROCEntry", depth, flags, device, viewer);
 }

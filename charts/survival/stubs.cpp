@@ -2,27 +2,14 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-
-namespace {
-void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
-}
-} // namespace
-
 void BXGraphicsViewerWindow::NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewSurvivalEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSurvivalEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewKaplanMeyerSurvivalEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewKaplanMeyerSurvivalEntry", depth, flags, device, viewer);
 }

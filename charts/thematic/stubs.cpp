@@ -2,45 +2,32 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-
-namespace {
-void HandOver(int* logged, const char* name, int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    if (!*logged) {
-        *logged = 1;
-        SendCharMessage("stub: ", name);
-    }
-    BXGraphicsViewerWindow::NewEmptyPlatenEntry(depth, flags, device, viewer);
-}
-} // namespace
-
 void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewThematicPolygonChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolygonChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewThematicPolyLineChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolyLineChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
 }
 
 void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
-    HandOver(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
 }

@@ -109,6 +109,10 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
+    // What a family's entry does until the family is built: logs its name once and draws
+    // the empty pane.
+    static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
+                                                  GDHandle device, SRefCon viewer);
 
     // ---- subsystem 13: palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the

@@ -2,6 +2,8 @@
 // procedures, the empty pane for every id without a chart.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 #include <array>
 
 namespace {
@@ -139,4 +141,14 @@ DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveCha
 DeviceLoopDrawingUPP BXGraphicsViewerWindow::GetTheLiveChartUPPForCurrentLiveChart()
 {
     return GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
+}
+
+void BXGraphicsViewerWindow::DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth,
+                                                               int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (logged && !*logged) {
+        *logged = 1;
+        SendCharMessage("stub: ", name);
+    }
+    NewEmptyPlatenEntry(depth, flags, device, viewer);
 }

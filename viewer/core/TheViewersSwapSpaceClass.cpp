@@ -53,6 +53,35 @@ int32_t* NewStateArray(long entries, int32_t* count)
     *count = words ? static_cast<int32_t>(n) : 0;
     return words;
 }
+// The names of the view's active origin sources, in order (names need not differ).
+int MakeOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
+{
+    r->originNames = new (std::nothrow) SearchableBxNamedObjectList;
+    if (!r->originNames || !view) return 1;
+    const int names = view->GetTheNumberOfActiveOriginDataSourceNames();
+    for (int i = 0; i < names; ++i) {
+        int ok = 0;
+        r->originNames->Insert(view->GetPointerToActiveOriginDataSourceName(i), &ok);
+        if (!ok) {
+            SendCharMessage("@ qwqa2323");
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The per-object and per-variable arrays (their counts describe these arrays, never what a
+// file said), the empty template stack and the application's cluster settings.
+void MakeStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtualDataBase* view)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
+    r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
+    r->plotTemplates = new (std::nothrow) VoidPointerStack;
+    r->cluster = new (std::nothrow) ClusterDiagramParameters;
+    if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
+        r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
+}
 } // namespace
 
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
@@ -366,18 +395,7 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BX
     if (window) window->CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(r);
 
     // 9: the names of the view's active origin sources
-    r->originNames = new (std::nothrow) SearchableBxNamedObjectList;
-    if (r->originNames && view) {
-        const int names = view->GetTheNumberOfActiveOriginDataSourceNames();
-        for (int i = 0; i < names; ++i) {
-            int ok = 0;
-            r->originNames->Insert(view->GetPointerToActiveOriginDataSourceName(i), &ok);
-            if (!ok) {
-                SendCharMessage("@ qwqa2323");
-                return 0;
-            }
-        }
-    }
+    if (!MakeOriginNames(r, view)) return 0;
 
     // 10: flags, legend fonts
     r->frameSelected = r->frameLocked = 0;
@@ -391,12 +409,7 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BX
     r->otherObjectsLineColour = kGrey;
 
     // 11: state arrays, template stack, cluster settings
-    r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
-    r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
-    r->plotTemplates = new (std::nothrow) VoidPointerStack;
-    r->cluster = new (std::nothrow) ClusterDiagramParameters;
-    if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
-        r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
+    MakeStateArraysTemplatesAndCluster(r, view);
     std::strcpy(r->colourScaleTitle, "Z-Value");
     return 1;
 }
@@ -405,31 +418,13 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstanceDynamics(BaseWindow* wi
 {
     if (!record) return 0;
     TheViewersSwapSpace* r = record;
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
     r->dataView = view;
     r->ownsDataView = mode == kSwapSpaceBorrowedView ? 0 : 1;
     r->stratigraphicColumns = nullptr;
     r->curveFits = nullptr;
     if (!MakeDynamicStorage(window, view, mode)) return 0;
-    r->originNames = new (std::nothrow) SearchableBxNamedObjectList;
-    if (r->originNames && view) {
-        const int names = view->GetTheNumberOfActiveOriginDataSourceNames();
-        for (int i = 0; i < names; ++i) {
-            int ok = 0;
-            r->originNames->Insert(view->GetPointerToActiveOriginDataSourceName(i), &ok);
-            if (!ok) {
-                SendCharMessage("@ qwqa2323");
-                return 0;
-            }
-        }
-    }
-    // A read record's array lengths describe the arrays made here, never the file's counts.
-    r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
-    r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
-    r->plotTemplates = new (std::nothrow) VoidPointerStack;
-    r->cluster = new (std::nothrow) ClusterDiagramParameters;
-    if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
-        r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
+    if (!MakeOriginNames(r, view)) return 0;
+    MakeStateArraysTemplatesAndCluster(r, view);
     return 1;
 }
 

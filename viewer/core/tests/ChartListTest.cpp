@@ -2,7 +2,7 @@
 // the series copy, reordering with its refusals, and overlaying.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/BareViewerTest.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "numerics/labels/XYOffsetVector.h"
@@ -15,13 +15,11 @@
 namespace {
 
 // A viewer object with a page of charts made by hand: each owner borrows no view.
-class ChartListTest : public ApplicationTest {
+class ChartListTest : public BareViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
+        BareViewerTest::SetUp();
     }
     void TearDown() override
     {
@@ -36,8 +34,7 @@ protected:
         }
         delete viewer->mirrors.pieOffsets[0];
         delete viewer->mirrors.pieOffsets[1];
-        delete viewer;
-        ApplicationTest::TearDown();
+        BareViewerTest::TearDown();
     }
     // n charts named c0, c1 ... with chart types 10, 11 ...; chart 0 loaded and active.
     void MakeCharts(int n)
@@ -62,7 +59,6 @@ protected:
             names += std::string(viewer->GetPointerToLiveCharsDataBlocktNo(i)->name) + " ";
         return names;
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(ChartListTest, ASinglePageChartHasNoList)

@@ -2,7 +2,7 @@
 // empty without an application list, and released once.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/BareViewerTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
 #include "model/view/DataView.h"
@@ -12,13 +12,11 @@
 
 namespace {
 
-class ErrorBarListTest : public ApplicationTest {
+class ErrorBarListTest : public BareViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
+        BareViewerTest::SetUp();
         int ok = 0;
         auto* sheet = new BXDataSheet("Data", &ok);
         sheet->InsertNewVariableColumn("Height", 0, kBXSubNumbers);
@@ -31,10 +29,8 @@ protected:
     void TearDown() override
     {
         viewer->KillAndNULLViewersErrorBarParameters();
-        delete viewer;
-        ApplicationTest::TearDown();
+        BareViewerTest::TearDown();
     }
-    BXGraphicsViewerWindow* viewer = nullptr;
     std::unique_ptr<BXVirtualDataBase> view;
 };
 

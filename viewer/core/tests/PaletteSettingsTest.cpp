@@ -2,17 +2,15 @@
 // end or below zero, a stored record, and the fill settings.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/BareViewerTest.h"
 
 namespace {
 
-class PaletteSettingsTest : public ApplicationTest {
+class PaletteSettingsTest : public BareViewerTest {
 protected:
     void SetUp() override
     {
-        ApplicationTest::SetUp();
-        int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
+        BareViewerTest::SetUp();
         TheViewersSwapSpace& c = viewer->chart;
         c.chartType = 24;
         c.sliderCount = 2;
@@ -24,12 +22,6 @@ protected:
         }
         c.palettePopUps[4] = 255;
     }
-    void TearDown() override
-    {
-        delete viewer;
-        ApplicationTest::TearDown();
-    }
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(PaletteSettingsTest, CountsAndIndexesDecideWhatIsRead)

@@ -2,7 +2,7 @@
 // tail moved and a default 3-D axis record.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/BareViewerTest.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
 
 #include <memory>
@@ -12,21 +12,7 @@ namespace {
 
 using namespace image_test;
 
-class RawRecordCopiesTest : public ApplicationTest {
-protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        ApplicationTest::TearDown();
-    }
-    BXGraphicsViewerWindow* viewer = nullptr;
-};
+using RawRecordCopiesTest = BareViewerTest;
 
 TEST_F(RawRecordCopiesTest, ARawLoadAndStoreKeepsTheTargetsPointersAndCounts)
 {

@@ -3,27 +3,13 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/ChartTypeTests.h"
 
-#include "app/window/testing/ApplicationTest.h"
+#include "viewer/core/tests/BareViewerTest.h"
 
 #include <vector>
 
 namespace {
 
-class ChartTypeServicesTest : public ApplicationTest {
-protected:
-    void SetUp() override
-    {
-        ApplicationTest::SetUp();
-        int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Results"), nullptr, nullptr, &status);
-    }
-    void TearDown() override
-    {
-        delete viewer;
-        ApplicationTest::TearDown();
-    }
-    BXGraphicsViewerWindow* viewer = nullptr;
-};
+using ChartTypeServicesTest = BareViewerTest;
 
 TEST_F(ChartTypeServicesTest, ChartTypesAnswerByTheirNumbers)
 {
