@@ -93,3 +93,80 @@ void SetStratColumnMarkerOn(int on, int32_t* word);
 // Keeps the on bit and drops other bits; sizes are held to -10 to 10 so a large size
 // cannot reach the on bit.
 void SetStratColumnMarkerSize(int size, int32_t* word);
+
+// ---- the palette memory of one chart type of one chart
+class BxFile_Handler;
+
+// What the user last did in the "Variables & Plot Options" palette for one cell of a
+// chart's chart-type grid: the first pick of browsers 0 to 3 (-1 none), the eight
+// browsers' selection lists, and the option controls' values. The record owns its lists;
+// every copy it hands out belongs to the caller. Lists hold variable positions of the
+// chart's data view; they are stored as 32-bit items.
+class DiagramSpecificParameters {
+public:
+    static constexpr int kListCount = 8;
+
+    DiagramSpecificParameters();
+    ~DiagramSpecificParameters();
+    DiagramSpecificParameters(const DiagramSpecificParameters&) = delete;
+    DiagramSpecificParameters& operator=(const DiagramSpecificParameters&) = delete;
+
+    void SetvariableSelections(long x, long y, long z, long z2);
+    void GetvariableSelections(long* x, long* y, long* z, long* z2);
+
+    // Replaces list n by count entries of source (null: empty). 1 when the list changed,
+    // 0 when it holds the same entries in the same order as before.
+    int MakeACopyOfTheSelectionList(int n, long* source, long count);
+    // The record's own array (entries may be rewritten in place, never resized); null when
+    // n is outside 0-7 or the list is empty.
+    long* GetPointerToTheSelectionList(int n);
+    long GetSizeOfSelectionList(int n);
+    // A new array the caller frees with delete[]; null for an empty list or a bad n.
+    long* CreateAndReturnACopyOfTheSelectionList(int n);
+
+    // Indexes outside 0-4 are ignored.
+    void SetSliderValue(int i, double value);
+    void SetSliderIsDFP(int i, char decimal);
+    void SetCheckBoxValue(int i, char value);
+    void SetPopupMenuValue(int i, unsigned char value);
+    DiagramSlidersEtc* GetPointerToDiagramSlidersEtc() { return &sliders_; }
+
+    // Fills the lists and option values from the form older viewer files keep, dropping
+    // every -1 entry; the picks are left to the caller.
+    void LoadIgnoreMinusOnereferences(long counts[8], long* lists[8], DiagramSlidersEtc* values);
+
+    // One "DiagramSpecificParametersA" block for the grid cell of chartType; 1 on success.
+    int Save(BxFile_Handler* handler, long chartType);
+    // Reads one such block; *chartType is the cell's chart type. 0 at the first item that
+    // does not match (the lists read so far stay).
+    int Read(BxFile_Handler* handler, long* chartType);
+
+private:
+    void FreeList(int n, const char* inconsistency);
+
+    int32_t picks_[4] = {-1, -1, -1, -1};
+    long* lists_[kListCount] = {};
+    int32_t counts_[kListCount] = {};
+    DiagramSlidersEtc sliders_;
+};
+
+// One earlier variable selection of a chart, kept so the viewer can revert to it.
+class LastSelectionsRecorder {
+public:
+    LastSelectionsRecorder();
+    ~LastSelectionsRecorder();
+    LastSelectionsRecorder(const LastSelectionsRecorder&) = delete;
+    LastSelectionsRecorder& operator=(const LastSelectionsRecorder&) = delete;
+
+    DiagramSpecificParameters* GetPointerToDiagramSpecificParameters() { return record_; }
+    long GetUniqueID() { return uniqueID_; }
+    void SetUniqueID(long id) { uniqueID_ = static_cast<int32_t>(id); }
+    int IsRecordValid() { return valid_; }
+    // Asking for validity leaves the recorder invalid while its record has no X pick.
+    void SetValidRecord(int valid);
+
+private:
+    DiagramSpecificParameters* record_;
+    int32_t uniqueID_ = -1;
+    int8_t valid_ = 0;
+};

@@ -3,6 +3,7 @@
 // The operations below are never reached on a palette that was not made; each answers
 // its neutral value and logs once.
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "palettes/variables/PaletteDesignDefaults.h"
 
 #include "foundation/log/ErrorLog.h"
 
@@ -263,5 +264,16 @@ int NewVariableSelPallette::DidAnyPalleteSliderHandleTheMouseWheelAxisY(int, int
 {
     static int logged = 0;
     LogOnce(&logged, "DidAnyPalleteSliderHandleTheMouseWheelAxisY");
+    return 0;
+}
+
+// No design tables yet: every control answers "no design".
+int GetPaletteDesignDefault(int, PaletteControlKind, int, double*, double*, double*)
+{
+    static int logged = 0;
+    if (!logged) {
+        logged = 1;
+        SendCharMessage("stub: GetPaletteDesignDefault");
+    }
     return 0;
 }

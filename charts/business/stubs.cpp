@@ -1,0 +1,21 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBasic3DPieDiagramEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalMultiLineMultiVarChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewWaterFallChartEntry", depth, flags, device, viewer);
+}

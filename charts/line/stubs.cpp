@@ -1,0 +1,69 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLineChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLineChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewHorisonalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorisonalScatterSeriesChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalScatterSeriesChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewMultiVarLineEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMultiVarLineEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalLinePairChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewVerticalLinePairChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalLinePairChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalHighLowChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewVerticalHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalHighLowChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewHorizontalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewHorizontalCategoryHighLowChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalCategoryHighLowChartEntry", depth, flags, device, viewer);
+}

@@ -1,0 +1,27 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::ThreedSpinWallsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSpinWallsEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::ThreedSpinStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSpinStandEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::ThreedHistogramStandEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedHistogramStandEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSurfaceNewModelEntry", depth, flags, device, viewer);
+}

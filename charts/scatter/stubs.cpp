@@ -1,0 +1,27 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBinaryScatterEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewMatrixScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMatrixScatterEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewMatrixMosaicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMatrixMosaicEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBubbleMatrixEntry", depth, flags, device, viewer);
+}

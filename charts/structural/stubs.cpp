@@ -1,0 +1,45 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramContourEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoGramScatterEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoRose1Entry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoRose1Entry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewPolarEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewPolarEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewDrawVectorMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawVectorMatrixEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewXYVectorScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewXYVectorScatterEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoLineamentEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoLineamentEntry", depth, flags, device, viewer);
+}

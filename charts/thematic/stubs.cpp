@@ -1,0 +1,33 @@
+// The screen entries of this family's charts until the family is built: each logs once
+// and draws the empty pane.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewStratigraphicDiagramEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolygonChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPolyLineChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewThematicPointsInPolygonChartEntry", depth, flags, device, viewer);
+}
+
+void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    static int logged = 0;
+    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
+}

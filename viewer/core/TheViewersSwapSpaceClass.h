@@ -1,0 +1,162 @@
+#pragma once
+// The owner of one chart of a page: its state record and the per-chart settings that live
+// outside the record (filter, opacities, bar-series axis, depot, pie offsets and the
+// extras added with the second viewer file version).
+//
+// Ownership: the owner owns its record, its two pie offset vectors and its extras font.
+// Through its pointers the record owns the chart's dynamic storage (state arrays, the 144
+// palette memories, the matrix-scatter and cluster settings, its lists, the plot-template
+// stack with its templates, the stratigraphic column list, and the data view when the
+// owns-its-data-view flag is set); only DeleteNULLAllDynamicStorage releases it. The
+// error-bar and chart-specific variable property lists, and the two version-2 lists, are
+// held here by pointer for the chart and never freed by the owner.
+#include "viewer/core/ViewersSwapSpace.h"
+
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
+#include "graphics/axes/records/ChartAttributes.h"
+#include "graphics/primitives/records/LegendRecords.h"
+#include "foundation/records/RectangleRecords.h"
+
+#include <cstdint>
+
+class BaseWindow;
+class BxFontDescription;
+class Bx_XYOffset_Vector;
+
+inline constexpr int kFilterNameSize = 128;
+inline constexpr int kMarkerTableCount = 11;
+
+// A cache of the dot-plot drawer; only its first word is set here.
+struct DotPlotCacheStruct {
+    int32_t words[17];
+};
+
+// Per-series values, longs, colours and bytes of a chart (5120 bytes in files).
+struct DepotOf_DFP_longs_colors {
+    double values[256];
+    int32_t longs[256];
+    RGBColor colours[256];
+    uint8_t bytes[256];
+    uint8_t single;
+};
+
+// Undefined values, longs -1, bytes 0, the first 250 colours black; colours 250 to 255 are
+// left as they are.
+void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);
+
+// Creation modes of a chart's owner.
+enum : int {
+    kSwapSpaceNewChart = 0,       // a new chart over its own data view
+    kSwapSpaceAdopted = -1,       // the chart already in the viewer's members; storage dropped at once
+    kSwapSpaceBorrowedView = 1,   // the view is not the chart's: no pipeline, no registry
+};
+
+class TheViewersSwapSpaceClass {
+public:
+    // A fresh chart. *result holds the creation mode on entry and 1 on success after.
+    TheViewersSwapSpaceClass(BaseWindow* window, BXVirtualDataBase* view, int* result,
+                             SearchableBxNamedObjectList* errorBars, SearchableBxNamedObjectList* variableProperties);
+    // A chart made from a record read from a file; the owner adopts `from`.
+    TheViewersSwapSpaceClass(BaseWindow* window, BXVirtualDataBase* view, TheViewersSwapSpace* from, int* result,
+                             SearchableBxNamedObjectList* errorBars, SearchableBxNamedObjectList* variableProperties);
+    // Deletes the record only (and the owner's own vectors and font).
+    ~TheViewersSwapSpaceClass();
+    TheViewersSwapSpaceClass(const TheViewersSwapSpaceClass&) = delete;
+    TheViewersSwapSpaceClass& operator=(const TheViewersSwapSpaceClass&) = delete;
+
+    int InitializeSwapSpaceInstance(BaseWindow* window, BXVirtualDataBase* view, int mode);
+    int InitializeSwapSpaceInstanceDynamics(BaseWindow* window, BXVirtualDataBase* view, int mode);
+    // keepDataView 1: the view's pointer is nulled, the view kept.
+    void DeleteNULLAllDynamicStorage(int keepDataView);
+    void DeleteAllPlotTemplateRecordsAndStack();
+
+    TheViewersSwapSpace* GetPointerToViewerSwapSpace() { return record; }
+    uint64_t GetTheUniqueIDForThisLiveChart() { return uniqueID; }
+    void SetTheUniqueIDForThisLiveChart(uint64_t id) { uniqueID = id; }
+
+    int Set_PieOfsets(Bx_XYOffset_Vector* first, Bx_XYOffset_Vector* second);
+    void Get_PieOfsets(Bx_XYOffset_Vector** first, Bx_XYOffset_Vector** second);
+
+    void SetTheFilterActiveState(int active) { filterActive = static_cast<uint8_t>(active); }
+    int IsTheFilterActive() { return filterActive; }
+    void SetShouldWeDrawRegionsWhichMatchVariables(int on) { drawMatchingRegions = static_cast<uint8_t>(on); }
+    int ShouldWeDrawRegionsWhichMatchVariables() { return drawMatchingRegions; }
+    // Bounded copy (127 bytes, cut at a character boundary).
+    void SetNameOfTheFilterWeSubscribeTo(const char* name);
+    char* GetPointerToTheNameOfTheFilterWeSubscribeTo() { return filterName; }
+    // Values outside 0 to 1 leave their opacity as it was.
+    void SetOpaqnessValues(double fill, double line, double axis, double marker, double fill3D);
+    void GetOpaqnessValues(float* fill, float* line, float* axis, float* marker, float* fill3D);
+    void SetBarSeriesAxisProperties(const BarSeriesAxisProperty* from);
+    void GetBarSeriesAxisProperties(BarSeriesAxisProperty* to);
+    void SetErrorbarParameters(SearchableBxNamedObjectList* list) { errorBarParameters = list; }
+    SearchableBxNamedObjectList* GetErrorbarParameters() { return errorBarParameters; }
+    void SetChartSpecificVariableProperties(SearchableBxNamedObjectList* list) { variableProperties = list; }
+    SearchableBxNamedObjectList* GetChartSpecificVariableProperties() { return variableProperties; }
+    void SetLiveDiagramAreaDFPRect(const DFPRect* area);
+    void GetLiveDiagramAreaDFPRect(DFPRect* area);
+    void Set_TheDepotOf_DFP_longs_colors(const DepotOf_DFP_longs_colors* from);
+    void Get_TheDepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* to);
+    void Set_TheDotPlotCache(const DotPlotCacheStruct* from);
+    void Get_TheDotPlotCache(DotPlotCacheStruct* to);
+    void SetTheManualContourAttributesForMatrix(const ManualContourAttributesForMatrix* from);
+    void GetTheManualContourAttributesForMatrix(ManualContourAttributesForMatrix* to);
+    void SetPieAxisLineAndFontProperty(const PieAxisLineAndFontProperty* from);
+    void GetThePieAxisLineAndFontProperty(PieAxisLineAndFontProperty* to);
+
+    // ---- the version-2 extras. Pointers are handed over, never copied or freed here;
+    // a chart without a font keeps the caller's font when the extras are fetched.
+    void SetVersion2Extras(ViewerColorLegendPropertyExtrasForVersion2* legendExtras,
+                           SearchableBxNamedObjectList* groupNames, RGBColor* backdropColour, long backdropChoice,
+                           BxFontDescription* rocFont, double* qc1, double* qc2, double* qc3, double* qc4,
+                           double mosaic1, double mosaic2, double mosaic3, double mosaic4, short* markers[11],
+                           char* legendText, SearchableBxNamedObjectList* spiderOrder, long markerGroupVariable);
+    void GetVersion2Extras(ViewerColorLegendPropertyExtrasForVersion2* legendExtras,
+                           SearchableBxNamedObjectList** groupNames, RGBColor* backdropColour, long* backdropChoice,
+                           BxFontDescription** rocFont, double* qc1, double* qc2, double* qc3, double* qc4,
+                           double* mosaic1, double* mosaic2, double* mosaic3, double* mosaic4, short* markers[11],
+                           char* legendText, SearchableBxNamedObjectList** spiderOrder, long* markerGroupVariable);
+    SearchableBxNamedObjectList* GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart()
+    {
+        return spiderOrderList;
+    }
+    // The previous list is not freed: the caller owns what it replaces.
+    void SetTheVariableListToHandleOrderOfVariablesInSpiderChart(SearchableBxNamedObjectList* list)
+    {
+        spiderOrderList = list;
+    }
+    // The owner's extras font, handed over to a caller that takes it (null after).
+    BxFontDescription* TakeTheExtrasFont();
+
+private:
+    void SetOwnerDefaults(BaseWindow* window, int mode, SearchableBxNamedObjectList* errorBars,
+                          SearchableBxNamedObjectList* variableProperties);
+    int MakeDynamicStorage(BaseWindow* window, BXVirtualDataBase* view, int mode);
+
+    TheViewersSwapSpace* record = nullptr;
+    uint64_t uniqueID = 0;
+    char filterName[kFilterNameSize] = {};
+    uint8_t filterActive = 0;
+    uint8_t drawMatchingRegions = 0;
+    float opacities[5] = {1.0f, 0.7f, 1.0f, 0.8f, 1.0f};
+    DotPlotCacheStruct dotPlotCache{};
+    DepotOf_DFP_longs_colors depot{};
+    BarSeriesAxisProperty barSeriesAxis{};
+    SearchableBxNamedObjectList* errorBarParameters = nullptr;
+    SearchableBxNamedObjectList* variableProperties = nullptr;
+    DFPRect liveDiagramArea{};
+    ManualContourAttributesForMatrix manualContour{};
+    PieAxisLineAndFontProperty pieAxis{};
+    ViewerColorLegendPropertyExtrasForVersion2 colourLegendExtras{};
+    SearchableBxNamedObjectList* groupNameList = nullptr;
+    SearchableBxNamedObjectList* spiderOrderList = nullptr;
+    RGBColor backdropColour{65535, 65535, 0};
+    int32_t backdropChoice = 15;
+    BxFontDescription* extrasFont = nullptr;
+    Bx_XYOffset_Vector* pieOffsets[2] = {};
+    double qualityControl[4][12] = {};
+    double mosaicTitles[4] = {};
+    int16_t markerTables[kMarkerTableCount][256] = {};
+    char extrasText[256] = {};
+    int32_t markerGroupVariable = -1;
+};

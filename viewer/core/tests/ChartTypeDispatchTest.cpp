@@ -1,0 +1,47 @@
+// The screen table: shared procedures, ids without a chart and ids out of range.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using V = BXGraphicsViewerWindow;
+
+TEST(ChartTypeDispatch, IdsShareTheirFamilysProcedure)
+{
+    const std::vector<std::vector<int>> shared = {{16, 139}, {42, 141}, {97, 99}, {98, 100}, {123, 142}, {133, 140, 144}};
+    for (const auto& ids : shared)
+        for (int id : ids) EXPECT_EQ(V::ScreenEntryForChartType(id), V::ScreenEntryForChartType(ids[0])) << id;
+    EXPECT_EQ(V::ScreenEntryForChartType(16), &V::NewDrawMatrixWithColorPaletteEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(0), &V::NewHorizontalLineChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(145), &V::New3_WAY_MeanBarChartEntry);
+    EXPECT_EQ(V::ScreenEntryForChartType(24), &V::NewBinaryScatterEntry);
+}
+
+TEST(ChartTypeDispatch, IdsWithoutAChartDrawTheEmptyPane)
+{
+    for (int id : {20, 25, 30, 48, 58, 74, 76, 77, 85, 90, 109, 114, 121, 124, 130, 134, 136, 138, -1, 146, 255})
+        EXPECT_EQ(V::ScreenEntryForChartType(id), &V::NewEmptyPlatenEntry) << id;
+    // Every id of the table either has its chart's procedure or the empty pane, and the
+    // 101 ids with a chart use 94 procedures.
+    std::set<DeviceLoopDrawingProcPtr> procedures;
+    int charts = 0;
+    for (int id = 0; id < kChartTypeCount; ++id) {
+        DeviceLoopDrawingProcPtr p = V::ScreenEntryForChartType(id);
+        ASSERT_NE(p, nullptr);
+        if (p == &V::NewEmptyPlatenEntry) continue;
+        ++charts;
+        procedures.insert(p);
+    }
+    EXPECT_EQ(charts, 101);
+    EXPECT_EQ(procedures.size(), 94u);
+}
+
+TEST(ChartTypeDispatch, AnEntryWithoutAViewerDrawsNothing)
+{
+    for (int id : {0, 24, 145, 255}) V::ScreenEntryForChartType(id)(32, 0, nullptr, 0);
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+// The chart rendering services before they are built: the empty pane draws nothing.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/log/ErrorLog.h"
+
+void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRefCon)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
+}

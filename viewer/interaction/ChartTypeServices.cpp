@@ -1,0 +1,84 @@
+// Chart-type questions of the viewer and the user's preferred variable order.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/interaction/ChartTypeTests.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Values become values[P[0]] ... values[P[count-1]] when the table is a permutation of
+// 0 .. count-1 within its first count entries; otherwise the table is reset.
+void ReorderByTable(BXGraphicsViewerWindow::UserOrderTable& table, long* values, long count)
+{
+    if (count > 256) return;
+    if (count <= 0) {
+        table.Reset();
+        return;
+    }
+    if (!values) return;
+    std::vector<char> present(static_cast<size_t>(count), 0);
+    for (long l = 0; l < count; ++l)
+        if (table.order[l] < count) present[table.order[l]] = 1;
+    if (std::find(present.begin(), present.end(), 0) != present.end()) {
+        table.Reset();
+        return;
+    }
+    std::vector<long> copy(values, values + count);
+    for (long l = 0; l < count; ++l) values[l] = copy[static_cast<size_t>(table.order[l])];
+}
+} // namespace
+
+int BXGraphicsViewerWindow::UsesBinaryAxisClicks()
+{
+    return UsesBinaryAxisClicks(chart.chartType);
+}
+
+int BXGraphicsViewerWindow::UsesBinaryAxisClicks(long chartType)
+{
+    return IsChartTypeWithBinaryAxisClicks(chartType);
+}
+
+int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis()
+{
+    return UseAnyTypeOf2DAxis(chart.chartType);
+}
+
+int BXGraphicsViewerWindow::UseAnyTypeOf2DAxis(long chartType)
+{
+    return chartType == 94 ? 1 : UsesBinaryAxisClicks(chartType);
+}
+
+int BXGraphicsViewerWindow::UseAViewertoolBasedHigherPriorityTypeOf2DAxis(long chartType)
+{
+    return chartType == 95 || chartType == 96 || chartType == 103 ? 1 : 0;
+}
+
+void BXGraphicsViewerWindow::TryToReorderVariablesAccordingToUsersWishes(long* values, long count)
+{
+    ReorderByTable(userVariableOrder, values, count);
+}
+
+void BXGraphicsViewerWindow::TryToReorderVariablesAccordingToUsersWishesBlockedVersion(long* values, long count,
+                                                                                      long step)
+{
+    ReorderByTable(userVariableOrder, values, count);
+    if (values && step > 0) ReorderByTable(userVariableOrder, values + step, count);
+}
+
+void BXGraphicsViewerWindow::TryToReorderLineSeriesVariablesAccordingToUsersWishes(long* values, long count)
+{
+    ReorderByTable(userLineSeriesOrder, values, count);
+}
+
+void BXGraphicsViewerWindow::TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count)
+{
+    ReorderByTable(userBoxOrder, values, count);
+}
+
+long BXGraphicsViewerWindow::FindMaxSymbolSizeForLineDia(char* sizes, long n)
+{
+    long largest = 0;
+    if (!sizes) return 0;
+    for (long i = 0; i < n; ++i) largest = std::max(largest, static_cast<long>(static_cast<signed char>(sizes[i % 256])));
+    return largest;
+}
