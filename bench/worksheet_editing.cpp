@@ -4,15 +4,9 @@
 // that scrolls by a row (the Down key on the last visible row, then the Up key on the first,
 // so the sheet does not run away), target under 16 ms, on 10^6 rows. Needs a display
 // (DISPLAY set); without one the benchmarks report an error.
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
+#include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
-#include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
-#include "platform/testing/TestFixtures.h"
-#include "platform/windows/Windows.h"
-#include "worksheet/table/BXTableWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,23 +21,7 @@ public:
     using BXTableWindow::BXTableWindow;
     using BXTableWindow::anchorObject;
     using BXTableWindow::lastVisibleObject;
-    using BXTableWindow::windowPort;
 };
-
-bool Ready()
-{
-    static int ready = -1;
-    if (ready < 0) {
-        ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
-        if (ready) {
-            ResetPlatformForTest();
-            if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-            ready = CreateTheHeadlessApplicationObject() ? 1 : 0;
-            if (ready) menutest::LoadTheFixedMenus();
-        }
-    }
-    return ready == 1;
-}
 
 // Twenty number columns; every cell holds a value.
 BXVirtualDataBase* NumberSheet(long objects)
@@ -67,21 +45,13 @@ std::unique_ptr<BenchTableWindow> MakeWindow(long objects)
 {
     int status = -1000;
     auto w = std::make_unique<BenchTableWindow>(const_cast<char*>("Bench"), NumberSheet(objects), &status);
-    if (status != 1 || !w->GetWindowPtr()) return nullptr;
-    SizeWindow(w->GetWindowPtr(), 1600, 1000, true);
-    w->EnsureACleanCGContextForTableWindow();
-    ShowWindow(w->GetWindowPtr());
-    w->CalculateSpreadsheetSize();
-    w->SetupVerticalScrollBarValues(1);
-    PumpFor(200);
-    SetPort(w->windowPort);
-    w->Draw();
+    if (status != 1 || !ShowTheBenchWindow(w.get(), 1600, 1000)) return nullptr;
     return w;
 }
 
 void BM_TypeOneValue(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(state.range(0));
     if (!w) return state.SkipWithError("no window");
     long k = 0;
@@ -104,7 +74,7 @@ BENCHMARK(BM_TypeOneValue)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecon
 
 void BM_ArrowKeyScrollStep(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(1000000);
     if (!w) return state.SkipWithError("no window");
     w->ScrollToNewAnchorVaAndOb(5000, 0);

@@ -7,7 +7,25 @@
 #include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+// The input's text in a buffer of exactly its length (no NUL after it), so that a read
+// past it is caught; `bytes` is null when it could not be made.
+struct ExactText {
+    char* bytes = nullptr;
+    long length = 0;
+    ExactText(const uint8_t* data, size_t size)
+        : bytes(static_cast<char*>(std::malloc(size ? size : 1))), length(static_cast<long>(size))
+    {
+        if (bytes && size) std::memcpy(bytes, data, size);
+    }
+    ~ExactText() { std::free(bytes); }
+    ExactText(const ExactText&) = delete;
+    ExactText& operator=(const ExactText&) = delete;
+};
 
 struct WorksheetOfEveryType {
     static constexpr long kRows = 3;

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/application/GlobalApplicationClass.h"
 #include "fuzz/WorksheetOfEveryType.h"
@@ -18,18 +17,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
-    // The text sits in a buffer of exactly its length, so a read past it is caught.
-    const size_t length = size - 1;
-    char* text = static_cast<char*>(std::malloc(length ? length : 1));
-    if (!text) return 0;
-    if (length) std::memcpy(text, data + 1, length);
+    ExactText text(data + 1, size - 1);
+    if (!text.bytes) return 0;
 
     WorksheetOfEveryType sheet;
     BXTableWindow* window = sheet.window;
     BXVirtualDataBase* view = sheet.view;
     const long columns = WorksheetOfEveryType::kColumns;
     constexpr long kRows = WorksheetOfEveryType::kRows;
-    if (window && window->CopyExternalScrapToClipboard(text, static_cast<long>(length))) {
+    if (window && window->CopyExternalScrapToClipboard(text.bytes, text.length)) {
         InternalClipboard* clipboard = TheGlobalApplicationClass->GetInternalClipboard();
         const long pastedColumns = clipboard->GetNumberOfColumnObjects();
         const long pastedRows = clipboard->GetNumberOfRows();
@@ -43,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         clipboard->ClearStack();
     }
-    std::free(text);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/application/GlobalApplicationClass.h"
 #include "fuzz/WorksheetOfEveryType.h"
@@ -17,11 +16,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
-    // The text sits in a buffer of exactly its length, so a read past it is caught.
-    const size_t length = size - 1;
-    char* text = static_cast<char*>(std::malloc(length ? length : 1));
-    if (!text) return 0;
-    if (length) std::memcpy(text, data + 1, length);
+    ExactText text(data + 1, size - 1);
+    if (!text.bytes) return 0;
 
     WorksheetOfEveryType sheet;
     if (BXTableWindow* window = sheet.window) {
@@ -29,15 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const long column = data[0] % (WorksheetOfEveryType::kColumns + 1);
         const long row = (data[0] / 8) % (WorksheetOfEveryType::kRows + 1);
         window->SetInsertionpoint(row, column);
-        window->PlaceTabdelimitedDataAtCurrentOrigo(text, static_cast<long>(length));
+        window->PlaceTabdelimitedDataAtCurrentOrigo(text.bytes, text.length);
         // Every line and field of the text holds at least one byte, besides a last empty one.
-        const long most = static_cast<long>(length) + 1;
+        const long most = text.length + 1;
         if (sheet.view->GetTheNumberOfVariables() > WorksheetOfEveryType::kColumns + most ||
             sheet.view->GetTheNumberOfObjects() > WorksheetOfEveryType::kRows + most + 1)
             std::abort();
         TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
         TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
     }
-    std::free(text);
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 struct OpaqueCollection {
@@ -171,16 +173,32 @@ Box BoxOf(const Rect* r)
             static_cast<double>(r->bottom - r->top)};
 }
 
-// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}.
+// The style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}: made once per
+// chain and screen and kept (callers borrow it and set its state). A fresh context computes
+// its style anew on every draw, and themes whose images are SVG files parse them each time,
+// which made every drawn button cost milliseconds.
 GtkStyleContext* StyleFor(std::initializer_list<const char*> nodes, const char* cssClass = nullptr)
 {
+    static GdkScreen* cachedScreen = nullptr;
+    static std::map<std::string, GtkStyleContext*> cache;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen != cachedScreen) {
+        // Contexts of an earlier display are left alone: their screen may be gone.
+        cache.clear();
+        cachedScreen = screen;
+    }
+    std::string key;
+    for (const char* n : nodes) key.append(n).push_back('/');
+    if (cssClass) key.append(".").append(cssClass);
+    GtkStyleContext*& ctx = cache[key];
+    if (ctx) return ctx;
     GtkWidgetPath* path = gtk_widget_path_new();
     for (const char* n : nodes) {
         gtk_widget_path_append_type(path, G_TYPE_NONE);
         gtk_widget_path_iter_set_object_name(path, -1, n);
     }
     if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
-    GtkStyleContext* ctx = gtk_style_context_new();
+    ctx = gtk_style_context_new();
     gtk_style_context_set_path(ctx, path);
     gtk_widget_path_unref(path);
     return ctx;
@@ -235,7 +253,6 @@ OSStatus DrawBox(const Rect* bounds, ThemeDrawState state, std::initializer_list
         GtkStyleContext* ctx = StyleFor(nodes, cssClass);
         gtk_style_context_set_state(ctx, FlagsOf(state));
         RenderBoxWith(cr, ctx, b, background, frame);
-        g_object_unref(ctx);
     } else {
         PlainBox(cr, b, background ? plainFill : -1, frame ? plainFrame : -1);
     }
@@ -286,7 +303,6 @@ OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeBu
             }
         }
         if (newInfo->adornment & kThemeAdornmentFocus) gtk_render_focus(ctx, cr, b.x, b.y, b.w, b.h);
-        g_object_unref(ctx);
     } else {
         double fill = newInfo->state == kThemeStatePressed ? 0.75 : 0.93;
         if (check || radio) {
@@ -327,7 +343,6 @@ OSStatus DrawThemeFocusRect(const Rect* bounds, Boolean hasFocus)
         GtkStyleContext* ctx = StyleFor({"entry"});
         gtk_style_context_set_state(ctx, GTK_STATE_FLAG_FOCUSED);
         gtk_render_focus(ctx, cr, b.x - 2, b.y - 2, b.w + 4, b.h + 4);
-        g_object_unref(ctx);
         // Themes that draw focus as a colour of the entry show nothing above: ring it too.
         RGBColor h = ThemeHighlightColor();
         cairo_set_source_rgba(cr, h.red / 65535.0, h.green / 65535.0, h.blue / 65535.0, 0.8);
@@ -387,7 +402,6 @@ OSStatus DrawThemeTab(const Rect* bounds, ThemeTabStyle style, ThemeTabDirection
         if (front) flags |= GTK_STATE_FLAG_CHECKED;
         gtk_style_context_set_state(ctx, GtkStateFlags(flags));
         RenderBoxWith(cr, ctx, b, true, true);
-        g_object_unref(ctx);
     } else {
         PlainBox(cr, b, front ? 1.0 : 0.85, 0.5);
     }
