@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 struct OpaqueCollection {
@@ -171,19 +173,38 @@ Box BoxOf(const Rect* r)
             static_cast<double>(r->bottom - r->top)};
 }
 
-// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}.
+// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}, with a reference
+// for the caller, who sets the state it draws in. Contexts are kept per chain and screen: a
+// new one resolves the theme's style sheet afresh and loads its images again (a check
+// mark is an SVG parsed at each load), which made every themed figure cost milliseconds.
 GtkStyleContext* StyleFor(std::initializer_list<const char*> nodes, const char* cssClass = nullptr)
 {
-    GtkWidgetPath* path = gtk_widget_path_new();
-    for (const char* n : nodes) {
-        gtk_widget_path_append_type(path, G_TYPE_NONE);
-        gtk_widget_path_iter_set_object_name(path, -1, n);
+    static std::map<std::string, GtkStyleContext*> kept;
+    static GdkScreen* keptFor = nullptr;
+    // Contexts of a screen that has gone stay reachable here and are never touched again.
+    static std::vector<GtkStyleContext*> retired;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen != keptFor) {
+        for (auto& entry : kept) retired.push_back(entry.second);
+        kept.clear();
+        keptFor = screen;
     }
-    if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
-    GtkStyleContext* ctx = gtk_style_context_new();
-    gtk_style_context_set_path(ctx, path);
-    gtk_widget_path_unref(path);
-    return ctx;
+    std::string key;
+    for (const char* n : nodes) key.append(n).push_back('/');
+    if (cssClass) key.append(".").append(cssClass);
+    GtkStyleContext*& ctx = kept[key];
+    if (!ctx) {
+        GtkWidgetPath* path = gtk_widget_path_new();
+        for (const char* n : nodes) {
+            gtk_widget_path_append_type(path, G_TYPE_NONE);
+            gtk_widget_path_iter_set_object_name(path, -1, n);
+        }
+        if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
+        ctx = gtk_style_context_new();
+        gtk_style_context_set_path(ctx, path);
+        gtk_widget_path_unref(path);
+    }
+    return GTK_STYLE_CONTEXT(g_object_ref(ctx));
 }
 
 GtkStateFlags FlagsOf(ThemeDrawState state)
