@@ -4,15 +4,9 @@
 // the redraw of a selection's dirty range for one drag step, and the full redraw with 10^5
 // row ranges selected (every other row of a 200,000-row sheet). Needs a display (DISPLAY
 // set); without one the benchmarks report an error.
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
+#include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
-#include "platform/draw/QuickDraw.h"
-#include "platform/testing/TestFixtures.h"
-#include "platform/windows/Windows.h"
 #include "worksheet/selection/SelectionRanges.h"
-#include "worksheet/table/BXTableWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,21 +23,6 @@ public:
     using BXTableWindow::verticalScrollBar;
     using BXTableWindow::windowPort;
 };
-
-bool Ready()
-{
-    static int ready = -1;
-    if (ready < 0) {
-        ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
-        if (ready) {
-            ResetPlatformForTest();
-            if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-            ready = CreateTheHeadlessApplicationObject() ? 1 : 0;
-            if (ready) menutest::LoadTheFixedMenus();
-        }
-    }
-    return ready == 1;
-}
 
 BXVirtualDataBase* MixedSheet(int variables, int objects)
 {
@@ -77,21 +56,13 @@ std::unique_ptr<BenchTableWindow> MakeWindow(int variables, int objects)
 {
     int status = -1000;
     auto w = std::make_unique<BenchTableWindow>(const_cast<char*>("Bench"), MixedSheet(variables, objects), &status);
-    if (status != 1 || !w->GetWindowPtr()) return nullptr;
-    SizeWindow(w->GetWindowPtr(), 1920, 1200, true);
-    w->EnsureACleanCGContextForTableWindow();
-    ShowWindow(w->GetWindowPtr());
-    w->CalculateSpreadsheetSize();
-    w->SetupVerticalScrollBarValues(1);
-    PumpFor(200);
-    SetPort(w->windowPort);
-    w->Draw();
+    if (status != 1 || !ShowTheBenchWindow(w.get(), 1920, 1200)) return nullptr;
     return w;
 }
 
 void BM_GridFullRedraw(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(30, 100);
     if (!w) return state.SkipWithError("no window");
     for (auto _ : state) {
@@ -103,7 +74,7 @@ BENCHMARK(BM_GridFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_GridWheelStep(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(30, 100);
     if (!w) return state.SkipWithError("no window");
     bool down = true;
@@ -116,7 +87,7 @@ BENCHMARK(BM_GridWheelStep)->Unit(benchmark::kMillisecond);
 
 void BM_GridDirtyRectDragStep(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(30, 100);
     if (!w) return state.SkipWithError("no window");
     long k = 0;
@@ -133,7 +104,7 @@ BENCHMARK(BM_GridDirtyRectDragStep)->Unit(benchmark::kMillisecond);
 
 void BM_GridFullRedrawWith1e5RowRanges(benchmark::State& state)
 {
-    if (!Ready()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto w = MakeWindow(30, 200000);
     if (!w) return state.SkipWithError("no window");
     for (int32_t k = 0; k < 100000; ++k) AppendSelectionRange(w->rowRanges, 1 + 2 * k, 1 + 2 * k);

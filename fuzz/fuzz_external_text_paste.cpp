@@ -1,18 +1,15 @@
 // Text another program copied reaches the worksheet as any bytes: it is cut into clipboard
-// columns and pasted into a sheet holding a column of every type, at a cell, at the
-// object-name column or at the name row (the first byte picks where). The paste must never
-// crash, read past the text or grow the sheet beyond the text's own rows and columns.
+// columns and pasted into a sheet holding a column of every type (a classic and an extended
+// date among them), at a cell, at the object-name column or at the name row (the first byte
+// picks where). The paste must never crash, read past the text or grow the sheet beyond the
+// text's own rows and columns.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/application/GlobalApplicationClass.h"
-#include "fuzz/HeadlessDrawing.h"
+#include "fuzz/WorksheetOfEveryType.h"
 #include "model/clipboard/InternalClipboard.h"
-#include "model/view/DataView.h"
-#include "model/view/tests/ViewFixtures.h"
-#include "worksheet/table/BXTableWindow.h"
 
 // Fontconfig keeps its caches to the end of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -20,24 +17,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
-    // The text sits in a buffer of exactly its length, so a read past it is caught.
-    const size_t length = size - 1;
-    char* text = static_cast<char*>(std::malloc(length ? length : 1));
-    if (!text) return 0;
-    if (length) std::memcpy(text, data + 1, length);
+    ExactText text(data + 1, size - 1);
+    if (!text.bytes) return 0;
 
-    static const viewtest::Column kColumns[] = {
-        {"number", kMenuNumber}, {"text", kMenuText}, {"date", kMenuDate},
-        {"time", kMenuTime},     {"dip", kMenuDipPlunge},
-    };
-    const long columns = static_cast<long>(sizeof kColumns / sizeof kColumns[0]);
-    constexpr long kRows = 3;
-    auto* view = new BXVirtualDataBase();
-    view->InsertDataSheet(viewtest::MakeSheet("fuzz", std::vector<viewtest::Column>(kColumns, kColumns + columns), kRows), 1);
-    char name[] = "fuzz";
-    int status = -1000;
-    auto* window = new BXTableWindow(name, view, &status);
-    if (status == 1 && window->CopyExternalScrapToClipboard(text, static_cast<long>(length))) {
+    WorksheetOfEveryType sheet;
+    BXTableWindow* window = sheet.window;
+    BXVirtualDataBase* view = sheet.view;
+    const long columns = WorksheetOfEveryType::kColumns;
+    constexpr long kRows = WorksheetOfEveryType::kRows;
+    if (window && window->CopyExternalScrapToClipboard(text.bytes, text.length)) {
         InternalClipboard* clipboard = TheGlobalApplicationClass->GetInternalClipboard();
         const long pastedColumns = clipboard->GetNumberOfColumnObjects();
         const long pastedRows = clipboard->GetNumberOfRows();
@@ -51,8 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         clipboard->ClearStack();
     }
-    delete window;
-    if (status != 1) delete view;   // a window that could not be made leaves its view to the caller
-    std::free(text);
     return 0;
 }

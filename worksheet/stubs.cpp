@@ -90,8 +90,6 @@ void BXTableWindow::DoWorkSheetInsertColumn() { Reached("DoWorkSheetInsertColumn
 void BXTableWindow::DoWorkSheetAppendColumn() { Reached("DoWorkSheetAppendColumn"); }
 void BXTableWindow::DoWorkSheetInsertRow() { Reached("DoWorkSheetInsertRow"); }
 void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
-void BXTableWindow::DoWorkSheetGotoCell() { Reached("DoWorkSheetGotoCell"); }
-void BXTableWindow::DoWorkSheetPreferences() { Reached("DoWorkSheetPreferences"); }
 
 // ---- operations the dialogs' results hand their values to
 

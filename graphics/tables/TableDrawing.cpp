@@ -15,8 +15,12 @@
 #include "graphics/port/GraphicsPort.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/System.h"
+#include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -232,9 +236,49 @@ void BXTableObjects::DrawOneText(Entry& e, long column, long row, const CellBox&
 
 void BXTableObjects::DrawCellContent(long x, long y, double m)
 {
-    if (!drawingPort) return;
+    GraphicsPort* port = drawingPort;
+    if (!port) return;
+    // Laying out a text costs far more than the rest of a cell, and a long table on a short
+    // surface (an image, a page) puts most of its texts where nothing can be drawn: those
+    // are skipped. What a Quartz port can reach is its context's clip, in device pixels; a
+    // text stays within its row but for the descent and vertical offset, and may run
+    // sideways out of its cell when it overflows, so only rows wholly beyond reach go.
+    double reachTop = 0, reachBottom = 0;
+    bool bounded = false;
+    if (CGContextRef context = port->GetCGContextForPort()) {
+        if (cairo_t* cr = CGContextGetCairo(context)) {
+            double x1, y1, x2, y2;
+            cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+            reachTop = std::min(y1, y2);
+            reachBottom = std::max(y1, y2);
+            bounded = true;
+        }
+    }
+    Entry* skipped = nullptr;   // the last cell visited, when it was skipped
     WalkCells(x, y, m, (long)columns.size(), lastRow + 1, editingSession != 0,
-              [&](long c, long r, Entry& e, const CellBox& b) { DrawOneText(e, c, r, b, x, y, m); });
+              [&](long c, long r, Entry& e, const CellBox& b) {
+                  if (bounded) {
+                      int h, top, bottom;
+                      port->GetIntegerCoordinates(b.left, b.top, &h, &top);
+                      port->GetIntegerCoordinates(b.left, b.bottom, &h, &bottom);
+                      const double margin = 2 * e.cell.fontSize * m + std::fabs(e.cell.textVerticalOffset * m) + 2;
+                      if (std::max(top, bottom) + margin < reachTop || std::min(top, bottom) - margin > reachBottom) {
+                          skipped = &e;
+                          return;
+                      }
+                  }
+                  skipped = nullptr;
+                  DrawOneText(e, c, r, b, x, y, m);
+              });
+    // The port is left with the last cell's text settings, as when every text is drawn.
+    if (skipped) {
+        RGBColor* colour = themeMode ? &themeColour : &skipped->cell.textColour;
+        port->RGBForeColor(colour);
+        port->RGBTextColor(colour);
+        port->SetFont(skipped->cell.fontNumber);
+        port->SetTextSize(skipped->cell.fontSize);
+        port->SetFontStyle((BXFontStyle)skipped->cell.fontStyle);
+    }
 }
 
 void BXTableObjects::DrawFocusRect(long x, long y, double m)

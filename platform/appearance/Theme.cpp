@@ -8,7 +8,11 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 struct OpaqueCollection {
@@ -171,19 +175,39 @@ Box BoxOf(const Rect* r)
             static_cast<double>(r->bottom - r->top)};
 }
 
-// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}.
+// A style context for a chain of CSS nodes, e.g. {"checkbutton", "check"}, with a reference
+// for the caller, who sets the state it draws in. Contexts are kept per chain and screen: a
+// new one resolves the theme's style sheet afresh and loads its images again (a check
+// mark is an SVG parsed at each load), which made every themed figure cost milliseconds.
 GtkStyleContext* StyleFor(std::initializer_list<const char*> nodes, const char* cssClass = nullptr)
 {
-    GtkWidgetPath* path = gtk_widget_path_new();
-    for (const char* n : nodes) {
-        gtk_widget_path_append_type(path, G_TYPE_NONE);
-        gtk_widget_path_iter_set_object_name(path, -1, n);
+    // Kept for the whole run and never destroyed, so they stay reachable at exit.
+    static auto& kept = *new std::map<std::string, GtkStyleContext*>;
+    static GdkScreen* keptFor = nullptr;
+    // Contexts of a screen that has gone stay reachable here and are never touched again.
+    static auto& retired = *new std::vector<GtkStyleContext*>;
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen != keptFor) {
+        for (auto& entry : kept) retired.push_back(entry.second);
+        kept.clear();
+        keptFor = screen;
     }
-    if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
-    GtkStyleContext* ctx = gtk_style_context_new();
-    gtk_style_context_set_path(ctx, path);
-    gtk_widget_path_unref(path);
-    return ctx;
+    std::string key;
+    for (const char* n : nodes) key.append(n).push_back('/');
+    if (cssClass) key.append(".").append(cssClass);
+    GtkStyleContext*& ctx = kept[key];
+    if (!ctx) {
+        GtkWidgetPath* path = gtk_widget_path_new();
+        for (const char* n : nodes) {
+            gtk_widget_path_append_type(path, G_TYPE_NONE);
+            gtk_widget_path_iter_set_object_name(path, -1, n);
+        }
+        if (cssClass) gtk_widget_path_iter_add_class(path, -1, cssClass);
+        ctx = gtk_style_context_new();
+        gtk_style_context_set_path(ctx, path);
+        gtk_widget_path_unref(path);
+    }
+    return GTK_STYLE_CONTEXT(g_object_ref(ctx));
 }
 
 GtkStateFlags FlagsOf(ThemeDrawState state)
@@ -224,6 +248,54 @@ void RenderBoxWith(cairo_t* cr, GtkStyleContext* ctx, Box b, bool background, bo
     if (frame) gtk_render_frame(ctx, cr, b.x, b.y, b.w, b.h);
 }
 
+// Draws a themed figure of the box b through render(context, box). A figure of one kind,
+// state and size looks alike wherever it lands, and GTK takes long to render one (a button
+// is a stack of gradients and shadows): while the context draws at unit scale and whole
+// pixels, each figure is rendered once into an image, with a margin for what it draws
+// past its box, and painted from there. key names everything but the size that the figure
+// depends on.
+template <typename Render>
+void RenderThemeFigure(cairo_t* cr, const std::string& key, Box b, Render render)
+{
+    constexpr int kMargin = 8;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool plain = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                       m.y0 == std::floor(m.y0) && b.x == std::floor(b.x) && b.y == std::floor(b.y) &&
+                       b.w == std::floor(b.w) && b.h == std::floor(b.h) && b.w > 0 && b.h > 0 && b.w <= 1024 && b.h <= 256;
+    if (!plain) {
+        render(cr, b);
+        return;
+    }
+    // Never destroyed, so the images stay reachable at exit rather than leak at the map's end.
+    static auto& kept = *new std::map<std::string, cairo_surface_t*>;
+    if (kept.size() > 512) {
+        for (auto& entry : kept) cairo_surface_destroy(entry.second);
+        kept.clear();
+    }
+    char size[64];
+    std::snprintf(size, sizeof size, "|%p|%dx%d", static_cast<void*>(gdk_screen_get_default()), static_cast<int>(b.w),
+                  static_cast<int>(b.h));
+    cairo_surface_t*& figure = kept[key + size];
+    if (!figure) {
+        figure = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(b.w) + 2 * kMargin,
+                                            static_cast<int>(b.h) + 2 * kMargin);
+        cairo_t* c = cairo_create(figure);
+        render(c, Box{kMargin, kMargin, b.w, b.h});
+        cairo_destroy(c);
+    }
+    cairo_set_source_surface(cr, figure, b.x - kMargin, b.y - kMargin);
+    cairo_paint(cr);
+}
+
+std::string StyleKey(std::initializer_list<const char*> nodes, const char* cssClass, unsigned flags)
+{
+    std::string key;
+    for (const char* n : nodes) key.append(n).push_back('/');
+    if (cssClass) key.append(".").append(cssClass);
+    return key + "#" + std::to_string(flags);
+}
+
 OSStatus DrawBox(const Rect* bounds, ThemeDrawState state, std::initializer_list<const char*> nodes, const char* cssClass,
                  bool background, bool frame, double plainFill, double plainFrame)
 {
@@ -233,8 +305,11 @@ OSStatus DrawBox(const Rect* bounds, ThemeDrawState state, std::initializer_list
     Box b = BoxOf(bounds);
     if (UseGtk()) {
         GtkStyleContext* ctx = StyleFor(nodes, cssClass);
-        gtk_style_context_set_state(ctx, FlagsOf(state));
-        RenderBoxWith(cr, ctx, b, background, frame);
+        const std::string key = StyleKey(nodes, cssClass, FlagsOf(state)) + (background ? "b" : "") + (frame ? "f" : "");
+        RenderThemeFigure(cr, key, b, [&](cairo_t* c, Box at) {
+            gtk_style_context_set_state(ctx, FlagsOf(state));
+            RenderBoxWith(c, ctx, at, background, frame);
+        });
         g_object_unref(ctx);
     } else {
         PlainBox(cr, b, background ? plainFill : -1, frame ? plainFrame : -1);
@@ -270,22 +345,29 @@ OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeBu
         if (on) flags |= GTK_STATE_FLAG_CHECKED;
         if (mixed) flags |= GTK_STATE_FLAG_INCONSISTENT;
         if (newInfo->adornment & kThemeAdornmentFocus) flags |= GTK_STATE_FLAG_FOCUSED;
-        gtk_style_context_set_state(ctx, GtkStateFlags(flags));
-        if (check || radio) {
-            // The indicator alone, square, at the left of the bounds.
-            double s = std::min(b.w, b.h);
-            Box ind{b.x, b.y + (b.h - s) / 2, s, s};
-            RenderBoxWith(cr, ctx, ind, true, true);
-            if (check) gtk_render_check(ctx, cr, ind.x, ind.y, ind.w, ind.h);
-            else gtk_render_option(ctx, cr, ind.x, ind.y, ind.w, ind.h);
-        } else {
-            RenderBoxWith(cr, ctx, b, true, true);
-            if (kind == kThemeArrowButton || kind == kThemePopupButton) {
-                double s = std::min(b.h, 16.0) * 0.5;
-                gtk_render_arrow(ctx, cr, G_PI, b.x + b.w - s - 4, b.y + (b.h - s) / 2, s);
+        const bool arrow = !check && !radio && (kind == kThemeArrowButton || kind == kThemePopupButton);
+        const bool focus = (newInfo->adornment & kThemeAdornmentFocus) != 0;
+        const std::string key = std::string(check ? "check" : radio ? "radio" : arrow ? "arrow" : "button") +
+                                ((newInfo->adornment & kThemeAdornmentDefault) ? ".default" : "") + "#" +
+                                std::to_string(flags);
+        RenderThemeFigure(cr, key, b, [&](cairo_t* c, Box at) {
+            gtk_style_context_set_state(ctx, GtkStateFlags(flags));
+            if (check || radio) {
+                // The indicator alone, square, at the left of the bounds.
+                double s = std::min(at.w, at.h);
+                Box ind{at.x, at.y + (at.h - s) / 2, s, s};
+                RenderBoxWith(c, ctx, ind, true, true);
+                if (check) gtk_render_check(ctx, c, ind.x, ind.y, ind.w, ind.h);
+                else gtk_render_option(ctx, c, ind.x, ind.y, ind.w, ind.h);
+            } else {
+                RenderBoxWith(c, ctx, at, true, true);
+                if (arrow) {
+                    double s = std::min(at.h, 16.0) * 0.5;
+                    gtk_render_arrow(ctx, c, G_PI, at.x + at.w - s - 4, at.y + (at.h - s) / 2, s);
+                }
             }
-        }
-        if (newInfo->adornment & kThemeAdornmentFocus) gtk_render_focus(ctx, cr, b.x, b.y, b.w, b.h);
+            if (focus) gtk_render_focus(ctx, c, at.x, at.y, at.w, at.h);
+        });
         g_object_unref(ctx);
     } else {
         double fill = newInfo->state == kThemeStatePressed ? 0.75 : 0.93;

@@ -328,6 +328,39 @@ OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_
     return noErr;
 }
 
+// Theme texts come back again and again with the same words, font and box (cell contents
+// at every redraw of a grid, row numbers on placards), and laying one out costs far more
+// than drawing it: laid-out texts and measures are kept, a bounded number of each. A kept
+// layout is brought up to date with the context it is drawn into.
+namespace {
+
+using ThemeTextKey = std::tuple<std::string, double, int, bool, int, int16_t, std::string>;
+constexpr size_t kKeptThemeTexts = 4096;
+
+ThemeTextKey ThemeTextKeyFor(CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
+    std::string family;
+    double size;
+    int face;
+    ThemeFontSpec(fontID, &family, &size, &face);
+    return ThemeTextKey(family, size, face, wrap != 0, width, just, CFText(text));
+}
+
+std::map<ThemeTextKey, PangoLayout*>& KeptThemeLayouts() {
+    static std::map<ThemeTextKey, PangoLayout*> kept;
+    return kept;
+}
+
+struct ThemeTextMeasure {
+    int16_t h, v, baseline;
+};
+
+std::map<ThemeTextKey, ThemeTextMeasure>& KeptThemeMeasures() {
+    static std::map<ThemeTextKey, ThemeTextMeasure> kept;
+    return kept;
+}
+
+}  // namespace
+
 static PangoLayout* ThemeLayout(cairo_t* cr, CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
     std::string family;
     double size;
@@ -357,7 +390,26 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
         FlushPortBatch(port);
     }
     int width = bounds->right - bounds->left;
-    PangoLayout* layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
+    PangoLayout* layout = nullptr;
+    if (gDescriptionCache) {
+        auto& kept = KeptThemeLayouts();
+        const ThemeTextKey key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, just);
+        auto it = kept.find(key);
+        if (it != kept.end()) {
+            layout = it->second;
+            pango_cairo_update_layout(cr, layout);
+        } else {
+            if (kept.size() >= kKeptThemeTexts) {
+                for (auto& entry : kept) g_object_unref(entry.second);
+                kept.clear();
+            }
+            layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
+            kept.emplace(key, layout);
+        }
+        g_object_ref(layout);
+    } else {
+        layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
+    }
     cairo_save(cr);
     cairo_rectangle(cr, bounds->left, bounds->top, width, (double)bounds->bottom - bounds->top);
     cairo_clip(cr);
@@ -377,13 +429,31 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
 
 OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawState, Boolean wrapToWidth, Point* ioBounds, int16_t* outBaseline) {
     if (!text || !ioBounds) return paramErr;
-    PangoLayout* layout = ThemeLayout(nullptr, text, fontID, wrapToWidth, wrapToWidth ? ioBounds->h : 0, teFlushDefault);
+    const int width = wrapToWidth ? ioBounds->h : 0;
+    ThemeTextKey key;
+    if (gDescriptionCache) {
+        key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, teFlushDefault);
+        auto it = KeptThemeMeasures().find(key);
+        if (it != KeptThemeMeasures().end()) {
+            ioBounds->h = it->second.h;
+            ioBounds->v = it->second.v;
+            if (outBaseline) *outBaseline = it->second.baseline;
+            return noErr;
+        }
+    }
+    PangoLayout* layout = ThemeLayout(nullptr, text, fontID, wrapToWidth, width, teFlushDefault);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    ioBounds->h = logical.width;
-    ioBounds->v = logical.height;
-    if (outBaseline) *outBaseline = (int16_t)(-(pango_layout_get_baseline(layout) / PANGO_SCALE) + logical.height);
+    const ThemeTextMeasure measure{(int16_t)logical.width, (int16_t)logical.height,
+                                   (int16_t)(-(pango_layout_get_baseline(layout) / PANGO_SCALE) + logical.height)};
     g_object_unref(layout);
+    ioBounds->h = measure.h;
+    ioBounds->v = measure.v;
+    if (outBaseline) *outBaseline = measure.baseline;
+    if (gDescriptionCache) {
+        if (KeptThemeMeasures().size() >= kKeptThemeTexts) KeptThemeMeasures().clear();
+        KeptThemeMeasures().emplace(key, measure);
+    }
     return noErr;
 }
 

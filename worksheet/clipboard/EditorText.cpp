@@ -1,6 +1,8 @@
 // Mapping the in-cell editor's UTF-16 selection onto its UTF-8 text.
 #include "worksheet/clipboard/EditorText.h"
 
+#include "platform/core/TextConversion.h"
+
 #include <utility>
 
 size_t UTF8OffsetOfUTF16Position(const char* text, size_t length, long units)
@@ -30,4 +32,15 @@ void UTF8RangeOfUTF16Selection(const char* text, size_t length, long start, long
     const size_t b = UTF8OffsetOfUTF16Position(text, length, end);
     if (from) *from = a;
     if (to) *to = b < a ? a : b;
+}
+
+std::string EditorTextWithPaste(const std::string& current, long start, long end, const char* pasted)
+{
+    size_t from = 0, to = 0;
+    UTF8RangeOfUTF16Selection(current.data(), current.size(), start, end, &from, &to);
+    std::string made = current.substr(0, from);
+    made += pasted ? pasted : "";
+    made.append(current, to, std::string::npos);
+    made.resize(UTF8CutLength(made, kWorksheetEditorTextLimit));
+    return made;
 }

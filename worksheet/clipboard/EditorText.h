@@ -4,6 +4,7 @@
 // the start of a character, so a stale or hostile selection can neither run past the text
 // nor split a character.
 #include <cstddef>
+#include <string>
 
 // The longest editor text, in bytes (the editor's own limit).
 inline constexpr size_t kWorksheetEditorTextLimit = 2046;
@@ -15,3 +16,7 @@ size_t UTF8OffsetOfUTF16Position(const char* text, size_t length, long units);
 
 // The selection start..end (either order) as byte offsets from <= to.
 void UTF8RangeOfUTF16Selection(const char* text, size_t length, long start, long end, size_t* from, size_t* to);
+
+// The editor's text after a paste: the selection start..end (UTF-16 positions, clamped)
+// replaced by `pasted`, cut to the editor's limit where a character begins.
+std::string EditorTextWithPaste(const std::string& current, long start, long end, const char* pasted);

@@ -73,39 +73,6 @@ bool ClipboardCarriesAHeader(InternalClipboard* clipboard)
     }
 }
 
-// Whether column d stores extended date-time values, and their format: the variable's
-// own setting, or the window's default for a variable without a description.
-bool UsesExtendedDates(BXVirtualDataBase* view, BaseWindow* window, long d, long* selector, char** format)
-{
-    if (VariableDescription* description = view->GetVariableDescriptionForTableWindow(d)) {
-        int own = 1;
-        const int extended = description->IsDateNewDateTimeFormat(&own);
-        *selector = own;
-        *format = description->GetPointerToExtendedDateCustomFormatString();
-        return extended != 0;
-    }
-    WindowsCopyOfGlobalPrefsRelevantToWindow* defaults = window->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
-    if (!defaults || defaults->dateStyle != 1) return false;
-    *selector = defaults->dateSelector;
-    *format = defaults->customDateFormat;
-    return true;
-}
-
-// A text in an extended date format, parts it leaves out taken from the cell's value (or
-// from the present moment when the cell has none, so no earlier reading leaks in).
-double ExtendedDateOfText(const char* text, long selector, char* format, double cell)
-{
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!app) return UNDEFINED_VALUE;
-    app->SetNewTranslationParameters(selector, format);
-    app->SetDefaultBitPattern(cell != UNDEFINED_VALUE ? cell : app->GetCurrentDateTimeAsExtendedBitPattern());
-    std::string copy(text);
-    const double value = app->TranslateToBitpattern(copy.data());
-    return value == UNDEFINED_VALUE ? value
-                                    : app->PolishBitPatternAccordingToFormatState(value, static_cast<int>(selector), format);
-}
-
-
 } // namespace
 
 // ---- the entry point and the area -----------------------------------------------------------------
@@ -310,6 +277,10 @@ void BXTableWindow::FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRe
 
 void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
 {
+    // Undo puts the saved cells of a paste back while the user's own clipboard waits aside:
+    // there an undefined saved value is what the cell held before, so it is written too
+    // (a paste into empty cells is otherwise not undone).
+    const bool puttingBack = TheGlobalApplicationClass && TheGlobalApplicationClass->GetKeptAsideClipboard();
     // However this ends, a clipboard the fill set aside becomes the main one again.
     KeptClipboardComesBack restore;
     InternalClipboard* clipboard = MainClipboard();
@@ -373,11 +344,19 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
         case kMenuDate: {
             long selector = 1;
             char* format = nullptr;
-            if (UsesExtendedDates(dataView, this, d, &selector, &format))
-                value = IsBlankText(text) ? UNDEFINED_VALUE
-                                          : ExtendedDateOfText(text, selector, format, dataView->GetValue(object, d));
-            else
+            if (DateFormat_IsNewExtendedFormatGetParameters(d, &selector, &format)) {
+                // The parts a text leaves out come from the cell's value, or from now.
+                if (!IsBlankText(text)) {
+                    std::string copy(text);
+                    value = TryToTransformTextStrIngtoExdendeDateTimeBitPattern(copy.data(), selector, format,
+                                                                                 dataView->GetValue(object, d));
+                    if (value != UNDEFINED_VALUE)
+                        value = TheGlobalApplicationClass->PolishBitPatternAccordingToFormatState(
+                            value, static_cast<int>(selector), format);
+                }
+            } else {
                 value = GetDFPRepresentationOfDateString(text);
+            }
             readable = value != UNDEFINED_VALUE || IsBlankText(text);
             break;
         }
@@ -451,9 +430,13 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
         } else if (numbers) {
             for (long r = offset; r < rows; ++r) {
                 const double value = numbers->GetValue(static_cast<int32_t>(r));
-                if (value == UNDEFINED_VALUE) continue;
+                if (value == UNDEFINED_VALUE && !puttingBack) continue;
                 const long object = firstRow + r - offset;
-                if (type == kMenuText) {
+                if (value == UNDEFINED_VALUE) {
+                    const bool written = type == kMenuText ? dataView->SetTextValue(object, d, "")
+                                                           : dataView->SetValue(object, d, value);
+                    if (!written) SendCharMessage("@gh567g0", object, d);
+                } else if (type == kMenuText) {
                     numbers->FillInDFPValueAsText(buffer, sizeof buffer, static_cast<int32_t>(r));
                     if (!dataView->SetTextValue(object, d, buffer)) SendCharMessage("@gh567g0", object, d);
                 } else if (!dataView->SetValue(object, d, value)) {
@@ -512,12 +495,7 @@ void BXTableWindow::PasteBufferIntoEditControl(char* text)
         short start = 0;
         short end = 0;
         if (GetEditTextSelectionFromCOrP(&start, &end) != noErr) start = end = 0;
-        size_t from = 0;
-        size_t to = 0;
-        UTF8RangeOfUTF16Selection(current, undoText.size(), start, end, &from, &to);
-        std::string made = undoText.substr(0, from) + text + undoText.substr(to);
-        // The editor holds no more than its limit, cut where a character begins.
-        made.resize(UTF8CutLength(made, kWorksheetEditorTextLimit));
+        std::string made = EditorTextWithPaste(undoText, start, end, text);
         ShowEditControlOrPseudo();
         SetEditTextCharTextForCorP(made.data(), 1);
         std::u16string units;

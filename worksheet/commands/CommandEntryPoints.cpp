@@ -8,6 +8,7 @@
 #include "platform/core/System.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "prefs/pages/WorkSheetPrefDialog.h"
 #include "worksheet/dialogs/CrossInterpolationsDialog.h"
 #include "worksheet/dialogs/GetGridParametersForWorksHeet.h"
 #include "worksheet/dialogs/ModifyColumnNameNameDialog.h"
@@ -45,6 +46,13 @@ void BXTableWindow::DoWorkSheetAppendGridToWorksHeet()
 {
     if (appendGridDialog) return;
     OpenAsSheet(this, appendGridDialog, new (std::nothrow) GetGridParametersForWorksHeet(this), "Mem Err appg");
+}
+
+void BXTableWindow::DoWorkSheetPreferences()
+{
+    if (worksheetPrefDialog) return;
+    char title[] = "Worksheet Settings";
+    OpenAsSheet(this, worksheetPrefDialog, new (std::nothrow) WorkSheetPrefDialog(this, title), "Mem Err wspr");
 }
 
 void BXTableWindow::DoWorksheetStackVariable()

@@ -18,10 +18,6 @@
 #include <new>
 #include <string>
 
-namespace {
-constexpr WindowTransitionEffect kZoomTransition = 2;
-}
-
 void BXTableWindow::DoWorkSheetFindAndReplace()
 {
     if (findAndReplaceDialog) return;
@@ -38,17 +34,7 @@ void BXTableWindow::DoWorkSheetFindAndReplace()
     cellSelection = longRect{-1, -1, -1, -1};
     InvalidateDrawingArea();
 
-    // Horizontally centred over the content, vertically centred plus 2 but never above
-    // the content's top plus 2.
-    Rect own, box;
-    GetWindowPortRectInGlobaCoordinates(&own);
-    dialog->GetWindowPortRectInGlobaCoordinates(&box);
-    const int left = own.left + (own.right - own.left) / 2 - (box.right - box.left) / 2;
-    int top = own.top + (own.bottom - own.top) / 2 + 2 - (box.bottom - box.top) / 2;
-    if (top < own.top + 2) top = own.top + 2;
-    MoveWindow(dialog->GetWindowPtr(), left, top, true);
-    BringToFront(dialog->GetWindowPtr());
-    TransitionWindow(dialog->GetWindowPtr(), kZoomTransition, kWindowShowTransitionAction, &own);
+    ZoomOpenOverTheWindow(dialog);
 }
 
 int BXTableWindow::ExecuteFindAndReplace(char* find, char* replace, longPoint* position, int mode, int wholeWord,

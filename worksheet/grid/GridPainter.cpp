@@ -3,12 +3,15 @@
 #include "worksheet/grid/GridPainter.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "platform/draw/QuickDraw.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "worksheet/selection/SelectionRanges.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -142,11 +145,51 @@ long* GridPainter::SelectedRows(long* count) const
     return CreateSortedListOfSelectionRanges(w->rowRanges, count);
 }
 
+bool GridPainter::Held(HeldInView& held, VoidPointerStack* list, long x, long firstVisible, long lastVisible)
+{
+    if (!list) return false;
+    if (!held.read) {
+        held.read = true;
+        held.first = firstVisible;
+        held.inView.assign(static_cast<size_t>(std::max<long>(lastVisible - firstVisible + 1, 0)), 0);
+        for (void* item = list->GetFirst(); item; item = list->GetNext()) {
+            const auto* range = static_cast<const SelectionRange*>(item);
+            if (range->first <= 0 && 0 <= range->last) held.zero = true;
+            const long from = std::max<long>(range->first, firstVisible), to = std::min<long>(range->last, lastVisible);
+            for (long k = from; k <= to; ++k) held.inView[static_cast<size_t>(k - firstVisible)] = 1;
+        }
+    }
+    if (x == 0) return held.zero;
+    const long k = x - held.first;
+    if (k >= 0 && k < static_cast<long>(held.inView.size())) return held.inView[static_cast<size_t>(k)] != 0;
+    return SelectionRangesHold(list, static_cast<int32_t>(x));
+}
+
+bool GridPainter::RowRangesHold(long row)
+{
+    // Window rows anchor + 1 to last + 1 are the visible ones.
+    return Held(rowsHeld, w->rowRanges, row, w->anchorObject + 1, lastRow + 1);
+}
+
+bool GridPainter::ColumnRangesHold(long column)
+{
+    return Held(columnsHeld, w->columnRanges, column, w->anchorVariable + 1, lastColumn + 1);
+}
+
+bool GridPainter::CellSelected(long row, long column)
+{
+    const longRect& r = w->cellSelection;
+    if (r.left != -1) return row >= r.top && row <= r.bottom && column >= r.left && column <= r.right;
+    if (w->rowRanges) return RowRangesHold(row);
+    if (w->columnRanges) return ColumnRangesHold(column);
+    return false;
+}
+
 void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected)
 {
     const bool alerted = w->IsCellAlertSelected(row, column) != 0;
     const bool focused = w->IsCellFocusSelected(row, column) != 0;
-    const bool selected = !focused && w->IsCellSelected(row, column) != 0;
+    const bool selected = !focused && CellSelected(row, column);
     const RGBColor* colour = nullptr;
     if (focused) {
         colour = &focus;

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class VoidPointerStack;
+
 class GridPainter {
 public:
     explicit GridPainter(BXTableWindow* window);
@@ -39,6 +41,13 @@ public:
     void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected);
     void PaintWhite(const Rect& r);
     bool IsObjectSelected(long object) const;
+    // Whether a cell is selected, as BXTableWindow::IsCellSelected answers; whether the row
+    // (column) ranges hold a window row (column), as IsObjectCellObjectSelected
+    // (IsVariableCellVariableSelected) answer. Read from the selection as it was at the
+    // first question of this painter.
+    bool CellSelected(long row, long column);
+    bool RowRangesHold(long row);
+    bool ColumnRangesHold(long column);
     // The selected rows (1-based, each once, increasing) as a new array, or null; *count
     // gets its length. Free with delete[].
     long* SelectedRows(long* count) const;
@@ -96,6 +105,16 @@ public:
 
 private:
     void CountVisible();
+    // One range list (rows or columns) read once per drawing for the visible rows or
+    // columns, so that a cell does not walk the list.
+    struct HeldInView {
+        bool read = false;
+        long first = 0;           // the window row or column inView[0] stands for
+        std::vector<char> inView; // whether the ranges hold each visible one
+        bool zero = false;        // whether they hold row or column 0 (the names)
+    };
+    bool Held(HeldInView& held, VoidPointerStack* list, long x, long firstVisible, long lastVisible);
+    HeldInView rowsHeld, columnsHeld;
     std::vector<char> cellText;  // one cell's text at a time, made at the first cell drawn
 };
 

@@ -82,7 +82,7 @@ void GridPainter::DrawRowPlacard(long k, unsigned long active, Rect port)
     DrawThemePlacard(&placard, active ? kThemeStateActive : kThemeStateInactive);
     FrameInState(placard, active);
     Rect button = R(placard.top + 2, placard.right - 61, placard.bottom - 2, placard.right - 2);
-    DrawOSButtonWithRightInt(&button, kSmallThemeButton, active, w->IsObjectCellObjectSelected(i + 1) ? 0 : 1, 0, i + 1);
+    DrawOSButtonWithRightInt(&button, kSmallThemeButton, active, p.RowRangesHold(i + 1) ? 0 : 1, 0, i + 1);
     if (!p.view || i >= p.objects) return;
     ObjectParameters* record = p.view->GetObject(i);
     if (!record) return;
@@ -113,18 +113,31 @@ void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsign
     GridPainter p(w);
     Rect port;
     GetPortBounds(w->windowPort, &port);
+    // A placard the clip leaves out would draw nothing: a one-row scroll clips to the rows
+    // it uncovered, so only their placards are drawn. Validation still covers every row.
+    Rect clip = port;
+    if (RgnHandle region = NewRgn()) {
+        GetClip(region);
+        GetRegionBounds(region, &clip);
+        DisposeRgn(region);
+    }
     for (long k = 0; w->anchorObject + k <= p.lastRow; ++k) {
         const long i = w->anchorObject + k;
         if (onlyChanged && p.view && i < p.objects) {
             const ObjectParameters* record = p.view->GetObject(i);
             if (!record || !(record->flags & kObjectChangedBit)) continue;
         }
-        p.DrawRowPlacard(k, active, port);
-        if (validate) {
-            const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(k) * w->rowHeight;
-            Rect placard = R(top, port.left - 1, top + w->rowHeight + 1, w->placardColumnWidth);
-            ValidWindowRect(w->platformWindow, &placard);
+        const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(k) * w->rowHeight;
+        Rect placard = R(top, port.left - 1, top + w->rowHeight + 1, w->placardColumnWidth);
+        // Widened by a few pixels for the soft edges a theme placard may draw past its box.
+        Rect reach = placard, shown;
+        InsetRect(&reach, -4, -4);
+        if (!SectRect(&reach, &clip, &shown)) {
+            if (validate) ValidWindowRect(w->platformWindow, &placard);
+            continue;
         }
+        p.DrawRowPlacard(k, active, port);
+        if (validate) ValidWindowRect(w->platformWindow, &placard);
     }
     w->lastVisibleObject = static_cast<int32_t>(p.lastRow);
 }
@@ -166,7 +179,7 @@ void GridPainter::DrawColumnPlacard(long variable, int left, int right, unsigned
     Rect button = placard;
     InsetRect(&button, 2, 2);
     DrawOSButtonWithCenteredInt(&button, kSmallThemeButton, active,
-                                w->IsVariableCellVariableSelected(variable + 1) ? 0 : 1, 0, variable + 1);
+                                ColumnRangesHold(variable + 1) ? 0 : 1, 0, variable + 1);
     const int centre = (left + right) / 2;
     Rect small = R(2, centre - 10, 11, centre + 10);
     DrawOSButton(&small, kSmallThemeButton, active, 1, 0);

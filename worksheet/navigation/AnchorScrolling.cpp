@@ -2,20 +2,24 @@
 // scroll bars in step with it. A move by exactly one row shifts the window's pixels and
 // draws the one row that comes into view, which keeps arrow keys and the wheel fast on
 // large sheets; every other move redraws the window. Bar values are the anchor plus 1.
+// Also the Go to Cell command, whose dialog zooms open centred over the window.
 #include "worksheet/table/BXTableWindow.h"
 
 #include <algorithm>
+#include <new>
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/dialogs/GotoCellDialog.h"
 
 namespace {
 
 // Beyond this many rows or columns past the data a move is suspicious, but still made.
 constexpr long kFarBeyondTheData = 1000;
+constexpr WindowTransitionEffect kZoomTransition = 2;
 
 // The scroll bar reaches the new anchor: its maximum grows when needed (never shrinks).
 void FollowWithTheBar(ControlRef bar, long anchor, long visible)
@@ -34,30 +38,16 @@ void BXTableWindow::ScrollToNewAnchorVaAndOb(long object, long variable)
 {
     if (object < 0) object = anchorObject;
     if (variable < 0) variable = anchorVariable;
-    if (TryMostEfficientScrollToNewAnchorVaAndOb(object, variable)) return;
-    long objects = 0, variables = 0;
-    GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
-    if (object > objects + kFarBeyondTheData) SendCharMessage("@V999y7");
-    if (variable > variables + kFarBeyondTheData) SendCharMessage("@O999y7");
-    if (object < 0 || variable < 0) return;
-
-    CalculateSpreadsheetSize();
-    const long visibleColumns = lastVisibleVariable - anchorVariable + 1;
-    SetNewAnchorObject(object);
-    SetNewAnchorVariable(variable);
-    Rect port = {0, 0, 0, 0};
-    if (windowPort) GetPortBounds(windowPort, &port);
-    ResizeTableWindowIfNecessary(static_cast<short>(port.right - port.left), static_cast<short>(port.bottom - port.top),
-                                 1, visibleColumns, 0);
-    CalculateSpreadsheetSize();
-    Draw();
-    FollowWithTheBar(verticalScrollBar, object, lastVisibleObject - anchorObject + 1);
-    FollowWithTheBar(horizontalScrollBar, variable, lastVisibleVariable - anchorVariable + 1);
-    // The window has just been drawn whole.
-    if (platformWindow && windowPort) ValidWindowRect(platformWindow, &port);
+    MoveTheAnchorAndRedraw(object, variable, 1, 0);
 }
 
 void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long object, long variable)
+{
+    // Room for more columns than were visible, so that the window never shrinks here.
+    MoveTheAnchorAndRedraw(object, variable, 1000, 20);
+}
+
+void BXTableWindow::MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns)
 {
     if (TryMostEfficientScrollToNewAnchorVaAndOb(object, variable)) return;
     long objects = 0, variables = 0;
@@ -72,13 +62,13 @@ void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long object, long va
     SetNewAnchorVariable(variable);
     Rect port = {0, 0, 0, 0};
     if (windowPort) GetPortBounds(windowPort, &port);
-    // Room for more columns than were visible, so that the window never shrinks here.
     ResizeTableWindowIfNecessary(static_cast<short>(port.right - port.left), static_cast<short>(port.bottom - port.top),
-                                 1000, visibleColumns + 20, 0);
+                                 columnFit, visibleColumns + extraColumns, 0);
     CalculateSpreadsheetSize();
     Draw();
     FollowWithTheBar(verticalScrollBar, object, lastVisibleObject - anchorObject + 1);
     FollowWithTheBar(horizontalScrollBar, variable, lastVisibleVariable - anchorVariable + 1);
+    // The window has just been drawn whole.
     if (platformWindow && windowPort) ValidWindowRect(platformWindow, &port);
 }
 
@@ -169,4 +159,33 @@ void BXTableWindow::GotoCell(long object, long variable, int select)
     const long last = variables - (lastVisibleVariable - anchorVariable + 1);
     if (variable > last && last > 0) variable = last;
     ScrollToNewAnchorVaAndOb(object, variable);
+}
+
+void BXTableWindow::DoWorkSheetGotoCell()
+{
+    if (gotoCellDialog) return;
+    char title[] = "Go to Cell";
+    auto* dialog = new (std::nothrow) GotoCellDialog(this, title);
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
+        SendCharMessage("Mem Err gtce");
+        delete dialog;
+        return;
+    }
+    gotoCellDialog = dialog;
+    ZoomOpenOverTheWindow(dialog);
+}
+
+void BXTableWindow::ZoomOpenOverTheWindow(BaseWindow* dialog)
+{
+    WindowRef window = dialog ? dialog->GetWindowPtr() : nullptr;
+    if (!window) return;
+    Rect own, box;
+    GetWindowPortRectInGlobaCoordinates(&own);
+    dialog->GetWindowPortRectInGlobaCoordinates(&box);
+    const int left = own.left + (own.right - own.left) / 2 - (box.right - box.left) / 2;
+    int top = own.top + (own.bottom - own.top) / 2 + 2 - (box.bottom - box.top) / 2;
+    if (top < own.top + 2) top = own.top + 2;
+    MoveWindow(window, left, top, true);
+    BringToFront(window);
+    TransitionWindow(window, kZoomTransition, kWindowShowTransitionAction, &own);
 }

@@ -696,6 +696,15 @@ protected:
     // The grid's drawing procedures share their pieces through it (worksheet/grid).
     friend class GridPainter;
 
+    // The anchor moves' common body: the one-row move when it applies, else the logs of a
+    // move far past the data, the new anchor, the window fitted to the visible columns plus
+    // extraColumns (columnFit as ResizeTableWindowIfNecessary takes it), a redraw and the
+    // scroll bars. Negative indices end it after the one-row attempt.
+    void MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns);
+    // Places a dialog centred over the window's content (2 pixels lower, never above its
+    // top plus 2), brings it to the front and zooms it open from the window.
+    void ZoomOpenOverTheWindow(BaseWindow* dialog);
+
     // Copies the metrics of the current variation into the working fields.
     void ApplyWorksheetVariationMetrics();
     // The steps both constructors share after the platform window exists.

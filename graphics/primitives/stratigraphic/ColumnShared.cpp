@@ -22,14 +22,19 @@ constexpr double kAxisBoundLimit = 1.7976931348623156e306;
 
 }  // namespace
 
-void DoMarkTarno(const double* values, const double* depths, long count, int exaggeration, int shading, double width, double x0,
-                 double axisMin, double scale, GraphicsPort* port)
+namespace {
+
+// The marks of a curve column at offsets x0 + scale·(v - axisMin); testDefined leaves out
+// undefined samples.
+void DrawMarks(const double* values, const double* depths, long count, int exaggeration, int shading, double width, double x0,
+               double axisMin, double scale, bool testDefined, GraphicsPort* port)
 {
     if (!values || !depths || !port) return;
     if (!exaggeration && shading) return;
     for (long i = 0; i < count; ++i) {
         const double v = values[i];
-        if (!Defined(v) || !(v > 0)) continue;
+        if (testDefined && !Defined(v)) continue;
+        if (!(v > 0)) continue;
         const double offset = (v - axisMin) * scale;
         double start = x0, end = x0 + offset;
         if (exaggeration && shading) {
@@ -40,6 +45,20 @@ void DoMarkTarno(const double* values, const double* depths, long count, int exa
         if (end > start) port->DrawLine(start, depths[i], end, depths[i]);
     }
     port->FlushPort();
+}
+
+}  // namespace
+
+void DoMarkTarno(const double* values, const double* depths, long count, int exaggeration, int shading, double width, double x0,
+                 double axisMin, double scale, GraphicsPort* port)
+{
+    DrawMarks(values, depths, count, exaggeration, shading, width, x0, axisMin, scale, true, port);
+}
+
+void DoMark(const double* offsets, const double* depths, long count, int exaggeration, int shading, double width, double x0,
+            GraphicsPort* port)
+{
+    DrawMarks(offsets, depths, count, exaggeration, shading, width, x0, 0, 1, false, port);
 }
 
 void HandleShade(double a, double b, double depth1, double depth2, double leftX, int sloped, GraphicsPort*, PatternMod*,
@@ -56,6 +75,25 @@ void HandleShade(double a, double b, double depth1, double depth2, double leftX,
         points->Push(x1, depth1);
         points->Push(x2, depth2);
     }
+}
+
+void shade(double a, double b, double depth1, double depth2, double leftX, int sloped, GraphicsPort* port, PatternMod* pattern,
+           RGBColMod* colour, double x1, double x2)
+{
+    if (!port) return;
+    XYFloatStack corners;
+    HandleShade(a, b, depth1, depth2, leftX, sloped, port, pattern, colour, &corners, x1, x2);
+    double xa, da, xb, db;
+    if (!corners.GetItem(0, &xa, &da) || !corners.GetItem(1, &xb, &db)) return;
+    if (!port->InsertPolygonInStream()) return;
+    port->PortMoveto(leftX, da);
+    port->Drawto(xa, da);
+    port->Drawto(xb, db);
+    port->Drawto(leftX, db);
+    port->Drawto(leftX, da);
+    port->ClosePolygon();
+    port->FillPolygon(colour, pattern);
+    port->DeletePolygon();
 }
 
 void PAddSelectionPointsForCurveAndHistoTarno(const double* values, const double* depths, long count, const int32_t* order,
@@ -120,6 +158,24 @@ void DrawStratColumnTopScale(GraphicsPort* port, double x0, double width, double
         StratigraphicDrawTopFractionNo(x0, width, top, yLabel, yLine, port);
     else if (axisMin > -kAxisBoundLimit && axisMax < kAxisBoundLimit)
         StratigraphicDrawTopAxis(x0, width, top, yLabel, yLine, axisMin, axisMax, axisStep, scale, port);
+}
+
+void DrawOlderStratColumnSurround(GraphicsPort* port, double x0, double width, double top, double bottom, double headerHeight,
+                                  const char* title, int percentScale)
+{
+    if (!port) return;
+    const RGBColor black{0, 0, 0};
+    DrawStratColumnFrame(port, x0, width, top, bottom, headerHeight, &black, 1, 1, 1);
+    port->SetFont((short)0);
+    if (title) {
+        port->PortMoveto(x0 + width * 0.5, top - 10);
+        port->DrawCharStrAngle(title, 90);
+    }
+    if (percentScale) {
+        port->SetTextSize(6);
+        StratigraphicDrawTopPercentNo(x0, width, top, top - 4, top, port);
+    }
+    port->SetTextSize(12);
 }
 
 void StratProportionBoundaries(const double* values, int members, double width, double* c)

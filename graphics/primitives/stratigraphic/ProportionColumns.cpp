@@ -75,6 +75,39 @@ struct Proportions {
     const RGBColor* Frames(const Column* column) const { return theme[0] ? theme[0] : &column->frameColour; }
 };
 
+// Member k's area: down its right boundary (the straight right edge for the last member),
+// back up its left boundary (the straight left edge for member 0), as the port's polygon.
+void TraceMemberArea(GraphicsPort* port, const std::vector<double>& depths, const std::vector<std::vector<double>>& c, int k,
+                     int n, double x0, double W)
+{
+    const size_t rows = depths.size();
+    auto left = [&](size_t r) { return k == 0 ? 0.0 : c[r][(size_t)k - 1]; };
+    port->PortMoveto(x0 + left(0), depths.front());
+    if (k == n - 1) {
+        port->Drawto(x0 + W, depths.front());
+        port->Drawto(x0 + W, depths.back());
+    } else {
+        for (size_t r = 0; r < rows; ++r) port->Drawto(x0 + c[r][(size_t)k], depths[r]);
+    }
+    if (k == 0) {
+        port->Drawto(x0, depths.back());
+        port->Drawto(x0, depths.front());
+    } else {
+        for (size_t r = rows; r-- > 0;) port->Drawto(x0 + left(r), depths[r]);
+    }
+}
+
+// A polyline along each boundary but the last, in the port's pen and colour.
+void DrawBoundaryLines(GraphicsPort* port, const std::vector<double>& depths, const std::vector<std::vector<double>>& c, int n,
+                       double x0)
+{
+    for (int k = 0; k + 1 < n; ++k) {
+        port->PortMoveto(x0 + c[0][(size_t)k], depths[0]);
+        for (size_t r = 1; r < depths.size(); ++r) port->Drawto(x0 + c[r][(size_t)k], depths[r]);
+        port->FlushPort();
+    }
+}
+
 void FillMember(GraphicsPort* port, const Column* m, PatternMod* pattern)
 {
     if (m->fillOn) port->FillPolygon(&m->fillColour, pattern);
@@ -170,7 +203,6 @@ void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* 
     Proportions p;
     if (!port || !p.Build(arrays, depthIndex, count, order, column, themeFlags, themeColours)) return;
     const int n = p.Count();
-    const size_t rows = p.rows.size();
     const double W = p.width;
     port->PenThickness(kThinnestPen, kThinnestPen);
     // 1. One area per member, between its left and right boundaries.
@@ -178,19 +210,7 @@ void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* 
         const Column* m = p.members[(size_t)k];
         port->RGBForeColor(&m->fillColour);
         if (!port->InsertPolygonInStream()) return;
-        port->PortMoveto(x0 + p.Left(0, k), p.depths.front());
-        if (k == n - 1) {
-            port->Drawto(x0 + W, p.depths.front());
-            port->Drawto(x0 + W, p.depths.back());
-        } else {
-            for (size_t r = 0; r < rows; ++r) port->Drawto(x0 + p.c[r][(size_t)k], p.depths[r]);
-        }
-        if (k == 0) {
-            port->Drawto(x0, p.depths.back());
-            port->Drawto(x0, p.depths.front());
-        } else {
-            for (size_t r = rows; r-- > 0;) port->Drawto(x0 + p.Left(r, k), p.depths[r]);
-        }
+        TraceMemberArea(port, p.depths, p.c, k, n, x0, W);
         port->ClosePolygon();
         FillMember(port, m, patterns ? patterns[k] : nullptr);
         port->DeletePolygon();
@@ -198,11 +218,7 @@ void PropGraphTarno(double** arrays, int depthIndex, long count, const int32_t* 
     // 2. Boundary lines.
     port->RGBForeColor(p.Lines(column));
     port->PenThickness(linePen, linePen);
-    for (int k = 0; k + 1 < n; ++k) {
-        port->PortMoveto(x0 + p.c[0][(size_t)k], p.depths[0]);
-        for (size_t r = 1; r < rows; ++r) port->Drawto(x0 + p.c[r][(size_t)k], p.depths[r]);
-        port->FlushPort();
-    }
+    DrawBoundaryLines(port, p.depths, p.c, n, x0);
     DrawHeader(port, p, column, patterns, x0, gap, headerHeight, scaleBand, legendBand, linePen, framePen, titleRotation, true);
 }
 
@@ -252,4 +268,58 @@ void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32
         for (int k = 0; k < n; ++k) port->DrawSquare(x0 + p.Left(r, k), d - h, x0 + p.c[r][(size_t)k], d + h);
     }
     DrawHeader(port, p, column, patterns, x0, gap, headerHeight, scaleBand, legendBand, linePen, framePen, titleRotation, false);
+}
+
+void PropGraph(double** arrays, const int* indexes, int members, long count, double x0, double gap, double headerHeight,
+               const RGBColor* colours, const RGBColor* lineColour, const char* const* names, GraphicsPort* port)
+{
+    if (!arrays || !indexes || !colours || !port || members < 1 || count < 2) return;
+    for (int k = 0; k <= members; ++k)
+        if (indexes[k] < 0 || !arrays[indexes[k]]) return;
+    const double W = 100;
+    const int n = members;
+    // The rows, in array order; an undefined value would put the boundaries at infinity.
+    std::vector<double> depths, shares((size_t)n);
+    std::vector<std::vector<double>> c;
+    for (long i = 0; i < count; ++i) {
+        bool complete = Defined(arrays[indexes[0]][i]);
+        for (int k = 0; k < n && complete; ++k) {
+            shares[(size_t)k] = arrays[indexes[k + 1]][i];
+            complete = Defined(shares[(size_t)k]);
+        }
+        if (!complete) continue;
+        depths.push_back(arrays[indexes[0]][i]);
+        c.emplace_back((size_t)n);
+        StratProportionBoundaries(shares.data(), n, W, c.back().data());
+    }
+    if (depths.size() < 2) return;
+    port->PenThickness(kThinnestPen, kThinnestPen);
+    for (int k = 0; k < n; ++k) {
+        if (!port->InsertPolygonInStream()) return;
+        TraceMemberArea(port, depths, c, k, n, x0, W);
+        port->ClosePolygon();
+        port->FillPolygon(&colours[k], nullptr);
+        port->DeletePolygon();
+    }
+    const RGBColor black{0, 0, 0};
+    port->RGBForeColor(lineColour ? lineColour : &black);
+    DrawBoundaryLines(port, depths, c, n, x0);
+    // Legend boxes 7 units tall ending 15 units above the top, the names 4 units above them.
+    const double top = depths.front() - gap, boxBottom = top - 15, boxTop = boxBottom - 7;
+    port->SetFont((short)0);
+    port->SetTextSize(6);
+    for (int k = 0; k < n; ++k) {
+        const double l = x0 + k * W / n, r = x0 + (k + 1) * W / n;
+        port->RGBForeColor(&colours[k]);
+        port->FillSquare(l, boxTop, r, boxBottom);
+        port->RGBForeColor(&black);
+        port->DrawSquare(l, boxTop, r, boxBottom);
+        if (names && names[k]) {
+            port->PortMoveto((l + r) * 0.5, boxTop - 4);
+            port->DrawCharStrAngle(names[k], 90);
+        }
+    }
+    port->RGBForeColor(&black);
+    DrawOlderStratColumnSurround(port, x0, W, top, depths.back(), headerHeight, nullptr, 1);
+    port->PenThickness(1, 1);
 }

@@ -50,11 +50,19 @@ void StratigraphicDrawTopFractionNoTo1(double x0, double width, double yTick, do
 // The horizontal marks of a curve column at each defined positive sample.
 void DoMarkTarno(const double* values, const double* depths, long count, int exaggeration, int shading, double width, double x0,
                  double axisMin, double scale, GraphicsPort* port);
+// The same marks with values that are offsets from x0 already (no axis mapping, no test for
+// undefined values), for the older curve column.
+void DoMark(const double* offsets, const double* depths, long count, int exaggeration, int shading, double width, double x0,
+            GraphicsPort* port);
 // Appends two points of a shading outline: a vertical stretch at x = a, or the stretch of
 // the line depth = a·x + b between the depths (never left of leftX), or (x1, depth1) and
 // (x2, depth2) for a flat sloped line. Port, pattern and colour are not used.
 void HandleShade(double a, double b, double depth1, double depth2, double leftX, int sloped, GraphicsPort* port,
                  PatternMod* pattern, RGBColMod* colour, XYFloatStack* points, double x1, double x2);
+// Fills at once the piece of shading between x = leftX and the stretch whose corners
+// HandleShade gives for the same arguments, with the colour and pattern.
+void shade(double a, double b, double depth1, double depth2, double leftX, int sloped, GraphicsPort* port, PatternMod* pattern,
+           RGBColMod* colour, double x1, double x2);
 // Registers every defined sample (in order; all rows when order is null) in the hit list at
 // its clipped device point, with its row, its object index and its object parameters.
 void PAddSelectionPointsForCurveAndHistoTarno(const double* values, const double* depths, long count, const int32_t* order,
@@ -76,6 +84,13 @@ void DrawStratColumnTitle(GraphicsPort* port, const char* title, double x0, doub
 void DrawStratColumnTopScale(GraphicsPort* port, double x0, double width, double top, double headerHeight, double scaleBand,
                              double axisMin, double axisMax, double axisStep, double scale);
 
+// What the older columns draw around their content: the frame in black (with a header box
+// when headerHeight is positive), the title 10 units above the top turned 90 degrees, and,
+// with percentScale, a percent scale over the width in text size 6 of the system font whose
+// ticks rise from the frame's top edge and whose labels sit 4 units above it.
+void DrawOlderStratColumnSurround(GraphicsPort* port, double x0, double width, double top, double bottom, double headerHeight,
+                                  const char* title, int percentScale);
+
 // ---- columns of one variable
 // Curve column (kind 0): compacted samples in depth order.
 void PgraphTarnoNew(const double* values, const double* depths, long count, double dTop, double dBottom, int exaggeration,
@@ -84,6 +99,19 @@ void PgraphTarnoNew(const double* values, const double* depths, long count, doub
                     RGBColMod* fillColour, PatternMod* fillPattern, BxFontDescription* titleFont, BxFontDescription* scaleFont,
                     int linePen, int framePen, double scaleBand, double titlePercent, double axisMin, double axisMax,
                     double axisStep, double scale, int titleRotation);
+// The older curve columns, kept for the old stratigraphic diagrams. PgraphTarno is the curve
+// column above starting at the first defined sample, filling the shading stretch by stretch
+// (shade), framed from the first to the last sample and titled on one line turned 90
+// degrees. Pgraph takes values that are offsets from x0 already, draws in black with the
+// thinnest pens, marks with DoMark and finishes with the older surroundings.
+void PgraphTarno(const double* values, const double* depths, long count, int exaggeration, int shading, int marks,
+                 int closingLine, double width, double x0, double inset, double gap, double headerHeight, const char* title,
+                 GraphicsPort* port, RGBColMod* frameColour, RGBColMod* lineColour, RGBColMod* fillColour,
+                 PatternMod* fillPattern, BxFontDescription* titleFont, BxFontDescription* scaleFont, int linePen, int framePen,
+                 double scaleBand, double titlePercent, double axisMin, double axisMax, double axisStep, double scale);
+void Pgraph(const double* offsets, const double* depths, long count, int exaggeration, int shading, int marks, double width,
+            double x0, double inset, double gap, const char* title, GraphicsPort* port, RGBColMod* lineColour,
+            RGBColMod* fillColour, PatternMod* fillPattern);
 // The curve of a curve column through x positions xs at the depths, samples first to
 // end - 1: it meets x0 half-way to its neighbours where a sample sits on x0, and is cut at
 // the clip limit and resumes where it comes back. Undefined values are skipped (none are
@@ -97,6 +125,15 @@ void PHistoTarno(const double* values, const double* depths, long count, const i
                  PatternMod* fillPattern, BxFontDescription* titleFont, BxFontDescription* scaleFont, int linePen, int framePen,
                  double scaleBand, double titlePercent, double axisMin, double axisMax, double axisStep, double scale,
                  int titleRotation);
+// The older bar column: values that are offsets from x0, bars thickness depth units thick
+// (not a percentage of the depth range), in array order, with the older surroundings.
+void PHisto(const double* offsets, const double* depths, long count, int exaggeration, int fill, double width, double x0,
+            double inset, double thickness, double gap, const char* title, GraphicsPort* port, RGBColMod* lineColour,
+            RGBColMod* fillColour, PatternMod* fillPattern);
+// The older depth column: at each depth a tick from x0 to x0 + W/8 and the depth written at
+// x0 + W/6, in the port's colour, with the older surroundings and a header box.
+void DoDepth(const double* depths, long count, double width, double x0, double gap, double headerHeight, const char* title,
+             GraphicsPort* port);
 
 // The shares of one row stacked to the width: c[k] = x offset of member k's right boundary
 // (the absolute values over their sum times the width; all 0 when the sum is not positive).
@@ -118,6 +155,14 @@ void PropGraphTarnoHist(double** arrays, int depthIndex, long count, const int32
                         GraphicsPort* port, double scaleBand, double legendBand, int linePen, int framePen,
                         const RGBColor* unusedFirst, const RGBColor* unusedSecond, int titleRotation, const int* themeFlags,
                         const RGBColor* themeColours);
+// The older proportion column: the members' shares stacked over a fixed width of 100 units.
+// indexes[0] is the depth array, indexes[1 .. members] the members, colours one per member;
+// each member's area is filled in its colour, the boundaries are drawn in lineColour, the
+// legend boxes are 7 units tall ending 15 units above the top with the names 4 units above
+// them turned 90 degrees, then the older surroundings with a header box and percent scale.
+// Rows with an undefined value are left out; fewer than two rows draw nothing.
+void PropGraph(double** arrays, const int* indexes, int members, long count, double x0, double gap, double headerHeight,
+               const RGBColor* colours, const RGBColor* lineColour, const char* const* names, GraphicsPort* port);
 
 // ---- the text column (kind 2): the values of one variable (texts for a text variable,
 // values otherwise) written against depth, or a depth scale. Scale types 0 and 1 write one

@@ -168,6 +168,24 @@ void TernaryPlotWitoutDataAndGrid(GraphicsPort* port, TernaryAxisProperty* axis)
 
 void PlainTernaryPlotWitoutData(GraphicsPort* port, TernaryAxisProperty* axis) { TernaryPlotWitoutDataAndGrid(port, axis); }
 
+namespace {
+
+// Marker 0, the upright cross of half-size 4 round the pen, which stays where it was. The
+// port's own Symbol(0) strokes with lineR, which draws nothing on a Quartz port unless a
+// polyline is open, so each arm is opened as a polyline of its own.
+void UprightCross(GraphicsPort* port)
+{
+    constexpr int s = 4;
+    port->moveRStartLine(-s, 0);
+    port->lineR(2 * s, 0);
+    port->moveRStartLine(-s, s);
+    port->lineR(0, -2 * s);
+    port->FlushPort();
+    port->moveR(0, s);
+}
+
+}  // namespace
+
 void TernaryPlotBasic(const double* a, const double* b, const double* c, long count, GraphicsPort* port,
                       TernaryAxisProperty* axis)
 {
@@ -182,7 +200,7 @@ void TernaryPlotBasic(const double* a, const double* b, const double* c, long co
         double x, y;
         if (!TernaryPlotGet2DXYProjection(a[j], b[j], c[j], &x, &y)) continue;
         port->Direct_Moveto(x, y);
-        port->Symbol(0);
+        UprightCross(port);
     }
     port->FlushPort();
 }

@@ -86,6 +86,10 @@ TEST(AppearanceTest, ThemeFiguresDrawIntoThePort)
     // A transition is drawn as its final state.
     ASSERT_EQ(DrawThemeButton(&check, kThemeCheckBox, &on, &off, nullptr, nullptr, 0), noErr);
     EXPECT_NE(ProbePortPixel(world, 10, 10), offCentre);
+    // The style kept between draws takes each draw's own state: off again looks as off did.
+    EraseRect(&check);
+    ASSERT_EQ(DrawThemeButton(&check, kThemeCheckBox, &off, &on, nullptr, nullptr, 0), noErr);
+    EXPECT_EQ(ProbePortPixel(world, 10, 10), offCentre);
 
     Rect pane{20, 40, 50, 110};
     ASSERT_EQ(DrawThemeTabPane(&pane, kThemeStateActive), noErr);

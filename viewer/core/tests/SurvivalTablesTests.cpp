@@ -4,6 +4,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "numerics/matrix/MatrixClasses.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -58,6 +59,7 @@ SearchableBxNamedObjectList* Names(std::initializer_list<const char*> names)
     for (const char* n : names) list->Insert(n, &ok);
     return list;
 }
+
 
 } // namespace
 
@@ -234,5 +236,55 @@ TEST_F(SurvivalWorksheets, WorksheetFormsMakeTheirWindow)
     window = MakelogRankTableTableForWorkSheet(m.data(), 10, 3);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(std::string(window->GetPointerToWindowTitle()).rfind("Logrank Table", 0), 0u);
+    delete window;
+}
+
+// What the worksheets hold: the headings as variable names, rows "Ob1", ... (and "Total"),
+// every value in its column, and in the log-rank sheet's "Total" row the observed and
+// expected event sums under each group's events and expected columns.
+TEST_F(SurvivalWorksheets, WorksheetFormsHoldTheHeadingsRowsAndValues)
+{
+    Matrix life(8, 3);
+    for (long c = 0; c < 8; ++c)
+        for (long i = 0; i < 3; ++i) life.columns[(size_t)c][(size_t)i] = 10.0 * c + i + 0.5;
+    BXTableWindow* window = MakeLifeTableTableForWorkSheet(life.data(), 3, "Treated");
+    ASSERT_NE(window, nullptr) << TakeLog();
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    ASSERT_NE(view, nullptr);
+    const char* lifeHeadings[8] = {"!Bx;", "!Bn;", "!Cw;!sx;", "!Cr;!sx;", "!CE;!sx;", "!Cq;!sx;", "!Cp;!sx;", "!CP_x;"};
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 8);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 3);
+    for (long c = 0; c < 8; ++c) {
+        EXPECT_STREQ(view->GetPointerToVariableName(c), lifeHeadings[c]) << c;
+        for (long i = 0; i < 3; ++i) EXPECT_EQ(view->GetValue(i, c), 10.0 * c + i + 0.5) << c << "," << i;
+    }
+    EXPECT_STREQ(view->GetPointerToObjectName(0), "Ob1");
+    EXPECT_STREQ(view->GetPointerToObjectName(2), "Ob3");
+    delete window;
+
+    // Two groups: time; n, E, w of group 1; n, E, w of group 2; pooled proportion; e of each.
+    Matrix m(10, 2);
+    const double rows[2][10] = {{1, 10, 2, 0, 12, 1, 1, 0.25, 2.5, 3}, {2, 8, 3, 1, 11, 2, 0, 0.5, 4, 5.5}};
+    for (long i = 0; i < 2; ++i)
+        for (long c = 0; c < 10; ++c) m.columns[(size_t)c][(size_t)i] = rows[i][c];
+    window = MakelogRankTableTableForWorkSheet(m.data(), 10, 2);
+    ASSERT_NE(window, nullptr) << TakeLog();
+    view = window->GetVirtualDataBase();
+    ASSERT_NE(view, nullptr);
+    const char* rankHeadings[10] = {"!Bx;",    "!Cn;!s1;", "!CE;!s1;", "!Cw;!s1;",  "!Cn;!s2;",
+                                    "!CE;!s2;", "!Cw;!s2;", "!Cp;!sE;", "!Ce_;!s1;", "!Ce_;!s2;"};
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 10);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 3);
+    for (long c = 0; c < 10; ++c) {
+        EXPECT_STREQ(view->GetPointerToVariableName(c), rankHeadings[c]) << c;
+        for (long i = 0; i < 2; ++i) EXPECT_EQ(view->GetValue(i, c), rows[i][c]) << c << "," << i;
+    }
+    EXPECT_STREQ(view->GetPointerToObjectName(1), "Ob2");
+    EXPECT_STREQ(view->GetPointerToObjectName(2), "Total");
+    EXPECT_EQ(view->GetValue(2, 2), 5);     // O1 = 2 + 3
+    EXPECT_EQ(view->GetValue(2, 5), 3);     // O2 = 1 + 2
+    EXPECT_EQ(view->GetValue(2, 8), 6.5);   // E1 = 2.5 + 4
+    EXPECT_EQ(view->GetValue(2, 9), 8.5);   // E2 = 3 + 5.5
+    for (long c : {0, 1, 3, 4, 6, 7}) EXPECT_EQ(view->GetValue(2, c), UNDEFINED_VALUE) << c;   // nothing else in the total row
     delete window;
 }

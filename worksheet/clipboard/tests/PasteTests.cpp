@@ -3,6 +3,8 @@
 // its clipboard coming back, outside text, the undo copy, messages, and vectors.
 #include "worksheet/clipboard/tests/ClipboardWindowTestSupport.h"
 
+#include "platform/core/TextConversion.h"
+
 #include <cstring>
 
 namespace {
@@ -293,6 +295,58 @@ TEST_F(PasteTest, TheClipboardAsAVector)
         EXPECT_EQ(values[count - 1], c.last) << c.text;
         delete[] values;
     }
+}
+
+// A paste into the open editor replaces its selection (UTF-16 positions), selects the whole
+// text, keeps the text before the paste for Undo, and never grows past the editor's limit
+// or leaves half a character at the end.
+TEST_F(PasteTest, IntoTheOpenEditorThePasteReplacesItsSelection)
+{
+    Open({{"A", kMenuNumber}, {"T", kMenuText}}, 3);
+    window->Draw();
+    const std::string xs(2044, 'x');
+    struct Case {
+        const char* name;
+        std::string before;
+        short start, end;
+        std::string pasted;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the selection is replaced", "a12b", 1, 3, "xyz", "axyzb"},
+        {"positions count UTF-16 units", "\u00e912\u00fc", 1, 3, "\u20ac", "\u00e9\u20ac\u00fc"},
+        {"positions past the end are clamped", "ab", 1, 40, "z", "az"},
+        {"cut at the limit, before a split character", "ab", 1, 1, xs + "\u20ac", "a" + xs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        longRect cell = {2, 2, 2, 2};
+        Rect r;
+        window->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
+        ASSERT_EQ(window->CreateNewEditControlForTableWindow(&r, 1, 1), 1);
+        // The edit of cell (1, 1), as a click or a typed key begins it.
+        window->editCellKind = 2;
+        window->editedObject = 1;
+        window->editedVariable = 1;
+        std::string before = c.before;
+        window->SetEditTextCharTextForCorP(before.data(), 1);
+        window->SetEditTextSelectionForCorP(c.start, c.end);
+        std::string pasted = c.pasted;
+        window->PasteBufferIntoEditControl(pasted.data());
+
+        char text[2100] = {};
+        window->GetEditTextCharTextFromCOrP(text, 2060);
+        EXPECT_EQ(std::string(text), c.after);
+        std::u16string units;
+        UTF8ToUTF16(c.after, &units);
+        short start = -1, end = -1;
+        window->GetEditTextSelectionFromCOrP(&start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, static_cast<short>(units.size())) << "all of it selected";
+        EXPECT_STREQ(Undo()->GetPointerToSingleEditControlText(), c.before.c_str());
+        window->DisposeEditControlOrPseudo();
+    }
+    EXPECT_STREQ(window->GetVirtualDataBase()->GetPointerToTextValue(1, 1), "t1") << "the cell waits for Return";
 }
 
 } // namespace

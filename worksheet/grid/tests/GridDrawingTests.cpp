@@ -2,6 +2,7 @@
 // numbers and texts, white cells beyond the data, the dirty range and the alert glow,
 // changed rows, placard attributes, and scrolling by wheel, arrows and pages.
 #include "worksheet/grid/tests/GridTestWindow.h"
+#include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 
 #include "foundation/records/ObjectParameters.h"
@@ -142,6 +143,33 @@ TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariation
         EXPECT_GT(inkRight, inkLeft);
         EXPECT_GT(textLeft, textRight);
         EXPECT_GT(inkRight + textLeft, 20);  // texts were drawn at all
+    }
+}
+
+// Row and column ranges (discontinuous selections) paint whole rows or columns, as the
+// window's selection query answers, with ranges out of view or over the name row too.
+TEST_F(GridDrawingTest, RowAndColumnRangesPaintTheirCellsLikeTheSelectionQuery)
+{
+    auto w = Make(0);
+    const RGBColor selected{0x2000, 0xF000, 0x2000};
+    AppendSelectionRange(w->rowRanges, 5000, 6000);   // out of view
+    AppendSelectionRange(w->rowRanges, 2, 3);         // objects 1 and 2
+    AppendSelectionRange(w->rowRanges, 0, 0);         // the name row
+    DrawAll(w.get());
+    for (long i = 0; i < 5; ++i)
+        for (long j : {0, 2}) {
+            const Rect r = Cell(i, j);
+            EXPECT_EQ(Near(ProbePortPixel(w->windowPort, r.left + 1, r.top + 1), Pixel(selected)),
+                      w->IsCellSelected(i + 1, j + 1) != 0)
+                << i << "," << j;
+        }
+    EXPECT_NE(w->IsCellSelected(2, 1), 0);
+    w->ClearAllSelections();
+    AppendSelectionRange(w->columnRanges, 2, 2);   // variable 1
+    DrawAll(w.get());
+    for (long j = 0; j < 3; ++j) {
+        const Rect r = Cell(4, j);
+        EXPECT_EQ(Near(ProbePortPixel(w->windowPort, r.left + 1, r.top + 1), Pixel(selected)), j == 1) << j;
     }
 }
 

@@ -21,6 +21,7 @@ public:
     using BXTableWindow::anchorObject;
     using BXTableWindow::anchorVariable;
     using BXTableWindow::cellSelection;
+    using BXTableWindow::columnRanges;
     using BXTableWindow::columnWidths;
     using BXTableWindow::dirtyCells;
     using BXTableWindow::focusRectangleCount;
@@ -28,6 +29,7 @@ public:
     using BXTableWindow::horizontalScrollBar;
     using BXTableWindow::lastVisibleObject;
     using BXTableWindow::lastVisibleVariable;
+    using BXTableWindow::rowRanges;
     using BXTableWindow::targetCell;
     using BXTableWindow::verticalScrollBar;
     using BXTableWindow::windowPort;

@@ -4,6 +4,11 @@
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/testing/WorksheetWindowTest.h"
 
+#include "app/window/BaseDialog.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "platform/windows/Windows.h"
+#include "prefs/pages/WorkSheetPrefDialog.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -22,6 +27,9 @@ public:
     using BXTableWindow::verticalScrollBar;
     using BXTableWindow::windowPort;
     using BXTableWindow::rowHeight;
+    using BXTableWindow::gotoCellDialog;
+    using BXTableWindow::worksheetPrefDialog;
+    using BXTableWindow::ZoomOpenOverTheWindow;
     void Draw() override
     {
         ++draws;
@@ -206,6 +214,72 @@ TEST_F(AnchorScrollingTest, AHiddenColumnIsBroughtIntoView)
         EXPECT_EQ(w->anchorVariable, c.anchor) << c.variable;
         EXPECT_EQ(w->anchorObject, 2);
     }
+}
+
+TEST_F(AnchorScrollingTest, ADialogOpensCentredOverTheWindowButNeverAboveItsTop)
+{
+    struct Case {
+        short width, height;
+    };
+    for (const Case c : {Case{900, 500}, Case{420, 60}}) {
+        Open(3, 5, c.width, c.height);
+        auto dialog = std::make_unique<BaseDialog>(kNameEditorDialogID, w.get());
+        ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+        w->ZoomOpenOverTheWindow(dialog.get());
+        // The server places both windows on its own time: wait until the dialog stands where
+        // the window's settled position puts it, or give up after two seconds.
+        Rect own{}, box{};
+        int left = 0, top = 0;
+        for (int wait = 0; wait < 20; ++wait) {
+            PumpFor(100);
+            w->GetWindowPortRectInGlobaCoordinates(&own);
+            dialog->GetWindowPortRectInGlobaCoordinates(&box);
+            left = own.left + (own.right - own.left) / 2 - (box.right - box.left) / 2;
+            top = std::max(own.top + (own.bottom - own.top) / 2 + 2 - (box.bottom - box.top) / 2, own.top + 2);
+            if (box.left == left && box.top == top) break;
+            w->ZoomOpenOverTheWindow(dialog.get());
+        }
+        EXPECT_EQ(box.left, left) << c.height;
+        EXPECT_EQ(box.top, top) << c.height;
+        EXPECT_TRUE(IsWindowVisible(dialog->GetWindowPtr())) << c.height;
+        dialog.reset();
+        w.reset();
+    }
+}
+
+TEST_F(AnchorScrollingTest, GoToCellOpensOneDialogOrLogsThatItCouldNot)
+{
+    Open(4, 10);
+    TakeLog();
+    w->DoWorkSheetGotoCell();
+    if (!w->gotoCellDialog) {
+        // The dialog cannot be made yet: the failure is logged and nothing stays open.
+        EXPECT_NE(TakeLog().find("Mem Err gtce"), std::string::npos);
+        return;
+    }
+    BaseWindow* first = w->gotoCellDialog;
+    EXPECT_STREQ(GetWindowTitleUTF8(first->GetWindowPtr()), "Go to Cell");
+    w->DoWorkSheetGotoCell();
+    EXPECT_EQ(w->gotoCellDialog, first) << "an open dialog is not made twice";
+    w->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(w->gotoCellDialog, nullptr);
+}
+
+TEST_F(AnchorScrollingTest, WorksheetSettingsOpenAsOneSheetOfTheWindow)
+{
+    Open(4, 10, 700, 420);
+    w->DoWorkSheetPreferences();
+    ASSERT_NE(w->worksheetPrefDialog, nullptr);
+    BaseWindow* sheet = w->worksheetPrefDialog;
+    EXPECT_STREQ(GetWindowTitleUTF8(sheet->GetWindowPtr()), "Worksheet Settings");
+    EXPECT_FALSE(static_cast<WorkSheetPrefDialog*>(sheet)->IsAPreferencesPage());
+    w->DoWorkSheetPreferences();
+    EXPECT_EQ(w->worksheetPrefDialog, sheet) << "an open sheet is not made twice";
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({w->GetWindowPtr(), sheet->GetWindowPtr()},
+                                     Png("worksheet-settings-sheet.png").c_str()),
+              1);
+    w->CloseDownYourMovableModalDialog();
+    EXPECT_EQ(w->worksheetPrefDialog, nullptr);
 }
 
 } // namespace

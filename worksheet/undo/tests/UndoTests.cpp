@@ -278,4 +278,90 @@ TEST_F(UndoTest, FormulaCalculationsAnsweredNoKeepTheDataAndEmptyTheStore)
     }
 }
 
+// The whole road through the real commands: the deletion makes its own record, Undo puts
+// back what went, and Undo again deletes it once more.
+TEST_F(UndoTest, DeletingColumnsThroughTheCommandAndUndoingIt)
+{
+    OpenFour();
+    View()->SetValue(2, 3, UNDEFINED_VALUE);
+    // Columns 2 and 4 of the selection: B and D.
+    window->SetVariableRangeCellSelection(2, 2, 0);
+    window->SetVariableRangeCellSelection(4, 4, 1);
+    window->DoWorkSheetDeleteColumn();
+    ASSERT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "C"}));
+    window->SetWindowHasUnsavedChanges(0);
+    user.messages.clear();
+
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "B", "C", "D"}));
+    for (long r = 0; r < 6; ++r) {
+        EXPECT_EQ(View()->GetValue(r, 1L), 10.0 + r) << r;
+        EXPECT_EQ(View()->GetValue(r, 3L), r == 2 ? UNDEFINED_VALUE : 30.0 + r) << r;
+        EXPECT_EQ(std::string(View()->GetPointerToTextValue(r, 2)), "t" + std::to_string(r)) << r;
+    }
+    EXPECT_EQ(window->GetVariableMenuIntTypeNum(2), kMenuText) << "the cached types moved back";
+    EXPECT_EQ(Kind(), kUndoInsertedColumns);
+    EXPECT_FALSE(user.messages.empty());
+    EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
+
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(View()->GetValue(4L, 0L), 4.0);
+    window->DoUndoCommand();
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+// Rows 3, 4, 5 and 9 of the selection go as two runs; Undo brings back names, markers and
+// values in their places.
+TEST_F(UndoTest, DeletingRowsThroughTheCommandAndUndoingIt)
+{
+    OpenFour(12);
+    View()->GetObject(3)->editableSymbol = 7;
+    View()->GetObject(8)->symbolColor = {0, 0xFFFF, 0};
+    const std::vector<std::string> all = ObjectNames();
+    window->SetObjectRangeCellSelection(3, 5, 0);
+    window->SetObjectRangeCellSelection(9, 9, 1);
+    window->DoWorkSheetDeleteRow();
+    ASSERT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet5", "sheet6", "sheet7", "sheet9",
+                                                       "sheet10", "sheet11"}));
+
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), all);
+    EXPECT_EQ(View()->GetObject(3)->editableSymbol, 7);
+    EXPECT_EQ(View()->GetObject(8)->symbolColor.green, 0xFFFF);
+    for (long r = 0; r < 12; ++r) {
+        EXPECT_EQ(View()->GetValue(r, 3L), 30.0 + r) << r;
+        EXPECT_EQ(std::string(View()->GetPointerToTextValue(r, 2)), "t" + std::to_string(r)) << r;
+    }
+    EXPECT_EQ(Kind(), kUndoInsertedRows);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"sheet0", "sheet1", "sheet5", "sheet6", "sheet7", "sheet9",
+                                                       "sheet10", "sheet11"}));
+    window->DoUndoCommand();
+    EXPECT_EQ(ObjectNames(), all);
+}
+
+// Undo of a paste into empty cells empties them again (the saved undefined values are put
+// back), and Undo again pastes once more.
+TEST_F(UndoTest, APasteIntoEmptyCellsIsUndoneAndRedone)
+{
+    OpenFour();
+    for (long r : {1L, 2L}) View()->SetValue(r, 3, UNDEFINED_VALUE);
+    std::string text = "5\n6";
+    ASSERT_EQ(window->CopyExternalScrapToClipboard(text.data(), static_cast<long>(text.size())), 1);
+    window->SetCellSelection(2, 2, 4, 4);
+    window->TryToPerformAPasteCommand();
+    ASSERT_EQ(View()->GetValue(1L, 3L), 5.0);
+    ASSERT_EQ(View()->GetValue(2L, 3L), 6.0);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(View()->GetValue(1L, 3L), UNDEFINED_VALUE);
+    EXPECT_EQ(View()->GetValue(2L, 3L), UNDEFINED_VALUE);
+    EXPECT_EQ(View()->GetValue(3L, 3L), 33.0) << "nothing outside the pasted area";
+    window->DoUndoCommand();
+    EXPECT_EQ(View()->GetValue(1L, 3L), 5.0);
+    EXPECT_EQ(View()->GetValue(2L, 3L), 6.0);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -262,6 +263,166 @@ TEST_F(StratColumns, TextColumnAxisFallsBackToTheDataAndASingleDepthEnds)
                      &col.black, &col.black, type, &mn, &mx, &step, &hit, &format, 0, 1, nullptr);
         EXPECT_EQ(step, 0) << type;
     }
+}
+
+// ---- the older columns
+
+bool InkedBetween(Column& col, double x1, double d1, double x2, double d2)
+{
+    int h1, v1, h2, v2;
+    col.canvas.port->GetIntegerCoordinates(x1, d1, &h1, &v1);
+    col.canvas.port->GetIntegerCoordinates(x2, d2, &h2, &v2);
+    for (int v = std::min(v1, v2); v <= std::max(v1, v2); ++v)
+        for (int h = std::min(h1, h2); h <= std::max(h1, h2); ++h)
+            if (!col.canvas.White(h, v)) return true;
+    return false;
+}
+
+TEST_F(StratColumns, OlderCurveColumnsKeepTheEdgeAndClipRulesAndShadeStretchByStretch)
+{
+    const RGBColor fill{40000, 40000, 65535};
+    {
+        // Offsets 50, 0, 50: the curve meets the left edge at depths 15 and 25; each stretch
+        // is shaded between the edge and the curve.
+        Column col;
+        const double offsets[3] = {50, 0, 50}, depths[3] = {10, 20, 30};
+        Pgraph(offsets, depths, 3, 0, 1, 0, 100, 0, 0, 2, "P", col.canvas.port, &col.black, &col.fill, nullptr);
+        int h, v;
+        col.canvas.port->GetIntegerCoordinates(10, 12, &h, &v);   // the curve is at x = 30 there
+        EXPECT_TRUE(col.canvas.Near(h, v, fill));
+        col.canvas.port->GetIntegerCoordinates(10, 28, &h, &v);
+        EXPECT_TRUE(col.canvas.Near(h, v, fill));
+        EXPECT_FALSE(col.Inked(25, 20));
+        EXPECT_FALSE(col.Inked(45, 12));   // right of the curve
+    }
+    {
+        // The first sample is undefined: the curve starts at the next; offsets 40, 95, 40
+        // against the clip limit 80 are cut there and the shading follows the limit.
+        Column col;
+        const double values[4] = {UNDEFINED_VALUE, 4, 9.5, 4}, depths[4] = {5, 10, 20, 30};
+        PgraphTarno(values, depths, 4, 0, 1, 0, 0, 100, 0, 20, 2, 8, "T", col.canvas.port, &col.black, &col.black, &col.fill,
+                    nullptr, nullptr, nullptr, 1, 1, 30, 80, 0, 100, 10, 10);
+        int h, v;
+        col.canvas.port->GetIntegerCoordinates(75, 20, &h, &v);
+        EXPECT_TRUE(col.canvas.Near(h, v, fill));
+        EXPECT_FALSE(col.Inked(90, 20));
+        EXPECT_FALSE(InkedBetween(col, 20, 6, 60, 6));   // framed from the first drawn sample: top at 8
+    }
+}
+
+TEST_F(StratColumns, OlderMarksTakeOffsetsAndStopAtTheColumnEdge)
+{
+    // Offsets 5 and 30 (and -4, never marked), the column 100 wide.
+    struct Case {
+        int exaggeration, shading;
+        bool fromEdge, tenfold;
+    } cases[] = {{0, 0, true, false}, {1, 0, true, false}, {1, 1, false, true}, {0, 1, false, false}};
+    for (const Case& k : cases) {
+        Column col;
+        const double offsets[3] = {5, 30, -4}, depths[3] = {10, 20, 30};
+        DoMark(offsets, depths, 3, k.exaggeration, k.shading, 100, 0, col.canvas.port);
+        EXPECT_EQ(col.Inked(2, 10), k.fromEdge) << k.exaggeration << k.shading;    // 0 to 5
+        EXPECT_EQ(col.Inked(28, 20), k.fromEdge) << k.exaggeration << k.shading;   // 0 to 30
+        EXPECT_EQ(col.Inked(40, 10), k.tenfold) << k.exaggeration << k.shading;    // 5 to 50
+        EXPECT_EQ(col.Inked(99, 20), k.tenfold) << k.exaggeration << k.shading;    // 30 to 300, cut at 100
+        EXPECT_FALSE(col.Inked(-2, 30));
+    }
+}
+
+TEST_F(StratColumns, OlderBarsAreThicknessDepthUnitsThick)
+{
+    Column col;
+    // Depths 10 to 30: the current bar column would take 4 percent of the range; here the
+    // bars are 4 units thick.
+    const double offsets[3] = {40, 20, 60}, depths[3] = {10, 20, 30};
+    PHisto(offsets, depths, 3, 0, 1, 100, 0, 0, 4, 2, "H", col.canvas.port, &col.black, &col.fill, nullptr);
+    int h, v;
+    col.canvas.port->GetIntegerCoordinates(10, 21.5, &h, &v);
+    EXPECT_TRUE(col.canvas.Near(h, v, RGBColor{40000, 40000, 65535}));
+    EXPECT_FALSE(col.Inked(10, 22.6));
+    EXPECT_FALSE(col.Inked(30, 20));   // the bar ends at its offset
+}
+
+TEST_F(StratColumns, OlderProportionAndDepthColumns)
+{
+    Column col;
+    col.canvas.port->World(-10, -30, 100, 50);   // room for the legend above the top
+    const RGBColor colours[3] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+    std::vector<double> depths{10, 20, 25, 30}, a{1, 1, UNDEFINED_VALUE, 1}, b{1, 1, 1, 1}, c{2, 2, 2, 2};
+    double* arrays[4] = {depths.data(), a.data(), b.data(), c.data()};
+    const int indexes[4] = {0, 1, 2, 3};
+    const char* names[3] = {"A", "B", "C"};
+    PropGraph(arrays, indexes, 3, 4, 0, 2, 40, colours, &kBlack, names, col.canvas.port);
+    // Shares 1, 1, 2 of 100: boundaries at 25, 50 and 100; the incomplete row is left out.
+    for (int k = 0; k < 3; ++k) {
+        const double x[3] = {12, 37, 75};
+        int h, v;
+        col.canvas.port->GetIntegerCoordinates(x[k], 22, &h, &v);
+        EXPECT_TRUE(col.canvas.Near(h, v, colours[k])) << k;
+        col.canvas.port->GetIntegerCoordinates((k + 0.5) * 100 / 3, 8 - 18.5, &h, &v);   // legend box: top 8, 15 to 22 above
+        EXPECT_TRUE(col.canvas.Near(h, v, colours[k])) << k;
+    }
+    {
+        DrawTraceCapture trace;
+        a[1] = UNDEFINED_VALUE;
+        a[3] = UNDEFINED_VALUE;
+        PropGraph(arrays, indexes, 3, 4, 0, 2, 40, colours, &kBlack, names, col.canvas.port);
+        EXPECT_TRUE(trace.Entries().empty());   // one complete row only
+    }
+
+    Column depthCol;
+    const double ticks[3] = {10, 20, 30};
+    DoDepth(ticks, 3, 100, 0, 2, 10, "Depth", depthCol.canvas.port);
+    EXPECT_TRUE(depthCol.Inked(6, 20));                             // the tick, to 12.5
+    EXPECT_FALSE(depthCol.Inked(14.5, 20));                         // between tick and text
+    EXPECT_TRUE(InkedBetween(depthCol, 17, 18, 40, 20));            // the depth written from 16.7
+    EXPECT_FALSE(InkedBetween(depthCol, 5, 14, 90, 16));            // nothing between the rows
+}
+
+// The older columns side by side, kept for review.
+template <class Target>
+void DrawOlderStratSheet(Target& target)
+{
+    GraphicsPort* port = target.port;
+    port->ChangeGraphicsPortDimensions(longRect{10, 390, 10, 590});
+    port->World(-10, -45, 590, 105);
+    port->AxisOrientation(0, 1);
+    RGBColMod black(0, 0, 0), blue(0, 0, 50000), sand(60000, 50000, 20000);
+    BxFontDescription font("Helvetica", kBXPlain, 9, nullptr);
+    std::vector<double> depths, offsets, tenths;
+    for (int i = 0; i <= 20; ++i) {
+        depths.push_back(i * 5.0);
+        offsets.push_back(40 + 30 * std::sin(i / 3.0) + (i % 6 == 0 ? 40 : 0));
+        tenths.push_back(offsets.back() / 10);
+    }
+    const long n = (long)depths.size();
+    PgraphTarno(tenths.data(), depths.data(), n, 0, 1, 1, 1, 100, 0, 10, 3, 40, "Older curve", port, &black, &blue, &sand,
+                nullptr, &font, &font, 1, 2, 30, 60, 0, 10, 2, 10);
+    Pgraph(offsets.data(), depths.data(), n, 1, 0, 1, 100, 120, 10, 3, "Pgraph", port, &blue, &sand, nullptr);
+    PHisto(offsets.data(), depths.data(), n, 0, 1, 100, 240, 10, 2.5, 3, "PHisto", port, &black, &sand, nullptr);
+    std::vector<double> a, b, c;
+    for (int i = 0; i <= 20; ++i) {
+        a.push_back(2 + std::sin(i / 4.0));
+        b.push_back(1.5 + std::cos(i / 3.0));
+        c.push_back(1 + 0.05 * i);
+    }
+    double* arrays[4] = {depths.data(), a.data(), b.data(), c.data()};
+    const int indexes[4] = {0, 1, 2, 3};
+    const RGBColor colours[3] = {{60000, 50000, 20000}, {20000, 40000, 60000}, {50000, 20000, 20000}};
+    const char* names[3] = {"Sand", "Silt", "Clay"};
+    PropGraph(arrays, indexes, 3, n, 360, 3, 40, colours, &kBlack, names, port);
+    DoDepth(depths.data(), n, 60, 480, 3, 40, "Depth", port);
+    port->FlushPort();
+}
+
+TEST_F(StratColumns, ReviewSheetOfOlderColumnsOnScreenAndPdf)
+{
+    PrimitiveCanvas canvas(600, 400, true);
+    DrawOlderStratSheet(canvas);
+    canvas.Snapshot("stratigraphic_older_columns.png");
+    PrimitivePdf pdf(600, 400);
+    DrawOlderStratSheet(pdf);
+    EXPECT_EQ(pdf.Finish(), 1);
 }
 
 // A curve, a shaded curve and a bar column with their top scales.

@@ -3,11 +3,13 @@
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "graphics/primitives/ternary/TernaryDiagram.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "numerics/polygon/PlainPolygon.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,45 @@ TEST_F(TernaryDiagram, ClippingShapesCoverTheTriangleAndWidenForMarkers)
     Point belowBase{(short)(v0 + 2), (short)((h0 + h1) / 2)};
     EXPECT_TRUE(PtInRgn(belowBase, markers));
     DisposeRgn(markers);
+}
+
+// The basic plot's markers show on a Quartz port as on a QuickDraw one: an upright cross
+// of half-size 4 round each projected composition, none for a row with an undefined part.
+TEST_F(TernaryDiagram, BasicPlotDrawsItsMarkersOnBothKindsOfPort)
+{
+    // The first lies at the centre of a small grid triangle, clear of the grid lines.
+    const double a[2] = {0.7 / 3, 1.0 / 3}, b[2] = {1.0 / 3, UNDEFINED_VALUE}, c[2] = {1.3 / 3, 0.3};
+    for (bool quartz : {true, false}) {
+        // One canvas at a time: a QuickDraw port draws into the world made last.
+        auto draw = [&](long count, int* h, int* v) {
+            PrimitiveCanvas canvas(400, 400, quartz);
+            PlaceTriangle(canvas.port, longRect{0, 400, 0, 400});
+            canvas.port->RGBForeColor(&kBlack);
+            TernaryPlotBasic(a, b, c, count, canvas.port, &axis);
+            double x, y;
+            EXPECT_EQ(TernaryPlotGet2DXYProjection(a[0], b[0], c[0], &x, &y), 1);
+            canvas.port->GetIntegerCoordinates(x, y, h, v);
+            canvas.Flush();
+            std::vector<uint32_t> pixels;
+            for (int py = 0; py < 400; ++py)
+                for (int px = 0; px < 400; ++px) pixels.push_back(ProbePortPixel(canvas.world, px, py) & 0xFFFFFFu);
+            return pixels;
+        };
+        int h, v;
+        const std::vector<uint32_t> bare = draw(0, &h, &v), marked = draw(2, &h, &v);
+        auto at = [&](const std::vector<uint32_t>& p, int dh, int dv) { return p[(size_t)((v + dv) * 400 + h + dh)]; };
+        for (const auto& arm : {std::pair{-3, 0}, std::pair{3, 0}, std::pair{0, -3}, std::pair{0, 3}}) {
+            EXPECT_EQ(at(bare, arm.first, arm.second), 0xFFFFFFu) << quartz;
+            EXPECT_NE(at(marked, arm.first, arm.second), 0xFFFFFFu) << quartz << " " << arm.first << "," << arm.second;
+        }
+        EXPECT_EQ(at(marked, 3, 3), 0xFFFFFFu) << quartz;   // a cross, not a box
+        // Nothing but the one marker differs from the bare plot.
+        int differing = 0;
+        for (size_t k = 0; k < bare.size(); ++k)
+            if (bare[k] != marked[k]) ++differing;
+        EXPECT_GE(differing, 12) << quartz;
+        EXPECT_LE(differing, 30) << quartz;
+    }
 }
 
 // The review sheet: full diagram with grid, clockwise labels and names; the same turned
