@@ -232,8 +232,9 @@ void ExpectTheWorksheetWindowIn(const std::string& shot)
         EXPECT_TRUE(Close(PixelAt(s, x, top + 81 + 16 * k), grid, 2)) << k;
         EXPECT_EQ(PixelAt(s, x, top + 80 + 16 * k), 0xFFFFFFu) << k;
     }
-    // The header band: the theme's window header, grey, in the active state.
-    const uint32_t band = PixelAt(s, left + 350, top + 20);
+    // The header band: the theme's window header, grey, in the active state, probed between
+    // the header's icons and the columns' type pop-ups.
+    const uint32_t band = PixelAt(s, left + 150, top + 20);
     GWorldPtr world = nullptr;
     Rect bounds{0, 0, 40, 900};
     ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
@@ -244,7 +245,7 @@ void ExpectTheWorksheetWindowIn(const std::string& shot)
     Rect header{-1, -1, 33, 901};
     DrawThemeWindowHeader(&header, kThemeStateActive);
     SetGWorld(savedPort, savedDevice);
-    EXPECT_TRUE(Close(band, ProbePortPixel(world, 350, 20) & 0xFFFFFFu, 3)) << std::hex << band;
+    EXPECT_TRUE(Close(band, ProbePortPixel(world, 150, 20) & 0xFFFFFFu, 3)) << std::hex << band;
     DisposeGWorld(world);
     // Object 2's Depth (-2.00, in the red the file gives it) hugs the right of its cell.
     int redRight = 0, inkLeft = 0;
