@@ -150,13 +150,12 @@ TEST_F(MappingTest, NumericRecodingOffersARecodedTextColumnBesideIt)
 TEST_F(MappingTest, OneColumnRecalculatesAtOnceAndSeveralAskForTheOrder)
 {
     OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 2);
-    const long before = WorksheetStubCalls("RecalculateColumnsDialog");
     command->SetVariableRangeCellSelection(1, 1, 0);
     command->DoWorkSheetRecalculateWorksheet();
-    EXPECT_EQ(WorksheetStubCalls("RecalculateColumnsDialog"), before);
+    EXPECT_EQ(command->recalculateColumnsDialog, nullptr);
     command->SetVariableRangeCellSelection(1, 2, 0);
     command->DoWorkSheetRecalculateWorksheet();
-    EXPECT_EQ(WorksheetStubCalls("RecalculateColumnsDialog"), before + 1);
+    EXPECT_NE(command->recalculateColumnsDialog, nullptr);
 }
 
 } // namespace
