@@ -20,7 +20,8 @@
 namespace {
 
 constexpr double kWatchInterval = 0.05;       // seconds between looks
-constexpr int kSettledLooks = 4;              // looks in a row with nothing left to draw
+constexpr int kSettledLooks = 20;             // looks in a row with nothing left to draw (a second:
+                                              // a loaded machine may still deliver a resize)
 constexpr int kMaximumLooks = 1200;           // one minute
 constexpr int kDocumentLooks = 200;           // ten seconds for an asked-for document window
 
