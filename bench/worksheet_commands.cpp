@@ -9,11 +9,8 @@
 // - the median of a 10^6-cell block copied to the clipboard, and a column vector added to
 //   the block and taken away again (linear in the cells).
 // Needs a display (DISPLAY set), since the commands work on a worksheet window.
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
+#include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
-#include "platform/testing/TestFixtures.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -33,23 +30,6 @@ class CommandBenchWindow : public BXTableWindow {
 public:
     using BXTableWindow::BXTableWindow;
 };
-
-// The worksheet window needs a display (DISPLAY set); without one the benchmarks report
-// an error.
-bool HeadlessApplicationReady()
-{
-    static int ready = -1;
-    if (ready < 0) {
-        ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
-        if (ready) {
-            ResetPlatformForTest();
-            if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-            ready = TheGlobalApplicationClass || CreateTheHeadlessApplicationObject() ? 1 : 0;
-            if (ready) menutest::LoadTheFixedMenus();
-        }
-    }
-    return ready == 1;
-}
 
 // A sheet of `rows` rows: number columns of shuffled values (fixed seed) with a text column
 // of words at position 1; textOnly makes every column text ("abc<row>").
@@ -112,7 +92,7 @@ void Sort(CommandBenchWindow* w, SortKind kind)
 
 void BM_Sort(benchmark::State& state, SortKind kind)
 {
-    if (!HeadlessApplicationReady()) return state.SkipWithError("no application");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no application");
     const long rows = state.range(0);
     auto w = MakeWindow(rows, false);
     if (!w) return state.SkipWithError("no window");
@@ -131,7 +111,7 @@ void BM_Sort(benchmark::State& state, SortKind kind)
 
 void BM_SortUndo(benchmark::State& state)
 {
-    if (!HeadlessApplicationReady()) return state.SkipWithError("no application");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no application");
     const long rows = state.range(0);
     auto w = MakeWindow(rows, false);
     if (!w) return state.SkipWithError("no window");
@@ -151,7 +131,7 @@ BENCHMARK(BM_SortUndo)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
 void BM_ReplaceAll(benchmark::State& state, int byColumn)
 {
-    if (!HeadlessApplicationReady()) return state.SkipWithError("no application");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no application");
     constexpr long kRows = 100000;
     auto w = MakeWindow(kRows, true);
     if (!w) return state.SkipWithError("no window");
@@ -174,7 +154,7 @@ BENCHMARK_CAPTURE(BM_ReplaceAll, by_row, 0)->Unit(benchmark::kMillisecond);
 
 void BM_BlockMedian(benchmark::State& state)
 {
-    if (!HeadlessApplicationReady()) return state.SkipWithError("no application");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no application");
     constexpr long kRows = 100000;
     auto w = MakeWindow(kRows, false);
     if (!w) return state.SkipWithError("no window");
@@ -185,7 +165,7 @@ void BM_BlockMedian(benchmark::State& state)
 
 void BM_BlockColumnVector(benchmark::State& state)
 {
-    if (!HeadlessApplicationReady()) return state.SkipWithError("no application");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no application");
     constexpr long kRows = 100000;
     auto w = MakeWindow(kRows, false);
     if (!w) return state.SkipWithError("no window");

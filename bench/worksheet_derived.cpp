@@ -8,12 +8,9 @@
 //   - 50 x 50 grid polygons appended to a sheet (5,000 columns with their names tidied);
 //   - 'CpJs' on one coordinate pair of 10^6 rows, end to end: read both columns, re-project
 //     from geographic to UTM zone 32 and to State Plane, write both back (target under 1 s).
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
+#include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
-#include "platform/testing/TestFixtures.h"
 #include "projections/records/TransformationObject.h"
 #include "worksheet/derived/DerivedWorksheets.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -27,21 +24,6 @@
 #include <vector>
 
 namespace {
-
-bool DerivedBenchReady()
-{
-    static int ready = -1;
-    if (ready < 0) {
-        ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
-        if (ready) {
-            ResetPlatformForTest();
-            if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
-            ready = CreateTheHeadlessApplicationObject() ? 1 : 0;
-            if (ready) menutest::LoadTheFixedMenus();
-        }
-    }
-    return ready == 1;
-}
 
 // A hidden worksheet window over a view of the given number columns (filled by `value`)
 // and, when asked, a first text column of `categories` category names.
@@ -73,7 +55,7 @@ std::unique_ptr<BXTableWindow> DerivedBenchSheet(long rows, int numbers, long ca
 
 void BM_SummaryOf1e6RowsBy1000Categories(benchmark::State& state)
 {
-    if (!DerivedBenchReady()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     std::mt19937 random(32);
     std::uniform_real_distribution<double> uniform(0, 100);
     auto source = DerivedBenchSheet(1000000, 5, 1000, [&](long, int) { return uniform(random); });
@@ -94,7 +76,7 @@ BENCHMARK(BM_SummaryOf1e6RowsBy1000Categories)->Unit(benchmark::kMillisecond)->I
 
 void BM_Transpose1000By1000(benchmark::State& state)
 {
-    if (!DerivedBenchReady()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     auto source = DerivedBenchSheet(1000, 1000, 0, [](long i, int j) { return i * 0.5 + j; });
     if (!source) return state.SkipWithError("no window");
     std::vector<long> columns(1000);
@@ -112,7 +94,7 @@ BENCHMARK(BM_Transpose1000By1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_GridPolygons50By50(benchmark::State& state)
 {
-    if (!DerivedBenchReady()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     for (auto _ : state) {
         state.PauseTiming();
         auto sheet = DerivedBenchSheet(3, 2, 0, [](long i, int j) { return i + j; });
@@ -132,7 +114,7 @@ BENCHMARK(BM_GridPolygons50By50)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ChangeProjectionOfOnePairOf1e6Rows(benchmark::State& state, ProjectionSystem system, ProjectionDatum datum,
                                            int32_t zone, double longitude, double latitude)
 {
-    if (!DerivedBenchReady()) return state.SkipWithError("no display");
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     std::mt19937 random(32);
     std::uniform_real_distribution<double> lon(longitude - 3, longitude + 3), lat(latitude - 5, latitude + 5);
     auto sheet = DerivedBenchSheet(1000000, 2, 0, [&](long, int j) { return j == 0 ? lon(random) : lat(random); });
