@@ -10,6 +10,8 @@
 #include <GL/glext.h>
 
 #include <cairo.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,6 +96,24 @@ bool ChooseConfig(EGLDisplay display, EGLint surfaceType, EGLConfig* config)
     return eglChooseConfig(display, attributes, config, 1, &count) && count > 0;
 }
 
+// The driver that eglInitialize loaded keeps blocks it allocated in its own globals. The
+// display is opened once and stays open for the life of the process, but eglTerminate at
+// exit unloads the driver, and those blocks then lose their last reference before the
+// process ends (the leak check reports them from an unknown module). Marking every loaded
+// driver module as never to be unloaded keeps them mapped, and their blocks reachable, to
+// the end.
+void KeepTheDriverModulesLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) {
+                if (void* handle = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
 // The display, once: the surfaceless platform first, then the default (X) display with
 // pbuffers.
 bool OpenDisplay()
@@ -113,6 +133,7 @@ bool OpenDisplay()
                 if (eglBindAPI(EGL_OPENGL_API) && ChooseConfig(d, 0, &g.config)) {
                     g.display = d;
                     g.surfaceless = true;
+                    KeepTheDriverModulesLoaded();
                     return true;
                 }
                 eglTerminate(d);
@@ -125,6 +146,7 @@ bool OpenDisplay()
         if (d != EGL_NO_DISPLAY && eglInitialize(d, &major, &minor)) {
             if (eglBindAPI(EGL_OPENGL_API) && ChooseConfig(d, EGL_PBUFFER_BIT, &g.config)) {
                 g.display = d;
+                KeepTheDriverModulesLoaded();
                 return true;
             }
             eglTerminate(d);
