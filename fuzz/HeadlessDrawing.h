@@ -1,7 +1,9 @@
 #pragma once
 // The application the drawing fuzz targets draw through: the global flags and a headless
-// application object with its symbols and patterns, made once for the whole run.
+// application object with its symbols and patterns, made once for the whole run; with the
+// fixed menus for the targets that make worksheet windows.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/core/System.h"
 
@@ -16,4 +18,13 @@ inline bool HeadlessDrawingApplicationReady()
         TheGlobalApplicationClass->LoadThePatterns();
     }
     return true;
+}
+
+// A worksheet window is made only once the application's menus exist (it lists itself in
+// the Windows menu): the fixed menus, loaded once for the whole run.
+inline bool HeadlessWorksheetApplicationReady()
+{
+    if (!HeadlessDrawingApplicationReady()) return false;
+    static const bool menus = (menutest::LoadTheFixedMenus(), true);
+    return menus;
 }

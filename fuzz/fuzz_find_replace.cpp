@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/menus/tests/MenuTestSupport.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
@@ -21,10 +20,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
-    // A worksheet window is made only once the application's menus exist.
-    static const bool menus = (menutest::LoadTheFixedMenus(), true);
-    (void)menus;
+    if (size < 1 || !HeadlessWorksheetApplicationReady()) return 0;
     const uint8_t flags = data[0];
     std::vector<std::string> parts(1);
     for (size_t i = 1; i < size && parts.size() < 16; ++i) {

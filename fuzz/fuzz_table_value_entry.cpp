@@ -19,7 +19,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
+    if (size < 1 || !HeadlessWorksheetApplicationReady()) return 0;
     static const char kSeparators[] = {'.', ',', '\'', ' '};
     static const char kGroupings[] = {0, ',', '.', ' ', '\''};
     TheGlobalApplicationFlags->decimalSeparator = kSeparators[data[0] % 4];

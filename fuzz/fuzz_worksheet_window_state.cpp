@@ -9,11 +9,9 @@
 // last; missing bytes read 0.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
-#include "app/application/StartupTables.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/view/DataView.h"
-#include "platform/menus/Menus.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstddef>
@@ -27,22 +25,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 using Reader = FuzzBytes;
-
-// The menus the running program has: a worksheet window lists itself in the Windows menu.
-bool MenusReady()
-{
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        if (MenuBarHandle bar = GetNewMBar(196)) {
-            SetMenuBar(bar);
-            DisposeMenuBar(bar);
-        }
-        for (const StartupMenuRow& row : kStartupMenus)
-            if (MenuRef m = GetMenu(static_cast<int16_t>(row.id))) InsertMenu(m, row.menuBar ? 0 : hierMenu);
-    }
-    return true;
-}
 
 VoidPointerStack* Ranges(Reader& in)
 {
@@ -63,7 +45,7 @@ VoidPointerStack* Ranges(Reader& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!HeadlessDrawingApplicationReady() || !MenusReady()) return 0;
+    if (!HeadlessWorksheetApplicationReady()) return 0;
     Reader in{data, size};
     const int variables = in.Next<uint8_t>() % 16;
     const int objects = in.Next<uint8_t>() % 64;
