@@ -1,6 +1,7 @@
 #pragma once
 // A worksheet window over a sheet of three objects holding a column of every type (a classic
-// and an extended date among them), for the targets that paste outside text into it.
+// and an extended date among them), for the targets that paste outside text into it. Made
+// after HeadlessWorksheetApplicationReady, which loads the menus a worksheet window needs.
 #include "fuzz/HeadlessDrawing.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
@@ -31,7 +32,7 @@ struct WorksheetOfEveryType {
     static constexpr long kRows = 3;
     static constexpr long kColumns = 6;
     BXVirtualDataBase* view = nullptr;
-    BXTableWindow* window = nullptr;   // null when it could not be made
+    BXTableWindow* window = nullptr;
 
     WorksheetOfEveryType()
     {
@@ -48,13 +49,10 @@ struct WorksheetOfEveryType {
         char name[] = "fuzz";
         int status = -1000;
         auto* made = new BXTableWindow(name, view, &status);
-        if (status == 1) {
-            window = made;
-        } else {
-            delete made;   // a window that could not be made leaves its view to the caller
-            delete view;
-        }
-        view = window ? view : nullptr;
+        // Nothing of the input goes into this window: one that cannot be made means the
+        // target would fuzz nothing at all, which must not pass as a clean run.
+        if (status != 1) __builtin_trap();
+        window = made;
     }
     ~WorksheetOfEveryType() { delete window; }
     WorksheetOfEveryType(const WorksheetOfEveryType&) = delete;

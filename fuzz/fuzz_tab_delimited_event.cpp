@@ -15,7 +15,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1 || !HeadlessDrawingApplicationReady()) return 0;
+    if (size < 1 || !HeadlessWorksheetApplicationReady()) return 0;
     ExactText text(data + 1, size - 1);
     if (!text.bytes) return 0;
 

@@ -46,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char name[] = "fuzz";
     int status = -1000;
     auto* window = new BXTableWindow(name, view, &status);
-    if (status == 1) {
+    // The window does not depend on the input: one that cannot be made means nothing would
+    // be fuzzed, which must not pass as a clean run.
+    if (status != 1) __builtin_trap();
+    {
         for (long variable = 0; variable <= columns; ++variable) {
             window->TryToSetValue(0, variable, text, 1.0e12);
             window->TryToSetValue(3, variable, text, -1.0e12);   // past the last object
@@ -58,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 window->FillInCStringForTableWindowCell(row, variable, cell);   // writes at most 256 bytes
     }
     delete window;
-    if (status != 1) delete view;   // a window that could not be made leaves its view to the caller
     std::free(text);
     return 0;
 }
