@@ -148,15 +148,19 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
         const longRect old = cellSelection;
         const longRect next = Span(startRow, startColumn, r, c);
         cellSelection = next;
-        // A step of one row or column changes only that row or column; other moves redraw
-        // the old and the new area.
+        // A step of one row or column outward adds that row or column, one back gives up
+        // the far edge: only that row or column changes. Other moves redraw the old and the
+        // new area.
         longRect changed;
         if (std::labs(r - row) + std::labs(c - column) == 1) {
-            changed = r != row ? longRect{static_cast<int32_t>(std::min(r, row)), static_cast<int32_t>(std::max(r, row)),
-                                          std::min(old.left, next.left), std::max(old.right, next.right)}
-                               : longRect{std::min(old.top, next.top), std::max(old.bottom, next.bottom),
-                                          static_cast<int32_t>(std::min(c, column)),
-                                          static_cast<int32_t>(std::max(c, column))};
+            if (r != row) {
+                const int32_t edge = static_cast<int32_t>(std::labs(r - startRow) > std::labs(row - startRow) ? r : row);
+                changed = longRect{edge, edge, next.left, next.right};
+            } else {
+                const int32_t edge =
+                    static_cast<int32_t>(std::labs(c - startColumn) > std::labs(column - startColumn) ? c : column);
+                changed = longRect{next.top, next.bottom, edge, edge};
+            }
         } else {
             changed = Union(old, next);
         }
