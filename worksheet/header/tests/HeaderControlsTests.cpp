@@ -8,6 +8,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "platform/testing/ScriptedAnswers.h"
 
@@ -33,8 +35,14 @@ public:
     using BXTableWindow::popupCount;
     using BXTableWindow::popupInset;
     using BXTableWindow::variablePopups;
+    using BaseWindow::colourNumber;
+    using BaseWindow::markerNumber;
+    using BaseWindow::textColourNumber;
     using BaseWindow::windowIsActive;
     using BaseWindow::windowPort;
+    using BXTableWindow::colorIcon;
+    using BXTableWindow::colorSelector;
+    using BXTableWindow::markerSelector;
     void ScrollToNewAnchorVaAndOb(long object, long variable) override
     {
         OpenTableWindow::ScrollToNewAnchorVaAndOb(object, variable);
@@ -262,6 +270,73 @@ TEST_F(HeaderControlsTest, ACutOffTextShowsWholeAfterARestAndHidesAfterAMove)
     EXPECT_EQ(w->hiddenTextShown, 0);
     EXPECT_EQ(w->hiddenTextPending, 0);
     UseRealClock();
+}
+
+// Once the picker the window opens is up, the user clicks the cell at `cell` (local
+// coordinates of the picker) there.
+struct PickerClick {
+    Point cell;
+    static void Fire(EventLoopTimerRef, void* data)
+    {
+        if (WindowRef front = FrontWindow()) {
+            const Point cell = static_cast<PickerClick*>(data)->cell;
+            ScriptPointerPath(front, {cell, cell}, 0, 1);
+        }
+    }
+};
+
+TEST_F(HeaderControlsTest, ThePickersOfTheHeaderTakeTheChosenValue)
+{
+    PopupWindow* w = OpenPopups({{"a", 1}}, 3);
+    w->windowIsActive = 1;
+    auto middleOf = [](ControlRef control) {
+        Rect r;
+        GetControlBounds(control, &r);
+        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    };
+    // Runs the window's handler while a click on the picker's cell is on its way.
+    auto pick = [&](Point cell, auto handler) {
+        PickerClick click{cell};
+        EventLoopTimerRef timer = nullptr;
+        InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0, &PickerClick::Fire, &click, &timer);
+        const int result = handler();
+        RemoveEventLoopTimer(timer);
+        return result;
+    };
+    auto colourCell = [](int r, int c) { return Point{static_cast<int16_t>(8 + 16 * r + 7), static_cast<int16_t>(8 + 16 * c + 7)}; };
+    auto markerCell = [](int r, int c) { return Point{static_cast<int16_t>(8 + 19 * r + 8), static_cast<int16_t>(8 + 19 * c + 8)}; };
+
+    // The window colour: the chosen entry, and the users are told to redraw.
+    EventRecord event = {};
+    Point on = middleOf(w->colorSelector);
+    user.messages.clear();
+    EXPECT_EQ(pick(colourCell(2, 3), [&] { return w->HandleClickedInColorPalette(on, w->colorSelector, event); }), 1);
+    EXPECT_EQ(w->colourNumber, 2 * 16 + 3);
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceDisplayAttributesChanged}));
+
+    // With Option held the selector opens no picker: the click engine opens the editor.
+    event.modifiers = optionKey;
+    EXPECT_EQ(w->HandleClickedInColorPalette(on, w->colorSelector, event), 0);
+    EXPECT_EQ(w->colourNumber, 2 * 16 + 3);
+    event.modifiers = 0;
+
+    // The marker (the picker draws the application's symbols), and the colour of the
+    // selected cells' text.
+    ASSERT_EQ(TheGlobalApplicationClass->SetupTheSymbols(), 1);
+    on = middleOf(w->markerSelector);
+    user.messages.clear();
+    pick(markerCell(2, 5), [&] {
+        w->HandleClickedInMarkerPalette(on, w->markerSelector, event);
+        return 1;
+    });
+    EXPECT_EQ(w->markerNumber, 2 * 16 + 5);
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceDisplayAttributesChanged}));
+    on = middleOf(w->colorIcon);
+    EXPECT_EQ(pick(colourCell(4, 1), [&] { return w->HandleClickedInColorPaletteForFontColor(on, w->colorIcon, event); }), 1);
+    EXPECT_EQ(w->textColourNumber, 4 * 16 + 1);
+
+    // A click outside the selector is not taken.
+    EXPECT_EQ(w->HandleClickedInColorPalette(Point{300, 600}, w->colorSelector, event), 0);
 }
 
 } // namespace
