@@ -47,9 +47,8 @@ public:
     using BXTableWindow::variableNameRowHeight;
 };
 
-// A sheet of `rows` rows: number columns of shuffled values (fixed seed) with a text column
-// of words at position 1; textOnly makes every column text ("abc<row>").
-std::unique_ptr<CommandBenchWindow> MakeWindow(long rows, bool textOnly)
+// A view of one sheet of `rows` rows with no columns yet; null when it cannot be made.
+BXVirtualDataBase* NewSheet(long rows)
 {
     auto* view = new BXVirtualDataBase();
     char name[] = "Bench";
@@ -58,15 +57,46 @@ std::unique_ptr<CommandBenchWindow> MakeWindow(long rows, bool textOnly)
         delete view;
         return nullptr;
     }
+    return view;
+}
+
+// Appends number or text column `j` ("V<j + 1>").
+void AppendColumn(BXVirtualDataBase* view, long j, bool text)
+{
+    char variable[24];
+    std::snprintf(variable, sizeof variable, "V%ld", j + 1);
+    view->InsertNewColumns(-1, variable, 1, text ? kMenuText : kMenuNumber);
+}
+
+// A headless window over the view, which it takes; null (and the view deleted) when the
+// window cannot be made.
+std::unique_ptr<CommandBenchWindow> WindowOver(BXVirtualDataBase* view)
+{
+    if (!view) return nullptr;
+    char name[] = "Bench";
+    int status = -1000;
+    auto window = std::make_unique<CommandBenchWindow>(name, view, &status);
+    if (status != 1) {
+        window.reset();
+        delete view;
+        return nullptr;
+    }
+    return window;
+}
+
+// A sheet of `rows` rows: number columns of shuffled values (fixed seed) with a text column
+// of words at position 1; textOnly makes every column text ("abc<row>").
+std::unique_ptr<CommandBenchWindow> MakeWindow(long rows, bool textOnly)
+{
+    BXVirtualDataBase* view = NewSheet(rows);
+    if (!view) return nullptr;
     std::mt19937 random(29);
     std::vector<double> values(static_cast<size_t>(rows));
     std::vector<std::string> words(static_cast<size_t>(rows));
     std::vector<char*> texts(static_cast<size_t>(rows));
     for (long j = 0; j < kColumns; ++j) {
-        char variable[16];
-        std::snprintf(variable, sizeof variable, "V%ld", j + 1);
         const bool text = textOnly || j == 1;
-        view->InsertNewColumns(-1, variable, 1, text ? kMenuText : kMenuNumber);
+        AppendColumn(view, j, text);
         if (text) {
             for (long i = 0; i < rows; ++i) {
                 words[static_cast<size_t>(i)] =
@@ -80,14 +110,7 @@ std::unique_ptr<CommandBenchWindow> MakeWindow(long rows, bool textOnly)
             view->SetValuesInSingleSheetDB(0, j, values.data(), rows);
         }
     }
-    int status = -1000;
-    auto window = std::make_unique<CommandBenchWindow>(name, view, &status);
-    if (status != 1) {
-        window.reset();
-        delete view;
-        return nullptr;
-    }
-    return window;
+    return WindowOver(view);
 }
 
 // ---- sorting ------------------------------------------------------------------------------------
@@ -204,33 +227,19 @@ BENCHMARK(BM_BlockColumnVector)->Unit(benchmark::kMillisecond);
 // inside the range.
 std::unique_ptr<CommandBenchWindow> MakeControlledWindow(long rows, long columns)
 {
-    auto* view = new BXVirtualDataBase();
-    char name[] = "Menus";
-    char object[] = "Ob";
-    if (!view->InsertNewDataSheet(name) || !view->AppendNewRows(object, rows)) {
-        delete view;
-        return nullptr;
-    }
+    BXVirtualDataBase* view = NewSheet(rows);
+    if (!view) return nullptr;
     std::vector<double> values(static_cast<size_t>(rows));
     for (long i = 0; i < rows; ++i) values[static_cast<size_t>(i)] = static_cast<double>(i % 1000);
     for (long j = 0; j < columns; ++j) {
-        char variable[24];
-        std::snprintf(variable, sizeof variable, "V%ld", j + 1);
-        view->InsertNewColumns(-1, variable, 1, kMenuNumber);
+        AppendColumn(view, j, false);
         view->SetValuesInSingleSheetDB(0, j, values.data(), rows);
         if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(j)) {
             d->SetRangeControlState(1);
             d->SetRangeControlValues(-1.0, 1000.0);
         }
     }
-    int status = -1000;
-    auto window = std::make_unique<CommandBenchWindow>(name, view, &status);
-    if (status != 1) {
-        window.reset();
-        delete view;
-        return nullptr;
-    }
-    return window;
+    return WindowOver(view);
 }
 
 void BM_AdjustMenus(benchmark::State& state)
