@@ -47,15 +47,6 @@ public:
     {
         OpenTableWindow::ScrollToNewAnchorVaAndOb(object, variable);
     }
-    // The middle of a cell (row 0 the name row, column 0 the name column).
-    Point CellPoint(long row, long column)
-    {
-        longRect at = {static_cast<int32_t>(row), static_cast<int32_t>(row), static_cast<int32_t>(column),
-                       static_cast<int32_t>(column)};
-        Rect r;
-        GetCellRectFromlongRectTopLeftCellCoordinates(&at, &r);
-        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
-    }
 };
 
 class HeaderControlsTest : public TableWindowTest {
