@@ -10,6 +10,7 @@
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -37,6 +38,12 @@ protected:
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }
+    // Review pictures go to the test command's picture folder.
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
     // Hands what arrives to the application's dispatcher for a while.
     static void Dispatch(int milliseconds)
     {
@@ -60,7 +67,7 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     EXPECT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{2, 5, 2, 4}))
         << w->cellSelection.top << " " << w->cellSelection.bottom << " " << w->cellSelection.left << " "
         << w->cellSelection.right;
-    SnapshotWindowToPNG(w->platformWindow, "/tmp/ws32a-worksheet-drag.png");
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-drag.png").c_str()), 1);
 
     // The right button is a control-click: with nothing selected, the criteria menu.
     w->ClearAllSelections();
@@ -94,7 +101,7 @@ TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBa
     char shown[64] = {};
     w->FillInCStringForTableWindowCell(1, 1, shown, sizeof shown);
     EXPECT_STREQ(shown, "12.50") << "in the column's two-decimal format";
-    SnapshotWindowToPNG(w->platformWindow, "/tmp/ws32-typed-value.png");
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-typed-value.png").c_str()), 1);
 
     ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_z, GDK_CONTROL_MASK));
     Dispatch(300);
