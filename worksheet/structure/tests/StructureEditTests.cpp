@@ -78,15 +78,7 @@ TEST_F(StructureEditTest, AnOpenEditIsStoredIntoItsOwnColumnBeforeColumnsAreInse
 {
     OpenFour(3);
     // The edit of column C, row 2 (variable 2, object 1), holding "7".
-    longRect at = {2, 2, 3, 3};
-    Rect cell;
-    window->GetCellRectFromlongRectTopLeftCellCoordinates(&at, &cell);
-    ASSERT_EQ(window->CreateNewEditControlForTableWindow(&cell, 1, 2), 1);
-    window->editCellKind = 2;
-    window->editedObject = 1;
-    window->editedVariable = 2;
-    char typed[] = "7";
-    window->SetEditTextCharTextForCorP(typed, 1);
+    ASSERT_TRUE(window->OpenTheEditOf(1, 2, "7"));
 
     char name[] = "New";
     ASSERT_NE(window->ExecuteInsertColumns(1, 1, name), 0);   // before A: every column moves right
