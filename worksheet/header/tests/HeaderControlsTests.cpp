@@ -2,6 +2,7 @@
 // they carry out (refusals, the unchanged type, the question before a conversion); the
 // cursor as the mouse moves over the window and the help text of a cut-off cell.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
+#include "worksheet/StubCalls.h"
 
 #include "palettes/worksheet/VariableListPaletteForWorksheet.h"
 #include "platform/appearance/Appearance.h"
@@ -34,6 +35,7 @@ public:
     using BXTableWindow::placardColumnWidth;
     using BXTableWindow::popupCount;
     using BXTableWindow::popupInset;
+    using BXTableWindow::textToDateDialog;
     using BXTableWindow::variablePopups;
     using BaseWindow::colourNumber;
     using BaseWindow::markerNumber;
@@ -128,6 +130,24 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     // The type the column has already sends nothing.
     ScriptPopUpMenu(2001, 1);
     w->HandleVariablePopupMenus(number, onNumber);
+    EXPECT_TRUE(user.messages.empty());
+
+    // Date on a text column opens the conversion dialog (a stand-in that cannot be made
+    // yet); the pop-up stays on Text until the dialog's result converts.
+    const long made = WorksheetStubCalls("BeforeChangingTextToDateDialog");
+    ScriptPopUpMenu(2001, 3);
+    w->HandleVariablePopupMenus(text, onText);
+    EXPECT_EQ(WorksheetStubCalls("BeforeChangingTextToDateDialog"), made + 1);
+    EXPECT_EQ(w->textToDateDialog, nullptr) << "a dialog that could not be made is not kept";
+    EXPECT_EQ(GetControl32BitValue(text), 6);
+    EXPECT_TRUE(user.messages.empty());
+
+    // Number to text asks first: Cancel leaves the column a number and tells nobody.
+    ScriptPopUpMenu(2001, 6);
+    ScriptStandardAlert(2);   // Cancel
+    w->HandleVariablePopupMenus(number, onNumber);
+    EXPECT_EQ(GetControl32BitValue(number), 1);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(0), kMenuNumber);
     EXPECT_TRUE(user.messages.empty());
 
     // Number to text converts after the question and tells the users once.
