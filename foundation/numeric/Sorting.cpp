@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,75 @@ void SortStringIndex(const char* const* strings, int32_t* index, int32_t count, 
     if (count <= 0) return;
     if (fill) InitializeSortIndexList(index, count);
     SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return compare(strings[a], strings[b]) > 0; });
+}
+
+// The case-insensitive comparison of a sort's texts through keys made once per text
+// (AppendUpperCaseComparisonKey): the first eight bytes of a key packed big-endian, so
+// that most comparisons are one integer comparison, and the rest in one buffer. A null
+// text compares as strcmpUpper answers for it: never greater, nothing greater than it.
+class UpperCaseKeys {
+public:
+    // Keys of strings[index[k]] at position k; false when memory fails.
+    bool Make(const char* const* strings, const int32_t* index, int32_t count)
+    {
+        prefix_.assign(static_cast<size_t>(count), 0);
+        offset_.assign(static_cast<size_t>(count), kNull);
+        for (int32_t k = 0; k < count; ++k) {
+            const char* text = strings[index[k]];
+            if (!text) continue;
+            const size_t at = text_.size();
+            if (!AppendUpperCaseComparisonKey(text, &text_)) return false;
+            uint64_t packed = 0;
+            for (size_t i = 0; i < 8; ++i) {
+                const unsigned char c = at + i < text_.size() ? static_cast<unsigned char>(text_[at + i]) : 0;
+                packed = (packed << 8) | c;
+                if (c == 0) {
+                    packed <<= 8 * (7 - i);
+                    break;
+                }
+            }
+            prefix_[static_cast<size_t>(k)] = packed;
+            offset_[static_cast<size_t>(k)] = static_cast<int64_t>(at);
+        }
+        return true;
+    }
+    bool Greater(int32_t a, int32_t b) const
+    {
+        const int64_t oa = offset_[static_cast<size_t>(a)], ob = offset_[static_cast<size_t>(b)];
+        if (oa == kNull || ob == kNull) return false;
+        const uint64_t pa = prefix_[static_cast<size_t>(a)], pb = prefix_[static_cast<size_t>(b)];
+        if (pa != pb) return pa > pb;
+        // Equal prefixes that hold the key's end are equal keys.
+        if ((pa & 0xFF) == 0) return false;
+        return std::strcmp(text_.data() + oa + 8, text_.data() + ob + 8) > 0;
+    }
+
+private:
+    static constexpr int64_t kNull = -1;
+    std::string text_;
+    std::vector<uint64_t> prefix_;
+    std::vector<int64_t> offset_;
+};
+
+// The Shell sort of the index by the texts' upper-case keys. It sorts the positions of the
+// index by keys taken in the index's order and then reads the index through them, which
+// makes the same exchanges as sorting the index itself. Without memory for the keys, the
+// texts are compared in place.
+void SortStringIndexByUpperCaseKeys(const char* const* strings, int32_t* index, int32_t count, bool fill)
+{
+    if (count <= 0) return;
+    if (fill) InitializeSortIndexList(index, count);
+    UpperCaseKeys keys;
+    std::vector<int32_t> positions;
+    if (!keys.Make(strings, index, count)) {
+        SortIndex(index, 0, count, [&](int32_t a, int32_t b) { return strcmpUpper(strings[a], strings[b]) > 0; });
+        return;
+    }
+    positions.resize(static_cast<size_t>(count));
+    InitializeSortIndexList(positions.data(), count);
+    SortIndex(positions.data(), 0, count, [&](int32_t a, int32_t b) { return keys.Greater(a, b); });
+    std::vector<int32_t> given(index, index + count);
+    for (int32_t k = 0; k < count; ++k) index[k] = given[static_cast<size_t>(positions[static_cast<size_t>(k)])];
 }
 
 int PlainCompare(const char* a, const char* b)
@@ -147,7 +218,7 @@ void SortLongDateCvtVectorIndexCompareUpperCase(const LongDateCvt* dates, int32_
 
 void SortCharStringVectorIndexCompareUpperCase(const char* const* strings, int32_t* index, int32_t count)
 {
-    SortStringIndex(strings, index, count, true, [](const char* a, const char* b) { return strcmpUpper(a, b); });
+    SortStringIndexByUpperCaseKeys(strings, index, count, true);
 }
 
 void SortCharStringVectorIndexCaseSensitive(const char* const* strings, int32_t* index, int32_t count)
@@ -170,7 +241,7 @@ void SortCharStringVectorIndexCaseSensitiveHonorPlussMinusIndices(const char* co
 void SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(const char* const* strings, int32_t* index,
                                                                  int32_t count)
 {
-    SortStringIndex(strings, index, count, false, [](const char* a, const char* b) { return strcmpUpper(a, b); });
+    SortStringIndexByUpperCaseKeys(strings, index, count, false);
 }
 
 void SortCharStringVectorIndexCaseSensitive_DO_NOT_Init_Index(const char* const* strings, int32_t* index,

@@ -3,9 +3,11 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/platform/StringToolbox.h"
 #include "foundation/text/TextEncodings.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
 
 OSStatus Bx_GetAvailableWindowPositioningBounds(WindowRef window, Rect* rect, ScreenDeviceInformationFlag flag)
 {
@@ -78,3 +80,14 @@ OSErr Core_LockPortBits(GrafPtr) { return noErr; }
 OSErr Core_UnLockPortBits(GrafPtr) { return noErr; }
 OSErr Core_LockPortBitsCartography(GrafPtr) { return noErr; }
 OSErr Core_UnLockPortBitsCartography(GrafPtr) { return noErr; }
+
+int IsMouseHoveringOverTheShownWindow(WindowRef window)
+{
+    if (!window || !IsWindowVisible(window)) return 0;
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    Rect frame;
+    if (GetWindowBounds(window, kWindowStructureRgn, &frame) != noErr || !PtInRect(mouse, &frame)) return 0;
+    SetThemeCursor(kThemeArrowCursor);
+    return 1;
+}

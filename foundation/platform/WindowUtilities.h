@@ -1,7 +1,7 @@
 #pragma once
 // Window placement bounds, walking the window order by class, window titles from text in
-// any of the application's encodings, and the port-lock calls the drawing code brackets
-// its pixel access with.
+// any of the application's encodings, the palettes' hover check, and the port-lock calls
+// the drawing code brackets its pixel access with.
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"
 #include "platform/windows/Windows.h"
@@ -23,6 +23,11 @@ WindowRef GetThePreviousWindowOfClass(WindowRef window, WindowClass windowClass,
 // The title from UTF-8 text, else the system script, else Mac Roman; as a last resort the
 // text as a length-prefixed string (cut to 255 bytes at a character boundary).
 void SetWTitle_Try_To_ConvertToSystemScript(WindowRef window, const char* text);
+
+// The hover check of a floating palette: 1, with the arrow cursor set, when the window is
+// visible and the mouse lies inside its frame; else 0. The windows beneath it leave the
+// cursor alone while it answers 1.
+int IsMouseHoveringOverTheShownWindow(WindowRef window);
 
 // The platform's pixels need no locking: these answer 0 and do nothing.
 OSErr Core_LockPortBits(GrafPtr port);

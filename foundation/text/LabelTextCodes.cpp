@@ -299,6 +299,27 @@ int strcmpUpperOrCaseSensitive(const char* a, const char* b, char caseSensitive)
     return strcmpUpper(a, b);
 }
 
+bool AppendUpperCaseComparisonKey(const char* text, std::string* out)
+{
+    if (!text || !out) return false;
+    const size_t length = std::strlen(text);
+    const unsigned char start = static_cast<unsigned char>(StartMark());
+    bool markup = false;
+    for (size_t i = 0; i < length && !markup; ++i) markup = IsMarkupByte(static_cast<unsigned char>(text[i]), start);
+    if (markup) {
+        CleanUpperCopy clean;
+        const char* cleaned = clean.Make(text, length);
+        if (!cleaned) return false;
+        out->append(cleaned, std::strlen(cleaned) + 1);
+        return true;
+    }
+    const size_t at = out->size();
+    out->append(text, length + 1);
+    for (size_t i = at; i < at + length; ++i)
+        (*out)[i] = static_cast<char>(Upper(static_cast<unsigned char>((*out)[i])));
+    return true;
+}
+
 int strcmpUpperCompareIndexedFirstWithEntireSecond(const char* a, long first, long last, const char* b)
 {
     if (!a || !b) return -1000;

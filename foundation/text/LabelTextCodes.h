@@ -11,6 +11,7 @@
 // take the buffer's size never write past it and are the ones our own code uses.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Font style codes (their places in the font-style menu are the graphics utilities').
 enum BXFontStyle : int {
@@ -54,6 +55,10 @@ int strcmpUpper(const char* a, const char* b);
 int strcmpUpper(const char* a, const char* b, long n);   // the first n bytes
 int strcmpUpperHonorPlussMinusIndices(const char* a, const char* b);
 int strcmpUpperOrCaseSensitive(const char* a, const char* b, char caseSensitive);
+// The text as strcmpUpper sees it (style markup removed, letters upper-cased), appended
+// to out with its terminating NUL: strcmp of two such keys orders as strcmpUpper of the
+// texts. Sorts that compare a text many times make its key once. False when memory fails.
+bool AppendUpperCaseComparisonKey(const char* text, std::string* out);
 // 1 when b is shorter than a's range first..last, -1 when longer, else strcmpUpper of
 // that range with b; -1000 for a null text or a range outside a.
 int strcmpUpperCompareIndexedFirstWithEntireSecond(const char* a, long first, long last, const char* b);

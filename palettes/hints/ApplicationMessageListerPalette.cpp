@@ -5,6 +5,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/WindowUtilities.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/CFString.h"
@@ -207,13 +208,7 @@ OSStatus ApplicationMessageListerPalette::GetMinimumWindowSize(EventRef)
 
 int ApplicationMessageListerPalette::IsMouseHoveringOverApplicationMessageListerPalette()
 {
-    if (!platformWindow || !IsWindowVisible(platformWindow)) return 0;
-    Point mouse;
-    GetGlobalMouse(&mouse);
-    Rect frame;
-    if (GetWindowBounds(platformWindow, kWindowStructureRgn, &frame) != noErr || !PtInRect(mouse, &frame)) return 0;
-    SetThemeCursor(kThemeArrowCursor);
-    return 1;
+    return IsMouseHoveringOverTheShownWindow(platformWindow);
 }
 
 void ApplicationMessageListerPalette::Collapse()

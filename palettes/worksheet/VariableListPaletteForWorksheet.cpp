@@ -7,6 +7,7 @@
 #include "foundation/collections/RowReorder.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/WindowUtilities.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
 #include "platform/appearance/Appearance.h"
@@ -399,11 +400,5 @@ void VariableListPaletteForWorksheet::RespondToLiveResize(EventRef) { LayOutTheL
 
 int VariableListPaletteForWorksheet::IsMouseHoveringOverVariableListPalettePallette()
 {
-    if (!platformWindow || !IsWindowVisible(platformWindow)) return 0;
-    Point mouse;
-    GetGlobalMouse(&mouse);
-    Rect frame;
-    if (GetWindowBounds(platformWindow, kWindowStructureRgn, &frame) != noErr || !PtInRect(mouse, &frame)) return 0;
-    SetThemeCursor(kThemeArrowCursor);
-    return 1;
+    return IsMouseHoveringOverTheShownWindow(platformWindow);
 }

@@ -423,7 +423,9 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     g_object_unref(layout);
-    DRAW_TRACE("DrawThemeTextBox", nullptr, 0, nullptr, nullptr, 1, 0);
+    const double box[5] = {(double)bounds->left, (double)bounds->top, (double)bounds->right, (double)bounds->bottom,
+                           (double)just};
+    DRAW_TRACE("DrawThemeTextBox", box, 5, nullptr, nullptr, 1, 0);
     return noErr;
 }
 

@@ -183,10 +183,19 @@ void SendModifiersChanged(OpaqueWindowPtr* w, uint32_t modifiers)
     ReleaseEvent(event);
 }
 
+// Marks a window's control layer, so that a focused widget can be told apart from a canvas.
+constexpr const char* kControlLayerMark = "quorel-control-layer";
+
+// The toplevel's focused widget is a control: in this window's control layer or in that of
+// a simple-class window shown inside it (the field that edits a worksheet cell or a chart
+// text in place), whose keys arrive at this toplevel.
 bool WidgetHasFocus(OpaqueWindowPtr* w)
 {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w->gtkWindow));
-    return focus && focus != w->canvas && w->controlLayer && gtk_widget_is_ancestor(focus, w->controlLayer);
+    if (!focus || focus == w->canvas) return false;
+    for (GtkWidget* up = gtk_widget_get_parent(focus); up; up = gtk_widget_get_parent(up))
+        if (g_object_get_data(G_OBJECT(up), kControlLayerMark)) return true;
+    return false;
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
@@ -407,6 +416,7 @@ void MakeContent(OpaqueWindowPtr* w)
     w->overlay = gtk_overlay_new();
     w->canvas = gtk_drawing_area_new();
     w->controlLayer = gtk_fixed_new();
+    g_object_set_data(G_OBJECT(w->controlLayer), kControlLayerMark, w);
     gtk_widget_set_size_request(w->canvas, 1, 1);
     gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);

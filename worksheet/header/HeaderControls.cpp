@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
+#include "app/window/PseudoControlWindow.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -326,10 +327,21 @@ void BXTableWindow::MouseMoved(EventRecord& event)
     GlobalToLocal(&local);
     long column = -1;
     int direction = 0;
+    // Over text: the in-cell editor's field, in its own window or as the focused control.
+    ControlRef focus = nullptr;
+    if (GetWindowPtr()) GetKeyboardFocus(GetWindowPtr(), &focus);
     bool overText = false;
-    if (editControl && editorKind == 1) {
+    if (!focus && pseudoControlWindow) {
+        Point global = event.where;
+        overText = static_cast<BasePseudoControlWindow*>(pseudoControlWindow)->IsMouseIntextControlfromGlobal(&global);
+    } else if (focus && focus == editControl && editorKind == 1) {
         Rect r;
         overText = PtInRect(local, GetControlBounds(editControl, &r));
+    }
+    // The palette over the window keeps the arrow its hover check set.
+    if (variableListPalette && variableListPalette->IsMouseHoveringOverVariableListPalettePallette()) {
+        cursorSetFlag = 1;
+        return;
     }
     if (overText) {
         SetThemeCursor(kThemeIBeamCursor);

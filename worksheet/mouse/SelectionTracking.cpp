@@ -148,15 +148,19 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
         const longRect old = cellSelection;
         const longRect next = Span(startRow, startColumn, r, c);
         cellSelection = next;
-        // A step of one row or column changes only that row or column; other moves redraw
-        // the old and the new area.
+        // A step of one row or column outward adds that row or column, one back gives up
+        // the far edge: only that row or column changes. Other moves redraw the old and the
+        // new area.
         longRect changed;
         if (std::labs(r - row) + std::labs(c - column) == 1) {
-            changed = r != row ? longRect{static_cast<int32_t>(std::min(r, row)), static_cast<int32_t>(std::max(r, row)),
-                                          std::min(old.left, next.left), std::max(old.right, next.right)}
-                               : longRect{std::min(old.top, next.top), std::max(old.bottom, next.bottom),
-                                          static_cast<int32_t>(std::min(c, column)),
-                                          static_cast<int32_t>(std::max(c, column))};
+            if (r != row) {
+                const int32_t edge = static_cast<int32_t>(std::labs(r - startRow) > std::labs(row - startRow) ? r : row);
+                changed = longRect{edge, edge, next.left, next.right};
+            } else {
+                const int32_t edge =
+                    static_cast<int32_t>(std::labs(c - startColumn) > std::labs(column - startColumn) ? c : column);
+                changed = longRect{next.top, next.bottom, edge, edge};
+            }
         } else {
             changed = Union(old, next);
         }
@@ -177,49 +181,26 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
 
 namespace {
 
-// What the button trackers of rows and of the older column kind share: the elements
-// along one axis (rows, or columns), their selection and redrawing, and the scrolling.
+// What the three button trackers share, along one axis (rows, or columns): the elements'
+// selection and redrawing, the press on an element's button, and (rows and the older
+// column kind) the drag along the band of buttons.
 struct ButtonAxis {
     BXTableWindow* w;
     bool rows;
-    long count;   // objects or variables: elements 1..count hold data
+    long otherCount;   // elements across the axis a redraw spans: variables, or objects
 
     bool Selected(long e) const { return rows ? w->IsObjectCellObjectSelected(e) : w->IsVariableCellVariableSelected(e); }
-    void Select(long e) const
+    void Select(long first, long last) const
     {
-        if (rows) w->SetObjectRangeCellSelection(e, e, 1);
-        else w->SetVariableRangeCellSelection(e, e, 1);
+        if (rows) w->SetObjectRangeCellSelection(first, last, 1);
+        else w->SetVariableRangeCellSelection(first, last, 1);
     }
     void Deselect(long e) const
     {
         if (rows) w->ClearObjectRangeCellSelection(e);
         else w->ClearVariableRangeCellSelection(e);
     }
-    // Entering element `next` from `current` while dragging along the buttons: a reversal
-    // of direction flips the mode (taking `current` along when `next` already has the new
-    // state), then `next` takes the mode's state.
-    void Enter(long current, long next, int direction, int* lastDirection, bool* selectMode, long otherCount) const
-    {
-        if (*lastDirection != 0 && direction != *lastDirection) {
-            *selectMode = !*selectMode;
-            if (*selectMode && !Selected(next) && current >= 1) {
-                Select(current);
-                Redraw(current, current, otherCount);
-            } else if (!*selectMode && Selected(next)) {
-                Deselect(current);
-                Redraw(current, current, otherCount);
-            }
-        }
-        *lastDirection = direction;
-        if (*selectMode && !Selected(next) && next >= 1) {
-            Select(next);
-            Redraw(next, next, otherCount);
-        } else if (!*selectMode && Selected(next)) {
-            Deselect(next);
-            Redraw(next, next, otherCount);
-        }
-    }
-    void Redraw(long first, long last, long otherCount) const
+    void Redraw(long first, long last) const
     {
         longRect r = rows ? longRect{static_cast<int32_t>(first), static_cast<int32_t>(last), 0,
                                      static_cast<int32_t>(otherCount)}
@@ -227,7 +208,108 @@ struct ButtonAxis {
                                      static_cast<int32_t>(last)};
         w->DrawTheDirtyRect(&r);
     }
+    // Before the press: other selections go (and are redrawn) unless shift or command
+    // keeps them; shift counts only while something along the axis is selected.
+    int Prepare(bool othersSelected, int shift, int command) const
+    {
+        if (othersSelected && !shift && !command) {
+            longRect before;
+            w->FillInRectCoveringAllSelections(&before);
+            w->ClearAllSelections();
+            if (HasCells(before)) w->DrawTheDirtyRect(&before);
+        }
+        const bool any = rows ? w->AreThereAnyObjectSelections() : w->AreThereAnyVariableSelections();
+        return any ? shift : 0;
+    }
+    // The pressed element changes its state; with shift, an added element also takes the
+    // elements up to the nearest other selected one. True when it was added.
+    bool Press(long e, int shift) const
+    {
+        const long nearest = rows ? w->FindTheNearestObjectSelectedToThis(e) : w->FindTheNearestVariableSelectedToThis(e);
+        const bool added = !Selected(e);
+        if (added) Select(e, e);
+        else Deselect(e);
+        Redraw(e, e);
+        if (shift && added && nearest >= 0) {
+            const long first = nearest < e - 1 ? nearest + 1 : nearest > e + 1 ? e + 1 : -1;
+            const long last = nearest < e - 1 ? e - 1 : nearest - 1;
+            if (first >= 0) {
+                Select(first, last);
+                Redraw(first, last);
+            }
+        }
+        return added;
+    }
+    // Entering element `next` from `current` while dragging along the buttons: a reversal
+    // of direction flips the mode (taking `current` along when `next` already has the new
+    // state), then `next` takes the mode's state.
+    void Enter(long current, long next, int direction, int* lastDirection, bool* selectMode) const
+    {
+        auto take = [&](long e, bool select) {
+            if (select) Select(e, e);
+            else Deselect(e);
+            Redraw(e, e);
+        };
+        if (*lastDirection != 0 && direction != *lastDirection) {
+            *selectMode = !*selectMode;
+            if (*selectMode && !Selected(next) && current >= 1) take(current, true);
+            else if (!*selectMode && Selected(next)) take(current, false);
+        }
+        *lastDirection = direction;
+        if (*selectMode && !Selected(next) && next >= 1) take(next, true);
+        else if (!*selectMode && Selected(next)) take(next, false);
+    }
 };
+
+// The drag along the band of buttons after the press, until the release: the pressed
+// button's rectangle travels with the mouse one element per step, each element entered
+// taking the mode's state; at the ends of the view it scrolls instead, and after a scroll
+// step the mouse is looked at again at once. `view` gives the view along the axis: its
+// first shown and last visible data index, the scroll steps, the return to the start,
+// and the width of a step.
+template <typename View>
+void FollowAlongTheButtons(const ButtonAxis& axis, const View& view, long count, Rect moving, Point mouse,
+                           long current, bool selectMode)
+{
+    int lastDirection = 0;   // 1 forward (down or right), -1 back
+    bool scrolled = true;
+    for (;;) {
+        const bool immediately = scrolled;
+        scrolled = false;
+        if (!NextMousePosition(&mouse, immediately)) break;
+        const int at = axis.rows ? mouse.v : mouse.h;
+        const int low = axis.rows ? moving.top : moving.left;
+        const int high = axis.rows ? moving.bottom : moving.right;
+        long next = current;
+        int direction = 0;
+        if (at > high + view.forwardMargin && current < count) {
+            if (current == 0 && view.First() > 0) view.BackToTheStart();
+            next = current + 1;
+            direction = 1;
+            if (next - 1 >= view.Last()) {
+                view.ScrollForward();
+                scrolled = true;
+            } else {
+                const short step = view.StepForward(next);
+                OffsetRect(&moving, axis.rows ? 0 : step, axis.rows ? step : 0);
+            }
+        } else if (at < low - 2 && current > 0) {
+            next = current - 1;
+            direction = -1;
+            if (next >= 1 && next - 1 < view.First()) {
+                view.ScrollBack();
+                scrolled = true;
+            } else {
+                const short step = static_cast<short>(-view.StepBack(next));
+                OffsetRect(&moving, axis.rows ? 0 : step, axis.rows ? step : 0);
+            }
+        }
+        if (next == current) continue;
+        scrolled = true;
+        axis.Enter(current, next, direction, &lastDirection, &selectMode);
+        current = next;
+    }
+}
 
 } // namespace
 
@@ -240,78 +322,28 @@ int BXTableWindow::TrackObjectButtonSelection(Point* where, Rect* button, long o
     const long N = dataView->GetTheNumberOfObjects();
     const long M = dataView->GetTheNumberOfVariables();
     const long r = object + 1;
-    ButtonAxis axis{this, true, N};
-    if (GetNumberOfObjectCellSelections() > 1 || AreThereObjectSelectionsOtherThenThis(r) ||
-        (cellSelection.top >= 0 && !rowRanges)) {
-        if (!shift && !command) {
-            longRect before;
-            FillInRectCoveringAllSelections(&before);
-            ClearAllSelections();
-            if (HasCells(before)) DrawTheDirtyRect(&before);
-        }
-    }
-    if (!AreThereAnyObjectSelections()) shift = 0;
+    ButtonAxis axis{this, true, M};
+    shift = axis.Prepare(GetNumberOfObjectCellSelections() > 1 || AreThereObjectSelectionsOtherThenThis(r) ||
+                             (cellSelection.top >= 0 && !rowRanges),
+                         shift, command);
     if (r > N) return 0;
     quorel::PointerGrab grab;
     if (!app->TriggerWithRightIntButtonClickedCont(*where, button, r, 1, axis.Selected(r) ? 0 : 1)) return 0;
-    bool selectMode;
-    const long nearest = FindTheNearestObjectSelectedToThis(r);
-    if (axis.Selected(r)) {
-        axis.Deselect(r);
-        selectMode = false;
-    } else {
-        axis.Select(r);
-        selectMode = true;
-    }
-    axis.Redraw(r, r, M);
-    if (shift && selectMode && nearest >= 0) {
-        if (nearest < r - 1) {
-            SetObjectRangeCellSelection(nearest + 1, r - 1, 1);
-            axis.Redraw(nearest + 1, r - 1, M);
-        } else if (nearest > r + 1) {
-            SetObjectRangeCellSelection(r + 1, nearest - 1, 1);
-            axis.Redraw(r + 1, nearest - 1, M);
-        }
-    }
-    Rect moving = *button;
-    const short step = static_cast<short>(button->bottom - button->top + 3);
-    long current = r;
-    int lastDirection = 0;   // 1 down, -1 up
-    Point mouse = *where;
-    // The button travels with the mouse one row per step; each step looks at the mouse
-    // again at once, so a fast mouse is caught up with.
-    bool scrolled = true;
-    for (;;) {
-        const bool immediately = scrolled;
-        scrolled = false;
-        if (!NextMousePosition(&mouse, immediately)) break;
-        long next = current;
-        int direction = 0;
-        if (mouse.v > moving.bottom + 2 && current < N) {
-            if (current == 0 && anchorObject > 0) ScrollTableViewToThisObjectAtTop(1);
-            next = current + 1;
-            direction = 1;
-            if (next - 1 >= lastVisibleObject) {
-                ScrollTableWindow(kTableScrollRowDown);
-                scrolled = true;
-            } else {
-                OffsetRect(&moving, 0, step);
-            }
-        } else if (mouse.v < moving.top - 2 && current > 0) {
-            next = current - 1;
-            direction = -1;
-            if (next >= 1 && next - 1 < anchorObject) {
-                ScrollTableWindow(kTableScrollRowUp);
-                scrolled = true;
-            } else {
-                OffsetRect(&moving, 0, static_cast<short>(-step));
-            }
-        }
-        if (next == current) continue;
-        scrolled = true;
-        axis.Enter(current, next, direction, &lastDirection, &selectMode, M);
-        current = next;
-    }
+    const bool selectMode = axis.Press(r, shift);
+    // The rows of the view: steps of the button's height and 3 pixels.
+    struct RowView {
+        BXTableWindow* w;
+        short step;
+        int forwardMargin = 2;
+        long First() const { return w->anchorObject; }
+        long Last() const { return w->lastVisibleObject; }
+        void BackToTheStart() const { w->ScrollTableViewToThisObjectAtTop(1); }
+        void ScrollForward() const { w->ScrollTableWindow(kTableScrollRowDown); }
+        void ScrollBack() const { w->ScrollTableWindow(kTableScrollRowUp); }
+        short StepForward(long) const { return step; }
+        short StepBack(long) const { return step; }
+    } view{this, static_cast<short>(button->bottom - button->top + 3)};
+    FollowAlongTheButtons(axis, view, N, *button, *where, r, selectMode);
     return 1;
 }
 
@@ -336,17 +368,10 @@ int BXTableWindow::TrackVariableButtonSelectionNew1_5(Point* where, Rect* button
     const long N = dataView->GetTheNumberOfObjects();
     const long M = dataView->GetTheNumberOfVariables();
     const long c = variable + 1;
-    ButtonAxis axis{this, false, M};
-    if (GetNumberOfVariableCellSelections() > 1 || AreThereVariableSelectionsOtherThenThis(c) ||
-        (cellSelection.top >= 0 && !columnRanges) || rowRanges) {
-        if (!shift && !command) {
-            longRect before;
-            FillInRectCoveringAllSelections(&before);
-            ClearAllSelections();
-            if (HasCells(before)) DrawTheDirtyRect(&before);
-        }
-    }
-    if (!AreThereAnyVariableSelections()) shift = 0;
+    ButtonAxis axis{this, false, N};
+    shift = axis.Prepare(GetNumberOfVariableCellSelections() > 1 || AreThereVariableSelectionsOtherThenThis(c) ||
+                             (cellSelection.top >= 0 && !columnRanges) || rowRanges,
+                         shift, command);
     if (c > M) {
         CleanUpAfterVariableTracking();
         return 0;
@@ -356,24 +381,7 @@ int BXTableWindow::TrackVariableButtonSelectionNew1_5(Point* where, Rect* button
         CleanUpAfterVariableTracking();
         return 0;
     }
-    const long nearest = FindTheNearestVariableSelectedToThis(c);
-    bool added = false;
-    if (axis.Selected(c)) {
-        axis.Deselect(c);
-    } else {
-        axis.Select(c);
-        added = true;
-    }
-    axis.Redraw(c, c, N);
-    if (shift && added && nearest >= 0) {
-        if (nearest < c - 1) {
-            SetVariableRangeCellSelection(nearest + 1, c - 1, 1);
-            axis.Redraw(nearest + 1, c - 1, N);
-        } else if (nearest > c + 1) {
-            SetVariableRangeCellSelection(c + 1, nearest - 1, 1);
-            axis.Redraw(c + 1, nearest - 1, N);
-        }
-    }
+    axis.Press(c, shift);
     Rect port = {0, 0, 0, 0};
     if (windowPort) GetPortBounds(windowPort, &port);
     Point mouse = *where;
@@ -389,14 +397,14 @@ int BXTableWindow::TrackVariableButtonSelectionNew1_5(Point* where, Rect* button
             ExtendVariableRangeCellSelection(lastVisibleVariable + 1, lastVisibleVariable + 1, &first, &last);
             ScrollToNewAnchorVaAndObWithoutResizing(anchorObject, anchorVariable + 1);
             ExtendVariableRangeCellSelection(lastVisibleVariable + 1, lastVisibleVariable + 1, &first, &last);
-            axis.Redraw(anchorVariable + 1, lastVisibleVariable + 1, N);
+            axis.Redraw(anchorVariable + 1, lastVisibleVariable + 1);
             Delay(kHorizontalScrollPause, nullptr);
             scrolled = true;
         } else if (mouse.h < leftEdge && anchorVariable >= 1) {
             ExtendVariableRangeCellSelection(anchorVariable, anchorVariable, &first, &last);
             ScrollToNewAnchorVaAndObWithoutResizing(anchorObject, anchorVariable - 1);
             ExtendVariableRangeCellSelection(anchorVariable + 1, anchorVariable + 1, &first, &last);
-            axis.Redraw(anchorVariable + 1, lastVisibleVariable + 1, N);
+            axis.Redraw(anchorVariable + 1, lastVisibleVariable + 1);
             Delay(kHorizontalScrollPause, nullptr);
             scrolled = true;
         } else {
@@ -406,7 +414,7 @@ int BXTableWindow::TrackVariableButtonSelectionNew1_5(Point* where, Rect* button
             const long column = va + 1;
             if (va >= 0 && va < M && !axis.Selected(column) &&
                 ExtendVariableRangeCellSelection(column, column, &first, &last) && first >= 0)
-                axis.Redraw(first, last, N);
+                axis.Redraw(first, last);
         }
     }
     CleanUpForSuperfluousDiscontinuousSelections();
@@ -440,17 +448,10 @@ int BXTableWindow::TrackVariableButtonSelection(Point* where, Rect* button, long
     const long N = dataView->GetTheNumberOfObjects();
     const long M = dataView->GetTheNumberOfVariables();
     const long c = variable + 1;
-    ButtonAxis axis{this, false, M};
-    if (GetNumberOfVariableCellSelections() > 1 || AreThereVariableSelectionsOtherThenThis(c) ||
-        (cellSelection.top >= 0 && !columnRanges) || rowRanges) {
-        if (!shift && !command) {
-            longRect before;
-            FillInRectCoveringAllSelections(&before);
-            ClearAllSelections();
-            if (HasCells(before)) DrawTheDirtyRect(&before);
-        }
-    }
-    if (!AreThereAnyVariableSelections()) shift = 0;
+    ButtonAxis axis{this, false, N};
+    shift = axis.Prepare(GetNumberOfVariableCellSelections() > 1 || AreThereVariableSelectionsOtherThenThis(c) ||
+                             (cellSelection.top >= 0 && !columnRanges) || rowRanges,
+                         shift, command);
     if (c > M) {
         ResetTheSpreadSheetBackToItsSizeStateBeforeContiuousSel();
         return 0;
@@ -460,57 +461,20 @@ int BXTableWindow::TrackVariableButtonSelection(Point* where, Rect* button, long
         ResetTheSpreadSheetBackToItsSizeStateBeforeContiuousSel();
         return 0;
     }
-    const long nearest = FindTheNearestVariableSelectedToThis(c);
-    bool selectMode;
-    if (axis.Selected(c)) {
-        axis.Deselect(c);
-        selectMode = false;
-    } else {
-        axis.Select(c);
-        selectMode = true;
-    }
-    axis.Redraw(c, c, N);
-    if (shift && selectMode && nearest >= 0) {
-        if (nearest < c - 1) SetVariableRangeCellSelection(nearest + 1, c - 1, 1);
-        else if (nearest > c + 1) SetVariableRangeCellSelection(c + 1, nearest - 1, 1);
-        axis.Redraw(std::min(nearest, c), std::max(nearest, c), N);
-    }
-    Rect moving = pressed;
-    long current = c;
-    int lastDirection = 0;
-    Point mouse = press;
-    bool scrolled = true;
-    for (;;) {
-        const bool immediately = scrolled;
-        scrolled = false;
-        if (!NextMousePosition(&mouse, immediately)) break;
-        long next = current;
-        int direction = 0;
-        if (mouse.h > moving.right + 3 && current < M) {
-            if (current == 0 && anchorVariable > 0) ScrollTableViewToThisVariableAtBeginning(1);
-            next = current + 1;
-            direction = 1;
-            if (next - 1 >= lastVisibleVariable) {
-                ScrollTableWindow(kTableScrollColumnRight);
-                scrolled = true;
-            } else {
-                OffsetRect(&moving, static_cast<short>(ColumnWidth(next - 2)), 0);
-            }
-        } else if (mouse.h < moving.left - 2 && current > 0) {
-            next = current - 1;
-            direction = -1;
-            if (next >= 1 && next - 1 < anchorVariable) {
-                ScrollTableWindow(kTableScrollColumnLeft);
-                scrolled = true;
-            } else {
-                OffsetRect(&moving, static_cast<short>(-ColumnWidth(std::max<long>(next - 1, 0))), 0);
-            }
-        }
-        if (next == current) continue;
-        scrolled = true;
-        axis.Enter(current, next, direction, &lastDirection, &selectMode, N);
-        current = next;
-    }
+    const bool selectMode = axis.Press(c, shift);
+    // The columns of the view: steps of the columns' widths.
+    struct ColumnView {
+        BXTableWindow* w;
+        int forwardMargin = 3;
+        long First() const { return w->anchorVariable; }
+        long Last() const { return w->lastVisibleVariable; }
+        void BackToTheStart() const { w->ScrollTableViewToThisVariableAtBeginning(1); }
+        void ScrollForward() const { w->ScrollTableWindow(kTableScrollColumnRight); }
+        void ScrollBack() const { w->ScrollTableWindow(kTableScrollColumnLeft); }
+        short StepForward(long next) const { return static_cast<short>(w->ColumnWidth(next - 2)); }
+        short StepBack(long next) const { return static_cast<short>(w->ColumnWidth(std::max<long>(next - 1, 0))); }
+    } view{this};
+    FollowAlongTheButtons(axis, view, M, pressed, press, c, selectMode);
     ResetTheSpreadSheetBackToItsSizeStateBeforeContiuousSel();
     return 1;
 }

@@ -42,7 +42,9 @@
 #include "worksheet/dialogs/StackColumnsDataDialog.h"
 #include "worksheet/results/RecodeRules.h"
 
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -648,17 +650,16 @@ void BXTableWindow::ApplyTheNewOrder(ReorderColumnsOrRowsDialog* dialog)
     const long n = dialog->GetLengthOfPointerArray();
     if (!order || n <= 0 || !dataView) return;
     if (dialog->GetType() != 1) {
-        dataView->ReorderObjectNameListAccordingToIndexList(order, n);
-        const long variables = dataView->GetTheNumberOfVariables();
-        for (long v = 0; v < variables; ++v) dataView->ReorderVariableObjectAccordingToIndexList(v, order, n);
-        if (InternalClipboard* undo = UndoStore()) undo->StackSortPointerVectorAsUndoVectorMakeCopy(order, static_cast<int32_t>(n));
-        InvalidateDrawingArea();
-        SetWindowHasUnsavedChanges(1);
-        TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 0);
+        // Rows move as a sort moves them, with its undo record; when the view refuses the
+        // order (its rows changed under the dialog), nothing is stored, marked or sent.
+        int32_t* copy = new (std::nothrow) int32_t[static_cast<size_t>(n)];
+        if (!copy) return;
+        std::copy(order, order + n, copy);
+        FinishRowReorder(copy, n);
         return;
     }
     if (!dataView->IsItOKToReorderVarWithThisPointerListWarUserIfNot(order, n)) return;
-    dataView->ReorderVariableNameListAccordingToIndexList(order, n);
+    if (!dataView->ReorderVariableNameListAccordingToIndexList(order, n)) return;
     std::vector<long> windowOrder(order, order + n);
     ReorderVariableNameListAccordingToIndexList(windowOrder.data(), n);
     // An earlier undo record names columns by their old positions.

@@ -123,6 +123,9 @@ int BXTableWindow::ExecuteInsertColumns(long position, long count, char* name, i
         if (column < 0) return 0;
         variable = column - 1;
     }
+    // An open edit is stored first, into the column it was begun in: after the insert that
+    // index may name another column.
+    DoTheRequiredActionOnTextControl(kWSEditControlAccept);
     const long before = dataView->GetTheNumberOfVariables();
     SynchronizeSheetObjectsColumnWidthsWithWorksheet();
     std::string base = NameOrEmpty(name);

@@ -9,7 +9,6 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 
-#include <memory>
 
 namespace {
 
@@ -32,14 +31,6 @@ void Enable(MenuRef menu, MenuItemIndex item, bool on)
     if (on) EnableMenuItem(menu, item);
     else DisableMenuItem(menu, item);
 }
-
-// What the selected variables are made of: how many are numbers and dates, whether all
-// are numbers or formulas, and whether one is a formula.
-struct SelectedKinds {
-    long numbers = 0, dates = 0, others = 0;
-    bool allNumbersOrFormulas = true;
-    bool anyFormula = false;
-};
 
 } // namespace
 
@@ -85,18 +76,9 @@ void BXTableWindow::AdjustMenus()
         if (!columns || !rows) return;
         const long n = GetNumberOfVariableCellSelections();
         const bool s0 = IsVariableCellVariableSelected(0) != 0;
-        SelectedKinds kinds;
-        long count = 0;
-        std::unique_ptr<long[]> selected(CreateSortedListOfAllVariableSelections(&count));
-        for (long k = 0; selected && k < count; ++k) {
-            if (selected[k] < 1) continue;
-            const int type = GetVariableMenuIntTypeNum(selected[k] - 1);
-            if (type == kMenuNumber) ++kinds.numbers;
-            else if (type == kMenuDate) ++kinds.dates;
-            else ++kinds.others;
-            if (type != kMenuNumber && type != kMenuFormula) kinds.allNumbersOrFormulas = false;
-            if (type == kMenuFormula) kinds.anyFormula = true;
-        }
+        // What the selected variables are made of, counting only columns that hold a
+        // variable; the object-name column among them makes them no set of variables.
+        const bool allNumbersOrFormulas = n > 0 && !s0 && AllSelectedVariablesAreEitherNumberOrFormula();
         values[0] = values[1] = 1;
         values[5] = n > 0;
         values[15] = objects > 1 && n == 1;
@@ -113,11 +95,12 @@ void BXTableWindow::AdjustMenus()
                 Enable(columns, 3, true);
                 values[3] = 1;
                 if (MenuRef formats = GetMenuHandle(kVariableFormatMenu)) {
-                    const long kinded = kinds.numbers + kinds.dates + kinds.others;
-                    if (kinded > 0 && kinds.numbers == kinded) {
+                    long numbers = 0, dates = 0;
+                    GetNumberOfNumberAndDateColumnsSelected(&numbers, &dates);
+                    if (numbers > 0 && numbers == n) {
                         Enable(formats, 1, true);
                         Enable(formats, 2, false);
-                    } else if (kinded > 0 && kinds.dates == kinded) {
+                    } else if (dates > 0 && dates == n) {
                         Enable(formats, 2, true);
                         Enable(formats, 1, false);
                     }
@@ -152,13 +135,12 @@ void BXTableWindow::AdjustMenus()
         } else if (cellSelection.top >= 0 && cellSelection.left >= 1) {
             values[16] = cellSelection.right > cellSelection.left;
         }
-        // The object-name column among the selection makes it no set of variables.
-        values[9] = n > 0 && !s0 && kinds.allNumbersOrFormulas;
-        values[10] = kinds.anyFormula;
+        values[9] = allNumbersOrFormulas;
+        values[10] = AnyVariableOfThisTypeSelected(kMenuFormula);
         values[18] = values[19] = 1;
         app->AdjustTheseMenus(kWorksheetMenu, kWorksheetMenuValues, values);
         if (n == 1)
-            if (MenuRef recode = GetMenuHandle(kRecodeAndMarkersMenu)) Enable(recode, 2, !s0 && kinds.allNumbersOrFormulas);
+            if (MenuRef recode = GetMenuHandle(kRecodeAndMarkersMenu)) Enable(recode, 2, allNumbersOrFormulas);
     }
     if (variableSelectionChanged) SynchVariableSelectionsToDiscontiuousVariableCellSelectionsAndInformUsers();
 }

@@ -31,6 +31,15 @@ public:
     using BXTableWindow::columnTypeNumbers;
     RectStack* GetHelpTagRectanglesForTest() { return helpTagRectangles; }
     int GetFirstHelpTagNumberForTest() { return firstTagNumber; }
+    // The middle of a cell (window coordinates: row 0 the name row, column 0 the name column).
+    Point CellPoint(long row, long column)
+    {
+        longRect at = {static_cast<int32_t>(row), static_cast<int32_t>(row), static_cast<int32_t>(column),
+                       static_cast<int32_t>(column)};
+        Rect r;
+        GetCellRectFromlongRectTopLeftCellCoordinates(&at, &r);
+        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    }
     // The port's size changed under the window (as a resize does).
     void SizeThePort(short width, short height)
     {

@@ -1,6 +1,7 @@
 #include "foundation/numeric/Sorting.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/LabelTextCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,6 +92,43 @@ TEST(Sorting, IndexSortsKeepValuesAndFixTieOrder)
     Ints pindex(4, 77);
     SortDPFVectorIndexPascalIndexes(p.data(), pindex.data(), 3);
     EXPECT_EQ(pindex, (Ints{77, 2, 3, 1}));
+}
+
+// The halving-gap sort as documented, comparing the texts themselves at every step.
+Ints ShellSortComparingTexts(const std::vector<const char*>& strings, Ints index)
+{
+    const int32_t count = static_cast<int32_t>(index.size());
+    for (int32_t gap = count / 2; gap > 0; gap /= 2)
+        for (int32_t i = 0; i < count - gap; ++i)
+            for (int32_t f = i; f >= 0 && strcmpUpper(strings[index[f]], strings[index[f + gap]]) > 0; f -= gap)
+                std::swap(index[f], index[f + gap]);
+    return index;
+}
+
+TEST(Sorting, UpperCaseKeysOrderAsComparingTheTextsEachTime)
+{
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    // Ties in other cases, keys ending at and around the packed eight bytes, long shared
+    // beginnings, style tokens and pilcrows (compared without their markup), bytes of
+    // 128 and more, empty and null texts (a null is never greater, nothing is greater
+    // than it).
+    const std::vector<const char*> strings = {
+        "site 12", "SITE 12", "site 1", "site 120", "abcdefgh", "ABCDEFGH", "abcdefg", "abcdefghi",
+        "abcdefghij", "abcdefgha", "", nullptr, "b", "x!bsub;y", "xsuby", "x\xC2\xB6y", "x y", "\xC3\xA9t\xC3\xA9",
+        "\xC3\xA9T\xC3\xA9", "zz", "Zz", nullptr, "site 12", "a", "B", "abcdefgh"};
+    const int32_t count = static_cast<int32_t>(strings.size());
+    Ints filled(strings.size());
+    for (int32_t k = 0; k < count; ++k) filled[k] = k;
+    Ints index(strings.size(), -1);
+    SortCharStringVectorIndexCompareUpperCase(strings.data(), index.data(), count);
+    EXPECT_EQ(index, ShellSortComparingTexts(strings, filled));
+
+    // A slice of a longer list, in the order it is given (a later key of a multi-key sort).
+    Ints slice = {20, 3, 0, 11, 1, 22, 19, 5, 4, 14, 13};
+    const Ints expected = ShellSortComparingTexts(strings, slice);
+    SortCharStringVectorIndexCompareUpperCase_DO_NOT_Init_Index(strings.data(), slice.data(),
+                                                                static_cast<int32_t>(slice.size()));
+    EXPECT_EQ(slice, expected);
 }
 
 TEST(Sorting, SynchronisedDatesAndPointers)

@@ -1,5 +1,6 @@
 // The tracked header buttons with injected pointer paths on the fake clock: which presses
-// count, the drag across the band of row and column buttons, and the font left behind.
+// count, the drag across the band of row and column buttons, where the numbers are drawn,
+// and the font left behind.
 #include "app/window/testing/ApplicationTest.h"
 
 #include "platform/core/Geometry.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -128,6 +130,52 @@ TEST_F(TrackedHeaderButtonTest, NumberButtonsLeaveTheSmallSystemFontOnEveryExit)
         FontInfo info;
         GetFontInfo(&info);
         EXPECT_EQ(info.ascent, expected);
+    }
+}
+
+// Row numbers sit 4 pixels inside the button's right edge, column numbers in its middle.
+TEST_F(TrackedHeaderButtonTest, RowNumbersAreDrawnRightAndColumnNumbersCentred)
+{
+    // The columns of the button holding the number's dark pixels: first and last.
+    auto inkColumns = [this](const Rect& button) {
+        int first = -1, last = -1;
+        for (int h = button.left + 1; h < button.right - 1; ++h)
+            for (int v = button.top + 1; v < button.bottom - 1; ++v) {
+                const uint32_t argb = ProbePortPixel(GetWindowPort(window), h, v);
+                const int brightest = std::max({(argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF});
+                if (brightest < 90) {
+                    if (first < 0) first = h;
+                    last = h;
+                    break;
+                }
+            }
+        return std::pair<int, int>{first, last};
+    };
+    const Point inside{28, 60};
+    struct Placement {
+        const char* what;
+        bool row;
+    } placements[] = {{"row number", true}, {"column number", false}};
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.what);
+        Rect button{20, 20, 36, 120};
+        ResetEventQueueForTesting();
+        PostMouseDown(window, inside, 0);
+        PostMouseUp(window, inside, 0);
+        EventRecord e;
+        ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+        ASSERT_EQ(p.row ? app->TriggerWithRightIntButtonClickedCont(inside, &button, 88, 1, 0)
+                        : app->TriggerWithCenteredIntButtonClickedCont(inside, &button, 88, 0, 0),
+                  1);
+        const auto [first, last] = inkColumns(button);
+        ASSERT_GE(first, 0) << "the number is drawn";
+        EXPECT_GT(last - first, 4) << "two digits";
+        if (p.row) {
+            EXPECT_LE(last, button.right - 4);
+            EXPECT_GE(last, button.right - 7);
+        } else {
+            EXPECT_NEAR((first + last) / 2.0, (button.left + button.right) / 2.0, 2.0);
+        }
     }
 }
 

@@ -320,16 +320,7 @@ TEST_F(PasteTest, IntoTheOpenEditorThePasteReplacesItsSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        longRect cell = {2, 2, 2, 2};
-        Rect r;
-        window->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
-        ASSERT_EQ(window->CreateNewEditControlForTableWindow(&r, 1, 1), 1);
-        // The edit of cell (1, 1), as a click or a typed key begins it.
-        window->editCellKind = 2;
-        window->editedObject = 1;
-        window->editedVariable = 1;
-        std::string before = c.before;
-        window->SetEditTextCharTextForCorP(before.data(), 1);
+        ASSERT_TRUE(window->OpenTheEditOf(1, 1, c.before.c_str()));
         window->SetEditTextSelectionForCorP(c.start, c.end);
         std::string pasted = c.pasted;
         window->PasteBufferIntoEditControl(pasted.data());

@@ -1,8 +1,17 @@
 // The type pop-ups of the header: how many there are and where, and the type changes
-// they carry out (refusals, the unchanged type, the question before a conversion).
+// they carry out (refusals, the unchanged type, the question before a conversion); the
+// cursor as the mouse moves over the window and the help text of a cut-off cell.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
+#include "worksheet/StubCalls.h"
 
+#include "palettes/worksheet/VariableListPaletteForWorksheet.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +27,24 @@ using namespace tablewindowtest;
 class PopupWindow : public RecordingTableWindow {
 public:
     using RecordingTableWindow::RecordingTableWindow;
+    using BXTableWindow::controlRowHeight;
+    using BXTableWindow::hiddenTextPending;
+    using BXTableWindow::hiddenTextShown;
+    using BXTableWindow::maximumColumnWidth;
+    using BXTableWindow::minimumColumnWidth;
     using BXTableWindow::placardColumnWidth;
     using BXTableWindow::popupCount;
     using BXTableWindow::popupInset;
+    using BXTableWindow::textToDateDialog;
     using BXTableWindow::variablePopups;
+    using BaseWindow::colourNumber;
+    using BaseWindow::markerNumber;
+    using BaseWindow::textColourNumber;
+    using BaseWindow::windowIsActive;
+    using BaseWindow::windowPort;
+    using BXTableWindow::colorIcon;
+    using BXTableWindow::colorSelector;
+    using BXTableWindow::markerSelector;
     void ScrollToNewAnchorVaAndOb(long object, long variable) override
     {
         OpenTableWindow::ScrollToNewAnchorVaAndOb(object, variable);
@@ -109,6 +132,24 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     w->HandleVariablePopupMenus(number, onNumber);
     EXPECT_TRUE(user.messages.empty());
 
+    // Date on a text column opens the conversion dialog (a stand-in that cannot be made
+    // yet); the pop-up stays on Text until the dialog's result converts.
+    const long made = WorksheetStubCalls("BeforeChangingTextToDateDialog");
+    ScriptPopUpMenu(2001, 3);
+    w->HandleVariablePopupMenus(text, onText);
+    EXPECT_EQ(WorksheetStubCalls("BeforeChangingTextToDateDialog"), made + 1);
+    EXPECT_EQ(w->textToDateDialog, nullptr) << "a dialog that could not be made is not kept";
+    EXPECT_EQ(GetControl32BitValue(text), 6);
+    EXPECT_TRUE(user.messages.empty());
+
+    // Number to text asks first: Cancel leaves the column a number and tells nobody.
+    ScriptPopUpMenu(2001, 6);
+    ScriptStandardAlert(2);   // Cancel
+    w->HandleVariablePopupMenus(number, onNumber);
+    EXPECT_EQ(GetControl32BitValue(number), 1);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(0), kMenuNumber);
+    EXPECT_TRUE(user.messages.empty());
+
     // Number to text converts after the question and tells the users once.
     ScriptPopUpMenu(2001, 6);
     ScriptStandardAlert(1);   // Proceed
@@ -116,6 +157,197 @@ TEST_F(HeaderControlsTest, TypeChangesThroughThePopup)
     EXPECT_EQ(GetControl32BitValue(number), 6);
     EXPECT_EQ(w->GetVariableMenuIntTypeNum(0), 15);
     EXPECT_EQ(std::count(user.messages.begin(), user.messages.end(), 10), 1);
+}
+
+// A mouse move at a local point of the window, as the application hands it on.
+void MoveTo(PopupWindow* w, Point local)
+{
+    Point global = local;
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(w->windowPort);
+        LocalToGlobal(&global);
+        SetPort(saved);
+    }
+    SetCurrentMouseState(global, false);
+    EventRecord event = {};
+    event.what = osEvt;
+    event.where = global;
+    w->MouseMoved(event);
+}
+
+TEST_F(HeaderControlsTest, TheCursorFollowsWhatLiesUnderTheMouse)
+{
+    PopupWindow* w = OpenPopups({{"a", 1}, {"b", 1}, {"c", 1}, {"t", 15}}, 5);
+    w->windowIsActive = 1;
+    w->columnWidths[0] = static_cast<uint16_t>(w->minimumColumnWidth);
+    w->columnWidths[1] = 120;
+    w->maximumColumnWidth = 300;   // so that the widest column ends inside the window
+    w->columnWidths[2] = static_cast<uint16_t>(w->maximumColumnWidth);
+    w->CalculateSpreadsheetSize();
+    const int x = w->placardColumnWidth + w->objectNameColumnWidth;
+    const int16_t borderRow = static_cast<int16_t>(w->controlRowHeight + 30);
+    auto borderAfter = [&](int column) {
+        int edge = x - 1;
+        for (int j = 0; j <= column; ++j) edge += w->columnWidths[j];
+        return Point{borderRow, static_cast<int16_t>(edge)};
+    };
+    struct Case {
+        const char* what;
+        Point where;
+        ThemeCursor cursor;
+    } cases[] = {
+        {"a border at the minimum width", borderAfter(0), kThemeResizeRightCursor},
+        {"a border of a wider column", borderAfter(1), kThemeResizeLeftRightCursor},
+        {"a border at the maximum width", borderAfter(2), kThemeResizeLeftCursor},
+        {"a column button", Point{40, static_cast<int16_t>(x + 30)}, kThemePointingHandCursor},
+        {"a row button", Point{static_cast<int16_t>(w->controlRowHeight + 60), static_cast<int16_t>(w->placardColumnWidth - 30)},
+         kThemePointingHandCursor},
+        {"a cell whose text fits", w->CellPoint(2, 1), kThemeArrowCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetThemeCursor(kThemeWatchCursor);
+        if (c.cursor == kThemeArrowCursor) MoveTo(w, borderAfter(1));   // the cursor was set, and is put back
+        MoveTo(w, c.where);
+        EXPECT_EQ(GetCursorState().theme, c.cursor);
+    }
+
+    // Over the in-cell editor's field, in its window laid over the cell: the I-beam.
+    longRect at = {2, 2, 1, 1};
+    Rect cell;
+    w->GetCellRectFromlongRectTopLeftCellCoordinates(&at, &cell);
+    ASSERT_EQ(w->CreateNewEditControlForTableWindow(&cell, 1, 0), 1);
+    MoveTo(w, w->CellPoint(2, 1));
+    EXPECT_EQ(GetCursorState().theme, kThemeIBeamCursor);
+    w->DisposeEditControlOrPseudo();
+
+    // The palette floating over the window keeps the arrow, even over a border.
+    w->DoToggleWorksheetVariableManagerPalette(0);
+    BaseWindow* palette = nullptr;
+    for (WindowRef r = FrontWindow(); r && !palette; r = GetNextWindow(r)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(r, &object))
+            if (auto* found = dynamic_cast<VariableListPaletteForWorksheet*>(object))
+                if (found->GetParentWindow() == w) palette = found;
+    }
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
+    Rect frame;
+    GetWindowBounds(palette->GetWindowPtr(), kWindowStructureRgn, &frame);
+    SetThemeCursor(kThemeWatchCursor);
+    EventRecord event = {};
+    event.what = osEvt;
+    event.where = borderAfter(1);
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(w->windowPort);
+        LocalToGlobal(&event.where);
+        SetPort(saved);
+    }
+    SetCurrentMouseState(Point{static_cast<int16_t>(frame.top + 20), static_cast<int16_t>(frame.left + 20)}, false);
+    w->MouseMoved(event);
+    EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor);
+    w->DoToggleWorksheetVariableManagerPalette(0);
+}
+
+TEST_F(HeaderControlsTest, ACutOffTextShowsWholeAfterARestAndHidesAfterAMove)
+{
+    UseFakeClock(1000);
+    PopupWindow* w = OpenPopups({{"t", 15}}, 3);
+    w->windowIsActive = 1;
+    char longText[] = "a text far too long to be read in a column of the smallest width";
+    w->GetVirtualDataBase()->SetTextValue(1L, 0L, longText);
+    const Point over = w->CellPoint(2, 1);
+
+    MoveTo(w, over);
+    EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor);
+    EXPECT_EQ(w->hiddenTextPending, 1);
+    EXPECT_EQ(w->hiddenTextShown, 0);
+    // Shown by the idle work once the mouse rested there for more than 20 ticks.
+    w->Idle();
+    EXPECT_EQ(w->hiddenTextShown, 0) << "not yet";
+    AdvanceFakeTicks(21);
+    w->Idle();
+    EXPECT_EQ(w->hiddenTextShown, 1);
+    EXPECT_EQ(w->hiddenTextPending, 0);
+
+    // A small move keeps it, one of 9 pixels from there hides it.
+    MoveTo(w, Point{over.v, static_cast<int16_t>(over.h - 1)});
+    EXPECT_EQ(w->hiddenTextShown, 1);
+    MoveTo(w, Point{over.v, static_cast<int16_t>(over.h + 8)});
+    EXPECT_EQ(w->hiddenTextShown, 0);
+    EXPECT_EQ(w->hiddenTextPending, 0);
+    UseRealClock();
+}
+
+// Once the picker the window opens is up, the user clicks the cell at `cell` (local
+// coordinates of the picker) there.
+struct PickerClick {
+    Point cell;
+    static void Fire(EventLoopTimerRef, void* data)
+    {
+        if (WindowRef front = FrontWindow()) {
+            const Point cell = static_cast<PickerClick*>(data)->cell;
+            ScriptPointerPath(front, {cell, cell}, 0, 1);
+        }
+    }
+};
+
+TEST_F(HeaderControlsTest, ThePickersOfTheHeaderTakeTheChosenValue)
+{
+    PopupWindow* w = OpenPopups({{"a", 1}}, 3);
+    w->windowIsActive = 1;
+    auto middleOf = [](ControlRef control) {
+        Rect r;
+        GetControlBounds(control, &r);
+        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    };
+    // Runs the window's handler while a click on the picker's cell is on its way.
+    auto pick = [&](Point cell, auto handler) {
+        PickerClick click{cell};
+        EventLoopTimerRef timer = nullptr;
+        InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0, &PickerClick::Fire, &click, &timer);
+        const int result = handler();
+        RemoveEventLoopTimer(timer);
+        return result;
+    };
+    auto colourCell = [](int r, int c) { return Point{static_cast<int16_t>(8 + 16 * r + 7), static_cast<int16_t>(8 + 16 * c + 7)}; };
+    auto markerCell = [](int r, int c) { return Point{static_cast<int16_t>(8 + 19 * r + 8), static_cast<int16_t>(8 + 19 * c + 8)}; };
+
+    // The window colour: the chosen entry, and the users are told to redraw.
+    EventRecord event = {};
+    Point on = middleOf(w->colorSelector);
+    user.messages.clear();
+    EXPECT_EQ(pick(colourCell(2, 3), [&] { return w->HandleClickedInColorPalette(on, w->colorSelector, event); }), 1);
+    EXPECT_EQ(w->colourNumber, 2 * 16 + 3);
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceDisplayAttributesChanged}));
+
+    // With Option held the selector opens no picker: the click engine opens the editor.
+    event.modifiers = optionKey;
+    EXPECT_EQ(w->HandleClickedInColorPalette(on, w->colorSelector, event), 0);
+    EXPECT_EQ(w->colourNumber, 2 * 16 + 3);
+    event.modifiers = 0;
+
+    // The marker (the picker draws the application's symbols), and the colour of the
+    // selected cells' text.
+    ASSERT_EQ(TheGlobalApplicationClass->SetupTheSymbols(), 1);
+    on = middleOf(w->markerSelector);
+    user.messages.clear();
+    pick(markerCell(2, 5), [&] {
+        w->HandleClickedInMarkerPalette(on, w->markerSelector, event);
+        return 1;
+    });
+    EXPECT_EQ(w->markerNumber, 2 * 16 + 5);
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceDisplayAttributesChanged}));
+    on = middleOf(w->colorIcon);
+    EXPECT_EQ(pick(colourCell(4, 1), [&] { return w->HandleClickedInColorPaletteForFontColor(on, w->colorIcon, event); }), 1);
+    EXPECT_EQ(w->textColourNumber, 4 * 16 + 1);
+
+    // A click outside the selector is not taken.
+    EXPECT_EQ(w->HandleClickedInColorPalette(Point{300, 600}, w->colorSelector, event), 0);
 }
 
 } // namespace

@@ -58,6 +58,22 @@ public:
     }
     void DoClearCommand() override { calls.push_back("DoClearCommand"); }
     void DoPasteCommand() override { calls.push_back("DoPasteCommand"); }
+    // Opens the in-cell edit of data cell (object, variable), as a click or a typed key
+    // begins it, holding `text`; false when no editor could be made.
+    bool OpenTheEditOf(long object, long variable, const char* text)
+    {
+        longRect at = {static_cast<int32_t>(object + 1), static_cast<int32_t>(object + 1),
+                       static_cast<int32_t>(variable + 1), static_cast<int32_t>(variable + 1)};
+        Rect cell;
+        GetCellRectFromlongRectTopLeftCellCoordinates(&at, &cell);
+        if (CreateNewEditControlForTableWindow(&cell, object, variable) != 1) return false;
+        editCellKind = 2;
+        editedObject = object;
+        editedVariable = variable;
+        std::string typed = text;
+        SetEditTextCharTextForCorP(typed.data(), 1);
+        return true;
+    }
 
     // The protected state the tests set up and read.
     using BXTableWindow::dataView;

@@ -1,13 +1,16 @@
-// Real input through the X server on a shown worksheet window: a drag selects a range and
-// a right click opens the contextual menu. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
+// Real input through the X server on a shown worksheet window: a drag selects a range, a
+// right click opens the contextual menu, and a value typed into a clicked cell is stored
+// by Return and taken back by Ctrl+Z. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
 // and the keyboard focus.
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "app/loop/EventLoop.h"
+#include "foundation/numeric/UndefinedValue.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -35,6 +38,12 @@ protected:
         SetPort(mouseWindow->windowPort);
         return mouseWindow;
     }
+    // Review pictures go to the test command's picture folder.
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : "/tmp") + "/" + name;
+    }
     // Hands what arrives to the application's dispatcher for a while.
     static void Dispatch(int milliseconds)
     {
@@ -58,7 +67,7 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     EXPECT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{2, 5, 2, 4}))
         << w->cellSelection.top << " " << w->cellSelection.bottom << " " << w->cellSelection.left << " "
         << w->cellSelection.right;
-    SnapshotWindowToPNG(w->platformWindow, "/tmp/ws32a-worksheet-drag.png");
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-drag.png").c_str()), 1);
 
     // The right button is a control-click: with nothing selected, the criteria menu.
     w->ClearAllSelections();
@@ -67,6 +76,36 @@ TEST_F(MouseRealInputTest, ARealDragSelectsARangeAndARightClickOpensTheMenu)
     ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(3, 3), 3, 0));
     Dispatch(400);
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{1, 4}, {6, 20}}));
+}
+
+TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBackByControlZ)
+{
+    MouseWindow* w = OpenShown(3, 5);
+    ASSERT_TRUE(w->IsWindowActive());
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    // Object 1 of variable 1 is row 2, column 2 on the screen.
+    view->SetValue(1L, 1L, UNDEFINED_VALUE);
+    ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(2, 2), 1, 0));
+    Dispatch(300);
+    ASSERT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{2, 2, 2, 2}));
+
+    for (unsigned key : {unsigned{GDK_KEY_1}, unsigned{GDK_KEY_2}, unsigned{GDK_KEY_period}, unsigned{GDK_KEY_5}}) {
+        ASSERT_TRUE(SimulateRealKey(w->platformWindow, key, 0));
+        Dispatch(150);
+    }
+    ASSERT_NE(w->pseudoControlWindow, nullptr) << "typing opened the in-cell editor";
+    ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_Return, 0));
+    Dispatch(300);
+    EXPECT_EQ(w->pseudoControlWindow, nullptr) << "Return closed the editor";
+    EXPECT_EQ(view->GetValue(1L, 1L), 12.5);
+    char shown[64] = {};
+    w->FillInCStringForTableWindowCell(1, 1, shown, sizeof shown);
+    EXPECT_STREQ(shown, "12.50") << "in the column's two-decimal format";
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-typed-value.png").c_str()), 1);
+
+    ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_z, GDK_CONTROL_MASK));
+    Dispatch(300);
+    EXPECT_EQ(view->GetValue(1L, 1L), UNDEFINED_VALUE);
 }
 
 } // namespace

@@ -36,15 +36,6 @@ public:
         BXTableWindow::HandleClickInTableWindowContentRect(where, shift, option, command, control, character,
                                                            textBytes, text);
     }
-    // The middle of a cell (window coordinates: row 0 the name row, column 0 the name column).
-    Point CellPoint(long row, long column)
-    {
-        longRect at = {static_cast<int32_t>(row), static_cast<int32_t>(row), static_cast<int32_t>(column),
-                       static_cast<int32_t>(column)};
-        Rect r;
-        GetCellRectFromlongRectTopLeftCellCoordinates(&at, &r);
-        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
-    }
     // The number button of visible row r (r >= 1).
     Rect RowButton(long row)
     {

@@ -1,9 +1,15 @@
 // The trackers with injected pointer paths on the fake clock: cell ranges with their
-// scrolling and clamping, row buttons with their modes, and column buttons over columns of
-// different and of equal widths.
+// scrolling and clamping and the cells each step redraws, row buttons with their modes,
+// and column buttons over columns of different and of equal widths.
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
+#include "platform/draw/DrawTrace.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
 
 #include <string>
 
@@ -42,6 +48,57 @@ TEST_F(MouseTest, CellDragsSelectTheSpannedRectangle)
             << w->cellSelection.top << " " << w->cellSelection.bottom << " " << w->cellSelection.left << " "
             << w->cellSelection.right;
     }
+}
+
+// The cells whose values a drawing wrote, by the selection in force while they were
+// drawn (the tracker sets each step's selection before it redraws).
+struct DrawnCells {
+    MouseWindow* w = nullptr;
+    std::map<std::string, std::set<std::pair<long, long>>> bySelection;
+    static std::string Key(const longRect& r)
+    {
+        return std::to_string(r.top) + "-" + std::to_string(r.bottom) + "x" + std::to_string(r.left) + "-" +
+               std::to_string(r.right);
+    }
+    static void Hook(const DrawTraceRecord& record, void* self)
+    {
+        auto* d = static_cast<DrawnCells*>(self);
+        if (std::string(record.operation) != "DrawThemeTextBox" || record.argumentCount < 4) return;
+        // The middle of the text's box (left, top, right, bottom).
+        Point at{static_cast<int16_t>((record.arguments[1] + record.arguments[3]) / 2),
+                 static_cast<int16_t>((record.arguments[0] + record.arguments[2]) / 2)};
+        long object = -1, variable = -1;
+        Rect cell;
+        d->w->GetCellCoordinatesFromPoint(&at, &object, &variable, &cell);
+        if (object >= 0 && variable >= 0) d->bySelection[Key(d->w->cellSelection)].insert({object + 1, variable + 1});
+    }
+};
+
+TEST_F(MouseTest, EachCellDragStepRedrawsOnlyTheCellsItChanged)
+{
+    MouseWindow* w = OpenMouseWindow(8, 30);
+    DrawnCells drawn;
+    drawn.w = w;
+    std::vector<Point> path;
+    for (auto [row, column] : std::vector<std::pair<long, long>>{{2, 2}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {5, 6}, {5, 6}})
+        path.push_back(w->CellPoint(row, column));
+    Press(path);
+    Point start = path.front();
+    DrawTraceHook previous = SetDrawTraceHook(&DrawnCells::Hook, &drawn);
+    const int result = w->TrackWorksheetSelectionNew(&start, 1, 1, 0);
+    SetDrawTraceHook(previous, nullptr);
+    ASSERT_EQ(result, 1);
+    using Cells = std::set<std::pair<long, long>>;
+    const std::map<std::string, Cells> expected = {
+        {"2-2x2-2", {{2, 2}}},                                       // the start cell
+        {"2-3x2-3", {{2, 2}, {2, 3}, {3, 2}, {3, 3}}},               // a diagonal move: old and new area
+        {"2-4x2-3", {{4, 2}, {4, 3}}},                               // one row outward: that row
+        {"2-4x2-4", {{2, 4}, {3, 4}, {4, 4}}},                       // one column outward: that column
+        {"2-3x2-4", {{4, 2}, {4, 3}, {4, 4}}},                       // one row back: the row given up
+    };
+    // The last move and the release's redraw share the final selection: left out.
+    drawn.bySelection.erase("2-5x2-6");
+    EXPECT_EQ(drawn.bySelection, expected);
 }
 
 TEST_F(MouseTest, ACellDragBelowTheWindowScrollsToTheLastObjectAndClampsThere)

@@ -1,8 +1,14 @@
 // Projection of coordinate columns: pairing of the selected columns, the pair types and
-// records after initialising, the checks before a transformation, and what is written back.
+// records after initialising, the checks before a transformation, what is written back,
+// and the records kept through a saved and opened file.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
+#include "app/commands/Commands.h"
+#include "app/documents/Documents.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "platform/files/Files.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "worksheet/testing/WorksheetWindows.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/VariableDescription.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -228,6 +234,33 @@ TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePa
     EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetTheZone(), 32);
     EXPECT_EQ(View()->GetValue(1L, 1L), 11.0) << "initialising changes no value";
     EXPECT_NE(window->AreThereAnyUnsavedChanges(), 0);
+
+    // File > Save (an untitled sheet asks for a name), then File > Open: the same record.
+    char saved[kTransformationRecordSize] = {};
+    Description(0)->GetVariableTransformationObject()->Flatten(saved);
+    const std::string path = PathOf("Projected.qws");
+    ScriptPutFile(path);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();   // the sheet goes
+    SelectWindow(window->GetWindowPtr());
+    ASSERT_TRUE(DoHandleKBCommandNew('SaFi'));
+    EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 0) << TakeLog();
+    delete window;
+    window = nullptr;
+    FSSpec spec = {};
+    FInfo info = {};
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), noErr);
+    ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+    ASSERT_EQ(DoOpenBXFile(&spec, &info), noErr) << TakeLog();
+    std::vector<BXTableWindow*> opened = WorksheetWindows();
+    ASSERT_EQ(opened.size(), 1u);
+    VariableDescription* reopened = opened[0]->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(0L);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->GetVariableTransformationObject(), nullptr);
+    char read[kTransformationRecordSize] = {};
+    reopened->GetVariableTransformationObject()->Flatten(read);
+    EXPECT_EQ(std::string(read, sizeof read), std::string(saved, sizeof saved));
+    EXPECT_EQ(reopened->GetVariableMainType(), 3);
+    DeleteWorksheetWindows();
 }
 
 } // namespace

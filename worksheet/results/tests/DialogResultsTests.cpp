@@ -4,12 +4,14 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/VariableDescription.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "worksheet/StubCalls.h"
 #include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
+#include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
 #include "worksheet/dialogs/SelNumofColumnsDialog.h"
 #include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
 #include "worksheet/dialogs/SortWithKeysDialog.h"
@@ -150,6 +152,45 @@ TEST_F(DialogResultsTest, TheTextToDateQuestionNeedsAPendingVariable)
     command->MovableModalDialogWasHit(2);
     RunTheCloseDown();
     EXPECT_EQ(command->textToDateDialog, nullptr);
+}
+
+// The reorder dialog's OK moves the rows with an undo record; an order the view refuses
+// (a row came while the dialog was open) stores, marks and sends nothing.
+TEST_F(DialogResultsTest, ARowOrderTheViewRefusesChangesNothing)
+{
+    InternalClipboard* undo = TheGlobalApplicationClass->GetUndoClipboard();
+    for (bool rowAdded : {false, true}) {
+        SCOPED_TRACE(rowAdded ? "a row came" : "the rows as they were");
+        OpenListening();
+        BXVirtualDataBase* view = command->GetVirtualDataBase();
+        auto* dialog = new ReorderColumnsOrRowsDialog(command, title);
+        ASSERT_EQ(dialog->ProvidePointerToTheSearchListToReorderOnlyAPointerList(view->GetObjectListForFirstSheet()), 1);
+        dialog->SetTypeToBeReordered(2);
+        dialog->ReverseTheOrder();
+        command->reorderDialog = dialog;
+        if (rowAdded) {
+            char row[] = "late";
+            ASSERT_TRUE(view->AppendNewRows(row, 1));
+        }
+        undo->ClearStack();
+        user.messages.clear();
+        const double first = view->GetValue(0L, 0L), third = view->GetValue(2L, 0L);
+        command->MovableModalDialogWasHit(1);
+        RunTheCloseDown();
+        EXPECT_EQ(command->reorderDialog, nullptr);
+        if (rowAdded) {
+            EXPECT_EQ(view->GetValue(0L, 0L), first);
+            EXPECT_FALSE(command->Changed());
+            EXPECT_FALSE(undo->IsThereAnUndoObject());
+            EXPECT_TRUE(user.messages.empty());
+        } else {
+            EXPECT_EQ(view->GetValue(0L, 0L), third) << "the rows reversed";
+            EXPECT_TRUE(command->Changed());
+            EXPECT_TRUE(undo->IsThereAnUndoObject());
+            EXPECT_EQ(user.messages, (std::vector<int>{kSourceObjectsChanged}));
+        }
+        CloseCommandWindow();
+    }
 }
 
 } // namespace

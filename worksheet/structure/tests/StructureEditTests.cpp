@@ -74,6 +74,20 @@ TEST_F(StructureEditTest, InsertingColumnsTakesExactlyOneSelectedColumnAndRecord
     EXPECT_EQ(View()->GetValue(0L, 3L), 10.0) << "B's values moved with it";
 }
 
+TEST_F(StructureEditTest, AnOpenEditIsStoredIntoItsOwnColumnBeforeColumnsAreInserted)
+{
+    OpenFour(3);
+    // The edit of column C, row 2 (variable 2, object 1), holding "7".
+    ASSERT_TRUE(window->OpenTheEditOf(1, 2, "7"));
+
+    char name[] = "New";
+    ASSERT_NE(window->ExecuteInsertColumns(1, 1, name), 0);   // before A: every column moves right
+    EXPECT_FALSE(window->HasAnEditControlOrPseudo());
+    EXPECT_EQ(viewtest::VariableNames(*View()), (std::vector<std::string>{"New", "A", "B", "C", "D"}));
+    EXPECT_EQ(View()->GetValue(1L, 3L), 7.0) << "C took the typed value";
+    EXPECT_EQ(View()->GetValue(1L, 2L), 11.0) << "B kept its own";
+}
+
 TEST_F(StructureEditTest, InsertingAtTheObjectNameColumnAppendsAndAnAppendEmptiesTheUndoStore)
 {
     OpenFour();
