@@ -69,6 +69,18 @@ TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
     EXPECT_EQ(viewer->chart.paletteLayout, -1);
     EXPECT_EQ(viewer->chart.clickMode, 7);   // left as it was
     EXPECT_FALSE(IsControlActive(viewer->controls.tools[kToolPaletteTool]));
+
+    // While another chart of the list is drawn, the buttons answer for that chart.
+    viewer->pages.drawingListedChart = 1;
+    viewer->chart.chartTypeButton = 3;
+    viewer->chart.buttonItems[3] = 2;
+    int item = 0;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 3);
+    EXPECT_EQ(item, 2);
+    viewer->chart.chartTypeButton = kChartTypeNone;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), -1);
+    EXPECT_EQ(item, -1);
+    viewer->pages.drawingListedChart = 0;
 }
 
 TEST_F(ChartTypeGridTest, SamplingThePaletteSpreadsTheAskedNumberOverItsEntries)

@@ -74,6 +74,8 @@ TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAn
     EXPECT_EQ(content.u.iconRef, app->GetViewersIconRef(28));
     EXPECT_TRUE(IsControlVisible(viewer->controls.header));
     EXPECT_TRUE(IsControlVisible(viewer->controls.tools[0]));
+    // The viewer's drawing loop draws its controls on each update; until it exists the
+    // test draws them so, the light among them.
     DrawControls(w);
     EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-new-window.png").c_str()), 1);
 }
