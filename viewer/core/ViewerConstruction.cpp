@@ -508,6 +508,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete cells;
         window.mosaicCells = nullptr;
     }
+    // Nothing fills the undo stacks, the object-flag copy or the equation-text placements
+    // yet; the code that fills them frees their records here.
     for (VoidPointerStack*& s : window.undo) {
         delete s;
         s = nullptr;
@@ -549,6 +551,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    // The page list's entries name the pages; a page that is not active keeps its lists in
+    // its page record, released with the pages.
     delete pages.pageList;
     pages.pageList = nullptr;
     delete view;
