@@ -8,8 +8,8 @@
 // palette memories, the matrix-scatter and cluster settings, its lists, the plot-template
 // stack with its templates, the stratigraphic column list, and the data view when the
 // owns-its-data-view flag is set); only DeleteNULLAllDynamicStorage releases it. The
-// error-bar and chart-specific variable property lists, and the two version-2 lists, are
-// held here by pointer for the chart and never freed by the owner.
+// owner also owns the two version-2 lists. The error-bar and chart-specific variable
+// property lists are held here by pointer for the chart and never freed by the owner.
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
@@ -51,6 +51,21 @@ enum : int {
     kSwapSpaceBorrowedView = 1,   // the view is not the chart's: no pipeline, no registry
 };
 
+// The pieces of a chart's dynamic storage, shared by the owners and the window's loaded
+// chart. Origin names: the names of the view's active origin sources, in order (0 when one
+// cannot be listed). State arrays: two zeroed words per object and per variable of the
+// view (at least one entry; the counts describe these arrays, never what a file said), with
+// the empty template stack and the application's cluster settings. Palette memories: one
+// per grid cell (0 and a log line when one cannot be made).
+int MakeTheChartsOriginNames(TheViewersSwapSpace* record, BXVirtualDataBase* view);
+void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* record, BXVirtualDataBase* view);
+int MakeTheChartsPaletteMemories(TheViewersSwapSpace* record);
+// Frees a plot-template stack with its templates (null after).
+void DeleteThePlotTemplateStack(VoidPointerStack** stack);
+// Frees the record's storage and nulls its pointers; keepDataView 1 nulls the view's
+// pointer and keeps the view, 0 deletes it when the record owns it.
+void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* record, int keepDataView);
+
 class TheViewersSwapSpaceClass {
 public:
     // A fresh chart. *result holds the creation mode on entry and 1 on success after.
@@ -65,6 +80,9 @@ public:
     TheViewersSwapSpaceClass& operator=(const TheViewersSwapSpaceClass&) = delete;
 
     int InitializeSwapSpaceInstance(BaseWindow* window, BXVirtualDataBase* view, int mode);
+    // Every default of a new chart that needs no storage: identity, frame, embedded records,
+    // drawing tools, chart settings, the window's axis records, series tables and flags.
+    static void FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* record);
     int InitializeSwapSpaceInstanceDynamics(BaseWindow* window, BXVirtualDataBase* view, int mode);
     // keepDataView 1: the view's pointer is nulled, the view kept.
     void DeleteNULLAllDynamicStorage(int keepDataView);
@@ -104,8 +122,9 @@ public:
     void SetPieAxisLineAndFontProperty(const PieAxisLineAndFontProperty* from);
     void GetThePieAxisLineAndFontProperty(PieAxisLineAndFontProperty* to);
 
-    // ---- the version-2 extras. Pointers are handed over, never copied or freed here;
-    // a chart without a font keeps the caller's font when the extras are fetched.
+    // ---- the version-2 extras. The owner owns its two lists and its font: a different
+    // list or font handed in replaces (and frees) the owner's, a null font leaves it; a
+    // chart without a font keeps the caller's font when the extras are fetched.
     void SetVersion2Extras(ViewerColorLegendPropertyExtrasForVersion2* legendExtras,
                            SearchableBxNamedObjectList* groupNames, RGBColor* backdropColour, long backdropChoice,
                            BxFontDescription* rocFont, double* qc1, double* qc2, double* qc3, double* qc4,

@@ -8,3 +8,10 @@ void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRe
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
 }
+
+// The help areas stay as the constructor pushed them.
+void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: EnsureTheHelpAreasAreSetupCorrectly");
+}

@@ -2,12 +2,96 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/windows/Windows.h"
 
-// No chart-type button is selected until the buttons exist: -1 and item -1.
+#include <algorithm>
+
+namespace {
+void LogOnce(int* logged, const char* name)
+{
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
+// The first of the nine chart-type buttons that is on, with its remembered item; -1 and
+// item -1 without one.
 int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GetSelectedPushButton");
+    LogOnce(&logged, "GetSelectedPushButton");
+    // While the screen loop draws another chart of the list, that chart's own button.
+    if (pages.drawingListedChart) {
+        const int b = chart.chartTypeButton < kChartTypeButtonCount ? chart.chartTypeButton : -1;
+        if (item) *item = b >= 0 ? chart.buttonItems[b] : -1;
+        return b;
+    }
+    for (int b = 0; b < kChartTypeButtonCount; ++b)
+        if (controls.chartTypeButtons[b] && GetControl32BitValue(controls.chartTypeButtons[b]) == 1) {
+            if (item) *item = chart.buttonItems[b];
+            return b;
+        }
     if (item) *item = -1;
     return -1;
+}
+
+// The first of the sixteen tool buttons that is on, else -1.
+int BXGraphicsViewerWindow::GetSelectedActionSelButton()
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetSelectedActionSelButton");
+    for (int i = 0; i < kViewerToolCount; ++i)
+        if (controls.tools[i] && GetControl32BitValue(controls.tools[i]) == 1) return i;
+    return -1;
+}
+
+// The window keeps its size.
+void BXGraphicsViewerWindow::ResizePossiblyExpand(long, long, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ResizePossiblyExpand");
+}
+
+// The loaded chart's flag only; the header's check box comes with the tool buttons.
+void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetLocalMarkerInUse");
+    chart.localMarkerInUse = on ? 1 : 0;
+}
+
+// The drawing area between the header, the tool column and the scroll bars.
+void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetImageWellRect");
+    Rect port{0, 0, 0, 0};
+    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &port);
+    rect.top = window.headerHeight;
+    rect.left = 35;
+    rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
+    rect.right = std::max<int32_t>(rect.left, port.right - 15);
+}
+
+// The scroll bars' places by the layout of the window's controls: along the right edge
+// below the header, and along the bottom right of the bottom placard.
+void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CalcVertScrollBarRect");
+    Rect port{};
+    GetWindowPortBounds(GetWindowPtr(), &port);
+    r = Rect{static_cast<int16_t>(window.headerHeight - 2), static_cast<int16_t>(port.right - 15),
+             static_cast<int16_t>(port.bottom - 14), static_cast<int16_t>(port.right + 1)};
+}
+
+void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CalcHorizScrollBarRect");
+    Rect port{};
+    GetWindowPortBounds(GetWindowPtr(), &port);
+    // A window narrower than 244 pixels leaves the scroll bar no width.
+    const int right = std::max(230, port.right - 14);
+    r = Rect{static_cast<int16_t>(port.bottom - 15), 230, static_cast<int16_t>(port.bottom + 1),
+             static_cast<int16_t>(right)};
 }

@@ -1,16 +1,39 @@
 #pragma once
 // A drawn object of a viewer page (text, line, shape, image, text frame, table). Only what
-// the clipboard uses exists so far: an object can be made and deleted, and hands out its
-// picture (owned by the object).
+// the clipboard and the viewer's pages use exists so far: an object can be made (for a
+// viewer, as a chart anchor of state 100), deleted, selected, shown and placed, and hands
+// out its picture (owned by the object).
 #include "platform/draw/QuickDraw.h"
+
+#include <cstdint>
+
+class BaseWindow;
 
 class BXOtherPlotObjects {
 public:
     BXOtherPlotObjects();
+    explicit BXOtherPlotObjects(BaseWindow* owner);
     virtual ~BXOtherPlotObjects();
     BXOtherPlotObjects(const BXOtherPlotObjects&) = delete;
     BXOtherPlotObjects& operator=(const BXOtherPlotObjects&) = delete;
 
     // The object's picture, owned by the object; null when it has none.
     PicHandle GetPicHandleForObject();
+
+    void SetState(int32_t s) { state = s; }
+    int32_t GetState() const { return state; }
+    void SetSelected(int on) { selected = on ? 1 : 0; }
+    int IsSelected() const { return selected; }
+    void SetVisible(int on) { visible = on ? 1 : 0; }
+    int IsVisible() const { return visible; }
+    BaseWindow* GetOwner() const { return owner; }
+
+    Rect frame = {0, 0, 0, 0};
+    Rect boundingBox = {0, 0, 0, 0};
+
+private:
+    BaseWindow* owner = nullptr;
+    int32_t state = 0;        // the kind; 100 is the anchor of a chart
+    uint8_t selected = 0;
+    uint8_t visible = 1;
 };

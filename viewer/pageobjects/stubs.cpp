@@ -18,6 +18,8 @@ BXOtherPlotObjects::BXOtherPlotObjects()
     LogOnce(&logged, "stub: BXOtherPlotObjects");
 }
 
+BXOtherPlotObjects::BXOtherPlotObjects(BaseWindow* window) : owner(window) {}
+
 BXOtherPlotObjects::~BXOtherPlotObjects() = default;
 
 PicHandle BXOtherPlotObjects::GetPicHandleForObject()
