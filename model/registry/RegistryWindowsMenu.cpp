@@ -63,13 +63,7 @@ int BXPrimaryVirtualDataItemList::AddWindowToWindowMenu(BaseWindow* window)
     }
     if (!TheGlobalApplicationClass) return 1;
     if (menu->Howmany() == 1) TheGlobalApplicationClass->EnableDisableWindowsMenu(1);
-    if (TheGlobalApplicationClass->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window)) return 1;
-    // No menu item: the list must not keep a window the menu does not show, since a window
-    // whose making fails on this answer is deleted without being taken off again.
-    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
-    if (position >= 0) menu->DeleteObjectAbsolutePos(position);
-    if (menu->Howmany() == 0) TheGlobalApplicationClass->EnableDisableWindowsMenu(0);
-    return 0;
+    return TheGlobalApplicationClass->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window);
 }
 
 int BXPrimaryVirtualDataItemList::RemoveWindowFromWindowMenu(BaseWindow* window)

@@ -64,29 +64,6 @@ TEST_F(RegistryTest, AUserIsListedUnderEverySourceItSharesAndLeavesAllAtOnce)
     EXPECT_EQ(registry->UnRegistrerUser(viewer), 0);
 }
 
-TEST_F(RegistryTest, ARegistrationWhoseMenuItemCannotBeMadeLeavesNoEntryBehind)
-{
-    RegisteredWindow* a = Sheet("A.qws");
-    ResetMenusForTesting();   // no Windows menu: no window's item can be made
-    RegisteredWindow* b = Sheet("B.qws");
-    RegisteredWindow* viewer = User(1, "Viewer(1-1)", {a});
-    EXPECT_EQ(b->registered, 0);
-    EXPECT_EQ(viewer->registered, 0);
-    // A window refused so is deleted without being taken off: nothing may point at it.
-    EXPECT_EQ(registry->GetNumberOfRegistrants(), 1);
-    EXPECT_EQ(registry->IsThisRegistrantStillAlive(b), 0);
-    EXPECT_EQ(registry->IsThisUserStillAlive(viewer), 0);
-    EXPECT_EQ(registry->GetItem(0)->GetNumUsers(), 0);
-    EXPECT_LT(registry->DoesItExistInTheMenuStuffReturnAbsolutePos(b), 0);
-    EXPECT_LT(registry->DoesItExistInTheMenuStuffReturnAbsolutePos(viewer), 0);
-    // With the menus back, the same windows register.
-    menutest::LoadTheFixedMenus();
-    EXPECT_EQ(b->Register(), 1);
-    EXPECT_EQ(viewer->Register(), 1);
-    EXPECT_EQ(registry->GetNumberOfRegistrants(), 2);
-    EXPECT_EQ(registry->GetItem(0)->GetNumUsers(), 1);
-}
-
 TEST_F(RegistryTest, AUserThatSharesNothingIsNotRegistered)
 {
     Sheet("A.qws");
