@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::ThreedSpinWallsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -24,4 +26,11 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t f
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSurfaceNewModelEntry", depth, flags, device, viewer);
+}
+
+// No three-dimensional context is ever made before the family is built.
+void BXGraphicsViewerWindow::DeleteBXContext()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DeleteBXContext");
 }

@@ -11,13 +11,17 @@
 // members to its own section below; bodies live in the owning subsystem's folder.
 #include "app/window/BaseWindow.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/icons/Icons.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include <cstdint>
 
 class BXVirtualDataBase;
+class BxFile_Handler;
 class BxFontDescription;
+class ThematicPaneTransFormAndDFPRectStack;
+struct ThematicPaneTransFormAndDFPRect;
 class Bx_XYOffset_Vector;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
@@ -74,6 +78,21 @@ struct ViewerPagesState {
     int32_t liveCharts = 1;
     int32_t undoMode = 2;                              // 2: nothing to undo
     int32_t chartBeingDrawn = -1;
+    longRect printableArea{};                          // window pixels
+    SearchableBxNamedObjectList* localMarkerCaches[2] = {};   // entries own their records
+};
+
+// What the chart editing operations keep between calls: requests to the drawing code, the
+// palettes' flags and the thematic extremals of one drawing pass.
+struct ViewerChartEditingState {
+    int32_t paneLayoutRequest = 0;         // 1: lay the chart frames out again
+    int32_t scrollOffset[2] = {0, 0};      // horizontal, vertical shift of chart frames
+    long selectedObject = -1;              // the palette's selected object
+    long activeChartHighlight = 0;         // non-zero: the active chart's frame is highlighted
+    int32_t showCharts = 1;
+    int32_t newChartMemberSelectionRequest = 0;
+    ThematicPaneTransFormAndDFPRectStack* thematicExtremals = nullptr;   // one drawing pass only
+    SearchableBxNamedObjectList* objectManagerList = nullptr;            // the palette's, not owned
 };
 
 class BXGraphicsViewerWindow : public BaseWindow {
@@ -125,13 +144,137 @@ public:
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern);
     int GetUseTheObjectsColor();
 
+    // ---- subsystem 13: the active chart, chart creation and deletion. Indexes are
+    // chart-list positions from 0.
+    void CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    void CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view);
+    void ChangeToThisChartAsActiveChart(long index);
+    void MakeCurrentInactiveSelectedChartTheActiveChart();
+    // The first chart whose frame contains the point, or -1.
+    int WasALiveChartClicked(Point* where);
+    // The last chart of a page is never deleted.
+    void DeleteThisLiveChartWithAllItsBellsAndWhistles(long index);
+    void SwapFirstAndSecondIfPossible();
+    void UpdateAllViewerSettingsToMatchWhatIsInMemory();
+    void HandlePossibleNoChartSelectedForViewerPalette();
+    // A one-owner chart list for the loaded chart of a single-chart page: 0 when it cannot
+    // be made (a list made stays).
+    int MakeTheChartListForTheLoadedChart();
+    // A listed chart's owner with its storage, data view (when owned) and error-bar list.
+    static void ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner);
+    // The owner of the chart now loaded: the window keeps the chart's storage and lists.
+    static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
+    static void DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list);
+    TheViewersSwapSpaceClass* MakeAndListANewChart(BXVirtualDataBase* view);
+    void RemoveTheAnchorOfADeletedChart(long index);
+    // Stores the active page's lists in a record on its entry; 0 when its chart list
+    // cannot be made.
+    int LeaveTheActivePage();
+
+    // The viewer's own operations that the chart and page code calls.
+    virtual void SetViewerToTheUniquePlotIDFromScript(int chartType);
+    virtual void UnselectAllPushButtons();
+    virtual void GetImageWellRect(longRect& rect);
+    // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
+    double PageUnitsPerInch();
+    // Parts of the viewer not built yet (palette reports, dialogs).
+    void RebuildRatioStates();
+    void UpdateTheNamesOfSourceObjects();
+    void CheckQuartzStatusForThreeDBarCharts();
+
+    // ---- subsystem 13: pages. Indexes are positions in the list concerned.
+    int CreateNewPage(long) override;
+    int SetActivePage(long index, int notify) override;
+    void* GetPointerToPageList() override { return pages.pageList; }
+    int DeletePage(long index) override;
+    long GetNumberOfPages() override;
+    long GetActivePage() override;
+    void* GetPointerToDeletedPageList() override { return pages.deletedPages; }
+    int KillDeletedPageAndItsData(long index) override;
+    int KillDeletedPageContainerDoNotTouchReferencedData(long index) override;
+    int UndeleteDeletedPage(long index) override;
+    void TrashAllDeletedPages() override;
+    long DetermineNumberOfPagesInDoc(PMRect) override { return GetNumberOfPages(); }
+    void InitializePageSpecificData();
+    void PurgePageActiveChartLocalMarkerCaches();
+    int EnsureAllViewerPagesAreCurrent() { return 1; }
+    int SavePage(long, BxFile_Handler*) { return 1; }
+    int LoadNextPage(BxFile_Handler*) { return 1; }
+    // Frees a page's objects, chart owners with their charts, and groups.
+    static void DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts, VoidPointerStack* groups);
+    // At the end of the viewer: every inactive and deleted page with its lists, the page
+    // list, the active page's groups and chart owners but the loaded chart's, whose
+    // storage stays with the window's members (the page is left in the single-chart form).
+    void ReleaseThePagesAndTheListedCharts();
+
+    // ---- subsystem 13: selecting, locking and snapping charts; the chart palettes
+    int UnselectAllLiveChartsAndLegends();
+    int SelectAllLiveChartsAndLegendsFromRect(Rect* area);
+    int LockAllSelectedChartsAndLegends();
+    int UnLockAllSelectedChartsAndLegends();
+    void FillInBoundingRectForAllSelectedAndUnlockedObjects(Rect* bounds);
+    void SnapSelectedLiveChartOrLegendToGrid(int type);
+    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
+    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
+                                                                       long count, void* payload) override;
+    static int IslongRectFrameEnclosedBylongRect(longRect* a, longRect* b);
+    template <typename Edit>
+    void ForTheLoadedAndEveryListedChart(Edit edit);
+    // The record of chart index and, when it is the active chart, the loaded chart; only
+    // the loaded chart when the index has no record.
+    template <typename Edit>
+    void EditOneChart(long index, Edit edit);
+
+    // ---- subsystem 13: chart groups and thematic groups
+    int IsThisLiveChartPartOfAGroup(uint64_t id);
+    int AreThesePArtOfTheSameGroup(uint64_t first, uint64_t second);
+    int AreAnyOfTheseChartsPartOfAGroup(long* indexes, long count);
+    void JoinTheseLiveCharts(long* indexes, long count);
+    void UnJoinTheseLiveCharts(long* indexes, long count);
+    void RemoveThisLiveChartfromAnyGroup(uint64_t id);
+    uint64_t GetUniqueIDForThisChart(long index, int* ok);
+    long GetIndexForChartWithThisUniqueID(uint64_t id);
+    void PurgeEmptyLiveChartGroups() {}
+    int IsThisChartAThematicMaster(long index);
+    static int CanThisBeAThematicMaster(int chartType);
+    int CanYouBePartOfAThematicGroup(long index);
+    int AreAnyOfTheseChartsPartOfAThematicGroup(long* indexes, long count);
+    int IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup, long* groupPosition, long* masterIndex);
+    int IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup);
+    int IsThisLiveChartPartOfAThematicGroup(long index);
+    long GetNumberOfThematicGroups();
+    ThematicPaneTransFormAndDFPRectStack* CreateDFPRectStackForThematicGroupsIfAny();
+    int IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long index, long* groupPosition,
+                                                                         long* masterIndex,
+                                                                         ThematicPaneTransFormAndDFPRect** entry);
+    void SetThisChartAsThematicMaster(long index);
+    void SetDraw2DAxisForChart(long index, int on);
+    static int GetThematicPriority(int chartType);
+    int GetThematicPriority(long index);
+    int TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(long* indexes, long count, int create,
+                                                                   ContextIndicator kind) override;
+    int AreBordersOnForActiveThisChart();
+    // Frees a chart-group list with its groups.
+    static void DeleteTheChartGroups(VoidPointerStack* groups);
+
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;
     ViewerPagesState pages;
+    ViewerChartEditingState editing;
 
     // ---- subsystem 14: chart rendering services
     // The empty pane: the drawer of every id without a chart.
     static void NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    // Fresh per-chart storage for the loaded chart of a new page; what it had before now
+    // belongs to the owner the page left it in, and is not freed.
+    void ForgetAllDynamicStorage();
+    // The page grid point nearest to (h, v) in page pixels; nothing is written when the
+    // grid lines lie less than 2 pixels apart.
+    void FindNearestGridPosition(long h, long v, long* gh, long* gv);
+    void DrawTheDiagramStuffVersion2_0();
+    // Positions in the page's object list become chart-list indexes; 0 when one is no chart.
+    int RemapAllListToLiveChartList(long* indexes, long count);
+    int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
@@ -140,9 +283,29 @@ public:
     void KillAndNULLViewersErrorBarParameters();
 
     // ---- subsystem 18: page objects, selection, undo and export
+    // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
+    // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
+    int GetCoordinatesForDiaID(long chartType, long* column, long* row);
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+    void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
+    void SetLocalMarkerInUse(int on);
+    // Page units and window pixels; scrolled: the scroll offset counts too.
+    void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
+    void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);
+
+    // Chart names and what each chart type can do.
+    // The chart type's display name (128 bytes with the terminator).
+    void FillInNameOfChart(int chartType, char* name);
+    IconRef GetIconRefInMenuItem(int chartType);
+    static int AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType);
+    static void CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line, int* axis,
+                                                                 int* marker);
+    void GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second, int* third,
+                                                        int* fourth);
+    // The built-in short name of a chart type, or null.
+    static const char* BuiltInShortNameOfChart(int chartType);
 
     // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
     // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.
@@ -223,6 +386,7 @@ public:
     static void DrawXYVoronoiDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewGridderDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     // opengl3d (27)
+    void DeleteBXContext();
     static void ThreedSpinWallsEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedSpinStandEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedHistogramStandEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -279,7 +443,10 @@ public:
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawStereoLineamentEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // thematic (41)
+    // thematic (41): the shared world record of a thematic group from its loaded master
+    void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
+    void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);
+    void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
     static void NewStratigraphicDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolyLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -74,15 +74,32 @@ int MakeOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 // file said), the empty template stack and the application's cluster settings.
 void MakeStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
     r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
     r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
+    MakeTheTemplateStackAndClusterSettings(r);
+}
+} // namespace
+
+int MakeThePaletteMemories(TheViewersSwapSpace* r)
+{
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 16; ++row) {
+            DiagramSpecificParameters*& cell = r->paletteMemory[column + 9 * row];
+            cell = new (std::nothrow) DiagramSpecificParameters;
+            if (!cell) return 0;
+        }
+    return 1;
+}
+
+int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* r)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
     r->plotTemplates = new (std::nothrow) VoidPointerStack;
     r->cluster = new (std::nothrow) ClusterDiagramParameters;
     if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
         r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
+    return r->plotTemplates && r->cluster ? 1 : 0;
 }
-} // namespace
 
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
 {
@@ -212,15 +229,10 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
             return 0;
         }
     }
-    for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 16; ++row) {
-            DiagramSpecificParameters*& cell = r->paletteMemory[column + 9 * row];
-            cell = new (std::nothrow) DiagramSpecificParameters;
-            if (!cell) {
-                SendCharMessage("Failed to build Diagramspecific para objects");
-                return 0;
-            }
-        }
+    if (!MakeThePaletteMemories(r)) {
+        SendCharMessage("Failed to build Diagramspecific para objects");
+        return 0;
+    }
     r->matrixScatter = new (std::nothrow) SingleVariableParametersForMatrixScatter;
     return 1;
 }

@@ -44,6 +44,13 @@ struct DepotOf_DFP_longs_colors {
 // left as they are.
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);
 
+// The 144 palette memories of a chart (cell c + 9 r): 0 when one cannot be made (those
+// made stay in the record).
+int MakeThePaletteMemories(TheViewersSwapSpace* record);
+// An empty plot-template stack and a copy of the application's cluster settings: 0 when
+// either cannot be made.
+int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* record);
+
 // Creation modes of a chart's owner.
 enum : int {
     kSwapSpaceNewChart = 0,       // a new chart over its own data view

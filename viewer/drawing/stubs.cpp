@@ -8,3 +8,9 @@ void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRe
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
 }
+
+void BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawTheDiagramStuffVersion2_0");
+}

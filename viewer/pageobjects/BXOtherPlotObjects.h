@@ -1,16 +1,59 @@
 #pragma once
-// A drawn object of a viewer page (text, line, shape, image, text frame, table). Only what
-// the clipboard uses exists so far: an object can be made and deleted, and hands out its
+// A drawn object of a viewer page (text, line, shape, image, text frame, table, or the
+// anchor that places a chart in the page's drawing order). Until page objects are built an
+// object keeps its kind, flags, frame and opacities as plain fields, and hands out its
 // picture (owned by the object).
+#include "foundation/records/RectangleRecords.h"
 #include "platform/draw/QuickDraw.h"
+
+inline constexpr int kPageObjectChartAnchor = 100;
+inline constexpr int kPageObjectUndoablyDeleted = 1000;   // added to the kind
 
 class BXOtherPlotObjects {
 public:
     BXOtherPlotObjects();
+    // A new object of the viewer's page.
+    explicit BXOtherPlotObjects(void* viewer);
     virtual ~BXOtherPlotObjects();
     BXOtherPlotObjects(const BXOtherPlotObjects&) = delete;
     BXOtherPlotObjects& operator=(const BXOtherPlotObjects&) = delete;
 
     // The object's picture, owned by the object; null when it has none.
     PicHandle GetPicHandleForObject();
+
+    int GetState() { return state; }
+    void SetState(int kind) { state = kind; }
+    int IsSelected() { return selected; }
+    // A chart anchor, an invisible, grouped or deleted object is never selected.
+    void SetSelected(int on);
+    int IsLocked() { return locked; }
+    void SetLocked(int on) { locked = on ? 1 : 0; }
+    int IsMemberOfAGroup() { return groupMember; }
+    void SetMemberOfAGroup(int on) { groupMember = on ? 1 : 0; }
+    int IsInvisible() { return invisible; }
+    void SetInvisible(int on) { invisible = on ? 1 : 0; }
+    longRect GetFrame() { return frame; }
+    void SetFrame(longRect* to)
+    {
+        if (to) frame = *to;
+    }
+    // The object's bounding box in page pixels.
+    void FillInBoundingBox(longRect* box)
+    {
+        if (box) *box = frame;
+    }
+    // Each opacity is kept only when it lies in 0 to 1.
+    void SetFillAndLineOpaqueness(float fill, float line);
+    float GetFillOpaqueness() { return fillOpacity; }
+    float GetLineOpaqueness() { return lineOpacity; }
+
+private:
+    int state = 0;
+    int selected = 0;
+    int locked = 0;
+    int groupMember = 0;
+    int invisible = 0;
+    longRect frame{};
+    float fillOpacity = 1.0f;
+    float lineOpacity = 1.0f;
 };
