@@ -246,7 +246,7 @@ void BXGraphicsViewerWindow::ReleaseThePagesAndTheListedCharts()
     if (VoidPointerStack* charts = pages.chartList) {
         for (int32_t k = 0; k < charts->Howmany(); ++k) {
             auto* owner = static_cast<TheViewersSwapSpaceClass*>(charts->GetItem(k));
-            if (k == pages.activeChart)
+            if (k == pages.loadedChart)
                 ReleaseTheOwnerOfTheLoadedChart(owner);
             else
                 ReleaseTheOwnerOfAStoredChart(owner);

@@ -18,6 +18,7 @@ protected:
         BareViewerTest::SetUp();
         viewer->chart.chartType = kChartTypeNone;
         viewer->chart.chartShown = 1;
+        viewer->chart.axes2DDrawn = 1;
         viewer->pages.printableArea = longRect{0, 800, 0, 600};
         viewer->pages.pageList = new SearchableBxNamedObjectList;
         int ok = 0;
