@@ -1,5 +1,5 @@
-// Viewer files until they can be read: the loader opens nothing. The viewer itself until
-// it is built: its construction fails, so its makers delete it and its data view.
+// Viewer files until they can be read: the loader opens nothing, and a new viewer has no
+// file to stand for in its title bar.
 #include "viewer/StubCalls.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -34,14 +34,6 @@ int GlobalApplicationClass::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhi
     Reached("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles");
     return 0;
 }
-
-BXGraphicsViewerWindow::BXGraphicsViewerWindow(char*, BXVirtualDataBase*, FSSpec*, int* status)
-{
-    Reached("BXGraphicsViewerWindow");
-    if (status) *status = 0;
-}
-
-BXGraphicsViewerWindow::~BXGraphicsViewerWindow() = default;
 
 void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()
 {

@@ -32,7 +32,9 @@ void StartTheName(char* name, int prefix)
     CopyTextWithinSize(name, GlobalApplicationClass::kNewUserNameSize, text ? text : "");
 }
 
-// The viewer over a new view; the view is deleted when the viewer cannot be made.
+// The viewer over a new view. The viewer owns the view from its construction on, so a
+// viewer that could not be made takes the view with it; only a viewer never made leaves
+// the view to delete here.
 bool MakeTheViewer(char* name, BXVirtualDataBase* view)
 {
     int status = 0;
@@ -41,8 +43,10 @@ bool MakeTheViewer(char* name, BXVirtualDataBase* view)
         viewer->SetProxyForViewerWithoutAssociatedFile();
         return true;
     }
-    delete viewer;
-    delete view;
+    if (viewer)
+        delete viewer;
+    else
+        delete view;
     SendCharMessage("vier cre failed");
     return false;
 }

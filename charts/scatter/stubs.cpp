@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -24,4 +26,11 @@ void BXGraphicsViewerWindow::NewDrawBubbleMatrixEntry(int16_t depth, int16_t fla
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBubbleMatrixEntry", depth, flags, device, viewer);
+}
+
+// Nothing makes mosaic cells until the family is built; the viewer hands over none.
+void BXGraphicsViewerWindow::DeleteMosaicCellInfo(void*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DeleteMosaicCellInfo");
 }

@@ -680,13 +680,18 @@ static OSStatus CreatePlain(WindowRef window, const Rect* bounds, OSType kind, C
     OpaqueControlRef* c;
     OSStatus s = Start(window, bounds, kind, outControl, &c);
     if (s != noErr) return s;
-    if (kind == kControlKindPlacard) c->features = kControlSupportsEmbedding;
+    if (kind == kControlKindPlacard || kind == kControlKindWindowHeader) c->features = kControlSupportsEmbedding;
     return Finish(window, c, outControl);
 }
 
 OSStatus CreatePlacardControl(WindowRef window, const Rect* bounds, ControlRef* outControl)
 {
     return CreatePlain(window, bounds, kControlKindPlacard, outControl);
+}
+
+OSStatus CreateWindowHeaderControl(WindowRef window, const Rect* bounds, Boolean, ControlRef* outControl)
+{
+    return CreatePlain(window, bounds, kControlKindWindowHeader, outControl);
 }
 
 OSStatus CreateSeparatorControl(WindowRef window, const Rect* bounds, ControlRef* outControl)

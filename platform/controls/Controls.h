@@ -208,6 +208,7 @@ enum : OSType {
     kControlKindListBox = 'lbox',
     kControlKindColorWell = 'well',  // drawn: a framed swatch of its colour
     kControlKindRoot = 'root',
+    kControlKindWindowHeader = 'whed',  // drawn: a band across the top of a window
 };
 
 // Data tags.
@@ -548,6 +549,15 @@ OSStatus CreateListBoxControl(WindowRef window, const Rect* bounds, Boolean auto
 OSStatus CreateColorWellControl(WindowRef window, const Rect* bounds, const RGBColor* color,
                                 ControlRef* outControl);
 OSStatus CreateRootControl(WindowRef window, ControlRef* outControl);
+// A window header: a drawn band that other controls are embedded in (a list header draws
+// the same band).
+OSStatus CreateWindowHeaderControl(WindowRef window, const Rect* bounds, Boolean isListHeader,
+                                   ControlRef* outControl);
+// The classic maker by procedure number; only the scroll bars (16 and the live 386) are
+// made, anything else answers null. The title, value and range are the control's.
+enum : SInt16 { scrollBarProc = 16, kControlScrollBarLiveProc = 386 };
+ControlRef NewControl(WindowRef window, const Rect* bounds, ConstStr255Param title, Boolean visible, SInt16 value,
+                      SInt16 minimum, SInt16 maximum, SInt16 procID, SRefCon reference);
 // A control of the window made from the bundle's control description of that number
 // (through the Create calls above); null when there is none or it cannot be made.
 ControlRef GetNewControl(SInt16 resourceID, WindowRef window);

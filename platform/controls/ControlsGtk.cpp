@@ -696,6 +696,12 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         gtk_frame_set_shadow_type(GTK_FRAME(f), GTK_SHADOW_OUT);
         return c->inner = f;
     }
+    case kControlKindWindowHeader: {
+        GtkWidget* f = gtk_frame_new(nullptr);
+        gtk_frame_set_shadow_type(GTK_FRAME(f), GTK_SHADOW_ETCHED_OUT);
+        gtk_style_context_add_class(gtk_widget_get_style_context(f), "quorel-window-header");
+        return c->inner = f;
+    }
     case kControlKindSeparator:
         return c->inner = gtk_separator_new(Vertical(c) ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
     case kControlKindPrimaryGroupBox:

@@ -41,6 +41,8 @@ ControlRef GetNewControl(SInt16 resourceID, WindowRef window)
         err = CreateIconControl(window, &rect, &content, true, &c);
     } else if (k == "picture") {
         err = CreatePictureControl(window, &rect, &content, true, &c);
+    } else if (k == "groupbox") {
+        err = CreateGroupBoxControl(window, &rect, title, true, &c);
     } else if (k == "static") {
         err = CreateStaticTextControl(window, &rect, title, nullptr, &c);
     }
@@ -51,5 +53,20 @@ ControlRef GetNewControl(SInt16 resourceID, WindowRef window)
         SetControl32BitMaximum(c, r->maximum);
     }
     if ((k == "bevel" || k == "popup") && r->value) SetControl32BitValue(c, r->value);
+    return c;
+}
+
+ControlRef NewControl(WindowRef window, const Rect* bounds, ConstStr255Param title, Boolean visible, SInt16 value,
+                      SInt16 minimum, SInt16 maximum, SInt16 procID, SRefCon reference)
+{
+    if (!window || !bounds) return nullptr;
+    if (procID != scrollBarProc && procID != kControlScrollBarLiveProc) return nullptr;
+    ControlRef c = nullptr;
+    if (CreateScrollBarControl(window, bounds, value, minimum, maximum, 0, procID == kControlScrollBarLiveProc,
+                               nullptr, &c) != noErr || !c)
+        return nullptr;
+    if (title && title[0]) SetControlTitle(c, title);
+    SetControlReference(c, reference);
+    if (!visible) HideControl(c);
     return c;
 }

@@ -547,7 +547,8 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
             body = false;
             ResourceControl r;
             static const char* const kControlKinds[] = {"button", "checkbox", "bevel",  "popup", "scrollbar",
-                                                        "placard", "icon",    "picture", "static"};
+                                                        "placard", "icon",    "picture", "static",
+                                                        "groupbox"};
             ok = c.Int(&r.id, "the control number", -32768, 32767) && c.Word(&r.kind, "the control's kind");
             if (ok && std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
                                    [&](const char* k) { return r.kind == k; }) == std::end(kControlKinds))

@@ -10,6 +10,8 @@
 // The class is declared once, here. Each later subsystem and each chart family adds its
 // members to its own section below; bodies live in the owning subsystem's folder.
 #include "app/window/BaseWindow.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
+#include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -17,9 +19,16 @@
 
 #include <cstdint>
 
+class AxisExtremalsWithIDStack;
+class BlockOfLongStack;
 class BXVirtualDataBase;
 class BxFile_Handler;
 class BxFontDescription;
+class GraphicsPort;
+class LastSelectionsRecorder;
+class PlainPolygon;
+class RectStack;
+class ShortXYVectorWithDataPointer;
 class ThematicPaneTransFormAndDFPRectStack;
 struct ThematicPaneTransFormAndDFPRect;
 class Bx_XYOffset_Vector;
@@ -33,6 +42,8 @@ inline constexpr int kChartTypeCount = 146;
 enum FillSelection : int32_t { kFillWithColour = 0, kFillWithPattern = 1 };
 // Positions in the record's integer chart settings.
 inline constexpr int kThematicMasterSetting = 3;
+// The chart mode: a copy of pop-up 0 for the layouts that keep one (stacked histograms).
+inline constexpr int kChartModeSetting = 4;
 inline constexpr int kUseTheObjectsColourSetting = 6;
 
 // The loaded chart's settings that its owner keeps outside the record.
@@ -95,6 +106,150 @@ struct ViewerChartEditingState {
     SearchableBxNamedObjectList* objectManagerList = nullptr;            // the palette's, not owned
 };
 
+// ---- the window as a whole: construction, controls and the chart-type grid
+
+inline constexpr int kChartTypeButtonCount = 9;
+inline constexpr int kChartTypeGridRows = 16;
+inline constexpr int kChartTypeGridCells = kChartTypeButtonCount * kChartTypeGridRows;
+inline constexpr int kViewerToolCount = 16;
+inline constexpr int kViewerHeaderHeight = 62;
+inline constexpr int kViewerFirstToolIcon = 83;
+// The tool that shows or hides the floating tool palette; active only with a chart type.
+inline constexpr int kToolPaletteTool = 15;
+inline constexpr int kZoomTool = 2;
+
+// The controls around the drawing area, all owned by the window (null when not made).
+struct ViewerControls {
+    ControlRef root = nullptr;
+    ControlRef header = nullptr;
+    ControlRef verticalScrollBar = nullptr;
+    ControlRef horizontalScrollBar = nullptr;
+    ControlRef toolPlacard = nullptr;          // the tool column
+    ControlRef bottomPlacard = nullptr;        // holds the magnification button
+    ControlRef chartTypeButtons[kChartTypeButtonCount] = {};
+    ControlRef chartTypeMenuButtons[kChartTypeButtonCount] = {};
+    ControlRef transparencySlider = nullptr;
+    ControlRef sliderLabel = nullptr;
+    ControlRef light = nullptr;                // the data-limit light (a user pane)
+    ControlRef labelIcons[3] = {};             // above tools 10, 11 and 13
+    ControlRef tools[kViewerToolCount] = {};
+    ControlRef markerGroup = nullptr;
+    ControlRef markerButton = nullptr;
+    ControlRef markerSizeButton = nullptr;
+    ControlRef markerColourButton = nullptr;
+    ControlRef magnification = nullptr;
+    int32_t toolbarShown = 0;
+    int32_t toolPaletteVisible = 0;
+};
+
+// Which chart type each item of the nine chart-type buttons selects. Cell (column c =
+// button, row r = item - 1) is entry r * 9 + c; rows past a button's item count hold icon
+// 0, browser count 2, click mode 0, layout 0 and chart type 255.
+struct ViewerChartTypeGrid {
+    uint8_t icon[kChartTypeGridCells] = {};
+    int8_t browserCount[kChartTypeGridCells] = {};
+    int8_t clickMode[kChartTypeGridCells] = {};
+    int8_t paletteLayout[kChartTypeGridCells] = {};
+    uint8_t chartType[kChartTypeGridCells] = {};
+    int32_t itemCounts[kChartTypeButtonCount] = {13, 12, 13, 7, 3, 5, 4, 8, 1};
+    int32_t firstToolIcon = kViewerFirstToolIcon;
+    // The data-limit light: filter, X-zoom and out-of-axis-range counts of the last redraw.
+    uint8_t lightCounts[3] = {};
+    RGBColor scratchPalette[256] = {};         // the sampled copy of the Z-map palette
+    int32_t zoomMode = 0;                      // 0, 1 or 2
+};
+
+// The default axis records of the viewer, made once from the application's and copied into
+// every new chart; owned.
+struct ViewerFactoryAxisRecords {
+    AxisProperty* binary = nullptr;
+    AxisProperty* matrixScatter = nullptr;
+    StructAxisProperty* structural = nullptr;
+    StructAxisProperty* polar = nullptr;
+    TernaryAxisProperty* ternary = nullptr;
+    SpiderAxisProperty* spider = nullptr;
+    ThreeDAxisProperty* threeD = nullptr;
+    BarSeriesAxisProperty* barSeries = nullptr;
+    ClusterDiagramParameters* cluster = nullptr;
+};
+
+// Requests that the chart drawers and the idle tick serve, and the queues they fill. The
+// queues are owned; their items belong to whoever takes them.
+struct ViewerRequestsAndQueues {
+    VoidPointerStack* newTables = nullptr;        // BXTableObjects* waiting for the page
+    VoidPointerStack* pendingWorksheets = nullptr;
+    int32_t pendingWorksheetChartType = kChartTypeNone;
+    int32_t pendingMagnification = -1;
+    int32_t shownHelpTag = -1;
+    uint8_t pagesAlert = 1;
+};
+
+// The rest of the window's own state, with its start values.
+struct ViewerWindowState {
+    int32_t associatedFile = 0;                // 1 only while the constructor titles from a file
+    FSSpec fileSpec{};
+    int32_t headerHeight = kViewerHeaderHeight;
+    int32_t textTool = 0, shapeTool = 0, lineTool = 0, labelTool = 0;
+    int32_t cursorReset = 1, cursorTracking = 1, currentCursor = -1;
+    int32_t fillPattern = 0, secondPattern = 0;
+    RectStack* helpAreas = nullptr;            // owned
+    RectStack* frameStacks[6] = {};            // owned
+    BlockOfLongStack* zoomBlocks[2] = {};      // owned
+    AxisExtremalsWithIDStack* zoomExtremals[2] = {};
+    LastSelectionsRecorder* lastSelections = nullptr;
+    BaseWindow* subLayerPalette = nullptr;
+    GraphicsPort* port = nullptr;
+    GraphicsPort* pieLabelPort = nullptr;
+    ShortXYVectorWithDataPointer* hitList = nullptr;
+    ShortXYVectorWithDataPointer* manualPieLabels = nullptr;
+    BxFontDescription* font = nullptr;
+    VoidPointerStack* undo[2] = {};
+    void** objectFlags = nullptr;
+    int32_t objectFlagCount = 0;
+    VoidPointerStack* mosaicCells = nullptr;
+    SearchableBxNamedObjectList* stratigraphyElements = nullptr;
+    VoidPointerStack* equationTexts = nullptr;
+    SearchableBxNamedObjectList* legendNames[3] = {};   // logistic regression, grouped box, wind rose
+    SearchableBxNamedObjectList* highLowLineMarkers = nullptr;
+    PlainPolygon* thematicPolygon = nullptr;
+    double* integration[2] = {};
+    void* pieObjectIndex = nullptr;
+    Viewer_GridParameters grid{};
+    int16_t rulerMarks[6] = {-1, -1, -1, -1, -1, -1};
+    int32_t liveChartGeometry[5] = {};
+    double liveChartFractions[5] = {};
+    int32_t liveChartInUse = 0;
+    double subscripts[4] = {};
+    char subscriptText[256] = {};
+    double scriptTextLocation[2] = {2.0, 2.0};
+    char scriptTextFont[64] = "Lucida Grande";
+    double scriptTextSize = 12.0;
+    int32_t scriptTextStyle = 0, scriptTextOrientation = 0;
+    double valueRamp[256] = {};
+    uint8_t valueRampFlags[256] = {};
+    uint8_t axisTextSelected[8] = {};
+    Rect encapsulatingFrame = {-1, -1, -1, -1};
+    Rect axisDialogRect = {0, 0, 1, 1};
+    Rect axisHotRects[6] = {{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
+    int32_t editedPalette = -1;
+    Point textToolPoint = {-1, -1};
+    int32_t colourTheme = -1;
+    int32_t matrixScatterCell = -1;
+    int32_t themeCursor = -1;
+    int32_t paneHint = -1;
+    int32_t contextualItems[2] = {1, 1};
+    double scale2D[2] = {1.0, 1.0};
+    int32_t scale2DChoice = -1;
+    int32_t regressionDialogSetting = 2;
+    int32_t actionButtonSetting = 1;
+    double translucentOpacity = 0.6;
+    double boxWhiskerFactor = 1.1;
+    int32_t curveFitRefresh = 1;
+    double ranges[6] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE,
+                        UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
+    float windowOpacity = 0.6f;                // the sixth opacity, kept by the window only
+};
+
 class BXGraphicsViewerWindow : public BaseWindow {
 public:
     // A viewer over the view, read from the file when one is given. *status is 0 when the
@@ -104,6 +259,55 @@ public:
 
     // Marks a viewer that has no file yet (its title names no document).
     void SetProxyForViewerWithoutAssociatedFile();
+
+    // ---- the window as a whole: controls, header light, chart-type grid, Z-map palette,
+    // zoom tools and title
+    virtual void GetImageWellRect(longRect& rect);
+    virtual void InvalidateScrollBars();
+    virtual void InvalidatePlacard();
+    virtual void InvalidateToolArea();
+    virtual void InvalidateHeaderArea();
+    virtual void CalcHorizScrollBarRect(Rect& rect);
+    virtual void CalcVertScrollBarRect(Rect& rect);
+    virtual int GetSelectedActionSelButton();
+    virtual GraphicsPort* GetGraphicsPort() { return window.port; }
+    virtual void SetGraphicsPort(GraphicsPort* port) { window.port = port; }
+    int FillInYourAssociatedFile(FSSpec* spec) override;
+    void MyUserTransparencyHandlerForViewerRealThing(ControlRef slider) override;
+    void* GetPointerToViewersZmapColorPalette() override { return chart.zMapColours; }
+
+    // The chart type of the selected button's remembered item into the loaded chart.
+    void UpdateTheUniquePlotID();
+    void DrawFIlterLightInWindowHeader(ControlRef light);
+    static void MyUserPaneFilterLightDrawProc(ControlRef light, short part);
+    // The scratch palette with min(n, 255) colours sampled from the Z-map palette.
+    RGBColor* GetPointerToViewersZmapColorPaletteManipulatedToN(long n);
+    void CopyBackToViewersZmapColorPaletteManipulatedToN(long n);
+    void Viewer_FillInContourColorFromZMap(double min, double max, double value, RGBColor* out);
+    void GetNullToUnityRGBColorsFromViewersZmapColorPalette(double value, double min, double max, double* red,
+                                                            double* green, double* blue);
+    int Is_Z_ZommToolSupported();
+    int Is_X_ZommToolSupported();
+    void HandleZoomToolSettings();
+    void SetWindowTitleForViewer(char* name);
+    // The title stem of a new viewer: the name, " WS(n)" and " DB(m)" when it draws from
+    // two or more tables, and the viewer extension; bounded by size.
+    static void ComposeTheViewerTitle(char* title, size_t size, const char* name, int sheets, int databases);
+    // The tool's place: h = 3, v = y(i) below the header.
+    static int ToolButtonTop(int tool, int headerHeight);
+
+    // The header's controls, help areas and the grid, in the constructor's order.
+    int MakeTheControls();
+    void FillTheChartTypeGrid();
+    int PlaceTheControls();
+    void MakeTheHelpAreas();
+    void DisposeTheControls();
+
+    ViewerControls controls;
+    ViewerChartTypeGrid grid;
+    ViewerFactoryAxisRecords factory;
+    ViewerRequestsAndQueues requests;
+    ViewerWindowState window;
 
     // ---- subsystem 13: the loaded chart and the chart list
     long HowmanyViewerLiveChartsInSwapSpace();
@@ -115,6 +319,8 @@ public:
     int CopyBaseMemoryLineEtcPropertiesToThisBlock(TheViewersSwapSpace* record);
     void CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(void* record) override;
     void ReOrderTheLiveCharts(long* newOrder);
+    // The chart-type menu buttons; 1 when made.
+    int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
@@ -174,7 +380,6 @@ public:
     // The viewer's own operations that the chart and page code calls.
     virtual void SetViewerToTheUniquePlotIDFromScript(int chartType);
     virtual void UnselectAllPushButtons();
-    virtual void GetImageWellRect(longRect& rect);
     // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
     double PageUnitsPerInch();
     // Parts of the viewer not built yet (palette reports, dialogs).
@@ -203,9 +408,8 @@ public:
     // Frees a page's objects, chart owners with their charts, and groups.
     static void DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts, VoidPointerStack* groups);
     // At the end of the viewer: every inactive and deleted page with its lists, the page
-    // list, the active page's groups and chart owners but the loaded chart's, whose
-    // storage stays with the window's members (the page is left in the single-chart form).
-    void ReleaseThePagesAndTheListedCharts();
+    // list and the active page's chart groups.
+    void ReleaseTheOtherPagesAndTheGroups();
 
     // ---- subsystem 13: selecting, locking and snapping charts; the chart palettes
     int UnselectAllLiveChartsAndLegends();
@@ -263,6 +467,13 @@ public:
     ViewerChartEditingState editing;
 
     // ---- subsystem 14: chart rendering services
+    // The viewer's default axis records from the application's; 0 when they exist already
+    // or cannot be made.
+    int CreateFactoryAxisPropertiesHardCoded();
+    // The loaded chart's plot templates and the page objects, each with its list.
+    void DeleteAllPlotTemplateRecordsAndStack();
+    void DeleteAllOtherPlottableObjects();
+    void EnsureTheHelpAreasAreSetupCorrectly();
     // The empty pane: the drawer of every id without a chart.
     static void NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
     // Fresh per-chart storage for the loaded chart of a new page; what it had before now
@@ -283,14 +494,17 @@ public:
     void KillAndNULLViewersErrorBarParameters();
 
     // ---- subsystem 18: page objects, selection, undo and export
+    void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
     int GetCoordinatesForDiaID(long chartType, long* column, long* row);
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
-    void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
+    // Sizes the window (mode 1: the constructor's expansion).
+    void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
+    void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     // Page units and window pixels; scrolled: the scroll offset counts too.
     void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
     void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);
@@ -341,6 +555,7 @@ public:
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.
     // scatter (15)
+    void DeleteMosaicCellInfo(void* cell);
     static void NewBinaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);

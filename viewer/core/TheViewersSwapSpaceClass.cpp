@@ -53,8 +53,9 @@ int32_t* NewStateArray(long entries, int32_t* count)
     *count = words ? static_cast<int32_t>(n) : 0;
     return words;
 }
-// The names of the view's active origin sources, in order (names need not differ).
-int MakeOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
+} // namespace
+
+int MakeTheChartsOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 {
     r->originNames = new (std::nothrow) SearchableBxNamedObjectList;
     if (!r->originNames || !view) return 1;
@@ -70,25 +71,11 @@ int MakeOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
     return 1;
 }
 
-// The per-object and per-variable arrays (their counts describe these arrays, never what a
-// file said), the empty template stack and the application's cluster settings.
-void MakeStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtualDataBase* view)
+void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 {
     r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
     r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
     MakeTheTemplateStackAndClusterSettings(r);
-}
-} // namespace
-
-int MakeThePaletteMemories(TheViewersSwapSpace* r)
-{
-    for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 16; ++row) {
-            DiagramSpecificParameters*& cell = r->paletteMemory[column + 9 * row];
-            cell = new (std::nothrow) DiagramSpecificParameters;
-            if (!cell) return 0;
-        }
-    return 1;
 }
 
 int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* r)
@@ -99,6 +86,20 @@ int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* r)
     if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
         r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
     return r->plotTemplates && r->cluster ? 1 : 0;
+}
+
+int MakeTheChartsPaletteMemories(TheViewersSwapSpace* r)
+{
+    for (int column = 0; column < 9; ++column)
+        for (int row = 0; row < 16; ++row) {
+            DiagramSpecificParameters*& cell = r->paletteMemory[column + 9 * row];
+            cell = new (std::nothrow) DiagramSpecificParameters;
+            if (!cell) {
+                SendCharMessage("Failed to build Diagramspecific para objects");
+                return 0;
+            }
+        }
+    return 1;
 }
 
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
@@ -229,25 +230,18 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
             return 0;
         }
     }
-    if (!MakeThePaletteMemories(r)) {
-        SendCharMessage("Failed to build Diagramspecific para objects");
-        return 0;
-    }
+    if (!MakeTheChartsPaletteMemories(r)) return 0;
     r->matrixScatter = new (std::nothrow) SingleVariableParametersForMatrixScatter;
     return 1;
 }
 
-int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BXVirtualDataBase* view, int mode)
+void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* r)
 {
-    if (!record) return 0;
-    TheViewersSwapSpace* r = record;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
 
     // 1-2: identity, frame, embedded records, drawing tools
     double borderX = 20, borderY = 20;
     if (window) window->FillInLiveChartBorders(&borderX, &borderY);
-    r->dataView = view;
-    r->ownsDataView = mode == kSwapSpaceBorrowedView ? 0 : 1;
     std::strcpy(r->name, "Untitled");
     r->chartShown = 1;
     r->axes2DDrawn = 1;
@@ -280,11 +274,8 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BX
     r->borderY = borderY * 0.01;
     r->histogramBin[0] = r->histogramBin[1] = -1.0;
 
-    // 3-5
-    if (!MakeDynamicStorage(window, view, mode)) return 0;
-
     // 6: the scalars of the chart settings and the axis records
-    if (r->matrixScatter) {
+    {
         const double sliders[12] = {0, 0, 0, 1, 1, 0, 1, 0.5, 1, 1, 1, 0};
         std::copy(std::begin(sliders), std::end(sliders), r->sliderSettings);
         std::fill(std::begin(r->integerSettings), std::end(r->integerSettings), 0);
@@ -402,13 +393,6 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BX
     }
     r->useInsteadOfName[0] = 0;
 
-    // 8: a new chart takes the series appearance of the chart loaded in the window
-    r->percentSetting = 50;
-    if (window) window->CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(r);
-
-    // 9: the names of the view's active origin sources
-    if (!MakeOriginNames(r, view)) return 0;
-
     // 10: flags, legend fonts
     r->frameSelected = r->frameLocked = 0;
     r->legendShown[0] = r->legendShown[1] = 0;
@@ -420,9 +404,23 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BX
     r->legendTextColour = r->colourBarTextColour = kBlack;
     r->otherObjectsLineColour = kGrey;
 
-    // 11: state arrays, template stack, cluster settings
-    MakeStateArraysTemplatesAndCluster(r, view);
     std::strcpy(r->colourScaleTitle, "Z-Value");
+}
+
+int TheViewersSwapSpaceClass::InitializeSwapSpaceInstance(BaseWindow* window, BXVirtualDataBase* view, int mode)
+{
+    if (!record) return 0;
+    TheViewersSwapSpace* r = record;
+    r->dataView = view;
+    r->ownsDataView = mode == kSwapSpaceBorrowedView ? 0 : 1;
+    FillInTheChartDefaults(window, r);
+    if (!MakeDynamicStorage(window, view, mode)) return 0;
+    // 8: a new chart takes the series appearance of the chart loaded in the window
+    r->percentSetting = 50;
+    if (window) window->CopyBaseMemoryLineEtcPropertiesToThisBlock_Virtual(r);
+
+    if (!MakeTheChartsOriginNames(r, view)) return 0;
+    MakeTheChartsStateArraysTemplatesAndCluster(r, view);
     return 1;
 }
 
@@ -435,25 +433,29 @@ int TheViewersSwapSpaceClass::InitializeSwapSpaceInstanceDynamics(BaseWindow* wi
     r->stratigraphicColumns = nullptr;
     r->curveFits = nullptr;
     if (!MakeDynamicStorage(window, view, mode)) return 0;
-    if (!MakeOriginNames(r, view)) return 0;
-    MakeStateArraysTemplatesAndCluster(r, view);
+    if (!MakeTheChartsOriginNames(r, view)) return 0;
+    MakeTheChartsStateArraysTemplatesAndCluster(r, view);
     return 1;
 }
 
 // ---- release
 
-void TheViewersSwapSpaceClass::DeleteAllPlotTemplateRecordsAndStack()
+void DeleteThePlotTemplateStack(VoidPointerStack** stack)
 {
-    if (!record || !record->plotTemplates) return;
+    if (!stack || !*stack) return;
     void* item = nullptr;
-    while (record->plotTemplates->Pop(&item)) delete static_cast<PlotTemplateRecord*>(item);
-    delete record->plotTemplates;
-    record->plotTemplates = nullptr;
+    while ((*stack)->Pop(&item)) delete static_cast<PlotTemplateRecord*>(item);
+    delete *stack;
+    *stack = nullptr;
 }
 
-void TheViewersSwapSpaceClass::DeleteNULLAllDynamicStorage(int keepDataView)
+void TheViewersSwapSpaceClass::DeleteAllPlotTemplateRecordsAndStack()
 {
-    TheViewersSwapSpace* r = record;
+    if (record) DeleteThePlotTemplateStack(&record->plotTemplates);
+}
+
+void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* r, int keepDataView)
+{
     if (!r) return;
     delete[] r->objectStates;
     delete[] r->variableStates;
@@ -469,7 +471,7 @@ void TheViewersSwapSpaceClass::DeleteNULLAllDynamicStorage(int keepDataView)
     r->localMarkers[0] = r->localMarkers[1] = nullptr;
     DeleteListWithData(r->histogramRecords);
     r->histogramRecords = nullptr;
-    DeleteAllPlotTemplateRecordsAndStack();
+    DeleteThePlotTemplateStack(&r->plotTemplates);
     delete r->cluster;
     r->cluster = nullptr;
     delete r->originNames;
@@ -496,6 +498,11 @@ void TheViewersSwapSpaceClass::DeleteNULLAllDynamicStorage(int keepDataView)
         delete r->dataView;
     }
     r->dataView = nullptr;
+}
+
+void TheViewersSwapSpaceClass::DeleteNULLAllDynamicStorage(int keepDataView)
+{
+    DeleteTheChartsDynamicStorage(record, keepDataView);
 }
 
 // ---- accessors

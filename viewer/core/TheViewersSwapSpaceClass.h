@@ -44,9 +44,6 @@ struct DepotOf_DFP_longs_colors {
 // left as they are.
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);
 
-// The 144 palette memories of a chart (cell c + 9 r): 0 when one cannot be made (those
-// made stay in the record).
-int MakeThePaletteMemories(TheViewersSwapSpace* record);
 // An empty plot-template stack and a copy of the application's cluster settings: 0 when
 // either cannot be made.
 int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* record);
@@ -57,6 +54,21 @@ enum : int {
     kSwapSpaceAdopted = -1,       // the chart already in the viewer's members; storage dropped at once
     kSwapSpaceBorrowedView = 1,   // the view is not the chart's: no pipeline, no registry
 };
+
+// The pieces of a chart's dynamic storage, shared by the owners and the window's loaded
+// chart. Origin names: the names of the view's active origin sources, in order (0 when one
+// cannot be listed). State arrays: two zeroed words per object and per variable of the
+// view (at least one entry; the counts describe these arrays, never what a file said), with
+// the empty template stack and the application's cluster settings. Palette memories: one
+// per grid cell (0 and a log line when one cannot be made).
+int MakeTheChartsOriginNames(TheViewersSwapSpace* record, BXVirtualDataBase* view);
+void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* record, BXVirtualDataBase* view);
+int MakeTheChartsPaletteMemories(TheViewersSwapSpace* record);
+// Frees a plot-template stack with its templates (null after).
+void DeleteThePlotTemplateStack(VoidPointerStack** stack);
+// Frees the record's storage and nulls its pointers; keepDataView 1 nulls the view's
+// pointer and keeps the view, 0 deletes it when the record owns it.
+void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* record, int keepDataView);
 
 class TheViewersSwapSpaceClass {
 public:
@@ -72,6 +84,9 @@ public:
     TheViewersSwapSpaceClass& operator=(const TheViewersSwapSpaceClass&) = delete;
 
     int InitializeSwapSpaceInstance(BaseWindow* window, BXVirtualDataBase* view, int mode);
+    // Every default of a new chart that needs no storage: identity, frame, embedded records,
+    // drawing tools, chart settings, the window's axis records, series tables and flags.
+    static void FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* record);
     int InitializeSwapSpaceInstanceDynamics(BaseWindow* window, BXVirtualDataBase* view, int mode);
     // keepDataView 1: the view's pointer is nulled, the view kept.
     void DeleteNULLAllDynamicStorage(int keepDataView);

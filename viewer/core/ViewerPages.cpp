@@ -228,7 +228,7 @@ void BXGraphicsViewerWindow::TrashAllDeletedPages()
     }
 }
 
-void BXGraphicsViewerWindow::ReleaseThePagesAndTheListedCharts()
+void BXGraphicsViewerWindow::ReleaseTheOtherPagesAndTheGroups()
 {
     TrashAllDeletedPages();
     if (SearchableBxNamedObjectList* list = pages.pageList) {
@@ -242,18 +242,6 @@ void BXGraphicsViewerWindow::ReleaseThePagesAndTheListedCharts()
         }
         delete list;
         pages.pageList = nullptr;
-    }
-    if (VoidPointerStack* charts = pages.chartList) {
-        for (int32_t k = 0; k < charts->Howmany(); ++k) {
-            auto* owner = static_cast<TheViewersSwapSpaceClass*>(charts->GetItem(k));
-            if (k == pages.loadedChart)
-                ReleaseTheOwnerOfTheLoadedChart(owner);
-            else
-                ReleaseTheOwnerOfAStoredChart(owner);
-        }
-        delete charts;
-        pages.chartList = nullptr;
-        pages.activeChart = pages.loadedChart = 0;
     }
     DeleteTheChartGroups(pages.groups);
     pages.groups = nullptr;

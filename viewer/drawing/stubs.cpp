@@ -14,3 +14,10 @@ void BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: DrawTheDiagramStuffVersion2_0");
 }
+
+// The help areas stay as the constructor pushed them.
+void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: EnsureTheHelpAreasAreSetupCorrectly");
+}

@@ -2,12 +2,28 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/windows/Windows.h"
 
-// No chart-type button is selected until the buttons exist: -1 and item -1.
+#include <algorithm>
+
+namespace {
+void LogOnce(int* logged, const char* name)
+{
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
+// The first of the nine chart-type buttons that is on, with its remembered item; -1 and
+// item -1 without one.
 int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GetSelectedPushButton");
+    LogOnce(&logged, "GetSelectedPushButton");
+    for (int b = 0; b < kChartTypeButtonCount; ++b)
+        if (controls.chartTypeButtons[b] && GetControl32BitValue(controls.chartTypeButtons[b]) == 1) {
+            if (item) *item = chart.buttonItems[b];
+            return b;
+        }
     if (item) *item = -1;
     return -1;
 }
@@ -24,11 +40,6 @@ void BXGraphicsViewerWindow::UnselectAllPushButtons()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
     chart.chartTypeButton = kChartTypeNone;
-}
-
-void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
-{
-    chart.localMarkerInUse = on;
 }
 
 // Page units at 72 dots per inch over the image well, with the page scale; centimetres and
@@ -55,12 +66,47 @@ void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double
     if (v) *v = static_cast<long>(pv);
 }
 
-void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
-{
-    rect = pages.printableArea;
-}
-
 double BXGraphicsViewerWindow::PageUnitsPerInch()
 {
+    if (window.grid.unit == kGridUnitCentimetres) return 2.54;
+    if (window.grid.unit == kGridUnitMillimetres) return 25.4;
     return 1.0;
+}
+
+// The first of the sixteen tool buttons that is on, else -1.
+int BXGraphicsViewerWindow::GetSelectedActionSelButton()
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetSelectedActionSelButton");
+    for (int i = 0; i < kViewerToolCount; ++i)
+        if (controls.tools[i] && GetControl32BitValue(controls.tools[i]) == 1) return i;
+    return -1;
+}
+
+// The window keeps its size.
+void BXGraphicsViewerWindow::ResizePossiblyExpand(long, long, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ResizePossiblyExpand");
+}
+
+// The loaded chart's flag only; the header's check box comes with the tool buttons.
+void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetLocalMarkerInUse");
+    chart.localMarkerInUse = on ? 1 : 0;
+}
+
+// The drawing area between the header, the tool column and the scroll bars.
+void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetImageWellRect");
+    Rect port{0, 0, 0, 0};
+    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &port);
+    rect.top = window.headerHeight;
+    rect.left = 35;
+    rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
+    rect.right = std::max<int32_t>(rect.left, port.right - 15);
 }

@@ -6,6 +6,8 @@
 #include "foundation/records/RectangleRecords.h"
 #include "platform/draw/QuickDraw.h"
 
+class BaseWindow;
+
 inline constexpr int kPageObjectChartAnchor = 100;
 inline constexpr int kPageObjectUndoablyDeleted = 1000;   // added to the kind
 
@@ -13,7 +15,7 @@ class BXOtherPlotObjects {
 public:
     BXOtherPlotObjects();
     // A new object of the viewer's page.
-    explicit BXOtherPlotObjects(void* viewer);
+    explicit BXOtherPlotObjects(BaseWindow* owner);
     virtual ~BXOtherPlotObjects();
     BXOtherPlotObjects(const BXOtherPlotObjects&) = delete;
     BXOtherPlotObjects& operator=(const BXOtherPlotObjects&) = delete;
@@ -32,6 +34,9 @@ public:
     void SetMemberOfAGroup(int on) { groupMember = on ? 1 : 0; }
     int IsInvisible() { return invisible; }
     void SetInvisible(int on) { invisible = on ? 1 : 0; }
+    int IsVisible() { return invisible ? 0 : 1; }
+    void SetVisible(int on) { invisible = on ? 0 : 1; }
+    BaseWindow* GetOwner() { return owner; }
     longRect GetFrame() { return frame; }
     void SetFrame(longRect* to)
     {
@@ -48,6 +53,7 @@ public:
     float GetLineOpaqueness() { return lineOpacity; }
 
 private:
+    BaseWindow* owner = nullptr;
     int state = 0;
     int selected = 0;
     int locked = 0;

@@ -19,7 +19,7 @@ BXOtherPlotObjects::BXOtherPlotObjects()
     LogOnce(&logged, "stub: BXOtherPlotObjects");
 }
 
-BXOtherPlotObjects::BXOtherPlotObjects(void*) : BXOtherPlotObjects() {}
+BXOtherPlotObjects::BXOtherPlotObjects(BaseWindow* window) : owner(window) {}
 
 BXOtherPlotObjects::~BXOtherPlotObjects() = default;
 

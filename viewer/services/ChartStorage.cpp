@@ -17,7 +17,7 @@ void BXGraphicsViewerWindow::ForgetAllDynamicStorage()
     r.objectCount = r.variableCount = 0;
     RebuildRatioStates();
     for (DiagramSpecificParameters*& cell : r.paletteMemory) cell = nullptr;
-    if (!MakeThePaletteMemories(&r)) {
+    if (!MakeTheChartsPaletteMemories(&r)) {
         SendCharMessage("@xf*u");
         return;
     }

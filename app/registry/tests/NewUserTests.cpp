@@ -8,7 +8,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "model/view/Pipeline.h"
-#include "viewer/StubCalls.h"
+#include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/StubCalls.h"
 
 #include <cstring>
@@ -45,12 +45,13 @@ bool Transcribed(const char* text)
 
 TEST_F(RegistryTest, OneRowIsNoLegalSourceForTheMenusButMakesAViewer)
 {
+    EnsureTheApplicationsDefaultAxisRecords();
     Sheet("Data.ws", 1, 1);
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 0);
-    const long viewers = ViewerStubCalls("BXGraphicsViewerWindow");
     char title[] = "Select Visualization & Statistics Pipeline Members";
     EXPECT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
-    EXPECT_EQ(ViewerStubCalls("BXGraphicsViewerWindow") - viewers, 1);
+    EXPECT_EQ(ViewerWindows().size(), 1u);
+    DeleteViewerWindows();
     Sheet("More.ws", 2, 1);
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 1);
 }
@@ -214,6 +215,7 @@ TEST_F(RegistryTest, SavedSourceNamesAreMatchedByFileOrByTitle)
 
 TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
 {
+    EnsureTheApplicationsDefaultAxisRecords();
     RegisteredWindow* a = Sheet("A.ws");
     RegisteredWindow* b = Sheet("B.ws");
     char title[] = "Select Data Processng Pipeline Members";
@@ -228,35 +230,42 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     const Case cases[] = {
         {2, GlobalApplicationClass::kSourceChooserRow, "DataManipulatorDialog", 1},
         {3, GlobalApplicationClass::kSourceChooserRow, "DataManipulatorDialog", 0},
-        {0, GlobalApplicationClass::kViewerSourceChooserRow, "BXGraphicsViewerWindow", 1},
+        {0, GlobalApplicationClass::kViewerSourceChooserRow, nullptr, 1},
+    };
+    // What each kind makes: a stand-in's call, or a viewer window.
+    auto made = [](const Case& c) {
+        return c.stub ? WorksheetStubCalls(c.stub) : static_cast<long>(ViewerWindows().size());
     };
     for (const Case& c : cases) {
         app->CreateSourceListForNewUser(title, c.kind);   // remembers the kind
-        const long before = WorksheetStubCalls(c.stub) + ViewerStubCalls(c.stub);
+        const long before = made(c);
         const long number = app->GetViewerUniqueID();
         auto* chooser = new ChooserThatClickedOK({a, b});
         app->SetApplicationDialog(c.row, chooser);
         app->ScheduleMovableModalDialogClosedown(chooser);
         app->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(app->GetApplicationDialog(c.row), nullptr) << c.kind;
-        EXPECT_EQ(WorksheetStubCalls(c.stub) + ViewerStubCalls(c.stub) - before, c.built) << c.kind;
+        EXPECT_EQ(made(c) - before, c.built) << c.kind;
         // A data merger builds no view: no running number was taken.
         EXPECT_EQ(app->GetViewerUniqueID() - number, c.built ? 2 : 1) << c.kind;
     }
+    DeleteViewerWindows();
 }
 
 TEST_F(RegistryTest, AViewerFromATextListUsesTheNumberedSources)
 {
+    EnsureTheApplicationsDefaultAxisRecords();
     Sheet("A");
     Sheet("B");
-    const long viewers = ViewerStubCalls("BXGraphicsViewerWindow");
     char two[] = "2", three[] = "3", one[] = "1";
     char* words[] = {one, two};
-    EXPECT_EQ(app->CreateViewerFromTextList(words, 2), 0);   // the stub viewer is not made
-    EXPECT_EQ(ViewerStubCalls("BXGraphicsViewerWindow") - viewers, 1);
+    EXPECT_EQ(app->CreateViewerFromTextList(words, 2), 1);
+    ASSERT_EQ(ViewerWindows().size(), 1u);
+    EXPECT_EQ(ViewerWindows()[0]->chart.dataView->GetPipeline()->GetNumberOfSourceObjects(), 2);
     char* beyond[] = {three};
     EXPECT_EQ(app->CreateViewerFromTextList(beyond, 1), 0);
-    EXPECT_EQ(ViewerStubCalls("BXGraphicsViewerWindow") - viewers, 1);
-    EXPECT_EQ(app->CreateViewerFromTextList(nullptr, 0), 0);
-    EXPECT_EQ(ViewerStubCalls("BXGraphicsViewerWindow") - viewers, 2);
+    EXPECT_EQ(ViewerWindows().size(), 1u);
+    EXPECT_EQ(app->CreateViewerFromTextList(nullptr, 0), 1);
+    EXPECT_EQ(ViewerWindows().size(), 2u);
+    DeleteViewerWindows();
 }

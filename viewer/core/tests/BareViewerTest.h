@@ -1,6 +1,7 @@
 #pragma once
-// A viewer object on the headless application object, made by the constructor as it
-// stands, for tests of members that need no window controls.
+// A viewer object without a data view on the headless application object: its
+// construction stops before the view's storage is made, which leaves a page that tests can
+// fill with hand-made charts.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/window/testing/ApplicationTest.h"

@@ -14,31 +14,15 @@
 
 namespace {
 
-// A viewer object with a page of charts made by hand: each owner borrows no view.
+// A viewer object with a page of charts made by hand: each owner borrows no view. The
+// viewer's destructor frees the owners with their storage.
 class ChartListTest : public BareViewerTest {
 protected:
-    void SetUp() override
-    {
-        BareViewerTest::SetUp();
-    }
-    void TearDown() override
-    {
-        if (viewer->pages.chartList) {
-            void* owner = nullptr;
-            while (viewer->pages.chartList->Pop(&owner)) {
-                auto* o = static_cast<TheViewersSwapSpaceClass*>(owner);
-                o->DeleteNULLAllDynamicStorage(1);
-                delete o;
-            }
-            delete viewer->pages.chartList;
-        }
-        delete viewer->mirrors.pieOffsets[0];
-        delete viewer->mirrors.pieOffsets[1];
-        BareViewerTest::TearDown();
-    }
     // n charts named c0, c1 ... with chart types 10, 11 ...; chart 0 loaded and active.
     void MakeCharts(int n)
     {
+        // The bare viewer's own lists give way to the owners' storage.
+        DeleteTheChartsDynamicStorage(&viewer->chart, 1);
         viewer->pages.chartList = new VoidPointerStack;
         for (int i = 0; i < n; ++i) {
             int result = kSwapSpaceBorrowedView;

@@ -2,43 +2,30 @@
 // empty without an application list, and released once.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
 #include "model/view/DataView.h"
-#include "model/worksheet/DataSheet.h"
-
-#include <memory>
 
 namespace {
 
-class ErrorBarListTest : public BareViewerTest {
+// The viewer over "Data" (Height, Weight) made its list at construction; each test starts
+// without it.
+class ErrorBarListTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
     {
-        BareViewerTest::SetUp();
-        int ok = 0;
-        auto* sheet = new BXDataSheet("Data", &ok);
-        sheet->InsertNewVariableColumn("Height", 0, kBXSubNumbers);
-        sheet->InsertNewVariableColumn("Weight", 1, kBXSubNumbers);
-        sheet->AppendNewObjectRow("o");
-        view = std::make_unique<BXVirtualDataBase>();
-        view->InsertDataSheet(sheet, 1);
-        viewer->chart.dataView = view.get();
-    }
-    void TearDown() override
-    {
+        HeadlessViewerTest::SetUp();
         viewer->KillAndNULLViewersErrorBarParameters();
-        BareViewerTest::TearDown();
     }
-    std::unique_ptr<BXVirtualDataBase> view;
 };
 
 TEST_F(ErrorBarListTest, WithoutTheApplicationsListANewChartGetsAnEmptyList)
 {
+    BXVirtualDataBase* view = viewer->chart.dataView;
     viewer->chart.dataView = nullptr;
     EXPECT_EQ(viewer->CreateNewErrorbarSettingsBaedOnGlobalAppsList(), nullptr);
-    viewer->chart.dataView = view.get();
+    viewer->chart.dataView = view;
     viewer->mirrors.errorBars = viewer->CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     ASSERT_NE(viewer->mirrors.errorBars, nullptr);
     EXPECT_EQ(viewer->mirrors.errorBars->Howmany(), 0);

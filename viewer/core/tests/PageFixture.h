@@ -1,7 +1,7 @@
 #pragma once
 // A bare viewer with the page state a new viewer has: one page "untitled page 1", an
 // object list holding the chart anchor, and fresh storage for its one chart. Charts over
-// no data view are added by hand; the fixture frees every page, chart and object.
+// no data view are added by hand; the viewer's destructor frees them with their pages.
 #include "viewer/core/tests/BareViewerTest.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -17,31 +17,12 @@ protected:
     {
         BareViewerTest::SetUp();
         viewer->chart.chartType = kChartTypeNone;
-        viewer->chart.chartShown = 1;
-        viewer->chart.axes2DDrawn = 1;
+        viewer->chart.chartShown = viewer->chart.axes2DDrawn = 1;
         viewer->pages.printableArea = longRect{0, 800, 0, 600};
-        viewer->pages.pageList = new SearchableBxNamedObjectList;
-        int ok = 0;
-        viewer->pages.pageList->Insert("untitled page 1", nullptr, &ok);
-        viewer->pages.pageList->SetActiveItem(0);
+        ASSERT_NE(viewer->pages.pageList, nullptr);
+        // The page's own storage in place of what the stopped construction made.
+        DeleteTheChartsDynamicStorage(&viewer->chart, 1);
         viewer->InitializePageSpecificData();
-    }
-    void TearDown() override
-    {
-        viewer->ReleaseThePagesAndTheListedCharts();
-        BXGraphicsViewerWindow::DeleteThePagesLists(viewer->pages.objects, nullptr, nullptr);
-        viewer->pages.objects = nullptr;
-        // The loaded chart's storage, through an owner that takes it over.
-        if (viewer->MakeTheChartListForTheLoadedChart()) {
-            viewer->ShuffleOutCurrentChartToChartList(0);
-            BXGraphicsViewerWindow::ReleaseTheOwnerOfAStoredChart(
-                static_cast<TheViewersSwapSpaceClass*>(viewer->pages.chartList->GetItem(0)));
-        }
-        delete viewer->pages.chartList;
-        viewer->pages.chartList = nullptr;
-        delete viewer->mirrors.pieOffsets[0];
-        delete viewer->mirrors.pieOffsets[1];
-        BareViewerTest::TearDown();
     }
     // A chart over no data view, named cN, with chart type `type` and a frame at (x, y),
     // appended to the page (which gets its chart list and an anchor for it).

@@ -2,15 +2,15 @@
 // end or below zero, a stored record, and the fill settings.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 
 namespace {
 
-class PaletteSettingsTest : public BareViewerTest {
+class PaletteSettingsTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
     {
-        BareViewerTest::SetUp();
+        HeadlessViewerTest::SetUp();
         TheViewersSwapSpace& c = viewer->chart;
         c.chartType = 24;
         c.sliderCount = 2;

@@ -2,7 +2,7 @@
 // tail moved and a default 3-D axis record.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 #include "graphics/axes/tests/ByteImageDriver.h"
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace {
 
 using namespace image_test;
 
-using RawRecordCopiesTest = BareViewerTest;
+using RawRecordCopiesTest = HeadlessViewerTest;
 
 TEST_F(RawRecordCopiesTest, ARawLoadAndStoreKeepsTheTargetsPointersAndCounts)
 {

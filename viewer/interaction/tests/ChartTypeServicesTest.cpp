@@ -3,13 +3,13 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/ChartTypeTests.h"
 
-#include "viewer/core/tests/BareViewerTest.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include <vector>
 
 namespace {
 
-using ChartTypeServicesTest = BareViewerTest;
+using ChartTypeServicesTest = HeadlessViewerTest;
 
 TEST_F(ChartTypeServicesTest, ChartTypesAnswerByTheirNumbers)
 {

@@ -1,0 +1,196 @@
+// The headless viewer fixture: registered worksheet sources from column tables, the
+// application's view over them, a viewer made by its constructor, and the setters and
+// readers of the loaded chart that tests of the viewer's later subsystems use.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/text/CoreText.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+HeadlessWorksheet::HeadlessWorksheet(const char* title, const std::vector<HeadlessColumn>& columns)
+{
+    SetWindowType(kWindowTypeWorksheet);
+    SetWindowTitle(title ? title : "");
+    int ok = 0;
+    auto* sheet = new (std::nothrow) BXDataSheet(title ? title : "", &ok);
+    if (!sheet) return;
+    size_t rows = 0;
+    for (const HeadlessColumn& c : columns) rows = std::max(rows, c.values.size());
+    for (size_t c = 0; c < columns.size(); ++c)
+        sheet->InsertNewVariableColumn(columns[c].name.c_str(), static_cast<long>(c),
+                                       static_cast<BXSubVariableType>(columns[c].type));
+    for (size_t r = 0; r < rows; ++r) sheet->AppendNewObjectRow(("o" + std::to_string(r)).c_str());
+    for (const HeadlessColumn& c : columns)
+        for (size_t r = 0; r < c.values.size(); ++r)
+            if (c.values[r].empty())
+                continue;
+            else if (c.type == kBXSubNumbers)
+                sheet->SetValue(static_cast<long>(r), c.name.c_str(), std::strtod(c.values[r].c_str(), nullptr));
+            else
+                sheet->SetValue(static_cast<int>(r), c.name.c_str(), c.values[r].c_str());
+    view = new (std::nothrow) BXVirtualDataBase();
+    if (!view) {
+        delete sheet;
+        return;
+    }
+    view->SetTheKindOfVirtualDataBase(kBXViewOfWindow);
+    view->InsertDataSheet(sheet, 1);
+    if (TheGlobalApplicationClass) registered = TheGlobalApplicationClass->RegisterVirtualDataBase(this, view);
+}
+
+HeadlessWorksheet::~HeadlessWorksheet()
+{
+    if (TheGlobalApplicationClass && view && registered) TheGlobalApplicationClass->UnRegisterVirtualDataBase(this, view);
+    delete view;
+}
+
+int HeadlessWorksheet::AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other)
+{
+    return view ? view->AreThereAnyOverlapOfDataSources(other) : 0;
+}
+
+void HeadlessWorksheet::GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(long* objects, long* variables)
+{
+    BXDataSheet* sheet = view ? view->GetDataSheet(0) : nullptr;
+    if (objects) *objects = sheet ? sheet->GetNumObjects() : 0;
+    if (variables) *variables = sheet ? sheet->GetNumVariables() : 0;
+}
+
+void EnsureTheApplicationsDefaultAxisRecords()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && !app->GetPointerToTheDefault2DAxisProperty()) app->CreateFactoryAxisPropertiesHardCoded();
+}
+
+std::vector<BXGraphicsViewerWindow*> ViewerWindows()
+{
+    std::vector<BXGraphicsViewerWindow*> found;
+    if (!TheGlobalApplicationClass) return found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* viewer = dynamic_cast<BXGraphicsViewerWindow*>(object)) found.push_back(viewer);
+    }
+    return found;
+}
+
+void DeleteViewerWindows()
+{
+    for (BXGraphicsViewerWindow* viewer : ViewerWindows()) delete viewer;
+}
+
+BXVirtualDataBase* MakeTheViewOverSources(const std::vector<HeadlessWorksheet*>& sources, char* name)
+{
+    if (!TheGlobalApplicationClass || sources.empty() || !name) return nullptr;
+    std::vector<BaseWindow*> windows(sources.begin(), sources.end());
+    return TheGlobalApplicationClass->GetAppropriateVirtualDataBaseForUser(windows.data(),
+                                                                           static_cast<long>(windows.size()), name);
+}
+
+BXGraphicsViewerWindow* MakeHeadlessViewer(const std::vector<HeadlessWorksheet*>& sources, int* status,
+                                           const char* name)
+{
+    EnsureTheApplicationsDefaultAxisRecords();
+    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = MakeTheViewOverSources(sources, title);
+    // The fixture names its viewers itself, so tests know the title they get.
+    CopyTextWithinSize(title, sizeof title, name ? name : "");
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    int made = 0;
+    auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(title, view, nullptr, &made);
+    if (!viewer) delete view;
+    if (status) *status = made;
+    return viewer;
+}
+
+int SetChartTypeThroughGridCell(BXGraphicsViewerWindow* viewer, int button, int item)
+{
+    if (!viewer || button < 0 || button >= kChartTypeButtonCount || item < 1 || item > viewer->grid.itemCounts[button])
+        return 0;
+    for (int b = 0; b < kChartTypeButtonCount; ++b)
+        if (ControlRef c = viewer->controls.chartTypeButtons[b]) SetControl32BitValue(c, b == button ? 1 : 0);
+    viewer->chart.chartTypeButton = static_cast<uint8_t>(button);
+    viewer->chart.buttonItems[button] = static_cast<uint8_t>(item);
+    if (ControlRef menu = viewer->controls.chartTypeMenuButtons[button])
+        SetBevelButtonMenuValue(menu, static_cast<MenuItemIndex>(item));
+    viewer->UpdateTheUniquePlotID();
+    viewer->chart.clickMode = viewer->grid.clickMode[(item - 1) * kChartTypeButtonCount + button];
+    viewer->HandleZoomToolSettings();
+    return 1;
+}
+
+void SetChartTypeByID(BXGraphicsViewerWindow* viewer, int32_t chartType, int32_t browsers, int32_t layout)
+{
+    if (!viewer) return;
+    viewer->chart.chartType = chartType;
+    viewer->chart.browserCount = browsers;
+    viewer->chart.paletteLayout = layout;
+    viewer->HandleZoomToolSettings();
+}
+
+void SetPaletteValues(BXGraphicsViewerWindow* viewer, std::initializer_list<double> sliders,
+                      std::initializer_list<int> checkBoxes, std::initializer_list<int> popUps)
+{
+    if (!viewer) return;
+    TheViewersSwapSpace& r = viewer->chart;
+    r.sliderCount = static_cast<int32_t>(std::min<size_t>(sliders.size(), 5));
+    r.checkBoxCount = static_cast<int32_t>(std::min<size_t>(checkBoxes.size(), 5));
+    std::copy_n(sliders.begin(), r.sliderCount, r.paletteSliders);
+    std::copy_n(checkBoxes.begin(), r.checkBoxCount, r.paletteCheckBoxes);
+    size_t i = 0;
+    for (int p : popUps)
+        if (i < 5) r.palettePopUps[i++] = static_cast<uint8_t>(p);
+}
+
+void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColor colour, int pattern)
+{
+    if (!viewer) return;
+    viewer->chart.fillKind = kind;
+    viewer->chart.fillColour = colour;
+    viewer->chart.patternNumber = pattern;
+}
+
+void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)
+{
+    if (!viewer) return;
+    const int32_t picks[4] = {x, y, z, z2};
+    for (int i = 0; i < 4; ++i) {
+        viewer->chart.selectionChanged[i] = viewer->chart.picks[i] != picks[i] ? 1 : 0;
+        viewer->chart.picks[i] = picks[i];
+    }
+}
+
+void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on)
+{
+    if (viewer) viewer->window.curveFitRefresh = on ? 1 : 0;
+}
+
+std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer)
+{
+    std::vector<uint8_t> image(kViewersSwapSpaceImageSize);
+    if (!viewer || !EncodeViewersSwapSpaceImage(&viewer->chart, image.data(), image.size())) image.clear();
+    return image;
+}
+
+std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length)
+{
+    std::vector<uint8_t> image = LoadedChartImage(viewer);
+    if (offset > image.size() || length > image.size() - offset) return {};
+    return std::vector<uint8_t>(image.begin() + static_cast<long>(offset),
+                                image.begin() + static_cast<long>(offset + length));
+}
+
+int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset)
+{
+    std::vector<uint8_t> b = LoadedChartBytes(viewer, offset, 4);
+    if (b.size() != 4) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
