@@ -627,10 +627,18 @@ void TheViewersSwapSpaceClass::SetVersion2Extras(ViewerColorLegendPropertyExtras
                                                  SearchableBxNamedObjectList* spiderOrder, long groupVariable)
 {
     if (legendExtras) colourLegendExtras = *legendExtras;
-    groupNameList = groupNames;
+    // The owner owns its lists and font; what the window hands back replaces them, and the
+    // window's lack of a font leaves the owner's.
+    if (groupNames != groupNameList) {
+        delete groupNameList;
+        groupNameList = groupNames;
+    }
     if (colour) backdropColour = *colour;
     backdropChoice = static_cast<int32_t>(choice);
-    extrasFont = rocFont;
+    if (rocFont && rocFont != extrasFont) {
+        delete extrasFont;
+        extrasFont = rocFont;
+    }
     double* qc[4] = {qc1, qc2, qc3, qc4};
     for (int k = 0; k < 4; ++k)
         if (qc[k]) std::copy(qc[k], qc[k] + 12, qualityControl[k]);
@@ -641,7 +649,10 @@ void TheViewersSwapSpaceClass::SetVersion2Extras(ViewerColorLegendPropertyExtras
     for (int k = 0; markers && k < kMarkerTableCount; ++k)
         if (markers[k]) std::copy(markers[k], markers[k] + 256, markerTables[k]);
     if (legendText) CopyTextWithinSize(extrasText, sizeof extrasText, legendText);
-    spiderOrderList = spiderOrder;
+    if (spiderOrder != spiderOrderList) {
+        delete spiderOrderList;
+        spiderOrderList = spiderOrder;
+    }
     markerGroupVariable = static_cast<int32_t>(groupVariable);
 }
 

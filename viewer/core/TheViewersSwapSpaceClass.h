@@ -8,8 +8,8 @@
 // palette memories, the matrix-scatter and cluster settings, its lists, the plot-template
 // stack with its templates, the stratigraphic column list, and the data view when the
 // owns-its-data-view flag is set); only DeleteNULLAllDynamicStorage releases it. The
-// error-bar and chart-specific variable property lists, and the two version-2 lists, are
-// held here by pointer for the chart and never freed by the owner.
+// owner also owns the two version-2 lists. The error-bar and chart-specific variable
+// property lists are held here by pointer for the chart and never freed by the owner.
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
@@ -126,8 +126,9 @@ public:
     void SetPieAxisLineAndFontProperty(const PieAxisLineAndFontProperty* from);
     void GetThePieAxisLineAndFontProperty(PieAxisLineAndFontProperty* to);
 
-    // ---- the version-2 extras. Pointers are handed over, never copied or freed here;
-    // a chart without a font keeps the caller's font when the extras are fetched.
+    // ---- the version-2 extras. The owner owns its two lists and its font: a different
+    // list or font handed in replaces (and frees) the owner's, a null font leaves it; a
+    // chart without a font keeps the caller's font when the extras are fetched.
     void SetVersion2Extras(ViewerColorLegendPropertyExtrasForVersion2* legendExtras,
                            SearchableBxNamedObjectList* groupNames, RGBColor* backdropColour, long backdropChoice,
                            BxFontDescription* rocFont, double* qc1, double* qc2, double* qc3, double* qc4,

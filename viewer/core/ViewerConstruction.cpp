@@ -280,8 +280,9 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     }
 
     // 12-16: controls, the grid and its palette memories, matrix-scatter settings, layout
-    if (!MakeTheControls()) return;
+    // The grid first: the push buttons show the icons of their first items.
     FillTheChartTypeGrid();
+    if (!MakeTheControls()) return;
     chart.chartTypeButton = kChartTypeNone;
     std::fill(std::begin(chart.buttonItems), std::end(chart.buttonItems), 1);
     if (!MakeTheChartsPaletteMemories(&chart)) return;

@@ -69,6 +69,12 @@ void EnsureTheApplicationsDefaultAxisRecords()
     if (app && !app->GetPointerToTheDefault2DAxisProperty()) app->CreateFactoryAxisPropertiesHardCoded();
 }
 
+void LoadTheViewersIcons()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && !app->GetViewersIconRef(0)) app->Load_Viewers_IconRef_Icons(0);
+}
+
 std::vector<BXGraphicsViewerWindow*> ViewerWindows()
 {
     std::vector<BXGraphicsViewerWindow*> found;

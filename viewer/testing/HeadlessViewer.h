@@ -50,6 +50,9 @@ private:
 // viewer copies; the headless application object gets them here when it has none.
 void EnsureTheApplicationsDefaultAxisRecords();
 
+// The viewer's icon set, which the running program loads at start-up.
+void LoadTheViewersIcons();
+
 // The viewer windows that exist, front to back, and their deletion (before their sources).
 std::vector<BXGraphicsViewerWindow*> ViewerWindows();
 void DeleteViewerWindows();

@@ -1,0 +1,176 @@
+// The chart-type grid behind the header's buttons, the Z-map palette's sampling and
+// lookups, the zoom tools offered by chart type, the transparency slider and the title of a
+// viewer of one source with a file.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "platform/core/CFString.h"
+#include "platform/windows/Windows.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using ChartTypeGridTest = HeadlessViewerTest;
+
+TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
+{
+    const ViewerChartTypeGrid& g = viewer->grid;
+    int cells = 0;
+    for (int b = 0; b < kChartTypeButtonCount; ++b)
+        for (int row = 0; row < kChartTypeGridRows; ++row) {
+            const int cell = row * kChartTypeButtonCount + b;
+            if (row < g.itemCounts[b]) {
+                EXPECT_NE(g.chartType[cell], kChartTypeNone) << b << " " << row;
+                ++cells;
+            } else {
+                EXPECT_EQ(g.chartType[cell], kChartTypeNone) << b << " " << row;
+                EXPECT_EQ(g.browserCount[cell], 2);
+                EXPECT_EQ(g.icon[cell], 0);
+            }
+        }
+    EXPECT_EQ(cells, 66);
+    struct Case {
+        int button, item;
+        int chartType, browsers, clickMode, layout, icon;
+    };
+    const Case cases[] = {
+        {0, 1, 24, 2, 0, 0, 0},     {0, 13, 46, 4, 0, 0, 15},  {1, 7, 118, 4, 2, 9, 191},
+        {2, 4, 106, 4, 2, 9, 31},   {2, 7, 10, 3, 3, 4, 34},   {3, 4, 120, 1, 2, 1, 197},
+        {5, 5, 144, 2, 20, 8, 229}, {6, 1, 32, 1, 2, 92, 47}, {7, 8, 40, 2, 20, 53, 78},
+        {8, 1, 111, 1, 0, 0, 50},
+    };
+    for (const Case& c : cases) {
+        const int cell = (c.item - 1) * kChartTypeButtonCount + c.button;
+        EXPECT_EQ(g.chartType[cell], c.chartType) << c.button << " " << c.item;
+        EXPECT_EQ(g.browserCount[cell], c.browsers) << c.button << " " << c.item;
+        EXPECT_EQ(g.clickMode[cell], c.clickMode) << c.button << " " << c.item;
+        EXPECT_EQ(g.paletteLayout[cell], c.layout) << c.button << " " << c.item;
+        EXPECT_EQ(g.icon[cell], c.icon) << c.button << " " << c.item;
+    }
+}
+
+TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 4), 1);
+    EXPECT_EQ(viewer->chart.chartType, 106);
+    EXPECT_EQ(viewer->chart.browserCount, 4);
+    EXPECT_EQ(viewer->chart.paletteLayout, 9);
+    EXPECT_EQ(viewer->chart.buttonItems[2], 4);
+    EXPECT_TRUE(IsControlActive(viewer->controls.tools[kToolPaletteTool]));
+    EXPECT_EQ(SetChartTypeThroughGridCell(viewer, 4, 4), 0);   // button 4 has three items
+
+    SetControl32BitValue(viewer->controls.chartTypeButtons[2], 0);
+    viewer->chart.clickMode = 7;
+    viewer->UpdateTheUniquePlotID();
+    EXPECT_EQ(viewer->chart.chartType, kChartTypeNone);
+    EXPECT_EQ(viewer->chart.browserCount, 0);
+    EXPECT_EQ(viewer->chart.paletteLayout, -1);
+    EXPECT_EQ(viewer->chart.clickMode, 7);   // left as it was
+    EXPECT_FALSE(IsControlActive(viewer->controls.tools[kToolPaletteTool]));
+}
+
+TEST_F(ChartTypeGridTest, SamplingThePaletteSpreadsTheAskedNumberOverItsEntries)
+{
+    for (int i = 0; i < 256; ++i) viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i), 0, 0};
+    RGBColor* s = viewer->GetPointerToViewersZmapColorPaletteManipulatedToN(2);
+    EXPECT_EQ(s[0].red, 0);
+    EXPECT_EQ(s[1].red, 255);
+    s = viewer->GetPointerToViewersZmapColorPaletteManipulatedToN(256);
+    EXPECT_EQ(s[0].red, 0);
+    EXPECT_EQ(s[253].red, 253);
+    EXPECT_EQ(s[254].red, 255);
+    s = viewer->GetPointerToViewersZmapColorPaletteManipulatedToN(1);
+    EXPECT_EQ(s[0].red, 0);
+    // Writing back puts the scratch entries where they were sampled from.
+    viewer->GetPointerToViewersZmapColorPaletteManipulatedToN(3);
+    viewer->grid.scratchPalette[1] = RGBColor{9, 9, 9};
+    viewer->CopyBackToViewersZmapColorPaletteManipulatedToN(3);
+    EXPECT_EQ(viewer->chart.zMapColours[127].green, 9);
+    EXPECT_EQ(viewer->chart.zMapColours[128].green, 0);
+    // Nothing for no colours.
+    viewer->CopyBackToViewersZmapColorPaletteManipulatedToN(0);
+    viewer->CopyBackToViewersZmapColorPaletteManipulatedToN(-5);
+}
+
+TEST_F(ChartTypeGridTest, ValuesFindTheirZMapColourWithinTheRangeOnly)
+{
+    for (int i = 0; i < 256; ++i) viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i), 0, 0};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double min, max, value;
+        int entry;
+    };
+    const Case cases[] = {{0, 10, 5, 128},  {0, 10, 10, 255}, {0, 10, 0, 0},    {0, 10, 10.5, 0},
+                          {0, 10, -1, 0},   {10, 0, 5, 0},    {3, 3, 3, 0},     {nan, 10, 5, 0}};
+    for (const Case& c : cases) {
+        RGBColor out{1, 1, 1};
+        viewer->Viewer_FillInContourColorFromZMap(c.min, c.max, c.value, &out);
+        EXPECT_EQ(out.red, c.entry) << c.min << " " << c.max << " " << c.value;
+    }
+    double r = 0, g = 0, b = 0;
+    viewer->GetNullToUnityRGBColorsFromViewersZmapColorPalette(4, 4, 4, &r, &g, &b);
+    EXPECT_DOUBLE_EQ(r, 0.5);
+    EXPECT_DOUBLE_EQ(g, 0.5);
+    EXPECT_DOUBLE_EQ(b, 0.5);
+    viewer->GetNullToUnityRGBColorsFromViewersZmapColorPalette(10, 0, 10, &r, &g, &b);
+    EXPECT_DOUBLE_EQ(r, 255 / 65535.0);
+    // Outside the range the nearer end answers; nothing reads past the palette.
+    viewer->GetNullToUnityRGBColorsFromViewersZmapColorPalette(1e9, 0, 10, &r, &g, &b);
+    EXPECT_DOUBLE_EQ(r, 255 / 65535.0);
+    viewer->GetNullToUnityRGBColorsFromViewersZmapColorPalette(-1e9, 0, 10, &r, &g, &b);
+    EXPECT_DOUBLE_EQ(r, 0.0);
+}
+
+TEST_F(ChartTypeGridTest, TheZoomToolMovesOffModesTheChartTypeDoesNotOffer)
+{
+    struct Case {
+        int32_t chartType;
+        int32_t chartMode;
+        int z, x;
+    };
+    const Case cases[] = {{24, 0, 1, 1}, {0, 0, 1, 1}, {8, 1, 0, 0}, {8, 4, 0, 1},
+                          {13, 0, 0, 0}, {7, 0, 0, 1}, {144, 0, 0, 0}, {255, 0, 0, 0}};
+    for (const Case& c : cases) {
+        viewer->chart.integerSettings[kChartModeSetting] = c.chartMode;
+        SetChartTypeByID(viewer, c.chartType);
+        EXPECT_EQ(viewer->Is_Z_ZommToolSupported(), c.z) << c.chartType;
+        EXPECT_EQ(viewer->Is_X_ZommToolSupported(), c.x) << c.chartType;
+    }
+    viewer->chart.integerSettings[kChartModeSetting] = 0;
+    viewer->grid.zoomMode = 0;
+    SetChartTypeByID(viewer, 24);
+    EXPECT_EQ(viewer->grid.zoomMode, 0);
+    viewer->chart.integerSettings[kChartModeSetting] = 1;
+    SetChartTypeByID(viewer, 8);
+    EXPECT_EQ(viewer->grid.zoomMode, 2);
+    // A chart type that offers both keeps whatever mode there is.
+    viewer->grid.zoomMode = 1;
+    SetChartTypeByID(viewer, 0);
+    EXPECT_EQ(viewer->grid.zoomMode, 1);
+}
+
+TEST_F(ChartTypeGridTest, TheTitleOfferedForASingleSourceFileNamesTheViewer)
+{
+    CFStringRef offered = PlatformCFStringCreateWithUTF8("Survey.qws");
+    app->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(offered);
+    CFRelease(offered);
+    viewer->SetWindowTitleForViewer(const_cast<char*>("Ignored"));
+    EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Survey.qvi");
+    EXPECT_EQ(app->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
+    // Without an offer the name is the title.
+    viewer->SetWindowTitleForViewer(const_cast<char*>("Plain.qvi"));
+    EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Plain.qvi");
+}
+
+TEST_F(ChartTypeGridTest, TheSliderMakesTheWindowTranslucent)
+{
+    SetControl32BitValue(viewer->controls.transparencySlider, 25);
+    viewer->MyUserTransparencyHandlerForViewerRealThing(viewer->controls.transparencySlider);
+    float alpha = 0;
+    GetWindowAlpha(viewer->GetWindowPtr(), &alpha);
+    EXPECT_FLOAT_EQ(alpha, 0.75f);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// A new viewer window on the display, made the user's way: File > New Visualization &
+// Statistics Pipeline… with one worksheet open shows it with its title, its header band,
+// tools and empty page; its picture is kept for the developer to look at.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/commands/Commands.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "platform/core/CFString.h"
+#include "platform/windows/Windows.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class ViewerWindowDisplayTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+        EnsureTheApplicationsDefaultAxisRecords();
+        LoadTheViewersIcons();
+        source = new HeadlessWorksheet("Survey", {{"Depth", kBXSubNumbers, {"1", "2", "3"}},
+                                                  {"Site", kBXSubText, {"a", "b", "c"}}});
+    }
+    void TearDown() override
+    {
+        DeleteViewerWindows();
+        delete source;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+    }
+    static std::string Png(const char* name)
+    {
+        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+        return std::string(dir ? dir : QUOREL_SOURCE_DIR "/build") + "/" + name;
+    }
+    HeadlessWorksheet* source = nullptr;
+};
+
+TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAndTools)
+{
+    ASSERT_TRUE(source->IsRegistered());
+    HandleMenuCommand((193L << 16) | 3, nullptr);   // File > New Visualization & Statistics Pipeline…
+    std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    WindowRef w = viewer->GetWindowPtr();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(IsWindowVisible(w));
+    CFStringRef shown = nullptr;
+    ASSERT_EQ(CopyWindowTitleAsCFString(w, &shown), noErr);
+    const std::string title = PlatformCFStringUTF8(shown);
+    CFRelease(shown);
+    EXPECT_NE(title.find(".qvi"), std::string::npos) << title;
+    EXPECT_EQ(title.find(".qws"), std::string::npos) << title;
+    EXPECT_EQ(viewer->chart.chartType, kChartTypeNone);
+
+    // The controls the user sees are where the layout puts them.
+    Rect r{};
+    GetControlBounds(viewer->controls.chartTypeButtons[8], &r);
+    EXPECT_EQ(r.left, 35 + 42 * 8);
+    EXPECT_EQ(r.top, 4);
+    GetControlBounds(viewer->controls.tools[15], &r);
+    EXPECT_EQ(r.top, 603);
+    // Each chart-type button shows the icon of its first item: column, bar and area for 2.
+    ControlButtonContentInfo content{};
+    GetBevelButtonContentInfo(viewer->controls.chartTypeButtons[2], &content);
+    EXPECT_EQ(content.contentType, kControlContentIconRef);
+    EXPECT_EQ(content.u.iconRef, app->GetViewersIconRef(28));
+    EXPECT_TRUE(IsControlVisible(viewer->controls.header));
+    EXPECT_TRUE(IsControlVisible(viewer->controls.tools[0]));
+    DrawControls(w);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-new-window.png").c_str()), 1);
+}
+
+} // namespace
