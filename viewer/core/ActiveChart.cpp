@@ -9,6 +9,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/StringTables.h"
 #include "foundation/text/CoreText.h"
+#include "graphics/text/FontDescription.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstring>
@@ -36,6 +37,9 @@ int BXGraphicsViewerWindow::MakeTheChartListForTheLoadedChart()
     auto* list = new (std::nothrow) VoidPointerStack;
     if (!list) return 0;
     pages.chartList = list;
+    // The owner takes the window's font at the next shuffle out; with none, loading it
+    // later would leave the window holding the font of the chart loaded before.
+    if (!mirrors.rocFont) mirrors.rocFont = new (std::nothrow) BxFontDescription();
     int result = kSwapSpaceAdopted;
     auto* owner = new (std::nothrow)
         TheViewersSwapSpaceClass(this, chart.dataView, &result, mirrors.errorBars, mirrors.variableProperties);
@@ -146,8 +150,7 @@ void BXGraphicsViewerWindow::ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpace
     if (!owner) return;
     // The window holds the chart's storage, lists and font from its last shuffle in; the
     // owner lets go of them before it goes.
-    owner->SetVersion2Extras(nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0,
-                             nullptr, nullptr, nullptr, -1);
+    owner->LetGoOfTheExtrasListsAndFont();
     delete owner;
 }
 
@@ -165,7 +168,7 @@ void BXGraphicsViewerWindow::DeleteThisLiveChartWithAllItsBellsAndWhistles(long 
     TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(index);
     if (owner && owner->GetPointerToViewerSwapSpace()) {
         pages.chartList->DeleteItem(owner);
-        ReleaseTheOwnerOfAStoredChart(owner);
+        ReleaseAStoredChartKeepingSharedViews(owner);
         if (pages.activeChart > index) --pages.activeChart;
         pages.loadedChart = pages.activeChart;
         if (pages.chartList->Howmany() == 1) {

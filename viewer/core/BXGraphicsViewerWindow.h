@@ -371,6 +371,10 @@ public:
     // The owner of the chart now loaded: the window keeps the chart's storage and lists.
     static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
     static void DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list);
+    // 1 when the loaded chart or a chart of any page other than `except` reads the view.
+    int IsThisViewReadByAnotherChart(BXVirtualDataBase* view, TheViewersSwapSpaceClass* except);
+    // Releases a listed chart; a view that another chart still reads stays.
+    void ReleaseAStoredChartKeepingSharedViews(TheViewersSwapSpaceClass* owner);
     TheViewersSwapSpaceClass* MakeAndListANewChart(BXVirtualDataBase* view);
     void RemoveTheAnchorOfADeletedChart(long index);
     // Stores the active page's lists in a record on its entry; 0 when its chart list
@@ -386,6 +390,9 @@ public:
     void RebuildRatioStates();
     void UpdateTheNamesOfSourceObjects();
     void CheckQuartzStatusForThreeDBarCharts();
+
+    // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
+    BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }
 
     // ---- subsystem 13: pages. Indexes are positions in the list concerned.
     int CreateNewPage(long) override;
@@ -405,8 +412,9 @@ public:
     int EnsureAllViewerPagesAreCurrent() { return 1; }
     int SavePage(long, BxFile_Handler*) { return 1; }
     int LoadNextPage(BxFile_Handler*) { return 1; }
-    // Frees a page's objects, chart owners with their charts, and groups.
-    static void DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts, VoidPointerStack* groups);
+    // Frees a page's objects, chart owners with their charts, and groups. Used on pages
+    // out of the viewer's lists; views that other charts read are kept.
+    void DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts, VoidPointerStack* groups);
     // At the end of the viewer: every inactive and deleted page with its lists, the page
     // list and the active page's chart groups.
     void ReleaseTheOtherPagesAndTheGroups();

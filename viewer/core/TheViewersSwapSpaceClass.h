@@ -150,6 +150,12 @@ public:
     }
     // The owner's extras font, handed over to a caller that takes it (null after).
     BxFontDescription* TakeTheExtrasFont();
+    // The window that holds the chart now keeps its two version-2 lists and its font.
+    void LetGoOfTheExtrasListsAndFont()
+    {
+        groupNameList = spiderOrderList = nullptr;
+        extrasFont = nullptr;
+    }
 
 private:
     void SetOwnerDefaults(BaseWindow* window, int mode, SearchableBxNamedObjectList* errorBars,

@@ -35,6 +35,49 @@ void ViewerPage::FillInActiveAndLivePrintableArea(long* active, longRect* area)
     if (area) *area = printableArea;
 }
 
+namespace {
+bool ListHoldsView(VoidPointerStack* charts, BXVirtualDataBase* view, TheViewersSwapSpaceClass* except)
+{
+    for (int32_t k = 0; charts && k < charts->Howmany(); ++k) {
+        auto* owner = static_cast<TheViewersSwapSpaceClass*>(charts->GetItem(k));
+        TheViewersSwapSpace* record = owner && owner != except ? owner->GetPointerToViewerSwapSpace() : nullptr;
+        if (record && record->dataView == view) return true;
+    }
+    return false;
+}
+
+bool PageRecordsHoldView(SearchableBxNamedObjectList* list, BXVirtualDataBase* view,
+                         TheViewersSwapSpaceClass* except, VoidPointerStack* skip)
+{
+    for (int32_t k = 0; list && k < list->Howmany(); ++k) {
+        auto* record = static_cast<ViewerPage*>(list->GetPointerToDataAbsolutePos(k));
+        if (record && record->charts != skip && ListHoldsView(record->charts, view, except)) return true;
+    }
+    return false;
+}
+} // namespace
+
+int BXGraphicsViewerWindow::IsThisViewReadByAnotherChart(BXVirtualDataBase* view, TheViewersSwapSpaceClass* except)
+{
+    if (!view) return 0;
+    if (chart.dataView == view) return 1;
+    if (ListHoldsView(pages.chartList, view, except)) return 1;
+    // A stale record of the active page names the active list, already looked at.
+    return PageRecordsHoldView(pages.pageList, view, except, pages.chartList) ||
+                   PageRecordsHoldView(pages.deletedPages, view, except, pages.chartList)
+               ? 1
+               : 0;
+}
+
+void BXGraphicsViewerWindow::ReleaseAStoredChartKeepingSharedViews(TheViewersSwapSpaceClass* owner)
+{
+    if (!owner) return;
+    // A page made beside a chart reads that chart's view: the last chart to go frees it.
+    TheViewersSwapSpace* record = owner->GetPointerToViewerSwapSpace();
+    if (record && IsThisViewReadByAnotherChart(record->dataView, owner)) record->dataView = nullptr;
+    ReleaseTheOwnerOfAStoredChart(owner);
+}
+
 void BXGraphicsViewerWindow::DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts,
                                                  VoidPointerStack* groups)
 {
@@ -45,7 +88,7 @@ void BXGraphicsViewerWindow::DeleteThePagesLists(VoidPointerStack* objects, Void
     }
     if (charts) {
         void* item = nullptr;
-        while (charts->Pop(&item)) ReleaseTheOwnerOfAStoredChart(static_cast<TheViewersSwapSpaceClass*>(item));
+        while (charts->Pop(&item)) ReleaseAStoredChartKeepingSharedViews(static_cast<TheViewersSwapSpaceClass*>(item));
         delete charts;
     }
     DeleteTheChartGroups(groups);
@@ -239,6 +282,7 @@ void BXGraphicsViewerWindow::ReleaseTheOtherPagesAndTheGroups()
             // The active page's record is a stale copy of the lists in the members.
             if (k != active) DeleteThePagesLists(record->objects, record->charts, record->groups);
             delete record;
+            list->SetPointerToDataAbsolutePos(k, nullptr);
         }
         delete list;
         pages.pageList = nullptr;

@@ -57,6 +57,41 @@ const char* BXGraphicsViewerWindow::BuiltInShortNameOfChart(int chartType)
     return nullptr;
 }
 
+void BXGraphicsViewerWindow::FillInNameOfChart(int chartType, char* name)
+{
+    if (!name) return;
+    long column = -1, row = -1;
+    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row)) {
+        CopyTextWithinSize(name, kChartNameSize, "Empty Pane");
+        return;
+    }
+    MenuRef menu = nullptr;
+    ControlRef button = controls.chartTypeButtons[column];
+    CFStringRef text = nullptr;
+    if (button && GetBevelButtonMenuHandle(button, &menu) == noErr && menu &&
+        CopyMenuItemTextAsCFString(menu, static_cast<MenuItemIndex>(row + 1), &text) == noErr && text) {
+        const int done = Bx_GetCStringFromCFString(text, name, kChartNameSize, kCFStringEncodingUTF8);
+        CFRelease(text);
+        if (done) return;
+    }
+    const char* fallback = BuiltInShortNameOfChart(chartType);
+    CopyTextWithinSize(name, kChartNameSize, fallback ? fallback : "No Chart Selected");
+}
+
+IconRef BXGraphicsViewerWindow::GetIconRefInMenuItem(int chartType)
+{
+    long column = -1, row = -1;
+    if (chartType == -1 || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
+        return nullptr;
+    MenuRef menu = nullptr;
+    ControlRef button = controls.chartTypeButtons[column];
+    if (!button || GetBevelButtonMenuHandle(button, &menu) != noErr || !menu) return nullptr;
+    uint8_t kind = 0;
+    Handle icon = nullptr;
+    if (GetMenuItemIconHandle(menu, static_cast<MenuItemIndex>(row + 1), &kind, &icon) != noErr) return nullptr;
+    return reinterpret_cast<IconRef>(icon);
+}
+
 int BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType)
 {
     return OneOf(chartType, {5, 6, 10, 18, 43}) ? 1 : 0;
