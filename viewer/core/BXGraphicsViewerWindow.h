@@ -182,6 +182,20 @@ struct ViewerRequestsAndQueues {
     int32_t pendingMagnification = -1;
     int32_t shownHelpTag = -1;
     uint8_t pagesAlert = 1;
+    // What the idle tick serves besides the queues.
+    int32_t redrawRequest = 0;                 // 1: invalidate the drawing area once
+    int32_t galleryCommand = 0;                // 1 or 2 once the gallery closed with a choice
+    char galleryText[131] = {};
+    int32_t magnificationStamp = 0;            // TickCount when the magnification was read
+    int32_t savedScroll[2] = {0, 0};
+    // The header button the mouse rests on: its tag, global rectangle, tick and point.
+    int32_t tagArmed = 0;
+    int32_t tagNumber = 0;
+    Rect tagRect{};
+    uint32_t tagStamp = 0;
+    Point tagPoint{};
+    int32_t menuTracking = 0;                  // 1 while a header button's menu is open
+    uint8_t drawingActiveChart = 0;            // 1 only while a pass draws the active chart
 };
 
 // The rest of the window's own state, with its start values.
@@ -419,6 +433,14 @@ public:
     // list and the active page's chart groups.
     void ReleaseTheOtherPagesAndTheGroups();
 
+    // ---- subsystem 13: idle processing and the fixed chart scale
+    void Idle() override;
+    void PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(BXTableObjects* table) override;
+    // Resizes the loaded chart's frame so that a waiting fixed X to Y scale holds.
+    void ReScaleIfRequiredTheAxisByChangingLiveChartAreaIfActiveChart(AxisProperty* axes);
+    // The help-tag number of header area `area`, by the tools' states.
+    int HelpTagNumberOfHeaderArea(int area);
+
     // ---- subsystem 13: selecting, locking and snapping charts; the chart palettes
     int UnselectAllLiveChartsAndLegends();
     int SelectAllLiveChartsAndLegendsFromRect(Rect* area);
@@ -513,6 +535,11 @@ public:
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
     void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
+    // Places the queued result tables on the page and makes the queued worksheets.
+    void FlushCreatedTablesIntoThePlottingPipeline();
+    void CreateThePendingWorksheets();
+    void ExecuteChartGalleryCommand(int command, char* settings);
+    void RestoreViewerMagnificationFromFileValues(int magnification, int horizontal, int vertical);
     // Page units and window pixels; scrolled: the scroll offset counts too.
     void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
     void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);

@@ -3,6 +3,10 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "platform/windows/Windows.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/tables/BXTableObjects.h"
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -109,4 +113,35 @@ void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
     rect.left = 35;
     rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
     rect.right = std::max<int32_t>(rect.left, port.right - 15);
+}
+
+// Tables are placed on the page with the page layout: until then the queue is emptied.
+void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
+{
+    static int logged = 0;
+    LogOnce(&logged, "FlushCreatedTablesIntoThePlottingPipeline");
+    void* table = nullptr;
+    while (requests.newTables && requests.newTables->Pop(&table)) delete static_cast<BXTableObjects*>(table);
+}
+
+// The queued worksheet data are dropped until worksheets can be made from them.
+void BXGraphicsViewerWindow::CreateThePendingWorksheets()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CreateThePendingWorksheets");
+    void* data = nullptr;
+    while (requests.pendingWorksheets && requests.pendingWorksheets->Pop(&data)) std::free(data);
+    requests.pendingWorksheetChartType = kChartTypeNone;
+}
+
+void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int, char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ExecuteChartGalleryCommand");
+}
+
+void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
 }
