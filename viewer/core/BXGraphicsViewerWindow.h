@@ -572,6 +572,11 @@ public:
     // The largest of the first n marker size steps (positions modulo 256), at least 0.
     long FindMaxSymbolSizeForLineDia(char* sizes, long n);
     void SetAnEventWhichShowsThatVariablesHaveBeenRecalculated() { variablesRecalculated = 1; }
+    // The page's object list from an older file in place of the present one; chart anchors
+    // start unselected, every other object reports its changes.
+    void InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects);
+    // The viewer's border widths (percent of the data range) that a new chart starts with.
+    void FillInLiveChartBorders(double* horizontal, double* vertical) override;
 
     // Permutations: entry l names the source position whose variable goes to position l.
     struct UserOrderTable {

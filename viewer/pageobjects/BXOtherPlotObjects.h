@@ -37,6 +37,9 @@ public:
     int IsVisible() { return invisible ? 0 : 1; }
     void SetVisible(int on) { invisible = on ? 0 : 1; }
     BaseWindow* GetOwner() { return owner; }
+    // From now on the object's changes are recorded for undo (nothing to record yet).
+    void StartToReportChanges() { reportsChanges = 1; }
+    int ReportsChanges() { return reportsChanges; }
     longRect GetFrame() { return frame; }
     void SetFrame(longRect* to)
     {
@@ -59,6 +62,7 @@ private:
     int locked = 0;
     int groupMember = 0;
     int invisible = 0;
+    int reportsChanges = 0;
     longRect frame{};
     float fillOpacity = 1.0f;
     float lineOpacity = 1.0f;

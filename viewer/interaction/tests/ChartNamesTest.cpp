@@ -1,6 +1,9 @@
 // Chart names from the chart-type grid, and the per-chart-type capability tables.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "foundation/collections/PointerList.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
 #include <string>
 
 namespace {
@@ -82,6 +85,35 @@ TEST_F(ChartNamesTest, DataPointRelevancesFollowTheChartTypeAndItsPaletteSetting
     EXPECT_EQ(flags(13), "1010");
     EXPECT_EQ(flags(32), "1000");
     EXPECT_EQ(flags(104), "1010");
+}
+
+} // namespace
+
+namespace {
+
+using ObjectsFromFileTest = HeadlessViewerTest;
+
+TEST_F(ObjectsFromFileTest, AnOlderFilesObjectsReplaceThePagesList)
+{
+    auto* objects = new VoidPointerStack;
+    auto* anchor = new BXOtherPlotObjects(viewer);
+    anchor->SetState(kPageObjectChartAnchor);
+    auto* text = new BXOtherPlotObjects(viewer);
+    objects->Push(anchor);
+    objects->Push(text);
+    viewer->InstallPlotableObjectsFromWhichHasComeInFromFile(objects);
+    EXPECT_EQ(viewer->pages.objects, objects);
+    EXPECT_EQ(anchor->IsSelected(), 0);
+    EXPECT_EQ(anchor->ReportsChanges(), 0);
+    EXPECT_EQ(text->ReportsChanges(), 1);
+}
+
+TEST_F(ObjectsFromFileTest, NewChartsStartWithTheViewersBorders)
+{
+    double h = 0, v = 0;
+    viewer->FillInLiveChartBorders(&h, &v);
+    EXPECT_DOUBLE_EQ(h, viewer->chart.borderX * 100);
+    EXPECT_DOUBLE_EQ(v, viewer->chart.borderY * 100);
 }
 
 } // namespace
