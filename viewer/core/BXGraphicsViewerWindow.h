@@ -228,7 +228,7 @@ struct ViewerWindowState {
     PlainPolygon* thematicPolygon = nullptr;
     double* integration[2] = {};
     void* pieObjectIndex = nullptr;
-    Viewer_GridParameters grid{};
+    Viewer_GridParameters gridSettings{};
     int16_t rulerMarks[6] = {-1, -1, -1, -1, -1, -1};
     int32_t liveChartGeometry[5] = {};
     double liveChartFractions[5] = {};

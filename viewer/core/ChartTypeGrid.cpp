@@ -285,7 +285,7 @@ void BXGraphicsViewerWindow::SetWindowTitleForViewer(char* name)
         HFSUniStr255 unicode{};
         CFStringRef text = nullptr;
         if (FSpMakeFSRef(&spec, &ref) == noErr && FillInHFS_UTF16Filename(&ref, &unicode) == noErr &&
-            CreateCFStringFromHFSUniStr255(&unicode, &text) && text) {
+            CreateCFStringFromHFSUniStr255(&unicode, &text) == 0 && text) {
             set = SetWindowTitleWithCFString(w, text) == noErr;
             CFRelease(text);
         }

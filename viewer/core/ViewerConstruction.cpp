@@ -337,23 +337,21 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     if (app) app->InitializeStructAxisPropertyExtrasForPolar(&chart.polarExtras);
 
     // 22: grid settings
-    Init_ViewerGridParameters(&window.grid);
+    Init_ViewerGridParameters(&window.gridSettings);
     if (app) {
-        window.grid.gridOn = app->IsGridOnByDefaultInViewer();
-        window.grid.unit = static_cast<Viewer_GridUnit>(std::max(1, app->GetViewerDefaultUnit()));
-        window.grid.density = static_cast<Viewer_GridDensity>(std::max(1, app->GetTheDefaultGridDensityForViewer()));
-        app->GetTheDefaultGridColorViewer(&window.grid.colour);
-        window.grid.showCursorPosition = app->GetTheDefaultShowCursorPosForViewer();
+        window.gridSettings.gridOn = app->IsGridOnByDefaultInViewer();
+        window.gridSettings.unit = static_cast<Viewer_GridUnit>(std::max(1, app->GetViewerDefaultUnit()));
+        window.gridSettings.density = static_cast<Viewer_GridDensity>(std::max(1, app->GetTheDefaultGridDensityForViewer()));
+        app->GetTheDefaultGridColorViewer(&window.gridSettings.colour);
+        window.gridSettings.showCursorPosition = app->GetTheDefaultShowCursorPosForViewer();
     }
 
     // 23: the series tables
     ApplyTheViewersSeriesDefaults(chart, mirrors, app ? app->GetPointerToLinePrefColorPalette() : nullptr);
 
     // 24-25: the chart's storage over the view and the page's chart anchor
-    if (!MakeTheChartsOriginNames(&chart, view)) {
-        if (!chart.originNames) return; // the list itself could not be made: silently
-        return;
-    }
+    // A list that cannot be made stops silently, a name that cannot go in with its message.
+    if (!MakeTheChartsOriginNames(&chart, view) || !chart.originNames) return;
     MakeTheChartsStateArraysTemplatesAndCluster(&chart, view);
     pages.objects = new (std::nothrow) VoidPointerStack;
     requests.newTables = new (std::nothrow) VoidPointerStack;
@@ -510,6 +508,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete cells;
         window.mosaicCells = nullptr;
     }
+    // Nothing fills the undo stacks, the object-flag copy or the equation-text placements
+    // yet; the code that fills them frees their records here.
     for (VoidPointerStack*& s : window.undo) {
         delete s;
         s = nullptr;
@@ -551,6 +551,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    // Every page that is not active, the deleted pages and the chart groups, with their lists.
     ReleaseTheOtherPagesAndTheGroups();
     delete view;
     chart.dataView = nullptr;

@@ -23,6 +23,12 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
 {
     static int logged = 0;
     LogOnce(&logged, "GetSelectedPushButton");
+    // While the screen loop draws another chart of the list, that chart's own button.
+    if (pages.drawingListedChart) {
+        const int b = chart.chartTypeButton < kChartTypeButtonCount ? chart.chartTypeButton : -1;
+        if (item) *item = b >= 0 ? chart.buttonItems[b] : -1;
+        return b;
+    }
     for (int b = 0; b < kChartTypeButtonCount; ++b)
         if (controls.chartTypeButtons[b] && GetControl32BitValue(controls.chartTypeButtons[b]) == 1) {
             if (item) *item = chart.buttonItems[b];

@@ -4,6 +4,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
@@ -673,3 +674,64 @@ TEST_F(ControlModelTest, HierarchyDumpNamesEveryControl)
 }
 
 }  // namespace
+
+namespace {
+
+// The classic maker of scroll bars, the window header band and the group box of a control
+// description.
+TEST_F(ControlModelTest, ClassicScrollBarsHeadersAndGroupBoxesAreMade)
+{
+    Rect bar{10, 300, 200, 316};
+    static const unsigned char kTitle[4] = {3, 'b', 'a', 'r'};
+    ControlRef live = NewControl(window_, &bar, kTitle, true, 5, 0, 100, kControlScrollBarLiveProc, 42);
+    ASSERT_NE(live, nullptr);
+    ControlKind kind{};
+    GetControlKind(live, &kind);
+    EXPECT_EQ(kind.kind, static_cast<OSType>(kControlKindScrollBar));
+    EXPECT_EQ(GetControl32BitValue(live), 5);
+    EXPECT_EQ(GetControl32BitMaximum(live), 100);
+    EXPECT_EQ(GetControlReference(live), 42);
+    ControlRef hidden = NewControl(window_, &bar, nullptr, false, 0, 0, 10, scrollBarProc, 0);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(IsControlVisible(hidden));
+    EXPECT_EQ(NewControl(window_, &bar, nullptr, true, 0, 0, 1, 0, 0), nullptr);   // a push button's number
+
+    Rect band{-1, -1, 61, 601};
+    ControlRef header = nullptr;
+    ASSERT_EQ(CreateWindowHeaderControl(window_, &band, false, &header), noErr);
+    Rect inside{4, 35, 40, 75};
+    ControlRef button = nullptr;
+    ASSERT_EQ(CreateBevelButtonControl(window_, &inside, nullptr, kControlBevelButtonSmallBevel,
+                                       kControlBehaviorPushbutton, nullptr, 0, 0, 0, &button),
+              noErr);
+    EXPECT_EQ(EmbedControl(button, header), noErr);
+    ControlRef parent = nullptr;
+    GetSuperControl(button, &parent);
+    EXPECT_EQ(parent, header);
+}
+
+TEST(ControlDescriptionTest, AGroupBoxDescriptionMakesAPrimaryGroupBox)
+{
+    ResetPlatformForTest();
+    const int hadDisplay = PlatformHasDisplay();
+    PlatformSetHasDisplay(0);
+    {
+        ScopedResourceFolder bundle("/tmp/groupbox-XXXXXX", "controls.rsrc",
+                                    "control 901 groupbox \"Markers\" rect 0 0 56 150\n");
+        Rect r{100, 100, 500, 700};
+        WindowRef window = nullptr;
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &window), noErr);
+        ControlRef box = GetNewControl(901, window);
+        ASSERT_NE(box, nullptr);
+        ControlKind kind{};
+        GetControlKind(box, &kind);
+        EXPECT_EQ(kind.kind, static_cast<OSType>(kControlKindPrimaryGroupBox));
+        std::string title;
+        GetControlTitleUTF8(box, &title);
+        EXPECT_EQ(title, "Markers");
+    }
+    ResetPlatformForTest();
+    PlatformSetHasDisplay(hadDisplay);
+}
+
+} // namespace

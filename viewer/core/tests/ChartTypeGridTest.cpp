@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,11 @@ TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
     EXPECT_EQ(viewer->chart.browserCount, 4);
     EXPECT_EQ(viewer->chart.paletteLayout, 9);
     EXPECT_EQ(viewer->chart.buttonItems[2], 4);
+    // As a viewer file would store it: type, browsers, layout and the remembered item.
+    EXPECT_EQ(LoadedChartInt32(viewer, 0x1A044), 106);
+    EXPECT_EQ(LoadedChartInt32(viewer, 0x1A03C), 4);
+    EXPECT_EQ(LoadedChartInt32(viewer, 0x1A040), 9);
+    EXPECT_EQ(LoadedChartBytes(viewer, 0x1A02D + 2, 1), std::vector<uint8_t>{4});
     EXPECT_TRUE(IsControlActive(viewer->controls.tools[kToolPaletteTool]));
     EXPECT_EQ(SetChartTypeThroughGridCell(viewer, 4, 4), 0);   // button 4 has three items
 
@@ -69,6 +75,18 @@ TEST_F(ChartTypeGridTest, ChoosingAnItemLoadsItsChartTypeAndWithoutAButtonNone)
     EXPECT_EQ(viewer->chart.paletteLayout, -1);
     EXPECT_EQ(viewer->chart.clickMode, 7);   // left as it was
     EXPECT_FALSE(IsControlActive(viewer->controls.tools[kToolPaletteTool]));
+
+    // While another chart of the list is drawn, the buttons answer for that chart.
+    viewer->pages.drawingListedChart = 1;
+    viewer->chart.chartTypeButton = 3;
+    viewer->chart.buttonItems[3] = 2;
+    int item = 0;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 3);
+    EXPECT_EQ(item, 2);
+    viewer->chart.chartTypeButton = kChartTypeNone;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), -1);
+    EXPECT_EQ(item, -1);
+    viewer->pages.drawingListedChart = 0;
 }
 
 TEST_F(ChartTypeGridTest, SamplingThePaletteSpreadsTheAskedNumberOverItsEntries)

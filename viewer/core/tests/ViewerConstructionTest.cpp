@@ -16,6 +16,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -71,8 +72,6 @@ TEST_F(ViewerConstructionTest, ANewViewerHasOnePageOneEmptyChartSlotAndItsRegist
     EXPECT_EQ(viewer->chart.chartTypeButton, kChartTypeNone);
     EXPECT_STREQ(viewer->chart.name, "Untitled");
     EXPECT_STREQ(viewer->chart.colourScaleTitle, "Z-Value");
-    // One pick per browser is preset only when the application says so (it does not here).
-    for (int32_t pick : viewer->chart.picks) EXPECT_EQ(pick, app->ShouldWePresetVariableSelections() ? pick : -1);
     // Storage over the view: the source's name, two words per object and variable.
     ASSERT_NE(viewer->chart.originNames, nullptr);
     EXPECT_EQ(viewer->chart.originNames->Howmany(), 1);
@@ -104,6 +103,36 @@ TEST_F(ViewerConstructionTest, TwoWorksheetsCountInTheTitle)
     EXPECT_EQ(both->chart.originNames->Howmany(), 2);
     delete both;
     delete second;
+}
+
+TEST_F(ViewerConstructionTest, AFileNamesTheViewerYetTheNewViewerHasNoFile)
+{
+    const std::string path = PathOf("Saved Chart.qvi");
+    std::ofstream(path) << "x";
+    FSSpec file{};
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &file), noErr);
+    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = MakeTheViewOverSources({source}, name);
+    app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    int made = 0;
+    auto* titled = new BXGraphicsViewerWindow(name, view, &file, &made);
+    EXPECT_EQ(made, 1) << ReadLog();
+    EXPECT_STREQ(titled->GetPointerToWindowTitle(), "Saved Chart.qvi");
+    FSSpec reported{};
+    EXPECT_EQ(titled->FillInYourAssociatedFile(&reported), 0);
+    delete titled;
+}
+
+TEST_F(ViewerConstructionTest, ThePresetPreferenceDecidesTheFirstPicks)
+{
+    for (int preset : {0, 1}) {
+        app->SetShouldWePresetVariableSelections(preset);
+        int made = 0;
+        BXGraphicsViewerWindow* v = MakeHeadlessViewer({source}, &made);
+        ASSERT_EQ(made, 1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(v->chart.picks[i], preset ? i : -1) << preset << " " << i;
+        delete v;
+    }
 }
 
 // Views the constructor refuses: each ends before a control exists, with status 0 and its

@@ -8,6 +8,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/core/CFString.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
 #include <cstdlib>
@@ -74,7 +75,20 @@ TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAn
     EXPECT_EQ(content.u.iconRef, app->GetViewersIconRef(28));
     EXPECT_TRUE(IsControlVisible(viewer->controls.header));
     EXPECT_TRUE(IsControlVisible(viewer->controls.tools[0]));
+    // The viewer's drawing loop draws its controls on each update; until it exists the
+    // test draws them so, the light among them.
     DrawControls(w);
+    // The light's letters X and Z, one above the other at its left edge.
+    auto inked = [&](int top) {
+        for (int v = top; v < top + 12; ++v)
+            for (int h = 5; h < 13; ++h)
+                if (const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h, v); (p >> 24) && (p & 0xFF) < 0x80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(4));
+    EXPECT_TRUE(inked(20));
+    EXPECT_FALSE(inked(42));   // below the light
     EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-new-window.png").c_str()), 1);
 }
 
