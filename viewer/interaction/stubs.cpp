@@ -78,8 +78,8 @@ void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double
 
 double BXGraphicsViewerWindow::PageUnitsPerInch()
 {
-    if (window.grid.unit == kGridUnitCentimetres) return 2.54;
-    if (window.grid.unit == kGridUnitMillimetres) return 25.4;
+    if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;
+    if (window.gridSettings.unit == kGridUnitMillimetres) return 25.4;
     return 1.0;
 }
 
