@@ -46,12 +46,13 @@ bool ListHoldsView(VoidPointerStack* charts, BXVirtualDataBase* view, TheViewers
     return false;
 }
 
+// skip: the active page's entry, whose record is a stale copy of the members' lists.
 bool PageRecordsHoldView(SearchableBxNamedObjectList* list, BXVirtualDataBase* view,
-                         TheViewersSwapSpaceClass* except, VoidPointerStack* skip)
+                         TheViewersSwapSpaceClass* except, int32_t skip)
 {
     for (int32_t k = 0; list && k < list->Howmany(); ++k) {
         auto* record = static_cast<ViewerPage*>(list->GetPointerToDataAbsolutePos(k));
-        if (record && record->charts != skip && ListHoldsView(record->charts, view, except)) return true;
+        if (record && k != skip && ListHoldsView(record->charts, view, except)) return true;
     }
     return false;
 }
@@ -62,9 +63,9 @@ int BXGraphicsViewerWindow::IsThisViewReadByAnotherChart(BXVirtualDataBase* view
     if (!view) return 0;
     if (chart.dataView == view) return 1;
     if (ListHoldsView(pages.chartList, view, except)) return 1;
-    // A stale record of the active page names the active list, already looked at.
-    return PageRecordsHoldView(pages.pageList, view, except, pages.chartList) ||
-                   PageRecordsHoldView(pages.deletedPages, view, except, pages.chartList)
+    const auto active = pages.pageList ? static_cast<int32_t>(pages.pageList->GetActiveItem()) : -1;
+    return PageRecordsHoldView(pages.pageList, view, except, active) ||
+                   PageRecordsHoldView(pages.deletedPages, view, except, -1)
                ? 1
                : 0;
 }

@@ -161,3 +161,19 @@ TEST_F(ViewerPagesTest, TheLocalMarkerCachesAreDroppedWhenPagesChange)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewerPagesTest, ThrowingAPageAwayAfterTheActivePageLostItsListReadsNoStaleRecord)
+{
+    AddChart();
+    viewer->CreateNewPage(0);
+    viewer->SetActivePage(0, 0);   // page 1 active again, its record a stale copy
+    viewer->DeleteThisLiveChartWithAllItsBellsAndWhistles(1);
+    EXPECT_EQ(viewer->pages.chartList, nullptr);
+    viewer->DeletePage(1);
+    viewer->TrashAllDeletedPages();
+    EXPECT_EQ(viewer->GetNumberOfPages(), 1);
+}
+
+} // namespace
