@@ -84,24 +84,6 @@ int BXGraphicsViewerWindow::ToolButtonTop(int tool, int headerHeight)
     return headerHeight + 1 + 30 * tool + kToolGaps[tool];
 }
 
-void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
-{
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    r = Rect{static_cast<int16_t>(window.headerHeight - 2), static_cast<int16_t>(port.right - 15),
-             static_cast<int16_t>(port.bottom - 14), static_cast<int16_t>(port.right + 1)};
-}
-
-void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
-{
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    // A window narrower than 244 pixels leaves the scroll bar no width.
-    const int right = std::max(230, port.right - 14);
-    r = Rect{static_cast<int16_t>(port.bottom - 15), 230, static_cast<int16_t>(port.bottom + 1),
-             static_cast<int16_t>(right)};
-}
-
 int BXGraphicsViewerWindow::MakeTheControls()
 {
     WindowRef w = GetWindowPtr();

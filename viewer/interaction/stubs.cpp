@@ -151,3 +151,27 @@ void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, 
     static int logged = 0;
     LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
 }
+
+// The scroll bars' places by the layout of the window's controls: along the right edge
+// below the header, and along the bottom right of the bottom placard.
+void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CalcVertScrollBarRect");
+    Rect port{};
+    GetWindowPortBounds(GetWindowPtr(), &port);
+    r = Rect{static_cast<int16_t>(window.headerHeight - 2), static_cast<int16_t>(port.right - 15),
+             static_cast<int16_t>(port.bottom - 14), static_cast<int16_t>(port.right + 1)};
+}
+
+void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CalcHorizScrollBarRect");
+    Rect port{};
+    GetWindowPortBounds(GetWindowPtr(), &port);
+    // A window narrower than 244 pixels leaves the scroll bar no width.
+    const int right = std::max(230, port.right - 14);
+    r = Rect{static_cast<int16_t>(port.bottom - 15), 230, static_cast<int16_t>(port.bottom + 1),
+             static_cast<int16_t>(right)};
+}

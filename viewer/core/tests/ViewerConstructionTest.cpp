@@ -13,10 +13,12 @@
 #include "model/view/DataView.h"
 #include "model/view/Pipeline.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/testing/ScopedResourceFolder.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -328,6 +330,37 @@ TEST_F(ViewerConstructionTest, TheDefaultAxisRecordsAreMadeOnceAndCopiedIntoTheC
     EXPECT_EQ(std::memcmp(&viewer->chart.threeDAxis, app->GetPointerToViewersTheDefaultThreeDAxisProperty(),
                           sizeof(ThreeDAxisProperty)),
               0);
+}
+
+// A bundle without the viewer's control descriptions: the buttons and tools are missing and
+// logged, the rest of the viewer is made, and the help areas keep their order.
+TEST_F(ViewerConstructionTest, MissingControlDescriptionsLeaveAWorkingViewerWithoutThem)
+{
+    std::string records;
+    for (const char* file : {"alerts.rsrc", "application.rsrc", "dialogs.rsrc", "menus.rsrc", "pickers.rsrc",
+                             "prefs.rsrc", "worksheet.rsrc"}) {
+        std::ifstream in(std::string(QUOREL_SOURCE_DIR) + "/resources/rsrc/" + file);
+        records += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "\n";
+    }
+    int made = 0;
+    BXGraphicsViewerWindow* bare = nullptr;
+    {
+        ScopedResourceFolder bundle("/tmp/viewer-bundle-XXXXXX", "all.rsrc", records.c_str());
+        bare = MakeHeadlessViewer({source}, &made);
+    }
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(made, 1) << ReadLog();
+    EXPECT_EQ(bare->controls.chartTypeButtons[0], nullptr);
+    EXPECT_EQ(bare->controls.tools[0], nullptr);
+    EXPECT_EQ(bare->controls.markerGroup, nullptr);
+    EXPECT_NE(bare->controls.header, nullptr);
+    EXPECT_NE(bare->controls.light, nullptr);
+    EXPECT_NE(bare->controls.verticalScrollBar, nullptr);
+    EXPECT_EQ(bare->GetSelectedActionSelButton(), -1);
+    ASSERT_NE(bare->window.helpAreas, nullptr);
+    EXPECT_EQ(bare->window.helpAreas->Howmany(), 16 + 1 + 9 + 9 + 6);
+    EXPECT_NE(ReadLog().find("jkjkkjk"), std::string::npos);
+    delete bare;
 }
 
 // The loaded chart handed to the first owner of a chart list, a second chart beside it:
