@@ -95,7 +95,13 @@ void BXGraphicsViewerWindow::Idle()
     GetPort(&previous);
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
     GlobalToLocal(&mouse);
-    if (WithinXPixels(2, &mouse, &requests.tagPoint) && TickCount() - requests.tagStamp > 30) {
+    // A mouse resting on the armed button waits for its tag; only a move re-scans, since a
+    // re-scan restarts the wait and ticks come more often than the wait lasts.
+    if (WithinXPixels(2, &mouse, &requests.tagPoint)) {
+        if (TickCount() - requests.tagStamp <= 30) {
+            SetPort(previous);
+            return;
+        }
         if (requests.shownHelpTag >= 0) HideTheHelpTag();
         requests.shownHelpTag = -1;
         if (!requests.menuTracking) {

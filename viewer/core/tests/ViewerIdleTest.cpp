@@ -7,6 +7,8 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/core/Time.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <cstdlib>
@@ -147,6 +149,49 @@ TEST_F(FixedScaleTest, AZeroRangeOrAnInactiveChartKeepsTheScaleWaiting)
     EXPECT_EQ(viewer->window.scale2DChoice, 1);
     viewer->ReScaleIfRequiredTheAxisByChangingLiveChartAreaIfActiveChart(nullptr);
     EXPECT_EQ(viewer->window.scale2DChoice, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewerIdleTest, ATagShowsOnceTheMouseRestsAndWaitsWhileAMenuIsOpen)
+{
+    app->SetHelpTagsOn(1);
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    GlobalToLocal(&mouse);
+    SetPort(previous);
+    auto arm = [&]() {
+        viewer->requests.tagArmed = 1;
+        viewer->requests.tagNumber = 4;
+        viewer->requests.tagPoint = mouse;
+        viewer->requests.tagStamp = TickCount();
+        viewer->requests.tagRect = Rect{10, 10, 30, 30};
+    };
+    arm();
+    AdvanceFakeTicks(30);
+    viewer->Idle();   // not yet more than 30 ticks
+    EXPECT_EQ(viewer->requests.shownHelpTag, -1);
+    AdvanceFakeTicks(1);
+    viewer->requests.menuTracking = 1;
+    viewer->Idle();
+    EXPECT_EQ(viewer->requests.shownHelpTag, -1);
+    EXPECT_EQ(viewer->requests.tagArmed, 1);
+    viewer->requests.menuTracking = 0;
+    viewer->Idle();
+    EXPECT_EQ(viewer->requests.shownHelpTag, 4);
+    EXPECT_EQ(viewer->requests.tagArmed, 0);
+    // A mouse that moved away disarms and looks for another button.
+    arm();
+    viewer->requests.tagPoint.h = static_cast<short>(mouse.h + 5);
+    AdvanceFakeTicks(40);
+    viewer->Idle();
+    EXPECT_EQ(viewer->requests.shownHelpTag, 4);
+    if (viewer->requests.tagArmed) EXPECT_EQ(viewer->requests.tagPoint.h, mouse.h);
 }
 
 } // namespace
