@@ -282,3 +282,40 @@ TEST_F(ChartSnappingTest, NothingSnapsWhenGridLinesLieUnderTwoPixelsApart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChartSelectionTest, TheObjectManagersOnByteShowsOrHidesTheListedObject)
+{
+    // Objects: the page chart's anchor, a text, a grouped member (not listed), a text.
+    auto* text = new BXOtherPlotObjects(viewer);
+    auto* member = new BXOtherPlotObjects(viewer);
+    member->SetMemberOfAGroup(1);
+    auto* last = new BXOtherPlotObjects(viewer);
+    viewer->pages.objects->Push(text);
+    viewer->pages.objects->Push(member);
+    viewer->pages.objects->Push(last);
+    uint8_t off[4] = {0}, on[4] = {1};
+    SearchableBxNamedObjectList list;
+    int ok = 0;
+    list.Insert("charts", off, &ok);
+    list.Insert("text", off, &ok);
+    list.Insert("last", on, &ok);
+    viewer->editing.objectManagerList = &list;
+    auto visibility = [&](long position) {
+        viewer->MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(
+            static_cast<PalletteToOwnerWindowMessage>(0), position, nullptr);
+    };
+    visibility(1);
+    EXPECT_EQ(text->IsVisible(), 0);
+    EXPECT_EQ(member->IsVisible(), 1);
+    last->SetInvisible(1);
+    visibility(2);   // the third listed object is `last`, past the group member
+    EXPECT_EQ(last->IsVisible(), 1);
+    visibility(0);
+    EXPECT_EQ(viewer->editing.showCharts, 0);
+    visibility(7);   // no such listed object
+    viewer->editing.objectManagerList = nullptr;
+}
+
+} // namespace
