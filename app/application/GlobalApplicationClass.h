@@ -79,6 +79,7 @@ struct StratigraphicDiagramColumnDescription;
 enum SourceUserMessage : int;
 // What a viewer asks its palette to reinstall: 0 the variables, 1 the objects, 2 both.
 enum ViewerToViewerToolsMessage : int;
+enum ViewerToolTypeOfControl : int;
 class GeoChemicalSpiderDiaClass;
 
 // Entries of GetDefaultValueFor: the default values of a new row's parameters.
@@ -632,6 +633,11 @@ public:
     void SetVariableSelectionPaletteControlValue(BaseWindow* viewer, int kind, int index, double value);
     int SetVariableSelections(BaseWindow* viewer, long box, long* selections, long count);
     void MessageFromViewerToItsViewerToolsIfIthasOne(BaseWindow* viewer, ViewerToViewerToolsMessage message);
+    // The menu resource whose items pop-up slot 0 to 4 of the chart type offers; -1 for none.
+    static int GetMenuIDOfChartsPopupMenuNo0_n(long chartType, int slot);
+    // Handed on to the palette when there is one (without a palette nothing happens).
+    int EnableViewertoolsControl(ViewerToolTypeOfControl kind, int slot, int item, unsigned char enable);
+    void SetDataBrowserSelectionFlags(int browser, unsigned long flags);
     void SetVariableSelectionsForFirstPolygonList(BaseWindow* viewer, long* selections, long count);
     void TheCurrentViewerNeedsToRevertSelections(BaseWindow* viewer, long sel1, long sel2, long sel3, long sel4,
                                                  long unused, long** lists, long* sizes);

@@ -137,6 +137,14 @@ int FillChartInstanceDimensions(const ScriptWords& words, ChartInstanceDimension
     return 1;
 }
 
+void FillChartDimensionsPayload(const ChartInstanceDimensions& record, uint8_t* payload)
+{
+    std::memset(payload, 0, kChartDimensionsPayloadSize);
+    // Top, height, left and width, then each legend's top and left.
+    const size_t offsets[8] = {4, 12, 20, 28, 56, 64, 72, 80};
+    for (int i = 0; i < 8; ++i) std::memcpy(payload + offsets[i], &record.value[i], sizeof(double));
+}
+
 // ---- data and worksheets --------------------------------------------------------------------
 
 OSErr GlobalApplicationClass::RespondToSendDataToWorksheetMessageEvent(const AppleEvent* event, AppleEvent*, SRefCon)
@@ -200,7 +208,9 @@ OSErr GlobalApplicationClass::RespondToSetChartInstanceDimensions(const AppleEve
     return WithTextAndWindow(this, event, 1, [](BaseWindow* w, char* text, long) {
         ChartInstanceDimensions record;
         if (!FillChartInstanceDimensions(SplitScriptWords(text), &record)) return OSErr{1};
-        w->MessageFromLiveChartPaletteToViewer(static_cast<LiveChartToViewerMessage>(17), 0, &record);
+        uint8_t payload[kChartDimensionsPayloadSize];
+        FillChartDimensionsPayload(record, payload);
+        w->MessageFromLiveChartPaletteToViewer(static_cast<LiveChartToViewerMessage>(17), 0, payload);
         return OSErr{0};
     });
 }

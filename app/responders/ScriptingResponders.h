@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the scripting responders that stand on their own: the words of a message's
 // text and the records handed to a viewer.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ struct ChartInstanceDimensions {
 };
 // 0 when fewer than four numbers are given (the record is then untouched).
 int FillChartInstanceDimensions(const ScriptWords& words, ChartInstanceDimensions* record);
+// The record as the live-chart palette lays out its dimension message: doubles at bytes 4
+// (top), 12 (height), 20 (left), 28 (width), 56 and 64 (first legend's top and left), 72
+// and 80 (second legend's), in a payload of this size.
+inline constexpr size_t kChartDimensionsPayloadSize = 88;
+void FillChartDimensionsPayload(const ChartInstanceDimensions& record, uint8_t* payload);
 
 // The words of a new chart instance (message 15).
 struct ChartInstanceWords {

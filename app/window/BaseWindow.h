@@ -306,7 +306,7 @@ public:
     virtual void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* other, void* data);
     virtual void MessageFromUserToSource(SourceUserMessage message, BaseWindow* other, void* data);
     virtual void MessageFromUserToUser(SourceUserMessage, BaseWindow*, void*) {}
-    virtual void MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage, long, void*) {}
+    virtual int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage, long, void*) { return 0; }
     virtual void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage, long, void*)
     {
     }

@@ -28,7 +28,7 @@ void BXGraphicsViewerWindow::ThreedSurfaceNewModelEntry(int16_t depth, int16_t f
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ThreedSurfaceNewModelEntry", depth, flags, device, viewer);
 }
 
-// No OpenGL context exists until the family is built: nothing to release.
+// No three-dimensional context is ever made before the family is built.
 void BXGraphicsViewerWindow::DeleteBXContext()
 {
     static int logged = 0;

@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewStratigraphicDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -30,4 +32,23 @@ void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsEntry(int16_t depth, i
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewSequenceToSequenceMappingsEntry", depth, flags, device, viewer);
+}
+
+// The shared world record of a thematic group stays as the caller made it.
+void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxThematicPolygonChart");
+}
+
+void BXGraphicsViewerWindow::CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxThematicPolylineChart");
+}
+
+void BXGraphicsViewerWindow::CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxPointFrequencyInPolygonID");
 }

@@ -5,6 +5,17 @@
 // operations the application calls are declared until the palette itself is built.
 #include "app/window/BaseWindow.h"
 
+// The kind of a palette control: check box and pop-up (index 0 to 4; a pop-up's sub-index
+// is a 1-based item, below 1 the whole control), slider (0 to 4), variable browser (0 X,
+// 1 Y, 2 Z or the object list, 3 second Z), action button (row 0 to 4, button 0 to 3).
+enum ViewerToolTypeOfControl : int {
+    kViewerToolCheckBox = 0,
+    kViewerToolPopUpMenu = 1,
+    kViewerToolSlider = 2,
+    kViewerToolVariableBrowser = 3,
+    kViewerToolActionButton = 4,
+};
+
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
 struct DiagramSlidersEtc;
@@ -60,4 +71,6 @@ public:
     // next control) and its wheel steps on the focused slider; 1 when a slider took it.
     void PseudoKeyDownForLiveDemo(int key);
     int DidAnyPalleteSliderHandleTheMouseWheelAxisY(int, int, int, int, long delta);
+    int EnableViewertoolsControl(ViewerToolTypeOfControl kind, int slot, int item, unsigned char enable);
+    void SetDataBrowserSelectionFlags(int browser, unsigned long flags) override;
 };

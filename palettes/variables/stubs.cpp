@@ -267,6 +267,19 @@ int NewVariableSelPallette::DidAnyPalleteSliderHandleTheMouseWheelAxisY(int, int
     return 0;
 }
 
+int NewVariableSelPallette::EnableViewertoolsControl(ViewerToolTypeOfControl, int, int, unsigned char)
+{
+    static int logged = 0;
+    LogOnce(&logged, "EnableViewertoolsControl");
+    return 0;
+}
+
+void NewVariableSelPallette::SetDataBrowserSelectionFlags(int, unsigned long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetDataBrowserSelectionFlags");
+}
+
 // No design tables yet: every control answers "no design".
 int GetPaletteDesignDefault(int, PaletteControlKind, int, double*, double*, double*)
 {

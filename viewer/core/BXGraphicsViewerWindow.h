@@ -13,6 +13,7 @@
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/icons/Icons.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 
@@ -21,12 +22,15 @@
 class AxisExtremalsWithIDStack;
 class BlockOfLongStack;
 class BXVirtualDataBase;
+class BxFile_Handler;
 class BxFontDescription;
 class GraphicsPort;
 class LastSelectionsRecorder;
 class PlainPolygon;
 class RectStack;
 class ShortXYVectorWithDataPointer;
+class ThematicPaneTransFormAndDFPRectStack;
+struct ThematicPaneTransFormAndDFPRect;
 class Bx_XYOffset_Vector;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
@@ -85,6 +89,21 @@ struct ViewerPagesState {
     int32_t liveCharts = 1;
     int32_t undoMode = 2;                              // 2: nothing to undo
     int32_t chartBeingDrawn = -1;
+    longRect printableArea{};                          // window pixels
+    SearchableBxNamedObjectList* localMarkerCaches[2] = {};   // entries own their records
+};
+
+// What the chart editing operations keep between calls: requests to the drawing code, the
+// palettes' flags and the thematic extremals of one drawing pass.
+struct ViewerChartEditingState {
+    int32_t paneLayoutRequest = 0;         // 1: lay the chart frames out again
+    int32_t scrollOffset[2] = {0, 0};      // horizontal, vertical shift of chart frames
+    long selectedObject = -1;              // the palette's selected object
+    long activeChartHighlight = 0;         // non-zero: the active chart's frame is highlighted
+    int32_t showCharts = 1;
+    int32_t newChartMemberSelectionRequest = 0;
+    ThematicPaneTransFormAndDFPRectStack* thematicExtremals = nullptr;   // one drawing pass only
+    SearchableBxNamedObjectList* objectManagerList = nullptr;            // the palette's, not owned
 };
 
 // ---- the window as a whole: construction, controls and the chart-type grid
@@ -163,6 +182,20 @@ struct ViewerRequestsAndQueues {
     int32_t pendingMagnification = -1;
     int32_t shownHelpTag = -1;
     uint8_t pagesAlert = 1;
+    // What the idle tick serves besides the queues.
+    int32_t redrawRequest = 0;                 // 1: invalidate the drawing area once
+    int32_t galleryCommand = 0;                // 1 or 2 once the gallery closed with a choice
+    char galleryText[131] = {};
+    int32_t magnificationStamp = 0;            // TickCount when the magnification was read
+    int32_t savedScroll[2] = {0, 0};
+    // The header button the mouse rests on: its tag, global rectangle, tick and point.
+    int32_t tagArmed = 0;
+    int32_t tagNumber = 0;
+    Rect tagRect{};
+    uint32_t tagStamp = 0;
+    Point tagPoint{};
+    int32_t menuTracking = 0;                  // 1 while a header button's menu is open
+    uint8_t drawingActiveChart = 0;            // 1 only while a pass draws the active chart
 };
 
 // The rest of the window's own state, with its start values.
@@ -331,9 +364,137 @@ public:
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern);
     int GetUseTheObjectsColor();
 
+    // ---- subsystem 13: the active chart, chart creation and deletion. Indexes are
+    // chart-list positions from 0.
+    void CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    void CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view);
+    void ChangeToThisChartAsActiveChart(long index);
+    void MakeCurrentInactiveSelectedChartTheActiveChart();
+    // The first chart whose frame contains the point, or -1.
+    int WasALiveChartClicked(Point* where);
+    // The last chart of a page is never deleted.
+    void DeleteThisLiveChartWithAllItsBellsAndWhistles(long index);
+    void SwapFirstAndSecondIfPossible();
+    void UpdateAllViewerSettingsToMatchWhatIsInMemory();
+    void HandlePossibleNoChartSelectedForViewerPalette();
+    // A one-owner chart list for the loaded chart of a single-chart page: 0 when it cannot
+    // be made (a list made stays).
+    int MakeTheChartListForTheLoadedChart();
+    // A listed chart's owner with its storage, data view (when owned) and error-bar list.
+    static void ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner);
+    // The owner of the chart now loaded: the window keeps the chart's storage and lists.
+    static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
+    static void DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list);
+    // 1 when the loaded chart or a chart of any page other than `except` reads the view.
+    int IsThisViewReadByAnotherChart(BXVirtualDataBase* view, TheViewersSwapSpaceClass* except);
+    // Releases a listed chart; a view that another chart still reads stays.
+    void ReleaseAStoredChartKeepingSharedViews(TheViewersSwapSpaceClass* owner);
+    TheViewersSwapSpaceClass* MakeAndListANewChart(BXVirtualDataBase* view);
+    void RemoveTheAnchorOfADeletedChart(long index);
+    // Stores the active page's lists in a record on its entry; 0 when its chart list
+    // cannot be made.
+    int LeaveTheActivePage();
+
+    // The viewer's own operations that the chart and page code calls.
+    virtual void SetViewerToTheUniquePlotIDFromScript(int chartType);
+    virtual void UnselectAllPushButtons();
+    // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
+    double PageUnitsPerInch();
+    // Parts of the viewer not built yet (palette reports, dialogs).
+    void RebuildRatioStates();
+    void UpdateTheNamesOfSourceObjects();
+    void CheckQuartzStatusForThreeDBarCharts();
+
+    // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
+    BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }
+
+    // ---- subsystem 13: pages. Indexes are positions in the list concerned.
+    int CreateNewPage(long) override;
+    int SetActivePage(long index, int notify) override;
+    void* GetPointerToPageList() override { return pages.pageList; }
+    int DeletePage(long index) override;
+    long GetNumberOfPages() override;
+    long GetActivePage() override;
+    void* GetPointerToDeletedPageList() override { return pages.deletedPages; }
+    int KillDeletedPageAndItsData(long index) override;
+    int KillDeletedPageContainerDoNotTouchReferencedData(long index) override;
+    int UndeleteDeletedPage(long index) override;
+    void TrashAllDeletedPages() override;
+    long DetermineNumberOfPagesInDoc(PMRect) override { return GetNumberOfPages(); }
+    void InitializePageSpecificData();
+    void PurgePageActiveChartLocalMarkerCaches();
+    int EnsureAllViewerPagesAreCurrent() { return 1; }
+    int SavePage(long, BxFile_Handler*) { return 1; }
+    int LoadNextPage(BxFile_Handler*) { return 1; }
+    // Frees a page's objects, chart owners with their charts, and groups. Used on pages
+    // out of the viewer's lists; views that other charts read are kept.
+    void DeleteThePagesLists(VoidPointerStack* objects, VoidPointerStack* charts, VoidPointerStack* groups);
+    // At the end of the viewer: every inactive and deleted page with its lists, the page
+    // list and the active page's chart groups.
+    void ReleaseTheOtherPagesAndTheGroups();
+
+    // ---- subsystem 13: idle processing and the fixed chart scale
+    void Idle() override;
+    void PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(BXTableObjects* table) override;
+    // Resizes the loaded chart's frame so that a waiting fixed X to Y scale holds.
+    void ReScaleIfRequiredTheAxisByChangingLiveChartAreaIfActiveChart(AxisProperty* axes);
+    // The help-tag number of header area `area`, by the tools' states.
+    int HelpTagNumberOfHeaderArea(int area);
+
+    // ---- subsystem 13: selecting, locking and snapping charts; the chart palettes
+    int UnselectAllLiveChartsAndLegends();
+    int SelectAllLiveChartsAndLegendsFromRect(Rect* area);
+    int LockAllSelectedChartsAndLegends();
+    int UnLockAllSelectedChartsAndLegends();
+    void FillInBoundingRectForAllSelectedAndUnlockedObjects(Rect* bounds);
+    void SnapSelectedLiveChartOrLegendToGrid(int type);
+    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long index, void* payload) override;
+    void MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWindow(PalletteToOwnerWindowMessage message,
+                                                                       long count, void* payload) override;
+    static int IslongRectFrameEnclosedBylongRect(longRect* a, longRect* b);
+    template <typename Edit>
+    void ForTheLoadedAndEveryListedChart(Edit edit);
+    // The record of chart index and, when it is the active chart, the loaded chart; only
+    // the loaded chart when the index has no record.
+    template <typename Edit>
+    void EditOneChart(long index, Edit edit);
+
+    // ---- subsystem 13: chart groups and thematic groups
+    int IsThisLiveChartPartOfAGroup(uint64_t id);
+    int AreThesePArtOfTheSameGroup(uint64_t first, uint64_t second);
+    int AreAnyOfTheseChartsPartOfAGroup(long* indexes, long count);
+    void JoinTheseLiveCharts(long* indexes, long count);
+    void UnJoinTheseLiveCharts(long* indexes, long count);
+    void RemoveThisLiveChartfromAnyGroup(uint64_t id);
+    uint64_t GetUniqueIDForThisChart(long index, int* ok);
+    long GetIndexForChartWithThisUniqueID(uint64_t id);
+    void PurgeEmptyLiveChartGroups() {}
+    int IsThisChartAThematicMaster(long index);
+    static int CanThisBeAThematicMaster(int chartType);
+    int CanYouBePartOfAThematicGroup(long index);
+    int AreAnyOfTheseChartsPartOfAThematicGroup(long* indexes, long count);
+    int IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup, long* groupPosition, long* masterIndex);
+    int IsThisLiveChartPartOfAThematicGroup(uint64_t id, int* inGroup);
+    int IsThisLiveChartPartOfAThematicGroup(long index);
+    long GetNumberOfThematicGroups();
+    ThematicPaneTransFormAndDFPRectStack* CreateDFPRectStackForThematicGroupsIfAny();
+    int IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long index, long* groupPosition,
+                                                                         long* masterIndex,
+                                                                         ThematicPaneTransFormAndDFPRect** entry);
+    void SetThisChartAsThematicMaster(long index);
+    void SetDraw2DAxisForChart(long index, int on);
+    static int GetThematicPriority(int chartType);
+    int GetThematicPriority(long index);
+    int TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(long* indexes, long count, int create,
+                                                                   ContextIndicator kind) override;
+    int AreBordersOnForActiveThisChart();
+    // Frees a chart-group list with its groups.
+    static void DeleteTheChartGroups(VoidPointerStack* groups);
+
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;
     ViewerPagesState pages;
+    ViewerChartEditingState editing;
 
     // ---- subsystem 14: chart rendering services
     // The viewer's default axis records from the application's; 0 when they exist already
@@ -345,6 +506,16 @@ public:
     void EnsureTheHelpAreasAreSetupCorrectly();
     // The empty pane: the drawer of every id without a chart.
     static void NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    // Fresh per-chart storage for the loaded chart of a new page; what it had before now
+    // belongs to the owner the page left it in, and is not freed.
+    void ForgetAllDynamicStorage();
+    // The page grid point nearest to (h, v) in page pixels; nothing is written when the
+    // grid lines lie less than 2 pixels apart.
+    void FindNearestGridPosition(long h, long v, long* gh, long* gv);
+    void DrawTheDiagramStuffVersion2_0();
+    // Positions in the page's object list become chart-list indexes; 0 when one is no chart.
+    int RemapAllListToLiveChartList(long* indexes, long count);
+    int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
@@ -354,12 +525,36 @@ public:
 
     // ---- subsystem 18: page objects, selection, undo and export
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
+    // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
+    // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
+    int GetCoordinatesForDiaID(long chartType, long* column, long* row);
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
+    void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
+    // Places the queued result tables on the page and makes the queued worksheets.
+    void FlushCreatedTablesIntoThePlottingPipeline();
+    void CreateThePendingWorksheets();
+    void ExecuteChartGalleryCommand(int command, char* settings);
+    void RestoreViewerMagnificationFromFileValues(int magnification, int horizontal, int vertical);
+    // Page units and window pixels; scrolled: the scroll offset counts too.
+    void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
+    void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);
+
+    // Chart names and what each chart type can do.
+    // The chart type's display name (128 bytes with the terminator).
+    void FillInNameOfChart(int chartType, char* name);
+    IconRef GetIconRefInMenuItem(int chartType);
+    static int AreYouAThreeDContextWhichNeeds3DFillOpaqueness(int chartType);
+    static void CanYouHandleFillOrLineOrAxisOrMarkerTransparency(int chartType, int* fill, int* line, int* axis,
+                                                                 int* marker);
+    void GiveMeYourDataPointSelectionAndLabelRelevances(int chartType, int* first, int* second, int* third,
+                                                        int* fourth);
+    // The built-in short name of a chart type, or null.
+    static const char* BuiltInShortNameOfChart(int chartType);
 
     // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
     // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.
@@ -377,6 +572,11 @@ public:
     // The largest of the first n marker size steps (positions modulo 256), at least 0.
     long FindMaxSymbolSizeForLineDia(char* sizes, long n);
     void SetAnEventWhichShowsThatVariablesHaveBeenRecalculated() { variablesRecalculated = 1; }
+    // The page's object list from an older file in place of the present one; chart anchors
+    // start unselected, every other object reports its changes.
+    void InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects);
+    // The viewer's border widths (percent of the data range) that a new chart starts with.
+    void FillInLiveChartBorders(double* horizontal, double* vertical) override;
 
     // Permutations: entry l names the source position whose variable goes to position l.
     struct UserOrderTable {
@@ -498,7 +698,10 @@ public:
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawStereoLineamentEntry(int16_t, int16_t, GDHandle, SRefCon);
-    // thematic (41)
+    // thematic (41): the shared world record of a thematic group from its loaded master
+    void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
+    void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);
+    void CalculateExtremalsFor_bxPointFrequencyInPolygonID(ThematicPaneTransFormAndDFPRect* entry);
     static void NewStratigraphicDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPolyLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);

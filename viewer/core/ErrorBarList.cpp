@@ -40,12 +40,16 @@ SearchableBxNamedObjectList* BXGraphicsViewerWindow::CreateNewErrorbarSettingsBa
     return list;
 }
 
-void BXGraphicsViewerWindow::KillAndNULLViewersErrorBarParameters()
+void BXGraphicsViewerWindow::DeleteErrorBarSettingsList(SearchableBxNamedObjectList* list)
 {
-    SearchableBxNamedObjectList* list = mirrors.errorBars;
     if (!list) return;
     for (int32_t i = 0; i < list->Howmany(); ++i)
         delete static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(i));
     delete list;
+}
+
+void BXGraphicsViewerWindow::KillAndNULLViewersErrorBarParameters()
+{
+    DeleteErrorBarSettingsList(mirrors.errorBars);
     mirrors.errorBars = nullptr;
 }

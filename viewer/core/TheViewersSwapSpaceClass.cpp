@@ -73,13 +73,19 @@ int MakeTheChartsOriginNames(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 
 void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* r, BXVirtualDataBase* view)
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
     r->objectStates = NewStateArray(view ? view->GetTheNumberOfObjects() : 0, &r->objectCount);
     r->variableStates = NewStateArray(view ? view->GetTheNumberOfVariables() : 0, &r->variableCount);
+    MakeTheTemplateStackAndClusterSettings(r);
+}
+
+int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* r)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
     r->plotTemplates = new (std::nothrow) VoidPointerStack;
     r->cluster = new (std::nothrow) ClusterDiagramParameters;
     if (r->cluster && app && app->GetPointerToViewersTheDefaultClusterDiagramProperties())
         r->cluster->CloneFromThis(app->GetPointerToViewersTheDefaultClusterDiagramProperties());
+    return r->plotTemplates && r->cluster ? 1 : 0;
 }
 
 int MakeTheChartsPaletteMemories(TheViewersSwapSpace* r)

@@ -44,6 +44,10 @@ struct DepotOf_DFP_longs_colors {
 // left as they are.
 void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot);
 
+// An empty plot-template stack and a copy of the application's cluster settings: 0 when
+// either cannot be made.
+int MakeTheTemplateStackAndClusterSettings(TheViewersSwapSpace* record);
+
 // Creation modes of a chart's owner.
 enum : int {
     kSwapSpaceNewChart = 0,       // a new chart over its own data view
@@ -146,6 +150,12 @@ public:
     }
     // The owner's extras font, handed over to a caller that takes it (null after).
     BxFontDescription* TakeTheExtrasFont();
+    // The window that holds the chart now keeps its two version-2 lists and its font.
+    void LetGoOfTheExtrasListsAndFont()
+    {
+        groupNameList = spiderOrderList = nullptr;
+        extrasFont = nullptr;
+    }
 
 private:
     void SetOwnerDefaults(BaseWindow* window, int mode, SearchableBxNamedObjectList* errorBars,

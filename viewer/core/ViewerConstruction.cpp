@@ -551,10 +551,11 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
-    // The page list's entries name the pages; a page that is not active keeps its lists in
-    // its page record, released with the pages.
-    delete pages.pageList;
-    pages.pageList = nullptr;
+    // Every page that is not active, the deleted pages and the chart groups, with their lists;
+    // the active page's charts, released below, keep the views they read.
+    pages.chartList = owners;
+    ReleaseTheOtherPagesAndTheGroups();
+    pages.chartList = nullptr;
     delete view;
     chart.dataView = nullptr;
     if (owners) {

@@ -1,7 +1,41 @@
-// The rest of the viewer core before it is built.
+// Parts of the viewer core not built yet. Each logs once; none changes the chart.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
+
+namespace {
+void LogOnce(int* logged, const char* name)
+{
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
+// Choosing a chart type by its id: nothing is selected until the chart-type menus exist.
+void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetViewerToTheUniquePlotIDFromScript");
+}
+
+// A new page starts without ratio arrays until the palette reports rebuild them.
+void BXGraphicsViewerWindow::RebuildRatioStates()
+{
+    static int logged = 0;
+    LogOnce(&logged, "RebuildRatioStates");
+}
+
+// ... and without a source-name list.
+void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjects()
+{
+    static int logged = 0;
+    LogOnce(&logged, "UpdateTheNamesOfSourceObjects");
+}
+
+void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CheckQuartzStatusForThreeDBarCharts");
+}
 
 // The chart-type menu buttons come with the viewer's command dispatch; without them the
 // push buttons keep their first items.

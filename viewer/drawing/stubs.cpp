@@ -9,6 +9,12 @@ void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRe
     if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
 }
 
+void BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawTheDiagramStuffVersion2_0");
+}
+
 // The help areas stay as the constructor pushed them.
 void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
 {

@@ -2,6 +2,10 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/ChartTypeTests.h"
 
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -81,4 +85,37 @@ long BXGraphicsViewerWindow::FindMaxSymbolSizeForLineDia(char* sizes, long n)
     if (!sizes) return 0;
     for (long i = 0; i < n; ++i) largest = std::max(largest, static_cast<long>(static_cast<signed char>(sizes[i % 256])));
     return largest;
+}
+
+void BXGraphicsViewerWindow::InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects)
+{
+    if (VoidPointerStack* present = pages.objects) {
+        if (present->Howmany() != 1) SendCharMessage("@ eeeksssl89");
+        void* item = nullptr;
+        while (present->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        delete present;
+    } else {
+        SendCharMessage("@ eeekl89");
+    }
+    pages.objects = objects;
+    for (int32_t k = 0; objects && k < objects->Howmany(); ++k) {
+        auto* object = static_cast<BXOtherPlotObjects*>(objects->GetItem(k));
+        if (!object) continue;
+        if (object->GetState() == kPageObjectChartAnchor)
+            object->SetSelected(0);
+        else
+            object->StartToReportChanges();
+    }
+}
+
+void BXGraphicsViewerWindow::FillInLiveChartBorders(double* horizontal, double* vertical)
+{
+    if (horizontal) *horizontal = window.liveChartFractions[2];
+    if (vertical) *vertical = window.liveChartFractions[3];
+}
+
+void MyUserTransparencyHandlerForViewer(ControlRef control, short)
+{
+    if (auto* viewer = reinterpret_cast<BaseWindow*>(GetControlReference(control)))
+        viewer->MyUserTransparencyHandlerForViewerRealThing(control);
 }

@@ -3,6 +3,10 @@
 
 #include "foundation/log/ErrorLog.h"
 #include "platform/windows/Windows.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/tables/BXTableObjects.h"
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -32,6 +36,51 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
         }
     if (item) *item = -1;
     return -1;
+}
+
+void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: InstallCurrentChartInMemoryIntoButtonsAndMenusEtc");
+}
+
+// No button is selected afterwards.
+void BXGraphicsViewerWindow::UnselectAllPushButtons()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
+    chart.chartTypeButton = kChartTypeNone;
+}
+
+// Page units at 72 dots per inch over the image well, with the page scale; centimetres and
+// millimetres by the grid unit.
+void BXGraphicsViewerWindow::GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled)
+{
+    longRect well{};
+    GetImageWellRect(well);
+    if (scrolled) h -= editing.scrollOffset[0], v -= editing.scrollOffset[1];
+    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
+    if (x) *x = (h - well.left) / perUnit;
+    if (y) *y = (v - well.top) / perUnit;
+}
+
+void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v,
+                                                                         int scrolled)
+{
+    longRect well{};
+    GetImageWellRect(well);
+    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
+    double ph = x * perUnit + well.left, pv = y * perUnit + well.top;
+    if (scrolled) ph += editing.scrollOffset[0], pv += editing.scrollOffset[1];
+    if (h) *h = static_cast<long>(ph);
+    if (v) *v = static_cast<long>(pv);
+}
+
+double BXGraphicsViewerWindow::PageUnitsPerInch()
+{
+    if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;
+    if (window.gridSettings.unit == kGridUnitMillimetres) return 25.4;
+    return 1.0;
 }
 
 // The first of the sixteen tool buttons that is on, else -1.
@@ -70,6 +119,37 @@ void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
     rect.left = 35;
     rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
     rect.right = std::max<int32_t>(rect.left, port.right - 15);
+}
+
+// Tables are placed on the page with the page layout: until then the queue is emptied.
+void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
+{
+    static int logged = 0;
+    LogOnce(&logged, "FlushCreatedTablesIntoThePlottingPipeline");
+    void* table = nullptr;
+    while (requests.newTables && requests.newTables->Pop(&table)) delete static_cast<BXTableObjects*>(table);
+}
+
+// The queued worksheet data are dropped until worksheets can be made from them.
+void BXGraphicsViewerWindow::CreateThePendingWorksheets()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CreateThePendingWorksheets");
+    void* data = nullptr;
+    while (requests.pendingWorksheets && requests.pendingWorksheets->Pop(&data)) std::free(data);
+    requests.pendingWorksheetChartType = kChartTypeNone;
+}
+
+void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int, char*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ExecuteChartGalleryCommand");
+}
+
+void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
 }
 
 // The scroll bars' places by the layout of the window's controls: along the right edge

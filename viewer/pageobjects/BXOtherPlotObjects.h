@@ -1,17 +1,20 @@
 #pragma once
-// A drawn object of a viewer page (text, line, shape, image, text frame, table). Only what
-// the clipboard and the viewer's pages use exists so far: an object can be made (for a
-// viewer, as a chart anchor of state 100), deleted, selected, shown and placed, and hands
-// out its picture (owned by the object).
+// A drawn object of a viewer page (text, line, shape, image, text frame, table, or the
+// anchor that places a chart in the page's drawing order). Until page objects are built an
+// object keeps its kind, flags, frame and opacities as plain fields, and hands out its
+// picture (owned by the object).
+#include "foundation/records/RectangleRecords.h"
 #include "platform/draw/QuickDraw.h"
 
-#include <cstdint>
-
 class BaseWindow;
+
+inline constexpr int kPageObjectChartAnchor = 100;
+inline constexpr int kPageObjectUndoablyDeleted = 1000;   // added to the kind
 
 class BXOtherPlotObjects {
 public:
     BXOtherPlotObjects();
+    // A new object of the viewer's page.
     explicit BXOtherPlotObjects(BaseWindow* owner);
     virtual ~BXOtherPlotObjects();
     BXOtherPlotObjects(const BXOtherPlotObjects&) = delete;
@@ -20,20 +23,47 @@ public:
     // The object's picture, owned by the object; null when it has none.
     PicHandle GetPicHandleForObject();
 
-    void SetState(int32_t s) { state = s; }
-    int32_t GetState() const { return state; }
-    void SetSelected(int on) { selected = on ? 1 : 0; }
-    int IsSelected() const { return selected; }
-    void SetVisible(int on) { visible = on ? 1 : 0; }
-    int IsVisible() const { return visible; }
-    BaseWindow* GetOwner() const { return owner; }
-
-    Rect frame = {0, 0, 0, 0};
-    Rect boundingBox = {0, 0, 0, 0};
+    int GetState() { return state; }
+    void SetState(int kind) { state = kind; }
+    int IsSelected() { return selected; }
+    // A chart anchor, an invisible, grouped or deleted object is never selected.
+    void SetSelected(int on);
+    int IsLocked() { return locked; }
+    void SetLocked(int on) { locked = on ? 1 : 0; }
+    int IsMemberOfAGroup() { return groupMember; }
+    void SetMemberOfAGroup(int on) { groupMember = on ? 1 : 0; }
+    int IsInvisible() { return invisible; }
+    void SetInvisible(int on) { invisible = on ? 1 : 0; }
+    int IsVisible() { return invisible ? 0 : 1; }
+    void SetVisible(int on) { invisible = on ? 0 : 1; }
+    BaseWindow* GetOwner() { return owner; }
+    // From now on the object's changes are recorded for undo (nothing to record yet).
+    void StartToReportChanges() { reportsChanges = 1; }
+    int ReportsChanges() { return reportsChanges; }
+    longRect GetFrame() { return frame; }
+    void SetFrame(longRect* to)
+    {
+        if (to) frame = *to;
+    }
+    // The object's bounding box in page pixels.
+    void FillInBoundingBox(longRect* box)
+    {
+        if (box) *box = frame;
+    }
+    // Each opacity is kept only when it lies in 0 to 1.
+    void SetFillAndLineOpaqueness(float fill, float line);
+    float GetFillOpaqueness() { return fillOpacity; }
+    float GetLineOpaqueness() { return lineOpacity; }
 
 private:
     BaseWindow* owner = nullptr;
-    int32_t state = 0;        // the kind; 100 is the anchor of a chart
-    uint8_t selected = 0;
-    uint8_t visible = 1;
+    int state = 0;
+    int selected = 0;
+    int locked = 0;
+    int groupMember = 0;
+    int invisible = 0;
+    int reportsChanges = 0;
+    longRect frame{};
+    float fillOpacity = 1.0f;
+    float lineOpacity = 1.0f;
 };

@@ -35,10 +35,11 @@ public:
     {
         calls.push_back("PlaceTabdelimitedDataAtCurrentOrigo(" + std::string(text, length) + ")");
     }
-    void MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long, void* data) override
+    int MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage message, long, void* data) override
     {
         Record("MessageFromLiveChartPaletteToViewer", static_cast<long>(message));
         lastMessageData = data;
+        return 1;
     }
     void MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* data) override
     {

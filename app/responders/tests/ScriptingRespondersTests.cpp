@@ -103,6 +103,20 @@ TEST_F(ScriptingResponders, TheInsertionPointTakesExactlyTwoIntegers)
     AEDisposeDesc(&bare);
 }
 
+TEST(ChartDimensionsPayload, TheRecordLandsAtThePalettesBytePositions)
+{
+    ChartInstanceDimensions record;
+    ASSERT_EQ(FillChartInstanceDimensions(SplitScriptWords("10 30 5 25 7 8 9 11"), &record), 1);
+    uint8_t payload[kChartDimensionsPayloadSize];
+    FillChartDimensionsPayload(record, payload);
+    const size_t offsets[8] = {4, 12, 20, 28, 56, 64, 72, 80};
+    for (int i = 0; i < 8; ++i) {
+        double v = 0;
+        std::memcpy(&v, payload + offsets[i], sizeof v);
+        EXPECT_EQ(v, record.value[i]) << i;
+    }
+}
+
 TEST_F(ScriptingResponders, TheChartInstanceAreaReachesTheViewer)
 {
     RespondingWindow* window = front.Put(1);

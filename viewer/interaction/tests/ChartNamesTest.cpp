@@ -1,0 +1,119 @@
+// Chart names from the chart-type grid, and the per-chart-type capability tables.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/PointerList.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <string>
+
+namespace {
+
+using ChartNamesTest = HeadlessViewerTest;
+
+TEST_F(ChartNamesTest, GridPositionsOfChartTypes)
+{
+    long column = 0, row = 0;
+    EXPECT_EQ(viewer->GetCoordinatesForDiaID(106, &column, &row), 1);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(viewer->GetCoordinatesForDiaID(24, &column, &row), 1);
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 0);
+    for (long none : {-1L, 255L, 20L}) {
+        EXPECT_EQ(viewer->GetCoordinatesForDiaID(none, &column, &row), 0) << none;
+        EXPECT_EQ(column, -1);
+        EXPECT_EQ(row, -1);
+    }
+}
+
+TEST_F(ChartNamesTest, NamesComeFromTheMenusOrTheBuiltInShortNames)
+{
+    char name[128];
+    for (int empty : {-1, 255, 20}) {
+        viewer->FillInNameOfChart(empty, name);
+        EXPECT_STREQ(name, "Empty Pane") << empty;
+        EXPECT_EQ(viewer->GetIconRefInMenuItem(empty), nullptr);
+    }
+    // Without the chart-type menus the built-in names serve; 105 has none.
+    viewer->FillInNameOfChart(24, name);
+    EXPECT_STREQ(name, "Binary Scatter");
+    viewer->FillInNameOfChart(105, name);
+    EXPECT_STREQ(name, "No Chart Selected");
+    EXPECT_EQ(BXGraphicsViewerWindow::BuiltInShortNameOfChart(51), std::string("Kaplan Meyer Survival"));
+    EXPECT_EQ(BXGraphicsViewerWindow::BuiltInShortNameOfChart(20), nullptr);
+}
+
+TEST(ChartCapabilitiesTest, ThreeDimensionalScenesAndTransparencies)
+{
+    for (int t : {5, 6, 10, 18, 43}) EXPECT_EQ(BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 1);
+    for (int t : {0, 24, 255}) EXPECT_EQ(BXGraphicsViewerWindow::AreYouAThreeDContextWhichNeeds3DFillOpaqueness(t), 0);
+    struct Case {
+        int type;
+        int fill, line, axis, marker;
+    };
+    const Case cases[] = {
+        {4, 0, 1, 1, 1},   {141, 0, 1, 1, 1}, {5, 1, 0, 0, 1},   {43, 1, 0, 0, 0},  {121, 1, 1, 0, 0},
+        {145, 1, 1, 1, 0}, {255, 0, 0, 0, 0}, {24, 1, 1, 1, 1},  {300, 1, 1, 1, 1}, {-1, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        int f = -1, l = -1, a = -1, m = -1;
+        BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(c.type, &f, &l, &a, &m);
+        EXPECT_EQ(f, c.fill) << c.type;
+        EXPECT_EQ(l, c.line) << c.type;
+        EXPECT_EQ(a, c.axis) << c.type;
+        EXPECT_EQ(m, c.marker) << c.type;
+    }
+}
+
+TEST_F(ChartNamesTest, DataPointRelevancesFollowTheChartTypeAndItsPaletteSettings)
+{
+    auto flags = [&](int type) {
+        int r[4] = {-1, -1, -1, -1};
+        viewer->GiveMeYourDataPointSelectionAndLabelRelevances(type, &r[0], &r[1], &r[2], &r[3]);
+        return std::to_string(r[0]) + std::to_string(r[1]) + std::to_string(r[2]) + std::to_string(r[3]);
+    };
+    EXPECT_EQ(flags(24), "1111");
+    EXPECT_EQ(flags(2), "0000");
+    EXPECT_EQ(flags(255), "0000");
+    EXPECT_EQ(flags(14), "0011");
+    EXPECT_EQ(flags(21), "0010");
+    SetPaletteValues(viewer, {}, {0}, {4, 0, 0, 0});
+    EXPECT_EQ(flags(8), "1111");   // a bar chart whose first pop-up is 4
+    SetPaletteValues(viewer, {}, {0}, {1, 2, 0, 0});
+    EXPECT_EQ(flags(9), "1000");
+    SetPaletteValues(viewer, {}, {1}, {1, 1, 1, 3});
+    EXPECT_EQ(flags(13), "1010");
+    EXPECT_EQ(flags(32), "1000");
+    EXPECT_EQ(flags(104), "1010");
+}
+
+} // namespace
+
+namespace {
+
+using ObjectsFromFileTest = HeadlessViewerTest;
+
+TEST_F(ObjectsFromFileTest, AnOlderFilesObjectsReplaceThePagesList)
+{
+    auto* objects = new VoidPointerStack;
+    auto* anchor = new BXOtherPlotObjects(viewer);
+    anchor->SetState(kPageObjectChartAnchor);
+    auto* text = new BXOtherPlotObjects(viewer);
+    objects->Push(anchor);
+    objects->Push(text);
+    viewer->InstallPlotableObjectsFromWhichHasComeInFromFile(objects);
+    EXPECT_EQ(viewer->pages.objects, objects);
+    EXPECT_EQ(anchor->IsSelected(), 0);
+    EXPECT_EQ(anchor->ReportsChanges(), 0);
+    EXPECT_EQ(text->ReportsChanges(), 1);
+}
+
+TEST_F(ObjectsFromFileTest, NewChartsStartWithTheViewersBorders)
+{
+    double h = 0, v = 0;
+    viewer->FillInLiveChartBorders(&h, &v);
+    EXPECT_DOUBLE_EQ(h, viewer->chart.borderX * 100);
+    EXPECT_DOUBLE_EQ(v, viewer->chart.borderY * 100);
+}
+
+} // namespace
