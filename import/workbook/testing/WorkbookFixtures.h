@@ -523,3 +523,69 @@ inline Bytes WorkbookFile(const Bytes& stream, CompoundOptions options = {}, con
 }
 
 } // namespace workbook_fixtures
+
+namespace workbook_fixtures {
+
+// A small set of workbooks that together hold every record the readers know: the seeds
+// of the fuzz corpora and the cases the independent reader checks.
+struct SampleWorkbook {
+    std::string name;
+    Bytes stream;
+};
+
+inline std::vector<SampleWorkbook> SampleWorkbooks()
+{
+    std::vector<SampleWorkbook> out;
+    auto rec = [](uint16_t code, const Bytes& data) { return Record(code, data); };
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes b;
+        for (const Bytes& p : parts) PutBytes(b, p);
+        return b;
+    };
+    {
+        Bytes g = join({StandardGlobals(), rec(kFORMAT, FormatData(164, "yyyy-mm-dd", true)), rec(kXF, XfData(164)),
+                        SstRecords({{"Name"}, {"Height"}, {"Ann"}, {"Bob"}, {"caf\xE9", true}})});
+        Bytes s = join({rec(kDIMENSIONS, DimensionsData(4, 4, true)), rec(kLABELSST, LabelSstData(0, 0, 0, 0)),
+                        rec(kLABELSST, LabelSstData(0, 1, 0, 1)), rec(kLABELSST, LabelSstData(1, 0, 0, 2)),
+                        rec(kNUMBER, NumberData(1, 1, 0, 1.6)), rec(kLABELSST, LabelSstData(2, 0, 0, 3)),
+                        rec(kRK, RkData(2, 1, 0, RkInteger(18, true))), rec(kLABELSST, LabelSstData(3, 0, 0, 4)),
+                        rec(kNUMBER, NumberData(1, 2, kDateXf, 36526)), rec(kNUMBER, NumberData(2, 2, 18, 44000.5)),
+                        rec(kNUMBER, NumberData(1, 3, kTimeXf, 0.75)), rec(kBOOLERR, BoolErrData(3, 1, 0, 1, false)),
+                        rec(kBOOLERR, BoolErrData(3, 2, 0, 7, true))});
+        out.push_back({"people", WorkbookStream(g, {{"People", s}})});
+    }
+    {
+        Bytes s = join({rec(kMULRK, MulRkData(0, 0, {{0, RkInteger(1)}, {0, RkInteger(-2)}, {0, 0x3FF00001u}})),
+                        rec(kFORMULA, FormulaData(1, 0, 0, FormulaNumberResult(1.0 / 3.0))),
+                        rec(kFORMULA, FormulaData(1, 1, 0, FormulaTextResult())), rec(kSTRING, StringData("formula text", true)),
+                        rec(kFORMULA, FormulaData(1, 2, 0, FormulaBooleanResult(false))),
+                        rec(kFORMULA, FormulaData(1, 3, 0, FormulaErrorResult(0x07))), rec(kBLANK, BlankData(2, 0)),
+                        rec(kMULBLANK, MulBlankData(2, 1, 3)), rec(kLABEL, LabelData(3, 0, 0, "label", true)),
+                        rec(kLABEL, LabelData(3, 1, 0, "wide", true, true))});
+        Bytes chart = join({rec(kNUMBER, NumberData(0, 0, 0, 5))});
+        out.push_back({"formulas", WorkbookStream(StandardGlobals(), {{"Data", s}, {"Chart1", chart, kChart}, {"Results", s}})});
+    }
+    {
+        Bytes g = join({StandardGlobals(false), rec(kFORMAT, FormatData(164, "d/m/yy", false)), rec(kXF, XfData(164, false))});
+        Bytes s = join({rec(kDIMENSIONS, DimensionsData(3, 2, false)), rec(kLABEL, LabelData(0, 0, 0, "old", false)),
+                        rec(kNUMBER, NumberData(1, 0, 18, 100)), rec(kFORMULA, FormulaData(2, 0, 0, FormulaTextResult())),
+                        rec(kSTRING, StringData("seven", false)), rec(kRKOlder, RkData(2, 1, 0, RkInteger(3)))});
+        out.push_back({"version7", WorkbookStream(g, {{"Old", s, kWorksheet, kVersion7}}, kVersion7)});
+    }
+    {
+        Bytes g = join({StandardGlobals(), rec(k1904, Date1904Data(1))});
+        Bytes s = join({rec(kNUMBER, NumberData(0, 0, kDateXf, 1000)), rec(kNUMBER, NumberData(1, 0, kDateXf, 40000.25))});
+        out.push_back({"date1904", WorkbookStream(g, {{"Dates", s}, {"Empty", {}}})});
+    }
+    {
+        std::vector<SstString> strings;
+        for (int i = 0; i < 40; ++i) strings.push_back({std::string(30 + i, static_cast<char>('a' + i % 26)), i % 3 == 0});
+        Bytes s;
+        for (int i = 0; i < 40; ++i) PutBytes(s, rec(kLABELSST, LabelSstData(static_cast<unsigned>(i), 0, 0, static_cast<uint32_t>(i))));
+        out.push_back({"continues", WorkbookStream(join({StandardGlobals(), SstRecords(strings, 200)}), {{"Long", s}})});
+    }
+    out.push_back({"encrypted", WorkbookStream(join({rec(kFILEPASS, FilePassData()), StandardGlobals()}), {{"S", {}}})});
+    return out;
+}
+
+} // namespace workbook_fixtures
