@@ -1,6 +1,7 @@
 // Any bytes taken as a workbook stream: the parse, every sheet's load, the kind of every
 // column and every cell's text and value must come out or stop cleanly.
 #include "foundation/text/ConvertedStrings.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "import/workbook/CompoundFile.h"
 #include "import/workbook/WorkbookReader.h"
 
@@ -9,6 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const int flags = CreateTheGlobalFlagRecords();   // the text conversions need them
+    if (!flags) return 0;
     OLE_STREAM_FILE stream(OLE_STREAM_FILE::WorkbookStreamBytes{data, size});
     int made = 0;
     ArbeidsBok_Leser book(&stream, &made);
