@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)sheet->GiveMeConsistentCellTypeForColumn(c, 0);
             (void)sheet->GiveMeConsistentCellTypeForColumn(c, 1);
         }
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) {
+        // A sheet may claim 65,536 x 256 slots; a budget keeps each input quick.
+        long budget = 1L << 18;
+        for (int r = 0; r < rows && budget > 0; ++r)
+            for (int c = 0; c < columns && budget-- > 0; ++c) {
                 BxCell* cell = sheet->Kan_DU_Gi_megCell(r, c);
                 if (!cell) continue;
                 int owned = 0;

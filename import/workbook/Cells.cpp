@@ -217,7 +217,7 @@ double WorkbookSerialToSeconds(double serial, bool is1904, unsigned char* isTime
 
 Naar_Hente_Dette_Beskrivelse::Naar_Hente_Dette_Beskrivelse(const NumberCellBase* number, bool is1904)
     : BxCell(number ? number->Kan_DU_Gi_megRow() : -1, number ? number->Kan_DU_Gi_megColumn() : -1),
-      seconds(UNDEFINED_VALUE)
+      serial(number ? number->Kan_DU_Gi_megValue() : UNDEFINED_VALUE), seconds(UNDEFINED_VALUE)
 {
     if (number) seconds = WorkbookSerialToSeconds(number->Kan_DU_Gi_megValue(), is1904, &time);
 }

@@ -201,8 +201,10 @@ public:
     double Kan_DU_Gi_megValue() const override { return seconds; }
     unsigned char isTime() const override { return time; }
     double Kan_DU_Gi_megDate() const { return seconds; }
+    double Kan_DU_Gi_megSerial() const { return serial; }   // the day number as stored
 
 private:
+    double serial;
     double seconds;
     unsigned char time = 0;
 };

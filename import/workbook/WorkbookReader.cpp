@@ -87,6 +87,7 @@ void Sheet::VaskDeg()
     grid.clear();
     grid.shrink_to_fit();
     rows = columns = 0;
+    lastCellRow = -1;
     loaded = false;
 }
 
@@ -137,7 +138,8 @@ int Sheet::GiveMeConsistentCellTypeForColumn(int column, unsigned char skipFirst
     const int first = skipFirstRow ? 1 : 0;
     if (column < 0 || column >= columns || first >= rows) return kColumnWithoutCells;
     int kind = kColumnWithoutCells;
-    for (int r = first; r < rows; ++r) {
+    const int end = std::min(rows, lastCellRow + 1);   // rows below the last cell are empty
+    for (int r = first; r < end; ++r) {
         BxCell* cell = Kan_DU_Gi_megCell(r, column);
         if (!cell) continue;
         int here = cell->Kan_DU_Gi_megType();
@@ -167,6 +169,7 @@ void Sheet::Legg_TilCell(std::unique_ptr<BxCell> cell)
         return;
     }
     Grow(r + 1, c + 1);
+    lastCellRow = std::max(lastCellRow, r);
     std::vector<BxCell*>& line = grid[static_cast<size_t>(r)];
     if (line.size() <= static_cast<size_t>(c)) line.resize(static_cast<size_t>(c) + 1, nullptr);
     BxCell*& slot = line[static_cast<size_t>(c)];

@@ -105,6 +105,7 @@ private:
     int32_t start = 0;
     int rows = 0;
     int columns = 0;
+    int lastCellRow = -1;
     // One vector per row, as wide as its last cell: a large empty grid costs little.
     std::vector<std::vector<BxCell*>> grid;
     bool loaded = false;

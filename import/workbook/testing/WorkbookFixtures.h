@@ -569,7 +569,7 @@ inline std::vector<SampleWorkbook> SampleWorkbooks()
         Bytes g = join({StandardGlobals(false), rec(kFORMAT, FormatData(164, "d/m/yy", false)), rec(kXF, XfData(164, false))});
         Bytes s = join({rec(kDIMENSIONS, DimensionsData(3, 2, false)), rec(kLABEL, LabelData(0, 0, 0, "old", false)),
                         rec(kNUMBER, NumberData(1, 0, 18, 100)), rec(kFORMULA, FormulaData(2, 0, 0, FormulaTextResult())),
-                        rec(kSTRING, StringData("seven", false)), rec(kRKOlder, RkData(2, 1, 0, RkInteger(3)))});
+                        rec(kSTRING, StringData("seven", false)), rec(kRK, RkData(2, 1, 0, RkInteger(3)))});
         out.push_back({"version7", WorkbookStream(g, {{"Old", s, kWorksheet, kVersion7}}, kVersion7)});
     }
     {
