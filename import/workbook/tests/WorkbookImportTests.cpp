@@ -10,8 +10,17 @@
 #include "worksheet/testing/WorksheetWindowTest.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
-#include <gtest/gtest.h>
+#include "foundation/platform/WindowUtilities.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -200,4 +209,93 @@ TEST_F(WorkbookImportTest, AWindowThatCannotBeMadeEndsTheImportWithAnAlert)
     ScriptStandardAlert(1);
     EXPECT_TRUE(Import(file, {}).empty());
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
+}
+
+namespace {
+std::string PngPath(const char* name)
+{
+    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
+    return std::string(dir ? dir : "/tmp") + "/" + name;
+}
+
+// The options dialog as the import sets it up, drawn with its widgets.
+bool DrawTheOptionsDialog(const std::string& path)
+{
+    DialogRef dialog = GetNewDialog(kWorkbookImportOptionsDialog, nullptr, reinterpret_cast<WindowRef>(-1));
+    if (!dialog) return false;
+    WindowRef window = GetDialogWindow(dialog);
+    SetWTitle_Try_To_ConvertToSystemScript(window, "Set Excel Import Options");
+    ControlRef box = nullptr;
+    if (GetDialogItemAsControl(dialog, 3, &box) == noErr) SetControlValue(box, 1);
+    ShowWindow(window);
+    DrawDialog(dialog);
+    for (int i = 0; i < 60; ++i) {
+        PumpPlatformEvents();
+        g_usleep(5000);
+    }
+    GtkWidget* widget = GetWindowGtkWindow(window);
+    const int width = widget ? gtk_widget_get_allocated_width(widget) : 0, height = widget ? gtk_widget_get_allocated_height(widget) : 0;
+    bool written = false;
+    if (width > 0 && height > 0) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(surface);
+        gtk_widget_draw(widget, cr);
+        cairo_destroy(cr);
+        written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+    }
+    DisposeDialog(dialog);
+    return written;
+}
+} // namespace
+
+TEST_F(WorkbookImportTest, TheImportCommandMakesWindowsAsTheUserSeesThem)
+{
+    // Three sheets: numbers and dates, texts, and one without cells.
+    Bytes measurements = Join({Label(0, 0, "Day"), Label(0, 1, "Depth"), Label(0, 2, "Site")});
+    const double days[] = {Serial1900(2024, 3, 1), Serial1900(2024, 3, 2), Serial1900(2024, 3, 5)};
+    const double depths[] = {12.5, 13.25, 9.0};
+    for (unsigned r = 1; r <= 3; ++r) {
+        PutBytes(measurements, Number(r, 0, days[r - 1], kDateXf));
+        PutBytes(measurements, Record(kRK, RkData(r, 1, 0, RkInteger(static_cast<int32_t>(depths[r - 1] * 100), true))));
+        PutBytes(measurements, Label(r, 2, r == 2 ? "Fjell\xF8y" : "Site " + std::to_string(r)));
+    }
+    const Bytes notes = Join({Label(0, 0, "Note"), Label(1, 0, "calm sea"), Label(2, 0, "storm")});
+    const Bytes file = WorkbookFile(WorkbookStream(StandardGlobals(), {{"Measurements", measurements}, {"Notes", notes}, {"Empty", {}}}));
+    const std::string path = Make("survey.xls", std::string(file.begin(), file.end()));
+
+    EXPECT_TRUE(DrawTheOptionsDialog(PngPath("workbook-import-options.png")));
+
+    ScriptGetFile({path});
+    ScriptModalDialog({{ModalDialogStep::kClick, 1, {}}});
+    EXPECT_EQ(app->DoWindowImport(), noErr);
+    std::vector<BXTableWindow*> windows = WorksheetWindows();
+    std::reverse(windows.begin(), windows.end());
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(Title(windows[0]), "Measurements.qws");
+    EXPECT_EQ(Title(windows[1]), "Notes.qws");
+    for (BXTableWindow* w : windows) EXPECT_TRUE(IsWindowModified(w->GetWindowPtr()));
+    BXVirtualDataBase* view = windows[0]->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 3);
+    EXPECT_EQ(view->GetVariableMainTypeAsPositionInMenuList(0), kMenuDate);
+    EXPECT_EQ(view->GetVariableMainTypeAsPositionInMenuList(1), kMenuNumber);
+    EXPECT_EQ(view->GetVariableMainTypeAsPositionInMenuList(2), kMenuText);
+    EXPECT_EQ(Text(view->GetPointerToVariableName(1)), "Depth");
+    for (long r = 0; r < 3; ++r) EXPECT_EQ(view->GetValue(r, 1L), depths[r]);
+    EXPECT_EQ(Text(view->GetPointerToTextValue(1, 2)), "Fjell\xC3\xB8y");
+    char shown[256];
+    view->GetDateOfAnyKindCStringfromDFP(view->GetValue(2, 0L), shown, sizeof shown, 0);
+    EXPECT_NE(std::string(shown).find("2024"), std::string::npos) << shown;
+    BXVirtualDataBase* second = windows[1]->GetVirtualDataBase();
+    EXPECT_EQ(Text(second->GetPointerToTextValue(1, 0L)), "storm");
+
+    BXTableWindow* first = windows[0];
+    SizeWindow(first->GetWindowPtr(), 900, 300, true);
+    first->EnsureACleanCGContextForTableWindow();
+    first->CalculateSpreadsheetSize();
+    first->SetupVerticalScrollBarValues(1);
+    PumpFor(200);
+    SetPort(first->GetBaseWindowPort());
+    first->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(first->GetWindowPtr(), PngPath("workbook-import-sheet.png").c_str()), 1);
 }
