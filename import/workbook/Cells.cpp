@@ -13,7 +13,14 @@
 #include <cstring>
 
 namespace {
-BxString* NewUtf8(const char* text) { return new BxString(text, static_cast<long>(std::strlen(text)), "UTF8"); }
+// A UTF-8 text of our own (numbers, dates, "true"); ASCII takes the quick way.
+BxString* NewUtf8(const char* text)
+{
+    const size_t length = std::strlen(text);
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return new BxString(text, static_cast<long>(length), "UTF8");
+    return MakeWorkbookText(reinterpret_cast<const uint8_t*>(text), length, false);
+}
 
 int Row(const OLERecord* record) { return record ? static_cast<int>(record->U16(0)) : -1; }
 int Column(const OLERecord* record) { return record ? static_cast<int>(record->U16(2)) : -1; }

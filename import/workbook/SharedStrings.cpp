@@ -5,13 +5,22 @@
 #include "foundation/text/ConvertedStrings.h"
 
 #include <algorithm>
+#include <string>
 
 BxString* MakeWorkbookText(const uint8_t* characters, size_t count, bool wide)
 {
     static const char empty[1] = {0};
     const char* bytes = characters ? reinterpret_cast<const char*>(characters) : empty;
     if (count == 0) return new BxString(empty, 0, "UTF8");
-    if (wide) return new BxString(bytes, static_cast<long>(2 * count), "UTF16LittleEndian");
+    if (wide) {
+        // 16-bit text within ASCII reads the same as 8-bit text, which converts quickly.
+        bool ascii = true;
+        for (size_t i = 0; i < count && ascii; ++i) ascii = characters[2 * i] < 0x80 && characters[2 * i + 1] == 0;
+        if (!ascii) return new BxString(bytes, static_cast<long>(2 * count), "UTF16LittleEndian");
+        std::string narrow(count, 0);
+        for (size_t i = 0; i < count; ++i) narrow[i] = static_cast<char>(characters[2 * i]);
+        return new BxString(narrow.data(), static_cast<long>(count));
+    }
     return new BxString(bytes, static_cast<long>(count));
 }
 

@@ -174,8 +174,12 @@ void Sheet::Legg_TilCell(std::unique_ptr<BxCell> cell)
     if (line.size() <= static_cast<size_t>(c)) line.resize(static_cast<size_t>(c) + 1, nullptr);
     BxCell*& slot = line[static_cast<size_t>(c)];
     if (slot) {
-        Core_Sys_Beep(1);
-        SendCharMessage("@ nh uyuy ");
+        // Once per load: a file of nothing but repeated cells must not flood the log.
+        if (!duplicateLogged) {
+            Core_Sys_Beep(1);
+            SendCharMessage("@ nh uyuy ");
+        }
+        duplicateLogged = true;
         delete slot;
     }
     slot = cell.release();
@@ -242,7 +246,7 @@ void Sheet::readSheet()
     VaskDeg();
     stream->mark = stream->position;
     stream->position = start;
-    droppedLogged = false;
+    droppedLogged = duplicateLogged = false;
     while (std::unique_ptr<OLERecord> record = stream->next()) {
         if (record->kind == kEofRecord) break;
         if (record->kind == kDimensionsRecord) {

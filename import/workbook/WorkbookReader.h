@@ -110,6 +110,7 @@ private:
     std::vector<std::vector<BxCell*>> grid;
     bool loaded = false;
     bool droppedLogged = false;
+    bool duplicateLogged = false;
 };
 
 class ArbeidsBok_Leser {
