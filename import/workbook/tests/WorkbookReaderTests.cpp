@@ -175,6 +175,17 @@ TEST(WorkbookSheets, WorksheetsTakeTheNamesThatPointAtThemAndChartsMakeNoSheet)
     Sheet* results = read.book.Kan_DU_Gi_megSheet(1);
     EXPECT_EQ(TextOf(results->Kan_DU_Gi_megName()), "Results");
     EXPECT_EQ(results->Kan_DU_Gi_megCell(0, 0)->Kan_DU_Gi_megValue(), 3);
+
+    // Sheet-name records that point nowhere name the worksheets in order; a worksheet
+    // beyond them has no name.
+    Bytes unpointed = Join({Rec(kBOF, BofData(kVersion8, kGlobals)), Rec(kBOUNDSHEET, BoundSheetData(0, kWorksheet, "First", true)),
+                            Rec(kBOUNDSHEET, BoundSheetData(7, kWorksheet, "Zweite", true, true)), Rec(kEOF, {})});
+    for (int i = 0; i < 3; ++i) PutBytes(unpointed, Join({Rec(kBOF, BofData(kVersion8, kWorksheet)), Rec(kEOF, {})}));
+    ReadWorkbook ordered(unpointed);
+    ASSERT_EQ(ordered.book.Kan_DU_Gi_megNumberOfSheets(), 3);
+    EXPECT_EQ(TextOf(ordered.book.Kan_DU_Gi_megSheet(0)->Kan_DU_Gi_megName()), "First");
+    EXPECT_EQ(TextOf(ordered.book.Kan_DU_Gi_megSheet(1)->Kan_DU_Gi_megName()), "Zweite");
+    EXPECT_EQ(ordered.book.Kan_DU_Gi_megSheet(2)->Kan_DU_Gi_megName(), nullptr);
 }
 
 TEST(WorkbookSheets, WorkbooksThatCannotBeReadSayWhy)
