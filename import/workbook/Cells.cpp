@@ -85,10 +85,9 @@ BxString* RecordText(const OLERecord* record, long count, long start, bool wide)
 {
     const long unit = wide ? 2 : 1;
     const long room = record->length > start ? (record->length - start) / unit : 0;
-    if (count > room) {
-        SendCharMessage("@ text len", count, room);
-        count = room;
-    }
+    // A count beyond the record is cut to what is there (a cell record's fault is not
+    // logged: a damaged sheet may hold a million of them).
+    if (count > room) count = room;
     return MakeWorkbookText(count ? record->data + start : nullptr, static_cast<size_t>(count), wide);
 }
 } // namespace
@@ -253,10 +252,7 @@ CloudBerry_Sammensatt_Depot::CloudBerry_Sammensatt_Depot(const OLERecord* record
     // The length decides: a last-column field that disagrees with it is not trusted.
     const int byLength = record->length >= 6 ? (record->length - 6) / 6 : 0;
     count = lastColumn - firstColumn + 1;
-    if (count != byLength) {
-        if (count >= 0) SendCharMessage("@ mulrk count", static_cast<long>(count), static_cast<long>(byLength));
-        count = byLength;
-    }
+    if (count != byLength) count = byLength;
     if (count <= 0) {
         count = 0;
         return;

@@ -310,6 +310,7 @@ std::unique_ptr<OLERecord> OLE_STREAM_FILE::Cut(int32_t* at, const char* endMess
     const int64_t size = static_cast<int64_t>(bytes.size());
     const int64_t here = *at;
     if (here < 0 || size - here < 4) {
+        Core_Sys_Beep(1);
         SendCharMessage(endMessage);
         return nullptr;
     }
