@@ -32,8 +32,6 @@ long ImportStubCalls(const char* name)
 
 int LastImportSessionKind() { return lastSessionKind; }
 
-void GlobalApplicationClass::ImportExcelFile(FSSpec*) { Reached("ImportExcelFile"); }
-
 void GlobalApplicationClass::InitializeImportSession(FSSpec*, int kind)
 {
     Reached("InitializeImportSession");
@@ -48,11 +46,5 @@ void GlobalApplicationClass::AppleScriptImportTabDelimitedFileIntoNewWorksheet(F
 bool GlobalApplicationClass::IsThisAValidArcViewShapeFile(FSSpec*)
 {
     Reached("IsThisAValidArcViewShapeFile");
-    return false;
-}
-
-bool GlobalApplicationClass::IsThisAValidExcelFile(FSSpec*)
-{
-    Reached("IsThisAValidExcelFile");
     return false;
 }

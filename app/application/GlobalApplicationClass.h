@@ -1278,6 +1278,10 @@ public:
     void InitializeImportSession(FSSpec* file, int kind);
     bool IsThisAValidArcViewShapeFile(FSSpec* file);
     bool IsThisAValidExcelFile(FSSpec* file);
+    // The workbook import's two options, kept while the application runs: the first row
+    // holds the variable names, the first column the object names.
+    int TheWorkbookImportFirstRowNames = 1;
+    int TheWorkbookImportFirstColumnNames = 0;
     // Services of later parts of the application that the commands and the opener call,
     // in their least form until those parts land (app/commands/LaterServices.cpp; the
     // preference ones are stubs in prefs/stubs.cpp).

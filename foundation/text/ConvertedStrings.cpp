@@ -9,6 +9,7 @@
 #include "platform/core/CFString.h"
 #include "platform/core/TextConversion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -44,6 +45,8 @@ const std::string* UpperHalfOfWindowsANSI()
 std::string WindowsANSIToUTF8(const char* bytes, size_t count)
 {
     std::string in(bytes, count), out;
+    // Plain ASCII is its own UTF-8; workbooks hand over a million such texts at a time.
+    if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return in;
     TextEncoding from =
         CreateTextEncoding(kTextEncodingWindowsLatin1, kTextEncodingDefaultVariant, kTextEncodingDefaultFormat);
     if (PlatformConvertText(from, UTF8Encoding(), in, &out)) return out;
