@@ -62,8 +62,8 @@ void BM_TypeOneValue(benchmark::State& state)
         longRect cell = {object + 1, object + 1, variable + 1, variable + 1};
         Rect r;
         w->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
-        if (w->CreateNewEditControlForTableWindow(&r, object, variable) != 1)
-            return state.SkipWithError("no editor");
+        w->StartTheInCellEdit(&r, object, variable, 0, 0, nullptr);
+        if (!w->HasAnEditControlOrPseudo()) return state.SkipWithError("no editor");
         std::snprintf(text, sizeof text, "%ld.5", 1000 + k);
         w->SetEditTextCharTextForCorP(text, 0);
         w->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
