@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 using namespace draw_internal;
@@ -334,19 +336,83 @@ OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_
 // layout is brought up to date with the context it is drawn into.
 namespace {
 
-using ThemeTextKey = std::tuple<std::string, double, int, bool, int, int16_t, std::string>;
+// A theme font's family, size and face follow from its ID alone, so the ID stands for them.
+struct ThemeTextKey {
+    ThemeFontID font;
+    bool wrap;
+    int width;
+    int16_t just;
+    std::string text;
+};
+
+// What a lookup brings: the text as the caller holds it, not copied.
+struct ThemeTextProbe {
+    ThemeFontID font;
+    bool wrap;
+    int width;
+    int16_t just;
+    std::string_view text;
+};
+
+// Looked up twice for every cell of a grid at every redraw: hashed, not ordered.
+struct ThemeTextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const ThemeTextProbe& k) const {
+        size_t h = std::hash<std::string_view>()(k.text);
+        auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+        mix(static_cast<size_t>(k.font));
+        mix(static_cast<size_t>(k.wrap));
+        mix(static_cast<size_t>(k.width));
+        mix(static_cast<size_t>(k.just));
+        return h;
+    }
+    size_t operator()(const ThemeTextKey& k) const { return (*this)(ThemeTextProbe{k.font, k.wrap, k.width, k.just, k.text}); }
+};
+
+struct ThemeTextKeyEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return a.font == b.font && a.wrap == b.wrap && a.width == b.width && a.just == b.just &&
+               std::string_view(a.text) == std::string_view(b.text);
+    }
+};
+
 constexpr size_t kKeptThemeTexts = 4096;
 
-ThemeTextKey ThemeTextKeyFor(CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
-    std::string family;
-    double size;
-    int face;
-    ThemeFontSpec(fontID, &family, &size, &face);
-    return ThemeTextKey(family, size, face, wrap != 0, width, just, CFText(text));
+ThemeTextProbe ThemeTextProbeFor(CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
+    return ThemeTextProbe{fontID, wrap != 0, width, just, std::string_view(text->utf8)};
 }
 
-std::map<ThemeTextKey, PangoLayout*>& KeptThemeLayouts() {
-    static std::map<ThemeTextKey, PangoLayout*> kept;
+ThemeTextKey KeyOf(const ThemeTextProbe& p) { return ThemeTextKey{p.font, p.wrap, p.width, p.just, std::string(p.text)}; }
+
+// A kept layout with what it was last brought up to date for: bringing it up to date again
+// for the same transformation and kind of surface changes nothing but still makes Pango
+// lay the text out again (the context's matrix is set anew), which is most of a redraw.
+struct KeptThemeLayout {
+    PangoLayout* layout;
+    cairo_matrix_t matrix;
+    cairo_surface_t* target;
+    cairo_surface_type_t targetType;
+};
+
+void NoteLayoutContext(KeptThemeLayout& kept, cairo_t* cr) {
+    cairo_get_matrix(cr, &kept.matrix);
+    kept.target = cairo_get_target(cr);
+    kept.targetType = cairo_surface_get_type(kept.target);
+}
+
+bool SameLayoutContext(const KeptThemeLayout& kept, cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_surface_t* target = cairo_get_target(cr);
+    return target == kept.target && cairo_surface_get_type(target) == kept.targetType && m.xx == kept.matrix.xx &&
+           m.yx == kept.matrix.yx && m.xy == kept.matrix.xy && m.yy == kept.matrix.yy && m.x0 == kept.matrix.x0 &&
+           m.y0 == kept.matrix.y0;
+}
+
+std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeLayouts() {
+    static std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual> kept;
     return kept;
 }
 
@@ -354,8 +420,8 @@ struct ThemeTextMeasure {
     int16_t h, v, baseline;
 };
 
-std::map<ThemeTextKey, ThemeTextMeasure>& KeptThemeMeasures() {
-    static std::map<ThemeTextKey, ThemeTextMeasure> kept;
+std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeMeasures() {
+    static std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual> kept;
     return kept;
 }
 
@@ -393,18 +459,23 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     PangoLayout* layout = nullptr;
     if (gDescriptionCache) {
         auto& kept = KeptThemeLayouts();
-        const ThemeTextKey key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, just);
+        const ThemeTextProbe key = ThemeTextProbeFor(text, fontID, wrapToWidth, width, just);
         auto it = kept.find(key);
         if (it != kept.end()) {
-            layout = it->second;
-            pango_cairo_update_layout(cr, layout);
+            layout = it->second.layout;
+            if (!SameLayoutContext(it->second, cr)) {
+                pango_cairo_update_layout(cr, layout);
+                NoteLayoutContext(it->second, cr);
+            }
         } else {
             if (kept.size() >= kKeptThemeTexts) {
-                for (auto& entry : kept) g_object_unref(entry.second);
+                for (auto& entry : kept) g_object_unref(entry.second.layout);
                 kept.clear();
             }
             layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
-            kept.emplace(key, layout);
+            KeptThemeLayout entry{layout, {}, nullptr, CAIRO_SURFACE_TYPE_IMAGE};
+            NoteLayoutContext(entry, cr);
+            kept.emplace(KeyOf(key), entry);
         }
         g_object_ref(layout);
     } else {
@@ -430,9 +501,8 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
 OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawState, Boolean wrapToWidth, Point* ioBounds, int16_t* outBaseline) {
     if (!text || !ioBounds) return paramErr;
     const int width = wrapToWidth ? ioBounds->h : 0;
-    ThemeTextKey key;
+    const ThemeTextProbe key = ThemeTextProbeFor(text, fontID, wrapToWidth, width, teFlushDefault);
     if (gDescriptionCache) {
-        key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, teFlushDefault);
         auto it = KeptThemeMeasures().find(key);
         if (it != KeptThemeMeasures().end()) {
             ioBounds->h = it->second.h;
@@ -452,7 +522,7 @@ OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawS
     if (outBaseline) *outBaseline = measure.baseline;
     if (gDescriptionCache) {
         if (KeptThemeMeasures().size() >= kKeptThemeTexts) KeptThemeMeasures().clear();
-        KeptThemeMeasures().emplace(key, measure);
+        KeptThemeMeasures().emplace(KeyOf(key), measure);
     }
     return noErr;
 }

@@ -142,14 +142,20 @@ void GridPainter::DrawContent(short depth, const Rect* area)
     // The cells drawn are those inside the clip, for this drawing only.
     struct Within {
         GridPainter& p;
-        ~Within() { p.within = nullptr; }
+        ~Within()
+        {
+            p.within = nullptr;
+            p.rowsPaintedWhite = false;
+        }
     } reset{p};
     within = area ? &clip : nullptr;
     GridProcedureScope scope(depth, clip);
     const bool liveResize = w->resizeInProgress == 10;
     if (!liveResize) {
-        Rect area{static_cast<int16_t>(p.FirstRowTop()), p.content.left, p.content.bottom, p.content.right};
-        p.PaintWhite(area);
+        // The rows start white, so only cells of another colour are painted.
+        Rect rows{static_cast<int16_t>(p.FirstRowTop()), p.content.left, p.content.bottom, p.content.right};
+        p.PaintWhite(rows);
+        p.rowsPaintedWhite = true;
     }
     SetThemePen(kThemeBrushBlack, depth, true);
     p.DrawGridLines();

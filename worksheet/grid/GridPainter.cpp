@@ -190,7 +190,8 @@ bool GridPainter::CellSelected(long row, long column)
     return false;
 }
 
-void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected)
+void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected,
+                            bool whiteAlready)
 {
     const bool alerted = w->IsCellAlertSelected(row, column) != 0;
     const bool focused = w->IsCellFocusSelected(row, column) != 0;
@@ -218,7 +219,7 @@ void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSel
         }
     } else if (eraseUnselected) {
         EraseRect(&r);
-    } else {
+    } else if (!whiteAlready) {
         RGBForeColor(&white);
         PaintRect(&r);
     }
@@ -324,6 +325,7 @@ void GridPainter::DrawRow(long k, bool whiteRowsBeyond, bool eraseUnselected, co
     const Rect nameCell = ObjectNameCellRect(k);
     if (within && !Reaches(Rect{nameCell.top, nameCell.left, nameCell.bottom, content.right})) return;
     if (!hasObject) {
+        if (rowsPaintedWhite) return;
         PaintWhite(nameCell);
         if (!whiteRowsBeyond) return;
         int x = FirstTextStart();
@@ -332,7 +334,7 @@ void GridPainter::DrawRow(long k, bool whiteRowsBeyond, bool eraseUnselected, co
     }
     const bool objectSelected = IsObjectSelected(i);
     if (Reaches(nameCell)) {
-        PaintCell(nameCell, i + 1, 0, objectSelected, eraseUnselected);
+        PaintCell(nameCell, i + 1, 0, objectSelected, eraseUnselected, rowsPaintedWhite);
         DrawObjectName(i, k);
     }
     const int b = RowBaseline(k);
@@ -342,11 +344,11 @@ void GridPainter::DrawRow(long k, bool whiteRowsBeyond, bool eraseUnselected, co
         if (!Reaches(cell)) continue;
         if (j >= variables) {
             cell.bottom = static_cast<int16_t>(b + 3);
-            PaintWhite(cell);
+            if (!rowsPaintedWhite) PaintWhite(cell);
             continue;
         }
         if (skipInside && InsideRect(cell, *skipInside)) continue;
-        PaintCell(cell, i + 1, j + 1, objectSelected, eraseUnselected);
+        PaintCell(cell, i + 1, j + 1, objectSelected, eraseUnselected, rowsPaintedWhite);
         DrawCellValue(i, j, k, x);
     }
 }

@@ -38,7 +38,10 @@ public:
     // ---- colour rule
     // Paints a cell by its selection state; an unselected cell is painted white, or erased
     // to the window's background with eraseUnselected. Leaves the foreground text black.
-    void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected);
+    // With whiteAlready, an unselected cell is known to be white (painted with its rows
+    // just before) and is left as it is.
+    void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected,
+                   bool whiteAlready = false);
     void PaintWhite(const Rect& r);
     bool IsObjectSelected(long object) const;
     // Whether a cell is selected, as BXTableWindow::IsCellSelected answers; whether the row
@@ -113,6 +116,7 @@ public:
     long lastRow = -1;
     long lastColumn = -1;
     const Rect* within = nullptr;  // while drawing an area: its whole cells, else null
+    bool rowsPaintedWhite = false; // the data rows were painted white before their cells
 
 private:
     void CountVisible();
