@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -394,7 +395,85 @@ struct KeptThemeLayout {
     cairo_matrix_t matrix;
     cairo_surface_t* target;
     cairo_surface_type_t targetType;
+    // The layout's glyphs as Pango's renderer hands them to Cairo, for a plain one-line
+    // text: drawn again without the renderer's walk over lines, runs and attributes. Null
+    // when the text needs the renderer (attributes, several lines, glyphs it draws itself).
+    struct Glyphs* glyphs = nullptr;
 };
+
+// One run's font and glyphs, positions in Pango units from the layout's origin, as the
+// renderer computes them (x: the line's start plus the run's offset; dx: the glyph's place
+// in the run plus its offset).
+struct GlyphRun {
+    cairo_scaled_font_t* font;
+    int x, y;
+    std::vector<std::pair<unsigned long, int>> glyphs;  // index, dx
+};
+struct Glyphs {
+    std::vector<GlyphRun> runs;
+    ~Glyphs() {
+        for (GlyphRun& run : runs) cairo_scaled_font_destroy(run.font);
+    }
+};
+
+// The glyphs of a layout Pango would draw as plain glyphs, or null.
+Glyphs* PlainGlyphsOf(PangoLayout* layout) {
+    if (pango_layout_get_line_count(layout) != 1 || pango_layout_get_attributes(layout)) return nullptr;
+    auto made = std::make_unique<Glyphs>();
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(iter, nullptr, &line);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    PangoLayoutLine* only = pango_layout_iter_get_line_readonly(iter);
+    pango_layout_iter_free(iter);
+    int offset = 0;
+    for (GSList* l = only ? only->runs : nullptr; l; l = l->next) {
+        const PangoGlyphItem* run = static_cast<const PangoGlyphItem*>(l->data);
+        if (run->y_offset || run->start_x_offset || run->end_x_offset || !run->item || !run->item->analysis.font ||
+            !PANGO_IS_CAIRO_FONT(run->item->analysis.font))
+            return nullptr;
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+        if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return nullptr;
+        GlyphRun out{cairo_scaled_font_reference(font), line.x + offset, baseline, {}};
+        int position = 0;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = run->glyphs->glyphs[i];
+            if (g.geometry.y_offset || (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                made->runs.push_back(out);
+                return nullptr;
+            }
+            if (g.glyph != PANGO_GLYPH_EMPTY) out.glyphs.emplace_back(g.glyph, position + g.geometry.x_offset);
+            position += g.geometry.width;
+        }
+        made->runs.push_back(out);
+        offset += pango_glyph_string_get_width(run->glyphs);
+    }
+    return made.release();
+}
+
+// Draws kept glyphs at the current point in the current source, as Pango's renderer does.
+void ShowGlyphs(cairo_t* cr, const Glyphs& glyphs) {
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    std::vector<cairo_glyph_t> out;
+    for (const GlyphRun& run : glyphs.runs) {
+        const double baseX = x0 + (double)run.x / PANGO_SCALE;
+        const double baseY = y0 + (double)run.y / PANGO_SCALE;
+        out.clear();
+        for (const auto& g : run.glyphs) out.push_back(cairo_glyph_t{g.first, baseX + (double)g.second / PANGO_SCALE, baseY});
+        cairo_save(cr);
+        cairo_set_scaled_font(cr, run.font);
+        cairo_show_glyphs(cr, out.data(), (int)out.size());
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, x0, y0);
+}
+
+void ForgetKeptLayout(KeptThemeLayout& kept) {
+    g_object_unref(kept.layout);
+    delete kept.glyphs;
+    kept.glyphs = nullptr;
+}
 
 void NoteLayoutContext(KeptThemeLayout& kept, cairo_t* cr) {
     cairo_get_matrix(cr, &kept.matrix);
@@ -457,6 +536,7 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     }
     int width = bounds->right - bounds->left;
     PangoLayout* layout = nullptr;
+    const Glyphs* glyphs = nullptr;
     if (gDescriptionCache) {
         auto& kept = KeptThemeLayouts();
         const ThemeTextProbe key = ThemeTextProbeFor(text, fontID, wrapToWidth, width, just);
@@ -466,17 +546,24 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
             if (!SameLayoutContext(it->second, cr)) {
                 pango_cairo_update_layout(cr, layout);
                 NoteLayoutContext(it->second, cr);
+                delete it->second.glyphs;
+                it->second.glyphs = PlainGlyphsOf(layout);
             }
+            glyphs = it->second.glyphs;
         } else {
             if (kept.size() >= kKeptThemeTexts) {
-                for (auto& entry : kept) g_object_unref(entry.second.layout);
+                for (auto& entry : kept) ForgetKeptLayout(entry.second);
                 kept.clear();
             }
             layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
             KeptThemeLayout entry{layout, {}, nullptr, CAIRO_SURFACE_TYPE_IMAGE};
             NoteLayoutContext(entry, cr);
+            entry.glyphs = PlainGlyphsOf(layout);
+            glyphs = entry.glyphs;
             kept.emplace(KeyOf(key), entry);
         }
+        // Surfaces that keep the text with its glyphs (PDF) get it from Pango's renderer.
+        if (glyphs && cairo_surface_has_show_text_glyphs(cairo_get_target(cr))) glyphs = nullptr;
         g_object_ref(layout);
     } else {
         layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
@@ -491,7 +578,10 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
         ApplyFillSource(context);  // in a Quartz context the text takes the fill colour
     }
     cairo_move_to(cr, bounds->left, bounds->top);
-    pango_cairo_show_layout(cr, layout);
+    if (glyphs)
+        ShowGlyphs(cr, *glyphs);
+    else
+        pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     g_object_unref(layout);
     DRAW_TRACE("DrawThemeTextBox", nullptr, 0, nullptr, nullptr, 1, 0);
