@@ -490,9 +490,11 @@ bool SameLayoutContext(const KeptThemeLayout& kept, cairo_t* cr) {
            m.y0 == kept.matrix.y0;
 }
 
+// Kept for the program's life and never destroyed: what they hold stays reachable, and no
+// exit-time destructor runs after Pango and Cairo may have gone.
 std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeLayouts() {
-    static std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual> kept;
-    return kept;
+    static auto* kept = new std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual>();
+    return *kept;
 }
 
 struct ThemeTextMeasure {
@@ -500,8 +502,8 @@ struct ThemeTextMeasure {
 };
 
 std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeMeasures() {
-    static std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual> kept;
-    return kept;
+    static auto* kept = new std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual>();
+    return *kept;
 }
 
 }  // namespace
