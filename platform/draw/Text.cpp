@@ -338,20 +338,16 @@ OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_
 namespace {
 
 // A theme font's family, size and face follow from its ID alone, so the ID stands for them.
+// One entry per text and font holds its measures and layouts: the measure and the drawing
+// of a cell text look up the same entry, which the second finds at hand.
 struct ThemeTextKey {
     ThemeFontID font;
-    bool wrap;
-    int width;
-    int16_t just;
     std::string text;
 };
 
 // What a lookup brings: the text as the caller holds it, not copied.
 struct ThemeTextProbe {
     ThemeFontID font;
-    bool wrap;
-    int width;
-    int16_t just;
     std::string_view text;
 };
 
@@ -359,33 +355,24 @@ struct ThemeTextProbe {
 struct ThemeTextKeyHash {
     using is_transparent = void;
     size_t operator()(const ThemeTextProbe& k) const {
-        size_t h = std::hash<std::string_view>()(k.text);
-        auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-        mix(static_cast<size_t>(k.font));
-        mix(static_cast<size_t>(k.wrap));
-        mix(static_cast<size_t>(k.width));
-        mix(static_cast<size_t>(k.just));
-        return h;
+        return std::hash<std::string_view>()(k.text) ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull);
     }
-    size_t operator()(const ThemeTextKey& k) const { return (*this)(ThemeTextProbe{k.font, k.wrap, k.width, k.just, k.text}); }
+    size_t operator()(const ThemeTextKey& k) const { return (*this)(ThemeTextProbe{k.font, k.text}); }
 };
 
 struct ThemeTextKeyEqual {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-        return a.font == b.font && a.wrap == b.wrap && a.width == b.width && a.just == b.just &&
-               std::string_view(a.text) == std::string_view(b.text);
+        return a.font == b.font && std::string_view(a.text) == std::string_view(b.text);
     }
 };
 
 constexpr size_t kKeptThemeTexts = 4096;
 
-ThemeTextProbe ThemeTextProbeFor(CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
-    return ThemeTextProbe{fontID, wrap != 0, width, just, std::string_view(text->utf8)};
+ThemeTextProbe ThemeTextProbeFor(CFStringRef text, ThemeFontID fontID) {
+    return ThemeTextProbe{fontID, std::string_view(text->utf8)};
 }
-
-ThemeTextKey KeyOf(const ThemeTextProbe& p) { return ThemeTextKey{p.font, p.wrap, p.width, p.just, std::string(p.text)}; }
 
 // A kept layout with what it was last brought up to date for: bringing it up to date again
 // for the same transformation and kind of surface changes nothing but still makes Pango
@@ -490,20 +477,48 @@ bool SameLayoutContext(const KeptThemeLayout& kept, cairo_t* cr) {
            m.y0 == kept.matrix.y0;
 }
 
-// Kept for the program's life and never destroyed: what they hold stays reachable, and no
-// exit-time destructor runs after Pango and Cairo may have gone.
-std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeLayouts() {
-    static auto* kept = new std::unordered_map<ThemeTextKey, KeptThemeLayout, ThemeTextKeyHash, ThemeTextKeyEqual>();
-    return *kept;
-}
-
 struct ThemeTextMeasure {
     int16_t h, v, baseline;
 };
 
-std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual>& KeptThemeMeasures() {
-    static auto* kept = new std::unordered_map<ThemeTextKey, ThemeTextMeasure, ThemeTextKeyHash, ThemeTextKeyEqual>();
+// A text's measures by (wrap, width) and its layouts by (wrap, width, justification).
+struct KeptThemeText {
+    struct Measure {
+        bool wrap;
+        int width;
+        ThemeTextMeasure measure;
+    };
+    struct Layout {
+        bool wrap;
+        int width;
+        int16_t just;
+        KeptThemeLayout kept;
+    };
+    std::vector<Measure> measures;
+    std::vector<Layout> layouts;
+};
+
+using KeptThemeTextMap = std::unordered_map<ThemeTextKey, KeptThemeText, ThemeTextKeyHash, ThemeTextKeyEqual>;
+
+// Kept for the program's life and never destroyed: what it holds stays reachable, and no
+// exit-time destructor runs after Pango and Cairo may have gone.
+KeptThemeTextMap& KeptThemeTexts() {
+    static auto* kept = new KeptThemeTextMap();
     return *kept;
+}
+
+// The entry of a text, made when missing; a full table is emptied first.
+KeptThemeText& KeptThemeTextFor(CFStringRef text, ThemeFontID fontID) {
+    KeptThemeTextMap& kept = KeptThemeTexts();
+    const ThemeTextProbe probe = ThemeTextProbeFor(text, fontID);
+    auto it = kept.find(probe);
+    if (it != kept.end()) return it->second;
+    if (kept.size() >= kKeptThemeTexts) {
+        for (auto& entry : kept)
+            for (auto& layout : entry.second.layouts) ForgetKeptLayout(layout.kept);
+        kept.clear();
+    }
+    return kept.emplace(ThemeTextKey{fontID, std::string(probe.text)}, KeptThemeText{}).first->second;
 }
 
 }  // namespace
@@ -540,30 +555,29 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     PangoLayout* layout = nullptr;
     const Glyphs* glyphs = nullptr;
     if (gDescriptionCache) {
-        auto& kept = KeptThemeLayouts();
-        const ThemeTextProbe key = ThemeTextProbeFor(text, fontID, wrapToWidth, width, just);
-        auto it = kept.find(key);
-        if (it != kept.end()) {
-            layout = it->second.layout;
-            if (!SameLayoutContext(it->second, cr)) {
+        KeptThemeText& entry = KeptThemeTextFor(text, fontID);
+        KeptThemeLayout* found = nullptr;
+        for (auto& l : entry.layouts)
+            if (l.wrap == (wrapToWidth != 0) && l.width == width && l.just == just) {
+                found = &l.kept;
+                break;
+            }
+        if (found) {
+            layout = found->layout;
+            if (!SameLayoutContext(*found, cr)) {
                 pango_cairo_update_layout(cr, layout);
-                NoteLayoutContext(it->second, cr);
-                delete it->second.glyphs;
-                it->second.glyphs = PlainGlyphsOf(layout);
+                NoteLayoutContext(*found, cr);
+                delete found->glyphs;
+                found->glyphs = PlainGlyphsOf(layout);
             }
-            glyphs = it->second.glyphs;
         } else {
-            if (kept.size() >= kKeptThemeTexts) {
-                for (auto& entry : kept) ForgetKeptLayout(entry.second);
-                kept.clear();
-            }
             layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
-            KeptThemeLayout entry{layout, {}, nullptr, CAIRO_SURFACE_TYPE_IMAGE};
-            NoteLayoutContext(entry, cr);
-            entry.glyphs = PlainGlyphsOf(layout);
-            glyphs = entry.glyphs;
-            kept.emplace(KeyOf(key), entry);
+            entry.layouts.push_back({wrapToWidth != 0, width, just, KeptThemeLayout{layout, {}, nullptr, CAIRO_SURFACE_TYPE_IMAGE}});
+            found = &entry.layouts.back().kept;
+            NoteLayoutContext(*found, cr);
+            found->glyphs = PlainGlyphsOf(layout);
         }
+        glyphs = found->glyphs;
         // Surfaces that keep the text with its glyphs (PDF) get it from Pango's renderer.
         if (glyphs && cairo_surface_has_show_text_glyphs(cairo_get_target(cr))) glyphs = nullptr;
         g_object_ref(layout);
@@ -593,15 +607,15 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
 OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawState, Boolean wrapToWidth, Point* ioBounds, int16_t* outBaseline) {
     if (!text || !ioBounds) return paramErr;
     const int width = wrapToWidth ? ioBounds->h : 0;
-    const ThemeTextProbe key = ThemeTextProbeFor(text, fontID, wrapToWidth, width, teFlushDefault);
-    if (gDescriptionCache) {
-        auto it = KeptThemeMeasures().find(key);
-        if (it != KeptThemeMeasures().end()) {
-            ioBounds->h = it->second.h;
-            ioBounds->v = it->second.v;
-            if (outBaseline) *outBaseline = it->second.baseline;
-            return noErr;
-        }
+    KeptThemeText* entry = gDescriptionCache ? &KeptThemeTextFor(text, fontID) : nullptr;
+    if (entry) {
+        for (const auto& m : entry->measures)
+            if (m.wrap == (wrapToWidth != 0) && m.width == width) {
+                ioBounds->h = m.measure.h;
+                ioBounds->v = m.measure.v;
+                if (outBaseline) *outBaseline = m.measure.baseline;
+                return noErr;
+            }
     }
     PangoLayout* layout = ThemeLayout(nullptr, text, fontID, wrapToWidth, width, teFlushDefault);
     PangoRectangle logical;
@@ -612,10 +626,7 @@ OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawS
     ioBounds->h = measure.h;
     ioBounds->v = measure.v;
     if (outBaseline) *outBaseline = measure.baseline;
-    if (gDescriptionCache) {
-        if (KeptThemeMeasures().size() >= kKeptThemeTexts) KeptThemeMeasures().clear();
-        KeptThemeMeasures().emplace(KeyOf(key), measure);
-    }
+    if (entry) entry->measures.push_back({wrapToWidth != 0, width, measure});
     return noErr;
 }
 
