@@ -333,8 +333,9 @@ OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_
 
 // Theme texts come back again and again with the same words, font and box (cell contents
 // at every redraw of a grid, row numbers on placards), and laying one out costs far more
-// than drawing it: laid-out texts and measures are kept, a bounded number of each. A kept
-// layout is brought up to date with the context it is drawn into.
+// than drawing it: laid-out texts and measures are kept, for a bounded number of texts. A
+// kept layout is brought up to date when the context it is drawn into has another
+// transformation or surface than the last time.
 namespace {
 
 // A theme font's family, size and face follow from its ID alone, so the ID stands for them.
