@@ -443,7 +443,8 @@ Glyphs* PlainGlyphsOf(PangoLayout* layout) {
 void ShowGlyphs(cairo_t* cr, const Glyphs& glyphs) {
     double x0 = 0, y0 = 0;
     cairo_get_current_point(cr, &x0, &y0);
-    std::vector<cairo_glyph_t> out;
+    // Drawing happens on the main thread only: one buffer serves every text.
+    static std::vector<cairo_glyph_t> out;
     for (const GlyphRun& run : glyphs.runs) {
         const double baseX = x0 + (double)run.x / PANGO_SCALE;
         const double baseY = y0 + (double)run.y / PANGO_SCALE;
