@@ -5,13 +5,15 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstdlib>
 
-// False without a display (DISPLAY unset or unusable) or an application object.
+// False without a display (DISPLAY unset or unusable) or an application object. Modal calls
+// take scripted answers, as in the tests: no benchmark waits for a person.
 inline bool WorksheetBenchReady()
 {
     static int ready = -1;
@@ -19,6 +21,7 @@ inline bool WorksheetBenchReady()
         ready = getenv("DISPLAY") && TestDisplayAvailable() ? 1 : 0;
         if (ready) {
             ResetPlatformForTest();
+            EnableModalScripting(true);
             if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
             ready = CreateTheHeadlessApplicationObject() ? 1 : 0;
             if (ready) menutest::LoadTheFixedMenus();

@@ -12,7 +12,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 using namespace draw_internal;
@@ -330,33 +333,194 @@ OSStatus GetThemeFont(ThemeFontID fontID, ScriptCode, Str255 outFontName, int16_
 
 // Theme texts come back again and again with the same words, font and box (cell contents
 // at every redraw of a grid, row numbers on placards), and laying one out costs far more
-// than drawing it: laid-out texts and measures are kept, a bounded number of each. A kept
-// layout is brought up to date with the context it is drawn into.
+// than drawing it: laid-out texts and measures are kept, for a bounded number of texts. A
+// kept layout is brought up to date when the context it is drawn into has another
+// transformation or surface than the last time.
 namespace {
 
-using ThemeTextKey = std::tuple<std::string, double, int, bool, int, int16_t, std::string>;
+// A theme font's family, size and face follow from its ID alone, so the ID stands for them.
+// One entry per text and font holds its measures and layouts: the measure and the drawing
+// of a cell text look up the same entry, which the second finds at hand.
+struct ThemeTextKey {
+    ThemeFontID font;
+    std::string text;
+};
+
+// What a lookup brings: the text as the caller holds it, not copied.
+struct ThemeTextProbe {
+    ThemeFontID font;
+    std::string_view text;
+};
+
+// Looked up twice for every cell of a grid at every redraw: hashed, not ordered.
+struct ThemeTextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const ThemeTextProbe& k) const {
+        return std::hash<std::string_view>()(k.text) ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull);
+    }
+    size_t operator()(const ThemeTextKey& k) const { return (*this)(ThemeTextProbe{k.font, k.text}); }
+};
+
+struct ThemeTextKeyEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return a.font == b.font && std::string_view(a.text) == std::string_view(b.text);
+    }
+};
+
 constexpr size_t kKeptThemeTexts = 4096;
 
-ThemeTextKey ThemeTextKeyFor(CFStringRef text, ThemeFontID fontID, Boolean wrap, int width, int16_t just) {
-    std::string family;
-    double size;
-    int face;
-    ThemeFontSpec(fontID, &family, &size, &face);
-    return ThemeTextKey(family, size, face, wrap != 0, width, just, CFText(text));
+ThemeTextProbe ThemeTextProbeFor(CFStringRef text, ThemeFontID fontID) {
+    return ThemeTextProbe{fontID, std::string_view(text->utf8)};
 }
 
-std::map<ThemeTextKey, PangoLayout*>& KeptThemeLayouts() {
-    static std::map<ThemeTextKey, PangoLayout*> kept;
-    return kept;
+// A kept layout with what it was last brought up to date for: bringing it up to date again
+// for the same transformation and kind of surface changes nothing but still makes Pango
+// lay the text out again (the context's matrix is set anew), which is most of a redraw.
+struct KeptThemeLayout {
+    PangoLayout* layout;
+    cairo_matrix_t matrix;
+    cairo_surface_t* target;
+    cairo_surface_type_t targetType;
+    // The layout's glyphs as Pango's renderer hands them to Cairo, for a plain one-line
+    // text: drawn again without the renderer's walk over lines, runs and attributes. Null
+    // when the text needs the renderer (attributes, several lines, glyphs it draws itself).
+    struct Glyphs* glyphs = nullptr;
+};
+
+// One run's font and glyphs, positions in Pango units from the layout's origin, as the
+// renderer computes them (x: the line's start plus the run's offset; dx: the glyph's place
+// in the run plus its offset).
+struct GlyphRun {
+    cairo_scaled_font_t* font;
+    int x, y;
+    std::vector<std::pair<unsigned long, int>> glyphs;  // index, dx
+};
+struct Glyphs {
+    std::vector<GlyphRun> runs;
+    ~Glyphs() {
+        for (GlyphRun& run : runs) cairo_scaled_font_destroy(run.font);
+    }
+};
+
+// The glyphs of a layout Pango would draw as plain glyphs, or null.
+Glyphs* PlainGlyphsOf(PangoLayout* layout) {
+    if (pango_layout_get_line_count(layout) != 1 || pango_layout_get_attributes(layout)) return nullptr;
+    auto made = std::make_unique<Glyphs>();
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(iter, nullptr, &line);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    PangoLayoutLine* only = pango_layout_iter_get_line_readonly(iter);
+    pango_layout_iter_free(iter);
+    int offset = 0;
+    for (GSList* l = only ? only->runs : nullptr; l; l = l->next) {
+        const PangoGlyphItem* run = static_cast<const PangoGlyphItem*>(l->data);
+        if (run->y_offset || run->start_x_offset || run->end_x_offset || !run->item || !run->item->analysis.font ||
+            !PANGO_IS_CAIRO_FONT(run->item->analysis.font))
+            return nullptr;
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+        if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return nullptr;
+        GlyphRun out{cairo_scaled_font_reference(font), line.x + offset, baseline, {}};
+        int position = 0;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = run->glyphs->glyphs[i];
+            if (g.geometry.y_offset || (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+                made->runs.push_back(out);
+                return nullptr;
+            }
+            if (g.glyph != PANGO_GLYPH_EMPTY) out.glyphs.emplace_back(g.glyph, position + g.geometry.x_offset);
+            position += g.geometry.width;
+        }
+        made->runs.push_back(out);
+        offset += pango_glyph_string_get_width(run->glyphs);
+    }
+    return made.release();
+}
+
+// Draws kept glyphs at the current point in the current source, as Pango's renderer does.
+void ShowGlyphs(cairo_t* cr, const Glyphs& glyphs) {
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    // Drawing happens on the main thread only: one buffer serves every text.
+    static std::vector<cairo_glyph_t> out;
+    for (const GlyphRun& run : glyphs.runs) {
+        const double baseX = x0 + (double)run.x / PANGO_SCALE;
+        const double baseY = y0 + (double)run.y / PANGO_SCALE;
+        out.clear();
+        for (const auto& g : run.glyphs) out.push_back(cairo_glyph_t{g.first, baseX + (double)g.second / PANGO_SCALE, baseY});
+        cairo_save(cr);
+        cairo_set_scaled_font(cr, run.font);
+        cairo_show_glyphs(cr, out.data(), (int)out.size());
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, x0, y0);
+}
+
+void ForgetKeptLayout(KeptThemeLayout& kept) {
+    g_object_unref(kept.layout);
+    delete kept.glyphs;
+    kept.glyphs = nullptr;
+}
+
+void NoteLayoutContext(KeptThemeLayout& kept, cairo_t* cr) {
+    cairo_get_matrix(cr, &kept.matrix);
+    kept.target = cairo_get_target(cr);
+    kept.targetType = cairo_surface_get_type(kept.target);
+}
+
+bool SameLayoutContext(const KeptThemeLayout& kept, cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_surface_t* target = cairo_get_target(cr);
+    return target == kept.target && cairo_surface_get_type(target) == kept.targetType && m.xx == kept.matrix.xx &&
+           m.yx == kept.matrix.yx && m.xy == kept.matrix.xy && m.yy == kept.matrix.yy && m.x0 == kept.matrix.x0 &&
+           m.y0 == kept.matrix.y0;
 }
 
 struct ThemeTextMeasure {
     int16_t h, v, baseline;
 };
 
-std::map<ThemeTextKey, ThemeTextMeasure>& KeptThemeMeasures() {
-    static std::map<ThemeTextKey, ThemeTextMeasure> kept;
-    return kept;
+// A text's measures by (wrap, width) and its layouts by (wrap, width, justification).
+struct KeptThemeText {
+    struct Measure {
+        bool wrap;
+        int width;
+        ThemeTextMeasure measure;
+    };
+    struct Layout {
+        bool wrap;
+        int width;
+        int16_t just;
+        KeptThemeLayout kept;
+    };
+    std::vector<Measure> measures;
+    std::vector<Layout> layouts;
+};
+
+using KeptThemeTextMap = std::unordered_map<ThemeTextKey, KeptThemeText, ThemeTextKeyHash, ThemeTextKeyEqual>;
+
+// Kept for the program's life and never destroyed: what it holds stays reachable, and no
+// exit-time destructor runs after Pango and Cairo may have gone.
+KeptThemeTextMap& KeptThemeTexts() {
+    static auto* kept = new KeptThemeTextMap();
+    return *kept;
+}
+
+// The entry of a text, made when missing; a full table is emptied first.
+KeptThemeText& KeptThemeTextFor(CFStringRef text, ThemeFontID fontID) {
+    KeptThemeTextMap& kept = KeptThemeTexts();
+    const ThemeTextProbe probe = ThemeTextProbeFor(text, fontID);
+    auto it = kept.find(probe);
+    if (it != kept.end()) return it->second;
+    if (kept.size() >= kKeptThemeTexts) {
+        for (auto& entry : kept)
+            for (auto& layout : entry.second.layouts) ForgetKeptLayout(layout.kept);
+        kept.clear();
+    }
+    return kept.emplace(ThemeTextKey{fontID, std::string(probe.text)}, KeptThemeText{}).first->second;
 }
 
 }  // namespace
@@ -391,21 +555,33 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     }
     int width = bounds->right - bounds->left;
     PangoLayout* layout = nullptr;
+    const Glyphs* glyphs = nullptr;
     if (gDescriptionCache) {
-        auto& kept = KeptThemeLayouts();
-        const ThemeTextKey key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, just);
-        auto it = kept.find(key);
-        if (it != kept.end()) {
-            layout = it->second;
-            pango_cairo_update_layout(cr, layout);
-        } else {
-            if (kept.size() >= kKeptThemeTexts) {
-                for (auto& entry : kept) g_object_unref(entry.second);
-                kept.clear();
+        KeptThemeText& entry = KeptThemeTextFor(text, fontID);
+        KeptThemeLayout* found = nullptr;
+        for (auto& l : entry.layouts)
+            if (l.wrap == (wrapToWidth != 0) && l.width == width && l.just == just) {
+                found = &l.kept;
+                break;
             }
+        if (found) {
+            layout = found->layout;
+            if (!SameLayoutContext(*found, cr)) {
+                pango_cairo_update_layout(cr, layout);
+                NoteLayoutContext(*found, cr);
+                delete found->glyphs;
+                found->glyphs = PlainGlyphsOf(layout);
+            }
+        } else {
             layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
-            kept.emplace(key, layout);
+            entry.layouts.push_back({wrapToWidth != 0, width, just, KeptThemeLayout{layout, {}, nullptr, CAIRO_SURFACE_TYPE_IMAGE}});
+            found = &entry.layouts.back().kept;
+            NoteLayoutContext(*found, cr);
+            found->glyphs = PlainGlyphsOf(layout);
         }
+        glyphs = found->glyphs;
+        // Surfaces that keep the text with its glyphs (PDF) get it from Pango's renderer.
+        if (glyphs && cairo_surface_has_show_text_glyphs(cairo_get_target(cr))) glyphs = nullptr;
         g_object_ref(layout);
     } else {
         layout = ThemeLayout(cr, text, fontID, wrapToWidth, width, just);
@@ -420,7 +596,10 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
         ApplyFillSource(context);  // in a Quartz context the text takes the fill colour
     }
     cairo_move_to(cr, bounds->left, bounds->top);
-    pango_cairo_show_layout(cr, layout);
+    if (glyphs)
+        ShowGlyphs(cr, *glyphs);
+    else
+        pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     g_object_unref(layout);
     const double box[5] = {(double)bounds->left, (double)bounds->top, (double)bounds->right, (double)bounds->bottom,
@@ -432,16 +611,15 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
 OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawState, Boolean wrapToWidth, Point* ioBounds, int16_t* outBaseline) {
     if (!text || !ioBounds) return paramErr;
     const int width = wrapToWidth ? ioBounds->h : 0;
-    ThemeTextKey key;
-    if (gDescriptionCache) {
-        key = ThemeTextKeyFor(text, fontID, wrapToWidth, width, teFlushDefault);
-        auto it = KeptThemeMeasures().find(key);
-        if (it != KeptThemeMeasures().end()) {
-            ioBounds->h = it->second.h;
-            ioBounds->v = it->second.v;
-            if (outBaseline) *outBaseline = it->second.baseline;
-            return noErr;
-        }
+    KeptThemeText* entry = gDescriptionCache ? &KeptThemeTextFor(text, fontID) : nullptr;
+    if (entry) {
+        for (const auto& m : entry->measures)
+            if (m.wrap == (wrapToWidth != 0) && m.width == width) {
+                ioBounds->h = m.measure.h;
+                ioBounds->v = m.measure.v;
+                if (outBaseline) *outBaseline = m.measure.baseline;
+                return noErr;
+            }
     }
     PangoLayout* layout = ThemeLayout(nullptr, text, fontID, wrapToWidth, width, teFlushDefault);
     PangoRectangle logical;
@@ -452,10 +630,7 @@ OSStatus GetThemeTextDimensions(CFStringRef text, ThemeFontID fontID, ThemeDrawS
     ioBounds->h = measure.h;
     ioBounds->v = measure.v;
     if (outBaseline) *outBaseline = measure.baseline;
-    if (gDescriptionCache) {
-        if (KeptThemeMeasures().size() >= kKeptThemeTexts) KeptThemeMeasures().clear();
-        KeptThemeMeasures().emplace(key, measure);
-    }
+    if (entry) entry->measures.push_back({wrapToWidth != 0, width, measure});
     return noErr;
 }
 

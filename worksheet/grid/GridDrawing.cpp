@@ -127,13 +127,35 @@ void BXTableWindow::Draw()
 
 void BXTableWindow::DrawListView(short depth, short, GDHandle, SRefCon data)
 {
-    BXTableWindow* w = WindowOf(data);
-    GridPainter p(w);
-    GridProcedureScope scope(depth, p.content);
+    GridPainter p(WindowOf(data));
+    p.DrawContent(depth);
+}
+
+void GridPainter::DrawContent(short depth, const Rect* area)
+{
+    GridPainter& p = *this;
+    Rect clip = p.content;
+    if (area) {
+        Rect cells;
+        if (!WholeCellsReaching(*area, &cells) || !SectRect(&cells, &p.content, &clip)) return;
+    }
+    // The cells drawn are those inside the clip, for this drawing only.
+    struct Within {
+        GridPainter& p;
+        ~Within()
+        {
+            p.within = nullptr;
+            p.rowsPaintedWhite = false;
+        }
+    } reset{p};
+    within = area ? &clip : nullptr;
+    GridProcedureScope scope(depth, clip);
     const bool liveResize = w->resizeInProgress == 10;
     if (!liveResize) {
-        Rect area{static_cast<int16_t>(p.FirstRowTop()), p.content.left, p.content.bottom, p.content.right};
-        p.PaintWhite(area);
+        // The rows start white, so only cells of another colour are painted.
+        Rect rows{static_cast<int16_t>(p.FirstRowTop()), p.content.left, p.content.bottom, p.content.right};
+        p.PaintWhite(rows);
+        p.rowsPaintedWhite = true;
     }
     SetThemePen(kThemeBrushBlack, depth, true);
     p.DrawGridLines();
@@ -300,12 +322,21 @@ void BXTableWindow::DrawInvalidatedCellOnly(Rect* area)
 {
     ResetSymbolDrawing();
     if (!area || !windowPort) return;
+    GridPainter painter(this);
+    if (painter.objects != placardObjectCount || painter.variables != placardVariableCount) {
+        // A value typed past the end made rows or columns: their placards, numbers and names
+        // change away from the cell. Placards drawn over themselves darken at their soft
+        // edges, so the window is drawn whole, from its background, as the user sees it next.
+        Draw();
+        return;
+    }
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
     SetPort(windowPort);
     CGContextRef markers = CreateMixedCGContextForPortInWindowPropagateForSymbols();
-    DrawTheBorderPlacards(IsWindowHilited(platformWindow) ? 1 : 0, 0);
-    DrawOver(*area, DrawListView, this);
+    // The grid as the full redraw draws it, over the area only: the cells round it are
+    // neither laid out nor drawn. A single device at depth 32, as DeviceLoop calls it.
+    painter.DrawContent(kGridDrawingDepth, area);
     if (markers) CGContextRelease(markers);
     ForgetSymbolContext();
     if (returnMethodButton) Draw1Control(returnMethodButton);

@@ -12,6 +12,7 @@
 #include "worksheet/selection/SelectionRanges.h"
 
 #include <algorithm>
+#include <climits>
 
 
 namespace {
@@ -23,6 +24,10 @@ RGBColor ColourOr(const RGBColor* colour, RGBColor fallback)
 {
     return colour ? *colour : fallback;
 }
+
+// How far a cell's text may stand outside its painted rectangle: its box reaches a line
+// above the cell and into the grid line below it, and glyph edges a pixel further.
+constexpr int kTextReach = 4;
 
 bool InsideRect(const Rect& inner, const Rect& outer)
 {
@@ -185,7 +190,8 @@ bool GridPainter::CellSelected(long row, long column)
     return false;
 }
 
-void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected)
+void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected,
+                            bool whiteAlready)
 {
     const bool alerted = w->IsCellAlertSelected(row, column) != 0;
     const bool focused = w->IsCellFocusSelected(row, column) != 0;
@@ -213,7 +219,7 @@ void GridPainter::PaintCell(const Rect& r, long row, long column, bool objectSel
         }
     } else if (eraseUnselected) {
         EraseRect(&r);
-    } else {
+    } else if (!whiteAlready) {
         RGBForeColor(&white);
         PaintRect(&r);
     }
@@ -269,12 +275,57 @@ void GridPainter::DrawCellValue(long object, long variable, long k, int textStar
 
 // ---- pieces of the grid -------------------------------------------------------------------
 
+bool GridPainter::Reaches(const Rect& r) const
+{
+    if (!within) return true;
+    return r.left < within->right && within->left < r.right && r.top < within->bottom && within->top < r.bottom;
+}
+
+bool GridPainter::WholeCellsReaching(const Rect& area, Rect* cells) const
+{
+    // Columns and rows apart: a cell reaches the area when both its column's and its row's
+    // span do, each widened by how far a text may stand outside its cell. A span grows by
+    // one pixel each side to take in its grid lines.
+    int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    auto column = [&](int from, int to) {
+        if (from - kTextReach < area.right && area.left < to + kTextReach) {
+            left = std::min(left, from - 1);
+            right = std::max(right, to + 1);
+        }
+    };
+    auto row = [&](int from, int to) {
+        if (from - kTextReach < area.bottom && area.top < to + kTextReach) {
+            top = std::min(top, from - 1);
+            bottom = std::max(bottom, to + 1);
+        }
+    };
+    const Rect nameCell = ObjectNameCellRect(0);
+    column(nameCell.left, nameCell.right);
+    int x = FirstTextStart();
+    for (long j = w->anchorVariable; j <= lastColumn; x += ColumnWidth(j), ++j) {
+        const Rect cell = DataCellRect(0, x, j);
+        column(cell.left, cell.right);
+    }
+    const Rect names = VariableNameCellRect(FirstTextStart(), w->anchorVariable);
+    row(names.top, names.bottom);
+    for (long k = 0; w->anchorObject + k <= lastRow; ++k) {
+        const Rect cell = ObjectNameCellRect(k);
+        row(cell.top, cell.bottom);
+    }
+    if (left >= right || top >= bottom) return false;
+    *cells = Rect{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
+                  static_cast<int16_t>(right)};
+    return true;
+}
+
 void GridPainter::DrawRow(long k, bool whiteRowsBeyond, bool eraseUnselected, const Rect* skipInside)
 {
     const long i = w->anchorObject + k;
     const bool hasObject = view && i < objects;
     const Rect nameCell = ObjectNameCellRect(k);
+    if (within && !Reaches(Rect{nameCell.top, nameCell.left, nameCell.bottom, content.right})) return;
     if (!hasObject) {
+        if (rowsPaintedWhite) return;
         PaintWhite(nameCell);
         if (!whiteRowsBeyond) return;
         int x = FirstTextStart();
@@ -282,19 +333,22 @@ void GridPainter::DrawRow(long k, bool whiteRowsBeyond, bool eraseUnselected, co
         return;
     }
     const bool objectSelected = IsObjectSelected(i);
-    PaintCell(nameCell, i + 1, 0, objectSelected, eraseUnselected);
-    DrawObjectName(i, k);
+    if (Reaches(nameCell)) {
+        PaintCell(nameCell, i + 1, 0, objectSelected, eraseUnselected, rowsPaintedWhite);
+        DrawObjectName(i, k);
+    }
     const int b = RowBaseline(k);
     int x = FirstTextStart();
     for (long j = w->anchorVariable; j <= lastColumn; x += ColumnWidth(j), ++j) {
         Rect cell = DataCellRect(k, x, j);
+        if (!Reaches(cell)) continue;
         if (j >= variables) {
             cell.bottom = static_cast<int16_t>(b + 3);
-            PaintWhite(cell);
+            if (!rowsPaintedWhite) PaintWhite(cell);
             continue;
         }
         if (skipInside && InsideRect(cell, *skipInside)) continue;
-        PaintCell(cell, i + 1, j + 1, objectSelected, eraseUnselected);
+        PaintCell(cell, i + 1, j + 1, objectSelected, eraseUnselected, rowsPaintedWhite);
         DrawCellValue(i, j, k, x);
     }
 }
@@ -304,6 +358,7 @@ void GridPainter::DrawVariableNameRow()
     int x = FirstTextStart();
     for (long j = w->anchorVariable; j <= lastColumn; x += ColumnWidth(j), ++j) {
         const Rect cell = VariableNameCellRect(x, j);
+        if (!Reaches(cell)) continue;
         if (!view || j >= variables) {
             PaintWhite(cell);
             continue;

@@ -38,7 +38,10 @@ public:
     // ---- colour rule
     // Paints a cell by its selection state; an unselected cell is painted white, or erased
     // to the window's background with eraseUnselected. Leaves the foreground text black.
-    void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected);
+    // With whiteAlready, an unselected cell is known to be white (painted with its rows
+    // just before) and is left as it is.
+    void PaintCell(const Rect& r, long row, long column, bool objectSelected, bool eraseUnselected,
+                   bool whiteAlready = false);
     void PaintWhite(const Rect& r);
     bool IsObjectSelected(long object) const;
     // Whether a cell is selected, as BXTableWindow::IsCellSelected answers; whether the row
@@ -60,6 +63,16 @@ public:
     void DrawCellValue(long object, long variable, long k, int textStart);
 
     // ---- pieces of the grid
+    // The cells, names, grid lines and border of the content rectangle, as the full redraw
+    // draws them after the placards. With an area, only the whole cells (with their grid
+    // lines) that anything drawn in the area belongs to: the others are neither laid out
+    // nor drawn. A cell is always drawn whole, since its text is not clipped by the port.
+    void DrawContent(short depth, const Rect* area = nullptr);
+    // The smallest rectangle of whole cells, grid lines included, that holds every cell
+    // whose paint or text can reach into the area; false when the area meets no cell.
+    bool WholeCellsReaching(const Rect& area, Rect* cells) const;
+    // Whether the cell of rectangle r is drawn: it lies in `within`, or there is none.
+    bool Reaches(const Rect& r) const;
     // The object-name cell and every visible data cell of visible row k. Rows beyond the
     // objects are white (whiteRowsBeyond) or skipped; unselected cells are erased to the
     // background with eraseUnselected. Columns beyond the variables are white down to
@@ -102,6 +115,8 @@ public:
         alertSelected, alertInSelectedObject, focus;
     long lastRow = -1;
     long lastColumn = -1;
+    const Rect* within = nullptr;  // while drawing an area: its whole cells, else null
+    bool rowsPaintedWhite = false; // the data rows were painted white before their cells
 
 private:
     void CountVisible();

@@ -284,6 +284,8 @@ void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char va
     // The row placards last, over the shadow the corner button casts on the first row, as
     // a one-row scroll draws them.
     GridPainter::WalkRowPlacards(this, active, validate, false);
+    placardObjectCount = static_cast<int32_t>(p.objects);
+    placardVariableCount = static_cast<int32_t>(p.variables);
 }
 
 void BXTableWindow::UpdateActiveAndNameTriggerButtons()

@@ -248,22 +248,19 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
             InvalidateDrawingArea();
         }
         return 1;
+    // The navigation keys page as their menu commands do, with the same limits.
     case kVK_Home:
-        ScrollToNewAnchorVaAndOb(0, 0);
+        DoHomeCommand();
         return 1;
     case kVK_PageUp:
-        ScrollToNewAnchorVaAndOb(std::max<long>(0, 2L * anchorObject - lastVisibleObject - 1), anchorVariable);
+        DoPageUpCommand();
         return 1;
     case kVK_PageDown:
-        ScrollToNewAnchorVaAndOb(static_cast<long>(lastVisibleObject) + 1, anchorVariable);
+        DoPageDownCommand();
         return 1;
-    case kVK_End: {
-        long objects = 0, variables = 0;
-        GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
-        ScrollToNewAnchorVaAndOb(std::max<long>(0, objects + anchorObject - lastVisibleObject - 1),
-                                 std::max<long>(0, variables + anchorVariable - lastVisibleVariable - 1));
+    case kVK_End:
+        DoEndCommand();
         return 1;
-    }
     case kVK_LeftArrow: move(kMoveLeft); return 1;
     case kVK_RightArrow: move(kMoveRight); return 1;
     case kVK_UpArrow: move(kMoveUp); return 1;

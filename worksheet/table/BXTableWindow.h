@@ -800,6 +800,9 @@ protected:
     int32_t anchorVariable = 0;
     int32_t lastVisibleObject = -1;
     int32_t lastVisibleVariable = -1;
+    // The numbers of objects and variables the placards were last drawn for.
+    int32_t placardObjectCount = -1;
+    int32_t placardVariableCount = -1;
     int32_t maxAlertVariable = -1;
     int32_t maxAlertObject = -1;
 

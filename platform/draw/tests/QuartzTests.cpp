@@ -420,6 +420,43 @@ TEST(ThemeText, FontsDimensionsAndTruncation) {
     CFRelease(s);
 }
 
+// Laid-out texts are kept between draws; what they draw must not depend on that, nor on
+// the transformation the context had the last time one was drawn.
+TEST(ThemeText, KeptTextsDrawAsFreshOnesWhateverTheContextDrewBefore) {
+    const char* const texts[] = {"1,234.50", "site A2", "-0.25"};
+    auto clear = [](Bitmap& b) {
+        CGContextSetRGBFillColor(b.context, 1, 1, 1, 1);
+        CGContextFillRect(b.context, CGRectMake(0, 0, b.width, b.height));
+        CGContextSetRGBFillColor(b.context, 0, 0, 0, 1);
+    };
+    auto draw = [&](Bitmap& b, double scale) {
+        clear(b);
+        CGContextSaveGState(b.context);
+        CGContextScaleCTM(b.context, scale, scale);
+        int16_t top = 2;
+        for (const char* t : texts) {
+            CFStringRef s = CFStringCreateWithCString(nullptr, t, kCFStringEncodingUTF8);
+            const Rect box{top, 3, static_cast<int16_t>(top + 16), 80};
+            EXPECT_EQ(DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, false, &box, teFlushRight, b.context), noErr);
+            CFRelease(s);
+            top = static_cast<int16_t>(top + 18);
+        }
+        CGContextRestoreGState(b.context);
+        CGContextFlush(b.context);
+        return b.pixels;
+    };
+    SetFontDescriptionCacheEnabled(false);
+    Bitmap fresh(180, 120);
+    const std::vector<uint32_t> plain = draw(fresh, 1), doubled = draw(fresh, 2);
+    SetFontDescriptionCacheEnabled(true);
+    Bitmap kept(180, 120);
+    EXPECT_EQ(draw(kept, 1), plain) << "laid out and kept";
+    EXPECT_EQ(draw(kept, 1), plain) << "kept, in the same context";
+    EXPECT_EQ(draw(kept, 2), doubled) << "kept, after the context's scale changed";
+    EXPECT_EQ(draw(kept, 1), plain) << "kept, scale changed back";
+    EXPECT_NE(plain, doubled);
+}
+
 std::string TemporaryPDF() {
     FSSpec spec;
     EXPECT_EQ(CreatePrivateTemporaryFile("draw", ".pdf", &spec), noErr);

@@ -285,6 +285,64 @@ TEST_F(GridDrawingTest, DirtyRangesOutsideTheViewDrawNothingAndTheMaximumAlertCe
     EXPECT_TRUE(Near(third, 0xFFFF2F2Fu));
 }
 
+TEST_F(GridDrawingTest, AStoredValueRedrawsOnlyRoundItsCellAndLeavesTheWindowAsAFullRedrawDrawsIt)
+{
+    // Wide enough that the column after the last variable shows.
+    auto w = Make(0, 1100, 500);
+    SettleWindowSize(w.get());
+    DrawAll(w.get());
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    struct Case {
+        const char* name;
+        long object, variable;  // -1: the name row or column
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a number inside the grid", 5, 3, "1234.5"},
+        {"a text under the name row", 0, 2, "new site"},
+        {"a variable name under the placards", -1, 1, "Depth"},
+        {"an object name beside the placards", 4, -1, "Core 7"},
+        {"a value that makes a row", 20, 1, "7"},
+        {"a value that makes a column", 3, 10, "8"},
+    };
+    const Rect area{0, 0, 485, 1085};
+    for (const Case& c : cases) {
+        const auto row = static_cast<int32_t>(c.object + 1), column = static_cast<int32_t>(c.variable + 1);
+        longRect cell{row, row, column, column};
+        Rect r;
+        w->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
+        w->StartTheInCellEdit(&r, c.object, c.variable, 0, 0, nullptr);
+        ASSERT_TRUE(w->HasAnEditControlOrPseudo()) << c.name;
+        w->SetEditTextCharTextForCorP(const_cast<char*>(c.text), 0);
+        long texts = 0;
+        {
+            DrawTraceCapture trace;
+            w->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+            for (const auto& e : trace.Entries()) texts += e.operation == "DrawThemeTextBox";
+        }
+        if (c.object < 0)
+            EXPECT_STREQ(view->GetPointerToVariableName(c.variable), c.text) << c.name;
+        else if (c.variable < 0)
+            EXPECT_STREQ(view->GetPointerToObjectName(c.object), c.text) << c.name;
+        else if (c.variable == 2)
+            EXPECT_STREQ(view->GetPointerToTextValue(c.object, c.variable), c.text) << c.name;
+        else
+            EXPECT_EQ(view->GetValue(c.object, c.variable), std::strtod(c.text, nullptr)) << c.name;
+        // The cell and its neighbours are laid out again, not the window's hundreds of texts
+        // (a new row or column changes placards and names away from the cell: all is drawn).
+        if (c.object < 20 && c.variable < 10) EXPECT_LT(texts, 12) << c.name;
+        cairo_surface_t* typed = Crop(w->windowPort, area);
+        DrawAll(w.get());
+        cairo_surface_t* full = Crop(w->windowPort, area);
+        EXPECT_EQ(CompareSurfaces(typed, full, 0), 0) << c.name;
+        if (c.object == 5) cairo_surface_write_to_png(typed, Png("grid-typed-value.png").c_str());
+        cairo_surface_destroy(typed);
+        cairo_surface_destroy(full);
+    }
+    EXPECT_EQ(view->GetTheNumberOfObjects(), 21);
+    EXPECT_EQ(view->GetTheNumberOfVariables(), 11);
+}
+
 TEST_F(GridDrawingTest, ChangedRowsRedrawOnlyWhenThereAreAnyAndThenMarkTheWindowChanged)
 {
     auto w = Make(0);

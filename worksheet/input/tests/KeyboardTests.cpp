@@ -88,7 +88,8 @@ TEST_F(KeyboardTest, PageKeysScrollByAScreenOfRows)
         uint8_t character;
         std::pair<long, long> scroll;
     };
-    const Case cases[] = {{kVK_PageUp, 11, {0, 2}}, {kVK_PageDown, 12, {25, 2}}, {kVK_Home, 1, {0, 0}}};
+    // 40 objects, 20 a page: Page Down stops at the last page's anchor, as End does.
+    const Case cases[] = {{kVK_PageUp, 11, {0, 2}}, {kVK_PageDown, 12, {20, 2}}, {kVK_Home, 1, {0, 0}}};
     for (const Case& c : cases) {
         window->anchorObject = 5;
         window->anchorVariable = 2;
