@@ -334,6 +334,9 @@ int JoinChartsThematically(BXGraphicsViewerWindow* viewer, std::initializer_list
 {
     if (!viewer) return 0;
     std::vector<long> indexes(charts);
+    // The master is chosen by the types in the charts' records, so the active chart's
+    // record first takes the loaded chart's state, as the callers of the join do.
+    if (viewer->pages.chartList) viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
     // Kind 1: the indexes are chart-list positions already.
     return viewer->TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(
         indexes.data(), static_cast<long>(indexes.size()), 1, static_cast<ContextIndicator>(1));

@@ -73,6 +73,22 @@ TEST_F(HeadlessFixtureTest, TwoPagesThreeChartsAndAGroupInAFewLines)
     EXPECT_EQ(ChartInt32(viewer, -1, kChartTypeAt), 0);
 }
 
+TEST_F(HeadlessFixtureTest, AMapAndAChartJoinAThematicGroupUnderTheMap)
+{
+    constexpr size_t kAxes2DDrawnAt = 0x1A404;
+    constexpr int kPolygonMap = 95, kPieChart = 24;
+    SetChartTypeByID(viewer, kPieChart);
+    ASSERT_EQ(AddChart(viewer, kPolygonMap, "map"), 1);
+    EXPECT_EQ(JoinChartsThematically(viewer, {0, 5}), 0);   // no chart 5
+    ASSERT_EQ(JoinChartsThematically(viewer, {0, 1}), 1);
+    EXPECT_EQ(viewer->IsThisChartAThematicMaster(1), 1);
+    EXPECT_EQ(ChartInt32(viewer, 0, kAxes2DDrawnAt), 0);   // the members draw on the master's axes
+    EXPECT_EQ(ChartInt32(viewer, 1, kAxes2DDrawnAt), 1);
+    // Joined already: they stay in their one group.
+    EXPECT_EQ(JoinCharts(viewer, {0, 1}), 1);
+    EXPECT_EQ(viewer->pages.groups->Howmany(), 1);
+}
+
 TEST_F(HeadlessFixtureTest, SelectionListsGoToTheSelectedCellWithTheirChangedFlags)
 {
     EXPECT_EQ(SetSelectionLists(viewer, {{0}}), 0);   // no chart-type button chosen yet
