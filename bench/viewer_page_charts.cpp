@@ -23,14 +23,11 @@ void ShuffleEveryChartOfAPage(benchmark::State& state)
     BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
     if (status != 1) state.SkipWithError("the viewer was not made");
     const long charts = state.range(0);
-    while (viewer->HowmanyViewerLiveChartsInSwapSpace() < charts) {
-        const long before = viewer->HowmanyViewerLiveChartsInSwapSpace();
-        viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
-        if (viewer->HowmanyViewerLiveChartsInSwapSpace() == before) {
+    while (viewer->HowmanyViewerLiveChartsInSwapSpace() < charts)
+        if (AddChart(viewer) < 0) {
             state.SkipWithError("no chart could be added");
             break;
         }
-    }
     for (auto _ : state) {
         const long active = viewer->pages.activeChart;
         viewer->ShuffleOutCurrentChartToChartList(active);

@@ -196,6 +196,19 @@ struct ViewerRequestsAndQueues {
     Point tagPoint{};
     int32_t menuTracking = 0;                  // 1 while a header button's menu is open
     uint8_t drawingActiveChart = 0;            // 1 only while a pass draws the active chart
+    // The result tables the palette's action buttons ask for. The drawer of the active
+    // chart serves each and resets it: 1 puts the table on the page, 2 (life and log-rank
+    // tables) queues the data for a worksheet; the statistics request adds the comparison
+    // tables, worked out pair by pair when the pairwise flag is set.
+    int32_t lifeTableRequest = 0;
+    int32_t logRankTableRequest = 0;
+    int32_t logRankStatisticsRequest = 0;
+    int32_t pairwiseLogRank = 0;
+    int32_t structuralTableRequest = 0;
+    int32_t vectorSummaryTableRequest = 0;
+    int32_t univariateHistogramTableRequest = 0;
+    int32_t categoricalHistogramTableRequest = 0;
+    int32_t blandAltmanTableRequest = 0;
 };
 
 // The rest of the window's own state, with its start values.

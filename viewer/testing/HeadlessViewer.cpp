@@ -7,7 +7,10 @@
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/records/PaletteRecords.h"
 #include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -178,25 +181,199 @@ void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on)
     if (viewer) viewer->window.curveFitRefresh = on ? 1 : 0;
 }
 
-std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer)
+namespace {
+// The palette memory of the selected chart-type cell, as the palette's reports find it.
+DiagramSpecificParameters* SelectedCellMemory(BXGraphicsViewerWindow* viewer)
+{
+    int item = -1;
+    const int button = viewer->GetSelectedPushButton(&item);
+    if (button < 0 || button >= kChartTypeButtonCount || item < 1 || item > kChartTypeGridRows) return nullptr;
+    return viewer->chart.paletteMemory[button + kChartTypeButtonCount * (item - 1)];
+}
+
+int32_t* TableRequestField(BXGraphicsViewerWindow* viewer, TableRequest request)
+{
+    ViewerRequestsAndQueues& r = viewer->requests;
+    switch (request) {
+    case TableRequest::LifeTable: return &r.lifeTableRequest;
+    case TableRequest::LogRankTable: return &r.logRankTableRequest;
+    case TableRequest::LogRankStatistics: return &r.logRankStatisticsRequest;
+    case TableRequest::PairwiseLogRank: return &r.pairwiseLogRank;
+    case TableRequest::StructuralTable: return &r.structuralTableRequest;
+    case TableRequest::VectorSummaryTable: return &r.vectorSummaryTableRequest;
+    case TableRequest::UnivariateHistogramTable: return &r.univariateHistogramTableRequest;
+    case TableRequest::CategoricalHistogramTable: return &r.categoricalHistogramTableRequest;
+    case TableRequest::BlandAltmanTable: return &r.blandAltmanTableRequest;
+    }
+    return nullptr;
+}
+
+// The record of chart `index` as the page holds it now.
+TheViewersSwapSpace* ChartRecord(BXGraphicsViewerWindow* viewer, long index)
+{
+    if (!viewer) return nullptr;
+    if (!viewer->pages.chartList) return index == 0 ? &viewer->chart : nullptr;
+    if (index == viewer->pages.activeChart) return &viewer->chart;
+    if (index < 0 || index >= viewer->HowmanyViewerLiveChartsInSwapSpace()) return nullptr;
+    return viewer->GetPointerToLiveCharsDataBlocktNo(index);
+}
+
+std::vector<uint8_t> RecordImage(const TheViewersSwapSpace* record)
 {
     std::vector<uint8_t> image(kViewersSwapSpaceImageSize);
-    if (!viewer || !EncodeViewersSwapSpaceImage(&viewer->chart, image.data(), image.size())) image.clear();
+    if (!record || !EncodeViewersSwapSpaceImage(record, image.data(), image.size())) image.clear();
     return image;
 }
 
-std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length)
+std::vector<uint8_t> RecordBytes(const TheViewersSwapSpace* record, size_t offset, size_t length)
 {
-    std::vector<uint8_t> image = LoadedChartImage(viewer);
+    std::vector<uint8_t> image = RecordImage(record);
     if (offset > image.size() || length > image.size() - offset) return {};
     return std::vector<uint8_t>(image.begin() + static_cast<long>(offset),
                                 image.begin() + static_cast<long>(offset + length));
 }
 
-int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset)
+int32_t RecordInt32(const TheViewersSwapSpace* record, size_t offset)
 {
-    std::vector<uint8_t> b = LoadedChartBytes(viewer, offset, 4);
+    std::vector<uint8_t> b = RecordBytes(record, offset, 4);
     if (b.size() != 4) return 0;
     return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                                 static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
+constexpr size_t kImageNameOffset = 0x19FBC;
+} // namespace
+
+int SetSelectionLists(BXGraphicsViewerWindow* viewer, const std::vector<std::vector<long>>& lists)
+{
+    DiagramSpecificParameters* memory = viewer ? SelectedCellMemory(viewer) : nullptr;
+    if (!memory) return 0;
+    for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
+        std::vector<long> list = j < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(j)] : std::vector<long>{};
+        const long n = static_cast<long>(list.size());
+        if (j < 4 && !viewer->chart.selectionChanged[j] && memory->GetSizeOfSelectionList(j) != n)
+            viewer->chart.selectionChanged[j] = 1;
+        const int changed = memory->MakeACopyOfTheSelectionList(j, list.empty() ? nullptr : list.data(), n);
+        if (j < 4) viewer->chart.listChanged[j] = changed ? 1 : 0;
+    }
+    return 1;
+}
+
+void SetChangedFlags(BXGraphicsViewerWindow* viewer, std::initializer_list<int> selections,
+                     std::initializer_list<int> lists)
+{
+    if (!viewer) return;
+    std::fill_n(viewer->chart.selectionChanged, 4, 0);
+    std::fill_n(viewer->chart.listChanged, 4, 0);
+    size_t i = 0;
+    for (int on : selections)
+        if (i < 4) viewer->chart.selectionChanged[i++] = on ? 1 : 0;
+    i = 0;
+    for (int on : lists)
+        if (i < 4) viewer->chart.listChanged[i++] = on ? 1 : 0;
+}
+
+void SetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request, int32_t value)
+{
+    if (int32_t* field = viewer ? TableRequestField(viewer, request) : nullptr) *field = value;
+}
+
+int32_t GetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request)
+{
+    int32_t* field = viewer ? TableRequestField(viewer, request) : nullptr;
+    return field ? *field : 0;
+}
+
+long AddChart(BXGraphicsViewerWindow* viewer, int32_t chartType, const char* name, BXVirtualDataBase* view)
+{
+    if (!viewer || !viewer->pages.objects) return -1;
+    // A page of one chart keeps it in the window, without a chart list.
+    const long before = std::max(viewer->HowmanyViewerLiveChartsInSwapSpace(), 1L);
+    if (view)
+        viewer->CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
+    else
+        viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    if (viewer->HowmanyViewerLiveChartsInSwapSpace() != before + 1) return -1;
+    auto* anchor = new (std::nothrow) BXOtherPlotObjects(viewer);
+    if (anchor) {
+        anchor->SetState(kPageObjectChartAnchor);
+        if (!viewer->pages.objects->Push(anchor)) delete anchor;
+    }
+    if (chartType != kChartTypeNone) {
+        long column = -1, row = -1;
+        if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row) ||
+            !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row) + 1))
+            SetChartTypeByID(viewer, chartType);
+    }
+    if (name) CopyTextWithinSize(viewer->chart.name, sizeof viewer->chart.name, name);
+    return viewer->pages.activeChart;
+}
+
+long AddPage(BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer || !viewer->CreateNewPage(0)) return -1;
+    return viewer->GetActivePage();
+}
+
+int JoinCharts(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts)
+{
+    if (!viewer || charts.size() < 2) return 0;
+    std::vector<long> indexes(charts);
+    viewer->JoinTheseLiveCharts(indexes.data(), static_cast<long>(indexes.size()));
+    int ok = 0;
+    const uint64_t first = viewer->GetUniqueIDForThisChart(indexes[0], &ok);
+    if (!ok) return 0;
+    for (size_t k = 1; k < indexes.size(); ++k) {
+        const uint64_t id = viewer->GetUniqueIDForThisChart(indexes[k], &ok);
+        if (!ok || !viewer->AreThesePArtOfTheSameGroup(first, id)) return 0;
+    }
+    return 1;
+}
+
+int JoinChartsThematically(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts)
+{
+    if (!viewer) return 0;
+    std::vector<long> indexes(charts);
+    // The master is chosen by the types in the charts' records, so the active chart's
+    // record first takes the loaded chart's state, as the callers of the join do.
+    if (viewer->pages.chartList) viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
+    // Kind 1: the indexes are chart-list positions already.
+    return viewer->TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(
+        indexes.data(), static_cast<long>(indexes.size()), 1, static_cast<ContextIndicator>(1));
+}
+
+std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer)
+{
+    return RecordImage(viewer ? &viewer->chart : nullptr);
+}
+
+std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length)
+{
+    return RecordBytes(viewer ? &viewer->chart : nullptr, offset, length);
+}
+
+int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset)
+{
+    return RecordInt32(viewer ? &viewer->chart : nullptr, offset);
+}
+
+std::vector<uint8_t> ChartImage(BXGraphicsViewerWindow* viewer, long index)
+{
+    return RecordImage(ChartRecord(viewer, index));
+}
+
+std::vector<uint8_t> ChartBytes(BXGraphicsViewerWindow* viewer, long index, size_t offset, size_t length)
+{
+    return RecordBytes(ChartRecord(viewer, index), offset, length);
+}
+
+int32_t ChartInt32(BXGraphicsViewerWindow* viewer, long index, size_t offset)
+{
+    return RecordInt32(ChartRecord(viewer, index), offset);
+}
+
+std::string ChartName(BXGraphicsViewerWindow* viewer, long index)
+{
+    std::vector<uint8_t> b = ChartBytes(viewer, index, kImageNameOffset, sizeof(TheViewersSwapSpace::name));
+    return std::string(b.begin(), std::find(b.begin(), b.end(), uint8_t{0}));
 }

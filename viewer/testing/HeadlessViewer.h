@@ -81,9 +81,56 @@ void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColo
 void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z = -1, int32_t z2 = -1);
 // The refit request of the curve fits.
 void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on);
+// The eight selection lists (variable indexes; fewer leaves the rest empty) as the palette
+// reports them into the palette memory of the selected chart-type cell: each list is
+// stored there, lists 0 to 3 set their list-changed flags by the store's answer and, while
+// still clear, the selection-changed flag when their length changed. 0 when no cell is
+// selected or it has no memory.
+int SetSelectionLists(BXGraphicsViewerWindow* viewer, const std::vector<std::vector<long>>& lists);
+// The four selection-changed and four list-changed flags directly.
+void SetChangedFlags(BXGraphicsViewerWindow* viewer, std::initializer_list<int> selections,
+                     std::initializer_list<int> lists);
+
+// The result-table requests that the chart drawers serve and reset.
+enum class TableRequest {
+    LifeTable,
+    LogRankTable,
+    LogRankStatistics,
+    PairwiseLogRank,
+    StructuralTable,
+    VectorSummaryTable,
+    UnivariateHistogramTable,
+    CategoricalHistogramTable,
+    BlandAltmanTable,
+};
+void SetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request, int32_t value);
+int32_t GetTableRequest(BXGraphicsViewerWindow* viewer, TableRequest request);
+
+// ---- charts, pages and groups, through the viewer's own operations
+// A new chart, made active: over a new view of the viewer's sources when view is null,
+// else over view, which the chart then owns. Its anchor goes on the page, as the chart
+// tool puts it there. A chart type other than 255 is chosen through the first grid cell
+// that holds it (by id for the types without a cell); a name replaces "Untitled". The new
+// chart's index in the page's chart list; -1 when none was made.
+long AddChart(BXGraphicsViewerWindow* viewer, int32_t chartType = kChartTypeNone, const char* name = nullptr,
+              BXVirtualDataBase* view = nullptr);
+// A new page "untitled page n" with its one chart slot, made active; its index, -1 when
+// refused.
+long AddPage(BXGraphicsViewerWindow* viewer);
+// Chart groups of the active page, by chart-list index: 1 when the charts form one plain
+// group, or one thematic group (its master chosen by the viewer).
+int JoinCharts(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts);
+int JoinChartsThematically(BXGraphicsViewerWindow* viewer, std::initializer_list<long> charts);
 
 // ---- reading the loaded chart as files see it
 // The record's image, or `length` bytes of it from `offset` (empty when out of range).
 std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer);
 std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length);
 int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset);
+// The same for chart `index` of the active page's chart list (the loaded chart when it is
+// the active one, or when the page has one chart and index is 0); empty or 0 without it.
+std::vector<uint8_t> ChartImage(BXGraphicsViewerWindow* viewer, long index);
+std::vector<uint8_t> ChartBytes(BXGraphicsViewerWindow* viewer, long index, size_t offset, size_t length);
+int32_t ChartInt32(BXGraphicsViewerWindow* viewer, long index, size_t offset);
+// The chart's name as its image holds it.
+std::string ChartName(BXGraphicsViewerWindow* viewer, long index);
