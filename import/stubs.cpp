@@ -34,12 +34,6 @@ int LastImportSessionKind() { return lastSessionKind; }
 
 void GlobalApplicationClass::ImportExcelFile(FSSpec*) { Reached("ImportExcelFile"); }
 
-void GlobalApplicationClass::InitializeImportSession(FSSpec*, int kind)
-{
-    Reached("InitializeImportSession");
-    lastSessionKind = kind;
-}
-
 void GlobalApplicationClass::AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec*)
 {
     Reached("AppleScriptImportTabDelimitedFileIntoNewWorksheet");

@@ -1,0 +1,520 @@
+#include "import/text/ImportDialog2.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/files/FileNameText.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/MenuTexts.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "foundation/text/NumberText.h"
+#include "import/text/ImportNumberFormat.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/builder/WorksheetBuilder.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+constexpr unsigned long kUTF8 = 0x08000100;
+constexpr unsigned long kMacRoman = 0;
+constexpr long kPreviewLines = 100;
+constexpr int kRowsPage = 14, kColumnsPage = 10;
+
+const char kNoDelimiter[] = "At least one delimiter must be selected !";
+const char kUnableToParse[] = "Quorel was unable to parse the file !   Check your settings and try again.";
+const char kCannotOpen[] = "The file could not be opened.";
+const char kNotDelimited[] = "The file does not look like delimited text with these settings: a field longer than "
+                             "1,023 bytes, or fewer than two delimiters and line ends.";
+const char kOtherCharacters[] = "~!@#$%^&*|";
+
+// The message of the last failed read (the parse message unless the read said more).
+const char* lastFailure = kUnableToParse;
+} // namespace
+
+ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
+    : BaseDialog(kDelimitedImportDialog, parent)
+{
+    if (!platformWindow) return;
+    PortScope portScope(windowPort);
+    if (fileGiven) file = *fileGiven;
+    fileName = name ? name : "";
+    MakeDialogAWindowModalSheet();
+    const std::string title = "Delimited Import For: " + fileName;
+    SetWindowTitle(title.c_str());
+    SetWindowType(kWindowTypeMovableModal);
+    SetValue(kTab, 1);
+    for (short item : {kComma, kSemicolon, kSpace, kOther, kConsecutive, kNamesColumn, kNamesRow, kDrop})
+        SetValue(item, 0);
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kQuote, 1);
+    UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, "");
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kDecimal, 1);
+    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kThousands, 3);
+    for (short bar : {kRowsBar, kColumnsBar}) {
+        if (ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar)) {
+            SetControl32BitMinimum(control, 1);
+            SetControl32BitMaximum(control, 10);
+            SetControl32BitValue(control, 1);
+            DeactivateControl(control);
+            SetControlReference(control, reinterpret_cast<SRefCon>(this));
+        }
+    }
+    if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kEncoding)) {
+        encodingTable = CreateTextEncodingListAndPopulatePopupControlWithAssociatedNames(popup);
+        if (!encodingTable) SendCharMessage("asx e null ");
+        if (MenuRef menu = GetControlPopupMenuHandle(popup)) encodingCount = CountMenuItems(menu);
+        else SendCharMessage("gt4v");
+    } else {
+        SendCharMessage("as cf3");
+    }
+    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kPane)) {
+        SetControlReference(pane, reinterpret_cast<SRefCon>(this));
+        ControlUserPaneDrawUPP proc = DrawPaneProc;
+        SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof proc, &proc);
+    }
+    SetDialogDefaultItem(dialogRecord, kOK);
+}
+
+ImportDialog2::~ImportDialog2()
+{
+    delete previewSheet;
+    delete[] encodingTable;
+}
+
+// ---- items ---------------------------------------------------------------------------------------
+
+int ImportDialog2::Value(short item)
+{
+    ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
+    return control ? GetControl32BitValue(control) : 0;
+}
+
+void ImportDialog2::SetValue(short item, int value)
+{
+    if (ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr)
+        SetControl32BitValue(control, value);
+}
+
+std::string ImportDialog2::Text(short item)
+{
+    char text[1024] = {};
+    if (dialogRecord) UDialogUtils::GetItemTextAsCString(dialogRecord, item, text, sizeof text);
+    return text;
+}
+
+void ImportDialog2::SetSelectionState(const DelimitedImportSelectionState& s)
+{
+    if (!dialogRecord) return;
+    int tab = s.tab;
+    if (tab == 2) {
+        SetValue(kFreeFormat, 1);
+        tab = 1;
+    }
+    SetValue(kTab, tab);
+    SetValue(kComma, s.comma);
+    SetValue(kSemicolon, s.semicolon);
+    SetValue(kSpace, s.space);
+    SetValue(kOther, s.other);
+    SetValue(kConsecutive, s.consecutive);
+    SetValue(kNamesRow, s.namesRow);
+    SetValue(kNamesColumn, s.namesColumn);
+    SetValue(kQuote, s.quote);
+    UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, s.otherCharacter.c_str());
+    SetValue(kDecimal, s.decimal);
+    // The thousands separator starts at none, whatever was remembered.
+    SetValue(kThousands, 3);
+    if (Value(kComma) && Value(kDecimal) == 2) SetValue(kComma, 0);
+}
+
+void ImportDialog2::FillInSelectionState(DelimitedImportSelectionState* s)
+{
+    if (!s || !dialogRecord) return;
+    s->tab = Value(kTab);
+    s->comma = Value(kComma);
+    s->semicolon = Value(kSemicolon);
+    s->space = Value(kSpace);
+    s->other = Value(kOther);
+    s->consecutive = Value(kConsecutive);
+    s->namesRow = Value(kNamesRow);
+    s->namesColumn = Value(kNamesColumn);
+    s->quote = Value(kQuote);
+    s->otherCharacter = Text(kOtherText);
+    s->decimal = Value(kDecimal);
+    s->thousands = Value(kThousands);
+}
+
+int ImportDialog2::AtLeastOneDelimiterSelected()
+{
+    const bool any = Value(kTab) || Value(kComma) || Value(kSemicolon) || Value(kSpace);
+    if (any) return 1;
+    return Value(kOther) && !Text(kOtherText).empty();
+}
+
+void ImportDialog2::CommaRule()
+{
+    if (!Value(kComma)) return;
+    if (Value(kThousands) == 1) {
+        AlertTheUserWithThisMessage("If the thousand separator is comma, comma cannot be a delimiter !",
+                                    "The comma delimiter checkbox has been unchecked");
+        SetValue(kComma, 0);
+    } else if (Value(kDecimal) == 2) {
+        AlertTheUserWithThisMessage("If the decimal separator is comma, comma cannot be a delimiter !",
+                                    "The comma delimiter checkbox has been unchecked");
+        SetValue(kComma, 0);
+    }
+}
+
+void ImportDialog2::SeparatorClash(short changed)
+{
+    const int decimal = Value(kDecimal), thousands = Value(kThousands);
+    // Decimal 1 point, 2 comma; thousands 1 comma, 2 point.
+    const bool clash = (decimal == 1 && thousands == 2) || (decimal == 2 && thousands == 1);
+    if (clash) {
+        AlertTheUserWithThisMessage("The decimal and thousand separators cannot be the same !",
+                                    "Ensure the separators are unique.");
+        if (changed == kDecimal) SetValue(kDecimal, decimal == 1 ? 2 : 1);
+        else SetValue(kThousands, 3);
+    }
+    CommaRule();
+}
+
+void ImportDialog2::HandleItemHit(short item)
+{
+    if (!dialogRecord) return;
+    switch (item) {
+    case kOK:
+    case kPreview:
+        if (!AtLeastOneDelimiterSelected()) {
+            ReportError(kNoDelimiter);
+        } else {
+            lastFailure = kUnableToParse;
+            if (!(item == kOK ? GO() : CreatePreview())) ReportError(lastFailure);
+        }
+        break;
+    case kConvert:
+        SetValue(kConvert, Value(kConvert) ? 0 : 1);
+        [[fallthrough]];
+    case kEncoding: {
+        const int entry = Value(kEncoding);
+        if (!Value(kConvert)) encoding = kMacRoman;
+        else if (encodingTable && entry >= 1 && entry <= encodingCount) encoding = encodingTable[entry - 1];
+        RedrawPane();
+        break;
+    }
+    case kComma:
+        SetValue(kComma, Value(kComma) ? 0 : 1);
+        CommaRule();
+        break;
+    case kTab:
+    case kSemicolon:
+    case kSpace:
+    case kOther:
+    case kConsecutive:
+    case kNamesColumn:
+    case kNamesRow:
+    case kSkip:
+    case kDrop:
+        SetValue(item, Value(item) ? 0 : 1);
+        break;
+    case kFreeFormat:
+        SetValue(kFreeFormat, Value(kFreeFormat) ? 0 : 1);
+        if (Value(kFreeFormat)) {
+            SetValue(kTab, 1);
+            SetValue(kComma, 1);
+            SetValue(kSpace, 1);
+            SetValue(kSemicolon, 0);
+            SetValue(kOther, 0);
+            SetValue(kConsecutive, 1);
+            SetValue(kDecimal, 1);
+            SetValue(kThousands, 3);
+        }
+        break;
+    case kOtherText: {
+        std::string text = Text(kOtherText);
+        if (text.size() >= 2) text = text.substr(1, 1);
+        if (!text.empty() && !std::strchr(kOtherCharacters, text[0])) text.clear();
+        if (text != Text(kOtherText)) UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, text.c_str());
+        break;
+    }
+    case kDecimal:
+    case kThousands:
+        SeparatorClash(item);
+        break;
+    default:
+        break;
+    }
+    if (parentWindow) parentWindow->MovableModalDialogWasHit(item == kConvert ? 1000 : item);
+}
+
+// ---- reading -------------------------------------------------------------------------------------
+
+ImportDialog2::ReadSettings ImportDialog2::ReadingParameters()
+{
+    ReadSettings s{};
+    s.tab = Value(kTab);
+    s.comma = Value(kComma);
+    s.semicolon = Value(kSemicolon);
+    s.space = Value(kSpace);
+    s.otherCharacter = Text(kOtherText);
+    s.other = s.otherCharacter.empty() ? 0 : Value(kOther);
+    s.consecutive = Value(kConsecutive);
+    s.namesRow = Value(kNamesRow);
+    s.namesColumn = Value(kNamesColumn);
+    s.quote = Value(kQuote) == 3 ? 0 : Value(kQuote);
+    s.freeFormat = Value(kFreeFormat);
+    auto count = [&](short box, short field) {
+        if (!Value(box)) return 0;
+        const int n = strtoint(Text(field).c_str());
+        return n < 0 || n > 1000 ? 0 : n;
+    };
+    s.skip = count(kSkip, kSkipCount);
+    s.drop = count(kDrop, kDropCount);
+    s.decimal = Value(kDecimal);
+    s.thousands = Value(kThousands);
+    return s;
+}
+
+BXDataSheet* ImportDialog2::ReadTheFile(long lineLimit, int convert, unsigned long fromEncoding,
+                                        ComRecordBetweenWindowAndData* record)
+{
+    delete previewSheet;
+    previewSheet = nullptr;
+    fetchedShare = 0;
+    int ok = 0;
+    auto* sheet = new (std::nothrow) BXDataSheet(fileName.c_str(), &ok);
+    if (!sheet || !ok) {
+        delete sheet;
+        return nullptr;
+    }
+    ReadSettings s = ReadingParameters();
+    InitComRecord(record);
+    int why = kDelimitedReadDone;
+    int read = 0;
+    if (sheet->BuildFileObject(fileName.data(), &file)) {
+        ImportNumberFormatScope numbers(s.decimal, s.thousands);
+        read = sheet->ReadDelimetdTextNew(record, s.tab, s.comma, s.semicolon, s.space, s.other, s.consecutive,
+                                          s.namesRow, s.namesColumn, s.quote, s.otherCharacter.data(), s.freeFormat,
+                                          s.skip, lineLimit, &fetchedShare, s.drop, convert, fromEncoding, &why);
+    } else {
+        why = kDelimitedReadCannotOpen;
+    }
+    if (!read) {
+        if (why == kDelimitedReadCannotOpen) lastFailure = kCannotOpen;
+        else if (why == kDelimitedReadNotDelimited) lastFailure = kNotDelimited;
+        fetchedShare = 0;
+        DisposeComRecordContents(record);
+        delete sheet;
+        return nullptr;
+    }
+    return sheet;
+}
+
+int ImportDialog2::CreatePreview()
+{
+    ComRecordBetweenWindowAndData record;
+    BXDataSheet* sheet = ReadTheFile(kPreviewLines, 0, kUTF8, &record);
+    DisposeComRecordContents(&record);
+    if (!sheet) return 0;
+    previewSheet = sheet;
+    const long objects = sheet->GetNumObjects(), variables = sheet->GetNumVariables();
+    auto setBar = [&](short bar, long count, long fewer, long less) {
+        ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
+        if (!control) return;
+        SetControl32BitMinimum(control, 1);
+        if (count < fewer) {
+            SetControl32BitValue(control, 1);
+            DeactivateControl(control);
+        } else {
+            ActivateControl(control);
+            SetControl32BitMaximum(control, static_cast<SInt32>(count - less));
+            SetControl32BitValue(control, 1);
+        }
+    };
+    setBar(kRowsBar, objects, 13, 10);
+    setBar(kColumnsBar, variables, 5, 3);
+    RedrawPane();
+    return 1;
+}
+
+std::string ImportDialog2::WorksheetNameForFile(const std::string& name)
+{
+    std::string base = name;
+    const size_t point = base.rfind('.');
+    if (point != std::string::npos && point > 0) base.resize(point);
+    return base + ".qws";
+}
+
+int ImportDialog2::GO()
+{
+    importedWindow = nullptr;
+    ComRecordBetweenWindowAndData record;
+    BXDataSheet* sheet = ReadTheFile(-1, Value(kConvert), encoding, &record);
+    if (!sheet) return 0;
+    std::string name;
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        char newName[1024] = {};
+        app->GetNewSheetName(newName);
+        name = newName;
+    }
+    char utf8[507] = {};
+    if (FillInFileNameAsUTF8(&file, utf8, sizeof utf8) && utf8[0]) name = WorksheetNameForFile(utf8);
+    BXTableWindow* window = nullptr;
+    if (BuildWorksheetWindow(sheet, name.c_str(), -1000, &record, &window) != kWorksheetBuilt) return 0;
+    int undefinedOn = 0;
+    char undefinedText[256] = {};
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetImportUndefinedFlagAndString(&undefinedOn, undefinedText);
+    if (undefinedOn && undefinedText[0]) {
+        ReadSettings s = ReadingParameters();
+        ImportNumberFormatScope numbers(s.decimal, s.thousands);
+        window->ChangeTextVariableTypeToNumberForAllvariablesIfNoDataLossExcelVersion(undefinedText);
+    }
+    ShowBuiltWorksheet(window);
+    importedWindow = window;
+    return 1;
+}
+
+void ImportDialog2::ReportError(const char* message)
+{
+    delete previewSheet;
+    previewSheet = nullptr;
+    paneText = message ? message : "";
+    RedrawPane();
+}
+
+// ---- the pane, scrolling, events -------------------------------------------------------------------
+
+void ImportDialog2::Draw()
+{
+    if (!dialogRecord) return;
+    ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kPane);
+    if (!pane) return;
+    PortScope portScope(windowPort);
+    Rect bounds;
+    GetControlBounds(pane, &bounds);
+    if (previewSheet) {
+        char line[258];
+        std::snprintf(line, sizeof line, "Variables: %ld Objects: %ld", previewSheet->GetNumVariables(),
+                      previewSheet->GetNumObjects());
+        paneText = line;
+        if (fetchedShare < 100) {
+            std::snprintf(line, sizeof line, "    Display is less than %.2f%% of the file.", fetchedShare);
+            paneText += line;
+        }
+        int undefinedOn = 0;
+        char undefinedText[256] = {};
+        if (TheGlobalApplicationClass)
+            TheGlobalApplicationClass->GetImportUndefinedFlagAndString(&undefinedOn, undefinedText);
+        if (undefinedOn) paneText += " Undefined translation skipped in preview.";
+    }
+    PreviewPaneStyle style;
+    style.themeText = 1;
+    style.decimals = 4;
+    style.encoding = encoding;
+    DrawImportPreviewPane(bounds, previewSheet, paneText, Value(kRowsBar), Value(kColumnsBar), style);
+}
+
+void ImportDialog2::DrawPaneProc(ControlRef control, ControlPartCode)
+{
+    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
+        dialog->Draw();
+}
+
+void ImportDialog2::RedrawPane()
+{
+    if (!dialogRecord || IsUpdateOrDrawBlocked()) return;
+    Draw();
+    QDFlushPortBuffer(windowPort, nullptr);
+}
+
+void ImportDialog2::StepBar(short bar, int delta)
+{
+    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
+    if (!control) return;
+    const int value = GetControl32BitValue(control);
+    if (delta < 0 && value <= 1) return;
+    SetControl32BitValue(control, value + delta);
+}
+
+void ImportDialog2::Scroll(short bar, short part, int pageStep)
+{
+    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
+    if (!control) return;
+    const int value = GetControl32BitValue(control);
+    switch (part) {
+    case kControlUpButtonPart: StepBar(bar, -1); break;
+    case kControlDownButtonPart: StepBar(bar, 1); break;
+    case kControlPageUpPart: SetControl32BitValue(control, value <= pageStep ? 1 : value - pageStep); break;
+    case kControlPageDownPart: SetControl32BitValue(control, value + pageStep); break;
+    default: break;
+    }
+    RedrawPane();
+}
+
+void ImportDialog2::ScrollingFeedbackProc(ControlRef control, short part)
+{
+    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
+        dialog->Scroll(kRowsBar, part, kRowsPage);
+}
+
+void ImportDialog2::ScrollingFeedbackProc2(ControlRef control, short part)
+{
+    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
+        dialog->Scroll(kColumnsBar, part, kColumnsPage);
+}
+
+void ImportDialog2::HandleClick(EventRecord& event)
+{
+    if (!dialogRecord) return;
+    ControlRef rows = UDialogUtils::GetItemControlHandle(dialogRecord, kRowsBar);
+    ControlRef columns = UDialogUtils::GetItemControlHandle(dialogRecord, kColumnsBar);
+    if (rows) SetControlAction(rows, ScrollingFeedbackProc);
+    if (columns) SetControlAction(columns, ScrollingFeedbackProc2);
+    {
+        PortScope portScope(windowPort);
+        PassTheEventToTheDialogManager(event);
+    }
+    if (!dialogRecord) return;
+    if (rows) SetControlAction(rows, nullptr);
+    if (columns) SetControlAction(columns, nullptr);
+    RedrawPane();
+}
+
+void ImportDialog2::HandleMouseWheelAxisY(int, int, int, int, int delta)
+{
+    if (!dialogRecord || delta == 0) return;
+    StepBar(kRowsBar, delta < 0 ? 1 : -1);
+    RedrawPane();
+}
+
+void ImportDialog2::HandleMouseWheelAxisX(int, int, int, int, int delta)
+{
+    if (!dialogRecord || delta == 0) return;
+    StepBar(kColumnsBar, delta < 0 ? 1 : -1);
+    RedrawPane();
+}
+
+void ImportDialog2::Activate(EventRecord& event)
+{
+    BaseDialog::Activate(event);
+    SetShouldWeUseQuartzForGraphics(0);
+    RedrawPane();
+}
+
+void ImportDialog2::Deactivate(EventRecord& event)
+{
+    BaseDialog::Deactivate(event);
+    RedrawPane();
+}
+
+void ImportDialog2::Update(EventRecord& event)
+{
+    if (IsUpdateOrDrawBlocked()) return;
+    BaseDialog::Update(event);
+    RedrawPane();
+}
