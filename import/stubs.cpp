@@ -15,8 +15,6 @@ std::map<std::string, long>& Calls()
     return calls;
 }
 
-int lastSessionKind = 0;
-
 void Reached(const char* name)
 {
     long& count = Calls()[name];
@@ -30,14 +28,7 @@ long ImportStubCalls(const char* name)
     return found == Calls().end() ? 0 : found->second;
 }
 
-int LastImportSessionKind() { return lastSessionKind; }
-
 void GlobalApplicationClass::ImportExcelFile(FSSpec*) { Reached("ImportExcelFile"); }
-
-void GlobalApplicationClass::AppleScriptImportTabDelimitedFileIntoNewWorksheet(FSSpec*)
-{
-    Reached("AppleScriptImportTabDelimitedFileIntoNewWorksheet");
-}
 
 bool GlobalApplicationClass::IsThisAValidArcViewShapeFile(FSSpec*)
 {

@@ -16,7 +16,7 @@
 #include <new>
 
 namespace {
-constexpr short kKindPopUp = 4;
+constexpr short kKindPopUp = 4, kKindMenu = 2101;
 constexpr short kOK = 1, kCancel = 2;
 constexpr int kChooserWindowType = kWindowTypeTextImportFirstPage;
 
@@ -57,7 +57,7 @@ void GlobalApplicationClass::InitializeImportSession(FSSpec* file, int kind)
 
 void GlobalApplicationClass::EndTheImportSession()
 {
-    auto* chooser = static_cast<ImportDialog1*>(TheOpenImportDialog);
+    auto* chooser = dynamic_cast<ImportDialog1*>(TheOpenImportDialog);
     TheImportChooserIsClosing = 0;
     if (!chooser) return;
     DelimitedImportSelectionState delimited;
@@ -80,7 +80,8 @@ void GlobalApplicationClass::EndTheImportSession()
 void GlobalApplicationClass::NoteTheImportChooserRequest(BaseWindow* window)
 {
     if (!window || window != TheOpenImportDialog) return;
-    TheImportChooserIsClosing = static_cast<ImportDialog1*>(window)->WhatButtonWasClicked() >= 1 ? 1 : 0;
+    auto* chooser = dynamic_cast<ImportDialog1*>(window);
+    TheImportChooserIsClosing = chooser && chooser->WhatButtonWasClicked() >= 1 ? 1 : 0;
 }
 
 // ---- the chooser -------------------------------------------------------------------------------
@@ -93,6 +94,7 @@ ImportDialog1::ImportDialog1(char* name, FSSpec* fileGiven, int kindGiven) : Bas
     if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kKindPopUp)) {
         // The menu offers entries 1 to 6; a value beyond them (8, the shapefile) stays in
         // the control and shows no entry.
+        if (MenuRef kinds = GetMenu(kKindMenu)) SetControlPopupMenuHandle(popup, kinds);
         if (MenuRef menu = GetControlPopupMenuHandle(popup)) {
             for (int16_t entry = 13; entry >= 7; --entry)
                 if (entry <= CountMenuItems(menu)) DeleteMenuItem(menu, entry);

@@ -13,6 +13,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/builder/WorksheetBuilder.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -26,6 +27,7 @@ constexpr unsigned long kUTF8 = 0x08000100;
 constexpr unsigned long kMacRoman = 0;
 constexpr long kPreviewLines = 100;
 constexpr int kRowsPage = 14, kColumnsPage = 10;
+constexpr short kQuoteMenu = 2102, kDecimalMenu = 2103, kThousandsMenu = 2104, kEncodingMenu = 2105;
 
 const char kNoDelimiter[] = "At least one delimiter must be selected !";
 const char kUnableToParse[] = "Quorel was unable to parse the file !   Check your settings and try again.";
@@ -39,23 +41,19 @@ const char* lastFailure = kUnableToParse;
 } // namespace
 
 ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
-    : BaseDialog(kDelimitedImportDialog, parent)
+    : DialogFrame(kDelimitedImportDialog, parent, ("Delimited Import For: " + std::string(name ? name : "")).c_str(), 1)
 {
     if (!platformWindow) return;
     PortScope portScope(windowPort);
     if (fileGiven) file = *fileGiven;
     fileName = name ? name : "";
-    MakeDialogAWindowModalSheet();
-    const std::string title = "Delimited Import For: " + fileName;
-    SetWindowTitle(title.c_str());
-    SetWindowType(kWindowTypeMovableModal);
+    AttachPopUpMenu(kQuote, kQuoteMenu, 1);
+    AttachPopUpMenu(kDecimal, kDecimalMenu, 1);
+    AttachPopUpMenu(kThousands, kThousandsMenu, 3);
     SetValue(kTab, 1);
     for (short item : {kComma, kSemicolon, kSpace, kOther, kConsecutive, kNamesColumn, kNamesRow, kDrop})
         SetValue(item, 0);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kQuote, 1);
     UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, "");
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kDecimal, 1);
-    UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kThousands, 3);
     for (short bar : {kRowsBar, kColumnsBar}) {
         if (ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar)) {
             SetControl32BitMinimum(control, 1);
@@ -66,8 +64,20 @@ ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
         }
     }
     if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kEncoding)) {
+        // The resource's placeholder entry gives way to the encodings offered.
+        MenuRef names = GetMenu(kEncodingMenu);
+        if (names) {
+            DeleteMenuItems(names, 1, CountMenuItems(names));
+            SetControlPopupMenuHandle(popup, names);
+        }
         encodingTable = CreateTextEncodingListAndPopulatePopupControlWithAssociatedNames(popup);
         if (!encodingTable) SendCharMessage("asx e null ");
+        if (names) {
+            // The toolkit's pop-up shows the entries added to its menu once it is given it again.
+            const SInt32 chosen = GetControl32BitValue(popup);
+            SetControlPopupMenuHandle(popup, names);
+            SetControl32BitValue(popup, chosen);
+        }
         if (MenuRef menu = GetControlPopupMenuHandle(popup)) encodingCount = CountMenuItems(menu);
         else SendCharMessage("gt4v");
     } else {
@@ -99,13 +109,6 @@ void ImportDialog2::SetValue(short item, int value)
 {
     if (ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr)
         SetControl32BitValue(control, value);
-}
-
-std::string ImportDialog2::Text(short item)
-{
-    char text[1024] = {};
-    if (dialogRecord) UDialogUtils::GetItemTextAsCString(dialogRecord, item, text, sizeof text);
-    return text;
 }
 
 void ImportDialog2::SetSelectionState(const DelimitedImportSelectionState& s)
@@ -501,20 +504,20 @@ void ImportDialog2::HandleMouseWheelAxisX(int, int, int, int, int delta)
 
 void ImportDialog2::Activate(EventRecord& event)
 {
-    BaseDialog::Activate(event);
+    DialogFrame::Activate(event);
     SetShouldWeUseQuartzForGraphics(0);
     RedrawPane();
 }
 
 void ImportDialog2::Deactivate(EventRecord& event)
 {
-    BaseDialog::Deactivate(event);
+    DialogFrame::Deactivate(event);
     RedrawPane();
 }
 
 void ImportDialog2::Update(EventRecord& event)
 {
     if (IsUpdateOrDrawBlocked()) return;
-    BaseDialog::Update(event);
+    DialogFrame::Update(event);
     RedrawPane();
 }

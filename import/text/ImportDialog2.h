@@ -7,7 +7,7 @@
 // OK imports (whether it succeeds or not, the chooser then closes the dialog and itself);
 // item 3 cancels. While a read runs the dialog's decimal and thousands characters are in
 // force in the application's number format; the application's own are put back after it.
-#include "app/window/BaseDialog.h"
+#include "worksheet/dialogs/frame/DialogFrame.h"
 #include "import/session/ImportSettings.h"
 #include "import/text/PreviewPane.h"
 #include "platform/controls/Controls.h"
@@ -21,7 +21,7 @@ class BXTableWindow;
 
 inline constexpr short kDelimitedImportDialog = 2011;
 
-class ImportDialog2 : public BaseDialog {
+class ImportDialog2 : public DialogFrame {
 public:
     // Items of dialog 2011.
     enum Item : short {
@@ -82,7 +82,7 @@ private:
     void SeparatorClash(short changed);
     int Value(short item);
     void SetValue(short item, int value);
-    std::string Text(short item);
+    std::string Text(short item) { return ItemText(item); }
 
     FSSpec file{};
     std::string fileName;

@@ -1,0 +1,256 @@
+// The import session end to end: File > Import Data... on a delimited file opens the kind
+// chooser, its OK the delimited dialog as a sheet, whose preview and OK make a worksheet
+// window; the two close-downs end the session and hand the settings back. Also the
+// chooser's kinds, cancels, deactivation and a second request, and bad input that leaves
+// no worksheet behind.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/commands/Commands.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "import/session/ImportDialog1.h"
+#include "import/text/ImportDialog2.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/windows/Windows.h"
+#include "prefs/records/PreferenceRecords.h"
+#include "worksheet/table/BXTableWindow.h"
+#include "worksheet/testing/WorksheetWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// 40 lines: the names row, then 39 objects of a whole number, a real and a text.
+std::string FortyLines()
+{
+    std::string text = "count\tvalue\tlabel\n";
+    for (int i = 1; i <= 39; ++i) text += std::to_string(i) + "\t" + std::to_string(i) + ".5\tt" + std::to_string(i) + "\n";
+    return text;
+}
+
+class ImportSessionTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            if (app) delete Chooser();
+            if (app) app->SetTheOpenImportDialog(nullptr);
+            DeleteWorksheetWindows();
+            ResetMenusForTesting();
+        }
+        DisplayApplicationTest::TearDown();
+    }
+    ImportDialog1* Chooser() { return static_cast<ImportDialog1*>(app->GetTheOpenImportDialog()); }
+    ImportDialog2* Delimited()
+    {
+        ImportDialog1* chooser = Chooser();
+        return chooser ? dynamic_cast<ImportDialog2*>(chooser->GetOpenChild()) : nullptr;
+    }
+    // File > Import Data... with the chooser answering the file.
+    void ImportThroughTheMenu(const std::string& path)
+    {
+        ScriptGetFile({path});
+        DoHandleKBCommandNew('IsHe');
+    }
+    void CloseDown() { app->RespondToCloseDownMovableModalWindow(); }
+    static int Item(BaseDialog* dialog, short item)
+    {
+        return UDialogUtils::GetItemValue(dialog->GetfDialogPtr(), item);
+    }
+    static void SetItem(BaseDialog* dialog, short item, int value)
+    {
+        SetControl32BitValue(UDialogUtils::GetItemControlHandle(dialog->GetfDialogPtr(), item), value);
+    }
+};
+
+TEST_F(ImportSessionTest, ADelimitedFileBecomesAWorksheetWindowAndTheSettingsComeBack)
+{
+    const std::string path = Make("data.txt", FortyLines());
+    ImportThroughTheMenu(path);
+    ImportDialog1* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), "Choose Importer for data.txt");
+    EXPECT_EQ(Item(chooser, 4), 1);
+    SaveWindowsAsSeenToPNG({chooser->GetWindowPtr()}, "import_chooser.png");
+
+    chooser->HandleItemHit(1);
+    ImportDialog2* dialog = Delimited();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(dialog->GetWindowPtr()), "Delimited Import For: data.txt");
+    EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), "Define Import Settings");
+
+    dialog->HandleItemHit(ImportDialog2::kNamesRow);
+    dialog->HandleItemHit(ImportDialog2::kPreview);
+    ASSERT_NE(dialog->GetPreviewSheet(), nullptr);
+    EXPECT_EQ(dialog->GetPaneText(), "Variables: 3 Objects: 39");
+    EXPECT_EQ(Item(dialog, ImportDialog2::kColumnsBar), 1);
+    EXPECT_EQ(UDialogUtils::GetItemMaxValue(dialog->GetfDialogPtr(), ImportDialog2::kRowsBar), 29)
+        << "39 objects: the rows bar runs to objects - 10";
+    SnapshotWindowToPNG(dialog->GetWindowPtr(), "import_delimited_preview.png");
+    SaveWindowsAsSeenToPNG({chooser->GetWindowPtr(), dialog->GetWindowPtr()}, "import_delimited_sheet.png");
+
+    dialog->HandleItemHit(ImportDialog2::kOK);
+    std::vector<BXTableWindow*> windows = WorksheetWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    BXTableWindow* window = windows.front();
+    EXPECT_STREQ(GetWindowTitleUTF8(window->GetWindowPtr()), "data.qws");
+    EXPECT_TRUE(IsWindowVisible(window->GetWindowPtr()));
+    EXPECT_TRUE(window->AreThereAnyUnsavedChanges());
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 3);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 39);
+    EXPECT_STREQ(view->GetPointerToVariableName(0), "count");
+    EXPECT_STREQ(view->GetPointerToVariableName(2), "label");
+    EXPECT_EQ(view->GetValue(0, 0L), 1);
+    EXPECT_EQ(view->GetValue(38, 1L), 39.5);
+    EXPECT_STREQ(view->GetPointerToTextValue(4, 2L), "t5");
+    EXPECT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), 15) << "the label column is text";
+    SaveWindowsAsSeenToPNG({window->GetWindowPtr()}, "import_delimited_worksheet.png");
+
+    // The first close-down deletes the dialog, the second the chooser.
+    CloseDown();
+    EXPECT_EQ(Delimited(), nullptr);
+    EXPECT_EQ(Chooser(), chooser);
+    CloseDown();
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_EQ(app->GetTheImportSessionSettings()->values[kImportGroupAStart + 6], 1) << "the names row is remembered";
+
+    // The next session starts from them.
+    ImportThroughTheMenu(path);
+    ASSERT_NE(Chooser(), nullptr);
+    Chooser()->HandleItemHit(1);
+    ASSERT_NE(Delimited(), nullptr);
+    EXPECT_EQ(Item(Delimited(), ImportDialog2::kNamesRow), 1);
+}
+
+TEST_F(ImportSessionTest, WhatOKOpensForEachKind)
+{
+    const std::string path = Make("data.txt", FortyLines());
+    struct Case {
+        int kind;
+        bool opens;
+    } cases[] = {{1, true}, {2, true}, {4, false}, {7, false}, {99, false}};
+    for (const Case& c : cases) {
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        app->InitializeImportSession(&spec, 1);
+        ImportDialog1* chooser = Chooser();
+        ASSERT_NE(chooser, nullptr) << c.kind;
+        SetItem(chooser, 4, c.kind);
+        chooser->HandleItemHit(1);
+        EXPECT_EQ(chooser->GetKind(), c.kind);
+        EXPECT_EQ(Delimited() != nullptr, c.opens) << c.kind;
+        if (c.kind == 2) {
+            ImportDialog2* dialog = Delimited();
+            for (short item : {ImportDialog2::kFreeFormat, ImportDialog2::kTab, ImportDialog2::kComma,
+                               ImportDialog2::kSpace, ImportDialog2::kConsecutive})
+                EXPECT_EQ(Item(dialog, item), 1) << "the free-format preset, item " << item;
+        }
+        if (!c.opens) {
+            EXPECT_EQ(Chooser(), chooser) << "the chooser stays";
+            EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), "Choose Importer for data.txt");
+        }
+        // Cancel in the chooser ends the session.
+        if (Delimited()) {
+            Delimited()->HandleItemHit(ImportDialog2::kCancel);
+            CloseDown();
+        }
+        chooser->HandleItemHit(2);
+        CloseDown();
+        EXPECT_EQ(Chooser(), nullptr) << c.kind;
+    }
+}
+
+TEST_F(ImportSessionTest, TheShapefileKindStaysInThePopUpWithoutAnEntry)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("roads.shp", "x").c_str(), &spec);
+    app->InitializeImportSession(&spec, 8);
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Item(Chooser(), 4), 8);
+    EXPECT_EQ(UDialogUtils::GetItemMaxValue(Chooser()->GetfDialogPtr(), 4), 6) << "six entries";
+}
+
+TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("data.txt", FortyLines()).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    ImportDialog1* chooser = Chooser();
+    chooser->HandleItemHit(1);
+    Delimited()->HandleItemHit(ImportDialog2::kSemicolon);
+    Delimited()->HandleItemHit(ImportDialog2::kCancel);
+    CloseDown();
+    EXPECT_EQ(Delimited(), nullptr);
+    ASSERT_EQ(Chooser(), chooser);
+    EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), "Choose Importer for data.txt") << "title restored";
+    chooser->HandleItemHit(1);
+    ASSERT_NE(Delimited(), nullptr);
+    EXPECT_EQ(Item(Delimited(), ImportDialog2::kSemicolon), 1) << "the next dialog starts with the change";
+    EXPECT_TRUE(WorksheetWindows().empty());
+}
+
+TEST_F(ImportSessionTest, ASecondRequestChangesNothingAndDeactivationEndsAChildlessSession)
+{
+    FSSpec first, second;
+    FSPathMakeFSSpec(Make("a.txt", FortyLines()).c_str(), &first);
+    FSPathMakeFSSpec(Make("b.txt", FortyLines()).c_str(), &second);
+    app->InitializeImportSession(&first, 1);
+    ImportDialog1* chooser = Chooser();
+    app->InitializeImportSession(&second, 8);
+    EXPECT_EQ(Chooser(), chooser);
+    EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), "Choose Importer for a.txt");
+    EXPECT_EQ(Item(chooser, 4), 1);
+
+    // With a child open, deactivation leaves the chooser alone.
+    chooser->HandleItemHit(1);
+    EventRecord event = {};
+    event.what = activateEvt;
+    chooser->Deactivate(event);
+    EXPECT_EQ(chooser->WhatButtonWasClicked(), -1);
+    Delimited()->HandleItemHit(ImportDialog2::kCancel);
+    CloseDown();
+    chooser->Deactivate(event);
+    CloseDown();
+    EXPECT_EQ(Chooser(), nullptr);
+}
+
+TEST_F(ImportSessionTest, AFileThatIsNoTextLeavesNoWorksheetAndSaysWhy)
+{
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string(1500, '\x01') + "\n" + std::string(1500, '\x02') + "\n";
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("picture.png", png).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    Chooser()->HandleItemHit(1);
+    Delimited()->HandleItemHit(ImportDialog2::kPreview);
+    EXPECT_EQ(Delimited()->GetPreviewSheet(), nullptr);
+    EXPECT_EQ(Delimited()->GetPaneText().rfind("The file does not look like delimited text", 0), 0u)
+        << Delimited()->GetPaneText();
+    Delimited()->HandleItemHit(ImportDialog2::kOK);
+    EXPECT_TRUE(WorksheetWindows().empty());
+    CloseDown();
+    CloseDown();
+    EXPECT_EQ(Chooser(), nullptr) << "after OK the session ends whatever the import gave";
+
+    // A file that went away before OK.
+    const std::string gone = Make("gone.txt", FortyLines());
+    FSPathMakeFSSpec(gone.c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    Chooser()->HandleItemHit(1);
+    std::remove(gone.c_str());
+    Delimited()->HandleItemHit(ImportDialog2::kPreview);
+    EXPECT_EQ(Delimited()->GetPaneText(), "The file could not be opened.");
+}
+
+} // namespace
