@@ -41,12 +41,12 @@ const char* lastFailure = kUnableToParse;
 } // namespace
 
 ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
-    : DialogFrame(kDelimitedImportDialog, parent, ("Delimited Import For: " + std::string(name ? name : "")).c_str(), 1)
+    : ImportPreviewDialog(kDelimitedImportDialog, ("Delimited Import For: " + std::string(name ? name : "")).c_str(),
+                          fileGiven, name, parent, {kPane, kRowsBar, kColumnsBar, kRowsPage, kColumnsPage},
+                          PreviewPaneStyle{1, 4, kUTF8})
 {
     if (!platformWindow) return;
     PortScope portScope(windowPort);
-    if (fileGiven) file = *fileGiven;
-    fileName = name ? name : "";
     AttachPopUpMenu(kQuote, kQuoteMenu, 1);
     AttachPopUpMenu(kDecimal, kDecimalMenu, 1);
     AttachPopUpMenu(kThousands, kThousandsMenu, 3);
@@ -54,15 +54,6 @@ ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
     for (short item : {kComma, kSemicolon, kSpace, kOther, kConsecutive, kNamesColumn, kNamesRow, kDrop})
         SetValue(item, 0);
     UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, "");
-    for (short bar : {kRowsBar, kColumnsBar}) {
-        if (ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar)) {
-            SetControl32BitMinimum(control, 1);
-            SetControl32BitMaximum(control, 10);
-            SetControl32BitValue(control, 1);
-            DeactivateControl(control);
-            SetControlReference(control, reinterpret_cast<SRefCon>(this));
-        }
-    }
     if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kEncoding)) {
         // The resource's placeholder entry gives way to the encodings offered.
         MenuRef names = GetMenu(kEncodingMenu);
@@ -83,33 +74,11 @@ ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
     } else {
         SendCharMessage("as cf3");
     }
-    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kPane)) {
-        SetControlReference(pane, reinterpret_cast<SRefCon>(this));
-        ControlUserPaneDrawUPP proc = DrawPaneProc;
-        SetControlData(pane, kControlEntireControl, kControlUserPaneDrawProcTag, sizeof proc, &proc);
-    }
-    SetDialogDefaultItem(dialogRecord, kOK);
 }
 
-ImportDialog2::~ImportDialog2()
-{
-    delete previewSheet;
-    delete[] encodingTable;
-}
+ImportDialog2::~ImportDialog2() { delete[] encodingTable; }
 
 // ---- items ---------------------------------------------------------------------------------------
-
-int ImportDialog2::Value(short item)
-{
-    ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
-    return control ? GetControl32BitValue(control) : 0;
-}
-
-void ImportDialog2::SetValue(short item, int value)
-{
-    if (ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr)
-        SetControl32BitValue(control, value);
-}
 
 void ImportDialog2::SetSelectionState(const DelimitedImportSelectionState& s)
 {
@@ -207,6 +176,7 @@ void ImportDialog2::HandleItemHit(short item)
         const int entry = Value(kEncoding);
         if (!Value(kConvert)) encoding = kMacRoman;
         else if (encodingTable && entry >= 1 && entry <= encodingCount) encoding = encodingTable[entry - 1];
+        style.encoding = encoding;
         RedrawPane();
         break;
     }
@@ -286,26 +256,19 @@ ImportDialog2::ReadSettings ImportDialog2::ReadingParameters()
 BXDataSheet* ImportDialog2::ReadTheFile(long lineLimit, int convert, unsigned long fromEncoding,
                                         ComRecordBetweenWindowAndData* record)
 {
-    delete previewSheet;
-    previewSheet = nullptr;
+    DropPreview();
     fetchedShare = 0;
-    int ok = 0;
-    auto* sheet = new (std::nothrow) BXDataSheet(fileName.c_str(), &ok);
-    if (!sheet || !ok) {
-        delete sheet;
-        return nullptr;
-    }
-    ReadSettings s = ReadingParameters();
     InitComRecord(record);
+    BXDataSheet* sheet = NewSheetOnTheFile();
+    if (!sheet) return nullptr;
+    ReadSettings s = ReadingParameters();
     int why = kDelimitedReadDone;
     int read = 0;
-    if (sheet->BuildFileObject(fileName.data(), &file)) {
+    {
         ImportNumberFormatScope numbers(s.decimal, s.thousands);
         read = sheet->ReadDelimetdTextNew(record, s.tab, s.comma, s.semicolon, s.space, s.other, s.consecutive,
                                           s.namesRow, s.namesColumn, s.quote, s.otherCharacter.data(), s.freeFormat,
                                           s.skip, lineLimit, &fetchedShare, s.drop, convert, fromEncoding, &why);
-    } else {
-        why = kDelimitedReadCannotOpen;
     }
     if (!read) {
         if (why == kDelimitedReadCannotOpen) lastFailure = kCannotOpen;
@@ -324,24 +287,8 @@ int ImportDialog2::CreatePreview()
     BXDataSheet* sheet = ReadTheFile(kPreviewLines, 0, kUTF8, &record);
     DisposeComRecordContents(&record);
     if (!sheet) return 0;
-    previewSheet = sheet;
-    const long objects = sheet->GetNumObjects(), variables = sheet->GetNumVariables();
-    auto setBar = [&](short bar, long count, long fewer, long less) {
-        ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
-        if (!control) return;
-        SetControl32BitMinimum(control, 1);
-        if (count < fewer) {
-            SetControl32BitValue(control, 1);
-            DeactivateControl(control);
-        } else {
-            ActivateControl(control);
-            SetControl32BitMaximum(control, static_cast<SInt32>(count - less));
-            SetControl32BitValue(control, 1);
-        }
-    };
-    setBar(kRowsBar, objects, 13, 10);
-    setBar(kColumnsBar, variables, 5, 3);
-    RedrawPane();
+    style.encoding = encoding;
+    ShowPreview(sheet);
     return 1;
 }
 
@@ -382,142 +329,17 @@ int ImportDialog2::GO()
     return 1;
 }
 
-void ImportDialog2::ReportError(const char* message)
+std::string ImportDialog2::PreviewTextLine()
 {
-    delete previewSheet;
-    previewSheet = nullptr;
-    paneText = message ? message : "";
-    RedrawPane();
-}
-
-// ---- the pane, scrolling, events -------------------------------------------------------------------
-
-void ImportDialog2::Draw()
-{
-    if (!dialogRecord) return;
-    ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kPane);
-    if (!pane) return;
-    PortScope portScope(windowPort);
-    Rect bounds;
-    GetControlBounds(pane, &bounds);
-    if (previewSheet) {
-        char line[258];
-        std::snprintf(line, sizeof line, "Variables: %ld Objects: %ld", previewSheet->GetNumVariables(),
-                      previewSheet->GetNumObjects());
-        paneText = line;
-        if (fetchedShare < 100) {
-            std::snprintf(line, sizeof line, "    Display is less than %.2f%% of the file.", fetchedShare);
-            paneText += line;
-        }
-        int undefinedOn = 0;
-        char undefinedText[256] = {};
-        if (TheGlobalApplicationClass)
-            TheGlobalApplicationClass->GetImportUndefinedFlagAndString(&undefinedOn, undefinedText);
-        if (undefinedOn) paneText += " Undefined translation skipped in preview.";
+    std::string line = ImportPreviewDialog::PreviewTextLine();
+    if (fetchedShare < 100) {
+        char note[96];
+        std::snprintf(note, sizeof note, "    Display is less than %.2f%% of the file.", fetchedShare);
+        line += note;
     }
-    PreviewPaneStyle style;
-    style.themeText = 1;
-    style.decimals = 4;
-    style.encoding = encoding;
-    DrawImportPreviewPane(bounds, previewSheet, paneText, Value(kRowsBar), Value(kColumnsBar), style);
-}
-
-void ImportDialog2::DrawPaneProc(ControlRef control, ControlPartCode)
-{
-    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
-        dialog->Draw();
-}
-
-void ImportDialog2::RedrawPane()
-{
-    if (!dialogRecord || IsUpdateOrDrawBlocked()) return;
-    Draw();
-    QDFlushPortBuffer(windowPort, nullptr);
-}
-
-void ImportDialog2::StepBar(short bar, int delta)
-{
-    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
-    if (!control) return;
-    const int value = GetControl32BitValue(control);
-    if (delta < 0 && value <= 1) return;
-    SetControl32BitValue(control, value + delta);
-}
-
-void ImportDialog2::Scroll(short bar, short part, int pageStep)
-{
-    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, bar);
-    if (!control) return;
-    const int value = GetControl32BitValue(control);
-    switch (part) {
-    case kControlUpButtonPart: StepBar(bar, -1); break;
-    case kControlDownButtonPart: StepBar(bar, 1); break;
-    case kControlPageUpPart: SetControl32BitValue(control, value <= pageStep ? 1 : value - pageStep); break;
-    case kControlPageDownPart: SetControl32BitValue(control, value + pageStep); break;
-    default: break;
-    }
-    RedrawPane();
-}
-
-void ImportDialog2::ScrollingFeedbackProc(ControlRef control, short part)
-{
-    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
-        dialog->Scroll(kRowsBar, part, kRowsPage);
-}
-
-void ImportDialog2::ScrollingFeedbackProc2(ControlRef control, short part)
-{
-    if (auto* dialog = control ? reinterpret_cast<ImportDialog2*>(GetControlReference(control)) : nullptr)
-        dialog->Scroll(kColumnsBar, part, kColumnsPage);
-}
-
-void ImportDialog2::HandleClick(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    ControlRef rows = UDialogUtils::GetItemControlHandle(dialogRecord, kRowsBar);
-    ControlRef columns = UDialogUtils::GetItemControlHandle(dialogRecord, kColumnsBar);
-    if (rows) SetControlAction(rows, ScrollingFeedbackProc);
-    if (columns) SetControlAction(columns, ScrollingFeedbackProc2);
-    {
-        PortScope portScope(windowPort);
-        PassTheEventToTheDialogManager(event);
-    }
-    if (!dialogRecord) return;
-    if (rows) SetControlAction(rows, nullptr);
-    if (columns) SetControlAction(columns, nullptr);
-    RedrawPane();
-}
-
-void ImportDialog2::HandleMouseWheelAxisY(int, int, int, int, int delta)
-{
-    if (!dialogRecord || delta == 0) return;
-    StepBar(kRowsBar, delta < 0 ? 1 : -1);
-    RedrawPane();
-}
-
-void ImportDialog2::HandleMouseWheelAxisX(int, int, int, int, int delta)
-{
-    if (!dialogRecord || delta == 0) return;
-    StepBar(kColumnsBar, delta < 0 ? 1 : -1);
-    RedrawPane();
-}
-
-void ImportDialog2::Activate(EventRecord& event)
-{
-    DialogFrame::Activate(event);
-    SetShouldWeUseQuartzForGraphics(0);
-    RedrawPane();
-}
-
-void ImportDialog2::Deactivate(EventRecord& event)
-{
-    DialogFrame::Deactivate(event);
-    RedrawPane();
-}
-
-void ImportDialog2::Update(EventRecord& event)
-{
-    if (IsUpdateOrDrawBlocked()) return;
-    DialogFrame::Update(event);
-    RedrawPane();
+    int undefinedOn = 0;
+    char undefinedText[256] = {};
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetImportUndefinedFlagAndString(&undefinedOn, undefinedText);
+    if (undefinedOn) line += " Undefined translation skipped in preview.";
+    return line;
 }

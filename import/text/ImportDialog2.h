@@ -7,9 +7,8 @@
 // OK imports (whether it succeeds or not, the chooser then closes the dialog and itself);
 // item 3 cancels. While a read runs the dialog's decimal and thousands characters are in
 // force in the application's number format; the application's own are put back after it.
-#include "worksheet/dialogs/frame/DialogFrame.h"
 #include "import/session/ImportSettings.h"
-#include "import/text/PreviewPane.h"
+#include "import/text/ImportPreviewDialog.h"
 #include "platform/controls/Controls.h"
 #include "platform/files/Files.h"
 
@@ -21,7 +20,7 @@ class BXTableWindow;
 
 inline constexpr short kDelimitedImportDialog = 2011;
 
-class ImportDialog2 : public DialogFrame {
+class ImportDialog2 : public ImportPreviewDialog {
 public:
     // Items of dialog 2011.
     enum Item : short {
@@ -34,26 +33,16 @@ public:
     ImportDialog2(char* name, FSSpec* file, BaseWindow* parent);
     ~ImportDialog2() override;
 
-    void Activate(EventRecord& event) override;
-    void Deactivate(EventRecord& event) override;
-    void Update(EventRecord& event) override;
-    void Draw() override;
-    void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
-    void HandleMouseWheelAxisX(int, int, int, int, int delta) override;
-    void HandleClick(EventRecord& event) override;
     void HandleItemHit(short item) override;
 
     void SetSelectionState(const DelimitedImportSelectionState& state);
     void FillInSelectionState(DelimitedImportSelectionState* state);
     int AtLeastOneDelimiterSelected();
-    void ReportError(const char* message);
     // The first lines read into the preview sheet; 1 or 0.
     int CreatePreview();
     // The whole file imported into a new worksheet window; 1 or 0.
     int GO();
 
-    BXDataSheet* GetPreviewSheet() { return previewSheet; }
-    const std::string& GetPaneText() const { return paneText; }
     double GetFetchedShare() const { return fetchedShare; }
     unsigned long GetEncoding() const { return encoding; }
     BXTableWindow* GetImportedWindow() { return importedWindow; }
@@ -61,9 +50,8 @@ public:
     // ".qws" appended.
     static std::string WorksheetNameForFile(const std::string& fileName);
 
-    static void ScrollingFeedbackProc(ControlRef control, short part);
-    static void ScrollingFeedbackProc2(ControlRef control, short part);
-    static void DrawPaneProc(ControlRef control, ControlPartCode part);
+protected:
+    std::string PreviewTextLine() override;
 
 private:
     struct ReadSettings {
@@ -72,25 +60,16 @@ private:
         int decimal, thousands;
     };
     ReadSettings ReadingParameters();
-    // One read of the file into a new sheet; null on failure (the pane's message set).
+    // One read of the file into a new sheet; null on failure (the pane's message chosen).
     BXDataSheet* ReadTheFile(long lineLimit, int convert, unsigned long fromEncoding,
                              ComRecordBetweenWindowAndData* record);
-    void Scroll(short bar, short part, int pageStep);
-    void StepBar(short bar, int delta);
-    void RedrawPane();
     void CommaRule();
     void SeparatorClash(short changed);
-    int Value(short item);
-    void SetValue(short item, int value);
     std::string Text(short item) { return ItemText(item); }
 
-    FSSpec file{};
-    std::string fileName;
-    BXDataSheet* previewSheet = nullptr;
     double fetchedShare = 0;
     unsigned long encoding = 0x08000100;
     CFStringEncoding* encodingTable = nullptr;
     long encodingCount = 0;
-    std::string paneText;
     BXTableWindow* importedWindow = nullptr;
 };
