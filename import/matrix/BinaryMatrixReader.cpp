@@ -135,7 +135,7 @@ int BXDataSheet::ReadBinaryNumericMatrix(ComRecordBetweenWindowAndData* record, 
     if (objects < 0) return fail(6);
     if (variables < 0) return fail(7);
     if (objects > 0x7FFFFFF0 || variables > 0x7FFFFFF0 || objects * variables != n)
-        return fail(600, objects * variables != n && integers == 2 ? HeaderMismatchText(objects, variables, n) : "");
+        return fail(600);
 
     MatrixLists lists = MakeMatrixLists(objects, variables);
     if (!lists.variables) return fail(0);

@@ -8,6 +8,7 @@
 #include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
+#include "import/matrix/MatrixImportDialogs.h"
 #include "import/text/ImportDialog2.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
@@ -130,7 +131,8 @@ BaseDialog* ImportDialog1::GetOpenChild() const
 {
     if (tableDialog) return tableDialog;
     if (delimitedDialog) return delimitedDialog;
-    return matrixDialog ? matrixDialog : binaryDialog;
+    if (matrixDialog) return matrixDialog;
+    return binaryDialog;
 }
 
 void ImportDialog1::GetSelectionStatesForDelimited(DelimitedImportSelectionState* state)
@@ -198,6 +200,28 @@ void ImportDialog1::OpenTheChildOfTheKind()
         ShowChild(dialog, "Define Import Settings");
         break;
     }
+    case kImportNumericMatrix: {
+        auto* dialog = new (std::nothrow) ImportDialog3(name.data(), &file, this);
+        if (!dialog || !dialog->GetWindowPtr()) {
+            delete dialog;
+            return;
+        }
+        dialog->SetSelectionState(matrix);
+        matrixDialog = dialog;
+        ShowChild(dialog, "Define Import Settings");
+        break;
+    }
+    case kImportBinaryMatrix: {
+        auto* dialog = new (std::nothrow) ImportDialog4(name.data(), &file, this);
+        if (!dialog || !dialog->GetWindowPtr()) {
+            delete dialog;
+            return;
+        }
+        dialog->SetSelectionState(binary);
+        binaryDialog = dialog;
+        ShowChild(dialog, "Define Import Settings");
+        break;
+    }
     default:
         // No importer of that kind: the chooser stays as it is.
         break;
@@ -207,6 +231,8 @@ void ImportDialog1::OpenTheChildOfTheKind()
 void ImportDialog1::TakeTheChildsSettings()
 {
     if (delimitedDialog) delimitedDialog->FillInSelectionState(&delimited);
+    if (matrixDialog) matrixDialog->FillInSelectionState(&matrix);
+    if (binaryDialog) binaryDialog->FillInSelectionState(&binary);
 }
 
 void ImportDialog1::MovableModalDialogWasHit(short item)

@@ -33,6 +33,8 @@ enum ImportKind : int {
 };
 
 class ImportDialog2;
+class ImportDialog3;
+class ImportDialog4;
 
 class ImportDialog1 : public BaseDialog {
 public:
@@ -73,8 +75,8 @@ private:
     int closeAfterChild = 0;
     BaseDialog* tableDialog = nullptr;   // shapefile or dBase picker
     ImportDialog2* delimitedDialog = nullptr;
-    BaseDialog* matrixDialog = nullptr;
-    BaseDialog* binaryDialog = nullptr;
+    ImportDialog3* matrixDialog = nullptr;
+    ImportDialog4* binaryDialog = nullptr;
     std::string titleText;
     DelimitedImportSelectionState delimited;
     DelimitedMatrixSelectionState matrix;

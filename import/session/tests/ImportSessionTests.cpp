@@ -10,6 +10,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "import/session/ImportDialog1.h"
+#include "import/matrix/MatrixImportDialogs.h"
 #include "import/text/ImportDialog2.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -251,6 +253,74 @@ TEST_F(ImportSessionTest, AFileThatIsNoTextLeavesNoWorksheetAndSaysWhy)
     std::remove(gone.c_str());
     Delimited()->HandleItemHit(ImportDialog2::kPreview);
     EXPECT_EQ(Delimited()->GetPaneText(), "The file could not be opened.");
+}
+
+TEST_F(ImportSessionTest, MatricesInTextAndBinaryBecomeWorksheetWindows)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("matrix.txt", "3\t2\n1\t2\t3\n4\t5\t6\n").c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    SetItem(Chooser(), 4, kImportNumericMatrix);
+    Chooser()->HandleItemHit(1);
+    auto* matrix = dynamic_cast<ImportDialog3*>(Chooser()->GetOpenChild());
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(matrix->GetWindowPtr()), "Numeric Matrix Import For: matrix.txt");
+    // A decimal comma while the thousands separator is the comma: refused with an alert.
+    ScriptStandardAlert(1);
+    SetItem(matrix, ImportDialog3::kDecimal, 2);
+    matrix->HandleItemHit(ImportDialog3::kDecimal);
+    EXPECT_EQ(Item(matrix, ImportDialog3::kDecimal), 1);
+    SetItem(matrix, ImportDialog3::kThousands, 3);
+    matrix->HandleItemHit(ImportDialog3::kThousands);
+    SetItem(matrix, ImportDialog3::kDecimal, 2);
+    matrix->HandleItemHit(ImportDialog3::kDecimal);
+    matrix->HandleItemHit(ImportDialog3::kPreview);
+    ASSERT_NE(matrix->GetPreviewSheet(), nullptr) << matrix->GetPaneText();
+    EXPECT_EQ(matrix->GetPaneText(), "Variables: 2 Objects: 3");
+    SaveWindowsAsSeenToPNG({Chooser()->GetWindowPtr(), matrix->GetWindowPtr()}, "import_matrix_sheet.png");
+    matrix->HandleItemHit(ImportDialog3::kOK);
+    ASSERT_NE(matrix->GetImportedWindow(), nullptr);
+    BXVirtualDataBase* view = matrix->GetImportedWindow()->GetVirtualDataBase();
+    EXPECT_EQ(view->GetValue(2, 0L), 3);
+    EXPECT_EQ(view->GetValue(0, 1L), 4);
+    EXPECT_TRUE(matrix->GetImportedWindow()->AreThereAnyUnsavedChanges());
+    CloseDown();
+    CloseDown();
+    ASSERT_EQ(Chooser(), nullptr);
+    EXPECT_EQ(app->GetTheImportSessionSettings()->values[kImportGroupBStart], 2)
+        << "the matrix dialog's decimal separator is remembered";
+
+    // A binary matrix: header kind 0 with 2-byte integers 2 and 2, four 8-byte reals, and
+    // then one value too many.
+    std::string bytes = std::string("\0\x02\0\x02", 4);
+    for (double x : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+        uint64_t u;
+        std::memcpy(&u, &x, 8);
+        for (int k = 7; k >= 0; --k) bytes += static_cast<char>((u >> (8 * k)) & 0xFF);
+    }
+    FSPathMakeFSSpec(Make("matrix.bin", bytes).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    SetItem(Chooser(), 4, kImportBinaryMatrix);
+    Chooser()->HandleItemHit(1);
+    auto* binary = dynamic_cast<ImportDialog4*>(Chooser()->GetOpenChild());
+    ASSERT_NE(binary, nullptr);
+    binary->HandleItemHit(ImportDialog4::kHeader2Bytes);
+    binary->HandleItemHit(ImportDialog4::kPreview);
+    EXPECT_EQ(binary->GetPreviewSheet(), nullptr);
+    EXPECT_EQ(binary->GetPaneText(), "Quorel was unable to parse the file !   Check your settings and try again.");
+    SaveWindowsAsSeenToPNG({Chooser()->GetWindowPtr(), binary->GetWindowPtr()}, "import_binary_sheet.png");
+    binary->HandleItemHit(ImportDialog4::kCancel);
+    CloseDown();
+    ASSERT_NE(Chooser(), nullptr);
+    Make("matrix.bin", bytes.substr(0, bytes.size() - 8));
+    Chooser()->HandleItemHit(1);
+    binary = dynamic_cast<ImportDialog4*>(Chooser()->GetOpenChild());
+    ASSERT_NE(binary, nullptr);
+    EXPECT_EQ(Item(binary, ImportDialog4::kHeader2Bytes), 1) << "the cancelled dialog's setting came back";
+    binary->HandleItemHit(ImportDialog4::kPreview);
+    ASSERT_NE(binary->GetPreviewSheet(), nullptr);
+    EXPECT_EQ(binary->GetPaneText(), "Variables: 2 Objects: 2");
+    SnapshotWindowToPNG(binary->GetWindowPtr(), "import_binary_preview.png");
 }
 
 } // namespace
