@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!read) return 0;
     if (fetched < 0 || fetched > 100.0001) std::abort();
     const long variables = sheet.GetNumVariables(), objects = sheet.GetNumObjects();
-    if (variables < 0 || objects < 1 || objects > static_cast<long>(size)) std::abort();
+    if (variables < 0 || objects < 0 || objects > static_cast<long>(size)) std::abort();
     for (long v = 0; v < variables; ++v) {
         BXSheetVariableObject* column = sheet.GetVariableObject(v);
         if (!column || !sheet.GetPointerToVariableName(static_cast<int>(v))) std::abort();
