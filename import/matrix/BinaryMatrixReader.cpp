@@ -134,7 +134,10 @@ int BXDataSheet::ReadBinaryNumericMatrix(ComRecordBetweenWindowAndData* record, 
     }
     if (objects < 0) return fail(6);
     if (variables < 0) return fail(7);
-    if (objects > 0x7FFFFFF0 || variables > 0x7FFFFFF0 || objects * variables != n)
+    // No dimension may exceed the values the file holds, so a header announcing empty
+    // columns or rows by the million makes none.
+    const int64_t most = std::max<int64_t>(n, 1);
+    if (objects > most || variables > most || objects * variables != n)
         return fail(600);
 
     MatrixLists lists = MakeMatrixLists(objects, variables);

@@ -106,11 +106,12 @@ int BXDataSheet::ReadDelimetdNumericMatrix(ComRecordBetweenWindowAndData* record
         else variables = count, objects = n / count;
         break;
     }
-    // A header may not announce far more than the file holds: at most one object's or one
-    // variable's worth of values may be missing.
+    // A header may not announce far more than the file holds: at most the smaller of one
+    // object's and one variable's worth of values may be missing, and no dimension may
+    // exceed the values present (so no empty columns or rows are made without bound).
     const int64_t present = n - start;
-    if (objects > 0x7FFFFFF0 || variables > 0x7FFFFFF0 ||
-        objects * variables - present > std::max(objects, variables))
+    const int64_t most = present + 1;
+    if (objects > most || variables > most || objects * variables - present > std::min(objects, variables))
         return fail(6, HeaderMismatchText(objects, variables, present));
 
     MatrixLists lists = MakeMatrixLists(objects, variables);

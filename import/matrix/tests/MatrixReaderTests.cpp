@@ -123,6 +123,9 @@ TEST_F(MatrixReaderTest, AHeaderAnnouncingFarMoreThanTheFileHoldsIsRefused)
     EXPECT_EQ(failure, "The header announces 2147483647 \xC3\x97 2147483647 values but the file holds 3.");
     EXPECT_FALSE(Text("100 100\n1 2 3\n", kHeaderObjectsThenVariables, 0, 1, 0, &failure));
     EXPECT_EQ(failure, "The header announces 100 \xC3\x97 100 values but the file holds 3.");
+    // One object with two thousand million variables: one object's worth is all of them.
+    EXPECT_FALSE(Text("1 2147483647\n1 2\n", kHeaderObjectsThenVariables, 0, 1, 0, &failure));
+    EXPECT_EQ(failure, "The header announces 1 \xC3\x97 2147483647 values but the file holds 2.");
 }
 
 // Byte images of numbers in either order.
@@ -208,6 +211,7 @@ TEST_F(MatrixReaderTest, BytesBySignednessAndBoundsOnTheHeader)
         {"a product past 32 bits", Big(65536, 4) + Big(65536, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 1},
         {"a header longer than the file", Big(1, 2), kHeaderObjectsThenVariables, 3, 1},
         {"a file under 2 bytes", "a", kHeaderNone, 0, 1},
+        {"no values but variables by the million", Big(0x12000000, 4), kHeaderVariablesOnly, 2, 1},
     };
     for (const auto& r : refused)
         EXPECT_FALSE(Binary(r.file, r.header, r.width, r.headerSigned, 0, 1, 0, 1, 1)) << r.label;
