@@ -93,7 +93,8 @@ bool ReadOnce(long lineLimit)
 {
     int ok = 0;
     auto sheet = std::make_unique<BXDataSheet>("import.csv", &ok);
-    FSSpec spec = BenchFileSpec(TheFile());
+    FSSpec spec;
+    FSPathMakeFSSpec(TheFile().c_str(), &spec);
     char leaf[] = "import.csv";
     if (!sheet->BuildFileObject(leaf, &spec)) return false;
     ComRecordBetweenWindowAndData record;

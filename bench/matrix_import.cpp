@@ -84,7 +84,8 @@ std::unique_ptr<BXDataSheet> SheetOn(const std::string& path)
 {
     int ok = 0;
     auto sheet = std::make_unique<BXDataSheet>("matrix", &ok);
-    FSSpec spec = BenchFileSpec(path);
+    FSSpec spec;
+    FSPathMakeFSSpec(path.c_str(), &spec);
     char leaf[] = "matrix";
     if (!sheet->BuildFileObject(leaf, &spec)) std::abort();
     return sheet;
