@@ -86,8 +86,9 @@ std::unique_ptr<BXDataSheet> SheetOn(const std::string& path)
     auto sheet = std::make_unique<BXDataSheet>("matrix", &ok);
     FSSpec spec;
     FSPathMakeFSSpec(path.c_str(), &spec);
-    char leaf[] = "matrix";
-    if (!sheet->BuildFileObject(leaf, &spec)) std::abort();
+    // The file object is named by the file's own leaf name.
+    std::string leaf = path.substr(path.rfind('/') + 1);
+    if (!sheet->BuildFileObject(leaf.data(), &spec)) std::abort();
     return sheet;
 }
 
