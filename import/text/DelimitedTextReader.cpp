@@ -243,7 +243,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         for (size_t row = h; row < rows.Rows() && numeric; ++row) {
             if (!rows.Field(row, column, &text) || text.empty()) continue;
             double x;
-            numeric = LegalFloatingPointValue(std::string(text).c_str(), &x) != 0;
+            numeric = PlainNumber(text, &x) || LegalFloatingPointValue(std::string(text).c_str(), &x) != 0;
         }
         int ok = 0;
         auto* made = new (std::nothrow)
@@ -294,11 +294,19 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         for (size_t j = 0; j < objects; ++j) {
             if ((j & 0xFFF) == 0) progress.Show(static_cast<double>(j) * 100.0 / static_cast<double>(objects), label);
             if (!rows.Field(j + h, v + c, &text) || text.empty()) continue;
+            int stored;
+            double x;
+            if (numeric && PlainNumber(text, &x)) {
+                stored = variable->SetDFPValue(static_cast<int32_t>(j), x);
+                if (!stored) {
+                    SendCharMessage("@h ooo K", 18L);
+                    return answer(kDelimitedReadFailed);
+                }
+                continue;
+            }
             const std::string value = Trimmed(text);
             if (value.empty()) continue;
-            int stored;
             if (numeric) {
-                double x;
                 LegalFloatingPointValue(value.c_str(), &x);
                 stored = x == UNDEFINED_VALUE || variable->SetDFPValue(static_cast<int32_t>(j), x);
             } else {

@@ -14,12 +14,16 @@
 //   longer one is logged.
 // Which empty fields make a cell is each reader's own rule.
 #include "foundation/files/FileObject.h"
+#include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringHolders.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "platform/core/TextConversion.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -295,4 +299,45 @@ private:
     int overflow = 0;
     std::string collected;
 };
+
+
+// A plain number read in the C locale: an optional sign, digits, optionally the user's
+// separator and digits, optionally an exponent, at most 64 characters, with neither the
+// grouping character nor a space. Every text of this form is one LegalFloatingPointValue
+// accepts with the same value (both read correctly rounded); 0 hands the text to it.
+inline int PlainNumber(std::string_view text, double* value)
+{
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    const char grouping = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : 0;
+    if (separator != '.' && separator != ',' && separator != '\'') return 0;
+    const size_t n = text.size();
+    if (n == 0 || n > 64) return 0;
+    char form[65];
+    size_t i = 0, w = 0;
+    auto digits = [&]() {
+        size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') form[w++] = text[i++];
+        return i > from;
+    };
+    if (text[i] == '-') form[w++] = text[i++];
+    else if (text[i] == '+') ++i;
+    if (!digits()) return 0;
+    if (i < n && text[i] == separator) {
+        form[w++] = '.';
+        ++i;
+        if (!digits()) return 0;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        form[w++] = 'e';
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) form[w++] = text[i++];
+        if (!digits()) return 0;
+    }
+    if (i != n || (grouping && grouping != separator && text.find(grouping) != std::string_view::npos)) return 0;
+    double v = 0;
+    auto [end, error] = std::from_chars(form, form + w, v, std::chars_format::general);
+    if (error != std::errc() || end != form + w || !std::isfinite(v) || v == UNDEFINED_VALUE) return 0;
+    *value = v;
+    return 1;
+}
 
