@@ -8,6 +8,8 @@
 #include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "import/dbase/dBaseReader.h"
 #include "import/matrix/MatrixImportDialogs.h"
 #include "import/text/ImportDialog2.h"
 #include "platform/menus/Menus.h"
@@ -220,6 +222,19 @@ void ImportDialog1::OpenTheChildOfTheKind()
         dialog->SetSelectionState(binary);
         binaryDialog = dialog;
         ShowChild(dialog, "Define Import Settings");
+        break;
+    }
+    case kImportDBaseTable: {
+        // A table that cannot be read says why and the chooser stays for another kind.
+        int ok = 0;
+        char message[64] = "";
+        dBaseReader reader(&file, &ok, message, sizeof message);
+        if (!ok) {
+            AlertTheUserWithThisMessage(message[0] ? message : "The file could not be opened.",
+                                        "The file could not be read as a dBase table.");
+        } else {
+            SendCharMessage("dBase record picker not available");
+        }
         break;
     }
     default:

@@ -183,6 +183,25 @@ TEST_F(ImportSessionTest, TheShapefileKindStaysInThePopUpWithoutAnEntry)
     EXPECT_EQ(UDialogUtils::GetItemMaxValue(Chooser()->GetfDialogPtr(), 4), 6) << "six entries";
 }
 
+TEST_F(ImportSessionTest, ATableOfAnUnknownVersionSaysSoAndTheChooserStays)
+{
+    std::string table(32, '\0');
+    table[0] = 0x04;
+    table[8] = 65;
+    table += std::string(32, '\0') + "\x0d";
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("roads.dbf", table).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    SetItem(Chooser(), 4, kImportDBaseTable);
+    ScriptStandardAlert(1);
+    Chooser()->HandleItemHit(1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Unknown File Type.");
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->GetOpenChild(), nullptr);
+    EXPECT_TRUE(WorksheetWindows().empty());
+}
+
 TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
 {
     FSSpec spec;
