@@ -30,12 +30,6 @@ long ImportStubCalls(const char* name)
 
 void GlobalApplicationClass::ImportExcelFile(FSSpec*) { Reached("ImportExcelFile"); }
 
-bool GlobalApplicationClass::IsThisAValidArcViewShapeFile(FSSpec*)
-{
-    Reached("IsThisAValidArcViewShapeFile");
-    return false;
-}
-
 bool GlobalApplicationClass::IsThisAValidExcelFile(FSSpec*)
 {
     Reached("IsThisAValidExcelFile");
