@@ -11,6 +11,7 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "import/dbase/dBaseReader.h"
 #include "import/matrix/MatrixImportDialogs.h"
+#include "import/shapefile/ShapeFileReader.h"
 #include "import/text/ImportDialog2.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
@@ -235,6 +236,17 @@ void ImportDialog1::OpenTheChildOfTheKind()
         } else {
             SendCharMessage("dBase record picker not available");
         }
+        break;
+    }
+    case kImportShapefile: {
+        int ok = 0;
+        char message[64] = "";
+        ShapeFileReader reader(&file, &ok, message, sizeof message);
+        if (!ok)
+            AlertTheUserWithThisMessage(message[0] ? message : "The file could not be opened.",
+                                        reader.GetNumberOfRecords() ? "The file could not be read as a dBase table."
+                                                                    : "The file could not be read as a shapefile.");
+        if (reader.GetNumberOfRecords()) SendCharMessage("shapefile picker not available");
         break;
     }
     default:

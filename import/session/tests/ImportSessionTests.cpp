@@ -202,6 +202,31 @@ TEST_F(ImportSessionTest, ATableOfAnUnknownVersionSaysSoAndTheChooserStays)
     EXPECT_TRUE(WorksheetWindows().empty());
 }
 
+TEST_F(ImportSessionTest, AShapefileOpensTheChooserAtItsKindAndADamagedTableSaysSo)
+{
+    std::string main = std::string("\0\0\x27\x0a", 4) + std::string(96, '\0');
+    const std::string path = Make("roads.shp", main);
+    // A table that promises a record it does not hold.
+    std::string table(32, '\0');
+    table[0] = 3;
+    table[4] = 1;
+    table[8] = 65;
+    table[10] = 3;
+    std::string descriptor(32, '\0');
+    descriptor.replace(0, 4, "NAME");
+    descriptor[11] = 'C';
+    descriptor[16] = 2;
+    Make("roads.dbf", table + descriptor + "\x0d");
+    ImportThroughTheMenu(path);
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Item(Chooser(), 4), kImportShapefile) << "the content test found a shapefile";
+    ScriptStandardAlert(1);
+    Chooser()->HandleItemHit(1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "Error reading record.");
+    EXPECT_NE(Chooser(), nullptr);
+}
+
 TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
 {
     FSSpec spec;
