@@ -227,6 +227,97 @@ TEST_F(ImportSessionTest, AShapefileOpensTheChooserAtItsKindAndADamagedTableSays
     EXPECT_NE(Chooser(), nullptr);
 }
 
+TEST_F(ImportSessionTest, TheDelimitedDialogsItemRules)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("data.txt", FortyLines()).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    Chooser()->HandleItemHit(1);
+    ImportDialog2* d = Delimited();
+    ASSERT_NE(d, nullptr);
+    DialogRef dialog = d->GetfDialogPtr();
+    auto typeOther = [&](const char* text) {
+        UDialogUtils::SetItemTextWithCString(dialog, ImportDialog2::kOtherText, text);
+        d->HandleItemHit(ImportDialog2::kOtherText);
+        char out[64] = {};
+        UDialogUtils::GetItemTextAsCString(dialog, ImportDialog2::kOtherText, out, sizeof out);
+        return std::string(out);
+    };
+    EXPECT_EQ(typeOther("~"), "~");
+    EXPECT_EQ(typeOther("~|"), "|") << "the character typed after the first replaces it";
+    EXPECT_EQ(typeOther("|a"), "") << "a letter empties it";
+
+    // Only the other box with an empty text: no delimiter.
+    for (short item : {ImportDialog2::kTab}) SetItem(d, item, 0);
+    SetItem(d, ImportDialog2::kOther, 1);
+    EXPECT_EQ(d->AtLeastOneDelimiterSelected(), 0);
+    d->HandleItemHit(ImportDialog2::kPreview);
+    EXPECT_EQ(d->GetPaneText(), "At least one delimiter must be selected !");
+    typeOther("|");
+    EXPECT_EQ(d->AtLeastOneDelimiterSelected(), 1);
+
+    // The comma rules and the separator clash, each with its alert.
+    SetItem(d, ImportDialog2::kComma, 1);
+    ScriptStandardAlert(1);
+    SetItem(d, ImportDialog2::kDecimal, 2);
+    d->HandleItemHit(ImportDialog2::kDecimal);
+    EXPECT_EQ(ModalTranscript().back().title, "If the decimal separator is comma, comma cannot be a delimiter !");
+    EXPECT_EQ(Item(d, ImportDialog2::kComma), 0);
+    ScriptStandardAlert(1);
+    SetItem(d, ImportDialog2::kDecimal, 1);
+    SetItem(d, ImportDialog2::kThousands, 2);
+    d->HandleItemHit(ImportDialog2::kThousands);
+    EXPECT_EQ(ModalTranscript().back().title, "The decimal and thousand separators cannot be the same !");
+    EXPECT_EQ(Item(d, ImportDialog2::kThousands), 3);
+
+    // Free format's preset.
+    d->HandleItemHit(ImportDialog2::kFreeFormat);
+    const std::pair<short, int> preset[] = {{ImportDialog2::kTab, 1},         {ImportDialog2::kComma, 1},
+                                            {ImportDialog2::kSpace, 1},       {ImportDialog2::kSemicolon, 0},
+                                            {ImportDialog2::kOther, 0},       {ImportDialog2::kConsecutive, 1},
+                                            {ImportDialog2::kDecimal, 1},     {ImportDialog2::kThousands, 3}};
+    for (const auto& [item, value] : preset) EXPECT_EQ(Item(d, item), value) << "item " << item;
+
+    // A skip of 2,000 is taken as 0: the preview holds all 40 lines.
+    d->HandleItemHit(ImportDialog2::kFreeFormat);
+    SetItem(d, ImportDialog2::kComma, 0);
+    SetItem(d, ImportDialog2::kSpace, 0);
+    SetItem(d, ImportDialog2::kConsecutive, 0);
+    d->HandleItemHit(ImportDialog2::kSkip);
+    UDialogUtils::SetItemTextWithCString(dialog, ImportDialog2::kSkipCount, "2000");
+    d->HandleItemHit(ImportDialog2::kPreview);
+    ASSERT_NE(d->GetPreviewSheet(), nullptr) << d->GetPaneText();
+    EXPECT_EQ(d->GetPreviewSheet()->GetNumObjects(), 40);
+    UDialogUtils::SetItemTextWithCString(dialog, ImportDialog2::kSkipCount, "2");
+    d->HandleItemHit(ImportDialog2::kPreview);
+    EXPECT_EQ(d->GetPreviewSheet()->GetNumObjects(), 38);
+
+    // Window names.
+    EXPECT_EQ(ImportDialog2::WorksheetNameForFile("data.txt"), "data.qws");
+    EXPECT_EQ(ImportDialog2::WorksheetNameForFile(".profile"), ".profile.qws");
+    EXPECT_EQ(ImportDialog2::WorksheetNameForFile("a.b.csv"), "a.b.qws");
+}
+
+TEST_F(ImportSessionTest, TheUndefinedTextMakesANumberColumnOfNumbersAndIt)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("na.txt", "x\ty\n1\tNA\nNA\tb\n3\tc\n").c_str(), &spec);
+    char na[] = "NA";
+    app->PutImportUndefinedFlagAndString(1, na);
+    app->InitializeImportSession(&spec, 1);
+    Chooser()->HandleItemHit(1);
+    ImportDialog2* d = Delimited();
+    d->HandleItemHit(ImportDialog2::kNamesRow);
+    d->HandleItemHit(ImportDialog2::kPreview);
+    EXPECT_NE(d->GetPaneText().find(" Undefined translation skipped in preview."), std::string::npos);
+    d->HandleItemHit(ImportDialog2::kOK);
+    ASSERT_NE(d->GetImportedWindow(), nullptr);
+    BXVirtualDataBase* view = d->GetImportedWindow()->GetVirtualDataBase();
+    EXPECT_NE(view->GetVariableMenuIntegerTypeNumFromVariableList(0), 15) << "numbers and NA: a number column";
+    EXPECT_EQ(view->GetValue(2, 0L), 3);
+    EXPECT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(1), 15) << "texts stay text";
+}
+
 TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
 {
     FSSpec spec;
