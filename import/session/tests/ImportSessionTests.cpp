@@ -318,6 +318,45 @@ TEST_F(ImportSessionTest, TheUndefinedTextMakesANumberColumnOfNumbersAndIt)
     EXPECT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(1), 15) << "texts stay text";
 }
 
+TEST_F(ImportSessionTest, TheBinaryDialogEnablesWhatTheValueKindAndHeaderUse)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("values.bin", std::string(16, '\1')).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    SetItem(Chooser(), 4, kImportBinaryMatrix);
+    Chooser()->HandleItemHit(1);
+    auto* d = dynamic_cast<ImportDialog4*>(Chooser()->GetOpenChild());
+    ASSERT_NE(d, nullptr);
+    DialogRef dialog = d->GetfDialogPtr();
+    auto active = [&](short item) { return UDialogUtils::IsDialogItemActive(dialog, item) != 0; };
+    struct Case {
+        short hit;
+        std::vector<std::pair<short, bool>> enabled;
+    } cases[] = {
+        {ImportDialog4::kEightByteReals,
+         {{ImportDialog4::kUnsigned, false}, {ImportDialog4::kFourByteReals, false}, {ImportDialog4::kFourByteIntegers, false}}},
+        {ImportDialog4::kOneByte,
+         {{ImportDialog4::kUnsigned, true}, {ImportDialog4::kFourByteReals, false}, {ImportDialog4::kFourByteIntegers, false}}},
+        {ImportDialog4::kFourBytes,
+         {{ImportDialog4::kUnsigned, false}, {ImportDialog4::kFourByteReals, true}, {ImportDialog4::kFourByteIntegers, true}}},
+        {ImportDialog4::kFourByteIntegers, {{ImportDialog4::kUnsigned, true}}},
+        {MatrixImportDialog::kHeader4, {{MatrixImportDialog::kCount, true}, {ImportDialog4::kHeaderGroup, false}}},
+        {MatrixImportDialog::kHeader0, {{MatrixImportDialog::kCount, false}, {ImportDialog4::kHeaderGroup, true}}},
+    };
+    for (const Case& c : cases) {
+        d->HandleItemHit(c.hit);
+        EXPECT_EQ(Item(d, c.hit), 1) << c.hit;
+        for (const auto& [item, on] : c.enabled) EXPECT_EQ(active(item), on) << "after " << c.hit << ", item " << item;
+    }
+    // Header kind 4, count 4, 16 one-byte values of 4 bytes each as integers: 4 objects, 1 variable.
+    UDialogUtils::SetItemTextWithCString(dialog, MatrixImportDialog::kCount, "4");
+    d->HandleItemHit(MatrixImportDialog::kHeader4);
+    d->HandleItemHit(ImportDialog4::kPreview);
+    ASSERT_NE(d->GetPreviewSheet(), nullptr) << d->GetPaneText();
+    EXPECT_EQ(d->GetPaneText(), "Variables: 1 Objects: 4");
+    EXPECT_EQ(d->GetPreviewSheet()->GetValue(0, 0L), 0x01010101);
+}
+
 TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
 {
     FSSpec spec;
