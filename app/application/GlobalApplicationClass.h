@@ -1053,6 +1053,10 @@ public:
     DatabasePrefSettings* GetTheDatabasePreferences() { return &TheDatabasePreferences; }
     DataManipulatorPrefSettings* GetTheDataManipulatorPreferences() { return &TheDataManipulatorPreferences; }
     ImportSessionSettings* GetTheImportSessionSettings() { return &TheImportSessionSettings; }
+    // The import values kept for this launch only: the other-delimiter character (empty at
+    // start-up) and the matrix count (10 at start-up).
+    char* GetTheImportOtherDelimiter() { return &TheImportOtherDelimiter; }
+    int32_t* GetTheImportMatrixCount() { return &TheImportMatrixCount; }
     // Nine entries: entry k names the palette entry chosen for the colour mirrored at k.
     int16_t* GetPointeToPrefColorIndex() { return ThePrefColorIndex; }
     // Applies the choices of the colour index: each mirrored colour takes the colour of the
@@ -1276,6 +1280,13 @@ public:
     // The importers' entry points and recognisers.
     void ImportExcelFile(FSSpec* file);
     void InitializeImportSession(FSSpec* file, int kind);
+    // The import session's close-down (import/session): the chooser's groups taken back in
+    // the order delimited, matrix, binary, then the chooser deleted and the menus adjusted.
+    void EndTheImportSession();
+    // Set by a close-down request of the chooser when its next close-down ends the session.
+    int IsTheImportChooserClosing() const { return TheImportChooserIsClosing; }
+    // A close-down request of the chooser: whether it is the one that ends the session.
+    void NoteTheImportChooserRequest(BaseWindow* window);
     bool IsThisAValidArcViewShapeFile(FSSpec* file);
     bool IsThisAValidExcelFile(FSSpec* file);
     // The workbook import's two options, kept while the application runs: the first row
@@ -1637,6 +1648,9 @@ private:
     DatabasePrefSettings TheDatabasePreferences;
     DataManipulatorPrefSettings TheDataManipulatorPreferences;
     ImportSessionSettings TheImportSessionSettings;
+    char TheImportOtherDelimiter = 0;
+    int32_t TheImportMatrixCount = 10;
+    int32_t TheImportChooserIsClosing = 0;
     int16_t ThePrefColorIndex[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     RGBColor TheColorPalettes[kNumberOfColorPalettes][256] = {};
     // Preference files a save could not write, each named once per run.

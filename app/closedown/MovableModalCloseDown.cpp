@@ -99,6 +99,7 @@ void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* win
 void GlobalApplicationClass::ScheduleMovableModalDialogClosedown(BaseWindow* window)
 {
     if (!window) return;
+    NoteTheImportChooserRequest(window);
     if (!Contains(TheWindowsWaitingForCloseDown, window)) TheWindowsWaitingForCloseDown.push_back(window);
     PostAECloseDownMovableDialogEvent();
 }
@@ -145,7 +146,10 @@ void GlobalApplicationClass::RespondToCloseDownMovableModalWindow()
     for (int r = kFirstApplicationDialogRow; r <= kLastApplicationDialogRow && !row; ++r)
         if (TheApplicationDialogs[r] == window) row = r;
 
-    if (window == TheOpenImportDialog || !row) {
+    if (window == TheOpenImportDialog && TheImportChooserIsClosing) {
+        // The session ends: the chooser's settings go back before it is deleted.
+        EndTheImportSession();
+    } else if (window == TheOpenImportDialog || !row) {
         // The import session closes its current sub-dialog; any other window its dialog.
         window->CloseDownYourMovableModalDialog();
     } else if (row == kSpiderPlotNameRow) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class BaseWindow;
@@ -31,6 +32,16 @@ struct MatrixCoordinates {
 void InitMatrixCoordinates(MatrixCoordinates* record);
 
 inline constexpr size_t kSheetNameSize = 512;
+
+// What a delimited text import answers besides its result.
+enum DelimitedReadOutcome : int {
+    kDelimitedReadDone = 0,
+    kDelimitedReadNoFile = 1,        // the sheet was given no file
+    kDelimitedReadCannotOpen = 2,    // the file could not be opened
+    kDelimitedReadNotDelimited = 3,  // the pre-check failed: a run of over 1,023 bytes or too few delimiters
+    kDelimitedReadNoRows = 4,        // nothing left to read
+    kDelimitedReadFailed = 5,        // a read error, or the sheet could not be built
+};
 
 class BXDataSheet {
 public:
@@ -114,6 +125,29 @@ public:
     int ReadOldCoreSysFile(int a, int b);
     int ReadSimpleCoreMatrix(int a, int b);
     int ReadTabdelimetdTextNew();
+    // The delimited text import (import/text): fills this empty sheet from its file with
+    // the dialog's settings; 1 when filled, 0 on failure (the caller deletes the sheet).
+    // lineLimit -1 reads the whole file with progress; otherwise reading stops after the
+    // line past skip + lineLimit. `fetched` gets the share of the file's bytes read, in
+    // percent. `why`, when given, gets what failed (DelimitedReadOutcome).
+    int ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon, int space,
+                            int other, int consecutive, int namesRow, int namesColumn, int quote,
+                            char* otherCharacter, int freeFormat, int skip, long lineLimit, double* fetched, int drop,
+                            int convert, unsigned long encoding, int* why = nullptr);
+    // The numeric matrix import (import/matrix): one stream of numbers separated by the
+    // delimiters, with the header of its kind (HeaderDescriptionType). order 1 variable
+    // after variable, 2 object after object. 1 when filled, 0 on failure; `failure`, when
+    // given, gets the text to show for a failure that has one of its own.
+    int ReadDelimetdNumericMatrix(ComRecordBetweenWindowAndData* record, int tab, int comma, int semicolon,
+                                  int space, int consecutive, int headerKind, long count, int order,
+                                  std::string* failure = nullptr);
+    // The binary matrix import (import/matrix): values of one width after an optional header
+    // of one or two integers. headerWidth 0 to 3 (1, 2, 4, 8 bytes); valueType 0 to 4
+    // (1-, 2-, 4-byte integers, 4- and 8-byte reals); swap reverses the bytes of every
+    // header integer and value.
+    int ReadBinaryNumericMatrix(ComRecordBetweenWindowAndData* record, int headerKind, int headerWidth,
+                                int headerSigned, int valueType, int valuesSigned, int swap, long count, int order,
+                                std::string* failure = nullptr);
     // Asks (dialog 4300) whether the first row holds variable names and the first column
     // object names; 1 for OK, 0 for Cancel. Without a display it answers OK with both
     // off and logs that it did.

@@ -250,7 +250,10 @@ void RadioGroupSet(OpaqueControlRef* group, int32_t value)
 
 void SetValue(OpaqueControlRef* c, int32_t v)
 {
-    v = Clamp(c, v);
+    // A pop-up keeps a value beyond its entries (it then shows none): a chooser may start
+    // with a value its menu does not offer.
+    if (c->kind == kControlKindPopupButton) v = std::max(v, c->minimum);
+    else v = Clamp(c, v);
     if (c->kind == kControlKindRadioGroup) {
         c->value = v;
         RadioGroupSet(c, v);

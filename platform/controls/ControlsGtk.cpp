@@ -848,7 +848,7 @@ void GtkSyncValue(OpaqueControlRef* c)
         if (GTK_IS_TOGGLE_BUTTON(c->inner)) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c->inner), c->value != 0);
         break;
     case kControlKindPopupButton:
-        gtk_combo_box_set_active(GTK_COMBO_BOX(c->inner), c->value - 1);
+        gtk_combo_box_set_active(GTK_COMBO_BOX(c->inner), c->value >= 1 && c->value <= c->maximum ? c->value - 1 : -1);
         break;
     case kControlKindScrollBar:
     case kControlKindSlider: {

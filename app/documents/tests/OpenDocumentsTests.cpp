@@ -5,7 +5,9 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "import/StubCalls.h"
+#include "import/session/ImportDialog1.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/files/Files.h"
 #include "platform/navigation/Navigation.h"
@@ -88,6 +90,17 @@ protected:
         return {};
     }
     RecordingWindow* Front(int type) { return front.Put(type); }
+    // The kind pop-up's value of the open import session's chooser; 0 without a session.
+    static int SessionKind()
+    {
+        auto* chooser = static_cast<ImportDialog1*>(TheGlobalApplicationClass->GetTheOpenImportDialog());
+        return chooser ? UDialogUtils::GetItemValue(chooser->GetfDialogPtr(), 4) : 0;
+    }
+    static void EndTheSession()
+    {
+        delete TheGlobalApplicationClass->GetTheOpenImportDialog();
+        TheGlobalApplicationClass->SetTheOpenImportDialog(nullptr);
+    }
 
     std::vector<std::pair<std::string, std::string>> files_;
     FrontRecordingWindow front;
@@ -167,7 +180,6 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         const size_t tables = WorksheetWindows().size();
         const long databases = WorksheetStubCalls("BXDataBaseWindow");
         const long viewers = ViewerStubCalls(kViewerLoader);
-        const long sessions = ImportStubCalls("InitializeImportSession");
         FSSpec spec;
         FSPathMakeFSSpec(File(c.file).c_str(), &spec);
         FInfo info = {};
@@ -192,10 +204,8 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         DeleteWorksheetWindows();
         EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow") - databases, reached == "database" ? 1 : 0) << label;
         EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
-        EXPECT_EQ(ImportStubCalls("InitializeImportSession") - sessions, reached == "session1" ? 1 : 0) << label;
-        if (reached == "session1") {
-            EXPECT_EQ(LastImportSessionKind(), 1) << label;
-        }
+        EXPECT_EQ(SessionKind(), reached == "session1" ? 1 : 0) << label;
+        EndTheSession();
     }
 }
 
@@ -370,15 +380,15 @@ TEST_F(OpenDocumentsTest, TheOpenChooserShowsDocumentsAndTheImportChooserAllButP
 
 TEST_F(OpenDocumentsTest, OpenAndImportHandEachChosenFileToTheOpenerInTheirMode)
 {
-    const long sessions = ImportStubCalls("InitializeImportSession");
     ScriptGetFile({File("untagged")});
     EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);
-    EXPECT_EQ(ImportStubCalls("InitializeImportSession"), sessions);
+    EXPECT_EQ(SessionKind(), 0);
 
     ScriptGetFile({File("untagged")});
     EXPECT_EQ(TheGlobalApplicationClass->DoWindowImport(), noErr);
-    EXPECT_EQ(ImportStubCalls("InitializeImportSession"), sessions + 1);
+    EXPECT_EQ(SessionKind(), 1) << "the chooser of an import session, set to delimited text";
     EXPECT_EQ(gImportInProgress, 0);
+    EndTheSession();
 
     ScriptGetFileCancel();
     EXPECT_EQ(TheGlobalApplicationClass->DoOpenDocument(), noErr);

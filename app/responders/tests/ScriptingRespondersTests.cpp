@@ -6,7 +6,11 @@
 #include "app/responders/tests/RespondingWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "import/StubCalls.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+#include "worksheet/testing/WorksheetWindows.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
@@ -162,13 +166,18 @@ TEST_F(ScriptingResponders, TheImportLoopEndsAtAnItemItCannotRead)
 {
     const std::string first = Make("first.txt", "a\tb\n1\t2\n");
     const std::string second = Make("second.txt", "a\n1\n");
-    const long before = ImportStubCalls("AppleScriptImportTabDelimitedFileIntoNewWorksheet");
+    // Worksheet windows list themselves in the Windows menu.
+    menutest::LoadTheFixedMenus();
     const OSErr err = app->RespondToImportDataMessageEvent(
         ScriptEvent().File(first).Item(typeLongInteger, std::string(4, '\0')).File(second).Get(), nullptr, 0);
     EXPECT_NE(err, 0);
-    EXPECT_EQ(ImportStubCalls("AppleScriptImportTabDelimitedFileIntoNewWorksheet"), before + 1);
+    ASSERT_EQ(WorksheetWindows().size(), 1u) << "the first file became a worksheet";
+    EXPECT_STREQ(GetWindowTitleUTF8(WorksheetWindows()[0]->GetWindowPtr()), "first.qws");
+    EXPECT_EQ(WorksheetWindows()[0]->GetVirtualDataBase()->GetTheNumberOfVariables(), 2);
     EXPECT_EQ(app->RespondToImportDataMessageEvent(ScriptEvent().File(first).File(second).Get(), nullptr, 0), 0);
-    EXPECT_EQ(ImportStubCalls("AppleScriptImportTabDelimitedFileIntoNewWorksheet"), before + 3);
+    EXPECT_EQ(WorksheetWindows().size(), 3u);
+    DeleteWorksheetWindows();
+    ResetMenusForTesting();
 }
 
 TEST_F(ScriptingResponders, ANewWorksheetEndsAtTheWindowThatCannotBeMadeYet)

@@ -1,0 +1,133 @@
+// The delimited text import: 10^6 lines of 10 comma-delimited fields (six numbers, three
+// texts and one quoted text with commas in it), about 80 MB from a fixed seed, read whole
+// into a sheet (the import) and read for a preview (the first 101 lines, after the
+// pre-check has scanned the whole file). Rates are the file's bytes per second; the peak
+// resident memory over the file's size is a counter, meaningful when a case runs alone:
+//
+//     bench_delimited_import --benchmark_filter=DelimitedImport/
+//
+// QUOREL_DELIMITED_FILE=path also leaves the generated file there, so that the same bytes
+// can be timed with a data-frame reader beside it (bench/peers/read_import_text.py).
+#include "app/application/GlobalApplicationClass.h"
+#include "bench/BenchFiles.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "model/worksheet/DataSheet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long kLines = 1000000;
+
+void EnsureGlobals()
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made) std::abort();
+}
+
+double PeakMB()
+{
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Writes the file: a names line, then kLines lines from a fixed seed.
+void WriteTheFile(const std::string& path)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) std::abort();
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> number(-1000.0, 1000.0);
+    std::uniform_int_distribution<int> word(0, 9999);
+    std::fputs("a,b,c,d,e,f,name,kind,code,note\n", out);
+    char line[256];
+    for (long i = 0; i < kLines; ++i) {
+        const int n = std::snprintf(line, sizeof line, "%.4f,%.4f,%.3f,%.3f,%.2f,%ld,n%04d,k%03d,c%02d,\"x, y %d\"\n",
+                                    number(random), number(random), number(random), number(random), number(random),
+                                    i, word(random), word(random) % 1000, word(random) % 100, word(random));
+        std::fwrite(line, 1, static_cast<size_t>(n), out);
+    }
+    std::fclose(out);
+}
+
+const std::string& TheFile()
+{
+    static std::string path;
+    if (path.empty()) {
+        path = BenchFolder() + "/import.csv";
+        WriteTheFile(path);
+        if (const char* copy = std::getenv("QUOREL_DELIMITED_FILE")) WriteTheFile(copy);
+    }
+    return path;
+}
+
+double FileSize(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+}
+
+bool ReadOnce(long lineLimit)
+{
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("import.csv", &ok);
+    FSSpec spec;
+    FSPathMakeFSSpec(TheFile().c_str(), &spec);
+    char leaf[] = "import.csv";
+    if (!sheet->BuildFileObject(leaf, &spec)) return false;
+    ComRecordBetweenWindowAndData record;
+    InitComRecord(&record);
+    char other[] = "";
+    double fetched = 0;
+    const int read = sheet->ReadDelimetdTextNew(&record, 0, 1, 0, 0, 0, 0, 1, 0, 1, other, 0, 0, lineLimit, &fetched,
+                                                0, 0, 0x08000100);
+    DisposeComRecordContents(&record);
+    return read && sheet->GetNumObjects() == (lineLimit < 0 ? kLines : lineLimit + 1) - (lineLimit < 0 ? 0 : 1);
+}
+
+void BM_DelimitedImport(benchmark::State& state)
+{
+    EnsureGlobals();
+    const double size = FileSize(TheFile());
+    const double before = ResidentMB();
+    for (auto _ : state)
+        if (!ReadOnce(-1)) state.SkipWithError("the import failed");
+    state.counters["peak_per_file_size"] = (PeakMB() - before) * 1e6 / size;
+    state.counters["file_MB"] = size / 1e6;
+    state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
+}
+BENCHMARK(BM_DelimitedImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DelimitedPreview(benchmark::State& state)
+{
+    EnsureGlobals();
+    const double size = FileSize(TheFile());
+    for (auto _ : state)
+        if (!ReadOnce(100)) state.SkipWithError("the preview failed");
+    state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
+}
+BENCHMARK(BM_DelimitedPreview)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The sheet a matrix fuzz target reads into, and the walk over every value of a filled one:
+// at most as many values as the file has bytes (plus one variable's or object's worth).
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzInputFile.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/files/Files.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+inline std::unique_ptr<BXDataSheet> MatrixFuzzSheet(const uint8_t* data, size_t size)
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made) return nullptr;
+    const std::string path = WriteFuzzInputFile(data, size);
+    FSSpec spec;
+    if (path.empty() || FSPathMakeFSSpec(path.c_str(), &spec) != 0) return nullptr;
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("fuzz", &ok);
+    char leaf[] = "input";
+    if (!ok || !sheet->BuildFileObject(leaf, &spec)) return nullptr;
+    return sheet;
+}
+
+inline void WalkTheMatrix(BXDataSheet& sheet, size_t size)
+{
+    const long variables = sheet.GetNumVariables(), objects = sheet.GetNumObjects();
+    if (variables < 0 || objects < 0) std::abort();
+    if (static_cast<double>(variables) * static_cast<double>(objects) >
+        static_cast<double>(size) + static_cast<double>(variables > objects ? variables : objects) + 2)
+        std::abort();
+    for (long v = 0; v < variables; ++v)
+        for (long o = 0; o < objects; ++o) (void)sheet.GetValue(o, v);
+}

@@ -1,0 +1,22 @@
+// Binary matrices come from anywhere: with any settings (the first three bytes choose the
+// header kind and width, signedness, the value type, the swap, the count and the order)
+// and any bytes as the file, the reader fills a sheet of exactly the file's values or
+// refuses cleanly.
+#include "fuzz/MatrixFuzzSheet.h"
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 3) return 0;
+    const uint8_t a = data[0], b = data[1], c = data[2];
+    auto sheet = MatrixFuzzSheet(data + 3, size - 3);
+    if (!sheet) return 0;
+    ComRecordBetweenWindowAndData record;
+    InitComRecord(&record);
+    const int read = sheet->ReadBinaryNumericMatrix(&record, a % 5, (a >> 3) & 3, (a >> 5) & 1, b % 5, (b >> 3) & 1,
+                                                    (b >> 4) & 1, static_cast<long>(c) - 2, (b >> 5) & 1 ? 2 : 1);
+    DisposeComRecordContents(&record);
+    if (read) WalkTheMatrix(*sheet, size);
+    return 0;
+}

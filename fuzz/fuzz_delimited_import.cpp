@@ -1,0 +1,57 @@
+// Delimited text to import comes from anywhere: with any settings (the first four bytes
+// choose the delimiters, quote, consecutive delimiters, free format, names row and column,
+// skip and drop, and a line limit of 100 or the whole file) and any bytes as the file, the
+// reader fills a sheet or refuses cleanly; every value of a filled sheet can be read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "fuzz/FuzzInputFile.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/SheetVariableObject.h"
+#include "platform/files/Files.h"
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+    if (!made || size < 4) return 0;
+    const uint8_t a = data[0], b = data[1], c = data[2], d = data[3];
+    const std::string path = WriteFuzzInputFile(data + 4, size - 4);
+    if (path.empty()) return 0;
+    FSSpec spec;
+    if (FSPathMakeFSSpec(path.c_str(), &spec) != 0) return 0;
+    int ok = 0;
+    BXDataSheet sheet("fuzz", &ok);
+    char leaf[] = "input";
+    if (!ok || !sheet.BuildFileObject(leaf, &spec)) return 0;
+    ComRecordBetweenWindowAndData record;
+    InitComRecord(&record);
+    char other[2] = {"~!@#$%^&*|"[d % 10], 0};
+    double fetched = 0;
+    const long limit = (b & 0x80) ? 100 : -1;
+    const int read = sheet.ReadDelimetdTextNew(&record, a & 1, (a >> 1) & 1, (a >> 2) & 1, (a >> 3) & 1, (a >> 4) & 1,
+                                               (a >> 5) & 1, (a >> 6) & 1, (a >> 7) & 1, b % 3, other, (b >> 2) & 1,
+                                               c % 8, limit, &fetched, (c >> 3) % 8, (b >> 3) & 1,
+                                               (b & 0x40) ? 0x0500 : 0x08000100);
+    DisposeComRecordContents(&record);
+    if (!read) return 0;
+    if (fetched < 0 || fetched > 100.0001) std::abort();
+    const long variables = sheet.GetNumVariables(), objects = sheet.GetNumObjects();
+    if (variables < 0 || objects < 0 || objects > static_cast<long>(size)) std::abort();
+    for (long v = 0; v < variables; ++v) {
+        BXSheetVariableObject* column = sheet.GetVariableObject(v);
+        if (!column || !sheet.GetPointerToVariableName(static_cast<int>(v))) std::abort();
+        for (long o = 0; o < objects; ++o) {
+            if (column->GetVariableSubType() == kBXSubText) (void)column->GetPointerToTextValue(static_cast<int32_t>(o));
+            else (void)column->GetDFPValue(static_cast<int32_t>(o));
+        }
+    }
+    for (long o = 0; o < objects; ++o)
+        if (!sheet.GetPointerToObjectName(static_cast<int>(o))) std::abort();
+    return 0;
+}

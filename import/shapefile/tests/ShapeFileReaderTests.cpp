@@ -1,0 +1,225 @@
+// The shapefile reader over main files written field by field from the published layout:
+// headers, parts and points, truncated records, counts that do not fit their content, the
+// table beside the file in any case of its extension, and the content test.
+#include "import/shapefile/ShapeFileReader.h"
+
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Big(std::vector<uint8_t>* b, int32_t v)
+{
+    for (int k = 3; k >= 0; --k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+}
+void Little(std::vector<uint8_t>* b, int32_t v)
+{
+    for (int k = 0; k < 4; ++k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+}
+void Double(std::vector<uint8_t>* b, double x)
+{
+    uint64_t u;
+    std::memcpy(&u, &x, 8);
+    for (int k = 0; k < 8; ++k) b->push_back(static_cast<uint8_t>(u >> (8 * k)));
+}
+
+std::vector<uint8_t> MainHeader(int32_t code = 9994)
+{
+    std::vector<uint8_t> b;
+    Big(&b, code);
+    b.resize(100, 0);
+    return b;
+}
+
+// A polygon (or any shape type) with parts of the given sizes; points (i, 10 i).
+std::vector<uint8_t> Content(int32_t type, const std::vector<int>& parts, int32_t partsOverride = -1,
+                             int32_t pointsOverride = -1, std::vector<int32_t> starts = {})
+{
+    std::vector<uint8_t> c;
+    Little(&c, type);
+    int points = 0;
+    for (int p : parts) points += p;
+    for (double x : {0.0, 0.0, static_cast<double>(points), 10.0 * points}) Double(&c, x);
+    Little(&c, partsOverride >= -1 && partsOverride != -1 ? partsOverride : static_cast<int32_t>(parts.size()));
+    Little(&c, pointsOverride != -1 ? pointsOverride : points);
+    if (starts.empty()) {
+        int first = 0;
+        for (int p : parts) {
+            starts.push_back(first);
+            first += p;
+        }
+    }
+    for (int32_t s : starts) Little(&c, s);
+    for (int i = 0; i < points; ++i) {
+        Double(&c, i);
+        Double(&c, 10.0 * i);
+    }
+    return c;
+}
+
+void Record(std::vector<uint8_t>* file, int32_t number, const std::vector<uint8_t>& content, int32_t words = -1)
+{
+    Big(file, number);
+    Big(file, words >= 0 ? words : static_cast<int32_t>(content.size() / 2));
+    file->insert(file->end(), content.begin(), content.end());
+}
+
+long Parts(ShapeFileReader& reader, long position)
+{
+    long parts = 0, points = 0;
+    const int32_t* starts;
+    const double *x, *y;
+    reader.GetRecord(position)->GetPolygonOrPolyLinesSetFromRecord(&parts, &starts, &points, &x, &y);
+    return parts;
+}
+
+TEST(ShapeFileReader, PartsAndPointsOfPolygonsAndPolylines)
+{
+    std::vector<uint8_t> file = MainHeader();
+    Record(&file, 1, Content(5, {5, 4, 6}));
+    Record(&file, 7, Content(3, {2}));
+    Record(&file, 3, Content(1, {}));
+    int ok = 0;
+    char message[64] = "";
+    ShapeFileReader reader(file, nullptr, &ok, message);
+    ASSERT_EQ(ok, 1) << message;
+    ASSERT_EQ(reader.GetNumberOfRecords(), 3);
+    long parts = 0, points = 0;
+    const int32_t* starts = nullptr;
+    const double *x = nullptr, *y = nullptr;
+    reader.GetRecord(0)->GetPolygonOrPolyLinesSetFromRecord(&parts, &starts, &points, &x, &y);
+    ASSERT_EQ(parts, 3);
+    EXPECT_EQ(points, 15);
+    EXPECT_EQ(starts[1], 5);
+    EXPECT_EQ(starts[2], 9);
+    EXPECT_EQ(x[14], 14);
+    EXPECT_EQ(y[14], 140);
+    double xmin = -1, xmax = -1, ymin = -1, ymax = -1;
+    reader.GetRecord(0)->GetXYMinMax(&xmin, &xmax, &ymin, &ymax);
+    EXPECT_EQ(xmax, 15);
+    EXPECT_EQ(ymax, 150);
+    EXPECT_EQ(reader.GetRecord(1)->GetRecordNumber(), 7) << "record numbers need not be consecutive";
+    EXPECT_EQ(Parts(reader, 1), 1);
+    EXPECT_EQ(Parts(reader, 2), 0) << "a point record has no parts";
+    EXPECT_EQ(reader.GetRecord(3), nullptr);
+    EXPECT_EQ(reader.GetNumberOfDBFields(), 0);
+    EXPECT_EQ(reader.GetTypeOfDBField(0), kdBaseUnsupported);
+}
+
+TEST(ShapeFileReader, CountsThatDoNotFitTheirContentGiveNoParts)
+{
+    std::vector<uint8_t> file = MainHeader();
+    Record(&file, 1, Content(5, {3}, -1, -5));                       // negative points
+    Record(&file, 2, Content(5, {3}, 0x40000000));                   // huge part count
+    Record(&file, 3, Content(5, {3}, -1, 1000));                     // more points than content
+    Record(&file, 4, Content(5, {2, 2}, -1, -1, {2, 0}));            // starts out of order
+    Record(&file, 5, Content(5, {2, 2}, -1, -1, {0, 9}));            // a start past the points
+    Record(&file, 6, std::vector<uint8_t>{5, 0, 0, 0});              // too short for a polygon
+    Record(&file, 7, Content(5, {2}));
+    int ok = 0;
+    char message[64] = "";
+    ShapeFileReader reader(file, nullptr, &ok, message);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(reader.GetNumberOfRecords(), 7);
+    for (long r = 0; r < 6; ++r) EXPECT_EQ(Parts(reader, r), 0) << "record " << r + 1;
+    EXPECT_EQ(Parts(reader, 6), 1);
+}
+
+TEST(ShapeFileReader, HeadersAndTruncatedRecords)
+{
+    int ok = 0;
+    char message[64] = "";
+    std::vector<uint8_t> short99 = MainHeader();
+    short99.resize(99);
+    ShapeFileReader a(short99, nullptr, &ok, message);
+    EXPECT_EQ(ok, 0);
+    EXPECT_STREQ(message, "Unable to read file header.");
+    std::vector<uint8_t> little = MainHeader();
+    std::memcpy(little.data(), "\x0a\x27\x00\x00", 4);
+    ShapeFileReader b(little, nullptr, &ok, message);
+    EXPECT_STREQ(message, "First 4 bytes of file not consistent with a shape file.");
+    ShapeFileReader c(MainHeader(), nullptr, &ok, message);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(c.GetNumberOfRecords(), 0);
+
+    std::vector<uint8_t> file = MainHeader();
+    Record(&file, 1, Content(5, {3}));
+    Record(&file, 2, Content(5, {3}), 0x7FFFFFFF);   // content far past the file
+    ShapeFileReader d(file, nullptr, &ok, message);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(d.GetNumberOfRecords(), 1) << "the truncated last record is dropped";
+}
+
+class ShapeFileTableTest : public ScratchFolderTest {};
+
+TEST_F(ShapeFileTableTest, TheTableIsFoundInAnyCaseAndTheContentTestByName)
+{
+    std::vector<uint8_t> file = MainHeader();
+    Record(&file, 1, Content(5, {3}));
+    const std::string main(file.begin(), file.end());
+    // A one-field table with one record.
+    std::string table(32, '\0');
+    table[0] = 3;
+    table[4] = 1;
+    table[8] = 65;
+    table[10] = 3;
+    std::string descriptor(32, '\0');
+    descriptor.replace(0, 4, "NAME");
+    descriptor[11] = 'C';
+    descriptor[16] = 2;
+    table += descriptor + "\x0d" + " ab";
+    for (const char* extension : {"dbf", "DBF", "Dbf"}) {
+        const std::string folder = PathOf(extension);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        Make(std::string(extension) + "/roads.shp", main);
+        Make(std::string(extension) + "/roads." + extension, table);
+        FSSpec spec;
+        FSPathMakeFSSpec((folder + "/roads.shp").c_str(), &spec);
+        int ok = 0;
+        char message[64] = "";
+        ShapeFileReader reader(&spec, &ok, message);
+        EXPECT_EQ(ok, 1) << extension << " " << message;
+        EXPECT_EQ(reader.GetNumberOfDBFields(), 1) << extension;
+        char text[256], year[5], month[3], day[3];
+        dBaseFieldToTarnoType type;
+        double value;
+        int decimals;
+        ASSERT_EQ(reader.GetDBValue(0, 0, &type, &value, &decimals, text, year, month, day), 1) << extension;
+        EXPECT_STREQ(text, "ab");
+    }
+    // A truncated table: its message, and the geometry stays.
+    Make("bad.shp", main);
+    Make("bad.dbf", table.substr(0, table.size() - 2) + std::string("\0", 0));
+    std::string promised = table;
+    promised[4] = 2;
+    Make("bad.dbf", promised);
+    FSSpec spec;
+    FSPathMakeFSSpec(PathOf("bad.shp").c_str(), &spec);
+    int ok = 0;
+    char message[64] = "";
+    ShapeFileReader reader(&spec, &ok, message);
+    EXPECT_EQ(ok, 0);
+    EXPECT_STREQ(message, "Error reading record.");
+    EXPECT_EQ(reader.GetNumberOfRecords(), 1);
+    EXPECT_EQ(reader.GetNumberOfDBFields(), 0);
+    // No extension: read, no table looked for.
+    Make("roads", main);
+    FSPathMakeFSSpec(PathOf("roads").c_str(), &spec);
+    ShapeFileReader plain(&spec, &ok, message);
+    EXPECT_EQ(ok, 1);
+
+    struct {
+        const char* name;
+        int accepted;
+    } names[] = {{"Roads.SHP", 1}, {"roads.sHp", 1}, {"roads.shx", 0}, {"roads.shp.bak", 0}, {"shp", 0}};
+    for (const auto& n : names) EXPECT_EQ(IsShapeFileContent(Make(n.name, main).c_str()), n.accepted) << n.name;
+    std::string short99 = main.substr(0, 99);
+    EXPECT_EQ(IsShapeFileContent(Make("short.shp", short99).c_str()), 0);
+}
+
+} // namespace

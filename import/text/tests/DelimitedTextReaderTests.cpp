@@ -1,0 +1,269 @@
+// The delimited text import reader: small texts split into columns, rows, types, names and
+// values; the skip and drop of lines, the line limit of a preview, long fields kept whole,
+// encodings converted, and the failures that leave no sheet.
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/SheetVariableObject.h"
+#include "tests/support/ScratchFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The reading settings of one case; the defaults are tab-delimited with double quotes.
+struct Settings {
+    int tab = 1, comma = 0, semicolon = 0, space = 0, other = 0, consecutive = 0;
+    int namesRow = 0, namesColumn = 0, quote = 1;
+    std::string otherCharacter;
+    int freeFormat = 0, skip = 0;
+    long lineLimit = -1;
+    int drop = 0, convert = 0;
+    unsigned long encoding = 0x08000100;
+};
+
+class DelimitedTextReaderTest : public ScratchFolderTest {
+protected:
+    // The sheet read from the text, or null when the reader failed (why gets its outcome).
+    std::unique_ptr<BXDataSheet> ReadText(const std::string& text, const Settings& s, int* why = nullptr,
+                                          double* fetched = nullptr)
+    {
+        return ReadPath(Make("data.txt", text), s, why, fetched);
+    }
+    std::unique_ptr<BXDataSheet> ReadPath(const std::string& path, const Settings& s, int* why = nullptr,
+                                          double* fetched = nullptr)
+    {
+        int ok = 0;
+        auto sheet = std::make_unique<BXDataSheet>("data.txt", &ok);
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        char leaf[] = "data.txt";
+        sheet->BuildFileObject(leaf, &spec);
+        ComRecordBetweenWindowAndData record;
+        InitComRecord(&record);
+        double share = -1;
+        std::string other = s.otherCharacter;
+        int outcome = -1;
+        const int read = sheet->ReadDelimetdTextNew(&record, s.tab, s.comma, s.semicolon, s.space, s.other,
+                                                    s.consecutive, s.namesRow, s.namesColumn, s.quote, other.data(),
+                                                    s.freeFormat, s.skip, s.lineLimit, &share, s.drop, s.convert,
+                                                    s.encoding, &outcome);
+        DisposeComRecordContents(&record);
+        if (why) *why = outcome;
+        if (fetched) *fetched = share;
+        if (!read) return nullptr;
+        return sheet;
+    }
+};
+
+// Every cell of the sheet as text: numbers printed with %g, undefined as "~", texts in quotes.
+std::string Cells(BXDataSheet& sheet)
+{
+    std::string out;
+    for (long r = 0; r < sheet.GetNumObjects(); ++r) {
+        if (r) out += " | ";
+        for (long v = 0; v < sheet.GetNumVariables(); ++v) {
+            if (v) out += ",";
+            BXSheetVariableObject* column = sheet.GetVariableObject(v);
+            if (column->GetVariableSubType() == kBXSubText) {
+                const char* t = column->GetPointerToTextValue(static_cast<int32_t>(r));
+                out += "'" + std::string(t ? t : "") + "'";
+            } else {
+                const double x = column->GetDFPValue(static_cast<int32_t>(r));
+                char buffer[64];
+                std::snprintf(buffer, sizeof buffer, "%g", x);
+                out += x == UNDEFINED_VALUE ? std::string("~") : std::string(buffer);
+            }
+        }
+    }
+    return out;
+}
+
+std::string Names(BXDataSheet& sheet)
+{
+    std::string out;
+    for (long v = 0; v < sheet.GetNumVariables(); ++v) out += (v ? "," : "") + std::string(sheet.GetPointerToVariableName(static_cast<int>(v)));
+    out += " /";
+    for (long r = 0; r < sheet.GetNumObjects(); ++r) out += " " + std::string(sheet.GetPointerToObjectName(static_cast<int>(r)));
+    return out;
+}
+
+Settings Comma()
+{
+    Settings s;
+    s.tab = 0;
+    s.comma = 1;
+    return s;
+}
+
+Settings SpaceConsecutive(int freeFormat)
+{
+    Settings s;
+    s.tab = 0;
+    s.space = 1;
+    s.consecutive = 1;
+    s.freeFormat = freeFormat;
+    return s;
+}
+
+Settings Named(Settings s, int row, int column)
+{
+    s.namesRow = row;
+    s.namesColumn = column;
+    return s;
+}
+
+Settings NoQuote(Settings s)
+{
+    s.quote = 0;
+    return s;
+}
+
+struct TextCase {
+    const char* label;
+    std::string text;
+    Settings settings;
+    const char* cells;
+    const char* names;   // null: not checked
+};
+
+TEST_F(DelimitedTextReaderTest, SmallTextsToColumnsTypesNamesAndValues)
+{
+    const TextCase cases[] = {
+        {"a trailing comma gives a third, empty field", "a,b,\n1,2,3\n", Comma(), "'a','b',~ | '1','2',3", nullptr},
+        {"free format drops leading blanks", "  1  2\n3 4\n", SpaceConsecutive(1), "1,2 | 3,4", nullptr},
+        {"without free format a leading blank is an empty field", "  1  2\n3 4\n", SpaceConsecutive(0),
+         "~,1,2 | 3,4,~", nullptr},
+        {"a quoted comma stays in the field", "\"x, y\",2\nz,3\n", Comma(), "'x, y',2 | 'z',3", nullptr},
+        {"inner quotes stay", "ab\"cd,ef\"\n", Comma(), "'ab\"cd,ef\"'", nullptr},
+        {"no quote character keeps the quotes", "\"a\"\r\"b\"\r", NoQuote(Comma()), "'\"a\"' | '\"b\"'", nullptr},
+        {"one text cell makes a text column", "1\n2\nx\n", Comma(), "'1' | '2' | 'x'", nullptr},
+        {"empty cells and short rows are undefined", "1,2,3\n4,,6\n7\n", Comma(), "1,2,3 | 4,~,6 | 7,~,~", nullptr},
+        {"a wider names row adds empty variables", "a,b,c\n1,2\n", Named(Comma(), 1, 0), "1,2,~", "a,b,c / Ob1"},
+        {"names differing in case are made unique", "x,X\n1,2\n", Named(Comma(), 1, 0), "1,2", "x,X_1 / Ob1"},
+        {"an empty object name is Ob", "n,v\n,1\nb,2\n", Named(Comma(), 1, 1), "1 | 2", "v / Ob b"},
+        {"names are trimmed, object names kept", " a ,b\n r ,2\n", Named(Comma(), 1, 1), "2", "b /  r "},
+        {"an empty quoted field keeps its place", "1,\"\",3\n", Comma(), "1,~,3", nullptr},
+        {"an empty line is a row", "1\n\n2\n", Comma(), "1 | ~ | 2", "Var1 / Ob1 Ob2 Ob3"},
+        {"a last line without its end counts", "1,2\n3,4", Comma(), "1,2 | 3,4", nullptr},
+        {"CR, LF and CR LF each end a line; LF CR two", "1\r2\n3\r\n4\n\r5\n", Comma(), "1 | 2 | 3 | 4 | ~ | 5",
+         nullptr},
+        {"numbers keep surrounding spaces out", " 1 ,2\n", Comma(), "1,2", nullptr},
+    };
+    for (const TextCase& c : cases) {
+        int why = -1;
+        auto sheet = ReadText(c.text, c.settings, &why);
+        ASSERT_TRUE(sheet) << c.label << " failed with " << why;
+        EXPECT_EQ(Cells(*sheet), c.cells) << c.label;
+        if (c.names) EXPECT_EQ(Names(*sheet), c.names) << c.label;
+    }
+}
+
+TEST_F(DelimitedTextReaderTest, SkipDropAndThePreviewsLineLimit)
+{
+    std::string ten;
+    for (int i = 1; i <= 10; ++i) ten += std::to_string(i) + "\t" + std::to_string(i * 10) + "\n";
+    Settings s;
+    s.skip = 2;
+    s.drop = 1;
+    auto sheet = ReadText(ten, s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetNumObjects(), 7);
+    EXPECT_EQ(sheet->GetValue(0, 0L), 3);
+    EXPECT_EQ(sheet->GetValue(6, 0L), 9);
+
+    // The skipped lines are read without quoting: an open quote there swallows nothing.
+    s = Settings();
+    s.skip = 1;
+    sheet = ReadText("\"open\n1\t2\n", s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Cells(*sheet), "1,2");
+
+    std::string many;
+    for (int i = 0; i < 500; ++i) many += std::to_string(i) + "\t1\n";
+    s = Settings();
+    s.lineLimit = 100;
+    double fetched = 0;
+    sheet = ReadText(many, s, nullptr, &fetched);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->GetNumObjects(), 101);
+    EXPECT_DOUBLE_EQ(fetched, 100) << "a file below one block is fetched whole";
+}
+
+TEST_F(DelimitedTextReaderTest, LongFieldsAreKeptWhole)
+{
+    // A quoted field of 3,000 bytes with commas in it, and a text cell of 300 bytes.
+    std::string quoted;
+    while (quoted.size() < 3000) quoted += "word, ";
+    quoted.resize(3000);
+    const std::string text300(300, 't');
+    auto sheet = ReadText("\"" + quoted + "\"," + text300 + "\n1,2\n", Comma());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(std::string(sheet->GetPointerToTextValue(0, 0L)), quoted.substr(0, quoted.find_last_not_of(' ') + 1));
+    EXPECT_EQ(std::string(sheet->GetPointerToTextValue(0, 1L)), text300);
+}
+
+TEST_F(DelimitedTextReaderTest, FailuresLeaveNoSheetAndSayWhy)
+{
+    int why = -1;
+    EXPECT_FALSE(ReadPath(PathOf("missing.txt"), Settings(), &why));
+    EXPECT_EQ(why, kDelimitedReadCannotOpen);
+    EXPECT_FALSE(ReadText(std::string(2000, 'x') + "\n1\t2\n", Settings(), &why)) << "a run over 1,023 bytes";
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    EXPECT_FALSE(ReadText("ab", Settings(), &why)) << "too few delimiters";
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
+    Settings s;
+    s.skip = 5;
+    EXPECT_FALSE(ReadText("1\t2\n3\t4\n", s, &why)) << "the file ends within the skip";
+    EXPECT_EQ(why, kDelimitedReadNoRows);
+    // Binary bytes: a PNG's signature and a long run between line ends.
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string(1500, '\x01') + "\n";
+    EXPECT_FALSE(ReadText(png, Settings(), &why));
+    EXPECT_EQ(why, kDelimitedReadNotDelimited);
+}
+
+TEST_F(DelimitedTextReaderTest, NamesAndTextsAreConvertedNumbersUntouched)
+{
+    // "café" in Mac Roman (0x8E) and Windows Latin 1 (0xE9); the number uses the user's comma.
+    struct Case {
+        unsigned long encoding;
+        std::string text;
+    } cases[] = {{0, "caf\x8E\tn\nx\x8E\t1\n"}, {0x0500, "caf\xE9\tn\nx\xE9\t1\n"}};
+    for (const Case& c : cases) {
+        Settings s = Named(Settings(), 1, 0);
+        s.convert = 1;
+        s.encoding = c.encoding;
+        auto sheet = ReadText(c.text, s);
+        ASSERT_TRUE(sheet) << c.encoding;
+        EXPECT_STREQ(sheet->GetPointerToVariableName(0), "caf\xC3\xA9") << c.encoding;
+        EXPECT_STREQ(sheet->GetPointerToTextValue(0, 0L), "x\xC3\xA9") << c.encoding;
+        EXPECT_EQ(sheet->GetValue(0, 1L), 1) << c.encoding;
+    }
+    // Without conversion the bytes stay as read.
+    auto sheet = ReadText("x\x8E\t1\n", Settings());
+    ASSERT_TRUE(sheet);
+    EXPECT_STREQ(sheet->GetPointerToTextValue(0, 0L), "x\x8E");
+}
+
+TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
+{
+    const char saved = TheGlobalApplicationFlags->decimalSeparator;
+    const char grouping = TheGlobalApplicationFlags->groupingCharacter;
+    TheGlobalApplicationFlags->decimalSeparator = ',';
+    TheGlobalApplicationFlags->groupingCharacter = 0;
+    Settings s;
+    s.tab = 0;
+    s.semicolon = 1;
+    auto sheet = ReadText("1,5;2\n3;4,25\n", s);
+    TheGlobalApplicationFlags->decimalSeparator = saved;
+    TheGlobalApplicationFlags->groupingCharacter = grouping;
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Cells(*sheet), "1.5,2 | 3,4.25");
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+#pragma once
+// The one field reader of delimited text: the plain-text worksheet reader and the text
+// and matrix imports split their files with it.
+//
+// The file is read through its file object in large blocks; most fields are scanned in
+// place and handed out as views into the block. The rules every reader relies on:
+// - CR, LF and CR LF each end one line; LF CR ends two.
+// - A quote character anywhere in a field starts a quoted stretch, in which delimiters and
+//   line ends are ordinary bytes and TAB, CR and LF become '_'. The stretch ends only at a
+//   quote followed by a delimiter, a line end or the end of the file. Enclosing quotes
+//   are removed and doubled quotes halved.
+// - A field of spaces only comes back empty and marked blank.
+// - A field keeps at most kMaximumTextValueLength bytes, cut at a character boundary; a
+//   longer one is logged.
+// Which empty fields make a cell is each reader's own rule.
+#include "foundation/files/FileObject.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/StringHolders.h"
+#include "model/worksheet/SheetVariableObject.h"
+#include "platform/core/TextConversion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the fields of a delimited text file in large blocks. Most fields are scanned in
+// place and handed out as views into the block; a field that holds a quote character or a
+// NUL byte, or is longer than a column keeps, is collected byte by byte into a string,
+// exactly as it always was. A field keeps at most kMaximumTextValueLength bytes (cut at a
+// character boundary); a longer one is logged.
+class DelimitedFieldReader {
+public:
+    DelimitedFieldReader(FileObject* file, long size, const int32_t flags[5], char other, char quote)
+        : file(file), size(size), other(other), quote(quote)
+    {
+        for (int i = 0; i < 5; ++i) on[i] = flags[i];
+        SetQuote(quote);
+    }
+    // Quoting switched on (the quote character) or off (0) for the fields that follow.
+    void SetQuote(char q)
+    {
+        quote = q;
+        for (int c = 0; c < 256; ++c) special[c] = IsDelimiter(c) || c == '\r' || c == '\n' || c == 0;
+        if (quote) special[static_cast<unsigned char>(quote)] = 1;
+    }
+    // The bytes of the file fetched so far.
+    long BytesFetched() const { return offset; }
+    bool Start()
+    {
+        // A file shorter than a block is read whole; a longer one a block at a time.
+        const size_t wanted = size < static_cast<long>(kBlock) ? static_cast<size_t>(size) + 1 : kBlock;
+        if (bufferSize != wanted) {
+            buffer.reset(new (std::nothrow) char[wanted]);
+            bufferSize = buffer ? wanted : 0;
+        }
+        offset = 0;
+        failed = buffer ? 0 : 1;
+        return buffer != nullptr;
+    }
+    // 0 when a read of the file failed.
+    int Good() const { return !failed; }
+
+    // 1: a field (endsLine when it ended a line); 9: an empty field before a delimiter;
+    // -1: the end of the file (field holds the last one). blank: the field held only
+    // spaces before they were removed. The field stays valid until the next call.
+    int Next(std::string_view* field, int* endsLine, int* blank)
+    {
+        *field = std::string_view();
+        *endsLine = 0;
+        *blank = 0;
+        // Room for the longest field a column keeps, unless the file ends first.
+        if (end - pos < kLongestInPlace + 2) Refill();
+        if (pos >= end) return -1;
+        int c = static_cast<unsigned char>(buffer[pos]);
+        if (IsDelimiter(c)) {
+            ++pos;
+            return 9;
+        }
+        const char* data = buffer.get();
+        size_t stop = pos;
+        const size_t limit = std::min(end, pos + kLongestInPlace + 1);
+        while (stop < limit && !special[static_cast<unsigned char>(data[stop])]) ++stop;
+        if (stop < limit && data[stop] != 0 && (!quote || data[stop] != quote)) {
+            // Ended by a delimiter or a line end within the block.
+            const size_t start = pos;
+            const char ender = data[stop];
+            pos = stop + 1;
+            int result = 1;
+            if (ender == '\r') {
+                // The block reaches a field's length past the field unless the file ends.
+                *endsLine = 1;
+                if (pos >= end) result = -1;
+                else if (buffer[pos] == '\n') ++pos;
+            } else if (ender == '\n') {
+                *endsLine = 1;
+            }
+            *field = std::string_view(buffer.get() + start, stop - start);
+            if (result != -1) *blank = SpacesOnly(field);
+            return result;
+        }
+        if (stop == end && stop - pos <= kLongestInPlace) {
+            // The file ends inside the field.
+            *field = std::string_view(data + pos, stop - pos);
+            pos = end;
+            return -1;
+        }
+        return Collect(field, endsLine, blank);
+    }
+
+    // The number of line ends (CR, LF, CR LF counted once) from the start of the file.
+    long CountLineEnds()
+    {
+        long ends = 0;
+        int afterCR = 0;
+        if (!buffer) return 0;
+        for (long at = 0; at < size; at += kBlock) {
+            long n = std::min<long>(kBlock, size - at);
+            if (!file->FillBufferFromFile(at, n, buffer.get())) {
+                failed = 1;
+                return 0;
+            }
+            // Every CR ends a line, and every LF that no CR comes right before: each byte
+            // is judged with the one before it, so the loop runs without branches.
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(buffer.get());
+            ends += p[0] == '\r' || (p[0] == '\n' && !afterCR);
+            long counted = 0;
+            for (long i = 1; i < n; ++i) counted += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+            ends += counted;
+            afterCR = p[n - 1] == '\r';
+        }
+        return ends;
+    }
+
+private:
+    static constexpr size_t kBlock = 4u << 20;
+    static constexpr size_t kLongestInPlace = kMaximumTextValueLength;
+
+    int IsDelimiter(int c) const
+    {
+        return (on[0] && c == '\t') || (on[1] && c == ',') || (on[2] && c == ';') || (on[3] && c == ' ') ||
+               (on[4] && c == static_cast<unsigned char>(other));
+    }
+
+    static int SpacesOnly(std::string_view* field)
+    {
+        if (field->empty() || field->find_first_not_of(' ') != std::string_view::npos) return 0;
+        *field = std::string_view();
+        return 1;
+    }
+
+    // Keeps the unread bytes and reads what follows them.
+    void Refill()
+    {
+        if (pos > 0) {
+            std::memmove(buffer.get(), buffer.get() + pos, end - pos);
+            end -= pos;
+            pos = 0;
+        }
+        const long room = static_cast<long>(bufferSize - end);
+        const long n = std::min<long>(room, size - offset);
+        if (n <= 0 || failed) return;
+        if (!file->FillBufferFromFile(offset, n, buffer.get() + end)) {
+            failed = 1;
+            return;
+        }
+        offset += n;
+        end += static_cast<size_t>(n);
+    }
+
+    int Get()
+    {
+        if (pos >= end) {
+            pos = end = 0;
+            Refill();
+            if (pos >= end) {
+                ++pastEnd;
+                return -1;
+            }
+        }
+        return static_cast<unsigned char>(buffer[pos++]);
+    }
+    void Unget()
+    {
+        if (pastEnd) --pastEnd;
+        else --pos;
+    }
+
+    // The field scanned byte by byte from where it starts.
+    int Collect(std::string_view* out, int* endsLine, int* blank)
+    {
+        std::string& field = collected;
+        field.clear();
+        pastEnd = 0;
+        int c = Get();
+        int quoted = 0, quotes = 0, result = 0;
+        while (result == 0) {
+            if (c < 0) {
+                result = -1;
+                break;
+            }
+            if (!quoted) {
+                if (IsDelimiter(c)) {
+                    result = 1;
+                } else if (c == '\r') {
+                    *endsLine = 1;
+                    int d = Get();
+                    if (d >= 0 && d != '\n') Unget();
+                    result = d < 0 ? -1 : 1;
+                } else if (c == '\n') {
+                    *endsLine = 1;
+                    result = 1;
+                } else {
+                    if (quote && c == static_cast<unsigned char>(quote)) {
+                        quoted = 1;
+                        quotes = 1;
+                    }
+                    Append(&field, static_cast<char>(c));
+                }
+            } else {
+                if (c == static_cast<unsigned char>(quote)) {
+                    ++quotes;
+                    Append(&field, static_cast<char>(c));
+                    if (quotes % 2 == 0) {
+                        int d = Get();
+                        if (d < 0) {
+                            result = 1;
+                        } else if (d == static_cast<unsigned char>(quote)) {
+                            ++quotes;
+                            Append(&field, static_cast<char>(d));
+                        } else if (IsDelimiter(d)) {
+                            result = 1;
+                        } else if (d == '\r' || d == '\n') {
+                            *endsLine = 1;
+                            if (d == '\r') {
+                                int e = Get();
+                                if (e >= 0 && e != '\n') Unget();
+                            }
+                            result = 1;
+                        } else {
+                            // The closing quote opens new quoted text.
+                            Unget();
+                            quotes = 1;
+                        }
+                    }
+                } else {
+                    Append(&field, c == '\t' || c == '\r' || c == '\n' ? '_' : static_cast<char>(c));
+                }
+            }
+            if (result == 0) c = Get();
+        }
+        if (result != -1 && !field.empty() && field.find_first_not_of(' ') == std::string::npos) {
+            field.clear();
+            *blank = 1;
+        }
+        if (field.size() >= 2 && quote) {
+            std::vector<char> copy(field.begin(), field.end());
+            copy.push_back(0);
+            ChangeStringToInternalFromTabDelimited(copy.data(), quote);
+            field = copy.data();
+        }
+        if (overflow) {
+            SendCharMessage("Field longer than 32767 bytes cut");
+            overflow = 0;
+        }
+        *out = field;
+        return result;
+    }
+
+    void Append(std::string* field, char c)
+    {
+        if (field->size() < kMaximumTextValueLength) {
+            field->push_back(c);
+            return;
+        }
+        if (!overflow) field->resize(UTF8CutLength(*field, kMaximumTextValueLength));
+        overflow = 1;
+    }
+
+    FileObject* file;
+    long size;
+    int on[5];
+    char other, quote;
+    uint8_t special[256];
+    std::unique_ptr<char[]> buffer;
+    size_t bufferSize = 0;
+    size_t pos = 0, end = 0;
+    long offset = 0;   // the next byte of the file to read
+    int failed = 0;
+    int pastEnd = 0;   // reads past the end of the file not yet given back
+    int overflow = 0;
+    std::string collected;
+};
+
+
+// A plain number read in the C locale: an optional sign, digits, optionally the user's
+// separator and digits, optionally an exponent, at most 64 characters, with neither the
+// grouping character nor a space. Every text of this form is one LegalFloatingPointValue
+// accepts with the same value (both read correctly rounded); 0 hands the text to it.
+inline int PlainNumber(std::string_view text, double* value)
+{
+    const char separator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
+    const char grouping = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : 0;
+    if (separator != '.' && separator != ',' && separator != '\'') return 0;
+    const size_t n = text.size();
+    if (n == 0 || n > 64) return 0;
+    char form[65];
+    size_t i = 0, w = 0;
+    auto digits = [&]() {
+        size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') form[w++] = text[i++];
+        return i > from;
+    };
+    if (text[i] == '-') form[w++] = text[i++];
+    else if (text[i] == '+') ++i;
+    if (!digits()) return 0;
+    if (i < n && text[i] == separator) {
+        form[w++] = '.';
+        ++i;
+        if (!digits()) return 0;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        form[w++] = 'e';
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) form[w++] = text[i++];
+        if (!digits()) return 0;
+    }
+    if (i != n || (grouping && grouping != separator && text.find(grouping) != std::string_view::npos)) return 0;
+    double v = 0;
+    auto [end, error] = std::from_chars(form, form + w, v, std::chars_format::general);
+    if (error != std::errc() || end != form + w || !std::isfinite(v) || v == UNDEFINED_VALUE) return 0;
+    *value = v;
+    return 1;
+}
+
