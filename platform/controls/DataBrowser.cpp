@@ -76,7 +76,10 @@ struct DataBrowserModel {
     DataBrowserItemID editItem = 0;
     DataBrowserPropertyID editProperty = 0;
     // GTK side.
-    GtkTreeStore* store = nullptr;
+    GtkTreeStore* store = nullptr;   // the tree form
+    GtkListStore* flat = nullptr;    // a list without containers: finding a row by its path is
+                                     // logarithmic there, linear in a tree store's top level
+    bool flatShown = false;
     GtkWidget* tree = nullptr;
     std::unordered_map<DataBrowserItemID, GtkTreeIter> rows;
     int syncing = 0;
@@ -88,6 +91,11 @@ DataBrowserModel* B(ControlRef control)
 {
     OpaqueControlRef* c = Live(control);
     return c ? c->browser : nullptr;
+}
+
+GtkTreeModel* Model(DataBrowserModel* m)
+{
+    return m->flatShown ? GTK_TREE_MODEL(m->flat) : GTK_TREE_MODEL(m->store);
 }
 
 void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotification message)
@@ -128,22 +136,24 @@ std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m)
     return out;
 }
 
-void SortContainer(DataBrowserModel* m, DataBrowserItemID container)
+// Sorts the container's items; false when they were in order already (nothing moved).
+bool SortContainer(DataBrowserModel* m, DataBrowserItemID container)
 {
     auto it = m->children.find(container);
-    if (it == m->children.end() || m->sortProperty == 0) return;
+    if (it == m->children.end() || m->sortProperty == 0) return false;
     auto compare = m->callbacks.u.v1.itemCompareCallback;
     ControlRef owner = m->owner;
     DataBrowserPropertyID property = m->sortProperty;
     auto less = [&](DataBrowserItemID a, DataBrowserItemID b) {
         return compare ? compare(owner, a, b, property) != 0 : a < b;
     };
-    if (m->sortOrder == kDataBrowserOrderDecreasing) {
-        std::stable_sort(it->second.begin(), it->second.end(),
-                         [&](DataBrowserItemID a, DataBrowserItemID b) { return less(b, a); });
-    } else {
-        std::stable_sort(it->second.begin(), it->second.end(), less);
-    }
+    auto inOrder = [&](DataBrowserItemID a, DataBrowserItemID b) {
+        return m->sortOrder == kDataBrowserOrderDecreasing ? less(b, a) : less(a, b);
+    };
+    // One pass tells an ordered container, the common case of a refresh.
+    if (std::is_sorted(it->second.begin(), it->second.end(), inOrder)) return false;
+    std::stable_sort(it->second.begin(), it->second.end(), inOrder);
+    return true;
 }
 
 // --- GTK side -------------------------------------------------------------------------------
@@ -165,10 +175,32 @@ void SelectionToWidget(DataBrowserModel* m)
     gtk_tree_selection_set_mode(sel, (m->selectionFlags & kDataBrowserSelectOnlyOne) ? GTK_SELECTION_SINGLE
                                                                                      : GTK_SELECTION_MULTIPLE);
     gtk_tree_selection_unselect_all(sel);
-    for (DataBrowserItemID id : m->selected) {
-        auto r = m->rows.find(id);
-        if (r != m->rows.end()) gtk_tree_selection_select_iter(sel, &r->second);
+    // Selected rows of the root go in runs of neighbours, one range each: a row's path alone
+    // costs its position in the store, which made large selections quadratic.
+    const bool ranges = !(m->selectionFlags & kDataBrowserSelectOnlyOne);
+    const std::vector<DataBrowserItemID>& root = m->children[kDataBrowserNoItem];
+    size_t inRoot = 0;
+    for (size_t i = 0; ranges && i < root.size();) {
+        if (!m->selected.count(root[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end + 1 < root.size() && m->selected.count(root[end + 1])) ++end;
+        GtkTreePath* first = gtk_tree_path_new_from_indices(static_cast<gint>(i), -1);
+        GtkTreePath* last = gtk_tree_path_new_from_indices(static_cast<gint>(end), -1);
+        gtk_tree_selection_select_range(sel, first, last);
+        gtk_tree_path_free(first);
+        gtk_tree_path_free(last);
+        inRoot += end - i + 1;
+        i = end + 1;
     }
+    if (inRoot < m->selected.size())
+        for (DataBrowserItemID id : m->selected) {
+            if (ranges && m->parentOf[id] == kDataBrowserNoItem) continue;
+            auto r = m->rows.find(id);
+            if (r != m->rows.end()) gtk_tree_selection_select_iter(sel, &r->second);
+        }
     --m->syncing;
 }
 
@@ -202,17 +234,26 @@ void Rebuild(DataBrowserModel* m)
     ++m->syncing;
     GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
     double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
-    g_object_ref(m->store);
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), nullptr);
     gtk_tree_store_clear(m->store);
+    if (m->flat) gtk_list_store_clear(m->flat);
     m->rows.clear();
-    FillContainer(m, nullptr, kDataBrowserNoItem);
-    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), GTK_TREE_MODEL(m->store));
-    g_object_unref(m->store);
+    m->flatShown = m->containers.empty();
+    if (m->flatShown) {
+        if (!m->flat) m->flat = gtk_list_store_new(1, G_TYPE_UINT);
+        for (DataBrowserItemID id : m->children[kDataBrowserNoItem]) {
+            GtkTreeIter iter;
+            gtk_list_store_insert_with_values(m->flat, &iter, -1, kColumnItem, static_cast<guint>(id), -1);
+            m->rows[id] = iter;
+        }
+    } else {
+        FillContainer(m, nullptr, kDataBrowserNoItem);
+    }
+    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), Model(m));
     for (DataBrowserItemID id : m->open) {
         auto r = m->rows.find(id);
         if (r == m->rows.end()) continue;
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         gtk_tree_view_expand_row(GTK_TREE_VIEW(m->tree), path, FALSE);
         gtk_tree_path_free(path);
     }
@@ -250,13 +291,14 @@ void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> nex
 // The user cannot select an item that its owner declares unselectable.
 gboolean MaySelect(GtkTreeSelection*, GtkTreeModel* model, GtkTreePath* path, gboolean selected, gpointer data)
 {
-    if (selected) return TRUE;
+    auto* m = static_cast<DataBrowserModel*>(data);
+    // What the model selects was asked already (finding the row costs its position).
+    if (selected || m->syncing) return TRUE;
     GtkTreeIter iter;
     if (!gtk_tree_model_get_iter(model, &iter, path)) return TRUE;
     guint id = 0;
     gtk_tree_model_get(model, &iter, kColumnItem, &id, -1);
-    auto* m = static_cast<DataBrowserModel*>(data);
-    return id == 0 || m->syncing || AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true);
+    return id == 0 || AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true);
 }
 
 void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
@@ -277,9 +319,9 @@ void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
 DataBrowserItemID ItemAtPath(DataBrowserModel* m, GtkTreePath* path)
 {
     GtkTreeIter iter;
-    if (!gtk_tree_model_get_iter(GTK_TREE_MODEL(m->store), &iter, path)) return 0;
+    if (!gtk_tree_model_get_iter(Model(m), &iter, path)) return 0;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), &iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), &iter, kColumnItem, &id, -1);
     return id;
 }
 
@@ -295,7 +337,7 @@ gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer da
     auto* m = static_cast<DataBrowserModel*>(data);
     if (m->syncing) return FALSE;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
     if (id) OpenDataBrowserContainer(m->owner, id);
     return TRUE;  // the rebuild has expanded it
 }
@@ -305,7 +347,7 @@ gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer 
     auto* m = static_cast<DataBrowserModel*>(data);
     if (m->syncing) return FALSE;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
     if (id) CloseDataBrowserContainer(m->owner, id);
     return TRUE;
 }
@@ -614,7 +656,7 @@ bool CellRect(DataBrowserModel* m, DataBrowserItemID item, const DataBrowserColu
     if (TreeShown(m)) {
         auto r = m->rows.find(item);
         if (r == m->rows.end()) return false;
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         GdkRectangle cell{};
         gtk_tree_view_get_background_area(GTK_TREE_VIEW(m->tree), path, col ? col->gtkColumn : nullptr, &cell);
         gtk_tree_path_free(path);
@@ -690,14 +732,14 @@ gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     SetThemeDrawingContext(context);
     OpaqueControlRef* owner = m->owner;
     GtkTreeIter iter;
-    bool more = gtk_tree_model_get_iter(GTK_TREE_MODEL(m->store), &iter, first);
+    bool more = gtk_tree_model_get_iter(Model(m), &iter, first);
     while (more && Live(owner)) {
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &iter);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &iter);
         const bool past = gtk_tree_path_compare(path, last) > 0;
         gtk_tree_path_free(path);
         if (past) break;
         guint id = 0;
-        gtk_tree_model_get(GTK_TREE_MODEL(m->store), &iter, kColumnItem, &id, -1);
+        gtk_tree_model_get(Model(m), &iter, kColumnItem, &id, -1);
         for (const DataBrowserColumn* col : custom) {
             Rect cell;
             if (!id || !CellRect(m, id, col, &cell)) continue;
@@ -706,7 +748,7 @@ gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
                                             &cell, 32, true);
             if (!Live(owner)) break;
         }
-        more = gtk_tree_model_iter_next(GTK_TREE_MODEL(m->store), &iter);
+        more = gtk_tree_model_iter_next(Model(m), &iter);
     }
     SetThemeDrawingContext(previous);
     if (context) CGContextRelease(context);
@@ -803,6 +845,15 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     m->press.wasSelected = m->selected.count(id) != 0;
     gtk_widget_grab_focus(widget);
     if (!m->press.wasSelected) {
+        // The keyboard's cursor row follows the click, as the toolkit's own press would.
+        auto r = m->rows.find(id);
+        if (r != m->rows.end()) {
+            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+            ++m->syncing;
+            gtk_tree_view_set_cursor(tv, path, nullptr, FALSE);
+            --m->syncing;
+            gtk_tree_path_free(path);
+        }
         OpaqueControlRef* owner = m->owner;
         SetSelection(m, {id}, true);
         if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
@@ -842,7 +893,7 @@ gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data)
     GtkTreePath* path = nullptr;
     if (accepted) {
         auto r = m->rows.find(over);
-        if (r != m->rows.end()) path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        if (r != m->rows.end()) path = gtk_tree_model_get_path(Model(m), &r->second);
     }
     gtk_tree_view_set_drag_dest_row(tv, path, GTK_TREE_VIEW_DROP_INTO_OR_BEFORE);
     if (path) gtk_tree_path_free(path);
@@ -886,6 +937,10 @@ void DataBrowserDispose(OpaqueControlRef* c)
     DataBrowserModel* m = c->browser;
     if (!m) return;
     if (m->press.drag) DisposeDrag(m->press.drag);
+    if (m->flat) {
+        g_object_unref(m->flat);
+        m->flat = nullptr;
+    }
     if (m->store) {
         g_object_unref(m->store);
         m->store = nullptr;
@@ -902,7 +957,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     DataBrowserModel* m = c->browser;
     if (!m) return nullptr;
     m->store = gtk_tree_store_new(1, G_TYPE_UINT);
-    m->tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(m->store));
+    m->tree = gtk_tree_view_new_with_model(Model(m));
     g_object_add_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
     GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
     gtk_tree_view_set_fixed_height_mode(tv, TRUE);
@@ -1158,8 +1213,7 @@ OSStatus UpdateDataBrowserItems(ControlRef browser, DataBrowserItemID container,
     if (!m) return paramErr;
     if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
     // The cells ask again when drawn; a sorted view may change its order.
-    if (m->sortProperty) {
-        SortContainer(m, container);
+    if (m->sortProperty && SortContainer(m, container)) {
         Rebuild(m);
     } else if (m->tree) {
         gtk_widget_queue_draw(m->tree);
@@ -1320,8 +1374,9 @@ static void ResortAll(DataBrowserModel* m)
     std::vector<DataBrowserItemID> containers;
     for (auto& [id, kids] : m->children) containers.push_back(id);
     Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorting);
-    for (DataBrowserItemID id : containers) SortContainer(m, id);
-    Rebuild(m);
+    bool moved = false;
+    for (DataBrowserItemID id : containers) moved = SortContainer(m, id) || moved;
+    if (moved) Rebuild(m);
     ShowSortIndicator(m);
     Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorted);
 }
@@ -1382,7 +1437,7 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
     if (m->tree) {
         auto r = m->rows.find(item);
         if (r != m->rows.end()) {
-            GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
             gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
                                          (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
             gtk_tree_path_free(path);
@@ -1577,7 +1632,7 @@ OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, Data
     if (!(col->flags & kDataBrowserPropertyIsMutable)) return errDataBrowserPropertyNotSupported;
     auto r = m->rows.find(item);
     if (m->tree && col->gtkColumn && r != m->rows.end()) {
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         gtk_widget_grab_focus(m->tree);
         gtk_tree_view_set_cursor(GTK_TREE_VIEW(m->tree), path, col->gtkColumn, TRUE);  // editing-started follows
         gtk_tree_path_free(path);

@@ -71,6 +71,10 @@ protected:
     void InstallHeadingPane(short item);
     // Redraws the heading pane now and shows it at once.
     void RedrawHeadingNow();
+    // The bar's width in the heading's inset rectangle for the current progress.
+    int ProgressBarWidth(const Rect& inside) const;
+    // Whether the heading as last drawn already shows the current progress in the colour.
+    bool HeadingWouldLookTheSame(const RGBColor* colour);
     // Runs a parent operation that may report progress: the window is of our kind while it
     // runs (so the progress reporter finds this dialog), the progress is cleared before
     // and after, and the reports reach this dialog.
@@ -132,6 +136,7 @@ protected:
     RGBColor progressColour = kDefaultProgressColour;
     Point lastClickPoint = {0, 0};
     short headingItem = 0;
+    int drawnBarWidth = -1;   // the bar's width as last drawn; -1 when it must be drawn again
 
 private:
     OSStatus MyGetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
