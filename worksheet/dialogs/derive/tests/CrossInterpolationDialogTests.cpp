@@ -94,6 +94,26 @@ TEST_F(CrossInterpolationDialogTest, EitherRadioButtonHitSwitchesTheKind)
     RunTheCloseDown();
 }
 
+TEST_F(CrossInterpolationDialogTest, APreselectedGuideComesBackAtEveryActivation)
+{
+    OpenCommandWindow({{"X", kMenuNumber}, {"Y", kMenuNumber}}, 3);
+    BXVirtualDataBase* view = command->GetVirtualDataBase();
+    view->BuildTheVariableList();
+    auto* dialog = new CrossInterpolationsDialog(command, 1);
+    command->crossInterpolateDialog = dialog;
+    ASSERT_EQ(dialog->ProvidePointerToTheSearchListWithNames(view->GetVariableList(), view), 1);
+    EXPECT_EQ(dialog->ProvidePointerToTheSearchListWithNames(view->GetVariableList(), view), 0) << "only once";
+    dialog->ShowTheDialogAsSheet(command);
+    Activate(dialog);
+    EXPECT_EQ(dialog->GetSelectionGuideX(), 1);
+    Select(dialog->GetGuideXList(), {1});
+    Activate(dialog);
+    EXPECT_EQ(dialog->GetSelectionGuideX(), 1);
+    dialog->HandleItemHit(2);
+    RunTheCloseDown();
+    EXPECT_EQ(command->crossInterpolateDialog, nullptr);
+}
+
 TEST_F(CrossInterpolationDialogTest, OnlyTextVariablesLeaveNothingToChoose)
 {
     OpenCommandWindow({{"a", kMenuText}, {"b", kMenuText}}, 3);

@@ -1,6 +1,7 @@
 // A user's drag of two selected rows in the reorder sheet, through the X server: the rows
-// land below the drop row and the worksheet's columns follow on OK. Run on their own (the
-// suite's name ends in "RealInputTest"): they hold the pointer.
+// land below the drop row and the worksheet's columns follow on OK; and a user's click on
+// a sort-order cell of the sort-with-keys sheet, which pops up its menu. Run on their own
+// (the suite's name ends in "RealInputTest"): they hold the pointer.
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -8,7 +9,9 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "worksheet/dialogs/ReorderColumnsOrRowsDialog.h"
+#include "worksheet/dialogs/SortWithKeysDialog.h"
 
 #include <string>
 
@@ -26,10 +29,10 @@ protected:
             while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
         }
     }
-    static Point RowCentre(ControlRef list, DataBrowserItemID row)
+    static Point RowCentre(ControlRef list, DataBrowserItemID row, DataBrowserPropertyID column = kReorderNameColumn)
     {
         Rect r = {0, 0, 0, 0};
-        EXPECT_EQ(GetDataBrowserItemPartBounds(list, row, kReorderNameColumn, kDataBrowserPropertyContentPart, &r), noErr);
+        EXPECT_EQ(GetDataBrowserItemPartBounds(list, row, column, kDataBrowserPropertyContentPart, &r), noErr);
         return Point{(r.top + r.bottom) / 2, (r.left + r.right) / 2};
     }
 };
@@ -71,6 +74,24 @@ TEST_F(ReorderDragRealInputTest, DraggingTwoRowsOntoALaterRowMovesThemBelowIt)
     BXVirtualDataBase* view = command->GetVirtualDataBase();
     for (long v = 0; v < view->GetTheNumberOfVariables(); ++v) names += view->GetPointerToVariableName(v);
     EXPECT_EQ(names, "ADEBC");
+}
+
+TEST_F(ReorderDragRealInputTest, AClickOnASortOrderCellPopsUpItsMenu)
+{
+    UseRealClock();
+    OpenCommandWindow({{"a", kMenuNumber}, {"b", kMenuNumber}}, 3);
+    command->DoWorkSheetSortUseKey();
+    auto* dialog = static_cast<SortWithKeysDialog*>(command->sortWithKeysDialog);
+    ASSERT_NE(dialog, nullptr);
+    Dispatch(400);
+    ScriptPopUpMenu(kSortOrderMenuID, 2);
+    ASSERT_TRUE(SimulateRealClick(dialog->GetWindowPtr(), RowCentre(dialog->GetListControl(), 2, kSortOrderColumn), 1, 0));
+    Dispatch(400);
+    EXPECT_EQ(dialog->GetDirectionOfEntry(1), 2) << "the row's variable is now descending";
+    EXPECT_EQ(dialog->GetDirectionOfEntry(0), 1);
+    EXPECT_FALSE(IsDataBrowserItemSelected(dialog->GetListControl(), 2)) << "the cell's click selects nothing";
+    dialog->HandleItemHit(2);
+    TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow();
 }
 
 } // namespace
