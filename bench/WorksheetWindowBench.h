@@ -10,7 +10,12 @@
 #include "platform/windows/Windows.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 // False without a display (DISPLAY unset or unusable) or an application object. Modal calls
 // take scripted answers, as in the tests: no benchmark waits for a person.
@@ -43,4 +48,32 @@ inline bool ShowTheBenchWindow(BXTableWindow* w, short width, short height)
     SetPort(w->GetBaseWindowPort());
     w->Draw();
     return true;
+}
+
+// A hidden worksheet window over a view of the given number columns (filled by `value`)
+// and, when asked, a first text column of `categories` category names.
+template <class Fill>
+std::unique_ptr<BXTableWindow> BenchWorksheet(long rows, int numbers, long categories, Fill value)
+{
+    auto* view = new BXVirtualDataBase();
+    char name[] = "Bench", object[] = "Ob";
+    view->InsertNewDataSheet(name);
+    view->AppendNewRows(object, rows);
+    if (categories > 0) {
+        char group[] = "Group";
+        view->InsertNewColumns(-1, group, 1, kMenuText);
+    }
+    for (int j = 0; j < numbers; ++j) {
+        std::string variable = "V" + std::to_string(j + 1);
+        view->InsertNewColumns(-1, variable.data(), 1, kMenuNumber);
+    }
+    const int first = categories > 0 ? 1 : 0;
+    for (long i = 0; i < rows; ++i) {
+        if (categories > 0) view->SetTextValue(i, 0, ("site " + std::to_string(i % categories)).c_str());
+        for (int j = 0; j < numbers; ++j) view->SetValue(i, first + j, value(i, j));
+    }
+    int status = -1000;
+    auto window = std::make_unique<BXTableWindow>(name, view, &status);
+    if (status != 1) return nullptr;
+    return window;
 }

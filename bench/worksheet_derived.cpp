@@ -25,40 +25,12 @@
 
 namespace {
 
-// A hidden worksheet window over a view of the given number columns (filled by `value`)
-// and, when asked, a first text column of `categories` category names.
-template <class Fill>
-std::unique_ptr<BXTableWindow> DerivedBenchSheet(long rows, int numbers, long categories, Fill value)
-{
-    auto* view = new BXVirtualDataBase();
-    char name[] = "Bench", object[] = "Ob";
-    view->InsertNewDataSheet(name);
-    view->AppendNewRows(object, rows);
-    if (categories > 0) {
-        char group[] = "Group";
-        view->InsertNewColumns(-1, group, 1, kMenuText);
-    }
-    for (int j = 0; j < numbers; ++j) {
-        std::string variable = "V" + std::to_string(j + 1);
-        view->InsertNewColumns(-1, variable.data(), 1, kMenuNumber);
-    }
-    const int first = categories > 0 ? 1 : 0;
-    for (long i = 0; i < rows; ++i) {
-        if (categories > 0) view->SetTextValue(i, 0, ("site " + std::to_string(i % categories)).c_str());
-        for (int j = 0; j < numbers; ++j) view->SetValue(i, first + j, value(i, j));
-    }
-    int status = -1000;
-    auto window = std::make_unique<BXTableWindow>(name, view, &status);
-    if (status != 1) return nullptr;
-    return window;
-}
-
 void BM_SummaryOf1e6RowsBy1000Categories(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     std::mt19937 random(32);
     std::uniform_real_distribution<double> uniform(0, 100);
-    auto source = DerivedBenchSheet(1000000, 5, 1000, [&](long, int) { return uniform(random); });
+    auto source = BenchWorksheet(1000000, 5, 1000, [&](long, int) { return uniform(random); });
     if (!source) return state.SkipWithError("no window");
     long variables[] = {1, 2, 3, 4, 5};
     int all[9] = {1, 1, 1, 1, 1, 1, 1, 1, 0};
@@ -77,7 +49,7 @@ BENCHMARK(BM_SummaryOf1e6RowsBy1000Categories)->Unit(benchmark::kMillisecond)->I
 void BM_Transpose1000By1000(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    auto source = DerivedBenchSheet(1000, 1000, 0, [](long i, int j) { return i * 0.5 + j; });
+    auto source = BenchWorksheet(1000, 1000, 0, [](long i, int j) { return i * 0.5 + j; });
     if (!source) return state.SkipWithError("no window");
     std::vector<long> columns(1000);
     for (long c = 0; c < 1000; ++c) columns[c] = c + 1;
@@ -97,7 +69,7 @@ void BM_GridPolygons50By50(benchmark::State& state)
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     for (auto _ : state) {
         state.PauseTiming();
-        auto sheet = DerivedBenchSheet(3, 2, 0, [](long i, int j) { return i + j; });
+        auto sheet = BenchWorksheet(3, 2, 0, [](long i, int j) { return i + j; });
         if (!sheet) return state.SkipWithError("no window");
         state.ResumeTiming();
         if (!sheet->AppendGridFromMinMaxStep(0, 0, 50, 50, 1, 1)) return state.SkipWithError("no grid");
@@ -117,7 +89,7 @@ void BM_ChangeProjectionOfOnePairOf1e6Rows(benchmark::State& state, ProjectionSy
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
     std::mt19937 random(32);
     std::uniform_real_distribution<double> lon(longitude - 3, longitude + 3), lat(latitude - 5, latitude + 5);
-    auto sheet = DerivedBenchSheet(1000000, 2, 0, [&](long, int j) { return j == 0 ? lon(random) : lat(random); });
+    auto sheet = BenchWorksheet(1000000, 2, 0, [&](long, int j) { return j == 0 ? lon(random) : lat(random); });
     if (!sheet) return state.SkipWithError("no window");
     BXVirtualDataBase* view = sheet->GetVirtualDataBase();
     std::vector<double> x(1000000), y(1000000);

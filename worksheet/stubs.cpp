@@ -6,14 +6,12 @@
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
 #include "worksheet/dialogs/ChangeValuesToValueDialog.h"
-#include "worksheet/dialogs/CrossInterpolationsDialog.h"
 #include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/FormulaVarTypeManager.h"
 #include "worksheet/dialogs/InfoDialogForWorkSheet.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 #include "worksheet/dialogs/Set_Line_FIll_MarkerForSelectedVar_Dialog.h"
-#include "worksheet/dialogs/SortWithKeysDialog.h"
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
@@ -98,15 +96,6 @@ void BXTableWindow::DoWorkSheetAppendRow() { Reached("DoWorkSheetAppendRow"); }
 // ---- BeforeChangingTextToDateDialog
 BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow*, char*) { Reached("BeforeChangingTextToDateDialog"); }
 BeforeChangingTextToDateDialog::~BeforeChangingTextToDateDialog() = default;
-
-// ---- CrossInterpolationsDialog
-CrossInterpolationsDialog::CrossInterpolationsDialog(BaseWindow*, long) { Reached("CrossInterpolationsDialog"); }
-CrossInterpolationsDialog::~CrossInterpolationsDialog() = default;
-int CrossInterpolationsDialog::ProvidePointerToTheSearchListWithNames(SearchableBxNamedObjectList*, BXVirtualDataBase*) { return 0; }
-int CrossInterpolationsDialog::GetTypeOfInterpolation() { return 0; }
-int CrossInterpolationsDialog::GetSelectionGuideX() { return -1; }
-int CrossInterpolationsDialog::GetSelectionGuideY() { return -1; }
-int CrossInterpolationsDialog::GetXIndependentForPredictionLocations() { return -1; }
 
 // ---- Set_Line_FIll_MarkerForSelectedVar_Dialog
 Set_Line_FIll_MarkerForSelectedVar_Dialog::Set_Line_FIll_MarkerForSelectedVar_Dialog(BaseWindow*, char*, int) { Reached("Set_Line_FIll_MarkerForSelectedVar_Dialog"); }
@@ -221,18 +210,6 @@ void SetVarFormatForDateVariablesDialog::GetResults(int* form, int* formatIndex,
     if (form) *form = 0;
     if (formatIndex) *formatIndex = 0;
     if (customFormat) *customFormat = 0;
-}
-
-// ---- SortWithKeysDialog
-SortWithKeysDialog::SortWithKeysDialog(BaseWindow*, char*) { Reached("SortWithKeysDialog"); }
-SortWithKeysDialog::~SortWithKeysDialog() = default;
-int SortWithKeysDialog::ProvidePointerToTheSearchListToReorderOnlyAPointerList(SearchableBxNamedObjectList*) { return 0; }
-int SortWithKeysDialog::CreateKeySortDefinitions(long** keys, long* count, char** directions)
-{
-    if (keys) *keys = nullptr;
-    if (count) *count = 0;
-    if (directions) *directions = nullptr;
-    return 0;
 }
 
 // ---- FormulaVarTypeManager

@@ -279,58 +279,17 @@ void VariableListPaletteForWorksheet::MyItemNotification(DataBrowserItemID item,
 
 Boolean VariableListPaletteForWorksheet::MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
 {
-    if (!drag || !itemRef) return false;
-    *itemRef = item;
-    const int32_t number = static_cast<int32_t>(item);
-    if (AddDragItemFlavor(drag, item, kMarkerFlavor, kMarkerText, kMarkerTextLength, flavorSenderOnly) != noErr ||
-        AddDragItemFlavor(drag, item, kItemFlavor, &number, sizeof number, flavorSenderOnly) != noErr)
-        return false;
-    return true;
+    return AddRowDragItem(drag, item, itemRef);
 }
 
 bool VariableListPaletteForWorksheet::CollectDraggedRows(DragRef drag, std::vector<int32_t>* rows)
 {
-    rows->clear();
-    const int32_t n = variables ? variables->Howmany() : 0;
-    UInt16 count = 0;
-    if (CountDragItems(drag, &count) != noErr) return false;
-    for (UInt16 i = 1; i <= count; ++i) {
-        DragItemRef ref = 0;
-        if (GetDragItemReferenceNumber(drag, i, &ref) != noErr) return false;
-        char marker[kMarkerTextLength + 1] = {};
-        Size size = kMarkerTextLength + 1;
-        if (GetFlavorData(drag, ref, kMarkerFlavor, marker, &size, 0) != noErr || size != kMarkerTextLength ||
-            std::memcmp(marker, kMarkerText, kMarkerTextLength) != 0)
-            return false;
-        int32_t number = 0;
-        Size numberSize = sizeof number + 1;
-        unsigned char bytes[sizeof number + 1] = {};
-        if (GetFlavorData(drag, ref, kItemFlavor, bytes, &numberSize, 0) != noErr || numberSize != sizeof number)
-            return false;
-        std::memcpy(&number, bytes, sizeof number);
-        // An item number that names no row makes the drag foreign.
-        if (number < 1 || number > n) return false;
-        rows->push_back(number - 1);
-    }
-    return !rows->empty();
+    return ::CollectDraggedRows(drag, variables ? variables->Howmany() : 0, rows);
 }
 
 Boolean VariableListPaletteForWorksheet::MyAcceptDrag(DragRef drag, DataBrowserItemID item)
 {
-    if (item == kDataBrowserNoItem) return false;
-    DragAttributes attributes = 0;
-    if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
-    std::vector<int32_t> rows;
-    if (!CollectDraggedRows(drag, &rows)) return false;
-    for (int32_t row : rows)
-        if (row == static_cast<int32_t>(item) - 1) return false;
-    SInt16 modifiers = 0;
-    GetDragModifiers(drag, &modifiers, nullptr, nullptr);
-    const bool option = modifiers & optionKey, command = modifiers & cmdKey;
-    if (command && !option) return false;
-    lastDragCursor = option ? (command ? kThemeAliasArrowCursor : kThemeCopyArrowCursor) : kThemeArrowCursor;
-    SetThemeCursor(static_cast<ThemeCursor>(lastDragCursor));
-    return true;
+    return AcceptRowDrop(drag, item, variables ? variables->Howmany() : 0, &lastDragCursor);
 }
 
 Boolean VariableListPaletteForWorksheet::MyReceiveDrag(DragRef drag, DataBrowserItemID item)
@@ -338,18 +297,9 @@ Boolean VariableListPaletteForWorksheet::MyReceiveDrag(DragRef drag, DataBrowser
     movePending = 0;
     DragAttributes attributes = 0;
     if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
-    std::vector<int32_t> rows;
-    if (!CollectDraggedRows(drag, &rows) || order.empty() || item == kDataBrowserNoItem) return true;
-    int32_t first = -1;
-    const int32_t moved = MoveDraggedRowsOntoRow(order.data(), static_cast<int32_t>(order.size()), rows.data(),
-                                                 static_cast<int32_t>(rows.size()), static_cast<int32_t>(item) - 1,
-                                                 &first);
-    if (moved == kRowMoveFailed) {
-        ResetTheOrderToTheIdentity();
-        SendCharMessage("@ty i");
-        SysBeep(1);
-        return true;
-    }
+    if (order.empty()) return true;
+    int32_t first = 0;
+    const int32_t moved = ReceiveRowDrop(drag, item, order, &first);
     if (moved <= 0) return true;
     movePending = 1;
     if (listView) {

@@ -13,6 +13,7 @@
 // The palette belongs to its worksheet (its parent), which creates it hidden, shows and
 // hides it, and deletes it. The variable list is the worksheet's, never owned here.
 #include "app/window/WindowBases.h"
+#include "foundation/platform/RowDrags.h"
 #include "platform/controls/Controls.h"
 #include "platform/drag/Drag.h"
 
@@ -32,10 +33,10 @@ public:
     };
     // The internal drag flavours of a row: the marker text (without terminator) and the
     // row's item number as a 32-bit integer.
-    static constexpr FlavorType kMarkerFlavor = 'BXdi';
-    static constexpr FlavorType kItemFlavor = 'magn';
-    static constexpr char kMarkerText[] = "Certified BX DragItem Internal";
-    static constexpr int kMarkerTextLength = 30;
+    static constexpr FlavorType kMarkerFlavor = kRowDragMarkerFlavor;
+    static constexpr FlavorType kItemFlavor = kRowDragItemFlavor;
+    static constexpr const char* kMarkerText = kRowDragMarkerText;
+    static constexpr int kMarkerTextLength = kRowDragMarkerLength;
     static constexpr int kContentWidth = 580;
     static constexpr int kContentHeight = 283;
 

@@ -235,6 +235,13 @@ struct ThemeButtonDrawInfo {
 // Each draws into the current port, or into the Quartz context set with
 // SetThemeDrawingContext (in its user space, y down as the callers flip it).
 void SetThemeDrawingContext(CGContextRef context);  // null: the current port again
+// The context set with SetThemeDrawingContext (null while drawing goes to the current port):
+// a button's label procedure draws its label into it.
+CGContextRef GetThemeDrawingContext();
+// A button's label procedure: called once the button is drawn, with the rectangle its label
+// takes (inside the frame, left of a pop-up's arrow).
+typedef void (*ThemeButtonDrawProcPtr)(const Rect* bounds, ThemeButtonKind kind, const ThemeButtonDrawInfo* info,
+                                       URefCon userData, SInt16 depth, Boolean isColorDev);
 // A transition (previous info given) is drawn as its final state.
 OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeButtonDrawInfo* newInfo,
                          const ThemeButtonDrawInfo* prevInfo, ThemeEraseUPP eraseProc, ThemeButtonDrawUPP labelProc,

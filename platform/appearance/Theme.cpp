@@ -325,8 +325,13 @@ void SetThemeDrawingContext(CGContextRef context)
     gThemeContext = context;
 }
 
+CGContextRef GetThemeDrawingContext()
+{
+    return gThemeContext;
+}
+
 OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeButtonDrawInfo* newInfo,
-                         const ThemeButtonDrawInfo*, ThemeEraseUPP, ThemeButtonDrawUPP, URefCon)
+                         const ThemeButtonDrawInfo*, ThemeEraseUPP, ThemeButtonDrawUPP labelProc, URefCon userData)
 {
     if (!bounds || !newInfo) return paramErr;
     cairo_t* cr = BeginThemeDrawing();
@@ -385,6 +390,13 @@ OSStatus DrawThemeButton(const Rect* bounds, ThemeButtonKind kind, const ThemeBu
         }
     }
     EndThemeDrawing(cr);
+    if (labelProc) {
+        // The label sits inside the frame, left of the arrow of a pop-up or arrow button.
+        const bool arrow = kind == kThemeArrowButton || kind == kThemePopupButton;
+        const Rect label = {bounds->top, static_cast<int16_t>(bounds->left + 6), bounds->bottom,
+                            static_cast<int16_t>(bounds->right - (arrow ? 20 : 6))};
+        reinterpret_cast<ThemeButtonDrawProcPtr>(labelProc)(&label, kind, newInfo, userData, 32, true);
+    }
     return noErr;
 }
 

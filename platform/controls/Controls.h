@@ -885,6 +885,60 @@ struct DataBrowserCallbacks {
 // Clears the record and sets its version.
 OSStatus InitDataBrowserCallbacks(DataBrowserCallbacks* callbacks);
 
+// The drag callbacks (in the record as untyped slots): a row drag of the selected rows
+// inside the list asks addDragItem for each row (shown order), acceptDrag while the pointer
+// moves over a row (item 0 off the rows) and receiveDrag at the drop; the drag carries what
+// addDragItem put in it and reports itself inside the sender window. After the drag the
+// list sends a control hit of part kControlDataBrowserDraggedPart.
+typedef struct OpaqueDragRef* DragRef;
+typedef UInt32 DragItemRef;
+typedef Boolean (*DataBrowserAddDragItemProcPtr)(ControlRef browser, DragRef theDrag, DataBrowserItemID item,
+                                                 DragItemRef* itemRef);
+typedef Boolean (*DataBrowserAcceptDragProcPtr)(ControlRef browser, DragRef theDrag, DataBrowserItemID item);
+typedef Boolean (*DataBrowserReceiveDragProcPtr)(ControlRef browser, DragRef theDrag, DataBrowserItemID item);
+
+// Custom cells (columns of kDataBrowserCustomType): the owner draws each cell, says whether
+// a click hits it and tracks the click. Rectangles are local to the control's window.
+typedef int16_t DataBrowserTrackingResult;
+enum : DataBrowserTrackingResult {
+    kDataBrowserContentHit = 1,
+    kDataBrowserNothingHit = 0,
+    kDataBrowserStopTracking = -1,
+};
+typedef void (*DataBrowserDrawItemProcPtr)(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                           DataBrowserItemState itemState, const Rect* theRect, SInt16 gdDepth,
+                                           Boolean colorDevice);
+typedef Boolean (*DataBrowserHitTestProcPtr)(ControlRef browser, DataBrowserItemID itemID,
+                                             DataBrowserPropertyID property, const Rect* theRect,
+                                             const Rect* mouseRect);
+typedef DataBrowserTrackingResult (*DataBrowserTrackingProcPtr)(ControlRef browser, DataBrowserItemID itemID,
+                                                                DataBrowserPropertyID property, const Rect* theRect,
+                                                                Point startPt, EventModifiers modifiers);
+typedef DataBrowserDrawItemProcPtr DataBrowserDrawItemUPP;
+typedef DataBrowserHitTestProcPtr DataBrowserHitTestUPP;
+typedef DataBrowserTrackingProcPtr DataBrowserTrackingUPP;
+inline DataBrowserDrawItemUPP NewDataBrowserDrawItemUPP(DataBrowserDrawItemProcPtr p) { return p; }
+inline DataBrowserHitTestUPP NewDataBrowserHitTestUPP(DataBrowserHitTestProcPtr p) { return p; }
+inline DataBrowserTrackingUPP NewDataBrowserTrackingUPP(DataBrowserTrackingProcPtr p) { return p; }
+enum : uint32_t { kDataBrowserLatestCustomCallbacks = 0 };
+struct DataBrowserCustomCallbacks {
+    uint32_t version;  // kDataBrowserLatestCustomCallbacks
+    union {
+        struct {
+            DataBrowserDrawItemUPP drawItemCallback;
+            void* editTextCallback;
+            DataBrowserHitTestUPP hitTestCallback;
+            DataBrowserTrackingUPP trackingCallback;
+            void* dragRegionCallback;
+            void* acceptDragCallback;
+            void* receiveDragCallback;
+        } v1;
+    } u;
+};
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
+OSStatus GetDataBrowserCustomCallbacks(ControlRef browser, DataBrowserCustomCallbacks* callbacks);
+
 enum : uint32_t { kDataBrowserListViewLatestHeaderDesc = 0 };
 struct DataBrowserListViewHeaderDesc {
     uint32_t version;
@@ -992,6 +1046,22 @@ OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrows
 OSStatus GetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean* value);
 // Our own, for tests: a user's double click on the item's row (notification and 'cntl' 1).
 int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item);
+
+// The rectangle (local to the window) of the item's cell in the property's column, or of
+// the whole row for kDataBrowserItemNoProperty; errDataBrowserItemNotFound when the row is
+// not shown. Headless, rows follow the header at the row height from the scroll position.
+enum : DataBrowserPropertyPart { kDataBrowserPropertyEnclosingPart = 0, kDataBrowserPropertyContentPart = '----' };
+OSStatus GetDataBrowserItemPartBounds(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                      DataBrowserPropertyPart part, Rect* bounds);
+// Our own, for tests: a user's click in the item's custom cell at the point (local to the
+// window): the hit test with a 1-pixel mouse rectangle, then the tracking; answers the
+// tracking's result, kDataBrowserNothingHit when the cell was not hit.
+DataBrowserTrackingResult PlatformClickDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point where);
+// Our own, for tests: a user's drag of the selected rows onto the item (0: off the rows)
+// with the modifier keys (classic) held at the drop, as the toolkit's row drag runs it.
+// Answers 1 when the drop was accepted and received.
+int PlatformDragDataBrowserSelectionOnto(ControlRef browser, DataBrowserItemID onto, EventModifiers modifiers);
 
 // --- List boxes ('lhan') --------------------------------------------------------------------
 // A list of cells (columns by rows) with byte data per cell; Cell is (v = row, h = column).

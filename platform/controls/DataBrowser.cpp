@@ -6,10 +6,13 @@
 
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/drag/Drag.h"
+#include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,6 +48,15 @@ struct DataBrowserModel {
     OSType style = kDataBrowserListView;
     std::vector<DataBrowserColumn> columns;
     DataBrowserCallbacks callbacks{};
+    DataBrowserCustomCallbacks custom{};
+    // A press on a row of a list whose owner drags rows: the drag starts when the pointer has
+    // moved far enough (coordinates of the rows' window).
+    struct RowPress {
+        DataBrowserItemID item = 0;
+        double x = 0, y = 0;
+        bool pending = false, wasSelected = false;
+        DragRef drag = nullptr;
+    } press;
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
     std::unordered_map<DataBrowserItemID, DataBrowserItemID> parentOf;
     std::unordered_set<DataBrowserItemID> containers;
@@ -64,7 +76,10 @@ struct DataBrowserModel {
     DataBrowserItemID editItem = 0;
     DataBrowserPropertyID editProperty = 0;
     // GTK side.
-    GtkTreeStore* store = nullptr;
+    GtkTreeStore* store = nullptr;   // the tree form
+    GtkListStore* flat = nullptr;    // a list without containers: finding a row by its path is
+                                     // logarithmic there, linear in a tree store's top level
+    bool flatShown = false;
     GtkWidget* tree = nullptr;
     std::unordered_map<DataBrowserItemID, GtkTreeIter> rows;
     int syncing = 0;
@@ -76,6 +91,11 @@ DataBrowserModel* B(ControlRef control)
 {
     OpaqueControlRef* c = Live(control);
     return c ? c->browser : nullptr;
+}
+
+GtkTreeModel* Model(DataBrowserModel* m)
+{
+    return m->flatShown ? GTK_TREE_MODEL(m->flat) : GTK_TREE_MODEL(m->store);
 }
 
 void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotification message)
@@ -116,22 +136,24 @@ std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m)
     return out;
 }
 
-void SortContainer(DataBrowserModel* m, DataBrowserItemID container)
+// Sorts the container's items; false when they were in order already (nothing moved).
+bool SortContainer(DataBrowserModel* m, DataBrowserItemID container)
 {
     auto it = m->children.find(container);
-    if (it == m->children.end() || m->sortProperty == 0) return;
+    if (it == m->children.end() || m->sortProperty == 0) return false;
     auto compare = m->callbacks.u.v1.itemCompareCallback;
     ControlRef owner = m->owner;
     DataBrowserPropertyID property = m->sortProperty;
     auto less = [&](DataBrowserItemID a, DataBrowserItemID b) {
         return compare ? compare(owner, a, b, property) != 0 : a < b;
     };
-    if (m->sortOrder == kDataBrowserOrderDecreasing) {
-        std::stable_sort(it->second.begin(), it->second.end(),
-                         [&](DataBrowserItemID a, DataBrowserItemID b) { return less(b, a); });
-    } else {
-        std::stable_sort(it->second.begin(), it->second.end(), less);
-    }
+    auto inOrder = [&](DataBrowserItemID a, DataBrowserItemID b) {
+        return m->sortOrder == kDataBrowserOrderDecreasing ? less(b, a) : less(a, b);
+    };
+    // One pass tells an ordered container, the common case of a refresh.
+    if (std::is_sorted(it->second.begin(), it->second.end(), inOrder)) return false;
+    std::stable_sort(it->second.begin(), it->second.end(), inOrder);
+    return true;
 }
 
 // --- GTK side -------------------------------------------------------------------------------
@@ -153,10 +175,32 @@ void SelectionToWidget(DataBrowserModel* m)
     gtk_tree_selection_set_mode(sel, (m->selectionFlags & kDataBrowserSelectOnlyOne) ? GTK_SELECTION_SINGLE
                                                                                      : GTK_SELECTION_MULTIPLE);
     gtk_tree_selection_unselect_all(sel);
-    for (DataBrowserItemID id : m->selected) {
-        auto r = m->rows.find(id);
-        if (r != m->rows.end()) gtk_tree_selection_select_iter(sel, &r->second);
+    // Selected rows of the root go in runs of neighbours, one range each: a row's path alone
+    // costs its position in the store, which made large selections quadratic.
+    const bool ranges = !(m->selectionFlags & kDataBrowserSelectOnlyOne);
+    const std::vector<DataBrowserItemID>& root = m->children[kDataBrowserNoItem];
+    size_t inRoot = 0;
+    for (size_t i = 0; ranges && i < root.size();) {
+        if (!m->selected.count(root[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end + 1 < root.size() && m->selected.count(root[end + 1])) ++end;
+        GtkTreePath* first = gtk_tree_path_new_from_indices(static_cast<gint>(i), -1);
+        GtkTreePath* last = gtk_tree_path_new_from_indices(static_cast<gint>(end), -1);
+        gtk_tree_selection_select_range(sel, first, last);
+        gtk_tree_path_free(first);
+        gtk_tree_path_free(last);
+        inRoot += end - i + 1;
+        i = end + 1;
     }
+    if (inRoot < m->selected.size())
+        for (DataBrowserItemID id : m->selected) {
+            if (ranges && m->parentOf[id] == kDataBrowserNoItem) continue;
+            auto r = m->rows.find(id);
+            if (r != m->rows.end()) gtk_tree_selection_select_iter(sel, &r->second);
+        }
     --m->syncing;
 }
 
@@ -190,17 +234,26 @@ void Rebuild(DataBrowserModel* m)
     ++m->syncing;
     GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
     double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
-    g_object_ref(m->store);
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), nullptr);
     gtk_tree_store_clear(m->store);
+    if (m->flat) gtk_list_store_clear(m->flat);
     m->rows.clear();
-    FillContainer(m, nullptr, kDataBrowserNoItem);
-    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), GTK_TREE_MODEL(m->store));
-    g_object_unref(m->store);
+    m->flatShown = m->containers.empty();
+    if (m->flatShown) {
+        if (!m->flat) m->flat = gtk_list_store_new(1, G_TYPE_UINT);
+        for (DataBrowserItemID id : m->children[kDataBrowserNoItem]) {
+            GtkTreeIter iter;
+            gtk_list_store_insert_with_values(m->flat, &iter, -1, kColumnItem, static_cast<guint>(id), -1);
+            m->rows[id] = iter;
+        }
+    } else {
+        FillContainer(m, nullptr, kDataBrowserNoItem);
+    }
+    gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), Model(m));
     for (DataBrowserItemID id : m->open) {
         auto r = m->rows.find(id);
         if (r == m->rows.end()) continue;
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         gtk_tree_view_expand_row(GTK_TREE_VIEW(m->tree), path, FALSE);
         gtk_tree_path_free(path);
     }
@@ -238,13 +291,14 @@ void SetSelection(DataBrowserModel* m, std::unordered_set<DataBrowserItemID> nex
 // The user cannot select an item that its owner declares unselectable.
 gboolean MaySelect(GtkTreeSelection*, GtkTreeModel* model, GtkTreePath* path, gboolean selected, gpointer data)
 {
-    if (selected) return TRUE;
+    auto* m = static_cast<DataBrowserModel*>(data);
+    // What the model selects was asked already (finding the row costs its position).
+    if (selected || m->syncing) return TRUE;
     GtkTreeIter iter;
     if (!gtk_tree_model_get_iter(model, &iter, path)) return TRUE;
     guint id = 0;
     gtk_tree_model_get(model, &iter, kColumnItem, &id, -1);
-    auto* m = static_cast<DataBrowserModel*>(data);
-    return id == 0 || m->syncing || AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true);
+    return id == 0 || AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true);
 }
 
 void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
@@ -265,9 +319,9 @@ void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
 DataBrowserItemID ItemAtPath(DataBrowserModel* m, GtkTreePath* path)
 {
     GtkTreeIter iter;
-    if (!gtk_tree_model_get_iter(GTK_TREE_MODEL(m->store), &iter, path)) return 0;
+    if (!gtk_tree_model_get_iter(Model(m), &iter, path)) return 0;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), &iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), &iter, kColumnItem, &id, -1);
     return id;
 }
 
@@ -283,7 +337,7 @@ gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer da
     auto* m = static_cast<DataBrowserModel*>(data);
     if (m->syncing) return FALSE;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
     if (id) OpenDataBrowserContainer(m->owner, id);
     return TRUE;  // the rebuild has expanded it
 }
@@ -293,7 +347,7 @@ gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer 
     auto* m = static_cast<DataBrowserModel*>(data);
     if (m->syncing) return FALSE;
     guint id = 0;
-    gtk_tree_model_get(GTK_TREE_MODEL(m->store), iter, kColumnItem, &id, -1);
+    gtk_tree_model_get(Model(m), iter, kColumnItem, &id, -1);
     if (id) CloseDataBrowserContainer(m->owner, id);
     return TRUE;
 }
@@ -323,6 +377,11 @@ void IconCellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model
 void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter, gpointer data)
 {
     auto* b = static_cast<CellBinding*>(data);
+    if (b->type == kDataBrowserCustomType) {
+        // The owner draws the cell over the row (CustomCellsDraw).
+        g_object_set(cell, "text", "", nullptr);
+        return;
+    }
     guint id = 0;
     gtk_tree_model_get(model, iter, kColumnItem, &id, -1);
     OpaqueDataBrowserItemDataRef ref;
@@ -452,7 +511,9 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
     } else {
         renderer = gtk_cell_renderer_text_new();
         g_object_set(renderer, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
-        if ((col->flags & kDataBrowserPropertyIsMutable) && col->type != kDataBrowserPopupMenuType) {
+        // A custom cell's owner tracks its clicks; it has no text to edit.
+        if ((col->flags & kDataBrowserPropertyIsMutable) && col->type != kDataBrowserPopupMenuType &&
+            col->type != kDataBrowserCustomType) {
             g_object_set(renderer, "editable", TRUE, nullptr);
             g_signal_connect(renderer, "edited", G_CALLBACK(OnEdited), binding);
             g_signal_connect(renderer, "editing-started", G_CALLBACK(OnEditingStarted), binding);
@@ -536,6 +597,329 @@ uint32_t MaxTop(DataBrowserModel* m)
     return static_cast<uint32_t>(std::max<int64_t>(0, content - std::max(0, view)));
 }
 
+
+// --- Cell rectangles, custom cells and row drags ------------------------------------------------
+
+DataBrowserColumn* ColumnOf(DataBrowserModel* m, DataBrowserPropertyID property)
+{
+    for (DataBrowserColumn& col : m->columns)
+        if (col.property == property) return &col;
+    return nullptr;
+}
+
+DataBrowserColumn* ColumnOfGtk(DataBrowserModel* m, GtkTreeViewColumn* column)
+{
+    for (DataBrowserColumn& col : m->columns)
+        if (column && col.gtkColumn == column) return &col;
+    return nullptr;
+}
+
+bool TreeShown(DataBrowserModel* m)
+{
+    return m->tree && gtk_widget_get_realized(m->tree);
+}
+
+// The tree view's top-left, local to the window.
+Point TreeOrigin(DataBrowserModel* m)
+{
+    OpaqueControlRef* c = m->owner;
+    int x = 0, y = 0;
+    if (m->tree && c->widget && c->widget != m->tree) gtk_widget_translate_coordinates(m->tree, c->widget, 0, 0, &x, &y);
+    return Point{c->bounds.top + y, c->bounds.left + x};
+}
+
+// A point of the rows' window (GTK's bin window), local to the control's window.
+Point WindowPointOfBin(DataBrowserModel* m, double x, double y)
+{
+    int wx = 0, wy = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(m->tree), static_cast<int>(std::floor(x)),
+                                                      static_cast<int>(std::floor(y)), &wx, &wy);
+    const Point o = TreeOrigin(m);
+    return Point{o.v + wy, o.h + wx};
+}
+
+DataBrowserItemID ItemAtBin(DataBrowserModel* m, double x, double y, GtkTreeViewColumn** column = nullptr)
+{
+    GtkTreePath* path = nullptr;
+    if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(m->tree), static_cast<int>(x), static_cast<int>(y), &path, column,
+                                       nullptr, nullptr))
+        return 0;
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    return id;
+}
+
+// The item's cell (its row for a null column), local to the window; false when not shown.
+bool CellRect(DataBrowserModel* m, DataBrowserItemID item, const DataBrowserColumn* col, Rect* out)
+{
+    OpaqueControlRef* c = m->owner;
+    if (TreeShown(m)) {
+        auto r = m->rows.find(item);
+        if (r == m->rows.end()) return false;
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+        GdkRectangle cell{};
+        gtk_tree_view_get_background_area(GTK_TREE_VIEW(m->tree), path, col ? col->gtkColumn : nullptr, &cell);
+        gtk_tree_path_free(path);
+        if (!col) {
+            cell.x = 0;
+            cell.width = gtk_widget_get_allocated_width(m->tree);
+        }
+        const Point topLeft = WindowPointOfBin(m, cell.x, cell.y);
+        *out = Rect{static_cast<int16_t>(topLeft.v), static_cast<int16_t>(topLeft.h),
+                    static_cast<int16_t>(topLeft.v + cell.height), static_cast<int16_t>(topLeft.h + cell.width)};
+        return true;
+    }
+    const std::vector<DataBrowserItemID> order = ShownOrder(m);
+    auto at = std::find(order.begin(), order.end(), item);
+    if (at == order.end()) return false;
+    const int64_t top = c->bounds.top + (m->columns.empty() ? 0 : m->headerHeight) +
+                        static_cast<int64_t>(at - order.begin()) * m->rowHeight - m->scrollTop;
+    int64_t left = c->bounds.left - static_cast<int64_t>(m->scrollLeft), right = c->bounds.right;
+    if (col) {
+        for (const DataBrowserColumn& other : m->columns) {
+            const int width = other.width ? other.width : 100;
+            if (&other == col) {
+                right = left + width;
+                break;
+            }
+            left += width;
+        }
+    } else {
+        left = c->bounds.left;
+    }
+    auto clamp16 = [](int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); };
+    *out = Rect{clamp16(top), clamp16(left), clamp16(top + m->rowHeight), clamp16(right)};
+    return true;
+}
+
+// A click in a custom cell: the owner's hit test (a 1-pixel mouse rectangle), then its tracking.
+DataBrowserTrackingResult TrackCustomCell(DataBrowserModel* m, DataBrowserItemID item, const DataBrowserColumn* col,
+                                          Point where, EventModifiers modifiers)
+{
+    Rect cell;
+    if (!m->custom.u.v1.trackingCallback || !CellRect(m, item, col, &cell)) return kDataBrowserNothingHit;
+    const Rect mouse = {static_cast<int16_t>(where.v), static_cast<int16_t>(where.h), static_cast<int16_t>(where.v + 1),
+                        static_cast<int16_t>(where.h + 1)};
+    if (m->custom.u.v1.hitTestCallback && !m->custom.u.v1.hitTestCallback(m->owner, item, col->property, &cell, &mouse))
+        return kDataBrowserNothingHit;
+    OpaqueControlRef* owner = m->owner;
+    const DataBrowserTrackingResult result =
+        m->custom.u.v1.trackingCallback(owner, item, col->property, &cell, where, modifiers);
+    if (Live(owner) && m->tree) gtk_widget_queue_draw(m->tree);
+    return result;
+}
+
+// The owner draws its custom cells over the rows that GTK has drawn, through the theme's
+// drawing context (window-local coordinates, as its callbacks expect).
+gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (!m->custom.u.v1.drawItemCallback) return FALSE;
+    std::vector<const DataBrowserColumn*> custom;
+    for (const DataBrowserColumn& col : m->columns)
+        if (col.type == kDataBrowserCustomType && col.gtkColumn) custom.push_back(&col);
+    GtkTreePath *first = nullptr, *last = nullptr;
+    if (custom.empty() || !gtk_tree_view_get_visible_range(GTK_TREE_VIEW(widget), &first, &last)) return FALSE;
+    int binX = 0, binY = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(widget), 0, 0, &binX, &binY);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, binY, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget) - binY);
+    cairo_clip(cr);
+    const Point origin = TreeOrigin(m);
+    cairo_translate(cr, -origin.h, -origin.v);
+    CGContextRef context = CGContextCreateForCairo(cr, 0, false);
+    CGContextRef previous = GetThemeDrawingContext();
+    SetThemeDrawingContext(context);
+    OpaqueControlRef* owner = m->owner;
+    GtkTreeIter iter;
+    bool more = gtk_tree_model_get_iter(Model(m), &iter, first);
+    while (more && Live(owner)) {
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &iter);
+        const bool past = gtk_tree_path_compare(path, last) > 0;
+        gtk_tree_path_free(path);
+        if (past) break;
+        guint id = 0;
+        gtk_tree_model_get(Model(m), &iter, kColumnItem, &id, -1);
+        for (const DataBrowserColumn* col : custom) {
+            Rect cell;
+            if (!id || !CellRect(m, id, col, &cell)) continue;
+            m->custom.u.v1.drawItemCallback(owner, id, col->property,
+                                            m->selected.count(id) ? kDataBrowserItemIsSelected : kDataBrowserItemNoState,
+                                            &cell, 32, true);
+            if (!Live(owner)) break;
+        }
+        more = gtk_tree_model_iter_next(Model(m), &iter);
+    }
+    SetThemeDrawingContext(previous);
+    if (context) CGContextRelease(context);
+    cairo_restore(cr);
+    gtk_tree_path_free(first);
+    gtk_tree_path_free(last);
+    return FALSE;
+}
+
+bool DragsRows(DataBrowserModel* m)
+{
+    return m->callbacks.u.v1.addDragItemCallback && m->callbacks.u.v1.receiveDragCallback;
+}
+
+// A drag of the selected rows, in their shown order, each made a drag item by the owner.
+DragRef StartRowDrag(DataBrowserModel* m)
+{
+    if (!DragsRows(m) || m->selected.empty()) return nullptr;
+    DragRef drag = nullptr;
+    if (NewDrag(&drag) != noErr || !drag) return nullptr;
+    auto add = reinterpret_cast<DataBrowserAddDragItemProcPtr>(m->callbacks.u.v1.addDragItemCallback);
+    OpaqueControlRef* owner = m->owner;
+    for (DataBrowserItemID id : ShownOrder(m)) {
+        if (!m->selected.count(id)) continue;
+        DragItemRef ref = id;
+        if (!add(owner, drag, id, &ref) || !Live(owner)) {
+            DisposeDrag(drag);
+            return nullptr;
+        }
+    }
+    PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow, 0);
+    return drag;
+}
+
+bool AcceptRowDrop(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, EventModifiers modifiers)
+{
+    PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow,
+                                          static_cast<SInt16>(modifiers));
+    auto accept = reinterpret_cast<DataBrowserAcceptDragProcPtr>(m->callbacks.u.v1.acceptDragCallback);
+    return accept ? accept(m->owner, drag, item) != 0 : item != kDataBrowserNoItem;
+}
+
+// The drop: accepted, then received; the drag is disposed and the list reports the drag as
+// a hit. 1 when received. The owner may be gone afterwards.
+int FinishRowDrag(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, EventModifiers modifiers)
+{
+    OpaqueControlRef* owner = m->owner;
+    int received = 0;
+    if (AcceptRowDrop(m, drag, item, modifiers) && Live(owner)) {
+        auto receive = reinterpret_cast<DataBrowserReceiveDragProcPtr>(m->callbacks.u.v1.receiveDragCallback);
+        received = receive(owner, drag, item) ? 1 : 0;
+    }
+    DisposeDrag(drag);
+    if (Live(owner)) {
+        if (m->tree) gtk_widget_queue_draw(m->tree);
+        SendControlHit(owner, kControlDataBrowserDraggedPart);
+    }
+    return received;
+}
+
+EventModifiers ModifiersOf(unsigned gdkState)
+{
+    return static_cast<EventModifiers>(ClassicModifiersFromGdkState(gdkState));
+}
+
+// Presses on the rows: a custom cell tracks the click; in a list that drags rows an
+// unmodified press selects the row (keeping a selection it belongs to) and may start a drag.
+gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    GtkTreeView* tv = GTK_TREE_VIEW(widget);
+    if (ev->button != 1 || ev->window != gtk_tree_view_get_bin_window(tv)) return FALSE;
+    GtkTreeViewColumn* column = nullptr;
+    const DataBrowserItemID id = ItemAtBin(m, ev->x, ev->y, &column);
+    if (!id) return FALSE;
+    if (ev->type == GDK_2BUTTON_PRESS && DragsRows(m)) {
+        m->press = {};
+        PlatformActivateDataBrowserItem(m->owner, id);
+        return TRUE;
+    }
+    if (ev->type != GDK_BUTTON_PRESS) return FALSE;
+    DataBrowserColumn* col = ColumnOfGtk(m, column);
+    if (col && col->type == kDataBrowserCustomType && m->custom.u.v1.trackingCallback) {
+        TrackCustomCell(m, id, col, WindowPointOfBin(m, ev->x, ev->y), ModifiersOf(ev->state));
+        return TRUE;
+    }
+    if (!DragsRows(m) || (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) return FALSE;
+    if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
+    m->press = {};
+    m->press.item = id;
+    m->press.x = ev->x;
+    m->press.y = ev->y;
+    m->press.pending = true;
+    m->press.wasSelected = m->selected.count(id) != 0;
+    gtk_widget_grab_focus(widget);
+    if (!m->press.wasSelected) {
+        // The keyboard's cursor row follows the click, as the toolkit's own press would.
+        auto r = m->rows.find(id);
+        if (r != m->rows.end()) {
+            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+            ++m->syncing;
+            gtk_tree_view_set_cursor(tv, path, nullptr, FALSE);
+            --m->syncing;
+            gtk_tree_path_free(path);
+        }
+        OpaqueControlRef* owner = m->owner;
+        SetSelection(m, {id}, true);
+        if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    }
+    return TRUE;
+}
+
+gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    DataBrowserModel::RowPress& press = m->press;
+    if (!press.pending) return FALSE;
+    // The press's implicit grab brings the release here, which ends the drag; the motion's
+    // button state is not relied on (synthetic input leaves it out).
+    GtkTreeView* tv = GTK_TREE_VIEW(widget);
+    if (!press.drag) {
+        int threshold = 4;
+        if (GtkSettings* settings = gtk_widget_get_settings(widget))
+            g_object_get(settings, "gtk-dnd-drag-threshold", &threshold, nullptr);
+        if (std::fabs(ev->x - press.x) < threshold && std::fabs(ev->y - press.y) < threshold) return TRUE;
+        OpaqueControlRef* owner = m->owner;
+        press.drag = StartRowDrag(m);
+        if (!Live(owner)) return TRUE;
+        if (!press.drag) {
+            press = {};
+            return TRUE;
+        }
+    }
+    // Near the edges the rows scroll, one row per move.
+    const int binHeight = gdk_window_get_height(gtk_tree_view_get_bin_window(tv));
+    if (GtkAdjustment* v = VAdj(m); v && (ev->y < 0 || ev->y > binHeight))
+        gtk_adjustment_set_value(v, gtk_adjustment_get_value(v) + (ev->y < 0 ? -m->rowHeight : m->rowHeight));
+    const DataBrowserItemID over = ItemAtBin(m, ev->x, ev->y);
+    OpaqueControlRef* owner = m->owner;
+    const bool accepted = over && AcceptRowDrop(m, press.drag, over, ModifiersOf(ev->state));
+    if (!Live(owner)) return TRUE;
+    GtkTreePath* path = nullptr;
+    if (accepted) {
+        auto r = m->rows.find(over);
+        if (r != m->rows.end()) path = gtk_tree_model_get_path(Model(m), &r->second);
+    }
+    gtk_tree_view_set_drag_dest_row(tv, path, GTK_TREE_VIEW_DROP_INTO_OR_BEFORE);
+    if (path) gtk_tree_path_free(path);
+    return TRUE;
+}
+
+gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (ev->button != 1 || !m->press.pending) return FALSE;
+    const DataBrowserModel::RowPress press = m->press;
+    m->press = {};
+    gtk_tree_view_set_drag_dest_row(GTK_TREE_VIEW(widget), nullptr, GTK_TREE_VIEW_DROP_BEFORE);
+    if (press.drag) {
+        FinishRowDrag(m, press.drag, ItemAtBin(m, ev->x, ev->y), ModifiersOf(ev->state));
+        return TRUE;
+    }
+    // A click without a drag: a row of a larger selection becomes the only one.
+    if (press.wasSelected && m->selected.size() > 1 && Exists(m, press.item)) {
+        OpaqueControlRef* owner = m->owner;
+        SetSelection(m, {press.item}, true);
+        if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 namespace controls_internal {
@@ -552,6 +936,11 @@ void DataBrowserDispose(OpaqueControlRef* c)
 {
     DataBrowserModel* m = c->browser;
     if (!m) return;
+    if (m->press.drag) DisposeDrag(m->press.drag);
+    if (m->flat) {
+        g_object_unref(m->flat);
+        m->flat = nullptr;
+    }
     if (m->store) {
         g_object_unref(m->store);
         m->store = nullptr;
@@ -568,7 +957,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     DataBrowserModel* m = c->browser;
     if (!m) return nullptr;
     m->store = gtk_tree_store_new(1, G_TYPE_UINT);
-    m->tree = gtk_tree_view_new_with_model(GTK_TREE_MODEL(m->store));
+    m->tree = gtk_tree_view_new_with_model(Model(m));
     g_object_add_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
     GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
     gtk_tree_view_set_fixed_height_mode(tv, TRUE);
@@ -581,6 +970,10 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     g_signal_connect(m->tree, "row-activated", G_CALLBACK(OnRowActivated), m);
     g_signal_connect(m->tree, "test-expand-row", G_CALLBACK(OnTestExpand), m);
     g_signal_connect(m->tree, "test-collapse-row", G_CALLBACK(OnTestCollapse), m);
+    g_signal_connect(m->tree, "button-press-event", G_CALLBACK(OnRowsPress), m);
+    g_signal_connect(m->tree, "motion-notify-event", G_CALLBACK(OnRowsMotion), m);
+    g_signal_connect(m->tree, "button-release-event", G_CALLBACK(OnRowsRelease), m);
+    g_signal_connect_after(m->tree, "draw", G_CALLBACK(CustomCellsDraw), m);
     int i = 0;
     for (DataBrowserColumn& col : m->columns) MakeGtkColumn(m, &col, i++);
     Rebuild(m);
@@ -692,22 +1085,35 @@ OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowser
     return errDataBrowserPropertyNotFound;
 }
 
-OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks)
+// The two callback records: set (only of the version we know) and read back.
+template <class Record>
+static OSStatus SetCallbackRecord(ControlRef browser, const Record* given, uint32_t version,
+                                  Record DataBrowserModel::*slot)
 {
     DataBrowserModel* m = B(browser);
-    if (!m || !callbacks) return paramErr;
-    if (callbacks->version != kDataBrowserLatestCallbacks) return paramErr;
-    m->callbacks = *callbacks;
+    if (!m || !given || given->version != version) return paramErr;
+    m->*slot = *given;
     if (m->tree) gtk_widget_queue_draw(m->tree);
     return noErr;
 }
 
-OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks)
+template <class Record>
+static OSStatus GetCallbackRecord(ControlRef browser, Record* out, Record DataBrowserModel::*slot)
 {
     DataBrowserModel* m = B(browser);
-    if (!m || !callbacks) return paramErr;
-    *callbacks = m->callbacks;
+    if (!m || !out) return paramErr;
+    *out = m->*slot;
     return noErr;
+}
+
+OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks)
+{
+    return SetCallbackRecord(browser, callbacks, kDataBrowserLatestCallbacks, &DataBrowserModel::callbacks);
+}
+
+OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks)
+{
+    return GetCallbackRecord(browser, callbacks, &DataBrowserModel::callbacks);
 }
 
 OSStatus AddDataBrowserItems(ControlRef browser, DataBrowserItemID container, ItemCount numItems,
@@ -807,8 +1213,7 @@ OSStatus UpdateDataBrowserItems(ControlRef browser, DataBrowserItemID container,
     if (!m) return paramErr;
     if (container != kDataBrowserNoItem && !Exists(m, container)) return errDataBrowserItemNotFound;
     // The cells ask again when drawn; a sorted view may change its order.
-    if (m->sortProperty) {
-        SortContainer(m, container);
+    if (m->sortProperty && SortContainer(m, container)) {
         Rebuild(m);
     } else if (m->tree) {
         gtk_widget_queue_draw(m->tree);
@@ -969,8 +1374,9 @@ static void ResortAll(DataBrowserModel* m)
     std::vector<DataBrowserItemID> containers;
     for (auto& [id, kids] : m->children) containers.push_back(id);
     Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorting);
-    for (DataBrowserItemID id : containers) SortContainer(m, id);
-    Rebuild(m);
+    bool moved = false;
+    for (DataBrowserItemID id : containers) moved = SortContainer(m, id) || moved;
+    if (moved) Rebuild(m);
     ShowSortIndicator(m);
     Notify(m, kDataBrowserNoItem, kDataBrowserContainerSorted);
 }
@@ -1031,7 +1437,7 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
     if (m->tree) {
         auto r = m->rows.find(item);
         if (r != m->rows.end()) {
-            GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
             gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
                                          (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
             gtk_tree_path_free(path);
@@ -1226,7 +1632,7 @@ OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, Data
     if (!(col->flags & kDataBrowserPropertyIsMutable)) return errDataBrowserPropertyNotSupported;
     auto r = m->rows.find(item);
     if (m->tree && col->gtkColumn && r != m->rows.end()) {
-        GtkTreePath* path = gtk_tree_model_get_path(GTK_TREE_MODEL(m->store), &r->second);
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
         gtk_widget_grab_focus(m->tree);
         gtk_tree_view_set_cursor(GTK_TREE_VIEW(m->tree), path, col->gtkColumn, TRUE);  // editing-started follows
         gtk_tree_path_free(path);
@@ -1346,4 +1752,53 @@ OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrows
     if (!itemData || !item) return paramErr;
     *item = itemData->item;
     return noErr;
+}
+
+// --- Custom cells and row drags ------------------------------------------------------------------
+
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks)
+{
+    if (!callbacks) return paramErr;
+    memset(callbacks, 0, sizeof *callbacks);
+    callbacks->version = kDataBrowserLatestCustomCallbacks;
+    return noErr;
+}
+
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks)
+{
+    return SetCallbackRecord(browser, callbacks, kDataBrowserLatestCustomCallbacks, &DataBrowserModel::custom);
+}
+
+OSStatus GetDataBrowserCustomCallbacks(ControlRef browser, DataBrowserCustomCallbacks* callbacks)
+{
+    return GetCallbackRecord(browser, callbacks, &DataBrowserModel::custom);
+}
+
+OSStatus GetDataBrowserItemPartBounds(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                      DataBrowserPropertyPart, Rect* bounds)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !bounds) return paramErr;
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    const DataBrowserColumn* col = nullptr;
+    if (property != kDataBrowserItemNoProperty && !(col = ColumnOf(m, property))) return errDataBrowserPropertyNotFound;
+    return CellRect(m, item, col, bounds) ? noErr : static_cast<OSStatus>(errDataBrowserItemNotFound);
+}
+
+DataBrowserTrackingResult PlatformClickDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point where)
+{
+    DataBrowserModel* m = B(browser);
+    const DataBrowserColumn* col = m && Exists(m, item) ? ColumnOf(m, property) : nullptr;
+    if (!col || col->type != kDataBrowserCustomType) return kDataBrowserNothingHit;
+    return TrackCustomCell(m, item, col, where, static_cast<EventModifiers>(GetCurrentKeyModifiers()));
+}
+
+int PlatformDragDataBrowserSelectionOnto(ControlRef browser, DataBrowserItemID onto, EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return 0;
+    DragRef drag = StartRowDrag(m);
+    if (!drag || !Live(browser)) return 0;
+    return FinishRowDrag(m, drag, onto, modifiers);
 }

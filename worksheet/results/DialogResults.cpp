@@ -504,7 +504,7 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
             std::unique_ptr<long[]> ownedKeys(keys);
             std::unique_ptr<char[]> ownedDirections(directions);
             if (!made || !keys || count <= 0 || !directions) return;   // the dialog stays open
-            DoWorkSheetSortWorksheet(keys, directions, count, 1);
+            DoWorkSheetSortWorksheet(keys, directions, count, d->GetCompareTextsCaseSensitively());
             mark();
             close();
         } else if (item == 2) {

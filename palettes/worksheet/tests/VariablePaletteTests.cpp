@@ -220,6 +220,17 @@ TEST_F(VariablePalette, OwnRowsCarryBothFlavours)
     EXPECT_EQ(Names(), "CEABD");
 }
 
+TEST_F(VariablePalette, AUsersDragOfSelectedRowsReordersThemAndTellsTheOwner)
+{
+    const DataBrowserItemID picked[] = {2, 3};
+    SetDataBrowserSelectedItems(palette->GetListView(), 2, picked, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(palette->GetListView(), 5, 0), 1);
+    EXPECT_EQ(Names(), "ADEBC");
+    EXPECT_EQ(Selected(), (std::vector<DataBrowserItemID>{4, 5}));
+    // The drag ends as the list's hit, which hands the order on.
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"Reordered(1)"}));
+}
+
 TEST_F(VariablePalette, TheNextControlHitHandsTheOrderToTheOwner)
 {
     palette->NewHandleClick(palette->GetListView());

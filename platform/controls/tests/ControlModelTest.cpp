@@ -4,6 +4,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/drag/Drag.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -734,4 +735,126 @@ TEST(ControlDescriptionTest, AGroupBoxDescriptionMakesAPrimaryGroupBox)
     PlatformSetHasDisplay(hadDisplay);
 }
 
+// What the custom-cell and row-drag callbacks saw.
+struct OwnerLog {
+    bool hitAnswer = true;
+    std::vector<Rect> tracked;
+    std::vector<DataBrowserItemID> added;
+    std::vector<std::pair<DataBrowserItemID, SInt16>> accepted;
+    std::vector<DataBrowserItemID> received;
+    bool acceptAnswer = true;
+} *gOwner = nullptr;
+
+Boolean OwnerHitTest(ControlRef, DataBrowserItemID, DataBrowserPropertyID, const Rect*, const Rect*)
+{
+    return gOwner->hitAnswer;
+}
+
+DataBrowserTrackingResult OwnerTrack(ControlRef, DataBrowserItemID, DataBrowserPropertyID, const Rect* cell, Point,
+                                     EventModifiers)
+{
+    gOwner->tracked.push_back(*cell);
+    return kDataBrowserStopTracking;
+}
+
+Boolean OwnerAddDragItem(ControlRef, DragRef drag, DataBrowserItemID item, DragItemRef* ref)
+{
+    gOwner->added.push_back(item);
+    *ref = item;
+    return AddDragItemFlavor(drag, item, 'TEST', &item, sizeof item, 0) == noErr;
+}
+
+Boolean OwnerAccept(ControlRef, DragRef drag, DataBrowserItemID item)
+{
+    SInt16 modifiers = 0;
+    GetDragModifiers(drag, &modifiers, nullptr, nullptr);
+    DragAttributes attributes = 0;
+    GetDragAttributes(drag, &attributes);
+    EXPECT_TRUE(attributes & kDragInsideSenderWindow);
+    gOwner->accepted.emplace_back(item, modifiers);
+    return gOwner->acceptAnswer;
+}
+
+Boolean OwnerReceive(ControlRef, DragRef drag, DataBrowserItemID item)
+{
+    UInt16 items = 0;
+    CountDragItems(drag, &items);
+    EXPECT_EQ(items, gOwner->added.size());
+    gOwner->received.push_back(item);
+    return true;
+}
+
 } // namespace
+
+TEST_F(ControlModelTest, DataBrowserCustomCellsAndRowDragsReachTheirOwner)
+{
+    BrowserData data;
+    OwnerLog owner;
+    gOwner = &owner;
+    ControlRef browser = MakeBrowser(window_, &data, 6, Rect{10, 20, 210, 420});
+    DataBrowserListViewColumnDesc column{};
+    column.propertyDesc = {'cust', kDataBrowserCustomType, kDataBrowserListViewDefaultColumnFlags};
+    column.headerBtnDesc.minimumWidth = 80;
+    ASSERT_EQ(AddDataBrowserListViewColumn(browser, &column, kDataBrowserListViewAppendColumn), noErr);
+    DataBrowserCustomCallbacks custom;
+    InitDataBrowserCustomCallbacks(&custom);
+    custom.u.v1.hitTestCallback = OwnerHitTest;
+    custom.u.v1.trackingCallback = OwnerTrack;
+    ASSERT_EQ(SetDataBrowserCustomCallbacks(browser, &custom), noErr);
+
+    // Cells follow the header at the row height, columns side by side (name 120, use 40).
+    UInt16 rowHeight = 0, header = 0;
+    GetDataBrowserTableViewRowHeight(browser, &rowHeight);
+    GetDataBrowserListViewHeaderBtnHeight(browser, &header);
+    Rect cell;
+    ASSERT_EQ(GetDataBrowserItemPartBounds(browser, 3, 'cust', kDataBrowserPropertyContentPart, &cell), noErr);
+    EXPECT_EQ(cell.top, 10 + header + 2 * rowHeight);
+    EXPECT_EQ(cell.left, 20 + 120 + 40);
+    EXPECT_EQ(cell.right - cell.left, 80);
+    EXPECT_EQ(GetDataBrowserItemPartBounds(browser, 99, 'cust', 0, &cell), errDataBrowserItemNotFound);
+    EXPECT_EQ(GetDataBrowserItemPartBounds(browser, 3, 'none', 0, &cell), errDataBrowserPropertyNotFound);
+
+    // A click the owner's hit test refuses is not tracked; one it takes is, over the cell.
+    GetDataBrowserItemPartBounds(browser, 3, 'cust', 0, &cell);
+    const Point inside = {cell.top + 5, cell.left + 5};
+    owner.hitAnswer = false;
+    EXPECT_EQ(PlatformClickDataBrowserCustomCell(browser, 3, 'cust', inside), kDataBrowserNothingHit);
+    EXPECT_TRUE(owner.tracked.empty());
+    owner.hitAnswer = true;
+    EXPECT_EQ(PlatformClickDataBrowserCustomCell(browser, 3, 'cust', inside), kDataBrowserStopTracking);
+    ASSERT_EQ(owner.tracked.size(), 1u);
+    EXPECT_EQ(owner.tracked[0].top, cell.top);
+    EXPECT_EQ(PlatformClickDataBrowserCustomCell(browser, 3, kNameColumn, inside), kDataBrowserNothingHit)
+        << "a text column has no tracking";
+
+    // No drag callbacks: no drag. With them: one drag item per selected row in shown order,
+    // the drop asked with its keys, received, and the drag reported as a hit.
+    DataBrowserItemID picked[] = {5, 2};
+    SetDataBrowserSelectedItems(browser, 2, picked, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(browser, 4, 0), 0);
+    DataBrowserCallbacks callbacks;
+    GetDataBrowserCallbacks(browser, &callbacks);
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(&OwnerAddDragItem);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(&OwnerAccept);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(&OwnerReceive);
+    SetDataBrowserCallbacks(browser, &callbacks);
+    HitLog hits;
+    InstallHitLog(window_, &hits);
+    SetDataBrowserSortProperty(browser, 0);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(browser, 4, optionKey), 1);
+    EXPECT_EQ(owner.added, (std::vector<DataBrowserItemID>{2, 5}));
+    ASSERT_EQ(owner.accepted.size(), 1u);
+    EXPECT_EQ(owner.accepted[0].first, 4u);
+    EXPECT_EQ(owner.accepted[0].second, SInt16{optionKey});
+    EXPECT_EQ(owner.received, std::vector<DataBrowserItemID>{4});
+    ASSERT_FALSE(hits.hits.empty());
+    EXPECT_EQ(hits.hits.back().second, kControlDataBrowserDraggedPart);
+
+    // A refused drop is not received, and still ends as a drag.
+    owner.acceptAnswer = false;
+    owner.added.clear();
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(browser, 1, 0), 0);
+    EXPECT_EQ(owner.received.size(), 1u);
+    EXPECT_EQ(hits.hits.back().second, kControlDataBrowserDraggedPart);
+    gOwner = nullptr;
+}

@@ -31,7 +31,6 @@ TEST_F(DialogCommandsTest, ADialogThatCannotBeMadeLeavesItsSlotEmpty)
         bool subsystem21;
     };
     const Case cases[] = {
-        {"CrossInterpolationsDialog", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
         {"MapCategoryToMarkerDialog", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog, false},
     };
     for (const Case& c : cases) {
@@ -59,6 +58,8 @@ TEST_F(DialogCommandsTest, TheBuiltDialogsOpenAsSheetsOrOverTheWindow)
         {"select by name", [&] { command->DoWorkSheetSelectColumnByNameColumn(); }, &CommandWindow::selectColumnsByNameDialog, true},
         {"modify names", [&] { command->DoWorkSheetModifyColumnNames(); }, &CommandWindow::modifyColumnNamesDialog, true},
         {"grid", [&] { command->DoWorkSheetAppendGridToWorksHeet(); }, &CommandWindow::appendGridDialog, true},
+        {"cross-interpolate", [&] { command->DoWorkSheetCrossInterpolateColumns(); }, &CommandWindow::crossInterpolateDialog, true},
+        {"sort with keys", [&] { command->DoWorkSheetSortUseKey(); }, &CommandWindow::sortWithKeysDialog, true},
         {"find", [&] { command->DoWorkSheetFindAndReplace(); }, &CommandWindow::findAndReplaceDialog, false},
     };
     for (const Case& c : cases) {

@@ -9,11 +9,7 @@ namespace {
 
 enum : short {
     kOk = 1,
-    kMarkBelowFirst = 3,
-    kMarkAboveFirst = 4,
-    kHeading = 5,
-    kMarkAboveProcess = 6,
-    kMarkBelowProcess = 7,
+    kHeading = 5,   // 3, 4, 6 and 7 mark where the lists go
     kFirstStatistic = 8,   // N, sum, minimum, maximum, mean, median, deviation, error
     kLastStatistic = 15,
     kSum = 9,
@@ -39,30 +35,13 @@ int PivotAndSummarizeDialog::ProvidePointerToTheSearchListWithNames(SearchableBx
                                                                     BXVirtualDataBase* data)
 {
     if (!TakeTheVariables(list, data)) return 0;
-    PortScope portScope(windowPort);
-    const Rect okBounds = ItemBounds(kOk);
-    const Rect above = ItemBounds(kMarkAboveFirst), between = ItemBounds(kMarkBelowFirst);
-    const Rect belowFurther = ItemBounds(kMarkAboveProcess), belowProcess = ItemBounds(kMarkBelowProcess);
-
-    ListSpec spec = {{above.bottom, above.right, between.top, okBounds.right},
-                     "Select Grouping Variable for 1st Split", kNameColumn, kTypeColumn, false, Admits::kEveryVariable, false};
-    firstSplit = BuildVariableList(spec, kPlainNames);
-    if (!firstSplit) return 0;
-
-    spec.bounds = {between.bottom, between.right, belowFurther.top, okBounds.right};
-    spec.title = "Further Split By (Optional)";
-    furtherSplit = BuildVariableList(spec, kPlainNames + 1);
-    if (!furtherSplit) return 0;
-
-    spec.bounds = {belowFurther.bottom, belowFurther.right, static_cast<short>(belowProcess.top - 8), okBounds.right};
-    spec.title = "Select Numeric Variable(s) to Process";
-    spec.several = true;
-    spec.admits = Admits::kNoTextVariables;
-    spec.typeColumnFirst = true;
-    process = BuildVariableList(spec, kPlainNames + 2);
-    if (!process) return 0;
-    SetKeyboardFocus(platformWindow, process, kControlFocusNextPart);
-
+    ListSpec specs[3] = {
+        {{}, "Select Grouping Variable for 1st Split", kNameColumn, kTypeColumn, false, Admits::kEveryVariable, false},
+        {{}, "Further Split By (Optional)", kNameColumn, kTypeColumn, false, Admits::kEveryVariable, false},
+        {{}, "Select Numeric Variable(s) to Process", kNameColumn, kTypeColumn, true, Admits::kNoTextVariables, true},
+    };
+    ControlRef* made[3] = {&firstSplit, &furtherSplit, &process};
+    if (!BuildListsBetweenTheMarks(specs, kPlainNames, made)) return 0;
     UDialogUtils::SetItemValue(dialogRecord, kGroupsAsObjectNames, 0);
     return 1;
 }

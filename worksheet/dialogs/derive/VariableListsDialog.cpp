@@ -54,58 +54,23 @@ ControlRef VariableListsDialog::BuildVariableList(const ListSpec& spec, short af
 {
     if (!names || !dialogRecord) return nullptr;
     PortScope portScope(windowPort);
-    ControlRef made = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &spec.bounds, kDataBrowserListView, &made) != noErr || !made)
-        return nullptr;
-    MakeControlASmallVersion(made);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, 8);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
-    SetControlReference(made, reinterpret_cast<SRefCon>(this));
+    ControlRef made = MakeDialogList(spec.bounds, 8);
+    if (!made) return nullptr;
     // Known before the first row is asked for, so the callbacks can tell the lists apart.
     lists.emplace_back(made, spec);
     const DataBrowserSelectionFlags flags = spec.several ? DataBrowserSelectionFlags{kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection}
                                                          : DataBrowserSelectionFlags{kDataBrowserSelectOnlyOne};
     bool ok = ::SetDataBrowserSelectionFlags(made, flags) == noErr;
-    DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    ok = ok && SetDataBrowserCallbacks(made, &callbacks) == noErr;
-    auto addColumn = [&](bool nameColumn) {
-        DataBrowserListViewColumnDesc column = {};
-        column.propertyDesc.propertyID = nameColumn ? spec.nameColumn : spec.typeColumn;
-        column.propertyDesc.propertyType = kDataBrowserTextType;
-        column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn |
-                                            kDataBrowserListViewSortableColumn;
-        column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-        column.headerBtnDesc.minimumWidth = nameColumn ? 150 : 50;
-        column.headerBtnDesc.maximumWidth = nameColumn ? 350 : 120;
-        column.headerBtnDesc.titleOffset = nameColumn ? 10 : 0;
-        column.headerBtnDesc.titleString =
-            CFStringCreateWithCString(nullptr, nameColumn ? spec.title : "Type", kCFStringEncodingUTF8);
-        column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-        column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | kControlUseJustMask;
-        column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-        column.headerBtnDesc.btnFontStyle.just = static_cast<int16_t>(nameColumn ? int{teFlushLeft} : int{teCenter});
-        const bool added = AddDataBrowserListViewColumn(made, &column, kDataBrowserListViewAppendColumn) == noErr;
-        if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-        return added;
-    };
-    ok = ok && addColumn(true);
+    const ListColumn nameColumn = {spec.nameColumn, spec.title, 150, 350, 10};
+    const ListColumn typeColumn = {spec.typeColumn, "Type", 50, 120, 0, kDataBrowserTextType, true};
+    ok = ok && AddDialogListColumn(made, nameColumn);
     if (ok) {
         SetDataBrowserListViewDisclosureColumn(made, spec.nameColumn, false);
         SetDataBrowserSortOrder(made, kDataBrowserOrderIncreasing);
     }
-    if (ok && spec.typeColumnFirst) ok = addColumn(false);
-    const int32_t n = names->Howmany();
-    if (ok && n > 0) {
-        std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-        for (int32_t k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-        ok = AddDataBrowserItems(made, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(),
-                                 kDataBrowserItemNoProperty) == noErr;
-    }
-    if (ok && !spec.typeColumnFirst) ok = addColumn(false);
+    if (ok && spec.typeColumnFirst) ok = AddDialogListColumn(made, typeColumn);
+    ok = ok && AddDialogListRows(made, names->Howmany());
+    if (ok && !spec.typeColumnFirst) ok = AddDialogListColumn(made, typeColumn);
     if (ok)
         ok = InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(after), kControlDialogItem,
                               reinterpret_cast<Handle>(made), &spec.bounds) == noErr;
@@ -122,6 +87,23 @@ ControlRef VariableListsDialog::BuildVariableList(const ListSpec& spec, short af
     return made;
 }
 
+bool VariableListsDialog::BuildListsBetweenTheMarks(ListSpec specs[3], short after, ControlRef* made[3])
+{
+    if (!dialogRecord) return false;
+    PortScope portScope(windowPort);
+    const Rect ok = ItemBounds(1), three = ItemBounds(3), four = ItemBounds(4), six = ItemBounds(6),
+               seven = ItemBounds(7);
+    specs[0].bounds = {four.bottom, four.right, three.top, ok.right};
+    specs[1].bounds = {three.bottom, three.right, six.top, ok.right};
+    specs[2].bounds = {six.bottom, six.right, static_cast<int16_t>(seven.top - 8), ok.right};
+    for (int k = 0; k < 3; ++k) {
+        *made[k] = BuildVariableList(specs[k], static_cast<short>(after + k));
+        if (!*made[k]) return false;
+    }
+    SetKeyboardFocus(platformWindow, *made[2], kControlFocusNextPart);
+    return true;
+}
+
 int VariableListsDialog::TypeOfVariable(long position)
 {
     if (!names || position < 0 || position >= names->Howmany()) return kMenuNumber;
@@ -131,62 +113,36 @@ int VariableListsDialog::TypeOfVariable(long position)
 
 // ---- the rows ---------------------------------------------------------------------------------
 
-OSStatus VariableListsDialog::MyGetSetItemData(ControlRef browser, DataBrowserItemID item,
-                                               DataBrowserPropertyID property, DataBrowserItemDataRef itemData,
-                                               Boolean setValue)
+const VariableListsDialog::ListSpec* VariableListsDialog::SpecOf(ControlRef list)
 {
-    auto* dialog = browser ? reinterpret_cast<VariableListsDialog*>(GetControlReference(browser)) : nullptr;
-    return dialog ? dialog->GetSetItemDataRealThing(browser, item, property, itemData, setValue)
-                  : errDataBrowserPropertyNotSupported;
-}
-
-OSStatus VariableListsDialog::GetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item,
-                                                      DataBrowserPropertyID property, DataBrowserItemDataRef itemData,
-                                                      Boolean setValue)
-{
-    if (setValue) return errDataBrowserPropertyNotSupported;
-    const ListSpec* spec = nullptr;
     for (const auto& l : lists)
-        if (l.first == browser) spec = &l.second;
-    if (!spec || !names) return errDataBrowserPropertyNotSupported;
-    const long position = static_cast<long>(item) - 1;
-    switch (property) {
-        case kDataBrowserItemIsActiveProperty:
-        case kDataBrowserItemIsSelectableProperty:
-            return SetDataBrowserItemDataBooleanValue(itemData, IsAdmitted(spec->admits, TypeOfVariable(position)));
-        case kDataBrowserContainerIsSortableProperty:
-            return SetDataBrowserItemDataBooleanValue(itemData, true);
-        case kDataBrowserItemIsEditableProperty:
-        case kDataBrowserItemIsContainerProperty:
-            return SetDataBrowserItemDataBooleanValue(itemData, false);
-        default: break;
-    }
-    if (position < 0 || position >= names->Howmany()) return errDataBrowserPropertyNotSupported;
-    std::string text;
-    if (property == spec->nameColumn) {
-        text = ReorderListRowText(static_cast<long>(item), names->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
-    } else if (property == spec->typeColumn) {
-        char type[64] = {};
-        GetVariableMainTypeTextFromPositionInMenuList(TypeOfVariable(position), type);
-        text = type;
-    } else {
-        return errDataBrowserPropertyNotSupported;
-    }
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return errDataBrowserPropertyNotSupported;
-    const OSStatus status = SetDataBrowserItemDataText(itemData, s);
-    CFRelease(s);
-    return status;
+        if (l.first == list) return &l.second;
+    return nullptr;
 }
 
-Boolean VariableListsDialog::MyItemComparison(ControlRef, DataBrowserItemID one, DataBrowserItemID two,
-                                              DataBrowserPropertyID)
+bool VariableListsDialog::ListRowAdmitted(ControlRef list, DataBrowserItemID item)
 {
-    // Whatever column is clicked, a list shows the worksheet's order.
-    return one < two;
+    const ListSpec* spec = SpecOf(list);
+    return spec && IsAdmitted(spec->admits, TypeOfVariable(static_cast<long>(item) - 1));
 }
 
-void VariableListsDialog::MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
+bool VariableListsDialog::ListCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
+                                       std::string* text)
+{
+    const ListSpec* spec = SpecOf(list);
+    const long position = static_cast<long>(item) - 1;
+    if (!spec || !names || position < 0 || position >= names->Howmany()) return false;
+    if (property == spec->nameColumn) {
+        *text = ReorderListRowText(static_cast<long>(item),
+                                   names->GetPointerToTextAbsolutePos(static_cast<int32_t>(position)));
+        return true;
+    }
+    if (property != spec->typeColumn) return false;
+    char type[64] = {};
+    GetVariableMainTypeTextFromPositionInMenuList(TypeOfVariable(position), type);
+    *text = type;
+    return true;
+}
 
 // ---- selections -------------------------------------------------------------------------------
 
@@ -225,19 +181,7 @@ void VariableListsDialog::AdjustMenus()
 
 void VariableListsDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
-    if (lists.empty() || !windowPort) return;
-    ControlRef last = lists.back().first;
-    {
-        PortScope portScope(windowPort);
-        Point mouse;
-        GetMouse(&mouse);
-        Rect bounds;
-        GetPortBounds(windowPort, &bounds);
-        if (!PtInRect(mouse, &bounds)) return;
-    }
-    ControlRef focus = nullptr;
-    if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != last) return;
-    ScrollTheDataBrowser(last, delta, 0);
+    if (!lists.empty()) ScrollListWithTheWheel(lists.back().first, delta);
 }
 
 void VariableListsDialog::Resize(short width, short height)
@@ -283,13 +227,6 @@ void VariableListsDialog::ActivateWithoutMouseTracking(EventRecord& event)
     DialogItemIndex item = 0;
     DialogKindScope kindScope(platformWindow);
     DialogSelect(&event, &hitDialog, &item);
-}
-
-Rect VariableListsDialog::ItemBounds(short item)
-{
-    Rect r = {0, 0, 0, 0};
-    if (dialogRecord) UDialogUtils::GetItemRect(dialogRecord, item, &r);
-    return r;
 }
 
 bool VariableListsDialog::IsAnyOn(short first, short last)

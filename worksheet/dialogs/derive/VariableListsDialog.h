@@ -27,13 +27,6 @@ public:
     void Resize(short width, short height) override;
     void RespondToLiveResize(EventRef event) override;
 
-    // The data browser's callbacks; the dialog comes from the list's reference.
-    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                                     DataBrowserItemDataRef itemData, Boolean setValue);
-    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
-                                    DataBrowserPropertyID property);
-    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
-
     // The type number the entry carries (a number when it carries none).
     int TypeOfVariable(long position);
 
@@ -53,6 +46,12 @@ protected:
     // Builds the list and inserts it after the item `after`; null when a call fails (the
     // list is then neither kept nor inserted).
     ControlRef BuildVariableList(const ListSpec& spec, short after);
+    // The three lists of the split and cross-interpolation dialogs, placed by their layout
+    // marks up to OK's right edge: the first below item 4 down to item 3, the second below 3
+    // down to 6, the last below 6 down to 8 above 7; inserted after `after` in turn, the last
+    // taking the keyboard focus. The specs give the rest. False when a list cannot be made
+    // (those made so far stay).
+    bool BuildListsBetweenTheMarks(ListSpec specs[3], short after, ControlRef* made[3]);
     // Keeps the borrowed list and view; 0 when the list is null or the lists exist already.
     int TakeTheVariables(SearchableBxNamedObjectList* list, BXVirtualDataBase* data);
     // The position of the first selected variable, -1 for none.
@@ -62,7 +61,9 @@ protected:
     static int* SelectedPositions(ControlRef list, long* count);
     // Selects the variable alone and scrolls it into view.
     static void SelectAndReveal(ControlRef list, long position);
-    Rect ItemBounds(short item);
+    bool ListCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
+                      std::string* text) override;
+    bool ListRowAdmitted(ControlRef list, DataBrowserItemID item) override;
     // The activation these dialogs share: active, port, arrow cursor, the event to the
     // Dialog Manager; unlike other dialogs they do not track the mouse's moves.
     void ActivateWithoutMouseTracking(EventRecord& event);
@@ -83,6 +84,5 @@ protected:
     Point minimumSize;
 
 private:
-    OSStatus GetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                                     DataBrowserItemDataRef itemData, Boolean setValue);
+    const ListSpec* SpecOf(ControlRef list);
 };

@@ -76,10 +76,10 @@ void DialogFrame::DrawHeading(ControlRef pane)
     RGBForeColor(&kHeadingBackground);
     PaintRect(&inside);
     RGBForeColor(&kHeadingTextColour);
+    drawnBarWidth = ProgressBarWidth(inside);
     if (progressFraction > 0) {
         Rect bar = inside;
-        const double width = static_cast<double>(inside.right - inside.left) * std::min(progressFraction, 1.0);
-        bar.right = static_cast<int16_t>(inside.left + static_cast<int>(std::trunc(width)));
+        bar.right = static_cast<int16_t>(inside.left + drawnBarWidth);
         RGBForeColor(&progressColour);
         PaintRect(&bar);
         RGBForeColor(&kHeadingTextColour);
@@ -101,6 +101,27 @@ void DialogFrame::DrawHeading(ControlRef pane)
     }
 }
 
+int DialogFrame::ProgressBarWidth(const Rect& inside) const
+{
+    if (progressFraction <= 0) return 0;
+    const double width = static_cast<double>(inside.right - inside.left) * std::min(progressFraction, 1.0);
+    return static_cast<int>(std::trunc(width));
+}
+
+bool DialogFrame::HeadingWouldLookTheSame(const RGBColor* colour)
+{
+    if (drawnBarWidth < 0 || !dialogRecord || !headingItem) return false;
+    if (colour && (colour->red != progressColour.red || colour->green != progressColour.green ||
+                   colour->blue != progressColour.blue))
+        return false;
+    ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, headingItem);
+    if (!pane) return false;
+    Rect inside;
+    GetControlBounds(pane, &inside);
+    InsetRect(&inside, 2, 1);
+    return ProgressBarWidth(inside) == drawnBarWidth;
+}
+
 void DialogFrame::RedrawHeadingNow()
 {
     if (!dialogRecord || !headingItem) return;
@@ -116,12 +137,16 @@ void DialogFrame::ActionOccuredInProcessYouStarted(double fraction, RGBColor* co
     // A movable-modal dialog shows no progress.
     if (modality != kWindowModalitySheet) return;
     progressFraction = fraction;
+    // A report that moves the bar by less than a pixel draws nothing: a long operation
+    // reports far more often than the bar can change.
+    if (!text && HeadingWouldLookTheSame(colour)) return;
     if (colour) progressColour = *colour;
     if (text) {
         std::string saved = std::move(headingText);
         headingText = text;
         RedrawHeadingNow();
         headingText = std::move(saved);
+        drawnBarWidth = -1;   // the heading's own text comes back at the next report
     } else {
         RedrawHeadingNow();
     }
@@ -132,6 +157,7 @@ void DialogFrame::ActionOccuredInProcessYouStarted(double fraction, RGBColor* co
 DialogFrame::LongOperationScope::LongOperationScope(DialogFrame* dialog) : dialog_(dialog), previous_(nullptr)
 {
     dialog_->progressFraction = 0;
+    dialog_->drawnBarWidth = -1;
     if (dialog_->platformWindow) SetWindowKind(dialog_->platformWindow, kBaseWindowKind);
     runningDialog = dialog_;
     if (TheGlobalApplicationClass) {

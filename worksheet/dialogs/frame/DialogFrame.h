@@ -49,6 +49,18 @@ public:
     double GetProgressFraction() const { return progressFraction; }
     Point GetLastClickPoint() const { return lastClickPoint; }
 
+    // ---- lists of names (data browser list views) in the dialogs
+    // The callbacks every such list registers: the dialog comes from the list's reference
+    // (no answer without one). Only gets are answered: the row properties (never editable,
+    // never a container, container-sortable, active and selectable as the dialog admits the
+    // row) and the cell texts the dialog gives. Rows always compare by item id, so a list
+    // shows its rows in order whatever column header is clicked; notifications do nothing.
+    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                     DataBrowserItemDataRef itemData, Boolean setValue);
+    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
+                                    DataBrowserPropertyID property);
+    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+
     // The colours of every heading pane.
     static const RGBColor kHeadingBackground;
     static const RGBColor kHeadingTextColour;
@@ -59,6 +71,10 @@ protected:
     void InstallHeadingPane(short item);
     // Redraws the heading pane now and shows it at once.
     void RedrawHeadingNow();
+    // The bar's width in the heading's inset rectangle for the current progress.
+    int ProgressBarWidth(const Rect& inside) const;
+    // Whether the heading as last drawn already shows the current progress in the colour.
+    bool HeadingWouldLookTheSame(const RGBColor* colour);
     // Runs a parent operation that may report progress: the window is of our kind while it
     // runs (so the progress reporter finds this dialog), the progress is cleared before
     // and after, and the reports reach this dialog.
@@ -87,13 +103,45 @@ protected:
     // to the Dialog Manager, then both windows opaque again.
     void HandleClickWithTranslucencySlider(EventRecord& event, short sliderItem);
 
+    // A column of a dialog's list: selectable, movable and sortable, its header in the views
+    // font with the title at the offset.
+    struct ListColumn {
+        DataBrowserPropertyID property;
+        const char* title;
+        uint16_t minimumWidth, maximumWidth;
+        int16_t titleOffset;
+        DataBrowserPropertyType type = kDataBrowserTextType;
+        bool centredTitle = false;
+        bool editable = false;
+    };
+    // A list control in `bounds` with the look of the dialogs' lists (small, the control font
+    // of the kind, frame, focus ring and filled highlight), the dialog as its reference and
+    // the callbacks above; null when a call fails.
+    ControlRef MakeDialogList(const Rect& bounds, int fontKind);
+    static bool AddDialogListColumn(ControlRef list, const ListColumn& column);
+    // Rows with the item ids 1 to n.
+    static bool AddDialogListRows(ControlRef list, int32_t n);
+    // The cell text of the item in the list's column; false for a column it does not show.
+    virtual bool ListCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
+                              std::string* text);
+    // Whether the row is active and selectable (every row by default).
+    virtual bool ListRowAdmitted(ControlRef list, DataBrowserItemID item);
+    // The wheel scrolls the list only while it has the keyboard focus and the pointer is in
+    // the dialog.
+    void ScrollListWithTheWheel(ControlRef list, int delta);
+    Rect ItemBounds(short item);
+
     std::string headingText;
     double progressFraction = 0;
     RGBColor progressColour = kDefaultProgressColour;
     Point lastClickPoint = {0, 0};
     short headingItem = 0;
+    int drawnBarWidth = -1;   // the bar's width as last drawn; -1 when it must be drawn again
 
 private:
+    OSStatus MyGetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                       DataBrowserItemDataRef itemData, Boolean setValue);
+
     class LongOperationScope {
     public:
         explicit LongOperationScope(DialogFrame* dialog);

@@ -104,11 +104,7 @@ SearchableBxNamedObjectList* ReorderColumnsOrRowsDialog::GetOriginalBackupGiveUp
 
 void ReorderColumnsOrRowsDialog::LayOutForSize(int w, int h)
 {
-    for (short item : {kCancelItem, kOKItem, kReverseItem, kReorderNoteItem, kReorderSliderItem, listItem})
-        if (!UDialogUtils::GetItemControlHandle(dialogRecord, item)) {
-            PlaceItem(item, 0, 0);   // logs the missing item
-            return;
-        }
+    if (!HasItems({kCancelItem, kOKItem, kReverseItem, kReorderNoteItem, kReorderSliderItem, listItem})) return;
     PlaceItem(kCancelItem, w - 158, h - 40);
     PlaceItem(kOKItem, w - 68, h - 40);
     PlaceItem(kReverseItem, 12, h - 54);

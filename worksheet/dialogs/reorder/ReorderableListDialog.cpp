@@ -8,6 +8,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/platform/RowDrags.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Geometry.h"
@@ -50,36 +51,15 @@ int ReorderableListDialog::BuildTheList(SearchableBxNamedObjectList* shown, cons
 {
     if (!shown || list || !dialogRecord) return 0;
     PortScope portScope(windowPort);
-    ControlRef made = nullptr;
-    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return 0;
-    MakeControlASmallVersion(made);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
-    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
-    SetControlReference(made, reinterpret_cast<SRefCon>(this));
+    ControlRef made = MakeDialogList(bounds, fontKind);
+    if (!made) return 0;
     DataBrowserCallbacks callbacks;
-    InitDataBrowserCallbacks(&callbacks);
-    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
-    callbacks.u.v1.itemCompareCallback = MyItemComparison;
-    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
-    bool ok = SetDataBrowserCallbacks(made, &callbacks) == noErr;
-    for (const ListColumn& c : columns) {
-        if (!ok) break;
-        DataBrowserListViewColumnDesc column = {};
-        column.propertyDesc.propertyID = c.property;
-        column.propertyDesc.propertyType = kDataBrowserTextType;
-        column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn |
-                                            kDataBrowserListViewSortableColumn;
-        column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
-        column.headerBtnDesc.minimumWidth = c.minimumWidth;
-        column.headerBtnDesc.maximumWidth = c.maximumWidth;
-        column.headerBtnDesc.titleOffset = c.titleOffset;
-        column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
-        column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
-        column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask;
-        column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
-        ok = AddDataBrowserListViewColumn(made, &column, kDataBrowserListViewAppendColumn) == noErr;
-        if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
-    }
+    bool ok = GetDataBrowserCallbacks(made, &callbacks) == noErr;
+    callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(&MyAddDragItem);
+    callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(&MyAcceptDrag);
+    callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(&MyReceiveDrag);
+    ok = ok && SetDataBrowserCallbacks(made, &callbacks) == noErr;
+    for (const ListColumn& c : columns) ok = ok && AddDialogListColumn(made, c);
     if (ok) {
         SetDataBrowserListViewDisclosureColumn(made, kReorderNameColumn, false);
         SetDataBrowserSortOrder(made, kDataBrowserOrderIncreasing);
@@ -89,11 +69,7 @@ int ReorderableListDialog::BuildTheList(SearchableBxNamedObjectList* shown, cons
     for (int32_t k = 0; k < n; ++k) identity[static_cast<size_t>(k)] = k;
     names = shown;
     order = std::move(identity);
-    if (ok && n > 0) {
-        std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
-        for (int32_t k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
-        ok = AddDataBrowserItems(made, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(), kDataBrowserItemNoProperty) == noErr;
-    }
+    ok = ok && AddDialogListRows(made, n);
     if (ok) ok = InsertDialogItem(dialogRecord, static_cast<DialogItemIndex>(listItem - 1), kControlDialogItem,
                                   reinterpret_cast<Handle>(made), &bounds) == noErr;
     if (!ok) {
@@ -110,50 +86,59 @@ int ReorderableListDialog::BuildTheList(SearchableBxNamedObjectList* shown, cons
 
 // ---- the rows ---------------------------------------------------------------------------------
 
-OSStatus ReorderableListDialog::MyGetSetItemData(ControlRef browser, DataBrowserItemID item,
-                                                 DataBrowserPropertyID property, DataBrowserItemDataRef itemData,
-                                                 Boolean setValue)
+bool ReorderableListDialog::ListCellText(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
+                                         std::string* text)
 {
-    auto* dialog = browser ? reinterpret_cast<ReorderableListDialog*>(GetControlReference(browser)) : nullptr;
-    return dialog ? dialog->GetSetItemDataRealThing(item, property, itemData, setValue) : errDataBrowserPropertyNotSupported;
-}
-
-OSStatus ReorderableListDialog::GetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
-                                                        DataBrowserItemDataRef itemData, Boolean setValue)
-{
-    if (setValue) return errDataBrowserPropertyNotSupported;
-    switch (property) {
-        case kDataBrowserItemIsActiveProperty:
-        case kDataBrowserItemIsSelectableProperty:
-        case kDataBrowserContainerIsSortableProperty:
-            return SetDataBrowserItemDataBooleanValue(itemData, true);
-        case kDataBrowserItemIsEditableProperty:
-        case kDataBrowserItemIsContainerProperty:
-            return SetDataBrowserItemDataBooleanValue(itemData, false);
-        default: break;
-    }
-    if (item < 1 || item > order.size() || !names) return errDataBrowserPropertyNotSupported;
+    if (item < 1 || item > order.size() || !names) return false;
     const int32_t entry = order[item - 1];
-    std::string text;
     if (property == kReorderNameColumn)
-        text = ReorderListRowText(static_cast<long>(item), names->GetPointerToTextAbsolutePos(entry));
+        *text = ReorderListRowText(static_cast<long>(item), names->GetPointerToTextAbsolutePos(entry));
     else
-        text = ColumnText(property, entry);
-    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
-    if (!s) return errDataBrowserPropertyNotSupported;
-    const OSStatus status = SetDataBrowserItemDataText(itemData, s);
-    CFRelease(s);
-    return status;
+        *text = ColumnText(property, entry);
+    return true;
 }
 
-Boolean ReorderableListDialog::MyItemComparison(ControlRef, DataBrowserItemID one, DataBrowserItemID two,
-                                                DataBrowserPropertyID)
+// ---- the row drag -----------------------------------------------------------------------------
+
+namespace {
+ReorderableListDialog* DialogOfList(ControlRef browser)
 {
-    // The visible order is always the row order.
-    return one < two;
+    return browser ? reinterpret_cast<ReorderableListDialog*>(GetControlReference(browser)) : nullptr;
+}
+} // namespace
+
+Boolean ReorderableListDialog::MyAddDragItem(ControlRef browser, DragRef drag, DataBrowserItemID item,
+                                             DragItemRef* itemRef)
+{
+    return DialogOfList(browser) ? AddRowDragItem(drag, item, itemRef) : false;
 }
 
-void ReorderableListDialog::MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
+Boolean ReorderableListDialog::MyAcceptDrag(ControlRef browser, DragRef drag, DataBrowserItemID item)
+{
+    ReorderableListDialog* dialog = DialogOfList(browser);
+    return dialog ? AcceptRowDrop(drag, item, dialog->GetLengthOfPointerArray(), nullptr) : false;
+}
+
+Boolean ReorderableListDialog::MyReceiveDrag(ControlRef browser, DragRef drag, DataBrowserItemID item)
+{
+    ReorderableListDialog* dialog = DialogOfList(browser);
+    return dialog ? dialog->MyReceiveDragRealThing(drag, item) : false;
+}
+
+Boolean ReorderableListDialog::MyReceiveDragRealThing(DragRef drag, DataBrowserItemID item)
+{
+    refreshRows = false;
+    DragAttributes attributes = 0;
+    if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
+    std::vector<int32_t> rows;
+    if (item == kDataBrowserNoItem || !CollectDraggedRows(drag, GetLengthOfPointerArray(), &rows)) return false;
+    ReceiveDroppedRows(rows.data(), static_cast<int32_t>(rows.size()), static_cast<int32_t>(item) - 1);
+    if (refreshRows && !inClick) {
+        RefreshTheRows();
+        refreshRows = false;
+    }
+    return true;
+}
 
 void ReorderableListDialog::RefreshTheRows()
 {
@@ -173,8 +158,7 @@ int ReorderableListDialog::ReceiveDroppedRows(const int32_t* rows, int32_t count
     refreshRows = false;
     if (order.empty()) return 0;
     int32_t first = 0;
-    const int32_t moved =
-        MoveDraggedRowsOntoRow(order.data(), static_cast<int32_t>(order.size()), rows, count, dropRow, &first);
+    const int32_t moved = DropRowsOnRow(order, rows, count, dropRow, &first);
     if (moved <= 0) return 0;
     std::vector<int32_t> selection(static_cast<size_t>(moved));
     for (int32_t k = 0; k < moved; ++k) selection[static_cast<size_t>(k)] = first + k;
@@ -204,11 +188,13 @@ void ReorderableListDialog::HandleClick(EventRecord& event)
 {
     if (!dialogRecord) return;
     refreshRows = false;
+    inClick = true;
     if (sliderItem) {
         HandleClickWithTranslucencySlider(event, sliderItem);
     } else {
         DialogFrame::HandleClick(event);
     }
+    inClick = false;
     if (dialogRecord && refreshRows) {
         RefreshTheRows();
         refreshRows = false;
@@ -224,18 +210,7 @@ void ReorderableListDialog::AdjustMenus()
 
 void ReorderableListDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
-    if (!list || !windowPort) return;
-    {
-        PortScope portScope(windowPort);
-        Point mouse;
-        GetMouse(&mouse);
-        Rect bounds;
-        GetPortBounds(windowPort, &bounds);
-        if (!PtInRect(mouse, &bounds)) return;
-    }
-    ControlRef focus = nullptr;
-    if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != list) return;
-    ScrollTheDataBrowser(list, delta, 0);
+    ScrollListWithTheWheel(list, delta);
 }
 
 void ReorderableListDialog::RespondToLiveResize(EventRef)
@@ -256,13 +231,6 @@ void ReorderableListDialog::LayOutForTheWindowSize()
     InvalWindowRect(platformWindow, &bounds);
 }
 
-Rect ReorderableListDialog::ItemBounds(short item)
-{
-    Rect r = {0, 0, 0, 0};
-    if (dialogRecord) UDialogUtils::GetItemRect(dialogRecord, item, &r);
-    return r;
-}
-
 bool ReorderableListDialog::PlaceItem(short item, int h, int v)
 {
     ControlRef c = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, item) : nullptr;
@@ -271,6 +239,13 @@ bool ReorderableListDialog::PlaceItem(short item, int h, int v)
         return false;
     }
     MoveDialogItem(dialogRecord, static_cast<DialogItemIndex>(item), static_cast<SInt16>(h), static_cast<SInt16>(v));
+    return true;
+}
+
+bool ReorderableListDialog::HasItems(std::initializer_list<short> items)
+{
+    for (short item : items)
+        if (!dialogRecord || !UDialogUtils::GetItemControlHandle(dialogRecord, item)) return PlaceItem(item, 0, 0);
     return true;
 }
 

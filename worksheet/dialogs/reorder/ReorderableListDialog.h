@@ -10,6 +10,7 @@
 #include "worksheet/dialogs/frame/DialogFrame.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,20 +49,13 @@ public:
     // Lays the items out for a content size (the Parts' formulas of each dialog).
     virtual void LayOutForSize(int width, int height) = 0;
 
-    // The data browser's callbacks; the dialog comes from the list's reference.
-    static OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
-                                     DataBrowserItemDataRef itemData, Boolean setValue);
-    static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserItemID two,
-                                    DataBrowserPropertyID property);
-    static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+    // The row drag's callbacks (the rows' own flavours, a drop only inside this list);
+    // the dialog comes from the list's reference.
+    static Boolean MyAddDragItem(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef);
+    static Boolean MyAcceptDrag(ControlRef browser, DragRef drag, DataBrowserItemID item);
+    static Boolean MyReceiveDrag(ControlRef browser, DragRef drag, DataBrowserItemID item);
 
 protected:
-    struct ListColumn {
-        DataBrowserPropertyID property;
-        const char* title;
-        uint16_t minimumWidth, maximumWidth;
-        int16_t titleOffset;
-    };
     // `listAfter`: the item the list is inserted after; `slider`: the translucency slider's
     // item, 0 for none; `minimum`: the smallest content size (h width, v height).
     ReorderableListDialog(short dialogID, BaseWindow* parent, const char* title, short listAfter, short slider,
@@ -72,13 +66,16 @@ protected:
                      int fontKind);
     // The text of a column other than the name column for the entry; empty by default.
     virtual std::string ColumnText(DataBrowserPropertyID, int32_t) { return {}; }
+    bool ListCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
+                      std::string* text) override;
     // Reverse is the dialog's own (not handed on) unless a dialog says otherwise.
     virtual bool ReverseIsForwarded() { return false; }
     void LayOutForTheWindowSize();
     // Places the item's top-left at (h, v); a missing item is logged and false.
     bool PlaceItem(short item, int h, int v);
+    // Whether every item exists; the first missing one is logged as PlaceItem logs it.
+    bool HasItems(std::initializer_list<short> items);
     void SizeItem(short item, int width, int height);
-    Rect ItemBounds(short item);
 
     SearchableBxNamedObjectList* names = nullptr;
     std::vector<int32_t> order;
@@ -89,6 +86,9 @@ protected:
     int reorderKind = 0;
 
 private:
-    OSStatus GetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
-                                     DataBrowserItemDataRef itemData, Boolean setValue);
+    Boolean MyReceiveDragRealThing(DragRef drag, DataBrowserItemID item);
+
+    // A drop our toolkit delivers outside the click that HandleClick runs refreshes the
+    // rows itself.
+    bool inClick = false;
 };

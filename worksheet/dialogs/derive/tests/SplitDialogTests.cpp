@@ -2,6 +2,7 @@
 // offered, the statistics the parent receives, and text variables kept out of the
 // variables to process.
 #include "worksheet/commands/tests/CommandWindow.h"
+#include "worksheet/dialogs/derive/tests/VariableListsTestSupport.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/ScreenPictures.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace commandtest;
+using namespace listtest;
 
 class SplitDialogTest : public CommandTest {
 protected:
@@ -36,23 +38,6 @@ protected:
         dialog->ShowTheDialogAsSheet(command);
         Activate(dialog);
         return dialog;
-    }
-    static void Activate(PivotAndSummarizeDialog* dialog)
-    {
-        EventRecord event{};
-        event.what = activateEvt;
-        event.modifiers = activeFlag;
-        dialog->Activate(event);
-    }
-    static void Click(PivotAndSummarizeDialog* dialog)
-    {
-        EventRecord click{};
-        click.what = mouseDown;
-        dialog->HandleClick(click);
-    }
-    static void Select(ControlRef list, std::vector<DataBrowserItemID> ids)
-    {
-        SetDataBrowserSelectedItems(list, static_cast<ItemCount>(ids.size()), ids.data(), kDataBrowserItemsAssign);
     }
     void RunTheCloseDown() { TheGlobalApplicationClass->RespondToCloseDownMovableModalWindow(); }
 };

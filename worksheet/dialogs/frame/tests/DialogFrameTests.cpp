@@ -7,6 +7,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/AppendColumnsDialog.h"
 #include "worksheet/dialogs/AppendRowsDialog.h"
@@ -77,6 +78,28 @@ TEST_F(DialogFrameTest, TheHeadingPaneDrawsTheWellTheBarAndTheText)
         for (int y = inside.top; y < inside.bottom; ++y)
             if ((ProbePortPixel(port, h, y) & 0xFF) < 0x40 && ((ProbePortPixel(port, h, y) >> 16) & 0xFF) < 0x40) ++dark;
     EXPECT_GT(dark, 20);
+
+    // A report that leaves the bar's width as drawn draws nothing; one that moves it, or
+    // changes its colour, draws the pane again.
+    const RGBColor blue = {0, 0, 0xFFFF};
+    auto mark = [&] {
+        SetPort(port);
+        RGBForeColor(&blue);
+        const Rect dot = {static_cast<int16_t>(v), inside.left, static_cast<int16_t>(v + 1),
+                          static_cast<int16_t>(inside.left + 1)};
+        PaintRect(&dot);
+    };
+    const struct {
+        double fraction;
+        RGBColor colour;
+        uint32_t pixel;
+    } reports[] = {{0.4001, red, 0x0000FFu}, {0.6, red, 0xFF0000u}, {0.6, {0, 0xFFFF, 0}, 0x00FF00u}};
+    for (const auto& r : reports) {
+        mark();
+        RGBColor colour = r.colour;
+        dialog->ActionOccuredInProcessYouStarted(r.fraction, &colour, nullptr);
+        EXPECT_EQ(ProbePortPixel(port, inside.left, v) & 0xFFFFFF, r.pixel) << r.fraction;
+    }
 
     command->insertColumnsDialog = dialog;   // any slot the window closes down
     command->MovableModalDialogWasHit(2);

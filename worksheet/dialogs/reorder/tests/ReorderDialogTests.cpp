@@ -7,6 +7,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "platform/drag/Drag.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/MergeColumnsDialog.h"
@@ -82,6 +83,50 @@ TEST_F(ReorderDialogTest, DropsFollowTheRule)
             for (int32_t k = 0; k < n; ++k) EXPECT_EQ(selection[k], r.selected[static_cast<size_t>(k)]);
         }
     }
+}
+
+TEST_F(ReorderDialogTest, RowsDragThroughTheListWithTheirOwnFlavoursOnly)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 3);
+    auto names = Names({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}});
+    ReorderColumnsOrRowsDialog dialog(command, title);
+    ASSERT_EQ(dialog.ProvidePointerToTheSearchListToReorderOnlyAPointerList(names.get()), 1);
+    ControlRef list = dialog.GetListControl();
+    const DataBrowserItemID picked[] = {2, 3};
+    SetDataBrowserSelectedItems(list, 2, picked, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(list, 5, 0), 1);
+    EXPECT_EQ(Shown(&dialog, names.get()), "ADEBC");
+    EXPECT_TRUE(IsDataBrowserItemSelected(list, 4) && IsDataBrowserItemSelected(list, 5));
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(list, 1, cmdKey), 0) << "Command alone refuses the drop";
+    EXPECT_EQ(Shown(&dialog, names.get()), "ADEBC");
+
+    // Each dragged row carries the marker text and its item id.
+    DragRef own = nullptr;
+    NewDrag(&own);
+    DragItemRef ref = 0;
+    ASSERT_TRUE(ReorderableListDialog::MyAddDragItem(list, own, 4, &ref));
+    char marker[40] = {};
+    Size size = sizeof marker;
+    ASSERT_EQ(GetFlavorData(own, ref, 'BXdi', marker, &size, 0), noErr);
+    EXPECT_EQ(std::string(marker, static_cast<size_t>(size)), "Certified BX DragItem Internal");
+    int32_t id = 0;
+    size = sizeof id;
+    ASSERT_EQ(GetFlavorData(own, ref, 'magn', &id, &size, 0), noErr);
+    EXPECT_EQ(id, 4);
+
+    // Another window's drag, and a drag of another flavour, move nothing.
+    PlatformSetDragAttributesAndModifiers(own, kDragInsideSenderApplication | kDragHasLeftSenderWindow, 0);
+    EXPECT_FALSE(ReorderableListDialog::MyAcceptDrag(list, own, 1));
+    EXPECT_FALSE(ReorderableListDialog::MyReceiveDrag(list, own, 1));
+    DragRef foreign = nullptr;
+    NewDrag(&foreign);
+    AddDragItemFlavor(foreign, 1, 'utxt', "B", 1, 0);
+    PlatformSetDragAttributesAndModifiers(foreign, kDragInsideSenderApplication | kDragInsideSenderWindow, 0);
+    EXPECT_FALSE(ReorderableListDialog::MyAcceptDrag(list, foreign, 1));
+    EXPECT_FALSE(ReorderableListDialog::MyReceiveDrag(list, foreign, 1));
+    EXPECT_EQ(Shown(&dialog, names.get()), "ADEBC");
+    DisposeDrag(own);
+    DisposeDrag(foreign);
 }
 
 TEST_F(ReorderDialogTest, ReverseStaysInTheDialogExceptForSpiderCharts)

@@ -1,0 +1,135 @@
+// The lists of names in the worksheet's dialogs: one set of data browser callbacks, one look
+// and one way of adding columns and rows for every list dialog.
+#include "worksheet/dialogs/frame/DialogFrame.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/platform/ControlUtilities.h"
+#include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
+
+#include <vector>
+
+OSStatus DialogFrame::MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                       DataBrowserItemDataRef itemData, Boolean setValue)
+{
+    auto* dialog = browser ? reinterpret_cast<DialogFrame*>(GetControlReference(browser)) : nullptr;
+    return dialog ? dialog->MyGetSetItemDataRealThing(browser, item, property, itemData, setValue)
+                  : errDataBrowserPropertyNotSupported;
+}
+
+OSStatus DialogFrame::MyGetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item,
+                                                DataBrowserPropertyID property, DataBrowserItemDataRef itemData,
+                                                Boolean setValue)
+{
+    if (setValue) return errDataBrowserPropertyNotSupported;
+    switch (property) {
+        case kDataBrowserItemIsActiveProperty:
+        case kDataBrowserItemIsSelectableProperty:
+            return SetDataBrowserItemDataBooleanValue(itemData, ListRowAdmitted(browser, item));
+        case kDataBrowserContainerIsSortableProperty:
+            return SetDataBrowserItemDataBooleanValue(itemData, true);
+        case kDataBrowserItemIsEditableProperty:
+        case kDataBrowserItemIsContainerProperty:
+            return SetDataBrowserItemDataBooleanValue(itemData, false);
+        default: break;
+    }
+    std::string text;
+    if (!ListCellText(browser, item, property, &text)) return errDataBrowserPropertyNotSupported;
+    CFStringRef s = CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8);
+    if (!s) return errDataBrowserPropertyNotSupported;
+    const OSStatus status = SetDataBrowserItemDataText(itemData, s);
+    CFRelease(s);
+    return status;
+}
+
+Boolean DialogFrame::MyItemComparison(ControlRef, DataBrowserItemID one, DataBrowserItemID two, DataBrowserPropertyID)
+{
+    return one < two;
+}
+
+void DialogFrame::MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
+
+bool DialogFrame::ListCellText(ControlRef, DataBrowserItemID, DataBrowserPropertyID, std::string*) { return false; }
+
+bool DialogFrame::ListRowAdmitted(ControlRef, DataBrowserItemID) { return true; }
+
+ControlRef DialogFrame::MakeDialogList(const Rect& bounds, int fontKind)
+{
+    if (!platformWindow) return nullptr;
+    PortScope portScope(windowPort);
+    ControlRef made = nullptr;
+    if (CreateDataBrowserControl(platformWindow, &bounds, kDataBrowserListView, &made) != noErr || !made) return nullptr;
+    MakeControlASmallVersion(made);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetControlFont(made, fontKind);
+    SetFrameAndFocusAndAdornmentsForDataBrowser(made, 1);
+    SetControlReference(made, reinterpret_cast<SRefCon>(this));
+    DataBrowserCallbacks callbacks;
+    InitDataBrowserCallbacks(&callbacks);
+    callbacks.u.v1.itemDataCallback = MyGetSetItemData;
+    callbacks.u.v1.itemCompareCallback = MyItemComparison;
+    callbacks.u.v1.itemNotificationCallback = MyItemNotification;
+    if (SetDataBrowserCallbacks(made, &callbacks) != noErr) {
+        DisposeControl(made);
+        return nullptr;
+    }
+    return made;
+}
+
+bool DialogFrame::AddDialogListColumn(ControlRef list, const ListColumn& c)
+{
+    DataBrowserListViewColumnDesc column = {};
+    column.propertyDesc.propertyID = c.property;
+    column.propertyDesc.propertyType = c.type;
+    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn |
+                                        kDataBrowserListViewSortableColumn |
+                                        (c.editable ? kDataBrowserPropertyIsEditable : 0u);
+    column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
+    column.headerBtnDesc.minimumWidth = c.minimumWidth;
+    column.headerBtnDesc.maximumWidth = c.maximumWidth;
+    column.headerBtnDesc.titleOffset = c.titleOffset;
+    column.headerBtnDesc.titleString = CFStringCreateWithCString(nullptr, c.title, kCFStringEncodingUTF8);
+    column.headerBtnDesc.initialOrder = kDataBrowserOrderIncreasing;
+    column.headerBtnDesc.btnFontStyle.flags = kControlUseThemeFontIDMask | kControlUseJustMask;
+    column.headerBtnDesc.btnFontStyle.font = kThemeViewsFont;
+    column.headerBtnDesc.btnFontStyle.just = static_cast<int16_t>(c.centredTitle ? int{teCenter} : int{teFlushLeft});
+    const bool added = AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn) == noErr;
+    if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
+    return added;
+}
+
+bool DialogFrame::AddDialogListRows(ControlRef list, int32_t n)
+{
+    if (n <= 0) return true;
+    std::vector<DataBrowserItemID> ids(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) ids[static_cast<size_t>(k)] = static_cast<DataBrowserItemID>(k + 1);
+    return AddDataBrowserItems(list, kDataBrowserNoItem, static_cast<ItemCount>(n), ids.data(),
+                               kDataBrowserItemNoProperty) == noErr;
+}
+
+void DialogFrame::ScrollListWithTheWheel(ControlRef list, int delta)
+{
+    if (!list || !windowPort) return;
+    {
+        PortScope portScope(windowPort);
+        Point mouse;
+        GetMouse(&mouse);
+        Rect bounds;
+        GetPortBounds(windowPort, &bounds);
+        if (!PtInRect(mouse, &bounds)) return;
+    }
+    ControlRef focus = nullptr;
+    if (GetKeyboardFocus(platformWindow, &focus) != noErr || focus != list) return;
+    ScrollTheDataBrowser(list, delta, 0);
+}
+
+Rect DialogFrame::ItemBounds(short item)
+{
+    Rect r = {0, 0, 0, 0};
+    if (dialogRecord) UDialogUtils::GetItemRect(dialogRecord, item, &r);
+    return r;
+}
