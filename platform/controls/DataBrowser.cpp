@@ -1268,6 +1268,23 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
     return noErr;
 }
 
+OSStatus SetDataBrowserItemDataLongDateTime(DataBrowserItemDataRef itemData, int64_t secondsSince1904)
+{
+    if (!itemData) return paramErr;
+    // The platform clock counts from 1970; every date of the 64-bit range is shown as it
+    // is, never clamped to the 32-bit clock.
+    constexpr int64_t k1904To1970 = 2082844800;
+    GDateTime* utc = g_date_time_new_from_unix_utc(secondsSince1904 - k1904To1970);
+    GDateTime* local = utc ? g_date_time_to_local(utc) : nullptr;
+    gchar* text = local ? g_date_time_format(local, "%Y-%m-%d %H:%M:%S") : nullptr;
+    itemData->hasText = true;
+    itemData->text = text ? text : "";
+    g_free(text);
+    if (local) g_date_time_unref(local);
+    if (utc) g_date_time_unref(utc);
+    return noErr;
+}
+
 OSStatus GetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef* text)
 {
     if (!itemData || !text) return paramErr;
