@@ -984,6 +984,15 @@ OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrows
 OSStatus GetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean* value);
 // Our own, for tests: a user's double click on the item's row (notification and 'cntl' 1).
 int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item);
+// Our own, for tests: a cell's text and button value as the item-data callback gives them,
+// and a user's change of a check-box or text cell (the stored value the callback decided
+// comes back in *stored).
+std::string PlatformDataBrowserCellText(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property);
+ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property);
+OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                          ThemeButtonValue offered, ThemeButtonValue* stored);
+OSStatus PlatformDataBrowserSetTextCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        const std::string& text);
 
 // --- List boxes ('lhan') --------------------------------------------------------------------
 // A list of cells (columns by rows) with byte data per cell; Cell is (v = row, h = column).

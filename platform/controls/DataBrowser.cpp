@@ -1258,6 +1258,57 @@ int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item)
     return 1;
 }
 
+// Our own, for tests: a cell as the list would show it, and a user's edit of a cell.
+std::string PlatformDataBrowserCellText(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return "";
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.text;
+}
+
+ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return kThemeButtonOff;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.hasButton ? ref.button : kThemeButtonOff;
+}
+
+OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                          ThemeButtonValue offered, ThemeButtonValue* stored)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasButton = true;
+    set.button = offered;
+    const OSStatus status = m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+    if (stored) *stored = set.button;
+    return status;
+}
+
+OSStatus PlatformDataBrowserSetTextCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        const std::string& text)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasText = true;
+    set.text = text;
+    return m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+}
+
 // --- Item data -------------------------------------------------------------------------------
 
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef text)

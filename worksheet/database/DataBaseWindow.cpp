@@ -156,6 +156,9 @@ BXDataBaseWindow::~BXDataBaseWindow()
     root = nullptr;
     dataView = nullptr;
     if (menuInserted && app) app->RemoveDataBaseMenu();
+    // The page port is the window class's to free, as every document window does.
+    delete pagePort;
+    pagePort = nullptr;
 }
 
 int BXDataBaseWindow::BuildTheNewDataBaseWindow()
@@ -237,6 +240,9 @@ int BXDataBaseWindow::BuildTheNewDataBaseWindow()
     sortOrder = kDataBrowserOrderIncreasing;
 
     Rect popup = {11, 388, 33, 560};
+    // Every database window's pop-up shares the one export-state menu.
+    if (!GetMenuHandle(kExportStateMenuID))
+        if (MenuRef menu = GetMenu(kExportStateMenuID)) InsertMenu(menu, hierMenu);
     if (CreatePopupButtonControl(platformWindow, &popup, nullptr, kExportStateMenuID, false, -1, 0, 0, &exportPopup) !=
             noErr ||
         !exportPopup)

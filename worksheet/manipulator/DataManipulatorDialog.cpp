@@ -415,20 +415,20 @@ void DataManipulatorDialog::FormulaMessage(const char* text)
 
 int DataManipulatorDialog::OKToResetTheManipulator()
 {
-    return AlertTheUserWithThisMessage("Reset will cancel all calculations you have performed!",
-                                       "Do you still want to go ahead and \"OK\" the reset, or do you want to "
-                                       "\"Cancel\" ?",
-                                       "OK", "Cancel") == 1;
+    return AlertTheUserWithThisMessageAltCancelMessage("Reset will cancel all calculations you have performed!",
+                                                      "Do you still want to go ahead and \"OK\" the reset, or do you "
+                                                      "want to \"Cancel\" ?",
+                                                      "Cancel") == 1;
 }
 
 int DataManipulatorDialog::OKToCloseTheWindow()
 {
     if (!resetStore) return 1;
     if (platformWindow) SelectWindow(platformWindow);
-    return AlertTheUserWithThisMessage("You can still reset and void the calculations!",
-                                       "If you confirm that it is OK to close the data manipulator, the calculations "
-                                       "can not be undone !",
-                                       "OK", "Cancel") == 1;
+    return AlertTheUserWithThisMessageAltCancelMessage("You can still reset and void the calculations!",
+                                                      "If you confirm that it is OK to close the data manipulator, the "
+                                                      "calculations can not be undone !",
+                                                      "Cancel") == 1;
 }
 
 // ---- events -----------------------------------------------------------------------------------

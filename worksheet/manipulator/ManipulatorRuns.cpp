@@ -326,4 +326,3 @@ void DataManipulatorDialog::DoResetCommand()
     TellTheSourcesAndUsers();
 }
 
-void DataManipulatorDialog::ExecutePCAAnalysis() {}
