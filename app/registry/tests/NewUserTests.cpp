@@ -1,6 +1,7 @@
 // Data views for new users: the candidate sources, the names, the views built over chosen
 // sources or over a copied user, the matching of saved names to open windows, and the
 // source choosers' close-down.
+#include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "app/registry/tests/RegistryFixture.h"
 
 #include "app/registry/NewUserWindows.h"
@@ -239,7 +240,17 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
         app->ScheduleMovableModalDialogClosedown(chooser);
         app->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(app->GetApplicationDialog(c.row), nullptr) << c.kind;
-        EXPECT_EQ(WorksheetStubCalls(c.stub) + ViewerStubCalls(c.stub) - before, c.built) << c.kind;
+        // The data manipulator is a real window: it is counted among the windows and closed.
+        long manipulators = 0;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object) && dynamic_cast<DataManipulatorDialog*>(object)) {
+                ++manipulators;
+                delete object;
+                break;
+            }
+        }
+        EXPECT_EQ(WorksheetStubCalls(c.stub) + ViewerStubCalls(c.stub) + manipulators - before, c.built) << c.kind;
         // A data merger builds no view: no running number was taken.
         EXPECT_EQ(app->GetViewerUniqueID() - number, c.built ? 2 : 1) << c.kind;
     }
