@@ -875,6 +875,43 @@ struct DataBrowserCallbacks {
 // Clears the record and sets its version.
 OSStatus InitDataBrowserCallbacks(DataBrowserCallbacks* callbacks);
 
+// The custom-drawn columns (kDataBrowserCustomType): the draw callback draws one cell into
+// the current port, whose origin is the cell's top-left (the rectangle is the cell's, from
+// 0, 0); a press in such a cell goes to the tracking callback with the point in the same
+// coordinates, and kDataBrowserContentHit there keeps the press from selecting the row.
+typedef uint32_t DataBrowserTrackingResult;
+enum : DataBrowserTrackingResult { kDataBrowserContentHit = 1, kDataBrowserNothingHit = 0, kDataBrowserStopTracking = 2 };
+typedef void (*DataBrowserDrawItemProcPtr)(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                           DataBrowserItemState state, const Rect* theRect, SInt16 gdDepth,
+                                           Boolean colorDevice);
+typedef Boolean (*DataBrowserHitTestProcPtr)(ControlRef browser, DataBrowserItemID item,
+                                             DataBrowserPropertyID property, const Rect* theRect, const Rect* mouseRect);
+typedef DataBrowserTrackingResult (*DataBrowserTrackingProcPtr)(ControlRef browser, DataBrowserItemID item,
+                                                                DataBrowserPropertyID property, const Rect* theRect,
+                                                                Point startPt, EventModifiers modifiers);
+enum : uint32_t { kDataBrowserLatestCustomCallbacks = 0 };
+struct DataBrowserCustomCallbacks {
+    uint32_t version;
+    union {
+        struct {
+            DataBrowserDrawItemProcPtr drawItemCallback;
+            void* editTextCallback;
+            DataBrowserHitTestProcPtr hitTestCallback;
+            DataBrowserTrackingProcPtr trackingCallback;
+            void* dragRegionCallback;
+            void* acceptDragCallback;
+            void* receiveDragCallback;
+        } v1;
+    } u;
+};
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
+// Our own, for tests: a press in a custom cell at a point of the cell, as the widget hands
+// it on; the tracking callback's answer.
+DataBrowserTrackingResult PlatformTrackDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point inCell,
+                                                             EventModifiers modifiers);
+
 enum : uint32_t { kDataBrowserListViewLatestHeaderDesc = 0 };
 struct DataBrowserListViewHeaderDesc {
     uint32_t version;

@@ -45,6 +45,7 @@ struct DataBrowserModel {
     OSType style = kDataBrowserListView;
     std::vector<DataBrowserColumn> columns;
     DataBrowserCallbacks callbacks{};
+    DataBrowserCustomCallbacks custom{};
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
     std::unordered_map<DataBrowserItemID, DataBrowserItemID> parentOf;
     std::unordered_set<DataBrowserItemID> containers;
@@ -349,6 +350,67 @@ void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, Gt
     g_object_set(cell, "text", text.c_str(), nullptr);
 }
 
+// A custom cell: the draw callback draws into an offscreen port of the cell's size, whose
+// pixels the pixbuf renderer shows.
+void CustomCellData(GtkTreeViewColumn* column, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* iter,
+                    gpointer data)
+{
+    auto* b = static_cast<CellBinding*>(data);
+    guint id = 0;
+    gtk_tree_model_get(model, iter, kColumnItem, &id, -1);
+    DataBrowserModel* m = b->m;
+    const int width = std::max(1, gtk_tree_view_column_get_width(column));
+    const int height = std::max<int>(1, m->rowHeight);
+    GdkPixbuf* pixbuf = nullptr;
+    if (id && m->custom.u.v1.drawItemCallback) {
+        Rect bounds = {0, 0, static_cast<short>(height), static_cast<short>(width)};
+        GWorldPtr world = nullptr;
+        if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) == noErr && world) {
+            GrafPtr saved = nullptr;
+            GetPort(&saved);
+            SetPort(world);
+            m->custom.u.v1.drawItemCallback(m->owner, id, b->property, 0, &bounds, 32, true);
+            SetPort(saved);
+            if (cairo_surface_t* surface = GetPortSurface(world)) {
+                cairo_surface_flush(surface);
+                pixbuf = gdk_pixbuf_get_from_surface(surface, 0, 0, width, height);
+            }
+            DisposeGWorld(world);
+        }
+    }
+    g_object_set(cell, "pixbuf", pixbuf, nullptr);
+    if (pixbuf) g_object_unref(pixbuf);
+}
+
+// A press in a custom column goes to its tracking callback before the view selects.
+gboolean OnCustomPress(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (event->type != GDK_BUTTON_PRESS || event->button != 1 || !m->custom.u.v1.trackingCallback) return FALSE;
+    GtkTreePath* path = nullptr;
+    GtkTreeViewColumn* column = nullptr;
+    gint cx = 0, cy = 0;
+    if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(widget), static_cast<gint>(event->x), static_cast<gint>(event->y),
+                                       &path, &column, &cx, &cy))
+        return FALSE;
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    for (DataBrowserColumn& col : m->columns) {
+        if (col.gtkColumn != column || col.type != kDataBrowserCustomType || !id) continue;
+        EventModifiers modifiers = 0;
+        if (event->state & GDK_SHIFT_MASK) modifiers |= shiftKey;
+        if (event->state & GDK_CONTROL_MASK) modifiers |= cmdKey;
+        if (event->state & GDK_MOD1_MASK) modifiers |= optionKey;
+        if (event->state & GDK_SUPER_MASK) modifiers |= controlKey;
+        return PlatformTrackDataBrowserCustomCell(m->owner, id, col.property,
+                                                  Point{static_cast<short>(cy), static_cast<short>(cx)}, modifiers) ==
+                       kDataBrowserContentHit
+                   ? TRUE
+                   : FALSE;
+    }
+    return FALSE;
+}
+
 void OnEdited(GtkCellRendererText* renderer, gchar* pathText, gchar* newText, gpointer data)
 {
     auto* b = static_cast<CellBinding*>(data);
@@ -443,7 +505,9 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
     if (!m->tree) return;
     auto* binding = new CellBinding{m, col->property, col->type};
     GtkCellRenderer* renderer;
-    if (col->type == kDataBrowserCheckboxType) {
+    if (col->type == kDataBrowserCustomType) {
+        renderer = gtk_cell_renderer_pixbuf_new();
+    } else if (col->type == kDataBrowserCheckboxType) {
         renderer = gtk_cell_renderer_toggle_new();
         if (col->flags & kDataBrowserPropertyIsMutable)
             g_signal_connect(renderer, "toggled", G_CALLBACK(OnToggled), binding);
@@ -471,7 +535,8 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
                                                 [](gpointer p) { delete static_cast<CellBinding*>(p); });
     }
     gtk_tree_view_column_pack_start(column, renderer, TRUE);
-    gtk_tree_view_column_set_cell_data_func(column, renderer, CellData, binding,
+    gtk_tree_view_column_set_cell_data_func(column, renderer,
+                                            col->type == kDataBrowserCustomType ? CustomCellData : CellData, binding,
                                             [](gpointer p) { delete static_cast<CellBinding*>(p); });
     // Fixed sizing lets the view measure one row and ask only for the rows it draws.
     gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
@@ -581,6 +646,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     g_signal_connect(m->tree, "row-activated", G_CALLBACK(OnRowActivated), m);
     g_signal_connect(m->tree, "test-expand-row", G_CALLBACK(OnTestExpand), m);
     g_signal_connect(m->tree, "test-collapse-row", G_CALLBACK(OnTestCollapse), m);
+    g_signal_connect(m->tree, "button-press-event", G_CALLBACK(OnCustomPress), m);
     int i = 0;
     for (DataBrowserColumn& col : m->columns) MakeGtkColumn(m, &col, i++);
     Rebuild(m);
@@ -700,6 +766,42 @@ OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks*
     m->callbacks = *callbacks;
     if (m->tree) gtk_widget_queue_draw(m->tree);
     return noErr;
+}
+
+OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks)
+{
+    if (!callbacks) return paramErr;
+    *callbacks = DataBrowserCustomCallbacks{};
+    callbacks->version = kDataBrowserLatestCustomCallbacks;
+    return noErr;
+}
+
+OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !callbacks) return paramErr;
+    m->custom = *callbacks;
+    if (m->tree) gtk_widget_queue_draw(m->tree);
+    return noErr;
+}
+
+DataBrowserTrackingResult PlatformTrackDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point inCell,
+                                                             EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !Exists(m, item) || !m->custom.u.v1.trackingCallback) return kDataBrowserNothingHit;
+    uint16_t width = 50;
+    for (const DataBrowserColumn& col : m->columns)
+        if (col.property == property) width = col.gtkColumn ? static_cast<uint16_t>(gtk_tree_view_column_get_width(col.gtkColumn)) : col.width;
+    const Rect cell = {0, 0, static_cast<short>(m->rowHeight), static_cast<short>(width ? width : 50)};
+    if (m->custom.u.v1.hitTestCallback) {
+        const Rect mouse = {inCell.v, inCell.h, static_cast<short>(inCell.v + 1), static_cast<short>(inCell.h + 1)};
+        if (!m->custom.u.v1.hitTestCallback(browser, item, property, &cell, &mouse)) return kDataBrowserNothingHit;
+    }
+    const DataBrowserTrackingResult hit = m->custom.u.v1.trackingCallback(browser, item, property, &cell, inCell, modifiers);
+    if (Live(browser) && m->tree) gtk_widget_queue_draw(m->tree);
+    return hit;
 }
 
 OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks)

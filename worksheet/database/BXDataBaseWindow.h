@@ -154,6 +154,16 @@ public:
     static Boolean MyItemComparison(ControlRef browser, DataBrowserItemID a, DataBrowserItemID b,
                                     DataBrowserPropertyID property);
     static void MyItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
+    static void myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                      DataBrowserItemState state, const Rect* cell, SInt16 depth, Boolean colour);
+    static Boolean myCustomHitTestProcedure(ControlRef, DataBrowserItemID, DataBrowserPropertyID, const Rect*,
+                                            const Rect*)
+    {
+        return true;
+    }
+    static DataBrowserTrackingResult myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,
+                                                               DataBrowserPropertyID property, const Rect* cell,
+                                                               Point start, EventModifiers modifiers);
     OSStatus MyGetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
                                        DataBrowserItemDataRef data, Boolean set);
     Boolean MyItemComparisonRealThing(DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID property);
@@ -194,6 +204,9 @@ public:
     // file in use raises the in-use flag, whose alert shows at the next idle.
     int ApproveExternalDrop(const FSSpec* files, long count);
     int IsTheInUseAlertPending() const { return inUseAlertFlag; }
+    // The information sheet of the header's information button; the open one, or null.
+    void ShowTheInformationDialog();
+    InfoDialogForDataBase* GetInformationDialog() { return infoDialog; }
 
     // ---- derived worksheets
     void CreateNewWorksheetBasedOnGroupVariableAndSelectionList(long group, const long* variables, long count,
@@ -224,7 +237,6 @@ protected:
     int WriteTheDatabase(FSSpec* file);
     void ClickInMarkerButton(EventRecord& event, Point local);
     void ClickInColorButton(EventRecord& event, Point local);
-    void ShowTheInformationDialog();
 
     ControlRef rootControl = nullptr;
     ControlRef colorButton = nullptr;
@@ -233,6 +245,7 @@ protected:
     ControlRef dataBrowser = nullptr;
     ControlRef infoButton = nullptr;
     DataBrowserCallbacks callbacks{};
+    DataBrowserCustomCallbacks customCallbacks{};
     int16_t sortOrder = kDataBrowserOrderIncreasing;
     int32_t inUseAlertFlag = 0;
     BXDataBaseMainContainer* root = nullptr;

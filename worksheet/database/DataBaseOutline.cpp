@@ -168,6 +168,24 @@ void BXDataBaseWindow::MyItemNotification(ControlRef browser, DataBrowserItemID 
     if (BXDataBaseWindow* w = WindowOf(browser)) w->MyItemNotificationRealThing(item, message);
 }
 
+void BXDataBaseWindow::myCustomDrawProcedure(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID,
+                                             DataBrowserItemState, const Rect* cell, SInt16, Boolean)
+{
+    if (BXDataBaseWindow* w = WindowOf(browser); w && cell) w->myCustomDrawProcedureRealThing(item, *cell);
+}
+
+DataBrowserTrackingResult BXDataBaseWindow::myCustomTrackingProcedure(ControlRef browser, DataBrowserItemID item,
+                                                                      DataBrowserPropertyID, const Rect* cell,
+                                                                      Point start, EventModifiers modifiers)
+{
+    BXDataBaseWindow* w = WindowOf(browser);
+    if (!w || !cell) return kDataBrowserNothingHit;
+    const int hit = w->myCustomTrackingProcedureRealThing(item, *cell, start, modifiers);
+    // The click in the list ends here for the custom cell: act on what it changed.
+    if (hit) w->ActOnTheTreeChangedFlag();
+    return hit ? kDataBrowserContentHit : kDataBrowserNothingHit;
+}
+
 OSStatus BXDataBaseWindow::MyGetSetItemDataRealThing(DataBrowserItemID item, DataBrowserPropertyID property,
                                                      DataBrowserItemDataRef data, Boolean set)
 {

@@ -194,6 +194,11 @@ int BXDataBaseWindow::BuildTheNewDataBaseWindow()
     callbacks.u.v1.itemCompareCallback = MyItemComparison;
     callbacks.u.v1.itemNotificationCallback = MyItemNotification;
     if (SetDataBrowserCallbacks(dataBrowser, &callbacks) != noErr) return 0;
+    InitDataBrowserCustomCallbacks(&customCallbacks);
+    customCallbacks.u.v1.drawItemCallback = myCustomDrawProcedure;
+    customCallbacks.u.v1.hitTestCallback = myCustomHitTestProcedure;
+    customCallbacks.u.v1.trackingCallback = myCustomTrackingProcedure;
+    if (SetDataBrowserCustomCallbacks(dataBrowser, &customCallbacks) != noErr) return 0;
     ::SetDataBrowserSelectionFlags(dataBrowser, kDataBrowserCmdTogglesSelection | kDataBrowserDragSelect);
 
     struct ColumnSpec {

@@ -12,6 +12,8 @@
 #include "model/worksheet/DataSheet.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/draw/QuickDraw.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
 
@@ -164,6 +166,40 @@ TEST_F(DataBaseWindowTest, LinkBoxesStepTheirOwnStates)
     EXPECT_EQ(w->treeChanged, 1);
     w->ActOnTheTreeChangedFlag();
     EXPECT_EQ(w->treeChanged, 0);
+}
+
+TEST_F(DataBaseWindowTest, TheIDColumnDrawsTheLookAndTakesMarkerSizes)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* folder = AddFolder(w.get(), root, "F");
+    folder->SetNodesColorAndMarkerNums(9, 3, 0);
+    w->InstallDataBaseInWindowsDataBrowser();
+    const DataBrowserItemID id = static_cast<DataBrowserItemID>(folder->GetUniqueID());
+    // The swatch, 9 by 9 from 5 pixels right of the cell's left, in the databases palette.
+    Rect cell = {0, 0, 18, 50};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &cell, nullptr, nullptr, 0), noErr);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(world);
+    w->myCustomDrawProcedureRealThing(id, cell);
+    SetPort(saved);
+    const RGBColor expected = app->GetPointerToDatabasesColorPalette()[9];
+    const uint32_t pixel = ProbePortPixel(world, 9, 9);
+    EXPECT_EQ((pixel >> 16) & 0xFF, static_cast<uint32_t>(expected.red >> 8));
+    EXPECT_EQ(pixel & 0xFF, static_cast<uint32_t>(expected.blue >> 8));
+    DisposeGWorld(world);
+    // Control-click on the marker box: size item 13 is size 2; a click beside both is no hit.
+    ScriptPopUpMenu(3906, 13);
+    EXPECT_EQ(PlatformTrackDataBrowserCustomCell(w->GetDataBrowser(), id, kDataBaseIDColumn, Point{9, 30}, controlKey),
+              kDataBrowserContentHit);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    int colour = 0, marker = 0, size = 0;
+    folder->GetNodesColorAndMarkerNums(&colour, &marker, &size);
+    EXPECT_EQ(size, 2);
+    EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_EQ(w->myCustomTrackingProcedureRealThing(id, cell, Point{9, 45}, 0), 0);
 }
 
 TEST_F(DataBaseWindowTest, SortingByDateStoresTheOrderTheListShows)
