@@ -908,6 +908,27 @@ OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
 OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
 // Our own, for tests: a press in a custom cell at a point of the cell, as the widget hands
 // it on; the tracking callback's answer.
+// Drops on the rows of a list (our form of the list's drag callbacks). Rows dragged within
+// the same list carry their item IDs (4 bytes each, machine order) and, for a drop
+// elsewhere, the hint text; files dragged in from outside arrive as file specifications
+// (the drag module's bounded URI list). accept answers whether the drop may happen on the
+// row (0: no row), receive whether it was taken. Modifier keys are decoration only.
+struct DataBrowserDropCallbacks {
+    Boolean (*acceptRows)(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows, size_t count,
+                          EventModifiers modifiers);
+    Boolean (*receiveRows)(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows, size_t count);
+    Boolean (*acceptFiles)(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                           EventModifiers modifiers);
+    Boolean (*receiveFiles)(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count);
+    const char* hint;   // the text a row dragged out of the list leaves
+};
+OSStatus SetDataBrowserDropCallbacks(ControlRef browser, const DataBrowserDropCallbacks* callbacks);
+// Our own, for tests: a drop as the widget delivers it (accept, then receive when
+// accepted); 1 when taken.
+int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                      size_t count, EventModifiers modifiers);
+int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                                       EventModifiers modifiers);
 DataBrowserTrackingResult PlatformTrackDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
                                                              DataBrowserPropertyID property, Point inCell,
                                                              EventModifiers modifiers);

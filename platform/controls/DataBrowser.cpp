@@ -6,6 +6,7 @@
 
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/drag/Drag.h"
 
 #include <gtk/gtk.h>
 
@@ -46,6 +47,8 @@ struct DataBrowserModel {
     std::vector<DataBrowserColumn> columns;
     DataBrowserCallbacks callbacks{};
     DataBrowserCustomCallbacks custom{};
+    DataBrowserDropCallbacks drops{};
+    bool dragWired = false;
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
     std::unordered_map<DataBrowserItemID, DataBrowserItemID> parentOf;
     std::unordered_set<DataBrowserItemID> containers;
@@ -72,6 +75,8 @@ struct DataBrowserModel {
 };
 
 namespace {
+
+void WireDrags(DataBrowserModel* m);
 
 DataBrowserModel* B(ControlRef control)
 {
@@ -647,6 +652,10 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     g_signal_connect(m->tree, "test-expand-row", G_CALLBACK(OnTestExpand), m);
     g_signal_connect(m->tree, "test-collapse-row", G_CALLBACK(OnTestCollapse), m);
     g_signal_connect(m->tree, "button-press-event", G_CALLBACK(OnCustomPress), m);
+    if (m->drops.acceptRows || m->drops.acceptFiles) {
+        m->dragWired = false;
+        WireDrags(m);
+    }
     int i = 0;
     for (DataBrowserColumn& col : m->columns) MakeGtkColumn(m, &col, i++);
     Rebuild(m);
@@ -766,6 +775,119 @@ OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks*
     m->callbacks = *callbacks;
     if (m->tree) gtk_widget_queue_draw(m->tree);
     return noErr;
+}
+
+// ---- drag and drop of rows and files ------------------------------------------------------
+
+namespace {
+constexpr const char* kRowsTarget = "application/x-quorel-list-rows";
+enum { kInfoRows = 1, kInfoText = 2, kInfoFiles = 3 };
+
+DataBrowserItemID RowAtWidgetPoint(DataBrowserModel* m, gint x, gint y)
+{
+    GtkTreePath* path = nullptr;
+    GtkTreeViewDropPosition position;
+    if (!m->tree || !gtk_tree_view_get_dest_row_at_pos(GTK_TREE_VIEW(m->tree), x, y, &path, &position)) return 0;
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    return id;
+}
+
+EventModifiers DragModifiers()
+{
+    EventModifiers modifiers = 0;
+    GdkModifierType state = static_cast<GdkModifierType>(0);
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (pointer) gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &state);
+    if (state & GDK_SHIFT_MASK) modifiers |= shiftKey;
+    if (state & GDK_CONTROL_MASK) modifiers |= cmdKey;
+    if (state & GDK_MOD1_MASK) modifiers |= optionKey;
+    return modifiers;
+}
+
+void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint, gpointer user)
+{
+    auto* m = static_cast<DataBrowserModel*>(user);
+    if (info == kInfoRows) {
+        std::vector<DataBrowserItemID> rows;
+        for (DataBrowserItemID id : ShownOrder(m))
+            if (m->selected.count(id)) rows.push_back(id);
+        gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
+                               reinterpret_cast<const guchar*>(rows.data()),
+                               static_cast<gint>(rows.size() * sizeof(DataBrowserItemID)));
+    } else if (info == kInfoText && m->drops.hint) {
+        gtk_selection_data_set_text(data, m->drops.hint, -1);
+    }
+}
+
+void OnDragDataReceived(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint info,
+                        guint time, gpointer user)
+{
+    auto* m = static_cast<DataBrowserModel*>(user);
+    const DataBrowserItemID target = RowAtWidgetPoint(m, x, y);
+    const guchar* bytes = gtk_selection_data_get_data(data);
+    const gint length = gtk_selection_data_get_length(data);
+    int taken = 0;
+    if (info == kInfoRows && bytes && length > 0 && length % static_cast<gint>(sizeof(DataBrowserItemID)) == 0) {
+        std::vector<DataBrowserItemID> rows(static_cast<size_t>(length) / sizeof(DataBrowserItemID));
+        std::memcpy(rows.data(), bytes, static_cast<size_t>(length));
+        taken = PlatformDropRowsOnDataBrowserItem(m->owner, target, rows.data(), rows.size(), DragModifiers());
+    } else if (info == kInfoFiles && bytes && length > 0) {
+        std::vector<std::string> paths;
+        PlatformParseDroppedURIList(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length), &paths);
+        std::vector<FSSpec> files;
+        for (const std::string& path : paths) {
+            FSSpec spec;
+            if (FSPathMakeFSSpec(path.c_str(), &spec) == noErr) files.push_back(spec);
+        }
+        if (!files.empty())
+            taken = PlatformDropFilesOnDataBrowserItem(m->owner, target, files.data(), files.size(), DragModifiers());
+    }
+    gtk_drag_finish(context, taken ? TRUE : FALSE, FALSE, time);
+}
+
+void WireDrags(DataBrowserModel* m)
+{
+    if (!m->tree || m->dragWired) return;
+    m->dragWired = true;
+    GtkTargetEntry source[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
+                               {const_cast<gchar*>("text/plain"), 0, kInfoText}};
+    GtkTargetEntry dest[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
+                             {const_cast<gchar*>("text/uri-list"), GTK_TARGET_OTHER_APP | GTK_TARGET_OTHER_WIDGET, kInfoFiles}};
+    gtk_drag_source_set(m->tree, GDK_BUTTON1_MASK, source, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
+    gtk_drag_dest_set(m->tree, GTK_DEST_DEFAULT_ALL, dest, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
+    g_signal_connect(m->tree, "drag-data-get", G_CALLBACK(OnDragDataGet), m);
+    g_signal_connect(m->tree, "drag-data-received", G_CALLBACK(OnDragDataReceived), m);
+}
+} // namespace
+
+OSStatus SetDataBrowserDropCallbacks(ControlRef browser, const DataBrowserDropCallbacks* callbacks)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !callbacks) return paramErr;
+    m->drops = *callbacks;
+    WireDrags(m);
+    return noErr;
+}
+
+int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                      size_t count, EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !rows || count == 0 || !m->drops.acceptRows || !m->drops.receiveRows) return 0;
+    if (!m->drops.acceptRows(browser, target, rows, count, modifiers)) return 0;
+    return m->drops.receiveRows(browser, target, rows, count) ? 1 : 0;
+}
+
+int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                                       EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !files || count == 0 || !m->drops.acceptFiles || !m->drops.receiveFiles) return 0;
+    if (!m->drops.acceptFiles(browser, target, files, count, modifiers)) return 0;
+    return m->drops.receiveFiles(browser, target, files, count) ? 1 : 0;
 }
 
 OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks)

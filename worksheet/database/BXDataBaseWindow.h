@@ -204,6 +204,14 @@ public:
     // file in use raises the in-use flag, whose alert shows at the next idle.
     int ApproveExternalDrop(const FSSpec* files, long count);
     int IsTheInUseAlertPending() const { return inUseAlertFlag; }
+    // The list's drop callbacks.
+    static Boolean MyAcceptRows(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                size_t count, EventModifiers modifiers);
+    static Boolean MyReceiveRows(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                 size_t count);
+    static Boolean MyAcceptFiles(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                                 EventModifiers modifiers);
+    static Boolean MyReceiveFiles(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count);
     // The information sheet of the header's information button; the open one, or null.
     void ShowTheInformationDialog();
     InfoDialogForDataBase* GetInformationDialog() { return infoDialog; }

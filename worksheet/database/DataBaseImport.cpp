@@ -186,3 +186,76 @@ int BXDataBaseWindow::ReceiveInternalDrop(const long* ids, long count, BXDataBas
     }
     return all;
 }
+
+// ---- the list's drop callbacks ----------------------------------------------------------------------
+
+namespace {
+BXDataBaseWindow* WindowOfList(ControlRef browser)
+{
+    return browser ? reinterpret_cast<BXDataBaseWindow*>(GetControlReference(browser)) : nullptr;
+}
+
+// A drop needs a folder row; Command alone allows only the list's target container.
+BXDataBaseNode* FolderForDrop(BXDataBaseWindow* w, DataBrowserItemID target, EventModifiers modifiers)
+{
+    BXDataBaseMainContainer* root = w ? w->GetBXDataBaseMainContainer() : nullptr;
+    BXDataBaseNode* node = root && target ? root->GetNodeByUniqueID(static_cast<long>(target)) : nullptr;
+    if (!node || node->TypeOfNode() != kNodeFolder) return nullptr;
+    const EventModifiers keys = modifiers & (cmdKey | optionKey | shiftKey | controlKey);
+    if (keys == cmdKey && node != root) return nullptr;
+    return node;
+}
+
+std::vector<long> Ids(const DataBrowserItemID* rows, size_t count)
+{
+    std::vector<long> ids;
+    for (size_t i = 0; i < count; ++i) ids.push_back(static_cast<long>(rows[i]));
+    return ids;
+}
+} // namespace
+
+Boolean BXDataBaseWindow::MyAcceptRows(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                       size_t count, EventModifiers modifiers)
+{
+    BXDataBaseWindow* w = WindowOfList(browser);
+    BXDataBaseNode* folder = FolderForDrop(w, target, modifiers);
+    if (!folder) return false;
+    const std::vector<long> ids = Ids(rows, count);
+    return w->ApproveInternalDrop(ids.data(), static_cast<long>(ids.size()), folder) ? true : false;
+}
+
+Boolean BXDataBaseWindow::MyReceiveRows(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                        size_t count)
+{
+    BXDataBaseWindow* w = WindowOfList(browser);
+    BXDataBaseNode* folder = FolderForDrop(w, target, 0);
+    if (!folder) {
+        SendCharMessage("The reciever not found");
+        return true;
+    }
+    const std::vector<long> ids = Ids(rows, count);
+    w->ReceiveInternalDrop(ids.data(), static_cast<long>(ids.size()), folder);
+    w->ActOnTheTreeChangedFlag();
+    return true;
+}
+
+Boolean BXDataBaseWindow::MyAcceptFiles(ControlRef browser, DataBrowserItemID target, const FSSpec* files,
+                                        size_t count, EventModifiers modifiers)
+{
+    BXDataBaseWindow* w = WindowOfList(browser);
+    if (!FolderForDrop(w, target, modifiers)) return false;
+    return w->ApproveExternalDrop(files, static_cast<long>(count)) ? true : false;
+}
+
+Boolean BXDataBaseWindow::MyReceiveFiles(ControlRef browser, DataBrowserItemID target, const FSSpec* files,
+                                         size_t count)
+{
+    BXDataBaseWindow* w = WindowOfList(browser);
+    BXDataBaseNode* folder = FolderForDrop(w, target, 0);
+    if (!folder) {
+        SendCharMessage("The reciever not found");
+        return true;
+    }
+    w->HandleExternalFilesDroppedOntoThisNode(folder, files, static_cast<long>(count));
+    return true;
+}

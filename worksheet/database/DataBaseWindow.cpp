@@ -199,6 +199,13 @@ int BXDataBaseWindow::BuildTheNewDataBaseWindow()
     customCallbacks.u.v1.hitTestCallback = myCustomHitTestProcedure;
     customCallbacks.u.v1.trackingCallback = myCustomTrackingProcedure;
     if (SetDataBrowserCustomCallbacks(dataBrowser, &customCallbacks) != noErr) return 0;
+    DataBrowserDropCallbacks drops{};
+    drops.acceptRows = MyAcceptRows;
+    drops.receiveRows = MyReceiveRows;
+    drops.acceptFiles = MyAcceptFiles;
+    drops.receiveFiles = MyReceiveFiles;
+    drops.hint = kDataBaseDragHint;
+    SetDataBrowserDropCallbacks(dataBrowser, &drops);
     ::SetDataBrowserSelectionFlags(dataBrowser, kDataBrowserCmdTogglesSelection | kDataBrowserDragSelect);
 
     struct ColumnSpec {

@@ -202,6 +202,57 @@ TEST_F(DataBaseWindowTest, TheIDColumnDrawsTheLookAndTakesMarkerSizes)
     EXPECT_EQ(w->myCustomTrackingProcedureRealThing(id, cell, Point{9, 45}, 0), 0);
 }
 
+TEST_F(DataBaseWindowTest, DropsFollowTheTreeRules)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* outer = AddFolder(w.get(), root, "Outer");
+    BXDataBaseNode* inner = AddFolder(w.get(), outer, "Inner");
+    BXDataBaseNode* other = AddFolder(w.get(), root, "Other");
+    BXDataBaseNode* file = Import(w.get(), outer, WriteMember("in-outer.qws", 2, 1));
+    auto id = [](BXDataBaseNode* n) { return static_cast<DataBrowserItemID>(n->GetUniqueID()); };
+    ControlRef list = w->GetDataBrowser();
+    struct Case {
+        std::vector<DataBrowserItemID> rows;
+        BXDataBaseNode* target;
+        EventModifiers keys;
+        int taken;
+    } cases[] = {
+        {{id(outer)}, outer, 0, 0},              // onto itself
+        {{id(outer)}, inner, 0, 0},              // below itself
+        {{id(inner), id(file)}, other, 0, 0},    // a folder with a worksheet
+        {{id(file)}, outer, 0, 0},               // onto its own folder
+        {{id(file)}, file, 0, 0},                // onto a worksheet row
+        {{id(file)}, other, cmdKey, 0},          // Command alone: only the target container
+        {{id(file)}, other, optionKey, 1},       // Option is decoration
+        {{id(inner)}, other, 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlatformDropRowsOnDataBrowserItem(list, id(c.target), c.rows.data(), c.rows.size(), c.keys), c.taken)
+            << c.target->GetPointerToName() << " " << c.rows.size();
+    EXPECT_EQ(file->GetParent(), other);
+    EXPECT_EQ(inner->GetParent(), other);
+
+    // Files from outside: onto a folder they join it; a file of this database is in use and
+    // alerts at the next idle; an unreadable item among them is skipped, the others taken.
+    FSSpec fresh, missing, own;
+    FSPathMakeFSSpec(WriteMember("fresh.qws", 1, 5).c_str(), &fresh);
+    FSPathMakeFSSpec(PathOf("gone.qws").c_str(), &missing);
+    FSPathMakeFSSpec(PathOf("in-outer.qws").c_str(), &own);
+    EXPECT_EQ(PlatformDropFilesOnDataBrowserItem(list, id(file), &fresh, 1, 0), 0);
+    EXPECT_EQ(PlatformDropFilesOnDataBrowserItem(list, id(outer), &own, 1, 0), 0);
+    EXPECT_EQ(w->IsTheInUseAlertPending(), 1);
+    ScriptStandardAlert(1);
+    w->Idle();
+    EXPECT_EQ(w->IsTheInUseAlertPending(), 0);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The file is already in use by Quorel.");
+    const FSSpec both[] = {missing, fresh};
+    w->HandleExternalFilesDroppedOntoThisNode(outer, both, 2);
+    EXPECT_EQ(outer->GetNumberOfFiles(), 1);
+    EXPECT_STREQ(outer->GetFirstFile()->GetPointerToName(), "fresh.qws");
+}
+
 TEST_F(DataBaseWindowTest, SortingByDateStoresTheOrderTheListShows)
 {
     auto w = NewWindow();
