@@ -30,12 +30,21 @@ void LooksOfEveryRow(benchmark::State& state)
 }
 BENCHMARK(LooksOfEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A window whose root holds `nodes` folders, as a database read from its file does before
+// its outline is filled.
 BXDataBaseWindow* FolderWindow(long nodes)
 {
     int status = 10;
     char name[] = "Folders.db";
     auto* window = new BXDataBaseWindow(name, nullptr, &status);
-    for (long i = 0; i < nodes; ++i) window->NewContainer();
+    BXDataBaseMainContainer* root = window->GetBXDataBaseMainContainer();
+    for (long i = 0; i < nodes; ++i) {
+        int ok = 0;
+        const std::string folder = "Folder " + std::to_string((i * 7919) % nodes);
+        auto* node = new BXDataBaseNode(folder.c_str(), root, &ok, TheGlobalApplicationClass->GetNewUniqueID());
+        node->SetNodeType(kNodeFolder);
+        root->AddNewChild(node);
+    }
     return window;
 }
 

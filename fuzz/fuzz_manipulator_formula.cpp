@@ -3,6 +3,8 @@
 // Shift for odd bytes), then the formula runs into the target of two worksheets. No input
 // overruns or crashes, and a run that does not answer "OK" leaves the target as it was.
 #include "fuzz/HeadlessDrawing.h"
+#include "app/application/StartupTables.h"
+#include "platform/menus/Menus.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -18,6 +20,23 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
+// The menus the running program has: worksheet and manipulator windows list themselves in
+// the Windows menu.
+bool MenusReady()
+{
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        if (MenuBarHandle bar = GetNewMBar(196)) {
+            SetMenuBar(bar);
+            DisposeMenuBar(bar);
+        }
+        for (const StartupMenuRow& row : kStartupMenus)
+            if (MenuRef m = GetMenu(static_cast<int16_t>(row.id))) InsertMenu(m, row.menuBar ? 0 : hierMenu);
+    }
+    return true;
+}
+
 BXTableWindow* MakeSheet(const char* title, int rows, double offset)
 {
     auto* view = new BXVirtualDataBase();
@@ -33,7 +52,7 @@ BXTableWindow* MakeSheet(const char* title, int rows, double offset)
         view->SetValue(i, 0, i + offset);
         view->SetValue(i, 1, i % 3 == 0 ? UNDEFINED_VALUE : 2.0 * i);
     }
-    int mode = 0;
+    int mode = -1000;
     char text[64];
     std::snprintf(text, sizeof text, "%s", title);
     auto* window = new BXTableWindow(text, view, &mode);
@@ -58,7 +77,7 @@ DataManipulatorDialog* Manipulator()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!HeadlessDrawingApplicationReady()) return 0;
+    if (!HeadlessDrawingApplicationReady() || !MenusReady()) return 0;
     AllowHeadlessAnswers(true);
     DataManipulatorDialog* m = Manipulator();
     BXVirtualDataBase* view = m->GetVirtualDataBase();

@@ -19,6 +19,7 @@
 #include "platform/controls/Controls.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 class BaseDialog;
 class BXDataBaseMainContainer;
@@ -271,4 +272,8 @@ protected:
     int32_t treeChanged = 0;
     int32_t registered = 0;
     int32_t menuInserted = 0;
+    // Nodes by unique ID, filled as rows are looked up: the list asks for a node on every
+    // cell and comparison, and a walk of the tree each time makes large outlines crawl.
+    // Emptied whenever nodes may have been deleted or the tree replaced.
+    std::unordered_map<long, BXDataBaseNode*> nodesByID;
 };

@@ -77,13 +77,20 @@ BXTableWindow* WorksheetOf(BXDataBaseNode* node)
 
 BXDataBaseNode* BXDataBaseWindow::NodeOfItem(DataBrowserItemID item)
 {
-    return root && item != kDataBrowserNoItem ? root->GetNodeByUniqueID(static_cast<long>(item)) : nullptr;
+    if (!root || item == kDataBrowserNoItem) return nullptr;
+    const long id = static_cast<long>(item);
+    auto found = nodesByID.find(id);
+    if (found != nodesByID.end()) return found->second;
+    BXDataBaseNode* node = root->GetNodeByUniqueID(id);
+    if (node) nodesByID[id] = node;
+    return node;
 }
 
 // ---- filling and refreshing -------------------------------------------------------------------
 
 void BXDataBaseWindow::InstallDataBaseInWindowsDataBrowser()
 {
+    nodesByID.clear();   // the tree may be a new one (a file was read into the root)
     if (!root || !dataBrowser) return;
     if (SetDataBrowserTarget(dataBrowser, static_cast<DataBrowserItemID>(root->GetUniqueID())) != noErr)
         SendCharMessage("Databrowssettarg err");
@@ -549,6 +556,7 @@ void BXDataBaseWindow::RemoveTheNode(BXDataBaseNode* node)
         parent == root ? kDataBrowserNoItem : static_cast<DataBrowserItemID>(parent->GetUniqueID());
     if (dataBrowser) RemoveDataBrowserItems(dataBrowser, container, 1, &row, kDataBrowserItemNoProperty);
     parent->ForgetChildNode(node);
+    nodesByID.clear();   // the node and everything below it go
     delete node;
 }
 

@@ -142,6 +142,7 @@ BXDataBaseWindow::~BXDataBaseWindow()
     delete filterWindow;
     delete splitDialog;
     delete summaryDialog;
+    nodesByID.clear();
     if (folderIcon) ReleaseIconRef(folderIcon);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (dataView) {
@@ -584,6 +585,9 @@ void BXDataBaseWindow::ShowTheInformationDialog()
 void BXDataBaseWindow::Idle()
 {
     if (platformWindow) IdleControls(platformWindow);
+    // The list's widget takes its clicks itself: a click that changed names, links or looks
+    // has ended by the next idle.
+    if (treeChanged) ActOnTheTreeChangedFlag();
     if (inUseAlertFlag) {
         inUseAlertFlag = 0;
         AlertTheUserWithThisMessage("The file is already in use by Quorel.",
