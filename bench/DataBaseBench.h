@@ -3,6 +3,8 @@
 // files of one variable pair written into a private folder, and a database window holding
 // them at the top level.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/application/StartupTables.h"
+#include "platform/menus/Menus.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/database/BXDataBaseNode.h"
@@ -25,6 +27,13 @@ inline bool DataBaseBenchReady()
         if (ready) {
             TheGlobalApplicationClass->SetupTheSymbols();
             AllowHeadlessAnswers(true);
+            // The menus of the running program: document windows list themselves in them.
+            if (MenuBarHandle bar = GetNewMBar(196)) {
+                SetMenuBar(bar);
+                DisposeMenuBar(bar);
+            }
+            for (const StartupMenuRow& row : kStartupMenus)
+                if (MenuRef m = GetMenu(static_cast<int16_t>(row.id))) InsertMenu(m, row.menuBar ? 0 : hierMenu);
         }
     }
     return ready == 1;

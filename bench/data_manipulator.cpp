@@ -33,7 +33,7 @@ BXTableWindow* Sheet(long rows)
         view->SetValue(i, 0, 0.5 * static_cast<double>(i % 97));
         view->SetValue(i, 1, static_cast<double>(i % 13) - 6);
     }
-    int mode = 0;
+    int mode = -1000;
     char title[] = "Bench.qws";
     return new BXTableWindow(title, view, &mode);
 }
@@ -56,7 +56,11 @@ Setup Make(long rows, bool database)
     char name[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
     BXVirtualDataBase* view = TheGlobalApplicationClass->GetAppropriateVirtualDataBaseForUser(s.source, name);
     int ok = 0;
-    s.manipulator = new DataManipulatorDialog(name, view, &ok);
+    s.manipulator = view ? new DataManipulatorDialog(name, view, &ok) : nullptr;
+    if (!ok) {
+        delete s.manipulator;
+        s.manipulator = nullptr;
+    }
     made[{rows, database}] = s;
     return s;
 }
@@ -77,6 +81,10 @@ void Run(benchmark::State& state, const char* formula, bool database)
     }
     Setup s = Make(state.range(0), database);
     DataManipulatorDialog* m = s.manipulator;
+    if (!m) {
+        state.SkipWithError("no manipulator");
+        return;
+    }
     const DataBrowserItemID row = static_cast<DataBrowserItemID>(TargetOf(m) + 1);
     SetDataBrowserSelectedItems(m->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
     m->SetFormulaText(formula);
@@ -102,6 +110,10 @@ void UndoAndReset(benchmark::State& state)
     }
     Setup s = Make(state.range(0), false);
     DataManipulatorDialog* m = s.manipulator;
+    if (!m) {
+        state.SkipWithError("no manipulator");
+        return;
+    }
     const DataBrowserItemID row = static_cast<DataBrowserItemID>(TargetOf(m) + 1);
     SetDataBrowserSelectedItems(m->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
     m->SetFormulaText("x+y");

@@ -92,6 +92,18 @@ void BXDataBaseWindow::InstallDataBaseInWindowsDataBrowser()
 {
     nodesByID.clear();   // the tree may be a new one (a file was read into the root)
     if (!root || !dataBrowser) return;
+    // One walk fills the look-up for every node, rather than one walk per node.
+    struct Walk {
+        static void Fill(BXDataBaseNode* folder, std::unordered_map<long, BXDataBaseNode*>* out)
+        {
+            for (long i = 0; i < folder->GetNumberOfChildNodes(); ++i)
+                if (BXDataBaseNode* c = folder->GetChildNodeNumber(i)) {
+                    (*out)[c->GetUniqueID()] = c;
+                    if (c->TypeOfNode() == kNodeFolder) Fill(c, out);
+                }
+        }
+    };
+    Walk::Fill(root, &nodesByID);
     if (SetDataBrowserTarget(dataBrowser, static_cast<DataBrowserItemID>(root->GetUniqueID())) != noErr)
         SendCharMessage("Databrowssettarg err");
     const long n = root->GetNumberOfChildNodes();

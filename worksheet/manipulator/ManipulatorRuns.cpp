@@ -130,7 +130,9 @@ int DataManipulatorDialog::PrepareTheRun(long target, Values* saved)
     } catch (...) {
         return 0;
     }
-    for (long i = 0; i < n; ++i) (*saved)[static_cast<size_t>(i)] = view->GetValue(i, target);
+    // One pass over the members: a row-by-row read finds each row's member anew.
+    if (n > 0 && !view->FillInDFPVector(saved->data(), target, 0))
+        for (long i = 0; i < n; ++i) (*saved)[static_cast<size_t>(i)] = view->GetValue(i, target);
     undoCopy = *saved;
     undoAvailable = 1;
     undoTarget = static_cast<int32_t>(target);
@@ -245,8 +247,9 @@ void DataManipulatorDialog::ExecuteBooleanCalculations(long target, const char* 
             WriteBack(target, saved);
             return;
         }
-        parts[k].resize(static_cast<size_t>(n));
-        for (long i = 0; i < n; ++i) parts[k][static_cast<size_t>(i)] = view->GetValue(i, target);
+        parts[k].assign(static_cast<size_t>(n), UNDEFINED_VALUE);
+        if (n > 0 && !view->FillInDFPVector(parts[k].data(), target, 0))
+            for (long i = 0; i < n; ++i) parts[k][static_cast<size_t>(i)] = view->GetValue(i, target);
     }
     const int which = WhichBooleanOperator(op);
     for (long i = 0; i < n; ++i) {
@@ -298,8 +301,9 @@ void DataManipulatorDialog::DoUndoCommand()
         undoCopy.clear();
         return;
     }
-    Values current(undoCopy.size());
-    for (size_t i = 0; i < current.size(); ++i) current[i] = view->GetValue(static_cast<long>(i), target);
+    Values current(undoCopy.size(), UNDEFINED_VALUE);
+    if (!view->FillInDFPVector(current.data(), target, 0))
+        for (size_t i = 0; i < current.size(); ++i) current[i] = view->GetValue(static_cast<long>(i), target);
     WriteBack(target, undoCopy);
     undoCopy.swap(current);
     undoTarget = target;
