@@ -359,6 +359,17 @@ int DataManipulatorDialog::GetNewVariableName(char* name, size_t size)
     BaseDialog dialog(kNameEditorDialogID);
     if (!dialog.WasWindowCreationSuccessful()) return 0;
     dialog.SetWindowTitle("Name of New Variable");
+    // Centred on the manipulator, in front: the modal loop serves the front dialog.
+    if (platformWindow && dialog.GetWindowPtr()) {
+        Rect own, editor;
+        GetWindowBounds(platformWindow, kWindowStructureRgn, &own);
+        GetWindowBounds(dialog.GetWindowPtr(), kWindowStructureRgn, &editor);
+        MoveWindow(dialog.GetWindowPtr(),
+                   static_cast<short>(own.left + (own.right - own.left - (editor.right - editor.left)) / 2),
+                   static_cast<short>(own.top + (own.bottom - own.top - (editor.bottom - editor.top)) / 2), false);
+        ShowWindow(dialog.GetWindowPtr());
+        SelectWindow(dialog.GetWindowPtr());
+    }
     for (;;) {
         const short hit = dialog.ModalDialog();
         if (hit != 1) return 0;

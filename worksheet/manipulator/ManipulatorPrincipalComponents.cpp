@@ -24,8 +24,7 @@ BXTableWindow* NewSheet(const char* suffix)
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->GetNewSheetName(name);
     std::string full = std::string(name) + suffix;
     auto* view = new (std::nothrow) BXVirtualDataBase();
-    char sheetName[] = "PCA";
-    if (!view || !view->InsertNewDataSheet(sheetName)) {
+    if (!view || !view->InsertNewDataSheet(full.data())) {
         delete view;
         return nullptr;
     }
@@ -36,6 +35,7 @@ BXTableWindow* NewSheet(const char* suffix)
         delete view;
         return nullptr;
     }
+    window->SetWindowTitle(full.c_str());
     window->SetWindowHasUnsavedChanges(1);
     return window;
 }

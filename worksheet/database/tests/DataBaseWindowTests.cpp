@@ -14,6 +14,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/core/Memory.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
 
@@ -472,6 +473,47 @@ TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)
         EXPECT_EQ(name.substr(name.size() - 4), ".qws");
         EXPECT_EQ(title.rfind(std::string("PivotTable From ") + c.title, 0), 0u) << title;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataBaseWindowTest, TheTwoDialogsShowNamesAndCounts)
+{
+    auto w = NewWindow(1, "Never Saved.db");
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* folder = AddFolder(w.get(), root, "F");
+    BXDataBaseNode* file = Import(w.get(), folder, WriteMember("only.qws", 4, 1));
+    SearchableBxNamedObjectList names;
+    int ok = 0;
+    for (const char* n : {"zeta", "Alpha", "mid"}) names.Insert(n, &ok);
+    char title[] = "List of Variables in Folder: F";
+    DataBaseContainerVarDia folderDialog(w.get(), title);
+    ASSERT_TRUE(folderDialog.WasWindowCreationSuccessful());
+    folderDialog.PovidingTheVariableNameList(&names);
+    EXPECT_EQ(folderDialog.NameOfRow(1), "zeta");   // the order the folder received them
+    EXPECT_EQ(folderDialog.NameOfRow(3), "mid");
+    EXPECT_EQ(folderDialog.NameOfRow(4), "puooe");
+    // Every link off: nothing is visible to pipelines, every row still counts.
+    file->SetTheNodeLinkState(0);
+    char info[] = "Database Information";
+    InfoDialogForDataBase sheet(w.get(), info);
+    ASSERT_TRUE(sheet.WasWindowCreationSuccessful());
+    sheet.PovidingTheVariableNameList(&names, root->GetTotalNumberOfFoldersFromNode(), root->GetTotalNumberOfFilesFromNode(),
+                                      root->GetNumObjects(), root->GetTotalNumberOfObjectsRegardlessofLinkState(), root);
+    EXPECT_EQ(sheet.PathText(), "Never Saved.db");
+    EXPECT_EQ(sheet.CountLine(3), "Number of variables: 3");
+    EXPECT_EQ(sheet.CountLine(4), "Total number of data objects (worksheet rows): 4");
+    EXPECT_EQ(sheet.CountLine(5), "Number of data objects visible to pipelines using the database: 0");
+    // The sheet's list is in alphabetical order ignoring case.
+    SetDataBrowserSortProperty(sheet.GetList(), 'VLId');
+    Handle items = NewHandle(0);
+    ASSERT_EQ(GetDataBrowserItems(sheet.GetList(), kDataBrowserNoItem, false, kDataBrowserItemAnyState, items), noErr);
+    auto* ids = reinterpret_cast<DataBrowserItemID*>(*items);
+    EXPECT_EQ(sheet.NameOfRow(ids[0]), "Alpha");
+    EXPECT_EQ(sheet.NameOfRow(ids[2]), "zeta");
+    DisposeHandle(items);
 }
 
 } // namespace

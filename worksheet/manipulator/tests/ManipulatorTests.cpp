@@ -8,6 +8,7 @@
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,77 @@ TEST_F(ManipulatorTest, FailuresAndConditionalsLeaveWellDefinedValues)
     EXPECT_EQ(v[0], 0.0);
     EXPECT_EQ(v[1], UNDEFINED_VALUE);
     EXPECT_EQ(v[4], 2.0);
+}
+
+} // namespace
+
+#include "foundation/collections/PointerList.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
+
+namespace {
+
+TEST_F(ManipulatorTest, NewVariablesAreCheckedAndReachEveryMember)
+{
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "X"}, {ModalDialogStep::kClick, 1, ""}});
+    manipulator->HandleItemHit(1);
+    EXPECT_STREQ(manipulator->GetMessageText(), "Error: New Variable Name Already in Use in Pipeline");
+    EXPECT_EQ(sheetView->GetTheNumberOfVariables(), 3);
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "fresh"}, {ModalDialogStep::kClick, 1, ""}});
+    manipulator->HandleItemHit(1);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    EXPECT_EQ(sheetView->GetTheNumberOfVariables(), 4);
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(manipulator->GetTargetList(), kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 4u);   // message 10 refilled the lists
+}
+
+TEST_F(ManipulatorTest, ThePipelineMemberPickerListsWindowsByTitle)
+{
+    auto* windows = new VoidPointerStack();
+    windows->Push(sheet);
+    windows->Push(manipulator);
+    char title[] = "Select Training File";
+    SelectPipelineFileMembersForDataManipulator picker(title, manipulator, windows);
+    ASSERT_TRUE(picker.WasWindowCreationSuccessful());
+    EXPECT_EQ(picker.TitleOfRow(1), "Sheet.qws");
+    EXPECT_EQ(picker.IconOfRow(1), 71);
+    long count = 0;
+    std::unique_ptr<BaseWindow*[]> chosen(picker.CreateAndGiveMeAListOfAllTheSelectedWindows(&count));
+    ASSERT_EQ(count, 1);   // the first row starts selected
+    EXPECT_EQ(chosen[0], sheet);
+    picker.HandleItemHit(2);
+    EXPECT_EQ(picker.DidTheUserClickOK(), 0);
+    EXPECT_EQ(PlatformActivateDataBrowserItem(picker.GetList(), 2), 1);   // a double-click is OK
+    EXPECT_EQ(picker.DidTheUserClickOK(), 1);
+}
+
+TEST_F(ManipulatorTest, PrincipalComponentsNeedTwoVariables)
+{
+    const size_t windows = [] {
+        size_t n = 0;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) ++n;
+        return n;
+    }();
+    const DataBrowserItemID one = 2;
+    SetDataBrowserSelectedItems(manipulator->GetVariableList(), 1, &one, kDataBrowserItemsAssign);
+    manipulator->ExecutePCAAnalysis();
+    size_t after = 0;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) ++after;
+    EXPECT_EQ(after, windows);
+    // x and y: three new worksheets, each marked as changed.
+    const DataBrowserItemID two[] = {1, 2};
+    SetDataBrowserSelectedItems(manipulator->GetVariableList(), 2, two, kDataBrowserItemsAssign);
+    manipulator->ExecutePCAAnalysis();
+    std::vector<BXTableWindow*> made;
+    for (BXTableWindow* t : WorksheetWindows())
+        if (t != sheet) made.push_back(t);
+    EXPECT_EQ(made.size(), 3u);
+    for (BXTableWindow* t : made) {
+        EXPECT_EQ(t->AreThereAnyUnsavedChanges(), 1);
+        t->SetWindowHasUnsavedChanges(0);
+        delete t;
+    }
 }
 
 } // namespace
