@@ -5,6 +5,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/files/FileHeaders.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
@@ -514,6 +515,57 @@ TEST_F(DataBaseWindowTest, TheTwoDialogsShowNamesAndCounts)
     EXPECT_EQ(sheet.NameOfRow(ids[0]), "Alpha");
     EXPECT_EQ(sheet.NameOfRow(ids[2]), "zeta");
     DisposeHandle(items);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataBaseWindowTest, ClosingAsksAndKeepsTheWindowWhenTheSaveFails)
+{
+    struct Case {
+        const char* label;
+        bool changed, withFile, fileWritable;
+        ScriptedSaveAnswer answer;
+        bool cancelSaveAs;
+        int closes;
+    } cases[] = {
+        {"no changes", false, false, true, kScriptedCancel, false, 1},
+        {"don't save", true, false, true, kScriptedDontSave, false, 1},
+        {"save as cancelled", true, false, true, kScriptedSave, true, 0},
+        {"cancel", true, true, true, kScriptedCancel, false, 0},
+        {"save fails", true, true, false, kScriptedSave, false, 0},
+        {"save", true, true, true, kScriptedSave, false, 1},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ClearModalScripts();
+        auto w = NewWindow();
+        BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+        const std::string memberPath = WriteMember("close" + std::to_string(k) + ".qws", 2, 1);
+        BXDataBaseNode* member = Import(w.get(), root, memberPath);
+        // Spoil the member's file: only a write of the node makes it a worksheet file again.
+        { std::ofstream(memberPath, std::ios::binary | std::ios::trunc) << "spoilt"; }
+        if (c.withFile) {
+            std::string path = PathOf("close" + std::to_string(k) + ".db");
+            if (!c.fileWritable) (void)std::system(("mkdir -p '" + path + "'").c_str());
+            FSSpec spec;
+            FSPathMakeFSSpec(path.c_str(), &spec);
+            root->TakeACopyOfTheFSSpec(&spec);
+        }
+        ++k;
+        member->SetDataBaseNodeIsDirty(1);
+        w->SetWindowHasUnsavedChanges(c.changed ? 1 : 0);
+        if (c.changed) ScriptAskSaveChanges(c.answer);
+        if (c.cancelSaveAs) ScriptPutFileCancel();
+        AllowHeadlessAnswers(true);   // the write alerts of a failed save
+        EXPECT_EQ(w->OKToCloseTheWindow(), c.closes) << c.label;
+        if (std::string(c.label) == "save fails") EXPECT_EQ(w->AreThereAnyUnsavedChanges(), 1) << c.label;
+        FSSpec memberSpec;
+        FSPathMakeFSSpec(memberPath.c_str(), &memberSpec);
+        if (std::string(c.label) == "save") EXPECT_EQ(IsThisAnTarnoWS(&memberSpec), 1) << c.label;   // written too
+        w->SetWindowHasUnsavedChanges(0);
+    }
 }
 
 } // namespace
