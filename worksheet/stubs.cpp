@@ -1,7 +1,6 @@
-// Stand-ins of the worksheet window's later operations and of the database window: each
+// Stand-ins of the worksheet window's later operations: each
 // answers a neutral value and is logged the first time it is reached.
 #include "worksheet/StubCalls.h"
-#include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/dialogs/Assign_Formula_To_Selected_Columns.h"
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
 #include "worksheet/dialogs/ChangeNumericRangeToCategoryDialog.h"
@@ -15,7 +14,6 @@
 #include "worksheet/dialogs/TextVariablePropertyDialog.h"
 #include "worksheet/dialogs/TimeVariablePropertyDialog.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
-#include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -46,37 +44,6 @@ long WorksheetStubCalls(const char* name)
 }
 
 void WorksheetStubReached(const char* name) { Reached(name); }
-
-BXDataBaseWindow::BXDataBaseWindow(char*, FSSpec*, int* status)
-{
-    Reached("BXDataBaseWindow");
-    if (status) *status = 0;
-}
-
-BXDataBaseWindow::~BXDataBaseWindow() = default;
-
-BXDataBaseMainContainer* BXDataBaseWindow::GetBXDataBaseMainContainer()
-{
-    Reached("GetBXDataBaseMainContainer");
-    return nullptr;
-}
-
-void BXDataBaseWindow::InstallDataBaseInWindowsDataBrowser() { Reached("InstallDataBaseInWindowsDataBrowser"); }
-
-void BXDataBaseWindow::InstallWindowColorAndMarkerInMainContainer()
-{
-    Reached("InstallWindowColorAndMarkerInMainContainer");
-}
-
-void BXDataBaseWindow::SetExportStatePopup() { Reached("SetExportStatePopup"); }
-
-DataManipulatorDialog::DataManipulatorDialog(char*, BXVirtualDataBase*, int* ok)
-{
-    Reached("DataManipulatorDialog");
-    if (ok) *ok = 0;
-}
-
-DataManipulatorDialog::~DataManipulatorDialog() = default;
 
 // ---- worksheet data commands
 void BXTableWindow::DoWorkSheetSortColumnsWithRespectToAvariableColumns() { Reached("DoWorkSheetSortColumnsWithRespectToAvariableColumns"); }

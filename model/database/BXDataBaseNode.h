@@ -320,6 +320,12 @@ public:
     uint8_t GetExportState() const { return exportState; }
     void SetExportState(uint8_t state) { exportState = state; }
     void TakeACopyOfTheFSSpec(FSSpec* file);
+    // The database has no file again (a Save As whose write failed puts back a new one).
+    void ForgetTheFSSpec()
+    {
+        fileSpec = FSSpec{};
+        hasFile = 0;
+    }
     // The database window. The platform has no proxy icons: only the window is recorded.
     void SetOwnerBaseWindow(void* window);
     BaseWindow* GetOwnerBaseWindow() { return ownerWindow; }

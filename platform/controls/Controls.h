@@ -938,6 +938,32 @@ struct DataBrowserCustomCallbacks {
 OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
 OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
 OSStatus GetDataBrowserCustomCallbacks(ControlRef browser, DataBrowserCustomCallbacks* callbacks);
+// Drops on the rows of a list (our form of the list's drag callbacks). Rows dragged within
+// the same list carry their item IDs (4 bytes each, machine order) and, for a drop
+// elsewhere, the hint text; files dragged in from outside arrive as file specifications
+// (the drag module's bounded URI list). accept answers whether the drop may happen on the
+// row (0: no row), receive whether it was taken. Modifier keys are decoration only.
+struct DataBrowserDropCallbacks {
+    Boolean (*acceptRows)(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows, size_t count,
+                          EventModifiers modifiers);
+    Boolean (*receiveRows)(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows, size_t count);
+    Boolean (*acceptFiles)(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                           EventModifiers modifiers);
+    Boolean (*receiveFiles)(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count);
+    const char* hint;   // the text a row dragged out of the list leaves
+};
+OSStatus SetDataBrowserDropCallbacks(ControlRef browser, const DataBrowserDropCallbacks* callbacks);
+// Our own, for tests: a drop as the widget delivers it (accept, then receive when
+// accepted); 1 when taken.
+int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                      size_t count, EventModifiers modifiers);
+int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                                       EventModifiers modifiers);
+// Our own, for tests: a press in a custom cell at a point of the cell, whose rectangle
+// then starts at 0, 0; the tracking callback's answer.
+DataBrowserTrackingResult PlatformTrackDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point inCell,
+                                                             EventModifiers modifiers);
 
 enum : uint32_t { kDataBrowserListViewLatestHeaderDesc = 0 };
 struct DataBrowserListViewHeaderDesc {
@@ -1034,6 +1060,8 @@ OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, Dat
 // The item-data callback's setters and getters.
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef text);
 OSStatus GetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef* text);
+// A date cell: seconds since 1 January 1904 (signed, 64 bits), shown in local time.
+OSStatus SetDataBrowserItemDataLongDateTime(DataBrowserItemDataRef itemData, int64_t secondsSince1904);
 OSStatus SetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue value);
 OSStatus GetDataBrowserItemDataButtonValue(DataBrowserItemDataRef itemData, ThemeButtonValue* value);
 OSStatus SetDataBrowserItemDataIcon(DataBrowserItemDataRef itemData, IconRef icon);
@@ -1046,6 +1074,15 @@ OSStatus GetDataBrowserItemDataItemID(DataBrowserItemDataRef itemData, DataBrows
 OSStatus GetDataBrowserItemDataBooleanValue(DataBrowserItemDataRef itemData, Boolean* value);
 // Our own, for tests: a user's double click on the item's row (notification and 'cntl' 1).
 int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item);
+// Our own, for tests: a cell's text and button value as the item-data callback gives them,
+// and a user's change of a check-box or text cell (the stored value the callback decided
+// comes back in *stored).
+std::string PlatformDataBrowserCellText(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property);
+ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property);
+OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                          ThemeButtonValue offered, ThemeButtonValue* stored);
+OSStatus PlatformDataBrowserSetTextCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        const std::string& text);
 
 // The rectangle (local to the window) of the item's cell in the property's column, or of
 // the whole row for kDataBrowserItemNoProperty; errDataBrowserItemNotFound when the row is

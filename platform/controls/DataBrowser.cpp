@@ -57,6 +57,8 @@ struct DataBrowserModel {
         bool pending = false, wasSelected = false;
         DragRef drag = nullptr;
     } press;
+    DataBrowserDropCallbacks drops{};
+    bool dragWired = false;
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
     std::unordered_map<DataBrowserItemID, DataBrowserItemID> parentOf;
     std::unordered_set<DataBrowserItemID> containers;
@@ -86,6 +88,8 @@ struct DataBrowserModel {
 };
 
 namespace {
+
+void WireDrags(DataBrowserModel* m);
 
 DataBrowserModel* B(ControlRef control)
 {
@@ -974,6 +978,10 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     g_signal_connect(m->tree, "motion-notify-event", G_CALLBACK(OnRowsMotion), m);
     g_signal_connect(m->tree, "button-release-event", G_CALLBACK(OnRowsRelease), m);
     g_signal_connect_after(m->tree, "draw", G_CALLBACK(CustomCellsDraw), m);
+    if (m->drops.acceptRows || m->drops.acceptFiles) {
+        m->dragWired = false;
+        WireDrags(m);
+    }
     int i = 0;
     for (DataBrowserColumn& col : m->columns) MakeGtkColumn(m, &col, i++);
     Rebuild(m);
@@ -1095,6 +1103,138 @@ static OSStatus SetCallbackRecord(ControlRef browser, const Record* given, uint3
     m->*slot = *given;
     if (m->tree) gtk_widget_queue_draw(m->tree);
     return noErr;
+}
+
+// ---- drag and drop of rows and files ------------------------------------------------------
+
+namespace {
+constexpr const char* kRowsTarget = "application/x-quorel-list-rows";
+enum { kInfoRows = 1, kInfoText = 2, kInfoFiles = 3 };
+
+DataBrowserItemID RowAtWidgetPoint(DataBrowserModel* m, gint x, gint y)
+{
+    GtkTreePath* path = nullptr;
+    GtkTreeViewDropPosition position;
+    if (!m->tree || !gtk_tree_view_get_dest_row_at_pos(GTK_TREE_VIEW(m->tree), x, y, &path, &position)) return 0;
+    DataBrowserItemID id = ItemAtPath(m, path);
+    gtk_tree_path_free(path);
+    return id;
+}
+
+EventModifiers DragModifiers()
+{
+    EventModifiers modifiers = 0;
+    GdkModifierType state = static_cast<GdkModifierType>(0);
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (pointer) gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &state);
+    if (state & GDK_SHIFT_MASK) modifiers |= shiftKey;
+    if (state & GDK_CONTROL_MASK) modifiers |= cmdKey;
+    if (state & GDK_MOD1_MASK) modifiers |= optionKey;
+    return modifiers;
+}
+
+void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint, gpointer user)
+{
+    auto* m = static_cast<DataBrowserModel*>(user);
+    if (info == kInfoRows) {
+        std::vector<DataBrowserItemID> rows;
+        for (DataBrowserItemID id : ShownOrder(m))
+            if (m->selected.count(id)) rows.push_back(id);
+        gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
+                               reinterpret_cast<const guchar*>(rows.data()),
+                               static_cast<gint>(rows.size() * sizeof(DataBrowserItemID)));
+    } else if (info == kInfoText && m->drops.hint) {
+        gtk_selection_data_set_text(data, m->drops.hint, -1);
+    }
+}
+
+void OnDragDataReceived(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint info,
+                        guint time, gpointer user)
+{
+    auto* m = static_cast<DataBrowserModel*>(user);
+    const DataBrowserItemID target = RowAtWidgetPoint(m, x, y);
+    const guchar* bytes = gtk_selection_data_get_data(data);
+    const gint length = gtk_selection_data_get_length(data);
+    int taken = 0;
+    if (info == kInfoRows && bytes && length > 0 && length % static_cast<gint>(sizeof(DataBrowserItemID)) == 0) {
+        std::vector<DataBrowserItemID> rows(static_cast<size_t>(length) / sizeof(DataBrowserItemID));
+        std::memcpy(rows.data(), bytes, static_cast<size_t>(length));
+        taken = PlatformDropRowsOnDataBrowserItem(m->owner, target, rows.data(), rows.size(), DragModifiers());
+    } else if (info == kInfoFiles && bytes && length > 0) {
+        std::vector<std::string> paths;
+        PlatformParseDroppedURIList(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length), &paths);
+        std::vector<FSSpec> files;
+        for (const std::string& path : paths) {
+            FSSpec spec;
+            if (FSPathMakeFSSpec(path.c_str(), &spec) == noErr) files.push_back(spec);
+        }
+        if (!files.empty())
+            taken = PlatformDropFilesOnDataBrowserItem(m->owner, target, files.data(), files.size(), DragModifiers());
+    }
+    gtk_drag_finish(context, taken ? TRUE : FALSE, FALSE, time);
+}
+
+void WireDrags(DataBrowserModel* m)
+{
+    if (!m->tree || m->dragWired) return;
+    m->dragWired = true;
+    GtkTargetEntry source[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
+                               {const_cast<gchar*>("text/plain"), 0, kInfoText}};
+    GtkTargetEntry dest[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
+                             {const_cast<gchar*>("text/uri-list"), GTK_TARGET_OTHER_APP | GTK_TARGET_OTHER_WIDGET, kInfoFiles}};
+    gtk_drag_source_set(m->tree, GDK_BUTTON1_MASK, source, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
+    gtk_drag_dest_set(m->tree, GTK_DEST_DEFAULT_ALL, dest, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
+    g_signal_connect(m->tree, "drag-data-get", G_CALLBACK(OnDragDataGet), m);
+    g_signal_connect(m->tree, "drag-data-received", G_CALLBACK(OnDragDataReceived), m);
+}
+} // namespace
+
+OSStatus SetDataBrowserDropCallbacks(ControlRef browser, const DataBrowserDropCallbacks* callbacks)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !callbacks) return paramErr;
+    m->drops = *callbacks;
+    WireDrags(m);
+    return noErr;
+}
+
+int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
+                                      size_t count, EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !rows || count == 0 || !m->drops.acceptRows || !m->drops.receiveRows) return 0;
+    if (!m->drops.acceptRows(browser, target, rows, count, modifiers)) return 0;
+    return m->drops.receiveRows(browser, target, rows, count) ? 1 : 0;
+}
+
+int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,
+                                       EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !files || count == 0 || !m->drops.acceptFiles || !m->drops.receiveFiles) return 0;
+    if (!m->drops.acceptFiles(browser, target, files, count, modifiers)) return 0;
+    return m->drops.receiveFiles(browser, target, files, count) ? 1 : 0;
+}
+
+DataBrowserTrackingResult PlatformTrackDataBrowserCustomCell(ControlRef browser, DataBrowserItemID item,
+                                                             DataBrowserPropertyID property, Point inCell,
+                                                             EventModifiers modifiers)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !Exists(m, item) || !m->custom.u.v1.trackingCallback) return kDataBrowserNothingHit;
+    uint16_t width = 50;
+    for (const DataBrowserColumn& col : m->columns)
+        if (col.property == property) width = col.gtkColumn ? static_cast<uint16_t>(gtk_tree_view_column_get_width(col.gtkColumn)) : col.width;
+    const Rect cell = {0, 0, static_cast<short>(m->rowHeight), static_cast<short>(width ? width : 50)};
+    if (m->custom.u.v1.hitTestCallback) {
+        const Rect mouse = {inCell.v, inCell.h, static_cast<short>(inCell.v + 1), static_cast<short>(inCell.h + 1)};
+        if (!m->custom.u.v1.hitTestCallback(browser, item, property, &cell, &mouse)) return kDataBrowserNothingHit;
+    }
+    const DataBrowserTrackingResult hit = m->custom.u.v1.trackingCallback(browser, item, property, &cell, inCell, modifiers);
+    if (Live(browser) && m->tree) gtk_widget_queue_draw(m->tree);
+    return hit;
 }
 
 template <class Record>
@@ -1664,6 +1804,57 @@ int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item)
     return 1;
 }
 
+// Our own, for tests: a cell as the list would show it, and a user's edit of a cell.
+std::string PlatformDataBrowserCellText(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return "";
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.text;
+}
+
+ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return kThemeButtonOff;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.hasButton ? ref.button : kThemeButtonOff;
+}
+
+OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                          ThemeButtonValue offered, ThemeButtonValue* stored)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasButton = true;
+    set.button = offered;
+    const OSStatus status = m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+    if (stored) *stored = set.button;
+    return status;
+}
+
+OSStatus PlatformDataBrowserSetTextCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        const std::string& text)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasText = true;
+    set.text = text;
+    return m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+}
+
 // --- Item data -------------------------------------------------------------------------------
 
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef text)
@@ -1671,6 +1862,23 @@ OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef
     if (!itemData) return paramErr;
     itemData->hasText = true;
     itemData->text = PlatformCFStringUTF8(text);
+    return noErr;
+}
+
+OSStatus SetDataBrowserItemDataLongDateTime(DataBrowserItemDataRef itemData, int64_t secondsSince1904)
+{
+    if (!itemData) return paramErr;
+    // The platform clock counts from 1970; every date of the 64-bit range is shown as it
+    // is, never clamped to the 32-bit clock.
+    constexpr int64_t k1904To1970 = 2082844800;
+    GDateTime* utc = g_date_time_new_from_unix_utc(secondsSince1904 - k1904To1970);
+    GDateTime* local = utc ? g_date_time_to_local(utc) : nullptr;
+    gchar* text = local ? g_date_time_format(local, "%Y-%m-%d %H:%M:%S") : nullptr;
+    itemData->hasText = true;
+    itemData->text = text ? text : "";
+    g_free(text);
+    if (local) g_date_time_unref(local);
+    if (utc) g_date_time_unref(utc);
     return noErr;
 }
 

@@ -47,6 +47,7 @@ namespace {
 std::unordered_set<IconRef>& gLiveIcons = *new std::unordered_set<IconRef>;
 std::map<std::pair<OSType, OSType>, IconRef>& gRegistered = *new std::map<std::pair<OSType, OSType>, IconRef>;  // each entry holds one reference
 IconRef gHelpIcon = nullptr;                                // held by this module for good
+IconRef gFolderIcon = nullptr;                              // held by this module for good
 
 uint32_t ReadBE32(const uint8_t* p) { return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3]; }
 constexpr OSType Code(const char (&s)[5]) {
@@ -272,14 +273,31 @@ GdkPixbuf* DrawnHelpImage(int side) {
     return pb;
 }
 
-IconRef HelpIcon() {
-    if (gHelpIcon) return gHelpIcon;
+// A plain folder for a display without an icon theme.
+GdkPixbuf* DrawnFolderImage(int side) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, side * 0.08, side * 0.18, side * 0.38, side * 0.14);
+    cairo_rectangle(cr, side * 0.08, side * 0.28, side * 0.84, side * 0.56);
+    cairo_set_source_rgb(cr, 0.45, 0.62, 0.85);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, side, side);
+    cairo_surface_destroy(s);
+    return pb;
+}
+
+// A system icon from the display's icon theme, or drawn here without one; kept by this
+// module for good.
+IconRef ThemeIcon(IconRef* kept, const char* themeName, GdkPixbuf* (*drawn)(int)) {
+    if (*kept) return *kept;
     std::vector<IconImage> images;
     if (PlatformHasDisplay()) {
         GtkIconTheme* theme = gtk_icon_theme_get_default();
         for (int side : {16, 32, 48, 128}) {
             if (!theme) break;
-            GdkPixbuf* pb = gtk_icon_theme_load_icon(theme, "help-browser", side, GTK_ICON_LOOKUP_FORCE_SIZE, nullptr);
+            GdkPixbuf* pb = gtk_icon_theme_load_icon(theme, themeName, side, GTK_ICON_LOOKUP_FORCE_SIZE, nullptr);
             if (pb) {
                 AddImage(&images, gdk_pixbuf_add_alpha(pb, FALSE, 0, 0, 0));
                 g_object_unref(pb);
@@ -287,12 +305,15 @@ IconRef HelpIcon() {
         }
     }
     if (images.empty())
-        for (int side : {16, 32, 128}) AddImage(&images, DrawnHelpImage(side));
-    gHelpIcon = new OpaqueIconRef();
-    gHelpIcon->images = std::move(images);
-    gLiveIcons.insert(gHelpIcon);
-    return gHelpIcon;
+        for (int side : {16, 32, 128}) AddImage(&images, drawn(side));
+    *kept = new OpaqueIconRef();
+    (*kept)->images = std::move(images);
+    gLiveIcons.insert(*kept);
+    return *kept;
 }
+
+IconRef HelpIcon() { return ThemeIcon(&gHelpIcon, "help-browser", DrawnHelpImage); }
+IconRef FolderIcon() { return ThemeIcon(&gFolderIcon, "folder", DrawnFolderImage); }
 
 GdkPixbuf* ImageForSize(IconRef icon, double size) {
     if (!IsValidIconRef(icon)) return nullptr;
@@ -412,6 +433,7 @@ OSErr GetIconRef(int16_t, OSType creator, OSType iconType, IconRef* theIconRef) 
     auto it = gRegistered.find(std::make_pair(creator, iconType));
     IconRef icon = it != gRegistered.end() ? it->second : nullptr;
     if (!icon && creator == kSystemIconsCreator && iconType == kHelpIcon) icon = HelpIcon();
+    if (!icon && creator == kSystemIconsCreator && iconType == kGenericFolderIcon) icon = FolderIcon();
     if (!icon) return noSuchIconErr;
     ++icon->references;
     *theIconRef = icon;
@@ -427,7 +449,7 @@ OSErr AcquireIconRef(IconRef theIconRef) {
 OSErr ReleaseIconRef(IconRef theIconRef) {
     if (!IsValidIconRef(theIconRef)) return invalidIconRefErr;
     if (--theIconRef->references <= 0) {
-        if (theIconRef == gHelpIcon) {
+        if (theIconRef == gHelpIcon || theIconRef == gFolderIcon) {
             theIconRef->references = 1;  // the module's own reference stays
         } else {
             FreeIcon(theIconRef);

@@ -72,7 +72,11 @@ enum : uint32_t { kIconServicesNormalUsageFlag = 0 };
 typedef uint32_t PlotIconRefFlags;
 enum : uint32_t { kPlotIconRefNormalFlags = 0, kPlotIconRefNoImage = 2, kPlotIconRefNoMask = 4 };
 
-enum : OSType { kSystemIconsCreator = 0x6D616373 /* 'macs' */, kHelpIcon = 0x68656C70 /* 'help' */ };
+enum : OSType {
+    kSystemIconsCreator = 0x6D616373 /* 'macs' */,
+    kHelpIcon = 0x68656C70 /* 'help' */,
+    kGenericFolderIcon = 0x666C6472 /* 'fldr': the icon theme's "folder" */
+};
 
 inline constexpr OSErr invalidIconRefErr = -2580;
 inline constexpr OSErr noSuchIconErr = -2582;
@@ -86,7 +90,7 @@ OSErr RegisterIconRefFromIconFile(OSType creator, OSType iconType, const FSSpec*
 OSErr RegisterIconRefFromFSRef(OSType creator, OSType iconType, const FSRef* iconFile, IconRef* theIconRef);
 OSErr RegisterIconRefFromIconFamily(OSType creator, OSType iconType, IconFamilyHandle iconFamily, IconRef* theIconRef);
 OSErr UnregisterIconRef(OSType creator, OSType iconType);
-// A registered icon (or the system help icon) with one more reference; noSuchIconErr.
+// A registered icon (or the system help or folder icon) with one more reference; noSuchIconErr.
 OSErr GetIconRef(int16_t vRefNum, OSType creator, OSType iconType, IconRef* theIconRef);
 OSErr AcquireIconRef(IconRef theIconRef);
 OSErr ReleaseIconRef(IconRef theIconRef);

@@ -3,6 +3,7 @@
 // DeleteWorksheetWindows closes them down.
 #include "app/application/GlobalApplicationClass.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <fstream>
@@ -24,6 +25,25 @@ inline std::vector<BXTableWindow*> WorksheetWindows()
 inline void DeleteWorksheetWindows()
 {
     for (BXTableWindow* w : WorksheetWindows()) delete w;
+}
+
+// The database windows that exist, front to back; DeleteDataBaseWindows closes them down
+// without asking.
+inline std::vector<BXDataBaseWindow*> DataBaseWindows()
+{
+    std::vector<BXDataBaseWindow*> found;
+    if (!TheGlobalApplicationClass) return found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* database = dynamic_cast<BXDataBaseWindow*>(object)) found.push_back(database);
+    }
+    return found;
+}
+
+inline void DeleteDataBaseWindows()
+{
+    for (BXDataBaseWindow* w : DataBaseWindows()) delete w;
 }
 
 // The bundle's resource records without the worksheet window's, for a private bundle

@@ -228,7 +228,7 @@ const ApplicationCommand kApplicationCommands[] = {
     {'pref', "", false, nullptr},
     {'appr', "", false, nullptr},
     {'NsHe', "", false, nullptr},
-    {'NdBw', "", false, "Could not Create new database"},
+    {'NdBw', "", false, nullptr},
     {'Ngvw', "", false, nullptr},
     {'Ndma', "", false, nullptr},
     {'NBdM', "", false, nullptr},
@@ -290,6 +290,10 @@ TEST_F(CommandDispatchTest, EachApplicationCommandIsHandledAndAsksOnlyWhatItNeed
         if (c.id == 'NsHe') {
             EXPECT_EQ(WorksheetWindows().size(), 1u);
             DeleteWorksheetWindows();
+        }
+        if (c.id == 'NdBw') {
+            EXPECT_EQ(DataBaseWindows().size(), 1u);
+            DeleteDataBaseWindows();
         }
         EXPECT_EQ(Joined(w->calls), c.windowCalls) << FourCharacters(c.id);
         EXPECT_EQ(PendingScriptedAnswers(), 0u) << FourCharacters(c.id);

@@ -156,8 +156,10 @@ const OpenCase kCases[] = {
     {"ws2504", 'BXSS', 1, 0, kOpenDone, nullptr, "", "table"},
     {"wsBroken", 'BXSS', 0, 0, kOpenReadFailed, "The file could not be read.", "", ""},
     // Databases by type only, leaving import mode.
-    {"untagged", 'BXDB', 0, 0, kOpenWindowFailed, "Could not Create new database", "", "database"},
-    {"untagged", 'BXDB', 1, 0, kOpenWindowFailed, "Could not Create new database", "", "database"},
+    {"untagged", 'BXDB', 0, 0, kOpenDatabaseReadFailed, "A fatal error occured when opening the database.", "",
+     "database"},
+    {"untagged", 'BXDB', 1, 0, kOpenDatabaseReadFailed, "A fatal error occured when opening the database.", "",
+     "database"},
     // Old viewer files.
     {"untagged", 'BXGT', 0, 0, kOpenOldViewerFile, "File was not recognized", "", ""},
     // Viewers of both lines go to the viewer loader, which opens nothing yet.
@@ -178,7 +180,6 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         ClearModalScripts();
         if (c.alert) ScriptStandardAlert(1);
         const size_t tables = WorksheetWindows().size();
-        const long databases = WorksheetStubCalls("BXDataBaseWindow");
         const long viewers = ViewerStubCalls(kViewerLoader);
         FSSpec spec;
         FSPathMakeFSSpec(File(c.file).c_str(), &spec);
@@ -202,7 +203,8 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         const std::string reached = c.reached;
         EXPECT_EQ(WorksheetWindows().size() - tables, reached == "table" ? 1u : 0u) << label;
         DeleteWorksheetWindows();
-        EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow") - databases, reached == "database" ? 1 : 0) << label;
+        // A database that cannot be read leaves no window.
+        EXPECT_TRUE(DataBaseWindows().empty()) << label;
         EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
         EXPECT_EQ(SessionKind(), reached == "session1" ? 1 : 0) << label;
         EndTheSession();
@@ -248,7 +250,6 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
     info.fdCreator = 'BXq2';
     FSpSetFInfo(&spec, &info);
 
-    const long databases = WorksheetStubCalls("BXDataBaseWindow");
     const long viewers = ViewerStubCalls(kViewerLoader);
     WeArePlanningToOpenAViewerAsTemplate = 1;
     ScriptStandardAlert(1);
@@ -265,10 +266,10 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
     EXPECT_GT(objects, 0);
     EXPECT_GT(variables, 0);
     EXPECT_TRUE(IsWindowVisible(sheets[0]->GetWindowPtr()));
-    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases + 1);
+    EXPECT_TRUE(DataBaseWindows().empty());   // the database file could not be read
     EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
     ASSERT_EQ(ModalTranscript().size(), 1u);
-    EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new database");
+    EXPECT_EQ(ModalTranscript()[0].title, "A fatal error occured when opening the database.");
 }
 
 TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsStatus)
@@ -299,11 +300,10 @@ TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
 {
     // Preferences asking for nothing: neither event makes a window.
     TheGlobalApplicationClass->PutOpenFlags(0, 0);
-    const long databases = WorksheetStubCalls("BXDataBaseWindow");
     EXPECT_EQ(MyHandleOAPP(nullptr, nullptr, 0), noErr);
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
     EXPECT_TRUE(WorksheetWindows().empty());
-    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
+    EXPECT_TRUE(DataBaseWindows().empty());
     EXPECT_TRUE(ModalTranscript().empty());
     // The factory preferences ask for a worksheet: opening makes one, and reopening with
     // that window there makes no other.
@@ -313,7 +313,7 @@ TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
     EXPECT_EQ(MyHandleRAPP(nullptr, nullptr, 0), noErr);
     EXPECT_EQ(WorksheetWindows().size(), 1u);
     EXPECT_TRUE(ModalTranscript().empty());
-    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases);
+    EXPECT_TRUE(DataBaseWindows().empty());
 }
 
 TEST_F(OpenDocumentsTest, ANewWorksheetIsShownNamedAndRegistered)
@@ -343,9 +343,11 @@ TEST_F(OpenDocumentsTest, NewDocumentsThatCannotBeMadeAreReportedAndReleased)
         info.fdType = 'BXSS';
         EXPECT_EQ(DoOpenBXFile(&spec, &info), kOpenWindowFailed);
         EXPECT_TRUE(WorksheetWindows().empty());
+        // The database window is made from the same window record.
+        ScriptStandardAlert(1);
+        EXPECT_EQ(CreateNewDatabaseWindow(0), 0);
+        EXPECT_TRUE(DataBaseWindows().empty());
     }
-    ScriptStandardAlert(1);
-    EXPECT_EQ(CreateNewDatabaseWindow(0), 0);
     ASSERT_EQ(ModalTranscript().size(), 3u);
     EXPECT_EQ(ModalTranscript()[0].title, "Could not Create new sheet");
     EXPECT_EQ(ModalTranscript()[1].title, "cre tab wind 2");

@@ -1,6 +1,7 @@
 // Data views for new users: the candidate sources, the names, the views built over chosen
 // sources or over a copied user, the matching of saved names to open windows, and the
 // source choosers' close-down.
+#include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "app/registry/tests/RegistryFixture.h"
 
 #include "app/registry/NewUserWindows.h"
@@ -232,9 +233,18 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
         {3, GlobalApplicationClass::kSourceChooserRow, "DataManipulatorDialog", 0},
         {0, GlobalApplicationClass::kViewerSourceChooserRow, nullptr, 1},
     };
-    // What each kind makes: a stand-in's call, or a viewer window.
-    auto made = [](const Case& c) {
-        return c.stub ? WorksheetStubCalls(c.stub) : static_cast<long>(ViewerWindows().size());
+    // What each kind makes: a data manipulator or a viewer window, each a real window.
+    auto manipulators = [app = app]() {
+        std::vector<BaseWindow*> found;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (app->GetObjectFromWindow(w, &object) && dynamic_cast<DataManipulatorDialog*>(object))
+                found.push_back(object);
+        }
+        return found;
+    };
+    auto made = [&](const Case& c) {
+        return static_cast<long>(c.stub ? manipulators().size() : ViewerWindows().size());
     };
     for (const Case& c : cases) {
         app->CreateSourceListForNewUser(title, c.kind);   // remembers the kind
@@ -246,6 +256,9 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
         app->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(app->GetApplicationDialog(c.row), nullptr) << c.kind;
         EXPECT_EQ(made(c) - before, c.built) << c.kind;
+        // A data manipulator is a real window: it goes again before the next case.
+        if (c.stub)
+            for (BaseWindow* manipulator : manipulators()) delete manipulator;
         // A data merger builds no view: no running number was taken.
         EXPECT_EQ(app->GetViewerUniqueID() - number, c.built ? 2 : 1) << c.kind;
     }

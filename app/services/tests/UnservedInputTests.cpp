@@ -174,15 +174,14 @@ TEST_F(UnservedInput, KeysAPaletteDidNotHandle)
     }
 }
 
-TEST_F(UnservedInput, CommandNMakesANewWorksheetAndTriesADatabase)
+TEST_F(UnservedInput, CommandNMakesANewWorksheetAndShiftCommandNADatabase)
 {
     menutest::LoadTheFixedMenus();   // a worksheet window is listed in the Windows menu
-    const long databases = WorksheetStubCalls("BXDataBaseWindow");
     EXPECT_EQ(Key('n', 0, cmdKey), noErr);
     EXPECT_EQ(WorksheetWindows().size(), 1u);
-    // The database window cannot be made yet: the key is then not handled.
-    EXPECT_EQ(Key('N', 0, cmdKey | shiftKey), eventNotHandledErr);
-    EXPECT_EQ(WorksheetStubCalls("BXDataBaseWindow"), databases + 1);
+    EXPECT_EQ(Key('N', 0, cmdKey | shiftKey), noErr);
+    EXPECT_EQ(DataBaseWindows().size(), 1u);
+    DeleteDataBaseWindows();
     DeleteWorksheetWindows();
     ResetMenusForTesting();
 }

@@ -1,0 +1,256 @@
+// The data manipulator: the keypad's editing rules, construction over a worksheet, and runs
+// with their undo and reset.
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "platform/menus/Menus.h"
+#include "worksheet/manipulator/DataManipulatorDialog.h"
+#include "worksheet/manipulator/ManipulatorKeypad.h"
+#include "worksheet/table/BXTableWindow.h"
+#include "worksheet/testing/WorksheetWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(ManipulatorKeypad, KeysEditTheFormulaByTheirRules)
+{
+    struct Case {
+        const char* text;
+        int start, end, item;
+        bool shift;
+        std::vector<int32_t> selected;
+        const char* after;
+        int caret;
+    } cases[] = {
+        {"", 0, 0, 24, false, {}, "sin()", 4},
+        {"x+y", 0, 1, 24, false, {}, "sin(x)+y", 6},
+        {"ab", 1, 1, 48, false, {}, "a.Minb", 5},
+        {"", 0, 0, 47, true, {}, "RndGaussStdDev()", 15},
+        {"", 0, 0, 47, false, {}, "RndGauss", 8},
+        {"q", 0, 1, 63, false, {}, "(q)", 3},
+        {"", 0, 0, 68, false, {0, 1, 2, 4}, "@RowMean(1..3,5)", 16},
+        {"", 0, 0, 68, false, {1}, "@RowMean(2)", 11},
+        {"é", 2, 2, 10, false, {}, "é1", 3},
+        {"1+2", 0, 3, 11, false, {}, "2", 1},
+    };
+    for (const Case& c : cases) {
+        KeypadEdit e{c.text, c.start, c.end};
+        EXPECT_EQ(ApplyKeypadItem(&e, c.item, c.shift, "", c.selected), 1) << c.item;
+        EXPECT_EQ(e.text, c.after) << c.item;
+        EXPECT_EQ(e.start, c.caret) << c.item;
+        EXPECT_EQ(e.end, c.caret) << c.item;
+    }
+}
+
+TEST(ManipulatorKeypad, KeysThatWouldOverflowOrHaveNothingDoNothing)
+{
+    KeypadEdit full{std::string(1020, 'x'), 1020, 1020};
+    EXPECT_EQ(ApplyKeypadItem(&full, 24, false, "", {}), 0);   // "sin()" would pass 1,023 bytes
+    EXPECT_EQ(full.text.size(), 1020u);
+    EXPECT_EQ(ApplyKeypadItem(&full, 10, false, "", {}), 1);   // one byte still fits
+    KeypadEdit e{"", 0, 0};
+    EXPECT_EQ(ApplyKeypadItem(&e, 58, false, "", {}), 0);      // no variable selected
+    EXPECT_EQ(ApplyKeypadItem(&e, 66, false, "", {}), 0);
+    std::vector<int32_t> many;
+    for (int i = 0; i < 200; i += 2) many.push_back(i);        // "1,3,5,..." over 236 characters
+    EXPECT_EQ(ApplyKeypadItem(&e, 66, false, "", many), 0);
+    EXPECT_EQ(ApplyKeypadItem(&e, 58, false, "my var", {0}), 1);
+    EXPECT_NE(e.text, "my var");                               // quoted for the blank
+    EXPECT_NE(e.text.find("my var"), std::string::npos);
+}
+
+class ManipulatorTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        menutest::LoadTheFixedMenus();
+        char name[] = "Sheet";
+        auto* view = new BXVirtualDataBase();
+        ASSERT_TRUE(view->InsertNewDataSheet(name));
+        char object[] = "Ob";
+        view->AppendNewRows(object, 6);
+        char x[] = "x", y[] = "y", t[] = "t";
+        view->InsertNewColumns(-1, x, 1, 1);
+        view->InsertNewColumns(-1, y, 1, 1);
+        view->InsertNewColumns(-1, t, 1, 1);
+        for (int i = 0; i < 6; ++i) {
+            view->SetValue(i, 0, i - 2.0);   // x: -2 ... 3
+            view->SetValue(i, 1, 10.0 * i);
+        }
+        view->SetValue(1, 0, UNDEFINED_VALUE);
+        int mode = 0;
+        char title[] = "Sheet.qws";
+        sheet = new BXTableWindow(title, view, &mode);
+        ASSERT_NE(mode, 0);
+        sheetView = view;
+        char base[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
+        BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(sheet, base);
+        ASSERT_NE(data, nullptr);
+        int ok = 0;
+        manipulator = new DataManipulatorDialog(base, data, &ok);
+        ASSERT_EQ(ok, 1);
+    }
+    void TearDown() override
+    {
+        delete manipulator;
+        delete sheet;
+        ResetMenusForTesting();
+        DisplayApplicationTest::TearDown();
+    }
+    void Target(long position)
+    {
+        const DataBrowserItemID row = static_cast<DataBrowserItemID>(position + 1);
+        SetDataBrowserSelectedItems(manipulator->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
+    }
+    std::vector<double> Column(long j)
+    {
+        std::vector<double> out;
+        for (long i = 0; i < 6; ++i) out.push_back(sheetView->GetValue(i, j));
+        return out;
+    }
+    BXTableWindow* sheet = nullptr;
+    BXVirtualDataBase* sheetView = nullptr;
+    DataManipulatorDialog* manipulator = nullptr;
+};
+
+TEST_F(ManipulatorTest, ConstructionNamesTheFirstVariableAndHoldsTheMenu)
+{
+    const std::string title = manipulator->GetPointerToWindowTitle();
+    EXPECT_EQ(title.rfind("Manipulator", 0), 0u);
+    EXPECT_EQ(title.find("Worksheets("), std::string::npos);   // one member: no counts
+    EXPECT_EQ(manipulator->GetFormulaText(), "x");
+    EXPECT_NE(GetMenuHandle(kDataManipulatorMenuID), nullptr);
+    EXPECT_EQ(manipulator->OKToCloseTheWindow(), 1);   // nothing to reset yet
+}
+
+TEST_F(ManipulatorTest, RunsUndoAndResetPutValuesBack)
+{
+    const std::vector<double> before = Column(1);
+    Target(1);
+    manipulator->SetFormulaText("x * 2 + 1");
+    sheet->SetWindowHasUnsavedChanges(0);
+    manipulator->RunItem();
+    EXPECT_STREQ(manipulator->GetMessageText(), "OK");
+    const std::vector<double> run = Column(1);
+    EXPECT_EQ(run[0], -3.0);
+    EXPECT_EQ(run[1], UNDEFINED_VALUE);
+    EXPECT_EQ(run[5], 7.0);
+    EXPECT_EQ(sheet->AreThereAnyUnsavedChanges(), 1);
+    manipulator->DoUndoCommand();
+    EXPECT_EQ(Column(1), before);
+    manipulator->DoUndoCommand();
+    EXPECT_EQ(Column(1), run);
+    // A second run into the same target, then Reset: the values before the first run.
+    manipulator->SetFormulaText("y+1");
+    manipulator->RunItem();
+    Target(2);
+    manipulator->SetFormulaText("x");
+    manipulator->RunItem();
+    ScriptStandardAlert(1);
+    manipulator->HandleItemHit(4);
+    EXPECT_EQ(Column(1), before);
+    EXPECT_EQ(Column(2), std::vector<double>(6, UNDEFINED_VALUE));
+    EXPECT_EQ(manipulator->IsUndoAvailable(), 0);
+}
+
+TEST_F(ManipulatorTest, FailuresAndConditionalsLeaveWellDefinedValues)
+{
+    const std::vector<double> before = Column(1);
+    Target(1);
+    manipulator->SetFormulaText("x/0");
+    manipulator->RunItem();
+    EXPECT_EQ(Column(1), before);
+    EXPECT_STRNE(manipulator->GetMessageText(), "OK");
+    // Undefined everywhere: the message without a row and no change.
+    manipulator->SetFormulaText("t");
+    manipulator->RunItem();
+    EXPECT_STREQ(manipulator->GetMessageText(), "Error: No results stored, since all results where undefined");
+    EXPECT_EQ(Column(1), before);
+    // if(x)>(0):(x):(0): an undefined x gives the undefined value, not x.
+    manipulator->SetFormulaText("IF (x) > (0) : (x) : (0)");
+    manipulator->RunItem();
+    EXPECT_STREQ(manipulator->GetMessageText(), "OK");
+    const std::vector<double> v = Column(1);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(v[1], UNDEFINED_VALUE);
+    EXPECT_EQ(v[4], 2.0);
+}
+
+} // namespace
+
+#include "foundation/collections/PointerList.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
+
+namespace {
+
+TEST_F(ManipulatorTest, NewVariablesAreCheckedAndReachEveryMember)
+{
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "X"}, {ModalDialogStep::kClick, 1, ""}});
+    manipulator->HandleItemHit(1);
+    EXPECT_STREQ(manipulator->GetMessageText(), "Error: New Variable Name Already in Use in Pipeline");
+    EXPECT_EQ(sheetView->GetTheNumberOfVariables(), 3);
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "fresh"}, {ModalDialogStep::kClick, 1, ""}});
+    manipulator->HandleItemHit(1);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    EXPECT_EQ(sheetView->GetTheNumberOfVariables(), 4);
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(manipulator->GetTargetList(), kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 4u);   // message 10 refilled the lists
+}
+
+TEST_F(ManipulatorTest, ThePipelineMemberPickerListsWindowsByTitle)
+{
+    auto* windows = new VoidPointerStack();
+    windows->Push(sheet);
+    windows->Push(manipulator);
+    char title[] = "Select Training File";
+    SelectPipelineFileMembersForDataManipulator picker(title, manipulator, windows);
+    ASSERT_TRUE(picker.WasWindowCreationSuccessful());
+    EXPECT_EQ(picker.TitleOfRow(1), "Sheet.qws");
+    EXPECT_EQ(picker.IconOfRow(1), 71);
+    long count = 0;
+    std::unique_ptr<BaseWindow*[]> chosen(picker.CreateAndGiveMeAListOfAllTheSelectedWindows(&count));
+    ASSERT_EQ(count, 1);   // the first row starts selected
+    EXPECT_EQ(chosen[0], sheet);
+    picker.HandleItemHit(2);
+    EXPECT_EQ(picker.DidTheUserClickOK(), 0);
+    EXPECT_EQ(PlatformActivateDataBrowserItem(picker.GetList(), 2), 1);   // a double-click is OK
+    EXPECT_EQ(picker.DidTheUserClickOK(), 1);
+}
+
+TEST_F(ManipulatorTest, PrincipalComponentsNeedTwoVariables)
+{
+    const size_t windows = [] {
+        size_t n = 0;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) ++n;
+        return n;
+    }();
+    const DataBrowserItemID one = 2;
+    SetDataBrowserSelectedItems(manipulator->GetVariableList(), 1, &one, kDataBrowserItemsAssign);
+    manipulator->ExecutePCAAnalysis();
+    size_t after = 0;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) ++after;
+    EXPECT_EQ(after, windows);
+    // x and y: three new worksheets, each marked as changed.
+    const DataBrowserItemID two[] = {1, 2};
+    SetDataBrowserSelectedItems(manipulator->GetVariableList(), 2, two, kDataBrowserItemsAssign);
+    manipulator->ExecutePCAAnalysis();
+    std::vector<BXTableWindow*> made;
+    for (BXTableWindow* t : WorksheetWindows())
+        if (t != sheet) made.push_back(t);
+    EXPECT_EQ(made.size(), 3u);
+    for (BXTableWindow* t : made) {
+        EXPECT_EQ(t->AreThereAnyUnsavedChanges(), 1);
+        t->SetWindowHasUnsavedChanges(0);
+        delete t;
+    }
+}
+
+} // namespace
