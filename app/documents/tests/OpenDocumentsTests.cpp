@@ -6,7 +6,6 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "foundation/dialogs/DialogUtils.h"
-#include "import/StubCalls.h"
 #include "import/session/ImportDialog1.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/files/Files.h"
