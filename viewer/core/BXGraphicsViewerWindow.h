@@ -345,6 +345,8 @@ public:
     void EnsureTheHelpAreasAreSetupCorrectly();
     // The empty pane: the drawer of every id without a chart.
     static void NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    // Moves a proposed chart area to the best free place of the page.
+    void FillInBestRectLocationOnCurrectPage(longRect* area);
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
@@ -357,9 +359,41 @@ public:
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+
+    // The image well and the page scale. GetImageWellRect keeps the page's rectangles and
+    // the default places of unplaced charts and legends current.
+    double GetImageWellScaling() override;
+    double GetScaleWhichFitTheImageWellToWindow();
+    // The scale pop-up item (2 to 36) whose scale is nearest; ties keep the lower item.
+    int GetPopupScalingClosestToThis(double scale);
+    virtual void GetContentRect(Rect& rect);
+    virtual void GetImageWellRectForPrinting(longRect& rect);
+    virtual void GetImageWellRectBig(longRect& rect);
+    // The scale pop-up's title in percent; both arguments are ignored.
+    virtual void DrawPlacard(unsigned long, unsigned char);
+    void InvalidateDrawingArea() override;
+    virtual void InvalidateAfterNewPlotTypeSelected();
+    int InsideDrawingArea(Point point) override;
+    virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port);
+    // The page's size in screen pixels at scale 1 (0 by 0 without a page port).
+    void GetPagePixelSize(double* width, double* height);
+    struct ImageWellState {
+        double currentScale = 0.0;
+        double largestScale = 0.0;
+        int32_t scaleGrew = 0;              // consumed by the re-mapping after a scale change
+        int32_t centred = 0;                // the page is smaller than the window and centred
+        longRect printableArea{};           // the page's frame: the well inset 10
+        longRect livePrintableArea{};       // the page area: the well inset 11
+        DFPRect preciseSecondArea{};        // the pie and donut charts' second area
+        int32_t placeAtBestLocation = 0;
+        int32_t axisDialogOpen[7] = {};
+    };
+    ImageWellState well;
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
+    // Gives a new chart area the fixed chart size where that option is on.
+    void FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area);
 
     // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
     // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.

@@ -15,3 +15,10 @@ void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: EnsureTheHelpAreasAreSetupCorrectly");
 }
+
+// The proposal is taken as the free place.
+void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: FillInBestRectLocationOnCurrectPage");
+}

@@ -4,8 +4,6 @@
 #include "foundation/log/ErrorLog.h"
 #include "platform/windows/Windows.h"
 
-#include <algorithm>
-
 namespace {
 void LogOnce(int* logged, const char* name)
 {
@@ -59,39 +57,9 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     chart.localMarkerInUse = on ? 1 : 0;
 }
 
-// The drawing area between the header, the tool column and the scroll bars.
-void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
+// The fixed chart size option is off: the proposal stays as it is.
+void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
 {
     static int logged = 0;
-    LogOnce(&logged, "GetImageWellRect");
-    Rect port{0, 0, 0, 0};
-    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &port);
-    rect.top = window.headerHeight;
-    rect.left = 35;
-    rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
-    rect.right = std::max<int32_t>(rect.left, port.right - 15);
-}
-
-// The scroll bars' places by the layout of the window's controls: along the right edge
-// below the header, and along the bottom right of the bottom placard.
-void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
-{
-    static int logged = 0;
-    LogOnce(&logged, "CalcVertScrollBarRect");
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    r = Rect{static_cast<int16_t>(window.headerHeight - 2), static_cast<int16_t>(port.right - 15),
-             static_cast<int16_t>(port.bottom - 14), static_cast<int16_t>(port.right + 1)};
-}
-
-void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
-{
-    static int logged = 0;
-    LogOnce(&logged, "CalcHorizScrollBarRect");
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    // A window narrower than 244 pixels leaves the scroll bar no width.
-    const int right = std::max(230, port.right - 14);
-    r = Rect{static_cast<int16_t>(port.bottom - 15), 230, static_cast<int16_t>(port.bottom + 1),
-             static_cast<int16_t>(right)};
+    LogOnce(&logged, "FillInlongRectWithCorrectFixedSizeIfRequired");
 }
