@@ -21,6 +21,8 @@
 class AxisExtremalsWithIDStack;
 class BlockOfLongStack;
 class BXVirtualDataBase;
+class AxisProperty;
+class BXOtherPlotObjects;
 class BxFontDescription;
 class GraphicsPort;
 class LastSelectionsRecorder;
@@ -303,6 +305,11 @@ public:
     // The chart-type menu buttons; 1 when made.
     int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
+    // Chart c's pane id, which equation texts belong to.
+    int64_t GetUniqueIDForThisChart(long chart);
+    void CreateDFPRectStackForThematicGroupsIfAny();
+    void IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long chart, int32_t* group, long* master);
+    void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
@@ -347,6 +354,91 @@ public:
     static void NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
     // Moves a proposed chart area to the best free place of the page.
     void FillInBestRectLocationOnCurrectPage(longRect* area);
+
+    // The screen drawing loop: the page pass, the charts and objects in z-order, the
+    // frames. Device-loop procedures take the viewer as their user data.
+    int DrawTheDiagramStuffVersion2_0();
+    static void NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawRemainingPlotObjectsFrameEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewStartNewPlot(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawActivChartBackgroundIfRequired(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawOtherObjectsPlotObjects(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawRemainingPlotObjectsFrames(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void NewEmptyPlaten(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port);
+    void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port);
+    void AddRectangeToCGClippingPath(Rect* rect);
+    void RestoreCGGraphicsState();
+    void DrawViewerThemeScreenBackground();
+    int AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count);
+    int RemapAllListToLiveChartList(long* positions, long count);
+    void DoNotEraseBeforeNextRedraw() override {}
+    void ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters) override;
+    int SetGlobalOffsetToZeroIfNotZero() { return 0; }
+    BaseWindow* GetPointerToBaseWindowsParent() override { return this; }
+    // The page's edge lines, and its fill, frame and shadow.
+    void DrawPrintableArea();
+    void DrawLivePrintableArea();
+    void DrawTheViewersGridGuide();
+    void DrawTheRulersInViewer();
+    void DrawTheEncapsulatingFrameIfAny();
+    void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
+    void KillAnyVectorsForNumericalIntegration();
+    void RemoveAllTextAsEquation();
+    void PatchLegendsAndSpecialAxisStuffForColorThemes();
+    void UnPatchLegendsAndSpecialAxisStuffForColorThemes();
+
+    // The pass's own steps.
+    void BeginTheScreenQuartzContext();
+    void PrepareTheDataViewOfChart(long chart);
+    void RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations);
+    void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
+                                        uint8_t zoomChanged, uint8_t zoomReset);
+    void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
+    void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+    void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
+                                                double zMax);
+
+    // What a drawing pass keeps in the window; between passes as the comments say.
+    struct DrawingState {
+        uint8_t interactiveChart = 1;          // 0 only while a non-active chart draws
+        uint8_t drawingActiveChart = 0;        // 1 only while the active (or only) chart draws
+        int32_t chartDrawing = 0;              // 1 while a chart's drawer runs
+        uint8_t activeLegendDrawn[2] = {};
+        uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
+        AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
+        ShortXYVectorWithDataPointer* parkedHitList = nullptr;
+        int64_t currentPaneID = 0;
+        int32_t thematicGroup = -1;
+        int32_t thematicMaster = 0;
+        uint8_t objectZoomChanged = 0;
+        uint8_t objectZoomReset = 0;
+        int32_t delayedActionRequest = 0;      // 1 object properties, 2 selections, 3 both
+        int32_t delayedAction = 0;
+        int32_t pendingLegendHit[4] = {-1, -1, -1, -1};
+        int32_t pendingHitChart = 0;
+        double legendValues[256] = {};
+        uint8_t legendValueSet[256] = {};
+        double threeDLabelScale = 1.0;
+        int32_t equationCounters[2] = {};      // this chart's, the earlier charts'
+        BXOtherPlotObjects* objectBeingDrawn = nullptr;
+        CGContextRef screenContext = nullptr;
+        longRect portBounds{};
+        int32_t globalOffset[2] = {};          // x, y
+        int32_t savedGlobalOffset[2] = {};
+        int32_t chartsLayer = 1;
+        int32_t highlightActivePane = 0;
+        uint8_t filterCounts[2] = {};          // filters met, active filters met
+        DFPRect offsetPane{};
+        int32_t paneProblemKind = 0;
+        int32_t passes = 0;                    // completed screen passes
+        int32_t rulersShown = 0;
+        GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
+    };
+    DrawingState drawing;
+    AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
@@ -394,6 +486,17 @@ public:
     void SetLocalMarkerInUse(int on);
     // Gives a new chart area the fixed chart size where that option is on.
     void FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area);
+    void Draw() override;
+    void MakeBigScreenClipRectForChart(Rect* rect);
+    int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
+    BXOtherPlotObjects* GetPlottableObjectNumber(long index);
+    long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);
+    using BaseWindow::GetVirtualDataBase;
+    BXVirtualDataBase* GetVirtualDataBase(long chart) override;
+    void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);
+    void SaveGlobalOffsetAndSetToZero();
+    void RestoreGlobalOffset();
+    void DelayedRedrawMessage() override;
 
     // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
     // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.

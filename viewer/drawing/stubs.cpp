@@ -1,24 +1,71 @@
-// The chart rendering services before they are built: the empty pane draws nothing.
+// The page furniture and colour themes before they are built.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRefCon)
+namespace {
+void LogOnce(int* logged, const char* name)
 {
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
 }
+} // namespace
 
 // The help areas stay as the constructor pushed them.
 void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: EnsureTheHelpAreasAreSetupCorrectly");
+    LogOnce(&logged, "EnsureTheHelpAreasAreSetupCorrectly");
 }
 
 // The proposal is taken as the free place.
 void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: FillInBestRectLocationOnCurrectPage");
+    LogOnce(&logged, "FillInBestRectLocationOnCurrectPage");
+}
+
+// No grid guide, rulers, frames or handles are drawn yet.
+void BXGraphicsViewerWindow::DrawTheViewersGridGuide()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheViewersGridGuide");
+}
+
+void BXGraphicsViewerWindow::DrawTheRulersInViewer()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheRulersInViewer");
+}
+
+void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheEncapsulatingFrameIfAny");
+}
+
+void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheLiveChartFramesAndLegendFrames");
+}
+
+// Theme colours are not patched into the chart's records: the chart draws in its own.
+void BXGraphicsViewerWindow::PatchLegendsAndSpecialAxisStuffForColorThemes()
+{
+    static int logged = 0;
+    LogOnce(&logged, "PatchLegendsAndSpecialAxisStuffForColorThemes");
+}
+
+void BXGraphicsViewerWindow::UnPatchLegendsAndSpecialAxisStuffForColorThemes()
+{
+    static int logged = 0;
+    LogOnce(&logged, "UnPatchLegendsAndSpecialAxisStuffForColorThemes");
+}
+
+// A theme's background picture is not drawn yet; a plain theme colour is painted with the
+// page area.
+void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawViewerThemeScreenBackground");
 }

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
+class AxisProperty;
 class BaseWindow;
+class GraphicsPort;
+class RectStack;
+struct DFPRect;
+struct longRect;
 
 class BXOtherPlotObjects {
 public:
@@ -27,6 +32,15 @@ public:
     void SetVisible(int on) { visible = on ? 1 : 0; }
     int IsVisible() const { return visible; }
     BaseWindow* GetOwner() const { return owner; }
+    // Drawing on the page: with handles (1) or without (0); the frame with its handles
+    // recorded in the window's six handle stacks; the members anchored in a chart.
+    void SetHandleState(int on) { handles = on ? 1 : 0; }
+    int GetHandleState() const { return handles; }
+    void Draw(GraphicsPort* port);
+    void DrawFrame(GraphicsPort* port, RectStack** stacks);
+    void DrawYourMembersIntoThisCoordinateSystem(BaseWindow* viewer, void* window, AxisProperty* axis, void* unused,
+                                                 int mode, double marginX, double marginY, longRect* pane,
+                                                 DFPRect* exact, double magnification, long chartType);
 
     Rect frame = {0, 0, 0, 0};
     Rect boundingBox = {0, 0, 0, 0};
@@ -36,4 +50,5 @@ private:
     int32_t state = 0;        // the kind; 100 is the anchor of a chart
     uint8_t selected = 0;
     uint8_t visible = 1;
+    uint8_t handles = 0;
 };

@@ -1,5 +1,6 @@
 // Page objects before they are built: an object is made and deleted and has no picture.
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 
@@ -27,4 +28,53 @@ PicHandle BXOtherPlotObjects::GetPicHandleForObject()
     static int logged = 0;
     LogOnce(&logged, "stub: GetPicHandleForObject");
     return nullptr;
+}
+
+// Objects draw nothing yet.
+void BXOtherPlotObjects::Draw(GraphicsPort*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: BXOtherPlotObjects::Draw");
+}
+
+void BXOtherPlotObjects::DrawFrame(GraphicsPort*, RectStack**)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: BXOtherPlotObjects::DrawFrame");
+}
+
+void BXOtherPlotObjects::DrawYourMembersIntoThisCoordinateSystem(BaseWindow*, void*, AxisProperty*, void*, int, double,
+                                                                 double, longRect*, DFPRect*, double, long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: DrawYourMembersIntoThisCoordinateSystem");
+}
+
+// Printing and copying draw the page without the pan offset.
+void BXGraphicsViewerWindow::SaveGlobalOffsetAndSetToZero()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SaveGlobalOffsetAndSetToZero");
+    drawing.savedGlobalOffset[0] = drawing.globalOffset[0];
+    drawing.savedGlobalOffset[1] = drawing.globalOffset[1];
+    drawing.globalOffset[0] = drawing.globalOffset[1] = 0;
+}
+
+void BXGraphicsViewerWindow::RestoreGlobalOffset()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: RestoreGlobalOffset");
+    drawing.globalOffset[0] = drawing.savedGlobalOffset[0];
+    drawing.globalOffset[1] = drawing.savedGlobalOffset[1];
+}
+
+// The delayed redraw after a pass: the request is cleared and the drawing area redrawn;
+// the report of what changed comes with the selection tools.
+void BXGraphicsViewerWindow::DelayedRedrawMessage()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: DelayedRedrawMessage");
+    drawing.delayedActionRequest = 0;
+    InvalidateDrawingArea();
+    drawing.delayedAction = 0;
 }

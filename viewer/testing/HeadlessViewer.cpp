@@ -7,6 +7,7 @@
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -199,4 +200,15 @@ int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset)
     if (b.size() != 4) return 0;
     return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                                 static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
+int RunTheScreenPass(BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer || !viewer->GetBaseWindowPort()) return 0;
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    viewer->DrawTheDiagramStuffVersion2_0();
+    SetPort(previous);
+    return 1;
 }

@@ -87,3 +87,8 @@ void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on);
 std::vector<uint8_t> LoadedChartImage(BXGraphicsViewerWindow* viewer);
 std::vector<uint8_t> LoadedChartBytes(BXGraphicsViewerWindow* viewer, size_t offset, size_t length);
 int32_t LoadedChartInt32(BXGraphicsViewerWindow* viewer, size_t offset);
+
+// ---- drawing passes
+// The screen pass as an update runs it: the drawing loop into the window's backing store,
+// with the window's port current. 0 when the viewer has no window port.
+int RunTheScreenPass(BXGraphicsViewerWindow* viewer);

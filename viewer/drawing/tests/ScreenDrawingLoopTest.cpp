@@ -1,0 +1,148 @@
+// The screen drawing loop on a one-chart page: the page's margins, surround, edges and
+// area in the window's backing store; the chart drawn through its screen entry only when
+// visible; objects with handles under the selection tool; the pass's state afterwards.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include "foundation/collections/PointerList.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <string>
+
+namespace {
+
+class ScreenDrawingLoopTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
+        // A window smaller than the page at 100 %: the page starts below the header.
+        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    static uint32_t Grey(uint32_t g) { return g << 16 | g << 8 | g; }
+    void UseTool(int tool)
+    {
+        for (int i = 0; i < kViewerToolCount; ++i)
+            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
+    }
+};
+
+TEST_F(ScreenDrawingLoopTest, ThePagePassPaintsTheSurroundThePageAndItsFrameAndShadow)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect frame = viewer->well.printableArea;
+    const longRect area = viewer->well.livePrintableArea;
+    ASSERT_EQ(frame.left, 51);
+    ASSERT_EQ(frame.top, kViewerHeaderHeight + 15);
+    const int v = 300;
+    // The surround's four greys at its inner edges from the content's left, then white.
+    EXPECT_EQ(Pixel(35, v), Grey(0x8F));
+    EXPECT_EQ(Pixel(36, v), Grey(0xAF));
+    EXPECT_EQ(Pixel(37, v), Grey(0xDF));
+    EXPECT_EQ(Pixel(38, v), Grey(0xEF));
+    EXPECT_EQ(Pixel(39, v), Grey(0xFF));
+    EXPECT_EQ(Pixel(100, kViewerHeaderHeight - 1), Grey(0x8F));
+    // The page's edge line and its area's frame in black, the page white inside.
+    EXPECT_EQ(Pixel(frame.left, v), 0u);
+    EXPECT_EQ(Pixel(100, frame.top), 0u);
+    EXPECT_EQ(Pixel(area.left, v), 0u);
+    EXPECT_EQ(Pixel(100, area.top), 0u);
+    EXPECT_EQ(Pixel(area.left + 1, v), Grey(0xFF));
+    EXPECT_EQ(Pixel(300, 300), Grey(0xFF));
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/viewer-page-pass.png");
+}
+
+TEST_F(ScreenDrawingLoopTest, APageSmallerThanTheWindowShowsItsShadowAtTheRightAndBottom)
+{
+    SetBevelButtonMenuValue(viewer->controls.magnification, 7);   // 50 %
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect area = viewer->well.livePrintableArea;
+    EXPECT_EQ(Pixel(area.right - 1, 300), 0u);               // the frame's right edge
+    EXPECT_EQ(Pixel(area.right + 1, area.top + 3), Grey(0x8F));
+    EXPECT_EQ(Pixel(area.right + 1, area.top + 1), Grey(0xFF));
+    EXPECT_EQ(Pixel(area.left + 20, area.bottom + 2), Grey(0x8F));
+    EXPECT_EQ(Pixel(area.left + 2, area.bottom + 2), Grey(0xFF));
+    EXPECT_EQ(Pixel(area.right + 6, 300), Grey(0xFF));
+}
+
+TEST_F(ScreenDrawingLoopTest, TheOnlyChartDrawsWhenVisibleAndThePassLeavesTheWindowAtRest)
+{
+    viewer->drawing.pendingHitChart = 5;
+    viewer->drawing.pendingLegendHit[0] = 2;
+    viewer->window.curveFitRefresh = 1;
+    viewer->chart.chartShown = 0;
+    delete viewer->GetGraphicsPort();
+    viewer->SetGraphicsPort(nullptr);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // An invisible chart is not drawn: the empty pane never made the viewer's port.
+    EXPECT_EQ(viewer->GetGraphicsPort(), nullptr);
+    EXPECT_EQ(viewer->drawing.pendingHitChart, 0);
+
+    viewer->chart.chartShown = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_NE(viewer->GetGraphicsPort(), nullptr);
+    EXPECT_EQ(viewer->pages.chartList, nullptr);
+    EXPECT_EQ(viewer->pages.chartBeingDrawn, -1);
+    EXPECT_EQ(viewer->drawing.chartDrawing, 0);
+    EXPECT_EQ(viewer->drawing.interactiveChart, 1);
+    EXPECT_EQ(viewer->drawing.drawingActiveChart, 0);
+    EXPECT_EQ(viewer->drawing.screenContext, nullptr);
+    EXPECT_EQ(viewer->drawing.handedPort, nullptr);
+    EXPECT_EQ(viewer->drawing.pendingLegendHit[0], -1);
+    EXPECT_EQ(viewer->window.curveFitRefresh, 0);
+    EXPECT_EQ(viewer->drawing.chartsLayer, 1);
+    EXPECT_EQ(viewer->drawing.passes, 2);
+}
+
+TEST_F(ScreenDrawingLoopTest, ADelayedRequestOfTheOnlyChartIsHandedOnAndCleared)
+{
+    viewer->drawing.delayedActionRequest = 2;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.delayedActionRequest, 0);
+    EXPECT_EQ(viewer->drawing.delayedAction, 2);
+    // The delayed redraw reports it and clears it.
+    viewer->DelayedRedrawMessage();
+    EXPECT_EQ(viewer->drawing.delayedAction, 0);
+}
+
+TEST_F(ScreenDrawingLoopTest, OtherObjectsGetHandlesOnlyUnderTheSelectionTool)
+{
+    auto* text = new BXOtherPlotObjects(viewer);
+    text->SetState(1);
+    ASSERT_TRUE(viewer->pages.objects->Push(text));
+    auto* hidden = new BXOtherPlotObjects(viewer);
+    hidden->SetState(1000);   // not a plottable object: never drawn
+    ASSERT_TRUE(viewer->pages.objects->Push(hidden));
+    EXPECT_EQ(viewer->HowmanyPlottableGraphicObjectsOfThisType(0), 2);
+
+    const struct {
+        int tool;
+        int handles;
+    } cases[] = {{3, 1}, {0, 0}, {4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        UseTool(c.tool);
+        ASSERT_EQ(viewer->GetSelectedActionSelButton(), c.tool);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(text->GetHandleState(), c.handles);
+        EXPECT_EQ(hidden->GetHandleState(), 0);
+        // The frames pass rebuilds the handle stacks.
+        for (RectStack* stack : viewer->window.frameStacks) EXPECT_EQ(stack, nullptr);
+    }
+    // The anchor of the chart is chart 0; anything else is not a chart.
+    EXPECT_EQ(viewer->GetTheLiveChartNumberWhichCorrepondToThis(viewer->GetPlottableObjectNumber(0)), 0);
+    long positions[2] = {0, 1};
+    EXPECT_EQ(viewer->AreAllSelectionsInThisALL_ListLiveCharts(positions, 1), 1);
+    EXPECT_EQ(viewer->AreAllSelectionsInThisALL_ListLiveCharts(positions, 2), 0);
+    EXPECT_EQ(viewer->RemapAllListToLiveChartList(positions, 2), 0);
+    EXPECT_EQ(positions[1], 1);
+}
+
+} // namespace
