@@ -17,6 +17,9 @@
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 class AxisExtremalsWithIDStack;
 class BlockOfLongStack;
@@ -33,6 +36,7 @@ class Bx_XYOffset_Vector;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct FSSpec;
+struct OpaqueEventLoopTimerRef;
 
 inline constexpr int kChartTypeCount = 146;
 
@@ -390,6 +394,29 @@ public:
     void PatchLegendsAndSpecialAxisStuffForColorThemes();
     void UnPatchLegendsAndSpecialAxisStuffForColorThemes();
 
+    // Pane messages: a drawer's condition (0 to 38) as display-message keys, kept with the
+    // chart's pane during the pass and posted after it when they changed.
+    void DrawViewerGraphPaneTips(int condition, GraphicsPort* port);
+    void Bx_DrawThemeTextBox(int condition);
+    // The keys of a condition for the chart being drawn; 0 when nothing is posted.
+    int ComposePaneMessageKeys(int condition, std::vector<std::string>* keys);
+    void NoteThePaneDrawn(int64_t pane);
+    void ScheduleThePaneMessages();
+    void PostThePendingPaneMessages();
+    void StopThePaneMessages();
+    struct PaneMessage {
+        std::vector<std::string> keys;
+        bool fixedText = false;
+    };
+    struct PaneMessages {
+        std::map<int64_t, PaneMessage> pending;   // raised during the last pass
+        std::map<int64_t, PaneMessage> posted;    // last posted, by pane
+        std::vector<int64_t> drawn;               // panes of the active chart drawn since
+        OpaqueEventLoopTimerRef* timer = nullptr;
+        long postedCount = 0;
+    };
+    PaneMessages paneMessages;
+
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
@@ -436,6 +463,8 @@ public:
         int32_t passes = 0;                    // completed screen passes
         int32_t rulersShown = 0;
         GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
+        int32_t paneProblemSlot = -1;          // the offending selection (0 to 3), -1 none
+        int32_t renderingOutput = 0;           // 1 while the page renders for print or export
     };
     DrawingState drawing;
     AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw

@@ -273,6 +273,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
     for (int32_t& f : drawing.pendingLegendHit) f = -1;
     if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
     window.curveFitRefresh = 0;
+    ScheduleThePaneMessages();
     SetPort(remembered);
     if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
     if (chart.dataView)
@@ -353,6 +354,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         if (markers) markers->IssueDrawingForTextSymbols(0);
         PatchLegendsAndSpecialAxisStuffForColorThemes();
         if (app) app->SetTheCurrentChartPaneID(c);
+        if (active) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
         if (markers) markers->IssueDrawingForTextSymbols(1);
         if (active) {
@@ -388,6 +390,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     PatchLegendsAndSpecialAxisStuffForColorThemes();
     drawing.drawingActiveChart = 1;
     if (app) app->SetTheCurrentChartPaneID(0);
+    NoteThePaneDrawn(drawing.currentPaneID);
     RunTheChartsDrawer(anchor, region, false);
     UnPatchLegendsAndSpecialAxisStuffForColorThemes();
     if (markers) markers->IssueDrawingForTextSymbols(1);
