@@ -6,11 +6,13 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include "foundation/collections/HitLists.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -143,6 +145,77 @@ TEST_F(ScreenDrawingLoopTest, OtherObjectsGetHandlesOnlyUnderTheSelectionTool)
     EXPECT_EQ(viewer->AreAllSelectionsInThisALL_ListLiveCharts(positions, 2), 0);
     EXPECT_EQ(viewer->RemapAllListToLiveChartList(positions, 2), 0);
     EXPECT_EQ(positions[1], 1);
+}
+
+} // namespace
+
+namespace {
+
+// A page of three charts made by hand over the viewer's view, the second active.
+class ListedChartsLoopTest : public ScreenDrawingLoopTest {
+protected:
+    void SetUp() override
+    {
+        ScreenDrawingLoopTest::SetUp();
+        view = viewer->chart.dataView;
+        owns = viewer->chart.ownsDataView;
+        DeleteTheChartsDynamicStorage(&viewer->chart, 1);
+        viewer->KillAndNULLViewersErrorBarParameters();   // the owners bring their own
+        viewer->pages.chartList = new VoidPointerStack;
+        for (int i = 0; i < 3; ++i) {
+            int result = kSwapSpaceBorrowedView;
+            auto* owner = new TheViewersSwapSpaceClass(viewer, nullptr, &result, nullptr, nullptr);
+            TheViewersSwapSpace* r = owner->GetPointerToViewerSwapSpace();
+            std::snprintf(r->name, sizeof r->name, "c%d", i);
+            r->frame = longRect{100 + 10 * i, 200 + 10 * i, 100, 300};
+            viewer->pages.chartList->Push(owner);
+            if (i > 0) {
+                auto* anchor = new BXOtherPlotObjects(viewer);
+                anchor->SetState(100);
+                viewer->pages.objects->Push(anchor);
+            }
+        }
+        viewer->pages.activeChart = 1;
+        viewer->ShuffleInThisChartFromChartList(1);
+    }
+    void TearDown() override
+    {
+        // The view goes back to the window's loaded chart, which frees it.
+        viewer->chart.dataView = view;
+        viewer->chart.ownsDataView = owns;
+        ScreenDrawingLoopTest::TearDown();
+    }
+    BXVirtualDataBase* view = nullptr;
+    int32_t owns = 0;
+};
+
+TEST_F(ListedChartsLoopTest, TheActiveChartIsLoadedAgainWithItsHitListAndItsRequestKept)
+{
+    int32_t size = 4;
+    auto* hits = new ShortXYVectorWithDataPointer(&size);
+    viewer->window.hitList = hits;
+    viewer->drawing.delayedActionRequest = 2;
+    viewer->GetPointerToLiveCharsDataBlocktNo(2)->chartShown = 0;   // the third chart is hidden
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_STREQ(viewer->chart.name, "c1");
+    EXPECT_EQ(viewer->window.hitList, hits);
+    EXPECT_EQ(viewer->drawing.parkedHitList, nullptr);
+    EXPECT_EQ(viewer->pages.chartBeingDrawn, -1);
+    EXPECT_EQ(viewer->drawing.interactiveChart, 1);
+    EXPECT_EQ(viewer->drawing.drawingActiveChart, 0);
+    // The other charts went back to their places in the list.
+    EXPECT_STREQ(viewer->GetPointerToLiveCharsDataBlocktNo(0)->name, "c0");
+    EXPECT_STREQ(viewer->GetPointerToLiveCharsDataBlocktNo(2)->name, "c2");
+    // Only the active chart's pane reports.
+    ASSERT_EQ(viewer->paneMessages.drawn.size(), 1u);
+    EXPECT_EQ(viewer->paneMessages.drawn[0], 1);
+    // With another chart than the first active the request stays for the delayed redraw,
+    // which clears it.
+    EXPECT_EQ(viewer->drawing.delayedAction, 2);
+    EXPECT_EQ(viewer->drawing.delayedActionRequest, 2);
+    viewer->DelayedRedrawMessage();
+    EXPECT_EQ(viewer->drawing.delayedActionRequest, 0);
+    EXPECT_EQ(viewer->drawing.delayedAction, 0);
 }
 
 } // namespace
