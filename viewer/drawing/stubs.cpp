@@ -24,19 +24,7 @@ void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
     LogOnce(&logged, "FillInBestRectLocationOnCurrectPage");
 }
 
-// No grid guide, rulers, frames or handles are drawn yet.
-void BXGraphicsViewerWindow::DrawTheViewersGridGuide()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DrawTheViewersGridGuide");
-}
-
-void BXGraphicsViewerWindow::DrawTheRulersInViewer()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DrawTheRulersInViewer");
-}
-
+// No chart or object frames and handles are drawn yet.
 void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
 {
     static int logged = 0;

@@ -7,6 +7,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/HitLists.h"
+#include "graphics/port/PagePort.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
@@ -72,6 +73,44 @@ TEST_F(ScreenDrawingLoopTest, APageSmallerThanTheWindowShowsItsShadowAtTheRightA
     EXPECT_EQ(Pixel(area.left + 20, area.bottom + 2), Grey(0x8F));
     EXPECT_EQ(Pixel(area.left + 2, area.bottom + 2), Grey(0xFF));
     EXPECT_EQ(Pixel(area.right + 6, 300), Grey(0xFF));
+}
+
+TEST_F(ScreenDrawingLoopTest, RulersMarkEveryUnitFromThePageAreaAndTheGridGuideCrossesIt)
+{
+    viewer->drawing.rulersShown = 1;
+    viewer->window.gridSettings.gridOn = 1;
+    const double resolution = viewer->GetPagePort()->GetScreenResolution();
+    ASSERT_GT(resolution, 0.0);
+    const struct {
+        Viewer_GridUnit unit;
+        double perUnit;
+    } units[] = {{kGridUnitInches, resolution}, {static_cast<Viewer_GridUnit>(2), resolution / 2.54}};
+    for (const auto& c : units) {
+        SCOPED_TRACE(c.perUnit);
+        viewer->window.gridSettings.unit = c.unit;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect frame = viewer->well.printableArea;
+        const longRect area = viewer->well.livePrintableArea;
+        const int32_t origin = frame.left + 1;
+        ASSERT_EQ(origin, area.left);
+        // A major tick 12 pixels tall at every unit, none just before it.
+        for (int k = 1; k <= 3; ++k) {
+            const int32_t x = static_cast<int32_t>(origin + k * c.perUnit);
+            EXPECT_EQ(Pixel(x, frame.top - 11), 0u) << k;
+            EXPECT_EQ(Pixel(x - 5, frame.top - 11), Grey(0xFF)) << k;
+            const int32_t y = static_cast<int32_t>(frame.top + 1 + k * c.perUnit);
+            EXPECT_EQ(Pixel(frame.left - 11, y), 0u) << k;
+        }
+        // The grid guide's first vertical line one unit into the page area, dotted.
+        auto gridInColumn = [&](int32_t x) {
+            int found = 0;
+            for (int32_t v = area.top + 3; v < area.top + 40; ++v) found += Pixel(x, v) == 0x0072FFu;
+            return found;
+        };
+        EXPECT_GT(gridInColumn(static_cast<int32_t>(area.left + c.perUnit)), 0);
+        EXPECT_EQ(gridInColumn(static_cast<int32_t>(area.left + c.perUnit / 2)), 0);
+    }
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/viewer-rulers.png");
 }
 
 TEST_F(ScreenDrawingLoopTest, TheOnlyChartDrawsWhenVisibleAndThePassLeavesTheWindowAtRest)
