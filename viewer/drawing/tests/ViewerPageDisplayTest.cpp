@@ -1,6 +1,6 @@
 // A new viewer on the display paints its page on its update, as the user sees it after
 // File > New Visualization & Statistics Pipeline…: the surround's greys, the white page
-// with its black edges and its shadow, around the empty chart pane.
+// with its black edges and its shadow, the rulers and grid guide, around the empty pane.
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/commands/Commands.h"
@@ -52,6 +52,8 @@ TEST_F(ViewerPageDisplayTest, ANewViewerPaintsItsPageOnItsUpdate)
     WindowRef w = viewer->GetWindowPtr();
     ASSERT_NE(w, nullptr);
     SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
+    viewer->drawing.rulersShown = 1;
+    viewer->window.gridSettings.gridOn = 1;
     const int passes = viewer->drawing.passes;
     EventRecord update{};
     viewer->Update(update);
@@ -76,6 +78,9 @@ TEST_F(ViewerPageDisplayTest, ANewViewerPaintsItsPageOnItsUpdate)
     EXPECT_EQ(pixel(area.left, v), 0u);
     EXPECT_EQ(pixel(area.left + 40, v), grey(0xFF));
     EXPECT_EQ(pixel(area.left + 40, area.top), 0u);
+    // The horizontal ruler's inch mark 72 pixels from the page's origin at 100 % and 72 dpi.
+    EXPECT_EQ(pixel(area.left + 72, frame.top - 11), 0u);
+    EXPECT_EQ(pixel(area.left + 67, frame.top - 11), grey(0xFF));
     EXPECT_EQ(SaveWindowsAsSeenToPNG({w}, Png("viewer-page.png").c_str()), 1);
 }
 
