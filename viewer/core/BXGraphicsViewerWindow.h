@@ -387,6 +387,10 @@ public:
     void DrawLivePrintableArea();
     void DrawTheViewersGridGuide();
     void DrawTheRulersInViewer();
+    // The ruler marks that follow the mouse, for one point or two.
+    void DrawMousePositionInRuler(Point* point);
+    void DrawMousePositionInRuler(Point* point, Point* second);
+    void MoveTheRulerMarks(Point* first, Point* second);
     void DrawTheEncapsulatingFrameIfAny();
     void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
     void KillAnyVectorsForNumericalIntegration();

@@ -175,3 +175,64 @@ void BXGraphicsViewerWindow::DrawTheViewersGridGuide()
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
 }
+
+// The marks that follow the mouse in the rulers. They are drawn in XOR, so drawing a mark
+// again erases it: each move erases the old mark and draws the new one. Marks 0 and 1 are
+// the one-point form's, 2 to 5 the two-point form's (x, y of each point).
+void BXGraphicsViewerWindow::DrawMousePositionInRuler(Point* point)
+{
+    if (point) MoveTheRulerMarks(point, nullptr);
+}
+
+void BXGraphicsViewerWindow::DrawMousePositionInRuler(Point* point, Point* second)
+{
+    if (point && second) MoveTheRulerMarks(point, second);
+}
+
+void BXGraphicsViewerWindow::MoveTheRulerMarks(Point* first, Point* second)
+{
+    if (!drawing.rulersShown) return;
+    PenState pen{};
+    GetPenState(&pen);
+    RgnHandle saved = NewRgn();
+    if (!saved) return;
+    GetClip(saved);
+    Rect clip{};
+    MakeBigScreenClipRectForChart(&clip);
+    clip.left = static_cast<int16_t>(clip.left - 13);
+    clip.top = static_cast<int16_t>(clip.top - 13);
+    ClipRect(&clip);
+    PenMode(patXor);
+    const Pattern across{{0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF}};
+    const Pattern down{{0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}};
+    const longRect& W = well.printableArea;
+    // The one-point form's marks stop a pixel short of the page's edge line.
+    const int32_t inset = second ? 0 : 1;
+    auto move = [&](const Point& p, int16_t* xMark, int16_t* yMark) {
+        const bool inside = p.h > clip.left && p.h < clip.right;
+        PenPat(&across);
+        if (*xMark != -1) Line(*xMark, W.top - inset, *xMark, W.top - 12);
+        *xMark = -1;
+        if (inside) {
+            Line(p.h, W.top - inset, p.h, W.top - 12);
+            *xMark = p.h;
+        }
+        PenPat(&down);
+        if (*yMark != -1) Line(W.left - 12, *yMark, W.left - inset, *yMark);
+        *yMark = -1;
+        if (inside) {
+            Line(W.left - 12, p.v, W.left - inset, p.v);
+            *yMark = p.v;
+        }
+    };
+    if (second) {
+        move(*first, &window.rulerMarks[2], &window.rulerMarks[3]);
+        move(*second, &window.rulerMarks[4], &window.rulerMarks[5]);
+    } else {
+        move(*first, &window.rulerMarks[0], &window.rulerMarks[1]);
+    }
+    PenNormal();
+    SetClip(saved);
+    DisposeRgn(saved);
+    SetPenState(&pen);
+}

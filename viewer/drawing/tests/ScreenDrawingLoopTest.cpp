@@ -13,6 +13,8 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
+#include <cairo.h>
+
 #include <cstdio>
 #include <string>
 
@@ -111,6 +113,55 @@ TEST_F(ScreenDrawingLoopTest, RulersMarkEveryUnitFromThePageAreaAndTheGridGuideC
         EXPECT_EQ(gridInColumn(static_cast<int32_t>(area.left + c.perUnit / 2)), 0);
     }
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/viewer-rulers.png");
+}
+
+TEST_F(ScreenDrawingLoopTest, RulerMarksFollowTheMouseAndTheNextMoveErasesTheOldOnes)
+{
+    viewer->drawing.rulersShown = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->window.rulerMarks[0], -1);
+    const longRect frame = viewer->well.printableArea;
+    // XOR drawing lands in the port's overlay, made by the first of it.
+    auto inked = [&](int h0, int h1, int v0, int v1) {
+        cairo_surface_t* overlay = GetPortOverlaySurface(viewer->GetBaseWindowPort());
+        if (!overlay || cairo_image_surface_get_format(overlay) != CAIRO_FORMAT_ARGB32) return -1;
+        cairo_surface_flush(overlay);
+        const unsigned char* data = cairo_image_surface_get_data(overlay);
+        const int stride = cairo_image_surface_get_stride(overlay);
+        int n = 0;
+        for (int v = v0; v <= v1; ++v)
+            for (int h = h0; h <= h1; ++h)
+                n += reinterpret_cast<const uint32_t*>(data + v * stride)[h] != 0;
+        return n;
+    };
+    auto xMark = [&](int h) { return inked(h, h, frame.top - 12, frame.top - 1); };
+    auto yMark = [&](int v) { return inked(frame.left - 12, frame.left - 1, v, v); };
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    Point first{300, 200};
+    viewer->DrawMousePositionInRuler(&first);
+    EXPECT_EQ(viewer->window.rulerMarks[0], 200);
+    EXPECT_EQ(viewer->window.rulerMarks[1], 300);
+    EXPECT_GT(xMark(200), 0);
+    EXPECT_GT(yMark(300), 0);
+    Point next{321, 260};
+    viewer->DrawMousePositionInRuler(&next);
+    EXPECT_EQ(xMark(200), 0);
+    EXPECT_EQ(yMark(300), 0);
+    EXPECT_GT(xMark(260), 0);
+    EXPECT_GT(yMark(321), 0);
+    // Over the tool column the marks go away.
+    Point outside{321, 10};
+    viewer->DrawMousePositionInRuler(&outside);
+    EXPECT_EQ(viewer->window.rulerMarks[0], -1);
+    EXPECT_EQ(xMark(260), 0);
+    EXPECT_EQ(yMark(321), 0);
+    // Without rulers nothing is drawn.
+    viewer->drawing.rulersShown = 0;
+    viewer->DrawMousePositionInRuler(&first);
+    EXPECT_EQ(xMark(200), 0);
+    SetPort(previous);
 }
 
 TEST_F(ScreenDrawingLoopTest, TheOnlyChartDrawsWhenVisibleAndThePassLeavesTheWindowAtRest)
