@@ -397,6 +397,15 @@ public:
     void RemoveAllTextAsEquation();
     void PatchLegendsAndSpecialAxisStuffForColorThemes();
     void UnPatchLegendsAndSpecialAxisStuffForColorThemes();
+    // The theme's overrides while a chart draws: regression line, confidence outline,
+    // confidence fill, error bars.
+    static constexpr int kThemeOverrideCount = 4;
+    struct ThemeOverride {
+        RGBColor colour{};
+        int32_t on = 0;
+    };
+    ThemeOverride themeOverrides[kThemeOverrideCount];
+    std::vector<RGBColor> themeSaved;   // the chart's own colours while the theme's are in
 
     // Pane messages: a drawer's condition (0 to 38) as display-message keys, kept with the
     // chart's pane during the pass and posted after it when they changed.

@@ -60,6 +60,22 @@ Rect ToRect(const longRect& r)
                 static_cast<int16_t>(r.right)};
 }
 
+// The theme's colours are in the chart's records only while it draws: the undo runs on every
+// way out of the drawing, so no theme colour is ever saved with the chart.
+class ThemeColoursWhileDrawing {
+public:
+    explicit ThemeColoursWhileDrawing(BXGraphicsViewerWindow* viewer) : v(viewer)
+    {
+        v->PatchLegendsAndSpecialAxisStuffForColorThemes();
+    }
+    ~ThemeColoursWhileDrawing() { v->UnPatchLegendsAndSpecialAxisStuffForColorThemes(); }
+    ThemeColoursWhileDrawing(const ThemeColoursWhileDrawing&) = delete;
+    ThemeColoursWhileDrawing& operator=(const ThemeColoursWhileDrawing&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v;
+};
+
 // The clip of a procedure: the content rectangle within the visible region, further within
 // the chart clip when the loaded chart has a data view. Restores everything it changed.
 class ProcedureFrame {
@@ -352,7 +368,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         PrepareTheDataViewOfChart(c);
         SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
         if (markers) markers->IssueDrawingForTextSymbols(0);
-        PatchLegendsAndSpecialAxisStuffForColorThemes();
+        ThemeColoursWhileDrawing theme(this);
         if (app) app->SetTheCurrentChartPaneID(c);
         if (active) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
@@ -365,7 +381,6 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
             drawing.activeLegendDrawn[0] = drawing.chartLegendDrawn[0];
             drawing.activeLegendDrawn[1] = drawing.chartLegendDrawn[1];
         }
-        UnPatchLegendsAndSpecialAxisStuffForColorThemes();
     }
     ShuffleOutCurrentChartToChartList(c);
     drawing.chartDrawing = 0;
@@ -387,12 +402,13 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     PrepareTheDataViewOfChart(0);
     SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
     if (markers) markers->IssueDrawingForTextSymbols(0);
-    PatchLegendsAndSpecialAxisStuffForColorThemes();
-    drawing.drawingActiveChart = 1;
-    if (app) app->SetTheCurrentChartPaneID(0);
-    NoteThePaneDrawn(drawing.currentPaneID);
-    RunTheChartsDrawer(anchor, region, false);
-    UnPatchLegendsAndSpecialAxisStuffForColorThemes();
+    {
+        ThemeColoursWhileDrawing theme(this);
+        drawing.drawingActiveChart = 1;
+        if (app) app->SetTheCurrentChartPaneID(0);
+        NoteThePaneDrawn(drawing.currentPaneID);
+        RunTheChartsDrawer(anchor, region, false);
+    }
     if (markers) markers->IssueDrawingForTextSymbols(1);
     pages.chartBeingDrawn = -1;
     drawing.chartDrawing = 0;

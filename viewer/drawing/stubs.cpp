@@ -37,19 +37,6 @@ void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int, int)
     LogOnce(&logged, "DrawTheLiveChartFramesAndLegendFrames");
 }
 
-// Theme colours are not patched into the chart's records: the chart draws in its own.
-void BXGraphicsViewerWindow::PatchLegendsAndSpecialAxisStuffForColorThemes()
-{
-    static int logged = 0;
-    LogOnce(&logged, "PatchLegendsAndSpecialAxisStuffForColorThemes");
-}
-
-void BXGraphicsViewerWindow::UnPatchLegendsAndSpecialAxisStuffForColorThemes()
-{
-    static int logged = 0;
-    LogOnce(&logged, "UnPatchLegendsAndSpecialAxisStuffForColorThemes");
-}
-
 // A theme's background picture is not drawn yet; a plain theme colour is painted with the
 // page area.
 void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
