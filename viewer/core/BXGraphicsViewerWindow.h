@@ -523,6 +523,15 @@ public:
         int32_t axisDialogOpen[7] = {};
     };
     ImageWellState well;
+
+    // Scrolling: the scroll bars' action procedures (the viewer is the bar's reference)
+    // and the step they take; the bars' range, value and view size for the page.
+    static void ScrollBarActionHorizontal(ControlRef bar, int16_t part);
+    static void ScrollBarActionVertical(ControlRef bar, int16_t part);
+    void ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part);
+    void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
+    void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
+    void CheckScrollBarSettings();
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
