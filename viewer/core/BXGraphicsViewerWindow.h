@@ -521,6 +521,7 @@ public:
         DFPRect preciseSecondArea{};        // the pie and donut charts' second area
         int32_t placeAtBestLocation = 0;
         int32_t axisDialogOpen[7] = {};
+        DFPRect lastPlatenChange[2] = {};   // the page area before and after the last scale change
     };
     ImageWellState well;
 
@@ -532,6 +533,16 @@ public:
     void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
     void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
     void CheckScrollBarSettings();
+
+    // Re-mapping the page's items from the old page area to the new one.
+    void PlatenScaleHasChanged() override;
+    void PlatenScaleHasChangedForResizeOnly(longRect* newWell);
+    void PlatenScaleHasChangedToPrintSettings() override;
+    void PlatenScaleHasChangedRestoredFromFile(longRect* oldLivePrintableArea) override;
+    void RescaleBubbleAndPieRegardingPrintingEtc() override {}
+    enum RemapKind { kRemapScaleChanged, kRemapResizeOnly, kRemapPrintSettings, kRemapRestoredFromFile };
+    void RemapThePage(RemapKind kind, longRect* argument);
+    void PurgeGraphObjectUndoStack();
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);

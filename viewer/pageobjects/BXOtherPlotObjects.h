@@ -34,6 +34,8 @@ public:
     BaseWindow* GetOwner() const { return owner; }
     // Drawing on the page: with handles (1) or without (0); the frame with its handles
     // recorded in the window's six handle stacks; the members anchored in a chart.
+    void KillWEInstanceForTextBox();
+    void SetDFPScalingRect(DFPRect* rect);
     void SetHandleState(int on) { handles = on ? 1 : 0; }
     int GetHandleState() const { return handles; }
     void Draw(GraphicsPort* port);

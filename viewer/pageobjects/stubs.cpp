@@ -78,3 +78,22 @@ void BXGraphicsViewerWindow::DelayedRedrawMessage()
     InvalidateDrawingArea();
     drawing.delayedAction = 0;
 }
+
+// No undo store, text engine or precise object frames exist yet.
+void BXGraphicsViewerWindow::PurgeGraphObjectUndoStack()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: PurgeGraphObjectUndoStack");
+}
+
+void BXOtherPlotObjects::KillWEInstanceForTextBox()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: KillWEInstanceForTextBox");
+}
+
+void BXOtherPlotObjects::SetDFPScalingRect(DFPRect*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SetDFPScalingRect");
+}
