@@ -34,3 +34,10 @@ void BXGraphicsViewerWindow::DeleteBXContext()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: DeleteBXContext");
 }
+
+// The wall extremes are kept by the three-dimensional charts, which are not drawn yet.
+void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, double, double, double, double, double)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: SetActualMinMaxValuesForThreeDSpinWall");
+}

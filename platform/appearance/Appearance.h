@@ -270,6 +270,10 @@ typedef OpaqueThemeDrawingState* ThemeDrawingState;
 OSStatus GetThemeDrawingState(ThemeDrawingState* state);
 OSStatus SetThemeDrawingState(ThemeDrawingState state, Boolean disposeNow);
 OSStatus DisposeThemeDrawingState(ThemeDrawingState state);
+// Makes the brush's colour the current port's background colour (what EraseRect paints).
+OSStatus SetThemeBackground(ThemeBrush brush, int16_t depth, Boolean isColorDevice);
+// Makes the theme font's family, size and style the current port's text settings.
+OSStatus UseThemeFont(ThemeFontID fontID, ScriptCode script);
 
 // ---- Help tags -------------------------------------------------------------------------------
 enum : HMTagDisplaySide {

@@ -541,3 +541,27 @@ OSStatus DisposeThemeDrawingState(ThemeDrawingState state)
     delete state;
     return noErr;
 }
+
+OSStatus SetThemeBackground(ThemeBrush brush, int16_t depth, Boolean isColorDevice)
+{
+    RGBColor color{};
+    OSStatus status = GetThemeBrushAsColor(brush, depth, isColorDevice, &color);
+    if (status != noErr) return status;
+    RGBBackColor(&color);
+    return noErr;
+}
+
+OSStatus UseThemeFont(ThemeFontID fontID, ScriptCode script)
+{
+    Str255 name{};
+    int16_t size = 0;
+    Style style = 0;
+    OSStatus status = GetThemeFont(fontID, script, name, &size, &style);
+    if (status != noErr) return status;
+    int16_t family = 0;
+    GetFNum(name, &family);
+    TextFont(family);
+    TextSize(size);
+    TextFace(style);
+    return noErr;
+}

@@ -18,10 +18,15 @@
 #include "viewer/core/ViewersSwapSpace.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 class AxisExtremalsWithIDStack;
 class BlockOfLongStack;
 class BXVirtualDataBase;
+class AxisProperty;
+class BXOtherPlotObjects;
 class BxFile_Handler;
 class BxFontDescription;
 class GraphicsPort;
@@ -35,6 +40,7 @@ class Bx_XYOffset_Vector;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct FSSpec;
+struct OpaqueEventLoopTimerRef;
 
 inline constexpr int kChartTypeCount = 146;
 
@@ -349,6 +355,11 @@ public:
     // The chart-type menu buttons; 1 when made.
     int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
+    // Chart c's pane id, which equation texts belong to.
+    int64_t GetUniqueIDForThisChart(long chart);
+    void CreateDFPRectStackForThematicGroupsIfAny();
+    void IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long chart, int32_t* group, long* master);
+    void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
@@ -525,10 +536,132 @@ public:
     // The page grid point nearest to (h, v) in page pixels; nothing is written when the
     // grid lines lie less than 2 pixels apart.
     void FindNearestGridPosition(long h, long v, long* gh, long* gv);
-    void DrawTheDiagramStuffVersion2_0();
-    // Positions in the page's object list become chart-list indexes; 0 when one is no chart.
-    int RemapAllListToLiveChartList(long* indexes, long count);
     int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
+    // Moves a proposed chart area to the best free place of the page.
+    void FillInBestRectLocationOnCurrectPage(longRect* area);
+
+    // The screen drawing loop: the page pass, the charts and objects in z-order, the
+    // frames. Device-loop procedures take the viewer as their user data.
+    int DrawTheDiagramStuffVersion2_0();
+    static void NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    static void DrawRemainingPlotObjectsFrameEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
+    void NewStartNewPlot(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawActivChartBackgroundIfRequired(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawOtherObjectsPlotObjects(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void DrawRemainingPlotObjectsFrames(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void NewEmptyPlaten(int16_t depth, int16_t flags, GDHandle device, int drawingType, long reserved);
+    void ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port);
+    void ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port);
+    void AddRectangeToCGClippingPath(Rect* rect);
+    void RestoreCGGraphicsState();
+    void DrawViewerThemeScreenBackground();
+    int AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count);
+    int RemapAllListToLiveChartList(long* positions, long count);
+    void DoNotEraseBeforeNextRedraw() override {}
+    void ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters) override;
+    int SetGlobalOffsetToZeroIfNotZero() { return 0; }
+    BaseWindow* GetPointerToBaseWindowsParent() override { return this; }
+    // The page's edge lines, and its fill, frame and shadow.
+    void DrawPrintableArea();
+    void DrawLivePrintableArea();
+    void DrawTheViewersGridGuide();
+    void DrawTheRulersInViewer();
+    // The ruler marks that follow the mouse, for one point or two.
+    void DrawMousePositionInRuler(Point* point);
+    void DrawMousePositionInRuler(Point* point, Point* second);
+    void MoveTheRulerMarks(Point* first, Point* second);
+    void DrawTheEncapsulatingFrameIfAny();
+    void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
+    void KillAnyVectorsForNumericalIntegration();
+    void RemoveAllTextAsEquation();
+    void PatchLegendsAndSpecialAxisStuffForColorThemes();
+    void UnPatchLegendsAndSpecialAxisStuffForColorThemes();
+    // The theme's overrides while a chart draws: regression line, confidence outline,
+    // confidence fill, error bars.
+    static constexpr int kThemeOverrideCount = 4;
+    struct ThemeOverride {
+        RGBColor colour{};
+        int32_t on = 0;
+    };
+    ThemeOverride themeOverrides[kThemeOverrideCount];
+    std::vector<RGBColor> themeSaved;   // the chart's own colours while the theme's are in
+
+    // Pane messages: a drawer's condition (0 to 38) as display-message keys, kept with the
+    // chart's pane during the pass and posted after it when they changed.
+    void DrawViewerGraphPaneTips(int condition, GraphicsPort* port);
+    void Bx_DrawThemeTextBox(int condition);
+    // The keys of a condition for the chart being drawn; 0 when nothing is posted.
+    int ComposePaneMessageKeys(int condition, std::vector<std::string>* keys);
+    void NoteThePaneDrawn(int64_t pane);
+    void ScheduleThePaneMessages();
+    void PostThePendingPaneMessages();
+    void StopThePaneMessages();
+    struct PaneMessage {
+        std::vector<std::string> keys;
+        bool fixedText = false;
+    };
+    struct PaneMessages {
+        std::map<int64_t, PaneMessage> pending;   // raised during the last pass
+        std::map<int64_t, PaneMessage> posted;    // last posted, by pane
+        std::vector<int64_t> drawn;               // panes of the active chart drawn since
+        OpaqueEventLoopTimerRef* timer = nullptr;
+        long postedCount = 0;
+    };
+    PaneMessages paneMessages;
+
+    // The pass's own steps.
+    void BeginTheScreenQuartzContext();
+    void PrepareTheDataViewOfChart(long chart);
+    void RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations);
+    void DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region, int32_t refit,
+                                        uint8_t zoomChanged, uint8_t zoomReset);
+    void DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region);
+    void EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+    void SetActualMinMaxValuesForThreeDSpinWall(double xMin, double xMax, double yMin, double yMax, double zMin,
+                                                double zMax);
+
+    // What a drawing pass keeps in the window; between passes as the comments say.
+    struct DrawingState {
+        uint8_t interactiveChart = 1;          // 0 only while a non-active chart draws
+        uint8_t drawingActiveChart = 0;        // 1 only while the active (or only) chart draws
+        int32_t chartDrawing = 0;              // 1 while a chart's drawer runs
+        uint8_t activeLegendDrawn[2] = {};
+        uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
+        AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
+        ShortXYVectorWithDataPointer* parkedHitList = nullptr;
+        int64_t currentPaneID = 0;
+        int32_t thematicGroup = -1;
+        int32_t thematicMaster = 0;
+        uint8_t objectZoomChanged = 0;
+        uint8_t objectZoomReset = 0;
+        int32_t delayedActionRequest = 0;      // 1 object properties, 2 selections, 3 both
+        int32_t delayedAction = 0;
+        int32_t pendingLegendHit[4] = {-1, -1, -1, -1};
+        int32_t pendingHitChart = 0;
+        double legendValues[256] = {};
+        uint8_t legendValueSet[256] = {};
+        double threeDLabelScale = 1.0;
+        int32_t equationCounters[2] = {};      // this chart's, the earlier charts'
+        BXOtherPlotObjects* objectBeingDrawn = nullptr;
+        CGContextRef screenContext = nullptr;
+        longRect portBounds{};
+        int32_t globalOffset[2] = {};          // x, y
+        int32_t savedGlobalOffset[2] = {};
+        int32_t chartsLayer = 1;
+        int32_t highlightActivePane = 0;
+        uint8_t filterCounts[2] = {};          // filters met, active filters met
+        DFPRect offsetPane{};
+        int32_t paneProblemKind = 0;
+        int32_t passes = 0;                    // completed screen passes
+        int32_t rulersShown = 0;
+        GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
+        int32_t paneProblemSlot = -1;          // the offending selection (0 to 3), -1 none
+        int32_t renderingOutput = 0;           // 1 while the page renders for print or export
+    };
+    DrawingState drawing;
+    AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
@@ -544,6 +677,56 @@ public:
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+
+    // The image well and the page scale. GetImageWellRect keeps the page's rectangles and
+    // the default places of unplaced charts and legends current.
+    double GetImageWellScaling() override;
+    double GetScaleWhichFitTheImageWellToWindow();
+    // The scale pop-up item (2 to 36) whose scale is nearest; ties keep the lower item.
+    int GetPopupScalingClosestToThis(double scale);
+    virtual void GetContentRect(Rect& rect);
+    virtual void GetImageWellRectForPrinting(longRect& rect);
+    virtual void GetImageWellRectBig(longRect& rect);
+    // The scale pop-up's title in percent; both arguments are ignored.
+    virtual void DrawPlacard(unsigned long, unsigned char);
+    void InvalidateDrawingArea() override;
+    virtual void InvalidateAfterNewPlotTypeSelected();
+    int InsideDrawingArea(Point point) override;
+    virtual void DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsPort* port);
+    // The page's size in screen pixels at scale 1 (0 by 0 without a page port).
+    void GetPagePixelSize(double* width, double* height);
+    struct ImageWellState {
+        double currentScale = 0.0;
+        double largestScale = 0.0;
+        int32_t scaleGrew = 0;              // consumed by the re-mapping after a scale change
+        int32_t centred = 0;                // the page is smaller than the window and centred
+        longRect printableArea{};           // the page's frame: the well inset 10
+        longRect livePrintableArea{};       // the page area: the well inset 11
+        DFPRect preciseSecondArea{};        // the pie and donut charts' second area
+        int32_t placeAtBestLocation = 0;
+        int32_t axisDialogOpen[7] = {};
+        DFPRect lastPlatenChange[2] = {};   // the page area before and after the last scale change
+    };
+    ImageWellState well;
+
+    // Scrolling: the scroll bars' action procedures (the viewer is the bar's reference)
+    // and the step they take; the bars' range, value and view size for the page.
+    static void ScrollBarActionHorizontal(ControlRef bar, int16_t part);
+    static void ScrollBarActionVertical(ControlRef bar, int16_t part);
+    void ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part);
+    void ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part);
+    void ScrollStep(ControlRef bar, int16_t part, int32_t* offset);
+    void CheckScrollBarSettings();
+
+    // Re-mapping the page's items from the old page area to the new one.
+    void PlatenScaleHasChanged() override;
+    void PlatenScaleHasChangedForResizeOnly(longRect* newWell);
+    void PlatenScaleHasChangedToPrintSettings() override;
+    void PlatenScaleHasChangedRestoredFromFile(longRect* oldLivePrintableArea) override;
+    void RescaleBubbleAndPieRegardingPrintingEtc() override {}
+    enum RemapKind { kRemapScaleChanged, kRemapResizeOnly, kRemapPrintSettings, kRemapRestoredFromFile };
+    void RemapThePage(RemapKind kind, longRect* argument);
+    void PurgeGraphObjectUndoStack();
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
@@ -568,6 +751,19 @@ public:
                                                         int* fourth);
     // The built-in short name of a chart type, or null.
     static const char* BuiltInShortNameOfChart(int chartType);
+    // Gives a new chart area the fixed chart size where that option is on.
+    void FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area);
+    void Draw() override;
+    void MakeBigScreenClipRectForChart(Rect* rect);
+    int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
+    BXOtherPlotObjects* GetPlottableObjectNumber(long index);
+    long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);
+    using BaseWindow::GetVirtualDataBase;
+    BXVirtualDataBase* GetVirtualDataBase(long chart) override;
+    void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);
+    void SaveGlobalOffsetAndSetToZero();
+    void RestoreGlobalOffset();
+    void DelayedRedrawMessage() override;
 
     // Chart-type tests: four separate axis rectangles; any two-dimensional axis; a
     // viewer-tool axis of higher priority. Without an argument, the loaded chart's type.

@@ -402,6 +402,7 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
 BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    StopThePaneMessages();
     RemoveDragAndDropHandlersForTheWindow();
     if (self != this) {
         Core_Sys_Beep(100);

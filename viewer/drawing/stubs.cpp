@@ -1,23 +1,46 @@
-// The chart rendering services before they are built: the empty pane draws nothing.
+// The page furniture and colour themes before they are built.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 
-void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t, int16_t, GDHandle, SRefCon)
+namespace {
+void LogOnce(int* logged, const char* name)
 {
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: NewEmptyPlatenEntry");
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
 }
-
-void BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DrawTheDiagramStuffVersion2_0");
-}
+} // namespace
 
 // The help areas stay as the constructor pushed them.
 void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: EnsureTheHelpAreasAreSetupCorrectly");
+    LogOnce(&logged, "EnsureTheHelpAreasAreSetupCorrectly");
+}
+
+// The proposal is taken as the free place.
+void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "FillInBestRectLocationOnCurrectPage");
+}
+
+// No chart or object frames and handles are drawn yet.
+void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheEncapsulatingFrameIfAny");
+}
+
+void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawTheLiveChartFramesAndLegendFrames");
+}
+
+// A theme's background picture is not drawn yet; a plain theme colour is painted with the
+// page area.
+void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DrawViewerThemeScreenBackground");
 }

@@ -1,14 +1,15 @@
 // Viewer interaction before it is built.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "foundation/log/ErrorLog.h"
-#include "platform/windows/Windows.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
 #include "graphics/tables/BXTableObjects.h"
-
-#include <cstdlib>
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 void LogOnce(int* logged, const char* name)
@@ -108,17 +109,49 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     chart.localMarkerInUse = on ? 1 : 0;
 }
 
-// The drawing area between the header, the tool column and the scroll bars.
-void BXGraphicsViewerWindow::GetImageWellRect(longRect& rect)
+// The fixed chart size option is off: the proposal stays as it is.
+void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
 {
     static int logged = 0;
-    LogOnce(&logged, "GetImageWellRect");
-    Rect port{0, 0, 0, 0};
+    LogOnce(&logged, "FillInlongRectWithCorrectFixedSizeIfRequired");
+}
+
+// The update's drawing: the header light's counts start again, and the page is drawn when
+// any of the content rectangle can be seen.
+void BXGraphicsViewerWindow::Draw()
+{
+    static int logged = 0;
+    LogOnce(&logged, "Draw");
+    grid.lightCounts[0] = grid.lightCounts[1] = grid.lightCounts[2] = 0;
+    drawing.filterCounts[0] = drawing.filterCounts[1] = 0;
+    if (!GetBaseWindowPort()) return;
+    Rect content{};
+    GetContentRect(content);
+    RgnHandle visible = NewRgn(), area = NewRgn();
+    if (visible && area) {
+        GetPortVisibleRegion(GetBaseWindowPort(), visible);
+        RectRgn(area, &content);
+        SectRgn(area, visible, area);
+        if (!EmptyRgn(area)) DrawTheDiagramStuffVersion2_0();
+    }
+    if (visible) DisposeRgn(visible);
+    if (area) DisposeRgn(area);
+}
+
+// The page frame's top left, its bottom right pushed out to the scroll bars when they are
+// further, less 1 pixel.
+void BXGraphicsViewerWindow::MakeBigScreenClipRectForChart(Rect* rect)
+{
+    static int logged = 0;
+    LogOnce(&logged, "MakeBigScreenClipRectForChart");
+    if (!rect) return;
+    Rect port{};
     if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &port);
-    rect.top = window.headerHeight;
-    rect.left = 35;
-    rect.bottom = std::max<int32_t>(rect.top, port.bottom - 15);
-    rect.right = std::max<int32_t>(rect.left, port.right - 15);
+    const longRect& frame = well.printableArea;
+    rect->left = static_cast<int16_t>(frame.left);
+    rect->top = static_cast<int16_t>(frame.top);
+    rect->right = static_cast<int16_t>(std::max<int32_t>(frame.right, port.right - 15) - 1);
+    rect->bottom = static_cast<int16_t>(std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
 }
 
 // Tables are placed on the page with the page layout: until then the queue is emptied.
@@ -152,26 +185,70 @@ void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, 
     LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
 }
 
-// The scroll bars' places by the layout of the window's controls: along the right edge
-// below the header, and along the bottom right of the bottom placard.
-void BXGraphicsViewerWindow::CalcVertScrollBarRect(Rect& r)
+// The active page's objects below kind 1000 (group members come with the groups).
+int BXGraphicsViewerWindow::HowmanyPlottableGraphicObjectsOfThisType(int)
 {
     static int logged = 0;
-    LogOnce(&logged, "CalcVertScrollBarRect");
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    r = Rect{static_cast<int16_t>(window.headerHeight - 2), static_cast<int16_t>(port.right - 15),
-             static_cast<int16_t>(port.bottom - 14), static_cast<int16_t>(port.right + 1)};
+    LogOnce(&logged, "HowmanyPlottableGraphicObjectsOfThisType");
+    int n = 0;
+    if (!pages.objects) return 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+        if (object && object->GetState() < 1000) ++n;
+    }
+    return n;
 }
 
-void BXGraphicsViewerWindow::CalcHorizScrollBarRect(Rect& r)
+BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectNumber(long index)
 {
     static int logged = 0;
-    LogOnce(&logged, "CalcHorizScrollBarRect");
-    Rect port{};
-    GetWindowPortBounds(GetWindowPtr(), &port);
-    // A window narrower than 244 pixels leaves the scroll bar no width.
-    const int right = std::max(230, port.right - 14);
-    r = Rect{static_cast<int16_t>(port.bottom - 15), 230, static_cast<int16_t>(port.bottom + 1),
-             static_cast<int16_t>(right)};
+    LogOnce(&logged, "GetPlottableObjectNumber");
+    if (!pages.objects || index < 0) return nullptr;
+    long k = 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+        if (!object || object->GetState() >= 1000) continue;
+        if (k++ == index) return object;
+    }
+    return nullptr;
+}
+
+// The anchor's place among the page's chart anchors; 0 when it is not one of them.
+long BXGraphicsViewerWindow::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetTheLiveChartNumberWhichCorrepondToThis");
+    if (!pages.objects) return 0;
+    long k = 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+        if (!object || object->GetState() != 100) continue;
+        if (object == anchor) return k;
+        ++k;
+    }
+    return 0;
+}
+
+// Chart c's data view; the window's own on a page with one chart.
+BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetVirtualDataBase");
+    if (!pages.chartList) return chart.dataView;
+    TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(c);
+    return record ? record->dataView : nullptr;
+}
+
+void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(
+    GraphicsPort*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
+}
+
+// The page's chart anchors already match its charts.
+void BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
+{
+    static int logged = 0;
+    LogOnce(&logged, "EnsureThatOtherListContainTheRightNumberOfLiveRefs");
 }

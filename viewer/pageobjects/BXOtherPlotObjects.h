@@ -6,7 +6,14 @@
 #include "foundation/records/RectangleRecords.h"
 #include "platform/draw/QuickDraw.h"
 
+#include <cstdint>
+
+class AxisProperty;
 class BaseWindow;
+class GraphicsPort;
+class RectStack;
+struct DFPRect;
+struct longRect;
 
 inline constexpr int kPageObjectChartAnchor = 100;
 inline constexpr int kPageObjectUndoablyDeleted = 1000;   // added to the kind
@@ -55,7 +62,20 @@ public:
     float GetFillOpaqueness() { return fillOpacity; }
     float GetLineOpaqueness() { return lineOpacity; }
 
+    // Drawing on the page: with handles (1) or without (0); the frame with its handles
+    // recorded in the window's six handle stacks; the members anchored in a chart.
+    void KillWEInstanceForTextBox();
+    void SetDFPScalingRect(DFPRect* rect);
+    void SetHandleState(int on) { handles = on ? 1 : 0; }
+    int GetHandleState() const { return handles; }
+    void Draw(GraphicsPort* port);
+    void DrawFrame(GraphicsPort* port, RectStack** stacks);
+    void DrawYourMembersIntoThisCoordinateSystem(BaseWindow* viewer, void* window, AxisProperty* axis, void* unused,
+                                                 int mode, double marginX, double marginY, longRect* pane,
+                                                 DFPRect* exact, double magnification, long chartType);
+
 private:
+    int handles = 0;
     BaseWindow* owner = nullptr;
     int state = 0;
     int selected = 0;

@@ -1,12 +1,17 @@
-// The chart rendering services not built yet.
+// The chart rendering services before they are built: no integration vectors or equation
+// texts exist to be removed.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
 
-// Without page objects no position can be told to be a chart.
-int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long*, long)
+void BXGraphicsViewerWindow::KillAnyVectorsForNumericalIntegration()
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: RemapAllListToLiveChartList");
-    return 0;
+    if (logged++ == 0) SendCharMessage("stub: KillAnyVectorsForNumericalIntegration");
+}
+
+void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: RemoveAllTextAsEquation");
 }

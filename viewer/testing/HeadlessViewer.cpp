@@ -9,6 +9,7 @@
 #include "model/worksheet/DataSheet.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
@@ -376,4 +377,14 @@ std::string ChartName(BXGraphicsViewerWindow* viewer, long index)
 {
     std::vector<uint8_t> b = ChartBytes(viewer, index, kImageNameOffset, sizeof(TheViewersSwapSpace::name));
     return std::string(b.begin(), std::find(b.begin(), b.end(), uint8_t{0}));
+}
+int RunTheScreenPass(BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer || !viewer->GetBaseWindowPort()) return 0;
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    viewer->DrawTheDiagramStuffVersion2_0();
+    SetPort(previous);
+    return 1;
 }

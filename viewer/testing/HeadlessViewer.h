@@ -134,3 +134,8 @@ std::vector<uint8_t> ChartBytes(BXGraphicsViewerWindow* viewer, long index, size
 int32_t ChartInt32(BXGraphicsViewerWindow* viewer, long index, size_t offset);
 // The chart's name as its image holds it.
 std::string ChartName(BXGraphicsViewerWindow* viewer, long index);
+
+// ---- drawing passes
+// The screen pass as an update runs it: the drawing loop into the window's backing store,
+// with the window's port current. 0 when the viewer has no window port.
+int RunTheScreenPass(BXGraphicsViewerWindow* viewer);

@@ -1,0 +1,62 @@
+// The empty pane: the drawer of every chart-type id without a chart. It gives the viewer a
+// graphics port over the image well (which the pane messages and the tools read) and draws
+// no chart.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/log/ErrorLog.h"
+#include "graphics/port/GraphicsPort.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <new>
+
+void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ empty platen without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewEmptyPlaten(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewEmptyPlaten(int16_t depth, int16_t, GDHandle, int, long)
+{
+    Rect content{};
+    GetContentRect(content);
+    ThemeDrawingState theme = nullptr;
+    GetThemeDrawingState(&theme);
+    RgnHandle visible = NewRgn(), saved = NewRgn(), clip = NewRgn();
+    if (visible && saved && clip) {
+        GetPortVisibleRegion(GetBaseWindowPort(), visible);
+        GetClip(saved);
+        ClipRect(&content);
+        GetClip(clip);
+        SectRgn(clip, visible, clip);
+        if (!EmptyRgn(clip)) {
+            SetClip(clip);
+            longRect well{};
+            GetImageWellRect(well);
+            delete GetGraphicsPort();
+            SetGraphicsPort(new (std::nothrow) GraphicsPort(well));
+            SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+            if (chart.dataView) {
+                Rect big{};
+                MakeBigScreenClipRectForChart(&big);
+                InsetRect(&big, 1, 1);
+                RgnHandle chartClip = NewRgn();
+                if (chartClip) {
+                    RectRgn(chartClip, &big);
+                    SectRgn(chartClip, clip, clip);
+                    SetClip(clip);
+                    DisposeRgn(chartClip);
+                }
+                ProvideCGContextToSubSystemsForScreenDrawing(GetGraphicsPort());
+            }
+        }
+        SetClip(saved);
+    }
+    for (RgnHandle r : {visible, saved, clip})
+        if (r) DisposeRgn(r);
+    if (theme) SetThemeDrawingState(theme, true);
+}

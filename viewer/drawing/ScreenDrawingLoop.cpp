@@ -1,0 +1,727 @@
+// The screen drawing loop: one pass paints the viewer's page into its window.
+//
+// Stages, each a device-loop procedure over the content rectangle:
+//   1. the page pass: margins, the page surround, the page's edges and area (QuickDraw);
+//   2. the theme background and the active-pane highlight (with the Quartz context begun);
+//   3. the page objects in z-order: at each chart anchor the chart is loaded, its data view
+//      prepared and its chart type's screen drawer run; other objects draw themselves;
+//   4. objects that the drawers appended (equation texts);
+//   5. the frames and handles, after the Quartz context has ended (QuickDraw).
+// The active chart is saved before the walk and loaded again after it, so between passes
+// the window holds it; nothing else may run while another chart is loaded, so no event is
+// pumped here and follow-up work is posted for after the current event.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/TypedLists.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/QuartzStateHelpers.h"
+#include "foundation/platform/WindowUtilities.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/draw/Quartz.h"
+#include "platform/core/Geometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int32_t kChartAnchor = 100;
+constexpr int kSelectionTool = 3;
+const char kNoViewerForPass[] = "@ Maltose trui 989889III u 23";
+
+BXGraphicsViewerWindow* Viewer(SRefCon data)
+{
+    return reinterpret_cast<BXGraphicsViewerWindow*>(data);
+}
+
+// One device-loop run of a procedure over the region, with the window's pixels locked.
+void RunDeviceLoop(BXGraphicsViewerWindow* viewer, RgnHandle region, DeviceLoopDrawingProcPtr proc)
+{
+    GrafPtr port = viewer->GetBaseWindowPort();
+    if (port) Core_LockPortBits(port);
+    DeviceLoopDrawingUPP upp = proc;
+    DeviceLoop(region, upp, reinterpret_cast<SRefCon>(viewer), 0);
+    if (port) Core_UnLockPortBits(port);
+}
+
+Rect ToRect(const longRect& r)
+{
+    return Rect{static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
+                static_cast<int16_t>(r.right)};
+}
+
+// The theme's colours are in the chart's records only while it draws: the undo runs on every
+// way out of the drawing, so no theme colour is ever saved with the chart.
+class ThemeColoursWhileDrawing {
+public:
+    explicit ThemeColoursWhileDrawing(BXGraphicsViewerWindow* viewer) : v(viewer)
+    {
+        v->PatchLegendsAndSpecialAxisStuffForColorThemes();
+    }
+    ~ThemeColoursWhileDrawing() { v->UnPatchLegendsAndSpecialAxisStuffForColorThemes(); }
+    ThemeColoursWhileDrawing(const ThemeColoursWhileDrawing&) = delete;
+    ThemeColoursWhileDrawing& operator=(const ThemeColoursWhileDrawing&) = delete;
+
+private:
+    BXGraphicsViewerWindow* v;
+};
+
+// The clip of a procedure: the content rectangle within the visible region, further within
+// the chart clip when the loaded chart has a data view. Restores everything it changed.
+class ProcedureFrame {
+public:
+    explicit ProcedureFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
+    {
+        Rect content{};
+        v->GetContentRect(content);
+        GetThemeDrawingState(&theme);
+        visible = NewRgn();
+        saved = NewRgn();
+        clip = NewRgn();
+        if (!visible || !saved || !clip) return;
+        GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
+        GetClip(saved);
+        ClipRect(&content);
+        GetClip(clip);
+        SectRgn(clip, visible, clip);
+        if (EmptyRgn(clip)) return;
+        SetClip(clip);
+        visibleSomewhere = true;
+        if (v->chart.dataView) {
+            Rect big{};
+            v->MakeBigScreenClipRectForChart(&big);
+            InsetRect(&big, 1, 1);
+            RgnHandle chartClip = NewRgn();
+            if (!chartClip) return;
+            RectRgn(chartClip, &big);
+            SectRgn(chartClip, clip, clip);
+            DisposeRgn(chartClip);
+            if (EmptyRgn(clip)) return;
+            SetClip(clip);
+        }
+        drawable = true;
+    }
+    ~ProcedureFrame()
+    {
+        if (saved && visibleSomewhere) SetClip(saved);
+        for (RgnHandle r : {visible, saved, clip})
+            if (r) DisposeRgn(r);
+        if (theme) SetThemeDrawingState(theme, true);
+        if (visibleSomewhere) UseThemeFont(kThemeMenuItemFont, -1);
+    }
+    ProcedureFrame(const ProcedureFrame&) = delete;
+    ProcedureFrame& operator=(const ProcedureFrame&) = delete;
+
+    // The clip is not empty: the procedure's own preparation may run.
+    bool Visible() const { return visibleSomewhere; }
+    // A port may be built and drawn into.
+    bool Drawable() const { return drawable; }
+
+    // The port of the drawing area offset by the global offset, in page pixels.
+    GraphicsPort* MakePort(bool handOver)
+    {
+        longRect area = v->well.livePrintableArea;
+        longRect shifted = area;
+        shifted.left += v->drawing.globalOffset[0];
+        shifted.right += v->drawing.globalOffset[0];
+        shifted.top += v->drawing.globalOffset[1];
+        shifted.bottom += v->drawing.globalOffset[1];
+        auto* port = new (std::nothrow) GraphicsPort(shifted);
+        if (!port) return nullptr;
+        if (handOver) v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+        port->SetPortMagnification(v->GetImageWellScaling());
+        port->BeginDrawing(v->GetWindowPtr(), 1);
+        port->World(area.left, area.top, area.right, area.bottom);
+        port->SetPortATSUMode(1);
+        port->AxisOrientation(0, 1);
+        return port;
+    }
+    void EndPort(GraphicsPort* port)
+    {
+        if (!port) return;
+        port->EndDrawing();
+        if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+        delete port;
+    }
+
+private:
+    BXGraphicsViewerWindow* v;
+    ThemeDrawingState theme = nullptr;
+    RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;
+    bool visibleSomewhere = false;
+    bool drawable = false;
+};
+
+} // namespace
+
+// ---- the pass
+
+int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // The offset pane, read by the copy area.
+    {
+        longRect pane = chart.frame;
+        DFPRect exact = mirrors.liveDiagramArea;
+        OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
+        CopylongRectToDFPRect(&pane, &drawing.offsetPane);
+    }
+    GrafPtr remembered = nullptr;
+    GetPort(&remembered);
+    RgnHandle region = NewRgn();
+    if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
+    if (app) {
+        app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
+        app->SetTheCurrentChartPaneID(0);
+        app->SetTheViewerWhichDrawsActiveColorTheme(window.colourTheme);
+    }
+    drawing.paneProblemKind = 0;
+    for (int j = 0; j < 256; ++j) {
+        drawing.legendValues[j] = j;
+        drawing.legendValueSet[j] = 0;
+    }
+    if (app) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    drawing.delayedAction = 0;
+    drawing.equationCounters[0] = drawing.equationCounters[1] = 0;
+    drawing.threeDLabelScale = 1.0;
+
+    if (region) {
+        Rect content{};
+        GetContentRect(content);
+        RectRgn(region, &content);
+        RunDeviceLoop(this, region, NewStartNewPlotEntry);
+        const double magnification = GetImageWellScaling();
+        const bool quartz = ShouldWeUseQuartzForGraphics() != 0;
+        if (quartz) {
+            GraphicsPort measure(well.livePrintableArea);
+            measure.SetPortMagnification(magnification);
+            EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(&measure);
+            BeginTheScreenQuartzContext();
+        }
+        DrawViewerThemeScreenBackground();
+        RunDeviceLoop(this, region, DrawActivChartBackgroundIfRequiredEntry);
+        drawing.chartsLayer = 1;
+
+        const int32_t refit = window.curveFitRefresh;
+        const uint8_t zoomChanged = drawing.objectZoomChanged, zoomReset = drawing.objectZoomReset;
+        EnsureThatOtherListContainTheRightNumberOfLiveRefs();
+        const bool listed = pages.chartList != nullptr;
+        if (listed) {
+            ShuffleOutCurrentChartToChartList(pages.activeChart);
+            drawing.parkedHitList = nullptr;
+        } else {
+            drawing.pendingHitChart = 0;
+        }
+        drawing.thematicGroup = -1;
+        drawing.currentPaneID = 0;
+        const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
+        if (listed) CreateDFPRectStackForThematicGroupsIfAny();
+
+        auto drawOther = [&](BXOtherPlotObjects* object) {
+            drawing.objectBeingDrawn = object;
+            RunDeviceLoop(this, region, DrawOtherObjectsPlotObjectsEntry);
+            drawing.objectBeingDrawn = nullptr;
+        };
+        for (long i = 0; i < n; ++i) {
+            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            if (!object) break;
+            if (object->GetState() != kChartAnchor)
+                drawOther(object);
+            else if (listed)
+                DrawTheListedChartOfThisAnchor(object, region, refit, zoomChanged, zoomReset);
+            else
+                DrawTheOnlyChartOfThisAnchor(object, region);
+        }
+        if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+        const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
+        for (long i = n; i < m; ++i) {
+            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            if (!object) break;
+            if (object->GetState() != kChartAnchor) drawOther(object);
+        }
+
+        if (listed) {
+            if (drawing.parkedHitList) {
+                delete window.hitList;
+                window.hitList = drawing.parkedHitList;
+                drawing.parkedHitList = nullptr;
+            }
+            delete drawing.currentAxis;
+            drawing.currentAxis = activeAxisAside;
+            activeAxisAside = nullptr;
+            window.curveFitRefresh = 0;
+            drawing.objectZoomChanged = drawing.objectZoomReset = 0;
+            ShuffleInThisChartFromChartList(pages.activeChart);
+            drawing.chartDrawing = 0;
+            pages.chartBeingDrawn = -1;
+            if (drawing.delayedActionRequest) drawing.delayedAction = drawing.delayedActionRequest;
+            if (pages.activeChart == 0) drawing.delayedActionRequest = 0;
+        }
+        drawing.drawingActiveChart = 0;
+        drawing.interactiveChart = 1;
+        if (quartz && drawing.screenContext) {
+            QDEndCGContext(GetBaseWindowPort(), &drawing.screenContext);
+            drawing.screenContext = nullptr;
+        }
+        RunDeviceLoop(this, region, DrawRemainingPlotObjectsFrameEntry);
+        DisposeRgn(region);
+    }
+
+    if (app) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    // Ports handed over during the pass are gone or the window's own: none is current.
+    drawing.handedPort = nullptr;
+    for (int32_t& f : drawing.pendingLegendHit) f = -1;
+    if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
+    window.curveFitRefresh = 0;
+    ScheduleThePaneMessages();
+    SetPort(remembered);
+    if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+    if (chart.dataView)
+        chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(static_cast<BXNumericFormat>(chart.numericFormat),
+                                                                   chart.numericDigits);
+    ++drawing.passes;
+    return 1;
+}
+
+// Chart c's filter, zoom and number format on its data view before its drawer reads it.
+void BXGraphicsViewerWindow::PrepareTheDataViewOfChart(long c)
+{
+    char name[kFilterNameSize] = "Untitled";
+    GetNameOfFilterSubscribedByLiveChart(c, name);
+    name[kFilterNameSize - 1] = 0;
+    BXVirtualDataBase* view = GetVirtualDataBase(c);
+    if (!view) return;
+    view->SetVirtualDatabaseFilterState(IsTheFilterActive(c) == 1, name);
+    view->IgnoreXZoom(chart.xZoomAllowed == 0 ? 1 : 0);
+    view->SetTheNumericFormatForDFPVariablesInStrings(static_cast<BXNumericFormat>(chart.numericFormat),
+                                                     chart.numericDigits);
+}
+
+// The chart type's screen drawer over the region, and the objects anchored in the chart.
+void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
+{
+    DeviceLoopDrawingUPP procedure = GetTheLiveChartUPPForCurrentLiveChart();
+    MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
+    if (countEquations) drawing.equationCounters[0] = 0;
+    if (procedure) RunDeviceLoop(this, region, procedure);
+    if (countEquations) {
+        drawing.equationCounters[1] += drawing.equationCounters[0];
+        drawing.equationCounters[0] = 0;
+    }
+    if (UsesBinaryAxisClicks() && drawing.currentAxis) {
+        const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+        OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
+        anchor->DrawYourMembersIntoThisCoordinateSystem(this, GetWindowPtr(), drawing.currentAxis, nullptr, 2,
+                                                        chart.borderX, chart.borderY, &chart.frame,
+                                                        &mirrors.liveDiagramArea, GetImageWellScaling(),
+                                                        chart.chartType);
+        OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, -dx, -dy);
+    }
+}
+
+void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region,
+                                                            int32_t refit, uint8_t zoomChanged, uint8_t zoomReset)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    const long c = GetTheLiveChartNumberWhichCorrepondToThis(anchor);
+    pages.chartBeingDrawn = static_cast<int32_t>(c);
+    drawing.currentPaneID = GetUniqueIDForThisChart(c);
+    drawing.chartDrawing = 1;
+    window.curveFitRefresh = refit;
+    drawing.objectZoomChanged = zoomChanged;
+    drawing.objectZoomReset = zoomReset;
+    drawing.thematicGroup = -1;
+    long master = -1;
+    IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(c, &drawing.thematicGroup, &master);
+    drawing.thematicMaster = c == master ? 1 : 0;
+    const bool active = c == pages.activeChart;
+    if (active) {
+        drawing.drawingActiveChart = 1;
+        drawing.interactiveChart = 1;
+        const double u = 1.7976931348623158e307;
+        SetActualMinMaxValuesForThreeDSpinWall(u, u, u, u, u, u);
+        KillAnyVectorsForNumericalIntegration();
+        drawing.activeLegendDrawn[0] = drawing.activeLegendDrawn[1] = 0;
+        drawing.chartLegendDrawn[0] = drawing.chartLegendDrawn[1] = 0;
+    } else {
+        drawing.drawingActiveChart = 0;
+        drawing.interactiveChart = 0;
+    }
+    ShuffleInThisChartFromChartList(c);
+    if (chart.chartShown) {
+        PrepareTheDataViewOfChart(c);
+        SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
+        if (markers) markers->IssueDrawingForTextSymbols(0);
+        ThemeColoursWhileDrawing theme(this);
+        if (app) app->SetTheCurrentChartPaneID(c);
+        if (active) NoteThePaneDrawn(drawing.currentPaneID);
+        RunTheChartsDrawer(anchor, region, true);
+        if (markers) markers->IssueDrawingForTextSymbols(1);
+        if (active) {
+            drawing.parkedHitList = window.hitList;
+            window.hitList = nullptr;
+            activeAxisAside = drawing.currentAxis;
+            drawing.currentAxis = nullptr;
+            drawing.activeLegendDrawn[0] = drawing.chartLegendDrawn[0];
+            drawing.activeLegendDrawn[1] = drawing.chartLegendDrawn[1];
+        }
+    }
+    ShuffleOutCurrentChartToChartList(c);
+    drawing.chartDrawing = 0;
+}
+
+void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
+{
+    if (!chart.chartShown) return;
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    drawing.thematicGroup = -1;
+    drawing.thematicMaster = 0;
+    pages.chartBeingDrawn = 0;
+    drawing.chartDrawing = 1;
+    drawing.currentPaneID = GetUniqueIDForThisChart(0);
+    drawing.interactiveChart = 1;
+    drawing.activeLegendDrawn[0] = drawing.activeLegendDrawn[1] = 0;
+    drawing.chartLegendDrawn[0] = drawing.chartLegendDrawn[1] = 0;
+    KillAnyVectorsForNumericalIntegration();
+    PrepareTheDataViewOfChart(0);
+    SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
+    if (markers) markers->IssueDrawingForTextSymbols(0);
+    {
+        ThemeColoursWhileDrawing theme(this);
+        drawing.drawingActiveChart = 1;
+        if (app) app->SetTheCurrentChartPaneID(0);
+        NoteThePaneDrawn(drawing.currentPaneID);
+        RunTheChartsDrawer(anchor, region, false);
+    }
+    if (markers) markers->IssueDrawingForTextSymbols(1);
+    pages.chartBeingDrawn = -1;
+    drawing.chartDrawing = 0;
+    drawing.activeLegendDrawn[0] = drawing.chartLegendDrawn[0];
+    drawing.activeLegendDrawn[1] = drawing.chartLegendDrawn[1];
+    if (drawing.delayedActionRequest) drawing.delayedAction = drawing.delayedActionRequest;
+    drawing.delayedActionRequest = 0;
+}
+
+// ---- the Quartz context of a pass
+
+void BXGraphicsViewerWindow::BeginTheScreenQuartzContext()
+{
+    drawing.screenContext = nullptr;
+    RgnHandle visible = NewRgn(), saved = NewRgn(), area = NewRgn(), chartClip = NewRgn();
+    if (visible && saved && area && chartClip) {
+        CGrafPtr port = GetBaseWindowPort();
+        GetPortVisibleRegion(port, visible);
+        GetClip(saved);
+        Rect content{};
+        GetContentRect(content);
+        ClipRect(&content);
+        GetClip(area);
+        SectRgn(visible, area, area);
+        Rect big{};
+        MakeBigScreenClipRectForChart(&big);
+        InsetRect(&big, 1, 1);
+        ClipRect(&big);
+        GetClip(chartClip);
+        SectRgn(chartClip, area, area);
+        SetClip(area);
+        if (!EmptyRgn(area) && QDBeginCGContext(port, &drawing.screenContext) == noErr && drawing.screenContext) {
+            SyncCGContextOriginWithPort(drawing.screenContext, port);
+            Rect bounds{};
+            GetPortBounds(port, &bounds);
+            drawing.portBounds = longRect{bounds.top, bounds.bottom, bounds.left, bounds.right};
+            ClipCGContextToRegion(drawing.screenContext, &bounds, area);
+            CGContextTranslateCTM(drawing.screenContext, 0, bounds.bottom - bounds.top);
+            CGContextScaleCTM(drawing.screenContext, 1, -1);
+        } else {
+            drawing.screenContext = nullptr;
+        }
+        SetClip(saved);
+    }
+    for (RgnHandle r : {visible, saved, area, chartClip})
+        if (r) DisposeRgn(r);
+}
+
+void BXGraphicsViewerWindow::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // Not the window's own port: the procedure that built this one deletes it.
+    drawing.handedPort = port;
+    if (port)
+        port->ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(
+            window.subscripts[0], window.subscripts[1], window.subscripts[2], window.subscripts[3], "Symbol", nullptr,
+            nullptr);
+    if (app) app->ProvideThePortForUnicodeSymbolDrawings(port);
+    if (ShouldWeUseQuartzForGraphics() && drawing.screenContext) {
+        if (port) {
+            port->ProvideCGContextForScreenDrawingOnlyForReference(drawing.screenContext, &drawing.portBounds);
+            float line = mirrors.opacities[1];
+            float fill = mirrors.opacities[0];
+            float axis = mirrors.opacities[2];
+            port->SetPortOpaquenessReturnCurrent(&line, &fill, &axis);
+        }
+        if (app) {
+            app->ProvideTheCGRefForSymbolDrawingDrawing(drawing.screenContext, 1);
+            app->ProvideTheOpaquenessForSymbols(mirrors.opacities[3], window.windowOpacity, 1);
+        }
+    }
+}
+
+void BXGraphicsViewerWindow::ProvideCGContextToSubSystemsPrintOrMetaFile(GraphicsPort* port)
+{
+    ProvideCGContextToSubSystemsForScreenDrawing(port);
+}
+
+void BXGraphicsViewerWindow::AddRectangeToCGClippingPath(Rect* rect)
+{
+    if (!drawing.screenContext || !rect) return;
+    CGContextSaveGState(drawing.screenContext);
+    CGContextClipToRect(drawing.screenContext,
+                        CGRectMake(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+}
+
+void BXGraphicsViewerWindow::RestoreCGGraphicsState()
+{
+    if (drawing.screenContext) CGContextRestoreGState(drawing.screenContext);
+}
+
+// ---- the device-loop procedures
+
+void BXGraphicsViewerWindow::NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon data)
+{
+    if (!data) {
+        SendCharMessage("@ rtughqkftnv5673910cvvv");
+        return;
+    }
+    Viewer(data)->NewStartNewPlot(depth, flags, device, 0, 0);
+}
+
+void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                     SRefCon data)
+{
+    if (!data) {
+        SendCharMessage(kNoViewerForPass);
+        return;
+    }
+    Viewer(data)->DrawActivChartBackgroundIfRequired(depth, flags, device, 0, 0);
+}
+
+void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                              SRefCon data)
+{
+    if (!data) {
+        SendCharMessage(kNoViewerForPass);
+        return;
+    }
+    Viewer(data)->DrawOtherObjectsPlotObjects(depth, flags, device, 0, 0);
+}
+
+void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrameEntry(int16_t depth, int16_t flags, GDHandle device,
+                                                                SRefCon data)
+{
+    if (!data) {
+        SendCharMessage(kNoViewerForPass);
+        return;
+    }
+    Viewer(data)->DrawRemainingPlotObjectsFrames(depth, flags, device, 0, 0);
+}
+
+void BXGraphicsViewerWindow::NewStartNewPlot(int16_t depth, int16_t, GDHandle, int, long)
+{
+    Rect C{};
+    GetContentRect(C);
+    ThemeDrawingState theme = nullptr;
+    GetThemeDrawingState(&theme);
+    RgnHandle visible = NewRgn(), saved = NewRgn(), clip = NewRgn();
+    if (visible && saved && clip) {
+        GetPortVisibleRegion(GetBaseWindowPort(), visible);
+        GetClip(saved);
+        ClipRect(&C);
+        GetClip(clip);
+        SectRgn(clip, visible, clip);
+        if (!EmptyRgn(clip)) {
+            SetClip(clip);
+            longRect W{};
+            GetImageWellRect(W);
+            SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+            auto erase = [](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+                const Rect r = ToRect(longRect{top, bottom, left, right});
+                EraseRect(&r);
+            };
+            erase(C.left, C.top, W.left, C.bottom);
+            erase(W.left, C.top, C.right, W.top + 5);
+            if (C.right > W.right) erase(W.right, C.top, C.right, C.bottom);
+            if (C.bottom > W.bottom - 5) erase(C.left, W.bottom - 5, C.right, C.bottom);
+
+            // The surround: four grey edges, then white to the scroll bars.
+            Rect P{};
+            GetPortBounds(GetBaseWindowPort(), &P);
+            longRect s = W;
+            s.left -= 6;
+            s.top -= 6;
+            s.right = std::max<int32_t>(s.right, P.right - 15);
+            s.bottom = std::max<int32_t>(s.bottom, P.bottom - 15);
+            Rect r = ToRect(s);
+            for (uint16_t grey : {0x8FFF, 0xAFFF, 0xDFFF, 0xEFFF}) {
+                const RGBColor g{grey, grey, grey};
+                RGBForeColor(&g);
+                FrameRect(&r);
+                InsetRect(&r, 1, 1);
+            }
+            const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
+            RGBForeColor(&white);
+            PaintRect(&r);
+            RGBForeColor(&black);
+
+            DrawPrintableArea();
+            if (window.gridSettings.gridOn) DrawTheViewersGridGuide();
+            if (drawing.rulersShown) DrawTheRulersInViewer();
+
+            RgnHandle frameClip = NewRgn();
+            if (frameClip) {
+                longRect f = well.printableArea;
+                f.right += 3;
+                f.bottom += 3;
+                const Rect fr = ToRect(f);
+                RectRgn(frameClip, &fr);
+                SectRgn(frameClip, clip, frameClip);
+                SetClip(frameClip);
+                RGBForeColor(&black);
+                const longRect area = well.livePrintableArea;
+                well.livePrintableArea.left += drawing.globalOffset[0];
+                well.livePrintableArea.right += drawing.globalOffset[0];
+                well.livePrintableArea.top += drawing.globalOffset[1];
+                well.livePrintableArea.bottom += drawing.globalOffset[1];
+                DrawLivePrintableArea();
+                well.livePrintableArea = area;
+                SetClip(clip);
+                DisposeRgn(frameClip);
+            }
+        }
+        SetClip(saved);
+    }
+    for (RgnHandle rgn : {visible, saved, clip})
+        if (rgn) DisposeRgn(rgn);
+    if (theme) SetThemeDrawingState(theme, true);
+}
+
+void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDHandle, int, long)
+{
+    if (!drawing.chartsLayer) return;
+    if (window.curveFitRefresh) RemoveAllTextAsEquation();
+    ProcedureFrame frame(this);
+    if (!frame.Drawable()) return;
+    GraphicsPort* port = frame.MakePort(true);
+    if (!port) return;
+    if (pages.chartList) {
+        const int tool = GetSelectedActionSelButton();
+        const RGBColor highlight{0xEAFF, 0xEAFF, 0xFFFF}, black{0, 0, 0};
+        for (long j = 0; j < HowmanyViewerLiveChartsInSwapSpace(); ++j) {
+            TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(j);
+            if (!record) break;
+            if (tool != kSelectionTool && drawing.highlightActivePane && record->chartShown && j == pages.activeChart) {
+                longRect pane = record->frame;
+                pane.left += drawing.globalOffset[0];
+                pane.right += drawing.globalOffset[0];
+                pane.top += drawing.globalOffset[1];
+                pane.bottom += drawing.globalOffset[1];
+                const Rect r = ToRect(pane);
+                RGBForeColor(&highlight);
+                PaintRect(&r);
+                RGBForeColor(&black);
+            }
+        }
+    }
+    frame.EndPort(port);
+}
+
+void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjects(int16_t, int16_t, GDHandle, int, long)
+{
+    ProcedureFrame frame(this);
+    if (!frame.Drawable()) return;
+    GraphicsPort* port = frame.MakePort(true);
+    if (!port) return;
+    BXOtherPlotObjects* object = drawing.objectBeingDrawn;
+    if (object && object->GetState() != kChartAnchor) {
+        object->SetHandleState(GetSelectedActionSelButton() == kSelectionTool ? 1 : 0);
+        object->Draw(port);
+    }
+    frame.EndPort(port);
+}
+
+void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GDHandle, int, long)
+{
+    ProcedureFrame frame(this);
+    if (!frame.Visible()) return;
+    // The handle stacks are rebuilt by this pass; clicks read them.
+    for (RectStack*& stack : window.frameStacks) {
+        delete stack;
+        stack = nullptr;
+    }
+    if (!frame.Drawable()) return;
+    GraphicsPort* port = frame.MakePort(false);
+    if (!port) return;
+    const int tool = GetSelectedActionSelButton();
+    const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
+    if (n > 0) {
+        if (tool == kSelectionTool) DrawTheEncapsulatingFrameIfAny();
+        int charts = 0;
+        for (long i = 0; i < n; ++i) {
+            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            if (!object) break;
+            if (object->GetState() == kChartAnchor) {
+                DrawTheLiveChartFramesAndLegendFrames(tool, charts++);
+            } else if (tool == kSelectionTool) {
+                object->SetHandleState(1);
+                object->DrawFrame(port, window.frameStacks);
+            } else {
+                object->SetHandleState(0);
+            }
+        }
+    }
+    frame.EndPort(port);
+}
+
+// ---- small services of drawing
+
+int BXGraphicsViewerWindow::AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count)
+{
+    if (!positions) return 0;
+    for (long k = 0; k < count; ++k) {
+        BXOtherPlotObjects* object = GetPlottableObjectNumber(positions[k]);
+        if (!object || object->GetState() != kChartAnchor) return 0;
+    }
+    return 1;
+}
+
+int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long count)
+{
+    if (!AreAllSelectionsInThisALL_ListLiveCharts(positions, count)) return 0;
+    for (long k = 0; k < count; ++k)
+        positions[k] = GetTheLiveChartNumberWhichCorrepondToThis(GetPlottableObjectNumber(positions[k]));
+    return 1;
+}
+
+// The pass makes no thematic group stack yet: the groups' extremes come with the groups.
+void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops() {}
+
+void BXGraphicsViewerWindow::ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters)
+{
+    drawing.filterCounts[0] = static_cast<uint8_t>(drawing.filterCounts[0] + filters);
+    drawing.filterCounts[1] = static_cast<uint8_t>(drawing.filterCounts[1] + activeFilters);
+}

@@ -1,0 +1,149 @@
+// Pane messages: the keys a condition gives for the chart being drawn, silence outside the
+// active chart's screen drawing, one posting per change of a pane's message, and every key
+// found in the shipped display messages.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "model/view/DataView.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+class PaneMessagesTest : public HeadlessViewerTest {
+protected:
+    Keys Compose(int condition)
+    {
+        Keys keys;
+        if (!viewer->ComposePaneMessageKeys(condition, &keys)) keys.clear();
+        return keys;
+    }
+    // One screen drawing of the active chart that raises the condition (-1: none).
+    void DrawActiveChart(int condition)
+    {
+        viewer->drawing.drawingActiveChart = 1;
+        viewer->NoteThePaneDrawn(viewer->drawing.currentPaneID);
+        if (condition >= 0) viewer->DrawViewerGraphPaneTips(condition, nullptr);
+        viewer->drawing.drawingActiveChart = 0;
+        viewer->PostThePendingPaneMessages();
+    }
+};
+
+TEST_F(PaneMessagesTest, ConditionsGiveTheirKeysByChartTypeAndProblem)
+{
+    // The headless application shows no tools palette, so its hint leads every list.
+    const std::string tools = "Viewertools_not_displayed", close = "HintsWindowClose";
+    struct Case {
+        const char* name;
+        int32_t chartType;
+        int condition;
+        int32_t kind, slot;
+        bool filter;
+        Keys keys;
+    };
+    const Case cases[] = {
+        {"no data, filtered", 24, 1, 0, -1, true,
+         {tools, "NoValidData_And_Filter_Active", "Bx_InsufficientSelections_X-Y Binary", close}},
+        {"no data", 24, 1, 0, -1, false, {tools, "NoValidData", "Bx_InsufficientSelections_X-Y Binary", close}},
+        {"no selections", 26, 0, 0, -1, false, {tools, "No_Selections", close}},
+        {"beyond 142", 143, 0, 0, -1, false, {tools, "No_Selections", close}},
+        {"date in Z", 2, 0, 1, 2, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData2", close}},
+        {"date unnamed", 2, 0, 1, -1, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData", close}},
+        {"date or text", 41, 0, 2, 3, false,
+         {tools,
+          "Bx_InsufficientSelections_Box & Whisker, Box-Percentile, Diamond Mean Comparison and Univariate Bar & Line "
+          "Plots",
+          "UnUsableDateOrTimeOrTextData", close}},
+        {"incompatible past slot 3", 33, 0, 10, 7, false, {}},
+        {"incompatible in X", 33, 0, 10, 0, false,
+         {tools, "Bx_InsufficientSelections_X-Y Horizontal Scatter series", "IncompatibleVariableCombination0", close}},
+        {"contour labels, contour", 15, 36, 0, -1, false, {tools, "bx_Two_Or_Less_ContourLablesWereOutput", close}},
+        {"contour labels, other", 16, 36, 0, -1, false, {}},
+        {"narrow bars", 0, 8, 0, -1, false, {tools, "Bars Are Too Narrow", close}},
+        {"fixed text", 4, 37, 0, -1, false, {"bx_Ternary_ErrorBar_Unable_To_Draw_Message"}},
+        {"no message", 0, 2, 0, -1, false, {}},
+        {"past the last code", 0, 39, 0, -1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewer->chart.chartType = c.chartType;
+        viewer->drawing.paneProblemKind = c.kind;
+        viewer->drawing.paneProblemSlot = c.slot;
+        viewer->chart.dataView->SetVirtualDatabaseFilterState(c.filter ? 1 : 0, "Tall");
+        EXPECT_EQ(Compose(c.condition), c.keys);
+    }
+}
+
+TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenReports)
+{
+    viewer->chart.chartType = 33;
+    viewer->drawing.paneProblemKind = 10;
+    viewer->drawing.paneProblemSlot = 7;
+    DrawActiveChart(0);
+    EXPECT_EQ(viewer->paneMessages.postedCount, 0);
+    EXPECT_EQ(viewer->drawing.paneProblemKind, 0);
+    EXPECT_EQ(viewer->drawing.paneProblemSlot, -1);
+
+    // Another chart of the page, and an export, stay silent and leave the problem alone.
+    viewer->drawing.paneProblemKind = 1;
+    viewer->DrawViewerGraphPaneTips(0, nullptr);
+    viewer->drawing.drawingActiveChart = 1;
+    viewer->drawing.renderingOutput = 1;
+    viewer->DrawViewerGraphPaneTips(0, nullptr);
+    viewer->drawing.renderingOutput = 0;
+    viewer->drawing.drawingActiveChart = 0;
+    EXPECT_EQ(viewer->drawing.paneProblemKind, 1);
+    EXPECT_TRUE(viewer->paneMessages.pending.empty());
+}
+
+TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGoodDrawing)
+{
+    viewer->chart.chartType = 24;
+    for (int redraw = 0; redraw < 3; ++redraw) DrawActiveChart(1);
+    EXPECT_EQ(viewer->paneMessages.postedCount, 1);
+    DrawActiveChart(0);   // another condition: a new message
+    EXPECT_EQ(viewer->paneMessages.postedCount, 2);
+    DrawActiveChart(-1);  // drawn without a condition: the pane forgets its message
+    DrawActiveChart(0);
+    EXPECT_EQ(viewer->paneMessages.postedCount, 3);
+}
+
+TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
+{
+    viewer->chart.chartType = 24;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(viewer->paneMessages.drawn.size(), 1u);
+    EXPECT_NE(viewer->paneMessages.timer, nullptr);
+    viewer->PostThePendingPaneMessages();
+    EXPECT_TRUE(viewer->paneMessages.drawn.empty());
+    EXPECT_EQ(viewer->paneMessages.postedCount, 0);
+}
+
+TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
+{
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
+    Keys all;
+    for (int32_t type = 0; type <= 145; ++type) {
+        viewer->chart.chartType = type;
+        for (int condition = 0; condition <= 38; ++condition)
+            for (int32_t kind : {0, 1, 2, 10})
+                for (int32_t slot = -1; slot <= 3; ++slot) {
+                    viewer->drawing.paneProblemKind = kind;
+                    viewer->drawing.paneProblemSlot = slot;
+                    for (const std::string& key : Compose(condition)) all.push_back(key);
+                }
+    }
+    ASSERT_FALSE(all.empty());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (const std::string& key : all) {
+        if (key.rfind("bx_Ternary", 0) == 0 || key.rfind("bx_SomeObjects", 0) == 0) continue;   // fixed texts
+        EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;
+    }
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// Keeping the page's items in place when the page area on screen changes (a new scale, a
+// resized window, the print settings, a page read from a file): every chart area, legend
+// and free object is mapped from the old page area to the new one. Precise areas are
+// mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
+// legends are mapped in integers.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/platform/QuartzStateHelpers.h"
+#include "platform/core/Geometry.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+namespace {
+
+constexpr int32_t kTextFrame = 10;
+constexpr int32_t kChartAnchor = 100;
+
+Rect ToRect(const longRect& r)
+{
+    return Rect{static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
+                static_cast<int16_t>(r.right)};
+}
+
+void MapLegend(longRect* legend, const Rect& from, const Rect& to)
+{
+    if (legend->left == -1) return;
+    Rect r = ToRect(*legend);
+    MapRect(&r, &from, &to);
+    *legend = longRect{r.top, r.bottom, r.left, r.right};
+}
+
+// The precise area re-synced with (or, after a scale grew, taken from) its integer twin,
+// mapped and rounded back.
+void MapArea(DFPRect* precise, longRect* area, bool grew, const DFPRect& from, const DFPRect& to)
+{
+    if (grew)
+        CopylongRectToDFPRect(area, precise);
+    else
+        MatchDFPRectIfDeviateFromNearest(precise, area);
+    MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
+    CopyDFPRectTolongRectNearest(precise, area);
+}
+
+} // namespace
+
+void BXGraphicsViewerWindow::PlatenScaleHasChanged()
+{
+    RemapThePage(kRemapScaleChanged, nullptr);
+}
+
+void BXGraphicsViewerWindow::PlatenScaleHasChangedForResizeOnly(longRect* newWell)
+{
+    RemapThePage(kRemapResizeOnly, newWell);
+}
+
+void BXGraphicsViewerWindow::PlatenScaleHasChangedToPrintSettings()
+{
+    RemapThePage(kRemapPrintSettings, nullptr);
+}
+
+void BXGraphicsViewerWindow::PlatenScaleHasChangedRestoredFromFile(longRect* oldLivePrintableArea)
+{
+    if (oldLivePrintableArea) RemapThePage(kRemapRestoredFromFile, oldLivePrintableArea);
+}
+
+void BXGraphicsViewerWindow::RemapThePage(RemapKind kind, longRect* argument)
+{
+    // An unplaced window chart gets its default place in the new area; everything else is
+    // mapped all the same, so nothing is left at its old place.
+    const bool windowChartPlaced = chart.frame.left != -1;
+    const longRect old = kind == kRemapRestoredFromFile ? *argument : well.livePrintableArea;
+    longRect imageWell{};
+    if (kind == kRemapPrintSettings)
+        GetImageWellRectForPrinting(imageWell);
+    else
+        GetImageWellRect(imageWell);
+    if (kind == kRemapResizeOnly && argument) *argument = imageWell;
+    const longRect now = well.livePrintableArea;
+    const bool screenChange = kind == kRemapScaleChanged || kind == kRemapResizeOnly;
+    if (screenChange && old.top == now.top && old.bottom == now.bottom && old.left == now.left &&
+        old.right == now.right)
+        return;
+    DFPRect from{}, to{};
+    CopylongRectToDFPRect(&old, &from);
+    CopylongRectToDFPRect(&now, &to);
+    if (kind == kRemapScaleChanged) {
+        well.lastPlatenChange[0] = from;
+        well.lastPlatenChange[1] = to;
+    }
+    const bool grew = screenChange && well.scaleGrew;
+    const Rect oldRect = ToRect(old), newRect = ToRect(now);
+
+    if (windowChartPlaced) {
+        MapArea(&mirrors.liveDiagramArea, &chart.frame, grew, from, to);
+        if (kind == kRemapScaleChanged) MapDFPRectFromOldToNewDFPRect(&well.preciseSecondArea, &from, &to);
+        MapLegend(&chart.legendRect[0], oldRect, newRect);
+        MapLegend(&chart.legendRect[1], oldRect, newRect);
+    }
+    for (long j = 0; j < HowmanyViewerLiveChartsInSwapSpace(); ++j) {
+        TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(j);
+        TheViewersSwapSpace* record = owner ? owner->GetPointerToViewerSwapSpace() : nullptr;
+        if (!record || record->frame.left == -1) continue;
+        DFPRect precise{};
+        owner->GetLiveDiagramAreaDFPRect(&precise);
+        MapArea(&precise, &record->frame, grew, from, to);
+        owner->SetLiveDiagramAreaDFPRect(&precise);
+        MapLegend(&record->legendRect[0], oldRect, newRect);
+        MapLegend(&record->legendRect[1], oldRect, newRect);
+    }
+    if (screenChange) PurgeGraphObjectUndoStack();
+    if (pages.objects)
+        for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+            auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+            if (!object) continue;
+            if (object->GetState() == kTextFrame) object->KillWEInstanceForTextBox();
+            if (object->GetState() == kChartAnchor) continue;
+            longRect frame = object->GetFrame();
+            DFPRect precise{};
+            CopylongRectToDFPRect(&frame, &precise);
+            MapArea(&precise, &frame, grew, from, to);
+            object->SetFrame(&frame);
+            object->SetDFPScalingRect(&precise);
+        }
+    if (screenChange) well.scaleGrew = 0;
+}

@@ -1,0 +1,92 @@
+// Scrolling the page in the image well. The scroll offsets are 0 or negative: the page is
+// drawn moved up and left by them. A bar's range is the page frame's extent when the page
+// reaches past the content rectangle; the arrows step 5 % of the range and the page areas
+// 25 %, and every step redraws the page.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "platform/controls/Controls.h"
+
+#include <algorithm>
+
+namespace {
+
+enum : int16_t { kUpArrow = 20, kDownArrow = 21, kPageUp = 22, kPageDown = 23, kThumb = 129 };
+
+BXGraphicsViewerWindow* OwnerOf(ControlRef bar)
+{
+    return bar ? reinterpret_cast<BXGraphicsViewerWindow*>(GetControlReference(bar)) : nullptr;
+}
+
+} // namespace
+
+void BXGraphicsViewerWindow::ScrollBarActionHorizontal(ControlRef bar, int16_t part)
+{
+    if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionHorizontalRealThing(bar, part);
+}
+
+void BXGraphicsViewerWindow::ScrollBarActionVertical(ControlRef bar, int16_t part)
+{
+    if (BXGraphicsViewerWindow* viewer = OwnerOf(bar)) viewer->ScrollBarActionVerticalRealThing(bar, part);
+}
+
+void BXGraphicsViewerWindow::ScrollBarActionHorizontalRealThing(ControlRef bar, int16_t part)
+{
+    ScrollStep(bar, part, &drawing.globalOffset[0]);
+}
+
+void BXGraphicsViewerWindow::ScrollBarActionVerticalRealThing(ControlRef bar, int16_t part)
+{
+    ScrollStep(bar, part, &drawing.globalOffset[1]);
+}
+
+void BXGraphicsViewerWindow::ScrollStep(ControlRef bar, int16_t part, int32_t* offset)
+{
+    if (bar) {
+        const int32_t range = GetControl32BitMaximum(bar) - GetControl32BitMinimum(bar);
+        const int32_t small = static_cast<int32_t>(0.05 * range), page = static_cast<int32_t>(0.25 * range);
+        const int32_t value = GetControl32BitValue(bar);
+        int32_t step = 0;
+        switch (part) {
+        case kUpArrow: step = -small; break;
+        case kDownArrow: step = small; break;
+        case kPageUp: step = -page; break;
+        case kPageDown: step = page; break;
+        default: break;
+        }
+        if (step != 0) SetControl32BitValue(bar, value + step);
+        if (step != 0 || part == kThumb) *offset = std::min(0, -GetControl32BitValue(bar));
+    }
+    DrawTheDiagramStuffVersion2_0();
+}
+
+void BXGraphicsViewerWindow::CheckScrollBarSettings()
+{
+    longRect imageWell{};
+    GetImageWellRect(imageWell);
+    Rect content{};
+    GetContentRect(content);
+    const longRect& frame = this->well.printableArea;
+    struct Direction {
+        ControlRef bar;
+        int32_t extent;
+        bool beyond;
+        int32_t offset;
+    } directions[] = {
+        {controls.verticalScrollBar, frame.bottom - frame.top, frame.bottom > content.bottom, drawing.globalOffset[1]},
+        {controls.horizontalScrollBar, frame.right - frame.left, frame.right > content.right, drawing.globalOffset[0]},
+    };
+    for (const Direction& d : directions) {
+        if (!d.bar) continue;
+        if (d.beyond) {
+            SetControl32BitMinimum(d.bar, 0);
+            SetControl32BitMaximum(d.bar, d.extent);
+            SetControl32BitValue(d.bar, d.offset < 0 ? -d.offset : d.offset);
+            SetControlViewSize(d.bar, std::max(1, d.extent + d.offset));
+            ActivateControl(d.bar);
+        } else {
+            SetControlViewSize(d.bar, std::max(1, d.extent + d.offset));
+            if (d.offset == 0) DeactivateControl(d.bar);
+        }
+        if (d.offset != 0) ActivateControl(d.bar);
+    }
+}

@@ -1,0 +1,112 @@
+// Re-mapping the page's items when the page area changes: a new scale, the print settings
+// and back, a page read from a file at another size, and an unplaced window chart that
+// leaves the listed charts to be mapped all the same.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "graphics/port/PagePort.h"
+#include "platform/controls/Controls.h"
+#include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <cstdio>
+
+namespace {
+
+class RemappingTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
+        Scale(13);   // 100 %
+        longRect well{};
+        viewer->GetImageWellRect(well);
+        const longRect& live = viewer->well.livePrintableArea;
+        Place(longRect{live.top + 100, live.top + 300, live.left + 60, live.left + 360});
+    }
+    void Scale(int item) { SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(item)); }
+    void Place(const longRect& area)
+    {
+        viewer->chart.frame = area;
+        CopylongRectToDFPRect(&area, &viewer->mirrors.liveDiagramArea);
+        viewer->chart.legendRect[0] = longRect{area.top, area.top + 100, area.right, area.right + 80};
+    }
+    // Where a page-area point goes when the area maps from `from` to `to`.
+    static double Along(double x, double fromLow, double fromHigh, double toLow, double toHigh)
+    {
+        return toLow + (x - fromLow) * (toHigh - toLow) / (fromHigh - fromLow);
+    }
+};
+
+TEST_F(RemappingTest, HalvingTheScaleMapsTheChartAndItsLegendAndRecordsTheChange)
+{
+    const longRect before = viewer->chart.frame;
+    const longRect oldLive = viewer->well.livePrintableArea;
+    Scale(7);   // 50 %
+    viewer->PlatenScaleHasChanged();
+    const longRect& live = viewer->well.livePrintableArea;
+    const longRect& area = viewer->chart.frame;
+    EXPECT_NEAR(area.left, Along(before.left, oldLive.left, oldLive.right, live.left, live.right), 1.0);
+    EXPECT_NEAR(area.bottom, Along(before.bottom, oldLive.top, oldLive.bottom, live.top, live.bottom), 1.0);
+    EXPECT_NEAR(area.right, Along(before.right, oldLive.left, oldLive.right, live.left, live.right), 1.0);
+    EXPECT_NEAR(viewer->chart.legendRect[0].left, area.right, 1.0);
+    EXPECT_EQ(viewer->well.lastPlatenChange[0].left, oldLive.left);
+    EXPECT_EQ(viewer->well.lastPlatenChange[1].right, live.right);
+    // The same page area again changes nothing.
+    const longRect mapped = area;
+    viewer->PlatenScaleHasChanged();
+    EXPECT_EQ(viewer->chart.frame.left, mapped.left);
+    EXPECT_EQ(viewer->chart.frame.bottom, mapped.bottom);
+}
+
+TEST_F(RemappingTest, ThePrintSettingsAndBackGiveTheChartAreaBackExactly)
+{
+    const longRect before = viewer->chart.frame;
+    const DFPRect precise = viewer->mirrors.liveDiagramArea;
+    viewer->GetPagePort()->SetPagePortState(0);   // printing: the printer's pixels
+    viewer->PlatenScaleHasChangedToPrintSettings();
+    EXPECT_NE(viewer->chart.frame.left, before.left);
+    viewer->GetPagePort()->SetPagePortState(1);
+    viewer->PlatenScaleHasChanged();
+    EXPECT_EQ(viewer->chart.frame.left, before.left);
+    EXPECT_EQ(viewer->chart.frame.right, before.right);
+    EXPECT_EQ(viewer->chart.frame.top, before.top);
+    EXPECT_EQ(viewer->chart.frame.bottom, before.bottom);
+    EXPECT_NEAR(viewer->mirrors.liveDiagramArea.left, precise.left, 1e-6);
+}
+
+TEST_F(RemappingTest, APageStoredAtHalfSizeDoublesTheAreas)
+{
+    const longRect live = viewer->well.livePrintableArea;
+    longRect stored{live.top, live.top + (live.bottom - live.top) / 2, live.left, live.left + (live.right - live.left) / 2};
+    const longRect before = viewer->chart.frame;
+    viewer->PlatenScaleHasChangedRestoredFromFile(&stored);
+    const longRect& area = viewer->chart.frame;
+    EXPECT_NEAR(area.right - area.left, 2.0 * (before.right - before.left), 2.0);
+    EXPECT_NEAR(area.bottom - area.top, 2.0 * (before.bottom - before.top), 2.0);
+}
+
+TEST_F(RemappingTest, AnUnplacedWindowChartStillLetsThePagesObjectsMove)
+{
+    auto* text = new BXOtherPlotObjects(viewer);
+    text->SetState(1);
+    const longRect& live = viewer->well.livePrintableArea;
+    longRect placed{live.top + 50, live.top + 150, live.left + 40, live.left + 240};
+    text->SetFrame(&placed);
+    ASSERT_TRUE(viewer->pages.objects->Push(text));
+    viewer->chart.frame = longRect{-1, -1, -1, -1};
+    const longRect oldLive = live;
+    Scale(7);
+    viewer->PlatenScaleHasChanged();
+    const longRect& now = viewer->well.livePrintableArea;
+    EXPECT_NEAR(text->GetFrame().left, Along(oldLive.left + 40, oldLive.left, oldLive.right, now.left, now.right), 1.0);
+    EXPECT_NEAR(text->GetFrame().bottom, Along(oldLive.top + 150, oldLive.top, oldLive.bottom, now.top, now.bottom), 1.0);
+    // The window's chart got its default place in the new page area instead.
+    EXPECT_NE(viewer->chart.frame.left, -1);
+}
+
+} // namespace

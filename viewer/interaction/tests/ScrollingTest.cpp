@@ -1,0 +1,77 @@
+// Scrolling the page: the bars' settings for a page taller than the window, the arrow and
+// page steps of 5 % and 25 % of the range, the thumb, the offsets never positive, and a
+// redraw after every part.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "platform/controls/Controls.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+class ScrollingTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
+        viewer->CheckScrollBarSettings();
+    }
+};
+
+TEST_F(ScrollingTest, APageTallerThanTheWindowGetsAnActiveBarOverItsExtent)
+{
+    ControlRef down = viewer->controls.verticalScrollBar, across = viewer->controls.horizontalScrollBar;
+    const longRect& frame = viewer->well.printableArea;
+    const int32_t extent = frame.bottom - frame.top;
+    EXPECT_EQ(GetControl32BitMinimum(down), 0);
+    EXPECT_EQ(GetControl32BitMaximum(down), extent);
+    EXPECT_EQ(GetControl32BitValue(down), 0);
+    EXPECT_EQ(GetControlViewSize(down), extent);
+    EXPECT_TRUE(IsControlActive(down));
+    // The page fits across with no offset: that bar is off.
+    EXPECT_FALSE(IsControlActive(across));
+    // Scrolled down by 40, the view is 40 shorter and the value follows the offset.
+    viewer->drawing.globalOffset[1] = -40;
+    viewer->CheckScrollBarSettings();
+    EXPECT_EQ(GetControl32BitValue(down), 40);
+    EXPECT_EQ(GetControlViewSize(down), extent - 40);
+}
+
+TEST_F(ScrollingTest, StepsMoveTheOffsetWithinTheRangeAndRedrawEachTime)
+{
+    ControlRef bar = viewer->controls.verticalScrollBar;
+    const int32_t range = GetControl32BitMaximum(bar);
+    ASSERT_GT(range, 100);
+    const int32_t small = static_cast<int32_t>(0.05 * range), page = static_cast<int32_t>(0.25 * range);
+    const struct {
+        const char* name;
+        int32_t start;
+        int16_t part;
+        int32_t offset;
+    } cases[] = {
+        {"down arrow", 0, 21, -small},           {"up arrow", 2 * small, 20, -small},
+        {"page down", 0, 23, -page},             {"page up", page, 22, 0},
+        {"down arrow at the end", range, 21, -range}, {"up arrow at the top", 0, 20, 0},
+        {"thumb at the top", 0, 129, 0},         {"thumb halfway", range / 2, 129, -(range / 2)},
+        {"another part", 30, 1, -7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetControl32BitValue(bar, c.start);
+        viewer->drawing.globalOffset[1] = -7;
+        const int passes = viewer->drawing.passes;
+        viewer->ScrollBarActionVerticalRealThing(bar, c.part);
+        EXPECT_EQ(viewer->drawing.globalOffset[1], c.offset);
+        EXPECT_LE(viewer->drawing.globalOffset[1], 0);
+        EXPECT_EQ(viewer->drawing.passes, passes + 1);
+    }
+    // Without the viewer as its reference a bar's action does nothing.
+    viewer->drawing.globalOffset[0] = 0;
+    BXGraphicsViewerWindow::ScrollBarActionHorizontal(viewer->controls.horizontalScrollBar, 21);
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
+}
+
+} // namespace
