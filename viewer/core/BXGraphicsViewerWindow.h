@@ -355,10 +355,6 @@ public:
     // The chart-type menu buttons; 1 when made.
     int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
-    // Chart c's pane id, which equation texts belong to.
-    int64_t GetUniqueIDForThisChart(long chart);
-    void CreateDFPRectStackForThematicGroupsIfAny();
-    void IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long chart, int32_t* group, long* master);
     void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.

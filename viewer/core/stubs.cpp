@@ -46,26 +46,3 @@ int BXGraphicsViewerWindow::SetUpMenuButtons()
     return 1;
 }
 
-// Until pages and groups are built: a chart's pane id is its index, and no chart belongs to
-// a thematic group.
-int64_t BXGraphicsViewerWindow::GetUniqueIDForThisChart(long chart)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GetUniqueIDForThisChart");
-    return chart;
-}
-
-void BXGraphicsViewerWindow::CreateDFPRectStackForThematicGroupsIfAny()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: CreateDFPRectStackForThematicGroupsIfAny");
-}
-
-void BXGraphicsViewerWindow::IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(long, int32_t* group,
-                                                                                             long* master)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated");
-    if (group) *group = -1;
-    if (master) *master = -1;
-}

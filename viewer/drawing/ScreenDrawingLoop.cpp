@@ -228,7 +228,11 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
         drawing.thematicGroup = -1;
         drawing.currentPaneID = 0;
         const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
-        if (listed) CreateDFPRectStackForThematicGroupsIfAny();
+        if (listed) {
+            // The thematic groups' shared extremals live for this pass only.
+            EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+            editing.thematicExtremals = CreateDFPRectStackForThematicGroupsIfAny();
+        }
 
         auto drawOther = [&](BXOtherPlotObjects* object) {
             drawing.objectBeingDrawn = object;
@@ -341,14 +345,16 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     const long c = GetTheLiveChartNumberWhichCorrepondToThis(anchor);
     pages.chartBeingDrawn = static_cast<int32_t>(c);
-    drawing.currentPaneID = GetUniqueIDForThisChart(c);
+    int known = 0;
+    drawing.currentPaneID = static_cast<int64_t>(GetUniqueIDForThisChart(c, &known));
     drawing.chartDrawing = 1;
     window.curveFitRefresh = refit;
     drawing.objectZoomChanged = zoomChanged;
     drawing.objectZoomReset = zoomReset;
     drawing.thematicGroup = -1;
-    long master = -1;
-    IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(c, &drawing.thematicGroup, &master);
+    long group = -1, master = -1;
+    IfThisChartIsPartOfAThematicGroupEnsureItsExtremalsAreCalculated(c, &group, &master, nullptr);
+    drawing.thematicGroup = static_cast<int32_t>(group);
     drawing.thematicMaster = c == master ? 1 : 0;
     const bool active = c == pages.activeChart;
     if (active) {
@@ -394,7 +400,8 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     drawing.thematicMaster = 0;
     pages.chartBeingDrawn = 0;
     drawing.chartDrawing = 1;
-    drawing.currentPaneID = GetUniqueIDForThisChart(0);
+    int known = 0;
+    drawing.currentPaneID = static_cast<int64_t>(GetUniqueIDForThisChart(0, &known));
     drawing.interactiveChart = 1;
     drawing.activeLegendDrawn[0] = drawing.activeLegendDrawn[1] = 0;
     drawing.chartLegendDrawn[0] = drawing.chartLegendDrawn[1] = 0;
@@ -718,7 +725,11 @@ int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long co
 }
 
 // The pass makes no thematic group stack yet: the groups' extremes come with the groups.
-void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops() {}
+void BXGraphicsViewerWindow::EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops()
+{
+    delete editing.thematicExtremals;
+    editing.thematicExtremals = nullptr;
+}
 
 void BXGraphicsViewerWindow::ThisIsTheFilterstateOfThisPipeline(int filters, int activeFilters)
 {

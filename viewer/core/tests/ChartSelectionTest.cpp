@@ -194,6 +194,14 @@ TEST_F(ChartSelectionTest, TheObjectManagerReorderRefusesRepeatsAndPositionsOuts
 // drawing area's corner.
 class ChartSnappingTest : public HeadlessViewerTest {
 protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        // The page at 100 %, so that an inch is 72 pixels on the screen.
+        if (viewer && viewer->controls.magnification)
+            SetBevelButtonMenuValue(viewer->controls.magnification,
+                                    static_cast<MenuItemIndex>(viewer->GetPopupScalingClosestToThis(1.0)));
+    }
     longRect Well()
     {
         longRect well{};

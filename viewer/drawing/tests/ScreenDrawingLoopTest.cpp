@@ -298,7 +298,9 @@ TEST_F(ListedChartsLoopTest, TheActiveChartIsLoadedAgainWithItsHitListAndItsRequ
     EXPECT_STREQ(viewer->GetPointerToLiveCharsDataBlocktNo(2)->name, "c2");
     // Only the active chart's pane reports.
     ASSERT_EQ(viewer->paneMessages.drawn.size(), 1u);
-    EXPECT_EQ(viewer->paneMessages.drawn[0], 1);
+    int known = 0;
+    EXPECT_EQ(viewer->paneMessages.drawn[0], static_cast<int64_t>(viewer->GetUniqueIDForThisChart(1, &known)));
+    EXPECT_EQ(known, 1);
     // With another chart than the first active the request stays for the delayed redraw,
     // which clears it.
     EXPECT_EQ(viewer->drawing.delayedAction, 2);
