@@ -29,8 +29,9 @@ status=0
 # (their suites end in "RealInputTest") run one at a time on a server of their own:
 # side by side, one test's click, key or grab lands in another's window. So do the
 # worksheet's copy and paste suites, which read back what the server's clipboard holds:
-# side by side, another test's copy replaces it.
-serial='RealInputTest\.|^(CopyTest|PasteTest)\.'
+# side by side, another test's copy replaces it. So does the launch screenshot, which
+# pictures the whole screen: side by side, other tests' windows lie over the one it checks.
+serial='RealInputTest\.|^(CopyTest|PasteTest)\.|^StartupTest\.ScreenshotRun'
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -E "$serial" || status=$?
 xvfb-run -a -s "-screen 0 1600x1200x24" \

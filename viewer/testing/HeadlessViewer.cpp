@@ -182,6 +182,13 @@ void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on)
     if (viewer) viewer->window.curveFitRefresh = on ? 1 : 0;
 }
 
+void SetPendingLegendHit(BXGraphicsViewerWindow* viewer, int32_t chart, const int32_t (&hit)[4])
+{
+    if (!viewer) return;
+    viewer->drawing.pendingHitChart = chart;
+    for (int i = 0; i < 4; ++i) viewer->drawing.pendingLegendHit[i] = hit[i];
+}
+
 namespace {
 // The palette memory of the selected chart-type cell, as the palette's reports find it.
 DiagramSpecificParameters* SelectedCellMemory(BXGraphicsViewerWindow* viewer)

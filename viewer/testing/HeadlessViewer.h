@@ -81,6 +81,9 @@ void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColo
 void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z = -1, int32_t z2 = -1);
 // The refit request of the curve fits.
 void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on);
+// A legend hit waiting for the drawer of chart `chart` (its four fields; -1 where unset),
+// which the next drawing pass consumes.
+void SetPendingLegendHit(BXGraphicsViewerWindow* viewer, int32_t chart, const int32_t (&hit)[4]);
 // The eight selection lists (variable indexes; fewer leaves the rest empty) as the palette
 // reports them into the palette memory of the selected chart-type cell: each list is
 // stored there, lists 0 to 3 set their list-changed flags by the store's answer and, while

@@ -136,3 +136,15 @@ TEST_F(HeadlessFixtureTest, EachTableRequestHasItsOwnMember)
 }
 
 } // namespace
+
+// A legend hit set through the fixture waits for the drawers of the next pass, which
+// consumes it whether or not a drawer took it.
+TEST_F(HeadlessFixtureTest, APendingLegendHitWaitsForTheNextPassAndGoesWithIt)
+{
+    SetPendingLegendHit(viewer, 0, {2, 5, -1, 7});
+    EXPECT_EQ(viewer->drawing.pendingHitChart, 0);
+    EXPECT_EQ(viewer->drawing.pendingLegendHit[1], 5);
+    EXPECT_EQ(viewer->drawing.pendingLegendHit[3], 7);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    for (int32_t field : viewer->drawing.pendingLegendHit) EXPECT_EQ(field, -1);
+}
