@@ -1,47 +1,19 @@
 // A new viewer window on the display, made the user's way: File > New Visualization &
 // Statistics Pipeline… with one worksheet open shows it with its title, its header band,
 // tools and empty page; its picture is kept for the developer to look at.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/commands/Commands.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/core/CFString.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-class ViewerWindowDisplayTest : public DisplayApplicationTest {
-protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        source = new HeadlessWorksheet("Survey", {{"Depth", kBXSubNumbers, {"1", "2", "3"}},
-                                                  {"Site", kBXSubText, {"a", "b", "c"}}});
-    }
-    void TearDown() override
-    {
-        DeleteViewerWindows();
-        delete source;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : QUOREL_SOURCE_DIR "/build") + "/" + name;
-    }
-    HeadlessWorksheet* source = nullptr;
-};
+class ViewerWindowDisplayTest : public ViewerDisplayTest {};
 
 TEST_F(ViewerWindowDisplayTest, TheNewPipelineCommandShowsAViewerWithItsHeaderAndTools)
 {

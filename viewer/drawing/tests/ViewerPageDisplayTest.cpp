@@ -1,47 +1,19 @@
 // A new viewer on the display paints its page on its update, as the user sees it after
 // File > New Visualization & Statistics Pipeline…: the surround's greys, the white page
 // with its black edges and its shadow, the rulers and grid guide, around the empty pane.
-#include "viewer/testing/HeadlessViewer.h"
+#include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/commands/Commands.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-class ViewerPageDisplayTest : public DisplayApplicationTest {
-protected:
-    void SetUp() override
-    {
-        DisplayApplicationTest::SetUp();
-        if (IsSkipped()) return;
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        LoadTheViewersIcons();
-        source = new HeadlessWorksheet("Survey", {{"Depth", kBXSubNumbers, {"1", "2", "3"}},
-                                                  {"Site", kBXSubText, {"a", "b", "c"}}});
-    }
-    void TearDown() override
-    {
-        DeleteViewerWindows();
-        delete source;
-        ResetMenusForTesting();
-        DisplayApplicationTest::TearDown();
-    }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : QUOREL_SOURCE_DIR "/build") + "/" + name;
-    }
-    HeadlessWorksheet* source = nullptr;
-};
+class ViewerPageDisplayTest : public ViewerDisplayTest {};
 
 TEST_F(ViewerPageDisplayTest, ANewViewerPaintsItsPageOnItsUpdate)
 {
