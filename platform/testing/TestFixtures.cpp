@@ -362,6 +362,18 @@ int SnapshotPortWithOverlayToPNG(CGrafPtr port, const char* path)
     return ok;
 }
 
+std::string ReviewPicturePath(const char* name)
+{
+    std::string dir;
+    if (const char* chosen = std::getenv("QUOREL_TEST_PNG_DIR"); chosen && *chosen)
+        dir = chosen;
+    else if (const char* source = std::getenv("QUOREL_SOURCE_DIR"); source && *source)
+        dir = std::string(source) + "/build";
+    if (dir.empty() || !g_file_test(dir.c_str(), G_FILE_TEST_IS_DIR))
+        dir = "/tmp";
+    return dir + "/" + name;
+}
+
 int SnapshotWindowToPNG(WindowRef window, const char* path)
 {
     return SnapshotPortToPNG(GetWindowPort(window), path);

@@ -84,6 +84,10 @@ void PumpFor(int milliseconds);
 
 // ---- Snapshots and probes -------------------------------------------------------------
 
+// Where a test leaves a picture for the developer to look at: $QUOREL_TEST_PNG_DIR when
+// set, else the source tree's build folder (kept out of git), else /tmp.
+std::string ReviewPicturePath(const char* name);
+
 // The backing store of a window, or the pixels of a port or an offscreen world, as PNG.
 int SnapshotWindowToPNG(WindowRef window, const char* path);
 int SnapshotPortToPNG(CGrafPtr port, const char* path);

@@ -212,11 +212,7 @@ TEST_F(WorkbookImportTest, AWindowThatCannotBeMadeEndsTheImportWithAnAlert)
 }
 
 namespace {
-std::string PngPath(const char* name)
-{
-    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-    return std::string(dir ? dir : "/tmp") + "/" + name;
-}
+std::string PngPath(const char* name) { return ReviewPicturePath(name); }
 
 // The options dialog as the import sets it up, drawn with its widgets.
 bool DrawTheOptionsDialog(const std::string& path)

@@ -2,6 +2,7 @@
 // Viewers on the display, made the user's way: the fixed menus, the application's default
 // axis records and the viewers' icons, and one worksheet open as their source. Every viewer
 // window made meanwhile goes at the end; Png names a review picture's file.
+#include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
@@ -29,10 +30,6 @@ protected:
         ResetMenusForTesting();
         DisplayApplicationTest::TearDown();
     }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : QUOREL_SOURCE_DIR "/build") + "/" + name;
-    }
+    static std::string Png(const char* name) { return ReviewPicturePath(name); }
     HeadlessWorksheet* source = nullptr;
 };

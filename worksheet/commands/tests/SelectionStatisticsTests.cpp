@@ -194,8 +194,7 @@ TEST_F(SelectionStatisticsTest, TheInputConstantDialogOffersOnePointZero)
     GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left, bounds.top,
                                                    bounds.right - bounds.left, bounds.bottom - bounds.top);
     ASSERT_NE(screen, nullptr);
-    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-    const std::string png = std::string(dir ? dir : "/tmp") + "/input-constant-dialog.png";
+    const std::string png = ReviewPicturePath("input-constant-dialog.png");
     EXPECT_TRUE(gdk_pixbuf_save(screen, png.c_str(), "png", nullptr, nullptr));
     g_object_unref(screen);
     DisposeDialog(dialog);

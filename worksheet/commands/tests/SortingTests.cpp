@@ -260,8 +260,7 @@ TEST_F(SortingTest, ASortedSheetAsTheUserSeesIt)
     command->SizeThePort(900, 420);
     SetPort(command->GetBaseWindowPort());
     command->Draw();
-    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-    const std::string png = std::string(dir ? dir : "/tmp") + "/worksheet-sorted.png";
+    const std::string png = ReviewPicturePath("worksheet-sorted.png");
     EXPECT_EQ(SnapshotWindowToPNG(command->GetWindowPtr(), png.c_str()), 1);
 }
 

@@ -1,5 +1,6 @@
 // Derived worksheets: interpolation at new positions, the split and summary worksheets, and
 // the merging and stacking of columns into new columns.
+#include "platform/testing/TestFixtures.h"
 #include "worksheet/derived/DerivedWorksheets.h"
 #include "worksheet/derived/tests/DerivedSheetTest.h"
 
@@ -220,8 +221,7 @@ TEST_F(DerivedWorksheetsTest, ASummaryWorksheetAsSeen)
               (std::vector<std::string>{"rock", "SiO2_N", "MgO_N", "SiO2_Mean", "MgO_Mean", "SiO2_StdDev", "MgO_StdDev"}));
     EXPECT_NEAR(sheet->GetVirtualDataBase()->GetValue(1L, 3L), 71.75, 1e-9);
     sheet->Draw();
-    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-    const std::string png = std::string(dir ? dir : "/tmp") + "/derived-summary.png";
+    const std::string png = ReviewPicturePath("derived-summary.png");
     EXPECT_EQ(SaveWindowsAsSeenToPNG({sheet->GetWindowPtr()}, png.c_str()), 1);
 }
 

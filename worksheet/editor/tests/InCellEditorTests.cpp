@@ -10,6 +10,7 @@
 #include "foundation/text/StringUtilities.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/Time.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -96,11 +97,7 @@ protected:
         delete[] made;
         return s;
     }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : "/tmp") + "/" + name;
-    }
+    static std::string Png(const char* name) { return ReviewPicturePath(name); }
     EditorWindow* editor = nullptr;
 };
 

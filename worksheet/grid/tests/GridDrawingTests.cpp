@@ -98,11 +98,7 @@ protected:
             last = now;
         }
     }
-    std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : "/tmp") + "/" + name;
-    }
+    std::string Png(const char* name) { return ReviewPicturePath(name); }
 };
 
 TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariations)

@@ -2,6 +2,7 @@
 // right click opens the contextual menu, and a value typed into a clicked cell is stored
 // by Return and taken back by Ctrl+Z. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
 // and the keyboard focus.
+#include "platform/testing/TestFixtures.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
 #include "app/loop/EventLoop.h"
@@ -39,11 +40,7 @@ protected:
         return mouseWindow;
     }
     // Review pictures go to the test command's picture folder.
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : "/tmp") + "/" + name;
-    }
+    static std::string Png(const char* name) { return ReviewPicturePath(name); }
     // Hands what arrives to the application's dispatcher for a while.
     static void Dispatch(int milliseconds)
     {

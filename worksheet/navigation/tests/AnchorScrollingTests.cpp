@@ -57,11 +57,7 @@ protected:
         w->Draw();
         return w.get();
     }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : "/tmp") + "/" + name;
-    }
+    static std::string Png(const char* name) { return ReviewPicturePath(name); }
     // Pixels that differ between two pictures of one size inside the area, -1 when they
     // cannot be compared.
     static long DifferingPixels(const std::string& a, const std::string& b, const Rect& area)

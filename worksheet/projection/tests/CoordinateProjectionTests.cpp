@@ -8,6 +8,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/VariableDescription.h"
@@ -223,8 +224,7 @@ TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePa
     sheet->HandleItemHit(kProjectionItem);
     UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), kFirstParameterItem, "32");
     sheet->HandleItemHit(kFirstParameterItem);
-    const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-    const std::string png = std::string(dir ? dir : "/tmp") + "/projection-initialize-sheet.png";
+    const std::string png = ReviewPicturePath("projection-initialize-sheet.png");
     EXPECT_EQ(SaveWindowsAsSeenToPNG({window->GetWindowPtr(), sheet->GetWindowPtr()}, png.c_str()), 1);
     sheet->HandleItemHit(kProjectionOKItem);
     PumpFor(50);

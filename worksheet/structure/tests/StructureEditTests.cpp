@@ -10,6 +10,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/TestFixtures.h"
 #include "worksheet/structure/DeletedRows.h"
 
 #include <cstdlib>
@@ -42,11 +43,7 @@ protected:
         for (long i = 0; i < View()->GetTheNumberOfObjects(); ++i) names.push_back(View()->GetPointerToObjectName(i));
         return names;
     }
-    static std::string Png(const char* name)
-    {
-        const char* dir = std::getenv("QUOREL_TEST_PNG_DIR");
-        return std::string(dir ? dir : "/tmp") + "/" + name;
-    }
+    static std::string Png(const char* name) { return ReviewPicturePath(name); }
 };
 
 TEST_F(StructureEditTest, InsertingColumnsTakesExactlyOneSelectedColumnAndRecordsItsPlace)
