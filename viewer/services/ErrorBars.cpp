@@ -6,6 +6,7 @@
 // or another variable's value at the object's row. Caps are measured in device pixels so
 // that they keep their size on logarithmic axes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/services/FrameClip.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -106,57 +107,6 @@ RGBColor DefaultTextColour()
     return RGBColor{0, 0, 0};
 }
 
-// The frame as the clip while one bar draws: the QuickDraw clip and the port's context.
-class FrameClip {
-public:
-    FrameClip(BXGraphicsViewerWindow* viewer, GraphicsPort* port, Rect* frame, bool on) : port(port)
-    {
-        if (!on || !frame) {
-            ok = true;
-            return;
-        }
-        saved = NewRgn();
-        RgnHandle clip = NewRgn();
-        if (!saved || !clip) {
-            if (clip) DisposeRgn(clip);
-            return;
-        }
-        GetClip(saved);
-        RectRgn(clip, frame);
-        SectRgn(saved, clip, clip);
-        SetClip(clip);
-        DisposeRgn(clip);
-        port->FlushPort();
-        context = port->GetCGContextForPort();
-        if (context) {
-            CGContextSaveGState(context);
-            CGContextClipToRect(context, CGRectMake(frame->left, frame->top, frame->right - frame->left,
-                                                    frame->bottom - frame->top));
-        }
-        if (viewer->drawing.screenContext && viewer->drawing.screenContext != context) {
-            viewer->AddRectangeToCGClippingPath(frame);
-            windowClipped = viewer;
-        }
-        ok = true;
-    }
-    ~FrameClip()
-    {
-        if (!saved) return;
-        port->FlushPort();
-        if (context) CGContextRestoreGState(context);
-        if (windowClipped) windowClipped->RestoreCGGraphicsState();
-        SetClip(saved);
-        DisposeRgn(saved);
-    }
-    bool ok = false;
-
-private:
-    GraphicsPort* port;
-    RgnHandle saved = nullptr;
-    CGContextRef context = nullptr;
-    BXGraphicsViewerWindow* windowClipped = nullptr;
-};
-
 } // namespace
 
 ErrorBarSettingsForAVariable* BXGraphicsViewerWindow::GetPointerToErrobarSettingIfAvailable(long variable)
@@ -255,6 +205,7 @@ int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVaria
     Lengths(c, s, statColumn, object, &plus, &minus, &minusUnknown);
     FrameClip clip(this, port, frame, s->clipToChart != 0);
     if (!clip.ok) return 0;
+    if (clip.empty) return 1;
     RGBColor colour = s->color;
     DrawErrorBar(horizontal, x, y, plus, minus, s->lineThickness, s->capWidth, &colour, s->dotAtPoint, port);
     return 1;
