@@ -18,11 +18,13 @@
 #include "model/view/DefinedDataArrays.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kErrorBarThemeOverride = 3;
 constexpr int kLargestCap = 24;
+constexpr long kFarOff = 1L << 24;
 
 bool Defined(double v)
 {
@@ -164,26 +166,32 @@ void BXGraphicsViewerWindow::DrawErrorBar(int horizontal, double x, double y, do
     }
 
     const double magnification = port->GetPortMagnification();
+    // Device points far off the page saturate at the ends of 32 bits; caps and dots are
+    // placed in 64 bits and only near the page.
+    auto nearThePage = [](long h, long v) { return std::labs(h) < kFarOff && std::labs(v) < kFarOff; };
     if (dot) {
         int h = 0, v = 0;
         port->GetIntegerCoordinates(x, y, &h, &v);
-        int r = static_cast<int>(2.0 * magnification);
-        Rect disc{static_cast<int16_t>(v - r), static_cast<int16_t>(h - r), static_cast<int16_t>(v + r),
-                  static_cast<int16_t>(h + r)};
-        port->PaintCircle(&disc);
+        const long r = static_cast<long>(2.0 * magnification);
+        if (nearThePage(h, v) && r < kFarOff) {
+            Rect disc{static_cast<int16_t>(v - r), static_cast<int16_t>(h - r), static_cast<int16_t>(v + r),
+                      static_cast<int16_t>(h + r)};
+            port->PaintCircle(&disc);
+        }
     }
     const bool caps = capSize <= kLargestCap;
-    const int capPixels = static_cast<int>(capSize * (magnification > 0 ? magnification : 1.0));
+    const double capLength = capSize * (magnification > 0 ? magnification : 1.0);
+    const long capPixels = capLength > 0 && capLength < kFarOff ? static_cast<long>(capLength) : 0;
     auto bar = [&](double length, double sign, bool cap) {
         if (!(length > 0) || !Defined(length)) return;
         double ex = horizontal ? x + sign * length : x;
         double ey = horizontal ? y : y + sign * length;
         port->PortMoveto(x, y);
         port->Drawto(ex, ey);
-        if (cap) {
-            int h = 0, v = 0;
-            port->GetIntegerCoordinates(ex, ey, &h, &v);
-            const int half = capPixels / 2;
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(ex, ey, &h, &v);
+        if (cap && nearThePage(h, v)) {
+            const long half = capPixels / 2;
             if (horizontal)
                 port->DrawLineInDeviceCoordinates(h, v - half, h, v - half + capPixels);
             else
