@@ -105,6 +105,41 @@ TEST_F(CurveFitDrawingTest, ConfidenceDefinitionsComeFromTheFitOrTheChart)
     }
 }
 
+TEST_F(CurveFitDrawingTest, TheBeltSettingsAreReadAtTheirStoredOffsets)
+{
+    // One byte of a stored record set at a time, read back through the record's codec.
+    struct Case {
+        size_t offset;
+        int shown, filled, code;
+    } cases[] = {{61, 1, 0, 0}, {63, 0, 0, 1}};
+    const double x[] = {1, 2, 3, 4}, y[] = {2, 1, 4, 3};
+    LinearTrendObject t(x, y, 4, 0);
+    for (const Case& c : cases) {
+        Curve_Fit_Parameters blank;
+        uint8_t bytes[kCurveFitParametersSize];
+        ASSERT_EQ(EncodeCurveFitParameters(&blank, kBigEndian, bytes, sizeof bytes), 1);
+        bytes[c.offset] = 1;
+        ASSERT_EQ(DecodeCurveFitParameters(bytes, sizeof bytes, kBigEndian, &viewer->chart.curveFit), 1);
+        int shown = -1, filled = -1, code = -1;
+        viewer->GetConfidenceDefs(&t, &shown, &filled, &code);
+        EXPECT_EQ(shown, c.shown) << c.offset;
+        EXPECT_EQ(filled, c.filled) << c.offset;
+        EXPECT_EQ(code, c.code) << c.offset;
+    }
+    // A filled belt from the chart needs byte 62 and the fits-behind word at 28 together.
+    for (int behind = 0; behind < 2; ++behind) {
+        Curve_Fit_Parameters blank;
+        uint8_t bytes[kCurveFitParametersSize];
+        EncodeCurveFitParameters(&blank, kBigEndian, bytes, sizeof bytes);
+        bytes[62] = 1;
+        bytes[31] = static_cast<uint8_t>(behind);   // the low byte of the big-endian word at 28
+        DecodeCurveFitParameters(bytes, sizeof bytes, kBigEndian, &viewer->chart.curveFit);
+        int shown = -1, filled = -1, code = -1;
+        viewer->GetConfidenceDefs(&t, &shown, &filled, &code);
+        EXPECT_EQ(filled, behind);
+    }
+}
+
 TEST_F(CurveFitDrawingTest, BeltsAreFilledOnlyWhenShownFilledAndBehindTheData)
 {
     Curve_Fit_Parameters& s = viewer->chart.curveFit;

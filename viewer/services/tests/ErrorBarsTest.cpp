@@ -85,6 +85,17 @@ TEST_F(ErrorBarsTest, CapsAreDrawnUpToSize24AndLeftOffAbove)
     }
 }
 
+TEST_F(ErrorBarsTest, BarsFarOffThePageDrawNothingThere)
+{
+    // Device points saturate at the ends of 32 bits: caps and dots there are left out.
+    PortDrawing d(200, 200, true);
+    RGBColor black{0, 0, 0};
+    for (double far : {1e300, -1e300})
+        for (int horizontal : {0, 1}) viewer->DrawErrorBar(horizontal, far, far, 3, 3, 1, 6, &black, 1, d.port);
+    d.port->FlushPort();
+    EXPECT_FALSE(InkedAt(d, 100, 100));
+}
+
 TEST_F(ErrorBarsTest, StandardErrorBarsAreSymmetricAndAnEmptySideIsNotDrawn)
 {
     ErrorBarSettingsForAVariable* s = Settings("Height", 0);
