@@ -269,6 +269,30 @@ TEST_F(CurveFitDrawingTest, AVerticalChartDrawsItsBeltLeftAndRightOfTheLine)
     EXPECT_GT(GreyAt(d, t->slope * 100 + t->intercept + 80, 100), 0xF000);
 }
 
+TEST_F(CurveFitDrawingTest, ARegressionThatFailedReportsItsPaneConditionAndTheOthersDraw)
+{
+    SetChartTypeByID(viewer, 24);
+    const double x[] = {20, 60, 100, 140, 180}, y[] = {40, 90, 110, 90, 40};
+    int ok = 0;
+    // A power curve cannot take the negative x: the fit fails, its data range stays.
+    const double negative[] = {-20, 60, 100, 140, 180};
+    auto* failed = new GeneralizedRegressionObject(negative, y, 5, 2, kPowerRegression, &ok);
+    ASSERT_EQ(ok, 0);
+    auto* parabola = new GeneralizedRegressionObject(x, y, 5, 2, kPolynomialRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    Fits().generalizedRegressions = new GeneralizedRegressionObject*[2]{failed, parabola};
+    Fits().numberOfGeneralizedRegressions = 2;
+    viewer->drawing.drawingActiveChart = 1;
+    viewer->drawing.currentPaneID = 77;
+    PortDrawing d(200, 200, true);
+    Draw(d);
+    viewer->drawing.drawingActiveChart = 0;
+    EXPECT_EQ(viewer->paneMessages.pending.count(77), 1u);
+    EXPECT_LT(GreyAt(d, 100, parabola->GetYValueAtX(100)), 32768);
+    EXPECT_GT(GreyAt(d, 10, parabola->GetYValueAtX(10)), 32768);   // beyond its data
+    viewer->paneMessages.pending.clear();
+}
+
 TEST_F(CurveFitDrawingTest, InfiniteAndTooFineFramesEnd)
 {
     viewer->chart.curveFit.showBelt = 1;
