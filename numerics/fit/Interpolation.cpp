@@ -371,15 +371,13 @@ double LinearInterpolator::SegmentValue(double xq) const
 
 // ---- lookup in sorted vectors ----------------------------------------------------------
 
-double GetYFromSortedIncreasingOrderVectorsVSTx(const double* x, const double* y, long n, double xq)
+namespace {
+
+// The bracketing pair of xq in n >= 1 defined, ascending x, by binary search, and the
+// value on its segment (extrapolated outside). checks: beep where the data break the
+// ascending order the search relies on.
+double LookupInDefinedVectors(const double* x, const double* y, long n, double xq, bool checks)
 {
-    if (n <= 0 || !x || !y) return UNDEFINED_VALUE;
-    for (long i = 0; i < n; ++i)
-        if (x[i] == UNDEFINED_VALUE) {
-            n = i;
-            break;
-        }
-    if (n <= 0) return UNDEFINED_VALUE;
     if (n == 1) return y[0];
     long lo, hi;
     if (xq < x[0]) {
@@ -403,16 +401,38 @@ double GetYFromSortedIncreasingOrderVectorsVSTx(const double* x, const double* y
                 hi = mid;
             mid = lo + (hi - lo) / 2;
         }
-        // The data should bracket the query now; each expectation it breaks sounds.
-        if (!(x[lo] <= xq)) Core_Sys_Beep(100);
-        if (!(xq <= x[hi])) Core_Sys_Beep(100);
-        if (hi != lo + 1) Core_Sys_Beep(100);
-        if (!(lo < n)) Core_Sys_Beep(100);
-        if (!(hi < n)) Core_Sys_Beep(100);
-        if (!(x[lo] <= xq)) Core_Sys_Beep(100);
-        if (!(xq <= x[hi])) Core_Sys_Beep(100);
+        if (checks) {
+            // The data should bracket the query now; each expectation it breaks sounds.
+            if (!(x[lo] <= xq)) Core_Sys_Beep(100);
+            if (!(xq <= x[hi])) Core_Sys_Beep(100);
+            if (hi != lo + 1) Core_Sys_Beep(100);
+            if (!(lo < n)) Core_Sys_Beep(100);
+            if (!(hi < n)) Core_Sys_Beep(100);
+            if (!(x[lo] <= xq)) Core_Sys_Beep(100);
+            if (!(xq <= x[hi])) Core_Sys_Beep(100);
+        }
     }
     double xa = x[lo], ya = y[lo], xb = x[hi], yb = y[hi];
     if (xa == xb) return (ya + yb) / 2.0;
     return ya + (yb - ya) * (xq - xa) / (xb - xa);
+}
+
+} // namespace
+
+double GetYFromSortedIncreasingOrderVectorsVSTx(const double* x, const double* y, long n, double xq)
+{
+    if (n <= 0 || !x || !y) return UNDEFINED_VALUE;
+    for (long i = 0; i < n; ++i)
+        if (x[i] == UNDEFINED_VALUE) {
+            n = i;
+            break;
+        }
+    if (n <= 0) return UNDEFINED_VALUE;
+    return LookupInDefinedVectors(x, y, n, xq, true);
+}
+
+double GetYFromSortedIncreasingOrderVectorsWithoutUndefinedX(const double* x, const double* y, long n, double xq)
+{
+    if (n <= 0 || !x || !y) return UNDEFINED_VALUE;
+    return LookupInDefinedVectors(x, y, n, xq, false);
 }

@@ -85,3 +85,7 @@ private:
 // Piecewise-linear lookup in x ascending (cut at the first undefined x), extrapolating
 // outside; the undefined value without points. Expectations the data violates beep.
 double GetYFromSortedIncreasingOrderVectorsVSTx(const double* x, const double* y, long n, double xq);
+// The same lookup for vectors known to hold no undefined x (strictly ascending): the same
+// bracketing pair and value, without the scan for an undefined x that costs a pass over
+// all n points per query.
+double GetYFromSortedIncreasingOrderVectorsWithoutUndefinedX(const double* x, const double* y, long n, double xq);

@@ -39,6 +39,13 @@ struct ThematicPaneTransFormAndDFPRect;
 class Bx_XYOffset_Vector;
 class SearchableBxNamedObjectList;
 class VoidPointerStack;
+struct ErrorBarSettingsForAVariable;
+class DefinedDataArrays;
+struct ObjectParameters;
+class LinearTrendObject;
+class RGBColMod;
+struct VariableFormatRec;
+struct GLUquadric;
 struct FSSpec;
 struct OpaqueEventLoopTimerRef;
 
@@ -658,6 +665,95 @@ public:
     };
     DrawingState drawing;
     AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
+
+    // Error bars: settings per variable name in the chart's list (byte slot 0 shows them).
+    ErrorBarSettingsForAVariable* GetPointerToErrobarSettingIfAvailable(long variable);
+    ErrorBarSettingsForAVariable* GetPointerToErrobarSettingIfAvailableInGlobalAppsList(long variable);
+    ErrorBarSettingsForAVariable* ErrorBarSettingsInList(SearchableBxNamedObjectList* list, long variable);
+    void DrawErrorBar(int horizontal, double x, double y, double plus, double minus, int penThickness, int capSize,
+                      RGBColor* colour, int dot, GraphicsPort* port);
+    void DrawErrorBars(long baseColumn, long columnCount, long baseVariable, long* seriesVariables, int baseHorizontal,
+                       DefinedDataArrays* data, GraphicsPort* port, Rect* frame);
+    void DrawErrorBars(double x, double y, long statColumn, long variable, int horizontal, DefinedDataArrays* data,
+                       GraphicsPort* port, Rect* frame, long objectPosition);
+    void DrawErrorBarsOneByOneForPairs(long firstColumn, long secondColumn, long firstVariable, long secondVariable,
+                                       int firstIsX, DefinedDataArrays* data, GraphicsPort* port, Rect* frame);
+    // sizes: six arrays of the data's object count (plus, minus of each component); 1 when
+    // every size is defined.
+    int GenerateErrorbarSizesForTernaryDiagram(long column1, long column2, long column3, long variable1,
+                                               long variable2, long variable3, DefinedDataArrays* data,
+                                               double** sizes, RGBColor* colourOut, long* penOut);
+    static void CreateErrorRegionPoints(double a, double b, double c, double aPlus, double aMinus, double bPlus,
+                                        double bMinus, double cPlus, double cMinus, double points[3][27]);
+    // One record's bars at one object (clipped to the frame when it asks); 0 when the clip
+    // could not be made.
+    int DrawErrorBarPairOfSettings(ErrorBarSettingsForAVariable* settings, int horizontal, double x, double y,
+                                   long statColumn, long object, int anyName, DefinedDataArrays* data,
+                                   GraphicsPort* port, Rect* frame);
+    void EndErrorBarDrawing(GraphicsPort* port);
+
+    // Numerical integration of the selected points of the active X-Y chart, user functions
+    // and the colour legend's value table.
+    void CreateVectorsForNumericalIntegration(double* x, double* y, long* order, ObjectParameters** objects, long count,
+                                              double bound1, double bound2);
+    double IntegrateTheXYVectsForIntegration();
+    void ExecuteintegrationOfAvailableData();
+    static double GetYForNumericalIntegrationInViewer(double x, void* viewer);
+    void PlotTheUserDefinedFunction(char* function, char* parameters, double from, double to, double step,
+                                    long orientation, long dashIndex, GraphicsPort* port);
+    void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(double minimum, double maximum, int logarithmic);
+    void SetupValuesForLegendColorPallette255RangeAlsoIfActivaChartThematic(double minimum, double maximum,
+                                                                           int logarithmic);
+    struct IntegrationVectors {
+        int32_t count = 0;             // points in window.integration[0] (x) and [1] (y)
+        int32_t evaluations = 0;
+        double yMinimum = 0, yMaximum = 0;   // before the shift by the smallest y
+    };
+    IntegrationVectors integrationVectors;
+    double legendValueRange[2] = {0.0, 0.0};
+
+    // Drawing the loaded chart's curve fits and the colours the theme may override.
+    void DrawCurveFits(double xMin, double xMax, double yMin, double yMax, GraphicsPort* port, int orientation);
+    void SetRGBColorForRegressionLine(GraphicsPort* port, RGBColor* colour);
+    void SetRGBColorForConfidenceOutline(GraphicsPort* port, RGBColor* colour);
+    void SetRGBColorForConfidenceFill(GraphicsPort* port, RGBColor* colour);
+    void ChangeColorOfRGBColModForConfidenceFill(RGBColMod* mod, RGBColor* colour);
+    RGBColor* GetPointerToRelevantConfidenceOutlineColor(RGBColor* colour);
+    RGBColor* GetPointerToRelevantConfidenceFillColor(RGBColor* colour);
+    RGBColor* GetPointerToLegendItemOutlineColor();
+    void GetConfidenceDefs(LinearTrendObject* trend, int* shown, int* filled, int* code);
+    static double GetConfidencePercentLevelFromPopupValue(int code);
+    RGBColor legendItemOutlineColour{0, 0, 0};
+
+    // Category axes: one category's tick, grid line and label on both axes of a direction,
+    // the reaches of the labels, and the titles beyond them.
+    void DrawCategoryXLabel(GraphicsPort* port, double x, char* label, long index, double* lowerReach,
+                            double* upperReach);
+    void DrawCategoryYLabel(GraphicsPort* port, double y, char* label, long index, double* leftReach,
+                            double* rightReach);
+    void DrawCategoryXMajorTickAndGrid(GraphicsPort* port, double x, double*, double*);
+    void DrawCategoryXLabelMinorTick(GraphicsPort* port, double x, long index, double*, double*);
+    void DrawCategoryXTitle(GraphicsPort* port, char* title, double lowerAnchor, double upperAnchor);
+    void DrawCategoryYTitle(GraphicsPort* port, char* title, double leftAnchor, double rightAnchor);
+    void DrawCategorySubVarXTitle(GraphicsPort* port, char* text, double x, double y, double);
+    void DrawCategorySubVarXTitle(GraphicsPort* port, char** texts, double* starts, double* ends, long count,
+                                  double y, double);
+    void DrawCategoryXLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach);
+    void DrawCategoryYLabelForHorizontalBarSeries(GraphicsPort* port, double x, char* label, long index, double y,
+                                                  double* reach);
+
+    // Three-dimensional axes: settings kept per variable in the chart's store.
+    int ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes);
+    void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes);
+    void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes);
+    void GetVariableNumericFormatFor3DAxis(char* name, VariableFormatRec* format, unsigned char* unused);
+
+    // OpenGL: the wire sphere borrows the viewer's quadric (made and deleted by the
+    // spin-walls drawer); the line width follows the page magnification.
+    void OPENGL_WireSphere(double radius, long slices, long stacks);
+    void BXglSetLineWidth(int width);
+    GLUquadric* quadric = nullptr;
 
     // ---- subsystem 17: viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores

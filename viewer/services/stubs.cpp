@@ -1,14 +1,8 @@
-// The chart rendering services before they are built: no integration vectors or equation
-// texts exist to be removed.
+// The chart rendering services before they are built: no equation texts exist to be
+// removed.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
-
-void BXGraphicsViewerWindow::KillAnyVectorsForNumericalIntegration()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: KillAnyVectorsForNumericalIntegration");
-}
 
 void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
 {

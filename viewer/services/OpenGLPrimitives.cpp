@@ -1,0 +1,88 @@
+// The OpenGL primitives the three-dimensional charts share: boxes, selected boxes, the
+// wire sphere at the end of an arrow and the line width that follows the page scale.
+#include "viewer/services/OpenGLPrimitives.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace {
+
+// The six faces of the box (x0, x1) x (y0, y1) x (z0, z1), without a colour call.
+void BoxFaces(double cx, double cy, double cz, double hx, double hy, double hz)
+{
+    const double x0 = cx - hx, x1 = cx + hx, y0 = cy - hy, y1 = cy + hy, z0 = cz - hz, z1 = cz + hz;
+    struct Face {
+        double n[3];
+        double v[4][3];
+    };
+    const Face faces[6] = {
+        {{-1, 0, 0}, {{x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0}}},
+        {{1, 0, 0}, {{x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, {x0, y0, z0}}},
+        {{0, -1, 0}, {{x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, {x0, y1, z0}}},
+        {{0, 1, 0}, {{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}}},
+        {{0, 0, 1}, {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}},
+        {{0, 0, -1}, {{x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {x0, y0, z1}}},
+    };
+    for (const Face& f : faces) {
+        glBegin(GL_QUADS);
+        glNormal3d(f.n[0], f.n[1], f.n[2]);
+        for (const auto& v : f.v) glVertex3d(v[0], v[1], v[2]);
+        glEnd();
+    }
+}
+
+} // namespace
+
+void DrawBoxOpenGL(double cx, double cy, double cz, double hx, double hy, double hz, double red, double green,
+                   double blue)
+{
+    glColor3d(red, green, blue);
+    BoxFaces(cx, cy, cz, hx, hy, hz);
+}
+
+void DrawBoxOpenGLSelected(double cx, double cy, double cz, double hx, double hy, double hz, double red, double green,
+                           double blue, double markRed, double markGreen, double markBlue)
+{
+    DrawBoxOpenGL(cx, cy, cz, hx, hy, hz, red, green, blue);
+    glColor3d(markRed, markGreen, markBlue);
+    const double mx = hx / 2, my = hy / 2, mz = hz / 2;
+    BoxFaces(cx + hx, cy, cz, mx, my, mz);
+    BoxFaces(cx - hx, cy, cz, mx, my, mz);
+    BoxFaces(cx, cy + hy, cz, mx, my, mz);
+    BoxFaces(cx, cy - hy, cz, mx, my, mz);
+    BoxFaces(cx, cy, cz + hz, mx, my, mz);
+    BoxFaces(cx, cy, cz - hz, mx, my, mz);
+}
+
+void BXGraphicsViewerWindow::OPENGL_WireSphere(double radius, long slices, long stacks)
+{
+    if (!quadric) return;
+    gluQuadricDrawStyle(quadric, GLU_LINE);
+    gluQuadricNormals(quadric, GLU_SMOOTH);
+    gluSphere(quadric, radius, static_cast<GLint>(slices), static_cast<GLint>(stacks));
+}
+
+void BXGraphicsViewerWindow::BXglSetLineWidth(int width)
+{
+    GLfloat range[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+    GLfloat lineWidth = 1.0f;
+    if (width > 0) {
+        const double magnification = GetImageWellScaling();
+        if (magnification > 0) {
+            const float scaled = static_cast<float>(width * magnification);
+            const float whole = std::trunc(scaled);
+            lineWidth = whole >= 1 ? whole : 1.0f;
+        } else {
+            // Also a magnification that is not a number: the width as asked.
+            lineWidth = static_cast<GLfloat>(width);
+        }
+    }
+    if (lineWidth < range[0]) lineWidth = range[0];
+    if (lineWidth > range[1]) lineWidth = range[1];
+    glLineWidth(lineWidth);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Solid boxes for the three-dimensional charts, drawn in OpenGL immediate mode into the
+// context current at the call, inside the caller's transforms, lighting and depth state.
+// A box is its centre and half-extents in model coordinates and a colour of three
+// components from 0 to 1. Each face is one quad whose normal points toward the box's
+// centre, its vertices counter-clockwise seen from inside; the charts light their boxes
+// from within that convention. Nothing is saved or restored: the current colour and normal
+// stay as the box leaves them.
+
+void DrawBoxOpenGL(double centreX, double centreY, double centreZ, double halfX, double halfY, double halfZ,
+                   double red, double green, double blue);
+// The box in its colour, then, in the mark colour (set once), a box of half its extents
+// centred on each of its six faces: 42 quads.
+void DrawBoxOpenGLSelected(double centreX, double centreY, double centreZ, double halfX, double halfY, double halfZ,
+                           double red, double green, double blue, double markRed, double markGreen, double markBlue);

@@ -1,0 +1,235 @@
+// Category axes on the draw trace: the skip rule, alternate rows, reaches with labels off
+// and with a reversed axis, the rotation left at 0, titles the user set, the reference
+// position of a first drawing, and empty bar-series labels.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CategoryAxesTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        delete viewer->drawing.currentAxis;
+        axes = new AxisProperty;
+        for (int k = 0; k < 4; ++k) {
+            auto* item = new AxisPropertyItem;
+            const bool x = k == 0 || k == 2;
+            item->SetMin(x ? 0 : 0);
+            item->SetMax(x ? 10 : 100);
+            item->SetAxisOffset(0);
+            item->SetAxisLabelFontAngle(0);
+            item->SetAxisState(k < 2);   // the upper and right axes hidden
+            switch (k) {
+            case 0: axes->InsertLowerXAxis(item); break;
+            case 1: axes->InsertLeftYAxis(item); break;
+            case 2: axes->InsertUpperXAxis(item); break;
+            default: axes->InsertRightYAxis(item); break;
+            }
+        }
+        viewer->drawing.currentAxis = axes;
+    }
+    void TearDown() override
+    {
+        delete viewer->drawing.currentAxis;
+        viewer->drawing.currentAxis = nullptr;
+        HeadlessViewerTest::TearDown();
+    }
+    AxisPropertyItem* LowerX() { return axes->GetLowerXAxis(); }
+    AxisPropertyItem* LeftY() { return axes->GetLeftYAxis(); }
+    // A port whose world leaves room around the plot for labels.
+    static void World(PortDrawing& d) { d.port->World(-2, -40, 12, 110); }
+    // The pen positions of the texts drawn.
+    static std::vector<std::pair<double, double>> Texts()
+    {
+        std::vector<std::pair<double, double>> at;
+        for (const DrawTraceRecord& r : TraceRecorder::Records())
+            if (std::string(r.operation) == "ATSUDrawText" || std::string(r.operation) == "DrawString")
+                at.push_back({r.arguments[0], r.arguments[1]});
+        return at;
+    }
+    AxisProperty* axes = nullptr;
+};
+
+TEST_F(CategoryAxesTest, TheSkipValueChoosesTheLabelledCategoriesWhileEveryOneGetsItsTick)
+{
+    LowerX()->SetMajorAxisTickType(kTicksOutward);
+    LowerX()->SetMajorAxisGridType(0);
+    struct Case {
+        int skip;
+        size_t labels;
+    } cases[] = {{3, 3}, {0, 9}, {1, 9}};
+    for (const Case& c : cases) {
+        LowerX()->SetSkipEveryWhichLabel(c.skip);
+        PortDrawing d(300, 300, true);
+        World(d);
+        TraceRecorder trace;
+        double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+        char label[] = "Cat";
+        for (long i = 0; i < 9; ++i) viewer->DrawCategoryXLabel(d.port, 0.5 + i, label, i, &lower, &upper);
+        d.port->FlushPort();
+        EXPECT_EQ(Texts().size(), c.labels) << c.skip;
+        EXPECT_GE(trace.Count("stroke"), 18) << c.skip;   // a tick and a grid line per category
+        EXPECT_LT(lower, 0) << c.skip;                    // below the plot
+        EXPECT_EQ(upper, UNDEFINED_VALUE) << c.skip;      // the hidden upper axis leaves its reach
+    }
+    // With skip 3 the labelled categories are 2, 5 and 8.
+    LowerX()->SetSkipEveryWhichLabel(3);
+    PortDrawing d(300, 300, true);
+    World(d);
+    std::vector<long> labelled;
+    for (long i = 0; i < 9; ++i) {
+        TraceRecorder trace;
+        double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+        char label[] = "Cat";
+        viewer->DrawCategoryXLabel(d.port, 0.5 + i, label, i, &lower, &upper);
+        if (!Texts().empty()) labelled.push_back(i);
+    }
+    EXPECT_EQ(labelled, (std::vector<long>{2, 5, 8}));
+}
+
+TEST_F(CategoryAxesTest, AlternatePositionsMoveOddLabelsOneRowDownOnlyWhenLevel)
+{
+    LowerX()->SetAlternateLabelPosition(1);
+    for (double angle : {0.0, 45.0}) {
+        LowerX()->SetAxisLabelFontAngle(angle);
+        PortDrawing d(300, 300, true);
+        World(d);
+        TraceRecorder trace;
+        double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+        char label[] = "Cat";
+        viewer->DrawCategoryXLabel(d.port, 2, label, 0, &lower, &upper);
+        viewer->DrawCategoryXLabel(d.port, 4, label, 1, &lower, &upper);
+        auto at = Texts();
+        ASSERT_EQ(at.size(), 2u);
+        const int hh = static_cast<int>(1.5 * d.port->GetStringHeight(nullptr));
+        if (angle == 0)
+            EXPECT_NEAR(std::fabs(at[1].second - at[0].second), hh, 0.01);   // the trace's y runs up
+        else
+            EXPECT_NEAR(at[1].second, at[0].second, 0.01);
+        EXPECT_EQ(d.port->GetTextRotationAngle(), 0);
+    }
+}
+
+TEST_F(CategoryAxesTest, LabelsOffStillSetTheReachAndAReversedAxisKeepsTheLargest)
+{
+    PortDrawing d(300, 300, true);
+    World(d);
+    double shift = 0;
+    const double start = d.port->GetLabelStartPoint(axes, 1, &shift);
+    LowerX()->SetLabelState(0);
+    {
+        TraceRecorder trace;
+        double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+        char label[] = "Cat";
+        viewer->DrawCategoryXLabel(d.port, 2, label, 0, &lower, &upper);
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(lower, start);
+    }
+    LowerX()->SetLabelState(1);
+    LeftY()->SetAxisReverseFlag(1);
+    d.port->AxisOrientation(0, 1);
+    double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+    char label[] = "Cat";
+    viewer->DrawCategoryXLabel(d.port, 2, label, 0, &lower, &upper);
+    const double first = lower;
+    EXPECT_GT(first, 100);   // labels of a reversed axis lie beyond the top of the span
+    char longer[] = "Category";
+    viewer->DrawCategoryXLabel(d.port, 4, longer, 1, &lower, &upper);
+    EXPECT_GE(lower, first);
+    // An empty label draws nothing and leaves the reach alone.
+    TraceRecorder trace;
+    double kept = lower;
+    char empty[] = "";
+    viewer->DrawCategoryXLabel(d.port, 6, empty, 2, &lower, &upper);
+    EXPECT_EQ(lower, kept);
+    EXPECT_EQ(trace.Count("stroke"), 0);
+}
+
+TEST_F(CategoryAxesTest, RotatedLabelsLeaveTheRotationAtZero)
+{
+    LowerX()->SetAxisLabelFontAngle(45);
+    PortDrawing d(300, 300, true);
+    World(d);
+    TraceRecorder trace;
+    double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+    char label[] = "Rotated";
+    viewer->DrawCategoryXLabel(d.port, 5, label, 0, &lower, &upper);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(TraceRecorder::Records().back().operation == std::string("ATSUDrawText")
+                  ? TraceRecorder::Records().back().arguments[2]
+                  : 45.0,
+              45.0);
+    EXPECT_EQ(d.port->GetTextRotationAngle(), 0);
+}
+
+TEST_F(CategoryAxesTest, TitlesKeepTheUsersTextAndRememberTheirFirstPosition)
+{
+    PortDrawing d(300, 300, true);
+    World(d);
+    char mine[] = "Mine", offered[] = "Variables";
+    LowerX()->SetAxisTitle(mine);
+    LowerX()->SetTitleDefinedByUser(1);
+    viewer->DrawCategoryXTitle(d.port, offered, -20, UNDEFINED_VALUE);
+    EXPECT_STREQ(LowerX()->GetPointerToTitle(), "Mine");
+    LowerX()->SetTitleDefinedByUser(0);
+    viewer->DrawCategoryXTitle(d.port, offered, -20, UNDEFINED_VALUE);
+    EXPECT_STREQ(LowerX()->GetPointerToTitle(), "Variables");
+
+    // Reference mode: the first drawing finds no stored place, uses and stores the computed
+    // one; the next drawing keeps the title there although the labels reach further.
+    LowerX()->SetTitleReferenceMode(1);
+    LowerX()->SetMosaicAxisTitlePosition(UNDEFINED_VALUE);
+    double y[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        TraceRecorder trace;
+        viewer->DrawCategoryXTitle(d.port, offered, k == 0 ? -20 : -30, UNDEFINED_VALUE);
+        auto at = Texts();
+        ASSERT_EQ(at.size(), 1u);
+        y[k] = at[0].second;
+        if (k == 0) EXPECT_EQ(LowerX()->GetMosaicAxisTitlePosition(), -20);
+    }
+    EXPECT_EQ(y[0], y[1]);
+    EXPECT_EQ(LowerX()->GetMosaicAxisTitlePosition(), -30);
+}
+
+TEST_F(CategoryAxesTest, ABarSeriesLabelWithoutTextReachesZero)
+{
+    viewer->mirrors.barSeriesAxis.showCategoryLabels = 1;
+    PortDrawing d(300, 300, true);
+    World(d);
+    double reach = 17;
+    char empty[] = "";
+    viewer->DrawCategoryXLabelForHorizontalBarSeries(d.port, 5, empty, 0, 50, &reach);
+    EXPECT_EQ(reach, 0);
+    char label[] = "Bar";
+    viewer->DrawCategoryXLabelForHorizontalBarSeries(d.port, 5, label, 0, 50, &reach);
+    EXPECT_GT(reach, 0);
+}
+
+TEST_F(CategoryAxesTest, WithoutAnAxisDescriptionNothingIsDrawn)
+{
+    delete viewer->drawing.currentAxis;
+    viewer->drawing.currentAxis = nullptr;
+    PortDrawing d(300, 300, true);
+    TraceRecorder trace;
+    double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE;
+    char label[] = "Cat";
+    viewer->DrawCategoryXLabel(d.port, 5, label, 0, &lower, &upper);
+    viewer->DrawCategoryXTitle(d.port, label, -20, -20);
+    EXPECT_TRUE(TraceRecorder::Records().empty());
+    EXPECT_EQ(lower, UNDEFINED_VALUE);
+}
+
+} // namespace
