@@ -16,6 +16,7 @@
 // its page has no chart list; with a chart list every chart's owner holds its own view and
 // storage and the loaded chart only borrows them.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/services/CurveFitHolder.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -463,6 +464,10 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     delete requests.pendingWorksheets;
     requests.newTables = requests.pendingWorksheets = nullptr;
     FreeListWithMallocedData(window.highLowLineMarkers);
+    delete[] UniqueMarkerObjectIndexes;
+    UniqueMarkerObjectIndexes = nullptr;
+    delete chart.curveFits;
+    chart.curveFits = nullptr;
 
     delete window.port;
     window.port = nullptr;

@@ -111,3 +111,10 @@ void BXOtherPlotObjects::SetDFPScalingRect(DFPRect*)
     static int logged = 0;
     LogOnce(&logged, "stub: SetDFPScalingRect");
 }
+
+// Without the colour-theme patching of axes, two-dimensional axes keep their own colours.
+void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: PatchTheBinaryPlotAxisPropertyForTheme");
+}
