@@ -464,6 +464,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     delete requests.pendingWorksheets;
     requests.newTables = requests.pendingWorksheets = nullptr;
     FreeListWithMallocedData(window.highLowLineMarkers);
+    PurgePageActiveChartLocalMarkerCaches();
+    delete drawing.currentAxis;
+    drawing.currentAxis = nullptr;
     delete[] UniqueMarkerObjectIndexes;
     UniqueMarkerObjectIndexes = nullptr;
     delete chart.curveFits;

@@ -319,15 +319,17 @@ void BXGraphicsViewerWindow::EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(
 {
     if (!list) return;
     const long old = list->Howmany();
+    // The looks are matched against the previous pass while the list still holds that
+    // pass's entries: grown first, it never matches the stored count when series are added.
+    CheckIfWeShouldReshuffleLineAndMarkerPropertiesHighLowVersion(count, names, list, linePens, lineTypes, lineColours,
+                                                                  markers, ownMarkerFlags, markerSizeSteps,
+                                                                  markerColours);
     char name[64];
     int ok = 0;
     for (long k = old + 1; k <= count; ++k) {
         DefaultName(k, name, sizeof name);
         if (!list->Insert(name, &ok)) return;
     }
-    CheckIfWeShouldReshuffleLineAndMarkerPropertiesHighLowVersion(count, names, list, linePens, lineTypes, lineColours,
-                                                                  markers, ownMarkerFlags, markerSizeSteps,
-                                                                  markerColours);
     for (long l = 0; l < count && l < list->Howmany(); ++l) {
         list->SetPointerToDataAbsolutePos(static_cast<int32_t>(l), nullptr);
         if (names) names[l] = list->GetPointerToTextAbsolutePos(static_cast<int32_t>(l));
