@@ -28,6 +28,9 @@ class BXVirtualDataBase;
 class AxisProperty;
 class PlotTemplateRecord;
 struct ObjectParameters;
+class LinearTrendObject;
+class GeneralizedRegressionObject;
+class NaturalSpline;
 enum WhichAxisAreWeGoingToDraw : int;
 class BXOtherPlotObjects;
 class BxFile_Handler;
@@ -634,6 +637,50 @@ public:
     // window.highLowLineMarkers (entries own malloc'ed records), the thematic colour-group
     // names mirrors.groupNames.
     int32_t* UniqueMarkerObjectIndexes = nullptr;   // new[]; per style, its first object's index
+
+    // Curve fits of the loaded chart and their equation texts. The refit-pending flag is
+    // window.curveFitRefresh (the drawing loop hands it to every chart of a pass) together
+    // with refitPending (set when a chart's storage is made); a generator that runs clears
+    // both. Series indexes are taken modulo 256 as non-negative slots.
+    void GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount, int orientation,
+                                    long slotOffset, long* seriesVariables, long baseVariable);
+    void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                          long* groupOfPoint, long groupCount, RGBColor* groupColours,
+                                                          long* groupLookIndex);
+    void GenerateCurveFitAllowAppendIfPosLargerThenZero(double** xy, long groupsFitted, long yColumn, long pointCount,
+                                                        int orientation, long position, long groupNumber,
+                                                        RGBColor* groupColour, long* groupLookIndex);
+    void GenerateCurveFitIfRequiredVariableSpecific(double** arrays, long count, long sharedIndex, long n,
+                                                    int orientation, long firstEquation, long* variables,
+                                                    long sharedVariable);
+    void SetLinePropertyForLinearTrendObject(LinearTrendObject* fit, long seriesIndex);
+    void SetLinePropertyForGeneralizedRegressionObect(GeneralizedRegressionObject* fit, long seriesIndex);
+    void SetLinePropertyForNaturalSplineObject(NaturalSpline* fit, long seriesIndex);
+    void SetLinePropertyForOtherEquationTextPlotObject(BXOtherPlotObjects* text, long seriesIndex);
+    void InstallTextAsEquation(char* text, long slot, long seriesIndex);
+    void MarkAllTextAsEquationOfThisChartPaneAsUnused();
+    BXOtherPlotObjects* GetPointerToEquationObjectIfItCanBeReusedForThisChartPane();
+    void CurveFitMayHaveChanged() override;
+    // The equation of a straight line ("f=", slope, the X or Y token, intercept, r or r
+    // squared for least squares) into text of size bytes.
+    static void FillInTheLinearTrendEquation(LinearTrendObject* fit, int orientation, int equationMode, char* text,
+                                             size_t size);
+    // Deletes the equation texts of one pane, remembering where each was for the next fit.
+    void RemoveTheEquationTextsOfThisChartPane(int64_t pane);
+    // Where an equation text of a pane's slot stands and how it looks: kept across refits,
+    // so the user's moves and font changes survive them.
+    struct EquationPlacement {
+        int32_t x = 0, y = 0, orientation = 0;
+        BXFontStyle style{};
+        int16_t font = 0;
+        RGBColor colour{0, 0, 0};
+        int32_t size = 9;
+        int32_t selected = 0;
+    };
+    std::map<std::pair<int64_t, long>, EquationPlacement> equationPlacements;
+    std::map<BXOtherPlotObjects*, std::pair<int64_t, long>> equationSlots;   // the text of each (pane, slot)
+    int32_t drawingSecondAxisPair = 0;   // 1 while a double-axis chart draws its second pair
+    int32_t currentLinePairIndex = 0;    // the paired-line charts' pair being drawn
 
     // The screen drawing loop: the page pass, the charts and objects in z-order, the
     // frames. Device-loop procedures take the viewer as their user data.

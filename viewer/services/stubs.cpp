@@ -1,5 +1,5 @@
-// The chart rendering services before they are built: no integration vectors or equation
-// texts exist to be removed.
+// The chart rendering services before they are built: no integration vectors exist to be
+// removed.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -8,10 +8,4 @@ void BXGraphicsViewerWindow::KillAnyVectorsForNumericalIntegration()
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: KillAnyVectorsForNumericalIntegration");
-}
-
-void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: RemoveAllTextAsEquation");
 }
