@@ -16,7 +16,6 @@
 // its page has no chart list; with a chart list every chart's owner holds its own view and
 // storage and the loaded chart only borrows them.
 #include "viewer/core/BXGraphicsViewerWindow.h"
-#include "viewer/services/CurveFitHolder.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/HitLists.h"
@@ -469,8 +468,6 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     drawing.currentAxis = nullptr;
     delete[] UniqueMarkerObjectIndexes;
     UniqueMarkerObjectIndexes = nullptr;
-    delete chart.curveFits;
-    chart.curveFits = nullptr;
 
     delete window.port;
     window.port = nullptr;

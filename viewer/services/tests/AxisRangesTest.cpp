@@ -9,6 +9,7 @@
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <cmath>
@@ -405,6 +406,34 @@ TEST_F(AxisRangesTest, DelayedAxisLinesFollowTheChartType)
     EXPECT_EQ(viewer->ShouldThisChartUseDelayedAxisLineProperties(), 0);
     viewer->SetDelayedAxisLineProperties(nullptr);
     EXPECT_EQ(LX()->GetDelayedAxisLineDrawingState(), 0);
+}
+
+TEST_F(AxisRangesTest, AZoomedChartDrawsTheBoxEdgesWithItsVariablesTitles)
+{
+    // What the user sees after a zoom: the axes end at the box's edges, ticks at nice values
+    // inside, titled by the two variables (kept as a PNG for review).
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ZoomTool(true);
+    Drag(Rect{20, 13, 80, 67});
+    Call call;
+    ASSERT_EQ(call.Run(viewer), 1);
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_EQ(Title(axes->GetLowerXAxis()), "Height");
+    EXPECT_EQ(Title(axes->GetLeftYAxis()), "Weight");
+    EXPECT_DOUBLE_EQ(call.x[0], 13);
+    EXPECT_DOUBLE_EQ(call.x[1], 67);
+    EXPECT_GE(axes->GetLowerXAxis()->GetMinStart(), 13);
+    EXPECT_LE(axes->GetLowerXAxis()->GetMaxStop(), 67);
+
+    PrimitiveCanvas canvas(420, 320, true);
+    canvas.Place(longRect{40, 260, 70, 390});
+    canvas.port->World(call.x[0], call.y[0], call.x[1], call.y[1]);
+    canvas.port->DrawXYAxis(axes);
+    canvas.Snapshot("review_zoomed_axes.png");
+    EXPECT_FALSE(canvas.White(70, 260));   // the corner of the lower X and left Y axes
+    EXPECT_TRUE(canvas.White(200, 150));   // nothing inside the frame
 }
 
 } // namespace
