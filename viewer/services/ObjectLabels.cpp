@@ -18,6 +18,7 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,7 @@ uint64_t StyleKey(const ObjectParameters* r)
 // The distinct styles met so far; the blue component is compared on a key match.
 class StyleSet {
 public:
+    explicit StyleSet(long expected) { seen.reserve(static_cast<size_t>(std::min<long>(expected, 1L << 20))); }
     // 1 when the style is new (and now listed).
     int Add(ObjectParameters* r)
     {
@@ -104,7 +106,7 @@ ObjectParameters** UniqueObjects(ObjectParameters** objects, long count, long* o
             return nullptr;
         }
     }
-    StyleSet styles;
+    StyleSet styles(count);
     long n = 0;
     for (long i = 0; i < count; ++i) {
         ObjectParameters* r = objects[i];
@@ -165,7 +167,7 @@ ObjectParameters** BXGraphicsViewerWindow::CreateListOfAllTheUniqueObjectsForMat
         }
     }
     // A style is listed once whatever the cell it shows up in, so at most count entries.
-    StyleSet styles;
+    StyleSet styles(count);
     long n = 0;
     for (long xi = 0; xi < xCount; ++xi) {
         const double* x = values[xi];

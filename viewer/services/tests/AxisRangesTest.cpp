@@ -162,6 +162,33 @@ TEST_F(AxisRangesTest, FreshRecordsAreTitledByChartType)
     EXPECT_GE(checked, 3);
 }
 
+TEST_F(AxisRangesTest, ADistanceChartOfTwoVariablesKeepsTheDistancesNameAsTyped)
+{
+    auto* distances = new HeadlessWorksheet("Distances", {{"Mahalanobis distance", kBXSubNumbers, {"1", "2"}},
+                                                          {"Case", kBXSubNumbers, {"3", "4"}}});
+    int made = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({distances}, &made);
+    ASSERT_NE(other, nullptr);
+    SetChartTypeByID(other, 33);
+    SetVariablePicks(other, 0, 1);
+    const struct {
+        long firstCount;
+        const char* title;
+        int typed;
+    } cases[] = {{1, "Mahalanobis distance", 0}, {2, "Mahalanobis distance", 1}, {3, "Selected Variables", 0}};
+    for (const auto& c : cases) {
+        Call call;
+        call.counts[0] = c.firstCount;
+        ASSERT_EQ(call.Run(other), 2);
+        AxisProperty* a = other->drawing.currentAxis;
+        EXPECT_EQ(Title(a->GetLeftYAxis()), c.title) << c.firstCount;
+        EXPECT_EQ(a->GetRightYAxis()->IsTitleDefinedByUser(), c.typed) << c.firstCount;
+        EXPECT_EQ(Title(a->GetLowerXAxis()), "Case");
+    }
+    delete other;
+    delete distances;
+}
+
 TEST_F(AxisRangesTest, TheFirstZoomOfAChartWithoutATemplateMakesOneWithTheVariableNames)
 {
     SetChartTypeByID(viewer, 24);

@@ -81,6 +81,27 @@ TEST_F(ObjectLabelsTest, DistinctStylesInOrderOfFirstAppearance)
     EXPECT_EQ(count, 9);
 }
 
+TEST_F(ObjectLabelsTest, MatrixCellsListTheStylesOfZoomedObjectsWithBothValues)
+{
+    std::vector<ObjectParameters> records{Style(1, 5, 0), Style(2, 5, 0), Style(3, 5, 0), Style(4, 5, 0)};
+    records[3].flags &= static_cast<uint16_t>(~kObjectZoomedSubsetBit);   // outside the object zoom
+    records[0].flags |= kObjectOutOfValueRangeBit;                        // not consulted here
+    std::vector<ObjectParameters*> in{&records[0], &records[1], &records[2], &records[3]};
+    long indexes[] = {0, 1, 2, 3};
+    const double U = UNDEFINED_VALUE;
+    std::vector<double> x1{1, U, 3, 4}, y1{1, 2, U, 4}, y2{1, 2, 3, 4};
+    double* values[3] = {x1.data(), y1.data(), y2.data()};   // one X array, two Y arrays
+    long count = 0;
+    int largest = 0;
+    ObjectParameters** unique =
+        viewer->CreateListOfAllTheUniqueObjectsForMatrixScatter(in.data(), 4, indexes, values, 1, 2, &count, &largest);
+    ASSERT_EQ(count, 2);   // object 1 has no X anywhere, object 2 meets y2, object 3 is out of the zoom
+    EXPECT_EQ(unique[0], &records[0]);
+    EXPECT_EQ(unique[1], &records[2]);
+    EXPECT_NE(records[0].flags & kObjectOutOfValueRangeBit, 0);
+    delete[] unique;
+}
+
 TEST_F(ObjectLabelsTest, TheLargestSizeIsScaledByTheMarkerOnlyInTheFirstForm)
 {
     std::vector<ObjectParameters> records{Style(114, 10, 0), Style(0, 12, 0)};
