@@ -179,6 +179,29 @@ TEST_F(PlotTemplatesTest, NewDefaultsReachEveryChartAndKeepWhatIsTheChartsOwn)
     EXPECT_EQ(other->structuralAxis.smallCircleColour.blue, 3);
 }
 
+TEST_F(PlotTemplatesTest, EachKindOfDefaultsKeepsTheChartsOwnFieldsOnASingleChartPage)
+{
+    ASSERT_EQ(viewer->pages.chartList, nullptr);
+    TheViewersSwapSpace& c = viewer->chart;
+    std::strcpy(c.polarAxis.textB, "own polar");
+    viewer->factory.polar->greatCircleColour = RGBColor{9, 9, 9};
+    std::strcpy(c.spiderAxis.rangeTitle, "own range");
+    viewer->factory.spider->nameFontStyle = 3;
+    viewer->mirrors.barSeriesAxis.rangeMaximum = 77;
+    viewer->factory.barSeries->rangeMaximum = 1;
+    viewer->factory.barSeries->categoryLabelAngle = 45;
+    std::strcpy(c.ternaryAxis.firstAxisTitle, "own A");
+    viewer->factory.ternary->firstTitleVariable = c.ternaryAxis.firstTitleVariable;
+    for (int kind : {4, 6, 8, 55, 5, 99}) viewer->UpdateFromNewDefaultAxisObject(kind, 0);
+    EXPECT_STREQ(c.polarAxis.textB, "own polar");
+    EXPECT_EQ(c.polarAxis.greatCircleColour.red, 9);
+    EXPECT_STREQ(c.spiderAxis.rangeTitle, "own range");
+    EXPECT_EQ(c.spiderAxis.nameFontStyle, 3);
+    EXPECT_DOUBLE_EQ(viewer->mirrors.barSeriesAxis.rangeMaximum, 77);
+    EXPECT_DOUBLE_EQ(viewer->mirrors.barSeriesAxis.categoryLabelAngle, 45);
+    EXPECT_STREQ(c.ternaryAxis.firstAxisTitle, "own A");
+}
+
 TEST_F(PlotTemplatesTest, DataIndependentSettingsReachEveryTemplateButNotTheRanges)
 {
     SetChartTypeByID(viewer, 0);
