@@ -22,8 +22,8 @@ struct Curve_Fit_Parameters {
     int32_t equationLabel = 0;         //  16 below 1 none; 1 with r, other values with r squared
     RGBColor curveColor = {};          //  20
     uint8_t unused26[2] = {};          //  26
-    int32_t fittedCurveStep = 0;       //  28 0: scatter and series charts skip their fits
-    int32_t refitAfterChanges = 0;     //  32 fits marked stale after data changes
+    int32_t fittedCurveStep = 0;       //  28 non-zero: the fits are drawn behind the data
+    int32_t refitAfterChanges = 0;     //  32 X-Y scatter: one fit per object group
     int32_t savedValue36 = 0;          //  36
     RGBColor beltFillColor = {};       //  40
     uint8_t unused46[2] = {};          //  46
@@ -31,8 +31,8 @@ struct Curve_Fit_Parameters {
     int32_t savedValue52 = 0;          //  52
     int32_t savedValue56 = 0;          //  56 neither initialised nor compared
     uint8_t dialogOption60 = 0;        //  60 start of the 256-byte block
-    uint8_t showBelt = 0;              //  61
-    uint8_t showSecondBelt = 0;        //  62
+    uint8_t showBelt = 0;              //  61 the confidence belt is shown
+    uint8_t showSecondBelt = 0;        //  62 the belt is filled
     uint8_t confidenceLevelCode = 0;   //  63 1 85 %, 2 87.5 %, 3 90 %, 4 92.5 %, 6 97.5 %, 7 99 %, else 95 %
     int8_t linearTrendKind = 0;        //  64 0 to 3
     uint8_t dialogOption65 = 0;        //  65

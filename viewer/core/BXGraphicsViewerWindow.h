@@ -26,6 +26,12 @@ class AxisExtremalsWithIDStack;
 class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
+class PlotTemplateRecord;
+struct ObjectParameters;
+class LinearTrendObject;
+class GeneralizedRegressionObject;
+class NaturalSpline;
+enum WhichAxisAreWeGoingToDraw : int;
 class BXOtherPlotObjects;
 class BxFile_Handler;
 class BxFontDescription;
@@ -542,6 +548,146 @@ public:
     int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
     // Moves a proposed chart area to the best free place of the page.
     void FillInBestRectLocationOnCurrectPage(longRect* area);
+
+    // Axis ranges of two-dimensional charts. The drawer hands in its automatic ranges (in/out:
+    // the final ranges come back), the logarithmic ranges (the undefined value where there
+    // is no positive data), the data extremes, the two palette lists' counts (-1 unused) and
+    // the optional ten second-axis values (upper X min, max, step, right Y min, max, step,
+    // then the logarithmic upper X and right Y ranges). The working record is
+    // drawing.currentAxis. Answers 0 on failure, 1 from a template (or a chart group), and
+    // from a chart without a template 1 for charts 15, 24, 46, 82 and 91, else 2 (a fresh
+    // record, on which the drawers put their first-time decorations).
+    int GetNewAxisPropertyForBinaryAxis(double* xMin, double* xMax, double* xStep, double* yMin, double* yMax,
+                                        double* yStep, double* xLogMin, double* xLogMax, double* yLogMin,
+                                        double* yLogMax, double dataXMin, double dataXMax, double dataYMin,
+                                        double dataYMax, long firstCount, long secondCount, double* secondAxisRanges);
+    int GetNewAxisPropertyForBinaryAxisNoPreviousRecord(double* xMin, double* xMax, double* xStep, double* yMin,
+                                                        double* yMax, double* yStep, double* xLogMin, double* xLogMax,
+                                                        double* yLogMin, double* yLogMax, double dataXMin,
+                                                        double dataXMax, double dataYMin, double dataYMax,
+                                                        long firstCount, long secondCount, double* secondAxisRanges);
+    int ShouldThisChartUseDelayedAxisLineProperties();
+    void SetDelayedAxisLineProperties(GraphicsPort* port);
+    AxisProperty* GetPointerToExistingAxisPropertyForThisChart();
+    // 1 when the chart's first list holds its X variables, -1 when neither list does, else 0.
+    static int IsFirstListBoxX(long chartType);
+    // The loaded chart is the active one: outside a pass, or while the pass draws it.
+    int IsTheLoadedChartTheActiveChart();
+    // The colour theme's colours into the working axis record (page-object services).
+    void PatchTheBinaryPlotAxisPropertyForTheme();
+    // The zoom tool's state: the plot area of the last drawing is chart.axisHotRect and the
+    // dragged box chart.secondAxisRect (right -1, the rest 0: no box); the unzoom and rezoom
+    // stacks are window.zoomExtremals[0] and [1]; the tool mode is grid.zoomMode.
+    int32_t RezoomRequested = 0;        // the Option key was down with the last zoom click
+    int32_t ResetAxesToAutomatic = 0;   // the next axis call returns all four axes to automatic
+    int32_t UserAxisRangeReplaced = 0;  // a fixed range no longer covered the data and went
+    uint8_t DataOutsideAxes = 0;        // plotted data lie outside the axis ranges
+    double ThematicMarginFractionX = -1.0, ThematicMarginFractionY = -1.0;   // -1: the viewer's own
+
+    // Variable formats on axes: which variable each axis of the loaded chart shows (lower X,
+    // left Y, upper X, right Y; -1 none), and their formats into a record. With
+    // onlyIncompatible 0 every format goes in (a fresh record), else only changed kinds.
+    void MapAxisMembersToVariableIndices(long* lowerX, long* leftY, long* upperX, long* rightY);
+    void InstallVariableFormatsInBinaryAxis(AxisProperty* axes, int onlyIncompatible);
+    int InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable);
+    void PolishMinValuesIfExtendedDateFormat(double* lowerXMin, double* upperXMin, double* leftYMin, double* rightYMin);
+    void PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable, long yVariable);
+
+    // Plot templates of the loaded chart and the viewer's default axis objects.
+    int InstallNewPlotTemplateRecord(PlotTemplateRecord* record);
+    PlotTemplateRecord* DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    int DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection();
+    int DoesThereExistALogAxisDefinitionForThisAxis(WhichAxisAreWeGoingToDraw axis);
+    int DoesThereExistDefinedLabelMinMaxStepForThisAxisForCurrentVariableSelection(WhichAxisAreWeGoingToDraw axis);
+    AxisProperty* GetPointerToDefaultAxisObject(int kind) override;
+    void UpdateFromNewDefaultAxisObject(int kind, int keep) override;
+    StructAxisProperty* GetPointerToViewersTheDefaultStructuralAxisProperty() override { return factory.structural; }
+    StructAxisProperty* GetPointerToViewersTheDefaultPolarAxisProperty() override { return factory.polar; }
+    TernaryAxisProperty* GetPointerToViewersTheDefaultTernaryAxisProperty() override { return factory.ternary; }
+    ClusterDiagramParameters* GetPointerToViewersTheDefaultClusterDiagramProperties() override { return factory.cluster; }
+    SpiderAxisProperty* GetPointerToViewersTheDefaultSpiderAxisProperty() override { return factory.spider; }
+    BarSeriesAxisProperty* GetPointerToViewersTheDefaultBarSeriesAxisProperty() override { return factory.barSeries; }
+    ThreeDAxisProperty* GetPointerToViewersTheDefaultThreeDAxisProperty() override { return factory.threeD; }
+    int FillInTheDataIndependentPropertiesInAllAxisRecordsForCurrentPane(VoidPointerStack* templates, AxisProperty* source);
+    void FillInTheDataIndependentPropertiesInAllAxisRecordsAndOtherTemplateRelatedForPage(AxisProperty* source);
+    PlotTemplateRecord* AxisDialogPreviewTemplate = nullptr;   // the axis dialogs' preview; theirs
+
+    // Object labels, local marker lists and colour groups.
+    ObjectParameters** CreateListOfAllTheUniqueObjects(ObjectParameters** objects, long count, long* objectIndexes,
+                                                       long* uniqueCount, int* largestSize);
+    ObjectParameters** CreateListOfAllTheUniqueObjects2(ObjectParameters** objects, long count, long* objectIndexes,
+                                                        long* uniqueCount, int* largestSize);
+    ObjectParameters** CreateListOfAllTheUniqueObjectsForMatrixScatter(ObjectParameters** objects, long count,
+                                                                       long* objectIndexes, double** values,
+                                                                       long xCount, long yCount, long* uniqueCount,
+                                                                       int* largestSize);
+    int EnsureThatTheLocalMarkerListIsLongEnaugh(long count, ObjectParameters** uniqueObjects);
+    int EnsureThatTheLocalMarkerListIsLongEnaugh2(long count, ObjectParameters** uniqueObjects);
+    int EnsureThatTheThematicUniqueColorNameListIsLongEnaugh(long count);
+    void EnshureTheLegendNamelistIsSetupCorrectlyForHighLow(long count, char** names, unsigned char* linePens,
+                                                           unsigned char* lineTypes, RGBColor* lineColours,
+                                                           short* markers, unsigned char* ownMarkerFlags,
+                                                           char* markerSizeSteps, RGBColor* markerColours,
+                                                           SearchableBxNamedObjectList* list);
+    void CheckIfWeShouldReshuffleLineAndMarkerPropertiesHighLowVersion(long count, char** names,
+                                                                      SearchableBxNamedObjectList* list,
+                                                                      unsigned char* linePens, unsigned char* lineTypes,
+                                                                      RGBColor* lineColours, short* markers,
+                                                                      unsigned char* ownMarkerFlags,
+                                                                      char* markerSizeSteps, RGBColor* markerColours);
+    void SetColorForTheReferencedObjectInThisList(long* objectIndexes, long count, long position, RGBColor* colour);
+    void DrawObjectLabel(long x, long y, char* text, ObjectParameters* object, GraphicsPort* port, RGBColor* colour);
+    long GetTheUniqueNumberOfIndexesInThisLongList(long* values, long count);
+    int RecodeFractionalIndexForRangeColors(double value, double minimum, double maximum);
+    // The legend name variable is chart.nameVariable (-1: default names), the stored names
+    // of the last pass pages.localMarkerCaches, the high-low series looks
+    // window.highLowLineMarkers (entries own malloc'ed records), the thematic colour-group
+    // names mirrors.groupNames.
+    int32_t* UniqueMarkerObjectIndexes = nullptr;   // new[]; per style, its first object's index
+
+    // Curve fits of the loaded chart and their equation texts. The refit-pending flag is
+    // window.curveFitRefresh (the drawing loop hands it to every chart of a pass) together
+    // with refitPending (set when a chart's storage is made); a generator that runs clears
+    // both. Series indexes are taken modulo 256 as non-negative slots.
+    void GenerateCurveFitIfRequired(double** columns, long fitCount, long baseColumn, long pointCount, int orientation,
+                                    long slotOffset, long* seriesVariables, long baseVariable);
+    void GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double** xy, long pointCount, int orientation,
+                                                          long* groupOfPoint, long groupCount, RGBColor* groupColours,
+                                                          long* groupLookIndex);
+    void GenerateCurveFitAllowAppendIfPosLargerThenZero(double** xy, long groupsFitted, long yColumn, long pointCount,
+                                                        int orientation, long position, long groupNumber,
+                                                        RGBColor* groupColour, long* groupLookIndex);
+    void GenerateCurveFitIfRequiredVariableSpecific(double** arrays, long count, long sharedIndex, long n,
+                                                    int orientation, long firstEquation, long* variables,
+                                                    long sharedVariable);
+    void SetLinePropertyForLinearTrendObject(LinearTrendObject* fit, long seriesIndex);
+    void SetLinePropertyForGeneralizedRegressionObect(GeneralizedRegressionObject* fit, long seriesIndex);
+    void SetLinePropertyForNaturalSplineObject(NaturalSpline* fit, long seriesIndex);
+    void SetLinePropertyForOtherEquationTextPlotObject(BXOtherPlotObjects* text, long seriesIndex);
+    void InstallTextAsEquation(char* text, long slot, long seriesIndex);
+    void MarkAllTextAsEquationOfThisChartPaneAsUnused();
+    BXOtherPlotObjects* GetPointerToEquationObjectIfItCanBeReusedForThisChartPane();
+    void CurveFitMayHaveChanged() override;
+    // The equation of a straight line ("f=", slope, the X or Y token, intercept, r or r
+    // squared for least squares) into text of size bytes.
+    static void FillInTheLinearTrendEquation(LinearTrendObject* fit, int orientation, int equationMode, char* text,
+                                             size_t size);
+    // Deletes the equation texts of one pane, remembering where each was for the next fit.
+    void RemoveTheEquationTextsOfThisChartPane(int64_t pane);
+    // Where an equation text of a pane's slot stands and how it looks: kept across refits,
+    // so the user's moves and font changes survive them.
+    struct EquationPlacement {
+        int32_t x = 0, y = 0, orientation = 0;
+        BXFontStyle style{};
+        int16_t font = 0;
+        RGBColor colour{0, 0, 0};
+        int32_t size = 9;
+        int32_t selected = 0;
+    };
+    std::map<std::pair<int64_t, long>, EquationPlacement> equationPlacements;
+    std::map<BXOtherPlotObjects*, std::pair<int64_t, long>> equationSlots;   // the text of each (pane, slot)
+    int32_t drawingSecondAxisPair = 0;   // 1 while a double-axis chart draws its second pair
+    int32_t currentLinePairIndex = 0;    // the paired-line charts' pair being drawn
 
     // The screen drawing loop: the page pass, the charts and objects in z-order, the
     // frames. Device-loop procedures take the viewer as their user data.

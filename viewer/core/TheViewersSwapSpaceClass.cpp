@@ -18,6 +18,7 @@
 #include "model/view/Pipeline.h"
 #include "numerics/labels/XYOffsetVector.h"
 #include "viewer/interaction/ChartTypeTests.h"
+#include "viewer/services/CurveFitHolder.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
@@ -472,6 +473,8 @@ void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* r, int keepDataView)
     DeleteListWithData(r->histogramRecords);
     r->histogramRecords = nullptr;
     DeleteThePlotTemplateStack(&r->plotTemplates);
+    delete r->curveFits;
+    r->curveFits = nullptr;
     delete r->cluster;
     r->cluster = nullptr;
     delete r->originNames;

@@ -463,6 +463,11 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     delete requests.pendingWorksheets;
     requests.newTables = requests.pendingWorksheets = nullptr;
     FreeListWithMallocedData(window.highLowLineMarkers);
+    PurgePageActiveChartLocalMarkerCaches();
+    delete drawing.currentAxis;
+    drawing.currentAxis = nullptr;
+    delete[] UniqueMarkerObjectIndexes;
+    UniqueMarkerObjectIndexes = nullptr;
 
     delete window.port;
     window.port = nullptr;

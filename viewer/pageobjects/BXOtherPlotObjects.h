@@ -4,6 +4,7 @@
 // object keeps its kind, flags, frame and opacities as plain fields, and hands out its
 // picture (owned by the object).
 #include "foundation/records/RectangleRecords.h"
+#include "foundation/text/LabelTextCodes.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <cstdint>
@@ -74,7 +75,41 @@ public:
                                                  int mode, double marginX, double marginY, longRect* pane,
                                                  DFPRect* exact, double magnification, long chartType);
 
+    // Text lines and the tags of curve-fit equation texts (tag 1 or 2: an equation of the
+    // chart pane with the given id; the in-use flag claims it for the pane's current drawing).
+    void SetText(const char* text);
+    char* GetPointerToText();
+    void SetTextOrientation(int degrees);
+    int GetTextOrientation();
+    void SetFontStyle(BXFontStyle style);
+    BXFontStyle GetFontStyle();
+    void SetFontSize(int size);
+    int GetFontSize();
+    void SetFont(short font);
+    short GetFont();
+    void SetLineColor(RGBColor* colour);
+    RGBColor* GetPointerToLineColor();
+    void SetInsertedAsEquation(int tag);
+    void SetInsertedAsEquation(int tag, unsigned long long pane);
+    void SetInsertedAsEquation(int tag, int thickness, int type, RGBColor* colour, unsigned long long pane);
+    int IsItInsertedAsEquation();
+    int CanThisBeReUsedAsEquationForThisChartPane(unsigned long long pane);
+    void MarkAsFreeToReUseAsEquationIfIDMatch(unsigned long long pane);
+    unsigned long long GetEquationPaneID();
+
 private:
+    char* text = nullptr;
+    int textOrientation = 0;
+    BXFontStyle fontStyle{};
+    int fontSize = 12;
+    short font = 0;
+    RGBColor lineColour{0, 0, 0};
+    RGBColor fillColour{0, 0, 0};
+    int lineThickness = 1;
+    int lineType = 1;
+    signed char equationTag = 0;
+    unsigned long long equationPane = 0;
+    unsigned char equationInUse = 0;
     int handles = 0;
     BaseWindow* owner = nullptr;
     int state = 0;

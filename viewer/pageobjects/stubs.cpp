@@ -5,6 +5,9 @@
 
 #include "foundation/log/ErrorLog.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 void LogOnce(int* logged, const char* text)
 {
@@ -22,7 +25,10 @@ BXOtherPlotObjects::BXOtherPlotObjects()
 
 BXOtherPlotObjects::BXOtherPlotObjects(BaseWindow* window) : owner(window) {}
 
-BXOtherPlotObjects::~BXOtherPlotObjects() = default;
+BXOtherPlotObjects::~BXOtherPlotObjects()
+{
+    std::free(text);
+}
 
 void BXOtherPlotObjects::SetSelected(int on)
 {
@@ -111,3 +117,78 @@ void BXOtherPlotObjects::SetDFPScalingRect(DFPRect*)
     static int logged = 0;
     LogOnce(&logged, "stub: SetDFPScalingRect");
 }
+
+// Without the colour-theme patching of axes, two-dimensional axes keep their own colours.
+void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: PatchTheBinaryPlotAxisPropertyForTheme");
+}
+
+// Text lines keep their text, orientation, font and colour as plain fields until page
+// objects are built; equation tags as the curve fits use them.
+void BXOtherPlotObjects::SetText(const char* newText)
+{
+    std::free(text);
+    text = nullptr;
+    if (!newText) return;
+    const size_t n = std::strlen(newText) + 1;
+    text = static_cast<char*>(std::malloc(n));
+    if (text) std::memcpy(text, newText, n);
+}
+
+char* BXOtherPlotObjects::GetPointerToText() { return text; }
+void BXOtherPlotObjects::SetTextOrientation(int degrees) { textOrientation = degrees; }
+int BXOtherPlotObjects::GetTextOrientation() { return textOrientation; }
+void BXOtherPlotObjects::SetFontStyle(BXFontStyle style) { fontStyle = style; }
+BXFontStyle BXOtherPlotObjects::GetFontStyle() { return fontStyle; }
+void BXOtherPlotObjects::SetFontSize(int size) { fontSize = size; }
+int BXOtherPlotObjects::GetFontSize() { return fontSize; }
+void BXOtherPlotObjects::SetFont(short family) { font = family; }
+short BXOtherPlotObjects::GetFont() { return font; }
+
+void BXOtherPlotObjects::SetLineColor(RGBColor* colour)
+{
+    if (colour) lineColour = *colour;
+}
+
+RGBColor* BXOtherPlotObjects::GetPointerToLineColor() { return &lineColour; }
+
+void BXOtherPlotObjects::SetInsertedAsEquation(int tag)
+{
+    if (tag == -1)
+        equationTag = equationTag == 2 ? -1 : 0;
+    else
+        equationTag = static_cast<signed char>(tag);
+    equationPane = 0;
+}
+
+void BXOtherPlotObjects::SetInsertedAsEquation(int tag, unsigned long long pane)
+{
+    equationTag = static_cast<signed char>(tag == 1 ? 2 : tag);
+    equationPane = pane;
+    equationInUse = 1;
+}
+
+void BXOtherPlotObjects::SetInsertedAsEquation(int tag, int thickness, int type, RGBColor* colour,
+                                               unsigned long long pane)
+{
+    SetInsertedAsEquation(tag, pane);
+    lineThickness = thickness;
+    lineType = type;
+    if (colour) fillColour = *colour;
+}
+
+int BXOtherPlotObjects::IsItInsertedAsEquation() { return equationTag > 0 ? 1 : 0; }
+
+int BXOtherPlotObjects::CanThisBeReUsedAsEquationForThisChartPane(unsigned long long pane)
+{
+    return equationPane == pane && equationTag > 0 && !equationInUse ? 1 : 0;
+}
+
+void BXOtherPlotObjects::MarkAsFreeToReUseAsEquationIfIDMatch(unsigned long long pane)
+{
+    if (equationPane == pane) equationInUse = 0;
+}
+
+unsigned long long BXOtherPlotObjects::GetEquationPaneID() { return equationPane; }

@@ -1,0 +1,156 @@
+// Variable formats on axes: each axis of a two-dimensional chart labels its values in the
+// format of the variable plotted along it (decimals, a classic or extended date, a time).
+// The chart type decides which selection slot (X, Y, Z, W: the loaded chart's four picks)
+// each axis shows; -1 means the axis shows no variable and labels plain numbers with two
+// decimals.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/LabelFormat.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+
+namespace {
+// Which slot an axis shows: X, Y, Z, W, X + 1 (the variable after X), or none.
+enum Slot { kNone, kX, kY, kZ, kW, kXNext };
+
+struct AxisSlots {
+    Slot lowerX, leftY, upperX, rightY;
+};
+
+AxisSlots SlotsOfChart(int chartType, int popup0)
+{
+    switch (chartType) {
+    case 0: case 2: case 8: case 33: case 40: case 92: case 97: case 99: return {kY, kX, kY, kX};
+    case 11: case 41: case 81: case 83: case 84: case 135: return {kNone, kX, kNone, kX};
+    case 12: case 51: case 80: return {kX, kNone, kX, kNone};
+    case 16: return {kX, kX, kX, kX};
+    case 139: return {kY, kY, kY, kY};
+    case 31: case 39: return {kNone, kNone, kNone, kNone};
+    case 35: case 37: case 105: case 107: case 118: return {kZ, kX, kZ, kY};
+    case 36: case 38: case 106: case 108: case 119: return {kX, kZ, kY, kZ};
+    case 52: case 56: return {kZ, kX, kW, kY};
+    case 53: case 57: return {kX, kZ, kY, kW};
+    case 54: case 89: return {kXNext, kX, kXNext, kX};
+    case 55: case 88: return {kX, kXNext, kX, kXNext};
+    case 78: return {kNone, kX, kNone, kNone};
+    case 110:
+        if (popup0 == 8 || popup0 == 10) return {kX, kNone, kX, kNone};
+        return {kX, kX, kX, kX};
+    case 145: return {kY, kX, kY, kY};
+    default: return {kX, kY, kX, kY};
+    }
+}
+
+// The format of one variable. When the variable is an extended date with a custom string,
+// the string and format number go to the items given (when they take it).
+void FormatOfVariable(BXVirtualDataBase* view, long variable, VariableFormatRec* format,
+                      AxisPropertyItem* first, AxisPropertyItem* second, int onlyIncompatible)
+{
+    *format = VariableFormatRec{};
+    format->decimals = 2;
+    format->kind = 1;
+    VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d) return;
+    format->kind = d->GetVariableMainTypeAsPositionInMenuList();
+    SetNumericFormatForVariableFormatRec(format, d->GetNumericFormat());
+    format->decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
+    if (format->kind != kMenuDate) return;
+    int number = 0;
+    if (d->IsDateNewDateTimeFormat(&number)) {
+        SetDateFormatToExtendedFormat(format);
+        char* custom = d->GetPointerToExtendedDateCustomFormatString();
+        if (!custom || !custom[0]) return;
+        for (AxisPropertyItem* item : {first, second}) {
+            if (!item) continue;
+            // A template that shows an extended date already keeps the user's own string.
+            if (onlyIncompatible && IsDateFormatExtendedDateFormat(item->GetPointerToVarFormat())) continue;
+            item->SetCustomFormatStringForNewDateFormat(custom);
+            item->SetDateTimeFormatNumForNewDate(number);
+        }
+    } else {
+        SetMacOSDateFormatForVariableFormatRec(format, d->GetExtendedDateTimeFormatState());
+    }
+}
+
+long VariableOfSlot(const TheViewersSwapSpace& chart, Slot slot)
+{
+    switch (slot) {
+    case kX: return chart.picks[0];
+    case kY: return chart.picks[1];
+    case kZ: return chart.picks[2];
+    case kW: return chart.picks[3];
+    case kXNext: return chart.picks[0] == -1 ? -1 : chart.picks[0] + 1;
+    case kNone: break;
+    }
+    return -1;
+}
+
+double PolishedMinimum(BXVirtualDataBase* view, long variable, double minimum)
+{
+    VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d || d->GetVariableMainTypeAsPositionInMenuList() != kMenuDate || !TheGlobalApplicationClass) return minimum;
+    int number = 0;
+    if (!d->IsDateNewDateTimeFormat(&number)) return minimum;
+    char* custom = d->GetPointerToExtendedDateCustomFormatString();
+    if (!custom || !custom[0]) return minimum;
+    return TheGlobalApplicationClass->PolishBitPatternAccordingToFormatState(minimum, number, custom);
+}
+} // namespace
+
+void BXGraphicsViewerWindow::MapAxisMembersToVariableIndices(long* lowerX, long* leftY, long* upperX, long* rightY)
+{
+    const AxisSlots s = SlotsOfChart(chart.chartType, chart.chartType == 110 ? GetPallettesPopupMenuValue(0) : 0);
+    if (lowerX) *lowerX = VariableOfSlot(chart, s.lowerX);
+    if (leftY) *leftY = VariableOfSlot(chart, s.leftY);
+    if (upperX) *upperX = VariableOfSlot(chart, s.upperX);
+    if (rightY) *rightY = VariableOfSlot(chart, s.rightY);
+}
+
+void BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, int onlyIncompatible)
+{
+    if (!axes) return;
+    long v[4];
+    MapAxisMembersToVariableIndices(&v[0], &v[1], &v[2], &v[3]);
+    AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(),
+                                  axes->GetRightYAxis()};
+    VariableFormatRec f[4];
+    for (int i = 0; i < 4; ++i) FormatOfVariable(chart.dataView, v[i], &f[i], items[i], nullptr, onlyIncompatible);
+    if (chart.chartType == 11 || chart.chartType == 127) f[0].kind = 1;
+    if (chart.chartType == 12) f[1].kind = 1;
+    if (onlyIncompatible == 0)
+        axes->SetVariableFormatForXAndY(&f[0], &f[1], &f[2], &f[3]);
+    else
+        axes->SetVariableFormatForXAndYOnlyIfIncompatible(&f[0], &f[1], &f[2], &f[3]);
+}
+
+int BXGraphicsViewerWindow::InstallVariableFormatsInBinaryAxis(AxisProperty* axes, long xVariable, long yVariable)
+{
+    if (!axes) return static_cast<int>(xVariable);
+    VariableFormatRec x, y;
+    FormatOfVariable(chart.dataView, xVariable, &x, axes->GetLowerXAxis(), axes->GetUpperXAxis(), 0);
+    FormatOfVariable(chart.dataView, yVariable, &y, axes->GetLeftYAxis(), axes->GetRightYAxis(), 0);
+    if (chart.chartType == 11 || chart.chartType == 127) x.kind = 1;
+    if (chart.chartType == 12) y.kind = 1;
+    axes->SetVariableFormatForXAndY(&x, &y);
+    return y.kind;
+}
+
+void BXGraphicsViewerWindow::PolishMinValuesIfExtendedDateFormat(double* lowerXMin, double* upperXMin,
+                                                                  double* leftYMin, double* rightYMin)
+{
+    long v[4];
+    MapAxisMembersToVariableIndices(&v[0], &v[1], &v[2], &v[3]);
+    double* m[4] = {lowerXMin, leftYMin, upperXMin, rightYMin};
+    for (int i = 0; i < 4; ++i)
+        if (m[i]) *m[i] = PolishedMinimum(chart.dataView, v[i], *m[i]);
+}
+
+void BXGraphicsViewerWindow::PolishMinValuesIfExtendedDateFormat(double* xMin, double* yMin, long xVariable,
+                                                                  long yVariable)
+{
+    if (xMin) *xMin = PolishedMinimum(chart.dataView, xVariable, *xMin);
+    if (yMin) *yMin = PolishedMinimum(chart.dataView, yVariable, *yMin);
+}
