@@ -393,11 +393,31 @@ void SetMinimumSizeHint(OpaqueWindowPtr* w)
     gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkWindow), nullptr, &geometry, GDK_HINT_MIN_SIZE);
 }
 
-void FlushPort(CGrafPtr port, RgnHandle)
+// Only the given part of the canvas is shown again (all of it for no region). The canvas
+// shows the backing surface from its top left corner, so a region in the port's local
+// coordinates moves by the port's origin. Redrawing all of a large window costs more than
+// drawing a cell: GTK paints every control over it too.
+void QueueCanvasDraw(OpaqueWindowPtr* w, RgnHandle region)
+{
+    const cairo_region_t* r = region ? GetRegionCairoRegion(region) : nullptr;
+    if (!r || !w->port) {
+        gtk_widget_queue_draw(w->canvas);
+        return;
+    }
+    if (cairo_region_is_empty(r)) return;
+    Rect bounds;
+    GetPortBounds(w->port, &bounds);
+    cairo_region_t* shown = cairo_region_copy(r);
+    cairo_region_translate(shown, -bounds.left, -bounds.top);
+    gtk_widget_queue_draw_region(w->canvas, shown);
+    cairo_region_destroy(shown);
+}
+
+void FlushPort(CGrafPtr port, RgnHandle region)
 {
     OpaqueWindowPtr* w = Live(GetWindowFromPort(port));
     if (!w || !w->canvas) return;
-    gtk_widget_queue_draw(w->canvas);
+    QueueCanvasDraw(w, region);
     if (GdkWindow* gw = gtk_widget_get_window(w->canvas)) {
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gdk_window_process_updates(gw, TRUE);
@@ -442,6 +462,35 @@ void PlaceChild(OpaqueWindowPtr* w)
     gtk_widget_set_size_request(w->overlay, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
 }
 
+// GTK redraws the whole of a parent that gains a shown child (it lays the parent out
+// afresh), though on the screen only the child's place changes: in a large window that
+// redraw costs more than all the drawing the child's owner does. While a child joins its
+// host, the host's invalidations are kept to the child's place.
+namespace {
+cairo_rectangle_int_t gJoiningPlace;
+
+void KeepToJoiningPlace(GdkWindow*, cairo_region_t* region)
+{
+    cairo_region_intersect_rectangle(region, &gJoiningPlace);
+}
+}  // namespace
+
+void AttachShownChild(OpaqueWindowPtr* w)
+{
+    OpaqueWindowPtr* h = w->host;
+    GdkWindow* shown = gtk_widget_get_realized(h->overlay) ? gtk_widget_get_window(h->overlay) : nullptr;
+    if (shown) {
+        GtkAllocation host;
+        gtk_widget_get_allocation(h->overlay, &host);
+        gJoiningPlace = {host.x + std::max(0, w->bounds.left - h->bounds.left),
+                         host.y + std::max(0, w->bounds.top - h->bounds.top), w->bounds.right - w->bounds.left,
+                         w->bounds.bottom - w->bounds.top};
+        gdk_window_set_invalidate_handler(shown, KeepToJoiningPlace);
+    }
+    gtk_overlay_add_overlay(GTK_OVERLAY(h->overlay), w->overlay);
+    if (shown) gdk_window_set_invalidate_handler(shown, nullptr);
+}
+
 void ShowChild(OpaqueWindowPtr* w, bool show)
 {
     if (!show) {
@@ -455,7 +504,10 @@ void ShowChild(OpaqueWindowPtr* w, bool show)
         w->host = host;
         gtk_widget_set_halign(w->overlay, GTK_ALIGN_START);
         gtk_widget_set_valign(w->overlay, GTK_ALIGN_START);
-        gtk_overlay_add_overlay(GTK_OVERLAY(host->overlay), w->overlay);
+        PlaceChild(w);
+        gtk_widget_show_all(w->overlay);
+        AttachShownChild(w);
+        return;
     }
     PlaceChild(w);
     gtk_widget_show_all(w->overlay);
@@ -635,9 +687,9 @@ void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region)
     cairo_region_destroy(copy);
 }
 
-void GtkRedraw(OpaqueWindowPtr* w, RgnHandle)
+void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region)
 {
-    if (w->canvas) gtk_widget_queue_draw(w->canvas);
+    if (w->canvas) QueueCanvasDraw(w, region);
 }
 
 void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize)
