@@ -426,6 +426,43 @@ void FlushPort(CGrafPtr port, RgnHandle region)
     gdk_display_flush(gdk_display_get_default());
 }
 
+// GTK's overlay shows each of its layers' windows again whenever it lays them out (to keep
+// their order), and showing a window repaints all of it: any control asking for a new
+// size or place repainted the whole window. The control layer paints nothing of its own
+// (each control invalidates its own place when it changes), so that one repaint of the
+// whole layer is dropped. A marker layer laid out just before it says when it comes: the
+// overlay lays out its layers in order, each shown and then placed.
+constexpr const char* kRelayingMark = "quorel-relaying";
+constexpr const char* kLayerOfWindow = "quorel-layer-of-window";
+
+gboolean MarkerPlaced(GtkOverlay*, GtkWidget* layer, GdkRectangle*, gpointer data)
+{
+    auto* controlLayer = static_cast<GtkWidget*>(data);
+    g_object_set_data(G_OBJECT(controlLayer), kRelayingMark,
+                      GINT_TO_POINTER(layer != controlLayer && g_object_get_data(G_OBJECT(layer), kRelayingMark)));
+    return FALSE;
+}
+
+void KeepLayerShowing(GdkWindow* window, cairo_region_t* region)
+{
+    auto* layer = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(window), kLayerOfWindow));
+    if (!layer || !g_object_get_data(G_OBJECT(layer), kRelayingMark)) return;
+    const cairo_rectangle_int_t whole = {0, 0, gdk_window_get_width(window), gdk_window_get_height(window)};
+    if (cairo_region_contains_rectangle(region, &whole) == CAIRO_REGION_OVERLAP_IN) {
+        cairo_region_t* empty = cairo_region_create();
+        cairo_region_intersect(region, empty);
+        cairo_region_destroy(empty);
+    }
+}
+
+void LayerRealized(GtkWidget* layer, gpointer)
+{
+    if (GdkWindow* window = gtk_widget_get_window(layer)) {
+        g_object_set_data(G_OBJECT(window), kLayerOfWindow, layer);
+        gdk_window_set_invalidate_handler(window, KeepLayerShowing);
+    }
+}
+
 }  // namespace
 
 namespace windows_internal {
@@ -439,8 +476,16 @@ void MakeContent(OpaqueWindowPtr* w)
     g_object_set_data(G_OBJECT(w->controlLayer), kControlLayerMark, w);
     gtk_widget_set_size_request(w->canvas, 1, 1);
     gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
+    GtkWidget* marker = gtk_fixed_new();
+    g_object_set_data(G_OBJECT(marker), kRelayingMark, GINT_TO_POINTER(1));
+    gtk_widget_set_halign(marker, GTK_ALIGN_START);
+    gtk_widget_set_valign(marker, GTK_ALIGN_START);
+    gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), marker);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), marker, TRUE);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
+    g_signal_connect(w->overlay, "get-child-position", G_CALLBACK(MarkerPlaced), w->controlLayer);
+    g_signal_connect_after(w->controlLayer, "realize", G_CALLBACK(LayerRealized), nullptr);
     gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     gtk_widget_set_can_focus(w->canvas, TRUE);

@@ -408,14 +408,19 @@ TEST_F(WindowsRealInputTest, TheScreenIsPaintedOnlyWhereDrawingChangedIt)
     ASSERT_EQ(CreateNewWindow(kSimpleWindowClass, kWindowStandardHandlerAttribute, &fieldBounds, &field), noErr);
     SetWindowGroup(field, group);
     painted.rects.clear();
-    // What joining the host changes is shown at once by a flush of nothing more. (GTK's
-    // next layout still repaints the window, when its overlay shows its layers again.)
+    // What joining the host changes is shown at once by a flush of nothing more.
     ShowWindow(field);
     RgnHandle nothing = NewRgn();
     QDFlushPortBuffer(GetWindowPort(doc), nothing);
     DisposeRgn(nothing);
     EXPECT_TRUE(Within(painted.Bounds(canvas, top), Rect{50, 100, 70, 220}));
+    // Nor does GTK's next layout of the window, though its overlay shows its layers anew.
+    painted.rects.clear();
     ASSERT_TRUE(PumpUntil(Mapped, field, 3000));
+    PumpFor(200);
+    long area = 0;
+    for (const cairo_rectangle_int_t& r : painted.rects) area += static_cast<long>(r.width) * r.height;
+    EXPECT_LE(area, 2 * 120 * 20);
 
     g_signal_handlers_disconnect_by_data(top, &painted);
     DisposeWindow(field);
