@@ -334,7 +334,8 @@ TEST_F(KeyboardRealInputTest, TheScreenShowsWhatTypingAndArrowStepsDrew)
     press(kVK_RightArrow, 29);
     sheet->SetCellSelection(sheet->anchorObject + 1, sheet->anchorObject + 1, 2, 2);
     press(kVK_UpArrow, 30);
-    press(kVK_RightArrow, 29);
+    PumpFor(300);
+    press(kVK_RightArrow, 29);   // after the scrolls are shown: it stands alone
     PumpFor(300);
 
     cairo_surface_t* screen = nullptr;
