@@ -273,9 +273,10 @@ void StepAndUndo(benchmark::State& state, BenchTableWindow* w, Select select, St
     state.counters["undo_ms"] = benchmark::Counter(undoTime, benchmark::Counter::kAvgIterations);
 }
 
-// Every 20th row deleted and put back. The deletion renumbers the sheet's object names row by
-// row, so the work grows with the square of the rows: sizes below 10^6 show the growth (at
-// 10^6 rows and 5 x 10^4 deletions it would run for hours).
+// Every 20th row deleted and put back. The deletion is one pass over the names and columns;
+// the undo puts the rows back run by run, renumbering the sheet's object names each time, so
+// its work grows with the square of the rows: sizes below 10^6 show the growth (at 10^6 rows
+// and 5 x 10^4 runs it would run for hours).
 void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");

@@ -373,6 +373,9 @@ public:
     int DeleteVariable(const char* name);
     int DeleteObject(long row);
     int DeleteObjects(long row, long count);
+    // View rows in runs (ascending and apart) at once, as BXDataSheet::DeleteObjectRowRuns
+    // answers, when one worksheet holds them all; -2 when not (delete them run by run).
+    int DeleteObjectRuns(const std::vector<RowRun>& runs);
     int GetTextVariableStatistics(long variable, double* statistics);
     int SaveTableWindowSheet(short refNum, ComRecordBetweenWindowAndData* record);
     int SetTableWindowSheetSelectionState(int state);

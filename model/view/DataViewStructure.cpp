@@ -374,6 +374,19 @@ int BXVirtualDataBase::DeleteObjects(long row, long count)
     return 1;
 }
 
+int BXVirtualDataBase::DeleteObjectRuns(const std::vector<RowRun>& runs)
+{
+    if (runs.empty()) return 1;
+    int counted = -1;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        if (counted >= 0) return -2;  // the runs may cross worksheets
+        counted = i;
+    }
+    if (counted < 0) return 0;
+    return sheets[counted]->DeleteObjectRowRuns(runs);
+}
+
 // ---- text statistics ------------------------------------------------------------------
 
 int BXVirtualDataBase::GetTextVariableStatistics(long variable, double* statistics)

@@ -192,6 +192,11 @@ public:
     int InsertNewObjectRowsBulk(char** objects, long count, long position);
     int DeleteObjectRow(long position);
     int DeleteObjectRows(long position, long count);
+    // Every run at once, one pass over the object list and each column (deleting many
+    // scattered rows one by one renumbers the whole list each time). 1 when every row went;
+    // 0 when none did (a run outside the rows, a column that cannot lose rows, no memory);
+    // -1 when the rows went but a column could not follow.
+    int DeleteObjectRowRuns(const std::vector<RowRun>& runs);
     int CreateNewObjectListUpToAndIncludingThis(long index, const char* object);
     int ExpandObjectListUpToAndIncludingThis(long index, const char* object);
 

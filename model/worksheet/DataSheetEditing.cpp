@@ -242,6 +242,36 @@ int BXDataSheet::DeleteObjectRows(long position, long count)
     return result;
 }
 
+int BXDataSheet::DeleteObjectRowRuns(const std::vector<RowRun>& runs)
+{
+    if (!objectList || !variableList) return 0;
+    const int32_t rows = objectList->Howmany();
+    int32_t end = 0;
+    for (const RowRun& r : runs) {
+        if (r.first < end || r.count < 1 || r.count > rows - r.first) return 0;
+        end = r.first + r.count;
+    }
+    if (runs.empty()) return 1;
+    if (!CheckColumnsForRowDelete()) return 0;
+    std::vector<ObjectParameters*> leaving;
+    for (const RowRun& r : runs)
+        for (int32_t i = r.first; i < r.first + r.count; ++i) {
+            leaving.push_back(static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i)));
+            objectList->MarkItemForDeletionAbsolutePos(i);
+        }
+    if (!objectList->DeleteAllItemsMarkedForDeletion()) return 0;
+    for (ObjectParameters* r : leaving)
+        if (r) retiredObjects.push_back(r);
+    int result = 1;
+    for (int32_t i = 0; i < variableList->Howmany(); ++i) {
+        if (!GetVariableObject(i)->DeleteValueRuns(runs)) {
+            SendCharMessage("@ DeleteObjectRows column");
+            result = -1;
+        }
+    }
+    return result;
+}
+
 int BXDataSheet::CreateNewObjectListUpToAndIncludingThis(long index, const char* object)
 {
     if (objectList && objectList->Howmany() > 0) {

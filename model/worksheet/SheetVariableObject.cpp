@@ -776,6 +776,65 @@ int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
     return 1;
 }
 
+int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
+{
+    if (runs.empty()) return 1;
+    if (IsBytes()) {
+        SendCharMessage("Not def typ");
+        return 0;
+    }
+    if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
+    if (IsNumbers() ? !numbers : !texts) return 1;
+    // Each run loses only the rows the column holds, as DeleteValues cuts it.
+    std::vector<RowRun> held;
+    held.reserve(runs.size());
+    int32_t removed = 0;
+    for (const RowRun& r : runs) {
+        if (r.first < 0 || r.count < 1) return 0;
+        if (r.first > largestIndex) break;
+        const int32_t count = std::min(r.count, largestIndex - r.first + 1);
+        held.push_back({r.first, count});
+        removed += count;
+    }
+    if (held.empty()) return 1;
+    if (IsNumbers()) {
+        // The values that stay close up in one sweep; what the sweep frees at the top of
+        // the stored values is undefined.
+        const int32_t top = std::min(largestIndex + 1, capacity);
+        int32_t to = held.front().first, from = to;
+        for (size_t k = 0; k < held.size() && from < top; ++k) {
+            const int32_t keepEnd = std::min(held[k].first, top);
+            if (from < keepEnd) {
+                std::memmove(numbers + to, numbers + from, sizeof(double) * static_cast<size_t>(keepEnd - from));
+                to += keepEnd - from;
+            }
+            from = held[k].first + held[k].count;
+        }
+        if (from < top) {
+            std::memmove(numbers + to, numbers + from, sizeof(double) * static_cast<size_t>(top - from));
+            to += top - from;
+        }
+        if (to < top) std::fill(numbers + to, numbers + top, UNDEFINED_VALUE);
+    } else {
+        for (const RowRun& r : held)
+            for (int32_t i = r.first; i < r.first + r.count; ++i) {
+                if (!texts->MarkItemForDeletionAbsolutePos(i)) {
+                    SendCharMessage("@ not del na");
+                    return 0;
+                }
+            }
+        if (!texts->DeleteAllItemsMarkedForDeletion()) {
+            SendCharMessage("@ A del w");
+            return 0;
+        }
+        RefreshTextCapacity();
+    }
+    largestIndex -= removed;
+    // The value colours follow each run, the last first, as run-by-run deletion moves them.
+    for (size_t k = held.size(); k-- > 0;) RowsDeletedFromAbspos(held[k].first, held[k].count);
+    return 1;
+}
+
 int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count)
 {
     if (!description) {

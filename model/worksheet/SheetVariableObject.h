@@ -7,6 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+// Rows deleted together: runs of consecutive rows (first, count), ascending and apart.
+struct RowRun {
+    int32_t first = 0;
+    int32_t count = 0;
+};
 
 class SearchableBxNamedObjectList;
 class FromToColorStack;
@@ -83,6 +90,9 @@ public:
     int InsertUndefinedOrEmptyValues(int32_t position, int32_t count);
     int DeleteValue(int32_t position);
     int DeleteValues(int32_t first, int32_t count);
+    // The rows of every run at once, in one pass over the values: the same result as
+    // deleting the runs one by one from the last.
+    int DeleteValueRuns(const std::vector<RowRun>& runs);
     int ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count);
     // Grows the storage so that inserting count rows needs no further memory; 1 when
     // the room is there. Row operations over a whole sheet call it on every column

@@ -5,6 +5,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -439,6 +440,36 @@ FormatStatus FormatRecToString(const NumFormatString* myCanonical, const NumberP
     return fFormatOK;
 }
 
+namespace {
+
+// Numbers are formatted in long runs with one format (a column exported, a grid drawn):
+// the last format parsed is kept with the format text and parts table it came from, so
+// that a run parses it once.
+FormatStatus ParsedFormat(const NumFormatString* canonical, const NumberParts* parts, const Format** out)
+{
+    thread_local struct {
+        bool valid = false;
+        NumFormatString canonical;
+        NumberParts parts;
+        Format format;
+        FormatStatus status = fFormatOK;
+    } last;
+    const size_t length = std::min<size_t>(canonical->fLength, sizeof canonical->data);
+    if (!last.valid || last.canonical.fLength != canonical->fLength ||
+        std::memcmp(last.canonical.data, canonical->data, length) != 0 ||
+        std::memcmp(&last.parts, parts, sizeof *parts) != 0) {
+        last.format = Format{};
+        last.status = ParseFormat(FormatText(canonical), parts, &last.format);
+        std::memcpy(&last.canonical, canonical, sizeof *canonical);
+        std::memcpy(&last.parts, parts, sizeof *parts);
+        last.valid = true;
+    }
+    *out = &last.format;
+    return last.status;
+}
+
+} // namespace
+
 FormatStatus ExtendedToString(const extended80* x, const NumFormatString* myCanonical, const NumberParts* partsTable,
                               Str255 outString)
 {
@@ -446,9 +477,10 @@ FormatStatus ExtendedToString(const extended80* x, const NumFormatString* myCano
     outString[0] = 0;
     long double v = *x;
     if (std::isnan(v) || std::isinf(v)) return fFormStrIsNAN;
-    Format f;
-    FormatStatus s = ParseFormat(FormatText(myCanonical), partsTable, &f);
+    const Format* parsed = nullptr;
+    FormatStatus s = ParsedFormat(myCanonical, partsTable, &parsed);
     if (s != fFormatOK) return s;
+    const Format& f = *parsed;
     std::string text;
     if (v == 0 && f.parts[2].present) {
         s = FormatValue(0, f.parts[2], partsTable, &text);

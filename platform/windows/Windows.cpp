@@ -1410,12 +1410,17 @@ void EndUpdate(WindowRef window)
     OpaqueWindowPtr* w = Live(window);
     if (!w || w->updateDepth == 0) return;
     if (--w->updateDepth > 0) return;
+    // Only what the update could draw is shown again.
+    RgnHandle drawn = nullptr;
     if (w->savedVisRgn) {
+        drawn = NewRgn();
+        if (drawn) GetPortVisibleRegion(w->port, drawn);
         SetPortVisibleRegion(w->port, w->savedVisRgn);
         DisposeRgn(w->savedVisRgn);
         w->savedVisRgn = nullptr;
     }
-    GtkRedraw(w, nullptr);
+    GtkRedraw(w, drawn);
+    if (drawn) DisposeRgn(drawn);
 }
 
 bool WindowHasPendingUpdate(WindowRef window)
@@ -1462,7 +1467,10 @@ OSStatus ScrollWindowRect(WindowRef window, const Rect* scrollRect, int16_t dh, 
     if (exposedRgn) CopyRgn(exposed, exposedRgn);
     DisposeRgn(exposed);
     DisposeRgn(savedClip);
-    GtkRedraw(w, nullptr);
+    // The pixels moved within the rectangle and where it went; nothing else changed.
+    RgnHandle moved = RectRegion(reach);
+    GtkRedraw(w, moved);
+    if (moved) DisposeRgn(moved);
     return noErr;
 }
 

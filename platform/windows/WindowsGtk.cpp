@@ -393,17 +393,74 @@ void SetMinimumSizeHint(OpaqueWindowPtr* w)
     gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkWindow), nullptr, &geometry, GDK_HINT_MIN_SIZE);
 }
 
-void FlushPort(CGrafPtr port, RgnHandle)
+// Only the given part of the canvas is shown again (all of it for no region). The canvas
+// shows the backing surface from its top left corner, so a region in the port's local
+// coordinates moves by the port's origin. Redrawing all of a large window costs more than
+// drawing a cell: GTK paints every control over it too.
+void QueueCanvasDraw(OpaqueWindowPtr* w, RgnHandle region)
+{
+    const cairo_region_t* r = region ? GetRegionCairoRegion(region) : nullptr;
+    if (!r || !w->port) {
+        gtk_widget_queue_draw(w->canvas);
+        return;
+    }
+    if (cairo_region_is_empty(r)) return;
+    Rect bounds;
+    GetPortBounds(w->port, &bounds);
+    cairo_region_t* shown = cairo_region_copy(r);
+    cairo_region_translate(shown, -bounds.left, -bounds.top);
+    gtk_widget_queue_draw_region(w->canvas, shown);
+    cairo_region_destroy(shown);
+}
+
+void FlushPort(CGrafPtr port, RgnHandle region)
 {
     OpaqueWindowPtr* w = Live(GetWindowFromPort(port));
     if (!w || !w->canvas) return;
-    gtk_widget_queue_draw(w->canvas);
+    QueueCanvasDraw(w, region);
     if (GdkWindow* gw = gtk_widget_get_window(w->canvas)) {
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         gdk_window_process_updates(gw, TRUE);
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
     gdk_display_flush(gdk_display_get_default());
+}
+
+// GTK's overlay shows each of its layers' windows again whenever it lays them out (to keep
+// their order), and showing a window repaints all of it: any control asking for a new
+// size or place repainted the whole window. The control layer paints nothing of its own
+// (each control invalidates its own place when it changes), so that one repaint of the
+// whole layer is dropped. A marker layer laid out just before it says when it comes: the
+// overlay lays out its layers in order, each shown and then placed.
+constexpr const char* kRelayingMark = "quorel-relaying";
+constexpr const char* kLayerOfWindow = "quorel-layer-of-window";
+
+gboolean MarkerPlaced(GtkOverlay*, GtkWidget* layer, GdkRectangle*, gpointer data)
+{
+    auto* controlLayer = static_cast<GtkWidget*>(data);
+    g_object_set_data(G_OBJECT(controlLayer), kRelayingMark,
+                      GINT_TO_POINTER(layer != controlLayer && g_object_get_data(G_OBJECT(layer), kRelayingMark)));
+    return FALSE;
+}
+
+void KeepLayerShowing(GdkWindow* window, cairo_region_t* region)
+{
+    auto* layer = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(window), kLayerOfWindow));
+    if (!layer || !g_object_get_data(G_OBJECT(layer), kRelayingMark)) return;
+    const cairo_rectangle_int_t whole = {0, 0, gdk_window_get_width(window), gdk_window_get_height(window)};
+    if (cairo_region_contains_rectangle(region, &whole) == CAIRO_REGION_OVERLAP_IN) {
+        cairo_region_t* empty = cairo_region_create();
+        cairo_region_intersect(region, empty);
+        cairo_region_destroy(empty);
+    }
+}
+
+void LayerRealized(GtkWidget* layer, gpointer)
+{
+    if (GdkWindow* window = gtk_widget_get_window(layer)) {
+        g_object_set_data(G_OBJECT(window), kLayerOfWindow, layer);
+        gdk_window_set_invalidate_handler(window, KeepLayerShowing);
+    }
 }
 
 }  // namespace
@@ -419,8 +476,16 @@ void MakeContent(OpaqueWindowPtr* w)
     g_object_set_data(G_OBJECT(w->controlLayer), kControlLayerMark, w);
     gtk_widget_set_size_request(w->canvas, 1, 1);
     gtk_container_add(GTK_CONTAINER(w->overlay), w->canvas);
+    GtkWidget* marker = gtk_fixed_new();
+    g_object_set_data(G_OBJECT(marker), kRelayingMark, GINT_TO_POINTER(1));
+    gtk_widget_set_halign(marker, GTK_ALIGN_START);
+    gtk_widget_set_valign(marker, GTK_ALIGN_START);
+    gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), marker);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), marker, TRUE);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
+    g_signal_connect(w->overlay, "get-child-position", G_CALLBACK(MarkerPlaced), w->controlLayer);
+    g_signal_connect_after(w->controlLayer, "realize", G_CALLBACK(LayerRealized), nullptr);
     gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     gtk_widget_set_can_focus(w->canvas, TRUE);
@@ -442,6 +507,35 @@ void PlaceChild(OpaqueWindowPtr* w)
     gtk_widget_set_size_request(w->overlay, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
 }
 
+// GTK redraws the whole of a parent that gains a shown child (it lays the parent out
+// afresh), though on the screen only the child's place changes: in a large window that
+// redraw costs more than all the drawing the child's owner does. While a child joins its
+// host, the host's invalidations are kept to the child's place.
+namespace {
+cairo_rectangle_int_t gJoiningPlace;
+
+void KeepToJoiningPlace(GdkWindow*, cairo_region_t* region)
+{
+    cairo_region_intersect_rectangle(region, &gJoiningPlace);
+}
+}  // namespace
+
+void AttachShownChild(OpaqueWindowPtr* w)
+{
+    OpaqueWindowPtr* h = w->host;
+    GdkWindow* shown = gtk_widget_get_realized(h->overlay) ? gtk_widget_get_window(h->overlay) : nullptr;
+    if (shown) {
+        GtkAllocation host;
+        gtk_widget_get_allocation(h->overlay, &host);
+        gJoiningPlace = {host.x + std::max(0, w->bounds.left - h->bounds.left),
+                         host.y + std::max(0, w->bounds.top - h->bounds.top), w->bounds.right - w->bounds.left,
+                         w->bounds.bottom - w->bounds.top};
+        gdk_window_set_invalidate_handler(shown, KeepToJoiningPlace);
+    }
+    gtk_overlay_add_overlay(GTK_OVERLAY(h->overlay), w->overlay);
+    if (shown) gdk_window_set_invalidate_handler(shown, nullptr);
+}
+
 void ShowChild(OpaqueWindowPtr* w, bool show)
 {
     if (!show) {
@@ -455,7 +549,10 @@ void ShowChild(OpaqueWindowPtr* w, bool show)
         w->host = host;
         gtk_widget_set_halign(w->overlay, GTK_ALIGN_START);
         gtk_widget_set_valign(w->overlay, GTK_ALIGN_START);
-        gtk_overlay_add_overlay(GTK_OVERLAY(host->overlay), w->overlay);
+        PlaceChild(w);
+        gtk_widget_show_all(w->overlay);
+        AttachShownChild(w);
+        return;
     }
     PlaceChild(w);
     gtk_widget_show_all(w->overlay);
@@ -635,9 +732,9 @@ void GtkSetShape(OpaqueWindowPtr* w, RgnHandle region)
     cairo_region_destroy(copy);
 }
 
-void GtkRedraw(OpaqueWindowPtr* w, RgnHandle)
+void GtkRedraw(OpaqueWindowPtr* w, RgnHandle region)
 {
-    if (w->canvas) gtk_widget_queue_draw(w->canvas);
+    if (w->canvas) QueueCanvasDraw(w, region);
 }
 
 void GtkBeginDrag(OpaqueWindowPtr* w, Point start, bool resize)

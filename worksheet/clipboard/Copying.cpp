@@ -7,6 +7,7 @@
 // Every copy is one session on the chosen clipboard: the copied rows or columns (or the
 // area), then one column per copied column left to right. Any failure ends the session
 // empty, so a clipboard never holds half a copy.
+#include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -153,12 +154,23 @@ void BXTableWindow::CopyObjectSelectionsToClipboard(int toUndo)
     if (!clipboard || !dataView || first < 0) return;
     std::vector<int32_t> objects;
     clipboard->StartANewCopySession();
-    for (long row = first; row <= last; ++row) {
-        if (!IsObjectCellObjectSelected(row)) continue;
+    const long existing = dataView->GetTheNumberOfObjects();
+    auto take = [&](long row) {
         clipboard->PrivideAWorksheetCopyIndex(static_cast<int32_t>(row), kCopyByRows);
         // The header row travels as the copy's first index only: the names come from the
         // columns themselves.
-        if (row > 0 && row - 1 < dataView->GetTheNumberOfObjects()) objects.push_back(static_cast<int32_t>(row - 1));
+        if (row > 0 && row - 1 < existing) objects.push_back(static_cast<int32_t>(row - 1));
+    };
+    // The selected rows in order from the ranges' sorted list: asking the ranges about each
+    // row of the span walks them once per row, which thousands of scattered rows make slow.
+    long listed = 0;
+    if (long* rows = CreateSortedListOfSelectionRanges(rowRanges, &listed)) {
+        for (long i = 0; i < listed; ++i)
+            if (rows[i] >= first && rows[i] <= last) take(rows[i]);
+        delete[] rows;
+    } else {
+        for (long row = first; row <= last; ++row)
+            if (IsObjectCellObjectSelected(row)) take(row);
     }
     int ok = AddCopiedColumn(clipboard, dataView, -1, objects, "Objectname");
     const long variables = dataView->GetTheNumberOfVariables();

@@ -63,6 +63,41 @@ void BXTableWindow::DrawTheDirtyRect(longRect* cells)
     DisposeRgn(region);
 }
 
+void BXTableWindow::FlushTheDirtyRect(const longRect* cells)
+{
+    if (!cells || !windowPort) return;
+    GridPainter p(this);
+    Rect port;
+    GetPortBounds(windowPort, &port);
+    // The rows of a range across the whole window (their placard buttons with them), from
+    // the header band down when the range holds the name row, a few pixels wider for the
+    // focus ring and the texts' reach. Rows out of view draw nothing.
+    auto rowsOf = [&](const longRect& r, Rect* band) {
+        if (r.left == -1) return false;
+        const long first = std::max<long>(r.top - 1, anchorObject);
+        const long last = std::min<long>(r.bottom - 1, p.lastRow);
+        const bool nameRow = r.top <= 0, dataRows = last >= first;
+        if (!nameRow && !dataRows) return false;
+        const long top = nameRow ? port.top : p.FirstRowTop() + (first - anchorObject) * rowHeight - 3;
+        const long bottom = dataRows ? p.FirstRowTop() + (last - anchorObject + 1) * rowHeight + 3 : p.FirstRowTop() + 3;
+        *band = Rect{static_cast<int16_t>(std::max<long>(top, port.top)), port.left,
+                     static_cast<int16_t>(std::min<long>(bottom, port.bottom)), port.right};
+        return band->bottom > band->top;
+    };
+    Rect shown, target;
+    const bool any = rowsOf(*cells, &shown);
+    // The target cell beyond the data is painted after the grid, wherever it is.
+    if (rowsOf(targetCell, &target)) {
+        if (any)
+            UnionRect(&shown, &target, &shown);
+        else
+            shown = target;
+    } else if (!any) {
+        return;
+    }
+    FlushPortBufferForRect(&shown);
+}
+
 void BXTableWindow::DrawTheDirtyRectEngine(short depth, short, GDHandle, SRefCon data)
 {
     BXTableWindow* w = WindowOf(data);

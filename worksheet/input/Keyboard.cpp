@@ -290,7 +290,7 @@ void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingA
     cellSelection = {-1, -1, -1, -1};
     DrawTheDirtyRect(&covered);
     cellSelection = anchorCell;
-    FlushPortBuffer();
+    FlushTheDirtyRect(&covered);
 
     long r = anchorCell.top;
     long c = anchorCell.left;
@@ -341,7 +341,7 @@ void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingA
     if (!scrolled) {
         longRect cell = cellSelection;
         DrawTheDirtyRect(&cell);
-        FlushPortBuffer();
+        FlushTheDirtyRect(&cell);
     }
     targetCell = {-1, -1, -1, -1};
 }
@@ -354,12 +354,13 @@ void BXTableWindow::SetCellSelectionImediateAction(long row, long column)
         FillInRectCoveringAllSelections(&covered);
         ClearAllSelections();
         DrawTheDirtyRect(&covered);
+        FlushTheDirtyRect(&covered);
         targetCell = {-1, -1, -1, -1};
     }
     SetCellSelection(row, row, column, column);
     longRect cell = cellSelection;
     DrawTheDirtyRect(&cell);
-    FlushPortBuffer();
+    FlushTheDirtyRect(&cell);
 }
 
 // ---- keys inside the open editor ------------------------------------------------------------

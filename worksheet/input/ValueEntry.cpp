@@ -224,9 +224,15 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
     }
     long objectsAfter = 0, variablesAfter = 0;
     GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objectsAfter, &variablesAfter);
-    if (objectsAfter != objects || variablesAfter != variables) InvalidateDrawingArea();
+    const bool grew = objectsAfter != objects || variablesAfter != variables;
+    if (grew) InvalidateDrawingArea();
     DisposeEditControlOrPseudo();
     if (GetWindowPtr()) InvalWindowRect(GetWindowPtr(), &grown);
     DrawInvalidatedCellOnly(&grown);
-    FlushPortBuffer();
+    // A new row or column redraws the whole window; otherwise only the cell and the editor
+    // round it changed on the screen.
+    if (grew)
+        FlushPortBuffer();
+    else
+        FlushPortBufferForRect(&grown);
 }

@@ -429,7 +429,19 @@ int BXTableWindow::ExecuteDeleteRows()
         std::lower_bound(indexes.begin(), indexes.end(), static_cast<int32_t>(objects)) - indexes.begin());
     const std::vector<IndexRun> runs = RunsOfConsecutiveIndices(indexes.data(), existing);
     int32_t failedRun = -1;
-    for (int32_t r = static_cast<int32_t>(runs.size()) - 1; r >= 0 && failedRun < 0; --r) {
+    // One worksheet deletes every run in one pass; otherwise the runs go one by one, the
+    // last first, and the first that fails stops the rest.
+    std::vector<RowRun> together;
+    together.reserve(runs.size());
+    for (const IndexRun& run : runs) together.push_back({run.start, run.length});
+    const int batch = runs.empty() ? 1 : dataView->DeleteObjectRuns(together);
+    if (batch == 0) {
+        SendCharMessage("Could not del row delrow");
+        failedRun = static_cast<int32_t>(runs.size()) - 1;  // none went
+    } else if (batch == -1) {
+        SendCharMessage("Could not del row delrow");  // the rows went, a column did not follow
+    }
+    for (int32_t r = static_cast<int32_t>(runs.size()) - 1; batch == -2 && r >= 0 && failedRun < 0; --r) {
         const IndexRun& run = runs[static_cast<size_t>(r)];
         const int ok = run.length == 1 ? dataView->DeleteObject(run.start) : dataView->DeleteObjects(run.start, run.length);
         if (!ok) {
@@ -442,13 +454,14 @@ int BXTableWindow::ExecuteDeleteRows()
     if (recorded) KeepOnlyTheDeletedRowsInTheUndoRecord(TheUndoStore(), indexes.data(),
                                                         static_cast<int32_t>(indexes.size()), gone);
     // Nothing went (a failed last run, or only rows past the data): nothing to tell.
-    if (std::find(gone.begin(), gone.end(), 1) == gone.end()) return failedRun < 0 ? 1 : 0;
+    const int result = failedRun < 0 && batch != -1 ? 1 : 0;
+    if (std::find(gone.begin(), gone.end(), 1) == gone.end()) return result;
     // Rows that went are gone for the users too, also when a later run failed.
     ClearAllSelections();
     InvalidateDrawingArea();
     TellTheUsersOfTheSheet(kSourceObjectsChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
-    return failedRun < 0 ? 1 : 0;
+    return result;
 }
 
 // ---- the menu commands --------------------------------------------------------------------------

@@ -330,6 +330,8 @@ public:
 
     // ---- incremental redraw
     void DrawTheDirtyRect(longRect* cells);
+    // Shows on the screen what DrawTheDirtyRect drew for those cells, and nothing more.
+    void FlushTheDirtyRect(const longRect* cells);
     static void DrawTheDirtyRectEngine(short depth, short deviceFlags, GDHandle device, SRefCon window);
     void DrawChangedObjects() override;
     static void DrawTableViewAfterChange(short depth, short deviceFlags, GDHandle device, SRefCon window);

@@ -100,6 +100,73 @@ TEST(DataSheetEditing, RowsMoveColumnValues)
     EXPECT_EQ(s->DeleteObjectRows(1, 5), 0);
 }
 
+// Twelve rows, numbers in the first nine (the column stores no more), texts in rows 1, 4,
+// 7 and 10 (the text list ends at row 10).
+std::unique_ptr<BXDataSheet> ScatteredSheet()
+{
+    auto s = Sheet(12);
+    Fill(*s, "V", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    for (long r : {1, 4, 7, 10}) s->SetValue(r, "T", ("t" + std::to_string(r)).c_str());
+    return s;
+}
+
+std::vector<std::string> Texts(BXDataSheet& s)
+{
+    std::vector<std::string> out;
+    for (long r = 0; r < s.GetNumObjects(); ++r) {
+        const char* t = s.GetPointerToTextValue(r, "T");
+        out.push_back(t ? t : "");
+    }
+    return out;
+}
+
+TEST(DataSheetEditing, RunsDeletedAtOnceLeaveWhatDeletingThemOneByOneLeaves)
+{
+    const std::vector<std::vector<RowRun>> cases = {
+        {{0, 1}},
+        {{1, 2}, {4, 1}, {7, 3}},              // the last run crosses the end of the numbers
+        {{0, 1}, {2, 1}, {4, 1}, {6, 1}, {8, 1}, {10, 1}},
+        {{8, 4}},                              // past the numbers, into the last texts
+        {{0, 12}},
+        {{11, 1}},                             // beyond both columns' values
+    };
+    for (const std::vector<RowRun>& runs : cases) {
+        auto together = ScatteredSheet();
+        auto oneByOne = ScatteredSheet();
+        ASSERT_EQ(together->DeleteObjectRowRuns(runs), 1);
+        for (size_t k = runs.size(); k-- > 0;)
+            ASSERT_EQ(runs[k].count == 1 ? oneByOne->DeleteObjectRow(runs[k].first)
+                                         : oneByOne->DeleteObjectRows(runs[k].first, runs[k].count),
+                      1);
+        SCOPED_TRACE(runs.size());
+        EXPECT_EQ(Rows(*together), Rows(*oneByOne));
+        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        EXPECT_EQ(Texts(*together), Texts(*oneByOne));
+        // Appending afterwards finds the columns' ends where they would be.
+        together->AppendNewObjectRow("after");
+        oneByOne->AppendNewObjectRow("after");
+        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        EXPECT_EQ(Texts(*together), Texts(*oneByOne));
+    }
+}
+
+TEST(DataSheetEditing, RunsThatAreNotRowsDeleteNothing)
+{
+    const std::vector<std::vector<RowRun>> cases = {
+        {{2, 3}, {4, 1}},   // overlapping
+        {{5, 1}, {2, 1}},   // out of order
+        {{10, 3}},          // past the last row
+        {{-1, 2}},
+        {{3, 0}},
+    };
+    for (const std::vector<RowRun>& runs : cases) {
+        auto s = ScatteredSheet();
+        EXPECT_EQ(s->DeleteObjectRowRuns(runs), 0);
+        EXPECT_EQ(s->GetNumObjects(), 12);
+        EXPECT_EQ(Column(*s, "V"), Column(*ScatteredSheet(), "V"));
+    }
+}
+
 TEST(DataSheetEditing, RowOperationWithABrokenColumnChangesNothing)
 {
     auto s = Sheet(2);
@@ -110,6 +177,7 @@ TEST(DataSheetEditing, RowOperationWithABrokenColumnChangesNothing)
     s->GetPointerToSheetsVariableList()->SetPointerToDataAbsolutePos(1, nullptr);
     EXPECT_EQ(s->InsertNewObjectRow("x", 0), 0);
     EXPECT_EQ(s->DeleteObjectRow(0), 0);
+    EXPECT_EQ(s->DeleteObjectRowRuns({{0, 1}}), 0);
     EXPECT_EQ(s->GetNumObjects(), 2);
     EXPECT_EQ(Column(*s, "A"), (std::vector<double>{1, 2}));
     s->GetPointerToSheetsVariableList()->SetPointerToDataAbsolutePos(1, b);

@@ -169,3 +169,28 @@ TEST(NumberFormats, SystemPartsTable)
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(InitDateCache(nullptr), noErr);
 }
+
+// A run of values formats with the format read once; the same record read with another
+// parts table, or after another record, gives what it gives on its own.
+TEST(NumberFormats, AFormatGivesItsOwnTextWhateverWasFormattedBefore)
+{
+    const NumberParts us = Table('.', ','), eu = Table(',', '.');
+    NumFormatString grouped, scientific;
+    ASSERT_EQ(Make("#,##0.00", us, &grouped), fFormatOK);
+    ASSERT_EQ(Make("#.0000E+00", us, &scientific), fFormatOK);
+    auto text = [](const NumFormatString& rec, const NumberParts& parts, double value) {
+        extended80 x;
+        dtox80(&value, &x);
+        Str255 out;
+        if (ExtendedToString(&x, &rec, &parts, out) != fFormatOK) return std::string("-");
+        return std::string((char*)out + 1, out[0]);
+    };
+    const std::string withUS = text(grouped, us, 1234.5);
+    EXPECT_EQ(withUS, "1,234.50");
+    EXPECT_EQ(text(grouped, us, 2.25), "2.25");
+    const std::string withEU = text(grouped, eu, 1234.5);
+    EXPECT_NE(withEU, withUS);
+    EXPECT_EQ(text(scientific, us, 1234.5), "1.2345E+03");
+    EXPECT_EQ(text(grouped, eu, 1234.5), withEU);
+    EXPECT_EQ(text(grouped, us, 1234.5), withUS);
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -315,3 +316,113 @@ TEST_F(WindowsRealInputTest, TrackingGrabsThePointer)
 }
 
 }  // namespace
+
+// What GTK paints of a toplevel, as rectangles in its own coordinates; a handler connected
+// to the toplevel's draw runs before GTK paints it and lets the painting go on.
+struct PaintedAreas {
+    std::vector<cairo_rectangle_int_t> rects;
+    // The smallest rectangle holding everything painted, moved into the canvas's coordinates.
+    cairo_rectangle_int_t Bounds(GtkWidget* canvas, GtkWidget* top) const
+    {
+        int dx = 0, dy = 0;
+        gtk_widget_translate_coordinates(canvas, top, 0, 0, &dx, &dy);
+        cairo_region_t* all = cairo_region_create();
+        for (const cairo_rectangle_int_t& r : rects) cairo_region_union_rectangle(all, &r);
+        cairo_rectangle_int_t b;
+        cairo_region_get_extents(all, &b);
+        cairo_region_destroy(all);
+        b.x -= dx;
+        b.y -= dy;
+        return b;
+    }
+};
+
+gboolean RecordPainting(GtkWidget*, cairo_t* cr, gpointer data)
+{
+    auto* painted = static_cast<PaintedAreas*>(data);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            painted->rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                      static_cast<int>(r.height)});
+        }
+    }
+    cairo_rectangle_list_destroy(list);
+    return FALSE;
+}
+
+bool Within(const cairo_rectangle_int_t& inner, const Rect& outer)
+{
+    return inner.width > 0 && inner.height > 0 && inner.x >= outer.left && inner.y >= outer.top &&
+           inner.x + inner.width <= outer.right && inner.y + inner.height <= outer.bottom;
+}
+
+// A flush, an update and a child window appearing each show the screen again only where
+// they changed it; a flush of no region shows the whole window. (Run alone: a focus change
+// repaints a whole window.)
+TEST_F(WindowsRealInputTest, TheScreenIsPaintedOnlyWhereDrawingChangedIt)
+{
+    WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 400, 500});
+    ASSERT_TRUE(PumpUntil(Mapped, doc, 3000));
+    BeginUpdate(doc);
+    EndUpdate(doc);
+    PumpFor(200);
+    GtkWidget* top = GetWindowGtkWindow(doc);
+    GtkWidget* canvas = GetWindowCanvas(doc);
+    PaintedAreas painted;
+    g_signal_connect(top, "draw", G_CALLBACK(RecordPainting), &painted);
+
+    const Rect cell{10, 20, 30, 60};
+    RgnHandle region = NewRgn();
+    RectRgn(region, &cell);
+    QDFlushPortBuffer(GetWindowPort(doc), region);
+    DisposeRgn(region);
+    EXPECT_TRUE(Within(painted.Bounds(canvas, top), cell));
+
+    painted.rects.clear();
+    QDFlushPortBuffer(GetWindowPort(doc), nullptr);
+    const cairo_rectangle_int_t whole = painted.Bounds(canvas, top);
+    EXPECT_EQ(whole.width, 400);
+    EXPECT_EQ(whole.height, 300);
+
+    painted.rects.clear();
+    const Rect invalid{100, 150, 140, 250};
+    InvalWindowRect(doc, &invalid);
+    BeginUpdate(doc);
+    EndUpdate(doc);
+    PumpFor(200);
+    EXPECT_TRUE(Within(painted.Bounds(canvas, top), invalid));
+
+    painted.rects.clear();
+    const Rect moved{60, 0, 200, 300};
+    ASSERT_EQ(ScrollWindowRect(doc, &moved, 0, -20, kScrollWindowNoOptions, nullptr), noErr);
+    PumpFor(200);
+    EXPECT_TRUE(Within(painted.Bounds(canvas, top), Rect{40, 0, 200, 300}));
+
+    WindowGroupRef group = nullptr;
+    CreateWindowGroup(kWindowGroupAttrMoveTogether | kWindowGroupAttrLayerTogether, &group);
+    SetWindowGroup(doc, group);
+    Rect fieldBounds{150, 200, 170, 320};
+    WindowRef field = nullptr;
+    ASSERT_EQ(CreateNewWindow(kSimpleWindowClass, kWindowStandardHandlerAttribute, &fieldBounds, &field), noErr);
+    SetWindowGroup(field, group);
+    painted.rects.clear();
+    // What joining the host changes is shown at once by a flush of nothing more.
+    ShowWindow(field);
+    RgnHandle nothing = NewRgn();
+    QDFlushPortBuffer(GetWindowPort(doc), nothing);
+    DisposeRgn(nothing);
+    EXPECT_TRUE(Within(painted.Bounds(canvas, top), Rect{50, 100, 70, 220}));
+    // Nor does GTK's next layout of the window, though its overlay shows its layers anew.
+    painted.rects.clear();
+    ASSERT_TRUE(PumpUntil(Mapped, field, 3000));
+    PumpFor(200);
+    long area = 0;
+    for (const cairo_rectangle_int_t& r : painted.rects) area += static_cast<long>(r.width) * r.height;
+    EXPECT_LE(area, 2 * 120 * 20);
+
+    g_signal_handlers_disconnect_by_data(top, &painted);
+    DisposeWindow(field);
+    DisposeWindow(doc);
+}

@@ -8,7 +8,9 @@
 #include "platform/testing/ClipboardFake.h"
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -256,3 +258,92 @@ TEST_F(KeyboardRealInputTest, ArrowKeysAndAWheelStepArriveOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The grid's data area as the screen shows it and as the window drew it, painted into two
+// surfaces of its size; false when the screen cannot be read.
+bool ScreenAndDrawingOfTheData(BXTableWindow* w, long anchor, cairo_surface_t** screen, cairo_surface_t** drawn)
+{
+    GtkWidget* canvas = GetWindowCanvas(w->GetWindowPtr());
+    CGrafPtr port = w->GetBaseWindowPort();
+    cairo_surface_t* backing = port ? GetPortSurface(port) : nullptr;
+    if (!canvas || !gtk_widget_get_window(canvas) || !backing) return false;
+    Rect content;
+    w->GetContentRect(content);
+    // From the first data cell in view, left of the scroll bar and above the other.
+    longRect first = {static_cast<int32_t>(anchor + 1), static_cast<int32_t>(anchor + 1), 1, 1};
+    Rect cell;
+    w->GetCellRectFromlongRectTopLeftCellCoordinates(&first, &cell);
+    const int x = cell.left - 2, y = cell.top - 1, width = content.right - 16 - x, height = content.bottom - 16 - y;
+    GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), x, y, width, height);
+    if (!shown) return false;
+    *screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    *drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(*screen);
+    gdk_cairo_set_source_pixbuf(cr, shown, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cr = cairo_create(*drawn);
+    cairo_set_source_surface(cr, backing, -x, -y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    g_object_unref(shown);
+    return true;
+}
+
+} // namespace
+
+// Typing a value and arrow steps that scroll show on the screen exactly what the window
+// drew: each shows only the part it changed, and no part it changed is left unshown.
+TEST_F(KeyboardRealInputTest, TheScreenShowsWhatTypingAndArrowStepsDrew)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuText}}, 80),
+                          1);
+    char name[] = "sheet";
+    int status = 0;   // registered and shown
+    auto sheet = std::make_unique<OpenTableWindow>(name, view, &status);
+    ASSERT_EQ(status, 1);
+    PumpFor(300);
+
+    // A value typed into a cell in view, committed.
+    longRect cell = {3, 3, 2, 2};
+    Rect r;
+    sheet->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
+    sheet->StartTheInCellEdit(&r, 2, 1, 0, 0, nullptr);
+    ASSERT_TRUE(sheet->HasAnEditControlOrPseudo());
+    char typed[] = "1234.5";
+    sheet->SetEditTextCharTextForCorP(typed, 0);
+    sheet->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+    PumpFor(300);
+
+    // Down past the last row in view and back up past the first, each scrolling a row,
+    // and a step that scrolls nothing.
+    auto press = [&](uint32_t key, uint8_t character) {
+        PostKey(key, character, 0);
+        EventRecord event = {};
+        ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr));
+        sheet->HandleKeyDown(event);
+    };
+    const long last = sheet->lastVisibleObject + 1;
+    sheet->SetCellSelection(last, last, 1, 1);
+    press(kVK_DownArrow, 31);
+    press(kVK_DownArrow, 31);
+    press(kVK_RightArrow, 29);
+    sheet->SetCellSelection(sheet->anchorObject + 1, sheet->anchorObject + 1, 2, 2);
+    press(kVK_UpArrow, 30);
+    PumpFor(300);
+    press(kVK_RightArrow, 29);   // after the scrolls are shown: it stands alone
+    PumpFor(300);
+
+    cairo_surface_t* screen = nullptr;
+    cairo_surface_t* drawn = nullptr;
+    ASSERT_TRUE(ScreenAndDrawingOfTheData(sheet.get(), sheet->anchorObject, &screen, &drawn));
+    cairo_surface_write_to_png(screen, "worksheet-screen-after-typing-and-steps.png");
+    cairo_surface_write_to_png(drawn, "worksheet-drawing-after-typing-and-steps.png");
+    EXPECT_EQ(CompareSurfaces(screen, drawn, 2), 0);
+    cairo_surface_destroy(screen);
+    cairo_surface_destroy(drawn);
+}
