@@ -18,6 +18,9 @@
 #include "platform/core/Memory.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
+#include "platform/testing/PdfPageCount.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/testing/PdfPages.h"
 
 #include <gtest/gtest.h>
 
@@ -458,6 +461,55 @@ TEST_F(DataBaseWindowTest, PagesCountOutlineLinesWithAtLeastOneAPage)
     EXPECT_EQ(w->DetermineNumberOfPagesInDoc(page), 2);
     PMRect tiny = {0, 0, 20, 612};
     EXPECT_EQ(w->LinesPerPage(tiny, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(DataBaseWindowTest, TheOutlinePrintsToPDFPageAfterPage)
+{
+    auto w = NewWindow();
+    PMRect letter = {0, 0, 792, 612};
+    w->EnshureTheBXPageRecordReflectAnyExistingPageFormat();
+    const long perPage = w->LinesPerPage(letter, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_GT(perPage, 1);
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    const long folders = 3 * perPage;
+    // Numbered with three digits, so that the outline's order by name is the numbers' order.
+    auto name = [](long i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Folder %03ld", i);
+        return std::string(text);
+    };
+    for (long i = 0; i < folders; ++i) AddFolder(w.get(), root, name(i).c_str());
+    // File > Print reaches the front window, which activation has put in QuickDraw mode.
+    EventRecord activate{};
+    w->Activate(activate);
+    const std::string pdf = PathOf("outline.pdf");
+    ScriptPrint(pdf);
+    EXPECT_EQ(w->PrintTheWIndow(), 1);
+    const int pages = PDFFilePageCount(pdf.c_str());
+    ASSERT_GE(pages, 2);
+    EXPECT_NE(PageText(pdf, 0).find(name(0)), std::string::npos) << PageText(pdf, 0);
+    EXPECT_EQ(PageText(pdf, 0).find(name(folders - 1)), std::string::npos);
+    EXPECT_NE(PageText(pdf, pages - 1).find(name(folders - 1)), std::string::npos) << "the last line on the last page";
+    EXPECT_NE(PageText(pdf, 1).find("Survey.db"), std::string::npos) << "the title at the foot";
+    RenderPageToPNG(pdf, 1, "database-outline-page2.png");
+}
+
+TEST_F(DataBaseWindowTest, TheSettingsDialogClosesAtTheCloseDownAfterOKOrCancel)
+{
+    auto w = NewWindow();
+    auto windows = [] {
+        int n = 0;
+        for (WindowRef r = FrontWindow(); r; r = GetNextWindow(r)) ++n;
+        return n;
+    };
+    const int before = windows();
+    for (short item : {1, 2}) {
+        w->HandleMenuSelection(1253, 5, 'dbpr');
+        ASSERT_EQ(windows(), before + 1) << "the settings dialog is open";
+        w->MovableModalDialogWasHit(item);
+        app->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(windows(), before) << "item " << item << " closed it";
+    }
 }
 
 TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)
