@@ -21,6 +21,7 @@
 #include "platform/testing/PdfPageCount.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/PdfPages.h"
+#include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +511,33 @@ TEST_F(DataBaseWindowTest, TheSettingsDialogClosesAtTheCloseDownAfterOKOrCancel)
         app->RespondToCloseDownMovableModalWindow();
         EXPECT_EQ(windows(), before) << "item " << item << " closed it";
     }
+}
+
+TEST_F(DataBaseWindowTest, ASummaryOverBothFoldersAndOneThatCannotBeMadeSaysSo)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    Import(w.get(), AddFolder(w.get(), root, "F1"), WriteMember("m1.qws", 3, 1));
+    Import(w.get(), AddFolder(w.get(), root, "F2"), WriteMember("m2.qws", 2, 1));
+    w->GetVirtualDataBase()->BuildTheVariableList();
+    long variables[] = {0};
+    int options[9] = {1, 0, 0, 0, 0, 0, 0, 0, 1};   // N only, plain names
+    w->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, options, 1);
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+    BXVirtualDataBase* made = WorksheetWindows()[0]->GetVirtualDataBase();
+    ASSERT_EQ(made->GetTheNumberOfObjects(), 3) << "the values 1, 2 and 3 of both folders' nodes";
+    EXPECT_EQ(made->GetValue(0, 0L) + made->GetValue(1, 0L) + made->GetValue(2, 0L), 5.0) << "all five rows counted";
+    EXPECT_TRUE(ModalTranscript().empty());
+    DeleteWorksheetWindows();
+
+    // Without the Windows menu no new worksheet window can be made: the user is told.
+    ResetMenusForTesting();
+    ScriptStandardAlert(1);
+    w->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, options, 1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The new worksheet could not be made or completed.");
+    EXPECT_TRUE(WorksheetWindows().empty());
+    menutest::LoadTheFixedMenus();
 }
 
 TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)
