@@ -17,6 +17,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "graphics/markers/SymbolMod.h"
+#include "graphics/port/PagePort.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"

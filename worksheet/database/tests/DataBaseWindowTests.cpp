@@ -218,6 +218,15 @@ TEST_F(DataBaseWindowTest, DropsFollowTheTreeRules)
     BXDataBaseNode* file = Import(w.get(), outer, WriteMember("in-outer.qws", 2, 1));
     auto id = [](BXDataBaseNode* n) { return static_cast<DataBrowserItemID>(n->GetUniqueID()); };
     ControlRef list = w->GetDataBrowser();
+    // The selected rows dragged within the list take the same path as a drop.
+    w->InstallDataBaseInWindowsDataBrowser();
+    OpenDataBrowserContainer(list, id(outer));
+    const DataBrowserItemID moving = id(inner);
+    SetDataBrowserSelectedItems(list, 1, &moving, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(list, id(other), 0), 1);
+    EXPECT_EQ(inner->GetParent(), other);
+    EXPECT_EQ(PlatformDropRowsOnDataBrowserItem(list, id(outer), &moving, 1, 0), 1);
+    ASSERT_EQ(inner->GetParent(), outer);
     struct Case {
         std::vector<DataBrowserItemID> rows;
         BXDataBaseNode* target;
