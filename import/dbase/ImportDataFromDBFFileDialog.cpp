@@ -113,14 +113,11 @@ Boolean ImportDataFromDBFFileDialog::MyItemComparisonVList(ControlRef browser, D
     auto* self = browser ? reinterpret_cast<ImportDataFromDBFFileDialog*>(GetControlReference(browser)) : nullptr;
     if (!self || property < kFirstFieldColumn) return one < two;
     const long field = static_cast<long>(property - kFirstFieldColumn);
-    TableValue a, b;
     const unsigned long e = self->encoding;
-    if (!GetTableValue(self->reader.get(), static_cast<long>(one) - 1, field, e != kTableTextUTF8, e, &a) ||
-        !GetTableValue(self->reader.get(), static_cast<long>(two) - 1, field, e != kTableTextUTF8, e, &b))
-        return one < two;
     int c = 0;
-    if (a.type == kdBaseNumber && b.type == kdBaseNumber) c = (a.number > b.number) - (a.number < b.number);
-    else c = std::strcmp(a.text.c_str(), b.text.c_str());
+    if (!CompareTableValues(self->reader.get(), static_cast<long>(one) - 1, static_cast<long>(two) - 1, field,
+                            e != kTableTextUTF8, e, &c))
+        return one < two;
     return c ? c < 0 : one < two;
 }
 

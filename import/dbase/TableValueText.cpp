@@ -2,6 +2,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/text/CoreText.h"
+#include <cstring>
 #include "foundation/text/TextEncodings.h"
 #include "model/view/DataView.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -40,6 +41,29 @@ int GetTableValue(const dBaseReader* table, long record, long field, int convert
     case kdBaseText: value->text = ConvertTableText(text, convert, encoding); break;
     default: value->text.clear(); break;
     }
+    return 1;
+}
+
+int CompareTableValues(const dBaseReader* table, long first, long second, long field, int convert,
+                       unsigned long encoding, int* order)
+{
+    if (!table || !order) return 0;
+    dBaseFieldToTarnoType types[2] = {kdBaseUnsupported, kdBaseUnsupported};
+    double numbers[2] = {0, 0};
+    int decimals = 0;
+    char text[256], year[5], month[3], day[3];
+    const long records[2] = {first, second};
+    for (int k = 0; k < 2; ++k)
+        if (!table->GetValue(records[k], field, &types[k], &numbers[k], &decimals, text, year, month, day)) return 0;
+    if (types[0] == kdBaseNumber && types[1] == kdBaseNumber) {
+        *order = (numbers[0] > numbers[1]) - (numbers[0] < numbers[1]);
+        return 1;
+    }
+    TableValue a, b;
+    if (!GetTableValue(table, first, field, convert, encoding, &a) || !GetTableValue(table, second, field, convert, encoding, &b))
+        return 0;
+    const int c = std::strcmp(a.text.c_str(), b.text.c_str());
+    *order = (c > 0) - (c < 0);
     return 1;
 }
 

@@ -25,6 +25,12 @@ struct TableValue {
 int GetTableValue(const dBaseReader* table, long record, long field, int convert, unsigned long encoding,
                   TableValue* value);
 
+// The order of two records' values of a field as the pickers sort them: by value when both
+// are numbers (read without formatting them), otherwise by their texts as shown, byte by
+// byte. 0 when either value cannot be had; else 1 with *order negative, 0 or positive.
+int CompareTableValues(const dBaseReader* table, long first, long second, long field, int convert,
+                       unsigned long encoding, int* order);
+
 // Writes a value into a cell of the window's view: a number as a value, anything else as its
 // text (a date as month/day/year, an unsupported field as an empty text).
 void PutTableValueInCell(BXTableWindow* window, long row, long variable, const TableValue& value);

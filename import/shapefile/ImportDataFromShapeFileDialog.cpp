@@ -243,10 +243,10 @@ Boolean ImportDataFromShapeFileDialog::MyItemComparisonVList(ControlRef browser,
     }
     const long field = static_cast<long>(property) - kFirstFieldColumn;
     if (field >= 0 && field < self->fieldCount) {
-        TableValue va, vb;
-        if (!self->ValueOfRow(a, field, &va) || !self->ValueOfRow(b, field, &vb)) return one < two;
-        if (va.type == kdBaseNumber && vb.type == kdBaseNumber) c = Compare(va.number, vb.number);
-        else c = std::strcmp(va.text.c_str(), vb.text.c_str()) < 0 ? -1 : va.text == vb.text ? 0 : 1;
+        const unsigned long e = self->encoding;
+        if (!CompareTableValues(self->reader->GetTable(), self->recordPositions[i], self->recordPositions[j], field,
+                                e != kTableTextUTF8, e, &c))
+            return one < two;
         if (!c) c = byRecordThenPart();
         return c < 0;
     }
