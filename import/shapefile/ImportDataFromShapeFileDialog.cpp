@@ -85,7 +85,7 @@ ImportDataFromShapeFileDialog::ImportDataFromShapeFileDialog(BaseWindow* parent,
     BuildList();
     ChooseTool(kMarquee);
     EnableTriggerButtons();
-    for (short item = 1; item <= kLastItem; ++item) initialItems.push_back(ItemBounds(item));
+    for (short item = 1; item <= kLastItem; ++item) initialItems.push_back(item == kMap ? MapBounds() : ItemBounds(item));
 }
 
 ImportDataFromShapeFileDialog::~ImportDataFromShapeFileDialog() { delete[] encodingTable; }
@@ -463,6 +463,14 @@ void ImportDataFromShapeFileDialog::Update(EventRecord& event)
 
 void ImportDataFromShapeFileDialog::Draw() { RedrawMap(); }
 
+Rect ImportDataFromShapeFileDialog::MapBounds()
+{
+    Rect r = {0, 0, 0, 0};
+    if (ControlRef pane = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, kMap) : nullptr)
+        GetControlBounds(pane, &r);
+    return r;
+}
+
 // ---- the layout ----------------------------------------------------------------------------------
 
 void ImportDataFromShapeFileDialog::GrowTheWindow(Point start)
@@ -511,10 +519,12 @@ void ImportDataFromShapeFileDialog::Layout(int width, int height)
     place(kMarquee, border, marquee.left);
     for (short item : {kLasso, kMagnifier})
         place(item, border + initial(item).top - marquee.top, marquee.left + initial(item).left - marquee.left);
-    const Rect map = initial(kMap);
+    const Rect map = initial(kMap);   // recorded from the pane's control
     const Rect mapNow = {static_cast<int16_t>(border), map.left, static_cast<int16_t>(height - (initialHeight - map.bottom)),
                          static_cast<int16_t>(column - (convert.left - map.right))};
-    UDialogUtils::SetItemRect(dialogRecord, kMap, &mapNow);
+    // The pane is moved as a control: re-setting a user item's rectangle would take its
+    // handle for a drawing procedure.
+    if (ControlRef pane = UDialogUtils::GetItemControlHandle(dialogRecord, kMap)) SetControlBounds(pane, &mapNow);
     if (list) {
         const Rect top = initial(kMarkImport);
         const Rect listNow = {static_cast<int16_t>(top.bottom + 8), 0, static_cast<int16_t>(border - 8),

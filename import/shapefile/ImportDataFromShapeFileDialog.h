@@ -112,6 +112,8 @@ private:
     void SelectViewedRowsInside(Inside inside, bool shift);
     bool ValueOfRow(long row, long field, TableValue* value);
     void Layout(int width, int height);
+    // The map pane's rectangle (the control's, which the layout moves).
+    Rect MapBounds();
 
     std::unique_ptr<ShapeFileReader> reader;
     long rowCount = 0;

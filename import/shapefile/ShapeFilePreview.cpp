@@ -242,7 +242,7 @@ void ImportDataFromShapeFileDialog::SelectViewedRowsInside(Inside inside, bool s
 void ImportDataFromShapeFileDialog::TrackMarqueForView(Point* start)
 {
     if (!start || dataRect.left == -1 || !reader) return;
-    Rect bounds = ItemBounds(kMap);
+    Rect bounds = MapBounds();
     const bool shift = (GetCurrentKeyModifiers() & shiftKey) != 0;
     if (!TrackMarqueePassive(*start, &bounds)) return;
     double x1, y1, x2, y2;
@@ -259,7 +259,7 @@ void ImportDataFromShapeFileDialog::TrackLassoForView(Point* start)
     if (!start || dataRect.left == -1 || !reader) return;
     const bool shift = (GetCurrentKeyModifiers() & shiftKey) != 0;
     ShortXYVector* traced = nullptr;
-    TrackLassoPassive(*start, ItemBounds(kMap), &traced);
+    TrackLassoPassive(*start, MapBounds(), &traced);
     std::unique_ptr<ShortXYVector> vertices(traced);
     if (!vertices || vertices->HowMany() < 3) {
         if (!shift) SelectRows(std::vector<bool>(static_cast<size_t>(rowCount), false));
@@ -285,7 +285,7 @@ void ImportDataFromShapeFileDialog::TrackMagnifierForView(Point* start)
 {
     // While nothing is shown there is no rectangle to map, and the stacks stay as they are.
     if (!start || dataRect.left == -1) return;
-    Rect bounds = ItemBounds(kMap);
+    Rect bounds = MapBounds();
     const bool option = (GetCurrentKeyModifiers() & optionKey) != 0;
     if (!TrackMarqueePassive(*start, &bounds)) return;
     // A rectangle zooms only when it has a size in both directions: one of no height would
@@ -315,7 +315,7 @@ void ImportDataFromShapeFileDialog::HandleClick(EventRecord& event)
         PortScope portScope(windowPort);
         GlobalToLocal(&local);
     }
-    const Rect map = ItemBounds(kMap);
+    const Rect map = MapBounds();
     if (PtInRect(local, &map)) {
         lastClickPoint = local;
         if (tool == kMarquee) TrackMarqueForView(&local);

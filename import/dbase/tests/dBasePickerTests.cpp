@@ -13,6 +13,7 @@
 #include "platform/core/System.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,31 @@ TEST_F(dBasePickerTest, TextsAreConvertedFromTheChosenEncoding)
     picker->HandleItemHit(ImportDataFromDBFFileDialog::kConvert);
     EXPECT_EQ(picker->GetEncoding(), 0x08000100u) << "unchecked: UTF-8";
     EXPECT_EQ(picker->CellText(2, 1), "\x8Et") << "the bytes as they are";
+}
+
+TEST_F(dBasePickerTest, TheButtonsKeepToTheRightAndTheListGrowsWithTheWindow)
+{
+    auto bounds = [&](short item) {
+        Rect r;
+        UDialogUtils::GetItemRect(picker->GetfDialogPtr(), item, &r);
+        return r;
+    };
+    const Rect back = bounds(ImportDataFromDBFFileDialog::kBack), import = bounds(ImportDataFromDBFFileDialog::kImport);
+    Rect list;
+    GetControlBounds(picker->GetList(), &list);
+    picker->Resize(1200, 800);   // twice as high
+    EXPECT_EQ(bounds(ImportDataFromDBFFileDialog::kBack).left, back.left + 400);
+    EXPECT_EQ(bounds(ImportDataFromDBFFileDialog::kBack).top, back.top + 400);
+    EXPECT_EQ(bounds(ImportDataFromDBFFileDialog::kImport).top, import.top * 2) << "the top scales with the height";
+    Rect grown;
+    GetControlBounds(picker->GetList(), &grown);
+    EXPECT_EQ(grown.bottom - grown.top, 2 * (list.bottom - list.top));
+    EXPECT_EQ(grown.right - grown.left, 1200);
+    picker->Resize(500, 200);
+    Rect content;
+    GetWindowBounds(picker->GetWindowPtr(), kWindowContentRgn, &content);
+    EXPECT_EQ(content.right - content.left, 800) << "never below 800 by 400";
+    EXPECT_EQ(content.bottom - content.top, 400);
 }
 
 TEST_F(dBasePickerTest, EscapeGoesBackAndNeverImports)

@@ -14,6 +14,7 @@
 #include "platform/core/System.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,44 @@ TEST_F(ShapeFileImportTest, TheImportButtonBuildsTheWorksheetsFromTheMarkedRows)
     EXPECT_NE(WindowWith("Lake_4_1_Y"), nullptr);
     EXPECT_NE(WindowWith("NAME"), nullptr);
     EXPECT_EQ(parent->hits.back(), ImportDataFromShapeFileDialog::kImport);
+}
+
+TEST_F(ShapeFileImportTest, GrowingThePickerMovesTheLowerAreaByHalfTheGrowthAndKeepsTheRightColumnAtTheEdge)
+{
+    MakePicker();
+    using D = ImportDataFromShapeFileDialog;
+    auto bounds = [&](short item) {
+        Rect r;
+        UDialogUtils::GetItemRect(picker->GetfDialogPtr(), item, &r);
+        return r;
+    };
+    auto mapBounds = [&] {
+        Rect r;
+        GetControlBounds(UDialogUtils::GetItemControlHandle(picker->GetfDialogPtr(), D::kMap), &r);
+        return r;
+    };
+    const Rect convert = bounds(D::kConvert), back = bounds(D::kBack), import = bounds(D::kImport), map = mapBounds();
+    Rect content;
+    GetWindowBounds(picker->GetWindowPtr(), kWindowContentRgn, &content);
+    const int width = content.right - content.left, height = content.bottom - content.top;
+    SizeWindow(picker->GetWindowPtr(), static_cast<short>(width + 200), static_cast<short>(height + 200), true);
+    picker->RespondToLiveResize(nullptr);
+    EXPECT_EQ(bounds(D::kConvert).top, convert.top + 100) << "the border moves by half the growth";
+    EXPECT_EQ(bounds(D::kConvert).left, convert.left + 200) << "the right column keeps its distance from the edge";
+    EXPECT_EQ(bounds(D::kNameField).top - bounds(D::kConvert).top, 98) << "the column keeps its offsets";
+    EXPECT_EQ(bounds(D::kBack).top, back.top + 200) << "and its distance from the bottom";
+    EXPECT_EQ(bounds(D::kImport).left, import.left + 200);
+    EXPECT_EQ(mapBounds().top, map.top + 100);
+    EXPECT_EQ(mapBounds().bottom, map.bottom + 200);
+    EXPECT_EQ(mapBounds().right, map.right + 200);
+    picker->ViewFlag(0) = 1;
+    picker->Draw();
+    EXPECT_GT(picker->GetDataRect().bottom, map.bottom + 100) << "the map draws in the moved pane";
+    Rect list;
+    GetControlBounds(picker->GetList(), &list);
+    EXPECT_EQ(list.bottom, bounds(D::kConvert).top - 8);
+    EXPECT_EQ(list.right - list.left, width + 200);
+    EXPECT_EQ(bounds(D::kMarkImport).top, 40) << "the buttons above the list stay";
 }
 
 // ---- the map preview ---------------------------------------------------------------------
