@@ -166,7 +166,11 @@ void ImportDataFromDBFFileDialog::HandleItemHit(short item)
         if (dialogRecord) BaseDialog::HandleItemHit(5);
         return;
     }
-    case 5: return;   // an item 5 of the dialog's own would end the session unasked
+    case 5:
+        // The dialog's own item 5 is the list, which reports a changed selection as its hit;
+        // forwarded it would end the session unasked.
+        EnableImport();
+        return;
     default: BaseDialog::HandleItemHit(item); return;
     }
 }

@@ -423,6 +423,8 @@ void ImportDataFromShapeFileDialog::HandleItemHit(short item)
         RedrawRows();
     if (!dialogRecord) return;
     EnableTriggerButtons();
+    // The list reports a changed selection as a hit of its item: the map shows it.
+    if (item > kLastItem) RedrawMap();
     BaseDialog::HandleItemHit(item);
 }
 

@@ -105,6 +105,11 @@ TEST_F(dBasePickerTest, TheLiveRecordsAreListedAndSortedAndImportFollowsTheSelec
     EXPECT_TRUE(less(2, 1, 1025)) << "texts byte by byte: \"10\" before \"9\"";
 
     EXPECT_FALSE(ImportActive());
+    Select({2});
+    picker->HandleItemHit(static_cast<short>(CountDITL(picker->GetfDialogPtr())));   // the list's hit
+    EXPECT_TRUE(ImportActive()) << "a selection made in the list";
+    Select({});
+    Click();
     picker->DoSelectAllCommand();
     EXPECT_TRUE(ImportActive());
     Select({});
