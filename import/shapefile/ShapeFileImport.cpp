@@ -30,7 +30,7 @@ BXTableWindow* NewHiddenWorksheet(long rows, long columns)
     TheGlobalApplicationClass->GetNewSheetName(name);
     BXTableWindow* window = nullptr;
     if (BuildEmptyWorksheetWindow(name, -1000, &window) != kWorksheetBuilt) return nullptr;
-    window->EnsureSufficientCellDimensionDef(rows, columns);
+    window->EnsureSufficientCellDimensionDef(std::max(rows, 1L), std::max(columns, 1L));
     return window;
 }
 
@@ -118,8 +118,9 @@ void GlobalApplicationClass::ImportThisSubsetPutWSBehindThis(void* readerGiven, 
     const long markedCount = static_cast<long>(marked.size());
     long longest = 0;
     for (long r : marked) longest = std::max(longest, pointCounts[r]);
-    BXTableWindow* window =
-        NewHiddenWorksheet((hasTable ? table->GetNumberOfRecords() : 0) + longest - markedCount + 2, 2 * markedCount + 2);
+    // Room for the table's records plus the longest part, and never less than that part.
+    const long room = (hasTable ? table->GetNumberOfRecords() : 0) + longest - markedCount + 2;
+    BXTableWindow* window = NewHiddenWorksheet(std::max(room, longest + 2), 2 * markedCount + 2);
     if (!window) {
         SendCharMessage("@ shp geometry ws");
         return;
