@@ -1280,6 +1280,15 @@ public:
     // The importers' entry points and recognisers.
     void ImportExcelFile(FSSpec* file);
     void InitializeImportSession(FSSpec* file, int kind);
+    // The pickers' imports (import/shapefile, import/dbase): the marked parts of a
+    // shapefile into a geometry and an attribute worksheet, the chosen records of a table
+    // into a worksheet. The window argument is not used.
+    void ImportThisSubsetPutWSBehindThis(void* reader, long* recordPositions, long* partIndices, long* pointCounts,
+                                         char* importFlags, long rowCount, long* labelFields, int attributeSheet,
+                                         OpaqueWindowPtr* window, int longitudeLatitude, int convertTexts,
+                                         unsigned long encoding);
+    void ImportThisdBaseSubsetPutWSBehindThis(void* reader, char* chosen, long recordCount, OpaqueWindowPtr* window,
+                                              int convertTexts, unsigned long encoding);
     // The import session's close-down (import/session): the chooser's groups taken back in
     // the order delimited, matrix, binary, then the chooser deleted and the menus adjusted.
     void EndTheImportSession();

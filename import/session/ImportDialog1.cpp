@@ -9,14 +9,17 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/WindowUtilities.h"
 #include "foundation/dialogs/UserAlerts.h"
+#include "import/dbase/ImportDataFromDBFFileDialog.h"
 #include "import/dbase/dBaseReader.h"
 #include "import/matrix/MatrixImportDialogs.h"
+#include "import/shapefile/ImportDataFromShapeFileDialog.h"
 #include "import/shapefile/ShapeFileReader.h"
 #include "import/text/ImportDialog2.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -229,24 +232,47 @@ void ImportDialog1::OpenTheChildOfTheKind()
         // A table that cannot be read says why and the chooser stays for another kind.
         int ok = 0;
         char message[64] = "";
-        dBaseReader reader(&file, &ok, message, sizeof message);
+        auto reader = std::make_unique<dBaseReader>(&file, &ok, message, sizeof message);
         if (!ok) {
             AlertTheUserWithThisMessage(message[0] ? message : "The file could not be opened.",
                                         "The file could not be read as a dBase table.");
-        } else {
-            SendCharMessage("dBase record picker not available");
+            break;
         }
+        if (reader->GetNumberOfFields() == 0) break;
+        char title[] = "dBase File Importer";
+        auto* picker = new (std::nothrow) ImportDataFromDBFFileDialog(this, title, reader.release());
+        if (!picker || !picker->GetWindowPtr()) {
+            delete picker;
+            break;
+        }
+        tableDialog = picker;
+        ShowChild(picker, titleText.c_str());
         break;
     }
     case kImportShapefile: {
         int ok = 0;
         char message[64] = "";
-        ShapeFileReader reader(&file, &ok, message, sizeof message);
+        auto reader = std::make_unique<ShapeFileReader>(&file, &ok, message, sizeof message);
         if (!ok)
             AlertTheUserWithThisMessage(message[0] ? message : "The file could not be opened.",
-                                        reader.GetNumberOfRecords() ? "The file could not be read as a dBase table."
-                                                                    : "The file could not be read as a shapefile.");
-        if (reader.GetNumberOfRecords()) SendCharMessage("shapefile picker not available");
+                                        reader->GetNumberOfRecords() ? "The file could not be read as a dBase table."
+                                                                     : "The file could not be read as a shapefile.");
+        if (!ok && reader->GetNumberOfRecords() == 0) break;
+        // Good geometry beside a damaged table still imports, without attribute columns.
+        char title[] = "Shape File Importer";
+        auto* picker = new (std::nothrow) ImportDataFromShapeFileDialog(this, title, reader.release());
+        if (!picker || !picker->GetWindowPtr()) {
+            delete picker;
+            break;
+        }
+        if (picker->GetRowCount() == 0) {
+            delete picker;
+            AlertTheUserWithThisMessage("The shapefile holds no polygons or polylines.",
+                                        "Only polygon and polyline records can be imported.");
+            break;
+        }
+        tableDialog = picker;
+        ShowChild(picker, titleText.c_str());
         break;
     }
     default:

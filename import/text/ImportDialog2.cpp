@@ -9,6 +9,7 @@
 #include "foundation/platform/MenuTexts.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/text/NumberText.h"
+#include "import/session/PopUpTexts.h"
 #include "import/text/ImportNumberFormat.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
@@ -54,26 +55,10 @@ ImportDialog2::ImportDialog2(char* name, FSSpec* fileGiven, BaseWindow* parent)
     for (short item : {kComma, kSemicolon, kSpace, kOther, kConsecutive, kNamesColumn, kNamesRow, kDrop})
         SetValue(item, 0);
     UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, "");
-    if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kEncoding)) {
-        // The resource's placeholder entry gives way to the encodings offered.
-        MenuRef names = GetMenu(kEncodingMenu);
-        if (names) {
-            DeleteMenuItems(names, 1, CountMenuItems(names));
-            SetControlPopupMenuHandle(popup, names);
-        }
-        encodingTable = CreateTextEncodingListAndPopulatePopupControlWithAssociatedNames(popup);
-        if (!encodingTable) SendCharMessage("asx e null ");
-        if (names) {
-            // The toolkit's pop-up shows the entries added to its menu once it is given it again.
-            const SInt32 chosen = GetControl32BitValue(popup);
-            SetControlPopupMenuHandle(popup, names);
-            SetControl32BitValue(popup, chosen);
-        }
-        if (MenuRef menu = GetControlPopupMenuHandle(popup)) encodingCount = CountMenuItems(menu);
-        else SendCharMessage("gt4v");
-    } else {
-        SendCharMessage("as cf3");
-    }
+    int entries = 0;
+    encodingTable = FillPopUpWithEncodings(dialogRecord, kEncoding, kEncodingMenu, &entries);
+    encodingCount = entries;
+    if (!encodingTable) SendCharMessage("as cf3");
 }
 
 ImportDialog2::~ImportDialog2() { delete[] encodingTable; }

@@ -9,6 +9,7 @@
 #include "foundation/platform/WindowUtilities.h"
 #include "foundation/text/ConvertedStrings.h"
 #include "foundation/text/NumberText.h"
+#include "import/dbase/TableValueText.h"
 #include "import/workbook/CompoundFile.h"
 #include "import/workbook/WorkbookReader.h"
 #include "model/view/DataView.h"
@@ -18,6 +19,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/Windows.h"
+#include "worksheet/builder/WorksheetBuilder.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <charconv>
@@ -35,14 +37,6 @@ void FormatError()
 {
     AlertTheUserWithThisMessage("A format error was detected in this file.", "Quorel is not able to parse the file.");
 }
-
-// The messages from sources to users stay blocked while the import runs and are let
-// through again on every way out.
-class SourceMessagesBlocked {
-public:
-    SourceMessagesBlocked() { TheGlobalApplicationClass->BlockMessageFromSourceToUser(1); }
-    ~SourceMessagesBlocked() { TheGlobalApplicationClass->BlockMessageFromSourceToUser(0); }
-};
 
 // A cell's text, or no text.
 bool CellText(BxCell* cell, std::string* out)
@@ -73,10 +67,8 @@ int ImportSheet(Sheet* sheet, int H, int N)
     const int R = sheet->Kan_DU_Gi_megRows(), C = sheet->Kan_DU_Gi_megColumns();
     if (static_cast<long>(R) * C == 0) return 1;
 
-    int status = -1000;
-    auto* window = new BXTableWindow(name, &status);
-    if (!status) {
-        delete window;
+    BXTableWindow* window = nullptr;
+    if (BuildEmptyWorksheetWindow(name, -1000, &window) != kWorksheetBuilt) {
         AlertTheUserWithThisMessage("A worksheet window could not be made for the workbook.",
                                     "The worksheets made before it stay open.");
         return 0;
@@ -243,7 +235,8 @@ int LoadTheExcelFileIntoWS(ArbeidsBok_Leser* book, int* firstRowNames, int* firs
     if (!book || book->Kan_DU_Gi_megNumberOfSheets() == 0) return 0;
     if (!HowShallWeImportTheExcelFile(firstRowNames, firstColumnNames)) return 0;
     const int H = *firstRowNames ? 1 : 0, N = *firstColumnNames ? 1 : 0;
-    SourceMessagesBlocked blocked;
+    // The messages from sources to users stay blocked while the import runs.
+    SourceMessagesBlockedScope blocked;
     for (int i = 0; i < book->Kan_DU_Gi_megNumberOfSheets(); ++i) {
         Progress("Loading Excel sheet into memory");
         Sheet* sheet = book->Kan_DU_Gi_megSheet(i);

@@ -939,10 +939,12 @@ OSStatus InitDataBrowserCustomCallbacks(DataBrowserCustomCallbacks* callbacks);
 OSStatus SetDataBrowserCustomCallbacks(ControlRef browser, const DataBrowserCustomCallbacks* callbacks);
 OSStatus GetDataBrowserCustomCallbacks(ControlRef browser, DataBrowserCustomCallbacks* callbacks);
 // Drops on the rows of a list (our form of the list's drag callbacks). Rows dragged within
-// the same list carry their item IDs (4 bytes each, machine order) and, for a drop
-// elsewhere, the hint text; files dragged in from outside arrive as file specifications
-// (the drag module's bounded URI list). accept answers whether the drop may happen on the
-// row (0: no row), receive whether it was taken. Modifier keys are decoration only.
+// the same list take the list's one row-drag path (as with the drag callbacks above): the
+// drag carries their item IDs ('magn', 4 bytes each, machine order) and the hint text
+// ('TEXT'), and the owner is asked with the IDs; files dragged in from outside arrive as
+// file specifications (the drag module's bounded URI list). accept answers whether the drop
+// may happen on the row (0: no row), receive whether it was taken. A list with the drag
+// callbacks drags its rows through those. Modifier keys are decoration only.
 struct DataBrowserDropCallbacks {
     Boolean (*acceptRows)(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows, size_t count,
                           EventModifiers modifiers);
@@ -953,8 +955,8 @@ struct DataBrowserDropCallbacks {
     const char* hint;   // the text a row dragged out of the list leaves
 };
 OSStatus SetDataBrowserDropCallbacks(ControlRef browser, const DataBrowserDropCallbacks* callbacks);
-// Our own, for tests: a drop as the widget delivers it (accept, then receive when
-// accepted); 1 when taken.
+// Our own, for tests: a drop as the widget delivers it (a drag of those rows, accepted,
+// then received when accepted); 1 when taken.
 int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const DataBrowserItemID* rows,
                                       size_t count, EventModifiers modifiers);
 int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,

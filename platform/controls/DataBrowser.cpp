@@ -762,23 +762,59 @@ gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     return FALSE;
 }
 
-bool DragsRows(DataBrowserModel* m)
+// Rows dragged within a list, one engine for both kinds of owner: an owner with drag
+// callbacks makes each row's drag item itself and is asked with the drag; an owner with
+// drop callbacks gets the rows' item IDs ('magn', 4 bytes each, machine order, with the
+// 'TEXT' hint beside them in the drag) and is asked with the IDs.
+bool DragsRowsThroughDragCallbacks(DataBrowserModel* m)
 {
     return m->callbacks.u.v1.addDragItemCallback && m->callbacks.u.v1.receiveDragCallback;
 }
 
-// A drag of the selected rows, in their shown order, each made a drag item by the owner.
-DragRef StartRowDrag(DataBrowserModel* m)
+bool DragsRowsThroughDropCallbacks(DataBrowserModel* m)
 {
-    if (!DragsRows(m) || m->selected.empty()) return nullptr;
+    return !DragsRowsThroughDragCallbacks(m) && m->drops.acceptRows && m->drops.receiveRows;
+}
+
+bool DragsRows(DataBrowserModel* m) { return DragsRowsThroughDragCallbacks(m) || DragsRowsThroughDropCallbacks(m); }
+
+std::vector<DataBrowserItemID> SelectedInShownOrder(DataBrowserModel* m)
+{
+    std::vector<DataBrowserItemID> rows;
+    for (DataBrowserItemID id : ShownOrder(m))
+        if (m->selected.count(id)) rows.push_back(id);
+    return rows;
+}
+
+// The item IDs a drag of rows carries, in its order.
+std::vector<DataBrowserItemID> RowsOfDrag(DragRef drag)
+{
+    std::vector<DataBrowserItemID> rows;
+    UInt16 count = 0;
+    if (!drag || CountDragItems(drag, &count) != noErr) return rows;
+    for (UInt16 k = 1; k <= count; ++k) {
+        DragItemRef ref = 0;
+        if (GetDragItemReferenceNumber(drag, k, &ref) == noErr) rows.push_back(static_cast<DataBrowserItemID>(ref));
+    }
+    return rows;
+}
+
+// A drag of the rows, one drag item each.
+DragRef MakeRowDrag(DataBrowserModel* m, const std::vector<DataBrowserItemID>& rows)
+{
+    if (!DragsRows(m) || rows.empty()) return nullptr;
     DragRef drag = nullptr;
     if (NewDrag(&drag) != noErr || !drag) return nullptr;
     auto add = reinterpret_cast<DataBrowserAddDragItemProcPtr>(m->callbacks.u.v1.addDragItemCallback);
     OpaqueControlRef* owner = m->owner;
-    for (DataBrowserItemID id : ShownOrder(m)) {
-        if (!m->selected.count(id)) continue;
+    for (DataBrowserItemID id : rows) {
         DragItemRef ref = id;
-        if (!add(owner, drag, id, &ref) || !Live(owner)) {
+        const bool made = add ? add(owner, drag, id, &ref) && Live(owner)
+                              : AddDragItemFlavor(drag, ref, 'magn', &id, sizeof id, 0) == noErr &&
+                                    (!m->drops.hint ||
+                                     AddDragItemFlavor(drag, ref, 'TEXT', m->drops.hint,
+                                                       static_cast<Size>(std::strlen(m->drops.hint)), 0) == noErr);
+        if (!made) {
             DisposeDrag(drag);
             return nullptr;
         }
@@ -787,28 +823,41 @@ DragRef StartRowDrag(DataBrowserModel* m)
     return drag;
 }
 
+// A drag of the selected rows, in their shown order.
+DragRef StartRowDrag(DataBrowserModel* m) { return MakeRowDrag(m, SelectedInShownOrder(m)); }
+
 bool AcceptRowDrop(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, EventModifiers modifiers)
 {
     PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow,
                                           static_cast<SInt16>(modifiers));
+    if (DragsRowsThroughDropCallbacks(m)) {
+        const std::vector<DataBrowserItemID> rows = RowsOfDrag(drag);
+        return !rows.empty() && m->drops.acceptRows(m->owner, item, rows.data(), rows.size(), modifiers) != 0;
+    }
     auto accept = reinterpret_cast<DataBrowserAcceptDragProcPtr>(m->callbacks.u.v1.acceptDragCallback);
     return accept ? accept(m->owner, drag, item) != 0 : item != kDataBrowserNoItem;
 }
 
-// The drop: accepted, then received; the drag is disposed and the list reports the drag as
-// a hit. 1 when received. The owner may be gone afterwards.
+// The drop: accepted, then received; the drag is disposed and a list whose owner made the
+// drag items reports the drag as a hit. 1 when received. The owner may be gone afterwards.
 int FinishRowDrag(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, EventModifiers modifiers)
 {
     OpaqueControlRef* owner = m->owner;
+    const bool dragCallbacks = DragsRowsThroughDragCallbacks(m);
     int received = 0;
     if (AcceptRowDrop(m, drag, item, modifiers) && Live(owner)) {
-        auto receive = reinterpret_cast<DataBrowserReceiveDragProcPtr>(m->callbacks.u.v1.receiveDragCallback);
-        received = receive(owner, drag, item) ? 1 : 0;
+        if (dragCallbacks) {
+            auto receive = reinterpret_cast<DataBrowserReceiveDragProcPtr>(m->callbacks.u.v1.receiveDragCallback);
+            received = receive(owner, drag, item) ? 1 : 0;
+        } else {
+            const std::vector<DataBrowserItemID> rows = RowsOfDrag(drag);
+            received = m->drops.receiveRows(owner, item, rows.data(), rows.size()) ? 1 : 0;
+        }
     }
     DisposeDrag(drag);
     if (Live(owner)) {
         if (m->tree) gtk_widget_queue_draw(m->tree);
-        SendControlHit(owner, kControlDataBrowserDraggedPart);
+        if (dragCallbacks) SendControlHit(owner, kControlDataBrowserDraggedPart);
     }
     return received;
 }
@@ -840,6 +889,8 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
         return TRUE;
     }
     if (!DragsRows(m) || (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) return FALSE;
+    // A check box cell toggles as the toolkit's own press would.
+    if (col && col->type == kDataBrowserCheckboxType) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
     m->press = {};
     m->press.item = id;
@@ -1108,8 +1159,7 @@ static OSStatus SetCallbackRecord(ControlRef browser, const Record* given, uint3
 // ---- drag and drop of rows and files ------------------------------------------------------
 
 namespace {
-constexpr const char* kRowsTarget = "application/x-quorel-list-rows";
-enum { kInfoRows = 1, kInfoText = 2, kInfoFiles = 3 };
+enum { kInfoFiles = 3 };
 
 DataBrowserItemID RowAtWidgetPoint(DataBrowserModel* m, gint x, gint y)
 {
@@ -1135,21 +1185,6 @@ EventModifiers DragModifiers()
     return modifiers;
 }
 
-void OnDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint, gpointer user)
-{
-    auto* m = static_cast<DataBrowserModel*>(user);
-    if (info == kInfoRows) {
-        std::vector<DataBrowserItemID> rows;
-        for (DataBrowserItemID id : ShownOrder(m))
-            if (m->selected.count(id)) rows.push_back(id);
-        gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
-                               reinterpret_cast<const guchar*>(rows.data()),
-                               static_cast<gint>(rows.size() * sizeof(DataBrowserItemID)));
-    } else if (info == kInfoText && m->drops.hint) {
-        gtk_selection_data_set_text(data, m->drops.hint, -1);
-    }
-}
-
 void OnDragDataReceived(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint info,
                         guint time, gpointer user)
 {
@@ -1158,11 +1193,7 @@ void OnDragDataReceived(GtkWidget*, GdkDragContext* context, gint x, gint y, Gtk
     const guchar* bytes = gtk_selection_data_get_data(data);
     const gint length = gtk_selection_data_get_length(data);
     int taken = 0;
-    if (info == kInfoRows && bytes && length > 0 && length % static_cast<gint>(sizeof(DataBrowserItemID)) == 0) {
-        std::vector<DataBrowserItemID> rows(static_cast<size_t>(length) / sizeof(DataBrowserItemID));
-        std::memcpy(rows.data(), bytes, static_cast<size_t>(length));
-        taken = PlatformDropRowsOnDataBrowserItem(m->owner, target, rows.data(), rows.size(), DragModifiers());
-    } else if (info == kInfoFiles && bytes && length > 0) {
+    if (info == kInfoFiles && bytes && length > 0) {
         std::vector<std::string> paths;
         PlatformParseDroppedURIList(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length), &paths);
         std::vector<FSSpec> files;
@@ -1180,13 +1211,11 @@ void WireDrags(DataBrowserModel* m)
 {
     if (!m->tree || m->dragWired) return;
     m->dragWired = true;
-    GtkTargetEntry source[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
-                               {const_cast<gchar*>("text/plain"), 0, kInfoText}};
-    GtkTargetEntry dest[] = {{const_cast<gchar*>(kRowsTarget), GTK_TARGET_SAME_WIDGET, kInfoRows},
-                             {const_cast<gchar*>("text/uri-list"), GTK_TARGET_OTHER_APP | GTK_TARGET_OTHER_WIDGET, kInfoFiles}};
-    gtk_drag_source_set(m->tree, GDK_BUTTON1_MASK, source, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
-    gtk_drag_dest_set(m->tree, GTK_DEST_DEFAULT_ALL, dest, 2, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
-    g_signal_connect(m->tree, "drag-data-get", G_CALLBACK(OnDragDataGet), m);
+    // Rows dragged within the list go through the list's own row drags; the toolkit's drag
+    // and drop brings only files from other programs and windows.
+    GtkTargetEntry dest[] = {
+        {const_cast<gchar*>("text/uri-list"), GTK_TARGET_OTHER_APP | GTK_TARGET_OTHER_WIDGET, kInfoFiles}};
+    gtk_drag_dest_set(m->tree, GTK_DEST_DEFAULT_ALL, dest, 1, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
     g_signal_connect(m->tree, "drag-data-received", G_CALLBACK(OnDragDataReceived), m);
 }
 } // namespace
@@ -1204,9 +1233,9 @@ int PlatformDropRowsOnDataBrowserItem(ControlRef browser, DataBrowserItemID targ
                                       size_t count, EventModifiers modifiers)
 {
     DataBrowserModel* m = B(browser);
-    if (!m || !rows || count == 0 || !m->drops.acceptRows || !m->drops.receiveRows) return 0;
-    if (!m->drops.acceptRows(browser, target, rows, count, modifiers)) return 0;
-    return m->drops.receiveRows(browser, target, rows, count) ? 1 : 0;
+    if (!m || !rows || count == 0 || !DragsRowsThroughDropCallbacks(m)) return 0;
+    DragRef drag = MakeRowDrag(m, std::vector<DataBrowserItemID>(rows, rows + count));
+    return drag ? FinishRowDrag(m, drag, target, modifiers) : 0;
 }
 
 int PlatformDropFilesOnDataBrowserItem(ControlRef browser, DataBrowserItemID target, const FSSpec* files, size_t count,

@@ -61,6 +61,17 @@ WorksheetBuildResult BuildWorksheetWindow(BXDataSheet* sheet, const char* name, 
     return kWorksheetBuilt;
 }
 
+WorksheetBuildResult BuildEmptyWorksheetWindow(const char* name, int status, BXTableWindow** made)
+{
+    int ok = 0;
+    auto* sheet = new (std::nothrow) BXDataSheet(name ? name : "", &ok);
+    if (sheet && !ok) {
+        delete sheet;
+        sheet = nullptr;
+    }
+    return BuildWorksheetWindow(sheet, name, status, nullptr, made);
+}
+
 void ShowBuiltWorksheet(BXTableWindow* window)
 {
     if (!window) return;

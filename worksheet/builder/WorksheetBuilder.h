@@ -22,5 +22,8 @@ enum WorksheetBuildResult : int {
 // `record` may be null; its contents pass to the window. `made` gets the window or null.
 WorksheetBuildResult BuildWorksheetWindow(BXDataSheet* sheet, const char* name, int status,
                                           ComRecordBetweenWindowAndData* record, BXTableWindow** made);
+// A window over a new empty sheet of that name, for producers that fill it through the
+// window's own operations (append columns and rows, set values); the same statuses.
+WorksheetBuildResult BuildEmptyWorksheetWindow(const char* name, int status, BXTableWindow** made);
 // Sizes a built window to its grid again, invalidates and shows it.
 void ShowBuiltWorksheet(BXTableWindow* window);

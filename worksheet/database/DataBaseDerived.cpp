@@ -4,6 +4,7 @@
 #include "worksheet/database/BXDataBaseWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/view/DataView.h"
 #include "worksheet/derived/DerivedWorksheets.h"
@@ -56,6 +57,14 @@ void OpenTheDialog(BXDataBaseWindow* window, BXVirtualDataBase* view, Dialog** s
     (*slot)->ProvidePointerToTheSearchListWithNames(view->GetVariableList(), view);
     (*slot)->ShowTheDialogAsSheet(window);
 }
+// A worksheet the engine could not make or complete for want of memory says so; one it made
+// stays open with what it holds.
+void ReportTheOutcome(DerivedOutcome outcome)
+{
+    if (outcome != DerivedOutcome::kStoppedShort) return;
+    AlertTheUserWithThisMessage("The new worksheet could not be made or completed.",
+                                "There was not enough memory. A worksheet that was made keeps what it holds.");
+}
 } // namespace
 
 // The naming rule of the database's summary worksheets, for the tests and the engine.
@@ -80,7 +89,9 @@ void BXDataBaseWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionList(lo
                                                                              long count, int variableFirst)
 {
     if (!dataView || group < 0 || !variables || count < 1) return;
-    CreateSplitWorksheet(dataView, GetPointerToWindowTitle(), group, variables, count, variableFirst);
+    DerivedOutcome outcome = DerivedOutcome::kMade;
+    CreateSplitWorksheet(dataView, GetPointerToWindowTitle(), group, variables, count, variableFirst, &outcome);
+    ReportTheOutcome(outcome);
 }
 
 void BXDataBaseWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(long group, const long* variables,
@@ -90,9 +101,11 @@ void BXDataBaseWindow::CreateNewWorksheetBasedOnGroupVariableAndSelectionListSum
 {
     if (!dataView || group < 0 || !variables || count < 1 || !options) return;
     gLastSummaryTitle.clear();
+    DerivedOutcome outcome = DerivedOutcome::kMade;
     BXTableWindow* sheet = CreateSummaryWorksheet(dataView, GetPointerToWindowTitle(), group, variables, count,
-                                                  secondGroup, options, categoriesAsNames, DataBaseSummaryName);
+                                                  secondGroup, options, categoriesAsNames, DataBaseSummaryName, &outcome);
     if (sheet && !gLastSummaryTitle.empty()) sheet->SetWindowTitle(gLastSummaryTitle.c_str());
+    ReportTheOutcome(outcome);
 }
 
 int BXDataBaseWindow::EnsureCompatibilityBetweenTheTwoCatToVirtAndIDLists(const long* rows1, const long*, long count1,

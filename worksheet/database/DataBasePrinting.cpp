@@ -1,6 +1,6 @@
 // Printing the database as an indented outline: one line per folder or worksheet node,
 // the window title and the page number at the foot of each page. The page rectangle is in
-// points; the page setup's resolution scales its right and bottom edges.
+// points.
 #include "worksheet/database/BXDataBaseWindow.h"
 
 #include "graphics/port/PagePort.h"
@@ -11,13 +11,14 @@
 #include <string>
 
 namespace {
+// The page rectangle comes in points and the printing port draws in points: text and
+// edges scale only by the screen's resolution against 72 points an inch, as the
+// worksheet's printing does. Scaling by the printer's resolution made the text several
+// times too large, so that most lines and the foot fell off the page.
 double PageScale(BxPagePort* port)
 {
-    if (!port) return 1.0;
-    long a = 0, b = 0, c = 0, d = 0;
-    double resolution = 72.0;
-    port->GetPsetup(&a, &b, &c, &d, &resolution);
-    return resolution > 0 ? resolution / 72.0 : 1.0;
+    const double screen = port && port->GetScreenResolution() > 0 ? port->GetScreenResolution() : 72.0;
+    return 72.0 / screen;
 }
 
 void DrawStringAt(long x, long y, const char* text)

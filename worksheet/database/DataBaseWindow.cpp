@@ -17,6 +17,7 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "graphics/markers/SymbolMod.h"
+#include "graphics/port/PagePort.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
@@ -28,6 +29,7 @@
 #include "prefs/pages/DatabaseSettingsDialogs.h"
 #include "worksheet/database/DataBaseDialogs.h"
 #include "worksheet/dialogs/PivotAndSummarizeDialog.h"
+#include "worksheet/dialogs/frame/DialogPlacement.h"
 #include "worksheet/dialogs/PivotRawDataPickNameSelectionsDialog.h"
 #include "worksheet/mouse/MouseSupport.h"
 
@@ -682,20 +684,16 @@ void BXDataBaseWindow::SetupHelpTagsForWindow()
 
 void BXDataBaseWindow::CentreDialogOverTheWindow(BaseWindow* dialog)
 {
-    if (!dialog || !dialog->GetWindowPtr() || !platformWindow) return;
-    Rect mine, theirs;
-    GetWindowBounds(platformWindow, kWindowStructureRgn, &mine);
-    GetWindowBounds(dialog->GetWindowPtr(), kWindowStructureRgn, &theirs);
-    const int width = theirs.right - theirs.left;
-    MoveWindow(dialog->GetWindowPtr(), static_cast<short>(mine.left + (mine.right - mine.left - width) / 2),
-               static_cast<short>(mine.top + 2), false);
+    if (dialog) PlaceDialogCentredBelowTheTopOf(platformWindow, dialog->GetWindowPtr());
 }
 
 void BXDataBaseWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return;
-    auto close = [&](BaseWindow* dialog) { app->ScheduleMovableModalDialogClosedown(dialog, item); };
+    // The close-down is the window's own: the application then calls its
+    // CloseDownYourMovableModalDialog, which deletes the dialog.
+    auto close = [&](BaseWindow*) { app->ScheduleMovableModalDialogClosedown(this); };
     if (paletteEditor && (item == 1 || item == 2)) close(paletteEditor);
     if (settingsDialog && (item == 1 || item == 2)) {
         if (item == 1 && root) {

@@ -132,8 +132,11 @@ struct Categories {
 // ---- the split ----------------------------------------------------------------------------------
 
 BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourceTitle, long groupVariable,
-                                    const long* variables, long count, int variableFirst)
+                                    const long* variables, long count, int variableFirst, DerivedOutcome* outcome)
 {
+    DerivedOutcome ignored;
+    DerivedOutcome& result = outcome ? *outcome : ignored;
+    result = DerivedOutcome::kNothingToMake;
     if (!source || groupVariable < 0 || !variables || count <= 0) return nullptr;
     Categories groups;
     if (!groups.Read(source->BuildDefinedTextListAndOccurenceListForWorkSheetGetEverything(groupVariable, 1)))
@@ -144,6 +147,7 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
 
     BXTableWindow* sheet =
         MakeDerivedWorksheet(NextNewSheetName(sourceTitle), largest + 30, count * groups.count + 31);
+    result = DerivedOutcome::kStoppedShort;
     if (!sheet) return nullptr;
     BXVirtualDataBase* target = sheet->GetVirtualDataBase();
     std::vector<int> types(static_cast<size_t>(count));
@@ -158,27 +162,34 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
     }
     if (!AppendRows(sheet, largest)) return sheet;
 
-    // Each column fills from the first row down; a missing value still takes its row.
-    std::vector<long> nextRow(static_cast<size_t>(count * groups.count), 0);
-    for (long l = 0; l < groups.listed; ++l) {
-        const long category = groups.CategoryOf(l);
-        if (category < 0) continue;
-        const long object = groups.rows[l];
-        for (long j = 0; j < count; ++j) {
-            const long column = j * groups.count + category;
-            const long row = nextRow[column]++;
-            if (types[j] == kMenuText) {
-                if (const char* text = source->GetPointerToTextValue(object, variables[j]))
-                    target->SetTextValue(row, column, text);
-            } else {
-                const double value = source->GetValue(object, variables[j]);
-                if (value != UNDEFINED_VALUE) target->SetValue(row, column, value);
+    // Each column fills from the first row down; a missing value still takes its row. Rows
+    // that cannot be had stop the filling; the worksheet keeps what it holds.
+    bool filled = true;
+    try {
+        std::vector<long> nextRow(static_cast<size_t>(count * groups.count), 0);
+        for (long l = 0; l < groups.listed; ++l) {
+            const long category = groups.CategoryOf(l);
+            if (category < 0) continue;
+            const long object = groups.rows[l];
+            for (long j = 0; j < count; ++j) {
+                const long column = j * groups.count + category;
+                const long row = nextRow[column]++;
+                if (types[j] == kMenuText) {
+                    if (const char* text = source->GetPointerToTextValue(object, variables[j]))
+                        target->SetTextValue(row, column, text);
+                } else {
+                    const double value = source->GetValue(object, variables[j]);
+                    if (value != UNDEFINED_VALUE) target->SetValue(row, column, value);
+                }
             }
         }
+    } catch (const std::bad_alloc&) {
+        filled = false;
     }
     FinishDerivedWorksheet(sheet, 0);
     AppendDerivedInformation(sheet, {"Source:", sourceTitle ? sourceTitle : "", "Grouping Variable:",
                                      NameOf(source, groupVariable)});
+    if (filled) result = DerivedOutcome::kMade;
     return sheet;
 }
 
@@ -300,8 +311,12 @@ void FillTwoWaySummary(BXTableWindow* sheet, BXVirtualDataBase* source, const Ca
 
 BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sourceTitle, long groupVariable,
                                       const long* variables, long count, long optionalVariable,
-                                      const int* statistics, int categoriesAsObjectNames, NamingRule naming)
+                                      const int* statistics, int categoriesAsObjectNames, NamingRule naming,
+                                      DerivedOutcome* outcome)
 {
+    DerivedOutcome ignored;
+    DerivedOutcome& result = outcome ? *outcome : ignored;
+    result = DerivedOutcome::kNothingToMake;
     if (!source || groupVariable < 0 || !variables || count <= 0 || !statistics) return nullptr;
     SummaryLayout layout;
     for (int s = 0; s < kStatisticCount; ++s)
@@ -328,6 +343,7 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
     const long perStatistic = twoWay ? count * columns.count : count;
     BXTableWindow* sheet =
         MakeDerivedWorksheet(name, rows.count + 30, perStatistic + (layout.categoryColumn ? 1 : 0) + 31);
+    result = DerivedOutcome::kStoppedShort;
     if (!sheet) return nullptr;
     sheet->SetWindowTitle(name.c_str());
     if (!AppendCategoryRows(sheet, rows, layout, NameOf(source, groupVariable))) return sheet;
@@ -350,12 +366,19 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
     for (long r = 0; r < rows.count; ++r)
         for (long v = first; v < first + total; ++v) target->SetValue(r, v, UNDEFINED_VALUE);
 
-    if (twoWay)
-        FillTwoWaySummary(sheet, source, rows, columns, variables, count, layout);
-    else
-        FillOneWaySummary(sheet, source, rows, variables, count, layout);
+    // The cell lists that cannot be had stop the filling; the worksheet keeps what it holds.
+    bool filled = true;
+    try {
+        if (twoWay)
+            FillTwoWaySummary(sheet, source, rows, columns, variables, count, layout);
+        else
+            FillOneWaySummary(sheet, source, rows, variables, count, layout);
+    } catch (const std::bad_alloc&) {
+        filled = false;
+    }
     FinishDerivedWorksheet(sheet, 0);
     AppendDerivedInformation(sheet, {"Source:", sourceTitle ? sourceTitle : "", "Grouping Variable:",
                                      NameOf(source, groupVariable)});
+    if (filled) result = DerivedOutcome::kMade;
     return sheet;
 }

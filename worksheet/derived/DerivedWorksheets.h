@@ -12,12 +12,18 @@
 // The caller names the summary worksheet (NamingRule): the worksheet window uses
 // PivotTableSheetName, the database window its own rule. Each operation answers the window
 // it made, or null when it made none; a window made before a failure stays open with what
-// it holds.
+// it holds. The outcome, when asked for, tells the three cases apart.
 #include <initializer_list>
 #include <string>
 
 class BXTableWindow;
 class BXVirtualDataBase;
+
+enum class DerivedOutcome : int {
+    kMade,            // the worksheet is complete
+    kNothingToMake,   // nothing to make (no categories, no objects, no statistic chosen)
+    kStoppedShort,    // the worksheet or its memory could not be had: none, or a partial one
+};
 
 // The name of a derived worksheet from the source window's title (UTF-8).
 using NamingRule = std::string (*)(const char* sourceTitle);
@@ -43,7 +49,8 @@ void AppendDerivedInformation(BXTableWindow* sheet, std::initializer_list<std::s
 // "<variable> <category>", else "<category> <variable>". The new sheet has the next
 // new-sheet name.
 BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourceTitle, long groupVariable,
-                                    const long* variables, long count, int variableFirst);
+                                    const long* variables, long count, int variableFirst,
+                                    DerivedOutcome* outcome = nullptr);
 
 // The summary table of the switched-on statistics (entries 0 to 7: N, sum, minimum,
 // maximum, mean, median, standard deviation, standard error; entry 8 is 1 when a single
@@ -53,4 +60,5 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
 // column holds them.
 BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sourceTitle, long groupVariable,
                                       const long* variables, long count, long optionalVariable,
-                                      const int* statistics, int categoriesAsObjectNames, NamingRule naming);
+                                      const int* statistics, int categoriesAsObjectNames, NamingRule naming,
+                                      DerivedOutcome* outcome = nullptr);

@@ -23,12 +23,21 @@
 #include "platform/draw/Fonts.h"
 #include "platform/events/Events.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "worksheet/dialogs/frame/DialogPlacement.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
+#include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
+#include "foundation/collections/PointerList.h"
+#include "prefs/pages/DatabaseSettingsDialogs.h"
+#include "platform/windows/Windows.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+
+namespace {
+constexpr WindowTransitionEffect kZoomTransition = 2;
+}
 
 namespace {
 constexpr DataBrowserPropertyID kNameColumn = 'vals';
@@ -89,6 +98,9 @@ DataManipulatorDialog::DataManipulatorDialog(char* name, BXVirtualDataBase* data
     inPipeline = 1;
     SetWindowTitle(windowName);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // The title prepared for this new user has been taken; left pending, every later window
+    // (the manipulator's own name, preferences and member dialogs) would take it too.
+    if (app) app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
         SendCharMessage("Could not register as a virtual databaseuser");
         // The registry can keep the user's entries for a registration it reports as failed
@@ -135,6 +147,7 @@ DataManipulatorDialog::~DataManipulatorDialog()
     delete filterEditor;
     delete pipelineDisplay;
     delete preferencesDialog;
+    delete memberPicker;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (registeredUser && app && !app->UnRegisterVirtualDataBaseUser(this, view))
         SendCharMessage("~DataManipulatorDialog");
@@ -631,19 +644,105 @@ void DataManipulatorDialog::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return;
-    if (pipelineDisplay && item == 1) app->ScheduleMovableModalDialogClosedown(pipelineDisplay, item);
-    if (preferencesDialog && (item == 1 || item == 2)) app->ScheduleMovableModalDialogClosedown(preferencesDialog, item);
-    if (filterEditor && item == 1) app->ScheduleMovableModalDialogClosedown(filterEditor, item);
+    // The close-down is the manipulator's: the application calls its
+    // CloseDownYourMovableModalDialog, which deletes the child.
+    const bool close = (pipelineDisplay && item == 1) || (preferencesDialog && (item == 1 || item == 2)) ||
+                       (filterEditor && item == 1) || memberPicker;
+    if (close) app->ScheduleMovableModalDialogClosedown(this);
+}
+
+BaseWindow* DataManipulatorDialog::GetMemberPicker() const { return memberPicker; }
+
+// A child opened over the manipulator: centred below its top and zoomed open from its bounds.
+void DataManipulatorDialog::OpenOverTheManipulator(BaseWindow* child)
+{
+    WindowRef window = child ? child->GetWindowPtr() : nullptr;
+    if (!window || !platformWindow) return;
+    PlaceDialogCentredBelowTheTopOf(platformWindow, window);
+    Rect from;
+    GetWindowBounds(platformWindow, kWindowStructureRgn, &from);
+    TransitionWindow(window, kZoomTransition, kWindowShowTransitionAction, &from);
+    ShowWindow(window);
+}
+
+void DataManipulatorDialog::CloseWithZoomTransition(BaseWindow* child)
+{
+    WindowRef window = child ? child->GetWindowPtr() : nullptr;
+    if (!window || !platformWindow) return;
+    Rect to;
+    GetWindowBounds(platformWindow, kWindowStructureRgn, &to);
+    TransitionWindow(window, kZoomTransition, kWindowHideTransitionAction, &to);
+}
+
+void DataManipulatorDialog::DoDataManipulatorPreferences()
+{
+    if (preferencesDialog) return;
+    char title[] = "DataManipulator Preferences";
+    auto* dialog = new (std::nothrow) DataManipPrefDialog(this, title);
+    if (!dialog) {
+        SendCharMessage("Mem Err");
+        return;
+    }
+    if (!dialog->WasWindowCreationSuccessful()) {
+        delete dialog;
+        return;
+    }
+    preferencesDialog = dialog;
+    OpenOverTheManipulator(dialog);
+}
+
+void DataManipulatorDialog::DoOpenFileSelecter()
+{
+    if (memberPicker || !view) return;
+    long count = 0;
+    std::unique_ptr<void*[]> members(view->CreateListOfVoidBaseWindowPointersForMembers(&count));
+    auto* windows = new (std::nothrow) VoidPointerStack();
+    if (!windows) {
+        SendCharMessage("Mem Err");
+        return;
+    }
+    for (long k = 0; k < count; ++k)
+        if (members && members[k]) windows->Push(members[k]);
+    char training[] = "Select Training File", prediction[] = "Select Prediction File";
+    auto* picker = new (std::nothrow) SelectPipelineFileMembersForDataManipulator(trainingPick ? training : prediction,
+                                                                                  this, windows);
+    if (!picker) {
+        delete windows;
+        SendCharMessage("Mem Err");
+        return;
+    }
+    if (!picker->WasWindowCreationSuccessful()) {
+        delete picker;
+        return;
+    }
+    memberPicker = picker;
+    OpenOverTheManipulator(picker);
 }
 
 void DataManipulatorDialog::CloseDownYourMovableModalDialog()
 {
     delete pipelineDisplay;
     pipelineDisplay = nullptr;
+    CloseWithZoomTransition(preferencesDialog);
     delete preferencesDialog;
     preferencesDialog = nullptr;
     delete filterEditor;
     filterEditor = nullptr;
+    if (memberPicker) {
+        long count = 0;
+        std::unique_ptr<BaseWindow*[]> chosen(memberPicker->CreateAndGiveMeAListOfAllTheSelectedWindows(&count));
+        // Cancel keeps the names as they were; only OK (or a double-click) names a file.
+        if (memberPicker->DidTheUserClickOK() && count > 0 && chosen && chosen[0]) {
+            const char* title = chosen[0]->GetPointerToWindowTitle();
+            char* target = trainingPick ? trainingFileName : predictionFileName;
+            CopyTextWithinSize(target, sizeof trainingFileName, title ? title : "");
+            trainingPick = 0;
+            FormulaMessage(message);
+        }
+        CloseWithZoomTransition(memberPicker);
+        delete memberPicker;
+        memberPicker = nullptr;
+    }
 }
 
 int DataManipulatorDialog::GetNameOfLiveChart(long, char* name)

@@ -20,6 +20,7 @@
 
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
+class SelectPipelineFileMembersForDataManipulator;
 
 inline constexpr short kDataManipulatorDialogID = 7007;
 inline constexpr short kDataManipulatorMenuID = 178;
@@ -58,6 +59,9 @@ public:
     int ShouldWeDrawRegionsWhichMatchVariables(long) override { return 0; }
     void SetShouldWeDrawRegionsWhichMatchVariables(long, int) override {}
     void HandleItemHit(short item) override;
+    // The preferences dialog titled "DataManipulator Preferences", centred over the
+    // manipulator; no command calls it. Item 1 or 2 closes it without reading it.
+    void DoDataManipulatorPreferences() override;
 
     // ---- the manipulator's own operations
     int InstallButtonText();
@@ -77,6 +81,14 @@ public:
     void DoDataManipulatorDuplicateAsVisPipeline();
     void ExecutePCAAnalysis();
     void RefillTheLists();
+    // The member picker over the view's member windows, titled for the training or the
+    // prediction file by the flag; its first chosen window names that file when it closes.
+    void DoOpenFileSelecter();
+    void SetTrainingPick(int on) { trainingPick = on ? 1 : 0; }
+    const char* GetTrainingFileName() const { return trainingFileName; }
+    const char* GetPredictionFileName() const { return predictionFileName; }
+    BaseWindow* GetPreferencesDialog() const { return preferencesDialog; }
+    BaseWindow* GetMemberPicker() const;
 
     // ---- what tests and the window read
     const char* GetMessageText() const { return message; }
@@ -107,6 +119,8 @@ protected:
     void RunFailedMessage(int result, long errorRow, char* text, size_t size);
     void TellTheSourcesAndUsers();
     void SecureTheFormulaField();
+    void OpenOverTheManipulator(BaseWindow* child);
+    void CloseWithZoomTransition(BaseWindow* child);
 
     ControlRef variableList = nullptr;
     DataBrowserCallbacks callbacks{};
@@ -126,6 +140,8 @@ protected:
     BaseWindow* filterEditor = nullptr;
     BaseWindow* pipelineDisplay = nullptr;
     BaseWindow* preferencesDialog = nullptr;
+    SelectPipelineFileMembersForDataManipulator* memberPicker = nullptr;
+    int32_t trainingPick = 0;
     SearchableBxNamedObjectList* keypadTexts = nullptr;
     char formula[1024] = {};
     ControlRef formulaField = nullptr;

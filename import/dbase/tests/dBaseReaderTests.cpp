@@ -4,6 +4,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "import/dbase/dBaseReader.h"
+#include "import/testing/TableAndShapeFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -15,44 +16,9 @@
 
 namespace {
 
-// The record count the records give.
-constexpr int kCounted = INT32_MIN;
-
-struct FieldSpec {
-    std::string name;
-    char type;
-    int length, decimals;
-};
-
-// A table: the header, the descriptors, the terminator and the records (each given with
-// its deletion flag as the first byte). headerLength and count override the computed ones.
-std::vector<uint8_t> Table(const std::vector<FieldSpec>& fields, const std::vector<std::string>& records,
-                           int headerLength = -1, int count = kCounted, uint8_t version = 0x03, int recordLength = -1)
-{
-    std::vector<uint8_t> b(32, 0);
-    int length = 1;
-    for (const FieldSpec& f : fields) length += f.length;
-    if (recordLength < 0) recordLength = length;
-    if (headerLength < 0) headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    if (count == kCounted) count = static_cast<int>(records.size());
-    b[0] = version;
-    for (int k = 0; k < 4; ++k) b[4 + k] = static_cast<uint8_t>(static_cast<uint32_t>(count) >> (8 * k));
-    b[8] = static_cast<uint8_t>(headerLength);
-    b[9] = static_cast<uint8_t>(headerLength >> 8);
-    b[10] = static_cast<uint8_t>(recordLength);
-    b[11] = static_cast<uint8_t>(recordLength >> 8);
-    for (const FieldSpec& f : fields) {
-        std::vector<uint8_t> d(32, 0);
-        std::memcpy(d.data(), f.name.data(), std::min<size_t>(f.name.size(), 10));
-        d[11] = static_cast<uint8_t>(f.type);
-        d[16] = static_cast<uint8_t>(f.length);
-        d[17] = static_cast<uint8_t>(f.decimals);
-        b.insert(b.end(), d.begin(), d.end());
-    }
-    b.push_back(0x0D);
-    for (const std::string& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
+using import_fixtures::FieldSpec;
+using import_fixtures::kCounted;
+using import_fixtures::Table;
 
 struct Value {
     int result = -1;

@@ -9,7 +9,10 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "import/dbase/ImportDataFromDBFFileDialog.h"
 #include "import/session/ImportDialog1.h"
+#include "import/shapefile/ImportDataFromShapeFileDialog.h"
+#include "import/testing/TableAndShapeFixtures.h"
 #include "import/matrix/MatrixImportDialogs.h"
 #include "import/text/ImportDialog2.h"
 #include "model/view/DataView.h"
@@ -498,3 +501,113 @@ TEST_F(ImportSessionTest, MatricesInTextAndBinaryBecomeWorksheetWindows)
 }
 
 } // namespace
+
+namespace {
+
+std::string Bytes(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+// Five polygons around the origin of their own squares, record 4 a lake of two rings.
+std::string Roads()
+{
+    using namespace import_fixtures;
+    std::vector<std::vector<uint8_t>> records;
+    for (int r = 0; r < 4; ++r) {
+        const double x = 10.0 * r;
+        records.push_back(ShapeContent({{{x, 0}, {x + 8, 0}, {x + 8, 8 + r}, {x, 8 + r}, {x, 0}}}));
+    }
+    records.push_back(ShapeContent({{{0, 20}, {38, 20}, {38, 40}, {0, 40}, {0, 20}}, {{10, 25}, {20, 25}, {15, 35}, {10, 25}}}));
+    return Bytes(MainFile(records));
+}
+
+std::string Names()
+{
+    using namespace import_fixtures;
+    std::vector<std::string> records;
+    for (const char* name : {"North", "East", "South", "West", "Lake"}) records.push_back(" " + Padded(name, 8));
+    return Bytes(Table({{"NAME", 'C', 8, 0}}, records));
+}
+
+} // namespace
+
+TEST_F(ImportSessionTest, AShapefileThroughItsPickerBecomesAGeometryAndAnAttributeWorksheet)
+{
+    const std::string path = Make("roads.shp", Roads());
+    Make("roads.Dbf", Names());
+    app->Load_Viewers_IconRef_Icons(0);   // the tool buttons' icons
+    ImportThroughTheMenu(path);
+    ImportDialog1* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(Item(chooser, 4), kImportShapefile);
+    chooser->HandleItemHit(1);
+    auto* picker = dynamic_cast<ImportDataFromShapeFileDialog*>(chooser->GetOpenChild());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(picker->GetWindowPtr()), "Shape File Importer");
+    ASSERT_EQ(picker->GetRowCount(), 6);
+
+    // Everything on the map, the lake's outer ring selected; then zoomed once.
+    for (long r = 0; r < 6; ++r) picker->ViewFlag(r) = 1;
+    DataBrowserItemID outer = 5;
+    SetDataBrowserSelectedItems(picker->GetList(), 1, &outer, kDataBrowserItemsAssign);
+    picker->EnableTriggerButtons();
+    picker->Draw();
+    SnapshotWindowToPNG(picker->GetWindowPtr(), "import_shapefile_picker.png");
+    SaveWindowsAsSeenToPNG({chooser->GetWindowPtr(), picker->GetWindowPtr()}, "import_shapefile_sheet.png");
+
+    DataBrowserItemID lake[] = {5, 6};
+    SetDataBrowserSelectedItems(picker->GetList(), 2, lake, kDataBrowserItemsAssign);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kImportOnlySelected);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kAttributeSheet);
+    picker->HandleItemHit(ImportDataFromShapeFileDialog::kImport);
+    std::vector<BXTableWindow*> windows = WorksheetWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    BXTableWindow *geometry = nullptr, *attributes = nullptr;
+    for (BXTableWindow* w : windows) (w->GetVirtualDataBase()->GetTheNumberOfVariables() == 4 ? geometry : attributes) = w;
+    ASSERT_TRUE(geometry && attributes);
+    EXPECT_STREQ(geometry->GetVirtualDataBase()->GetPointerToVariableName(3), "Lake_4_1_Y");
+    EXPECT_EQ(geometry->GetVirtualDataBase()->GetTheNumberOfObjects(), 5);
+    EXPECT_EQ(attributes->GetVirtualDataBase()->GetTheNumberOfObjects(), 2);
+    EXPECT_TRUE(IsWindowVisible(geometry->GetWindowPtr()) && IsWindowVisible(attributes->GetWindowPtr()));
+    SaveWindowsAsSeenToPNG({geometry->GetWindowPtr()}, "import_shapefile_geometry.png");
+
+    // Import ends the session: the picker, then the chooser.
+    CloseDown();
+    CloseDown();
+    EXPECT_EQ(Chooser(), nullptr);
+}
+
+TEST_F(ImportSessionTest, ATableAloneThroughItsPickerAndBackToTheKindChoice)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("names.dbf", Names()).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    ASSERT_NE(Chooser(), nullptr);
+    SetItem(Chooser(), 4, kImportDBaseTable);
+    Chooser()->HandleItemHit(1);
+    auto* picker = dynamic_cast<ImportDataFromDBFFileDialog*>(Chooser()->GetOpenChild());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(picker->GetWindowPtr()), "dBase File Importer");
+    DataBrowserItemID two[] = {2, 4};
+    SetDataBrowserSelectedItems(picker->GetList(), 2, two, kDataBrowserItemsAssign);
+    SaveWindowsAsSeenToPNG({Chooser()->GetWindowPtr(), picker->GetWindowPtr()}, "import_dbase_picker.png");
+
+    // Back: the picker goes, the chooser stays for another kind.
+    picker->HandleItemHit(ImportDataFromDBFFileDialog::kBack);
+    CloseDown();
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->GetOpenChild(), nullptr);
+    EXPECT_TRUE(WorksheetWindows().empty());
+
+    Chooser()->HandleItemHit(1);
+    picker = dynamic_cast<ImportDataFromDBFFileDialog*>(Chooser()->GetOpenChild());
+    ASSERT_NE(picker, nullptr);
+    SetDataBrowserSelectedItems(picker->GetList(), 2, two, kDataBrowserItemsAssign);
+    picker->HandleItemHit(ImportDataFromDBFFileDialog::kImport);
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+    BXVirtualDataBase* view = WorksheetWindows()[0]->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 2);
+    EXPECT_STREQ(view->GetPointerToTextValue(0, 0L), "East");
+    EXPECT_STREQ(view->GetPointerToTextValue(1, 0L), "West");
+    CloseDown();
+    CloseDown();
+    EXPECT_EQ(Chooser(), nullptr);
+}

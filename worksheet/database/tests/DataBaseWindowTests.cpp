@@ -18,6 +18,10 @@
 #include "platform/core/Memory.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
+#include "platform/testing/PdfPageCount.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/testing/PdfPages.h"
+#include "worksheet/testing/WorksheetWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,15 @@ TEST_F(DataBaseWindowTest, DropsFollowTheTreeRules)
     BXDataBaseNode* file = Import(w.get(), outer, WriteMember("in-outer.qws", 2, 1));
     auto id = [](BXDataBaseNode* n) { return static_cast<DataBrowserItemID>(n->GetUniqueID()); };
     ControlRef list = w->GetDataBrowser();
+    // The selected rows dragged within the list take the same path as a drop.
+    w->InstallDataBaseInWindowsDataBrowser();
+    OpenDataBrowserContainer(list, id(outer));
+    const DataBrowserItemID moving = id(inner);
+    SetDataBrowserSelectedItems(list, 1, &moving, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(list, id(other), 0), 1);
+    EXPECT_EQ(inner->GetParent(), other);
+    EXPECT_EQ(PlatformDropRowsOnDataBrowserItem(list, id(outer), &moving, 1, 0), 1);
+    ASSERT_EQ(inner->GetParent(), outer);
     struct Case {
         std::vector<DataBrowserItemID> rows;
         BXDataBaseNode* target;
@@ -458,6 +471,82 @@ TEST_F(DataBaseWindowTest, PagesCountOutlineLinesWithAtLeastOneAPage)
     EXPECT_EQ(w->DetermineNumberOfPagesInDoc(page), 2);
     PMRect tiny = {0, 0, 20, 612};
     EXPECT_EQ(w->LinesPerPage(tiny, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(DataBaseWindowTest, TheOutlinePrintsToPDFPageAfterPage)
+{
+    auto w = NewWindow();
+    PMRect letter = {0, 0, 792, 612};
+    w->EnshureTheBXPageRecordReflectAnyExistingPageFormat();
+    const long perPage = w->LinesPerPage(letter, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_GT(perPage, 1);
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    const long folders = 3 * perPage;
+    // Numbered with three digits, so that the outline's order by name is the numbers' order.
+    auto name = [](long i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Folder %03ld", i);
+        return std::string(text);
+    };
+    for (long i = 0; i < folders; ++i) AddFolder(w.get(), root, name(i).c_str());
+    // File > Print reaches the front window, which activation has put in QuickDraw mode.
+    EventRecord activate{};
+    w->Activate(activate);
+    const std::string pdf = PathOf("outline.pdf");
+    ScriptPrint(pdf);
+    EXPECT_EQ(w->PrintTheWIndow(), 1);
+    const int pages = PDFFilePageCount(pdf.c_str());
+    ASSERT_GE(pages, 2);
+    EXPECT_NE(PageText(pdf, 0).find(name(0)), std::string::npos) << PageText(pdf, 0);
+    EXPECT_EQ(PageText(pdf, 0).find(name(folders - 1)), std::string::npos);
+    EXPECT_NE(PageText(pdf, pages - 1).find(name(folders - 1)), std::string::npos) << "the last line on the last page";
+    EXPECT_NE(PageText(pdf, 1).find("Survey.db"), std::string::npos) << "the title at the foot";
+    RenderPageToPNG(pdf, 1, "database-outline-page2.png");
+}
+
+TEST_F(DataBaseWindowTest, TheSettingsDialogClosesAtTheCloseDownAfterOKOrCancel)
+{
+    auto w = NewWindow();
+    auto windows = [] {
+        int n = 0;
+        for (WindowRef r = FrontWindow(); r; r = GetNextWindow(r)) ++n;
+        return n;
+    };
+    const int before = windows();
+    for (short item : {1, 2}) {
+        w->HandleMenuSelection(1253, 5, 'dbpr');
+        ASSERT_EQ(windows(), before + 1) << "the settings dialog is open";
+        w->MovableModalDialogWasHit(item);
+        app->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(windows(), before) << "item " << item << " closed it";
+    }
+}
+
+TEST_F(DataBaseWindowTest, ASummaryOverBothFoldersAndOneThatCannotBeMadeSaysSo)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    Import(w.get(), AddFolder(w.get(), root, "F1"), WriteMember("m1.qws", 3, 1));
+    Import(w.get(), AddFolder(w.get(), root, "F2"), WriteMember("m2.qws", 2, 1));
+    w->GetVirtualDataBase()->BuildTheVariableList();
+    long variables[] = {0};
+    int options[9] = {1, 0, 0, 0, 0, 0, 0, 0, 1};   // N only, plain names
+    w->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, options, 1);
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+    BXVirtualDataBase* made = WorksheetWindows()[0]->GetVirtualDataBase();
+    ASSERT_EQ(made->GetTheNumberOfObjects(), 3) << "the values 1, 2 and 3 of both folders' nodes";
+    EXPECT_EQ(made->GetValue(0, 0L) + made->GetValue(1, 0L) + made->GetValue(2, 0L), 5.0) << "all five rows counted";
+    EXPECT_TRUE(ModalTranscript().empty());
+    DeleteWorksheetWindows();
+
+    // Without the Windows menu no new worksheet window can be made: the user is told.
+    ResetMenusForTesting();
+    ScriptStandardAlert(1);
+    w->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, options, 1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The new worksheet could not be made or completed.");
+    EXPECT_TRUE(WorksheetWindows().empty());
+    menutest::LoadTheFixedMenus();
 }
 
 TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)

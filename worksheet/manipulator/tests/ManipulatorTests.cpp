@@ -5,6 +5,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
 #include "worksheet/manipulator/DataManipulatorDialog.h"
 #include "worksheet/manipulator/ManipulatorKeypad.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -223,6 +224,50 @@ TEST_F(ManipulatorTest, ThePipelineMemberPickerListsWindowsByTitle)
     EXPECT_EQ(picker.DidTheUserClickOK(), 0);
     EXPECT_EQ(PlatformActivateDataBrowserItem(picker.GetList(), 2), 1);   // a double-click is OK
     EXPECT_EQ(picker.DidTheUserClickOK(), 1);
+}
+
+TEST_F(ManipulatorTest, TheFileSelecterNamesTheTrainingOrPredictionFileFromTheFirstChosenMember)
+{
+    manipulator->SetTrainingPick(1);
+    manipulator->DoOpenFileSelecter();
+    auto* picker = dynamic_cast<SelectPipelineFileMembersForDataManipulator*>(manipulator->GetMemberPicker());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(picker->GetWindowPtr()), "Select Training File");
+    EXPECT_EQ(picker->TitleOfRow(1), "Sheet.qws") << "the manipulator's member window";
+    manipulator->DoOpenFileSelecter();
+    EXPECT_EQ(manipulator->GetMemberPicker(), picker) << "one picker at a time";
+    picker->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(manipulator->GetMemberPicker(), nullptr);
+    EXPECT_STREQ(manipulator->GetTrainingFileName(), "Sheet.qws");
+    EXPECT_STREQ(manipulator->GetPredictionFileName(), "None defined");
+
+    // The flag was cleared: the next pick names the prediction file.
+    manipulator->DoOpenFileSelecter();
+    ASSERT_NE(manipulator->GetMemberPicker(), nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(manipulator->GetMemberPicker()->GetWindowPtr()), "Select Prediction File");
+    static_cast<SelectPipelineFileMembersForDataManipulator*>(manipulator->GetMemberPicker())->HandleItemHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(manipulator->GetMemberPicker(), nullptr);
+    EXPECT_STREQ(manipulator->GetPredictionFileName(), "None defined") << "Cancel names nothing";
+}
+
+TEST_F(ManipulatorTest, ThePreferencesCommandOpensItsDialogOverTheManipulatorAndClosesItUnread)
+{
+    manipulator->DoDataManipulatorPreferences();
+    BaseWindow* dialog = manipulator->GetPreferencesDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(GetWindowTitleUTF8(dialog->GetWindowPtr()), "DataManipulator Preferences");
+    Rect mine, theirs;
+    GetWindowBounds(manipulator->GetWindowPtr(), kWindowStructureRgn, &mine);
+    GetWindowBounds(dialog->GetWindowPtr(), kWindowContentRgn, &theirs);
+    EXPECT_EQ(theirs.top, mine.top + 2) << "2 pixels below the manipulator's top";
+    EXPECT_NEAR((theirs.left + theirs.right) / 2.0, (mine.left + mine.right) / 2.0, 2) << "centred over it";
+    manipulator->DoDataManipulatorPreferences();
+    EXPECT_EQ(manipulator->GetPreferencesDialog(), dialog);
+    manipulator->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(manipulator->GetPreferencesDialog(), nullptr);
 }
 
 TEST_F(ManipulatorTest, PrincipalComponentsNeedTwoVariables)
