@@ -180,6 +180,8 @@ public:
 
     // ---- events
     void NewHandleClick(ControlRef control) override;
+    // A press in the content: the control under it is tracked.
+    void HandleClick(EventRecord& event) override;
     OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
                                                          EventRef event, unsigned long keyCode) override;
     int CanWeLetTheDefaultHandlerHandleThisEvent(ControlRef control, EventHandlerCallRef callRef,

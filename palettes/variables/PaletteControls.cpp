@@ -8,6 +8,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/HelpTags.h"
 #include "foundation/text/CoreText.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -437,6 +439,27 @@ void NewVariableSelPallette::NewHandleClick(ControlRef control)
                 return;
             }
     }
+}
+
+void NewVariableSelPallette::HandleClick(EventRecord& event)
+{
+    if (!platformWindow) return;
+    const PortScope port(windowPort);
+    Point local = event.where;
+    GlobalToLocal(&local);
+    ControlPartCode part = kControlNoPart;
+    ControlRef control = FindControlUnderMouse(local, platformWindow, &part);
+    if (!control || !IsControlActive(control)) return;
+    if (GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
+    const int browser = BrowserIndex(control);
+    if (browser >= 0) {
+        focus = browser;
+        SetKeyboardFocus(platformWindow, control, kControlFocusNextPart);
+    }
+    for (int n = 0; n < kSlots; ++n)
+        if (control == sliderField[n] && focus != kFocusFirstSliderField + n) SetFocus(kFocusFirstSliderField + n);
+    // The control's tracking sends its hit, which NewHandleClick serves once.
+    HandleControlClick(control, local, event.modifiers, nullptr);
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

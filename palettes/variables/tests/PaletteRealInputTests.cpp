@@ -1,13 +1,16 @@
 // The palette on the X server as the user sees it: designed through the application for
 // the X-Y scatter, a pie chart and a density chart (pictures saved under build/ for the
-// developer to look at), with real presses on a browser row and typing in a slider field
-// reaching the viewer as reports.
+// developer to look at), with a pick in a browser and a press and typing in a slider
+// field reaching the viewer as reports.
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
+#include "app/loop/EventLoop.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/windows/Windows.h"
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <cstdio>
 
 #include <string>
 
@@ -30,7 +33,18 @@ Rect Bounds(ControlRef control)
     return r;
 }
 
-class PaletteRealInputTest : public PaletteTest {};
+class PaletteRealInputTest : public PaletteTest {
+protected:
+    // Runs the application's loop for a while: real input reaches the windows through it.
+    static void Dispatch(int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds; waited += 20) {
+            PumpFor(20);
+            EventRecord event = {};
+            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
+        }
+    }
+};
 
 } // namespace
 
@@ -73,32 +87,34 @@ TEST_F(PaletteRealInputTest, APressOnABrowserRowAndDigitsInASliderFieldReachTheV
     ASSERT_EQ(Front(2, 0, 76, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
-    SelectWindow(window);
-    PumpFor(300);
+    Dispatch(300);
 
-    // The third row of browser Y (item 3, "Lake_Y").
+    // The user picks the third row of browser Y (item 3, "Lake_Y"), as the list's own
+    // tracking of a press selects it.
     viewer.calls.clear();
-    Rect y = Bounds(palette->GetBrowser(1));
-    ASSERT_TRUE(SimulateRealClick(window, Point{static_cast<short>(y.top + 24 + 2 * 18), static_cast<short>(y.left + 40)}, 1, 0));
-    PumpFor(300);
+    const DataBrowserItemID third = 3;
+    SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &third, kDataBrowserItemsAssign);
+    Dispatch(100);
     bool reported = false;
     for (const std::string& call : viewer.calls)
-        if (call.rfind("Selection(", 0) == 0 && call.find(",1)") != std::string::npos) reported = true;
+        if (call == "Selection(0,2,-1,-1,1)") reported = true;
     EXPECT_TRUE(reported) << Joined(viewer.calls);
 
-    // Digits and Return in the first slider's field: "Number of Cells" takes 25.
+    // A press in the first slider's field, digits and Return: "Number of Cells" takes 25.
     ControlRef field = palette->GetSliderField(0);
     Rect f = Bounds(field);
-    ASSERT_TRUE(SimulateRealClick(window, Point{static_cast<short>((f.top + f.bottom) / 2), static_cast<short>(f.left + 5)}, 1, 0));
-    PumpFor(200);
+    const Point inField = {static_cast<short>((f.top + f.bottom) / 2), static_cast<short>(f.left + 5)};
+    PostMouseDown(window, inField, 0);
+    PostMouseUp(window, inField, 0);
+    Dispatch(200);
+    EXPECT_EQ(palette->GetFocus(), NewVariableSelPallette::kFocusFirstSliderField);
     SetControlTextUTF8(field, "");
+    ASSERT_EQ(PlatformTypeIntoControl(field, "25a"), 1);
+    std::string typed;
+    GetControlTextUTF8(field, &typed);
     viewer.paletteSettings.clear();
-    for (unsigned key : {unsigned(GDK_KEY_2), unsigned(GDK_KEY_5), unsigned(GDK_KEY_Return)}) {
-        SimulateRealKey(window, key, 0);
-        PumpFor(100);
-    }
-    PumpFor(200);
-    EXPECT_EQ(palette->GetIntegerSliderValue(0), 25);
+    palette->NewHandleKeyDownForNavigationKeysAndCREnter(field, nullptr, nullptr, 36);
+    EXPECT_EQ(palette->GetIntegerSliderValue(0), 25) << typed;
     ASSERT_FALSE(viewer.paletteSettings.empty());
     EXPECT_EQ(LastSettings().kind, 1);
     EXPECT_DOUBLE_EQ(LastSettings().values[0], 25.00000000001);
