@@ -242,6 +242,7 @@ public:
         int popUps[5];
         long object;
     };
+    std::vector<std::string> paletteCalls;   // the reports, by name and with their arguments
     std::vector<PaletteSettings> paletteSettings;
     int polygonBrowsers[8] = {};          // DoesThisBoxRepresentPolygonsorPolyLines
     int polygonsRemoved[8] = {};          // ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser
@@ -256,11 +257,11 @@ public:
     }
     void ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long browser) override
     {
-        calls.push_back("Selection(" + Args({x, y, z, z2, browser}) + ")");
+        paletteCalls.push_back("Selection(" + Args({x, y, z, z2, browser}) + ")");
     }
     void HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2) override
     {
-        calls.push_back("FirstSelected(" + Args({x, y, z, z2}) + ")");
+        paletteCalls.push_back("FirstSelected(" + Args({x, y, z, z2}) + ")");
     }
     void NewSettingsHasOccured(int kind, int* header, double* values, char* decimals, int* checks, int* popUps,
                                long object) override
@@ -274,15 +275,15 @@ public:
             s.popUps[i] = popUps ? popUps[i] : 0;
         }
         paletteSettings.push_back(s);
-        Record("Settings", kind);
+        paletteCalls.push_back("Settings(" + std::to_string(kind) + ")");
     }
     void ReportToViewerActionButtonClicked(int row, int button) override
     {
-        calls.push_back("Button(" + Args({row, button}) + ")");
+        paletteCalls.push_back("Button(" + Args({row, button}) + ")");
     }
     void ImmediateActionSliderValueChanged(int slider, double value) override
     {
-        calls.push_back("Slider(" + std::to_string(slider) + "," + std::to_string(value) + ")");
+        paletteCalls.push_back("Slider(" + std::to_string(slider) + "," + std::to_string(value) + ")");
     }
     int DoesThisBoxRepresentPolygonsorPolyLines(int box) override { return box >= 0 && box < 8 ? polygonBrowsers[box] : 0; }
     int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box) override

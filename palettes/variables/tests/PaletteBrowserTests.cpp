@@ -35,11 +35,11 @@ TEST_F(PaletteBrowsers, PolygonChartsSeeCoordinatePairsAsOneEntry)
     EXPECT_EQ(Names(palette->GetBrowser(0)), std::vector<std::string>{"Lake"});
     EXPECT_EQ(Names(palette->GetBrowser(1)), std::vector<std::string>{"Depth"});
 
-    viewer.calls.clear();
+    viewer.paletteCalls.clear();
     const DataBrowserItemID first = 1;
     SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &first, kDataBrowserItemsAssign);
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &first, kDataBrowserItemsAssign);
-    EXPECT_EQ(Joined(viewer.calls), "Selection(0,-1,-1,-1,0);Selection(0,2,-1,-1,1)");
+    EXPECT_EQ(Joined(viewer.paletteCalls), "Selection(0,-1,-1,-1,0);Selection(0,2,-1,-1,1)");
 
     // Stems that differ make no pair: X is empty, Y shows both.
     MakeView({{"A_X", 1}, {"B_Y", 1}}, 2);
@@ -80,7 +80,7 @@ TEST_F(PaletteBrowsers, RememberedSelectionsComeBackThroughPositionLists)
     EXPECT_EQ(selected[1], 6);
     delete[] selected;
     // Restoring reports nothing to the viewer.
-    EXPECT_EQ(Joined(viewer.calls).find("Selection("), std::string::npos);
+    EXPECT_EQ(Joined(viewer.paletteCalls).find("Selection("), std::string::npos);
 }
 
 TEST_F(PaletteBrowsers, PolygonsOfOneStemAreFoundTogether)
@@ -106,7 +106,7 @@ TEST_F(PaletteBrowsers, TypeToSelectSearchesFromTheSelectionWithinFortyTicks)
     UseFakeClock(1000);
     palette->SetFocus(0);
     palette->SetVariableSelections(0, -1, -1, -1);
-    viewer.calls.clear();
+    viewer.paletteCalls.clear();
     EXPECT_EQ(palette->TypeToSelect("d"), 1);
     AdvanceFakeTicks(10);
     EXPECT_EQ(palette->TypeToSelect("E"), 1);
@@ -117,7 +117,7 @@ TEST_F(PaletteBrowsers, TypeToSelectSearchesFromTheSelectionWithinFortyTicks)
     palette->TypeToSelect("e");
     EXPECT_STREQ(palette->GetTypeAheadBuffer(), "e");
     EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), 4));   // echo, after Depth
-    EXPECT_EQ(Joined(viewer.calls), "Selection(1,-1,-1,-1,0);Selection(2,-1,-1,-1,0);Selection(3,-1,-1,-1,0)");
+    EXPECT_EQ(Joined(viewer.paletteCalls), "Selection(1,-1,-1,-1,0);Selection(2,-1,-1,-1,0);Selection(3,-1,-1,-1,0)");
     // Nothing after the selection: the search goes round from the start.
     AdvanceFakeTicks(60);
     palette->TypeToSelect("a");

@@ -13,7 +13,7 @@ protected:
         ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
         palette = Palette();
         palette->DeleteAllListBoxes();
-        viewer.calls.clear();
+        viewer.paletteCalls.clear();
         viewer.paletteSettings.clear();
     }
     std::string FieldText(int slot)
@@ -120,7 +120,7 @@ TEST_F(PaletteControls, PushButtonRowsShareTheRowOrFitTheirTitles)
     EXPECT_EQ(palette->InstallActionButtonRowu(3, five, 1), 0);
 
     palette->NewHandleClick(palette->GetButton(0, 1));
-    EXPECT_EQ(Joined(viewer.calls), "Button(0,1)");
+    EXPECT_EQ(Joined(viewer.paletteCalls), "Button(0,1)");
     EXPECT_TRUE(viewer.paletteSettings.empty());
 }
 
@@ -165,7 +165,7 @@ TEST_F(PaletteControls, TheValueTagShowsOnlyForTheSliderDraggedLast)
     SetControl32BitValue(palette->GetSlider(1), 8000);
     palette->SliderValueDirectDraw(palette->GetSlider(1));
     EXPECT_EQ(palette->GetLastMovedDecimalSlider(), 1);
-    EXPECT_NE(Joined(viewer.calls).find("Slider(1,0.25"), std::string::npos);
+    EXPECT_NE(Joined(viewer.paletteCalls).find("Slider(1,0.25"), std::string::npos);
     EXPECT_DOUBLE_EQ(palette->GetDFPSliderValue(1), 0.5);   // dragging does not store
     char text[] = "12 m";
     palette->ShowDFPSliderRealWorldValue(2, text);

@@ -91,14 +91,14 @@ TEST_F(PaletteRealInputTest, APressOnABrowserRowAndDigitsInASliderFieldReachTheV
 
     // The user picks the third row of browser Y (item 3, "Lake_Y"), as the list's own
     // tracking of a press selects it.
-    viewer.calls.clear();
+    viewer.paletteCalls.clear();
     const DataBrowserItemID third = 3;
     SetDataBrowserSelectedItems(palette->GetBrowser(1), 1, &third, kDataBrowserItemsAssign);
     Dispatch(100);
     bool reported = false;
-    for (const std::string& call : viewer.calls)
+    for (const std::string& call : viewer.paletteCalls)
         if (call == "Selection(0,2,-1,-1,1)") reported = true;
-    EXPECT_TRUE(reported) << Joined(viewer.calls);
+    EXPECT_TRUE(reported) << Joined(viewer.paletteCalls);
 
     // A press in the first slider's field, digits and Return: "Number of Cells" takes 25.
     ControlRef field = palette->GetSliderField(0);

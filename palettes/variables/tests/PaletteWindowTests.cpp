@@ -153,11 +153,11 @@ TEST_F(PaletteTest, TheSettingsReportCarriesEveryControlAfterTheFirstPicks)
     ASSERT_EQ(palette->InstallVariables(1, view.get()), 1);
     ASSERT_EQ(palette->InstallIntegerSlider(0, 0, 10, 5, 0, "S"), 1);
     palette->SetVariableSelections(3, 1, -1, -1);
-    viewer.calls.clear();
+    viewer.paletteCalls.clear();
     viewer.paletteSettings.clear();
     palette->RevealYourSettingsToViewer();
-    ASSERT_EQ(viewer.calls.size(), 2u);
-    EXPECT_EQ(viewer.calls[0], "FirstSelected(3,1,-1,-1)");
+    ASSERT_EQ(viewer.paletteCalls.size(), 2u);
+    EXPECT_EQ(viewer.paletteCalls[0], "FirstSelected(3,1,-1,-1)");
     const auto& s = LastSettings();
     EXPECT_EQ(s.kind, -1);
     const int header[5] = {2, 0, 1, 0, 0};
