@@ -19,6 +19,7 @@
 // out are arrays of positions the caller frees with delete[].
 #include "app/window/WindowBases.h"
 #include "platform/controls/Controls.h"
+#include "platform/drag/Drag.h"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@ enum ViewerToolTypeOfControl : int {
 
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
+class GeoChemicalSpiderDiaClass;
 struct DiagramSlidersEtc;
 
 class NewVariableSelPallette : public BaseNewFloatingPaletteWindow {
@@ -98,7 +100,6 @@ public:
     // ---- browsers, object list and selections
     int InstallVariables(int box, BXVirtualDataBase* view);
     int InstallObjectList(BXVirtualDataBase* view, int mode);
-    void InstallGeoSpiderBrowserExtras() {}
     void ReInstallAllVariablesInAllVariableBoxes();
     void ReInstallAllObjectsInAllInObjectBox();
     int BuildPolyTypeListX();
@@ -193,15 +194,39 @@ public:
     static int IsCharacterAllowedInSliderField(unsigned int character);
     int IsMouseHoveringOverAnyOfTheViewerToolPallettes();
 
-    // ---- the stratigraphic designer and the spider lists (not built: the palette holds
-    // no designer, and these answer as a palette without one)
+    // ---- the geochemical spider lists: the element list of the active definition and the
+    // definitions list (rows are 1-based positions), their buttons, drops and keys
+    static constexpr DataBrowserPropertyID kSpiderRow = 'SpSp', kSpiderElement = 'Spvn', kSpiderProxy = 'SPrN',
+                                           kSpiderFactor = 'SpFa', kSpiderDoubleOn = 'SpDc', kSpiderDoubleValue = 'SpDv';
+    static constexpr DataBrowserPropertyID kSpiderName = 'SPna', kSpiderYMin = 'SPmi', kSpiderYMax = 'SPma',
+                                           kSpiderLineAtOne = 'SPyo';
+    int InstallGeoSpiderBrowserExtras();
+    void UpdateYourGeochemicalSpiderStuff();
+    std::string SpiderCellText(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property);
+    OSStatus MySpiderItemData(ControlRef list, DataBrowserItemID item, DataBrowserPropertyID property,
+                              DataBrowserItemDataRef data, Boolean setValue);
+    void MySpiderNotification(ControlRef list, DataBrowserItemID item, DataBrowserItemNotification message);
+    Boolean MySpiderAcceptDrag(DragRef drag, DataBrowserItemID item);
+    Boolean MySpiderReceiveDrag(DragRef drag, DataBrowserItemID item);
+    // Variable browser X's items as drag items with the spider marker; false when one
+    // cannot be added.
+    Boolean MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef);
+    // A click in a spider list or on its buttons (null: only the refresh when changed).
+    void SpiderListClicked(ControlRef control);
+    // Delete with one row selected in a spider list, after the question; 1 when handled.
+    int DeleteTheSelectedSpiderRow(ControlRef list);
+    ControlRef GetSpiderElementList() { return spiderElements; }
+    ControlRef GetSpiderDefinitionList() { return spiderDefinitions; }
+    ControlRef GetSpiderButton(int n) { return n == 0 ? spiderNewButton : spiderLoadButton; }
+
+    // ---- the stratigraphic designer (not built: the palette holds no designer, and these
+    // answer as a palette without one)
     void BuildOrCreateOrHideStratigraphicDiagramPallette(int show);
     BaseWindow* GetYourStratigraphicPalleteWindow() { return nullptr; }
     void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList*, long) {}
     void SetIsUsingQuartz(int) {}
     void TakeActionOnAGraphObjectsInFocusForDeleteEtc();
     int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete() { return 0; }
-    void UpdateYourGeochemicalSpiderStuff() {}
 
     // ---- the browsers' callbacks (the statics find the palette through the reference)
     OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
@@ -252,6 +277,10 @@ private:
     int ControlValueFor(int slot, double value);
     int DecimalsFor(int slot);
     void ReportFirstPicks(int changed);
+    GeoChemicalSpiderDiaClass* ActiveSpiderDefinition();
+    void FillTheSpiderLists(const char* selectionProblem);
+    // The variable positions of a drag of our own spider items; 0 for any other drag.
+    int SpiderDraggedVariables(DragRef drag, std::vector<long>* positions);
 
     ControlRef browsers[4] = {};
     ControlRef objectList = nullptr;
@@ -288,4 +317,12 @@ private:
     int stratigraphicMode = 0;
     int stratigraphicFocus = 0;
     int reporting = 1;
+    ControlRef spiderElements = nullptr;
+    ControlRef spiderDefinitions = nullptr;
+    ControlRef spiderNewButton = nullptr;
+    ControlRef spiderLoadButton = nullptr;
+    int spiderChanged = 0;
+    int spiderDoubleClick = 0;
+    int spiderElementsEditing = 0;
+    int spiderDefinitionsEditing = 0;
 };

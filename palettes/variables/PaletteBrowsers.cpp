@@ -53,6 +53,12 @@ Boolean ItemComparison(ControlRef, DataBrowserItemID one, DataBrowserItemID two,
     return static_cast<int64_t>(one) - 1 < static_cast<int64_t>(two) - 1;
 }
 
+Boolean AddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+{
+    NewVariableSelPallette* palette = PaletteOf(browser);
+    return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
+}
+
 void ItemNotification(ControlRef browser, DataBrowserItemID, DataBrowserItemNotification message)
 {
     if (message != kDataBrowserSelectionSetChanged) return;
@@ -319,6 +325,7 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(VariableItemData);
     callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
     callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(ItemNotification);
+    if (n == 0) callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
     if (SetDataBrowserCallbacks(browser, &callbacks) != noErr) return 0;
     const char* title = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToVariableBoxName(n) : "";
     AddColumn(browser, kNameColumn, kDataBrowserTextType, kTextColumnFlags, title, 100, 430, 4, teFlushLeft);
@@ -430,6 +437,8 @@ int NewVariableSelPallette::BrowserIndex(ControlRef control)
     for (int n = 0; n < 3; ++n)
         if (control && pickerBrowsers[n] == control) return 4 + n;
     if (control && control == objectList) return kFocusObjectList;
+    if (control && control == spiderElements) return 8;
+    if (control && control == spiderDefinitions) return 9;
     return -1;
 }
 
@@ -591,6 +600,11 @@ int NewVariableSelPallette::GetSelectedVariables(long* x, long* y, long* z, long
 {
     long picks[4];
     for (int n = 0; n < 4; ++n) picks[n] = FirstSelected(n);
+    if (spiderDefinitions) {
+        // With the spider lists, the third pick is the chosen definition.
+        std::vector<DataBrowserItemID> items = SelectedItems(spiderDefinitions);
+        picks[2] = items.empty() ? -1 : static_cast<long>(items.front()) - 1;
+    }
     for (int n = 0; n < 4; ++n) lastPick[n] = picks[n];
     if (x) *x = picks[0];
     if (y) *y = picks[1];
@@ -877,6 +891,7 @@ void NewVariableSelPallette::BrowserSelectionChanged(ControlRef browser)
         ReportToViewerChangedSettings(4);
         return;
     }
+    if (n == 8 || n == 9) return;   // the spider lists report through their clicks
     if (n > 3) return;
     long x = -1, y = -1, z = -1, z2 = -1;
     GetSelectedVariables(&x, &y, &z, &z2);
@@ -942,4 +957,18 @@ OSStatus NewVariableSelPallette::TheFollowingUnicodeWasPreparedForTheDataBrowser
     focus = n;
     TypeToSelect(utf8.c_str());
     return noErr;
+}
+
+Boolean NewVariableSelPallette::MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+{
+    // Variables are dragged only onto the spider element list.
+    if (!spiderElements || !drag) return false;
+    static const char kMarker[] = "Certified BX DragItem GeochemSpider";
+    const DragItemRef ref = itemRef && *itemRef ? *itemRef : static_cast<DragItemRef>(item);
+    const int32_t position = static_cast<int32_t>(PositionForItem(0, item) + 1);
+    if (AddDragItemFlavor(drag, ref, 'BXdi', kMarker, static_cast<Size>(sizeof kMarker - 1), flavorSenderOnly) != noErr)
+        return false;
+    if (AddDragItemFlavor(drag, ref, 'magn', &position, sizeof position, flavorSenderOnly) != noErr) return false;
+    if (itemRef) *itemRef = ref;
+    return true;
 }

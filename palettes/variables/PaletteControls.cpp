@@ -413,6 +413,11 @@ void NewVariableSelPallette::NewHandleClick(ControlRef control)
 {
     if (!control) return;
     if (platformWindow && GetUserFocusWindow() != platformWindow) SetUserFocusWindow(platformWindow);
+    if (control == spiderElements || control == spiderDefinitions || control == spiderNewButton ||
+        control == spiderLoadButton) {
+        SpiderListClicked(control);
+        return;
+    }
     for (int n = 0; n < kSlots; ++n) {
         if (control == checkBox[n]) {
             SetControlValue(control, GetControlValue(control) == 0 ? 1 : 0);
@@ -526,6 +531,9 @@ OSStatus NewVariableSelPallette::NewHandleKeyDownForNavigationKeysAndCREnter(Con
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader();
         return noErr;
     }
+    if (keyCode == 51 && control && (control == spiderElements || control == spiderDefinitions) &&
+        DeleteTheSelectedSpiderRow(control))
+        return noErr;
     for (int n = 0; n < kSlots; ++n) {
         if (!control || control != sliderField[n]) continue;
         if (keyCode == kUpKey || keyCode == kDownKey || keyCode == kEscapeKey || keyCode == kReturnKey ||

@@ -649,7 +649,7 @@ int NewVariableSelPallette::DesignTheFloatingPalette(long boxCount, BXVirtualDat
         case Ctl::Objects: ok = InstallObjectList(dataView, static_cast<int>(e.value)); break;
         case Ctl::Spider:
             if (zPick != -1 && TheGlobalApplicationClass) TheGlobalApplicationClass->SetActiveGeochemSpiderPlot(zPick);
-            InstallGeoSpiderBrowserExtras();
+            ok = InstallGeoSpiderBrowserExtras();
             break;
         case Ctl::PopUpValue:
             if (record && record->popUpValues[slot] == 0) record->popUpValues[slot] = static_cast<uint8_t>(e.value);

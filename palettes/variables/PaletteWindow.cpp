@@ -88,6 +88,10 @@ void NewVariableSelPallette::DeleteAllListBoxes()
     rowKinds.clear();
     for (ControlRef& browser : pickerBrowsers) KillControl(&browser);
     RemoveOptionControls(false);
+    KillControl(&spiderElements);
+    KillControl(&spiderDefinitions);
+    KillControl(&spiderNewButton);
+    KillControl(&spiderLoadButton);
     KillControl(&objectList);
     for (int n = 3; n >= 0; --n) KillControl(&browsers[n]);
     for (std::vector<int32_t>& list : positionList) list.clear();
@@ -274,13 +278,22 @@ void NewVariableSelPallette::ResizeAllControlsInPallette(short width, short heig
             browserRowHeight = newBrowserHeight;
             ControlRef control = r < 4 && browsers[r] ? browsers[r] : objectList;
             if (r >= 4) control = objectList;
+            if (!control && r == 1) control = spiderElements;
+            if (!control && r == 2) control = spiderDefinitions;
             if (!control) {
                 missing(r);
                 continue;
             }
             MoveControl(control, kLeftMargin, y);
-            SizeControl(control, width - 20, browserRowHeight);
+            const bool definitions = control == spiderDefinitions;
+            SizeControl(control, width - 20 - (definitions ? 70 : 0), browserRowHeight);
             ShowControl(control);
+            if (definitions) {
+                // The two buttons stay beside the definitions list.
+                const int right = kLeftMargin + width - 20 - 70;
+                if (spiderNewButton) MoveControl(spiderNewButton, right + 10, y + 3);
+                if (spiderLoadButton) MoveControl(spiderLoadButton, right + 10, y + browserRowHeight - 25);
+            }
             y += browserRowHeight;
             break;
         }
