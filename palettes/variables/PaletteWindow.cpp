@@ -15,6 +15,7 @@
 #include "platform/windows/ResizeLimits.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -202,7 +203,14 @@ void NewVariableSelPallette::TheVariablePalletteDesignIsFinnished(int wasAllOnsc
 
 void NewVariableSelPallette::SetCorrectPalletteSize()
 {
-    if (platformWindow) SizeWindow(platformWindow, static_cast<short>(contentWidth), static_cast<short>(rowY), true);
+    if (!platformWindow) return;
+    // Before the first browser sets it, the palette has its default width.
+    const int width = contentWidth ? contentWidth : kDefaultWidth;
+    int minimumHeight = 0;
+    GetMinimumHeightAndWidthForThePallette(&minimumHeight, nullptr);
+    const Point minimum = {static_cast<short>(std::min(minimumHeight, rowY)), kDefaultWidth};
+    SetWindowResizeLimits(platformWindow, &minimum, nullptr);
+    SizeWindow(platformWindow, static_cast<short>(width), static_cast<short>(rowY), true);
 }
 
 void NewVariableSelPallette::Resize(short width, short height)
