@@ -3,6 +3,7 @@
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
 #include "foundation/records/ObjectParameters.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <cstring>
@@ -97,6 +98,16 @@ TEST_F(PaletteBrowsers, PolygonsOfOneStemAreFoundTogether)
     EXPECT_EQ(std::vector<long>(group, group + count), (std::vector<long>{0, 4, 6}));
     delete[] group;
     EXPECT_EQ(palette->CreateASelectionListMatchingAllPolsWithSameName(8, &count), nullptr);   // no "_"
+
+    // An Option-Command pick of Lake_1 selects its whole group, reported as one change.
+    viewer.paletteCalls.clear();
+    SetCurrentKeyModifiersState(optionKey | cmdKey);
+    const DataBrowserItemID lake1 = 1;
+    SetDataBrowserSelectedItems(palette->GetBrowser(0), 1, &lake1, kDataBrowserItemsAssign);
+    SetCurrentKeyModifiersState(0);
+    for (DataBrowserItemID item : {1u, 3u, 4u}) EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), item)) << item;
+    EXPECT_FALSE(IsDataBrowserItemSelected(palette->GetBrowser(0), 2));   // Lakes
+    EXPECT_EQ(Joined(viewer.paletteCalls), "Selection(0,-1,-1,-1,0)");
 }
 
 TEST_F(PaletteBrowsers, TypeToSelectSearchesFromTheSelectionWithinFortyTicks)
