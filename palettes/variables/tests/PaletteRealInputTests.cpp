@@ -141,3 +141,20 @@ TEST_F(PaletteRealInputTest, APieAndADensityPaletteAsTheUserSeesThem)
     EXPECT_EQ(palette->IsTheViewerToolCurrentlyAllOnscreen(), 1);
     for (int n = 0; n < 5; ++n) EXPECT_NE(palette->GetSlider(n), nullptr) << n;
 }
+
+TEST_F(PaletteRealInputTest, TheSpiderChartShowsItsListsBelowTheBrowser)
+{
+    ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
+    char name[] = "Chondrite";
+    ASSERT_TRUE(app->CreateNewGeoChemicalSpiderDiagram(name));
+    char la[] = "Lake_X", temp[] = "Temp";
+    char* names[] = {la, temp};
+    ASSERT_TRUE(app->AddTheseNamesAsVariablesToGeoChemicalSpiderDiagramIfNotAlreadyThere(0, names, 2));
+    ASSERT_EQ(Front(1, 53, 39, nullptr, nullptr, 0, -1, 0, -1), 1);
+    NewVariableSelPallette* palette = Palette();
+    ASSERT_NE(palette->GetSpiderElementList(), nullptr);
+    PumpFor(200);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart39.png").c_str()), 1);
+    EXPECT_EQ(Bounds(palette->GetSpiderElementList()).top, 136);
+    EXPECT_EQ(Bounds(palette->GetSpiderDefinitionList()).top, 262);
+}
