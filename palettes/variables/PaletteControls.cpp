@@ -200,8 +200,12 @@ void NewVariableSelPallette::SliderValueDirectDraw(ControlRef control)
     const double value = ValueFromControl(n);
     if (sliderField[n]) SetControlTextUTF8(sliderField[n], SliderValueText(n, value));
     if (decimalFlag[n]) lastMovedDecimal = n;
-    if (!TheGlobalApplicationClass) return;
-    TheGlobalApplicationClass->ImmediateActionSliderValueChanged(n, value);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return;
+    // The viewer may show the value in the chart's units while it redraws for the drag.
+    app->AllowHelpTagsOnDFPSlider(1);
+    app->ImmediateActionSliderValueChanged(n, value);
+    app->AllowHelpTagsOnDFPSlider(0);
 }
 
 void NewVariableSelPallette::ShowDFPSliderRealWorldValue(int slot, char* text)
@@ -573,6 +577,7 @@ int NewVariableSelPallette::DidTheViewerToolsHandleTheMouseWheelAxisY(int first,
     else intValue[n] = control;
     SliderValueDirectDraw(slider[n]);
     ReportToViewerChangedSettings(-1);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted();
     lastMovedDecimal = -1;
     return 1;
 }
