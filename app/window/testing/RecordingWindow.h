@@ -246,7 +246,7 @@ public:
     std::vector<PaletteSettings> paletteSettings;
     int polygonBrowsers[8] = {};          // DoesThisBoxRepresentPolygonsorPolyLines
     int polygonsRemoved[8] = {};          // ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser
-    long paletteSelectionFlags = -1;      // -1: the flags stay as the palette has them
+    long paletteSelectionFlags = -1;      // -1: the viewer's default flags
     BXVirtualDataBase* dataView = nullptr;
 
     static std::string Args(std::initializer_list<long> values)
@@ -290,9 +290,10 @@ public:
     {
         return box >= 0 && box < 8 ? polygonsRemoved[box] : 0;
     }
-    void ProvideTheDataBrowserSelectionFlag(int, unsigned long* flag) override
+    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag) override
     {
-        if (flag && paletteSelectionFlags >= 0) *flag = static_cast<unsigned long>(paletteSelectionFlags);
+        if (paletteSelectionFlags < 0) BaseWindow::ProvideTheDataBrowserSelectionFlag(box, flag);
+        else if (flag) *flag = static_cast<unsigned long>(paletteSelectionFlags);
     }
     BXVirtualDataBase* GetVirtualDataBase() override { return dataView; }
 };

@@ -16,6 +16,7 @@ protected:
     {
         PaletteTest::SetUp();
         if (IsSkipped()) return;
+        viewer.paletteSelectionFlags = 0;   // many items may be selected
         ASSERT_EQ(Front(0, 0, 5, nullptr), 1);
         palette = Palette();
         palette->DeleteAllListBoxes();
