@@ -312,3 +312,21 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
     double value = 0, minimum = 0, maximum = 0;
     EXPECT_EQ(GetPaletteDesignDefault(5, kPaletteCheckBox, 0, &value, &minimum, &maximum), 0);
 }
+
+TEST_F(PaletteDesign, AFreshRecordForChartTypeOneHundredFiveHoldsItsDefaultsOnly)
+{
+    DiagramSlidersEtc record = FreshRecord();
+    ASSERT_EQ(Design(2, 9, 105, &record), 1);
+    const int checks[5] = {0, 0, 0, 1, -1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(record.checkBoxValues[i], checks[i]) << i;
+    EXPECT_EQ(record.popUpValues[0], 1);
+    EXPECT_EQ(record.popUpValues[1], 1);
+    EXPECT_EQ(record.popUpValues[2], 0);
+    EXPECT_EQ(record.sliderValues[0], 0);
+    EXPECT_EQ(record.sliderKinds[0], 1);
+    EXPECT_EQ(record.sliderValues[1], -1.0);
+    EXPECT_EQ(record.sliderKinds[1], -1);
+    std::string title;
+    GetControlTitleUTF8(palette->GetSliderGroup(0), &title);
+    EXPECT_EQ(title, "Column Spacing");
+}
