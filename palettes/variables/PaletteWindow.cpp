@@ -78,7 +78,9 @@ void NewVariableSelPallette::RemoveOptionControls(bool keepPopUpsAndButtons)
         dfpMin[n] = dfpMax[n] = dfpValue[n] = 0;
         if (keepPopUpsAndButtons) continue;
         KillControl(&popUp[n]);
-        popUpMenu[n] = nullptr;   // the control owned and disposed it
+        // Each pop-up has its own copy of its menu, which goes with it.
+        if (popUpMenu[n]) DisposeMenu(popUpMenu[n]);
+        popUpMenu[n] = nullptr;
         popUpTitle[n].clear();
         for (ControlRef& button : buttons[n]) KillControl(&button);
     }
