@@ -465,8 +465,19 @@ void NewVariableSelPallette::HandleClick(EventRecord& event)
         focus = browser;
         SetKeyboardFocus(platformWindow, control, kControlFocusNextPart);
     }
-    for (int n = 0; n < kSlots; ++n)
-        if (control == sliderField[n] && focus != kFocusFirstSliderField + n) SetFocus(kFocusFirstSliderField + n);
+    for (int n = 0; n < kSlots; ++n) {
+        if (control != sliderField[n]) continue;
+        // A press in a slider's field reports only when it changed the text.
+        std::string before, after;
+        GetControlTextUTF8(control, &before);
+        before.resize(UTF8CutLength(before.c_str(), 62));
+        if (focus != kFocusFirstSliderField + n) SetFocus(kFocusFirstSliderField + n);
+        HandleControlClick(control, local, event.modifiers, nullptr);
+        GetControlTextUTF8(control, &after);
+        after.resize(UTF8CutLength(after.c_str(), 62));
+        if (after != before) ReportToViewerChangedSettings(1);
+        return;
+    }
     // The control's tracking sends its hit, which NewHandleClick serves once.
     HandleControlClick(control, local, event.modifiers, nullptr);
 }
