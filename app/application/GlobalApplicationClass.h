@@ -613,6 +613,8 @@ public:
     int GetGlobalPalletteShouldBeVisibleState() { return TheGlobalPalletteShouldBeVisibleState; }
     BaseWindow* GetTheLastActivator() { return TheLastActivator; }
     int GetTheViewerToolPaletteKind() { return TheViewerToolPaletteKind; }
+    // The design kind of the palette last designed (the palette's design records it).
+    void SetTheCurrentDesignKind(int kind) { TheViewerToolPaletteKind = kind; }
     NewVariableSelPallette* GetTheVariableSelPallette() { return TheVariableSelPallette; }
     int ShouldWePresetVariableSelections() { return ThePresetVariableSelections; }
     void SetShouldWePresetVariableSelections(int preset) { ThePresetVariableSelections = preset; }

@@ -8,6 +8,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -146,7 +147,7 @@ void GlobalApplicationClass::RespondToIdleTimer()
     // 4. Changed spider-plot definitions.
     if (TheIdleSpiderDefinitionsChanged) {
         LoadUpGeoChemicalSpiderPlotDefinitionsFromUser();
-        // The variable palette refreshes its spider lists once it exists as a class of its own.
+        if (TheVariableSelPallette) TheVariableSelPallette->UpdateYourGeochemicalSpiderStuff();
         TheIdleSpiderDefinitionsChanged = 0;
     }
     // 5. The live demo's step ended: the next one is scheduled, or the demo stops.
@@ -156,7 +157,8 @@ void GlobalApplicationClass::RespondToIdleTimer()
     // 7. The front window is redrawn a while after hardware drawing, once the command key
     // is up.
     if (TheSliderRedrawPending && !(GetCurrentKeyModifiers() & cmdKey) && TickCount() - TheSliderRedrawTime >= 61) {
-        // The variable palette's value tags go with the palette, once it exists.
+        if (TheVariableSelPallette && TheGlobalPalletteShouldBeVisibleState)
+            TheVariableSelPallette->HideAnyValueTagsOnDFPSliders();
         BaseWindow* object = nullptr;
         if (GetObjectFromWindow(FrontNonFloatingWindow(), &object) && object) object->InvalidateDrawingArea();
         TheSliderRedrawPending = 0;

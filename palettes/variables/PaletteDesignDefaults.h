@@ -4,7 +4,16 @@
 
 enum PaletteControlKind : int { kPaletteCheckBox = 0, kPalettePopUp = 1, kPaletteSlider = 2 };
 
-// 1 with the default (and the range for a slider; a pop-up's range is 1 to its item count)
-// when the chart type's design has the control in that slot; 0 when there is no design.
+// 1 with the default (and the range: a slider's own, 0 to 1 for a check box, 1 to the item
+// count for a pop-up, 255 items when its menu is not in the bundle) when a design that
+// names the chart type has the control in that slot; 0 otherwise. Designs shared by every
+// chart type of a design kind name no chart type and answer 0.
 int GetPaletteDesignDefault(int chartType, PaletteControlKind kind, int slot, double* value, double* minimum,
                             double* maximum);
+
+// The design table as a list, for checks over every design: the number of designs; design
+// n's kind and the chart types it names (answering their count, -1 past the end); the
+// menus and default items of the pop-ups the design of a kind and chart type installs.
+int CountPaletteDesigns();
+int GetPaletteDesignKey(int n, int* kind, int* chartTypes, int size);
+int ListPaletteDesignMenus(int kind, int chartType, int* menus, int* items, int size);

@@ -757,6 +757,12 @@ const ResourceSet& TheResources()
     return s.set;
 }
 
+int PlatformAddResourcesForTest(std::string_view text)
+{
+    TheResources();
+    return ParseResourceText("test", text, &State().set, 1);
+}
+
 void PlatformReloadResources()
 {
     Loaded& s = State();

@@ -160,6 +160,9 @@ int ParseResourceFolder(const char* folderPath, ResourceSet* set, int logErrors)
 const ResourceSet& TheResources();
 // Forgets the parsed resources; the next use reads the files again (tests).
 void PlatformReloadResources();
+// Adds resources from text to the loaded set until the next reload (tests standing in for
+// resources another part of the bundle supplies); answers the number of errors.
+int PlatformAddResourcesForTest(std::string_view text);
 
 // Typed access; null when there is no such record.
 const ResourceMenuBar* GetResourceMenuBar(int id);

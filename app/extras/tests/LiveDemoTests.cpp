@@ -32,8 +32,7 @@ protected:
         app->TheCurrentViewerIsClosingDown(viewer);
         RespondingApplicationTest::TearDown();
     }
-    // The viewer comes to front and the palette serves it (the palette itself cannot be
-    // made yet, so the hub answers 0 but keeps the viewer).
+    // The viewer comes to front and the palette serves it.
     void Serve(BaseWindow* window)
     {
         app->AViewerHasComeToFront(window, nullptr, 0, 0, 0, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr);
@@ -83,7 +82,7 @@ TEST_F(LiveDemo, OddKindsAndOtherFrontWindowsDoNothing)
     app->StartLiveDemo();
     script->kinds[0] = 13;
     app->RespondToMyLiveDemoEventCallback();
-    script->kinds[0] = 4;   // a palette key: there is no palette
+    script->kinds[0] = 4;   // a palette key: no slider field has the focus
     app->RespondToMyLiveDemoEventCallback();
     EXPECT_TRUE(viewer->calls.empty());
     EXPECT_EQ(app->IsTheLiveDemoStepDone(), 1);
@@ -93,7 +92,8 @@ TEST_F(LiveDemo, OddKindsAndOtherFrontWindowsDoNothing)
     Serve(&other);
     app->RespondToMyLiveDemoEventCallback();
     EXPECT_TRUE(viewer->calls.empty());
-    EXPECT_TRUE(other.calls.empty());
+    // Only the palette's shown and hidden notices reach it.
+    EXPECT_EQ(Joined(other.calls).find("ExecuteLiveDiagramDemoCommand"), std::string::npos) << Joined(other.calls);
     app->TheCurrentViewerIsClosingDown(&other);
     Serve(viewer);
     app->ResetTheLiveDemoToBeginning();

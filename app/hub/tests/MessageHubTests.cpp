@@ -1,6 +1,6 @@
 // The message hub: how the front viewer's selections are bounded, the count of movable-
-// modal dialogs in front, a resume after the caret's blink changed, and the palette's
-// requests and notices while no palette can be made.
+// modal dialogs in front, a resume after the caret's blink changed, and the palette made
+// for the first viewer in front with its requests and notices.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/hub/MessageHub.h"
 #include "app/window/testing/ApplicationTest.h"
@@ -77,29 +77,30 @@ TEST_F(MessageHub, AResumeAfterTheCaretBlinkChangedReinstallsTheIdleTimer)
     g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-time", blink, nullptr);
 }
 
-TEST_F(MessageHub, WithoutAPaletteTheRequestsAnswerTheirNeutralValues)
+TEST_F(MessageHub, TheFirstViewerInFrontMakesThePaletteAndItServesThatViewer)
 {
     RecordingWindow viewer(kWindowTypeViewer);
-    // The palette cannot be made yet: the viewer is still the one served.
+    // A viewer without boxes: the palette is made, empty, and serves the viewer.
     EXPECT_EQ(app->AViewerHasComeToFront(&viewer, nullptr, 0, 0, 1, nullptr, 0, 1, 2, 3, -1, nullptr, nullptr, nullptr),
-              0);
+              1);
     EXPECT_EQ(app->GetTheLastActivator(), &viewer);
-    EXPECT_NE(TakeLog().find("@ 8811%"), std::string::npos);
+    ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
     long s1 = 7, s2 = 7, s3 = 7, s4 = 7;
     EXPECT_EQ(app->TheCurrentViewerNeedsANewVariableSelectionNumber(&viewer, nullptr, 2, 0, 1, nullptr, &s1, &s2, &s3,
                                                                     &s4, -1, nullptr, nullptr, nullptr, 0),
               0);
-    EXPECT_NE(TakeLog().find("The vi not created a pallette!"), std::string::npos);
+    EXPECT_NE(TakeLog().find("The viewer which ask for new var sel num provided a NULL virt database!"), std::string::npos);
     EXPECT_EQ(app->GetSelectedVariables(&s1, &s2, &s3, &s4), 0);
     EXPECT_EQ(s1 + s2 + s3 + s4, -4);
     long count = 9;
     EXPECT_EQ(app->GetViewerToolsSelectionList(0, &count), nullptr);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(app->GetTheSelectedObject(), -1);
-    EXPECT_EQ(app->IsTheViewerToolPalletteVisible(), 0);
 
     // The palette's notices reach the viewer it serves, and are logged without one.
+    viewer.paletteCalls.clear();
     app->NewVariableSelectionOccurred(1, 2, 3, 4, 5);
+    EXPECT_EQ(Joined(viewer.paletteCalls), "Selection(1,2,3,4,5)");
     app->TheCurrentViewerIsClosingDown(&viewer);
     EXPECT_EQ(app->GetTheLastActivator(), nullptr);
     app->NewVariableSelectionOccurred(1, 2, 3, 4, 5);

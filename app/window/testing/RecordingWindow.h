@@ -8,6 +8,7 @@
 #include "app/window/BaseWindow.h"
 #include "platform/windows/Windows.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,72 @@ public:
         Record("ChangeAllRootNames", file ? 1 : 0);
         BaseWindow::ChangeAllRootNames(name, file);
     }
+
+    // ---- the variable palette's reports to its viewer (recorded) and the viewer's answers
+    // to the palette's browser questions (set by the test)
+    struct PaletteSettings {
+        int kind;
+        int header[5];
+        double values[5];
+        char decimals[5];
+        int checks[5];
+        int popUps[5];
+        long object;
+    };
+    std::vector<std::string> paletteCalls;   // the reports, by name and with their arguments
+    std::vector<PaletteSettings> paletteSettings;
+    int polygonBrowsers[8] = {};          // DoesThisBoxRepresentPolygonsorPolyLines
+    int polygonsRemoved[8] = {};          // ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser
+    long paletteSelectionFlags = -1;      // -1: the viewer's default flags
+    BXVirtualDataBase* dataView = nullptr;
+
+    static std::string Args(std::initializer_list<long> values)
+    {
+        std::string text;
+        for (long v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+        return text;
+    }
+    void ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long browser) override
+    {
+        paletteCalls.push_back("Selection(" + Args({x, y, z, z2, browser}) + ")");
+    }
+    void HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2) override
+    {
+        paletteCalls.push_back("FirstSelected(" + Args({x, y, z, z2}) + ")");
+    }
+    void NewSettingsHasOccured(int kind, int* header, double* values, char* decimals, int* checks, int* popUps,
+                               long object) override
+    {
+        PaletteSettings s = {kind, {}, {}, {}, {}, {}, object};
+        for (int i = 0; i < 5; ++i) {
+            s.header[i] = header ? header[i] : 0;
+            s.values[i] = values ? values[i] : 0;
+            s.decimals[i] = decimals ? decimals[i] : 0;
+            s.checks[i] = checks ? checks[i] : 0;
+            s.popUps[i] = popUps ? popUps[i] : 0;
+        }
+        paletteSettings.push_back(s);
+        paletteCalls.push_back("Settings(" + std::to_string(kind) + ")");
+    }
+    void ReportToViewerActionButtonClicked(int row, int button) override
+    {
+        paletteCalls.push_back("Button(" + Args({row, button}) + ")");
+    }
+    void ImmediateActionSliderValueChanged(int slider, double value) override
+    {
+        paletteCalls.push_back("Slider(" + std::to_string(slider) + "," + std::to_string(value) + ")");
+    }
+    int DoesThisBoxRepresentPolygonsorPolyLines(int box) override { return box >= 0 && box < 8 ? polygonBrowsers[box] : 0; }
+    int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box) override
+    {
+        return box >= 0 && box < 8 ? polygonsRemoved[box] : 0;
+    }
+    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag) override
+    {
+        if (paletteSelectionFlags < 0) BaseWindow::ProvideTheDataBrowserSelectionFlag(box, flag);
+        else if (flag) *flag = static_cast<unsigned long>(paletteSelectionFlags);
+    }
+    BXVirtualDataBase* GetVirtualDataBase() override { return dataView; }
 };
 
 // Makes a headless platform window marked as the object's and brings it to the front, as
