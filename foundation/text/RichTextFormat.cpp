@@ -149,6 +149,7 @@ private:
     void Byte(unsigned char c)
     {
         if (Skipping()) return;
+        if (c < 0x20 && c != '\t') return;   // control characters are no text
         if (c < 0x80) {
             const char one[2] = {static_cast<char>(c), 0};
             Character(one);

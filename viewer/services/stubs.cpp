@@ -15,3 +15,10 @@ void BXGraphicsViewerWindow::RemoveAllTextAsEquation()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: RemoveAllTextAsEquation");
 }
+
+// The 3-D charts' quadric comes with their drawing core; until then no sphere is drawn.
+void BXGraphicsViewerWindow::OPENGL_WireSphere(double, long, long)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: OPENGL_WireSphere");
+}

@@ -108,6 +108,7 @@ TEST(RichTextFormat, ControlWordsOfTheSubset)
         {"uc2 skips two, a hex byte counting as one", "{\\rtf1\\uc2\\u8364\\'80?y}", "\xE2\x82\xAC" "y", nullptr},
         {"negative unicode and surrogate pairs", "{\\rtf1\\u-4064?\\u-10179?\\u-8704?}", "\xEF\x80\xA0\xF0\x9F\x98\x80",
          nullptr},
+        {"control characters are no text", "{\\rtf1 a\\'1fb\\u1?c\\'09d}", "abc\td", nullptr},
         {"escaped braces and backslash", "{\\rtf1 \\{a\\}\\\\}", "{a}\\", nullptr},
         {"unknown words and destinations are skipped",
          "{\\rtf1{\\*\\generator Writer;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}\\viewkind4\\foo12 x"
