@@ -325,8 +325,7 @@ private:
                 fontEntry = value;
                 fontName.clear();
             } else if (w == "u") {
-                AppendUnicode(&fontName, value);
-                pendingSkip = s.unicodeSkip;
+                UnicodeCharacter(value);
             }
             return;
         }
@@ -403,11 +402,17 @@ private:
         } else if (w == "uc") {
             s.unicodeSkip = Clamp(value, 0, 16);
         } else if (w == "u") {
-            std::string one;
-            AppendUnicode(&one, value);
-            if (!one.empty()) Character(one.c_str());
-            pendingSkip = s.unicodeSkip;
+            UnicodeCharacter(value);
         }
+    }
+
+    // \uN as text of the destination, with the characters that stand in for it skipped.
+    void UnicodeCharacter(int32_t value)
+    {
+        std::string one;
+        AppendUnicode(&one, value);
+        if (!one.empty()) Character(one.c_str());
+        pendingSkip = State().unicodeSkip;
     }
 
     // \u takes a signed 16-bit unit; a high surrogate waits for the low one after it.
