@@ -9,6 +9,7 @@
 #include "platform/controls/TextViewStyles.h"
 #include "platform/core/Memory.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
@@ -216,4 +217,26 @@ TEST_F(RichTextFrameEditorTest, RTFOutEqualsRTFInWhenNothingWasEdited)
     ASSERT_EQ(ReadRichTextFormat(*out, static_cast<size_t>(length), &back), kRichTextFormatRead);
     EXPECT_EQ(back.text, "");
     DisposeHandle(out);
+}
+
+TEST_F(RichTextFrameEditorTest, TheColourButtonColoursTheSelectionWithTheColourPicked)
+{
+    const std::string rtf = WriteRichTextFormat(Sample());
+    editor->LoadRTFData(const_cast<char*>(rtf.data()), static_cast<long>(rtf.size()));
+    ControlRef view = editor->GetTextView();
+    PlatformSetControlTextSelection(view, 0, 5);
+    // Escape leaves the picker with the current number, 0: the table's first colour.
+    PostKey(kVK_Escape, kEscapeCharCode, 0);
+    editor->ColorControlPaletteAction();
+    StyledTextStyle style;
+    uint32_t continuous = 0;
+    PlatformGetTextViewSelectionStyle(view, &style, &continuous);
+    ASSERT_TRUE(style.hasColour);
+    const RGBColor expected = app->GetPointerToTablesColorPalette()[0];
+    EXPECT_EQ(style.colour.red, expected.red);
+    EXPECT_EQ(style.colour.green, expected.green);
+    EXPECT_EQ(style.colour.blue, expected.blue);
+    // The editor takes clicks again.
+    PlatformClickControl(editor->GetOKButton(), kControlButtonPart);
+    EXPECT_EQ(parent.hits, (std::vector<short>{1}));
 }
