@@ -124,8 +124,10 @@ void OnStyledInsert(GtkTextBuffer* buffer, GtkTextIter* end, gchar* text, gint l
     if (found) gtk_text_buffer_apply_tag(buffer, TagForStyle(buffer, style), &start, end);
 }
 
+} // namespace
+
 // The model's runs from the buffer, after the user's edits.
-void PullStyles(OpaqueControlRef* c)
+void controls_internal::PullTextViewStyles(OpaqueControlRef* c)
 {
     GtkPullText(c);
     GtkTextBuffer* buffer = BufferOf(c);
@@ -155,6 +157,24 @@ void PullStyles(OpaqueControlRef* c)
     c->runs.swap(s.runs);
     c->paragraphs.swap(s.paragraphs);
 }
+
+void controls_internal::ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::string& insert)
+{
+    if (!c->styled) {
+        c->text.replace(a, b - a, insert);
+        return;
+    }
+    StyledText s;
+    s.text.swap(c->text);
+    s.runs.swap(c->runs);
+    s.paragraphs.swap(c->paragraphs);
+    ReplaceStyledTextRange(&s, a, b, insert);
+    c->text.swap(s.text);
+    c->runs.swap(s.runs);
+    c->paragraphs.swap(s.paragraphs);
+}
+
+namespace {
 
 bool Continuous(const StyledTextStyle& a, const StyledTextStyle& b, uint32_t attribute)
 {
@@ -246,7 +266,7 @@ int PlatformGetTextViewStyledText(ControlRef control, StyledText* styled)
 {
     OpaqueControlRef* c = TextView(control);
     if (!c || !styled) return 0;
-    PullStyles(c);
+    PullTextViewStyles(c);
     styled->text = c->text;
     styled->runs = c->runs;
     styled->paragraphs = c->paragraphs;
@@ -257,7 +277,7 @@ int PlatformSetTextViewSelectionStyle(ControlRef control, const StyledTextStyle&
 {
     OpaqueControlRef* c = TextView(control);
     if (!c) return 0;
-    PullStyles(c);
+    PullTextViewStyles(c);
     const size_t a = std::min(c->selStart, c->selEnd), b = std::min(std::max(c->selStart, c->selEnd), c->text.size());
     if (a >= b) return 1;
     std::vector<StyledTextRun> runs;
@@ -289,7 +309,7 @@ int PlatformGetTextViewSelectionStyle(ControlRef control, StyledTextStyle* style
 {
     OpaqueControlRef* c = TextView(control);
     if (!c) return 0;
-    PullStyles(c);
+    PullTextViewStyles(c);
     const size_t a = std::min(c->selStart, c->selEnd), b = std::min(std::max(c->selStart, c->selEnd), c->text.size());
     StyledText s;
     s.text = c->text;
@@ -310,7 +330,7 @@ int PlatformSetTextViewAlignment(ControlRef control, int32_t alignment)
 {
     OpaqueControlRef* c = TextView(control);
     if (!c) return 0;
-    PullStyles(c);
+    PullTextViewStyles(c);
     c->styled = true;
     for (StyledParagraph& p : c->paragraphs) p.alignment = alignment >= 0 && alignment <= 3 ? alignment : 0;
     GtkApplyTextViewStyles(c);

@@ -79,3 +79,9 @@ void NormaliseStyledText(StyledText* styled);
 
 // The style at a byte of the text (the last run's at its end; the default without runs).
 StyledTextStyle StyledTextStyleAt(const StyledText& styled, size_t at);
+
+// Replaces bytes [from, to) of the text by `insert` (a cut inside a character moves to its
+// start). The inserted text takes the style of the character before it (of the one after
+// it at the start); later runs move with their text; the paragraphs the range ended give
+// way to those the insert starts, which copy the paragraph they begin in.
+void ReplaceStyledTextRange(StyledText* styled, size_t from, size_t to, const std::string& insert);

@@ -409,27 +409,8 @@ void NewModalTextBoxWindow::ReplaceSelection(const std::string& utf8)
     size_t a = 0, b = 0;
     if (!textView || !PlatformGetTextViewStyledText(textView, &styled) || !PlatformGetControlTextSelection(textView, &a, &b))
         return;
-    const StyledTextStyle inserted = StyledTextStyleAt(styled, a > 0 ? a - 1 : 0);
-    StyledText result;
-    result.text = styled.text.substr(0, a) + utf8 + styled.text.substr(b);
-    for (const StyledTextRun& r : styled.runs) {
-        const size_t start = r.start, end = r.start + r.length;
-        if (start < a) result.runs.push_back({start, std::min(end, a) - start, r.style});
-    }
-    result.runs.push_back({a, utf8.size(), inserted});
-    for (const StyledTextRun& r : styled.runs) {
-        const size_t start = std::max(r.start, b), end = r.start + r.length;
-        if (end > start) result.runs.push_back({start - b + a + utf8.size(), end - start, r.style});
-    }
-    // Paragraphs before the selection keep their records; the rest follow in order.
-    const size_t before = StyledTextParagraphCount(styled.text.substr(0, a)) - 1;
-    const size_t removed = StyledTextParagraphCount(styled.text.substr(a, b - a)) - 1;
-    const size_t added = StyledTextParagraphCount(utf8) - 1;
-    result.paragraphs.assign(styled.paragraphs.begin(), styled.paragraphs.begin() + std::min(before + 1, styled.paragraphs.size()));
-    result.paragraphs.insert(result.paragraphs.end(), added, result.paragraphs.empty() ? StyledParagraph{} : result.paragraphs.back());
-    if (before + removed + 1 < styled.paragraphs.size())
-        result.paragraphs.insert(result.paragraphs.end(), styled.paragraphs.begin() + before + removed + 1, styled.paragraphs.end());
-    PlatformSetTextViewStyledText(textView, result);
+    ReplaceStyledTextRange(&styled, a, b, utf8);
+    PlatformSetTextViewStyledText(textView, styled);
     PlatformSetControlTextSelection(textView, a + utf8.size(), a + utf8.size());
 }
 

@@ -155,3 +155,20 @@ TEST_P(TextViewStylesTest, TypedTextTakesTheStyleBeforeIt)
 
 INSTANTIATE_TEST_SUITE_P(ModelAndWidget, TextViewStylesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Widget" : "Model"; });
+
+TEST_P(TextViewStylesTest, TypingThroughTheControlKeepsTheRunsWithTheirText)
+{
+    ASSERT_TRUE(PlatformSetTextViewStyledText(view_, sample_));
+    PlatformSetControlTextSelection(view_, 2, 2);   // inside "bold"
+    ASSERT_TRUE(PlatformTypeIntoControl(view_, "XY\bZ"));
+    StyledText back;
+    ASSERT_TRUE(PlatformGetTextViewStyledText(view_, &back));
+    EXPECT_EQ(back.text, "boXZld \xC3\xA9 red\nplain");
+    EXPECT_TRUE(StyledTextStyleAt(back, 3).bold);
+    EXPECT_EQ(StyledTextStyleAt(back, 3).family, "Times");
+    // The red run moved with its text.
+    EXPECT_TRUE(StyledTextStyleAt(back, 9).hasColour);
+    EXPECT_FALSE(StyledTextStyleAt(back, 8).hasColour);
+    ASSERT_EQ(back.paragraphs.size(), 2u);
+    EXPECT_EQ(back.paragraphs[1].alignment, kStyledTextAlignRight);
+}
