@@ -1,21 +1,13 @@
 #include "platform/core/StyledText.h"
 
+#include "platform/core/TextConversion.h"
+
 #include <algorithm>
 
 namespace {
 
-bool InsideCharacter(const std::string& text, size_t at)
-{
-    return at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-}
-
 // The boundary at or before a byte that is not inside a UTF-8 character.
-size_t CharacterStart(const std::string& text, size_t at)
-{
-    at = std::min(at, text.size());
-    while (InsideCharacter(text, at)) --at;
-    return at;
-}
+size_t CharacterStart(const std::string& text, size_t at) { return UTF8CutLength(text, std::min(at, text.size())); }
 
 } // namespace
 
