@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-double DirectionAngleOfLine(int x1, int y1, int x2, int y2) {
-    double dx = (double)x2 - x1, dy = (double)y2 - y1;
+double DirectionAngleOfLine(double x1, double y1, double x2, double y2) {
+    double dx = x2 - x1, dy = y2 - y1;
     if (dx == 0) return dy == 0 ? 0 : (dy > 0 ? 90 : 270);
     if (dy == 0) return dx < 0 ? 180 : 0;
     double theta = std::atan(dy / dx) / 3.141592653589793 * 180;

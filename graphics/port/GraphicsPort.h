@@ -50,7 +50,7 @@ struct DFP_XY;
 void SampleEllipseFirstHalf(double a, double b, long n, bool asFloat, std::vector<DFP_XY>* out);
 
 // The direction of a line in degrees, 0 to 360, turning clockwise on the screen.
-double DirectionAngleOfLine(int x1, int y1, int x2, int y2);
+double DirectionAngleOfLine(double x1, double y1, double x2, double y2);
 // A pixel rectangle as a Quartz rectangle with the half-pixel shift, and a rectangle of doubles.
 void MakeCGRectFromRect(const Rect* r, CGRect* out);
 void MakeCGRectFromDFPRect(const DFPRect* r, CGRect* out);

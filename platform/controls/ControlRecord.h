@@ -3,6 +3,7 @@
 // (Controls.cpp, DataBrowser.cpp, ListBoxes.cpp) and its GTK side (ControlsGtk.cpp,
 // DataBrowserGtk.cpp). Nothing outside platform/controls includes it.
 #include "platform/controls/Controls.h"
+#include "platform/core/StyledText.h"
 
 #include <array>
 #include <memory>
@@ -51,6 +52,10 @@ struct OpaqueControlRef {
     bool singleLine = false;
     bool locked = false;
     ControlKeyFilterUPP keyFilter = nullptr;
+    // Styled text views (TextViewStyles.h): runs and paragraph records over `text`.
+    bool styled = false;
+    std::vector<StyledTextRun> runs;
+    std::vector<StyledParagraph> paragraphs;
     // Push buttons, progress bars.
     bool isDefault = false;
     bool isCancel = false;
@@ -138,6 +143,12 @@ void GtkSetFocus(OpaqueControlRef* c);
 void GtkRedraw(OpaqueControlRef* c);
 // Reads the text and selection from the widget into the model.
 void GtkPullText(OpaqueControlRef* c);
+// A styled text view's runs and alignments put on its widget's buffer (no-op headless);
+// the model's runs taken back from the widget after the user's edits; and a replacement of
+// bytes [a, b) of the text that keeps a styled view's runs with their text.
+void GtkApplyTextViewStyles(OpaqueControlRef* c);
+void PullTextViewStyles(OpaqueControlRef* c);
+void ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::string& insert);
 // The widget's minimum size; false headless.
 bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline);
 

@@ -2237,7 +2237,8 @@ int PlatformTypeIntoControl(ControlRef control, const char* utf8)
     OpaqueControlRef* c = Live(control);
     if (!c || !utf8 || !IsEditKind(c->kind) || c->locked) return 0;
     if (!EffectiveActive(c) || !IsControlEnabled(c)) return 0;
-    GtkPullText(c);
+    if (c->styled) PullTextViewStyles(c);
+    else GtkPullText(c);
     std::string in = IsValidUTF8(utf8) ? std::string(utf8) : MacRomanToUTF8(utf8);
     // A backspace (8) or delete (127) removes the selection or the character before the caret.
     std::string pending;
@@ -2247,7 +2248,7 @@ int PlatformTypeIntoControl(ControlRef control, const char* utf8)
         pending.clear();
         if (!Live(c)) return;
         size_t a = std::min(c->selStart, c->text.size()), b = std::min(c->selEnd, c->text.size());
-        c->text.replace(a, b - a, ok);
+        ReplaceControlText(c, a, b, ok);
         c->selStart = c->selEnd = a + ok.size();
     };
     for (size_t i = 0; in[i]; ++i) {
@@ -2260,7 +2261,7 @@ int PlatformTypeIntoControl(ControlRef control, const char* utf8)
                 a = a - 1;
                 while (a > 0 && (static_cast<unsigned char>(c->text[a]) & 0xC0) == 0x80) --a;
             }
-            c->text.erase(a, b - a);
+            ReplaceControlText(c, a, b, std::string());
             c->selStart = c->selEnd = a;
             continue;
         }
@@ -2270,6 +2271,7 @@ int PlatformTypeIntoControl(ControlRef control, const char* utf8)
     if (!Live(c)) return 0;
     size_t s = c->selStart;
     GtkSyncText(c);
+    if (c->styled) GtkApplyTextViewStyles(c);
     c->selStart = c->selEnd = s;
     GtkSyncSelection(c);
     return 1;

@@ -798,6 +798,7 @@ void GtkCreateControl(OpaqueControlRef* c)
     GtkSyncValue(c);
     GtkSyncState(c);
     if (c->kind == kControlKindDataBrowser) DataBrowserAfterRealize(c);
+    if (c->kind == kControlKindHITextView && c->styled) GtkApplyTextViewStyles(c);
 }
 
 void GtkDestroyControl(OpaqueControlRef* c)

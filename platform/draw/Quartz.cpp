@@ -61,6 +61,7 @@ CGContext::~CGContext() {
         if (kind == kKindPDF) cairo_surface_finish(surface);
         cairo_surface_destroy(surface);
     }
+    if (consumer) CFRelease(consumer);
     if (shadowSurface) cairo_surface_destroy(shadowSurface);
 }
 
@@ -278,6 +279,24 @@ CGDataConsumerRef CGDataConsumerCreateWithURL(CFURLRef url) {
     return consumer;
 }
 
+CGDataConsumerRef CGDataConsumerCreateInMemory() {
+    PlatformCGDataConsumer* consumer = new PlatformCGDataConsumer();
+    consumer->inMemory = true;
+    return consumer;
+}
+
+const void* CGDataConsumerGetBytes(CGDataConsumerRef consumer, size_t* length) {
+    if (length) *length = consumer && consumer->inMemory ? consumer->bytes.size() : 0;
+    return consumer && consumer->inMemory ? consumer->bytes.data() : nullptr;
+}
+
+namespace {
+cairo_status_t AppendToConsumer(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<PlatformCGDataConsumer*>(closure)->bytes.append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
 void CGDataConsumerRelease(CGDataConsumerRef consumer) {
     if (consumer) CFRelease(consumer);
 }
@@ -286,7 +305,9 @@ CGContextRef CGPDFContextCreate(CGDataConsumerRef consumer, const CGRect* mediaB
     if (!consumer) return nullptr;
     CGRect box = mediaBox ? *mediaBox : CGRectMake(0, 0, 612, 792);
     if (!(box.size.width > 0 && box.size.height > 0 && box.size.width < 200000 && box.size.height < 200000)) return nullptr;
-    cairo_surface_t* surface = cairo_pdf_surface_create(consumer->path.c_str(), box.size.width, box.size.height);
+    cairo_surface_t* surface =
+        consumer->inMemory ? cairo_pdf_surface_create_for_stream(AppendToConsumer, consumer, box.size.width, box.size.height)
+                           : cairo_pdf_surface_create(consumer->path.c_str(), box.size.width, box.size.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         PlatformLog("CGPDFContextCreate: the PDF file cannot be written");
@@ -295,6 +316,11 @@ CGContextRef CGPDFContextCreate(CGDataConsumerRef consumer, const CGRect* mediaB
     cairo_t* cr = cairo_create(surface);
     CGContextRef c = MakeContext(surface, cr, CGContext::kKindPDF, box.size.height, true);
     c->mediaBox = box;
+    if (consumer->inMemory) {
+        // The document is completed when the context goes: the consumer must outlive it.
+        CFRetain(consumer);
+        c->consumer = consumer;
+    }
     return c;
 }
 

@@ -91,6 +91,11 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
 void* CGBitmapContextGetData(CGContextRef context);
 CGImageRef CGBitmapContextCreateImage(CGContextRef context);
 CGDataConsumerRef CGDataConsumerCreateWithURL(CFURLRef url);
+// our own: a consumer that keeps the bytes written to it in memory (no file). A PDF context
+// holds its consumer until the context's last release completes the document.
+CGDataConsumerRef CGDataConsumerCreateInMemory();
+// our own: the bytes an in-memory consumer holds (null and 0 for a file consumer).
+const void* CGDataConsumerGetBytes(CGDataConsumerRef consumer, size_t* length);
 void CGDataConsumerRelease(CGDataConsumerRef consumer);
 CGContextRef CGPDFContextCreate(CGDataConsumerRef consumer, const CGRect* mediaBox, CFDictionaryRef auxiliaryInfo);
 void CGContextBeginPage(CGContextRef context, const CGRect* mediaBox);

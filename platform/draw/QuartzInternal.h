@@ -24,6 +24,8 @@ struct PlatformCGDataProvider : PlatformCFObject {
 
 struct PlatformCGDataConsumer : PlatformCFObject {
     std::string path;
+    bool inMemory = false;
+    std::string bytes;   // what a PDF context wrote to an in-memory consumer
 };
 
 struct PlatformCGImage : PlatformCFObject {
@@ -102,6 +104,7 @@ struct CGContext : PlatformCFObject {
     CGrafPtr port = nullptr;
     CGRect mediaBox{};
     bool pageOpen = false;
+    PlatformCGDataConsumer* consumer = nullptr;  // retained while a PDF writes into memory
     // Bitmaps in a layout Cairo cannot draw into: our pixels, converted at each flush.
     cairo_surface_t* shadowSurface = nullptr;
     void* callerData = nullptr;

@@ -916,6 +916,34 @@ public:
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
 
+    // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
+    // and width code 1 to 4 (others are held to the nearest), filled or open head.
+    void DrawArrowNew(GraphicsPort* port, double tipX, double tipY, double tailX, double tailY, int lengthCode,
+                      int widthCode, int filled);
+    // Connection arrows in device pixels: head type 0 none, 1 at the start, 2 at the end,
+    // 3 both (above 3 nothing); pen thickness (255 the thinnest); the head's half-width,
+    // length behind and ahead of its base point (3, 3, 3 in the short form).
+    void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                             int thickness, int halfWidth, int backLength, int tipLength);
+    void DrawConnectionArrow(GraphicsPort* port, int startH, int startV, int endH, int endV, int headType,
+                             int thickness);
+    // The connection arrow between two world points.
+    void DrawArrow(GraphicsPort* port, double startX, double startY, double endX, double endY, int headType,
+                   int thickness);
+    // Both ends moved toward each other by d along the line.
+    void InsetLine(int startH, int startV, int endH, int endV, int* newStartH, int* newStartV, int* newEndH,
+                   int* newEndV, int d);
+    // The head triangle at the end point (tip, then the two back corners) into xs and ys
+    // of three values each; the answer means nothing.
+    int GetArrowCoordinates(double startX, double startY, double endX, double endY, double halfWidth,
+                            double length, double* xs, double* ys);
+    // The direction from start to end in degrees, 0 to 360.
+    double GetAngleFromLine(double startX, double startY, double endX, double endY);
+    // The end mark of a 3-D arrow: a wire sphere at the end point in the current OpenGL
+    // context, the model-view matrix left current and the identity, no stack deeper.
+    void Draw3DArrowAtEnd(double startX, double startY, double startZ, double endX, double endY, double endZ,
+                          double radius, double unused);
+
     // The image well and the page scale. GetImageWellRect keeps the page's rectangles and
     // the default places of unplaced charts and legends current.
     double GetImageWellScaling() override;

@@ -121,4 +121,12 @@ private:
     longRect frame{};
     float fillOpacity = 1.0f;
     float lineOpacity = 1.0f;
+
+    // ---- rich-text frame
+public:
+    // A one-page PDF as large as the one-to-one rectangle, made in memory, with the RTF
+    // text laid out in its width and drawn in its runs' colours (all in `colour` when one is
+    // given, as for a themed drawing) at `opacity` (1 when none or outside 0 to 1); null
+    // when no page can be made (a rectangle without width or height).
+    Handle CreatePDFHandleForRTFObject(void* rtf, long length, longRect* oneToOne, RGBColor* colour, float* opacity);
 };

@@ -869,3 +869,36 @@ TEST(QuartzPDF, PageThroughOffscreenPixelsIntoAPortLeavesWhiteOut) {
 }
 
 }  // namespace
+
+TEST(QuartzPDF, AnInMemoryConsumerHoldsTheDocumentAndOutlivesItsRelease) {
+    CGDataConsumerRef consumer = CGDataConsumerCreateInMemory();
+    ASSERT_NE(consumer, nullptr);
+    CGRect box = CGRectMake(0, 0, 120, 40);
+    CGContextRef c = CGPDFContextCreate(consumer, &box, nullptr);
+    ASSERT_NE(c, nullptr);
+    // The context keeps the consumer: the caller may let go of it first.
+    CFRetain(consumer);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(c, &box);
+    CGContextSetRGBFillColor(c, 0, 0, 1, 1);
+    CGContextFillRect(c, CGRectMake(0, 0, 60, 40));
+    CGContextEndPage(c);
+    CGContextRelease(c);  // completes the document
+    size_t length = 0;
+    const char* bytes = static_cast<const char*>(CGDataConsumerGetBytes(consumer, &length));
+    ASSERT_GT(length, 100u);
+    EXPECT_EQ(std::string(bytes, 5), "%PDF-");
+    EXPECT_NE(std::string(bytes, length).find("%%EOF"), std::string::npos);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes, length, nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(CGPDFDocumentGetNumberOfPages(doc), 1u);
+    EXPECT_NEAR(CGPDFDocumentGetMediaBox(doc, 1).size.width, 120, 0.01);
+    EXPECT_NEAR(CGPDFDocumentGetMediaBox(doc, 1).size.height, 40, 0.01);
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+    CGDataConsumerRelease(consumer);
+    // A file consumer holds no bytes.
+    EXPECT_EQ(CGDataConsumerGetBytes(nullptr, &length), nullptr);
+    EXPECT_EQ(length, 0u);
+}
