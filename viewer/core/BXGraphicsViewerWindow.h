@@ -27,6 +27,10 @@ class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
 class BXOtherPlotObjects;
+struct ObjectParameters;
+enum BXFontStyle : int;
+struct Picture;
+struct longPoint;
 class BxFile_Handler;
 class BxFontDescription;
 class GraphicsPort;
@@ -670,6 +674,51 @@ public:
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
     int GetCoordinatesForDiaID(long chartType, long* column, long* row);
+
+    // The undo store of drawn objects: window.undo[0] is the current set, undo[1] the
+    // retired one (records of BXOtherObjectUndoDataStore). A user action sets the new-set
+    // flag before it acts, so that its records form one set.
+    int32_t undoNewSet = 0;
+    // Members anchored in a chart draw into the pass's Quartz context (print or screen).
+    void ProvideCGContextToSubSystems(GraphicsPort* port) override;
+    void SetNewUndoSetFlag(int on) { undoNewSet = on ? 1 : 0; }
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value1, long value2);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, BXFontStyle style);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, RGBColor* colour);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, RGBColor* colour, long value1,
+                                                 long value2);
+    // These two take the handle over only when they answer 1.
+    int PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, Picture** picture);
+    int PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, char** pdf);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+                                                 SearchableBxNamedObjectList* polygon);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longRect* rect);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longRect* rect, long value);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longPoint* point);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, const char* text);
+    int CheckUndoStackConsistencyAndInitSwapIfNeeded();
+    void ExecuteTheOtherObjectsUndoStack();
+    void DoUndoCommand() override;
+    void CreateACopyOfTheObjectsExludingFlags();
+    void CreateACopyOfTheObjectsExludingFlagsServicingStats() override;
+    void UndoTheChangeOfObjects() override;
+    int CanYouUndoGeneralObjectPropertiesChange();
+    void FreeThePropertyCopy();
+    // The page object list holding the object of that serial (the active page first), and
+    // the object; null when no page holds it.
+    BXOtherPlotObjects* FindPageObjectBySerial(uint64_t serial, VoidPointerStack** list);
+    // Deletes for good the objects marked deleted in every page of the viewer.
+    void DeleteMarkedObjectsInEveryPage();
+    // The viewer's destructor: records of both sets go, objects stay.
+    void DestroyTheUndoSetsKeepingObjects();
+    struct PropertyCopy {
+        ObjectParameters* rows = nullptr;   // new[]
+        int32_t count = 0;
+        ObjectParameters** rowRecords = nullptr;   // new[]: each row's record when taken
+    };
+    PropertyCopy propertyCopy;
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);

@@ -1,5 +1,5 @@
-// Page objects before they are built: an object is made and deleted, keeps its kind,
-// flags, frame and opacities, and has no picture.
+// Services of other packages that page objects call, until they land: each logs once and
+// answers the neutral value.
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -13,56 +13,6 @@ void LogOnce(int* logged, const char* text)
     SendCharMessage(text);
 }
 } // namespace
-
-BXOtherPlotObjects::BXOtherPlotObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: BXOtherPlotObjects");
-}
-
-BXOtherPlotObjects::BXOtherPlotObjects(BaseWindow* window) : owner(window) {}
-
-BXOtherPlotObjects::~BXOtherPlotObjects() = default;
-
-void BXOtherPlotObjects::SetSelected(int on)
-{
-    if (on && (invisible || groupMember || state == kPageObjectChartAnchor || state >= kPageObjectUndoablyDeleted))
-        return;
-    selected = on ? 1 : 0;
-}
-
-void BXOtherPlotObjects::SetFillAndLineOpaqueness(float fill, float line)
-{
-    if (fill >= 0.0f && fill <= 1.0f) fillOpacity = fill;
-    if (line >= 0.0f && line <= 1.0f) lineOpacity = line;
-}
-
-PicHandle BXOtherPlotObjects::GetPicHandleForObject()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: GetPicHandleForObject");
-    return nullptr;
-}
-
-// Objects draw nothing yet.
-void BXOtherPlotObjects::Draw(GraphicsPort*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: BXOtherPlotObjects::Draw");
-}
-
-void BXOtherPlotObjects::DrawFrame(GraphicsPort*, RectStack**)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: BXOtherPlotObjects::DrawFrame");
-}
-
-void BXOtherPlotObjects::DrawYourMembersIntoThisCoordinateSystem(BaseWindow*, void*, AxisProperty*, void*, int, double,
-                                                                 double, longRect*, DFPRect*, double, long)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: DrawYourMembersIntoThisCoordinateSystem");
-}
 
 // Printing and copying draw the page without the pan offset.
 void BXGraphicsViewerWindow::SaveGlobalOffsetAndSetToZero()
@@ -93,21 +43,22 @@ void BXGraphicsViewerWindow::DelayedRedrawMessage()
     drawing.delayedAction = 0;
 }
 
-// No undo store, text engine or precise object frames exist yet.
-void BXGraphicsViewerWindow::PurgeGraphObjectUndoStack()
+// The print hand-over while the page renders for print or export, else the screen one:
+// members anchored in a chart draw into whichever Quartz context the pass has.
+void BXGraphicsViewerWindow::ProvideCGContextToSubSystems(GraphicsPort* port)
 {
     static int logged = 0;
-    LogOnce(&logged, "stub: PurgeGraphObjectUndoStack");
+    LogOnce(&logged, "stub: ProvideCGContextToSubSystems");
+    if (drawing.renderingOutput)
+        ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+    else
+        ProvideCGContextToSubSystemsForScreenDrawing(port);
 }
 
-void BXOtherPlotObjects::KillWEInstanceForTextBox()
+// Text frames have no PDF of their text until the rich-text frame services land.
+Handle CreatePDFHandleForRTFObject(const char*, long, longRect*, RGBColor*, double)
 {
     static int logged = 0;
-    LogOnce(&logged, "stub: KillWEInstanceForTextBox");
-}
-
-void BXOtherPlotObjects::SetDFPScalingRect(DFPRect*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: SetDFPScalingRect");
+    LogOnce(&logged, "stub: CreatePDFHandleForRTFObject");
+    return nullptr;
 }

@@ -103,8 +103,8 @@ TEST_F(RemappingTest, AnUnplacedWindowChartStillLetsThePagesObjectsMove)
     Scale(7);
     viewer->PlatenScaleHasChanged();
     const longRect& now = viewer->well.livePrintableArea;
-    EXPECT_NEAR(text->GetFrame().left, Along(oldLive.left + 40, oldLive.left, oldLive.right, now.left, now.right), 1.0);
-    EXPECT_NEAR(text->GetFrame().bottom, Along(oldLive.top + 150, oldLive.top, oldLive.bottom, now.top, now.bottom), 1.0);
+    EXPECT_NEAR(text->GetFrame()->left, Along(oldLive.left + 40, oldLive.left, oldLive.right, now.left, now.right), 1.0);
+    EXPECT_NEAR(text->GetFrame()->bottom, Along(oldLive.top + 150, oldLive.top, oldLive.bottom, now.top, now.bottom), 1.0);
     // The window's chart got its default place in the new page area instead.
     EXPECT_NE(viewer->chart.frame.left, -1);
 }
