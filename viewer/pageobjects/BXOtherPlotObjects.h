@@ -118,6 +118,10 @@ public:
     longPoint* GetLineEnd() { return &end; }
     SearchableBxNamedObjectList* GetPolygon() { return polygon; }
     XYFloatStack* GetWorldPoints() { return worldPoints; }
+    // Adopts the list (frees the present one).
+    void SetWorldPoints(XYFloatStack* points);
+    // Between a file read and the rebuild, a group's or anchor's list holds page positions.
+    int HoldsMemberPositions() const { return membersArePositions; }
     VoidPointerStack* GetMemberList() { return members; }
     BaseWindow* GetOwner() { return owner; }
     int ReportsChanges() const { return reportChanges; }
@@ -149,6 +153,9 @@ public:
     void StartToReportChanges();
     void StartToReportChangesAlsoTouchAnchored();
     void StopReportingChanges() { reportChanges = 0; }
+    // While off, a group's property setters change only the group: an undo replay restores
+    // each member from the member's own record.
+    void SetPassesChangesToMembers(int on) { passesChangesToMembers = on ? 1 : 0; }
     void SetWindowOwner(BaseWindow* window);
 
     // ---- setters (undo records where said)
@@ -357,13 +364,15 @@ private:
     unsigned long long equationPane = 0;
     uint8_t equationInUse = 0;
     uint8_t membersArePositions = 0;   // between Read and RebuildYourself
-    uint8_t pointsAreDevice = 0;       // while an attached polygon draws from device points
+    uint8_t pointsAreDevice = 0;
+    uint8_t passesChangesToMembers = 1;       // while an attached polygon draws from device points
 };
 
 void LogPageObjectMessage(const char* text);
 
 template <typename F> bool BXOtherPlotObjects::ForEachMember(const char* noList, const char* emptyList, F fn)
 {
+    if (!passesChangesToMembers) return false;
     if (!members) {
         LogPageObjectMessage(noList);
         return false;

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kBlockName = "BXOtherPlotObject2";
 constexpr const char* kOlderBlockName = "BXOtherPlotObject";
 constexpr const char* kFallbackFamily = "Helvetica";
+constexpr int kMaximumOlderNesting = 64;
 
 int WriteI32(BxFile_Handler* f, int32_t v) { return f->write_i_32(&v, 1); }
 int WriteI16(BxFile_Handler* f, int16_t v) { return f->write_i_16(&v, 1); }
@@ -367,9 +368,18 @@ int BXOtherPlotObjects::ReadKindPart(BxFile_Handler* f, bool older)
         if (!ReadI32(f, &count)) return 0;
         if (count <= 0) return 1;
         if (older) {
-            for (int32_t i = 0; i < count; ++i)
-                if (!f->SkipToFirstBlockAfterThis(kOlderBlockName, 0)) return 0;
-            return 1;
+            // Each nested member block is read into a throwaway object, which keeps the
+            // container's tags in step; nesting deeper than the limit fails the read.
+            static int depth = 0;
+            if (depth >= kMaximumOlderNesting) return 0;
+            ++depth;
+            int good = 1;
+            for (int32_t i = 0; i < count && good; ++i) {
+                BXOtherPlotObjects skipped;
+                good = skipped.Read(f, nullptr, nullptr);
+            }
+            --depth;
+            return good;
         }
         const int per = IsAnchor() ? 2 : 1;
         if (uint64_t(count) * per > uint64_t(f->GetBytesLeftToRead()) / 10) return 0;
@@ -409,7 +419,7 @@ bool Contains(BXOtherPlotObjects* candidate, BXOtherPlotObjects* group, int dept
 {
     if (depth > 64) return true;
     VoidPointerStack* list = candidate->GetState() == kPageObjectGroup ? candidate->GetMemberList() : nullptr;
-    if (!list) return false;
+    if (!list || candidate->HoldsMemberPositions()) return false;
     for (int32_t i = 0; i < list->Howmany(); ++i) {
         auto* m = static_cast<BXOtherPlotObjects*>(list->GetItem(i));
         if (m == group || (m && Contains(m, group, depth + 1))) return true;

@@ -98,7 +98,7 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
         }
         break;
     case kPageObjectGroup:
-        if (members)
+        if (members && passesChangesToMembers)
             for (int32_t i = 0; i < members->Howmany(); ++i) {
                 auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
                 if (!m) continue;
@@ -168,7 +168,7 @@ void BXOtherPlotObjects::FlipHorizontal()
         for (int32_t i = 0; i < polygon->Howmany(); ++i)
             if (auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i)))
                 p->h = frame.left + frame.right - p->h;
-    } else if (IsGroup() && members) {
+    } else if (IsGroup() && members && passesChangesToMembers) {
         for (int32_t i = 0; i < members->Howmany(); ++i) {
             auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
             if (!m) continue;
@@ -202,7 +202,7 @@ void BXOtherPlotObjects::FlipVertical()
         for (int32_t i = 0; i < polygon->Howmany(); ++i)
             if (auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i)))
                 p->v = frame.top + frame.bottom - p->v;
-    } else if (IsGroup() && members) {
+    } else if (IsGroup() && members && passesChangesToMembers) {
         for (int32_t i = 0; i < members->Howmany(); ++i) {
             auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
             if (!m) continue;

@@ -262,6 +262,12 @@ void BXOtherPlotObjects::SetWindowOwner(BaseWindow* window)
         if (auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i))) m->SetWindowOwner(window);
 }
 
+void BXOtherPlotObjects::SetWorldPoints(XYFloatStack* points)
+{
+    if (points != worldPoints) delete worldPoints;
+    worldPoints = points;
+}
+
 // ---- flags
 
 void BXOtherPlotObjects::SetHandleState(int on)

@@ -65,6 +65,16 @@ void BXOtherObjectUndoDataStore::UndoTheOperation()
 {
     BXOtherPlotObjects* o = object;
     if (!o) return;
+    // The members of a group recorded their own changes, which the replay restores.
+    const bool property = (kind >= kUndoLineColor && kind <= kUndoLineType) || kind == kUndoFrame ||
+                          kind == kUndoFlipHorizontal || kind == kUndoFlipVertical;
+    if (property) o->SetPassesChangesToMembers(0);
+    Apply(o);
+    if (property) o->SetPassesChangesToMembers(1);
+}
+
+void BXOtherObjectUndoDataStore::Apply(BXOtherPlotObjects* o)
+{
     switch (kind) {
     case kUndoRemoveLine: o->RestoreLine(); break;
     case kUndoRestoreLine: o->RemoveLine(); break;

@@ -66,6 +66,7 @@ struct BXOtherObjectUndoDataStore {
     // Applies the kept value to the object through its setters, which (reporting as usual)
     // push the inverse records. Kinds 26 to 31 do nothing here.
     void UndoTheOperation();
+    void Apply(BXOtherPlotObjects* object);
     // A copy of a point list in which every entry keeps its name and a copy of its point;
     // stops at the first entry that cannot be inserted.
     static SearchableBxNamedObjectList* CopyPolygon(SearchableBxNamedObjectList* source);
