@@ -27,6 +27,7 @@ class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
 class BXOtherPlotObjects;
+class PlotableObjectStack;
 struct ObjectParameters;
 enum BXFontStyle : int;
 struct Picture;
@@ -359,7 +360,7 @@ public:
     // The chart-type menu buttons; 1 when made.
     int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
-    void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
+    int EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
@@ -675,6 +676,27 @@ public:
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
     int GetCoordinatesForDiaID(long chartType, long* column, long* row);
 
+    // Commands on the selected page objects of the active page (answers: 1 when any
+    // object was changed).
+    int SetFillColorForSelectedOtherObjects(RGBColor* colour);
+    int SetPatternNumForSelectedOtherObjects(int pattern);
+    int SetLineColorForSelectedOtherObjects(RGBColor* colour);
+    int GetLineColorForSelectedOtherObjects(RGBColor* out);
+    void DoViewerGroupObjects();
+    void DoViewerUnGroupObjects();
+    int CanWeGroupObjects();
+    int CanWeUnGroupObjects();
+    void DoViewerDuplicateObjects();
+    void DuplicateAllSelectedOtherObjects();
+    void DoMoveViewerObjectCommand(unsigned long command) override;
+    void MoveOtherObjectTowardsLast(void* object);
+    void MoveOtherObjectTowardsFirst(void* object);
+    void DeleteSelectedOtherObjects();
+    void DeletePhysicallyAllObjectsMarkedAsUndoableDeleteted();
+    void DeletePhysicallyThisObjectMarkedAsUndoableDeleteted(BXOtherPlotObjects* object);
+    void DeleteThisOtherObject(BXOtherPlotObjects* object);
+    int IsThisObjectPresentInAnyOfTheLists(VoidPointerStack* lists, BXOtherPlotObjects* object);
+
     // The undo store of drawn objects: window.undo[0] is the current set, undo[1] the
     // retired one (records of BXOtherObjectUndoDataStore). A user action sets the new-set
     // flag before it acts, so that its records form one set.
@@ -803,6 +825,19 @@ public:
     int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
     BXOtherPlotObjects* GetPlottableObjectNumber(long index);
     long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);
+    // The page's layers: plottable objects are neither deleted nor group members; an
+    // anchor's chart number counts the anchors before it in the whole list.
+    BXOtherPlotObjects* GetPlottableObjectIncludingMemberNumber(long index);
+    BXOtherPlotObjects* GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n);
+    BXOtherPlotObjects* GetTheOtherObjectWhereTheActiveChartSits();
+    int SetPlottableObjectNumber(long n, BXOtherPlotObjects* object);
+    int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
+                              TheViewersSwapSpace** chartState, int* isActive);
+    void CreateANewChartInstance(long how);
+    int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n);
+    PlotableObjectStack* CreatePlotableObjectStack();   // the caller deletes it
+    int RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack, long* order);
+    int32_t copyingRectangleArea = 0;   // 1 while a selected rectangle's area is copied or exported
     using BaseWindow::GetVirtualDataBase;
     BXVirtualDataBase* GetVirtualDataBase(long chart) override;
     void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);
