@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -145,8 +146,12 @@ protected:
             for (int32_t i = 0; i < page->Howmany(); ++i) objects.push_back(static_cast<BXOtherPlotObjects*>(page->GetItem(i)));
         for (BXOtherPlotObjects* o : objects) EXPECT_EQ(o->Save(w.get(), page), 1);
         EXPECT_EQ(w->Close(), 1);
+        // The saved pages seed the fuzz corpus of the block reader.
+        if (const char* corpus = std::getenv("QUOREL_PAGE_OBJECT_CORPUS"))
+            WriteWhole(std::string(corpus) + "/" + name + std::to_string(++saved), Whole(PathOf(name)));
         return Whole(PathOf(name));
     }
+    int saved = 0;
     // Reads n blocks into a fresh page (anchors, which Read leaves out, are appended too).
     int Read(const std::string& name, VoidPointerStack* page, int n)
     {
