@@ -29,6 +29,7 @@ class BaseWindow;
 class BXGraphicsViewerWindow;
 class BXTableObjects;
 class BxFile_Handler;
+class FileObject;
 class GraphicsPort;
 class PlainPolygon;
 class RectStack;
@@ -289,6 +290,15 @@ public:
     int RebuildYourself(VoidPointerStack* pageObjects);
     int AreYouAChartInstanceWithMembersTheChartDraw() const { return DoYouContainChartElements(); }
 
+    // ---- older flat records (versions 0 to 2; the writer makes version 2)
+    int Read(FileObject* file, long* position, int version);
+    int ReadOlderFixedPart(FileObject* file, long* position, int version);
+    int ResolveYourMembersFromVPS(VoidPointerStack* objects);
+    uint32_t GetUniqueObjectIDUsedForIOOnly() const { return ioID; }
+    // Bytes written, or -1 at the first failed write.
+    long SaveReturnBytesWritten(FileObject* file, long position, long id, VoidPointerStack* pageObjects);
+    bool ReachesItselfThroughMembers() const;
+
 private:
     friend class PageObjectTestAccess;
     friend int RebuildGroupsAndAnchoredObjectsInLiveCharts(VoidPointerStack* pageObjects);
@@ -385,6 +395,10 @@ template <typename F> bool BXOtherPlotObjects::ForEachMember(const char* noList,
         if (auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i))) fn(m);
     return true;
 }
+
+BXOtherPlotObjects* GetActualItemFromPlotObjectsInList(VoidPointerStack* objects, long id);
+// After the last older record of a file: every group's member ids become its members.
+int ResolveOTherObjectIDsIntoActualPointers(VoidPointerStack* objects);
 
 // After a page's last object is read: turns the members' positions into members.
 int RebuildGroupsAndAnchoredObjectsInLiveCharts(VoidPointerStack* pageObjects);

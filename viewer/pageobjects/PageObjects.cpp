@@ -67,10 +67,12 @@ BXOtherPlotObjects::~BXOtherPlotObjects()
     delete table;
     table = nullptr;
     if (IsAnchor() && members) {
-        ReleaseAnchoredObjects();
+        ReleaseAnchoredObjects();   // also frees unresolved position records
     } else if (members) {
         if (membersArePositions) {
-            // Positions from a file that were never resolved: nothing to free but the list.
+            // Positions from a file that were never resolved: only their records go.
+            void* item = nullptr;
+            while (members->Pop(&item)) delete static_cast<AnchoredMemberRecord*>(item);
         } else if (ownsMembers) {
             void* item = nullptr;
             while (members->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
