@@ -1,0 +1,363 @@
+// Geometry, hit areas and drawing of page objects on an offscreen port whose world is the
+// page: new frames by kind (zero spans included), flips, rotations, natural image sizes,
+// polygon hits and smoothed outlines, area types, arrowheads, themes and opacities left as
+// they were, groups, anchors and clones.
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "platform/core/Memory.h"
+#include "tests/support/ScratchFolderTest.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/pageobjects/tests/DescribePageObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+SearchableBxNamedObjectList* Points(std::initializer_list<std::pair<const char*, Point>> points)
+{
+    auto* list = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (auto& [name, p] : points) list->Insert(name, new Point(p), &ok);
+    return list;
+}
+
+std::unique_ptr<BXOtherPlotObjects> NewObject(int kind, longRect frame = longRect{20, 60, 10, 90})
+{
+    auto o = std::make_unique<BXOtherPlotObjects>();
+    o->SetState(kind);
+    o->SetFrame(&frame);
+    return o;
+}
+
+Point PointAt(BXOtherPlotObjects& o, int i) { return *static_cast<Point*>(o.GetPolygon()->GetPointerToDataAbsolutePos(i)); }
+
+// A page of 300 by 300 units drawn one to one, y downwards as on the viewer's page.
+struct Page : PortDrawing {
+    Page() : PortDrawing(300, 300, false)
+    {
+        port->World(0, 0, 300, 300);
+        port->AxisOrientation(0, 1);
+        port->SetPortMagnification(1.0);
+        MakeCurrent();
+    }
+};
+
+class PageObjectGeometry : public ScratchFolderTest {};
+
+} // namespace
+
+TEST_F(PageObjectGeometry, NewFramesByKind)
+{
+    auto rect = NewObject(2);
+    longRect thin{0, 0, 10, 10};
+    rect->SetFrame(&thin);
+    EXPECT_EQ(rect->GetFrame()->right, 11);
+    EXPECT_EQ(rect->GetFrame()->bottom, 1);
+
+    auto line = NewObject(1);
+    line->SetOrigo(100, 0);    // top right
+    line->SetLineEnd(0, 50);   // bottom left
+    longRect r{0, 50, 0, 100};
+    line->SetFrame(&r);
+    EXPECT_EQ(line->GetOrigo()->v, 0);
+    EXPECT_EQ(line->GetOrigo()->h, 100);
+    EXPECT_EQ(line->GetLineEnd()->v, 50);
+    EXPECT_EQ(line->GetLineEnd()->h, 0);
+
+    auto text = NewObject(0);
+    longRect t{5, 25, 30, 80};
+    text->SetFrame(&t);
+    EXPECT_EQ(text->GetOrigo()->h, 30);
+    EXPECT_EQ(text->GetOrigo()->v, 25);
+
+    // Zero old spans move the points without scaling, never dividing by zero.
+    auto dot = NewObject(8);
+    dot->SetPolygon(Points({{" ", {40, 30}}}));
+    dot->SetFrameFromPolygon();
+    EXPECT_EQ(dot->GetFrame()->left, 30);
+    EXPECT_EQ(dot->GetFrame()->right, 30);
+    longRect moved{100, 120, 200, 260};
+    dot->SetFrame(&moved);
+    EXPECT_EQ(PointAt(*dot, 0).h, 200);
+    EXPECT_EQ(PointAt(*dot, 0).v, 100);
+
+    auto table = NewObject(15, longRect{0, 0, 0, 0});
+    RGBColor black{0, 0, 0};
+    int size = 9;
+    table->ProvideNewTable(new BXTableObjects(2, 2, &black, 0, &size));
+    table->Set_allowreshapingoftable(1);
+    longRect bigger{0, 100, 0, 100};
+    table->SetFrame(&bigger);   // from a zero-size frame: no division by zero
+    EXPECT_EQ(table->GetFrame()->right, 100);
+}
+
+TEST_F(PageObjectGeometry, GroupsMapAndMirrorTheirMembers)
+{
+    auto group = NewObject(20, longRect{0, 100, 0, 100});
+    auto a = NewObject(2, longRect{10, 30, 10, 40});
+    auto b = NewObject(6, longRect{50, 100, 60, 100});
+    ASSERT_EQ(group->InsertMember(a.get()), 1);
+    ASSERT_EQ(group->InsertMember(b.get()), 1);
+    longRect r{0, 100, 0, 100};
+    group->SetGroupFrame(&r);
+    longRect twice{0, 200, 0, 200};
+    group->SetFrame(&twice);
+    EXPECT_EQ(a->GetFrame()->left, 20);
+    EXPECT_EQ(a->GetFrame()->right, 80);
+    EXPECT_EQ(a->GetFrame()->top, 20);
+    EXPECT_EQ(b->GetFrame()->bottom, 200);
+    group->FlipHorizontal();
+    EXPECT_EQ(a->GetFrame()->left, 120);
+    EXPECT_EQ(a->GetFrame()->right, 180);
+    EXPECT_EQ(a->IsMemberOfAGroup(), 1);
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
+
+    auto rotated = NewObject(0);
+    rotated->SetText("Rotated");
+    rotated->SetTextOrientation(45);
+    longRect frame{80, 100, 50, 150};
+    rotated->SetFrame(&frame);
+    auto g = NewObject(20);
+    g->InsertMember(rotated.get());
+    longRect box{};
+    rotated->FillInBoundingBox(&box);
+    EXPECT_LT(box.top, 80) << "the rotated text rises above its unrotated frame";
+    EXPECT_EQ(g->GetFrame()->top, box.top);
+    delete g->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+TEST_F(PageObjectGeometry, FlipsRotationsAndNaturalSizes)
+{
+    auto poly = NewObject(9);
+    poly->SetPolygon(Points({{" ", {0, 12}}, {" ", {10, 30}}, {" ", {20, 10}}}));
+    poly->SetFrameFromPolygon();
+    poly->FlipHorizontal();
+    EXPECT_EQ(PointAt(*poly, 0).h, 28);
+    auto bare = NewObject(8);
+    TakeLog();
+    bare->FlipVertical();
+    EXPECT_NE(TakeLog().find("@ pol nil 62y"), std::string::npos);
+
+    auto text = NewObject(0);
+    text->DoVieweRotate45CWOr45CCWForSelectedOtherObjects(1);
+    text->DoVieweRotate45CWOr45CCWForSelectedOtherObjects(1);
+    EXPECT_EQ(text->GetTextOrientation(), -90);
+    text->DoVieweRotate90CWOr90CCWForSelectedOtherObjects(0);
+    EXPECT_EQ(text->GetTextOrientation(), 0);
+
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 100);
+    CGrafPtr world = CreatePortForSurface(scratch, 200, 100, kPortKindGWorld);
+    cairo_surface_destroy(scratch);
+    SetPort(world);
+    Rect pictureFrame{0, 0, 100, 200};
+    PicHandle picture = OpenPicture(&pictureFrame);
+    PaintRect(&pictureFrame);
+    ClosePicture();
+    DisposePort(world);
+    auto image = NewObject(2, longRect{20, 40, 10, 30});
+    ASSERT_EQ(image->AssociatePictureWithObject(picture), 1);
+    image->SetPictureFrame(50);
+    EXPECT_EQ(image->GetFrame()->right, 110);
+    EXPECT_EQ(image->GetFrame()->bottom, 70);
+}
+
+TEST_F(PageObjectGeometry, HitAreasAndPolygonHits)
+{
+    Page page;
+    auto rect = NewObject(2, longRect{50, 100, 50, 150});
+    struct Hit {
+        int x, y, area;
+    };
+    for (const Hit& h : {Hit{153, 75, 1}, Hit{100, 75, 4}, Hit{200, 75, 0}, Hit{50, 50, 1}}) {
+        longRect pixels{};
+        EXPECT_EQ(rect->IsThisAHitReturnAreaTypeIfHit(h.x, h.y, page.port, nullptr, 0, 0, 0, &pixels, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                  h.area)
+            << h.x << "," << h.y;
+    }
+    auto text = NewObject(0, longRect{100, 120, 100, 200});
+    text->SetText("tilted");
+    text->SetTextOrientation(30);
+    int x1, x2, x3, x4, y1, y2, y3, y4;
+    EXPECT_EQ(text->IsThisAHitReturnAreaTypeIfHit(130, 100, page.port, nullptr, 0, 0, 0, nullptr, &x1, &x2, &x3, &x4, &y1,
+                                                  &y2, &y3, &y4, nullptr),
+              2);
+    EXPECT_EQ(x1, 100);
+    EXPECT_EQ(y1, 120);
+    auto anchor = NewObject(100);
+    EXPECT_EQ(anchor->IsThisAHitReturnAreaTypeIfHit(75, 75, page.port, nullptr, 0, 0, 0, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              0);
+
+    auto poly = NewObject(8);
+    poly->SetPolygon(Points({{" ", {0, 0}}, {" ", {0, 100}}, {" ", {100, 100}}, {" ", {100, 0}}}));
+    poly->SetFrameFromPolygon();
+    struct PolygonHit {
+        long x, y, result, segment, vertex;
+    };
+    for (const PolygonHit& h : {PolygonHit{101, 2, 16, 1, 1}, PolygonHit{100, 50, 16, 1, -1},
+                                PolygonHit{50, 50, 17, -1, -1}, PolygonHit{300, 300, 0, -1, -1}}) {
+        long segment = 5, vertex = 5;
+        EXPECT_EQ(poly->AnyTypeOfPolygonHit(h.x, h.y, 2, &segment, &vertex), h.result) << h.x << "," << h.y;
+        EXPECT_EQ(segment, h.segment);
+        EXPECT_EQ(vertex, h.vertex);
+    }
+    std::unique_ptr<PlainPolygon> plain(poly->CreatePlainPolygonFromPolygon(page.port));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->HowManyPoints(), 4);
+    auto two = NewObject(8);
+    two->SetPolygon(Points({{" ", {0, 0}}, {" ", {5, 5}}}));
+    EXPECT_EQ(two->CreatePlainPolygonFromPolygon(page.port), nullptr);
+}
+
+TEST_F(PageObjectGeometry, SmoothedOutlines)
+{
+    // Open: only the last point smoothed, the next-to-last with control points: the last
+    // span is a quadratic curve of 20 pieces.
+    auto open = NewObject(8);
+    open->SetPolygon(Points({{" ", {0, 0}}, {" ", {40, 50}}, {"S", {0, 100}}}));
+    double *x = nullptr, *y = nullptr;
+    int n = open->BuildOutline(nullptr, false, &x, &y);
+    EXPECT_EQ(n, 2 + 20);
+    EXPECT_DOUBLE_EQ(x[n - 1], 100);
+    delete[] x, delete[] y;
+    // Closed, none smoothed: three straight segments back to point 0.
+    auto closed = NewObject(9);
+    closed->SetPolygon(Points({{" ", {0, 0}}, {" ", {40, 50}}, {" ", {0, 100}}}));
+    n = closed->BuildOutline(nullptr, true, &x, &y);
+    EXPECT_EQ(n, 4);
+    EXPECT_DOUBLE_EQ(x[3], 0);
+    delete[] x, delete[] y;
+    EXPECT_EQ(closed->SmoothAllPoints(), 1);
+    EXPECT_EQ(closed->GetNumberOfSmoothedPoints(), 3);
+    EXPECT_EQ(closed->UnSmoothAllPoints(), 1);
+    EXPECT_EQ(closed->GetNumberOfSmoothedPoints(), 0);
+}
+
+TEST_F(PageObjectGeometry, DrawingLeavesColoursFramesAndArrowheads)
+{
+    Page page;
+    auto line = NewObject(1);
+    line->SetOrigo(50, 100);
+    line->SetLineEnd(10, 20);
+    // A head is ink 4 pixels beyond that end of the line, where its tip reaches.
+    struct Termination {
+        int code;
+        bool atOrigin, atEnd;
+    };
+    for (const Termination& t : {Termination{3, true, true}, Termination{19, false, false}, Termination{11, false, true},
+                                 Termination{10, true, false}, Termination{0, false, false}}) {
+        Page fresh;
+        line->SetLineTermination(t.code);
+        line->Draw(fresh.port);
+        fresh.port->FlushPort();
+        EXPECT_EQ(fresh.Inked(8, 16), t.atEnd) << "code " << t.code;
+        EXPECT_EQ(fresh.Inked(52, 104), t.atOrigin) << "code " << t.code;
+        EXPECT_TRUE(fresh.Inked(30, 60)) << "the line itself";
+    }
+    EXPECT_EQ(line->GetFrame()->top, 20);
+    EXPECT_EQ(line->GetFrame()->bottom, 100);
+    EXPECT_EQ(line->GetFrame()->left, 10);
+    EXPECT_EQ(line->GetFrame()->right, 50);
+
+    // An open polygon's origin head sits on the segment from point 1 to point 0.
+    auto open = NewObject(8);
+    open->SetPolygon(Points({{" ", {150, 150}}, {" ", {150, 250}}, {" ", {250, 250}}}));
+    open->SetLineTermination(1);
+    page.MakeCurrent();
+    open->Draw(page.port);
+    page.port->FlushPort();
+    EXPECT_TRUE(page.Inked(146, 150)) << "the head at point 0, pointing away from point 1";
+    EXPECT_FALSE(page.Inked(250, 254)) << "none at the last point";
+
+    auto group = NewObject(20);
+    group->InstallMemberList(new VoidPointerStack);
+    float l = 0.3f, f = 0.4f, a = 0.5f;
+    page.port->SetPortOpaqueness(l, f, a);
+    TakeLog();
+    group->Draw(page.port);
+    EXPECT_NE(TakeLog().find("BS22 88hh1122"), std::string::npos);
+    float l2, f2, a2;
+    page.port->GetPortOpaqueness(&l2, &f2, &a2);
+    EXPECT_FLOAT_EQ(l2, 0.3f);
+    EXPECT_FLOAT_EQ(f2, 0.4f);
+    EXPECT_FLOAT_EQ(a2, 0.5f);
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+TEST_F(PageObjectGeometry, AnchorsAndClones)
+{
+    auto anchor = NewObject(100);
+    auto a = NewObject(2), b = NewObject(4);
+    ASSERT_EQ(anchor->InsertMemberAsChartElement(a.get(), 0, 24), 1);
+    ASSERT_EQ(anchor->InsertMemberAsChartElement(b.get(), 1, 24), 1);
+    VoidPointerStack* records = anchor->GetMemberList();
+    ASSERT_EQ(records->Howmany(), 3);
+    EXPECT_EQ(static_cast<AnchoredMemberRecord*>(records->GetItem(0))->object, b.get()) << "first goes before";
+    auto* placeholder = static_cast<AnchoredMemberRecord*>(records->GetItem(1));
+    EXPECT_EQ(placeholder->chartType, -1);
+    EXPECT_EQ(placeholder->object->GetState(), 100);
+    EXPECT_EQ(a->IsMemberOfAGroup(), 1);
+    EXPECT_EQ(anchor->DoYouContainChartElements(), 1);
+    anchor->ReleaseAnchoredObjects();
+    EXPECT_EQ(a->IsMemberOfAGroup(), 0);
+    EXPECT_EQ(b->IsMemberOfAGroup(), 0);
+    EXPECT_EQ(anchor->GetMemberList(), nullptr);
+
+    TakeLog();
+    EXPECT_EQ(anchor->CreateClone(0, 0), nullptr);
+    EXPECT_NE(TakeLog().find("@ nvnvnvjjj4"), std::string::npos);
+    char name[80] = "x";
+    anchor->FillInName(name);
+    EXPECT_STREQ(name, "xNoName");
+
+    auto table = NewObject(15);
+    RGBColor black{0, 0, 0};
+    int size = 9;
+    table->ProvideNewTable(new BXTableObjects(2, 2, &black, 0, &size));
+    table->SetFillAndLineOpaqueness(0.2f, 0.2f);
+    std::unique_ptr<BXOtherPlotObjects> tableClone(table->CreateClone(0, 0));
+    ASSERT_NE(tableClone, nullptr);
+    EXPECT_EQ(tableClone->GetFillOpaqueness(), 0.7f);
+
+    auto group = NewObject(20);
+    auto m1 = NewObject(2), m2 = NewObject(6);
+    group->InsertMember(m1.get());
+    group->InsertMember(m2.get());
+    std::unique_ptr<BXOtherPlotObjects> clone(group->CreateClone(12, 12));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->OwnsMembers(), 1);
+    ASSERT_EQ(clone->GetMemberList()->Howmany(), 2);
+    auto* c1 = static_cast<BXOtherPlotObjects*>(clone->GetMemberList()->GetItem(0));
+    EXPECT_EQ(c1->GetFrame()->left, m1->GetFrame()->left + 12);
+    EXPECT_EQ(clone->GetFrame()->left, group->GetFrame()->left + 12);
+    VoidPointerStack page;
+    ASSERT_EQ(clone->InstallYourSelfInThisListAndGiveUpAnyOwnerships(&page), 1);
+    EXPECT_EQ(page.Howmany(), 3);
+    EXPECT_EQ(clone->OwnsMembers(), 0);
+    BXOtherPlotObjects* installed = clone.release();
+    delete installed->GiveMeYourListAndGiveUpOwnerShip();
+    void* item = nullptr;
+    while (page.Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+
+    // A group that owns its members frees them; one that does not logs and frees its list.
+    TakeLog();
+    auto* owner = new BXOtherPlotObjects();
+    owner->SetState(20);
+    owner->InsertMember(new BXOtherPlotObjects());
+    owner->SetMemberListObjectOwnership(1);
+    delete owner;
+    auto* borrower = new BXOtherPlotObjects();
+    borrower->SetState(20);
+    auto member = NewObject(2);
+    borrower->InsertMember(member.get());
+    delete borrower;
+    EXPECT_EQ(TakeLog().find("P err: ownsh at del t") != std::string::npos, true);
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
