@@ -728,9 +728,6 @@ public:
     void UndoTheChangeOfObjects() override;
     int CanYouUndoGeneralObjectPropertiesChange();
     void FreeThePropertyCopy();
-    // The page object list holding the object of that serial (the active page first), and
-    // the object; null when no page holds it.
-    BXOtherPlotObjects* FindPageObjectBySerial(uint64_t serial, VoidPointerStack** list);
     // Deletes for good the objects marked deleted in every page of the viewer.
     void DeleteMarkedObjectsInEveryPage();
     // The viewer's destructor: records of both sets go, objects stay.

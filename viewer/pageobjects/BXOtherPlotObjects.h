@@ -424,3 +424,29 @@ public:
 private:
     Handle handles[6] = {};
 };
+
+// A placeholder for sublayers of page objects: every query answers a constant.
+class TarnoSublayers {
+public:
+    TarnoSublayers() = default;
+    ~TarnoSublayers() = default;
+    long GetNumberOfObjectsForQueryType(long) { return 1; }
+    void* GetPointerToObject(long, long)
+    {
+        field = 0;
+        return nullptr;
+    }
+    char* GetPointerToObjectName(long, long) { return nullptr; }
+    char* GetPointerToItemText(long, unsigned long, long) { return nullptr; }
+    int GetBooleanValue(long, unsigned long, long) { return 1; }
+    int SetItemTextValue(long, unsigned long, long, char*, char*) { return 1; }
+    int SetItemBooleanValue(long, unsigned long, long, int, int*) { return 1; }
+
+private:
+    int32_t field;
+};
+
+// A handle of that size, or null: the result code of the allocation.
+OSErr TarnoNewHandleTemp(long size, Handle* out);
+// Disposes the handle when there is one; the variable is cleared first.
+void TarnoForgetHandle(Handle* handle);

@@ -852,3 +852,19 @@ TarnoStyledTextBlock* TarnoStyledTextBlock::CreateClone()
     }
     return clone;
 }
+
+// Temporary memory is the ordinary heap here: one allocation serves both of the forms.
+OSErr TarnoNewHandleTemp(long size, Handle* out)
+{
+    if (!out) return paramErr;
+    *out = NewHandle(Size(size));
+    return MemError();
+}
+
+void TarnoForgetHandle(Handle* handle)
+{
+    if (!handle || !*handle) return;
+    Handle h = *handle;
+    *handle = nullptr;
+    DisposeHandle(h);
+}

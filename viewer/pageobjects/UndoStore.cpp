@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 // ---- one record
 
@@ -141,14 +144,24 @@ int Push(VoidPointerStack* set, BXOtherObjectUndoDataStore* record)
     return 1;
 }
 
-// Deletes a marked object for good and takes it out of its page list. A deleted group's
-// members have their own records, so the group lets go of its list first.
-void DeleteForGood(VoidPointerStack* list, BXOtherPlotObjects* object)
+// Frees a marked object for good. A deleted group's members have their own records and
+// their own place in the page list, so the group lets go of its list first.
+void FreeForGood(BXOtherPlotObjects* object)
 {
-    list->DeleteItem(object);
     if (object->GetState() == kPageObjectGroup + kPageObjectUndoablyDeleted && !object->OwnsMembers())
         delete object->GiveMeYourListAndGiveUpOwnerShip();
     delete object;
+}
+
+// Takes the doomed objects out of the list in one pass, keeping the others' order.
+void RemoveFromList(VoidPointerStack* list, const std::unordered_set<BXOtherPlotObjects*>& doomed)
+{
+    std::vector<void*> kept;
+    kept.reserve(size_t(list->Howmany()));
+    void* item = nullptr;
+    while (list->Pop(&item))
+        if (!doomed.count(static_cast<BXOtherPlotObjects*>(item))) kept.push_back(item);
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) list->Push(*it);
 }
 
 void DestroySet(VoidPointerStack*& set)
@@ -269,46 +282,69 @@ void BXGraphicsViewerWindow::PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlot
 
 // ---- sets
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::FindPageObjectBySerial(uint64_t serial, VoidPointerStack** list)
+namespace {
+// Every page's object list of the viewer, the active page's first.
+std::vector<VoidPointerStack*> PageLists(BXGraphicsViewerWindow* v)
 {
-    auto search = [&](VoidPointerStack* objects) -> BXOtherPlotObjects* {
-        if (!objects) return nullptr;
-        for (int32_t i = 0; i < objects->Howmany(); ++i) {
-            auto* o = static_cast<BXOtherPlotObjects*>(objects->GetItem(i));
-            if (o && o->GetSerialNumber() == serial) {
-                if (list) *list = objects;
-                return o;
-            }
+    std::vector<VoidPointerStack*> lists;
+    if (v->pages.objects) lists.push_back(v->pages.objects);
+    if (v->pages.pageList)
+        for (int32_t k = 0; k < v->pages.pageList->Howmany(); ++k) {
+            auto* page = static_cast<ViewerPage*>(v->pages.pageList->GetPointerToDataAbsolutePos(k));
+            if (page && page->objects && page->objects != v->pages.objects) lists.push_back(page->objects);
         }
-        return nullptr;
-    };
-    if (BXOtherPlotObjects* o = search(pages.objects)) return o;
-    if (pages.pageList)
-        for (int32_t k = 0; k < pages.pageList->Howmany(); ++k) {
-            auto* page = static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(k));
-            if (page && page->objects != pages.objects)
-                if (BXOtherPlotObjects* o = search(page->objects)) return o;
-        }
-    return nullptr;
+    return lists;
 }
+
+struct Placed {
+    VoidPointerStack* list;
+    BXOtherPlotObjects* object;
+};
+
+// Serial numbers to objects and their lists, made once for a walk over many records.
+std::unordered_map<uint64_t, Placed> SerialIndex(BXGraphicsViewerWindow* v)
+{
+    std::unordered_map<uint64_t, Placed> index;
+    for (VoidPointerStack* list : PageLists(v))
+        for (int32_t i = 0; i < list->Howmany(); ++i)
+            if (auto* o = static_cast<BXOtherPlotObjects*>(list->GetItem(i))) index.emplace(o->GetSerialNumber(), Placed{list, o});
+    return index;
+}
+
+// Deletes the marked objects among the placed ones for good, each list rebuilt once.
+void DeleteMarkedForGood(const std::vector<Placed>& candidates)
+{
+    std::unordered_map<VoidPointerStack*, std::unordered_set<BXOtherPlotObjects*>> doomed;
+    for (const Placed& p : candidates)
+        if (p.object->IsObjectSetAsUndoableDeleted()) doomed[p.list].insert(p.object);
+    for (auto& [list, objects] : doomed) {
+        RemoveFromList(list, objects);
+        for (BXOtherPlotObjects* o : objects) FreeForGood(o);
+    }
+}
+} // namespace
 
 int BXGraphicsViewerWindow::CheckUndoStackConsistencyAndInitSwapIfNeeded()
 {
     if (!undoNewSet) return window.undo[0] != nullptr;
     if (VoidPointerStack* retired = window.undo[1]) {
+        // The deletions leave the store: their objects, still marked, go for good, on
+        // whichever page holds them.
+        std::vector<uint64_t> deleted;
         void* item = nullptr;
         while (retired->Pop(&item)) {
             auto* record = static_cast<BXOtherObjectUndoDataStore*>(item);
-            // The deletion leaves the store: the object, still marked, goes for good, on
-            // whichever page holds it.
-            if (record->kind == kUndoDeleted) {
-                VoidPointerStack* list = nullptr;
-                BXOtherPlotObjects* o = FindPageObjectBySerial(record->serial, &list);
-                if (o && o->IsObjectSetAsUndoableDeleted()) DeleteForGood(list, o);
-            }
+            if (record->kind == kUndoDeleted && record->serial) deleted.push_back(record->serial);
             delete record;
         }
         delete retired;
+        if (!deleted.empty()) {
+            const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
+            std::vector<Placed> candidates;
+            for (uint64_t serial : deleted)
+                if (auto it = index.find(serial); it != index.end()) candidates.push_back(it->second);
+            DeleteMarkedForGood(candidates);
+        }
     }
     window.undo[1] = window.undo[0];
     window.undo[0] = new (std::nothrow) VoidPointerStack;
@@ -323,15 +359,15 @@ void BXGraphicsViewerWindow::ExecuteTheOtherObjectsUndoStack()
     if (!CheckUndoStackConsistencyAndInitSwapIfNeeded()) return;
     VoidPointerStack* retired = window.undo[1];
     if (!retired || retired->Howmany() == 0) return;
-    for (int32_t i = retired->Howmany() - 1; i >= 0; --i) {
-        auto* record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetItem(i));
-        if (!record) continue;
+    // The replay frees no object, so one index serves the whole walk.
+    const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
+    for (BXOtherObjectUndoDataStore* record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetLast()); record;
+         record = static_cast<BXOtherObjectUndoDataStore*>(retired->GetPrevious())) {
         if (record->serial) {
             // Only an object still on the active page is undone.
-            VoidPointerStack* list = nullptr;
-            BXOtherPlotObjects* o = FindPageObjectBySerial(record->serial, &list);
-            if (!o || list != pages.objects) continue;
-            record->object = o;
+            auto it = index.find(record->serial);
+            if (it == index.end() || it->second.list != pages.objects) continue;
+            record->object = it->second.object;
             record->UndoTheOperation();
             continue;
         }
@@ -363,22 +399,11 @@ void BXGraphicsViewerWindow::ExecuteTheOtherObjectsUndoStack()
 
 void BXGraphicsViewerWindow::DeleteMarkedObjectsInEveryPage()
 {
-    auto sweep = [](VoidPointerStack* objects) {
-        if (!objects) return;
-        for (int32_t i = objects->Howmany() - 1; i >= 0; --i) {
-            auto* o = static_cast<BXOtherPlotObjects*>(objects->GetItem(i));
-            if (o && o->IsObjectSetAsUndoableDeleted()) {
-                DeleteForGood(objects, o);
-                i = std::min<int32_t>(i, objects->Howmany());
-            }
-        }
-    };
-    sweep(pages.objects);
-    if (pages.pageList)
-        for (int32_t k = 0; k < pages.pageList->Howmany(); ++k) {
-            auto* page = static_cast<ViewerPage*>(pages.pageList->GetPointerToDataAbsolutePos(k));
-            if (page && page->objects != pages.objects) sweep(page->objects);
-        }
+    std::vector<Placed> all;
+    for (VoidPointerStack* list : PageLists(this))
+        for (int32_t i = 0; i < list->Howmany(); ++i)
+            if (auto* o = static_cast<BXOtherPlotObjects*>(list->GetItem(i))) all.push_back(Placed{list, o});
+    DeleteMarkedForGood(all);
 }
 
 void BXGraphicsViewerWindow::PurgeGraphObjectUndoStack()

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -360,4 +361,33 @@ TEST_F(PageObjectGeometry, AnchorsAndClones)
     delete borrower;
     EXPECT_EQ(TakeLog().find("P err: ownsh at del t") != std::string::npos, true);
     delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+TEST_F(PageObjectGeometry, StyledTextBlocksCopyTheirHandles)
+{
+    Handle text = NewHandle(5), fifth = NewHandle(3);
+    std::memcpy(*text, "abcde", 5);
+    TarnoStyledTextBlock block;
+    ASSERT_EQ(block.TakeACopyOfThisTexthandle(text), 1);
+    ASSERT_EQ(block.TakeACopyOfTheExtraHandles(nullptr, nullptr, nullptr, nullptr, fifth), 1);
+    std::unique_ptr<TarnoStyledTextBlock> clone(block.CreateClone());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_NE(clone->ProvideTheTexthandle(), nullptr);
+    EXPECT_NE(clone->ProvideTheTexthandle(), text);
+    EXPECT_EQ(std::memcmp(*clone->ProvideTheTexthandle(), "abcde", 5), 0);
+    Handle h[5];
+    clone->ProvidetheExtraHandles(&h[0], &h[1], &h[2], &h[3], &h[4]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(h[i], nullptr);
+    EXPECT_NE(h[4], nullptr);
+    DisposeHandle(text);
+    DisposeHandle(fifth);
+    Handle none = nullptr;
+    TarnoForgetHandle(&none);
+    Handle temp = nullptr;
+    EXPECT_EQ(TarnoNewHandleTemp(16, &temp), noErr);
+    TarnoForgetHandle(&temp);
+    EXPECT_EQ(temp, nullptr);
+    TarnoSublayers layers;
+    EXPECT_EQ(layers.GetNumberOfObjectsForQueryType(3), 1);
+    EXPECT_EQ(layers.GetPointerToObject(0, 0), nullptr);
 }
