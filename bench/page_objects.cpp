@@ -15,14 +15,17 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/core/Memory.h"
+#include "app/menus/tests/MenuTestSupport.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -188,14 +191,27 @@ void BM_HitOnASmoothedPolygon(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// A bare viewer on the headless application object, its page holding n reporting rectangles.
-struct ViewerPage {
-    explicit ViewerPage(long n)
+// A viewer on the headless application object over a small worksheet; its page gets n
+// selected, reporting rectangles at a time.
+struct BenchViewer {
+    BenchViewer()
     {
-        static const bool made = CreateTheHeadlessApplicationObject();
-        (void)made;
+        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+        if (!made) std::abort();
+        menutest::LoadTheFixedMenus();
+        EnsureTheApplicationsDefaultAxisRecords();
+        source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2", "3"}}});
         int status = 0;
-        viewer = new BXGraphicsViewerWindow(const_cast<char*>("Bench"), nullptr, nullptr, &status);
+        viewer = MakeHeadlessViewer({source}, &status);
+        if (status != 1) std::abort();
+    }
+    ~BenchViewer()
+    {
+        delete viewer;
+        delete source;
+    }
+    void Fill(long n)
+    {
         for (long i = 0; i < n; ++i) {
             auto* o = new BXOtherPlotObjects(viewer);
             o->SetState(2);
@@ -206,39 +222,61 @@ struct ViewerPage {
             o->StartToReportChanges();
         }
     }
-    ~ViewerPage() { delete viewer; }
+    // Every object but the chart anchors goes; the undo store is emptied.
+    void Clear()
+    {
+        viewer->PurgeGraphObjectUndoStack();
+        VoidPointerStack* list = viewer->pages.objects;
+        std::vector<void*> anchors;
+        void* item = nullptr;
+        while (list->Pop(&item)) {
+            auto* o = static_cast<BXOtherPlotObjects*>(item);
+            if (o->GetState() == kPageObjectChartAnchor)
+                anchors.push_back(o);
+            else
+                delete o;
+        }
+        for (void* a : anchors) list->Push(a);
+    }
+    HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 void BM_DeleteThenRetire(benchmark::State& state)
 {
+    BenchViewer bench;
+    BXGraphicsViewerWindow* v = bench.viewer;
+    RGBColor red{0xFFFF, 0, 0};
     for (auto _ : state) {
         state.PauseTiming();
-        ViewerPage page(state.range(0));
-        BXGraphicsViewerWindow* v = page.viewer;
-        auto* spare = static_cast<BXOtherPlotObjects*>(v->pages.objects->GetItem(0));
+        bench.Fill(state.range(0));
+        auto* keep = new BXOtherPlotObjects(v);
+        keep->SetState(2);
+        v->pages.objects->Push(keep);
+        keep->StartToReportChanges();
+        keep->SetSelected(0);
         state.ResumeTiming();
         v->SetNewUndoSetFlag(1);
         v->DeleteSelectedOtherObjects();
         for (int k = 0; k < 2; ++k) {
-            // Two further actions: the second retires the deletions, freeing the objects.
+            // Two further actions: the second retires the deletions and frees their objects.
             v->SetNewUndoSetFlag(1);
-            auto* keep = new BXOtherPlotObjects(v);
-            keep->SetState(2);
-            v->pages.objects->Push(keep);
-            keep->StartToReportChanges();
-            RGBColor red{0xFFFF, 0, 0};
             keep->SetLineColor(&red);
         }
-        benchmark::DoNotOptimize(spare);
+        v->SetNewUndoSetFlag(0);
+        state.PauseTiming();
+        if (v->pages.objects->Howmany() > 10) state.SkipWithError("the deleted objects were not freed");
+        bench.Clear();
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
 
 void BM_ReplayOfASet(benchmark::State& state)
 {
-    ViewerPage page(state.range(0));
-    BXGraphicsViewerWindow* v = page.viewer;
+    BenchViewer bench;
+    BXGraphicsViewerWindow* v = bench.viewer;
+    bench.Fill(state.range(0));
     RGBColor red{0xFFFF, 0, 0};
     v->SetNewUndoSetFlag(1);
     for (int32_t i = 0; i < v->pages.objects->Howmany(); ++i)
@@ -247,6 +285,7 @@ void BM_ReplayOfASet(benchmark::State& state)
     for (auto _ : state) v->ExecuteTheOtherObjectsUndoStack();   // undo, redo, undo ...
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench.Clear();
 }
 
 void BM_WriteAndReadAPage(benchmark::State& state)
