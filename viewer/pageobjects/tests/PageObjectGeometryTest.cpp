@@ -5,6 +5,8 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/core/Memory.h"
@@ -390,4 +392,82 @@ TEST_F(PageObjectGeometry, StyledTextBlocksCopyTheirHandles)
     TarnoSublayers layers;
     EXPECT_EQ(layers.GetNumberOfObjectsForQueryType(3), 1);
     EXPECT_EQ(layers.GetPointerToObject(0, 0), nullptr);
+}
+
+namespace {
+// Chart axes with a lower X axis and a left Y axis over the given ranges.
+struct ChartAxes {
+    AxisProperty axes;
+    ChartAxes(double x0, double x1, double y0, double y1)
+    {
+        auto item = [](double lo, double hi) {
+            auto* a = new AxisPropertyItem;
+            a->SetMin(lo);
+            a->SetMax(hi);
+            return a;
+        };
+        axes.InsertLowerXAxis(item(x0, x1));
+        axes.InsertLeftYAxis(item(y0, y1));
+        axes.InsertUpperXAxis(item(x0, x1));
+        axes.InsertRightYAxis(item(y0, y1));
+    }
+};
+} // namespace
+
+TEST_F(PageObjectGeometry, AttachedObjectsDrawInTheChartsCoordinates)
+{
+    Page page;
+    longRect pane{40, 240, 20, 284};   // x from -0.5 to 10.5 over 264 pixels: 24 per unit
+    DFPRect exact{40, 240, 20, 284};
+    auto anchor = NewObject(100);
+    auto rect = NewObject(3);
+    RGBColor red{0xFFFF, 0, 0};
+    rect->SetFillColor(&red);
+    DFPRect world{40, 20, 2, 4};   // top y 40, bottom y 20, left x 2, right x 4
+    rect->SetDFPScalingRect(&world);
+    ASSERT_EQ(anchor->InsertMemberAsChartElement(rect.get(), 0, 24), 1);
+    struct Case {
+        const char* name;
+        long chartType;
+        int mode;
+        bool reversed, logarithmic;
+        int left, right;   // expected pixel columns; -1: not drawn
+    };
+    const Case cases[] = {
+        {"linear", 24, 2, false, false, 20 + 60, 20 + 108},
+        {"another chart type", 7, 2, false, false, -1, -1},
+        {"mode 3", 24, 3, false, false, -1, -1},
+        {"reversed X", 24, 2, true, false, 284 - 108, 284 - 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartAxes chart(0, 10, 0, 100);
+        chart.axes.GetLowerXAxis()->SetAxisReverseFlag(c.reversed ? 1 : 0);
+        longRect before{-5, -5, -5, -5};
+        rect->GetFrame()[0] = before;
+        page.MakeCurrent();
+        anchor->DrawYourMembersIntoThisCoordinateSystem(nullptr, nullptr, &chart.axes, nullptr, c.mode, 0.05, 0.05,
+                                                        &pane, &exact, 1.0, c.chartType);
+        if (c.left < 0) {
+            EXPECT_EQ(rect->GetFrame()->left, -5) << "not drawn";
+            continue;
+        }
+        EXPECT_NEAR(rect->GetFrame()->left, c.left, 1);
+        EXPECT_NEAR(rect->GetFrame()->right, c.right, 1);
+        EXPECT_LT(rect->GetFrame()->top, rect->GetFrame()->bottom);
+        page.port->FlushPort();
+        const int midH = (c.left + c.right) / 2, midV = (rect->GetFrame()->top + rect->GetFrame()->bottom) / 2;
+        EXPECT_TRUE(page.Inked(midH, midV) || page.Grey(midH, midV) < 40000) << "the red fill";
+    }
+    // Logarithmic X from 1 to 100 without margin: x 10 sits in the pane's middle.
+    ChartAxes logarithmic(1, 100, 0, 100);
+    logarithmic.axes.GetLowerXAxis()->SetAxisScale(kLogAxisScale);
+    DFPRect decade{40, 20, 10, 100};
+    rect->SetDFPScalingRect(&decade);
+    page.MakeCurrent();
+    anchor->DrawYourMembersIntoThisCoordinateSystem(nullptr, nullptr, &logarithmic.axes, nullptr, 2, 0, 0.05, &pane,
+                                                    &exact, 1.0, 24);
+    EXPECT_NEAR(rect->GetFrame()->left, 152, 1);
+    EXPECT_NEAR(rect->GetFrame()->right, 284, 1);
+    anchor->ReleaseAnchoredObjects();
 }
