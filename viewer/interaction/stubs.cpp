@@ -51,6 +51,8 @@ void BXGraphicsViewerWindow::UnselectAllPushButtons()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
     chart.chartTypeButton = kChartTypeNone;
+    for (ControlRef button : controls.chartTypeButtons)
+        if (button) SetControl32BitValue(button, 0);
 }
 
 // Page units at 72 dots per inch over the image well, with the page scale; centimetres and
@@ -107,6 +109,7 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     static int logged = 0;
     LogOnce(&logged, "SetLocalMarkerInUse");
     chart.localMarkerInUse = on ? 1 : 0;
+    if (controls.markerGroup) SetControl32BitValue(controls.markerGroup, on ? 1 : 0);
 }
 
 // The fixed chart size option is off: the proposal stays as it is.

@@ -3,7 +3,10 @@
 // frames; the window saved as a PNG for review. Also Undo through the viewer's command.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "graphics/port/GraphicsPort.h"
+#include "prefs/themes/ColorThemes.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/controls/Controls.h"
@@ -226,4 +229,54 @@ TEST_F(PageObjectScreen, TheSelectionToolCopiesOnlyWhatIsSelected)
     EXPECT_EQ(viewer->ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(n + 5), 0);
     UseTool(0);
     EXPECT_EQ(viewer->ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(0), 1);
+}
+
+TEST_F(PageObjectScreen, AThemeRecoloursTheDrawingOnlyAndOpacityIsPutBack)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ViewerColorThemeRecord theme{};
+    app->InitThisColorThemeRecord(&theme);
+    for (uint8_t& on : theme.switches) on = 0;
+    theme.switches[23] = 1;   // shape fills
+    theme.colours[23] = RGBColor{0, 0xFFFF, 0};
+    char name[] = "Green fills";
+    ASSERT_EQ(app->TakeACopyAndStoreNewColorTheme(&theme, name), 1);
+    const int id = app->GetIDForThisColorThemeName(name);
+    ASSERT_GE(id, 0);
+
+    RGBColor red{0xFFFF, 0, 0};
+    BXOtherPlotObjects* filled = Add(3, 20, 20, 120, 80);
+    filled->SetFillColor(&red);
+    BXOtherPlotObjects* plain = Add(3, 140, 20, 240, 80);
+    plain->SetFillColor(&red);
+    plain->SetFillAndLineOpaqueness(0.5f, 0.5f);
+    app->SetTheViewerWhichDrawsActiveColorTheme(id);
+    GraphicsPort* port = nullptr;
+    int ok = 0;
+    GraphicsPort offscreen(longRect{0, 200, 0, 300}, 32, &ok);
+    port = &offscreen;
+    port->BeginDrawing(nullptr, 1);
+    port->World(0, 0, 300, 200);
+    port->AxisOrientation(0, 1);
+    float l = 0.9f, f = 0.8f, a = 0.7f;
+    port->SetPortOpaqueness(l, f, a);
+    for (BXOtherPlotObjects* o : {filled, plain}) {
+        longRect frame = *o->GetFrame();
+        frame.left -= area.left, frame.right -= area.left, frame.top -= area.top, frame.bottom -= area.top;
+        o->SetFrame(&frame);
+        SetGWorld(port->GetOffscreenGWorld(), nullptr);
+        o->Draw(port);
+    }
+    port->FlushPort();
+    app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+    EXPECT_EQ(ProbePortPixel(port->GetOffscreenGWorld(), 70, 50) & 0xFFFFFF, 0x00FF00u) << "the theme's fill";
+    EXPECT_EQ(filled->GetFillColor().red, 0xFFFF) << "its own colour is unchanged";
+    EXPECT_EQ(filled->GetFillColor().green, 0);
+    float l2, f2, a2;
+    port->GetPortOpaqueness(&l2, &f2, &a2);
+    EXPECT_FLOAT_EQ(l2, 0.9f);
+    EXPECT_FLOAT_EQ(f2, 0.8f);
+    EXPECT_FLOAT_EQ(a2, 0.7f);
+    port->EndDrawing();
+    SetGWorld(nullptr, nullptr);
 }
