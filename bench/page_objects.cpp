@@ -159,7 +159,7 @@ void BM_MixedPageIntoPDF(benchmark::State& state)
         bytes = 0;
         cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Count, &bytes, 800, 600);
         cairo_t* cr = cairo_create(surface);
-        CGContextRef context = CGContextCreateForCairo(cr, 600, 1);
+        CGContextRef context = CGContextCreateForCairo(cr, 600, false);
         GraphicsPort port(longRect{0, 600, 0, 800});
         longRect r{0, 600, 0, 800};
         port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);

@@ -14,10 +14,15 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
 
+#include "platform/testing/TestFixtures.h"
+
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
+#include <poppler.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,9 +45,10 @@ std::unique_ptr<BXOtherPlotObjects> NewObject(int kind, longRect frame = longRec
 
 Point PointAt(BXOtherPlotObjects& o, int i) { return *static_cast<Point*>(o.GetPolygon()->GetPointerToDataAbsolutePos(i)); }
 
-// A page of 300 by 300 units drawn one to one, y downwards as on the viewer's page.
+// A page of 300 by 300 units drawn one to one, y downwards as on the viewer's page, in
+// QuickDraw mode or through a Quartz context as the viewer's window draws.
 struct Page : PortDrawing {
-    Page() : PortDrawing(300, 300, false)
+    explicit Page(bool quartz = false) : PortDrawing(300, 300, quartz)
     {
         port->World(0, 0, 300, 300);
         port->AxisOrientation(0, 1);
@@ -470,4 +476,91 @@ TEST_F(PageObjectGeometry, AttachedObjectsDrawInTheChartsCoordinates)
     EXPECT_NEAR(rect->GetFrame()->left, 152, 1);
     EXPECT_NEAR(rect->GetFrame()->right, 284, 1);
     anchor->ReleaseAnchoredObjects();
+}
+
+namespace {
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A few objects of different kinds on a 300 by 300 page.
+std::vector<std::unique_ptr<BXOtherPlotObjects>> SamplePage()
+{
+    std::vector<std::unique_ptr<BXOtherPlotObjects>> page;
+    RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF}, green{0, 0x9999, 0};
+    page.push_back(NewObject(3, longRect{20, 80, 20, 120}));
+    page.back()->SetFillColor(&red);
+    page.push_back(NewObject(7, longRect{20, 80, 150, 280}));
+    page.back()->SetFillColor(&blue);
+    page.back()->SetFillAndLineOpaqueness(0.5f, 1.0f);
+    page.push_back(NewObject(5, longRect{120, 200, 20, 140}));
+    page.back()->SetFillColor(&green);
+    auto poly = NewObject(9);
+    poly->SetPolygon(Points({{" ", {150, 170}}, {"S", {120, 230}}, {" ", {200, 280}}, {" ", {260, 200}}}));
+    poly->SetFrameFromPolygon();
+    poly->SetFillColor(&red);
+    page.push_back(std::move(poly));
+    auto line = NewObject(1);
+    line->SetOrigo(30, 280);
+    line->SetLineEnd(270, 230);
+    line->SetLineTermination(3);
+    line->SetLineThickness(3);
+    page.push_back(std::move(line));
+    return page;
+}
+} // namespace
+
+TEST_F(PageObjectGeometry, APageDrawsAlikeOnScreenAndInPDF)
+{
+    std::vector<std::unique_ptr<BXOtherPlotObjects>> page = SamplePage();
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 300);
+    {
+        Page drawing(true);
+        for (auto& o : page) o->Draw(drawing.port);
+        drawing.port->FlushPort();
+        CGContextFlush(drawing.context);
+        cairo_t* cr = cairo_create(screen);
+        cairo_set_source_surface(cr, GetPortSurface(drawing.port->GetOffscreenGWorld()), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    std::string pdf;
+    {
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &pdf, 300, 300);
+        cairo_t* cr = cairo_create(surface);
+        CGContextRef context = CGContextCreateForCairo(cr, 300, false);
+        GraphicsPort port(longRect{0, 300, 0, 300});
+        longRect r{0, 300, 0, 300};
+        port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+        port.World(0, 0, 300, 300);
+        port.AxisOrientation(0, 1);
+        port.SetPortMagnification(1.0);
+        for (auto& o : page) o->Draw(&port);
+        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+    GBytes* bytes = g_bytes_new(pdf.data(), pdf.size());
+    PopplerDocument* document = poppler_document_new_from_bytes(bytes, nullptr, nullptr);
+    ASSERT_NE(document, nullptr);
+    PopplerPage* first = poppler_document_get_page(document, 0);
+    cairo_surface_t* printed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 300);
+    cairo_t* cr = cairo_create(printed);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    poppler_page_render_for_printing(first, cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(printed, QUOREL_SOURCE_DIR "/build/page-objects-pdf.png");
+    cairo_surface_write_to_png(screen, QUOREL_SOURCE_DIR "/build/page-objects-screen.png");
+    // Edges differ by antialiasing; the shapes and colours agree.
+    EXPECT_LT(CompareSurfaces(screen, printed, 96), 300 * 300 / 25);
+    g_object_unref(first);
+    g_object_unref(document);
+    g_bytes_unref(bytes);
+    cairo_surface_destroy(printed);
+    cairo_surface_destroy(screen);
 }
