@@ -835,6 +835,7 @@ public:
     PlotableObjectStack* CreatePlotableObjectStack();   // the caller deletes it
     int RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack, long* order);
     int32_t copyingRectangleArea = 0;   // 1 while a selected rectangle's area is copied or exported
+    BaseWindow* newChartSourceChooser = nullptr;   // owned until the chooser closes
     using BaseWindow::GetVirtualDataBase;
     BXVirtualDataBase* GetVirtualDataBase(long chart) override;
     void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);

@@ -514,6 +514,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     }
     // The undo records go; the objects they name go with their pages.
     DestroyTheUndoSetsKeepingObjects();
+    delete newChartSourceChooser;
+    newChartSourceChooser = nullptr;
     delete[] window.objectFlags;
     window.objectFlags = nullptr;
     window.objectFlagCount = 0;

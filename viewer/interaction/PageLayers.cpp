@@ -4,6 +4,8 @@
 // rebuild of the page list and the chart list from it.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
@@ -193,9 +195,11 @@ int BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
 void BXGraphicsViewerWindow::CreateANewChartInstance(long how)
 {
     if (how != 1) {
-        // The source chooser for a new chart belongs to the viewer's dialogs.
-        static int logged = 0;
-        if (!logged++) SendCharMessage("no source chooser for a new chart");
+        GlobalApplicationClass* app = TheGlobalApplicationClass;
+        if (!app) return;
+        char title[] = "Select Members For New Chart";
+        delete newChartSourceChooser;
+        newChartSourceChooser = new (std::nothrow) UserWindowSourceListGeneratorForViewer(title, app->CreateSourceListForNewUser());
         return;
     }
     CreateNewChartUsingAcivePipelineAndNewChartAttributes();

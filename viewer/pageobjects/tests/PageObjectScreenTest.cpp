@@ -280,3 +280,17 @@ TEST_F(PageObjectScreen, AThemeRecoloursTheDrawingOnlyAndOpacityIsPutBack)
     port->EndDrawing();
     SetGWorld(nullptr, nullptr);
 }
+
+TEST_F(PageObjectScreen, ANewChartGetsItsAnchorOnTopOrTheSourceChooser)
+{
+    const long charts = viewer->HowmanyPlottableGraphicObjectsOfThisType(1);
+    Add(2, 20, 20, 120, 80);
+    viewer->CreateANewChartInstance(1);
+    EXPECT_EQ(viewer->HowmanyPlottableGraphicObjectsOfThisType(1), charts + 1);
+    auto* last = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(viewer->pages.objects->Howmany() - 1));
+    EXPECT_EQ(last->GetState(), kPageObjectChartAnchor) << "the new chart is drawn on top";
+    EXPECT_EQ(viewer->EnsureThatOtherListContainTheRightNumberOfLiveRefs(), 1);
+    EXPECT_EQ(viewer->newChartSourceChooser, nullptr);
+    viewer->CreateANewChartInstance(0);
+    EXPECT_NE(viewer->newChartSourceChooser, nullptr);
+}
