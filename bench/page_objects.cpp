@@ -7,6 +7,8 @@
 // - 10,000 selected objects deleted in one action, then two further actions that retire the
 //   deletion records (the retirement must stay near-linear), and the replay of a set of
 //   10,000 records;
+// - the layer manager's stack of a page of 10,000 objects (linear: the page is walked by a
+//   cursor);
 // - writing and reading a page of 10,000 objects with 1,000 groups as drawn object blocks.
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/blockfile/BlockFile.h"
@@ -18,6 +20,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/pageobjects/PlotableObjectStack.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <benchmark/benchmark.h>
@@ -288,6 +291,16 @@ void BM_ReplayOfASet(benchmark::State& state)
     bench.Clear();
 }
 
+void BM_CreatePlotableObjectStack(benchmark::State& state)
+{
+    BenchViewer bench;
+    bench.Fill(state.range(0));
+    for (auto _ : state) delete bench.viewer->CreatePlotableObjectStack();
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench.Clear();
+}
+
 void BM_WriteAndReadAPage(benchmark::State& state)
 {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
@@ -358,4 +371,5 @@ BENCHMARK(BM_MixedPageIntoPDF)->RangeMultiplier(10)->Range(1000, 10000)->Complex
 BENCHMARK(BM_HitOnASmoothedPolygon)->Arg(500)->Arg(5000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteThenRetire)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayOfASet)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatePlotableObjectStack)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteAndReadAPage)->Arg(10000)->Unit(benchmark::kMillisecond);

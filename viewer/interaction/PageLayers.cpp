@@ -236,18 +236,27 @@ PlotableObjectStack* BXGraphicsViewerWindow::CreatePlotableObjectStack()
 {
     auto* stack = new (std::nothrow) PlotableObjectStack;
     if (!stack || !pages.objects) return stack;
-    const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
-    for (long i = 0; i < n; ++i) {
-        BXOtherPlotObjects* o = nullptr;
+    // One walk over the page: chart numbers count every anchor before, grouped ones too.
+    long chartNumber = 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = At(pages.objects, i);
+        const bool anchor = o && o->GetState() == kPageObjectChartAnchor;
+        const long c = anchor ? chartNumber++ : -1;
+        if (!Plottable(o)) continue;
         TheViewersSwapSpaceClass* owner = nullptr;
         TheViewersSwapSpace* state = nullptr;
-        int active = 0;
-        if (!GetPlotableObjectData(0, i, &o, &owner, &state, &active) || !o) continue;
+        int active = 1;
+        if (anchor && pages.chartList) {
+            active = c == pages.activeChart;
+            if (c >= pages.chartList->Howmany()) continue;   // no data behind the row
+            owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(int32_t(c)));
+            state = owner ? owner->GetPointerToViewerSwapSpace() : nullptr;
+        }
         PlotableObject r;
         r.object = o;
-        if (o->GetState() == kPageObjectChartAnchor) {
+        if (anchor) {
             // The loaded chart's data live in the window, the others' in their stored state.
-            const bool loaded = !pages.chartList || GetTheLiveChartNumberWhichCorrepondToThis(o) == pages.loadedChart;
+            const bool loaded = !pages.chartList || c == pages.loadedChart;
             TheViewersSwapSpace* s = loaded ? &chart : state;
             if (!s) continue;
             r.chartClass = owner;
@@ -309,11 +318,17 @@ int BXGraphicsViewerWindow::RebuildTheMainPlotStackFromPlotableObjectStackAndInd
         if (!r) return 0;
         items.push_back(*r);
     }
-    for (long j = 0; j < n; ++j)
-        if (!SetPlottableObjectNumber(j, items[size_t(j)].object)) {
+    // The plottable places of the page list, found in one walk, take the items in order.
+    std::vector<int32_t> places;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i)
+        if (Plottable(At(pages.objects, i))) places.push_back(i);
+    for (long j = 0; j < n; ++j) {
+        if (size_t(j) >= places.size()) {
             SendCharMessage("@df g56");
             break;
         }
+        pages.objects->SetItem(places[size_t(j)], items[size_t(j)].object);
+    }
     if (pages.chartList) {
         long l = 0;
         for (const PlotableObject& r : items) {
