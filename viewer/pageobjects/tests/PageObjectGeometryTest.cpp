@@ -564,3 +564,23 @@ TEST_F(PageObjectGeometry, APageDrawsAlikeOnScreenAndInPDF)
     cairo_surface_destroy(printed);
     cairo_surface_destroy(screen);
 }
+
+TEST_F(PageObjectGeometry, ARotatedSelectedTextLineShowsItsTurnedOutline)
+{
+    Page page;
+    auto text = NewObject(0, longRect{100, 130, 100, 200});
+    text->SetText("turned");
+    text->SetTextOrientation(90);
+    text->SetSelected(1);
+    RectStack* stacks[6] = {};
+    text->DrawFrame(page.port, stacks);
+    page.port->FlushPort();
+    // Turned a quarter anticlockwise about (left, bottom): the far corner lies above it.
+    FourCorners c{};
+    ASSERT_EQ(text->GetFourCornersSuroundinText(&c), 1);
+    EXPECT_EQ(c.corner[1].x, 100);
+    EXPECT_EQ(c.corner[1].y, 30);
+    EXPECT_TRUE(page.Inked(100, 80)) << "the outline's edge from (left, bottom) upwards";
+    EXPECT_FALSE(page.Inked(150, 115)) << "nothing where the unrotated box was";
+    for (RectStack* s : stacks) EXPECT_EQ(s, nullptr) << "text-line handles go into no list";
+}
