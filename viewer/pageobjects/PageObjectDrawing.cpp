@@ -319,7 +319,8 @@ void BXOtherPlotObjects::DrawShape(GraphicsPort* port)
             port->FillRoundRectangleWithPict(picture, frame.left, frame.top, frame.right, frame.bottom);
         } else if (pdf && shape == 0) {
             port->FillRectangleWithPDF(pdf, frame.left, frame.top, frame.right, frame.bottom);
-        } else if (!picture && !pdf) {
+        } else if (!picture && !pdf && !unreadablePicture) {
+            // A stored picture this system cannot read draws as nothing, not as a fill.
             FillWithPattern(port, pattern, fillColor, r, shape, oval);
         }
     }

@@ -462,3 +462,24 @@ TEST_F(PageObjectBlocks, AnOlderGroupBlockIsReadWithoutMembers)
     EXPECT_EQ(g->GetMemberList(), nullptr);
     EXPECT_EQ(static_cast<BXOtherPlotObjects*>(back->GetItem(1))->GetState(), 2);
 }
+
+TEST_F(PageObjectBlocks, AStoredPictureThatCannotBeReadIsKeptAndWrittenBack)
+{
+    VoidPointerStack* page = NewPage();
+    BXOtherPlotObjects* image = Add(page, 3);
+    const Bytes file = Save(page, "plain");
+    const Bytes junk = "not a picture at all";
+    Bytes crafted = file;
+    const Bytes from = Block(FixedPart(*image) + I8(0));
+    const size_t at = crafted.find(from);
+    ASSERT_NE(at, Bytes::npos);
+    crafted.replace(at, from.size(), Block(FixedPart(*image) + I8(2) + HandleLeaf(junk)));
+    WriteWhole(PathOf("unreadable"), crafted);
+    VoidPointerStack* back = NewPage();
+    ASSERT_EQ(Read("unreadable", back, 1), 1);
+    auto* r = static_cast<BXOtherPlotObjects*>(back->GetItem(0));
+    EXPECT_EQ(r->GetPicHandleForObject(), nullptr);
+    ASSERT_NE(r->GetUnreadablePictureBytes(), nullptr);
+    const Bytes again = Save(back, "again");
+    EXPECT_NE(again.find(I8(2) + HandleLeaf(junk)), Bytes::npos) << "saving loses nothing";
+}
