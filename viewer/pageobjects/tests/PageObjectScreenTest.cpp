@@ -8,6 +8,8 @@
 #include "graphics/port/GraphicsPort.h"
 #include "prefs/themes/ColorThemes.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
@@ -293,4 +295,33 @@ TEST_F(PageObjectScreen, ANewChartGetsItsAnchorOnTopOrTheSourceChooser)
     EXPECT_EQ(viewer->newChartSourceChooser, nullptr);
     viewer->CreateANewChartInstance(0);
     EXPECT_NE(viewer->newChartSourceChooser, nullptr);
+}
+
+TEST_F(PageObjectScreen, ThePropertyCopySwapsTwiceAndIsDroppedAfterAReorder)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 3);
+    view->SelectAllObjects();
+    const RGBColor before = view->GetObject(0)->symbolColor;
+    viewer->CreateACopyOfTheObjectsExludingFlags();
+    ASSERT_EQ(viewer->pages.undoMode, 1);
+    RGBColor red{0xFFFF, 0, 0};
+    view->SetNewColorForSelectedObjects(&red);
+    UseTool(0);
+    viewer->DoUndoCommand();
+    EXPECT_EQ(view->GetObject(0)->symbolColor.red, before.red);
+    EXPECT_NE(view->GetObject(0)->flags & kObjectSelectedBit, 0) << "selection flags stay";
+    viewer->DoUndoCommand();
+    EXPECT_EQ(view->GetObject(0)->symbolColor.red, 0xFFFF) << "a second Undo reapplies the change";
+
+    viewer->CreateACopyOfTheObjectsExludingFlags();
+    view->SetNewColorForSelectedObjects(&red);
+    const int32_t order[3] = {2, 1, 0};
+    ASSERT_EQ(view->ReorderObjectNameListAccordingToIndexList(order, 3), 1);
+    ObjectParameters* first = view->GetObject(0);
+    const RGBColor now = first->symbolColor;
+    viewer->DoUndoCommand();
+    EXPECT_EQ(viewer->pages.undoMode, 2) << "the copy taken before the reorder is dropped";
+    EXPECT_EQ(first->symbolColor.red, now.red);
 }
