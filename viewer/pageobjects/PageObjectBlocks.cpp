@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -464,9 +465,22 @@ int RebuildGroupsAndAnchoredObjectsInLiveCharts(VoidPointerStack* pageObjects)
 {
     if (!pageObjects) return 0;
     // The member flags read from the file say nothing until a group or anchor claims the
-    // object: each object can be claimed once.
+    // object, and each object can be claimed once; members of groups and anchors resolved
+    // before stay claimed.
+    std::unordered_set<BXOtherPlotObjects*> claimed;
+    for (int32_t i = 0; i < pageObjects->Howmany(); ++i) {
+        auto* o = static_cast<BXOtherPlotObjects*>(pageObjects->GetItem(i));
+        if (!o || !o->members || o->membersArePositions) continue;
+        for (int32_t k = 0; k < o->members->Howmany(); ++k) {
+            void* item = o->members->GetItem(k);
+            if (o->IsAnchor())
+                claimed.insert(item ? static_cast<AnchoredMemberRecord*>(item)->object : nullptr);
+            else
+                claimed.insert(static_cast<BXOtherPlotObjects*>(item));
+        }
+    }
     for (int32_t i = 0; i < pageObjects->Howmany(); ++i)
-        if (auto* o = static_cast<BXOtherPlotObjects*>(pageObjects->GetItem(i))) o->memberFlag = 0;
+        if (auto* o = static_cast<BXOtherPlotObjects*>(pageObjects->GetItem(i)); o && !claimed.count(o)) o->memberFlag = 0;
     for (int32_t i = 0; i < pageObjects->Howmany(); ++i)
         if (auto* o = static_cast<BXOtherPlotObjects*>(pageObjects->GetItem(i))) o->RebuildYourself(pageObjects);
     return 1;

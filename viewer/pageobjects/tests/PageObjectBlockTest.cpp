@@ -356,6 +356,10 @@ TEST_F(PageObjectBlocks, GroupsAndAnchorsAreWrittenAsPositionsAndResolvedAfterTh
     EXPECT_EQ(first->object, back->GetItem(0));
     EXPECT_EQ(first->chartType, 24);
     EXPECT_EQ(static_cast<AnchoredMemberRecord*>(a->GetMemberList()->GetItem(2))->chartType, 7);
+    // A second rebuild leaves the resolved members as they are.
+    ASSERT_EQ(RebuildGroupsAndAnchoredObjectsInLiveCharts(back), 1);
+    EXPECT_EQ(static_cast<BXOtherPlotObjects*>(back->GetItem(2))->IsMemberOfAGroup(), 1);
+    EXPECT_EQ(static_cast<BXOtherPlotObjects*>(back->GetItem(0))->IsMemberOfAGroup(), 1);
 
     anchor->ReleaseAnchoredObjects();
 }
