@@ -101,6 +101,16 @@ UserWindowSourceListGeneratorViewerVersion::UserWindowSourceListGeneratorViewerV
 
 UserWindowSourceListGeneratorViewerVersion::~UserWindowSourceListGeneratorViewerVersion() = default;
 
+// The new-chart chooser opens nothing until the viewer's dialogs land.
+UserWindowSourceListGeneratorForViewer::UserWindowSourceListGeneratorForViewer(char* title, VoidPointerStack* sources)
+    : UserWindowSourceListGenerator(title, sources)
+{
+    static int logged = 0;
+    LogOnce(&logged, "UserWindowSourceListGeneratorForViewer");
+}
+
+UserWindowSourceListGeneratorForViewer::~UserWindowSourceListGeneratorForViewer() = default;
+
 // ---- the setting pages of the preference windows: no page is made (no window), so the
 // preference windows open nothing for them and their getters fill nothing.
 #define QUOREL_PAGE_STUB_CONSTRUCTOR(Class, ...)                                                               \

@@ -25,3 +25,10 @@ public:
     UserWindowSourceListGeneratorViewerVersion(char* title, VoidPointerStack* sources);
     ~UserWindowSourceListGeneratorViewerVersion() override;
 };
+
+// The chooser of the sources of a new chart in a viewer.
+class UserWindowSourceListGeneratorForViewer : public UserWindowSourceListGenerator {
+public:
+    UserWindowSourceListGeneratorForViewer(char* title, VoidPointerStack* sources);
+    ~UserWindowSourceListGeneratorForViewer() override;
+};

@@ -33,6 +33,11 @@ class GeneralizedRegressionObject;
 class NaturalSpline;
 enum WhichAxisAreWeGoingToDraw : int;
 class BXOtherPlotObjects;
+class PlotableObjectStack;
+struct ObjectParameters;
+enum BXFontStyle : int;
+struct Picture;
+struct longPoint;
 class BxFile_Handler;
 class BxFontDescription;
 class GraphicsPort;
@@ -368,7 +373,7 @@ public:
     // The chart-type menu buttons; 1 when made.
     int SetUpMenuButtons();
     void OverLayTheChartsInList(long count, long* positions);
-    void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
+    int EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
@@ -913,6 +918,69 @@ public:
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
     int GetCoordinatesForDiaID(long chartType, long* column, long* row);
 
+    // Commands on the selected page objects of the active page (answers: 1 when any
+    // object was changed).
+    int SetFillColorForSelectedOtherObjects(RGBColor* colour);
+    int SetPatternNumForSelectedOtherObjects(int pattern);
+    int SetLineColorForSelectedOtherObjects(RGBColor* colour);
+    int GetLineColorForSelectedOtherObjects(RGBColor* out);
+    void DoViewerGroupObjects();
+    void DoViewerUnGroupObjects();
+    int CanWeGroupObjects();
+    int CanWeUnGroupObjects();
+    void DoViewerDuplicateObjects();
+    void DuplicateAllSelectedOtherObjects();
+    void DoMoveViewerObjectCommand(unsigned long command) override;
+    void MoveOtherObjectTowardsLast(void* object);
+    void MoveOtherObjectTowardsFirst(void* object);
+    void DeleteSelectedOtherObjects();
+    void DeletePhysicallyAllObjectsMarkedAsUndoableDeleteted();
+    void DeletePhysicallyThisObjectMarkedAsUndoableDeleteted(BXOtherPlotObjects* object);
+    void DeleteThisOtherObject(BXOtherPlotObjects* object);
+    int IsThisObjectPresentInAnyOfTheLists(VoidPointerStack* lists, BXOtherPlotObjects* object);
+
+    // The undo store of drawn objects: window.undo[0] is the current set, undo[1] the
+    // retired one (records of BXOtherObjectUndoDataStore). A user action sets the new-set
+    // flag before it acts, so that its records form one set.
+    int32_t undoNewSet = 0;
+    // Members anchored in a chart draw into the pass's Quartz context (print or screen).
+    void ProvideCGContextToSubSystems(GraphicsPort* port) override;
+    void SetNewUndoSetFlag(int on) { undoNewSet = on ? 1 : 0; }
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, long value1, long value2);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, BXFontStyle style);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, RGBColor* colour);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, RGBColor* colour, long value1,
+                                                 long value2);
+    // These two take the handle over only when they answer 1.
+    int PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, Picture** picture);
+    int PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, char** pdf);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind,
+                                                 SearchableBxNamedObjectList* polygon);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longRect* rect);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longRect* rect, long value);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, longPoint* point);
+    void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, const char* text);
+    int CheckUndoStackConsistencyAndInitSwapIfNeeded();
+    void ExecuteTheOtherObjectsUndoStack();
+    void DoUndoCommand() override;
+    void CreateACopyOfTheObjectsExludingFlags();
+    void CreateACopyOfTheObjectsExludingFlagsServicingStats() override;
+    void UndoTheChangeOfObjects() override;
+    int CanYouUndoGeneralObjectPropertiesChange();
+    void FreeThePropertyCopy();
+    // Deletes for good the objects marked deleted in every page of the viewer.
+    void DeleteMarkedObjectsInEveryPage();
+    // The viewer's destructor: records of both sets go, objects stay.
+    void DestroyTheUndoSetsKeepingObjects();
+    struct PropertyCopy {
+        ObjectParameters* rows = nullptr;   // new[]
+        int32_t count = 0;
+        ObjectParameters** rowRecords = nullptr;   // new[]: each row's record when taken
+    };
+    PropertyCopy propertyCopy;
+
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
 
@@ -1024,6 +1092,20 @@ public:
     int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
     BXOtherPlotObjects* GetPlottableObjectNumber(long index);
     long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);
+    // The page's layers: plottable objects are neither deleted nor group members; an
+    // anchor's chart number counts the anchors before it in the whole list.
+    BXOtherPlotObjects* GetPlottableObjectIncludingMemberNumber(long index);
+    BXOtherPlotObjects* GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n);
+    BXOtherPlotObjects* GetTheOtherObjectWhereTheActiveChartSits();
+    int SetPlottableObjectNumber(long n, BXOtherPlotObjects* object);
+    int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
+                              TheViewersSwapSpace** chartState, int* isActive);
+    void CreateANewChartInstance(long how);
+    int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n);
+    PlotableObjectStack* CreatePlotableObjectStack();   // the caller deletes it
+    int RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack, long* order);
+    int32_t copyingRectangleArea = 0;   // 1 while a selected rectangle's area is copied or exported
+    BaseWindow* newChartSourceChooser = nullptr;   // owned until the chooser closes
     using BaseWindow::GetVirtualDataBase;
     BXVirtualDataBase* GetVirtualDataBase(long chart) override;
     void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);

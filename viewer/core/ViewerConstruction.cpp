@@ -517,12 +517,10 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete cells;
         window.mosaicCells = nullptr;
     }
-    // Nothing fills the undo stacks, the object-flag copy or the equation-text placements
-    // yet; the code that fills them frees their records here.
-    for (VoidPointerStack*& s : window.undo) {
-        delete s;
-        s = nullptr;
-    }
+    // The undo records go; the objects they name go with their pages.
+    DestroyTheUndoSetsKeepingObjects();
+    delete newChartSourceChooser;
+    newChartSourceChooser = nullptr;
     delete[] window.objectFlags;
     window.objectFlags = nullptr;
     window.objectFlagCount = 0;

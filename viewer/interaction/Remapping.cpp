@@ -114,8 +114,9 @@ void BXGraphicsViewerWindow::RemapThePage(RemapKind kind, longRect* argument)
             auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
             if (!object) continue;
             if (object->GetState() == kTextFrame) object->KillWEInstanceForTextBox();
-            if (object->GetState() == kChartAnchor) continue;
-            longRect frame = object->GetFrame();
+            // Group members follow their group's frame.
+            if (object->GetState() == kChartAnchor || object->IsMemberOfAGroup()) continue;
+            longRect frame = *object->GetFrame();
             DFPRect precise{};
             CopylongRectToDFPRect(&frame, &precise);
             MapArea(&precise, &frame, grew, from, to);

@@ -51,6 +51,8 @@ void BXGraphicsViewerWindow::UnselectAllPushButtons()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
     chart.chartTypeButton = kChartTypeNone;
+    for (ControlRef button : controls.chartTypeButtons)
+        if (button) SetControl32BitValue(button, 0);
 }
 
 // Page units at 72 dots per inch over the image well, with the page scale; centimetres and
@@ -107,6 +109,7 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     static int logged = 0;
     LogOnce(&logged, "SetLocalMarkerInUse");
     chart.localMarkerInUse = on ? 1 : 0;
+    if (controls.markerGroup) SetControl32BitValue(controls.markerGroup, on ? 1 : 0);
 }
 
 // The fixed chart size option is off: the proposal stays as it is.
@@ -185,49 +188,8 @@ void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, 
     LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
 }
 
-// The active page's objects below kind 1000 (group members come with the groups).
-int BXGraphicsViewerWindow::HowmanyPlottableGraphicObjectsOfThisType(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "HowmanyPlottableGraphicObjectsOfThisType");
-    int n = 0;
-    if (!pages.objects) return 0;
-    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
-        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
-        if (object && object->GetState() < 1000) ++n;
-    }
-    return n;
-}
 
-BXOtherPlotObjects* BXGraphicsViewerWindow::GetPlottableObjectNumber(long index)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetPlottableObjectNumber");
-    if (!pages.objects || index < 0) return nullptr;
-    long k = 0;
-    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
-        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
-        if (!object || object->GetState() >= 1000) continue;
-        if (k++ == index) return object;
-    }
-    return nullptr;
-}
 
-// The anchor's place among the page's chart anchors; 0 when it is not one of them.
-long BXGraphicsViewerWindow::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetTheLiveChartNumberWhichCorrepondToThis");
-    if (!pages.objects) return 0;
-    long k = 0;
-    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
-        auto* object = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
-        if (!object || object->GetState() != 100) continue;
-        if (object == anchor) return k;
-        ++k;
-    }
-    return 0;
-}
 
 // Chart c's data view; the window's own on a page with one chart.
 BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
@@ -246,9 +208,3 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
     LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
 }
 
-// The page's chart anchors already match its charts.
-void BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs()
-{
-    static int logged = 0;
-    LogOnce(&logged, "EnsureThatOtherListContainTheRightNumberOfLiveRefs");
-}

@@ -206,7 +206,7 @@ void BXGraphicsViewerWindow::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
         if (IsAFreeStandingEquationText(o) && o->GetEquationPaneID() == static_cast<unsigned long long>(pane)) {
             auto slot = equationSlots.find(o);
             if (slot != equationSlots.end()) {
-                const longRect frame = o->GetFrame();
+                const longRect frame = *o->GetFrame();
                 EquationPlacement& p = equationPlacements[slot->second];
                 p.x = frame.left;
                 p.y = frame.bottom;

@@ -103,10 +103,46 @@ TEST_F(RemappingTest, AnUnplacedWindowChartStillLetsThePagesObjectsMove)
     Scale(7);
     viewer->PlatenScaleHasChanged();
     const longRect& now = viewer->well.livePrintableArea;
-    EXPECT_NEAR(text->GetFrame().left, Along(oldLive.left + 40, oldLive.left, oldLive.right, now.left, now.right), 1.0);
-    EXPECT_NEAR(text->GetFrame().bottom, Along(oldLive.top + 150, oldLive.top, oldLive.bottom, now.top, now.bottom), 1.0);
+    EXPECT_NEAR(text->GetFrame()->left, Along(oldLive.left + 40, oldLive.left, oldLive.right, now.left, now.right), 1.0);
+    EXPECT_NEAR(text->GetFrame()->bottom, Along(oldLive.top + 150, oldLive.top, oldLive.bottom, now.top, now.bottom), 1.0);
     // The window's chart got its default place in the new page area instead.
     EXPECT_NE(viewer->chart.frame.left, -1);
+}
+
+TEST_F(RemappingTest, GroupMembersAndAnchorsStayAndTheUndoStoreEmpties)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    auto add = [&](int kind, int dx) {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        longRect f{live.top + 50, live.top + 150, live.left + dx, live.left + dx + 100};
+        o->SetFrame(&f);
+        viewer->pages.objects->Push(o);
+        o->StartToReportChanges();
+        return o;
+    };
+    BXOtherPlotObjects* member = add(2, 40);
+    BXOtherPlotObjects* alone = add(6, 300);
+    auto* group = new BXOtherPlotObjects(viewer);
+    group->SetState(kPageObjectGroup);
+    group->InsertMember(member);
+    viewer->pages.objects->Push(group);
+    viewer->SetNewUndoSetFlag(1);
+    RGBColor red{0xFFFF, 0, 0};
+    alone->SetLineColor(&red);
+    viewer->SetNewUndoSetFlag(0);
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    const longRect oldLive = live;
+    const int memberLeftBefore = member->GetFrame()->left;
+    Scale(7);
+    viewer->PlatenScaleHasChanged();
+    const longRect& now = viewer->well.livePrintableArea;
+    EXPECT_NEAR(alone->GetFrame()->left, Along(oldLive.left + 300, oldLive.left, oldLive.right, now.left, now.right), 1.0);
+    // The member follows its group's frame, mapped once, not twice.
+    EXPECT_NEAR(member->GetFrame()->left, Along(memberLeftBefore, oldLive.left, oldLive.right, now.left, now.right), 1.0);
+    EXPECT_EQ(viewer->window.undo[0], nullptr) << "a scale change empties the undo store";
+    EXPECT_EQ(viewer->window.undo[1], nullptr);
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
 }
 
 } // namespace

@@ -99,10 +99,10 @@ TEST_F(CurveFitGenerationTest, ARefitMakesOneLinePerSeriesWithItsEquation)
     EXPECT_STREQ(texts[0]->GetPointerToText(), "f=2!BX; !Br; = 1");
     EXPECT_STREQ(texts[1]->GetPointerToText(), "f=-1!BX;+3 !Br; = -1");
     EXPECT_EQ(texts[0]->GetEquationPaneID(), 11u);
-    EXPECT_EQ(texts[0]->GetFrame().left, 300);
+    EXPECT_EQ(texts[0]->GetFrame()->left, 300);
     // The next slot 15 pixels lower; sharing the left edge, it steps 8 right and 8 down.
-    EXPECT_EQ(texts[1]->GetFrame().bottom, texts[0]->GetFrame().bottom + 15 + 8);
-    EXPECT_EQ(texts[1]->GetFrame().left, 308);
+    EXPECT_EQ(texts[1]->GetFrame()->bottom, texts[0]->GetFrame()->bottom + 15 + 8);
+    EXPECT_EQ(texts[1]->GetFrame()->left, 308);
     EXPECT_EQ(viewer->drawing.equationCounters[0], 2);
 
     // No refit pending: the fits and the texts stay as they are.
@@ -132,7 +132,7 @@ TEST_F(CurveFitGenerationTest, MovedEquationTextsKeepTheirPlacesAcrossRefitsWhat
     longRect moved{50, 50, 30, 90};
     paneB->SetFrame(&moved);
     paneB->SetFontSize(21);
-    const longRect paneAFrame = texts[0]->GetFrame();
+    const longRect paneAFrame = *texts[0]->GetFrame();
 
     for (int64_t pane : {22, 11}) {
         Pane(pane);
@@ -144,14 +144,14 @@ TEST_F(CurveFitGenerationTest, MovedEquationTextsKeepTheirPlacesAcrossRefitsWhat
     int checked = 0;
     for (BXOtherPlotObjects* t : texts) {
         if (t->GetEquationPaneID() == 22u && std::string(t->GetPointerToText()).rfind("f=2", 0) == 0) {
-            EXPECT_EQ(t->GetFrame().left, 30);
-            EXPECT_EQ(t->GetFrame().bottom, 50);
+            EXPECT_EQ(t->GetFrame()->left, 30);
+            EXPECT_EQ(t->GetFrame()->bottom, 50);
             EXPECT_EQ(t->GetFontSize(), 21);
             ++checked;
         }
         if (t->GetEquationPaneID() == 11u && std::string(t->GetPointerToText()).rfind("f=2", 0) == 0) {
-            EXPECT_EQ(t->GetFrame().left, paneAFrame.left);
-            EXPECT_EQ(t->GetFrame().bottom, paneAFrame.bottom);
+            EXPECT_EQ(t->GetFrame()->left, paneAFrame.left);
+            EXPECT_EQ(t->GetFrame()->bottom, paneAFrame.bottom);
             ++checked;
         }
     }
