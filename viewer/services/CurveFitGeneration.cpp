@@ -283,9 +283,12 @@ void BXGraphicsViewerWindow::InstallTextAsEquation(char* text, long slot, long s
     o->SetFont(p.font);
     o->SetFontStyle(p.style);
     o->SetFontSize(p.size);
-    longRect frame{p.y, p.y, p.x, p.x};   // the text's origin: left edge on its baseline
-    o->SetFrame(&frame);
+    // The kind goes first: a new object takes no frame until it knows what it is.
     o->SetState(kPlainText);
+    // The text's origin is its frame's bottom left: left edge on its baseline. The frame is
+    // one pixel tall so that taking it keeps the baseline where it was.
+    longRect frame{p.y - 1, p.y, p.x, p.x + 1};
+    o->SetFrame(&frame);
     o->SetSelected(p.selected);
     o->SetLineColor(&p.colour);
     SetLinePropertyForOtherEquationTextPlotObject(o, seriesIndex);

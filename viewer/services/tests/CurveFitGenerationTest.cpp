@@ -129,7 +129,7 @@ TEST_F(CurveFitGenerationTest, MovedEquationTextsKeepTheirPlacesAcrossRefitsWhat
     ASSERT_EQ(texts.size(), 4u);
     BXOtherPlotObjects* paneB = texts[2];
     ASSERT_EQ(paneB->GetEquationPaneID(), 22u);
-    longRect moved{50, 50, 30, 90};
+    longRect moved{40, 50, 30, 90};
     paneB->SetFrame(&moved);
     paneB->SetFontSize(21);
     const longRect paneAFrame = *texts[0]->GetFrame();
