@@ -11,7 +11,7 @@
 //   (under 100 ms each; the undo that takes them out again is not timed), delete of one
 //   column and its undo, clear of 10^6 cells and its undo, recalculation of a conditional
 //   formula column;
-// - delete of every 20th row and its undo on 10^4 to 4 x 10^4 rows (see there why not 10^6);
+// - delete of every 20th row and its undo on 10^4 to 4 x 10^4 rows and on 10^6 rows;
 // - export of 10^5 rows x 20 columns as tab-delimited text;
 // - pagination and drawing of 20 columns over 1,700 rows into a PDF (about 100 pages; the
 //   count is reported).
@@ -273,10 +273,8 @@ void StepAndUndo(benchmark::State& state, BenchTableWindow* w, Select select, St
     state.counters["undo_ms"] = benchmark::Counter(undoTime, benchmark::Counter::kAvgIterations);
 }
 
-// Every 20th row deleted and put back. The deletion is one pass over the names and columns;
-// the undo puts the rows back run by run, renumbering the sheet's object names each time, so
-// its work grows with the square of the rows: sizes below 10^6 show the growth (at 10^6 rows
-// and 5 x 10^4 runs it would run for hours).
+// Every 20th row deleted and put back. The deletion and the undo are each one pass over the
+// names and columns, so their work grows with the rows: the small sizes show the growth.
 void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
@@ -293,7 +291,7 @@ void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
     if (w->GetVirtualDataBase()->GetTheNumberOfObjects() != before) state.SkipWithError("the undo left rows out");
     state.SetComplexityN(rows);
 }
-BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DeleteOneColumnAndUndo(benchmark::State& state)
 {

@@ -376,6 +376,11 @@ public:
     // View rows in runs (ascending and apart) at once, as BXDataSheet::DeleteObjectRowRuns
     // answers, when one worksheet holds them all; -2 when not (delete them run by run).
     int DeleteObjectRuns(const std::vector<RowRun>& runs);
+    // Rows put back in runs at once, as BXDataSheet::InsertObjectRowRuns answers, where the
+    // view is one worksheet and every variable is one of its columns; values[v] holds view
+    // variable v's saved values. -2 when not (put them back run by run).
+    int InsertObjectRuns(const std::vector<RowRun>& runs, char** names, ObjectParameters* const* records,
+                         const std::vector<RowRunValues>& values);
     int GetTextVariableStatistics(long variable, double* statistics);
     int SaveTableWindowSheet(short refNum, ComRecordBetweenWindowAndData* record);
     int SetTableWindowSheetSelectionState(int state);

@@ -387,6 +387,27 @@ int BXVirtualDataBase::DeleteObjectRuns(const std::vector<RowRun>& runs)
     return sheets[counted]->DeleteObjectRowRuns(runs);
 }
 
+int BXVirtualDataBase::InsertObjectRuns(const std::vector<RowRun>& runs, char** names,
+                                        ObjectParameters* const* records, const std::vector<RowRunValues>& values)
+{
+    if (sheetCount != 1 || databaseCount != 0 || !IsSheetCounted(0) || !variableList) return -2;
+    if (static_cast<int32_t>(values.size()) != variableList->Howmany()) return -2;
+    BXDataSheet* sheet = sheets[0];
+    // The view's variables in the sheet's column order; a variable the sheet lacks would
+    // be made as its values are written, which only the run-by-run writes do.
+    const long columns = sheet->GetNumVariables();
+    std::vector<RowRunValues> byColumn(static_cast<size_t>(std::max(columns, 0L)));
+    std::vector<char> taken(byColumn.size(), 0);
+    for (size_t v = 0; v < values.size(); ++v) {
+        const char* name = VariableName(static_cast<long>(v));
+        const long at = name ? sheet->GetVariablePos(name) : -1;
+        if (at < 0 || at >= columns || taken[static_cast<size_t>(at)]) return -2;
+        taken[static_cast<size_t>(at)] = 1;
+        byColumn[static_cast<size_t>(at)] = values[v];
+    }
+    return sheet->InsertObjectRowRuns(runs, names, records, byColumn);
+}
+
 // ---- text statistics ------------------------------------------------------------------
 
 int BXVirtualDataBase::GetTextVariableStatistics(long variable, double* statistics)

@@ -197,6 +197,16 @@ public:
     // 0 when none did (a run outside the rows, a column that cannot lose rows, no memory);
     // -1 when the rows went but a column could not follow.
     int DeleteObjectRowRuns(const std::vector<RowRun>& runs);
+    // Rows put back at once in runs (ascending and apart; each run's first row counts the
+    // runs before it as back): the k-th row put back takes names[k] and, when given, a copy
+    // of records[k]; values[i] holds column i's saved values for those rows (RowRunValues).
+    // The same sheet as inserting or appending the runs one by one from the first and
+    // writing each run's values, in one pass over the object list and each number column.
+    // 1 when every row came back; 0 when none did (runs that do not fit the rows, a value
+    // list per column missing, no memory); -1 when the rows came back but a column could not
+    // follow; -2 (nothing done) for a byte column, which takes no inserted rows.
+    int InsertObjectRowRuns(const std::vector<RowRun>& runs, char** names, ObjectParameters* const* records,
+                            const std::vector<RowRunValues>& values);
     int CreateNewObjectListUpToAndIncludingThis(long index, const char* object);
     int ExpandObjectListUpToAndIncludingThis(long index, const char* object);
 

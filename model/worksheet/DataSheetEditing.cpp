@@ -272,6 +272,64 @@ int BXDataSheet::DeleteObjectRowRuns(const std::vector<RowRun>& runs)
     return result;
 }
 
+int BXDataSheet::InsertObjectRowRuns(const std::vector<RowRun>& runs, char** names, ObjectParameters* const* records,
+                                     const std::vector<RowRunValues>& values)
+{
+    if (!objectList || !variableList || !names) return 0;
+    if (runs.empty()) return 1;
+    const int32_t before = objectList->Howmany();
+    int64_t rows = before, end = 0;
+    for (const RowRun& r : runs) {
+        if (r.count < 1 || r.first < end || r.first > rows) return 0;
+        rows += r.count;
+        end = static_cast<int64_t>(r.first) + r.count;
+    }
+    if (rows > 0x7FFFFFFF) return 0;
+    const int32_t columns = variableList->Howmany();
+    if (static_cast<int32_t>(values.size()) != columns) return 0;
+    for (int32_t i = 0; i < columns; ++i) {
+        BXSheetVariableObject* c = GetVariableObject(i);
+        if (!c) return 0;
+        if (c->GetVariableSubType() == kBXSubBytes) return -2;
+    }
+    const int32_t added = static_cast<int32_t>(rows - before);
+    std::vector<void*> made(static_cast<size_t>(added), nullptr);
+    for (int32_t k = 0; k < added; ++k) {
+        ObjectParameters* record = CreateNewObjectData();
+        if (!record) {
+            for (void* r : made) delete static_cast<ObjectParameters*>(r);
+            return 0;
+        }
+        if (records && records[k]) *record = *records[k];
+        made[static_cast<size_t>(k)] = record;
+    }
+    // The rows join at the end of the list and move to their places in one reordering.
+    std::vector<int32_t> order;
+    order.reserve(static_cast<size_t>(rows));
+    int32_t kept = 0, back = before;
+    for (const RowRun& r : runs) {
+        while (static_cast<int32_t>(order.size()) < r.first) order.push_back(kept++);
+        for (int32_t i = 0; i < r.count; ++i) order.push_back(back++);
+    }
+    while (kept < before) order.push_back(kept++);
+    int ok = 0;
+    if (!objectList->InsertAtAbsolutePosBulk(before, names, made.data(), added, &ok) || !ok ||
+        !objectList->ReOrderAccordingToThisIPList(order.data())) {
+        while (objectList->Howmany() > before) objectList->DeleteObjectAbsolutePos(objectList->Howmany() - 1);
+        for (void* r : made) delete static_cast<ObjectParameters*>(r);
+        return 0;
+    }
+    int result = 1;
+    for (int32_t i = 0; i < columns; ++i) {
+        const RowRunValues& v = values[static_cast<size_t>(i)];
+        if (!GetVariableObject(i)->InsertValueRuns(runs, before, v.numbers, v.texts)) {
+            SendCharMessage("@ InsertObjectRows column");
+            result = -1;
+        }
+    }
+    return result;
+}
+
 int BXDataSheet::CreateNewObjectListUpToAndIncludingThis(long index, const char* object)
 {
     if (objectList && objectList->Howmany() > 0) {

@@ -835,6 +835,118 @@ int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
     return 1;
 }
 
+int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values,
+                                           char** texts)
+{
+    int64_t v = 0;
+    for (const RowRun& r : runs) {
+        const bool inside = r.first < rows;
+        rows += r.count;
+        if (inside && (!ReserveRoomForInsertedRows(r.count) || !InsertUndefinedOrEmptyValues(r.first, r.count)))
+            return 0;
+        // A value that cannot be written is logged where it fails; the rows stay.
+        if (values) SetDFPValues(r.first, values + v, r.count);
+        else if (texts) SetTextValues(r.first, texts + v, r.count);
+        v += r.count;
+    }
+    return 1;
+}
+
+int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values,
+                                           char** texts)
+{
+    if (runs.empty()) return 1;
+    if (IsBytes()) {
+        SendCharMessage("Not def typ");
+        return 0;
+    }
+    // Texts move entry by entry in any case; only stored numbers are worth the one pass.
+    if (!IsNumbers() || texts || (largestIndex >= 0 && !numbers)) return ReplayValueRuns(runs, rows, values, texts);
+
+    // The storage's sizes, the last value and the value colours evolve run by run exactly as
+    // inserting and writing each run would leave them; the values themselves are placed
+    // once at the end.
+    int32_t last = largestIndex, slots = capacity, room = allocated, initial = initialAllocation;
+    bool stored = numbers != nullptr;
+    const auto grow = [&](int64_t wanted) {
+        if (stored && wanted <= slots) return;
+        if (stored && wanted <= room) {
+            slots = static_cast<int32_t>(wanted);
+            return;
+        }
+        int64_t made = std::max<int64_t>(wanted, static_cast<int64_t>(slots) + slots / 2);
+        if (made > 0x7FFFFFFF) made = wanted;
+        room = static_cast<int32_t>(made);
+        slots = static_cast<int32_t>(wanted);
+        stored = true;
+    };
+    std::vector<char> shifted(runs.size(), 0);
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const RowRun& r = runs[k];
+        if (r.first < 0 || r.count < 1) return 0;
+        const bool inside = r.first < rows;
+        rows += r.count;
+        if (inside) {
+            const int64_t needed = static_cast<int64_t>(last) + r.count + growth + 2;
+            if (needed > 0x7FFFFFFF) return 0;
+            if (static_cast<int64_t>(last) + r.count >= slots - 1 && last >= 0)
+                grow(std::max<int64_t>(needed, static_cast<int64_t>(slots) + 2));
+            if (r.first <= last) {
+                last += r.count;
+                shifted[k] = 1;
+            }
+        }
+        if (!values) continue;
+        const int64_t end = static_cast<int64_t>(r.first) + r.count;
+        if (stored && end < slots) {
+            last = std::max(last, static_cast<int32_t>(end - 1));
+        } else if (stored) {
+            if (end + growth > 0x7FFFFFFF) return 0;
+            grow(end + growth);
+            last = static_cast<int32_t>(end - 1);
+        } else {
+            int64_t first = initial;
+            if (r.first >= first) first += r.first;
+            if (first + r.count > 0x7FFFFFFF) return 0;
+            initial = static_cast<int32_t>(first);
+            room = slots = static_cast<int32_t>(first + r.count);
+            stored = true;
+            last = static_cast<int32_t>(end - 1);
+        }
+    }
+
+    if (stored) {
+        double* placed = NewUndefinedArray(room);
+        if (!placed) return 0;
+        // Above the last value a column holds nothing, so the kept values are those up to it.
+        const int32_t kept = numbers ? std::min(largestIndex + 1, capacity) : 0;
+        int32_t from = 0, to = 0;
+        int64_t v = 0;
+        const auto keep = [&](int32_t until) {
+            const int32_t n = std::min(until - to, kept - from);
+            if (n > 0) std::memcpy(placed + to, numbers + from, sizeof(double) * static_cast<size_t>(n));
+            from += until - to;
+            to = until;
+        };
+        for (const RowRun& r : runs) {
+            keep(r.first);
+            if (values) std::memcpy(placed + r.first, values + v, sizeof(double) * static_cast<size_t>(r.count));
+            v += r.count;
+            to = r.first + r.count;
+        }
+        keep(std::min(room, to + std::max(kept - from, 0)));
+        delete[] numbers;
+        numbers = placed;
+    }
+    allocated = room;
+    capacity = slots;
+    initialAllocation = initial;
+    largestIndex = last;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (shifted[k]) RowsInsertedAtAbspos(runs[k].first, runs[k].count);
+    return 1;
+}
+
 int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count)
 {
     if (!description) {

@@ -15,6 +15,13 @@ struct RowRun {
     int32_t count = 0;
 };
 
+// The saved values of one column for rows put back in runs, one per row in order: numbers,
+// or texts, or neither (the rows stay undefined or empty).
+struct RowRunValues {
+    const double* numbers = nullptr;
+    char** texts = nullptr;
+};
+
 class SearchableBxNamedObjectList;
 class FromToColorStack;
 
@@ -93,6 +100,13 @@ public:
     // The rows of every run at once, in one pass over the values: the same result as
     // deleting the runs one by one from the last.
     int DeleteValueRuns(const std::vector<RowRun>& runs);
+    // Rows put back in runs (ascending and apart; each run's first row counts the runs
+    // before it as back; rows is the sheet's row count before any), with one saved value per
+    // row of the runs, in order: numbers, or texts, or neither to leave the rows undefined
+    // or empty. The same column as, run by run, making room and inserting undefined or empty
+    // values for a run inside the rows, then writing the run's values; a number column given
+    // numbers is built in one pass. 0 when the column could not follow.
+    int InsertValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values, char** texts);
     int ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count);
     // Grows the storage so that inserting count rows needs no further memory; 1 when
     // the room is there. Row operations over a whole sheet call it on every column
@@ -125,6 +139,7 @@ private:
     int EnsureTextList();
     void RefreshTextCapacity();
     int InsertRows(int32_t position, int32_t count, int single);
+    int ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values, char** texts);
     double TextAsNumber(const char* text);
     int StoreNumberAsText(int32_t position, double value);
 

@@ -167,6 +167,58 @@ void BXTableWindow::DoUndoCommand()
 
 // ---- deleted columns and rows -----------------------------------------------------------------
 
+namespace {
+
+// The saved rows of the undo store (names in its first column, each view variable's values
+// in the next ones) back at their old places in one pass: the answer of the data view's
+// InsertObjectRuns, with the rows that came back in restored.
+int PutTheSavedRowsBackAtOnce(BXVirtualDataBase* view, InternalClipboard* undo, SearchableBxNamedObjectList* names,
+                              const std::vector<IndexRun>& runs, std::vector<int32_t>* restored)
+{
+    if (runs.empty()) return 1;
+    std::vector<RowRun> together;
+    together.reserve(runs.size());
+    int32_t rows = 0;
+    for (const IndexRun& run : runs) {
+        together.push_back({run.start, run.length});
+        rows += run.length;
+    }
+    std::vector<char*> rowNames(static_cast<size_t>(rows));
+    std::vector<ObjectParameters*> records(static_cast<size_t>(rows));
+    for (int32_t i = 0; i < rows; ++i) {
+        rowNames[static_cast<size_t>(i)] = names->GetPointerToTextAbsolutePos(i);
+        records[static_cast<size_t>(i)] = static_cast<ObjectParameters*>(names->GetPointerToDataAbsolutePos(i));
+    }
+    const int32_t columns = undo->GetNumberOfColumnObjects();
+    std::vector<std::vector<double>> numbers(static_cast<size_t>(std::max(columns - 1, 0)));
+    std::vector<std::vector<char*>> texts(numbers.size());
+    std::vector<RowRunValues> values(numbers.size());
+    for (int32_t c = 1; c < columns; ++c) {
+        int isText = 0;
+        void* column = undo->GetPointerToColumnObject(c, &isText);
+        if (!column) continue;
+        const size_t v = static_cast<size_t>(c - 1);
+        if (isText) {
+            auto* saved = static_cast<SearchableBxNamedObjectList*>(column);
+            texts[v].resize(static_cast<size_t>(rows));
+            for (int32_t i = 0; i < rows; ++i) texts[v][static_cast<size_t>(i)] = saved->GetPointerToTextAbsolutePos(i);
+            values[v].texts = texts[v].data();
+        } else {
+            auto* saved = static_cast<DFPColumnDescription*>(column);
+            numbers[v].resize(static_cast<size_t>(rows));
+            for (int32_t i = 0; i < rows; ++i) numbers[v][static_cast<size_t>(i)] = saved->GetValue(i);
+            values[v].numbers = numbers[v].data();
+        }
+    }
+    const int answer = view->InsertObjectRuns(together, rowNames.data(), records.data(), values);
+    if (answer == 1 || answer == -1)
+        for (const IndexRun& run : runs)
+            for (int32_t i = 0; i < run.length; ++i) restored->push_back(run.start + i);
+    return answer;
+}
+
+} // namespace
+
 int BXTableWindow::InsertAllColumnsPresentInTheUndoClipboard()
 {
     InternalClipboard* undo = TheUndoStore();
@@ -260,8 +312,15 @@ int BXTableWindow::InsertAllRowsPresentInTheUndoClipboardNEW()
     }
     std::vector<int32_t> restored;
     int failed = 0;
+    const std::vector<IndexRun> runs = RunsOfConsecutiveIndices(list.data(), static_cast<int32_t>(list.size()));
+    // One worksheet takes every run back in one pass; otherwise the runs go back one by one.
+    const int batch = PutTheSavedRowsBackAtOnce(dataView, undo, names, runs, &restored);
+    if (batch == 0 || batch == -1) {
+        SendCharMessage("@XXmmAAm909078811");
+        failed = 1;
+    }
     int32_t k = 0;   // saved rows restored so far
-    for (const IndexRun& run : RunsOfConsecutiveIndices(list.data(), static_cast<int32_t>(list.size()))) {
+    for (const IndexRun& run : batch == -2 ? runs : std::vector<IndexRun>()) {
         const long objects = dataView->GetTheNumberOfObjects();
         const long at = run.start < -1 || run.start >= objects ? -1 : run.start;
         const long first = at < 0 ? objects : at;

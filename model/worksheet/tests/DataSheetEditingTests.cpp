@@ -2,7 +2,9 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/collections/TypedLists.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/tests/SheetFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,147 @@ TEST(DataSheetEditing, RunsThatAreNotRowsDeleteNothing)
         EXPECT_EQ(s->GetNumObjects(), 12);
         EXPECT_EQ(Column(*s, "V"), Column(*ScatteredSheet(), "V"));
     }
+}
+
+namespace {
+// The scattered sheet with value colours across the rows and a marked row.
+std::unique_ptr<BXDataSheet> MarkedScatteredSheet()
+{
+    auto s = ScatteredSheet();
+    const RGBColor red = {0xFFFF, 0, 0}, blue = {0, 0, 0xFFFF};
+    s->GetVariableObject("V")->SetValueColor(2, 5, &red);
+    s->GetVariableObject("T")->SetValueColor(6, 10, &blue);
+    s->GetObject(3)->editableSymbol = 7;
+    s->GetObject(9)->symbolColor = blue;
+    return s;
+}
+
+// Everything a row insertion may touch: names, records, each column's storage and colours.
+std::string WholeSheet(BXDataSheet& s)
+{
+    std::string out;
+    for (long r = 0; r < s.GetNumObjects(); ++r) {
+        const ObjectParameters* o = s.GetObject(r);
+        out += std::string(s.GetPointerToObjectName(static_cast<int>(r))) + ":" + std::to_string(o->flags) + "," +
+               std::to_string(o->editableSymbol) + "," + std::to_string(o->symbolColor.blue) + ";";
+    }
+    for (const char* name : {"V", "T"}) {
+        BXSheetVariableObject* c = s.GetVariableObject(name);
+        out += std::string("|") + name + " cap " + std::to_string(c->GetCapacity()) + " last " +
+               std::to_string(c->GetLargestNumberOfObjectIndexSetInVariable()) + ":";
+        if (const double* v = c->GetPointerToDFPValues())
+            for (int32_t i = 0; i < c->GetCapacity(); ++i) out += std::to_string(v[i]) + ",";
+        if (SearchableBxNamedObjectList* t = c->GetPointerToTextValues())
+            for (int32_t i = 0; i < t->Howmany(); ++i) out += std::string(t->GetPointerToTextAbsolutePos(i)) + ",";
+        if (FromToColorStack* colours = c->GetTheFromToColorStack())
+            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())
+                out += " colour " + std::to_string(r->from) + "-" + std::to_string(r->to);
+    }
+    return out;
+}
+
+// The rows of the runs as a deletion saves them, and the sheet after that deletion.
+struct SavedRows {
+    std::vector<std::string> names;
+    std::vector<ObjectParameters> records;
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+};
+
+SavedRows Save(BXDataSheet& s, const std::vector<RowRun>& runs)
+{
+    SavedRows saved;
+    for (const RowRun& r : runs)
+        for (long i = r.first; i < r.first + r.count; ++i) {
+            saved.names.push_back(s.GetPointerToObjectName(static_cast<int>(i)));
+            saved.records.push_back(*s.GetObject(i));
+            saved.numbers.push_back(s.GetValue(i, "V"));
+            saved.texts.push_back(s.GetPointerToTextValue(i, "T"));
+        }
+    return saved;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> out;
+    for (std::string& t : texts) out.push_back(t.data());
+    return out;
+}
+
+} // namespace
+
+TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
+{
+    const std::vector<std::vector<RowRun>> cases = {
+        {{0, 1}},
+        {{1, 2}, {4, 1}, {7, 3}},              // the last run crosses the end of the numbers
+        {{0, 1}, {2, 1}, {4, 1}, {6, 1}, {8, 1}, {10, 1}},
+        {{8, 4}},                              // back at the end: appended, not inserted
+        {{0, 12}},                             // into a sheet without rows
+        {{11, 1}},                             // beyond both columns' values
+        {{3, 1}, {10, 2}},
+    };
+    for (const std::vector<RowRun>& runs : cases) {
+        SCOPED_TRACE(std::to_string(runs.front().first) + " x" + std::to_string(runs.size()));
+        auto original = MarkedScatteredSheet();
+        SavedRows saved = Save(*original, runs);
+        std::vector<char*> names = Pointers(saved.names), texts = Pointers(saved.texts);
+        std::vector<ObjectParameters*> records;
+        for (ObjectParameters& r : saved.records) records.push_back(&r);
+
+        auto together = MarkedScatteredSheet();
+        auto oneByOne = MarkedScatteredSheet();
+        ASSERT_EQ(together->DeleteObjectRowRuns(runs), 1);
+        ASSERT_EQ(oneByOne->DeleteObjectRowRuns(runs), 1);
+        // The columns in the sheet's order: V, then T.
+        ASSERT_EQ(together->InsertObjectRowRuns(runs, names.data(), records.data(),
+                                                {{saved.numbers.data(), nullptr}, {nullptr, texts.data()}}),
+                  1);
+        // One by one from the first, as the window put rows back before.
+        size_t k = 0;
+        for (const RowRun& r : runs) {
+            if (r.first < oneByOne->GetNumObjects())
+                ASSERT_EQ(oneByOne->InsertNewObjectRowsBulk(names.data() + k, r.count, r.first), 1);
+            else
+                for (int32_t i = 0; i < r.count; ++i) ASSERT_EQ(oneByOne->AppendNewObjectRow(names[k + i]), 1);
+            for (int32_t i = 0; i < r.count; ++i) *oneByOne->GetObject(r.first + i) = saved.records[k + i];
+            ASSERT_EQ(oneByOne->SetVector(r.first, "V", saved.numbers.data() + k, r.count), 1);
+            ASSERT_EQ(oneByOne->SetVector_Of_Text(r.first, "T", texts.data() + k, r.count), 1);
+            k += static_cast<size_t>(r.count);
+        }
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
+        EXPECT_EQ(Texts(*together), Texts(*original));
+        EXPECT_EQ(Column(*together, "V"), Column(*original, "V"));
+        EXPECT_EQ(SheetFileBytes(*together, "together.qws"), SheetFileBytes(*oneByOne, "oneByOne.qws"));
+        // Rows added afterwards land alike.
+        together->InsertNewObjectRow("after", 1);
+        oneByOne->InsertNewObjectRow("after", 1);
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
+    }
+}
+
+TEST(DataSheetEditing, RunsThatCannotBePutBackChangeNothing)
+{
+    const std::string before = WholeSheet(*MarkedScatteredSheet());
+    char name[] = "x";
+    std::vector<char*> names(4, name);
+    const std::vector<std::vector<RowRun>> cases = {
+        {{2, 3}, {4, 1}},   // overlapping
+        {{5, 1}, {2, 1}},   // out of order
+        {{13, 1}},          // past the rows and the rows put back
+        {{3, 0}},
+    };
+    for (const std::vector<RowRun>& runs : cases) {
+        auto s = MarkedScatteredSheet();
+        EXPECT_EQ(s->InsertObjectRowRuns(runs, names.data(), nullptr, {{}, {}}), 0);
+        EXPECT_EQ(WholeSheet(*s), before);
+    }
+    auto s = MarkedScatteredSheet();
+    EXPECT_EQ(s->InsertObjectRowRuns({{1, 1}}, names.data(), nullptr, {{}}), 0);   // a column without its values
+    // A byte column takes no inserted rows: the caller goes run by run, which refuses them.
+    ASSERT_EQ(s->InsertNewVariableColumn("B", 2, kBXSubBytes), 1);
+    EXPECT_EQ(s->InsertObjectRowRuns({{1, 1}}, names.data(), nullptr, {{}, {}, {}}), -2);
+    EXPECT_EQ(s->GetNumObjects(), 12);
 }
 
 TEST(DataSheetEditing, RowOperationWithABrokenColumnChangesNothing)

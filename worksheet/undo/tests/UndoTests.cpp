@@ -342,6 +342,55 @@ TEST_F(UndoTest, DeletingRowsThroughTheCommandAndUndoingIt)
     EXPECT_EQ(ObjectNames(), all);
 }
 
+// Scattered rows deleted through the command, the last row among them, come back on Undo
+// as the sheet was: every name, record, value and text in its place. Value colours follow
+// the rows as inserting rows moves them: a row put back just past a range stays outside it.
+TEST_F(UndoTest, ScatteredRowsDeletedAndUndoneGiveBackTheSheet)
+{
+    OpenFour(12);
+    BXDataSheet* sheet = View()->GetDataSheet(0);
+    ASSERT_EQ(sheet->GetVariableObject("B")->DeleteValues(8, 4), 1);   // B ends before the rows do
+    const RGBColor red = {0xFFFF, 0, 0};
+    sheet->GetVariableObject("A")->SetValueColor(2, 8, &red);
+    sheet->GetVariableObject("C")->SetValueColor(9, 11, &red);
+    View()->GetObject(4)->editableSymbol = 5;
+    View()->GetObject(11)->symbolColor = red;
+    const auto whole = [&] {
+        std::string out;
+        for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r) {
+            const ObjectParameters* o = View()->GetObject(r);
+            out += std::string(View()->GetPointerToObjectName(r)) + " " + std::to_string(o->flags) + " " +
+                   std::to_string(o->editableSymbol) + " " + std::to_string(o->symbolColor.red) + ":";
+            for (long v = 0; v < View()->GetTheNumberOfVariables(); ++v)
+                out += std::to_string(View()->GetValue(r, v)) + "/" + View()->GetPointerToTextValue(r, v) + " ";
+            out += "\n";
+        }
+        return out;
+    };
+    const auto colours = [&] {
+        std::string out;
+        for (const char* name : {"A", "B", "C", "D"})
+            if (FromToColorStack* stack = sheet->GetVariableObject(name)->GetTheFromToColorStack())
+                for (FromToColorStruct* r = stack->GetFirst(); r; r = stack->GetNext())
+                    out += std::string(name) + std::to_string(r->from) + "-" + std::to_string(r->to) + " ";
+        return out;
+    };
+    const std::string before = whole();
+    bool first = true;
+    for (long row : {0, 4, 5, 9, 11}) {
+        window->SetObjectRangeCellSelection(row + 1, row + 1, first ? 0 : 1);
+        first = false;
+    }
+    window->DoWorkSheetDeleteRow();
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), 7);
+    EXPECT_EQ(colours(), "A1-5 C6-6 ");
+
+    window->DoUndoCommand();
+    EXPECT_EQ(Kind(), kUndoInsertedRows);
+    EXPECT_EQ(whole(), before);
+    EXPECT_EQ(colours(), "A2-8 C9-10 ");   // row 11 comes back after C's range, not in it
+}
+
 // Undo of a paste into empty cells empties them again (the saved undefined values are put
 // back), and Undo again pastes once more.
 TEST_F(UndoTest, APasteIntoEmptyCellsIsUndoneAndRedone)
