@@ -27,6 +27,8 @@ protected:
     {
         ApplicationTest::SetUp();
         menutest::LoadTheFixedMenus();
+        // The running program makes its marker drawers at start-up.
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
         HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
         for (int i = 1; i <= 10; i++) {
             x.values.push_back(std::to_string(i));
@@ -38,8 +40,26 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        // Open circles of a size that shows, and no lines, so the markers stand alone.
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
         SetChartTypeByID(viewer, 24);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
+    }
+    int InkedAround(int h, int v, int radius)
+    {
+        int n = 0;
+        for (int dv = -radius; dv <= radius; dv++)
+            for (int dh = -radius; dh <= radius; dh++) n += Pixel(h + dh, v + dv) != 0xFFFFFFu;
+        return n;
+    }
+    std::vector<std::string> PendingKeys()
+    {
+        std::vector<std::string> keys;
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
+        return keys;
     }
     void TearDown() override
     {
@@ -75,8 +95,80 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
         EXPECT_EQ(h, ph) << "row " << row;
         EXPECT_EQ(v, pv) << "row " << row;
         EXPECT_EQ(hits->GetDefinedDataIndex(k), k);
-        EXPECT_NE(Pixel(h, v), 0xFFFFFFu) << "no marker at row " << row;
+        EXPECT_GT(InkedAround(h, v, 4), 6) << "no marker at row " << row;
         k++;
     }
+    // Between two markers and away from the axes the pane stays empty.
+    int h1 = 0, v1 = 0;
+    port->GetIntegerCoordinates(2.5, 60, &h1, &v1);
+    EXPECT_EQ(InkedAround(h1, v1, 3), 0);
+    EXPECT_TRUE(PendingKeys().empty());
+}
+
+TEST_F(BinaryScatterTest, MissingPicksAndMissingDataPostTheirPaneConditionsOnScreenOnly)
+{
+    struct Case {
+        int32_t x, y;
+        const char* key;
+    } cases[] = {{-1, 1, "Bx_InsufficientSelections_"}, {0, -1, "Bx_InsufficientSelections_"}, {2, 1, "NoValidData"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetVariablePicks(viewer, c.x, c.y);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys = PendingKeys();
+        bool found = false;
+        for (const std::string& k : keys) found |= k.rfind(c.key, 0) == 0;
+        EXPECT_TRUE(found);
+        viewer->paneMessages.pending.clear();
+        viewer->NewBinaryScatterPrintOrPict();
+        EXPECT_TRUE(PendingKeys().empty());
+    }
+}
+
+TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAsItWas)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ShortXYVectorWithDataPointer* screen = Hits();
+    ASSERT_NE(screen, nullptr);
+    std::vector<int16_t> before;
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        before.insert(before.end(), {h, v});
+    }
+    // Printing on a pane moved away: a rebuilt screen list would show other pixels.
+    viewer->chart.frame.left += 37;
+    viewer->chart.frame.right += 37;
+    viewer->NewBinaryScatterPrintOrPict();
+    ASSERT_EQ(Hits(), screen);
+    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        EXPECT_EQ(h, before[2 * i]);
+        EXPECT_EQ(v, before[2 * i + 1]);
+    }
+}
+
+TEST_F(BinaryScatterTest, LinesAreasAndHullsOfFarOutPointsDrawWithinThePane)
+{
+    // Line modes through all points (7), hulls (10) and area modes (2, 7) over a worksheet
+    // whose values reach far beyond any axis: nothing may overflow, and the pane is drawn.
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "3", "1e300", "-1e300", "5", "2", "4"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"1", "4", "2", "1", "1e300", "3", "2", "-1e300"}};
+    auto* wild = new HeadlessWorksheet("Wild", {x, y});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wild}, &ok);
+    ASSERT_NE(other, nullptr);
+    SetChartTypeByID(other, 24);
+    SetVariablePicks(other, 0, 1);
+    for (auto [line, area] : {std::pair{7, 1}, {10, 1}, {2, 1}, {1, 2}, {1, 7}, {4, 1}}) {
+        SCOPED_TRACE(line * 10 + area);
+        SetPaletteValues(other, {}, {0, 0}, {line, area});
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        other->NewBinaryScatterPrintOrPict();
+    }
+    delete other;
+    delete wild;
 }
 }  // namespace
