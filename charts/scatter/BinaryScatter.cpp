@@ -315,6 +315,12 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         *colour = chart.binaryColour[i];
     };
 
+    // The pen of the vectors from the origin and of the lines through the group centres.
+    struct {
+        int thickness = 1, lineType = 1;
+        RGBColor colour{0, 0, 0};
+    } vectorPen;
+
     // 10. Area.
     if (areaMode > 1 && areaMode <= 7) {
         clipToPlot();
@@ -498,6 +504,80 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             PolishThePolygon(port, v, smooth);
             port->DrawPolyLine(mask);
         }
+        unclip();
+    } else if ((lineMode == 8 || lineMode == 9) && world.left <= 0 && 0 <= world.right && world.bottom <= 0 &&
+             0 <= world.top) {
+        // Vectors from the origin, which lies within the ranges, so both ends convert safely.
+        port->PenThickness(vectorPen.thickness, vectorPen.thickness);
+        port->RGBForeColor(&vectorPen.colour);
+        int oh = 0, ov = 0;
+        port->GetIntegerCoordinates(0, 0, &oh, &ov);
+        for (long i = 0; i < count; i++) {
+            if (!visible[static_cast<size_t>(i)]) continue;
+            const int h = ph[static_cast<size_t>(i)], v = pv[static_cast<size_t>(i)];
+            if (lineMode == 9) {
+                DrawConnectionArrow(port, oh, ov, h, v, 2, vectorPen.thickness);
+            } else {
+                ThinnedPolyline line(port, DashMask(vectorPen.lineType));
+                line.Add(0, 0);
+                line.Add(arrays[0][i], arrays[1][i]);
+            }
+        }
+    } else if (lineMode >= 11 && lineMode <= 14) {
+        clipToPlot();
+        // Each group's centre: its mean (11, 13) or its median of x and of y (12, 14), the
+        // median only for groups of more than two points.
+        const bool median = lineMode == 12 || lineMode == 14;
+        ThinnedPolyline* centres = nullptr;
+        if (lineMode >= 13) {
+            port->PenThickness(vectorPen.thickness, vectorPen.thickness);
+            port->RGBForeColor(&vectorPen.colour);
+            centres = new (std::nothrow) ThinnedPolyline(port, DashMask(vectorPen.lineType));
+        }
+        for (size_t g = 0; g < groups.members.size(); g++) {
+            const std::vector<long>& members = groups.members[g];
+            if (members.empty() || (median && members.size() <= 2)) continue;
+            double cx = 0, cy = 0;
+            if (median) {
+                std::vector<double> xs, ys;
+                for (long i : members) {
+                    xs.push_back(arrays[0][i]);
+                    ys.push_back(arrays[1][i]);
+                }
+                auto mid = [](std::vector<double>& v) {
+                    std::sort(v.begin(), v.end());
+                    const size_t n = v.size();
+                    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+                };
+                cx = mid(xs);
+                cy = mid(ys);
+            } else {
+                for (long i : members) {
+                    cx += arrays[0][i];
+                    cy += arrays[1][i];
+                }
+                cx /= static_cast<double>(members.size());
+                cy /= static_cast<double>(members.size());
+            }
+            if (centres) {
+                centres->Add(cx, cy);
+                continue;
+            }
+            int thickness = 1, lineType = 1;
+            const char* mask = nullptr;
+            RGBColor colour{};
+            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            if (groupLineColour == 1) colour = groups.colour[g];
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            // A line type without a dash mask strokes the spokes solid.
+            for (long i : members) {
+                ThinnedPolyline spoke(port, mask);
+                spoke.Add(cx, cy);
+                spoke.Add(arrays[0][i], arrays[1][i]);
+            }
+        }
+        delete centres;
         unclip();
     }
 

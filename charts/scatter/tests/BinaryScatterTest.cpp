@@ -171,4 +171,99 @@ TEST_F(BinaryScatterTest, LinesAreasAndHullsOfFarOutPointsDrawWithinThePane)
     delete other;
     delete wild;
 }
+
+// Stroked segments of the traced drawing in one colour.
+int SegmentsIn(const DrawTraceCapture& trace, const RGBColor& colour)
+{
+    int n = 0, pending = 0;
+    for (const auto& e : trace.Entries()) {
+        if (e.operation == "CGContextAddLineToPoint") pending++;
+        if (e.operation == "CGContextMoveToPoint" && pending == 0) continue;
+        if (e.operation == "stroke" || e.operation == "CGContextStrokePath") {
+            if (std::fabs(e.strokeColor[0] - colour.red / 65535.0) < 0.02 &&
+                std::fabs(e.strokeColor[1] - colour.green / 65535.0) < 0.02 &&
+                std::fabs(e.strokeColor[2] - colour.blue / 65535.0) < 0.02)
+                n += pending;
+            pending = 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(BinaryScatterTest, LineModesJoinTheRightPointsInTheLookColour)
+{
+    const RGBColor red{65535, 0, 0};
+    struct Case {
+        int line, area, lineType, segments;
+        const char* what;
+    } cases[] = {
+        {2, 1, 1, 8, "one polyline in X order"},
+        {3, 1, 1, 8, "one polyline in Y order"},
+        {4, 1, 1, 8, "array order"},
+        {7, 1, 1, 8, "per group in array order"},
+        {10, 1, 1, 9, "the closed hull of a convex set"},
+        {11, 1, 1, 9, "spokes from the mean"},
+        {12, 1, 1, 8, "spokes from the median, the median point itself has none"},
+        {2, 2, 1, 0, "an area turns the lines off"},
+        {2, 1, 25, 0, "line type 25 hides the line"},
+        {11, 1, 25, 9, "but spokes are then solid"},
+        {1, 1, 1, 0, "no lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 256; i++) {
+            viewer->chart.binaryColour[i] = red;
+            viewer->chart.binarySecondLineType[i] = static_cast<uint8_t>(c.lineType);
+            viewer->chart.binaryLineType[i] = 1;
+        }
+        SetPaletteValues(viewer, {}, {0, 0}, {c.line, c.area});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SegmentsIn(trace, red), c.segments);
+        if (c.line == 11) EXPECT_EQ(viewer->chart.binaryLineType[255], 6);
+    }
+}
+
+TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesThinned)
+{
+    const DFPRect box{10, 0, 0, 10};  // top, bottom, left, right
+    struct Case {
+        double ax, ay, bx, by;
+        bool inside;
+        double cx, cy, dx, dy;
+    } cases[] = {
+        {1, 1, 2, 2, true, 1, 1, 2, 2},
+        {-10, 5, 20, 5, true, 0, 5, 10, 5},
+        {5, 5, 1e300, 1e300, true, 5, 5, 10, 10},
+        {-1e300, 5, 5, 5, true, 0, 5, 5, 5},
+        {20, 20, 30, 30, false, 0, 0, 0, 0},
+        {1, 1, NAN, 2, false, 0, 0, 0, 0},
+        {1, 1, INFINITY, 1, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double ax = c.ax, ay = c.ay, bx = c.bx, by = c.by;
+        ASSERT_EQ(ClipSegmentToWorld(ax, ay, bx, by, box), c.inside) << c.ax << " " << c.bx;
+        if (!c.inside) continue;
+        EXPECT_NEAR(ax, c.cx, 1e-9);
+        EXPECT_NEAR(ay, c.cy, 1e-9);
+        EXPECT_NEAR(bx, c.dx, 1e-9);
+        EXPECT_NEAR(by, c.dy, 1e-9);
+    }
+
+    PortDrawing d(100, 100, true);
+    {
+        // A thousand points within one pixel of the first add no vertex; far-out and
+        // undefined points neither overflow nor join the line.
+        ThinnedPolyline line(d.port, nullptr);
+        for (int i = 0; i < 1000; i++) line.Add(10 + i * 1e-4, 10);
+        EXPECT_EQ(line.Vertices(), 1);
+        line.Add(50, 50);
+        line.Add(NAN, 3);
+        line.Add(1e300, 50);
+        line.Add(60, 60);
+        EXPECT_GE(line.Vertices(), 4);
+    }
+    d.port->FlushPort();
+    EXPECT_TRUE(d.Inked(30, 100 - 30));
+}
 }  // namespace
