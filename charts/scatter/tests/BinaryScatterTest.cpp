@@ -7,6 +7,8 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "platform/testing/TestFixtures.h"
@@ -265,5 +267,46 @@ TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesT
     }
     d.port->FlushPort();
     EXPECT_TRUE(d.Inked(30, 100 - 30));
+}
+
+TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondTheGroupCount)
+{
+    // Three sources, the middle one without a defined Y: the drawn groups are sources 0
+    // and 2, so source 2 lies beyond a table of "group count" entries.
+    auto column = [](const char* name, std::vector<std::string> values) {
+        return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+    };
+    auto* a = new HeadlessWorksheet("A", {column("x", {"1", "3", "2"}), column("y", {"1", "1", "3"})});
+    auto* b = new HeadlessWorksheet("B", {column("x", {"4", "5", "6"}), column("y", {"", "", ""})});
+    auto* c = new HeadlessWorksheet("C", {column("x", {"7", "9", "8"}), column("y", {"1", "1", "3"})});
+    int ok = 0;
+    BXGraphicsViewerWindow* groups = MakeHeadlessViewer({a, b, c}, &ok);
+    ASSERT_NE(groups, nullptr);
+    SizeWindow(groups->GetWindowPtr(), 900, 800, false);
+    SetChartTypeByID(groups, 24);
+    SetVariablePicks(groups, 0, 1);
+    SetPaletteValues(groups, {}, {0, 0}, {1, 7});
+    long objects = 0;
+    ObjectParameters** records = groups->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_GE(objects, 1);
+    records[0]->flags |= kObjectSelectedBit;
+    delete[] records;
+    ASSERT_EQ(RunTheScreenPass(groups), 1);
+    (void)SnapshotPortToPNG(groups->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-hulls.png");
+    GraphicsPort* port = groups->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    auto inked = [&](double x, double y) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        return (ProbePortPixel(groups->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu;
+    };
+    EXPECT_TRUE(inked(2, 1.6));
+    EXPECT_TRUE(inked(8, 1.6));
+    EXPECT_FALSE(inked(5, 1.6));
+    EXPECT_EQ(groups->window.hitList->HowMany(), 6);
+    delete groups;
+    delete c;
+    delete b;
+    delete a;
 }
 }  // namespace
