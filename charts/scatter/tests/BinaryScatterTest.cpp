@@ -309,4 +309,28 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
     delete b;
     delete a;
 }
+
+TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnThere)
+{
+    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};  // top, bottom, left, right
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-legend.png");
+    const longRect r = viewer->chart.legendRect[0];
+    EXPECT_EQ(r.top, 400);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_GT(r.right, r.left);
+    EXPECT_GT(r.bottom, r.top);
+    EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 1);
+    int inked = 0;
+    for (int v = r.top; v < r.bottom; v++)
+        for (int h = r.left; h < r.right; h++)
+            inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
+    EXPECT_GT(inked, 10);
+
+    viewer->chart.legendShown[0] = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
+}
 }  // namespace
