@@ -15,6 +15,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -332,5 +333,49 @@ TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnTher
     viewer->chart.legendShown[0] = 0;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
+}
+
+TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheChartPane)
+{
+    // Markers with a halo and line mode 2, on screen and through the print drawer into an
+    // image of the page; the two agree over the pane but for anti-aliasing at the edges.
+    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_GE(objects, 3);
+    records[2]->flags |= kObjectSelectedBit;
+    delete[] records;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect pane = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const int width = pane.right + 10, height = pane.bottom + 10;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CGContextRef context = CGContextCreateForCairo(cr, height, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, height, 0, width};
+    viewer->NewBinaryScatterPrintOrPict();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/binary-scatter-print.png");
+    const unsigned char* bytes = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    long compared = 0, differing = 0, inked = 0;
+    for (int v = pane.top + 2; v < pane.bottom - 2; v++)
+        for (int h = pane.left + 2; h < pane.right - 2; h++) {
+            const uint32_t printed = *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
+            const uint32_t shown = Pixel(h + gx, v + gy);
+            auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+            compared++;
+            inked += dark(printed);
+            differing += dark(printed) != dark(shown);
+        }
+    cairo_surface_destroy(surface);
+    EXPECT_GT(inked, 200);
+    EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
 }
 }  // namespace
