@@ -46,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer->drawing.portBounds = longRect{0, 200, 0, 200};
         viewer->NewBinaryScatterPrintOrPict();
         viewer->drawing.screenContext = nullptr;
+        // As the print dispatch does when its page ends: nothing keeps the page's context.
+        TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         CGContextRelease(context);
         cairo_destroy(cr);
         cairo_surface_destroy(surface);

@@ -11,6 +11,7 @@
 #include "model/view/DataView.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -377,5 +379,30 @@ TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheChartPane)
     cairo_surface_destroy(surface);
     EXPECT_GT(inked, 200);
     EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
+}
+
+TEST_F(BinaryScatterTest, IntegrationVectorsFollowTheXOrderUnlessAnotherToolIsChosen)
+{
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    for (long i = 0; i < objects; i++) records[i]->flags |= kObjectSelectedBit;
+    delete[] records;
+    auto useTool = [&](int tool) {
+        for (int i = 0; i < kViewerToolCount; ++i)
+            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
+    };
+    for (auto [line, area, tool, made] : {std::tuple{2, 1, 0, true}, {1, 2, 0, true}, {2, 1, 3, false}, {4, 1, 0, false}}) {
+        SCOPED_TRACE(line * 100 + area * 10 + tool);
+        viewer->KillAnyVectorsForNumericalIntegration();
+        useTool(tool);
+        SetPaletteValues(viewer, {}, {0, 0}, {line, area});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->integrationVectors.count > 0, made);
+        if (made) {
+            ASSERT_NE(viewer->window.integration[0], nullptr);
+            for (int32_t i = 1; i < viewer->integrationVectors.count; i++)
+                EXPECT_LT(viewer->window.integration[0][i - 1], viewer->window.integration[0][i]);
+        }
+    }
 }
 }  // namespace
