@@ -362,7 +362,18 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 PolishThePolygon(port, v, smooth);
                 port->ClosePolygon();
                 port->SetRetainThePolyLineBuilderTo(1);
-                port->FillPolygon(&chart.fillColour, static_cast<PatternMod*>(nullptr));
+                FillSelection kind = kFillWithColour;
+                RGBColor fill{};
+                int pattern = 0;
+                GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
+                PatternDepotCoveringAllTypesOfPatterns record{};
+                PatternMod* patternMod = nullptr;
+                if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
+                    patternMod = new (std::nothrow) PatternMod(&record);
+                port->RGBForeColor(&fill);
+                port->FillPolygon(patternMod);
+                delete patternMod;
+                port->RGBForeColor(&vectorPen.colour);
                 port->PenThickness(255, 255);
                 port->DrawPolygonOutline();
                 port->SetRetainThePolyLineBuilderTo(0);

@@ -405,4 +405,25 @@ TEST_F(BinaryScatterTest, IntegrationVectorsFollowTheXOrderUnlessAnotherToolIsCh
         }
     }
 }
+
+TEST_F(BinaryScatterTest, AreaModesFillBelowOrAboveThePointsInTheFillColour)
+{
+    const RGBColor green{0, 50000, 0};
+    SetFillSettings(viewer, kFillWithColour, green, 0);
+    struct Case {
+        int area;
+        double inX, inY, outX, outY;
+    } cases[] = {{2, 8, 20, 3, 80}, {3, 3, 80, 8, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, c.area});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(c.inX, c.inY, &h, &v);
+        EXPECT_EQ(Pixel(h, v), 0x00C300u);
+        port->GetIntegerCoordinates(c.outX, c.outY, &h, &v);
+        EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+    }
+}
 }  // namespace
