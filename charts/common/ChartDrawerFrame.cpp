@@ -6,6 +6,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -150,10 +151,17 @@ void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArray
                                                              &r->yStep, &lx0, &lx1, &ly0, &ly1, actualMin[0],
                                                              actualMax[0], actualMin[1], actualMax[1], -1, -1,
                                                              nullptr);
+    // The active chart's axes keep the data's extremes for the axis dialogs; on screen only.
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    if (output == ChartOutput::Screen && axes && viewer->drawing.drawingActiveChart) {
+        const double* positive = data->GetActualMinPositiveValues();
+        const double px = positive ? positive[0] : actualMin[0], py = positive ? positive[1] : actualMin[1];
+        axes->SetActualMinMaxValues(actualMin[0], actualMin[1], actualMax[0], actualMax[1], actualMin[0], actualMin[1],
+                                    actualMax[0], actualMax[1], px, py, px, py);
+    }
     if (BXVirtualDataBase* view = viewer->chart.dataView)
         view->SetPlotMinMaxStepForVariables(actualMin[0], actualMin[1], 0, actualMax[0], actualMax[1], 0, r->xMin,
                                             r->yMin, 0, r->xMax, r->yMax, 0);
-    (void)output;
 }
 
 ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output)
