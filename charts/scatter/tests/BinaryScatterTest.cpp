@@ -12,14 +12,17 @@
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "platform/controls/Controls.h"
+#include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -425,5 +428,31 @@ TEST_F(BinaryScatterTest, AreaModesFillBelowOrAboveThePointsInTheFillColour)
         port->GetIntegerCoordinates(c.outX, c.outY, &h, &v);
         EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
     }
+}
+
+TEST_F(BinaryScatterTest, ThePrintDrawerWritesTheChartIntoAOnePagePDF)
+{
+    const std::string path = std::string(QUOREL_SOURCE_DIR) + "/build/binary-scatter.pdf";
+    std::remove(path.c_str());
+    const longRect pane = viewer->chart.frame;
+    const int width = pane.right + 10, height = pane.bottom + 10;
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), width, height);
+    cairo_t* cr = cairo_create(surface);
+    CGContextRef context = CGContextCreateForCairo(cr, height, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, height, 0, width};
+    viewer->NewBinaryScatterPrintOrPict();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(PDFFilePageCount(path.c_str()), 1);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::fseek(file, 0, SEEK_END);
+    EXPECT_GT(std::ftell(file), 1000);
+    std::fclose(file);
 }
 }  // namespace
