@@ -9,6 +9,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "platform/controls/Controls.h"
@@ -454,5 +455,26 @@ TEST_F(BinaryScatterTest, ThePrintDrawerWritesTheChartIntoAOnePagePDF)
     std::fseek(file, 0, SEEK_END);
     EXPECT_GT(std::ftell(file), 1000);
     std::fclose(file);
+}
+
+TEST_F(BinaryScatterTest, TheCoreInAxesOnlyModesDrawsNoDataAndLeavesTheHitListEmpty)
+{
+    double x[] = {1, 2, 3}, y[] = {1, 4, 9};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1, 2};
+    ObjectParameters records[3];
+    ObjectParameters* objects[] = {&records[0], &records[1], &records[2]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    for (auto [mode, entries] : {std::pair{100, 0}, {200, 0}, {0, 3}}) {
+        SCOPED_TRACE(mode);
+        PortDrawing d(300, 300, true);
+        int32_t size = 3;
+        ShortXYVectorWithDataPointer hits(&size);
+        EXPECT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 10, 0, 10, 1, 1, "Helvetica", static_cast<BXFontStyle>(0), 10,
+                                               objects, arrays, index, nullptr, mode, &hits, 3, &data, 0),
+                  1);
+        EXPECT_EQ(hits.HowMany(), entries);
+    }
 }
 }  // namespace
