@@ -9,18 +9,11 @@
 
 namespace {
 
-struct Generator {
-    double u[98];   // addressed 1 to 97
-    double c, cd, cm;
-    int i97, j97;
-    bool seeded = false;
-};
-
-Generator theGenerator;
+RandomNumberGenerator theGenerator;
 
 }  // namespace
 
-void RandomInitialise(int ij, int kl)
+void RandomNumberGenerator::Initialise(int ij, int kl)
 {
     if (ij < 0 || ij > 31328 || kl < 0 || kl > 30081) {
         ij = 1802;
@@ -30,7 +23,6 @@ void RandomInitialise(int ij, int kl)
     int j = ij % 177 + 2;
     int k = (kl / 169) % 178 + 1;
     int l = kl % 169;
-    Generator& g = theGenerator;
     for (int ii = 1; ii <= 97; ii++) {
         double s = 0.0, t = 0.5;
         for (int jj = 1; jj <= 24; jj++) {
@@ -42,30 +34,39 @@ void RandomInitialise(int ij, int kl)
             if ((l * m) % 64 >= 32) s += t;
             t *= 0.5;
         }
-        g.u[ii] = s;
+        u[ii] = s;
     }
-    g.c = 362436.0 / 16777216.0;
-    g.cd = 7654321.0 / 16777216.0;
-    g.cm = 16777213.0 / 16777216.0;
-    g.i97 = 97;
-    g.j97 = 33;
-    g.seeded = true;
+    c = 362436.0 / 16777216.0;
+    cd = 7654321.0 / 16777216.0;
+    cm = 16777213.0 / 16777216.0;
+    i97 = 97;
+    j97 = 33;
+    seeded = true;
+}
+
+double RandomNumberGenerator::Uniform()
+{
+    if (!seeded) Initialise(1802, 9373);
+    double uni = u[i97] - u[j97];
+    if (uni <= 0.0) uni += 1.0;
+    u[i97] = uni;
+    if (--i97 == 0) i97 = 97;
+    if (--j97 == 0) j97 = 97;
+    c -= cd;
+    if (c < 0.0) c += cm;
+    uni -= c;
+    if (uni < 0.0) uni += 1.0;
+    return uni;
+}
+
+void RandomInitialise(int ij, int kl)
+{
+    theGenerator.Initialise(ij, kl);
 }
 
 double RandomUniform()
 {
-    Generator& g = theGenerator;
-    if (!g.seeded) RandomInitialise(1802, 9373);
-    double uni = g.u[g.i97] - g.u[g.j97];
-    if (uni <= 0.0) uni += 1.0;
-    g.u[g.i97] = uni;
-    if (--g.i97 == 0) g.i97 = 97;
-    if (--g.j97 == 0) g.j97 = 97;
-    g.c -= g.cd;
-    if (g.c < 0.0) g.c += g.cm;
-    uni -= g.c;
-    if (uni < 0.0) uni += 1.0;
-    return uni;
+    return theGenerator.Uniform();
 }
 
 double RandomGaussian(double mean, double standardDeviation)

@@ -5,6 +5,23 @@
 // state is global and belongs to the application's one thread.
 #include <cstdint>
 
+// One generator's state. The global functions below use the process-wide one; a routine
+// that needs a reproducible stream of its own (the tie-breaking jitter of hulls) keeps an
+// object of its own, so it neither disturbs nor replays the shared stream.
+class RandomNumberGenerator {
+public:
+    // Same seeds and ranges as RandomInitialise.
+    void Initialise(int ij, int kl);
+    // The next deviate in [0, 1); an unseeded object first seeds itself with 1802, 9373.
+    double Uniform();
+
+private:
+    double u[98] = {};  // addressed 1 to 97
+    double c = 0.0, cd = 0.0, cm = 0.0;
+    int i97 = 97, j97 = 33;
+    bool seeded = false;
+};
+
 // ij from 0 to 31328 and kl from 0 to 30081; a pair outside these ranges seeds with the
 // default pair 1802, 9373.
 void RandomInitialise(int ij, int kl);

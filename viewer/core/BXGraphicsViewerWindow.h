@@ -1157,6 +1157,16 @@ public:
     static void NewMatrixScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewMatrixMosaicEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawBubbleMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The X-Y scatter's screen and print drawers and the core that the matrix scatter's
+    // cells share. The core answers 1 when it ran (or stopped after the axes), 0 when a
+    // clip region or its group table could not be made.
+    void NewBinaryScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewBinaryScatterPrintOrPict();
+    int DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin, double yMax, double xStep,
+                             double yStep, const char* fontName, BXFontStyle style, int textSize,
+                             ObjectParameters** objects, double** arrays, int32_t* arrayIndex, char** names,
+                             int drawingMode, ShortXYVectorWithDataPointer* hitList, long count,
+                             DefinedDataArrays* data, int recordAxisRectangles);
     // line (16)
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -25,6 +25,8 @@ HeadlessWorksheet::HeadlessWorksheet(const char* title, const std::vector<Headle
     int ok = 0;
     auto* sheet = new (std::nothrow) BXDataSheet(title ? title : "", &ok);
     if (!sheet) return;
+    // As a worksheet window owns its sheet: charts ask it for its rows' colour and marker.
+    sheet->SetOwnerBaseWindow(this);
     size_t rows = 0;
     for (const HeadlessColumn& c : columns) rows = std::max(rows, c.values.size());
     for (size_t c = 0; c < columns.size(); ++c)

@@ -120,7 +120,8 @@ TEST_F(PaneMessagesTest, APassPostsAfterItEndsThroughTheEventLoop)
     EXPECT_NE(viewer->paneMessages.timer, nullptr);
     viewer->PostThePendingPaneMessages();
     EXPECT_TRUE(viewer->paneMessages.drawn.empty());
-    EXPECT_EQ(viewer->paneMessages.postedCount, 0);
+    // The scatter without its picks raised its condition during the pass.
+    EXPECT_EQ(viewer->paneMessages.postedCount, 1);
 }
 
 TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)

@@ -1,0 +1,382 @@
+#include "charts/common/ChartDrawerFrame.h"
+
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/core/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+// ---- screen and print frames
+
+ChartScreenFrame::ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth) : v(viewer)
+{
+    Rect content{};
+    v->GetContentRect(content);
+    GetThemeDrawingState(&theme);
+    visible = NewRgn();
+    saved = NewRgn();
+    clip = NewRgn();
+    if (!visible || !saved || !clip) return;
+    GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
+    GetClip(saved);
+    ClipRect(&content);
+    GetClip(clip);
+    SectRgn(clip, visible, clip);
+    clipSet = true;
+    if (EmptyRgn(clip)) return;
+    SetClip(clip);
+    longRect well{};
+    v->GetImageWellRect(well);
+    delete v->GetGraphicsPort();
+    v->SetGraphicsPort(nullptr);
+    port = new (std::nothrow) GraphicsPort(well);
+    if (!port) return;
+    v->SetGraphicsPort(port);
+    SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+    if (!v->chart.dataView) return;
+    Rect big{};
+    v->MakeBigScreenClipRectForChart(&big);
+    InsetRect(&big, 1, 1);
+    RgnHandle chartClip = NewRgn();
+    if (!chartClip) return;
+    RectRgn(chartClip, &big);
+    SectRgn(chartClip, clip, clip);
+    DisposeRgn(chartClip);
+    SetClip(clip);
+    v->ProvideCGContextToSubSystemsForScreenDrawing(port);
+    hasView = true;
+}
+
+ChartScreenFrame::~ChartScreenFrame()
+{
+    if (port) port->EndDrawing();
+    if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+    if (clipSet) SetClip(saved);
+    for (RgnHandle r : {visible, saved, clip})
+        if (r) DisposeRgn(r);
+    if (theme) SetThemeDrawingState(theme, true);
+}
+
+ChartPrintFrame::ChartPrintFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
+{
+    port = new (std::nothrow) GraphicsPort(v->chart.frame, v->mirrors.liveDiagramArea);
+    if (port) v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+}
+
+ChartPrintFrame::~ChartPrintFrame()
+{
+    if (!port) return;
+    port->EndDrawing();
+    if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
+    delete port;
+}
+
+// ---- the shared body
+
+bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                             GraphicsPort* port)
+{
+    for (int i = 0; i < count; i++)
+        if (picks[i] < 0) {
+            if (output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(0, port);
+            return false;
+        }
+    return true;
+}
+
+DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
+                                        GraphicsPort* port)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    DefinedDataArrays* data =
+        view ? view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, viewer->chart.nameVariable) : nullptr;
+    if (data && data->GetNumberOfDefinedObjects() < 1) {
+        delete data;
+        data = nullptr;
+    }
+    if (!data && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(1, port);
+    return data;
+}
+
+void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output)
+{
+    longRect frame = viewer->chart.frame;
+    DFPRect exact = viewer->mirrors.liveDiagramArea;
+    if (output == ChartOutput::Screen) {
+        const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        frame.left += dx;
+        frame.right += dx;
+        frame.top += dy;
+        frame.bottom += dy;
+        exact.left += dx;
+        exact.right += dx;
+        exact.top += dy;
+        exact.bottom += dy;
+        port->ChangeGraphicsPortDimensions(frame, exact);
+    }
+    const double scale = viewer->GetImageWellScaling();
+    port->SetPortMagnification(scale);
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
+}
+
+void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, ChartOutput output,
+                                BinaryChartRanges* r)
+{
+    double *actualMin = nullptr, *actualMax = nullptr, *min = nullptr, *max = nullptr, *step = nullptr;
+    double *logMin = nullptr, *logMax = nullptr;
+    data->GetActualMinMaxValues(&actualMin, &actualMax);
+    data->GetPolishedMinMaxAndStepValues(&min, &max, &step);
+    data->GetPolishedMinMaxValuesForLogScale(&logMin, &logMax);
+    if (!actualMin || !actualMax || !min || !max || !step) return;
+    r->xMin = min[0];
+    r->xMax = max[0];
+    r->xStep = step[0];
+    r->yMin = min[1];
+    r->yMax = max[1];
+    r->yStep = step[1];
+    double lx0 = logMin ? logMin[0] : UNDEFINED_VALUE, lx1 = logMax ? logMax[0] : UNDEFINED_VALUE;
+    double ly0 = logMin ? logMin[1] : UNDEFINED_VALUE, ly1 = logMax ? logMax[1] : UNDEFINED_VALUE;
+    r->drawingMode = viewer->GetNewAxisPropertyForBinaryAxis(&r->xMin, &r->xMax, &r->xStep, &r->yMin, &r->yMax,
+                                                             &r->yStep, &lx0, &lx1, &ly0, &ly1, actualMin[0],
+                                                             actualMax[0], actualMin[1], actualMax[1], -1, -1,
+                                                             nullptr);
+    // The active chart's axes keep the data's extremes for the axis dialogs; on screen only.
+    AxisProperty* axes = viewer->drawing.currentAxis;
+    if (output == ChartOutput::Screen && axes && viewer->drawing.drawingActiveChart) {
+        const double* positive = data->GetActualMinPositiveValues();
+        const double px = positive ? positive[0] : actualMin[0], py = positive ? positive[1] : actualMin[1];
+        axes->SetActualMinMaxValues(actualMin[0], actualMin[1], actualMax[0], actualMax[1], actualMin[0], actualMin[1],
+                                    actualMax[0], actualMax[1], px, py, px, py);
+    }
+    if (BXVirtualDataBase* view = viewer->chart.dataView)
+        view->SetPlotMinMaxStepForVariables(actualMin[0], actualMin[1], 0, actualMax[0], actualMax[1], 0, r->xMin,
+                                            r->yMin, 0, r->xMax, r->yMax, 0);
+}
+
+ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output)
+{
+    int32_t size = static_cast<int32_t>(std::clamp<long>(count, 1, INT32_MAX));
+    auto* list = new (std::nothrow) ShortXYVectorWithDataPointer(&size);
+    if (output == ChartOutput::Screen) {
+        delete viewer->window.hitList;
+        viewer->window.hitList = list;
+    }
+    return list;
+}
+
+void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list)
+{
+    if (list && list != viewer->window.hitList) delete list;
+}
+
+// ---- points to pixels
+
+bool ClipSegmentToWorld(double& ax, double& ay, double& bx, double& by, const DFPRect& box)
+{
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - box.left, box.right - ax, ay - box.bottom, box.top - ay};
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double x0 = ax, y0 = ay;
+    if (t1 < 1.0) {
+        bx = x0 + t1 * dx;
+        by = y0 + t1 * dy;
+    }
+    if (t0 > 0.0) {
+        ax = x0 + t0 * dx;
+        ay = y0 + t0 * dy;
+    }
+    return true;
+}
+
+DFPRect SafeDrawingBox(GraphicsPort* port)
+{
+    // The world of the port's pixel rectangle, widened by ten times its size each way: far
+    // beyond any page and far within the range of device integers.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const longRect r = *port->GetGraphicsPortlongRect();
+    port->GetWorldCoorX(r.left, &x0);
+    port->GetWorldCoorX(r.right, &x1);
+    port->GetWorldCoorY(r.top, &y0);
+    port->GetWorldCoorY(r.bottom, &y1);
+    const double w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
+    DFPRect box;
+    box.left = std::min(x0, x1) - 10 * w;
+    box.right = std::max(x0, x1) + 10 * w;
+    box.bottom = std::min(y0, y1) - 10 * h;
+    box.top = std::max(y0, y1) + 10 * h;
+    return box;
+}
+
+ThinnedPolyline::ThinnedPolyline(GraphicsPort* p, const char* dashMask) : port(p), mask(dashMask), box(SafeDrawingBox(p))
+{
+}
+
+ThinnedPolyline::~ThinnedPolyline()
+{
+    EndPiece();
+}
+
+void ThinnedPolyline::StartPiece(double x, double y)
+{
+    if (!stepKnown) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        double a = 0, b = 0;
+        port->GetWorldCoorX(h + 1, &a);
+        port->GetWorldCoorX(h, &b);
+        dx = std::fabs(a - b);
+        port->GetWorldCoorY(v + 1, &a);
+        port->GetWorldCoorY(v, &b);
+        dy = std::fabs(a - b);
+        stepKnown = true;
+    }
+    port->PortMoveto(x, y);
+    vx = x;
+    vy = y;
+    open = true;
+    pieceVertices = 1;
+    vertices++;
+}
+
+void ThinnedPolyline::EndPiece()
+{
+    if (!open) return;
+    if (pieceVertices > 1)
+        port->DrawPolyLine(mask);
+    else
+        port->KillExistingPolyLineSegmentIfAny();
+    open = false;
+    pieceVertices = 0;
+}
+
+void ThinnedPolyline::Add(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!haveLast) {
+        lastX = x;
+        lastY = y;
+        haveLast = true;
+        if (x >= box.left && x <= box.right && y >= box.bottom && y <= box.top) StartPiece(x, y);
+        return;
+    }
+    double ax = lastX, ay = lastY, bx = x, by = y;
+    lastX = x;
+    lastY = y;
+    if (!ClipSegmentToWorld(ax, ay, bx, by, box)) {
+        EndPiece();
+        return;
+    }
+    if (!open) StartPiece(ax, ay);
+    if (std::fabs(bx - vx) > dx || std::fabs(by - vy) > dy) {
+        port->Drawto(bx, by);
+        vx = bx;
+        vy = by;
+        pieceVertices++;
+        vertices++;
+    }
+    // A segment that leaves the box ends its piece; the next one starts where it enters.
+    if (bx != x || by != y) EndPiece();
+}
+
+void ThinnedPolyline::Stroke()
+{
+    EndPiece();
+    haveLast = false;
+}
+
+bool WorldRectToPixels(GraphicsPort* port, const DFPRect& world, Rect* pixels)
+{
+    if (!std::isfinite(world.left) || !std::isfinite(world.right) || !std::isfinite(world.top) ||
+        !std::isfinite(world.bottom))
+        return false;
+    port->GetRectFromWorldCoordinates(world.left, world.bottom, world.right, world.top, pixels);
+    return true;
+}
+
+bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, long n, std::vector<DFPXYPoint>* out,
+                         bool thin)
+{
+    const DFPRect box = SafeDrawingBox(port);
+    std::vector<DFPXYPoint> poly;
+    poly.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    for (long i = 0; i < n; i++)
+        if (std::isfinite(x[i]) && std::isfinite(y[i])) poly.push_back({x[i], y[i]});
+    // Sutherland and Hodgman against the four sides of the box.
+    for (int side = 0; side < 4 && !poly.empty(); side++) {
+        auto inside = [&](const DFPXYPoint& p) {
+            switch (side) {
+            case 0: return p.x >= box.left;
+            case 1: return p.x <= box.right;
+            case 2: return p.y >= box.bottom;
+            default: return p.y <= box.top;
+            }
+        };
+        auto cross = [&](const DFPXYPoint& a, const DFPXYPoint& b) {
+            double t = 0;
+            switch (side) {
+            case 0: t = (box.left - a.x) / (b.x - a.x); break;
+            case 1: t = (box.right - a.x) / (b.x - a.x); break;
+            case 2: t = (box.bottom - a.y) / (b.y - a.y); break;
+            default: t = (box.top - a.y) / (b.y - a.y); break;
+            }
+            return DFPXYPoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        };
+        std::vector<DFPXYPoint> kept;
+        kept.reserve(poly.size() + 4);
+        for (size_t i = 0; i < poly.size(); i++) {
+            const DFPXYPoint& a = poly[i];
+            const DFPXYPoint& b = poly[(i + 1) % poly.size()];
+            const bool ia = inside(a), ib = inside(b);
+            if (ia) kept.push_back(a);
+            if (ia != ib) kept.push_back(cross(a, b));
+        }
+        poly.swap(kept);
+    }
+    out->clear();
+    if (poly.empty()) return false;
+    double dx = 0, dy = 0;
+    if (thin) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(poly[0].x, poly[0].y, &h, &v);
+        double a = 0, b = 0;
+        port->GetWorldCoorX(h + 1, &a);
+        port->GetWorldCoorX(h, &b);
+        dx = std::fabs(a - b);
+        port->GetWorldCoorY(v + 1, &a);
+        port->GetWorldCoorY(v, &b);
+        dy = std::fabs(a - b);
+    }
+    out->push_back(poly[0]);
+    for (size_t i = 1; i < poly.size(); i++) {
+        const DFPXYPoint& last = out->back();
+        if (!thin || std::fabs(poly[i].x - last.x) > dx || std::fabs(poly[i].y - last.y) > dy) out->push_back(poly[i]);
+    }
+    return out->size() >= 3;
+}

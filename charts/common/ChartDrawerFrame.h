@@ -1,0 +1,138 @@
+#pragma once
+// The frame every chart drawer runs in, so that a drawer only chooses options and draws.
+//
+// Screen: ChartScreenFrame saves the theme drawing state and the clip, clips to the content
+// rectangle within the visible region, gives the viewer a fresh port on the image well,
+// sets the theme background and, with a data view, narrows the clip to the chart (inset by
+// one pixel) and hands the port to the drawing subsystems. Its destructor restores all of
+// it on every exit. Print, picture, PDF and copy: ChartPrintFrame makes a port on the
+// chart's pane and its exact twin and deletes it at the end.
+//
+// Output rules: a print drawing builds a scratch hit list that the frame frees; it never
+// touches the viewer's screen hit list, posts no pane message and records no axis
+// rectangles, so clicks after a print or an export still find what the screen shows.
+//
+// Points to pixels: lines and areas are clipped in world coordinates before any point is
+// converted to pixels, and points that are not finite are dropped, so far-out values never
+// overflow the device arithmetic.
+#include "foundation/records/RectangleRecords.h"
+#include "platform/core/MacTypes.h"
+#include "platform/draw/QuickDraw.h"
+
+#include "numerics/geometry/ConvexHull.h"
+
+#include <cstdint>
+#include <vector>
+
+class BXGraphicsViewerWindow;
+class DefinedDataArrays;
+class GraphicsPort;
+class ShortXYVectorWithDataPointer;
+typedef struct OpaqueThemeDrawingState* ThemeDrawingState;
+
+enum class ChartOutput { Screen, Print };
+
+class ChartScreenFrame {
+public:
+    ChartScreenFrame(BXGraphicsViewerWindow* viewer, int16_t depth);
+    ~ChartScreenFrame();
+    ChartScreenFrame(const ChartScreenFrame&) = delete;
+    ChartScreenFrame& operator=(const ChartScreenFrame&) = delete;
+    // The viewer's new port, or null when nothing is to be drawn (empty clip, no memory).
+    GraphicsPort* Port() const { return port; }
+    // The port exists and the chart has a data view: the body may run.
+    bool Drawable() const { return port && hasView; }
+
+private:
+    BXGraphicsViewerWindow* v;
+    ThemeDrawingState theme = nullptr;
+    RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;
+    bool clipSet = false, hasView = false;
+    GraphicsPort* port = nullptr;
+};
+
+class ChartPrintFrame {
+public:
+    explicit ChartPrintFrame(BXGraphicsViewerWindow* viewer);
+    ~ChartPrintFrame();
+    ChartPrintFrame(const ChartPrintFrame&) = delete;
+    ChartPrintFrame& operator=(const ChartPrintFrame&) = delete;
+    GraphicsPort* Port() const { return port; }
+
+private:
+    BXGraphicsViewerWindow* v;
+    GraphicsPort* port = nullptr;
+};
+
+// The body's variable check: on screen a missing pick posts pane condition 0 (insufficient
+// selections); in print nothing is posted. true when every pick is set.
+bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
+                             GraphicsPort* port);
+// The data arrays over the picks (only rows where all are defined and pass the filters),
+// or null, after which the screen posts pane condition 1 (no valid data).
+DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
+                                        GraphicsPort* port);
+// Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
+// image-well scaling as the magnification of the port and of the markers.
+void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
+
+// The ranges of a two-dimensional chart with its X and Y in arrays 0 and 1: the automatic
+// ranges from the data handed to the axis service, the plotted ranges told to the data
+// view and, for the active chart on screen, the data's extremes recorded in its axes.
+struct BinaryChartRanges {
+    double xMin = 0, xMax = 1, xStep = 0.1, yMin = 0, yMax = 1, yStep = 0.1;
+    int drawingMode = 0;
+};
+void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, ChartOutput output,
+                                BinaryChartRanges* ranges);
+// The hit list a drawing fills: on screen the viewer's, replaced with room for count
+// entries; in print a scratch one the caller frees with ReleaseTheChartHitList.
+ShortXYVectorWithDataPointer* TheChartHitList(BXGraphicsViewerWindow* viewer, long count, ChartOutput output);
+void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list);
+
+// ---- points to pixels
+// The part of the segment from a to b inside the rectangle (Liang and Barsky); false when
+// nothing of it is inside or a coordinate is not finite.
+bool ClipSegmentToWorld(double& ax, double& ay, double& bx, double& by, const DFPRect& box);
+// A world rectangle far enough beyond the port's world that clipped lines look the same,
+// and near enough that every point in it converts to pixels safely.
+DFPRect SafeDrawingBox(GraphicsPort* port);
+
+// A polyline traced through points in a given order, drawn with one dash mask (null:
+// solid): each segment is clipped to the safe box first, pieces broken by the clip are
+// stroked apart, and a point within one pixel (in both directions, the pixel's world size
+// taken at the first point) of the last vertex is skipped. What is left is stroked at
+// Stroke or at the end.
+class ThinnedPolyline {
+public:
+    ThinnedPolyline(GraphicsPort* port, const char* dashMask);
+    ~ThinnedPolyline();
+    ThinnedPolyline(const ThinnedPolyline&) = delete;
+    ThinnedPolyline& operator=(const ThinnedPolyline&) = delete;
+    void Add(double x, double y);
+    void Stroke();
+    // Vertices taken so far, over all pieces.
+    long Vertices() const { return vertices; }
+
+private:
+    void StartPiece(double x, double y);
+    void EndPiece();
+    GraphicsPort* port;
+    const char* mask;
+    DFPRect box;
+    double dx = 0, dy = 0;
+    bool stepKnown = false;
+    double lastX = 0, lastY = 0;   // the last point added, unclipped
+    double vx = 0, vy = 0;         // the last vertex taken
+    bool haveLast = false, open = false;
+    long vertices = 0, pieceVertices = 0;
+};
+
+// The vertices of a closed area (polygon or hull) in world coordinates, clipped to the
+// safe box and with non-finite points dropped, thinned like a polyline; false when fewer
+// than three remain.
+bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, long n, std::vector<DFPXYPoint>* out,
+                         bool thin);
+
+// The pixel rectangle of a world rectangle, with non-finite corners left out; false then.
+bool WorldRectToPixels(GraphicsPort* port, const DFPRect& world, Rect* pixels);

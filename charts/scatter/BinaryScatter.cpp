@@ -1,0 +1,679 @@
+// The X-Y scatter (chart 24): one marker per object at its X and Y, with lines and areas
+// through the points, group hulls, error bars, fits, labels, selection halos and the legend
+// of the object groups. The core also draws the cells of the matrix scatter.
+//
+// The core in order: world with margins; axes by drawing mode; clip to the plot; object
+// groups; area; halos of selected visible objects; lines; error bars; markers (filling the
+// hit list); labels; fits; legend. Lines and areas go through the frame's clipped and
+// thinned tracing, so points far off the axes never reach the pixel arithmetic.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Sorting.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/labels/ObjectLabels.h"
+#include "graphics/primitives/legends/StandardLegends.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/ConvexHull.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Memory.h"
+#include "platform/draw/QuickDraw.h"
+#include "prefs/records/PreferenceRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int kNoLineType = 25;
+
+// One drawn object's group and marker as the core uses them.
+struct ScatterGroups {
+    std::vector<int32_t> group;          // per object
+    std::vector<RGBColor> colour;        // per group number
+    std::vector<std::vector<long>> members;
+    std::vector<int> markerOf, sizeOf;   // per object: its source's marker and size
+    std::vector<RGBColor> markerColour;  // per object
+};
+
+bool InRange(const DFPRect& w, double x, double y)
+{
+    return x >= w.left && x <= w.right && y >= w.bottom && y <= w.top;
+}
+
+const char* DashMask(int lineType)
+{
+    if (lineType < 1 || lineType > 24 || !TheGlobalApplicationClass) return nullptr;
+    return TheGlobalApplicationClass->GetPointerToLineTypeCharArray(lineType - 1);
+}
+
+// Data-source groups: a group is a source, numbered by the source's number. The tables are
+// sized by the largest number + 1, so that a source numbered beyond the count of distinct
+// sources still gets its own lines, hull and colour.
+bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayIndex, long count, ScatterGroups* g)
+{
+    g->group.assign(static_cast<size_t>(count), 0);
+    g->markerOf.assign(static_cast<size_t>(count), 0);
+    g->sizeOf.assign(static_cast<size_t>(count), 0);
+    g->markerColour.assign(static_cast<size_t>(count), RGBColor{0, 0, 0});
+    int32_t largest = 0;
+    for (long i = 0; i < count; i++) {
+        RGBColor c{0, 0, 0};
+        int marker = 0, size = 0;
+        int source = view ? view->GetOriginColorAndMarkerForObject(arrayIndex[i], &c, &marker, &size) : 0;
+        if (source < 0 || source > 65535) source = 0;
+        g->group[static_cast<size_t>(i)] = source;
+        g->markerOf[static_cast<size_t>(i)] = marker;
+        g->sizeOf[static_cast<size_t>(i)] = size;
+        g->markerColour[static_cast<size_t>(i)] = c;
+        largest = std::max(largest, source);
+    }
+    g->colour.assign(static_cast<size_t>(largest) + 1, RGBColor{0, 0, 0});
+    g->members.assign(static_cast<size_t>(largest) + 1, {});
+    for (long i = 0; i < count; i++) {
+        const auto k = static_cast<size_t>(g->group[static_cast<size_t>(i)]);
+        if (g->members[k].empty()) g->colour[k] = g->markerColour[static_cast<size_t>(i)];
+        g->members[k].push_back(i);
+    }
+    return true;
+}
+
+void PolishThePolygon(GraphicsPort* port, const std::vector<DFPXYPoint>& v, bool smooth)
+{
+    port->PortMoveto(v[0].x, v[0].y);
+    for (size_t i = 1; i < v.size(); i++) port->Drawto(v[i].x, v[i].y);
+    port->Drawto(v[0].x, v[0].y);
+    if (smooth) port->SmoothPolyLineBuilder(6);
+}
+
+// A group's convex hull (its points copied, since the hull shifts tied coordinates), the
+// world size of one pixel at the group's first point as the tolerances.
+bool HullOfGroup(GraphicsPort* port, double** arrays, const std::vector<long>& members, std::vector<DFPXYPoint>* out)
+{
+    std::vector<double> x, y;
+    for (long i : members)
+        if (std::isfinite(arrays[0][i]) && std::isfinite(arrays[1][i])) {
+            x.push_back(arrays[0][i]);
+            y.push_back(arrays[1][i]);
+        }
+    if (x.size() < 3) return false;
+    int h = 0, v = 0;
+    port->GetIntegerCoordinates(x[0], y[0], &h, &v);
+    double a = 0, b = 0, dx = 0, dy = 0;
+    port->GetWorldCoorX(h + 1, &a);
+    port->GetWorldCoorX(h, &b);
+    dx = std::fabs(a - b);
+    port->GetWorldCoorY(v + 1, &a);
+    port->GetWorldCoorY(v, &b);
+    dy = std::fabs(a - b);
+    long corners = 0;
+    DFPXYPoint* hull = Get_Convex_Hull(x.data(), y.data(), static_cast<long>(x.size()), &corners, dx, dy);
+    if (!hull) return false;
+    std::vector<double> hx(static_cast<size_t>(corners)), hy(static_cast<size_t>(corners));
+    for (long i = 0; i < corners; i++) {
+        hx[static_cast<size_t>(i)] = hull[i].x;
+        hy[static_cast<size_t>(i)] = hull[i].y;
+    }
+    DisposePtr(reinterpret_cast<Ptr>(hull));
+    if (corners < 2) return false;
+    // Hull corners are already a pixel apart; clip only.
+    if (!ThinTheAreaVertices(port, hx.data(), hy.data(), corners, out, false)) {
+        // Two corners (all points on a line) still make a visible outline.
+        if (corners == 2) {
+            *out = {{hx[0], hy[0]}, {hx[1], hy[1]}};
+            return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+void PrepareTheIntegrationVectors(BXGraphicsViewerWindow* v, double** arrays, const std::vector<int32_t>& order,
+                                  ObjectParameters** objects, long count, const DFPRect& world)
+{
+    std::vector<long> wide(order.begin(), order.end());
+    v->CreateVectorsForNumericalIntegration(arrays[0], arrays[1], wide.data(), objects, count, world.left, world.right);
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
+{
+    if (!viewer) {
+        SendCharMessage("@ binary scatter without viewer");
+        return;
+    }
+    reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBinaryScatter(depth, flags, device, 0, -1);
+}
+
+void BXGraphicsViewerWindow::NewBinaryScatter(int16_t depth, int16_t, GDHandle, int, long)
+{
+    ChartScreenFrame frame(this, depth);
+    GraphicsPort* port = frame.Port();
+    if (!frame.Drawable()) return;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Screen, port)) return;
+    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = BuildChartDataArrays(this, picks, 2, ChartOutput::Screen, port);
+    if (!data) return;
+    MoveThePortOntoTheChart(this, port, ChartOutput::Screen);
+    BinaryChartRanges r;
+    ObtainTheBinaryChartRanges(this, data, ChartOutput::Screen, &r);
+    const long count = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, count, ChartOutput::Screen);
+    if (hits && count > 0 &&
+        !DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                              static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(), data->GetDefinedDFPArrays(),
+                              data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits, count,
+                              data, 1))
+        SendCharMessage("Plot failed");
+    delete data;
+}
+
+void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict()
+{
+    ChartPrintFrame frame(this);
+    GraphicsPort* port = frame.Port();
+    if (!port || !chart.dataView) return;
+    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
+    if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Print, port)) return;
+    DefinedDataArrays* data = BuildChartDataArrays(this, picks, 2, ChartOutput::Print, port);
+    if (!data) return;
+    MoveThePortOntoTheChart(this, port, ChartOutput::Print);
+    BinaryChartRanges r;
+    ObtainTheBinaryChartRanges(this, data, ChartOutput::Print, &r);
+    const long count = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, count, ChartOutput::Print);
+    // Printing and exporting record nothing a later click reads: no axis rectangles, a
+    // scratch hit list, no integration vectors.
+    const uint8_t interactive = drawing.interactiveChart, active = drawing.drawingActiveChart;
+    drawing.drawingActiveChart = 0;
+    if (hits && count > 0 &&
+        !DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                              static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(), data->GetDefinedDFPArrays(),
+                              data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits, count,
+                              data, 0))
+        SendCharMessage("Plot failed");
+    drawing.interactiveChart = interactive;
+    drawing.drawingActiveChart = active;
+    ReleaseTheChartHitList(this, hits);
+    delete data;
+}
+
+int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
+                                                 double yMax, double xStep, double yStep, const char* fontName,
+                                                 BXFontStyle style, int textSize, ObjectParameters** objects,
+                                                 double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
+                                                 ShortXYVectorWithDataPointer* hitList, long count,
+                                                 DefinedDataArrays* data, int)
+{
+    const int32_t type = chart.chartType;
+    BXVirtualDataBase* view = chart.dataView;
+    // 1. World with the plot margins.
+    port->BeginDrawing(GetWindowPtr(), 1);
+    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->SetFont(fontName);
+    port->SetFontStyle(style);
+    port->SetTextSize(textSize);
+
+    // 2. Axes by drawing mode.
+    AxisProperty* axes = drawing.currentAxis;
+    char* xName = view ? view->GetPointerToVariableName(chart.picks[0]) : nullptr;
+    char* yName = view ? view->GetPointerToVariableName(chart.picks[1]) : nullptr;
+    if (drawingMode == 0) {
+        if (chart.axes2DDrawn) {
+            port->DrawXYAxis(xMin, yMin, xMax, yMax, xStep, yStep);
+            port->SetFont(fontName);
+            port->SetFontStyle(style);
+            port->SetTextSize(textSize);
+            port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xName, yName);
+        }
+    } else if (axes) {
+        if (chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    }
+    if (drawingMode == 100 || drawingMode == 200) {
+        port->EndDrawing();
+        return 1;
+    }
+
+    // 5. Clip and world rectangles; a point is in range inside the world rectangle.
+    port->SetPortATSUMode(0);
+    port->PenThickness(1, 1);
+    Rect clip{};
+    DFPRect world{yMax, yMin, xMin, xMax};
+    if (drawingMode != 0 && axes) {
+        port->FillInAxisClipQuickDrawRect(axes, &clip, &world);
+    } else {
+        port->GetRectFromWorldCoordinates(xMin, yMin, xMax, yMax, &clip);
+    }
+    if (world.top < world.bottom) std::swap(world.top, world.bottom);
+    if (world.right < world.left) std::swap(world.left, world.right);
+
+    // 6. The clip regions must exist for the drawing to go on.
+    RgnHandle saved = NewRgn(), plot = NewRgn();
+    if (!saved || !plot) {
+        if (saved) DisposeRgn(saved);
+        if (plot) DisposeRgn(plot);
+        port->EndDrawing();
+        return 0;
+    }
+    auto clipToPlot = [&]() {
+        GetClip(saved);
+        RectRgn(plot, &clip);
+        SectRgn(plot, saved, plot);
+        SetClip(plot);
+        AddRectangeToCGClippingPath(&clip);
+    };
+    auto unclip = [&]() {
+        SetClip(saved);
+        RestoreCGGraphicsState();
+    };
+
+    // 7. Groups.
+    ScatterGroups groups;
+    AssignTheDataSourceGroups(view, arrayIndex, count, &groups);
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass) selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+
+    // 9. Options.
+    const bool smooth = (type == 24 || type == 44) && GetPallettesCheckBoxValue(0) == 1;
+    int lineMode = GetPallettesPopupMenuValue(0);
+    const int areaMode = GetPallettesPopupMenuValue(1);
+    if (areaMode > 1) lineMode = 1;
+    bool markers = GetPallettesCheckBoxValue(type == 44 ? 2 : 1) != 1;
+    if (lineMode <= 1 && areaMode <= 1) markers = true;
+    const int groupLineColour = GetPallettesPopupMenuValue(type == 44 ? 4 : 2);
+
+    std::vector<int32_t> xOrder(static_cast<size_t>(count)), yOrder;
+    auto sortedBy = [&](int axis) {
+        std::vector<int32_t> order(static_cast<size_t>(count));
+        SortDPFVectorIndex(arrays[axis], order.data(), static_cast<int32_t>(count));
+        return order;
+    };
+    auto look = [&](long k, int* thickness, const char** mask, RGBColor* colour, int* lineType) {
+        const int i = static_cast<int>(k % 256);
+        *thickness = chart.binaryLineType[i];
+        *lineType = chart.binarySecondLineType[i];
+        *mask = DashMask(*lineType);
+        *colour = chart.binaryColour[i];
+    };
+
+    // The pen of the vectors from the origin and of the lines through the group centres.
+    struct {
+        int thickness = 1, lineType = 1;
+        RGBColor colour{0, 0, 0};
+    } vectorPen;
+
+    // 10. Area.
+    if (areaMode > 1 && areaMode <= 7) {
+        clipToPlot();
+        if (areaMode <= 6) {
+            std::vector<int32_t> order;
+            if (areaMode <= 3)
+                order = sortedBy(0);
+            else if (areaMode <= 5)
+                order = sortedBy(1);
+            else {
+                order.resize(static_cast<size_t>(count));
+                std::iota(order.begin(), order.end(), 0);
+            }
+            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == 24) {
+                if (GetSelectedActionSelButton() > 1)
+                    KillAnyVectorsForNumericalIntegration();
+                else
+                    PrepareTheIntegrationVectors(this, arrays, order, objects, count, world);
+            }
+            std::vector<double> px, py;
+            for (int32_t i : order) {
+                px.push_back(arrays[0][i]);
+                py.push_back(arrays[1][i]);
+            }
+            if (!order.empty()) {
+                const double fx = arrays[0][order.front()], fy = arrays[1][order.front()];
+                const double lx = arrays[0][order.back()], ly = arrays[1][order.back()];
+                switch (areaMode) {
+                case 2: px.insert(px.end(), {lx, fx}); py.insert(py.end(), {world.bottom, world.bottom}); break;
+                case 3: px.insert(px.end(), {lx, fx}); py.insert(py.end(), {world.top, world.top}); break;
+                case 4: px.insert(px.end(), {world.right, world.right}); py.insert(py.end(), {ly, fy}); break;
+                case 5: px.insert(px.end(), {world.left, world.left}); py.insert(py.end(), {ly, fy}); break;
+                default: break;
+                }
+            }
+            std::vector<DFPXYPoint> v;
+            if (ThinTheAreaVertices(port, px.data(), py.data(), static_cast<long>(px.size()), &v, true) &&
+                port->InsertPolygonInStream()) {
+                PolishThePolygon(port, v, smooth);
+                port->ClosePolygon();
+                port->SetRetainThePolyLineBuilderTo(1);
+                FillSelection kind = kFillWithColour;
+                RGBColor fill{};
+                int pattern = 0;
+                GetACopyOfFillColorAndPatternSettings(&kind, &fill, &pattern);
+                PatternDepotCoveringAllTypesOfPatterns record{};
+                PatternMod* patternMod = nullptr;
+                if (kind == kFillWithPattern && GetApplicationPattern(pattern, &fill, &record))
+                    patternMod = new (std::nothrow) PatternMod(&record);
+                port->RGBForeColor(&fill);
+                port->FillPolygon(patternMod);
+                delete patternMod;
+                port->RGBForeColor(&vectorPen.colour);
+                port->PenThickness(255, 255);
+                port->DrawPolygonOutline();
+                port->SetRetainThePolyLineBuilderTo(0);
+                port->DeletePolygon();
+            }
+        } else {
+            for (size_t g = 0; g < groups.members.size(); g++) {
+                std::vector<DFPXYPoint> v;
+                if (groups.members[g].size() <= 2 || !HullOfGroup(port, arrays, groups.members[g], &v)) continue;
+                if (port->InsertPolygonInStream()) {
+                    PolishThePolygon(port, v, smooth);
+                    port->ClosePolygon();
+                    port->FillPolygon(&groups.colour[g], static_cast<PatternMod*>(nullptr), mirrors.opacities[0]);
+                    port->DeletePolygon();
+                }
+                int thickness = 1, lineType = 1;
+                const char* mask = nullptr;
+                RGBColor colour{};
+                look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+                if (lineType == kNoLineType) continue;
+                port->PenThickness(thickness, thickness);
+                port->RGBForeColor(&colour);
+                PolishThePolygon(port, v, smooth);
+                port->DrawPolyLine(mask);
+            }
+        }
+        unclip();
+    }
+
+    // 11. Visibility: in range and inside the point rectangle.
+    Rect pointRect = clip;
+    if (type == 44 && GetPallettesCheckBoxValue(3) == 1) {
+        InsetRect(&pointRect, 1, 1);
+    } else {
+        pointRect.top -= 3;
+        pointRect.left -= 3;
+        pointRect.bottom += 2;
+        pointRect.right += 2;
+    }
+    std::vector<int> ph(static_cast<size_t>(count)), pv(static_cast<size_t>(count));
+    std::vector<uint8_t> visible(static_cast<size_t>(count), 0);
+    for (long i = 0; i < count; i++) {
+        const double x = arrays[0][i], y = arrays[1][i];
+        if (!InRange(world, x, y)) continue;
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        Point p{static_cast<short>(std::clamp(v, -32768, 32767)), static_cast<short>(std::clamp(h, -32768, 32767))};
+        if (!PtInRect(p, &pointRect)) continue;
+        ph[static_cast<size_t>(i)] = h;
+        pv[static_cast<size_t>(i)] = v;
+        visible[static_cast<size_t>(i)] = 1;
+    }
+
+    // 12. Halos of the selected visible objects, in one colour so they batch.
+    port->RGBForeColor(&selection, 0.6f);
+    for (long i = 0; i < count; i++) {
+        if (!visible[static_cast<size_t>(i)] || !objects || !objects[i] || !IsSelected(objects[i])) continue;
+        SymbolMod* m = GetMarkerForPort(groups.markerOf[static_cast<size_t>(i)], port);
+        if (!m) continue;
+        Rect r{};
+        m->FillInSymbolLocation(ph[static_cast<size_t>(i)], pv[static_cast<size_t>(i)],
+                                groups.sizeOf[static_cast<size_t>(i)], &r);
+        port->PaintCircleWithFixedTransparency(&r);
+    }
+
+    // 13. Spoke defaults, applied once per chart and marked in entry 255.
+    if ((lineMode == 11 || lineMode == 12) && chart.binaryLineType[255] != 6) {
+        chart.binaryLineType[255] = 6;
+        for (int i = 0; i < 255; i++) {
+            chart.binarySecondLineType[i] = 1;
+            chart.binaryLineType[i] = 255;
+        }
+    }
+
+    // 14. Lines.
+    if (lineMode <= 0) lineMode = 4;
+    if (lineMode >= 2 && lineMode <= 4 && count > 1) {
+        clipToPlot();
+        std::vector<int32_t> order;
+        if (lineMode == 2)
+            order = sortedBy(0);
+        else if (lineMode == 3)
+            order = sortedBy(1);
+        else {
+            order.resize(static_cast<size_t>(count));
+            std::iota(order.begin(), order.end(), 0);
+        }
+        if (lineMode == 2 && drawing.drawingActiveChart && type == 24) {
+            if (GetSelectedActionSelButton() > 1)
+                KillAnyVectorsForNumericalIntegration();
+            else
+                PrepareTheIntegrationVectors(this, arrays, order, objects, count, world);
+        }
+        int thickness = 1, lineType = 1;
+        const char* mask = nullptr;
+        RGBColor colour{};
+        look(0, &thickness, &mask, &colour, &lineType);
+        if (lineType != kNoLineType) {
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            ThinnedPolyline line(port, mask);
+            for (int32_t i : order)
+                if (InRange(world, arrays[0][i], arrays[1][i])) line.Add(arrays[0][i], arrays[1][i]);
+        }
+        unclip();
+    } else if (lineMode >= 5 && lineMode <= 7 && count > 1) {
+        clipToPlot();
+        for (size_t g = 0; g < groups.members.size(); g++) {
+            std::vector<long> members = groups.members[g];
+            if (members.empty()) continue;
+            const int axis = lineMode == 5 ? 0 : 1;
+            if (lineMode != 7)
+                std::stable_sort(members.begin(), members.end(),
+                                 [&](long a, long b) { return arrays[axis][a] < arrays[axis][b]; });
+            int thickness = 1, lineType = 1;
+            const char* mask = nullptr;
+            RGBColor colour{};
+            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            if (lineType == kNoLineType) continue;
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            ThinnedPolyline line(port, mask);
+            for (long i : members) line.Add(arrays[0][i], arrays[1][i]);
+        }
+        unclip();
+    } else if (lineMode == 10) {
+        clipToPlot();
+        for (size_t g = 0; g < groups.members.size(); g++) {
+            std::vector<DFPXYPoint> v;
+            if (groups.members[g].size() <= 2 || !HullOfGroup(port, arrays, groups.members[g], &v)) continue;
+            int thickness = 1, lineType = 1;
+            const char* mask = nullptr;
+            RGBColor colour{};
+            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            if (lineType == kNoLineType) continue;
+            if (groupLineColour == 1) colour = groups.colour[g];
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            PolishThePolygon(port, v, smooth);
+            port->DrawPolyLine(mask);
+        }
+        unclip();
+    } else if ((lineMode == 8 || lineMode == 9) && world.left <= 0 && 0 <= world.right && world.bottom <= 0 &&
+             0 <= world.top) {
+        // Vectors from the origin, which lies within the ranges, so both ends convert safely.
+        port->PenThickness(vectorPen.thickness, vectorPen.thickness);
+        port->RGBForeColor(&vectorPen.colour);
+        int oh = 0, ov = 0;
+        port->GetIntegerCoordinates(0, 0, &oh, &ov);
+        for (long i = 0; i < count; i++) {
+            if (!visible[static_cast<size_t>(i)]) continue;
+            const int h = ph[static_cast<size_t>(i)], v = pv[static_cast<size_t>(i)];
+            if (lineMode == 9) {
+                DrawConnectionArrow(port, oh, ov, h, v, 2, vectorPen.thickness);
+            } else {
+                ThinnedPolyline line(port, DashMask(vectorPen.lineType));
+                line.Add(0, 0);
+                line.Add(arrays[0][i], arrays[1][i]);
+            }
+        }
+    } else if (lineMode >= 11 && lineMode <= 14) {
+        clipToPlot();
+        // Each group's centre: its mean (11, 13) or its median of x and of y (12, 14), the
+        // median only for groups of more than two points.
+        const bool median = lineMode == 12 || lineMode == 14;
+        ThinnedPolyline* centres = nullptr;
+        if (lineMode >= 13) {
+            port->PenThickness(vectorPen.thickness, vectorPen.thickness);
+            port->RGBForeColor(&vectorPen.colour);
+            centres = new (std::nothrow) ThinnedPolyline(port, DashMask(vectorPen.lineType));
+        }
+        for (size_t g = 0; g < groups.members.size(); g++) {
+            const std::vector<long>& members = groups.members[g];
+            if (members.empty() || (median && members.size() <= 2)) continue;
+            double cx = 0, cy = 0;
+            if (median) {
+                std::vector<double> xs, ys;
+                for (long i : members) {
+                    xs.push_back(arrays[0][i]);
+                    ys.push_back(arrays[1][i]);
+                }
+                auto mid = [](std::vector<double>& v) {
+                    std::sort(v.begin(), v.end());
+                    const size_t n = v.size();
+                    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+                };
+                cx = mid(xs);
+                cy = mid(ys);
+            } else {
+                for (long i : members) {
+                    cx += arrays[0][i];
+                    cy += arrays[1][i];
+                }
+                cx /= static_cast<double>(members.size());
+                cy /= static_cast<double>(members.size());
+            }
+            if (centres) {
+                centres->Add(cx, cy);
+                continue;
+            }
+            int thickness = 1, lineType = 1;
+            const char* mask = nullptr;
+            RGBColor colour{};
+            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            if (groupLineColour == 1) colour = groups.colour[g];
+            port->PenThickness(thickness, thickness);
+            port->RGBForeColor(&colour);
+            // A line type without a dash mask strokes the spokes solid.
+            for (long i : members) {
+                ThinnedPolyline spoke(port, mask);
+                spoke.Add(cx, cy);
+                spoke.Add(arrays[0][i], arrays[1][i]);
+            }
+        }
+        delete centres;
+        unclip();
+    }
+
+    // 15. Error bars of the one Y series on the shared X column.
+    long series[1] = {chart.picks[1]};
+    DrawErrorBars(0, 2, chart.picks[0], series, 1, data, port, &clip);
+
+    // 16. Markers and the hit list. The marker is fetched again only when its number
+    // changes, so markers of one style reach the page as one batch.
+    RGBColor black{0, 0, 0};
+    port->RGBForeColor(&black);
+    SymbolMod* marker = nullptr;
+    int markerNumber = -1;
+    for (long i = 0; i < count; i++) {
+        const auto k = static_cast<size_t>(i);
+        if (!visible[k]) continue;
+        if (!hitList->AddNewPair(ph[k], pv[k], static_cast<int32_t>(i), arrayIndex ? arrayIndex[i] : 0,
+                                 objects ? objects[i] : nullptr))
+            SendCharMessage("could not add pair");
+        if (!markers || (objects && objects[i] && WillObjectBeDrawnAsALabelRatherThenSymbol(objects[i]))) continue;
+        if (groups.markerOf[k] != markerNumber || !marker) {
+            markerNumber = groups.markerOf[k];
+            marker = GetMarkerForPort(markerNumber, port);
+        }
+        if (marker) marker->DrawSymbol(ph[k], pv[k], groups.sizeOf[k], &groups.markerColour[k]);
+    }
+
+    // 17. Labels of the objects whose names are shown.
+    for (int32_t e = 0; e < hitList->HowMany(); e++) {
+        int16_t h = 0, v = 0;
+        auto* record = static_cast<ObjectParameters*>(hitList->GetXAndYAndData(e, &h, &v));
+        const int32_t at = hitList->GetDefinedDataIndex(e);
+        if (record && IsNameToBeDrawn(record) && names && at >= 0 && at < count && names[at])
+            DrawObjectLabel(h, v, names[at], record, port, nullptr);
+    }
+
+    // 18. Fits in front of the data.
+    port->RGBForeColor(&black);
+    port->SetFontStyle(style);
+    port->SetTextSize(textSize);
+    port->PenThickness(1, 1);
+    port->SetFont(fontName);
+    DrawCurveFits(xMin, xMax, yMin, yMax, port, 0);
+
+    // 19. Legend of the data sources.
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+    DisposeRgn(saved);
+    DisposeRgn(plot);
+    if (!chart.legendShown[0]) {
+        drawing.chartLegendDrawn[0] = 0;
+        return 1;
+    }
+    SearchableBxNamedObjectList* sources = view ? view->CreateNamelistForActiveOriginDataSourceNames() : nullptr;
+    const long n = sources ? sources->Howmany() : 0;
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (sources && n > 0 && copy) {
+        std::vector<RGBColor> colours(static_cast<size_t>(n));
+        std::vector<unsigned short> numbers(static_cast<size_t>(n));
+        std::vector<short> sizes(static_cast<size_t>(n));
+        int largest = 0;
+        for (long s = 0; s < n; s++) {
+            int m = 0, size = 0;
+            view->GetOriginColorAndMarkerForActiveStateDatasource(s, &colours[static_cast<size_t>(s)], &m, &size);
+            numbers[static_cast<size_t>(s)] = static_cast<unsigned short>(m);
+            sizes[static_cast<size_t>(s)] = static_cast<short>(size);
+            largest = std::max(largest, size);
+        }
+        longRect& rect = chart.legendRect[0];
+        rect.right = rect.left + 80;
+        long width = 0, height = 0, itemHeight = 0;
+        ViewerStandardLegendProperty& legend = chart.standardLegend;
+        DataSourceOriginNameAndSymbolPreProcess(sources, &width, &height, 0, 0, legend.fontName,
+                                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect,
+                                                GetWindowPtr(), copy, &itemHeight, largest);
+        rect.right = rect.left + static_cast<int32_t>(width);
+        rect.bottom = rect.top + static_cast<int32_t>(height);
+        const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+        longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+        copy->ChangeGraphicsPortDimensions(shown);
+        DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1, &black,
+                                          &shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+        drawing.chartLegendDrawn[0] = 1;
+    }
+    delete copy;
+    delete sources;
+    return 1;
+}

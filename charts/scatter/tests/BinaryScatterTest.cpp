@@ -1,0 +1,480 @@
+// The X-Y scatter drawn through the viewer's screen pass and its print drawer: markers at
+// their pixels with one hit-list entry each, pane conditions for missing picks and data,
+// lines and hulls that stay clipped, and printing that leaves the screen's hit list alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "charts/common/ChartDrawerFrame.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/PdfPageCount.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+class BinaryScatterTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        // The running program makes its marker drawers at start-up.
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+        for (int i = 1; i <= 10; i++) {
+            x.values.push_back(std::to_string(i));
+            y.values.push_back(i == 4 ? "" : std::to_string(i * i));
+        }
+        source = new HeadlessWorksheet("Squares", {x, y});
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
+        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        // Open circles of a size that shows, and no lines, so the markers stand alone.
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
+        SetChartTypeByID(viewer, 24);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        SetVariablePicks(viewer, 0, 1);
+    }
+    int InkedAround(int h, int v, int radius)
+    {
+        int n = 0;
+        for (int dv = -radius; dv <= radius; dv++)
+            for (int dh = -radius; dh <= radius; dh++) n += Pixel(h + dh, v + dv) != 0xFFFFFFu;
+        return n;
+    }
+    std::vector<std::string> PendingKeys()
+    {
+        std::vector<std::string> keys;
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
+        return keys;
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
+
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndListsIt)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter.png");
+    ShortXYVectorWithDataPointer* hits = Hits();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_EQ(hits->HowMany(), 9);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    int k = 0;
+    for (int row = 1; row <= 10; row++) {
+        if (row == 4) continue;
+        int16_t h = 0, v = 0;
+        ASSERT_NE(hits->GetXAndYAndData(k, &h, &v), nullptr);
+        int ph = 0, pv = 0;
+        port->GetIntegerCoordinates(row, row * row, &ph, &pv);
+        EXPECT_EQ(h, ph) << "row " << row;
+        EXPECT_EQ(v, pv) << "row " << row;
+        EXPECT_EQ(hits->GetDefinedDataIndex(k), k);
+        EXPECT_GT(InkedAround(h, v, 4), 6) << "no marker at row " << row;
+        k++;
+    }
+    // Between two markers and away from the axes the pane stays empty.
+    int h1 = 0, v1 = 0;
+    port->GetIntegerCoordinates(2.5, 60, &h1, &v1);
+    EXPECT_EQ(InkedAround(h1, v1, 3), 0);
+    EXPECT_TRUE(PendingKeys().empty());
+}
+
+TEST_F(BinaryScatterTest, MissingPicksAndMissingDataPostTheirPaneConditionsOnScreenOnly)
+{
+    struct Case {
+        int32_t x, y;
+        const char* key;
+    } cases[] = {{-1, 1, "Bx_InsufficientSelections_"}, {0, -1, "Bx_InsufficientSelections_"}, {2, 1, "NoValidData"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetVariablePicks(viewer, c.x, c.y);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<std::string> keys = PendingKeys();
+        bool found = false;
+        for (const std::string& k : keys) found |= k.rfind(c.key, 0) == 0;
+        EXPECT_TRUE(found);
+        viewer->paneMessages.pending.clear();
+        viewer->NewBinaryScatterPrintOrPict();
+        EXPECT_TRUE(PendingKeys().empty());
+    }
+}
+
+TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAsItWas)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ShortXYVectorWithDataPointer* screen = Hits();
+    ASSERT_NE(screen, nullptr);
+    std::vector<int16_t> before;
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        before.insert(before.end(), {h, v});
+    }
+    // Printing on a pane moved away: a rebuilt screen list would show other pixels.
+    viewer->chart.frame.left += 37;
+    viewer->chart.frame.right += 37;
+    viewer->NewBinaryScatterPrintOrPict();
+    ASSERT_EQ(Hits(), screen);
+    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        EXPECT_EQ(h, before[2 * i]);
+        EXPECT_EQ(v, before[2 * i + 1]);
+    }
+}
+
+TEST_F(BinaryScatterTest, LinesAreasAndHullsOfFarOutPointsDrawWithinThePane)
+{
+    // Line modes through all points (7), hulls (10) and area modes (2, 7) over a worksheet
+    // whose values reach far beyond any axis: nothing may overflow, and the pane is drawn.
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "3", "1e300", "-1e300", "5", "2", "4"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"1", "4", "2", "1", "1e300", "3", "2", "-1e300"}};
+    auto* wild = new HeadlessWorksheet("Wild", {x, y});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wild}, &ok);
+    ASSERT_NE(other, nullptr);
+    SetChartTypeByID(other, 24);
+    SetVariablePicks(other, 0, 1);
+    for (auto [line, area] : {std::pair{7, 1}, {10, 1}, {2, 1}, {1, 2}, {1, 7}, {4, 1}}) {
+        SCOPED_TRACE(line * 10 + area);
+        SetPaletteValues(other, {}, {0, 0}, {line, area});
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        other->NewBinaryScatterPrintOrPict();
+    }
+    delete other;
+    delete wild;
+}
+
+// Stroked segments of the traced drawing in one colour.
+int SegmentsIn(const DrawTraceCapture& trace, const RGBColor& colour)
+{
+    int n = 0, pending = 0;
+    for (const auto& e : trace.Entries()) {
+        if (e.operation == "CGContextAddLineToPoint") pending++;
+        if (e.operation == "CGContextMoveToPoint" && pending == 0) continue;
+        if (e.operation == "stroke" || e.operation == "CGContextStrokePath") {
+            if (std::fabs(e.strokeColor[0] - colour.red / 65535.0) < 0.02 &&
+                std::fabs(e.strokeColor[1] - colour.green / 65535.0) < 0.02 &&
+                std::fabs(e.strokeColor[2] - colour.blue / 65535.0) < 0.02)
+                n += pending;
+            pending = 0;
+        }
+    }
+    return n;
+}
+
+TEST_F(BinaryScatterTest, LineModesJoinTheRightPointsInTheLookColour)
+{
+    const RGBColor red{65535, 0, 0};
+    struct Case {
+        int line, area, lineType, segments;
+        const char* what;
+    } cases[] = {
+        {2, 1, 1, 8, "one polyline in X order"},
+        {3, 1, 1, 8, "one polyline in Y order"},
+        {4, 1, 1, 8, "array order"},
+        {7, 1, 1, 8, "per group in array order"},
+        {10, 1, 1, 9, "the closed hull of a convex set"},
+        {11, 1, 1, 9, "spokes from the mean"},
+        {12, 1, 1, 8, "spokes from the median, the median point itself has none"},
+        {2, 2, 1, 0, "an area turns the lines off"},
+        {2, 1, 25, 0, "line type 25 hides the line"},
+        {11, 1, 25, 9, "but spokes are then solid"},
+        {1, 1, 1, 0, "no lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 256; i++) {
+            viewer->chart.binaryColour[i] = red;
+            viewer->chart.binarySecondLineType[i] = static_cast<uint8_t>(c.lineType);
+            viewer->chart.binaryLineType[i] = 1;
+        }
+        SetPaletteValues(viewer, {}, {0, 0}, {c.line, c.area});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SegmentsIn(trace, red), c.segments);
+        if (c.line == 11) EXPECT_EQ(viewer->chart.binaryLineType[255], 6);
+    }
+}
+
+TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesThinned)
+{
+    const DFPRect box{10, 0, 0, 10};  // top, bottom, left, right
+    struct Case {
+        double ax, ay, bx, by;
+        bool inside;
+        double cx, cy, dx, dy;
+    } cases[] = {
+        {1, 1, 2, 2, true, 1, 1, 2, 2},
+        {-10, 5, 20, 5, true, 0, 5, 10, 5},
+        {5, 5, 1e300, 1e300, true, 5, 5, 10, 10},
+        {-1e300, 5, 5, 5, true, 0, 5, 5, 5},
+        {20, 20, 30, 30, false, 0, 0, 0, 0},
+        {1, 1, NAN, 2, false, 0, 0, 0, 0},
+        {1, 1, INFINITY, 1, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double ax = c.ax, ay = c.ay, bx = c.bx, by = c.by;
+        ASSERT_EQ(ClipSegmentToWorld(ax, ay, bx, by, box), c.inside) << c.ax << " " << c.bx;
+        if (!c.inside) continue;
+        EXPECT_NEAR(ax, c.cx, 1e-9);
+        EXPECT_NEAR(ay, c.cy, 1e-9);
+        EXPECT_NEAR(bx, c.dx, 1e-9);
+        EXPECT_NEAR(by, c.dy, 1e-9);
+    }
+
+    PortDrawing d(100, 100, true);
+    {
+        // A thousand points within one pixel of the first add no vertex; far-out and
+        // undefined points neither overflow nor join the line.
+        ThinnedPolyline line(d.port, nullptr);
+        for (int i = 0; i < 1000; i++) line.Add(10 + i * 1e-4, 10);
+        EXPECT_EQ(line.Vertices(), 1);
+        line.Add(50, 50);
+        line.Add(NAN, 3);
+        line.Add(1e300, 50);
+        line.Add(60, 60);
+        EXPECT_GE(line.Vertices(), 4);
+    }
+    d.port->FlushPort();
+    EXPECT_TRUE(d.Inked(30, 100 - 30));
+}
+
+TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondTheGroupCount)
+{
+    // Three sources, the middle one without a defined Y: the drawn groups are sources 0
+    // and 2, so source 2 lies beyond a table of "group count" entries.
+    auto column = [](const char* name, std::vector<std::string> values) {
+        return HeadlessColumn{name, kBXSubNumbers, std::move(values)};
+    };
+    auto* a = new HeadlessWorksheet("A", {column("x", {"1", "3", "2"}), column("y", {"1", "1", "3"})});
+    auto* b = new HeadlessWorksheet("B", {column("x", {"4", "5", "6"}), column("y", {"", "", ""})});
+    auto* c = new HeadlessWorksheet("C", {column("x", {"7", "9", "8"}), column("y", {"1", "1", "3"})});
+    int ok = 0;
+    BXGraphicsViewerWindow* groups = MakeHeadlessViewer({a, b, c}, &ok);
+    ASSERT_NE(groups, nullptr);
+    SizeWindow(groups->GetWindowPtr(), 900, 800, false);
+    SetChartTypeByID(groups, 24);
+    SetVariablePicks(groups, 0, 1);
+    SetPaletteValues(groups, {}, {0, 0}, {1, 7});
+    long objects = 0;
+    ObjectParameters** records = groups->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_GE(objects, 1);
+    records[0]->flags |= kObjectSelectedBit;
+    delete[] records;
+    ASSERT_EQ(RunTheScreenPass(groups), 1);
+    (void)SnapshotPortToPNG(groups->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-hulls.png");
+    GraphicsPort* port = groups->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    auto inked = [&](double x, double y) {
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, y, &h, &v);
+        return (ProbePortPixel(groups->GetBaseWindowPort(), h, v) & 0xFFFFFF) != 0xFFFFFFu;
+    };
+    EXPECT_TRUE(inked(2, 1.6));
+    EXPECT_TRUE(inked(8, 1.6));
+    EXPECT_FALSE(inked(5, 1.6));
+    EXPECT_EQ(groups->window.hitList->HowMany(), 6);
+    delete groups;
+    delete c;
+    delete b;
+    delete a;
+}
+
+TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnThere)
+{
+    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};  // top, bottom, left, right
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-legend.png");
+    const longRect r = viewer->chart.legendRect[0];
+    EXPECT_EQ(r.top, 400);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_GT(r.right, r.left);
+    EXPECT_GT(r.bottom, r.top);
+    EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 1);
+    int inked = 0;
+    for (int v = r.top; v < r.bottom; v++)
+        for (int h = r.left; h < r.right; h++)
+            inked += Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]) != 0xFFFFFFu;
+    EXPECT_GT(inked, 10);
+
+    viewer->chart.legendShown[0] = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
+}
+
+TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheChartPane)
+{
+    // Markers with a halo and line mode 2, on screen and through the print drawer into an
+    // image of the page; the two agree over the pane but for anti-aliasing at the edges.
+    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_GE(objects, 3);
+    records[2]->flags |= kObjectSelectedBit;
+    delete[] records;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect pane = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const int width = pane.right + 10, height = pane.bottom + 10;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CGContextRef context = CGContextCreateForCairo(cr, height, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, height, 0, width};
+    viewer->NewBinaryScatterPrintOrPict();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/binary-scatter-print.png");
+    const unsigned char* bytes = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    long compared = 0, differing = 0, inked = 0;
+    for (int v = pane.top + 2; v < pane.bottom - 2; v++)
+        for (int h = pane.left + 2; h < pane.right - 2; h++) {
+            const uint32_t printed = *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
+            const uint32_t shown = Pixel(h + gx, v + gy);
+            auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+            compared++;
+            inked += dark(printed);
+            differing += dark(printed) != dark(shown);
+        }
+    cairo_surface_destroy(surface);
+    EXPECT_GT(inked, 200);
+    EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
+}
+
+TEST_F(BinaryScatterTest, IntegrationVectorsFollowTheXOrderUnlessAnotherToolIsChosen)
+{
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    for (long i = 0; i < objects; i++) records[i]->flags |= kObjectSelectedBit;
+    delete[] records;
+    auto useTool = [&](int tool) {
+        for (int i = 0; i < kViewerToolCount; ++i)
+            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
+    };
+    for (auto [line, area, tool, made] : {std::tuple{2, 1, 0, true}, {1, 2, 0, true}, {2, 1, 3, false}, {4, 1, 0, false}}) {
+        SCOPED_TRACE(line * 100 + area * 10 + tool);
+        viewer->KillAnyVectorsForNumericalIntegration();
+        useTool(tool);
+        SetPaletteValues(viewer, {}, {0, 0}, {line, area});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->integrationVectors.count > 0, made);
+        if (made) {
+            ASSERT_NE(viewer->window.integration[0], nullptr);
+            for (int32_t i = 1; i < viewer->integrationVectors.count; i++)
+                EXPECT_LT(viewer->window.integration[0][i - 1], viewer->window.integration[0][i]);
+        }
+    }
+}
+
+TEST_F(BinaryScatterTest, AreaModesFillBelowOrAboveThePointsInTheFillColour)
+{
+    const RGBColor green{0, 50000, 0};
+    SetFillSettings(viewer, kFillWithColour, green, 0);
+    struct Case {
+        int area;
+        double inX, inY, outX, outY;
+    } cases[] = {{2, 8, 20, 3, 80}, {3, 3, 80, 8, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, c.area});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(c.inX, c.inY, &h, &v);
+        EXPECT_EQ(Pixel(h, v), 0x00C300u);
+        port->GetIntegerCoordinates(c.outX, c.outY, &h, &v);
+        EXPECT_EQ(Pixel(h, v), 0xFFFFFFu);
+    }
+}
+
+TEST_F(BinaryScatterTest, ThePrintDrawerWritesTheChartIntoAOnePagePDF)
+{
+    const std::string path = std::string(QUOREL_SOURCE_DIR) + "/build/binary-scatter.pdf";
+    std::remove(path.c_str());
+    const longRect pane = viewer->chart.frame;
+    const int width = pane.right + 10, height = pane.bottom + 10;
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), width, height);
+    cairo_t* cr = cairo_create(surface);
+    CGContextRef context = CGContextCreateForCairo(cr, height, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, height, 0, width};
+    viewer->NewBinaryScatterPrintOrPict();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(PDFFilePageCount(path.c_str()), 1);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::fseek(file, 0, SEEK_END);
+    EXPECT_GT(std::ftell(file), 1000);
+    std::fclose(file);
+}
+
+TEST_F(BinaryScatterTest, TheCoreInAxesOnlyModesDrawsNoDataAndLeavesTheHitListEmpty)
+{
+    double x[] = {1, 2, 3}, y[] = {1, 4, 9};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1, 2};
+    ObjectParameters records[3];
+    ObjectParameters* objects[] = {&records[0], &records[1], &records[2]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    for (auto [mode, entries] : {std::pair{100, 0}, {200, 0}, {0, 3}}) {
+        SCOPED_TRACE(mode);
+        PortDrawing d(300, 300, true);
+        int32_t size = 3;
+        ShortXYVectorWithDataPointer hits(&size);
+        EXPECT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 10, 0, 10, 1, 1, "Helvetica", static_cast<BXFontStyle>(0), 10,
+                                               objects, arrays, index, nullptr, mode, &hits, 3, &data, 0),
+                  1);
+        EXPECT_EQ(hits.HowMany(), entries);
+    }
+}
+}  // namespace
