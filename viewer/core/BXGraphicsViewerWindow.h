@@ -357,6 +357,16 @@ public:
     void OverLayTheChartsInList(long count, long* positions);
     void EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
+    // ---- subsystem 13: printing and pictures. The page is drawn into the port the caller
+    // made current (a printer page, a picture being recorded, a PDF or bitmap context);
+    // the active page is drawn, whatever the arguments say.
+    void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
+    void DispatchCopyCommandMakePict();
+    void DrawOtherObjectsPlotObjectsForPrintOrPict();
+    // The print session of a print through the framework (tests print through one too).
+    void SetPrintSessionForDrawing(PMPrintSession session) { printSession = session; }
+    PMPrintSession GetPrintSessionForDrawing() { return printSession; }
+
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
     void ShuffleInThisChartsSTATIC(TheViewersSwapSpace* record);
@@ -553,6 +563,7 @@ public:
     void AddRectangeToCGClippingPath(Rect* rect);
     void RestoreCGGraphicsState();
     void DrawViewerThemeScreenBackground();
+    void DrawViewerThemeBackground();
     int AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count);
     int RemapAllListToLiveChartList(long* positions, long count);
     void DoNotEraseBeforeNextRedraw() override {}
@@ -655,6 +666,8 @@ public:
         GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
         int32_t paneProblemSlot = -1;          // the offending selection (0 to 3), -1 none
         int32_t renderingOutput = 0;           // 1 while the page renders for print or export
+        longRect copyRectangle{};              // what a copy or export of a rectangle draws
+        longRect outputRegion{};               // charts and objects outside it are not printed
     };
     DrawingState drawing;
     AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
@@ -673,6 +686,10 @@ public:
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+    // The loaded chart with its chart type's drawer for print and pictures.
+    void PrintPageLiveChartLayers(int button);
+    // 1 when the object at z-order position `position` belongs in a copy, export or drag.
+    int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long position);
 
     // The image well and the page scale. GetImageWellRect keeps the page's rectangles and
     // the default places of unplaced charts and legends current.

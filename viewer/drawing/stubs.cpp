@@ -36,11 +36,3 @@ void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int, int)
     static int logged = 0;
     LogOnce(&logged, "DrawTheLiveChartFramesAndLegendFrames");
 }
-
-// A theme's background picture is not drawn yet; a plain theme colour is painted with the
-// page area.
-void BXGraphicsViewerWindow::DrawViewerThemeScreenBackground()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DrawViewerThemeScreenBackground");
-}

@@ -7,6 +7,8 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/interaction/StubCalls.h"
+#include "foundation/globals/GlobalFlags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -251,4 +253,47 @@ void BXGraphicsViewerWindow::EnsureThatOtherListContainTheRightNumberOfLiveRefs(
 {
     static int logged = 0;
     LogOnce(&logged, "EnsureThatOtherListContainTheRightNumberOfLiveRefs");
+}
+
+// ---- print drawers: the charts' print table replaces this
+
+namespace {
+void (*printedChartLayerAction)(BXGraphicsViewerWindow*) = nullptr;
+} // namespace
+
+std::vector<PrintedChartLayer>& PrintedChartLayers()
+{
+    static std::vector<PrintedChartLayer> layers;
+    return layers;
+}
+
+void SetPrintedChartLayerAction(void (*action)(BXGraphicsViewerWindow*)) { printedChartLayerAction = action; }
+
+// Draws nothing; notes what the drawer would have seen.
+void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PrintPageLiveChartLayers");
+    PrintedChartLayer layer;
+    layer.name = chart.name;
+    layer.unscaledPens = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->penThicknessScalingOff : 0;
+    layer.refit = window.curveFitRefresh;
+    layer.interactive = drawing.interactiveChart;
+    layer.drawingActive = drawing.drawingActiveChart;
+    PrintedChartLayers().push_back(layer);
+    if (printedChartLayerAction) printedChartLayerAction(this);
+}
+
+// Everything outside the selection tool; under it what is selected.
+int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long position)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag");
+    if (GetSelectedActionSelButton() != 3) return 1;
+    BXOtherPlotObjects* object = GetPlottableObjectNumber(position);
+    if (!object) return 0;
+    if (object->GetState() != 100) return object->IsSelected();
+    if (!pages.chartList) return chart.frameSelected ? 1 : 0;
+    TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(GetTheLiveChartNumberWhichCorrepondToThis(object));
+    return record && record->frameSelected ? 1 : 0;
 }
