@@ -618,6 +618,32 @@ public:
     };
     PaneMessages paneMessages;
 
+    // Which palette list feeds which axis of the loaded chart, and whether a series chart
+    // draws any line (line type 25 is none; series taken modulo 256).
+    int ShouldAnyLinesBeDrawn(unsigned char* types, long n);
+    int TheDiagramMustRespondToFirstListBoxAsXChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToSecondListBoxAsYChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToFirstListBoxAsYChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToSecondListBoXAsXChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate();
+    int TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate();
+    int TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate();
+    int TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate();
+    // 1: the first list is X; -1: neither list is; 0: the first is Y and the second X.
+    int IsFirstListBoxX();
+    // The page's charts and each one's filter subscription, by chart-list index; with one
+    // chart the loaded chart's, whatever the index.
+    long GetNumberOfLiveCharts() override;
+    long GetActiveChartPos() override { return pages.activeChart; }
+    int GetNameOfFilterSubscribedByLiveChart(long chart, char* name) override;
+    int SetNameOfFilterSubscribedByLiveChart(long chart, char* name) override;
+    int IsTheFilterActive(long chart) override;
+    void SetTheFilterActiveState(long chart, int on) override;
+    int ShouldWeDrawRegionsWhichMatchVariables(long chart) override;
+    void SetShouldWeDrawRegionsWhichMatchVariables(long chart, int on) override;
+    TheViewersSwapSpaceClass* OwnerOfLiveChart(long chart, bool log);
+    int IsContentRectVisible();
+
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
