@@ -644,6 +644,23 @@ public:
     TheViewersSwapSpaceClass* OwnerOfLiveChart(long chart, bool log);
     int IsContentRectVisible();
 
+    // The loaded chart's selections: 1 when none that the chart type needs as a number is
+    // a date or time (else 0 and the slot, 0 X to 3 fourth); numeric variables chosen for a
+    // list that holds too few; the variables palette rebuilt for the selected button.
+    enum ViewerSelectionMessage : int32_t {
+        kSelectAllNumericVariables = 0,
+        kSelectFirstNumericVariables = 1,
+        kSelectAllInFirstBrowser = 2,
+    };
+    int OKToUseSelectedVariablesForChart(long* slot);
+    int OKToUseSelectedVariablesForChart();
+    int ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action, long count);
+    void DeleteOldAndCreateNewVariableSelPalette();
+    DiagramSpecificParameters* SelectedChartTypeCellMemory();
+    void SynchronizeNamesInToolPalette();
+    // The palette's variable choices: a new array of new strings (malloc), freed by the caller.
+    char** BuildTextListForVariableSelPalette(long* count);
+
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
