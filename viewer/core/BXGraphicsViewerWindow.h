@@ -581,6 +581,14 @@ public:
     void MoveTheRulerMarks(Point* first, Point* second);
     void DrawTheEncapsulatingFrameIfAny();
     void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
+    // One kind of selection handles around the rectangle: 0 the active chart, 1 another
+    // chart (both resizable unless locked), 2 and 3 legends, 4 the active pane's corners.
+    void DrawAFrameOfType(int type, int locked, Rect* rect);
+    void DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port);
+    void OutLineWithHandlesTheRect(Rect*, int) {}
+    int DrawLiveDiagramArea();
+    void GetLabelTitleAxisSelection(long chart, unsigned char* a, unsigned char* b, unsigned char* c, unsigned char* d,
+                                    unsigned char* e, unsigned char* f, unsigned char* g, unsigned char* h);
     void KillAnyVectorsForNumericalIntegration();
     void RemoveAllTextAsEquation();
     void PatchLegendsAndSpecialAxisStuffForColorThemes();

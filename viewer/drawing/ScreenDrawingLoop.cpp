@@ -611,6 +611,7 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GD
                 object->SetHandleState(0);
             }
         }
+        if (tool == kSelectionTool) DrawTheSelectionOutlinesOfAxisTexts(port);
     }
     frame.EndPort(port);
 }

@@ -23,16 +23,3 @@ void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
     static int logged = 0;
     LogOnce(&logged, "FillInBestRectLocationOnCurrectPage");
 }
-
-// No chart or object frames and handles are drawn yet.
-void BXGraphicsViewerWindow::DrawTheEncapsulatingFrameIfAny()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DrawTheEncapsulatingFrameIfAny");
-}
-
-void BXGraphicsViewerWindow::DrawTheLiveChartFramesAndLegendFrames(int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "DrawTheLiveChartFramesAndLegendFrames");
-}
