@@ -543,8 +543,18 @@ public:
     // grid lines lie less than 2 pixels apart.
     void FindNearestGridPosition(long h, long v, long* gh, long* gv);
     int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
-    // Moves a proposed chart area to the best free place of the page.
-    void FillInBestRectLocationOnCurrectPage(longRect* area);
+    // Moves a proposed chart area to the best free place of the page: 1, or 0 with the
+    // area unchanged when there is none.
+    int FillInBestRectLocationOnCurrectPage(longRect* area);
+    // What a copy, image export or drag of the page covers; -65000 on every side for none.
+    void GetlongRectCoveringAllStuffToPlot(longRect* rect);
+    static constexpr double kDefaultCopyMarginPercentage = 10.0;
+    double copyMarginPercentage = kDefaultCopyMarginPercentage;
+    void SetCopyMarginPercentage(double percentage);
+    int32_t wholePageCopy = 0;       // 1: a copy with the selection tool takes the whole page
+    int32_t pieLabelOverhang = 0;    // 1: the pie labels reach outside the pane
+    // The page's chart records in list order, the loaded chart's for the active one.
+    std::vector<TheViewersSwapSpace*> ThePagesChartRecords();
 
     // The screen drawing loop: the page pass, the charts and objects in z-order, the
     // frames. Device-loop procedures take the viewer as their user data.

@@ -17,9 +17,3 @@ void BXGraphicsViewerWindow::EnsureTheHelpAreasAreSetupCorrectly()
     LogOnce(&logged, "EnsureTheHelpAreasAreSetupCorrectly");
 }
 
-// The proposal is taken as the free place.
-void BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "FillInBestRectLocationOnCurrectPage");
-}
