@@ -813,6 +813,41 @@ public:
     // Page units and window pixels; scrolled: the scroll offset counts too.
     void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
     void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);
+    void FillInPaneRealWorldCoordinatesFromlongRect(longRect* pane, DFPRect* units);
+    void FillInPanelongRectFromRealWorldCoordinates(DFPRect* units, longRect* pane);
+
+    // Following the pointer: cursors, hover regions, the placard, the coordinate tag with
+    // its distance anchor, and the header's help tags.
+    void MouseMoved(EventRecord& event) override;
+    uint32_t ModifierKeyPressed(unsigned long modifiers) override;
+    void ModifierKeyPressedNumKeysChanged(char count) override;
+    void DrawMousePositionInPositionPlacard(Point* point);
+    void SetTheCursorRegardless();
+    int CanWeTranslatePolylineToRealWorld();
+    int ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* maskX, int* maskY);
+    std::string ComposeTheCoordinateTag(double x, double y);
+    void ShowTheCoordinateTag(Point local, double x, double y);
+    void HideTheCoordinateTag();
+    bool ChartCoordinatesAt(Point local, double* x, double* y);
+    void ChooseTheToolsCursor(int tool, Point local);
+    void TrackThePointerInTheDrawingArea(Point local);
+    void ArmTheHeaderHelpTag(Point local);
+    int IsMouseHoveringOverNewLayerPallette();
+    int PtIsInAnUnspecifiedAxisRegion(Point* point);
+    int FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point* point, double* x, double* y);
+    struct PointerTrackingState {
+        int32_t hoverRegion = 0;
+        int32_t hoveredMatrixCell = -1;
+        int16_t handleCursor = 0;       // the selection pointer's handle cursor, 0 the arrow
+        int32_t recentre = 0;
+        int32_t coordinateTagShown = 0;
+        double anchor[2] = {};          // the distance anchor in chart units
+        int32_t anchorSet = 0;
+        int32_t placardShown = 1;
+        char placardText[96] = {};      // what the placard shows now
+        char coordinateTag[160] = {};   // what the coordinate tag shows now
+    };
+    PointerTrackingState tracking;
 
     // Chart names and what each chart type can do.
     // The chart type's display name (128 bytes with the terminator).

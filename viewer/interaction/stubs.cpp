@@ -55,37 +55,6 @@ void BXGraphicsViewerWindow::UnselectAllPushButtons()
     chart.chartTypeButton = kChartTypeNone;
 }
 
-// Page units at 72 dots per inch over the image well, with the page scale; centimetres and
-// millimetres by the grid unit.
-void BXGraphicsViewerWindow::GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled)
-{
-    longRect well{};
-    GetImageWellRect(well);
-    if (scrolled) h -= editing.scrollOffset[0], v -= editing.scrollOffset[1];
-    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
-    if (x) *x = (h - well.left) / perUnit;
-    if (y) *y = (v - well.top) / perUnit;
-}
-
-void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v,
-                                                                         int scrolled)
-{
-    longRect well{};
-    GetImageWellRect(well);
-    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
-    double ph = x * perUnit + well.left, pv = y * perUnit + well.top;
-    if (scrolled) ph += editing.scrollOffset[0], pv += editing.scrollOffset[1];
-    if (h) *h = static_cast<long>(ph);
-    if (v) *v = static_cast<long>(pv);
-}
-
-double BXGraphicsViewerWindow::PageUnitsPerInch()
-{
-    if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;
-    if (window.gridSettings.unit == kGridUnitMillimetres) return 25.4;
-    return 1.0;
-}
-
 // The first of the sixteen tool buttons that is on, else -1.
 int BXGraphicsViewerWindow::GetSelectedActionSelButton()
 {
@@ -296,4 +265,20 @@ int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(l
     if (!pages.chartList) return chart.frameSelected ? 1 : 0;
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(GetTheLiveChartNumberWhichCorrepondToThis(object));
     return record && record->frameSelected ? 1 : 0;
+}
+
+// No palette floats over the page yet.
+int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
+    return 0;
+}
+
+// Charts without axis regions have no axis areas to hover until their axes are hit-tested.
+int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PtIsInAnUnspecifiedAxisRegion");
+    return 0;
 }

@@ -111,3 +111,11 @@ void BXOtherPlotObjects::SetDFPScalingRect(DFPRect*)
     static int logged = 0;
     LogOnce(&logged, "stub: SetDFPScalingRect");
 }
+
+// No chart coordinates yet: the placard keeps page positions.
+int BXGraphicsViewerWindow::FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point*, double*, double*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates");
+    return 0;
+}
