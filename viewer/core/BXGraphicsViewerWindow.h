@@ -12,6 +12,7 @@
 #include "app/window/BaseWindow.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "platform/controls/Controls.h"
+#include "platform/drag/Drag.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -41,6 +42,7 @@ class SearchableBxNamedObjectList;
 class VoidPointerStack;
 struct FSSpec;
 struct OpaqueEventLoopTimerRef;
+typedef struct _cairo_surface cairo_surface_t;
 
 inline constexpr int kChartTypeCount = 146;
 
@@ -363,6 +365,29 @@ public:
     void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
     void DispatchCopyCommandMakePict();
     void DrawOtherObjectsPlotObjectsForPrintOrPict();
+    // Drag and drop: drops of pictures, PDF and picture, PDF or image files become image
+    // objects; the selection leaves as promised PDF and PICT data.
+    int CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item);
+    FlavorType AcceptedFlavourOfItem(DragRef drag, DragItemRef item);
+    OSErr RespondToMyDragTrackingHandler(short message, WindowRef window, DragRef drag) override;
+    OSErr RespondToMyDragReceiveHandler(WindowRef window, DragRef drag) override;
+    int AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** data, unsigned long flavour, long x, long y,
+                                                         Rect* itemBounds);
+    int HandleDrag(unsigned long flavour, Rect bounds);
+    static OSErr MyDragSendDataHandler(FlavorType flavour, void* refCon, DragItemRef item, DragRef drag);
+    OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
+    // The label shown while the selection is dragged out: a new image surface.
+    static cairo_surface_t* MakeTheOutgoingDragImage(unsigned long flavour, int width, int height);
+    void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count);
+    int CanWeMakeACopyfromTheViewerToTheCliboard();
+    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
+    struct DragState {
+        DragRef outgoing = nullptr;     // the viewer's own drag while it is tracked
+        int32_t dropAcceptance = 0;     // 0 undecided, 1 accept, -1 refuse
+        int32_t* pieObjects = nullptr;  // owned: the objects the active pie or spider chart drew
+        int32_t pieObjectCount = 0;
+    };
+    DragState dragging;
     // The print session of a print through the framework (tests print through one too).
     void SetPrintSessionForDrawing(PMPrintSession session) { printSession = session; }
     PMPrintSession GetPrintSessionForDrawing() { return printSession; }

@@ -555,6 +555,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    delete[] dragging.pieObjects;
+    dragging.pieObjects = nullptr;
+    dragging.pieObjectCount = 0;
     // Every page that is not active, the deleted pages and the chart groups, with their lists;
     // the active page's charts, released below, keep the views they read.
     pages.chartList = owners;

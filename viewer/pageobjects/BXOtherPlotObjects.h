@@ -73,6 +73,12 @@ public:
     void DrawYourMembersIntoThisCoordinateSystem(BaseWindow* viewer, void* window, AxisProperty* axis, void* unused,
                                                  int mode, double marginX, double marginY, longRect* pane,
                                                  DFPRect* exact, double magnification, long chartType);
+    // Image objects: the outline switched off; a picture or PDF attached (the object owns
+    // it; a rectangle becomes an image); the frame at percent of the image's own size.
+    void RemoveLine();
+    void AssociatePictureWithObject(Picture** picture);
+    void AssociatePDFWithObject(char** pdf);
+    void SetPictureFrame(long percent);
 
 private:
     int handles = 0;

@@ -4,6 +4,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/core/Memory.h"
+#include "platform/draw/QuickDraw.h"
 
 namespace {
 void LogOnce(int* logged, const char* text)
@@ -118,4 +120,33 @@ int BXGraphicsViewerWindow::FillInRealWorldCoordinatesIfPossibleFromLocalScreenC
     static int logged = 0;
     LogOnce(&logged, "stub: FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates");
     return 0;
+}
+
+// Images are not kept yet: the attached data go at once, and the object is an image by kind.
+void BXOtherPlotObjects::RemoveLine()
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: RemoveLine");
+}
+
+void BXOtherPlotObjects::AssociatePictureWithObject(Picture** picture)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: AssociatePictureWithObject");
+    if (picture) KillPicture(picture);
+    if (state == 2) state = 3;
+}
+
+void BXOtherPlotObjects::AssociatePDFWithObject(char** pdf)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: AssociatePDFWithObject");
+    if (pdf) DisposeHandle(pdf);
+    if (state == 2) state = 3;
+}
+
+void BXOtherPlotObjects::SetPictureFrame(long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: SetPictureFrame");
 }
