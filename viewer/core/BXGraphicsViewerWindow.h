@@ -388,6 +388,37 @@ public:
         int32_t pieObjectCount = 0;
     };
     DragState dragging;
+    // Legend hits: a control-click offers the legend's actions (the point (-1000, -1000)
+    // takes the first without the menu), a command-click opens the legend's editor.
+    int DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point point, int shift,
+                                                                                     int option, int command,
+                                                                                     int legend);
+    int DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point point, int shift,
+                                                                                     int option, int legend,
+                                                                                     int control);
+    int EditTheLegend(int legend, bool commandClick);
+    void OpenTheLegendEditor(BaseWindow* editor, int legend);
+    void OpenTheColourLegendEditor(const char* title, const char* text, int legend);
+    void OpenTheStandardLegendEditor(int legend);
+    const char* TitleTextOfTheColourLegend();
+    void CloseTheLegendEditors();
+    void DoViewerContourAttributeDialog();
+    int AColorBarLegendIsDrawn();
+    int AColorBarLegendIsDrawnAtSecondPos();
+    int LogRampPermittedForColorPallette();
+    struct LegendEditors {
+        BaseWindow* standard = nullptr;      // the open editors, one of each kind, owned
+        BaseWindow* colour = nullptr;
+        BaseWindow* bubble = nullptr;
+        BaseWindow* palette = nullptr;
+        BaseWindow* transparency = nullptr;
+        int32_t menuChoice[2] = {};          // item and menu of the last legend pop-up choice
+        int32_t paletteMode = 0;             // 4: the open palette editor edits the Z levels
+        int32_t reportedPopUp0 = 0;          // pop-up 0 as the palette last reported it
+        int32_t xyPlaneTransparency = 0;
+        int32_t pendingTransparency = 0;
+    };
+    LegendEditors legendEditors;
     // The print session of a print through the framework (tests print through one too).
     void SetPrintSessionForDrawing(PMPrintSession session) { printSession = session; }
     PMPrintSession GetPrintSessionForDrawing() { return printSession; }

@@ -555,6 +555,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    CloseTheLegendEditors();
     delete[] dragging.pieObjects;
     dragging.pieObjects = nullptr;
     dragging.pieObjectCount = 0;

@@ -62,3 +62,10 @@ char** BXGraphicsViewerWindow::BuildTextListForVariableSelPalette(long* count)
     if (count) *count = 0;
     return nullptr;
 }
+
+// The contour attribute dialog comes with the contour charts' dialogs.
+void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DoViewerContourAttributeDialog");
+}
