@@ -735,6 +735,42 @@ public:
     // The palette's variable choices: a new array of new strings (malloc), freed by the caller.
     char** BuildTextListForVariableSelPalette(long* count);
 
+    // The chart state the reader of older viewer files hands over, and the viewer's file.
+    void PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend, longRect* filePage,
+                                                   int legendSelected, int legendOn) override;
+    void PassMoreLegendStuff(short family, BXFontStyle style, int size, RGBColor* colour) override;
+    void PassSomeColorBarStuff(int selected, short family, BXFontStyle style, int size, RGBColor* colour) override;
+    void PassSomeAxisStuff(TernaryAxisProperty* ternary, StructAxisProperty* structural, SpiderAxisProperty* spider,
+                           ThreeDAxisProperty* threeD) override;
+    void PassLineDiagramThicknessEtc(unsigned char* thickness, unsigned char* types, unsigned char* markers,
+                                     unsigned char* sizes, unsigned char* fromVariable, unsigned char* piePatterns,
+                                     unsigned char* barPatterns, unsigned char* order, unsigned char* transparencies,
+                                     unsigned char surface) override;
+    void PassPieAndHistPatterns(unsigned short* pie, unsigned short* bars) override;
+    void PassColorVecsAndCol(RGBColor* markers, RGBColor* fills, RGBColor* lines, RGBColor* slices,
+                             RGBColor* bubbleOutline) override;
+    void PassInsteadOfObjectNameStuff(char* name, long variable, BXNumericFormat format, int flag) override;
+    void PassClusterDiagramParaToViewer(ClusterDiagramParameters* parameters) override;
+    void ProvideTheStratigraphyDiagramListToViewer(SearchableBxNamedObjectList* list) override;
+    void PassPlotTemplateRecordsToViewer(VoidPointerStack* records) override;
+    void PassThePageFormat(char** format) override;
+    void PassFirstAttemptFlags(int spider, int bits, int chart18) override;
+    int IsThisFileInUseByYouSoetSnuppa(FSSpec* file) override;
+    void ChangeAllRootNames(StringPtr name, FSSpec* file) override;
+    void ReMapTheUseInsteadOfVariables();
+    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes();
+    // Handed-over values the chart record has no field for.
+    struct HandOverState {
+        int32_t colourBarSelected = 0;
+        uint8_t seriesTransparency[256] = {};
+        uint8_t surfaceTransparency = 0;
+        RGBColor bubbleOutline{};
+        char insteadOfName[256] = {};
+        BXNumericFormat insteadOfFormat{};
+        int32_t insteadOfFlag = 0;
+    };
+    HandOverState handOver;
+
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
