@@ -771,6 +771,20 @@ public:
     };
     HandOverState handOver;
 
+    // Upkeep commands: selections remapped after the variables were reordered (entry k of
+    // order is the old index of the variable now at k), the help areas, the zoom box and
+    // the keys of an inline edit.
+    void RemapChartSelectionsAccordingToPointerList(long* order, long count);
+    void RemapTheLoadedChartsSelections(long* order, long count);
+    void ZoomWindow() override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(ControlRef control, EventHandlerCallRef callRef,
+                                                                   EventRef event, unsigned long keyCode) override;
+    void HandleOverlappingControlsInToolbars() {}
+    int TerminateInlineEditSession(ControlRef control, unsigned long key);
+    Point userWindowSize{-1, -1};   // the size the zoom box returns to
+
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);

@@ -308,3 +308,11 @@ int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
     default: return 1;
     }
 }
+
+// No inline edit session exists until the text tools open one.
+int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "TerminateInlineEditSession");
+    return 0;
+}
