@@ -379,8 +379,8 @@ int BXGraphicsViewerWindow::HandleDrag(unsigned long flavour, Rect bounds)
                 }
                 cairo_surface_destroy(label);
                 CGImageRef image = CGBitmapContextCreateImage(context);
-                const HIPoint offset{static_cast<CGFloat>(global.left - event.where.h),
-                                     static_cast<CGFloat>(global.top - event.where.v)};
+                const HIPoint offset{static_cast<float>(global.left - event.where.h),
+                                     static_cast<float>(global.top - event.where.v)};
                 if (image) SetDragImageWithCGImage(drag, image, &offset, kDragStandardTranslucency);
                 TrackDrag(drag, &event, region);
                 if (image) CGImageRelease(image);
