@@ -774,6 +774,8 @@ public:
     // Upkeep commands: selections remapped after the variables were reordered (entry k of
     // order is the old index of the variable now at k), the help areas, the zoom box and
     // the keys of an inline edit.
+    // A new worksheet of the objects selected in the chart just drawn.
+    void CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
     void RemapChartSelectionsAccordingToPointerList(long* order, long count);
     void RemapTheLoadedChartsSelections(long* order, long count);
     void ZoomWindow() override;

@@ -123,3 +123,60 @@ TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
 }
 
 } // namespace
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "worksheet/table/BXTableWindow.h"
+
+namespace {
+
+std::vector<BXTableWindow*> Worksheets()
+{
+    std::vector<BXTableWindow*> found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
+    }
+    return found;
+}
+
+TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    // A matrix scatter draws each object once per cell: rows 0, 1, 0, 1, 0; only row 1 selected.
+    int32_t room = 8;
+    auto* hits = new ShortXYVectorWithDataPointer(&room);
+    for (int32_t row : {0, 1, 0, 1, 0}) ASSERT_TRUE(hits->AddNewPair(10, 10, 0, row, view->GetObject(row)));
+    SetSelectedFlag(view->GetObject(1));
+    ASSERT_TRUE(IsSelected(view->GetObject(1)));
+    delete viewer->window.hitList;
+    viewer->window.hitList = hits;
+    const size_t before = Worksheets().size();
+    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    std::vector<BXTableWindow*> sheets = Worksheets();
+    ASSERT_EQ(sheets.size(), before + 1);
+    BXTableWindow* made = sheets.front();
+    BXVirtualDataBase* copy = made->GetVirtualDataBase();
+    ASSERT_NE(copy, nullptr);
+    long objects = 0, variables = 0;
+    made->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    EXPECT_EQ(objects, 1);
+    EXPECT_EQ(variables, 3);
+    EXPECT_EQ(copy->GetValue(0, 1), 4.0);   // B of row 1
+    EXPECT_STREQ(copy->GetPointerToVariableName(2), "C");
+    delete made;
+
+    // Nothing selected: no worksheet.
+    hits = new ShortXYVectorWithDataPointer(&room);
+    ASSERT_TRUE(hits->AddNewPair(10, 10, 0, 0, view->GetObject(0)));
+    delete viewer->window.hitList;
+    viewer->window.hitList = hits;
+    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    EXPECT_EQ(Worksheets().size(), before);
+}
+
+} // namespace
