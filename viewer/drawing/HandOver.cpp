@@ -11,21 +11,30 @@
 #include "foundation/text/CoreText.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr int32_t kChartAnchor = 100;
 
-// QuickDraw's MapRect: each edge scaled and moved from one rectangle onto the other.
+// QuickDraw's MapRect: each edge scaled and moved from one rectangle onto the other. Worked
+// in doubles and held to the 32-bit range, since stored rectangles can hold any numbers.
+int32_t Held(double v)
+{
+    if (!(v > -2147483648.0)) return INT32_MIN;
+    if (!(v < 2147483647.0)) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
 void MapOnto(longRect* r, const longRect& from, const longRect& to)
 {
-    const double sx = static_cast<double>(to.right - to.left) / (from.right - from.left);
-    const double sy = static_cast<double>(to.bottom - to.top) / (from.bottom - from.top);
-    r->left = static_cast<int32_t>(to.left + (r->left - from.left) * sx);
-    r->right = static_cast<int32_t>(to.left + (r->right - from.left) * sx);
-    r->top = static_cast<int32_t>(to.top + (r->top - from.top) * sy);
-    r->bottom = static_cast<int32_t>(to.top + (r->bottom - from.top) * sy);
+    const double sx = (static_cast<double>(to.right) - to.left) / (static_cast<double>(from.right) - from.left);
+    const double sy = (static_cast<double>(to.bottom) - to.top) / (static_cast<double>(from.bottom) - from.top);
+    r->left = Held(to.left + (static_cast<double>(r->left) - from.left) * sx);
+    r->right = Held(to.left + (static_cast<double>(r->right) - from.left) * sx);
+    r->top = Held(to.top + (static_cast<double>(r->top) - from.top) * sy);
+    r->bottom = Held(to.top + (static_cast<double>(r->bottom) - from.top) * sy);
 }
 
 } // namespace
@@ -125,7 +134,10 @@ void BXGraphicsViewerWindow::PassColorVecsAndCol(RGBColor* markers, RGBColor* fi
 
 void BXGraphicsViewerWindow::PassInsteadOfObjectNameStuff(char* name, long variable, BXNumericFormat format, int flag)
 {
-    CopyTextWithinSize(handOver.insteadOfName, sizeof handOver.insteadOfName, name ? name : "");
+    // The reader's text may come unterminated from the file: read no further than the field.
+    const char* text = name ? name : "";
+    CopyTextWithinSize(handOver.insteadOfName, sizeof handOver.insteadOfName, text,
+                       strnlen(text, sizeof handOver.insteadOfName - 1));
     chart.nameVariable = static_cast<int32_t>(variable);
     handOver.insteadOfFormat = format;
     handOver.insteadOfFlag = flag;

@@ -11,6 +11,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -82,6 +83,20 @@ TEST_F(HandOverTest, AHalfSizeFilePageDoublesChartLegendAndFreeObjectsOnly)
     viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&unplaced, &legend, &file, 0, 1);
     EXPECT_EQ(viewer->chart.frame.left, -1);
     EXPECT_EQ(viewer->chart.legendRect[0].right, legend.right);
+}
+
+TEST_F(HandOverTest, StoredRectanglesOfAnyNumbersAreHeldToTheIntegerRange)
+{
+    longRect area{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX};
+    longRect legend{0, 10, 0, 10};
+    longRect file{0, 1, 0, 1};
+    viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&area, &legend, &file, 0, 1);
+    EXPECT_EQ(viewer->chart.frame.left, INT32_MIN);
+    EXPECT_EQ(viewer->chart.frame.right, INT32_MAX);
+    // A name the file did not terminate is read no further than its field.
+    std::string name(400, 'n');
+    viewer->PassInsteadOfObjectNameStuff(name.data(), 2, BXNumericFormat{}, 0);
+    EXPECT_EQ(std::string(viewer->handOver.insteadOfName), std::string(255, 'n'));
 }
 
 TEST_F(HandOverTest, PerSeriesValuesArriveBySeriesNumber)
