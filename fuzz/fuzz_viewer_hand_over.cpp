@@ -52,9 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     longRect area = NextRect(in), legend = NextRect(in), page = NextRect(in);
     const int selected = in.Next<uint8_t>() & 1, on = in.Next<uint8_t>() & 1;
     viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&area, &legend, &page, selected, on);
-    if ((page.right <= page.left || page.bottom <= page.top) &&
-        (viewer->chart.frame.left != area.left || viewer->chart.frame.bottom != area.bottom))
+    auto inRange = [](int32_t v) { return v > -16777216 && v < 16777216; };
+    const longRect& frame = viewer->chart.frame;
+    if (!inRange(frame.left + 1) || !inRange(frame.right - 1) || !inRange(frame.top + 1) || !inRange(frame.bottom - 1))
+        if (frame.left != 16777216 && frame.left != -16777216 && frame.right != 16777216 && frame.right != -16777216)
+            std::abort();
+    const bool emptyPage = page.right <= page.left || page.bottom <= page.top;
+    if (emptyPage && inRange(area.left) && inRange(area.bottom) &&
+        (frame.left != area.left || frame.bottom != area.bottom))
         std::abort();
+    // The page's own arithmetic on the stored geometry stays in range.
+    longRect well{};
+    viewer->GetImageWellRect(well);
 
     std::vector<unsigned char> series(9 * 256);
     for (unsigned char& b : series) b = in.Next<uint8_t>();

@@ -18,15 +18,21 @@ namespace {
 
 constexpr int32_t kChartAnchor = 100;
 
-// QuickDraw's MapRect: each edge scaled and moved from one rectangle onto the other. Worked
-// in doubles and held to the 32-bit range, since stored rectangles can hold any numbers.
+// Stored rectangles can hold any numbers; the page's arithmetic (cascades, legend places,
+// margins) adds to them, so they are held to a range that leaves room for it.
+constexpr double kCoordinateLimit = 16777216.0;
+
 int32_t Held(double v)
 {
-    if (!(v > -2147483648.0)) return INT32_MIN;
-    if (!(v < 2147483647.0)) return INT32_MAX;
+    if (!(v > -kCoordinateLimit)) return static_cast<int32_t>(-kCoordinateLimit);
+    if (!(v < kCoordinateLimit)) return static_cast<int32_t>(kCoordinateLimit);
     return static_cast<int32_t>(v);
 }
 
+longRect Held(const longRect& r) { return longRect{Held(r.top), Held(r.bottom), Held(r.left), Held(r.right)}; }
+
+// QuickDraw's MapRect: each edge scaled and moved from one rectangle onto the other, in
+// doubles.
 void MapOnto(longRect* r, const longRect& from, const longRect& to)
 {
     const double sx = (static_cast<double>(to.right) - to.left) / (static_cast<double>(from.right) - from.left);
@@ -43,8 +49,8 @@ void BXGraphicsViewerWindow::PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect*
                                                                       longRect* filePage, int legendSelected,
                                                                       int legendOn)
 {
-    if (area) chart.frame = *area;
-    if (legend) chart.legendRect[0] = *legend;
+    if (area) chart.frame = Held(*area);
+    if (legend) chart.legendRect[0] = Held(*legend);
     chart.legendSelected[0] = legendSelected;
     chart.legendOn = legendOn;
     if (!area || area->left == -1 || !filePage) return;

@@ -85,14 +85,17 @@ TEST_F(HandOverTest, AHalfSizeFilePageDoublesChartLegendAndFreeObjectsOnly)
     EXPECT_EQ(viewer->chart.legendRect[0].right, legend.right);
 }
 
-TEST_F(HandOverTest, StoredRectanglesOfAnyNumbersAreHeldToTheIntegerRange)
+TEST_F(HandOverTest, StoredRectanglesOfAnyNumbersAreHeldToAPageRange)
 {
     longRect area{INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX};
     longRect legend{0, 10, 0, 10};
     longRect file{0, 1, 0, 1};
     viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&area, &legend, &file, 0, 1);
-    EXPECT_EQ(viewer->chart.frame.left, INT32_MIN);
-    EXPECT_EQ(viewer->chart.frame.right, INT32_MAX);
+    EXPECT_EQ(viewer->chart.frame.left, -16777216);
+    EXPECT_EQ(viewer->chart.frame.right, 16777216);
+    // The page's own arithmetic on them stays in range.
+    longRect well{};
+    viewer->GetImageWellRect(well);
     // A name the file did not terminate is read no further than its field.
     std::string name(400, 'n');
     viewer->PassInsteadOfObjectNameStuff(name.data(), 2, BXNumericFormat{}, 0);
