@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&area, &legend, &page, selected, on);
     auto inRange = [](int32_t v) { return v > -16777216 && v < 16777216; };
     const longRect& frame = viewer->chart.frame;
-    if (!inRange(frame.left + 1) || !inRange(frame.right - 1) || !inRange(frame.top + 1) || !inRange(frame.bottom - 1))
-        if (frame.left != 16777216 && frame.left != -16777216 && frame.right != 16777216 && frame.right != -16777216)
-            std::abort();
+    // Stored geometry stays within the page range, whatever was handed over.
+    for (int32_t v : {frame.left, frame.right, frame.top, frame.bottom})
+        if (v < -16777216 || v > 16777216) std::abort();
     const bool emptyPage = page.right <= page.left || page.bottom <= page.top;
     if (emptyPage && inRange(area.left) && inRange(area.bottom) &&
         (frame.left != area.left || frame.bottom != area.bottom))
