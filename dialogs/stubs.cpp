@@ -16,6 +16,7 @@
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
@@ -202,6 +203,8 @@ double* ColorPaletteBuild::GetPaletteToDFPMappings() { return nullptr; }
 void ColorPaletteBuild::SetVariableIndexInVirt(long) {}
 long ColorPaletteBuild::GetVariableIndexInVirt() { return -1; }
 int ColorPaletteBuild::GetNumLevels2_256() { return 0; }
+unsigned char* ColorPaletteBuild::GetPaletteToDFPMappingsDefinedPoints() { return nullptr; }
+void ColorPaletteBuild::UpdateMappings() {}
 
 // ---- MapFromMarkerToDataDialog
 MapFromMarkerToDataDialog::MapFromMarkerToDataDialog(BaseWindow*, char*, long, int) { Reached("MapFromMarkerToDataDialog"); }
@@ -228,3 +231,38 @@ void MapDataToMarkerSizeDialog::FillInResult(long* start, long* ignored, long* l
 ViewerFilterWindow::ViewerFilterWindow(BaseWindow*, char*) { Reached("ViewerFilterWindow"); }
 ViewerFilterWindow::~ViewerFilterWindow() = default;
 void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
+
+// ---- the legend editors: made without a window until their dialogs are built
+
+StandardLegendDialog::StandardLegendDialog(const char* name, ViewerStandardLegendProperty* edited, long type, int, int)
+    : title(name ? name : ""), legend(edited), chartType(type)
+{
+    static int logged = 0;
+    LogOnce(&logged, "StandardLegendDialog");
+}
+StandardLegendDialog::~StandardLegendDialog() = default;
+
+ColorLegendDialog::ColorLegendDialog(const char* name, ViewerColorLegendProperty* edited,
+                                     ViewerColorLegendPropertyExtrasForVersion2*, const char* text)
+    : title(name ? name : ""), titleText(text ? text : ""), legend(edited)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ColorLegendDialog");
+}
+ColorLegendDialog::~ColorLegendDialog() = default;
+void ColorLegendDialog::PermitColorRamp(int permitted) { rampPermitted = permitted; }
+
+BubbleLegendDialog::BubbleLegendDialog(const char* name, ViewerBubbleLegendProperty* edited)
+    : title(name ? name : ""), legend(edited)
+{
+    static int logged = 0;
+    LogOnce(&logged, "BubbleLegendDialog");
+}
+BubbleLegendDialog::~BubbleLegendDialog() = default;
+
+TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name ? name : ""), transparency(value)
+{
+    static int logged = 0;
+    LogOnce(&logged, "TransparencyDialog");
+}
+TransparencyDialog::~TransparencyDialog() = default;

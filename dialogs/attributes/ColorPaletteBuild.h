@@ -20,4 +20,7 @@ public:
     long GetVariableIndexInVirt();
     // The number of colour levels chosen, 2 to 256.
     int GetNumLevels2_256();
+    // The defined flag of each colour's value; the values are taken up by UpdateMappings.
+    unsigned char* GetPaletteToDFPMappingsDefinedPoints();
+    void UpdateMappings();
 };

@@ -12,6 +12,7 @@
 #include "app/window/BaseWindow.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "platform/controls/Controls.h"
+#include "platform/drag/Drag.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -59,6 +60,7 @@ struct VariableFormatRec;
 struct GLUquadric;
 struct FSSpec;
 struct OpaqueEventLoopTimerRef;
+typedef struct _cairo_surface cairo_surface_t;
 
 inline constexpr int kChartTypeCount = 146;
 
@@ -375,6 +377,70 @@ public:
     void OverLayTheChartsInList(long count, long* positions);
     int EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
+    // ---- subsystem 13: printing and pictures. The page is drawn into the port the caller
+    // made current (a printer page, a picture being recorded, a PDF or bitmap context);
+    // the active page is drawn, whatever the arguments say.
+    void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
+    void DispatchCopyCommandMakePict();
+    void DrawOtherObjectsPlotObjectsForPrintOrPict();
+    // Drag and drop: drops of pictures, PDF and picture, PDF or image files become image
+    // objects; the selection leaves as promised PDF and PICT data.
+    int CanYouPasteThisTypeOfData(unsigned long flavour, DragRef drag, DragItemRef item);
+    FlavorType AcceptedFlavourOfItem(DragRef drag, DragItemRef item);
+    OSErr RespondToMyDragTrackingHandler(short message, WindowRef window, DragRef drag) override;
+    OSErr RespondToMyDragReceiveHandler(WindowRef window, DragRef drag) override;
+    int AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** data, unsigned long flavour, long x, long y,
+                                                         Rect* itemBounds);
+    int HandleDrag(unsigned long flavour, Rect bounds);
+    static OSErr MyDragSendDataHandler(FlavorType flavour, void* refCon, DragItemRef item, DragRef drag);
+    OSErr RespondToMyDragSendDataHandler(DragRef drag, unsigned long flavour, DragItemRef item);
+    // The label shown while the selection is dragged out: a new image surface.
+    static cairo_surface_t* MakeTheOutgoingDragImage(unsigned long flavour, int width, int height);
+    void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count);
+    int CanWeMakeACopyfromTheViewerToTheCliboard();
+    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
+    struct DragState {
+        DragRef outgoing = nullptr;     // the viewer's own drag while it is tracked
+        int32_t dropAcceptance = 0;     // 0 undecided, 1 accept, -1 refuse
+        int32_t* pieObjects = nullptr;  // owned: the objects the active pie or spider chart drew
+        int32_t pieObjectCount = 0;
+    };
+    DragState dragging;
+    // Legend hits: a control-click offers the legend's actions (the point (-1000, -1000)
+    // takes the first without the menu), a command-click opens the legend's editor.
+    int DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point point, int shift,
+                                                                                     int option, int command,
+                                                                                     int legend);
+    int DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point point, int shift,
+                                                                                     int option, int legend,
+                                                                                     int control);
+    int EditTheLegend(int legend, bool commandClick);
+    void OpenTheLegendEditor(BaseWindow* editor, int legend);
+    void OpenTheColourLegendEditor(const char* title, const char* text, int legend);
+    void OpenTheStandardLegendEditor(int legend);
+    const char* TitleTextOfTheColourLegend();
+    void CloseTheLegendEditors();
+    void DoViewerContourAttributeDialog();
+    int AColorBarLegendIsDrawn();
+    int AColorBarLegendIsDrawnAtSecondPos();
+    int LogRampPermittedForColorPallette();
+    struct LegendEditors {
+        BaseWindow* standard = nullptr;      // the open editors, one of each kind, owned
+        BaseWindow* colour = nullptr;
+        BaseWindow* bubble = nullptr;
+        BaseWindow* palette = nullptr;
+        BaseWindow* transparency = nullptr;
+        int32_t menuChoice[2] = {};          // item and menu of the last legend pop-up choice
+        int32_t paletteMode = 0;             // 4: the open palette editor edits the Z levels
+        int32_t reportedPopUp0 = 0;          // pop-up 0 as the palette last reported it
+        int32_t xyPlaneTransparency = 0;
+        int32_t pendingTransparency = 0;
+    };
+    LegendEditors legendEditors;
+    // The print session of a print through the framework (tests print through one too).
+    void SetPrintSessionForDrawing(PMPrintSession session) { printSession = session; }
+    PMPrintSession GetPrintSessionForDrawing() { return printSession; }
+
     // Raw copies of viewer files: the raw field set between the loaded chart and a record.
     void ShuffleOutCurrentChartsSTATIC(TheViewersSwapSpace* record);
     void ShuffleInThisChartsSTATIC(TheViewersSwapSpace* record);
@@ -551,8 +617,18 @@ public:
     // grid lines lie less than 2 pixels apart.
     void FindNearestGridPosition(long h, long v, long* gh, long* gv);
     int32_t refitPending = 0;   // 1: the loaded chart's curve fits are computed again
-    // Moves a proposed chart area to the best free place of the page.
-    void FillInBestRectLocationOnCurrectPage(longRect* area);
+    // Moves a proposed chart area to the best free place of the page: 1, or 0 with the
+    // area unchanged when there is none.
+    int FillInBestRectLocationOnCurrectPage(longRect* area);
+    // What a copy, image export or drag of the page covers; -65000 on every side for none.
+    void GetlongRectCoveringAllStuffToPlot(longRect* rect);
+    static constexpr double kDefaultCopyMarginPercentage = 10.0;
+    double copyMarginPercentage = kDefaultCopyMarginPercentage;
+    void SetCopyMarginPercentage(double percentage);
+    int32_t wholePageCopy = 0;       // 1: a copy with the selection tool takes the whole page
+    int32_t pieLabelOverhang = 0;    // 1: the pie labels reach outside the pane
+    // The page's chart records in list order, the loaded chart's for the active one.
+    std::vector<TheViewersSwapSpace*> ThePagesChartRecords();
 
     // Axis ranges of two-dimensional charts. The drawer hands in its automatic ranges (in/out:
     // the final ranges come back), the logarithmic ranges (the undefined value where there
@@ -711,6 +787,7 @@ public:
     void AddRectangeToCGClippingPath(Rect* rect);
     void RestoreCGGraphicsState();
     void DrawViewerThemeScreenBackground();
+    void DrawViewerThemeBackground();
     int AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count);
     int RemapAllListToLiveChartList(long* positions, long count);
     void DoNotEraseBeforeNextRedraw() override {}
@@ -728,6 +805,14 @@ public:
     void MoveTheRulerMarks(Point* first, Point* second);
     void DrawTheEncapsulatingFrameIfAny();
     void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
+    // One kind of selection handles around the rectangle: 0 the active chart, 1 another
+    // chart (both resizable unless locked), 2 and 3 legends, 4 the active pane's corners.
+    void DrawAFrameOfType(int type, int locked, Rect* rect);
+    void DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port);
+    void OutLineWithHandlesTheRect(Rect*, int) {}
+    int DrawLiveDiagramArea();
+    void GetLabelTitleAxisSelection(long chart, unsigned char* a, unsigned char* b, unsigned char* c, unsigned char* d,
+                                    unsigned char* e, unsigned char* f, unsigned char* g, unsigned char* h);
     void KillAnyVectorsForNumericalIntegration();
     void RemoveAllTextAsEquation();
     void PatchLegendsAndSpecialAxisStuffForColorThemes();
@@ -764,6 +849,101 @@ public:
         long postedCount = 0;
     };
     PaneMessages paneMessages;
+
+    // Which palette list feeds which axis of the loaded chart, and whether a series chart
+    // draws any line (line type 25 is none; series taken modulo 256).
+    int ShouldAnyLinesBeDrawn(unsigned char* types, long n);
+    int TheDiagramMustRespondToFirstListBoxAsXChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToSecondListBoxAsYChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToFirstListBoxAsYChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToSecondListBoXAsXChangeWithAxisUpdate() { return 1; }
+    int TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate();
+    int TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate();
+    int TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate();
+    int TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate();
+    // 1: the first list is X; -1: neither list is; 0: the first is Y and the second X.
+    int IsFirstListBoxX();
+    // The page's charts and each one's filter subscription, by chart-list index; with one
+    // chart the loaded chart's, whatever the index.
+    long GetNumberOfLiveCharts() override;
+    long GetActiveChartPos() override { return pages.activeChart; }
+    int GetNameOfFilterSubscribedByLiveChart(long chart, char* name) override;
+    int SetNameOfFilterSubscribedByLiveChart(long chart, char* name) override;
+    int IsTheFilterActive(long chart) override;
+    void SetTheFilterActiveState(long chart, int on) override;
+    int ShouldWeDrawRegionsWhichMatchVariables(long chart) override;
+    void SetShouldWeDrawRegionsWhichMatchVariables(long chart, int on) override;
+    TheViewersSwapSpaceClass* OwnerOfLiveChart(long chart, bool log);
+    int IsContentRectVisible();
+
+    // The loaded chart's selections: 1 when none that the chart type needs as a number is
+    // a date or time (else 0 and the slot, 0 X to 3 fourth); numeric variables chosen for a
+    // list that holds too few; the variables palette rebuilt for the selected button.
+    enum ViewerSelectionMessage : int32_t {
+        kSelectAllNumericVariables = 0,
+        kSelectFirstNumericVariables = 1,
+        kSelectAllInFirstBrowser = 2,
+    };
+    int OKToUseSelectedVariablesForChart(long* slot);
+    int OKToUseSelectedVariablesForChart();
+    int ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action, long count);
+    void DeleteOldAndCreateNewVariableSelPalette();
+    DiagramSpecificParameters* SelectedChartTypeCellMemory();
+    void SynchronizeNamesInToolPalette();
+    // The palette's variable choices: a new array of new strings (malloc), freed by the caller.
+    char** BuildTextListForVariableSelPalette(long* count);
+
+    // The chart state the reader of older viewer files hands over, and the viewer's file.
+    void PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend, longRect* filePage,
+                                                   int legendSelected, int legendOn) override;
+    void PassMoreLegendStuff(short family, BXFontStyle style, int size, RGBColor* colour) override;
+    void PassSomeColorBarStuff(int selected, short family, BXFontStyle style, int size, RGBColor* colour) override;
+    void PassSomeAxisStuff(TernaryAxisProperty* ternary, StructAxisProperty* structural, SpiderAxisProperty* spider,
+                           ThreeDAxisProperty* threeD) override;
+    void PassLineDiagramThicknessEtc(unsigned char* thickness, unsigned char* types, unsigned char* markers,
+                                     unsigned char* sizes, unsigned char* fromVariable, unsigned char* piePatterns,
+                                     unsigned char* barPatterns, unsigned char* order, unsigned char* transparencies,
+                                     unsigned char surface) override;
+    void PassPieAndHistPatterns(unsigned short* pie, unsigned short* bars) override;
+    void PassColorVecsAndCol(RGBColor* markers, RGBColor* fills, RGBColor* lines, RGBColor* slices,
+                             RGBColor* bubbleOutline) override;
+    void PassInsteadOfObjectNameStuff(char* name, long variable, BXNumericFormat format, int flag) override;
+    void PassClusterDiagramParaToViewer(ClusterDiagramParameters* parameters) override;
+    void ProvideTheStratigraphyDiagramListToViewer(SearchableBxNamedObjectList* list) override;
+    void PassPlotTemplateRecordsToViewer(VoidPointerStack* records) override;
+    void PassThePageFormat(char** format) override;
+    void PassFirstAttemptFlags(int spider, int bits, int chart18) override;
+    int IsThisFileInUseByYouSoetSnuppa(FSSpec* file) override;
+    void ChangeAllRootNames(StringPtr name, FSSpec* file) override;
+    void ReMapTheUseInsteadOfVariables();
+    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes();
+    // Handed-over values the chart record has no field for.
+    struct HandOverState {
+        int32_t colourBarSelected = 0;
+        uint8_t seriesTransparency[256] = {};
+        uint8_t surfaceTransparency = 0;
+        RGBColor bubbleOutline{};
+        char insteadOfName[256] = {};
+        BXNumericFormat insteadOfFormat{};
+        int32_t insteadOfFlag = 0;
+    };
+    HandOverState handOver;
+
+    // Upkeep commands: selections remapped after the variables were reordered (entry k of
+    // order is the old index of the variable now at k), the help areas, the zoom box and
+    // the keys of an inline edit.
+    // A new worksheet of the objects selected in the chart just drawn.
+    void CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    void RemapChartSelectionsAccordingToPointerList(long* order, long count);
+    void RemapTheLoadedChartsSelections(long* order, long count);
+    void ZoomWindow() override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef control, EventHandlerCallRef callRef,
+                                                         EventRef event, unsigned long keyCode) override;
+    OSStatus NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(ControlRef control, EventHandlerCallRef callRef,
+                                                                   EventRef event, unsigned long keyCode) override;
+    void HandleOverlappingControlsInToolbars() {}
+    int TerminateInlineEditSession(ControlRef control, unsigned long key);
+    Point userWindowSize{-1, -1};   // the size the zoom box returns to
 
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
@@ -813,6 +993,8 @@ public:
         GraphicsPort* handedPort = nullptr;    // the port drawing services draw into now
         int32_t paneProblemSlot = -1;          // the offending selection (0 to 3), -1 none
         int32_t renderingOutput = 0;           // 1 while the page renders for print or export
+        longRect copyRectangle{};              // what a copy or export of a rectangle draws
+        longRect outputRegion{};               // charts and objects outside it are not printed
     };
     DrawingState drawing;
     AxisProperty* activeAxisAside = nullptr;   // the active chart's axes while the others draw
@@ -983,6 +1165,8 @@ public:
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+    // The loaded chart with its chart type's drawer for print and pictures.
+    void PrintPageLiveChartLayers(int button);
 
     // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
     // and width code 1 to 4 (others are held to the nearest), filled or open head.
@@ -1073,6 +1257,41 @@ public:
     // Page units and window pixels; scrolled: the scroll offset counts too.
     void GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled);
     void GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v, int scrolled);
+    void FillInPaneRealWorldCoordinatesFromlongRect(longRect* pane, DFPRect* units);
+    void FillInPanelongRectFromRealWorldCoordinates(DFPRect* units, longRect* pane);
+
+    // Following the pointer: cursors, hover regions, the placard, the coordinate tag with
+    // its distance anchor, and the header's help tags.
+    void MouseMoved(EventRecord& event) override;
+    uint32_t ModifierKeyPressed(unsigned long modifiers) override;
+    void ModifierKeyPressedNumKeysChanged(char count) override;
+    void DrawMousePositionInPositionPlacard(Point* point);
+    void SetTheCursorRegardless();
+    int CanWeTranslatePolylineToRealWorld();
+    int ShallWeMaskAnyRealWorldCoordinatesToTheUser(int* maskX, int* maskY);
+    std::string ComposeTheCoordinateTag(double x, double y);
+    void ShowTheCoordinateTag(Point local, double x, double y);
+    void HideTheCoordinateTag();
+    bool ChartCoordinatesAt(Point local, double* x, double* y);
+    void ChooseTheToolsCursor(int tool, Point local);
+    void TrackThePointerInTheDrawingArea(Point local);
+    void ArmTheHeaderHelpTag(Point local);
+    int IsMouseHoveringOverNewLayerPallette();
+    int PtIsInAnUnspecifiedAxisRegion(Point* point);
+    int FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point* point, double* x, double* y);
+    struct PointerTrackingState {
+        int32_t hoverRegion = 0;
+        int32_t hoveredMatrixCell = -1;
+        int16_t handleCursor = 0;       // the selection pointer's handle cursor, 0 the arrow
+        int32_t recentre = 0;
+        int32_t coordinateTagShown = 0;
+        double anchor[2] = {};          // the distance anchor in chart units
+        int32_t anchorSet = 0;
+        int32_t placardShown = 1;
+        char placardText[96] = {};      // what the placard shows now
+        char coordinateTag[160] = {};   // what the coordinate tag shows now
+    };
+    PointerTrackingState tracking;
 
     // Chart names and what each chart type can do.
     // The chart type's display name (128 bytes with the terminator).

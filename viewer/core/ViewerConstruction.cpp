@@ -558,10 +558,18 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    CloseTheLegendEditors();
+    delete[] dragging.pieObjects;
+    dragging.pieObjects = nullptr;
+    dragging.pieObjectCount = 0;
     // Every page that is not active, the deleted pages and the chart groups, with their lists;
     // the active page's charts, released below, keep the views they read.
     pages.chartList = owners;
+    // The loaded chart's view still counts as read while the other pages go: a page made
+    // beside the chart shares it, and the last reader frees it below.
+    chart.dataView = view;
     ReleaseTheOtherPagesAndTheGroups();
+    chart.dataView = nullptr;
     pages.chartList = nullptr;
     delete view;
     chart.dataView = nullptr;

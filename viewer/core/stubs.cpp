@@ -46,3 +46,26 @@ int BXGraphicsViewerWindow::SetUpMenuButtons()
     return 1;
 }
 
+
+// The tool palette keeps the names it was given.
+void BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "SynchronizeNamesInToolPalette");
+}
+
+// The palette builds its choices from the data view alone.
+char** BXGraphicsViewerWindow::BuildTextListForVariableSelPalette(long* count)
+{
+    static int logged = 0;
+    LogOnce(&logged, "BuildTextListForVariableSelPalette");
+    if (count) *count = 0;
+    return nullptr;
+}
+
+// The contour attribute dialog comes with the contour charts' dialogs.
+void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DoViewerContourAttributeDialog");
+}

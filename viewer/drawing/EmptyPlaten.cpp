@@ -8,6 +8,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/drawing/ProcedureFrame.h"
 
 #include <new>
 
@@ -22,41 +23,12 @@ void BXGraphicsViewerWindow::NewEmptyPlatenEntry(int16_t depth, int16_t flags, G
 
 void BXGraphicsViewerWindow::NewEmptyPlaten(int16_t depth, int16_t, GDHandle, int, long)
 {
-    Rect content{};
-    GetContentRect(content);
-    ThemeDrawingState theme = nullptr;
-    GetThemeDrawingState(&theme);
-    RgnHandle visible = NewRgn(), saved = NewRgn(), clip = NewRgn();
-    if (visible && saved && clip) {
-        GetPortVisibleRegion(GetBaseWindowPort(), visible);
-        GetClip(saved);
-        ClipRect(&content);
-        GetClip(clip);
-        SectRgn(clip, visible, clip);
-        if (!EmptyRgn(clip)) {
-            SetClip(clip);
-            longRect well{};
-            GetImageWellRect(well);
-            delete GetGraphicsPort();
-            SetGraphicsPort(new (std::nothrow) GraphicsPort(well));
-            SetThemeBackground(kThemeBrushListViewBackground, depth, false);
-            if (chart.dataView) {
-                Rect big{};
-                MakeBigScreenClipRectForChart(&big);
-                InsetRect(&big, 1, 1);
-                RgnHandle chartClip = NewRgn();
-                if (chartClip) {
-                    RectRgn(chartClip, &big);
-                    SectRgn(chartClip, clip, clip);
-                    SetClip(clip);
-                    DisposeRgn(chartClip);
-                }
-                ProvideCGContextToSubSystemsForScreenDrawing(GetGraphicsPort());
-            }
-        }
-        SetClip(saved);
-    }
-    for (RgnHandle r : {visible, saved, clip})
-        if (r) DisposeRgn(r);
-    if (theme) SetThemeDrawingState(theme, true);
+    ProcedureFrame frame(this);
+    if (!frame.Visible()) return;
+    longRect well{};
+    GetImageWellRect(well);
+    delete GetGraphicsPort();
+    SetGraphicsPort(new (std::nothrow) GraphicsPort(well));
+    SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+    if (chart.dataView) ProvideCGContextToSubSystemsForScreenDrawing(GetGraphicsPort());
 }

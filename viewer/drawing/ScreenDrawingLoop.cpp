@@ -27,6 +27,7 @@
 #include "platform/draw/Quartz.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/QuickDraw.h"
+#include "viewer/drawing/ProcedureFrame.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
@@ -74,92 +75,6 @@ public:
 
 private:
     BXGraphicsViewerWindow* v;
-};
-
-// The clip of a procedure: the content rectangle within the visible region, further within
-// the chart clip when the loaded chart has a data view. Restores everything it changed.
-class ProcedureFrame {
-public:
-    explicit ProcedureFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
-    {
-        Rect content{};
-        v->GetContentRect(content);
-        GetThemeDrawingState(&theme);
-        visible = NewRgn();
-        saved = NewRgn();
-        clip = NewRgn();
-        if (!visible || !saved || !clip) return;
-        GetPortVisibleRegion(v->GetBaseWindowPort(), visible);
-        GetClip(saved);
-        ClipRect(&content);
-        GetClip(clip);
-        SectRgn(clip, visible, clip);
-        if (EmptyRgn(clip)) return;
-        SetClip(clip);
-        visibleSomewhere = true;
-        if (v->chart.dataView) {
-            Rect big{};
-            v->MakeBigScreenClipRectForChart(&big);
-            InsetRect(&big, 1, 1);
-            RgnHandle chartClip = NewRgn();
-            if (!chartClip) return;
-            RectRgn(chartClip, &big);
-            SectRgn(chartClip, clip, clip);
-            DisposeRgn(chartClip);
-            if (EmptyRgn(clip)) return;
-            SetClip(clip);
-        }
-        drawable = true;
-    }
-    ~ProcedureFrame()
-    {
-        if (saved && visibleSomewhere) SetClip(saved);
-        for (RgnHandle r : {visible, saved, clip})
-            if (r) DisposeRgn(r);
-        if (theme) SetThemeDrawingState(theme, true);
-        if (visibleSomewhere) UseThemeFont(kThemeMenuItemFont, -1);
-    }
-    ProcedureFrame(const ProcedureFrame&) = delete;
-    ProcedureFrame& operator=(const ProcedureFrame&) = delete;
-
-    // The clip is not empty: the procedure's own preparation may run.
-    bool Visible() const { return visibleSomewhere; }
-    // A port may be built and drawn into.
-    bool Drawable() const { return drawable; }
-
-    // The port of the drawing area offset by the global offset, in page pixels.
-    GraphicsPort* MakePort(bool handOver)
-    {
-        longRect area = v->well.livePrintableArea;
-        longRect shifted = area;
-        shifted.left += v->drawing.globalOffset[0];
-        shifted.right += v->drawing.globalOffset[0];
-        shifted.top += v->drawing.globalOffset[1];
-        shifted.bottom += v->drawing.globalOffset[1];
-        auto* port = new (std::nothrow) GraphicsPort(shifted);
-        if (!port) return nullptr;
-        if (handOver) v->ProvideCGContextToSubSystemsForScreenDrawing(port);
-        port->SetPortMagnification(v->GetImageWellScaling());
-        port->BeginDrawing(v->GetWindowPtr(), 1);
-        port->World(area.left, area.top, area.right, area.bottom);
-        port->SetPortATSUMode(1);
-        port->AxisOrientation(0, 1);
-        return port;
-    }
-    void EndPort(GraphicsPort* port)
-    {
-        if (!port) return;
-        port->EndDrawing();
-        if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;
-        delete port;
-    }
-
-private:
-    BXGraphicsViewerWindow* v;
-    ThemeDrawingState theme = nullptr;
-    RgnHandle visible = nullptr, saved = nullptr, clip = nullptr;
-    bool visibleSomewhere = false;
-    bool drawable = false;
 };
 
 } // namespace
@@ -320,10 +235,19 @@ void BXGraphicsViewerWindow::PrepareTheDataViewOfChart(long c)
 // The chart type's screen drawer over the region, and the objects anchored in the chart.
 void BXGraphicsViewerWindow::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle region, bool countEquations)
 {
-    DeviceLoopDrawingUPP procedure = GetTheLiveChartUPPForCurrentLiveChart();
-    MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
+    // Print and pictures draw with the print drawer, and only what meets the output region.
+    const bool output = drawing.renderingOutput != 0;
+    DeviceLoopDrawingUPP procedure = output ? nullptr : GetTheLiveChartUPPForCurrentLiveChart();
+    if (!output) MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
     if (countEquations) drawing.equationCounters[0] = 0;
-    if (procedure) RunDeviceLoop(this, region, procedure);
+    if (output) {
+        if (AnyOverlapBetweenTheTwoRects(&chart.frame, &drawing.outputRegion)) {
+            int item = 0;
+            PrintPageLiveChartLayers(GetSelectedPushButton(&item));
+        }
+    } else if (procedure) {
+        RunDeviceLoop(this, region, procedure);
+    }
     if (countEquations) {
         drawing.equationCounters[1] += drawing.equationCounters[0];
         drawing.equationCounters[0] = 0;
@@ -376,7 +300,7 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
         if (markers) markers->IssueDrawingForTextSymbols(0);
         ThemeColoursWhileDrawing theme(this);
         if (app) app->SetTheCurrentChartPaneID(c);
-        if (active) NoteThePaneDrawn(drawing.currentPaneID);
+        if (active && !drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, true);
         if (markers) markers->IssueDrawingForTextSymbols(1);
         if (active) {
@@ -413,7 +337,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
         ThemeColoursWhileDrawing theme(this);
         drawing.drawingActiveChart = 1;
         if (app) app->SetTheCurrentChartPaneID(0);
-        NoteThePaneDrawn(drawing.currentPaneID);
+        if (!drawing.renderingOutput) NoteThePaneDrawn(drawing.currentPaneID);
         RunTheChartsDrawer(anchor, region, false);
     }
     if (markers) markers->IssueDrawingForTextSymbols(1);
@@ -421,6 +345,8 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     drawing.chartDrawing = 0;
     drawing.activeLegendDrawn[0] = drawing.chartLegendDrawn[0];
     drawing.activeLegendDrawn[1] = drawing.chartLegendDrawn[1];
+    // A request raised while printing waits for the next screen pass, which reports it.
+    if (drawing.renderingOutput) return;
     if (drawing.delayedActionRequest) drawing.delayedAction = drawing.delayedActionRequest;
     drawing.delayedActionRequest = 0;
 }
@@ -552,79 +478,64 @@ void BXGraphicsViewerWindow::NewStartNewPlot(int16_t depth, int16_t, GDHandle, i
 {
     Rect C{};
     GetContentRect(C);
-    ThemeDrawingState theme = nullptr;
-    GetThemeDrawingState(&theme);
-    RgnHandle visible = NewRgn(), saved = NewRgn(), clip = NewRgn();
-    if (visible && saved && clip) {
-        GetPortVisibleRegion(GetBaseWindowPort(), visible);
-        GetClip(saved);
-        ClipRect(&C);
-        GetClip(clip);
-        SectRgn(clip, visible, clip);
-        if (!EmptyRgn(clip)) {
-            SetClip(clip);
-            longRect W{};
-            GetImageWellRect(W);
-            SetThemeBackground(kThemeBrushListViewBackground, depth, false);
-            auto erase = [](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-                const Rect r = ToRect(longRect{top, bottom, left, right});
-                EraseRect(&r);
-            };
-            erase(C.left, C.top, W.left, C.bottom);
-            erase(W.left, C.top, C.right, W.top + 5);
-            if (C.right > W.right) erase(W.right, C.top, C.right, C.bottom);
-            if (C.bottom > W.bottom - 5) erase(C.left, W.bottom - 5, C.right, C.bottom);
+    ProcedureFrame frame(this, ProcedureFrame::Kind::kPagePass);
+    if (!frame.Visible()) return;
+    RgnHandle clip = frame.Clip();
+    longRect W{};
+    GetImageWellRect(W);
+    SetThemeBackground(kThemeBrushListViewBackground, depth, false);
+    auto erase = [](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        const Rect r = ToRect(longRect{top, bottom, left, right});
+        EraseRect(&r);
+    };
+    erase(C.left, C.top, W.left, C.bottom);
+    erase(W.left, C.top, C.right, W.top + 5);
+    if (C.right > W.right) erase(W.right, C.top, C.right, C.bottom);
+    if (C.bottom > W.bottom - 5) erase(C.left, W.bottom - 5, C.right, C.bottom);
 
-            // The surround: four grey edges, then white to the scroll bars.
-            Rect P{};
-            GetPortBounds(GetBaseWindowPort(), &P);
-            longRect s = W;
-            s.left -= 6;
-            s.top -= 6;
-            s.right = std::max<int32_t>(s.right, P.right - 15);
-            s.bottom = std::max<int32_t>(s.bottom, P.bottom - 15);
-            Rect r = ToRect(s);
-            for (uint16_t grey : {0x8FFF, 0xAFFF, 0xDFFF, 0xEFFF}) {
-                const RGBColor g{grey, grey, grey};
-                RGBForeColor(&g);
-                FrameRect(&r);
-                InsetRect(&r, 1, 1);
-            }
-            const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
-            RGBForeColor(&white);
-            PaintRect(&r);
-            RGBForeColor(&black);
-
-            DrawPrintableArea();
-            if (window.gridSettings.gridOn) DrawTheViewersGridGuide();
-            if (drawing.rulersShown) DrawTheRulersInViewer();
-
-            RgnHandle frameClip = NewRgn();
-            if (frameClip) {
-                longRect f = well.printableArea;
-                f.right += 3;
-                f.bottom += 3;
-                const Rect fr = ToRect(f);
-                RectRgn(frameClip, &fr);
-                SectRgn(frameClip, clip, frameClip);
-                SetClip(frameClip);
-                RGBForeColor(&black);
-                const longRect area = well.livePrintableArea;
-                well.livePrintableArea.left += drawing.globalOffset[0];
-                well.livePrintableArea.right += drawing.globalOffset[0];
-                well.livePrintableArea.top += drawing.globalOffset[1];
-                well.livePrintableArea.bottom += drawing.globalOffset[1];
-                DrawLivePrintableArea();
-                well.livePrintableArea = area;
-                SetClip(clip);
-                DisposeRgn(frameClip);
-            }
-        }
-        SetClip(saved);
+    // The surround: four grey edges, then white to the scroll bars.
+    Rect P{};
+    GetPortBounds(GetBaseWindowPort(), &P);
+    longRect s = W;
+    s.left -= 6;
+    s.top -= 6;
+    s.right = std::max<int32_t>(s.right, P.right - 15);
+    s.bottom = std::max<int32_t>(s.bottom, P.bottom - 15);
+    Rect r = ToRect(s);
+    for (uint16_t grey : {0x8FFF, 0xAFFF, 0xDFFF, 0xEFFF}) {
+        const RGBColor g{grey, grey, grey};
+        RGBForeColor(&g);
+        FrameRect(&r);
+        InsetRect(&r, 1, 1);
     }
-    for (RgnHandle rgn : {visible, saved, clip})
-        if (rgn) DisposeRgn(rgn);
-    if (theme) SetThemeDrawingState(theme, true);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0};
+    RGBForeColor(&white);
+    PaintRect(&r);
+    RGBForeColor(&black);
+
+    DrawPrintableArea();
+    if (window.gridSettings.gridOn) DrawTheViewersGridGuide();
+    if (drawing.rulersShown) DrawTheRulersInViewer();
+
+    RgnHandle frameClip = NewRgn();
+    if (!frameClip) return;
+    longRect f = well.printableArea;
+    f.right += 3;
+    f.bottom += 3;
+    const Rect fr = ToRect(f);
+    RectRgn(frameClip, &fr);
+    SectRgn(frameClip, clip, frameClip);
+    SetClip(frameClip);
+    RGBForeColor(&black);
+    const longRect area = well.livePrintableArea;
+    well.livePrintableArea.left += drawing.globalOffset[0];
+    well.livePrintableArea.right += drawing.globalOffset[0];
+    well.livePrintableArea.top += drawing.globalOffset[1];
+    well.livePrintableArea.bottom += drawing.globalOffset[1];
+    DrawLivePrintableArea();
+    well.livePrintableArea = area;
+    SetClip(clip);
+    DisposeRgn(frameClip);
 }
 
 void BXGraphicsViewerWindow::DrawActivChartBackgroundIfRequired(int16_t, int16_t, GDHandle, int, long)
@@ -700,6 +611,7 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GD
                 object->SetHandleState(0);
             }
         }
+        if (tool == kSelectionTool) DrawTheSelectionOutlinesOfAxisTexts(port);
     }
     frame.EndPort(port);
 }

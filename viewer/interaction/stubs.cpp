@@ -7,6 +7,8 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/interaction/StubCalls.h"
+#include "foundation/globals/GlobalFlags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,37 +55,6 @@ void BXGraphicsViewerWindow::UnselectAllPushButtons()
     chart.chartTypeButton = kChartTypeNone;
     for (ControlRef button : controls.chartTypeButtons)
         if (button) SetControl32BitValue(button, 0);
-}
-
-// Page units at 72 dots per inch over the image well, with the page scale; centimetres and
-// millimetres by the grid unit.
-void BXGraphicsViewerWindow::GetRealWordCoordinatesForCoordinates(long h, long v, double* x, double* y, int scrolled)
-{
-    longRect well{};
-    GetImageWellRect(well);
-    if (scrolled) h -= editing.scrollOffset[0], v -= editing.scrollOffset[1];
-    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
-    if (x) *x = (h - well.left) / perUnit;
-    if (y) *y = (v - well.top) / perUnit;
-}
-
-void BXGraphicsViewerWindow::GetScreenCoordinatesFromRealWorldCoordinates(double x, double y, long* h, long* v,
-                                                                         int scrolled)
-{
-    longRect well{};
-    GetImageWellRect(well);
-    const double perUnit = 72.0 * GetImageWellScaling() / PageUnitsPerInch();
-    double ph = x * perUnit + well.left, pv = y * perUnit + well.top;
-    if (scrolled) ph += editing.scrollOffset[0], pv += editing.scrollOffset[1];
-    if (h) *h = static_cast<long>(ph);
-    if (v) *v = static_cast<long>(pv);
-}
-
-double BXGraphicsViewerWindow::PageUnitsPerInch()
-{
-    if (window.gridSettings.unit == kGridUnitCentimetres) return 2.54;
-    if (window.gridSettings.unit == kGridUnitMillimetres) return 25.4;
-    return 1.0;
 }
 
 // The first of the sixteen tool buttons that is on, else -1.
@@ -208,3 +179,81 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
     LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
 }
 
+// ---- print drawers: the charts' print table replaces this
+
+namespace {
+void (*printedChartLayerAction)(BXGraphicsViewerWindow*) = nullptr;
+} // namespace
+
+std::vector<PrintedChartLayer>& PrintedChartLayers()
+{
+    static std::vector<PrintedChartLayer> layers;
+    return layers;
+}
+
+void SetPrintedChartLayerAction(void (*action)(BXGraphicsViewerWindow*)) { printedChartLayerAction = action; }
+
+// Draws nothing; notes what the drawer would have seen.
+void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PrintPageLiveChartLayers");
+    PrintedChartLayer layer;
+    layer.name = chart.name;
+    layer.unscaledPens = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->penThicknessScalingOff : 0;
+    layer.refit = window.curveFitRefresh;
+    layer.interactive = drawing.interactiveChart;
+    layer.drawingActive = drawing.drawingActiveChart;
+    PrintedChartLayers().push_back(layer);
+    if (printedChartLayerAction) printedChartLayerAction(this);
+}
+
+// No palette floats over the page yet.
+int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
+    return 0;
+}
+
+// Charts without axis regions have no axis areas to hover until their axes are hit-tested.
+int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PtIsInAnUnspecifiedAxisRegion");
+    return 0;
+}
+
+// No colour-bar legend is drawn until the legend drawers report it, so colour items stay off.
+int BXGraphicsViewerWindow::AColorBarLegendIsDrawn()
+{
+    static int logged = 0;
+    LogOnce(&logged, "AColorBarLegendIsDrawn");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos()
+{
+    static int logged = 0;
+    LogOnce(&logged, "AColorBarLegendIsDrawnAtSecondPos");
+    return 0;
+}
+
+// A logarithmic colour ramp for every chart but those whose colours map counts or heights.
+int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
+{
+    static int logged = 0;
+    LogOnce(&logged, "LogRampPermittedForColorPallette");
+    switch (chart.chartType) {
+    case 7: case 10: case 18: case 43: case 82: case 111: case 129: return 0;
+    default: return 1;
+    }
+}
+
+// No inline edit session exists until the text tools open one.
+int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
+{
+    static int logged = 0;
+    LogOnce(&logged, "TerminateInlineEditSession");
+    return 0;
+}

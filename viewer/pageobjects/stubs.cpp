@@ -4,6 +4,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/core/Memory.h"
+#include "platform/draw/QuickDraw.h"
 
 namespace {
 void LogOnce(int* logged, const char* text)
@@ -60,4 +62,12 @@ void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
 {
     static int logged = 0;
     LogOnce(&logged, "stub: PatchTheBinaryPlotAxisPropertyForTheme");
+}
+
+// No chart coordinates yet: the placard keeps page positions.
+int BXGraphicsViewerWindow::FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(Point*, double*, double*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "stub: FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates");
+    return 0;
 }

@@ -9,3 +9,45 @@ void BXGraphicsViewerWindow::DeleteTheStackForAxisRecanglesOfMatrixScatter()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: DeleteTheStackForAxisRecanglesOfMatrixScatter");
 }
+
+// The axis-text selection flags as the clicks on axis texts leave them.
+void BXGraphicsViewerWindow::GetLabelTitleAxisSelection(long, unsigned char* a, unsigned char* b, unsigned char* c,
+                                                        unsigned char* d, unsigned char* e, unsigned char* f,
+                                                        unsigned char* g, unsigned char* h)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: GetLabelTitleAxisSelection");
+    unsigned char* out[8] = {a, b, c, d, e, f, g, h};
+    for (int k = 0; k < 8; ++k)
+        if (out[k]) *out[k] = window.axisTextSelected[k];
+}
+
+// Nothing is copied from the viewer until its copy command renders the page.
+int BXGraphicsViewerWindow::CanWeMakeACopyfromTheViewerToTheCliboard()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: CanWeMakeACopyfromTheViewerToTheCliboard");
+    return 0;
+}
+
+void BXGraphicsViewerWindow::CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: CopyGraphicsViewerToHandle");
+    if (pdf) *pdf = nullptr;
+    if (picture) *picture = nullptr;
+}
+
+// The object-name variable keeps the index it came with until names are looked up.
+void BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariables()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ReMapTheUseInsteadOfVariables");
+}
+
+// The stratigraphic columns are kept as they came until their variables are checked.
+void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes");
+}

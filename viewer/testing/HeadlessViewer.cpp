@@ -9,9 +9,16 @@
 #include "model/worksheet/DataSheet.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
+#include "graphics/port/PagePort.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/draw/Quartz.h"
+#include "platform/printing/Printing.h"
+#include "platform/testing/PdfPageCount.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -396,4 +403,118 @@ int RunTheScreenPass(BXGraphicsViewerWindow* viewer)
     viewer->DrawTheDiagramStuffVersion2_0();
     SetPort(previous);
     return 1;
+}
+
+namespace {
+
+// The page port's states: drawing for the printer, drawing for the screen.
+constexpr int kPageForPrinter = 0;
+constexpr int kPageForScreen = 1;
+
+// A port over the surface drawn through a sub-surface, so disposing of the port finishes
+// only the sub-surface and leaves the caller's surface to read, replay or go on paging.
+// unitsPerPixel maps the port's pixels onto the surface's units.
+CGrafPtr PortOverSurface(cairo_surface_t* surface, int32_t width, int32_t height, double unitsPerPixel)
+{
+    cairo_surface_t* sub =
+        cairo_surface_create_for_rectangle(surface, 0, 0, width * unitsPerPixel, height * unitsPerPixel);
+    cairo_surface_set_device_scale(sub, unitsPerPixel, unitsPerPixel);
+    CGrafPtr port = CreatePortForSurface(sub, width, height, kPortKindPrinter);
+    cairo_surface_destroy(sub);
+    return port;
+}
+
+int PrintIntoPort(BXGraphicsViewerWindow* viewer, CGrafPtr port, int32_t width, int32_t height, PrintPassKind kind,
+                  bool session)
+{
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(port);
+    // A print through Quartz hands the session's context in, flipped so y grows downward.
+    CGContextRef context = nullptr;
+    if (QDBeginCGContext(port, &context) == noErr && context) {
+        CGContextTranslateCTM(context, 0, height);
+        CGContextScaleCTM(context, 1, -1);
+        viewer->drawing.screenContext = context;
+        viewer->drawing.portBounds = longRect{0, height, 0, width};
+    }
+    PMPrintSession printSession = nullptr;
+    if (session && PMCreateSession(&printSession) != noErr) printSession = nullptr;
+    viewer->SetPrintSessionForDrawing(printSession);
+    if (kind == PrintPassKind::kCopy) {
+        viewer->DispatchCopyCommandMakePict();
+    } else {
+        viewer->SaveGlobalOffsetAndSetToZero();
+        viewer->ParsePrintPageCommandNewVersion2_0(PMRect{0, 0, static_cast<double>(height), static_cast<double>(width)},
+                                                   1);
+        viewer->drawing.threeDLabelScale = 1.0;
+        viewer->RestoreGlobalOffset();
+    }
+    viewer->SetPrintSessionForDrawing(nullptr);
+    if (printSession) PMRelease(printSession);
+    if (context) QDEndCGContext(port, &context);
+    viewer->drawing.screenContext = nullptr;
+    SetPort(previous);
+    return 1;
+}
+
+} // namespace
+
+int RunThePrintPass(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
+                    PrintPassKind kind, bool session)
+{
+    if (!viewer || !surface) return 0;
+    CGrafPtr port = PortOverSurface(surface, width, height, 1.0);
+    if (!port) return 0;
+    const int done = PrintIntoPort(viewer, port, width, height, kind, session);
+    DisposePort(port);
+    cairo_surface_flush(surface);
+    return done;
+}
+
+int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long first, long last,
+                       std::vector<PdfMediaBox>* mediaBoxes)
+{
+    if (mediaBoxes) mediaBoxes->clear();
+    BxPagePort* page = viewer ? viewer->GetPagePort() : nullptr;
+    if (!page || !path) return -1;
+    first = std::max(first, 1L);
+    last = std::min(last, viewer->GetNumberOfPages());
+    double inchesWide = 0.0, inchesHigh = 0.0;
+    page->GetDimensionOfPageInInches(&inchesWide, &inchesHigh);
+    const double resolution = page->GetPrinterResolution() > 0.0 ? page->GetPrinterResolution() : 72.0;
+    const double pointsWide = inchesWide * 72.0, pointsHigh = inchesHigh * 72.0;
+    cairo_surface_t* pdf = cairo_pdf_surface_create(path, pointsWide, pointsHigh);
+    if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pdf);
+        return -1;
+    }
+    const long active = viewer->GetActivePage();
+    const auto pixelsWide = static_cast<int32_t>(inchesWide * resolution);
+    const auto pixelsHigh = static_cast<int32_t>(inchesHigh * resolution);
+    for (long p = first; p <= last; ++p) {
+        viewer->SetActivePage(p - 1, 0);
+        page->SetPagePortState(kPageForPrinter);
+        viewer->PlatenScaleHasChangedToPrintSettings();
+        CGrafPtr port = PortOverSurface(pdf, pixelsWide, pixelsHigh, 72.0 / resolution);
+        if (port) {
+            PrintIntoPort(viewer, port, pixelsWide, pixelsHigh, PrintPassKind::kPrint, true);
+            DisposePort(port);
+        }
+        cairo_surface_show_page(pdf);
+        page->SetPagePortState(kPageForScreen);
+        viewer->PlatenScaleHasChanged();
+    }
+    viewer->SetActivePage(active, 0);
+    cairo_surface_finish(pdf);
+    const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf);
+    if (!written) return -1;
+    const int pages = PDFFilePageCount(path);
+    if (mediaBoxes)
+        for (int k = 0; k < pages; ++k) {
+            PdfMediaBox box;
+            if (PDFFilePageSize(path, k, &box.width, &box.height)) mediaBoxes->push_back(box);
+        }
+    return pages;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class BXVirtualDataBase;
+typedef struct _cairo_surface cairo_surface_t;
 
 struct HeadlessColumn {
     std::string name;
@@ -142,3 +143,26 @@ std::string ChartName(BXGraphicsViewerWindow* viewer, long index);
 // The screen pass as an update runs it: the drawing loop into the window's backing store,
 // with the window's port current. 0 when the viewer has no window port.
 int RunTheScreenPass(BXGraphicsViewerWindow* viewer);
+
+// The print pass as the print loop and the copy commands run it: the active page drawn into
+// a port over `surface` (an image, a recording or a PDF surface) made current, with a
+// Quartz context on it as a print through Quartz hands the session's in. kPrint runs the
+// print dispatch as the viewer's page drawing does (global offset at 0 around it), through
+// a print session when `session` is set; kCopy runs the copy command. The surface's size
+// comes from the caller; 0 without a surface or a port.
+enum class PrintPassKind { kPrint, kCopy };
+int RunThePrintPass(BXGraphicsViewerWindow* viewer, cairo_surface_t* surface, int32_t width, int32_t height,
+                    PrintPassKind kind = PrintPassKind::kPrint, bool session = false);
+
+// Pages first to last (1-based, at most the page count) printed into a PDF file at path as
+// the print loop prints them: each made active in turn, the page port in its printer state
+// and the page re-mapped to the print settings, one PDF page per viewer page with the
+// page's size in points; afterwards the page active before is active again. Answers the
+// file's page count, -1 when it was not written; mediaBoxes (when given) gets each page's
+// width and height in points.
+struct PdfMediaBox {
+    double width = 0.0;
+    double height = 0.0;
+};
+int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long first, long last,
+                       std::vector<PdfMediaBox>* mediaBoxes = nullptr);

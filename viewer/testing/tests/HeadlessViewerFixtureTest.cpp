@@ -135,6 +135,22 @@ TEST_F(HeadlessFixtureTest, EachTableRequestHasItsOwnMember)
     EXPECT_EQ(viewer->requests.blandAltmanTableRequest, 9);
 }
 
+// A page made beside a one-chart page reads that chart's view: closing the viewer on either
+// page frees the view once (AddressSanitizer reports a second free).
+TEST_F(HeadlessFixtureTest, ClosingAViewerWhoseOtherPageSharesTheLoadedChartsViewFreesItOnce)
+{
+    for (long back : {-1L, 0L}) {
+        SCOPED_TRACE(back);
+        ASSERT_EQ(AddPage(viewer), 1);
+        if (back >= 0) ASSERT_EQ(viewer->SetActivePage(back, 0), 1);
+        ASSERT_EQ(viewer->pages.chartList, nullptr);
+        ASSERT_NE(viewer->chart.dataView, nullptr);
+        delete viewer;
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+    }
+}
+
 } // namespace
 
 // A legend hit set through the fixture waits for the drawers of the next pass, which

@@ -1,0 +1,50 @@
+#pragma once
+// The editors a viewer opens for its legends: the standard, colour and bubble legend
+// editors, the palette editor and the transparency editor. Each keeps its title and the
+// record it edits; the viewer remembers the one open of each kind until it closes.
+#include "app/window/BaseWindow.h"
+
+#include <string>
+
+struct ViewerStandardLegendProperty;
+struct ViewerBubbleLegendProperty;
+struct ViewerColorLegendProperty;
+struct ViewerColorLegendPropertyExtrasForVersion2;
+
+class StandardLegendDialog : public BaseWindow {
+public:
+    StandardLegendDialog(const char* title, ViewerStandardLegendProperty* legend, long chartType, int checkBox0,
+                         int popUp0);
+    ~StandardLegendDialog() override;
+    std::string title;
+    ViewerStandardLegendProperty* legend = nullptr;
+    long chartType = 0;
+};
+
+class ColorLegendDialog : public BaseWindow {
+public:
+    // titleText may be null (no title field).
+    ColorLegendDialog(const char* title, ViewerColorLegendProperty* legend,
+                      ViewerColorLegendPropertyExtrasForVersion2* extras, const char* titleText);
+    ~ColorLegendDialog() override;
+    void PermitColorRamp(int permitted);
+    std::string title, titleText;
+    ViewerColorLegendProperty* legend = nullptr;
+    int rampPermitted = 0;
+};
+
+class BubbleLegendDialog : public BaseWindow {
+public:
+    BubbleLegendDialog(const char* title, ViewerBubbleLegendProperty* legend);
+    ~BubbleLegendDialog() override;
+    std::string title;
+    ViewerBubbleLegendProperty* legend = nullptr;
+};
+
+class TransparencyDialog : public BaseWindow {
+public:
+    TransparencyDialog(const char* title, int transparency);
+    ~TransparencyDialog() override;
+    std::string title;
+    int transparency = 0;
+};

@@ -1,0 +1,214 @@
+// What a control- or command-click into a chart's legend opens: a pop-up menu of legend
+// actions (or its first action directly), or the legend's editor. One editor of each kind
+// is open at a time; a request for an editor already open opens nothing, and a colour
+// legend whose editor is open falls through to the standard legend editor.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/viewer/LegendEditors.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/DrawingUtilities.h"
+#include "foundation/platform/PortGeometry.h"
+#include "foundation/platform/StringToolbox.h"
+#include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
+
+#include <new>
+
+namespace {
+
+constexpr int16_t kLegendMenu = 3068;
+constexpr int kZLevelPalette = 4;
+const Point kNoMenu{-1000, -1000};
+// The platform's zoom transition (the number the window module gives it).
+constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+
+bool IsNoMenu(Point p) { return p.h == kNoMenu.h && p.v == kNoMenu.v; }
+
+Rect ToRect(const longRect& r)
+{
+    return Rect{static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
+                static_cast<int16_t>(r.right)};
+}
+
+} // namespace
+
+// The editor placed beside the legend and shown with a zoom from it.
+void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
+{
+    if (!editor) return;
+    Rect origin = ToRect(chart.legendRect[legend == 2 ? 1 : 0]);
+    LocalToGlobalRect(&origin);
+    editor->MoveWindowRelativeGlobalCoorRect(&origin, kMoveWindowToTheLeft);
+    if (WindowRef w = editor->GetWindowPtr()) {
+        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
+        ShowWindow(w);
+    }
+}
+
+const char* BXGraphicsViewerWindow::TitleTextOfTheColourLegend()
+{
+    switch (chart.chartType) {
+    case 16:
+    case 139:
+    case 111:
+    case 129: return chart.colourScaleTitle;
+    case 18: return chart.threeDAxis.title[2];
+    default: return nullptr;
+    }
+}
+
+void BXGraphicsViewerWindow::OpenTheColourLegendEditor(const char* title, const char* text, int legend)
+{
+    auto* editor = new (std::nothrow)
+        ColorLegendDialog(title, &chart.colorLegend, &mirrors.colourLegendExtras, text);
+    if (!editor) return;
+    legendEditors.colour = editor;
+    editor->PermitColorRamp(LogRampPermittedForColorPallette());
+    OpenTheLegendEditor(editor, legend);
+}
+
+void BXGraphicsViewerWindow::OpenTheStandardLegendEditor(int legend)
+{
+    auto* editor = new (std::nothrow) StandardLegendDialog("Edit Legend", &chart.standardLegend, chart.chartType,
+                                                           GetPallettesCheckBoxValue(0), GetPallettesPopupMenuValue(0));
+    if (!editor) return;
+    legendEditors.standard = editor;
+    OpenTheLegendEditor(editor, legend);
+}
+
+int BXGraphicsViewerWindow::EditTheLegend(int legend, bool commandClick)
+{
+    const int32_t type = chart.chartType;
+    if (legend == 1) {
+        const int pop0 = commandClick ? legendEditors.reportedPopUp0 : GetPallettesPopupMenuValue(0);
+        const bool bubbleCase = commandClick ? pop0 == 1 : (pop0 == 1 || pop0 == 5);
+        if (type == 7 && !legendEditors.bubble && bubbleCase) {
+            if (chart.picks[2] == -1) return 0;
+            auto* editor = new (std::nothrow) BubbleLegendDialog(
+                commandClick ? "Edit Bubble Legend Properties" : "Edit Bubble Legend", &chart.bubbleLegend);
+            if (!editor) return 0;
+            legendEditors.bubble = editor;
+            OpenTheLegendEditor(editor, 1);
+            return 1;
+        }
+        if (AColorBarLegendIsDrawn() && !legendEditors.colour) {
+            OpenTheColourLegendEditor(commandClick ? "Edit Color Legend Properties" : "Edit Color Legend",
+                                      TitleTextOfTheColourLegend(), 1);
+            return legendEditors.colour ? 1 : 0;
+        }
+        if (!legendEditors.standard) OpenTheStandardLegendEditor(1);
+        return legendEditors.standard ? 1 : 0;
+    }
+    if (!commandClick && type == 7 && !legendEditors.colour && AColorBarLegendIsDrawnAtSecondPos()) {
+        if (chart.picks[2] == -1 || chart.picks[3] == -1) return 0;
+        OpenTheColourLegendEditor("Edit Color Legend", nullptr, 2);
+        return legendEditors.colour ? 1 : 0;
+    }
+    if (!legendEditors.standard) OpenTheStandardLegendEditor(2);
+    return legendEditors.standard ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+    Point point, int, int, int, int legend)
+{
+    if (legend != 1 && legend != 2) return 0;
+    if (!chart.legendOn || !chart.legendShown[legend - 1]) return 0;
+    const int32_t type = chart.chartType;
+    const bool colourItems = (AColorBarLegendIsDrawn() || type == 21) && legend == 1;
+    const bool transparencyItem = type == 43 || type == 18;
+    int choice = 1;
+    if (!IsNoMenu(point)) {
+        MenuRef menu = GetMenu(kLegendMenu);
+        if (!menu) return 0;
+        if (AColorBarLegendIsDrawn() || (legend == 2 && AColorBarLegendIsDrawnAtSecondPos()))
+            Bx_SetMenuItemTextWithCString(menu, 1, "Edit Color Scale Legend…");
+        else if (type == 7)
+            Bx_SetMenuItemTextWithCString(menu, 1, "Edit Bubble Size Legend…");
+        if (!colourItems) {
+            DisableMenuItem(menu, 2);
+            DisableMenuItem(menu, 3);
+        }
+        SetMenuFont(menu, 0, 10);
+        if (type == 5) DisableMenuItem(menu, 3);
+        if (type == 94) {
+            // A residual colouring has no Z-level palette to edit.
+            if (GetPallettesPopupMenuValue(1) <= 4) DisableMenuItem(menu, 2);
+            DisableMenuItem(menu, 3);
+        }
+        if (!transparencyItem) DisableMenuItem(menu, 4);
+        InsertMenu(menu, hierMenu);
+        Point global = point;
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
+        LocalToGlobal(&global);
+        SetPort(previous);
+        const int32_t chosen = bx_PopUpMenuSelect(menu, global.v, global.h, 1);
+        DeleteMenu(kLegendMenu);
+        legendEditors.menuChoice[0] = chosen & 0xFFFF;
+        legendEditors.menuChoice[1] = chosen >> 16 & 0xFFFF;
+        // A disabled item cannot be chosen.
+        choice = legendEditors.menuChoice[0] > 0 && IsMenuItemEnabled(menu, legendEditors.menuChoice[0])
+                     ? legendEditors.menuChoice[0]
+                     : 0;
+        DisposeMenu(menu);
+    }
+    switch (choice) {
+    case 1: return EditTheLegend(legend, false);
+    case 2: {
+        if (legendEditors.palette) return 0;
+        legendEditors.paletteMode = kZLevelPalette;
+        char title[] = "Graphic Viewer Color Palette Editor (Z-Level)";
+        auto* editor = new (std::nothrow) ColorPaletteBuild(this, title, chart.zMapColours);
+        if (!editor || !editor->WasWindowCreationSuccessful()) {
+            delete editor;
+            SendCharMessage("Mem Err");
+            return 0;
+        }
+        legendEditors.palette = editor;
+        double* values = editor->GetPaletteToDFPMappings();
+        unsigned char* defined = editor->GetPaletteToDFPMappingsDefinedPoints();
+        for (int j = 0; j < 256; ++j) {
+            if (values) values[j] = drawing.legendValues[j];
+            if (defined) defined[j] = drawing.legendValueSet[j];
+        }
+        editor->UpdateMappings();
+        Rect origin = chart.colourScaleLegendRect;
+        LocalToGlobalRect(&origin);
+        if (WindowRef w = editor->GetWindowPtr())
+            TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
+        return 1;
+    }
+    case 3: DoViewerContourAttributeDialog(); return 1;
+    case 4: {
+        if (legendEditors.transparency) return 0;
+        legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
+        auto* editor = new (std::nothrow)
+            TransparencyDialog("Define Transparency for X-Y Plane", legendEditors.pendingTransparency);
+        if (!editor) return 0;
+        legendEditors.transparency = editor;
+        OpenTheLegendEditor(editor, 1);
+        return 1;
+    }
+    default: return 0;
+    }
+}
+
+int BXGraphicsViewerWindow::DoActionOnHitLegend_COMMANDCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(
+    Point, int, int, int legend, int)
+{
+    if (legend != 1 && legend != 2) return 0;
+    if (!chart.legendOn || !chart.legendShown[legend - 1]) return 0;
+    return EditTheLegend(legend, true);
+}
+
+void BXGraphicsViewerWindow::CloseTheLegendEditors()
+{
+    for (BaseWindow** editor : {&legendEditors.standard, &legendEditors.colour, &legendEditors.bubble,
+                                &legendEditors.palette, &legendEditors.transparency}) {
+        delete *editor;
+        *editor = nullptr;
+    }
+}

@@ -1,0 +1,185 @@
+// Printing, pictures, PDF and the copy of a page: the z-order walk of the screen pass into
+// the port the caller made current, with each chart's drawer for print and pictures.
+//
+// Unlike the screen pass it draws no page furniture, frames or handles, begins no Quartz
+// context of its own (a print through Quartz hands the session's context in) and posts no
+// delayed redraw. Fits are not computed again: a print shows the fits of the screen. A
+// change request that a drawer raises while printing is left for the next screen pass,
+// which reports it.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "platform/appearance/Appearance.h"
+#include "platform/events/Events.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <new>
+
+namespace {
+
+constexpr int32_t kChartAnchor = 100;
+// Shift, Option and Control held together: pens keep their nominal widths in the copy.
+constexpr uint32_t kUnscaledPenKeys = shiftKey | optionKey | controlKey;
+
+} // namespace
+
+void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned long)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    drawing.chartDrawing = 1;
+    {
+        longRect pane = chart.frame;
+        DFPRect exact = mirrors.liveDiagramArea;
+        OffsetlongRectAndDFPRect(&pane, &exact, drawing.globalOffset[0], drawing.globalOffset[1]);
+        CopylongRectToDFPRect(&pane, &drawing.offsetPane);
+    }
+    int item = 0;
+    (void)GetSelectedPushButton(&item);
+    drawing.paneProblemKind = 0;
+    if (app) {
+        app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
+        app->SetTheCurrentChartPaneID(0);
+        app->SetTheViewerWhichDrawsActiveColorTheme(window.colourTheme);
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    }
+    drawing.equationCounters[0] = drawing.equationCounters[1] = 0;
+    drawing.threeDLabelScale = 1.0;
+    drawing.outputRegion = app && app->IsTheViewerIsInCopyOrExportFromRectangleState() ? drawing.copyRectangle
+                                                                                        : well.livePrintableArea;
+    // The rulers' marks, the pane messages and the pass counter belong to the screen.
+    const int32_t wasRendering = drawing.renderingOutput;
+    drawing.renderingOutput = 1;
+    DrawViewerThemeBackground();
+
+    window.curveFitRefresh = 0;
+    drawing.chartsLayer = 1;
+    const int32_t refit = window.curveFitRefresh;
+    const uint8_t zoomChanged = drawing.objectZoomChanged, zoomReset = drawing.objectZoomReset;
+    EnsureThatOtherListContainTheRightNumberOfLiveRefs();
+    const bool listed = pages.chartList != nullptr;
+    if (listed) {
+        ShuffleOutCurrentChartToChartList(pages.activeChart);
+        drawing.parkedHitList = nullptr;
+    }
+    drawing.thematicGroup = -1;
+    EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+    drawing.currentPaneID = 0;
+    const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
+    if (listed) editing.thematicExtremals = CreateDFPRectStackForThematicGroupsIfAny();
+
+    // A copy, export or drag of a selection draws only what is selected; a print draws all.
+    std::vector<uint8_t> chosen;
+    if (!printSession) {
+        chosen.assign(static_cast<size_t>(n > 0 ? n : 0), 0);
+        long count = 0;
+        for (long i = 0; i < n; ++i)
+            if (ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(i) == 1) chosen[i] = 1, ++count;
+        if (count == 0) chosen.clear();
+    }
+
+    for (long i = 0; i < n; ++i) {
+        if (!chosen.empty() && !chosen[i]) continue;
+        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+        if (!object) break;
+        if (object->GetState() != kChartAnchor) {
+            drawing.objectBeingDrawn = object;
+            DrawOtherObjectsPlotObjectsForPrintOrPict();
+            drawing.objectBeingDrawn = nullptr;
+        } else if (listed) {
+            DrawTheListedChartOfThisAnchor(object, nullptr, refit, zoomChanged, zoomReset);
+        } else {
+            DrawTheOnlyChartOfThisAnchor(object, nullptr);
+        }
+    }
+    if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
+    const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
+    for (long i = n; i < m; ++i) {
+        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+        if (!object) break;
+        if (object->GetState() == kChartAnchor) continue;
+        drawing.objectBeingDrawn = object;
+        DrawOtherObjectsPlotObjectsForPrintOrPict();
+        drawing.objectBeingDrawn = nullptr;
+    }
+
+    if (listed) {
+        if (drawing.parkedHitList) {
+            delete window.hitList;
+            window.hitList = drawing.parkedHitList;
+            drawing.parkedHitList = nullptr;
+        }
+        delete drawing.currentAxis;
+        drawing.currentAxis = activeAxisAside;
+        activeAxisAside = nullptr;
+        window.curveFitRefresh = 0;
+        drawing.objectZoomChanged = drawing.objectZoomReset = 0;
+        ShuffleInThisChartFromChartList(pages.activeChart);
+        drawing.chartDrawing = 0;
+        pages.chartBeingDrawn = -1;
+    }
+    drawing.drawingActiveChart = 0;
+    drawing.interactiveChart = 1;
+    if (app) {
+        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+        app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+    }
+    if (chart.dataView)
+        chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(static_cast<BXNumericFormat>(chart.numericFormat),
+                                                                   chart.numericDigits);
+    drawing.handedPort = nullptr;
+    drawing.renderingOutput = wasRendering;
+    window.curveFitRefresh = 0;
+    drawing.chartDrawing = 0;
+}
+
+void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()
+{
+    int item = 0;
+    (void)GetSelectedPushButton(&item);
+    SaveGlobalOffsetAndSetToZero();
+    const uint32_t keys = GetCurrentKeyModifiers();
+    if (TheGlobalApplicationRuntimeFlags)
+        TheGlobalApplicationRuntimeFlags->penThicknessScalingOff = (keys & kUnscaledPenKeys) == kUnscaledPenKeys;
+    ParsePrintPageCommandNewVersion2_0(PMRect{}, 1);
+    if (TheGlobalApplicationRuntimeFlags) TheGlobalApplicationRuntimeFlags->penThicknessScalingOff = 0;
+    RestoreGlobalOffset();
+}
+
+void BXGraphicsViewerWindow::DrawOtherObjectsPlotObjectsForPrintOrPict()
+{
+    const longRect area = well.livePrintableArea;
+    auto* port = new (std::nothrow) GraphicsPort(area);
+    if (!port) return;
+    ProvideCGContextToSubSystemsPrintOrMetaFile(port);
+    ThemeDrawingState theme = nullptr;
+    GetThemeDrawingState(&theme);
+    if (chart.dataView) {
+        port->SetPortMagnification(GetImageWellScaling());
+        port->BeginDrawing(GetWindowPtr(), 1);
+        port->World(area.left, area.top, area.right, area.bottom);
+        port->SetPortATSUMode(1);
+        port->AxisOrientation(0, 1);
+        BXOtherPlotObjects* object = drawing.objectBeingDrawn;
+        if (object) {
+            longRect frame = *object->GetFrame();
+            if (AnyOverlapBetweenTheTwoRects(&frame, &drawing.outputRegion)) {
+                object->SetHandleState(0);
+                object->Draw(port);
+            }
+        }
+        port->EndDrawing();
+    }
+    if (drawing.handedPort == port) drawing.handedPort = nullptr;
+    delete port;
+    if (theme) SetThemeDrawingState(theme, true);
+    UseThemeFont(kThemeMenuItemFont, -1);
+    InitializeTheGraphPort();
+}

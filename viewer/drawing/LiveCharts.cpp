@@ -1,0 +1,160 @@
+// What chart-independent code asks of the loaded chart and the page's charts: which palette
+// list feeds which axis, whether a series chart draws any line, each chart's filter
+// subscription, and whether the window can be seen at all.
+//
+// A chart's filter settings live in its chart-list record and, for the loaded chart, in the
+// window's mirrors; a setter keeps both in step, so saving the loaded chart back into its
+// record never undoes a change made through the record.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
+#include "platform/draw/QuickDraw.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr uint8_t kNoLine = 25;
+const char kNoSuchChart[] = "@hjAu9k0";
+
+bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+int BXGraphicsViewerWindow::ShouldAnyLinesBeDrawn(unsigned char* types, long n)
+{
+    if (!types) return 0;
+    for (long i = 0; i < n; ++i)
+        if (types[i % 256] != kNoLine) return 1;
+    return 0;
+}
+
+int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsXChangeWithAxisUpdate()
+{
+    return IsOneOf(chart.chartType, {35, 37, 52, 56}) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::TheDiagramMustRespondToThirdListBoxAsYChangeWithAxisUpdate()
+{
+    return IsOneOf(chart.chartType, {36, 38, 53, 57}) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsX2ChangeWithAxisUpdate()
+{
+    return IsOneOf(chart.chartType, {36, 38}) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::TheDiagramMustRespondToSecondListBoxAsY2ChangeWithAxisUpdate()
+{
+    return IsOneOf(chart.chartType, {35, 37, 52, 56}) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::IsFirstListBoxX()
+{
+    if (IsOneOf(chart.chartType, {1, 3, 7, 8, 14, 15, 24, 34, 36, 38, 41, 53, 57, 75, 76, 82, 84, 112, 113, 115, 117,
+                                  125, 126}))
+        return 1;
+    if (IsOneOf(chart.chartType, {11, 12, 16, 80, 81, 127, 139})) return -1;
+    return 0;
+}
+
+long BXGraphicsViewerWindow::GetNumberOfLiveCharts()
+{
+    return pages.chartList ? pages.chartList->Howmany() : 1;
+}
+
+TheViewersSwapSpaceClass* BXGraphicsViewerWindow::OwnerOfLiveChart(long c, bool log)
+{
+    TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(c);
+    if (!owner && log) SendCharMessage(kNoSuchChart);
+    return owner;
+}
+
+int BXGraphicsViewerWindow::GetNameOfFilterSubscribedByLiveChart(long c, char* name)
+{
+    if (!name) return 0;
+    if (GetNumberOfLiveCharts() == 1) return CopyTextWithinSize(name, kFilterNameSize, mirrors.filterName), 1;
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, false);
+    CopyTextWithinSize(name, kFilterNameSize, owner ? owner->GetPointerToTheNameOfTheFilterWeSubscribeTo() : "Untitled");
+    return owner ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::SetNameOfFilterSubscribedByLiveChart(long c, char* name)
+{
+    if (!name) return 0;
+    if (GetNumberOfLiveCharts() == 1) return CopyTextWithinSize(mirrors.filterName, kFilterNameSize, name), 1;
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
+    if (!owner) return 0;
+    owner->SetNameOfTheFilterWeSubscribeTo(name);
+    if (c == pages.loadedChart) CopyTextWithinSize(mirrors.filterName, kFilterNameSize, name);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::IsTheFilterActive(long c)
+{
+    if (GetNumberOfLiveCharts() == 1) return mirrors.filterActive;
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
+    return owner ? owner->IsTheFilterActive() : mirrors.filterActive;
+}
+
+void BXGraphicsViewerWindow::SetTheFilterActiveState(long c, int on)
+{
+    const auto flag = static_cast<uint8_t>(on ? 1 : 0);
+    if (GetNumberOfLiveCharts() == 1) {
+        mirrors.filterActive = flag;
+        return;
+    }
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
+    if (!owner) return;
+    owner->SetTheFilterActiveState(flag);
+    if (c == pages.loadedChart) mirrors.filterActive = flag;
+}
+
+int BXGraphicsViewerWindow::ShouldWeDrawRegionsWhichMatchVariables(long c)
+{
+    if (GetNumberOfLiveCharts() == 1) return mirrors.drawMatchingRegions;
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
+    return owner ? owner->ShouldWeDrawRegionsWhichMatchVariables() : mirrors.drawMatchingRegions;
+}
+
+void BXGraphicsViewerWindow::SetShouldWeDrawRegionsWhichMatchVariables(long c, int on)
+{
+    const auto flag = static_cast<uint8_t>(on ? 1 : 0);
+    if (GetNumberOfLiveCharts() == 1) {
+        mirrors.drawMatchingRegions = flag;
+        return;
+    }
+    TheViewersSwapSpaceClass* owner = OwnerOfLiveChart(c, true);
+    if (!owner) return;
+    owner->SetShouldWeDrawRegionsWhichMatchVariables(flag);
+    if (c == pages.loadedChart) mirrors.drawMatchingRegions = flag;
+}
+
+int BXGraphicsViewerWindow::IsContentRectVisible()
+{
+    Rect content{};
+    GetContentRect(content);
+    RgnHandle visible = NewRgn();
+    if (!visible) return 0;
+    if (GetBaseWindowPort()) GetPortVisibleRegion(GetBaseWindowPort(), visible);
+    RgnHandle saved = NewRgn(), area = NewRgn();
+    if (!saved || !area) {
+        for (RgnHandle r : {visible, saved, area})
+            if (r) DisposeRgn(r);
+        return 0;
+    }
+    GetClip(saved);
+    ClipRect(&content);
+    GetClip(area);
+    SectRgn(visible, area, area);
+    SetClip(saved);
+    const int seen = EmptyRgn(area) ? 0 : 1;
+    for (RgnHandle r : {visible, saved, area}) DisposeRgn(r);
+    return seen;
+}

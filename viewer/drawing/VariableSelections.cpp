@@ -1,0 +1,209 @@
+// Keeping the loaded chart's variable selections usable: the date and time check that
+// drawers run before drawing, the automatic choice of numeric variables for a chart type
+// that needs more of them, and the rebuild of the variables palette for the selected
+// chart-type button.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/PaletteRecords.h"
+#include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr int kDateType = 12, kTimeType = 13, kTextType = 15;
+constexpr int kStratigraphicChart = 19;
+
+bool IsOneOf(int32_t id, std::initializer_list<int32_t> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool IsNumericType(int type) { return type != kTextType && type != kDateType && type != kTimeType; }
+
+// Which of X, Y, Z and the fourth selection a chart type needs as numbers.
+struct Checked {
+    bool slot[4] = {};
+};
+
+Checked SlotsToCheck(BXGraphicsViewerWindow* v, int32_t type)
+{
+    Checked c;
+    auto set = [&c](bool x, bool y, bool z, bool fourth) {
+        c.slot[0] = x, c.slot[1] = y, c.slot[2] = z, c.slot[3] = fourth;
+    };
+    const int pop0 = v->GetPallettesPopupMenuValue(0);
+    if (IsOneOf(type, {2, 3, 8, 9, 10, 23, 40, 45, 47, 92, 93}))
+        set(true, false, false, false);
+    else if (IsOneOf(type, {21, 22, 42, 78, 105, 106, 107, 108, 123, 124, 141, 142}))
+        set(true, true, false, false);
+    else if (IsOneOf(type, {4, 6, 122, 125, 126}))
+        set(true, true, true, false);
+    else if (IsOneOf(type, {15, 82, 91, 88, 89}))
+        set(false, false, true, false);
+    else if (type == 17)
+        set(true, true, true, true);
+    else if (type == 5)
+        set(true, true, true, pop0 == 4);
+    else if (type == 7)
+        set(false, false, true, pop0 == 5);
+    else if (type == 43)
+        set(true, true, true, pop0 == 3 || pop0 == 4);
+    else if (type == 46)
+        set(true, true, true, v->GetPallettesCheckBoxValue(1) == 1 || v->GetPallettesCheckBoxValue(2) == 1);
+    else if (type == 110)
+        set(true, IsOneOf(pop0, {8, 9, 10, 11}), false, false);
+    else if (type == 115)
+        set(false, true, IsOneOf(v->GetPallettesPopupMenuValue(1), {2, 3}), false);
+    else if (type == 116)
+        set(true, true, pop0 == 2 || pop0 == 3, pop0 == 2 || pop0 == 3);
+    return c;
+}
+
+} // namespace
+
+int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart(long* slot)
+{
+    drawing.paneProblemKind = 0;
+    BXVirtualDataBase* view = chart.dataView;
+    if (!view) return 1;
+    auto refuse = [&](long s) {
+        if (slot) *slot = s;
+        drawing.paneProblemKind = 1;
+        return 0;
+    };
+    auto dated = [view](int32_t variable) {
+        return variable != -1 && view->DateOrTimeInSelectionList(&variable, 1) == 1;
+    };
+    const int32_t type = chart.chartType;
+    // The high and low values of a high-low chart are the two variables after its X.
+    if (type == 88 || type == 89) {
+        const int32_t x = chart.picks[0];
+        if (x >= 0 && x + 2 < view->GetTheNumberOfVariables() && (dated(x + 1) || dated(x + 2))) return refuse(0);
+    }
+    const Checked checked = SlotsToCheck(this, type);
+    for (int s = 0; s < 4; ++s)
+        if (checked.slot[s] && dated(chart.picks[s])) return refuse(s);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart()
+{
+    long slot = -1;
+    const int ok = OKToUseSelectedVariablesForChart(&slot);
+    drawing.paneProblemSlot = ok ? -1 : static_cast<int32_t>(slot);
+    return ok;
+}
+
+DiagramSpecificParameters* BXGraphicsViewerWindow::SelectedChartTypeCellMemory()
+{
+    int item = -1;
+    const int button = GetSelectedPushButton(&item);
+    if (button < 0 || button >= kChartTypeButtonCount || item < 1 || item > kChartTypeGridRows) return nullptr;
+    return chart.paletteMemory[button + kChartTypeButtonCount * (item - 1)];
+}
+
+int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action,
+                                                                  long count)
+{
+    BXVirtualDataBase* view = chart.dataView;
+    if (!view) return 0;
+    const long numeric = view->GetTheNumberOfNumberVariables();
+    if (numeric < minimum) return 0;
+    DiagramSpecificParameters* memory = SelectedChartTypeCellMemory();
+    if (!memory) {
+        SendCharMessage("@ nvaa@arseqlocc");
+        return 0;
+    }
+    if (list < 0 || list >= DiagramSpecificParameters::kListCount) return 0;
+    const long size = memory->GetSizeOfSelectionList(static_cast<int>(list));
+    if (size >= minimum) {
+        const long* entries = memory->GetPointerToTheSelectionList(static_cast<int>(list));
+        long numbers = 0;
+        for (long k = 0; entries && k < size; ++k)
+            numbers += IsNumericType(view->GetVariableMenuIntegerTypeNumFromVariableList(entries[k]));
+        if (numbers >= minimum) return 1;
+    }
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    auto selectNumbers = [&](long wanted) {
+        std::vector<long> chosen;
+        const long variables = view->GetTheNumberOfVariables();
+        for (long v = 0; v < variables && static_cast<long>(chosen.size()) < wanted; ++v)
+            if (IsNumericType(view->GetVariableMenuIntegerTypeNumFromVariableList(v))) chosen.push_back(v);
+        if (wanted == numeric && static_cast<long>(chosen.size()) != numeric) SendCharMessage("@ 666klm");
+        if (chosen.empty() || !app) return 0;
+        const int done = app->SetVariableSelections(this, list, chosen.data(), static_cast<long>(chosen.size()));
+        if (done)
+            memory->MakeACopyOfTheSelectionList(static_cast<int>(list), chosen.data(), static_cast<long>(chosen.size()));
+        return done;
+    };
+    switch (action) {
+    case kSelectAllNumericVariables:
+        return selectNumbers(numeric);
+    case kSelectFirstNumericVariables:
+        return numeric < count ? 0 : selectNumbers(count);
+    case kSelectAllInFirstBrowser:
+        if (app) app->SelectAllInFirstVariableBrowser(this);
+        return 0;
+    }
+    return 0;
+}
+
+void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    int item = -1;
+    const int button = GetSelectedPushButton(&item);
+    // The browsers, the palette's layout, the click mode kept after a rebuild, the chart type.
+    long browsers = 0;
+    int layout = -1, clickMode = -1, type = kChartTypeNone;
+    if (button >= 0 && button < kChartTypeButtonCount) {
+        const int cell = (std::clamp(item, 1, kChartTypeGridRows) - 1) * kChartTypeButtonCount + button;
+        browsers = grid.browserCount[cell];
+        layout = grid.paletteLayout[cell];
+        clickMode = grid.clickMode[cell];
+        type = grid.chartType[cell];
+    }
+    SynchronizeNamesInToolPalette();
+    long count = 0;
+    char** names = BuildTextListForVariableSelPalette(&count);
+    if (DiagramSpecificParameters* memory = SelectedChartTypeCellMemory()) {
+        long* lists[DiagramSpecificParameters::kListCount] = {};
+        long sizes[DiagramSpecificParameters::kListCount] = {};
+        for (int n = 0; n < DiagramSpecificParameters::kListCount; ++n) {
+            lists[n] = memory->GetPointerToTheSelectionList(n);
+            sizes[n] = memory->GetSizeOfSelectionList(n);
+        }
+        long x = -1, y = -1, z = -1, z2 = -1;
+        memory->GetvariableSelections(&x, &y, &z, &z2);
+        chart.picks[0] = static_cast<int32_t>(x), chart.picks[1] = static_cast<int32_t>(y);
+        chart.picks[2] = static_cast<int32_t>(z), chart.picks[3] = static_cast<int32_t>(z2);
+        const int ok = app && app->TheCurrentViewerNeedsANewVariableSelectionNumber(
+                                  this, chart.dataView, browsers, layout, type, names, &x, &y, &z, &z2,
+                                  editing.selectedObject, lists, sizes, memory->GetPointerToDiagramSlidersEtc(),
+                                  type == kStratigraphicChart ? 1 : 0);
+        if (ok) {
+            chart.picks[0] = static_cast<int32_t>(x), chart.picks[1] = static_cast<int32_t>(y);
+            chart.picks[2] = static_cast<int32_t>(z), chart.picks[3] = static_cast<int32_t>(z2);
+            app->PassOurStratigraphyElementListToPallette(window.stratigraphyElements, count);
+            chart.clickMode = clickMode;
+        } else {
+            SendCharMessage("Did not manage to setup new variable list");
+        }
+        CheckQuartzStatusForThreeDBarCharts();
+    }
+    if (names) {
+        for (long k = 0; k < count; ++k) std::free(names[k]);
+        std::free(names);
+    } else if (count) {
+        SendCharMessage("@ **$$##");
+    }
+    drawing.screenContext = nullptr;
+    InvalidateDrawingArea();
+}

@@ -1,0 +1,182 @@
+// Upkeep commands: chart selections after the variables were reordered (every list of the
+// palette record), help areas with the tool bar hidden, the first zoom-box click, and the
+// keys of an inline edit.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/TypedLists.h"
+#include "foundation/records/PaletteRecords.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
+
+#include <vector>
+
+namespace {
+
+class ViewerCommandsTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2"}},
+                                                {"B", kBXSubNumbers, {"3", "4"}},
+                                                {"C", kBXSubNumbers, {"5", "6"}}});
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(ViewerCommandsTest, ReorderedVariablesMoveEverySelectionListWithThem)
+{
+    ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}, {2}, {}, {}, {}, {}, {}, {0, 1, 2}}), 1);
+    long column = -1, row = -1;
+    ASSERT_TRUE(viewer->GetCoordinatesForDiaID(viewer->chart.chartType, &column, &row));
+    DiagramSpecificParameters* memory = viewer->chart.paletteMemory[column + kChartTypeButtonCount * row];
+    ASSERT_NE(memory, nullptr);
+    memory->SetvariableSelections(0, 2, -1, -1);
+    // A count that is not the view's number of variables changes nothing.
+    long wrong[] = {1, 0};
+    viewer->RemapChartSelectionsAccordingToPointerList(wrong, 2);
+    long x = 0, y = 0, z = 0, z2 = 0;
+    memory->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 0);
+
+    long order[] = {2, 0, 1};   // C, A, B
+    viewer->RemapChartSelectionsAccordingToPointerList(order, 3);
+    memory->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(z, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 1);
+    const long* last = memory->GetPointerToTheSelectionList(7);
+    ASSERT_EQ(memory->GetSizeOfSelectionList(7), 3);
+    EXPECT_EQ((std::vector<long>{last[0], last[1], last[2]}), (std::vector<long>{1, 2, 0}));
+    EXPECT_EQ(memory->GetPointerToTheSelectionList(1)[0], 0);
+}
+
+TEST_F(ViewerCommandsTest, WithTheToolBarHiddenOnlyTheToolsAndTheMagnificationKeepHelpAreas)
+{
+    RectStack* areas = viewer->window.helpAreas;
+    ASSERT_NE(areas, nullptr);
+    ASSERT_EQ(areas->Howmany(), 41);
+    auto live = [&](int position) {
+        const Rect* r = areas->GetItem(position - 1);
+        return r && !(r->left == -100 && r->top == -100 && r->right == -100 && r->bottom == -100);
+    };
+    for (int shown : {1, 0}) {
+        SCOPED_TRACE(shown);
+        viewer->controls.toolbarShown = shown;
+        viewer->EnsureTheHelpAreasAreSetupCorrectly();
+        EXPECT_TRUE(live(1));
+        EXPECT_TRUE(live(40));
+        for (int p : {17, 18, 26, 36, 37, 38, 39}) EXPECT_EQ(live(p), shown == 1) << p;
+    }
+    // The marker group's area is its top 20 pixels.
+    viewer->controls.toolbarShown = 1;
+    viewer->EnsureTheHelpAreasAreSetupCorrectly();
+    const Rect* group = areas->GetItem(35);
+    ASSERT_NE(group, nullptr);
+    if (viewer->controls.markerGroup) EXPECT_EQ(group->bottom - group->top, 20);
+}
+
+TEST_F(ViewerCommandsTest, TheFirstZoomRemembersTheUsersSizeAndLeavesThePage)
+{
+    Rect port{};
+    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect page = viewer->well.livePrintableArea;
+    ASSERT_EQ(viewer->userWindowSize.h, -1);
+    viewer->ZoomWindow();
+    EXPECT_EQ(viewer->userWindowSize.h, port.right - port.left);
+    EXPECT_EQ(viewer->userWindowSize.v, port.bottom - port.top);
+    EXPECT_EQ(viewer->well.livePrintableArea.left, page.left);
+    EXPECT_EQ(viewer->well.livePrintableArea.top, page.top);
+}
+
+TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
+{
+    const struct {
+        unsigned long key;
+        bool handled;
+    } keys[] = {{kVK_Escape, true}, {kVK_Return, true}, {kVK_ANSI_KeypadEnter, true}, {kVK_Home, true},
+                {kVK_PageUp, true}, {kVK_End, true},    {kVK_PageDown, true},         {117, false},
+                {118, false},       {120, false}};
+    for (const auto& k : keys) {
+        const OSStatus result = viewer->NewHandleKeyDownForNavigationKeysAndCREnterFromPseudo(nullptr, nullptr,
+                                                                                             nullptr, k.key);
+        EXPECT_EQ(result == noErr, k.handled) << k.key;
+    }
+}
+
+} // namespace
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "worksheet/table/BXTableWindow.h"
+
+namespace {
+
+std::vector<BXTableWindow*> Worksheets()
+{
+    std::vector<BXTableWindow*> found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
+    }
+    return found;
+}
+
+TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    // A matrix scatter draws each object once per cell: rows 0, 1, 0, 1, 0; only row 1 selected.
+    int32_t room = 8;
+    auto* hits = new ShortXYVectorWithDataPointer(&room);
+    for (int32_t row : {0, 1, 0, 1, 0}) ASSERT_TRUE(hits->AddNewPair(10, 10, 0, row, view->GetObject(row)));
+    SetSelectedFlag(view->GetObject(1));
+    ASSERT_TRUE(IsSelected(view->GetObject(1)));
+    delete viewer->window.hitList;
+    viewer->window.hitList = hits;
+    const size_t before = Worksheets().size();
+    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    std::vector<BXTableWindow*> sheets = Worksheets();
+    ASSERT_EQ(sheets.size(), before + 1);
+    BXTableWindow* made = sheets.front();
+    BXVirtualDataBase* copy = made->GetVirtualDataBase();
+    ASSERT_NE(copy, nullptr);
+    long objects = 0, variables = 0;
+    made->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    EXPECT_EQ(objects, 1);
+    EXPECT_EQ(variables, 3);
+    EXPECT_EQ(copy->GetValue(0, 1), 4.0);   // B of row 1
+    EXPECT_STREQ(copy->GetPointerToVariableName(2), "C");
+    delete made;
+
+    // Nothing selected: no worksheet.
+    hits = new ShortXYVectorWithDataPointer(&room);
+    ASSERT_TRUE(hits->AddNewPair(10, 10, 0, 0, view->GetObject(0)));
+    delete viewer->window.hitList;
+    viewer->window.hitList = hits;
+    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    EXPECT_EQ(Worksheets().size(), before);
+}
+
+} // namespace
