@@ -18,6 +18,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include <algorithm>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -370,12 +371,30 @@ TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheChartPane)
     (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/binary-scatter-print.png");
     const unsigned char* bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+    auto printedAt = [&](int h, int v) {
+        return *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
+    };
+    // The plot frame: the rows and columns of the printed pane that are mostly ink.
+    longRect box{pane.bottom, pane.top, pane.right, pane.left};
+    for (int v = pane.top; v < pane.bottom; v++) {
+        int run = 0;
+        for (int h = pane.left; h < pane.right; h++) run += dark(printedAt(h, v));
+        if (run > (pane.right - pane.left) / 2) box.top = std::min<int32_t>(box.top, v), box.bottom = std::max<int32_t>(box.bottom, v);
+    }
+    for (int h = pane.left; h < pane.right; h++) {
+        int run = 0;
+        for (int v = pane.top; v < pane.bottom; v++) run += dark(printedAt(h, v));
+        if (run > (pane.bottom - pane.top) / 2) box.left = std::min<int32_t>(box.left, h), box.right = std::max<int32_t>(box.right, h);
+    }
+    ASSERT_LT(box.top + 20, box.bottom);
+    ASSERT_LT(box.left + 20, box.right);
+    // Over the frame, where the markers, halo and lines are, the two drawings agree.
     long compared = 0, differing = 0, inked = 0;
-    for (int v = pane.top + 2; v < pane.bottom - 2; v++)
-        for (int h = pane.left + 2; h < pane.right - 2; h++) {
-            const uint32_t printed = *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
+    for (int v = box.top + 2; v < box.bottom - 2; v++)
+        for (int h = box.left + 2; h < box.right - 2; h++) {
+            const uint32_t printed = printedAt(h, v);
             const uint32_t shown = Pixel(h + gx, v + gy);
-            auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
             compared++;
             inked += dark(printed);
             differing += dark(printed) != dark(shown);

@@ -132,11 +132,14 @@ TEST_F(DragAndDropTest, ADroppedImageTakesTheItemsBoundsOrItsOwnSizeInPagePixels
         int32_t scroll[2];
         std::vector<int32_t> frame;   // top, bottom, left, right
     } cases[] = {
-        {"item bounds", {100, 200, 132, 232}, {0, 0}, {100, 132, 200, 232}},
+        // The 40 x 20 image at its own size where that fits the place it was dropped on,
+        // else at half or a quarter of it.
+        {"item bounds, half size", {100, 200, 132, 232}, {0, 0}, {100, 110, 200, 220}},
+        {"item bounds, quarter size", {100, 200, 132, 215}, {0, 0}, {100, 105, 200, 210}},
         {"own size", {0, 0, 0, 0}, {0, 0}, {290, 310, 380, 420}},
         {"own size, scrolled", {0, 0, 0, 0}, {-30, -40}, {330, 350, 410, 450}},
         {"bounds without a height", {100, 200, 100, 260}, {0, 0},
-         {300 - h / 2, 300 - h / 2 + h, 400 - w / 2, 400 - w / 2 + w}},
+         {300 - h / 2, 300 - h / 2 + 20, 400 - w / 2, 400 - w / 2 + 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -62,13 +62,14 @@ TEST_F(HandOverTest, AHalfSizeFilePageDoublesChartLegendAndFreeObjectsOnly)
     BXOtherPlotObjects* loose = AddObject(1, free);
     BXOtherPlotObjects* member = AddObject(1, free, true);
     BXOtherPlotObjects* anchor = AddObject(100, free);
+    const longRect anchorFrame = *anchor->GetFrame();   // anchors take no frame of their own
     longRect file = half;
     viewer->PassLiveDiagramAreaEtcAndRemapPlotObjects(&area, &legend, &file, 1, 1);
     ExpectNear(viewer->chart.frame, Doubled(area));
     ExpectNear(viewer->chart.legendRect[0], Doubled(legend));
     ExpectNear(*loose->GetFrame(), Doubled(free));
     EXPECT_EQ(member->GetFrame()->right, free.right);
-    EXPECT_EQ(anchor->GetFrame()->right, free.right);
+    EXPECT_EQ(anchor->GetFrame()->right, anchorFrame.right);
     EXPECT_EQ(viewer->chart.legendSelected[0], 1);
 
     // An empty or inverted file page, or an unplaced chart, is stored as it came.
