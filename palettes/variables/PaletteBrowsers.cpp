@@ -961,12 +961,16 @@ OSStatus NewVariableSelPallette::TheFollowingUnicodeWasPreparedForTheDataBrowser
 
 Boolean NewVariableSelPallette::MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
 {
-    // Variables are dragged only onto the spider element list.
-    if (!spiderElements || !drag) return false;
-    static const char kMarker[] = "Certified BX DragItem GeochemSpider";
+    // Variables are dragged onto the spider element list or the designer's list; the
+    // spider lists win when both are in use.
+    if (!drag || (!spiderElements && !(stratigraphicMode && designer))) return false;
+    static const char kSpiderMarker[] = "Certified BX DragItem GeochemSpider";
+    static const char kDesignerMarker[] = "Certified BX DragItem";
+    const char* kMarker = spiderElements ? kSpiderMarker : kDesignerMarker;
+    const Size markerLength = static_cast<Size>(spiderElements ? sizeof kSpiderMarker - 1 : sizeof kDesignerMarker - 1);
     const DragItemRef ref = itemRef && *itemRef ? *itemRef : static_cast<DragItemRef>(item);
     const int32_t position = static_cast<int32_t>(PositionForItem(0, item) + 1);
-    if (AddDragItemFlavor(drag, ref, 'BXdi', kMarker, static_cast<Size>(sizeof kMarker - 1), flavorSenderOnly) != noErr)
+    if (AddDragItemFlavor(drag, ref, 'BXdi', kMarker, markerLength, flavorSenderOnly) != noErr)
         return false;
     if (AddDragItemFlavor(drag, ref, 'magn', &position, sizeof position, flavorSenderOnly) != noErr) return false;
     if (itemRef) *itemRef = ref;
