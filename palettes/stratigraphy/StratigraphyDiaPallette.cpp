@@ -508,6 +508,7 @@ void StratigraphyDiaPallette::SetFontPopUp(ControlRef control, const char* name)
     CFStringRef text = PlatformCFStringCreateWithUTF8(name);
     SetMenuItemTextWithCFString(menu, static_cast<MenuItemIndex>(best), text);
     if (text) CFRelease(text);
+    SetControlPopupMenuHandle(control, menu); // the pop-up shows the renamed item
     SetPopUp(control, best);
 }
 
@@ -532,6 +533,7 @@ void StratigraphyDiaPallette::SetSizePopUp(ControlRef control, int size)
     CFStringRef item = PlatformCFStringCreateWithUTF8(text.c_str());
     SetMenuItemTextWithCFString(menu, static_cast<MenuItemIndex>(best), item);
     if (item) CFRelease(item);
+    SetControlPopupMenuHandle(control, menu);
     SetPopUp(control, best);
 }
 

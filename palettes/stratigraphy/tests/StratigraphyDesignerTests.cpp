@@ -6,6 +6,7 @@
 
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/PaletteRecords.h"
@@ -120,6 +121,9 @@ protected:
     StratigraphyDiaPallette* designer = nullptr;
     SearchableBxNamedObjectList* tree = nullptr;
 };
+
+// The designer on the X server as the user sees it.
+class StratDesignerRealInputTest : public StratDesignerTest {};
 
 } // namespace
 
@@ -293,7 +297,7 @@ TEST_F(StratDesignerTest, VariablesDraggedFromThePaletteBecomeColumns)
     EXPECT_EQ(viewer.reports.size(), 1u);
 }
 
-TEST_F(StratDesignerTest, TheDesignerIsDrawnWithTwoColumnRecords)
+TEST_F(StratDesignerRealInputTest, TheDesignerIsDrawnWithTwoColumnRecords)
 {
     designer->PassOurStratigraphyElementListToPallette(tree, 1);
     designer->ShowTheStratigraphPallette();
@@ -307,6 +311,5 @@ TEST_F(StratDesignerTest, TheDesignerIsDrawnWithTwoColumnRecords)
     EXPECT_EQ(list.top, StratigraphyDiaPallette::kListTop);
     Rect content = designer->GetContentRect();
     EXPECT_GE(content.right - content.left, StratigraphyDiaPallette::kListRight);
-    std::filesystem::create_directories(QUOREL_SOURCE_DIR "/build/review");
-    EXPECT_EQ(SnapshotWindowToPNG(designer->GetWindowPtr(), QUOREL_SOURCE_DIR "/build/review/strat-designer.png"), 1);
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({designer->GetWindowPtr()}, QUOREL_SOURCE_DIR "/build/strat-designer.png"), 1);
 }
