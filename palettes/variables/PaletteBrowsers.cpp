@@ -2,6 +2,7 @@
 // cells show, the position lists of polygon charts, reading and writing selections,
 // reporting the user's changes, type-to-select and the object list's "Link" column.
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -899,6 +900,10 @@ void NewVariableSelPallette::BrowserSelectionChanged(ControlRef browser)
         UpdateDataBrowserItems(objectList, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kNameColumn);
     }
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewVariableSelectionOccurred(x, y, z, z2, n);
+    if (n >= 1 && stratigraphicMode) stratigraphicFocus = 0;
+    // With automatic insertion on, the Y pick of a stratigraphic chart is its sort variable.
+    if (n == 1 && stratigraphicMode && designer && checkBox[0] && GetControlValue(checkBox[0]) && y >= 0)
+        designer->NewSortvariableReportedWithAutoInsertOn(y);
 }
 
 int NewVariableSelPallette::TypeToSelect(const char* utf8)
