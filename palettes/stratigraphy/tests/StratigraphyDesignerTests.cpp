@@ -313,3 +313,21 @@ TEST_F(StratDesignerRealInputTest, TheDesignerIsDrawnWithTwoColumnRecords)
     EXPECT_GE(content.right - content.left, StratigraphyDiaPallette::kListRight);
     EXPECT_EQ(SaveWindowsAsSeenToPNG({designer->GetWindowPtr()}, QUOREL_SOURCE_DIR "/build/strat-designer.png"), 1);
 }
+
+TEST_F(StratDesignerTest, BackspaceInTheListDeletesAMemberAndReports)
+{
+    designer->PassOurStratigraphyElementListToPallette(tree, 0);
+    OpenDataBrowserContainer(designer->GetList(), 2);
+    Select(21);
+    viewer.reports.clear();
+    ASSERT_EQ(SetKeyboardFocus(designer->GetWindowPtr(), designer->GetList(), kControlFocusNextPart), noErr);
+    EventRecord key = {};
+    key.what = keyDown;
+    key.message = 8;
+    designer->HandleKeyDown(key);
+    EXPECT_EQ(GetPointerToStratPlotObjectByID(tree, 21), nullptr);
+    ASSERT_NE(GetPointerToStratPlotObjectByID(tree, 2), nullptr); // the container stays
+    EXPECT_EQ(Rows(2), 0u);
+    ASSERT_EQ(viewer.reports.size(), 1u);
+    EXPECT_EQ(viewer.reports[0].redraw, 1);
+}
