@@ -13,6 +13,9 @@
 #include "foundation/records/PaletteRecords.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
+#include "palettes/pickers/ColorPaletteSelection.h"
+#include "palettes/pickers/MarkerPaletteSelection.h"
+#include "palettes/pickers/PatternPaletteSelection.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/core/CFString.h"
@@ -30,6 +33,10 @@
 #include <cstring>
 #include <new>
 #include <string>
+
+namespace {
+void SwatchTracking(ControlRef control, ControlPartCode);
+} // namespace
 
 namespace {
 
@@ -354,6 +361,11 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
     }
     if (!made) return;
 
+    for (int n : {kTitleColour, kAxisColour, kTextColour, kLineColour, kFrameColour, kMarkerColour, kFillColour, kPatternSwatch,
+                  kMarkerButton}) {
+        SetControlReference(button[n], reinterpret_cast<SRefCon>(this));
+        SetControlAction(button[n], NewControlActionUPP(SwatchTracking));
+    }
     SetMarkerSize(0);
     const double settings[4] = {25, 15, 25, 1.5};
     for (int n = 0; n < 4; ++n) SetPopUp(pop[kHeaderSizePop + n], DiagramSettingItem(n, settings[n]));
@@ -371,6 +383,11 @@ StratigraphyDiaPallette::~StratigraphyDiaPallette()
 {
     SendCharMessage("Stratdiapallette destroyed");
     if (list) SetControlReference(list, 0);
+    for (ControlRef b : button)
+        if (b) {
+            SetControlAction(b, nullptr);
+            SetControlReference(b, 0);
+        }
     FreeOwnTreeIfNotAdopted();
     for (ControlRef c : pop)
         if (c) SetControlPopupMenuHandle(c, nullptr);
@@ -1093,6 +1110,73 @@ int StratigraphyDiaPallette::AddContainer(int lineGraph)
 
 // ---- clicks and keys ---------------------------------------------------------------------------------
 
+namespace {
+// Tracking a press on a swatch or the marker button: the picker opens while the button is
+// down, once per press, and follows the mouse to its release.
+void SwatchTracking(ControlRef control, ControlPartCode)
+{
+    if (auto* designer = reinterpret_cast<StratigraphyDiaPallette*>(GetControlReference(control))) designer->SwatchTracked(control);
+}
+} // namespace
+
+void StratigraphyDiaPallette::SwatchTracked(ControlRef control)
+{
+    if (pickerCounter++ != 0) return;
+    const int swatches[7] = {kTitleColour, kAxisColour, kTextColour, kLineColour, kFrameColour, kMarkerColour, kFillColour};
+    for (int n = 0; n < 7; ++n)
+        if (control == button[swatches[n]]) return RunPicker(control, n);
+    RunPicker(control, -1);
+}
+
+// Opens the picker of a swatch (colour n), of the pattern swatch or of the marker button at
+// the control's bottom-left corner and keeps what the user picked.
+void StratigraphyDiaPallette::RunPicker(ControlRef control, int colour)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !control || !windowPort) return;
+    Rect bounds;
+    GetControlBounds(control, &bounds);
+    Point corner = {static_cast<short>(bounds.bottom), static_cast<short>(bounds.left)};
+    {
+        const PortScope port(windowPort);
+        LocalToGlobal(&corner);
+    }
+    if (colour >= 0) {
+        if (colour == kFill) {
+            SetControlValue(button[kPatternSwatch], 0);
+            SetControlValue(button[kFillColour], 1);
+        }
+        long status = colourIndex[colour];
+        auto* picker = new (std::nothrow) ColorPaletteSelection(0, corner, app->GetPointerToAxisColorPalette(), &status);
+        if (!picker) return;
+        if (status) picker->ModalMainEventLoop();
+        colourIndex[colour] = static_cast<int>(picker->GetSelectedColorNum());
+        picker->GetACopyOfTheWindowColor(&colours[colour]);
+        delete picker;
+        if (colour == kFill) patternUsed = 0;
+    } else if (control == button[kPatternSwatch]) {
+        SetControlValue(button[kFillColour], 0);
+        SetControlValue(button[kPatternSwatch], 1);
+        long status = quartz ? ~pattern : pattern;
+        auto* picker = new (std::nothrow) PatternPaletteSelection(corner, &status, &colours[kFill]);
+        if (!picker) return;
+        if (status) picker->ModalMainEventLoop();
+        pattern = static_cast<int>(picker->GetSelectedPatternNum());
+        picker->GetACopyOfTheWindowColor(&colours[kFill]);
+        delete picker;
+        colourIndex[kFill] = app->FindBestMatchIngAxisColorPalette(&colours[kFill]);
+        patternUsed = 1;
+    } else {
+        long status = marker;
+        auto* picker = new (std::nothrow) MarkerPaletteSelection(corner, &status);
+        if (!picker) return;
+        if (status) picker->ModalMainEventLoop();
+        marker = static_cast<int>(picker->GetSelectedMarkerNum());
+        delete picker;
+    }
+    UpdateSwatches();
+}
+
 void StratigraphyDiaPallette::ListSelectionChangedByUser()
 {
     const int32_t selected = GetSelectedIdentifier();
@@ -1149,6 +1233,8 @@ void StratigraphyDiaPallette::NewHandleClick(ControlRef control)
         GetBevelButtonMenuValue(control, &item);
         SetMarkerSize(MarkerSizeForItem(item));
     }
+    // The next press on a swatch opens its picker again.
+    pickerCounter = 0;
     for (ControlRef f : field)
         if (control == f) {
             SetKeyboardFocus(platformWindow, control, kControlFocusNextPart);

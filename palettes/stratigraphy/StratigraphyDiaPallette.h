@@ -87,6 +87,9 @@ public:
     std::string RowText(DataBrowserItemID item);
     static int RowIconForKind(int kind, int autoInserted);
 
+    // A swatch or the marker button is being tracked: its picker opens on the first call.
+    void SwatchTracked(ControlRef control);
+
     // ---- what tests look at
     enum Pop : int {
         kColumnType, kTitleFont, kAxisFont, kTextFont, kTitleSize, kAxisSize, kTextSize, kTitleStyle, kAxisStyle,
@@ -123,6 +126,7 @@ private:
     void SetMarkerSize(int size);
     StratDropContext DropContext();
     void DrawLabels();
+    void RunPicker(ControlRef control, int colour);
 
     NewVariableSelPallette* parent = nullptr;
     SearchableBxNamedObjectList* tree = nullptr;
@@ -139,6 +143,7 @@ private:
     int32_t lastDeselected = -1;
     int32_t shownRow = 0;          // the first selected row the controls last showed
     int settingUp = 0;
+    int pickerCounter = 0;
 
     ControlRef root = nullptr, placard = nullptr, list = nullptr;
     ControlRef pop[kPopCount] = {};

@@ -331,3 +331,17 @@ TEST_F(StratDesignerTest, BackspaceInTheListDeletesAMemberAndReports)
     ASSERT_EQ(viewer.reports.size(), 1u);
     EXPECT_EQ(viewer.reports[0].redraw, 1);
 }
+
+TEST_F(StratDesignerTest, ASwatchClickWritesTheRecordAndReports)
+{
+    auto* curve = GetPointerToStratPlotObjectByID(tree, 1);
+    curve->lineColour = *app->GetPointerToAxisColorPalette();
+    designer->PassOurStratigraphyElementListToPallette(tree, 0);
+    Select(1);
+    viewer.reports.clear();
+    designer->NewHandleClick(designer->GetButton(StratigraphyDiaPallette::kLineColour));
+    const RGBColor first = app->GetPointerToAxisColorPalette()[0];
+    EXPECT_EQ(curve->lineColour.red, first.red);
+    EXPECT_EQ(curve->lineColour.blue, first.blue);
+    EXPECT_EQ(viewer.reports.size(), 1u);
+}
