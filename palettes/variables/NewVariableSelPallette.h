@@ -39,6 +39,7 @@ enum ViewerToolTypeOfControl : int {
 class BXVirtualDataBase;
 class SearchableBxNamedObjectList;
 class GeoChemicalSpiderDiaClass;
+class StratigraphyDiaPallette;
 struct DiagramSlidersEtc;
 
 class NewVariableSelPallette : public BaseNewFloatingPaletteWindow {
@@ -219,14 +220,18 @@ public:
     ControlRef GetSpiderDefinitionList() { return spiderDefinitions; }
     ControlRef GetSpiderButton(int n) { return n == 0 ? spiderNewButton : spiderLoadButton; }
 
-    // ---- the stratigraphic designer (not built: the palette holds no designer, and these
-    // answer as a palette without one)
+    // ---- the stratigraphic designer (made the first time a stratigraphic chart asks for it)
     void BuildOrCreateOrHideStratigraphicDiagramPallette(int show);
-    BaseWindow* GetYourStratigraphicPalleteWindow() { return nullptr; }
-    void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList*, long) {}
-    void SetIsUsingQuartz(int) {}
+    BaseWindow* GetYourStratigraphicPalleteWindow();
+    StratigraphyDiaPallette* GetTheStratigraphicDesigner() { return designer; }
+    int IsInStratigraphicMode() { return stratigraphicMode; }
+    void PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* tree, long identifier);
+    void SetIsUsingQuartz(int flag);
+    void PassKeyboardEventsToStratigraphicPallette(int on) override;
     void TakeActionOnAGraphObjectsInFocusForDeleteEtc();
-    int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete() { return 0; }
+    int AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete();
+    void DoClearCommand() override;
+    void HandleKeyDown(EventRecord& event) override;
 
     // ---- the browsers' callbacks (the statics find the palette through the reference)
     OSStatus MyGetSetItemData(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
@@ -314,6 +319,7 @@ private:
     char typeAhead[64] = {};
     uint32_t typeAheadTicks = 0;
     BXVirtualDataBase* view = nullptr;
+    StratigraphyDiaPallette* designer = nullptr;
     int stratigraphicMode = 0;
     int stratigraphicFocus = 0;
     int reporting = 1;

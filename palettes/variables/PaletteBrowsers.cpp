@@ -2,6 +2,7 @@
 // cells show, the position lists of polygon charts, reading and writing selections,
 // reporting the user's changes, type-to-select and the object list's "Link" column.
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -899,6 +900,10 @@ void NewVariableSelPallette::BrowserSelectionChanged(ControlRef browser)
         UpdateDataBrowserItems(objectList, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty, kNameColumn);
     }
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewVariableSelectionOccurred(x, y, z, z2, n);
+    if (n >= 1 && stratigraphicMode) stratigraphicFocus = 0;
+    // With automatic insertion on, the Y pick of a stratigraphic chart is its sort variable.
+    if (n == 1 && stratigraphicMode && designer && checkBox[0] && GetControlValue(checkBox[0]) && y >= 0)
+        designer->NewSortvariableReportedWithAutoInsertOn(y);
 }
 
 int NewVariableSelPallette::TypeToSelect(const char* utf8)
@@ -961,12 +966,16 @@ OSStatus NewVariableSelPallette::TheFollowingUnicodeWasPreparedForTheDataBrowser
 
 Boolean NewVariableSelPallette::MyAddDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
 {
-    // Variables are dragged only onto the spider element list.
-    if (!spiderElements || !drag) return false;
-    static const char kMarker[] = "Certified BX DragItem GeochemSpider";
+    // Variables are dragged onto the spider element list or the designer's list; the
+    // spider lists win when both are in use.
+    if (!drag || (!spiderElements && !(stratigraphicMode && designer))) return false;
+    static const char kSpiderMarker[] = "Certified BX DragItem GeochemSpider";
+    static const char kDesignerMarker[] = "Certified BX DragItem";
+    const char* kMarker = spiderElements ? kSpiderMarker : kDesignerMarker;
+    const Size markerLength = static_cast<Size>(spiderElements ? sizeof kSpiderMarker - 1 : sizeof kDesignerMarker - 1);
     const DragItemRef ref = itemRef && *itemRef ? *itemRef : static_cast<DragItemRef>(item);
     const int32_t position = static_cast<int32_t>(PositionForItem(0, item) + 1);
-    if (AddDragItemFlavor(drag, ref, 'BXdi', kMarker, static_cast<Size>(sizeof kMarker - 1), flavorSenderOnly) != noErr)
+    if (AddDragItemFlavor(drag, ref, 'BXdi', kMarker, markerLength, flavorSenderOnly) != noErr)
         return false;
     if (AddDragItemFlavor(drag, ref, 'magn', &position, sizeof position, flavorSenderOnly) != noErr) return false;
     if (itemRef) *itemRef = ref;

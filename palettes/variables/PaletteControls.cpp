@@ -6,6 +6,7 @@
 // / 32000 × control value, shown with the decimals its range needs for steps of
 // (maximum - minimum) / 160, which is also its arrow-key step.
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
@@ -425,6 +426,12 @@ void NewVariableSelPallette::NewHandleClick(ControlRef control)
     for (int n = 0; n < kSlots; ++n) {
         if (control == checkBox[n]) {
             SetControlValue(control, GetControlValue(control) == 0 ? 1 : 0);
+            if (stratigraphicMode && designer) {
+                long x = -1, y = -1, z = -1, z2 = -1;
+                GetSelectedVariables(&x, &y, &z, &z2);
+                if (GetControlValue(control) && y >= 0) designer->NewSortvariableReportedWithAutoInsertOn(y);
+                else if (!GetControlValue(control)) designer->RemoveAllAutoInserted(1);
+            }
             ReportToViewerChangedSettings(2);
             return;
         }
@@ -563,7 +570,7 @@ OSStatus NewVariableSelPallette::NewHandleKeyDownForNavigationKeysAndCREnter(Con
 
 // ---- the mouse wheel ------------------------------------------------------------------------------
 
-int NewVariableSelPallette::DidTheViewerToolsHandleTheMouseWheelAxisY(int first, int, int, int fourth, int delta)
+int NewVariableSelPallette::DidTheViewerToolsHandleTheMouseWheelAxisY(int first, int second, int third, int fourth, int delta)
 {
     int n = -1;
     int change = 0;
@@ -572,6 +579,9 @@ int NewVariableSelPallette::DidTheViewerToolsHandleTheMouseWheelAxisY(int first,
         if (!slider[n]) return 0;
         change = delta <= 0 ? kWheelStep : -kWheelStep;
     } else if (stratigraphicFocus) {
+        if (stratigraphicMode && designer &&
+            designer->DidTheStratDiaToolHandleTheMouseWheelAxisY(first, second, third, fourth, delta))
+            return 1;
         SendCharMessage("@ z9045hh7mmu");
         return 0;
     } else {

@@ -2,6 +2,7 @@
 // and re-layout, showing and hiding, activation and drawing, the settings report to the
 // front viewer and the enabling of controls.
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "palettes/stratigraphy/StratigraphyDiaPallette.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -51,6 +52,8 @@ NewVariableSelPallette::~NewVariableSelPallette()
 {
     HideAnyValueTagsOnDFPSliders();
     DeleteAllListBoxes();
+    delete designer;
+    designer = nullptr;
 }
 
 // ---- controls and rows ---------------------------------------------------------------------
@@ -391,6 +394,10 @@ void NewVariableSelPallette::ShowTheWindow()
     revealOnDraw = 1;
     BaseWindow::ShowTheWindow();
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromViewerToolsToGlobalApp(kMessagePaletteShown, nullptr);
+    if (designer) {
+        if (stratigraphicMode) designer->ShowTheStratigraphPallette();
+        else designer->HideTheStratigraphPallette();
+    }
 }
 
 void NewVariableSelPallette::HideTheWindow()
@@ -398,6 +405,7 @@ void NewVariableSelPallette::HideTheWindow()
     HideAnyValueTagsOnDFPSliders();
     BaseWindow::HideTheWindow();
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->MessageFromViewerToolsToGlobalApp(kMessagePaletteHidden, nullptr);
+    if (designer) designer->HideTheStratigraphPallette();
 }
 
 void NewVariableSelPallette::Activate(EventRecord&)
@@ -554,21 +562,70 @@ int NewVariableSelPallette::EnableViewertoolsControl(ViewerToolTypeOfControl kin
 
 int NewVariableSelPallette::IsMouseHoveringOverAnyOfTheViewerToolPallettes()
 {
-    return IsMouseHoveringOverTheShownWindow(platformWindow);
+    if (IsMouseHoveringOverTheShownWindow(platformWindow)) return 1;
+    return designer ? designer->IsMouseHoveringOverTheStratigraphyPallette() : 0;
 }
 
 // ---- the stratigraphic designer --------------------------------------------------------------------
 
 void NewVariableSelPallette::BuildOrCreateOrHideStratigraphicDiagramPallette(int show)
 {
-    // The designer window is not part of this palette yet: asking for it leaves the
-    // palette out of stratigraphic mode.
-    if (show == 1) SendCharMessage("Stratdia pal fail");
-    stratigraphicMode = 0;
+    if (show != 1) {
+        if (designer) designer->HideTheStratigraphPallette();
+        stratigraphicMode = 0;
+        return;
+    }
+    if (!designer) {
+        int ok = 1;
+        designer = new (std::nothrow) StratigraphyDiaPallette(this, &ok);
+        if (!designer || !ok) {
+            SendCharMessage("Stratdia pal fail");
+            delete designer;
+            designer = nullptr;
+            return;
+        }
+    }
+    stratigraphicMode = 1;
+    if (platformWindow && IsWindowVisible(platformWindow)) designer->ShowTheStratigraphPallette();
+    else designer->HideTheStratigraphPallette();
+}
+
+BaseWindow* NewVariableSelPallette::GetYourStratigraphicPalleteWindow() { return designer; }
+
+void NewVariableSelPallette::PassOurStratigraphyElementListToPallette(SearchableBxNamedObjectList* tree, long identifier)
+{
+    if (designer) designer->PassOurStratigraphyElementListToPallette(tree, identifier);
+}
+
+void NewVariableSelPallette::SetIsUsingQuartz(int flag)
+{
+    if (designer) designer->SetIsUsingQuartz(flag);
+}
+
+void NewVariableSelPallette::PassKeyboardEventsToStratigraphicPallette(int on)
+{
+    stratigraphicFocus = on;
+    if (on && platformWindow && ClearKeyboardFocus(platformWindow) != noErr) SendCharMessage("@ 78654$");
+}
+
+int NewVariableSelPallette::AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete()
+{
+    return stratigraphicFocus && stratigraphicMode && designer ? designer->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete() : 0;
+}
+
+void NewVariableSelPallette::DoClearCommand()
+{
+    if (stratigraphicFocus && stratigraphicMode && designer) designer->DoClearCommand();
+}
+
+void NewVariableSelPallette::HandleKeyDown(EventRecord& event)
+{
+    if (stratigraphicFocus && stratigraphicMode && designer) designer->HandleKeyDown(event);
 }
 
 void NewVariableSelPallette::TakeActionOnAGraphObjectsInFocusForDeleteEtc()
 {
     stratigraphicFocus = 0;
+    if (stratigraphicMode && designer) designer->ClearYourKeyboardFocus();
     if (platformWindow && ClearKeyboardFocus(platformWindow) != noErr) SendCharMessage("@ 9991qq11*34");
 }
