@@ -433,10 +433,43 @@ public:
     virtual void UnselectAllPushButtons();
     // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
     double PageUnitsPerInch();
-    // Parts of the viewer not built yet (palette reports, dialogs).
-    void RebuildRatioStates();
-    void UpdateTheNamesOfSourceObjects();
     void CheckQuartzStatusForThreeDBarCharts();
+
+    // ---- subsystem 13: the palette's reports and questions. The palette reaches the
+    // viewer only through the application; the viewer changes the palette's controls
+    // through the application's forwarding calls, which do nothing without a palette.
+    void ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long unused) override;
+    void HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2) override;
+    void NewSettingsHasOccured(int origin, int* counts, double* sliders, char* floating, int* checkBoxes,
+                               int* popUps, long selectedObject) override;
+    void ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,
+                                                int redraw) override;
+    int DoesThisBoxRepresentPolygonsorPolyLines(int box) override;
+    int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box) override;
+    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag) override;
+    virtual void GetLastVariableSelections(long* x, long* y, long* z);
+    virtual void GetLastVariableSelections(long* x, long* y, long* z, long* z2);
+    // The browser selection flags of a chart type: 9 several variables, 2 one only.
+    static unsigned long DataBrowserSelectionFlagFor(int chartType, int box);
+    // The slice-extrusion ratios (one double per object, one per variable) only grow.
+    void RebuildRatioStates();
+    void RebuildRatioStatesNew();
+    double* GetTheObjectsRatioState();
+    double* GetTheVariablesRatioState();
+    void UpdateTheNamesOfSourceObjects();
+    void UpdateTheNamesOfSourceObjectsNew();
+    // The palette memory of the selected chart-type cell; null when none is selected.
+    DiagramSpecificParameters* SelectedPaletteMemory();
+    // Remembers the state before a report and stores the new picks in the cell's memory.
+    DiagramSpecificParameters* RememberThePreviousPaletteState(long x, long y, long z, long z2);
+    // Pop-up 0, pop-up 2 and (pies 13 and 120) check box 3 by the first browser's count.
+    void ApplyThePieRule(long firstBrowserCount);
+    void EnablePieOutlineCheckBox();
+    void ApplyTheSettingsControlRules(const int* popUps, const int* checkBoxes);
+    void ApplyTheQualityControlRule(int v);
+    void ApplyTheLayoutCopies(const double* sliders, const int* checkBoxes, const int* popUps, long selectedObject);
+    int32_t spiderSelectionChanged = 0;   // the multi-variable line chart's Z pick changed
+    int32_t paletteSyncPending = 0;       // 1 while activation brings the palette in line
 
     // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
     BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }

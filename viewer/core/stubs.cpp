@@ -17,20 +17,6 @@ void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int)
     LogOnce(&logged, "SetViewerToTheUniquePlotIDFromScript");
 }
 
-// A new page starts without ratio arrays until the palette reports rebuild them.
-void BXGraphicsViewerWindow::RebuildRatioStates()
-{
-    static int logged = 0;
-    LogOnce(&logged, "RebuildRatioStates");
-}
-
-// ... and without a source-name list.
-void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "UpdateTheNamesOfSourceObjects");
-}
-
 void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
 {
     static int logged = 0;

@@ -64,10 +64,10 @@ TEST_F(ViewerPagesTest, ANewPageHasItsOwnEmptyListsAndFreshStorage)
     EXPECT_NE(now.cluster, nullptr);
     EXPECT_TRUE(viewer->mirrors.errorBars == nullptr || viewer->mirrors.errorBars != errorBars);
     EXPECT_NE(viewer->mirrors.rocFont, font);
-    // Without the palette reports the new page has no ratio arrays or source names yet.
-    EXPECT_EQ(now.objectStates, nullptr);
-    EXPECT_EQ(now.objectCount, 0);
-    EXPECT_EQ(now.originNames, nullptr);
+    // The new page's chart gets its ratio arrays and source names from its view.
+    EXPECT_NE(now.objectStates, nullptr);
+    EXPECT_EQ(now.objectCount, 3);
+    EXPECT_NE(now.originNames, nullptr);
     // The printable area is inherited.
     EXPECT_EQ(viewer->pages.printableArea.right, 407);
     // The page left keeps its charts and group in its record.
