@@ -470,6 +470,12 @@ public:
     void ApplyTheLayoutCopies(const double* sliders, const int* checkBoxes, const int* popUps, long selectedObject);
     int32_t spiderSelectionChanged = 0;   // the multi-variable line chart's Z pick changed
     int32_t paletteSyncPending = 0;       // 1 while activation brings the palette in line
+    // The palette's role titles of the browsers and object list for the loaded chart, and
+    // the option texts its designer titles some controls with: a new[] list of new[] texts
+    // (the caller frees each, then the list) ending in a null entry after the *count texts;
+    // null and 0 for a chart without option texts.
+    int SynchronizeNamesInToolPalette();
+    char** BuildTextListForVariableSelPalette(int* count);
 
     // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
     BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }
