@@ -954,6 +954,11 @@ public:
 
     // ---- subsystem 19: viewer interaction
     virtual int GetSelectedPushButton(int* item);
+    // Every chart-type push button but k off; k stays as it is.
+    virtual void UnselectAllPushButtonsExcept(int k);
+    // A chart type was chosen in category k's menu: its button shows it and is the one on.
+    // 0 for a category outside 0 to 8.
+    int DoesNewMenuselectionNeedUpdate(int category);
 
     // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
     // and width code 1 to 4 (others are held to the nearest), filled or open head.

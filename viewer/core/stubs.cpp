@@ -23,12 +23,4 @@ void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
     LogOnce(&logged, "CheckQuartzStatusForThreeDBarCharts");
 }
 
-// The chart-type menu buttons come with the viewer's command dispatch; without them the
-// push buttons keep their first items.
-int BXGraphicsViewerWindow::SetUpMenuButtons()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: SetUpMenuButtons");
-    return 1;
-}
 

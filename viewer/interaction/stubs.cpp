@@ -45,13 +45,6 @@ void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
     if (logged++ == 0) SendCharMessage("stub: InstallCurrentChartInMemoryIntoButtonsAndMenusEtc");
 }
 
-// No button is selected afterwards.
-void BXGraphicsViewerWindow::UnselectAllPushButtons()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
-    chart.chartTypeButton = kChartTypeNone;
-}
 
 // Page units at 72 dots per inch over the image well, with the page scale; centimetres and
 // millimetres by the grid unit.
