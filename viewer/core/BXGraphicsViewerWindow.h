@@ -959,6 +959,16 @@ public:
     // A chart type was chosen in category k's menu: its button shows it and is the one on.
     // 0 for a category outside 0 to 8.
     int DoesNewMenuselectionNeedUpdate(int category);
+    // Mouse-downs in the window. Presses on the chart-type menus and push buttons choose
+    // the chart type; the rest of the engine is built around these rows.
+    void HandleClick(EventRecord& event) override;
+    void HandleClickEngine(EventRecord& event);
+    // The category whose menu button the control is, or -1.
+    int GetTheControlAMenuButtonMember(ControlRef control);
+    // 1 when a different chart type was chosen in the category menu.
+    int TrackMenuButtonMenuGroup(ControlRef control, Point local);
+    // The palette laid out for the loaded chart with the selected cell's remembered state.
+    int AskThePaletteForTheLoadedChartsLayout();
 
     // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
     // and width code 1 to 4 (others are held to the nearest), filled or open head.
