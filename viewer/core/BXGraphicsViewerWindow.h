@@ -474,6 +474,28 @@ public:
     // the option texts its designer titles some controls with: a new[] list of new[] texts
     // (the caller frees each, then the list) ending in a null entry after the *count texts;
     // null and 0 for a chart without option texts.
+    // The palette's action buttons: a request the active chart's drawer serves and resets
+    // at its next drawing, or an action at once.
+    void ReportToViewerActionButtonClicked(int row, int button) override;
+    struct PaletteActionRequests {
+        int32_t kaplanMeierDestination = 1;   // 1 results on the page, else in worksheets
+        int32_t histogramWorksheet = 0;
+        int32_t categoricalHistogramWorksheet = 0;
+        int32_t blandAltmanWorksheet = 0;
+        int32_t densityWorksheet = 0;
+        int32_t griddingWorksheet = 0;
+        int32_t voronoiWorksheet = 0;
+        int32_t thematicPolygonWorksheet = 0;
+        int32_t pointsInPolygon[2] = {};
+        int32_t fryDiagram = 0;
+        int32_t logisticSummary = 0;
+        int32_t rocSummary = 0;
+        int32_t controlChart[2] = {};
+        int32_t matrixScatter = 0;
+        int32_t mosaic = 0;
+        int32_t multiLine = 0;
+    };
+    PaletteActionRequests actionRequests;
     int SynchronizeNamesInToolPalette();
     char** BuildTextListForVariableSelPalette(int* count);
 
