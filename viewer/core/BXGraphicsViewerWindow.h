@@ -990,7 +990,13 @@ public:
     // 1 when a different chart type was chosen in the category menu.
     int TrackMenuButtonMenuGroup(ControlRef control, Point local);
     // The palette laid out for the loaded chart with the selected cell's remembered state.
-    int AskThePaletteForTheLoadedChartsLayout();
+    // front: the viewer has just come to the front (the palette is made when missing);
+    // otherwise its chart type changed while it was in front.
+    int AskThePaletteForTheLoadedChartsLayout(int front = 0);
+    // Coming to the front lays the palette out for the loaded chart with its remembered
+    // picks and options; going behind greys the header out.
+    void Activate(EventRecord& event) override;
+    void Deactivate(EventRecord& event) override;
 
     // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
     // and width code 1 to 4 (others are held to the nearest), filled or open head.

@@ -37,7 +37,7 @@ int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point l
     return 1;
 }
 
-int BXGraphicsViewerWindow::AskThePaletteForTheLoadedChartsLayout()
+int BXGraphicsViewerWindow::AskThePaletteForTheLoadedChartsLayout(int front)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (!app) return 0;
@@ -56,10 +56,17 @@ int BXGraphicsViewerWindow::AskThePaletteForTheLoadedChartsLayout()
         values = memory->GetPointerToDiagramSlidersEtc();
         memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
     }
-    const int done = app->TheCurrentViewerNeedsANewVariableSelectionNumber(
-        this, chart.dataView, chart.browserCount, chart.paletteLayout, chart.chartType, names, &picks[0], &picks[1],
-        &picks[2], &picks[3], chart.selectedPieItem, lists, sizes, values, 0);
-    for (int i = 0; i < 4; ++i) chart.picks[i] = static_cast<int32_t>(picks[i]);
+    const bool remembered = values != nullptr;
+    const int done =
+        front ? app->AViewerHasComeToFront(this, chart.dataView, chart.browserCount, chart.paletteLayout,
+                                           chart.chartType, names, picks[0], picks[1], picks[2], picks[3],
+                                           chart.selectedPieItem, remembered ? lists : nullptr,
+                                           remembered ? sizes : nullptr, values)
+              : app->TheCurrentViewerNeedsANewVariableSelectionNumber(
+                    this, chart.dataView, chart.browserCount, chart.paletteLayout, chart.chartType, names, &picks[0],
+                    &picks[1], &picks[2], &picks[3], chart.selectedPieItem, lists, sizes, values, 0);
+    if (!front)
+        for (int i = 0; i < 4; ++i) chart.picks[i] = static_cast<int32_t>(picks[i]);
     if (names) {
         for (int i = 0; i < count; ++i) delete[] names[i];
         delete[] names;

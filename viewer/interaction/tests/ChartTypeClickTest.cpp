@@ -28,16 +28,14 @@ protected:
         viewer = MakeHeadlessViewer({squares}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        EventRecord activate{};
-        viewer->BaseWindow::Activate(activate);
         // The viewer in front without a chart type: the palette is made, with no browsers.
-        ASSERT_EQ(app->AViewerHasComeToFront(viewer, viewer->chart.dataView, 0, 0, kChartTypeNone, nullptr, -1, -1,
-                                             -1, -1, -1, nullptr, nullptr, nullptr),
-                  1);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
     }
     void TearDown() override
     {
-        if (!IsSkipped()) {
+        if (!IsSkipped() && viewer) {
             delete viewer;
             delete squares;
         }
@@ -95,6 +93,16 @@ TEST_F(ChartTypeClickTest, TheFirstMenuItemGivesTheBinaryScatterAndItsBrowsers)
     EXPECT_EQ(SaveWindowsAsSeenToPNG({viewer->GetWindowPtr(), palette->GetWindowPtr()},
                                      Png("viewer-binary-scatter-palette.png").c_str()),
               1);
+
+    // Another viewer in front and this one back: the palette shows the same picks.
+    EventRecord event{};
+    viewer->Deactivate(event);
+    app->AViewerHasComeToFront(nullptr, viewer->chart.dataView, 0, 0, kChartTypeNone, nullptr, -1, -1, -1, -1, -1,
+                               nullptr, nullptr, nullptr);
+    viewer->Activate(event);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 1);
+    EXPECT_NE(app->GetTheVariableSelPallette()->GetBrowser(1), nullptr);
 
     // The same press again changes nothing: the document stays unchanged.
     viewer->SetWindowHasUnsavedChanges(0);
