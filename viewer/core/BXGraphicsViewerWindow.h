@@ -504,10 +504,71 @@ public:
     virtual void UnselectAllPushButtons();
     // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
     double PageUnitsPerInch();
-    // Parts of the viewer not built yet (palette reports, dialogs).
-    void RebuildRatioStates();
-    void UpdateTheNamesOfSourceObjects();
     void CheckQuartzStatusForThreeDBarCharts();
+
+    // ---- subsystem 13: the palette's reports and questions. The palette reaches the
+    // viewer only through the application; the viewer changes the palette's controls
+    // through the application's forwarding calls, which do nothing without a palette.
+    void ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long unused) override;
+    void HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2) override;
+    void NewSettingsHasOccured(int origin, int* counts, double* sliders, char* floating, int* checkBoxes,
+                               int* popUps, long selectedObject) override;
+    void ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,
+                                                int redraw) override;
+    int DoesThisBoxRepresentPolygonsorPolyLines(int box) override;
+    int ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box) override;
+    void ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag) override;
+    virtual void GetLastVariableSelections(long* x, long* y, long* z);
+    virtual void GetLastVariableSelections(long* x, long* y, long* z, long* z2);
+    // The browser selection flags of a chart type: 9 several variables, 2 one only.
+    static unsigned long DataBrowserSelectionFlagFor(int chartType, int box);
+    // The slice-extrusion ratios (one double per object, one per variable) only grow.
+    void RebuildRatioStates();
+    void RebuildRatioStatesNew();
+    double* GetTheObjectsRatioState();
+    double* GetTheVariablesRatioState();
+    void UpdateTheNamesOfSourceObjects();
+    void UpdateTheNamesOfSourceObjectsNew();
+    // The palette memory of the selected chart-type cell; null when none is selected.
+    DiagramSpecificParameters* SelectedPaletteMemory();
+    // Remembers the state before a report and stores the new picks in the cell's memory.
+    DiagramSpecificParameters* RememberThePreviousPaletteState(long x, long y, long z, long z2);
+    // Pop-up 0, pop-up 2 and (pies 13 and 120) check box 3 by the first browser's count.
+    void ApplyThePieRule(long firstBrowserCount);
+    void EnablePieOutlineCheckBox();
+    void ApplyTheSettingsControlRules(const int* popUps, const int* checkBoxes);
+    void ApplyTheQualityControlRule(int v);
+    void ApplyTheLayoutCopies(const double* sliders, const int* checkBoxes, const int* popUps, long selectedObject);
+    int32_t spiderSelectionChanged = 0;   // the multi-variable line chart's Z pick changed
+    int32_t paletteSyncPending = 0;       // 1 while activation brings the palette in line
+    // The palette's role titles of the browsers and object list for the loaded chart, and
+    // the option texts its designer titles some controls with: a new[] list of new[] texts
+    // (the caller frees each, then the list) ending in a null entry after the *count texts;
+    // null and 0 for a chart without option texts.
+    // The palette's action buttons: a request the active chart's drawer serves and resets
+    // at its next drawing, or an action at once.
+    void ReportToViewerActionButtonClicked(int row, int button) override;
+    struct PaletteActionRequests {
+        int32_t kaplanMeierDestination = 1;   // 1 results on the page, else in worksheets
+        int32_t histogramWorksheet = 0;
+        int32_t categoricalHistogramWorksheet = 0;
+        int32_t blandAltmanWorksheet = 0;
+        int32_t densityWorksheet = 0;
+        int32_t griddingWorksheet = 0;
+        int32_t voronoiWorksheet = 0;
+        int32_t thematicPolygonWorksheet = 0;
+        int32_t pointsInPolygon[2] = {};
+        int32_t fryDiagram = 0;
+        int32_t logisticSummary = 0;
+        int32_t rocSummary = 0;
+        int32_t controlChart[2] = {};
+        int32_t matrixScatter = 0;
+        int32_t mosaic = 0;
+        int32_t multiLine = 0;
+    };
+    PaletteActionRequests actionRequests;
+    int SynchronizeNamesInToolPalette();
+    char** BuildTextListForVariableSelPalette(int* count);
 
     // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
     BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }
@@ -889,9 +950,6 @@ public:
     int ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action, long count);
     void DeleteOldAndCreateNewVariableSelPalette();
     DiagramSpecificParameters* SelectedChartTypeCellMemory();
-    void SynchronizeNamesInToolPalette();
-    // The palette's variable choices: a new array of new strings (malloc), freed by the caller.
-    char** BuildTextListForVariableSelPalette(long* count);
 
     // The chart state the reader of older viewer files hands over, and the viewer's file.
     void PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend, longRect* filePage,
@@ -1167,6 +1225,26 @@ public:
     virtual int GetSelectedPushButton(int* item);
     // The loaded chart with its chart type's drawer for print and pictures.
     void PrintPageLiveChartLayers(int button);
+    // Every chart-type push button but k off; k stays as it is.
+    virtual void UnselectAllPushButtonsExcept(int k);
+    // A chart type was chosen in category k's menu: its button shows it and is the one on.
+    // 0 for a category outside 0 to 8.
+    int DoesNewMenuselectionNeedUpdate(int category);
+    // Mouse-downs in the window. Presses on the chart-type menus and push buttons choose
+    // the chart type; the rest of the engine is built around these rows.
+    void HandleClick(EventRecord& event) override;
+    void HandleClickEngine(EventRecord& event);
+    // The category whose menu button the control is, or -1.
+    int GetTheControlAMenuButtonMember(ControlRef control);
+    // 1 when a different chart type was chosen in the category menu.
+    int TrackMenuButtonMenuGroup(ControlRef control, Point local);
+    // The palette (made when missing) laid out for the loaded chart with the selected
+    // cell's remembered state, as the viewer comes to the front.
+    int ShowTheLoadedChartInThePaletteOnComingToFront();
+    // Coming to the front lays the palette out for the loaded chart with its remembered
+    // picks and options; going behind greys the header out.
+    void Activate(EventRecord& event) override;
+    void Deactivate(EventRecord& event) override;
 
     // Arrows (viewer/interaction/Arrows.h). World arrow: tip, tail, head length code 1 to 9
     // and width code 1 to 4 (others are held to the nearest), filled or open head.

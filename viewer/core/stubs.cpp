@@ -17,51 +17,13 @@ void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int)
     LogOnce(&logged, "SetViewerToTheUniquePlotIDFromScript");
 }
 
-// A new page starts without ratio arrays until the palette reports rebuild them.
-void BXGraphicsViewerWindow::RebuildRatioStates()
-{
-    static int logged = 0;
-    LogOnce(&logged, "RebuildRatioStates");
-}
-
-// ... and without a source-name list.
-void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "UpdateTheNamesOfSourceObjects");
-}
-
 void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
 {
     static int logged = 0;
     LogOnce(&logged, "CheckQuartzStatusForThreeDBarCharts");
 }
 
-// The chart-type menu buttons come with the viewer's command dispatch; without them the
-// push buttons keep their first items.
-int BXGraphicsViewerWindow::SetUpMenuButtons()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: SetUpMenuButtons");
-    return 1;
-}
 
-
-// The tool palette keeps the names it was given.
-void BXGraphicsViewerWindow::SynchronizeNamesInToolPalette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "SynchronizeNamesInToolPalette");
-}
-
-// The palette builds its choices from the data view alone.
-char** BXGraphicsViewerWindow::BuildTextListForVariableSelPalette(long* count)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BuildTextListForVariableSelPalette");
-    if (count) *count = 0;
-    return nullptr;
-}
 
 // The contour attribute dialog comes with the contour charts' dialogs.
 void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()

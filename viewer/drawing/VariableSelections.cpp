@@ -171,7 +171,7 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
         type = grid.chartType[cell];
     }
     SynchronizeNamesInToolPalette();
-    long count = 0;
+    int count = 0;
     char** names = BuildTextListForVariableSelPalette(&count);
     if (DiagramSpecificParameters* memory = SelectedChartTypeCellMemory()) {
         long* lists[DiagramSpecificParameters::kListCount] = {};
@@ -199,8 +199,8 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
         CheckQuartzStatusForThreeDBarCharts();
     }
     if (names) {
-        for (long k = 0; k < count; ++k) std::free(names[k]);
-        std::free(names);
+        for (int k = 0; k < count; ++k) delete[] names[k];
+        delete[] names;
     } else if (count) {
         SendCharMessage("@ **$$##");
     }

@@ -47,15 +47,6 @@ void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
     if (logged++ == 0) SendCharMessage("stub: InstallCurrentChartInMemoryIntoButtonsAndMenusEtc");
 }
 
-// No button is selected afterwards.
-void BXGraphicsViewerWindow::UnselectAllPushButtons()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: UnselectAllPushButtons");
-    chart.chartTypeButton = kChartTypeNone;
-    for (ControlRef button : controls.chartTypeButtons)
-        if (button) SetControl32BitValue(button, 0);
-}
 
 // The first of the sixteen tool buttons that is on, else -1.
 int BXGraphicsViewerWindow::GetSelectedActionSelButton()

@@ -1,5 +1,6 @@
 // Viewer pages: names of new pages, switching with each page's own lists and storage,
 // deleting, undeleting and throwing pages away.
+#include "foundation/collections/NamedObjectList.h"
 #include "viewer/core/tests/PageFixture.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -64,10 +65,11 @@ TEST_F(ViewerPagesTest, ANewPageHasItsOwnEmptyListsAndFreshStorage)
     EXPECT_NE(now.cluster, nullptr);
     EXPECT_TRUE(viewer->mirrors.errorBars == nullptr || viewer->mirrors.errorBars != errorBars);
     EXPECT_NE(viewer->mirrors.rocFont, font);
-    // Without the palette reports the new page has no ratio arrays or source names yet.
+    // The new page's chart has no view yet: no ratio arrays, an empty source-name list.
     EXPECT_EQ(now.objectStates, nullptr);
     EXPECT_EQ(now.objectCount, 0);
-    EXPECT_EQ(now.originNames, nullptr);
+    ASSERT_NE(now.originNames, nullptr);
+    EXPECT_EQ(now.originNames->Howmany(), 0);
     // The printable area is inherited.
     EXPECT_EQ(viewer->pages.printableArea.right, 407);
     // The page left keeps its charts and group in its record.

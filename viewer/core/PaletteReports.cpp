@@ -1,0 +1,532 @@
+// What the viewer does with the reports of the "Variables & Plot Options" palette: the
+// variable picks and option values go into the loaded chart and into the memory of the
+// selected chart-type cell, the flags say what changed for the next draw, and controls
+// that do not apply to the new state are greyed out.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/PaletteRecords.h"
+#include "model/view/DataView.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+namespace {
+bool OneOf(long v, std::initializer_list<long> set)
+{
+    return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+void Enable(ViewerToolTypeOfControl kind, int slot, bool on, int item = -1)
+{
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->EnableViewertoolsControl(kind, slot, item, on ? 1 : 0);
+}
+
+void EnableCheckBox(int slot, bool on) { Enable(kViewerToolCheckBox, slot, on); }
+void EnablePopUp(int slot, bool on, int item = -1) { Enable(kViewerToolPopUpMenu, slot, on, item); }
+void EnableSlider(int slot, bool on) { Enable(kViewerToolSlider, slot, on); }
+void EnableBrowser(int slot, bool on) { Enable(kViewerToolVariableBrowser, slot, on); }
+void EnableAction(int row, int button, bool on) { Enable(kViewerToolActionButton, row, on, button); }
+
+// The palette's selection list j as a fresh array the caller frees, with its length.
+long* PaletteList(int j, long* n)
+{
+    *n = 0;
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetViewerToolsSelectionList(j, n) : nullptr;
+}
+
+long PaletteListLength(int j)
+{
+    long n = 0;
+    delete[] PaletteList(j, &n);
+    return n;
+}
+
+// Grows an array of two words per entry to entries; new entries are 0.0. False when the
+// memory could not be had: the old array stays.
+bool GrowRatioArray(int32_t** words, int32_t* count, long entries)
+{
+    if (entries <= *count) return true;
+    auto* grown = new (std::nothrow) int32_t[static_cast<size_t>(2 * entries)]();
+    if (!grown) return false;
+    if (*words && *count > 0) std::memcpy(grown, *words, sizeof(int32_t) * 2 * static_cast<size_t>(*count));
+    delete[] *words;
+    *words = grown;
+    *count = static_cast<int32_t>(entries);
+    return true;
+}
+
+constexpr long kMultipleX[] = {0,   1,   2,   3,   8,   9,   10,  11,  12,  13,  16,  18,  19,  20,  31,  32,
+                               33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  44,  45,  51,  52,  53,  54,
+                               55,  56,  57,  75,  77,  79,  83,  84,  85,  88,  89,  92,  93,  94,  95,  96,
+                               97,  98,  99,  100, 101, 102, 103, 105, 106, 107, 108, 111, 118, 119, 120, 121,
+                               123, 124, 128, 129, 131, 132, 133, 136, 137, 140, 141, 142, 144, 145};
+constexpr long kMultipleY[] = {35, 36, 37, 38, 44, 52, 53, 56, 57, 77, 94, 104, 105, 106, 107, 108, 118, 119, 139};
+constexpr long kMultipleZ[] = {14, 43, 112, 113, 115, 117};
+constexpr long kMultipleZ2[] = {125, 126};
+
+template <size_t N>
+bool In(const long (&set)[N], long v)
+{
+    return std::find(set, set + N, v) != set + N;
+}
+} // namespace
+
+unsigned long BXGraphicsViewerWindow::DataBrowserSelectionFlagFor(int chartType, int box)
+{
+    constexpr unsigned long kSeveral = 9, kOne = 2;
+    if (chartType < 0 || chartType >= kChartTypeCount) return kOne;
+    switch (box) {
+    case 0: return In(kMultipleX, chartType) ? kSeveral : kOne;
+    case 1: return In(kMultipleY, chartType) ? kSeveral : kOne;
+    case 2: return In(kMultipleZ, chartType) ? kSeveral : kOne;
+    case 3: return In(kMultipleZ2, chartType) ? kSeveral : kOne;
+    case 2000: return chartType == 129 ? kSeveral : kOne;
+    default: return kOne;
+    }
+}
+
+void BXGraphicsViewerWindow::ProvideTheDataBrowserSelectionFlag(int box, unsigned long* flag)
+{
+    if (flag) *flag = DataBrowserSelectionFlagFor(chart.chartType, box);
+}
+
+int BXGraphicsViewerWindow::DoesThisBoxRepresentPolygonsorPolyLines(int box)
+{
+    return box == 0 && OneOf(chart.chartType, {95, 96, 103, 138, 139}) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(int box)
+{
+    return (box == 1 || box == 2) && OneOf(chart.chartType, {95, 96, 103}) ? 1 : 0;
+}
+
+void BXGraphicsViewerWindow::GetLastVariableSelections(long* x, long* y, long* z)
+{
+    if (x) *x = chart.picks[0];
+    if (y) *y = chart.picks[1];
+    if (z) *z = chart.picks[2];
+}
+
+void BXGraphicsViewerWindow::GetLastVariableSelections(long* x, long* y, long* z, long* z2)
+{
+    GetLastVariableSelections(x, y, z);
+    if (z2) *z2 = chart.picks[3];
+}
+
+DiagramSpecificParameters* BXGraphicsViewerWindow::SelectedPaletteMemory()
+{
+    int item = -1;
+    const int button = GetSelectedPushButton(&item);
+    if (button < 0 || button >= kChartTypeButtonCount) return nullptr;
+    const int row = std::clamp(item, 1, kChartTypeGridRows) - 1;
+    return chart.paletteMemory[row * kChartTypeButtonCount + button];
+}
+
+DiagramSpecificParameters* BXGraphicsViewerWindow::RememberThePreviousPaletteState(long x, long y, long z, long z2)
+{
+    int item = -1;
+    if (GetSelectedPushButton(&item) < 0) return nullptr;
+    if (!window.lastSelections) window.lastSelections = new (std::nothrow) LastSelectionsRecorder;
+    DiagramSpecificParameters* memory = SelectedPaletteMemory();
+    if (!memory) {
+        SendCharMessage("@ nvarselocc");
+        return nullptr;
+    }
+    if (window.lastSelections) {
+        if (DiagramSpecificParameters* previous = window.lastSelections->GetPointerToDiagramSpecificParameters()) {
+            long px, py, pz, pz2;
+            memory->GetvariableSelections(&px, &py, &pz, &pz2);
+            previous->SetvariableSelections(px, py, pz, pz2);
+            for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j)
+                previous->MakeACopyOfTheSelectionList(j, memory->GetPointerToTheSelectionList(j),
+                                                      memory->GetSizeOfSelectionList(j));
+            window.lastSelections->SetUniqueID(chart.chartType);
+            window.lastSelections->SetValidRecord(1);
+        } else {
+            window.lastSelections->SetValidRecord(0);
+        }
+    }
+    memory->SetvariableSelections(x, y, z, z2);
+    return memory;
+}
+
+void BXGraphicsViewerWindow::ApplyThePieRule(long n)
+{
+    EnablePopUp(0, n > 1);
+    EnablePopUp(2, n == 1);
+    if (chart.chartType == 13 || chart.chartType == 120) EnableCheckBox(3, n == 1);
+}
+
+// A pie whose outline pen says "no outline" has nothing the outline check box could change.
+void BXGraphicsViewerWindow::EnablePieOutlineCheckBox()
+{
+    EnableCheckBox(2, mirrors.pieAxis.outlinePenCode != 256);
+}
+
+void BXGraphicsViewerWindow::ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long)
+{
+    if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive");
+    const long picks[4] = {x, y, z, z2};
+    for (int k = 0; k < 4; ++k) {
+        chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;
+        chart.picks[k] = static_cast<int32_t>(picks[k]);
+    }
+    const int type = chart.chartType;
+    if (type == 39 && chart.selectionChanged[2]) spiderSelectionChanged = 1;
+    if (type == 129)
+        chart.selectedPieItem =
+            static_cast<int32_t>(TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheSelectedObject() : -1);
+    if (OneOf(type, {13, 101, 102})) EnablePieOutlineCheckBox();
+
+    if (DiagramSpecificParameters* memory = RememberThePreviousPaletteState(x, y, z, z2)) {
+        for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
+            long n = 0;
+            long* list = PaletteList(j, &n);
+            if (j == 0) {
+                if (OneOf(type, {13, 101, 102, 120})) ApplyThePieRule(n);
+                if (type == 84) {
+                    EnableBrowser(0, n <= 1);
+                    EnableBrowser(1, n > 1);
+                }
+                if (type == 8 || type == 9) EnableAction(0, 0, GetPallettesPopupMenuValue(0) == 6 && x != -1);
+                if (type == 95 && x != -1) EnableAction(0, 0, true);
+                if (type == 103) {
+                    const bool all = x != -1 && y != -1 && z != -1;
+                    EnableAction(0, 0, all);
+                    EnableAction(1, 0, all);
+                }
+            }
+            if (j < 4 && !chart.selectionChanged[j] && memory->GetSizeOfSelectionList(j) != n)
+                chart.selectionChanged[j] = 1;
+            const int changed = memory->MakeACopyOfTheSelectionList(j, list, n);
+            if (j < 4) chart.listChanged[j] = static_cast<uint8_t>(changed);
+            delete[] list;
+        }
+    }
+    window.curveFitRefresh = 1;
+    SetWindowHasUnsavedChanges(1);
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::HereIsFistSelectedInVariableBoxes(long x, long y, long z, long z2)
+{
+    if (paletteSyncPending) return;
+    if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive 2");
+    const long picks[4] = {x, y, z, z2};
+    for (int k = 0; k < 4; ++k) {
+        chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;
+        chart.picks[k] = static_cast<int32_t>(picks[k]);
+    }
+    DiagramSpecificParameters* memory = RememberThePreviousPaletteState(x, y, z, z2);
+    if (!memory) return;
+    for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
+        long n = 0;
+        long* list = PaletteList(j, &n);
+        if (j < 4 && !chart.selectionChanged[j] && memory->GetSizeOfSelectionList(j) != n)
+            chart.selectionChanged[j] = 1;
+        memory->MakeACopyOfTheSelectionList(j, list, n);
+        delete[] list;
+    }
+}
+
+void BXGraphicsViewerWindow::RebuildRatioStates()
+{
+    BXVirtualDataBase* view = chart.dataView;
+    if (!view) return;
+    if (!GrowRatioArray(&chart.objectStates, &chart.objectCount, view->GetTheNumberOfObjects())) return;
+    GrowRatioArray(&chart.variableStates, &chart.variableCount, view->GetTheNumberOfVariables());
+}
+
+double* BXGraphicsViewerWindow::GetTheObjectsRatioState()
+{
+    return reinterpret_cast<double*>(chart.objectStates);
+}
+
+double* BXGraphicsViewerWindow::GetTheVariablesRatioState()
+{
+    return reinterpret_cast<double*>(chart.variableStates);
+}
+
+void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjects()
+{
+    delete chart.originNames;
+    chart.originNames = nullptr;
+    MakeTheChartsOriginNames(&chart, chart.dataView);
+}
+
+namespace {
+// Every chart of the page in turn, loaded; the active one is loaded again afterwards.
+template <typename Work>
+void ForEveryChartLoaded(BXGraphicsViewerWindow* viewer, Work work)
+{
+    const long n = viewer->HowmanyViewerLiveChartsInSwapSpace();
+    if (n <= 0) {
+        work();
+        return;
+    }
+    viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
+    for (long k = 0; k < n; ++k) {
+        viewer->ShuffleInThisChartFromChartList(k);
+        work();
+        viewer->ShuffleOutCurrentChartToChartList(k);
+    }
+    viewer->ShuffleBackActiveLiveChartFromChartList();
+}
+} // namespace
+
+void BXGraphicsViewerWindow::RebuildRatioStatesNew()
+{
+    ForEveryChartLoaded(this, [this] { RebuildRatioStates(); });
+}
+
+void BXGraphicsViewerWindow::UpdateTheNamesOfSourceObjectsNew()
+{
+    ForEveryChartLoaded(this, [this] { UpdateTheNamesOfSourceObjects(); });
+}
+
+void BXGraphicsViewerWindow::NewSettingsHasOccured(int origin, int* counts, double* sliders, char* floating,
+                                                   int* checkBoxes, int* popUps, long selectedObject)
+{
+    if (!counts || !sliders || !floating || !checkBoxes || !popUps) return;
+    if (origin != -1) SetWindowHasUnsavedChanges(1);
+    chart.objectListMode = counts[1];
+    chart.sliderCount = counts[2];
+    chart.checkBoxCount = counts[3];
+    int item = -1;
+    if (GetSelectedPushButton(&item) >= 0) {
+        if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
+            for (int i = 0; i < 5; ++i) {
+                memory->SetSliderIsDFP(i, floating[i]);
+                memory->SetSliderValue(i, sliders[i]);
+                memory->SetCheckBoxValue(i, static_cast<char>(checkBoxes[i]));
+                memory->SetPopupMenuValue(i, static_cast<unsigned char>(popUps[i]));
+            }
+        } else {
+            SendCharMessage("@ &%@00:");
+        }
+    }
+    // The chart state has room for five of each; more would overrun it.
+    if (chart.sliderCount > 5) SendCharMessage("Dim err &&");
+    if (chart.checkBoxCount > 5) SendCharMessage("Dim err 2&&");
+    for (int i = 0; i < std::clamp(chart.sliderCount, 0, 5); ++i) chart.paletteSliders[i] = sliders[i];
+    for (int i = 0; i < std::clamp(chart.checkBoxCount, 0, 5); ++i) chart.paletteCheckBoxes[i] = checkBoxes[i];
+    for (int i = 0; i < 5; ++i) chart.palettePopUps[i] = static_cast<uint8_t>(popUps[i]);
+
+    ApplyTheSettingsControlRules(popUps, checkBoxes);
+    ApplyTheLayoutCopies(sliders, checkBoxes, popUps, selectedObject);
+
+    if (origin != -1) InvalidateDrawingArea();
+    window.curveFitRefresh = 1;
+    if (OneOf(chart.chartType, {8,   9,   11,  12,  32,  75,  80,  81,  97,  98,  99,  100, 105, 106,
+                                107, 108, 118, 119, 128, 131, 132, 136, 137, 143}))
+        HandleZoomToolSettings();
+}
+
+void BXGraphicsViewerWindow::ApplyTheQualityControlRule(int v)
+{
+    if (v >= 1 && v <= 7) {
+        EnablePopUp(2, v == 5, 3);
+        EnableAction(1, 1, v == 5);
+        EnablePopUp(2, v != 3 && v != 4);
+        EnableAction(1, 0, v != 3 && v != 4);
+        EnableBrowser(1, false);
+        EnableBrowser(2, true);
+        EnableSlider(0, true);
+    } else if (v == 12) {
+        EnablePopUp(2, false);
+        EnableBrowser(1, false);
+        EnableBrowser(2, false);
+        EnableSlider(0, false);
+    } else {
+        EnablePopUp(2, false, 3);
+        EnablePopUp(2, true);
+        EnableBrowser(1, true);
+        EnableBrowser(2, true);
+        EnableSlider(0, true);
+        EnableAction(1, 1, false);
+        EnableAction(1, 0, true);
+    }
+    if (v == 8 || v == 9) {
+        for (int k = 0; k < 4; ++k) EnableCheckBox(k, true);
+        EnablePopUp(1, true);
+        EnableAction(0, -1, true);
+    } else if (v == 12) {
+        for (int k = 0; k < 4; ++k) EnableCheckBox(k, false);
+        EnablePopUp(2, false);
+        EnableAction(0, -1, false);
+        EnableAction(1, 0, false);
+        EnableAction(1, 1, false);
+    } else {
+        for (int k = 0; k < 3; ++k) EnableCheckBox(k, true);
+        EnablePopUp(1, true);
+        EnableAction(0, -1, true);
+        EnableCheckBox(3, false);
+    }
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->SetDataBrowserSelectionFlags(0, DataBrowserSelectionFlagFor(chart.chartType, 0));
+}
+
+void BXGraphicsViewerWindow::ApplyTheSettingsControlRules(const int* p, const int*)
+{
+    const int type = chart.chartType;
+    const long x = chart.picks[0], y = chart.picks[1], z = chart.picks[2];
+    if (type == 24 || type == 44) {
+        EnablePopUp(0, p[1] == 1);
+        EnablePopUp(type == 24 ? 2 : 4, OneOf(p[0], {10, 11, 12}));
+    }
+    if (type == 7) EnableCheckBox(0, p[0] <= 1);
+    if (type == 5 || type == 7) EnableBrowser(3, p[0] > 3);
+    if (type == 91) EnableAction(0, 0, p[1] > 2);
+    if (type == 82) EnableAction(0, 0, p[0] == 2 || p[0] == 4);
+    if (type == 18) {
+        EnablePopUp(1, true);
+        EnablePopUp(3, p[1] != 1, 2);
+        if (p[2] == 1) {
+            EnablePopUp(3, false);
+        } else {
+            EnablePopUp(3, true);
+            if (p[3] == 2) EnablePopUp(1, p[1] == 1);
+        }
+    }
+    if (type == 111) {
+        EnablePopUp(1, p[0] == 1);
+        EnablePopUp(2, p[0] != 1);
+    }
+    if (type == 115) EnableBrowser(2, p[1] > 1);
+    if (type == 116) {
+        const bool simple = p[0] <= 1;
+        EnableCheckBox(1, simple);
+        EnableCheckBox(2, simple);
+        EnableBrowser(2, !simple);
+        EnableBrowser(3, !simple);
+    }
+    if (type == 95) {
+        EnableAction(0, 0, x != -1);
+        EnableBrowser(2, p[0] == 3);
+        EnableCheckBox(1, p[0] == 3);
+        EnablePopUp(1, p[0] == 3);
+    }
+    if (type == 103) {
+        const bool all = x != -1 && y != -1 && z != -1;
+        EnableAction(0, 0, all);
+        EnableAction(1, 0, all);
+    }
+    if (type == 110) ApplyTheQualityControlRule(p[0]);
+    if (type == 41) {
+        EnablePopUp(1, OneOf(p[0], {1, 2}));
+        EnableCheckBox(0, OneOf(p[0], {1, 2, 3, 4, 6}));
+        EnablePopUp(2, OneOf(p[0], {5, 9}));
+        EnableCheckBox(1, OneOf(p[0], {1, 2, 3, 4, 13}));
+        EnableCheckBox(2, p[0] >= 1 && p[0] <= 8);
+    }
+    if (OneOf(type, {13, 101, 102, 120})) {
+        EnablePieOutlineCheckBox();
+        ApplyThePieRule(PaletteListLength(0));
+    }
+    if (type == 84 || type == 135) {
+        if (type == 84) {
+            EnableBrowser(1, PaletteListLength(0) > 1);
+            EnableCheckBox(4, p[0] != 14);
+        }
+        EnablePopUp(1, OneOf(p[0], {1, 2}));
+        EnableCheckBox(0, OneOf(p[0], {1, 2, 3, 4, 6}));
+        EnablePopUp(2, OneOf(p[0], {5, 9, 14}));
+        EnableCheckBox(1, OneOf(p[0], {1, 2, 3, 4, 13}));
+        EnableCheckBox(2, p[0] >= 1 && p[0] <= 8);
+    }
+    if (type == 145) EnableSlider(2, p[0] != 1);
+}
+
+void BXGraphicsViewerWindow::ApplyTheLayoutCopies(const double* s, const int* c, const int* p, long selectedObject)
+{
+    const int layout = chart.paletteLayout;
+    const int type = chart.chartType;
+    if (layout == 0) {
+        if (type == 15 || type == 138 || type == 17) {
+            EnableCheckBox(2, p[0] != 1);
+            EnableCheckBox(3, p[0] != 1);
+        }
+        if (type == 16 || type == 139) {
+            const bool on = !OneOf(p[0], {1, 4, 6, 7, 8});
+            for (int k = 0; k < 3; ++k) EnableCheckBox(k, on);
+            EnablePopUp(1, on);
+        }
+    }
+    if (layout == 1) {
+        chart.selectedPieItem = static_cast<int32_t>(selectedObject);
+        if (selectedObject != -1 && chart.sliderCount > 0 && selectedObject >= 0 && selectedObject < chart.objectCount)
+            GetTheObjectsRatioState()[selectedObject] = s[0];
+        chart.integerSettings[kUseTheObjectsColourSetting] = c[0];
+    }
+    if (type == 129) {
+        chart.selectedPieItem = static_cast<int32_t>(selectedObject);
+        const bool first = p[0] >= 11 && p[0] <= 17, second = p[1] >= 11 && p[1] <= 17;
+        EnablePopUp(2, first);
+        EnablePopUp(3, second);
+        EnableCheckBox(2, first || second);
+        EnableCheckBox(3, first || second);
+        EnableSlider(0, p[0] != 1);
+        EnableSlider(1, p[1] != 1);
+        EnableBrowser(2, p[0] == 18);
+        EnableBrowser(1, p[1] == 18);
+    }
+    if (layout == 2 && (type == 11 || type == 12)) {
+        EnableCheckBox(2, p[0] != 5 && p[0] != 6);
+        EnableSlider(0, p[0] != 5 && p[0] != 6);
+        EnableCheckBox(4, p[0] != 7 && p[0] != 8);
+    }
+    if (layout == 92) chart.selectedPieItem = static_cast<int32_t>(selectedObject);
+    if (layout == 4) {
+        chart.integerSettings[kChartModeSetting] = p[0];
+        EnableCheckBox(2, p[0] != 7 && p[0] != 8);
+    }
+    if (layout == 7) chart.integerSettings[kChartModeSetting] = p[0];
+    if (layout == 8 && (type == 2 || type == 3)) {
+        EnablePopUp(1, p[0] != 1);
+        EnableSlider(0, p[0] == 1);
+    }
+    if (layout == 8 && (type == 0 || type == 1)) EnableCheckBox(3, c[2] == 1);
+    if (layout == 9 && (type == 8 || type == 9)) {
+        const int mode = p[0];
+        chart.integerSettings[kChartModeSetting] = mode;
+        EnableSlider(0, mode != 4);
+        EnableCheckBox(2, mode != 4);
+        EnableAction(0, 0, mode == 6 && chart.picks[0] != -1);
+        EnableBrowser(0, mode == 1 || mode == 3);
+    }
+    if (layout == 10 && type == 14 && chart.picks[3] >= 0 && chart.picks[3] < chart.variableCount)
+        GetTheVariablesRatioState()[chart.picks[3]] = s[0];
+    if (layout == 53 && type == 84) {
+        DiagramSpecificParameters* memory = SelectedPaletteMemory();
+        EnableBrowser(0, !memory || memory->GetSizeOfSelectionList(0) <= 1);
+    }
+}
+
+void BXGraphicsViewerWindow::ChangedStratigraphyDiagramDataToViewer(SearchableBxNamedObjectList* list, long element,
+                                                                    int redraw)
+{
+    SetWindowHasUnsavedChanges(1);
+    chart.stratigraphicSelection = element == 0 ? -1 : static_cast<int32_t>(element);
+    if (!chart.stratigraphicColumns) {
+        chart.stratigraphicColumns = list;
+        if (redraw) InvalidateDrawingArea();
+        return;
+    }
+    if (list != chart.stratigraphicColumns) {
+        SendCharMessage("@ wrong list passed !");
+        return;
+    }
+    if (redraw) InvalidateDrawingArea();
+    if (chart.stratigraphicSelection != -1)
+        if (StratigraphicDiagramColumnDescription* parent =
+                GetPointerToStratPlotObjectsParentByID(list, chart.stratigraphicSelection))
+            chart.stratigraphicSelection = parent->identifier;
+}

@@ -1,0 +1,47 @@
+// The palette's action buttons raise the request the active chart's drawer serves.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using PaletteActionsTest = HeadlessViewerTest;
+
+TEST_F(PaletteActionsTest, ButtonsRaiseTheirChartsRequests)
+{
+    BXGraphicsViewerWindow::PaletteActionRequests& a = viewer->actionRequests;
+    ViewerRequestsAndQueues& r = viewer->requests;
+    struct Case {
+        int chartType, row, button;
+        int32_t* request;
+        int32_t value;
+    } cases[] = {
+        {21, 0, 0, &r.structuralTableRequest, 1},   {94, 0, 1, &a.mosaic, -1},
+        {11, 1, 0, &r.univariateHistogramTableRequest, 1}, {11, 1, 2, &a.histogramWorksheet, 1},
+        {78, 0, 3, &a.blandAltmanWorksheet, 1},      {110, 1, 1, &a.controlChart[1], 1},
+        {103, 2, 0, &a.pointsInPolygon[1], 1},       {132, 1, 0, &a.multiLine, 2},
+        {80, 0, 0, &r.categoricalHistogramTableRequest, 1},
+    };
+    for (const Case& c : cases) {
+        SetChartTypeByID(viewer, c.chartType);
+        *c.request = 0;
+        viewer->ReportToViewerActionButtonClicked(c.row, c.button);
+        EXPECT_EQ(*c.request, c.value) << c.chartType << " row " << c.row << " button " << c.button;
+    }
+}
+
+TEST_F(PaletteActionsTest, SurvivalResultsGoWhereTheDestinationSays)
+{
+    SetChartTypeByID(viewer, 51);
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    EXPECT_EQ(viewer->requests.lifeTableRequest, 1);
+    viewer->actionRequests.kaplanMeierDestination = 0;
+    viewer->ReportToViewerActionButtonClicked(0, 20);
+    EXPECT_EQ(viewer->requests.logRankStatisticsRequest, 2);
+    EXPECT_EQ(viewer->requests.pairwiseLogRank, 1);
+    // Any chart type takes the statistics method's row.
+    SetChartTypeByID(viewer, 24);
+    viewer->ReportToViewerActionButtonClicked(-30000, 1);
+    EXPECT_EQ(viewer->requests.logRankTableRequest, 2);
+    EXPECT_EQ(viewer->requests.pairwiseLogRank, 0);
+}
+} // namespace

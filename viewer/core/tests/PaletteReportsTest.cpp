@@ -1,0 +1,204 @@
+// The palette's reports to the viewer: picks and options reach the loaded chart and the
+// selected cell's memory, the flags say what changed, and the browser questions answer by
+// chart type.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
+#include "model/view/DataView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class PaletteReportsTest : public HeadlessViewerTest {
+protected:
+    DiagramSpecificParameters* Cell(int button, int item)
+    {
+        return viewer->chart.paletteMemory[button + kChartTypeButtonCount * (item - 1)];
+    }
+    void Report(long x, long y, long z = -1, long z2 = -1) { viewer->ANewVariableSelectionHasOccured(x, y, z, z2, 0); }
+};
+
+TEST_F(PaletteReportsTest, ASelectionReachesTheChartTheCellAndTheRecorder)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    ASSERT_EQ(viewer->chart.chartType, 24);
+    SetVariablePicks(viewer, -1, -1);
+    viewer->SetWindowHasUnsavedChanges(0);
+    viewer->window.curveFitRefresh = 0;
+
+    Report(0, 1);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[0], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[1], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[2], 0);
+    EXPECT_EQ(viewer->window.curveFitRefresh, 1);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+    long x, y, z, z2;
+    Cell(0, 1)->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+
+    // A second report remembers the first for reverting, and flags only what moved.
+    Report(1, 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[0], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[1], 0);
+    ASSERT_NE(viewer->window.lastSelections, nullptr);
+    EXPECT_EQ(viewer->window.lastSelections->IsRecordValid(), 1);
+    EXPECT_EQ(viewer->window.lastSelections->GetUniqueID(), 24);
+    viewer->window.lastSelections->GetPointerToDiagramSpecificParameters()->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+}
+
+TEST_F(PaletteReportsTest, WithoutASelectedButtonOnlyTheChartChanges)
+{
+    viewer->UnselectAllPushButtons();
+    ASSERT_LT(viewer->GetSelectedPushButton(nullptr), 0);
+    SetVariablePicks(viewer, -1, -1);
+    viewer->SetWindowHasUnsavedChanges(0);
+    Report(1, 0, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[0], 1);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_EQ(viewer->window.lastSelections, nullptr);
+}
+
+TEST_F(PaletteReportsTest, FirstSelectedIsIgnoredWhileActivationSynchronises)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, 0, 1);
+    viewer->SetWindowHasUnsavedChanges(0);
+    viewer->paletteSyncPending = 1;
+    viewer->HereIsFistSelectedInVariableBoxes(1, 0, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    viewer->paletteSyncPending = 0;
+    viewer->window.curveFitRefresh = 0;
+    viewer->HereIsFistSelectedInVariableBoxes(1, 0, -1, -1);
+    EXPECT_EQ(viewer->chart.picks[0], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[0], 1);
+    // It always precedes a settings report, which marks and redraws.
+    EXPECT_EQ(viewer->window.curveFitRefresh, 0);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
+}
+
+TEST_F(PaletteReportsTest, BrowserQuestionsAnswerByChartType)
+{
+    struct Case {
+        int chartType, box;
+        unsigned long flag;
+        int polygons, removed;
+    } cases[] = {
+        {24, 0, 2, 0, 0},  {111, 0, 9, 0, 0}, {44, 1, 9, 0, 0},  {14, 2, 9, 0, 0},   {125, 3, 9, 0, 0},
+        {129, 2000, 9, 0, 0}, {24, 2000, 2, 0, 0}, {129, 1000, 2, 0, 0}, {95, 0, 9, 1, 0}, {95, 1, 2, 0, 1},
+        {103, 2, 2, 0, 1}, {139, 0, 2, 1, 0}, {139, 1, 9, 0, 0}, {96, 3, 2, 0, 0},   {255, 0, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetChartTypeByID(viewer, c.chartType);
+        unsigned long flag = 0;
+        viewer->ProvideTheDataBrowserSelectionFlag(c.box, &flag);
+        EXPECT_EQ(flag, c.flag) << c.chartType << " box " << c.box;
+        EXPECT_EQ(viewer->DoesThisBoxRepresentPolygonsorPolyLines(c.box), c.polygons) << c.chartType;
+        EXPECT_EQ(viewer->ShouldPolygonsorPolyLinesBeRemovedFromThisBrowser(c.box), c.removed) << c.chartType;
+    }
+}
+
+TEST_F(PaletteReportsTest, RatioArraysGrowKeepingEntriesAndNeverShrink)
+{
+    // A chart that was made when the view had one row.
+    delete[] viewer->chart.objectStates;
+    viewer->chart.objectStates = new int32_t[2]();
+    viewer->chart.objectCount = 1;
+    viewer->GetTheObjectsRatioState()[0] = 0.25;
+    viewer->RebuildRatioStates();
+    ASSERT_EQ(viewer->chart.objectCount, 3);
+    EXPECT_EQ(viewer->GetTheObjectsRatioState()[0], 0.25);
+    EXPECT_EQ(viewer->GetTheObjectsRatioState()[2], 0.0);
+    // Rows deleted from the view leave the arrays as they were.
+    delete[] viewer->chart.objectStates;
+    viewer->chart.objectStates = new int32_t[20]();
+    viewer->chart.objectCount = 10;
+    int32_t* before = viewer->chart.objectStates;
+    viewer->RebuildRatioStates();
+    EXPECT_EQ(viewer->chart.objectCount, 10);
+    EXPECT_EQ(viewer->chart.objectStates, before);
+}
+
+TEST_F(PaletteReportsTest, SourceNamesFollowTheView)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_EQ(view->GetTheNumberOfActiveOriginDataSourceNames(), 1);
+    const char* source = view->GetPointerToActiveOriginDataSourceName(0);
+    const std::string name = source ? source : "";
+    viewer->UpdateTheNamesOfSourceObjects();
+    ASSERT_NE(viewer->chart.originNames, nullptr);
+    ASSERT_EQ(viewer->chart.originNames->Howmany(), 1);
+    EXPECT_EQ(viewer->chart.originNames->GetPointerToTextAbsolutePos(0), name);
+    // The form for every chart of the page, with a second chart on it.
+    ASSERT_GE(AddChart(viewer, 24), 0);
+    viewer->UpdateTheNamesOfSourceObjectsNew();
+    EXPECT_EQ(viewer->chart.originNames->Howmany(), 1);
+}
+
+TEST_F(PaletteReportsTest, SettingsAreStoredInTheChartAndTheCell)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    viewer->SetWindowHasUnsavedChanges(0);
+    viewer->window.curveFitRefresh = 0;
+    // The palette re-announcing itself: stored, but no change mark and no redraw.
+    int counts[5] = {2, -1, 7, 6, 0};
+    double sliders[5] = {1.5, 2.5, 3.5, 4.5, 5.5};
+    char floating[5] = {1, 0, 1, 0, 1};
+    int checks[5] = {1, 0, 1, 0, 1};
+    int popUps[5] = {2, 1, 3, 260, 0};
+    viewer->NewSettingsHasOccured(-1, counts, sliders, floating, checks, popUps, -1);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
+    EXPECT_EQ(viewer->window.curveFitRefresh, 1);
+    EXPECT_EQ(viewer->chart.sliderCount, 7);
+    EXPECT_EQ(viewer->chart.paletteSliders[4], 5.5);
+    EXPECT_EQ(viewer->chart.paletteCheckBoxes[4], 1);
+    EXPECT_EQ(viewer->chart.palettePopUps[0], 2);
+    EXPECT_EQ(viewer->chart.palettePopUps[3], 4);   // a byte
+    DiagramSlidersEtc* cell = Cell(0, 1)->GetPointerToDiagramSlidersEtc();
+    EXPECT_EQ(cell->sliderValues[2], 3.5);
+    EXPECT_EQ(cell->popUpValues[2], 3);
+    EXPECT_NE(ReadLog().find("Dim err &&"), std::string::npos);
+    EXPECT_NE(ReadLog().find("Dim err 2&&"), std::string::npos);
+
+    viewer->NewSettingsHasOccured(0, counts, sliders, floating, checks, popUps, -1);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+}
+
+TEST_F(PaletteReportsTest, PerObjectExtrusionWithoutAnObjectStoresNoRatio)
+{
+    SetChartTypeByID(viewer, 13, 1, 1);
+    viewer->chart.integerSettings[kUseTheObjectsColourSetting] = 0;
+    int counts[5] = {1, 0, 1, 1, 1};
+    double sliders[5] = {0.4, -1, -1, -1, -1};
+    char floating[5] = {1, -1, -1, -1, -1};
+    int checks[5] = {1, -1, -1, -1, -1};
+    int popUps[5] = {1, 0, 0, 0, 0};
+    viewer->NewSettingsHasOccured(0, counts, sliders, floating, checks, popUps, -1);
+    EXPECT_EQ(viewer->chart.selectedPieItem, -1);
+    EXPECT_EQ(viewer->GetTheObjectsRatioState()[0], 0.0);
+    EXPECT_EQ(viewer->chart.integerSettings[kUseTheObjectsColourSetting], 1);
+    viewer->NewSettingsHasOccured(0, counts, sliders, floating, checks, popUps, 1);
+    EXPECT_EQ(viewer->chart.selectedPieItem, 1);
+    EXPECT_EQ(viewer->GetTheObjectsRatioState()[1], 0.4);
+}
+
+TEST_F(PaletteReportsTest, StratigraphicListIsAdoptedOnceAndOthersRefused)
+{
+    SearchableBxNamedObjectList own, other;
+    viewer->chart.stratigraphicColumns = nullptr;
+    viewer->ChangedStratigraphyDiagramDataToViewer(&own, 0, 0);
+    EXPECT_EQ(viewer->chart.stratigraphicColumns, &own);
+    EXPECT_EQ(viewer->chart.stratigraphicSelection, -1);
+    viewer->ChangedStratigraphyDiagramDataToViewer(&other, 5, 0);
+    EXPECT_EQ(viewer->chart.stratigraphicColumns, &own);
+    EXPECT_EQ(viewer->chart.stratigraphicSelection, 5);
+    EXPECT_NE(ReadLog().find("@ wrong list passed !"), std::string::npos);
+    viewer->chart.stratigraphicColumns = nullptr;
+}
+} // namespace

@@ -1,0 +1,127 @@
+// Mouse-downs on the viewer's header: the chart-type menus and push buttons. A press that
+// changes the chart category or type lays the palette out anew and marks the viewer as
+// changed; other presses leave the document alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/PaletteRecords.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+
+int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
+{
+    if (!control) return -1;
+    for (int i = 0; i < kChartTypeButtonCount; ++i)
+        if (controls.chartTypeMenuButtons[i] == control) return i;
+    return -1;
+}
+
+int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point local)
+{
+    const int category = GetTheControlAMenuButtonMember(control);
+    if (category < 0) return 0;
+    MenuItemIndex before = 0, after = 0;
+    GetBevelButtonMenuValue(control, &before);
+    requests.menuTracking = 1;
+    const ControlPartCode part = TrackControl(control, local, nullptr);
+    requests.menuTracking = 0;
+    GetBevelButtonMenuValue(control, &after);
+    const bool wasOn = chart.chartTypeButton == category;
+    if (part == 0 || after < 1) return 0;
+    if (after == before && wasOn) return 0;
+    DoesNewMenuselectionNeedUpdate(category);
+    UpdateTheUniquePlotID();
+    HandleZoomToolSettings();
+    return 1;
+}
+
+int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return 0;
+    SynchronizeNamesInToolPalette();
+    int count = 0;
+    char** names = BuildTextListForVariableSelPalette(&count);
+    long* lists[DiagramSpecificParameters::kListCount] = {};
+    long sizes[DiagramSpecificParameters::kListCount] = {};
+    DiagramSlidersEtc* values = nullptr;
+    long picks[4] = {chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]};
+    if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
+        for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
+            lists[j] = memory->GetPointerToTheSelectionList(j);
+            sizes[j] = memory->GetSizeOfSelectionList(j);
+        }
+        values = memory->GetPointerToDiagramSlidersEtc();
+        memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
+    }
+    const bool remembered = values != nullptr;
+    const int done = app->AViewerHasComeToFront(this, chart.dataView, chart.browserCount, chart.paletteLayout,
+                                                chart.chartType, names, picks[0], picks[1], picks[2], picks[3],
+                                                chart.selectedPieItem, remembered ? lists : nullptr,
+                                                remembered ? sizes : nullptr, values);
+    if (names) {
+        for (int i = 0; i < count; ++i) delete[] names[i];
+        delete[] names;
+    }
+    return done;
+}
+
+void BXGraphicsViewerWindow::HandleClick(EventRecord& event)
+{
+    if (WindowRef w = GetWindowPtr(); w && GetUserFocusWindow() != w) SetUserFocusWindow(w);
+    HandleClickEngine(event);
+}
+
+void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
+{
+    int itemBefore = -1;
+    const int before = GetSelectedPushButton(&itemBefore);
+    WindowRef w = GetWindowPtr();
+    Point local = event.where;
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
+    GlobalToLocal(&local);
+    SetPort(previous);
+    if (!IsWindowActive()) {
+        // A header press on a background viewer only brings it forward.
+        if (w) SelectWindow(w);
+        return;
+    }
+    ControlRef control = nullptr;
+    if (!w || FindControl(local, w, &control) == 0 || !control) return;
+
+    bool menuChanged = false;
+    if (GetTheControlAMenuButtonMember(control) >= 0) {
+        menuChanged = TrackMenuButtonMenuGroup(control, local) != 0;
+        if (menuChanged) window.curveFitRefresh = 1;
+    } else {
+        int pushed = -1;
+        for (int i = 0; i < kChartTypeButtonCount; ++i)
+            if (controls.chartTypeButtons[i] == control) pushed = i;
+        if (pushed < 0) return;
+        if (TrackControl(control, local, nullptr) == 0) return;
+        SetControl32BitValue(control, 1);
+        UnselectAllPushButtonsExcept(pushed);
+        window.curveFitRefresh = 1;
+        UpdateTheUniquePlotID();
+        HandleZoomToolSettings();
+    }
+
+    int itemNow = -1;
+    const int now = GetSelectedPushButton(&itemNow);
+    if (now < 0) {
+        if (before < 0) return;
+        SetWindowHasUnsavedChanges(1);
+        chart.chartType = kChartTypeNone;
+        HandlePossibleNoChartSelectedForViewerPalette();
+        return;
+    }
+    if (now == before && !menuChanged) return;
+    SetWindowHasUnsavedChanges(1);
+    chart.axisHotRect = Rect{0, 0, 0, 0};
+    DeleteOldAndCreateNewVariableSelPalette();
+    InvalidateDrawingArea();
+}

@@ -1,0 +1,123 @@
+// The first road from a worksheet to a chart: a press on the first category's menu picks
+// the binary scatter, the palette shows its X and Y browsers, and the picks reach the chart.
+#include "viewer/core/tests/ViewerDisplayTest.h"
+
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/records/PaletteRecords.h"
+#include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/testing/ScriptedAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class ChartTypeClickTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+        for (int i = 1; i <= 10; ++i) {
+            x.values.push_back(std::to_string(i));
+            y.values.push_back(std::to_string(i * i));
+        }
+        squares = new HeadlessWorksheet("Squares", {x, y});
+        int status = 0;
+        viewer = MakeHeadlessViewer({squares}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        // The viewer in front without a chart type: the palette is made, with no browsers.
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete squares;
+        }
+        ViewerDisplayTest::TearDown();
+    }
+    // A press in the middle of a header control, as the window receives it.
+    void Press(ControlRef control)
+    {
+        Rect r{};
+        GetControlBounds(control, &r);
+        Point p{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&p);
+        SetPort(previous);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = p;
+        down.window = viewer->GetWindowPtr();
+        viewer->HandleClick(down);
+    }
+    HeadlessWorksheet* squares = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+TEST_F(ChartTypeClickTest, TheFirstMenuItemGivesTheBinaryScatterAndItsBrowsers)
+{
+    viewer->SetWindowHasUnsavedChanges(0);
+    ScriptPopUpMenu(2901, 1);
+    Press(viewer->controls.chartTypeMenuButtons[0]);
+    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->chart.browserCount, 2);
+    EXPECT_EQ(viewer->chart.paletteLayout, 0);
+    int item = -1;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 0);
+    EXPECT_EQ(GetControl32BitValue(viewer->controls.chartTypeButtons[0]), 1);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_NE(palette->GetBrowser(0), nullptr);
+    EXPECT_NE(palette->GetBrowser(1), nullptr);
+    EXPECT_EQ(palette->GetBrowser(2), nullptr);
+
+    // The user's picks reach the loaded chart and the cell's memory.
+    app->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 1);
+    long x = -1, y = -1, z, z2;
+    viewer->chart.paletteMemory[0]->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+
+    DrawControls(viewer->GetWindowPtr());
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({viewer->GetWindowPtr(), palette->GetWindowPtr()},
+                                     Png("viewer-binary-scatter-palette.png").c_str()),
+              1);
+
+    // Another viewer in front and this one back: the palette shows the same picks.
+    EventRecord event{};
+    viewer->Deactivate(event);
+    app->AViewerHasComeToFront(nullptr, viewer->chart.dataView, 0, 0, kChartTypeNone, nullptr, -1, -1, -1, -1, -1,
+                               nullptr, nullptr, nullptr);
+    viewer->Activate(event);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 1);
+    EXPECT_NE(app->GetTheVariableSelPallette()->GetBrowser(1), nullptr);
+
+    // The same press again changes nothing: the document stays unchanged.
+    viewer->SetWindowHasUnsavedChanges(0);
+    ScriptPopUpMenu(2901, 1);
+    Press(viewer->controls.chartTypeMenuButtons[0]);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
+}
+
+TEST_F(ChartTypeClickTest, ThePushButtonOfAnotherCategoryChoosesItsRememberedItem)
+{
+    Press(viewer->controls.chartTypeButtons[8]);
+    EXPECT_EQ(viewer->chart.chartType, 111);
+    EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), 8);
+    unsigned long flags = 0;
+    viewer->ProvideTheDataBrowserSelectionFlag(0, &flags);
+    EXPECT_EQ(flags, 9u);   // several variables in the one browser
+}
+} // namespace
