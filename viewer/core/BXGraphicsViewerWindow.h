@@ -362,7 +362,7 @@ public:
     ViewerRequestsAndQueues requests;
     ViewerWindowState window;
 
-    // ---- subsystem 13: the loaded chart and the chart list
+    // ---- the loaded chart and the chart list
     long HowmanyViewerLiveChartsInSwapSpace();
     TheViewersSwapSpaceClass* GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(long index);
     TheViewersSwapSpace* GetPointerToLiveCharsDataBlocktNo(long index);
@@ -377,7 +377,7 @@ public:
     void OverLayTheChartsInList(long count, long* positions);
     int EnsureThatOtherListContainTheRightNumberOfLiveRefs();
 
-    // ---- subsystem 13: printing and pictures. The page is drawn into the port the caller
+    // ---- printing and pictures. The page is drawn into the port the caller
     // made current (a printer page, a picture being recorded, a PDF or bitmap context);
     // the active page is drawn, whatever the arguments say.
     void ParsePrintPageCommandNewVersion2_0(PMRect pageRect, unsigned long page);
@@ -457,7 +457,7 @@ public:
     static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
                                                   GDHandle device, SRefCon viewer);
 
-    // ---- subsystem 13: palette settings of the loaded chart, read by the chart drawers.
+    // ---- palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the
     // design's range answer the design's default when the chart type has one; otherwise
     // -1.0 for a slider, 0 for a check box and -1 for a pop-up.
@@ -468,7 +468,7 @@ public:
     void GetACopyOfFillColorAndPatternSettings(FillSelection* kind, RGBColor* colour, int* pattern);
     int GetUseTheObjectsColor();
 
-    // ---- subsystem 13: the active chart, chart creation and deletion. Indexes are
+    // ---- the active chart, chart creation and deletion. Indexes are
     // chart-list positions from 0.
     void CreateNewChartUsingAcivePipelineAndNewChartAttributes();
     void CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view);
@@ -506,7 +506,7 @@ public:
     double PageUnitsPerInch();
     void CheckQuartzStatusForThreeDBarCharts();
 
-    // ---- subsystem 13: the palette's reports and questions. The palette reaches the
+    // ---- the palette's reports and questions. The palette reaches the
     // viewer only through the application; the viewer changes the palette's controls
     // through the application's forwarding calls, which do nothing without a palette.
     void ANewVariableSelectionHasOccured(long x, long y, long z, long z2, long unused) override;
@@ -573,7 +573,7 @@ public:
     // The loaded chart's view: the sources a new chart over the viewer's pipeline reads.
     BXVirtualDataBase* GetVirtualDataBase() override { return chart.dataView; }
 
-    // ---- subsystem 13: pages. Indexes are positions in the list concerned.
+    // ---- pages. Indexes are positions in the list concerned.
     int CreateNewPage(long) override;
     int SetActivePage(long index, int notify) override;
     void* GetPointerToPageList() override { return pages.pageList; }
@@ -598,7 +598,7 @@ public:
     // list and the active page's chart groups.
     void ReleaseTheOtherPagesAndTheGroups();
 
-    // ---- subsystem 13: idle processing and the fixed chart scale
+    // ---- idle processing and the fixed chart scale
     void Idle() override;
     void PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(BXTableObjects* table) override;
     // Resizes the loaded chart's frame so that a waiting fixed X to Y scale holds.
@@ -606,7 +606,7 @@ public:
     // The help-tag number of header area `area`, by the tools' states.
     int HelpTagNumberOfHeaderArea(int area);
 
-    // ---- subsystem 13: selecting, locking and snapping charts; the chart palettes
+    // ---- selecting, locking and snapping charts; the chart palettes
     int UnselectAllLiveChartsAndLegends();
     int SelectAllLiveChartsAndLegendsFromRect(Rect* area);
     int LockAllSelectedChartsAndLegends();
@@ -624,7 +624,7 @@ public:
     template <typename Edit>
     void EditOneChart(long index, Edit edit);
 
-    // ---- subsystem 13: chart groups and thematic groups
+    // ---- chart groups and thematic groups
     int IsThisLiveChartPartOfAGroup(uint64_t id);
     int AreThesePArtOfTheSameGroup(uint64_t first, uint64_t second);
     int AreAnyOfTheseChartsPartOfAGroup(long* indexes, long count);
@@ -661,7 +661,7 @@ public:
     ViewerPagesState pages;
     ViewerChartEditingState editing;
 
-    // ---- subsystem 14: chart rendering services
+    // ---- chart rendering services
     // The viewer's default axis records from the application's; 0 when they exist already
     // or cannot be made.
     int CreateFactoryAxisPropertiesHardCoded();
@@ -1146,13 +1146,13 @@ public:
     void BXglSetLineWidth(int width);
     GLUquadric* quadric = nullptr;
 
-    // ---- subsystem 17: viewer document files
+    // ---- viewer document files
     // A new error-bar settings list seeded from the application's list (the caller stores
     // it); null without a view or variables, or when the chart has a list already.
     SearchableBxNamedObjectList* CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     void KillAndNULLViewersErrorBarParameters();
 
-    // ---- subsystem 18: page objects, selection, undo and export
+    // ---- page objects, selection, undo and export
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
@@ -1221,7 +1221,7 @@ public:
     };
     PropertyCopy propertyCopy;
 
-    // ---- subsystem 19: viewer interaction
+    // ---- viewer interaction
     virtual int GetSelectedPushButton(int* item);
     // The loaded chart with its chart type's drawer for print and pictures.
     void PrintPageLiveChartLayers(int button);
@@ -1444,7 +1444,7 @@ public:
     UserOrderTable userVariableOrder, userLineSeriesOrder, userBoxOrder;
     int32_t variablesRecalculated = 0;
 
-    // ---- subsystem 20: the variable and option palettes
+    // ---- the variable and option palettes
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
     // charts/<family> folder). Each logs its tag without a viewer.
