@@ -325,6 +325,10 @@ void NewModalTextBoxWindow::ColorControlPaletteAction()
     }
     at.v -= 32;
     long status = lastColourNumber;
+    // The picker takes the focus while it is open; the colour goes to the text that was
+    // selected when the button was pressed, whatever the focus changes did meanwhile.
+    size_t selectedFrom = 0, selectedTo = 0;
+    const int hadSelection = textView && PlatformGetControlTextSelection(textView, &selectedFrom, &selectedTo);
     ChangeWindowAttributes(platformWindow, 0, kWindowCollapseBoxAttribute);
     openPalette = new ColorPaletteSelection(0, at, TheGlobalApplicationClass->GetPointerToTablesColorPalette(), &status);
     if (status) openPalette->ModalMainEventLoop();
@@ -334,7 +338,10 @@ void NewModalTextBoxWindow::ColorControlPaletteAction()
         StyledTextStyle style;
         style.hasColour = 1;
         style.colour = windowColour;
-        if (textView) PlatformSetTextViewSelectionStyle(textView, style, kTextViewStyleColour);
+        if (textView) {
+            if (hadSelection) PlatformSetControlTextSelection(textView, selectedFrom, selectedTo);
+            PlatformSetTextViewSelectionStyle(textView, style, kTextViewStyleColour);
+        }
         UDialogUtils::ChangePictBevelButtonColorPict(colourButton, &windowColour, 1);
     }
     delete openPalette;
