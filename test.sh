@@ -31,7 +31,9 @@ status=0
 # worksheet's copy and paste suites, which read back what the server's clipboard holds:
 # side by side, another test's copy replaces it. So does the launch screenshot, which
 # pictures the whole screen: side by side, other tests' windows lie over the one it checks.
-serial='RealInputTest\.|^(CopyTest|PasteTest)\.|^StartupTest\.ScreenshotRun'
+# So does the text-frame editor, whose colour picker takes the server's focus and gives it
+# back: side by side, another test's window can take it in between.
+serial='RealInputTest\.|^(CopyTest|PasteTest)\.|^StartupTest\.ScreenshotRun|^RichTextFrameEditorTest\.'
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -E "$serial" || status=$?
 xvfb-run -a -s "-screen 0 1600x1200x24" \
