@@ -243,18 +243,23 @@ ThinnedPolyline::~ThinnedPolyline()
     EndPiece();
 }
 
+void WorldSizeOfOnePixelAt(GraphicsPort* port, double x, double y, double* dx, double* dy)
+{
+    int h = 0, v = 0;
+    port->GetIntegerCoordinates(x, y, &h, &v);
+    double a = 0, b = 0;
+    port->GetWorldCoorX(h + 1, &a);
+    port->GetWorldCoorX(h, &b);
+    *dx = std::fabs(a - b);
+    port->GetWorldCoorY(v + 1, &a);
+    port->GetWorldCoorY(v, &b);
+    *dy = std::fabs(a - b);
+}
+
 void ThinnedPolyline::StartPiece(double x, double y)
 {
     if (!stepKnown) {
-        int h = 0, v = 0;
-        port->GetIntegerCoordinates(x, y, &h, &v);
-        double a = 0, b = 0;
-        port->GetWorldCoorX(h + 1, &a);
-        port->GetWorldCoorX(h, &b);
-        dx = std::fabs(a - b);
-        port->GetWorldCoorY(v + 1, &a);
-        port->GetWorldCoorY(v, &b);
-        dy = std::fabs(a - b);
+        WorldSizeOfOnePixelAt(port, x, y, &dx, &dy);
         stepKnown = true;
     }
     port->PortMoveto(x, y);
@@ -362,17 +367,7 @@ bool ThinTheAreaVertices(GraphicsPort* port, const double* x, const double* y, l
     out->clear();
     if (poly.empty()) return false;
     double dx = 0, dy = 0;
-    if (thin) {
-        int h = 0, v = 0;
-        port->GetIntegerCoordinates(poly[0].x, poly[0].y, &h, &v);
-        double a = 0, b = 0;
-        port->GetWorldCoorX(h + 1, &a);
-        port->GetWorldCoorX(h, &b);
-        dx = std::fabs(a - b);
-        port->GetWorldCoorY(v + 1, &a);
-        port->GetWorldCoorY(v, &b);
-        dy = std::fabs(a - b);
-    }
+    if (thin) WorldSizeOfOnePixelAt(port, poly[0].x, poly[0].y, &dx, &dy);
     out->push_back(poly[0]);
     for (size_t i = 1; i < poly.size(); i++) {
         const DFPXYPoint& last = out->back();

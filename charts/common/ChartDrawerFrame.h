@@ -94,6 +94,9 @@ void ReleaseTheChartHitList(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDat
 // The part of the segment from a to b inside the rectangle (Liang and Barsky); false when
 // nothing of it is inside or a coordinate is not finite.
 bool ClipSegmentToWorld(double& ax, double& ay, double& bx, double& by, const DFPRect& box);
+// The world size of one pixel of the port at the world point (x, y): the step below which
+// two points fall on one pixel.
+void WorldSizeOfOnePixelAt(GraphicsPort* port, double x, double y, double* dx, double* dy);
 // A world rectangle far enough beyond the port's world that clipped lines look the same,
 // and near enough that every point in it converts to pixels safely.
 DFPRect SafeDrawingBox(GraphicsPort* port);

@@ -110,15 +110,8 @@ bool HullOfGroup(GraphicsPort* port, double** arrays, const std::vector<long>& m
             y.push_back(arrays[1][i]);
         }
     if (x.size() < 3) return false;
-    int h = 0, v = 0;
-    port->GetIntegerCoordinates(x[0], y[0], &h, &v);
-    double a = 0, b = 0, dx = 0, dy = 0;
-    port->GetWorldCoorX(h + 1, &a);
-    port->GetWorldCoorX(h, &b);
-    dx = std::fabs(a - b);
-    port->GetWorldCoorY(v + 1, &a);
-    port->GetWorldCoorY(v, &b);
-    dy = std::fabs(a - b);
+    double dx = 0, dy = 0;
+    WorldSizeOfOnePixelAt(port, x[0], y[0], &dx, &dy);
     long corners = 0;
     DFPXYPoint* hull = Get_Convex_Hull(x.data(), y.data(), static_cast<long>(x.size()), &corners, dx, dy);
     if (!hull) return false;
