@@ -949,7 +949,6 @@ public:
     int OKToUseSelectedVariablesForChart();
     int ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action, long count);
     void DeleteOldAndCreateNewVariableSelPalette();
-    DiagramSpecificParameters* SelectedChartTypeCellMemory();
 
     // The chart state the reader of older viewer files hands over, and the viewer's file.
     void PassLiveDiagramAreaEtcAndRemapPlotObjects(longRect* area, longRect* legend, longRect* filePage,
@@ -1157,6 +1156,9 @@ public:
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
     int GetCoordinatesForDiaID(long chartType, long* column, long* row);
+    // A new copy (the caller frees it with delete[]) of selection list `list` of the
+    // selected chart-type cell's memory, with its size; null and 0 when there is none.
+    long* GetViewerToolsSelectionList(int list, long* size);
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).

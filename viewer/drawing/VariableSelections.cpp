@@ -101,14 +101,6 @@ int BXGraphicsViewerWindow::OKToUseSelectedVariablesForChart()
     return ok;
 }
 
-DiagramSpecificParameters* BXGraphicsViewerWindow::SelectedChartTypeCellMemory()
-{
-    int item = -1;
-    const int button = GetSelectedPushButton(&item);
-    if (button < 0 || button >= kChartTypeButtonCount || item < 1 || item > kChartTypeGridRows) return nullptr;
-    return chart.paletteMemory[button + kChartTypeButtonCount * (item - 1)];
-}
-
 int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, long minimum, ViewerSelectionMessage action,
                                                                   long count)
 {
@@ -116,7 +108,7 @@ int BXGraphicsViewerWindow::ifNumericSelectionsOfListLessThanNoDo(long list, lon
     if (!view) return 0;
     const long numeric = view->GetTheNumberOfNumberVariables();
     if (numeric < minimum) return 0;
-    DiagramSpecificParameters* memory = SelectedChartTypeCellMemory();
+    DiagramSpecificParameters* memory = SelectedPaletteMemory();
     if (!memory) {
         SendCharMessage("@ nvaa@arseqlocc");
         return 0;
@@ -173,7 +165,7 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
     SynchronizeNamesInToolPalette();
     int count = 0;
     char** names = BuildTextListForVariableSelPalette(&count);
-    if (DiagramSpecificParameters* memory = SelectedChartTypeCellMemory()) {
+    if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
         long* lists[DiagramSpecificParameters::kListCount] = {};
         long sizes[DiagramSpecificParameters::kListCount] = {};
         for (int n = 0; n < DiagramSpecificParameters::kListCount; ++n) {

@@ -200,14 +200,6 @@ void SetPendingLegendHit(BXGraphicsViewerWindow* viewer, int32_t chart, const in
 
 namespace {
 // The palette memory of the selected chart-type cell, as the palette's reports find it.
-DiagramSpecificParameters* SelectedCellMemory(BXGraphicsViewerWindow* viewer)
-{
-    int item = -1;
-    const int button = viewer->GetSelectedPushButton(&item);
-    if (button < 0 || button >= kChartTypeButtonCount || item < 1 || item > kChartTypeGridRows) return nullptr;
-    return viewer->chart.paletteMemory[button + kChartTypeButtonCount * (item - 1)];
-}
-
 int32_t* TableRequestField(BXGraphicsViewerWindow* viewer, TableRequest request)
 {
     ViewerRequestsAndQueues& r = viewer->requests;
@@ -263,7 +255,7 @@ constexpr size_t kImageNameOffset = 0x19FBC;
 
 int SetSelectionLists(BXGraphicsViewerWindow* viewer, const std::vector<std::vector<long>>& lists)
 {
-    DiagramSpecificParameters* memory = viewer ? SelectedCellMemory(viewer) : nullptr;
+    DiagramSpecificParameters* memory = viewer ? viewer->SelectedPaletteMemory() : nullptr;
     if (!memory) return 0;
     for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
         std::vector<long> list = j < static_cast<int>(lists.size()) ? lists[static_cast<size_t>(j)] : std::vector<long>{};

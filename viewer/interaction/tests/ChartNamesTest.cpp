@@ -5,6 +5,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,31 @@ TEST_F(ChartNamesTest, GridPositionsOfChartTypes)
         EXPECT_EQ(viewer->GetCoordinatesForDiaID(none, &column, &row), 0) << none;
         EXPECT_EQ(column, -1);
         EXPECT_EQ(row, -1);
+    }
+}
+
+TEST_F(ChartNamesTest, SelectionListsAreCopiesOfTheSelectedCellsMemory)
+{
+    long size = 7;
+    SetChartTypeByID(viewer, kChartTypeNone);
+    EXPECT_EQ(viewer->GetViewerToolsSelectionList(0, &size), nullptr);
+    EXPECT_EQ(size, 0);
+
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    ASSERT_EQ(SetSelectionLists(viewer, {{2, 0, 1}, {}, {5}}), 1);
+    long* first = viewer->GetViewerToolsSelectionList(0, &size);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::vector<long>(first, first + size), (std::vector<long>{2, 0, 1}));
+    first[0] = 99; // the caller's copy, not the memory
+    delete[] first;
+    long* again = viewer->GetViewerToolsSelectionList(0, &size);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again[0], 2);
+    delete[] again;
+    for (int empty : {1, 8, -1}) {
+        size = 7;
+        EXPECT_EQ(viewer->GetViewerToolsSelectionList(empty, &size), nullptr) << empty;
+        EXPECT_EQ(size, 0);
     }
 }
 
