@@ -96,11 +96,12 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 }
 
 DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                                        GraphicsPort* port)
+                                        GraphicsPort* port, int compaction)
 {
     BXVirtualDataBase* view = viewer->chart.dataView;
-    DefinedDataArrays* data =
-        view ? view->BuildDefinedDFPArrays(nullptr, -1, picks, count, 1, 1, viewer->chart.nameVariable) : nullptr;
+    DefinedDataArrays* data = view ? view->BuildDefinedDFPArrays(nullptr, -1, picks, count, compaction, 1,
+                                                                 viewer->chart.nameVariable)
+                                   : nullptr;
     if (data && data->GetNumberOfDefinedObjects() < 1) {
         delete data;
         data = nullptr;

@@ -68,10 +68,11 @@ private:
 // selections); in print nothing is posted. true when every pick is set.
 bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* picks, int count, ChartOutput output,
                              GraphicsPort* port);
-// The data arrays over the picks (only rows where all are defined and pass the filters),
-// or null, after which the screen posts pane condition 1 (no valid data).
+// The data arrays over the picks (only rows where all are defined and pass the filters;
+// with compaction 0 every row that passes the filters, undefined values kept), or null,
+// after which the screen posts pane condition 1 (no valid data).
 DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t* picks, int count, ChartOutput output,
-                                        GraphicsPort* port);
+                                        GraphicsPort* port, int compaction = 1);
 // Moves the port onto the chart's pane (offset by the global offset on screen) and sets the
 // image-well scaling as the magnification of the port and of the markers.
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);

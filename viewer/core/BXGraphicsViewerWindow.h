@@ -1466,6 +1466,15 @@ public:
                              ObjectParameters** objects, double** arrays, int32_t* arrayIndex, char** names,
                              int drawingMode, ShortXYVectorWithDataPointer* hitList, long count,
                              DefinedDataArrays* data, int recordAxisRectangles);
+    // The bubble matrix's screen and print drawers and their core: one cell per value of
+    // the chart's variable list, coloured from the Z-map palette, each cell in the hit list.
+    void NewDrawBubbleMatrix(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewBubbleMatrixPrintOrPict();
+    void DrawTheBubbleMatrixDiagram(double** values, double**, long variableCount, long objectCount,
+                                    char** objectNames, ObjectParameters** objects, int32_t* arrayIndex,
+                                    DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
+                                    double yMin, double xMax, double yMax, GraphicsPort* port,
+                                    ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
     // line (16)
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
