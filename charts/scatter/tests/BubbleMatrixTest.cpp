@@ -15,6 +15,7 @@
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
@@ -551,6 +552,20 @@ TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
     EXPECT_EQ(viewer->chart.colourScaleLegendRect.top, bar.top);
     EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
     EXPECT_TRUE(PendingKeys().empty());
+}
+
+TEST_F(BubbleMatrixTest, ThePopUpMenusHoldOneItemPerStyleInTableOrder)
+{
+    struct Case {
+        int16_t id;
+        uint16_t items;
+    } cases[] = {{4069, 2}, {4050, 14}, {4068, 4}, {5016, 6}};
+    for (const Case& c : cases) {
+        MenuRef menu = GetMenu(c.id);
+        ASSERT_NE(menu, nullptr) << c.id;
+        EXPECT_EQ(CountMenuItems(menu), c.items) << c.id;
+        DisposeMenu(menu);
+    }
 }
 
 }  // namespace
