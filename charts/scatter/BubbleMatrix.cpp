@@ -380,6 +380,12 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
     RGBColor* palette = chart.zMapColours;
 
     // 9. The cells.
+    RGBColor current = vectorColour;
+    auto penColour = [&](const RGBColor& c) {
+        if (c.red == current.red && c.green == current.green && c.blue == current.blue) return;
+        current = c;
+        port->RGBForeColor(&current);
+    };
     auto cellAt = [&](long j, long k, double x, double y) {
         int cx = 0, cy = 0;
         port->GetIntegerCoordinates(x, y, &cx, &cy);
@@ -423,13 +429,15 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         }
         entry = std::clamp(entry, 0, 255);
         const bool oval = v >= 0 ? style.ovalAtOrAboveZero : style.ovalBelowZero;
-        port->RGBForeColor(&palette[entry]);
+        // The pen changes only when its colour does, so cells of one colour stay in one
+        // batch of fills.
+        penColour(palette[entry]);
         if (oval)
             port->PaintOval(&r);
         else
             port->PaintRect(&r);
-        port->RGBForeColor(&vectorColour);
         if (!outlined) return;
+        penColour(vectorColour);
         if (oval)
             port->FrameOval(&r);
         else
@@ -445,6 +453,7 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         }
     };
     eachCell(cellAt);
+    penColour(vectorColour);
 
     // 10. Halos at every cell of a selected object, whatever its value. Each object's
     // marker is looked up once.

@@ -211,8 +211,8 @@ TEST_F(BubbleMatrixTest, TheShowAndTypeChooseShapeSizeAndColourForEachSign)
         {1, 13, {1, 1, 0}, {1, 0, 0}, 255, 255}, {1, 14, {1, 0, 0}, {1, 1, 0}, 255, 255},
         {2, 1, {1, 1, 0}, {1, 0, 0}, 0, 255},    {2, 2, {1, 0, 0}, {1, 1, 0}, 0, 255},
         {2, 3, {1, 0, 0}, {1, 0, 0}, 0, 255},    {2, 4, {1, 1, 0}, {1, 1, 0}, 0, 255},
-        // A type without a style draws nothing; its cells stay in the hit list.
-        {1, 15, {0, 0, 0}, {0, 0, 0}, -1, -1},   {2, 5, {0, 0, 0}, {0, 0, 0}, -1, -1},
+        // A stored type beyond its menu reads as the menu's first item.
+        {1, 15, {1, 1, 1}, {1, 1, 1}, 255, 0},   {2, 5, {1, 1, 0}, {1, 0, 0}, 0, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "show " << c.show << " type " << c.type);
@@ -222,7 +222,7 @@ TEST_F(BubbleMatrixTest, TheShowAndTypeChooseShapeSizeAndColourForEachSign)
         const int s = HalfCell();
         ASSERT_GT(s, 20);
         // Shapes that fill the cell have the cell's box, the others a square of side 2s.
-        const bool cellSized = c.show == 1 && (c.type <= 2 || c.type == 7 || c.type == 8);
+        const bool cellSized = c.show == 1 && (c.type <= 2 || c.type == 7 || c.type == 8 || c.type > 14);
         int wideHalf = s;
         if (cellSized) {
             GraphicsPort* port = viewer->GetGraphicsPort();
