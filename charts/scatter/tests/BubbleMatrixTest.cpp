@@ -8,6 +8,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -15,6 +16,7 @@
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -496,16 +498,29 @@ TEST_F(BubbleMatrixCoreTest, WithoutAWorkingRecordPlainAxesAndTheCellsAreDrawn)
     EXPECT_GT(inked, 0);
 }
 
-TEST_F(BubbleMatrixTest, MissingListsPostTheirPaneConditionOnScreenOnly)
+TEST_F(BubbleMatrixTest, MissingListsAndDateVariablesPostTheirPaneMessagesOnScreenOnly)
 {
-    ASSERT_EQ(SetSelectionLists(viewer, {{}}), 1);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    bool found = false;
-    for (const std::string& k : PendingKeys()) found |= k.rfind("Bx_InsufficientSelections_", 0) == 0;
-    EXPECT_TRUE(found);
-    viewer->paneMessages.pending.clear();
-    viewer->NewBubbleMatrixPrintOrPict();
-    EXPECT_TRUE(PendingKeys().empty());
+    // The view reads b as a date variable.
+    auto* type = static_cast<unsigned char*>(viewer->chart.dataView->GetVariableList()->GetPointerToDataAbsolutePos(1));
+    ASSERT_NE(type, nullptr);
+    const unsigned char numeric = *type;
+    *type = kMenuDate;
+    struct Case {
+        std::vector<long> list;
+        const char* key;
+    } cases[] = {{{}, "Bx_InsufficientSelections_"}, {{0, 1, 2}, "UnUsableDateOrTimeData"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(SetSelectionLists(viewer, {c.list}), 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        bool found = false;
+        for (const std::string& k : PendingKeys()) found |= k.rfind(c.key, 0) == 0;
+        EXPECT_TRUE(found);
+        viewer->paneMessages.pending.clear();
+        viewer->NewBubbleMatrixPrintOrPict();
+        EXPECT_TRUE(PendingKeys().empty());
+    }
+    *type = numeric;
 }
 
 TEST_F(BubbleMatrixTest, PrintingDrawsTheCellsAndLeavesTheScreensStateAlone)
