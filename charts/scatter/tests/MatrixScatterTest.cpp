@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Rows 1 to 10: a = i, b = 11 - i, c = i * i (row 4 undefined), d = 2 i, e empty, z = 0.
+// Rows 1 to 10: a = i, b = 11 - i, c = i * i (row 4 undefined), d = 2 i, e empty, z = 0,
+// n = -4.
 constexpr int kRows = 10;
 
 class MatrixScatterTest : public ApplicationTest {
@@ -35,7 +37,8 @@ protected:
         ASSERT_EQ(app->SetupTheSymbols(), 1);
         std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}, {"d", kBXSubNumbers, {}},
-                                               {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}}};
+                                               {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}},
+                                               {"n", kBXSubNumbers, {}}};
         for (int i = 1; i <= kRows; i++) {
             columns[0].values.push_back(std::to_string(i));
             columns[1].values.push_back(std::to_string(11 - i));
@@ -43,6 +46,7 @@ protected:
             columns[3].values.push_back(std::to_string(2 * i));
             columns[4].values.push_back("");
             columns[5].values.push_back("0");
+            columns[6].values.push_back("-4");
         }
         source = new HeadlessWorksheet("Matrix", columns);
         viewer = MakeHeadlessViewer({source}, &status);
@@ -269,19 +273,28 @@ TEST_F(MatrixScatterTest, TheFirstDrawingMakesRecordsForTheBorderSidesOnly)
     EXPECT_EQ(viewer->chart.matrixScatter->Howmany(), 6);
 }
 
-TEST_F(MatrixScatterTest, AnAllZeroVariableRangesFromMinusOneToOne)
+TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
 {
-    Lists({0}, {5});
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(HitCount(), 10);
-    AxisPropertyItem* left = Record("z", kLeftYAxis);
-    ASSERT_NE(left, nullptr);
-    double mn = 0, mx = 0, step = 0;
-    left->GetActualMinMaxValues(&mn, &mx, &step);
-    EXPECT_EQ(mn, -1);
-    EXPECT_EQ(mx, 1);
-    EXPECT_LE(left->GetMin(), -1);
-    EXPECT_GE(left->GetMax(), 1);
+    // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
+    struct Case {
+        long variable;
+        const char* name;
+        double min, max;
+    } cases[] = {{5, "z", -1, 1}, {6, "n", -6, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lists({0}, {c.variable});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(HitCount(), 10);
+        AxisPropertyItem* left = Record(c.name, kLeftYAxis);
+        ASSERT_NE(left, nullptr);
+        double mn = 0, mx = 0, step = 0;
+        left->GetActualMinMaxValues(&mn, &mx, &step);
+        EXPECT_EQ(mn, c.min);
+        EXPECT_EQ(mx, c.max);
+        EXPECT_LE(left->GetMin(), c.min);
+        EXPECT_GE(left->GetMax(), c.max);
+    }
 }
 
 TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
@@ -346,6 +359,19 @@ TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
 TEST_F(MatrixScatterTest, PrintingLeavesTheScreensHitListAndAxisRectanglesAlone)
 {
     Lists({0, 1, 2, 3}, {0, 1, 2, 3});
+    // The print draws the same axis texts as the screen.
+    auto texts = [&](bool print) {
+        DrawTraceCapture trace;
+        if (print)
+            viewer->NewMatrixScatterPrintOrPict();
+        else
+            RunTheScreenPass(viewer);
+        return std::count_if(trace.Entries().begin(), trace.Entries().end(),
+                             [](const DrawTraceCapture::Entry& e) { return e.operation == "ATSUDrawText"; });
+    };
+    const long screenTexts = texts(false);
+    EXPECT_GT(screenTexts, 0);
+    EXPECT_EQ(texts(true), screenTexts);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();
     ASSERT_NE(screen, nullptr);
