@@ -1,7 +1,7 @@
 // The matrix scatter's output drawing of 10 x 10 and 20 x 20 cells over 10^4 rows into an
 // 800 x 600 image. Every cell draws every row once, so the time should grow with the number
-// of cells (about four times from 10 x 10 to 20 x 20); the per-cell time is reported as a
-// counter. Fixed seed.
+// of cells (about four times from 10 x 10 to 20 x 20): the rate of cell rows drawn per
+// second (items) stays the same. Fixed seed.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -84,9 +84,6 @@ void MatrixScatterIntoImage(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * n * n * kRows);
     state.counters["cells"] = static_cast<double>(n * n);
-    state.counters["ms_per_cell"] =
-        benchmark::Counter(static_cast<double>(n * n) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
 }
 BENCHMARK(MatrixScatterIntoImage)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 

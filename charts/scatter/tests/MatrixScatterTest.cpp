@@ -273,6 +273,46 @@ TEST_F(MatrixScatterTest, TheFirstDrawingMakesRecordsForTheBorderSidesOnly)
     EXPECT_EQ(viewer->chart.matrixScatter->Howmany(), 6);
 }
 
+TEST_F(MatrixScatterTest, AVariablesAxisRecordSetsItsRangeInEveryCellOfItsColumn)
+{
+    Lists({0, 1, 3}, {0, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // The axis dialog gives a the range 0 to 20 on its lower side and carries it over to the
+    // upper side.
+    AxisPropertyItem* lower = Record("a", kLowerXAxis);
+    AxisPropertyItem* upper = Record("a", kUpperXAxis);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    std::string name = SingleVariableParametersForMatrixScatter::BuildFullName("a", kLowerXAxis);
+    lower->SetMin(0);
+    lower->SetMax(20);
+    lower->SetStep(5);
+    viewer->chart.matrixScatter->SyncMin(name.data(), 0, 0);
+    viewer->chart.matrixScatter->SyncMax(name.data(), 20, 20);
+    viewer->chart.matrixScatter->SyncStep(name.data(), 5);
+    lower->SetMinMaxStepDefinedByUser(1);
+    upper->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(HitCount(), 60);
+    // Column a holds b (an inner row) and d (the lower border row): a = 10 is the middle of
+    // both cells, a = 1 a twentieth of their width in.
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const longRect cell = Cell(0, row, 3, 3);
+        int16_t h1 = 0, h10 = 0, v = 0;
+        Hits()->GetXAndYAndData((row - 1) * 10, &h1, &v);
+        Hits()->GetXAndYAndData((row - 1) * 10 + 9, &h10, &v);
+        EXPECT_NEAR(h10, (cell.left + cell.right) / 2.0, 1.0);
+        EXPECT_NEAR(h1, cell.left + (cell.right - cell.left) / 20.0, 1.0);
+    }
+    // Column b keeps its own automatic range: b = 10 at its right edge.
+    const longRect other = Cell(1, 0, 3, 3);
+    int16_t h = 0, v = 0;
+    Hits()->GetXAndYAndData(20, &h, &v);
+    EXPECT_NEAR(h, other.right, 1.0);
+    EXPECT_EQ(lower->GetMax(), 20);
+}
+
 TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
 {
     // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
