@@ -250,6 +250,8 @@ TEST_F(MatrixScatterTest, TheFirstDrawingMakesRecordsForTheBorderSidesOnly)
         Lists({0, 1, 2, 3}, {0, 1, 2, 3});
         Palette(1, c.show);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.show == 2)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-lower.png");
         SingleVariableParametersForMatrixScatter* r = viewer->chart.matrixScatter;
         EXPECT_EQ(r->HowmanyItemsOfThisKind(kLeftYAxis), c.left);
         EXPECT_EQ(r->HowmanyItemsOfThisKind(kRightYAxis), c.right);
@@ -394,6 +396,29 @@ TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
     }
     delete other;
     delete wide;
+}
+
+TEST_F(MatrixScatterTest, FarOutValuesDrawOnScreenAndInPrint)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "1e300", "-1e300", "5", "1e-300"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"1e300", "4", "2", "1", "-1e300", "0"}};
+    HeadlessColumn w{"w", kBXSubNumbers, {"3", "3", "3", "3", "3", "3"}};
+    auto* wild = new HeadlessWorksheet("Wild", {x, y, w});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wild}, &ok);
+    ASSERT_NE(other, nullptr);
+    ChooseTheMatrixScatter(other);
+    ListsOf(other, {0, 1, 2}, {0, 1, 2});
+    for (int line : {1, 2, 7, 10}) {
+        SCOPED_TRACE(line);
+        SetPaletteValues(other, {0, 0, 20}, {0, 0, 0, 0}, {line, 1, 3, 1});
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        ASSERT_NE(other->window.hitList, nullptr);
+        EXPECT_GT(other->window.hitList->HowMany(), 0);
+        other->NewMatrixScatterPrintOrPict();
+    }
+    delete other;
+    delete wild;
 }
 
 TEST_F(MatrixScatterTest, PrintingLeavesTheScreensHitListAndAxisRectanglesAlone)
