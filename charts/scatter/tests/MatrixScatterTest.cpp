@@ -169,14 +169,17 @@ TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAft
             GraphicsPort expected(cell);
             expected.World(lo[0], lo[1], hi[0], hi[1]);
             expected.AxisOrientation(0, 0);
+            int32_t defined = 0;
             for (int row = 0; row < kRows; row++) {
                 if (values[x][row] < 0 || values[y][row] < 0) continue;
                 int16_t h = 0, v = 0;
                 ASSERT_NE(Hits()->GetXAndYAndData(e, &h, &v), nullptr);
                 int ph = 0, pv = 0;
                 expected.GetIntegerCoordinates(values[x][row], values[y][row], &ph, &pv);
-                EXPECT_NEAR(h, ph, 1) << "row " << row;
-                EXPECT_NEAR(v, pv, 1) << "row " << row;
+                EXPECT_EQ(h, ph) << "row " << row;
+                EXPECT_EQ(v, pv) << "row " << row;
+                EXPECT_EQ(Hits()->GetDefinedDataIndex(e), defined++);
+                EXPECT_EQ(Hits()->GetObjectIndex(e), row);
                 EXPECT_TRUE(Inside(cell, h, v));
                 EXPECT_GT(InkedAround(h, v, 6), 8) << "no marker at row " << row;
                 e++;
