@@ -318,6 +318,26 @@ TEST_F(MatrixScatterTest, AVariablesAxisRecordSetsItsRangeInEveryCellOfItsColumn
     EXPECT_EQ(lower->GetMax(), 20);
 }
 
+TEST_F(MatrixScatterTest, AligningTitlesMarksTheRecordsOfTheMatrixNowDrawn)
+{
+    Lists({0, 1, 3}, {0, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Lists({0, 1}, {0, 1});
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    ASSERT_EQ(viewer->actionRequests.matrixScatter, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.matrixScatter, 0);
+    for (const char* name : {"a", "b"})
+        for (auto kind : {kLeftYAxis, kRightYAxis, kLowerXAxis, kUpperXAxis}) {
+            ASSERT_NE(Record(name, kind), nullptr);
+            EXPECT_EQ(Record(name, kind)->IsInUseByCurrentMatrixScatter(), 1) << name << kind;
+        }
+    for (auto kind : {kLeftYAxis, kRightYAxis, kLowerXAxis, kUpperXAxis}) {
+        ASSERT_NE(Record("d", kind), nullptr);
+        EXPECT_EQ(Record("d", kind)->IsInUseByCurrentMatrixScatter(), 0) << kind;
+    }
+}
+
 TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
 {
     // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
