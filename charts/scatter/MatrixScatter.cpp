@@ -23,6 +23,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -222,6 +223,46 @@ void SetRange(AxisPropertyItem* item, double min, double max, double step)
     item->SetStep(step);
 }
 
+// The legend of the local-marker groups at the chart's legend rectangle: the group
+// objects' markers and the names of the chart's local-marker list. The per-group object
+// indexes of the whole matrix are put back first when a label variable names the groups.
+int DrawTheLocalMarkerLegendOfTheMatrix(BXGraphicsViewerWindow* v, GraphicsPort* port, ObjectParameters** unique,
+                                        long count, int largestMarker, const std::vector<int32_t>& groupIndexes,
+                                        bool anyHits)
+{
+    if (!anyHits) return 0;
+    delete[] v->UniqueMarkerObjectIndexes;
+    v->UniqueMarkerObjectIndexes = nullptr;
+    if (v->chart.nameVariable != -1 && !groupIndexes.empty()) {
+        v->UniqueMarkerObjectIndexes = new (std::nothrow) int32_t[groupIndexes.size()];
+        if (v->UniqueMarkerObjectIndexes)
+            std::copy(groupIndexes.begin(), groupIndexes.end(), v->UniqueMarkerObjectIndexes);
+    }
+    if (!v->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique) || !v->chart.localMarkers[0]) return 0;
+    auto* copy = new (std::nothrow) GraphicsPort(port);
+    if (!copy) return 0;
+    longRect& rect = v->chart.legendRect[0];
+    rect.right = rect.left + 80;
+    long width = 0, height = 0, itemHeight = 0;
+    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
+    LocalMarkerLegendPreProcess(v->chart.localMarkers[0], count, largestMarker, &width, &height, 0, 0, legend.fontName,
+                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, v->GetWindowPtr(),
+                                copy, &itemHeight);
+    rect.right = rect.left + static_cast<int32_t>(width);
+    rect.bottom = rect.top + static_cast<int32_t>(height);
+    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
+    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
+    copy->ChangeGraphicsPortDimensions(shown);
+    RGBColor black{0, 0, 0};
+    DrawLocalMarkerGroupNameAndSymbol(v->chart.localMarkers[0], unique, count, largestMarker, -1, &black, &shown,
+                                      v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
+    copy->EndDrawing();
+    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
+    delete copy;
+    v->drawing.chartLegendDrawn[0] = 1;
+    return 1;
+}
+
 }  // namespace
 
 // ---- entries and drawers
@@ -382,6 +423,22 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     const int32_t equationLabel = chart.curveFit.equationLabel;
     if (chart.curveFit.refitAfterChanges) chart.curveFit.equationLabel = 0;
 
+    // 10. The objects standing for the local-marker groups of the whole matrix, and the
+    // per-group object indexes, which the cells' drawings would replace.
+    ObjectParameters** unique = nullptr;
+    long uniqueCount = 0;
+    int largestMarker = 0;
+    std::vector<int32_t> groupIndexes;
+    if (chart.legendShown[0] && chart.localMarkerInUse) {
+        int32_t* at = data->GetDefinedArrayIndex();
+        std::vector<long> indexes(at ? at : nullptr, at ? at + objects : nullptr);
+        unique = CreateListOfAllTheUniqueObjectsForMatrixScatter(data->GetTheObjectList(), objects,
+                                                                 at ? indexes.data() : nullptr, arrays, nX, nY,
+                                                                 &uniqueCount, &largestMarker);
+        if (unique && UniqueMarkerObjectIndexes)
+            groupIndexes.assign(UniqueMarkerObjectIndexes, UniqueMarkerObjectIndexes + uniqueCount);
+    }
+
     // 11. A pending title alignment.
     std::vector<double> xMinima, yMinima;
     for (long k = 0; k < nX + nY; k++) {
@@ -461,7 +518,10 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
             ProvideCGContextToSubSystemsPrintOrMetaFile(legendPort);
         else
             ProvideCGContextToSubSystemsForScreenDrawing(legendPort);
-        if (DrawTheDataSourceLegendOfTheScatter(legendPort) && chart.legendSelected[0]) {
+        const int drawn = unique ? DrawTheLocalMarkerLegendOfTheMatrix(this, legendPort, unique, uniqueCount,
+                                                                        largestMarker, groupIndexes, merged != nullptr)
+                                 : DrawTheDataSourceLegendOfTheScatter(legendPort);
+        if (drawn && chart.legendSelected[0]) {
             const longRect& l = chart.legendRect[0];
             Rect shown{static_cast<int16_t>(l.top + drawing.globalOffset[1]),
                        static_cast<int16_t>(l.left + drawing.globalOffset[0]),
@@ -474,6 +534,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
         delete legendPort;
     }
     // 16.
+    delete[] unique;
     if (chart.matrixScatter) chart.matrixScatter->ResetAlignAllTitlesMessage();
     return 1;
 }

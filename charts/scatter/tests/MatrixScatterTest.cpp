@@ -338,6 +338,36 @@ TEST_F(MatrixScatterTest, AligningTitlesMarksTheRecordsOfTheMatrixNowDrawn)
     }
 }
 
+TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
+{
+    Lists({0, 1}, {0, 1});
+    struct Case {
+        int legend, local;
+        uint8_t drawn;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legend * 10 + c.local);
+        viewer->chart.legendShown[0] = c.legend;
+        viewer->SetLocalMarkerInUse(c.local);
+        const longRect frame = viewer->chart.frame;
+        viewer->chart.legendRect[0] = {frame.top + 2, frame.top + 12, frame.right - 60, frame.right - 50};
+        viewer->drawing.chartLegendDrawn[0] = 7;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], c.drawn);
+        if (c.legend && c.local)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-legend.png");
+        const longRect& r = viewer->chart.legendRect[0];
+        if (c.drawn) {
+            EXPECT_EQ(r.left, frame.right - 60);
+            EXPECT_GT(r.right, r.left);
+            EXPECT_GT(r.bottom, r.top);
+        }
+        // The cells draw without a legend of their own and give the switch back.
+        EXPECT_EQ(viewer->chart.legendShown[0], c.legend);
+        EXPECT_EQ(HitCount(), 20);
+    }
+}
+
 TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
 {
     // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
