@@ -1,7 +1,7 @@
 // The matrix scatter's output drawing of 10 x 10 and 20 x 20 cells over 10^4 rows into an
 // 800 x 600 image. Every cell draws every row once, so the time should grow with the number
 // of cells (about four times from 10 x 10 to 20 x 20): the rate of cell rows drawn per
-// second (items) stays the same. Fixed seed.
+// second (items) stays the same, and the time fits O(N) in the number of cells. Fixed seed.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -82,9 +82,10 @@ void MatrixScatterIntoImage(benchmark::State& state)
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
+    state.SetComplexityN(n * n);
     state.SetItemsProcessed(state.iterations() * n * n * kRows);
     state.counters["cells"] = static_cast<double>(n * n);
 }
-BENCHMARK(MatrixScatterIntoImage)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatrixScatterIntoImage)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
