@@ -407,7 +407,10 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
         if (c.diagonal == 3) continue;
         // Until the histograms exist the diagonal cell of a histogram choice shows axes only.
         const longRect cell = Cell(1, 1, 3, 3);
-        EXPECT_EQ(InkedAround((cell.left + cell.right) / 2, cell.top + (cell.bottom - cell.top) * 2 / 3, 5), 0);
+        const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
+        EXPECT_EQ(InkedAround(h, cell.top + (cell.bottom - cell.top) * 2 / 3, 5), 0);
+        // Its second choice names the variable in the middle of the cell.
+        EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
     }
     Palette(4, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
