@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,4 +44,15 @@ void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByGroupEtcEntry", depth, flags, device, viewer);
+}
+
+// The diagonal cells of a matrix scatter show their axes only until the histograms are built.
+void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(double, double, double, double, double*,
+                                                                           ObjectParameters**, long, long, RGBColor*,
+                                                                           PatternMod*, RGBColor*, RGBColor*, longRect*,
+                                                                           WindowRef, double, double, GraphicsPort*,
+                                                                           int, int, int, int)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: GraViewDrawUnivariateHistogramForMatrixScatter");
 }

@@ -635,6 +635,15 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         drawing.chartLegendDrawn[0] = 0;
         return 1;
     }
+    DrawTheDataSourceLegendOfTheScatter(port);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::DrawTheDataSourceLegendOfTheScatter(GraphicsPort* port)
+{
+    BXVirtualDataBase* view = chart.dataView;
+    RGBColor black{0, 0, 0};
+    int drawn = 0;
     SearchableBxNamedObjectList* sources = view ? view->CreateNamelistForActiveOriginDataSourceNames() : nullptr;
     const long n = sources ? sources->Howmany() : 0;
     auto* copy = new (std::nothrow) GraphicsPort(port);
@@ -665,8 +674,9 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1, &black,
                                           &shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
         drawing.chartLegendDrawn[0] = 1;
+        drawn = 1;
     }
     delete copy;
     delete sources;
-    return 1;
+    return drawn;
 }

@@ -28,6 +28,8 @@ class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
 class PlotTemplateRecord;
+class AxisPropertyItem;
+class PatternMod;
 struct ObjectParameters;
 class LinearTrendObject;
 class GeneralizedRegressionObject;
@@ -1475,6 +1477,42 @@ public:
                                     DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
                                     double yMin, double xMax, double yMax, GraphicsPort* port,
                                     ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
+    // The X-Y scatter's data-source legend at the chart's legend rectangle, drawn through a
+    // copy of the port; 1 when a legend was drawn (the legend-drawn flag then set).
+    int DrawTheDataSourceLegendOfTheScatter(GraphicsPort* port);
+    // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
+    // list (rows), drawn on screen and for print, pictures and PDF.
+    void NewMatrixScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewMatrixScatterPrintOrPict();
+    // 1 drawn; 0 cells too small or no memory; -1 no X or no Y variable with data.
+    int DrawTheMatrixScatter(GraphicsPort* port, const char* fontName, BXFontStyle style, int textSize, long objects,
+                             DefinedDataArrays* data, long xCount, long yCount, long* variables);
+    void DrawTheBinaryScatterGrapInMatrix(longRect cell, int firstColumn, int firstRow, int lastColumn, int lastRow,
+                                          double xMin, double xMax, double xStep, double yMin, double yMax,
+                                          double yStep, long xVariable, long yVariable, int axesPass,
+                                          double xDataMin, double xDataMax, double yDataMin, double yDataMax,
+                                          double xPositiveMin, double yPositiveMin);
+    void CreateRecordsOfTheseAxesIfTheyAreNotAlreadyThere(long xVariable, long yVariable, int firstColumn,
+                                                          int lastColumn, int lastRow, int firstRow,
+                                                          AxisPropertyItem* lowerX, AxisPropertyItem* upperX,
+                                                          AxisPropertyItem* leftY, AxisPropertyItem* rightY,
+                                                          AxisPropertyItem** madeLeft, AxisPropertyItem** madeRight,
+                                                          AxisPropertyItem** madeLower, AxisPropertyItem** madeUpper);
+    void BeSureTheActualValuesAreRecorded(long xVariable, long yVariable, int firstColumn, int lastColumn, int lastRow,
+                                          int firstRow, double xDataMin, double xDataMax, double yDataMin,
+                                          double yDataMax, double xPositiveMin, double yPositiveMin);
+    void AlignAllDrawnTitlesForMatrixScatter(GraphicsPort* port, DefinedDataArrays* data, long xCount, long yCount,
+                                             long* variables, long xWithData, long yWithData, double* xMinima,
+                                             double* yMinima);
+    // What one matrix drawing keeps in the viewer. The axis rectangles (MatrixScatterAxisRectangle*,
+    // owned) are those of the active chart's last screen drawing; output drawings leave them.
+    struct MatrixScatterDrawing {
+        VoidPointerStack* axisRectangles = nullptr;
+        int32_t selectedAxisRectangle = -1;
+        uint8_t output = 0;                                // 1 while a print, picture or PDF drawing runs
+        ShortXYVectorWithDataPointer* cellHits = nullptr;  // the cell being drawn; the matrix takes it
+    };
+    MatrixScatterDrawing matrixDrawing;
     // line (16)
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1495,6 +1533,14 @@ public:
     static void NewDrawUnivariateCategoryDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewProbabilityChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewBoxWhiskerByGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // The histogram of a matrix scatter's diagonal cell.
+    void GraViewDrawUnivariateHistogramForMatrixScatter(double xMin, double yMin, double xMax, double yMax,
+                                                        double* values, ObjectParameters** objects, long count,
+                                                        long bins, RGBColor* fill, PatternMod* pattern,
+                                                        RGBColor* frame, RGBColor* curve, longRect* cell,
+                                                        WindowRef window, double deviation, double mean,
+                                                        GraphicsPort* port, int, int, int normalCurve,
+                                                        int cumulativeCurve);
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);

@@ -3,13 +3,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-// Only the matrix scatter drawers make the axis rectangles; none exist yet.
-void BXGraphicsViewerWindow::DeleteTheStackForAxisRecanglesOfMatrixScatter()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DeleteTheStackForAxisRecanglesOfMatrixScatter");
-}
-
 // The axis-text selection flags as the clicks on axis texts leave them.
 void BXGraphicsViewerWindow::GetLabelTitleAxisSelection(long, unsigned char* a, unsigned char* b, unsigned char* c,
                                                         unsigned char* d, unsigned char* e, unsigned char* f,

@@ -1,0 +1,551 @@
+// The matrix scatter drawn through the viewer's screen pass and its print drawer: the
+// layout of its cells, the merged hit list in cell order, the per-variable axis records of
+// the border sides, the cell-size limit and printing that leaves the screen's state alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "charts/scatter/MatrixScatterAxisRectangle.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/port/GraphicsPort.h"
+#include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Rows 1 to 10: a = i, b = 11 - i, c = i * i (row 4 undefined), d = 2 i, e empty, z = 0,
+// n = -4.
+constexpr int kRows = 10;
+
+class MatrixScatterTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
+                                               {"c", kBXSubNumbers, {}}, {"d", kBXSubNumbers, {}},
+                                               {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}},
+                                               {"n", kBXSubNumbers, {}}};
+        for (int i = 1; i <= kRows; i++) {
+            columns[0].values.push_back(std::to_string(i));
+            columns[1].values.push_back(std::to_string(11 - i));
+            columns[2].values.push_back(i == 4 ? "" : std::to_string(i * i));
+            columns[3].values.push_back(std::to_string(2 * i));
+            columns[4].values.push_back("");
+            columns[5].values.push_back("0");
+            columns[6].values.push_back("-4");
+        }
+        source = new HeadlessWorksheet("Matrix", columns);
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
+        ChooseTheMatrixScatter(viewer);
+        Palette(1, 1);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    // "X=Y:" and "Show:"; no lines or fills, labels of every tick.
+    void Palette(int diagonal, int show) { SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, diagonal, show}); }
+    // The matrix scatter has no cell of the chart-type buttons: its lists live in the memory
+    // of the cell selected when it was chosen.
+    static void ChooseTheMatrixScatter(BXGraphicsViewerWindow* v)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(v, 0, 1), 1);
+        SetChartTypeByID(v, 44);
+        SetVariablePicks(v, 0, 1);
+    }
+    static void ListsOf(BXGraphicsViewerWindow* v, const std::vector<long>& xs, const std::vector<long>& ys)
+    {
+        ASSERT_EQ(SetSelectionLists(v, {xs, ys}), 1);
+        ASSERT_EQ(v->chart.chartType, 44);
+    }
+    void Lists(const std::vector<long>& xs, const std::vector<long>& ys) { ListsOf(viewer, xs, ys); }
+    ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
+    int32_t HitCount() { return Hits() ? Hits()->HowMany() : 0; }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    int InkedAround(int h, int v, int radius)
+    {
+        int n = 0;
+        for (int dv = -radius; dv <= radius; dv++)
+            for (int dh = -radius; dh <= radius; dh++) n += Pixel(h + dh, v + dv) != 0xFFFFFFu;
+        return n;
+    }
+    // The matrix area: the chart frame on screen less half the margins on each side.
+    longRect Area()
+    {
+        longRect a = viewer->chart.frame;
+        a.left += viewer->drawing.globalOffset[0];
+        a.right += viewer->drawing.globalOffset[0];
+        a.top += viewer->drawing.globalOffset[1];
+        a.bottom += viewer->drawing.globalOffset[1];
+        a.left = static_cast<int32_t>(a.left + (a.right - a.left) * viewer->chart.borderX * 0.5);
+        a.right = static_cast<int32_t>(a.right - (a.right - a.left) * viewer->chart.borderX * 0.5);
+        a.top = static_cast<int32_t>(a.top + (a.bottom - a.top) * viewer->chart.borderY * 0.5);
+        a.bottom = static_cast<int32_t>(a.bottom - (a.bottom - a.top) * viewer->chart.borderY * 0.5);
+        return a;
+    }
+    longRect Cell(long column, long row, long columns, long rows)
+    {
+        const longRect a = Area();
+        const int32_t w = (a.right - a.left) / static_cast<int32_t>(columns);
+        const int32_t h = (a.bottom - a.top) / static_cast<int32_t>(rows);
+        return {a.top + static_cast<int32_t>(row) * h, a.top + static_cast<int32_t>(row + 1) * h,
+                a.left + static_cast<int32_t>(column) * w, a.left + static_cast<int32_t>(column + 1) * w};
+    }
+    static bool Inside(const longRect& r, int h, int v) { return h >= r.left - 3 && h <= r.right + 2 && v >= r.top - 3 && v <= r.bottom + 2; }
+    AxisPropertyItem* Record(const char* variable, WhichAxisAreWeGoingToDraw kind)
+    {
+        std::string name = SingleVariableParametersForMatrixScatter::BuildFullName(variable, kind);
+        return viewer->chart.matrixScatter->GetPointerToAxisPropertyItem(name.data());
+    }
+    std::vector<std::string> PendingKeys()
+    {
+        std::vector<std::string> keys;
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
+        return keys;
+    }
+    bool Posted(const std::string& key)
+    {
+        for (const std::string& k : PendingKeys())
+            if (k.rfind(key, 0) == 0) return true;
+        return false;
+    }
+
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAfterCell)
+{
+    Lists({0, 1, 2, 3}, {0, 1, 2, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-4x4.png");
+    EXPECT_TRUE(PendingKeys().empty());
+    // Column-major: X variable a against b, c, d; then b against a, c, d ... Column c has 9
+    // defined rows; every other pair 10, or 9 with c.
+    const double values[4][kRows] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                     {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+                                     {1, 4, 9, -1, 25, 36, 49, 64, 81, 100},
+                                     {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}};
+    ASSERT_EQ(HitCount(), 6 * 10 + 6 * 9);
+    int32_t e = 0;
+    for (int x = 0; x < 4; x++)
+        for (int y = 0; y < 4; y++) {
+            if (x == y) continue;
+            SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y));
+            const longRect cell = Cell(x, y, 4, 4);
+            // The cell's world: the automatic ranges of its two variables' data.
+            double lo[2], hi[2], step = 0;
+            for (int k = 0; k < 2; k++) {
+                const int var = k == 0 ? x : y;
+                double mn = 1e300, mx = -1e300;
+                for (double v : values[var])
+                    if (v >= 0) mn = std::min(mn, v), mx = std::max(mx, v);
+                AutoAxis().get_autorange(mn, mx, &lo[k], &hi[k], &step);
+            }
+            GraphicsPort expected(cell);
+            expected.World(lo[0], lo[1], hi[0], hi[1]);
+            expected.AxisOrientation(0, 0);
+            int32_t defined = 0;
+            for (int row = 0; row < kRows; row++) {
+                if (values[x][row] < 0 || values[y][row] < 0) continue;
+                int16_t h = 0, v = 0;
+                ASSERT_NE(Hits()->GetXAndYAndData(e, &h, &v), nullptr);
+                int ph = 0, pv = 0;
+                expected.GetIntegerCoordinates(values[x][row], values[y][row], &ph, &pv);
+                EXPECT_EQ(h, ph) << "row " << row;
+                EXPECT_EQ(v, pv) << "row " << row;
+                EXPECT_EQ(Hits()->GetDefinedDataIndex(e), defined++);
+                EXPECT_EQ(Hits()->GetObjectIndex(e), row);
+                EXPECT_TRUE(Inside(cell, h, v));
+                EXPECT_GT(InkedAround(h, v, 6), 8) << "no marker at row " << row;
+                e++;
+            }
+        }
+    // The diagonal cells show axes only: their inside stays blank.
+    for (int k = 0; k < 4; k++) {
+        const longRect cell = Cell(k, k, 4, 4);
+        const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
+        EXPECT_EQ(InkedAround(h, v, 6), 0) << "diagonal " << k;
+    }
+}
+
+TEST_F(MatrixScatterTest, TheLayoutFollowsShowOnlyForTwoIdenticalLists)
+{
+    // Which records the first drawing makes tells which cells sat on the border.
+    struct Case {
+        std::vector<long> xs, ys;
+        int show;
+        int32_t hits;
+        std::vector<std::pair<const char*, WhichAxisAreWeGoingToDraw>> records;
+        int32_t recordCount;
+        const char* what;
+    } cases[] = {
+        {{0, 1}, {0, 1}, 2, 10, {{"b", kLeftYAxis}, {"a", kLowerXAxis}}, 2, "b against a fills the area"},
+        {{0, 1}, {0, 1}, 3, 10, {{"a", kRightYAxis}, {"b", kUpperXAxis}}, 2, "a against b fills the area"},
+        {{0, 1}, {1, 0}, 2, 20, {{"b", kLeftYAxis}, {"a", kRightYAxis}, {"a", kUpperXAxis}, {"b", kLowerXAxis}}, 8,
+         "other orders draw all four cells"},
+        {{0, 4}, {0, 4}, 2, 0, {{"a", kLeftYAxis}, {"a", kLowerXAxis}}, 4, "the one variable with data is a diagonal"},
+        {{0, 4, 1}, {0, 4, 1}, 1, 20, {{"a", kLeftYAxis}, {"b", kRightYAxis}}, 8, "a variable without values takes no row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete viewer->chart.matrixScatter;
+        viewer->chart.matrixScatter = new SingleVariableParametersForMatrixScatter;
+        Lists(c.xs, c.ys);
+        Palette(1, c.show);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(HitCount(), c.hits);
+        for (auto [name, kind] : c.records) EXPECT_NE(Record(name, kind), nullptr) << name << " " << kind;
+        EXPECT_EQ(viewer->chart.matrixScatter->Howmany(), c.recordCount);
+        EXPECT_EQ(Record("e", kLeftYAxis), nullptr);
+        EXPECT_EQ(Record("e", kLowerXAxis), nullptr);
+    }
+    // One cell fills the area: its markers reach from one side to the other, in the
+    // direction of the variable shown across.
+    Lists({0, 1}, {0, 1});
+    for (int show : {2, 3}) {
+        Palette(1, show);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_EQ(HitCount(), 10);
+        int16_t h0 = 0, v0 = 0, h9 = 0, v9 = 0;
+        Hits()->GetXAndYAndData(0, &h0, &v0);
+        Hits()->GetXAndYAndData(9, &h9, &v9);
+        const longRect area = Area();
+        EXPECT_GT(std::abs(h9 - h0), (area.right - area.left) * 3 / 4) << show;
+        EXPECT_EQ(h9 > h0, show == 2) << "row 0 has a = 1, b = 10";
+    }
+}
+
+TEST_F(MatrixScatterTest, TheFirstDrawingMakesRecordsForTheBorderSidesOnly)
+{
+    struct Case {
+        int show;
+        int32_t left, right, lower, upper;
+    } cases[] = {{1, 4, 4, 4, 4}, {2, 3, 0, 3, 0}, {3, 0, 3, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        delete viewer->chart.matrixScatter;
+        viewer->chart.matrixScatter = new SingleVariableParametersForMatrixScatter;
+        Lists({0, 1, 2, 3}, {0, 1, 2, 3});
+        Palette(1, c.show);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.show == 2)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-lower.png");
+        SingleVariableParametersForMatrixScatter* r = viewer->chart.matrixScatter;
+        EXPECT_EQ(r->HowmanyItemsOfThisKind(kLeftYAxis), c.left);
+        EXPECT_EQ(r->HowmanyItemsOfThisKind(kRightYAxis), c.right);
+        EXPECT_EQ(r->HowmanyItemsOfThisKind(kLowerXAxis), c.lower);
+        EXPECT_EQ(r->HowmanyItemsOfThisKind(kUpperXAxis), c.upper);
+        // Left and lower sides carry labels and titles, right and upper ones not.
+        for (auto kind : {kLeftYAxis, kRightYAxis, kLowerXAxis, kUpperXAxis})
+            for (int32_t n = 0; n < r->HowmanyItemsOfThisKind(kind); n++) {
+                AxisPropertyItem* item = r->GetPointerToAxisPropertyItemOfThisKindNo(kind, n);
+                const int on = kind == kLeftYAxis || kind == kLowerXAxis;
+                EXPECT_EQ(item->GetLabelState(), on) << kind;
+                EXPECT_EQ(item->GetTitleState(), on) << kind;
+            }
+        // The active chart's border axes are click targets, one per drawn border side.
+        ASSERT_NE(viewer->matrixDrawing.axisRectangles, nullptr);
+        EXPECT_EQ(viewer->matrixDrawing.axisRectangles->Howmany(),
+                  c.show == 1 ? 16 : 6);
+    }
+    // A second drawing makes nothing new.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.matrixScatter->Howmany(), 6);
+}
+
+TEST_F(MatrixScatterTest, AVariablesAxisRecordSetsItsRangeInEveryCellOfItsColumn)
+{
+    Lists({0, 1, 3}, {0, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // The axis dialog gives a the range 0 to 20 on its lower side and carries it over to the
+    // upper side.
+    AxisPropertyItem* lower = Record("a", kLowerXAxis);
+    AxisPropertyItem* upper = Record("a", kUpperXAxis);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    std::string name = SingleVariableParametersForMatrixScatter::BuildFullName("a", kLowerXAxis);
+    lower->SetMin(0);
+    lower->SetMax(20);
+    lower->SetStep(5);
+    viewer->chart.matrixScatter->SyncMin(name.data(), 0, 0);
+    viewer->chart.matrixScatter->SyncMax(name.data(), 20, 20);
+    viewer->chart.matrixScatter->SyncStep(name.data(), 5);
+    lower->SetMinMaxStepDefinedByUser(1);
+    upper->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(HitCount(), 60);
+    // Column a holds b (an inner row) and d (the lower border row): a = 10 is the middle of
+    // both cells, a = 1 a twentieth of their width in.
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const longRect cell = Cell(0, row, 3, 3);
+        int16_t h1 = 0, h10 = 0, v = 0;
+        Hits()->GetXAndYAndData((row - 1) * 10, &h1, &v);
+        Hits()->GetXAndYAndData((row - 1) * 10 + 9, &h10, &v);
+        EXPECT_NEAR(h10, (cell.left + cell.right) / 2.0, 1.0);
+        EXPECT_NEAR(h1, cell.left + (cell.right - cell.left) / 20.0, 1.0);
+    }
+    // Column b keeps its own automatic range: b = 10 at its right edge.
+    const longRect other = Cell(1, 0, 3, 3);
+    int16_t h = 0, v = 0;
+    Hits()->GetXAndYAndData(20, &h, &v);
+    EXPECT_NEAR(h, other.right, 1.0);
+    EXPECT_EQ(lower->GetMax(), 20);
+}
+
+TEST_F(MatrixScatterTest, AligningTitlesMarksTheRecordsOfTheMatrixNowDrawn)
+{
+    Lists({0, 1, 3}, {0, 1, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Lists({0, 1}, {0, 1});
+    viewer->ReportToViewerActionButtonClicked(0, 0);
+    ASSERT_EQ(viewer->actionRequests.matrixScatter, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.matrixScatter, 0);
+    for (const char* name : {"a", "b"})
+        for (auto kind : {kLeftYAxis, kRightYAxis, kLowerXAxis, kUpperXAxis}) {
+            ASSERT_NE(Record(name, kind), nullptr);
+            EXPECT_EQ(Record(name, kind)->IsInUseByCurrentMatrixScatter(), 1) << name << kind;
+        }
+    for (auto kind : {kLeftYAxis, kRightYAxis, kLowerXAxis, kUpperXAxis}) {
+        ASSERT_NE(Record("d", kind), nullptr);
+        EXPECT_EQ(Record("d", kind)->IsInUseByCurrentMatrixScatter(), 0) << kind;
+    }
+}
+
+TEST_F(MatrixScatterTest, OneLegendIsDrawnForTheWholeMatrix)
+{
+    Lists({0, 1}, {0, 1});
+    struct Case {
+        int legend, local;
+        uint8_t drawn;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legend * 10 + c.local);
+        viewer->chart.legendShown[0] = c.legend;
+        viewer->SetLocalMarkerInUse(c.local);
+        const longRect frame = viewer->chart.frame;
+        viewer->chart.legendRect[0] = {frame.top + 2, frame.top + 12, frame.right - 60, frame.right - 50};
+        viewer->drawing.chartLegendDrawn[0] = 7;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], c.drawn);
+        if (c.legend && c.local)
+            (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-legend.png");
+        const longRect& r = viewer->chart.legendRect[0];
+        if (c.drawn) {
+            EXPECT_EQ(r.left, frame.right - 60);
+            EXPECT_GT(r.right, r.left);
+            EXPECT_GT(r.bottom, r.top);
+        }
+        // The cells draw without a legend of their own and give the switch back.
+        EXPECT_EQ(viewer->chart.legendShown[0], c.legend);
+        EXPECT_EQ(HitCount(), 20);
+    }
+}
+
+TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
+{
+    // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
+    struct Case {
+        long variable;
+        const char* name;
+        double min, max;
+    } cases[] = {{5, "z", -1, 1}, {6, "n", -6, -2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lists({0}, {c.variable});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(HitCount(), 10);
+        AxisPropertyItem* left = Record(c.name, kLeftYAxis);
+        ASSERT_NE(left, nullptr);
+        double mn = 0, mx = 0, step = 0;
+        left->GetActualMinMaxValues(&mn, &mx, &step);
+        EXPECT_EQ(mn, c.min);
+        EXPECT_EQ(mx, c.max);
+        EXPECT_LE(left->GetMin(), c.min);
+        EXPECT_GE(left->GetMax(), c.max);
+    }
+}
+
+TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
+{
+    Lists({0, 1, 3}, {0, 1, 3});
+    struct Case {
+        int diagonal;
+        int32_t hits;
+    } cases[] = {{1, 60}, {2, 60}, {3, 90}, {4, 60}, {7, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diagonal);
+        Palette(c.diagonal, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(HitCount(), c.hits);
+        if (c.diagonal == 3) continue;
+        // Until the histograms exist the diagonal cell of a histogram choice shows axes only.
+        const longRect cell = Cell(1, 1, 3, 3);
+        const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
+        EXPECT_EQ(InkedAround(h, cell.top + (cell.bottom - cell.top) * 2 / 3, 5), 0);
+        // Its second choice names the variable in the middle of the cell.
+        EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
+    }
+    Palette(4, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-diagonal.png");
+}
+
+TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
+{
+    // 21 numeric variables over the same rows.
+    std::vector<HeadlessColumn> columns;
+    for (int k = 0; k < 21; k++) {
+        HeadlessColumn c{"v" + std::to_string(k), kBXSubNumbers, {}};
+        for (int i = 1; i <= 4; i++) c.values.push_back(std::to_string(i * (k + 1)));
+        columns.push_back(c);
+    }
+    auto* wide = new HeadlessWorksheet("Wide", columns);
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wide}, &ok);
+    ASSERT_NE(other, nullptr);
+    SizeWindow(other->GetWindowPtr(), 900, 800, false);
+    ChooseTheMatrixScatter(other);
+    SetPaletteValues(other, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 1, 1});
+    for (int n : {20, 21}) {
+        SCOPED_TRACE(n);
+        std::vector<long> list;
+        for (long k = 0; k < n; k++) list.push_back(k);
+        ListsOf(other, list, list);
+        other->paneMessages.pending.clear();
+        other->chart.frame = {50, 650, 50, 650};
+        other->chart.borderX = other->chart.borderY = 0;
+        // The drawing loop places the chart; draw it as placed here.
+        other->drawing.drawingActiveChart = 1;
+        other->NewMatrixScatter(32, 0, nullptr, 0, -1);
+        bool tooSmall = false;
+        for (auto& [pane, message] : other->paneMessages.pending)
+            for (const std::string& k : message.keys) tooSmall |= k == "DrawTooSmallCellMessage";
+        EXPECT_EQ(tooSmall, n == 21);
+        EXPECT_EQ(other->window.hitList ? other->window.hitList->HowMany() : 0, n == 20 ? 20 * 19 * 4 : 0);
+    }
+    delete other;
+    delete wide;
+}
+
+TEST_F(MatrixScatterTest, FarOutValuesDrawOnScreenAndInPrint)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2", "1e300", "-1e300", "5", "1e-300"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"1e300", "4", "2", "1", "-1e300", "0"}};
+    HeadlessColumn w{"w", kBXSubNumbers, {"3", "3", "3", "3", "3", "3"}};
+    auto* wild = new HeadlessWorksheet("Wild", {x, y, w});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wild}, &ok);
+    ASSERT_NE(other, nullptr);
+    ChooseTheMatrixScatter(other);
+    ListsOf(other, {0, 1, 2}, {0, 1, 2});
+    for (int line : {1, 2, 7, 10}) {
+        SCOPED_TRACE(line);
+        SetPaletteValues(other, {0, 0, 20}, {0, 0, 0, 0}, {line, 1, 3, 1});
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        ASSERT_NE(other->window.hitList, nullptr);
+        EXPECT_GT(other->window.hitList->HowMany(), 0);
+        other->NewMatrixScatterPrintOrPict();
+    }
+    delete other;
+    delete wild;
+}
+
+TEST_F(MatrixScatterTest, PrintingLeavesTheScreensHitListAndAxisRectanglesAlone)
+{
+    Lists({0, 1, 2, 3}, {0, 1, 2, 3});
+    // The print draws the same axis texts as the screen.
+    auto texts = [&](bool print) {
+        DrawTraceCapture trace;
+        if (print)
+            viewer->NewMatrixScatterPrintOrPict();
+        else
+            RunTheScreenPass(viewer);
+        return std::count_if(trace.Entries().begin(), trace.Entries().end(),
+                             [](const DrawTraceCapture::Entry& e) { return e.operation == "ATSUDrawText"; });
+    };
+    const long screenTexts = texts(false);
+    EXPECT_GT(screenTexts, 0);
+    EXPECT_EQ(texts(true), screenTexts);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ShortXYVectorWithDataPointer* screen = Hits();
+    ASSERT_NE(screen, nullptr);
+    std::vector<int16_t> before;
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        before.insert(before.end(), {h, v});
+    }
+    VoidPointerStack* rectangles = viewer->matrixDrawing.axisRectangles;
+    ASSERT_NE(rectangles, nullptr);
+    const int32_t rectangleCount = rectangles->Howmany();
+    const auto* first = static_cast<MatrixScatterAxisRectangle*>(rectangles->GetFirst());
+    ASSERT_NE(first, nullptr);
+    const Rect firstRect = first->rectangle;
+    viewer->paneMessages.pending.clear();
+    // Printed on a pane moved away, and with too many variables for the pane: neither may
+    // reach the screen's state.
+    viewer->chart.frame.left += 37;
+    viewer->chart.frame.right += 37;
+    viewer->NewMatrixScatterPrintOrPict();
+    Lists({0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+          {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3});
+    viewer->NewMatrixScatterPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+    ASSERT_EQ(Hits(), screen);
+    ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
+    for (int32_t i = 0; i < screen->HowMany(); i++) {
+        int16_t h = 0, v = 0;
+        screen->GetXAndYAndData(i, &h, &v);
+        EXPECT_EQ(h, before[2 * i]);
+        EXPECT_EQ(v, before[2 * i + 1]);
+    }
+    ASSERT_EQ(viewer->matrixDrawing.axisRectangles, rectangles);
+    EXPECT_EQ(rectangles->Howmany(), rectangleCount);
+    const auto* still = static_cast<MatrixScatterAxisRectangle*>(rectangles->GetFirst());
+    EXPECT_EQ(still->rectangle.left, firstRect.left);
+    EXPECT_EQ(still->rectangle.top, firstRect.top);
+}
+
+TEST_F(MatrixScatterTest, NoVariablesPostTheirConditionOnScreenAndPrintNothing)
+{
+    Lists({}, {0, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_")) << ::testing::PrintToString(PendingKeys());
+    EXPECT_EQ(HitCount(), 0);
+    Lists({4}, {4});
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_")) << ::testing::PrintToString(PendingKeys());
+    viewer->paneMessages.pending.clear();
+    viewer->NewMatrixScatterPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+}
+
+}  // namespace
