@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,4 +44,49 @@ void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByGroupEtcEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionVertPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionHoriPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerEtcPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateCategoryDistributionHoriPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateCategoryDistributionVertPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewProbabilityChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerByGroupEtcPrintOrPict");
 }
