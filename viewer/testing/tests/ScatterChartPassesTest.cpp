@@ -8,6 +8,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -284,6 +285,35 @@ TEST_F(ScatterChartPassesTest, ScreenAndPrintDrawingsAgreeOverThePane)
         cairo_surface_destroy(pdf);
         cairo_surface_destroy(image);
     }
+}
+
+TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsResolve)
+{
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
+    // Missing picks, no valid data, and cells too small to draw (the matrices).
+    for (int32_t type : {24, 44, 94, 111})
+        for (int condition : {0, 1, 15}) {
+            SCOPED_TRACE(type * 100 + condition);
+            viewer->chart.chartType = type;
+            std::vector<std::string> keys;
+            ASSERT_EQ(viewer->ComposePaneMessageKeys(condition, &keys), 1);
+            ASSERT_FALSE(keys.empty());
+            for (const std::string& key : keys)
+                EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;
+        }
+    viewer->chart.chartType = 24;
+}
+
+TEST(ScatterMenus, TheLineAndFillPopUpsHoldOneItemPerMode)
+{
+    // The charts read a chosen item's number as its mode: 14 line modes, 7 fill modes.
+    for (auto [id, items] : {std::pair{4025, 14}, {5001, 7}}) {
+        const ResourceMenu* menu = GetResourceMenu(id);
+        ASSERT_NE(menu, nullptr) << id;
+        EXPECT_EQ(menu->items.size(), static_cast<size_t>(items)) << id;
+    }
+    EXPECT_EQ(GetResourceMenu(4025)->items[9].text, "Group Hulls");
+    EXPECT_EQ(GetResourceMenu(5001)->items[6].text, "Fill Group Hulls");
 }
 
 } // namespace
