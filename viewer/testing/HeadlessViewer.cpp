@@ -537,9 +537,12 @@ void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& ro
     long n = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
     if (!records) return;
+    std::vector<uint8_t> chosen(static_cast<size_t>(n > 0 ? n : 0), 0);
+    for (long r : rows)
+        if (r >= 0 && r < n) chosen[static_cast<size_t>(r)] = 1;
     for (long i = 0; i < n; ++i) {
         if (!records[i]) continue;
-        const bool on = std::find(rows.begin(), rows.end(), i) != rows.end();
+        const bool on = chosen[static_cast<size_t>(i)] != 0;
         records[i]->flags = static_cast<uint16_t>(on ? records[i]->flags | kObjectSelectedBit
                                                      : records[i]->flags & ~kObjectSelectedBit);
     }
