@@ -6,6 +6,7 @@
 #include "viewer/interaction/PrintDispatchObserver.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 using V = BXGraphicsViewerWindow;
