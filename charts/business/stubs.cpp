@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -18,4 +20,25 @@ void BXGraphicsViewerWindow::NewWaterFallChartEntry(int16_t depth, int16_t flags
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewWaterFallChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewDrawBasic3DPieDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawBasic3DPieDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorizontalMultiLineMultiVarChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalMultiLineMultiVarChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewWaterFallChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewWaterFallChartPrintOrPict");
 }

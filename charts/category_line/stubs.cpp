@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::HorizontalValueHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -36,4 +38,43 @@ void BXGraphicsViewerWindow::VerticalDoubleXCatYLineChartEntry(int16_t depth, in
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalDoubleXCatYLineChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::HorizontalValueHistChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: HorizontalValueHistChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::VerticalValueHistChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: VerticalValueHistChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorizontalCategoryLineChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalCategoryLineChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalCategoryLineChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalCategoryLineChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorizontalDoubleYCatXLineChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalDoubleYCatXLineChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalDoubleXCatYLineChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalDoubleXCatYLineChartPrintOrPict");
 }

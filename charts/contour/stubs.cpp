@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewTernaryScatterEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,4 +44,49 @@ void BXGraphicsViewerWindow::NewGridderDiagramEntry(int16_t depth, int16_t flags
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewGridderDiagramEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewTernaryScatterPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewTernaryScatterPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::DrawXYContourBasicPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawXYContourBasicPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewMatrixWithColorPalettePrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewMatrixWithColorPalettePrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewContourTernaryPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewContourTernaryPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::XYTriContour3DPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: XYTriContour3DPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::DrawXYVoronoiDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawXYVoronoiDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewGridderDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewGridderDiagramPrintOrPict");
 }

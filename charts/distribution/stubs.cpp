@@ -56,3 +56,48 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(doub
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: GraViewDrawUnivariateHistogramForMatrixScatter");
 }
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewUnivariateDistributionVertPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionVertPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateDistributionHoriPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateDistributionHoriPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerEtcPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerEtcPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionHoriPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateCategoryDistributionHoriPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewUnivariateCategoryDistributionVertPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewUnivariateCategoryDistributionVertPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewProbabilityChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewProbabilityChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerByGroupEtcPrintOrPict");
+}

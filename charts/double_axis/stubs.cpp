@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewHorisonalScatterDoubleYSeriesChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -48,4 +50,55 @@ void BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXDoubleYChartEntry(in
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalScatterSeriesDoubleXDoubleYChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewHorisonalScatterDoubleYSeriesChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorisonalScatterDoubleYSeriesChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalScatterSeriesDoubleXChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorisonalLineDoubleYChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorisonalLineDoubleYChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineDoubleXChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalLineDoubleXChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorisonalLineDoubleYDoubleXChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorisonalLineDoubleYDoubleXChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalLineDoubleXDoubleYChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalLineDoubleXDoubleYChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict");
 }

@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewDrawDotPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -30,4 +32,37 @@ void BXGraphicsViewerWindow::New3_WAY_MeanBarChartEntry(int16_t depth, int16_t f
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "New3_WAY_MeanBarChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewDotPlotPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDotPlotPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::New3_WAY_MeanBarChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: New3_WAY_MeanBarChartPrintOrPict");
 }

@@ -41,3 +41,30 @@ void BXGraphicsViewerWindow::SetActualMinMaxValuesForThreeDSpinWall(double, doub
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: SetActualMinMaxValuesForThreeDSpinWall");
 }
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::ThreedSpinWallsPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ThreedSpinWallsPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::The3DSpinningScatterPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: The3DSpinningScatterPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::Histogram3DPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: Histogram3DPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::Contour3DPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: Contour3DPrintOrPict");
+}

@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewBubbleChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -66,4 +68,73 @@ void BXGraphicsViewerWindow::ScatterBarChartEntry(int16_t depth, int16_t flags, 
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "ScatterBarChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewBubbleChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewBubbleChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasicPieDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicPieDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::ScatterPieChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ScatterPieChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasicSpiderChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSpiderChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewExplodedPieSeriesChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewExplodedPieSeriesChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewExplodedPieSeriesChartVerticalPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewExplodedPieSeriesChartVerticalPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasicTrianglePieDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicTrianglePieDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawBasicSquarePieDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawBasicSquarePieDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::ScatterTrianglePieChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ScatterTrianglePieChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::ScatterSquarePieChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ScatterSquarePieChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::ScatterBarChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: ScatterBarChartPrintOrPict");
 }

@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::HorizontalStackedHistChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -36,4 +38,43 @@ void BXGraphicsViewerWindow::VerticalStackedAreaAndLineComboChartEntry(int16_t d
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "VerticalStackedAreaAndLineComboChartEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalStackedHistChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalStackedHistChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedHistAndLineComboChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalStackedHistAndLineComboChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedHistAndLineComboChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalStackedHistAndLineComboChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewHorizontalStackedAreaAndLineComboChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewHorizontalStackedAreaAndLineComboChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVerticalStackedAreaAndLineComboChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVerticalStackedAreaAndLineComboChartPrintOrPict");
 }

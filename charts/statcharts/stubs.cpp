@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewClusterDiagramChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -24,4 +26,31 @@ void BXGraphicsViewerWindow::DrawROCEntry(int16_t depth, int16_t flags, GDHandle
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "DrawROCEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewClusterDiagramChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewClusterDiagramChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::DrawBlandAndAltmanPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawBlandAndAltmanPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewLogisticRegressionChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewLogisticRegressionChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::DrawROCPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DrawROCPrintOrPict");
 }

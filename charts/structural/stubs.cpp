@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewDrawStereoGramContourEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -42,4 +44,49 @@ void BXGraphicsViewerWindow::NewDrawStereoLineamentEntry(int16_t depth, int16_t 
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawStereoLineamentEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewDrawStereoGramContourPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramContourPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoGramScatterPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoGramScatterPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoRose1PrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoRose1PrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewPolarPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewPolarPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewVectorMatrixPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewVectorMatrixPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewXYVectorScatterPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewXYVectorScatterPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewDrawStereoLineamentPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewDrawStereoLineamentPrintOrPict");
 }

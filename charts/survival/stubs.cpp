@@ -2,6 +2,8 @@
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "foundation/log/ErrorLog.h"
+
 void BXGraphicsViewerWindow::NewSurvivalEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
@@ -12,4 +14,19 @@ void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalEntry(int16_t depth, int16_t 
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewKaplanMeyerSurvivalEntry", depth, flags, device, viewer);
+}
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewSurvivalPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewSurvivalPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewKaplanMeyerSurvivalPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewKaplanMeyerSurvivalPrintOrPict");
 }

@@ -52,3 +52,36 @@ void BXGraphicsViewerWindow::CalculateExtremalsFor_bxPointFrequencyInPolygonID(T
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: CalculateExtremalsFor_bxPointFrequencyInPolygonID");
 }
+
+// The drawers for print and pictures of this family's charts until the family is built:
+// each logs once and draws nothing, so the chart's pane stays empty on the page.
+
+void BXGraphicsViewerWindow::NewNewStratigraphicDiagramPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewNewStratigraphicDiagramPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewThematicPolygonChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewThematicPolygonChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewThematicPolyLineChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewThematicPolyLineChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewThematicPointsInPolygonChartPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewThematicPointsInPolygonChartPrintOrPict");
+}
+
+void BXGraphicsViewerWindow::NewSequenceToSequenceMappingsPrintOrPict()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: NewSequenceToSequenceMappingsPrintOrPict");
+}

@@ -1227,8 +1227,13 @@ public:
 
     // ---- viewer interaction
     virtual int GetSelectedPushButton(int* item);
-    // The loaded chart with its chart type's drawer for print and pictures.
+    // The loaded chart with its chart type's drawer for print and pictures; a chart type
+    // without a drawer (or out of the table) draws nothing. The button is not needed.
     void PrintPageLiveChartLayers(int button);
+    void PrintPageLiveChartLayersVersion3_And_3PRO();
+    // The drawer for print and pictures of a chart-type id; null for an id without one.
+    using PrintDrawer = void (BXGraphicsViewerWindow::*)();
+    static PrintDrawer PrintDrawerForChartType(int32_t chartType);
     // Every chart-type push button but k off; k stays as it is.
     virtual void UnselectAllPushButtonsExcept(int k);
     // A chart type was chosen in category k's menu: its button shows it and is the one on.
@@ -1525,6 +1530,18 @@ public:
     static void NewVerticalHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalCategoryHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalCategoryHighLowChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewHorizontalLineChartPrintOrPict();
+    void NewVerticalLineChartPrintOrPict();
+    void NewHorisonalScatterSeriesChartPrintOrPict();
+    void NewVerticalScatterSeriesChartPrintOrPict();
+    void NewMultiVarLinePrintOrPict();
+    void NewHorizontalLinePairChartPrintOrPict();
+    void NewVerticalLinePairChartPrintOrPict();
+    void NewHorizontalHighLowChartPrintOrPict();
+    void NewVerticalHighLowChartPrintOrPict();
+    void NewHorizontalCategoryHighLowChartPrintOrPict();
+    void NewVerticalCategoryHighLowChartPrintOrPict();
     // distribution (23)
     static void NewDrawUnivariateDistributionVertEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawUnivariateDistributionHoriEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1541,6 +1558,14 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int, int, int normalCurve,
                                                         int cumulativeCurve);
+    // the family's drawers for print and pictures
+    void NewUnivariateDistributionVertPrintOrPict();
+    void NewUnivariateDistributionHoriPrintOrPict();
+    void NewBoxWhiskerEtcPrintOrPict();
+    void NewUnivariateCategoryDistributionHoriPrintOrPict();
+    void NewUnivariateCategoryDistributionVertPrintOrPict();
+    void NewProbabilityChartPrintOrPict();
+    void NewBoxWhiskerByGroupEtcPrintOrPict();
     // pie (24)
     static void NewBubbleChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawBasicPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1553,6 +1578,18 @@ public:
     static void ScatterTrianglePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterSquarePieChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ScatterBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewBubbleChartPrintOrPict();
+    void NewDrawBasicPieDiagramPrintOrPict();
+    void ScatterPieChartPrintOrPict();
+    void NewDrawBasicSpiderChartPrintOrPict();
+    void NewExplodedPieSeriesChartPrintOrPict();
+    void NewExplodedPieSeriesChartVerticalPrintOrPict();
+    void NewDrawBasicTrianglePieDiagramPrintOrPict();
+    void NewDrawBasicSquarePieDiagramPrintOrPict();
+    void ScatterTrianglePieChartPrintOrPict();
+    void ScatterSquarePieChartPrintOrPict();
+    void ScatterBarChartPrintOrPict();
     // contour (26)
     static void NewTernaryScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawXYContourBasicEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1567,6 +1604,19 @@ public:
     static void ThreedSpinStandEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedHistogramStandEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void ThreedSurfaceNewModelEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void ThreedSpinWallsPrintOrPict();
+    void The3DSpinningScatterPrintOrPict();
+    void Histogram3DPrintOrPict();
+    void Contour3DPrintOrPict();
+    // the family's drawers for print and pictures
+    void NewTernaryScatterPrintOrPict();
+    void DrawXYContourBasicPrintOrPict();
+    void NewMatrixWithColorPalettePrintOrPict();
+    void NewContourTernaryPrintOrPict();
+    void XYTriContour3DPrintOrPict();
+    void DrawXYVoronoiDiagramPrintOrPict();
+    void NewGridderDiagramPrintOrPict();
     // double_axis (34)
     static void NewHorisonalScatterDoubleYSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalScatterSeriesDoubleXChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1576,6 +1626,15 @@ public:
     static void NewVerticalLineDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorisonalScatterDoubleYDoubleXSeriesChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalScatterSeriesDoubleXDoubleYChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewHorisonalScatterDoubleYSeriesChartPrintOrPict();
+    void NewVerticalScatterSeriesDoubleXChartPrintOrPict();
+    void NewHorisonalLineDoubleYChartPrintOrPict();
+    void NewVerticalLineDoubleXChartPrintOrPict();
+    void NewHorisonalLineDoubleYDoubleXChartPrintOrPict();
+    void NewVerticalLineDoubleXDoubleYChartPrintOrPict();
+    void NewHorisonalScatterDoubleYDoubleXSeriesChartPrintOrPict();
+    void NewVerticalScatterSeriesDoubleXDoubleYChartPrintOrPict();
     // stacked (35)
     static void HorizontalStackedHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalStackedHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1583,6 +1642,13 @@ public:
     static void VerticalStackedHistAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void HorizontalStackedAreaAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalStackedAreaAndLineComboChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewHorizontalStackedHistChartPrintOrPict();
+    void NewVerticalStackedHistChartPrintOrPict();
+    void NewHorizontalStackedHistAndLineComboChartPrintOrPict();
+    void NewVerticalStackedHistAndLineComboChartPrintOrPict();
+    void NewHorizontalStackedAreaAndLineComboChartPrintOrPict();
+    void NewVerticalStackedAreaAndLineComboChartPrintOrPict();
     // category_line (36)
     static void HorizontalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalValueHistChartEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1590,10 +1656,21 @@ public:
     static void VerticalCategoryLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void HorizontalDoubleYCatXLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void VerticalDoubleXCatYLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void HorizontalValueHistChartPrintOrPict();
+    void VerticalValueHistChartPrintOrPict();
+    void NewHorizontalCategoryLineChartPrintOrPict();
+    void NewVerticalCategoryLineChartPrintOrPict();
+    void NewHorizontalDoubleYCatXLineChartPrintOrPict();
+    void NewVerticalDoubleXCatYLineChartPrintOrPict();
     // business (37)
     static void NewDrawBasic3DPieDiagramEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewHorizontalMultiLineMultiVarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWaterFallChartEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewDrawBasic3DPieDiagramPrintOrPict();
+    void NewHorizontalMultiLineMultiVarChartPrintOrPict();
+    void NewWaterFallChartPrintOrPict();
     // windrose, grouped, heatmap (38)
     static void NewWind_Rose_FreqEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewWind_Rose_StackedEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1603,6 +1680,15 @@ public:
     static void NewMultiComparisonIndependent_Dot_CombinationChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void New3_WAY_MeanBarChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawHeatMapWithColorPaletteEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewWind_Rose_FreqPrintOrPict();
+    void NewWind_Rose_StackedPrintOrPict();
+    void NewDotPlotPrintOrPict();
+    void NewDrawHeatMapWithColorPalettePrintOrPict();
+    void NewBoxWhiskerByDoupleSplitGroupEtcPrintOrPict();
+    void NewMultiComparisonFreescale_Dot_CombinationChartPrintOrPict();
+    void NewMultiComparisonIndependent_Dot_CombinationChartPrintOrPict();
+    void New3_WAY_MeanBarChartPrintOrPict();
     // survival, statcharts, qc (39)
     static void NewSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewKaplanMeyerSurvivalEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1611,6 +1697,14 @@ public:
     static void NewLogisticRegressionChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void DrawROCEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewQC_ANALYSISByGroupEtcEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewClusterDiagramChartPrintOrPict();
+    void NewSurvivalPrintOrPict();
+    void NewKaplanMeyerSurvivalPrintOrPict();
+    void DrawBlandAndAltmanPrintOrPict();
+    void NewQC_ANALYSISByGroupEtcPrintOrPict();
+    void NewLogisticRegressionChartPrintOrPict();
+    void DrawROCPrintOrPict();
     // structural (40)
     static void NewDrawStereoGramContourEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawStereoGramScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
@@ -1619,6 +1713,14 @@ public:
     static void NewDrawVectorMatrixEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewXYVectorScatterEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewDrawStereoLineamentEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewDrawStereoGramContourPrintOrPict();
+    void NewDrawStereoGramScatterPrintOrPict();
+    void NewDrawStereoRose1PrintOrPict();
+    void NewPolarPrintOrPict();
+    void NewVectorMatrixPrintOrPict();
+    void NewXYVectorScatterPrintOrPict();
+    void NewDrawStereoLineamentPrintOrPict();
     // thematic (41): the shared world record of a thematic group from its loaded master
     void CalculateExtremalsFor_bxThematicPolygonChart(ThematicPaneTransFormAndDFPRect* entry);
     void CalculateExtremalsFor_bxThematicPolylineChart(ThematicPaneTransFormAndDFPRect* entry);
@@ -1628,4 +1730,10 @@ public:
     static void NewThematicPolyLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewThematicPointsInPolygonChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewSequenceToSequenceMappingsEntry(int16_t, int16_t, GDHandle, SRefCon);
+    // the family's drawers for print and pictures
+    void NewNewStratigraphicDiagramPrintOrPict();
+    void NewThematicPolygonChartPrintOrPict();
+    void NewThematicPolyLineChartPrintOrPict();
+    void NewThematicPointsInPolygonChartPrintOrPict();
+    void NewSequenceToSequenceMappingsPrintOrPict();
 };

@@ -7,8 +7,6 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
-#include "viewer/interaction/StubCalls.h"
-#include "foundation/globals/GlobalFlags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -168,35 +166,6 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
 {
     static int logged = 0;
     LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
-}
-
-// ---- print drawers: the charts' print table replaces this
-
-namespace {
-void (*printedChartLayerAction)(BXGraphicsViewerWindow*) = nullptr;
-} // namespace
-
-std::vector<PrintedChartLayer>& PrintedChartLayers()
-{
-    static std::vector<PrintedChartLayer> layers;
-    return layers;
-}
-
-void SetPrintedChartLayerAction(void (*action)(BXGraphicsViewerWindow*)) { printedChartLayerAction = action; }
-
-// Draws nothing; notes what the drawer would have seen.
-void BXGraphicsViewerWindow::PrintPageLiveChartLayers(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "PrintPageLiveChartLayers");
-    PrintedChartLayer layer;
-    layer.name = chart.name;
-    layer.unscaledPens = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->penThicknessScalingOff : 0;
-    layer.refit = window.curveFitRefresh;
-    layer.interactive = drawing.interactiveChart;
-    layer.drawingActive = drawing.drawingActiveChart;
-    PrintedChartLayers().push_back(layer);
-    if (printedChartLayerAction) printedChartLayerAction(this);
 }
 
 // No palette floats over the page yet.

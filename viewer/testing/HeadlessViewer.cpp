@@ -14,13 +14,21 @@
 #include "platform/draw/Quartz.h"
 #include "platform/printing/Printing.h"
 #include "platform/testing/PdfPageCount.h"
+#include "platform/controls/Controls.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <glib.h>
+#include <poppler.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -509,4 +517,193 @@ int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long fi
             if (PDFFilePageSize(path, k, &box.width, &box.height)) mediaBoxes->push_back(box);
         }
     return pages;
+}
+
+void SetLocalMarkersInUse(BXGraphicsViewerWindow* viewer, int on)
+{
+    if (viewer) viewer->SetLocalMarkerInUse(on);
+}
+
+void SetSelectedTool(BXGraphicsViewerWindow* viewer, int tool)
+{
+    if (!viewer) return;
+    for (int i = 0; i < kViewerToolCount; ++i)
+        if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
+}
+
+void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& rows)
+{
+    if (!viewer || !viewer->chart.dataView) return;
+    long n = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+    if (!records) return;
+    std::vector<uint8_t> chosen(static_cast<size_t>(n > 0 ? n : 0), 0);
+    for (long r : rows)
+        if (r >= 0 && r < n) chosen[static_cast<size_t>(r)] = 1;
+    for (long i = 0; i < n; ++i) {
+        if (!records[i]) continue;
+        const bool on = chosen[static_cast<size_t>(i)] != 0;
+        records[i]->flags = static_cast<uint16_t>(on ? records[i]->flags | kObjectSelectedBit
+                                                     : records[i]->flags & ~kObjectSelectedBit);
+    }
+    delete[] records;
+}
+
+int FilterOutRowsWhere(BXGraphicsViewerWindow* viewer, const char* name, const char* variable, double value)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    FilterStore* store = app ? app->GetFilterStore() : nullptr;
+    if (!viewer || !store || !name || !variable) return 0;
+    if (store->GetIndexOfFilterCriteriumnList(name) < 0 && !store->CreateNewFilterCriteriumList(name)) return 0;
+    const long list = store->GetIndexOfFilterCriteriumnList(name);
+    auto* criterion = new (std::nothrow) FilterCriterium();
+    if (list < 0 || !criterion) return 0;
+    criterion->DefineCriteriumAsVariable(variable, 1);
+    criterion->SetDFPValue(value);
+    criterion->SetFilterAction(kFilterNotEqual);
+    criterion->SetFilterActive(1);
+    if (!store->InsertNewFilterCriteriumInListr(criterion, list)) {
+        delete criterion;
+        return 0;
+    }
+    char subscribed[kFilterNameSize] = {};
+    std::snprintf(subscribed, sizeof subscribed, "%s", name);
+    const long chart = viewer->pages.activeChart;
+    viewer->SetNameOfFilterSubscribedByLiveChart(chart, subscribed);
+    viewer->SetTheFilterActiveState(chart, 1);
+    return 1;
+}
+
+std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer)
+{
+    std::vector<HitListEntry> entries;
+    ShortXYVectorWithDataPointer* hits = viewer ? viewer->window.hitList : nullptr;
+    if (!hits) return entries;
+    for (int32_t i = 0; i < hits->HowMany(); ++i) {
+        HitListEntry e;
+        e.data = hits->GetXAndYAndData(i, &e.h, &e.v);
+        e.definedIndex = hits->GetDefinedDataIndex(i);
+        e.objectIndex = hits->GetObjectIndex(i);
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+PaneConditionKind PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys)
+{
+    if (keys) keys->clear();
+    if (!viewer) return PaneNone;
+    auto found = viewer->paneMessages.pending.find(viewer->drawing.currentPaneID);
+    if (found == viewer->paneMessages.pending.end() && viewer->paneMessages.pending.size() == 1)
+        found = viewer->paneMessages.pending.begin();
+    if (found == viewer->paneMessages.pending.end()) return PaneNone;
+    const std::vector<std::string>& k = found->second.keys;
+    if (keys) *keys = k;
+    // A hint that the tool palette is hidden may come first.
+    size_t first = 0;
+    if (!k.empty() && k[0] == "Viewertools_not_displayed") first = 1;
+    if (first >= k.size()) return PaneOtherCondition;
+    const std::string& key = k[first];
+    if (key.rfind("NoValidData", 0) == 0) return PaneNoValidData;
+    if (key.rfind("Bx_InsufficientSelections_", 0) == 0 || key == "No_Selections") return PaneInsufficientSelections;
+    return PaneOtherCondition;
+}
+
+bool LegendDrawn(BXGraphicsViewerWindow* viewer, int k, longRect* rect)
+{
+    if (!viewer || k < 0 || k > 1) return false;
+    if (rect) *rect = viewer->chart.legendRect[k];
+    return viewer->drawing.activeLegendDrawn[k] != 0;
+}
+
+std::vector<void*> MosaicCellRecords(BXGraphicsViewerWindow* viewer)
+{
+    std::vector<void*> cells;
+    VoidPointerStack* list = viewer ? viewer->window.mosaicCells : nullptr;
+    if (!list) return cells;
+    for (int32_t i = 0; i < list->Howmany(); ++i) cells.push_back(list->GetItem(i));
+    return cells;
+}
+
+cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer)
+{
+    cairo_surface_t* drawn = viewer && viewer->GetBaseWindowPort() ? GetPortSurface(viewer->GetBaseWindowPort()) : nullptr;
+    if (!drawn) return nullptr;
+    cairo_surface_flush(drawn);
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bounds.right, bounds.bottom);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, drawn, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy);
+    return copy;
+}
+
+int RunThePrintPassIntoPDF(BXGraphicsViewerWindow* viewer, const char* path, int32_t width, int32_t height)
+{
+    if (!viewer || !path || width <= 0 || height <= 0) return -1;
+    cairo_surface_t* pdf = cairo_pdf_surface_create(path, width, height);
+    if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pdf);
+        return -1;
+    }
+    const int done = RunThePrintPass(viewer, pdf, width, height, PrintPassKind::kPrint, true);
+    cairo_surface_finish(pdf);
+    const bool written = done && cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf);
+    return written ? PDFFilePageCount(path) : -1;
+}
+
+cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale)
+{
+    if (!path || scale <= 0.0) return nullptr;
+    gchar* uri = g_filename_to_uri(path, nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return nullptr;
+    cairo_surface_t* image = nullptr;
+    if (PopplerPage* page = poppler_document_get_page(document, index)) {
+        double w = 0, h = 0;
+        poppler_page_get_size(page, &w, &h);
+        image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(w * scale)),
+                                           static_cast<int>(std::lround(h * scale)));
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, scale, scale);
+        poppler_page_render_for_printing(page, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return image;
+}
+
+long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance)
+{
+    if (!a || !b) return -1;
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const unsigned char* da = cairo_image_surface_get_data(a);
+    const unsigned char* db = cairo_image_surface_get_data(b);
+    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    long differing = 0;
+    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); ++v)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); ++x) {
+            const uint32_t pa = reinterpret_cast<const uint32_t*>(da + v * sa)[x];
+            const uint32_t pb = reinterpret_cast<const uint32_t*>(db + v * sb)[x];
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(static_cast<int>((pa >> shift) & 255) - static_cast<int>((pb >> shift) & 255)) > tolerance) {
+                    ++differing;
+                    break;
+                }
+        }
+    return differing;
 }

@@ -166,3 +166,48 @@ struct PdfMediaBox {
 };
 int RunThePDFPrintPass(BXGraphicsViewerWindow* viewer, const char* path, long first, long last,
                        std::vector<PdfMediaBox>* mediaBoxes = nullptr);
+
+// ---- chart passes: the state a chart's drawer reads besides its picks and palette values
+// The local-marker check box of the loaded chart (the header's marker group shows it).
+void SetLocalMarkersInUse(BXGraphicsViewerWindow* viewer, int on);
+// Tool button `tool` (0 to kViewerToolCount - 1) on and every other off; -1 turns all off.
+void SetSelectedTool(BXGraphicsViewerWindow* viewer, int tool);
+// The loaded chart's rows selected (data-view object indexes), every other row not.
+void SetSelectedRows(BXGraphicsViewerWindow* viewer, const std::vector<long>& rows);
+// An application filter list `name` whose one criterion keeps the rows where `variable`
+// differs from `value`, subscribed to by the loaded chart with its filter on; the next
+// drawing leaves those rows out. 0 when the list could not be made.
+int FilterOutRowsWhere(BXGraphicsViewerWindow* viewer, const char* name, const char* variable, double value);
+
+// ---- chart passes: what a drawing left
+// The hit list of the last screen drawing, entry by entry; empty without one.
+struct HitListEntry {
+    int16_t h = 0, v = 0;
+    int32_t definedIndex = -1, objectIndex = -1;
+    void* data = nullptr;
+};
+std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer);
+// The pane message the last screen pass raised for the loaded chart's pane, told apart by
+// its keys: none, insufficient selections (condition 0), no valid data (1), or another.
+enum PaneConditionKind { PaneNone = -1, PaneInsufficientSelections = 0, PaneNoValidData = 1, PaneOtherCondition = 2 };
+PaneConditionKind PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys = nullptr);
+// Legend k (0 or 1) of the active chart: whether the last screen pass drew it, and its
+// rectangle in page pixels.
+bool LegendDrawn(BXGraphicsViewerWindow* viewer, int k, longRect* rect = nullptr);
+// The mosaic cell records of the last screen drawing, in the order the drawer made them.
+std::vector<void*> MosaicCellRecords(BXGraphicsViewerWindow* viewer);
+// A copy of the window's drawn surface (the screen pass's image) as an RGB24 image the
+// caller destroys; null without a window port.
+cairo_surface_t* ScreenPassImage(BXGraphicsViewerWindow* viewer);
+
+// ---- chart passes into files and back
+// The print pass into a one-page PDF file of width × height points, one point per port
+// pixel, as the window's page would print at its screen scale. The file's page count, -1
+// when it was not written.
+int RunThePrintPassIntoPDF(BXGraphicsViewerWindow* viewer, const char* path, int32_t width, int32_t height);
+// Page `index` (from 0) of a PDF file rendered through poppler at `scale` pixels per point
+// over white, as an RGB24 image the caller destroys; null when there is no such page.
+cairo_surface_t* RasterisePDFPage(const char* path, int index, double scale);
+// Pixels of a and b (two images of one size) within the rectangle whose channels differ by
+// more than `tolerance`; -1 when the sizes differ.
+long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& area, int tolerance);

@@ -4,7 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
-#include "viewer/interaction/StubCalls.h"
+#include "viewer/interaction/PrintDispatchObserver.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/PointerList.h"
@@ -25,6 +25,34 @@
 
 namespace {
 
+// What the print dispatch was asked to draw: one entry per chart printed, as the chart's
+// drawer would have seen it, and an action run inside each (as a drawer that appends an
+// equation text does).
+struct PrintedChartLayer {
+    std::string name;
+    int32_t unscaledPens = 0;
+    int32_t refit = 0;
+    uint8_t interactive = 0;
+    uint8_t drawingActive = 0;
+};
+std::vector<PrintedChartLayer> printedLayers;
+void (*layerAction)(BXGraphicsViewerWindow*) = nullptr;
+
+std::vector<PrintedChartLayer>& PrintedChartLayers() { return printedLayers; }
+void SetPrintedChartLayerAction(void (*action)(BXGraphicsViewerWindow*)) { layerAction = action; }
+
+void RecordThePrintedChart(BXGraphicsViewerWindow* v)
+{
+    PrintedChartLayer layer;
+    layer.name = v->chart.name;
+    layer.unscaledPens = TheGlobalApplicationRuntimeFlags ? TheGlobalApplicationRuntimeFlags->penThicknessScalingOff : 0;
+    layer.refit = v->window.curveFitRefresh;
+    layer.interactive = v->drawing.interactiveChart;
+    layer.drawingActive = v->drawing.drawingActiveChart;
+    printedLayers.push_back(layer);
+    if (layerAction) layerAction(v);
+}
+
 class PrintDispatchTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
@@ -36,9 +64,11 @@ protected:
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         PrintedChartLayers().clear();
         SetPrintedChartLayerAction(nullptr);
+        SetPrintDispatchObserver(&RecordThePrintedChart);
     }
     void TearDown() override
     {
+        SetPrintDispatchObserver(nullptr);
         SetPrintedChartLayerAction(nullptr);
         SetCurrentKeyModifiersState(0);
         app->SetViewerCopyOrExportFromRectangleState(0);

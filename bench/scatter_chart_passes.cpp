@@ -1,0 +1,160 @@
+// The X-Y scatter through the viewer's whole print pass, as a print or a PDF export runs it:
+// a worksheet of N rows (x and y uniform in 0 … 100, fixed seed) printed into a PDF file and
+// into an 800 x 600 image, with markers of one style, with 10 % of the rows selected
+// (halos), with line mode 2 (the X sort and the one-pixel thinning) and with area mode 7
+// over 10 groups (ten worksheets, one hull each); and the screen pass at 10^5 rows.
+// Expected growth: linear in N (one marker style keeps the page's fill batch unbroken, so
+// the PDF's bytes per point stay the same; the file's size is reported as a counter).
+// N = 10^4, 10^5, 10^6.
+#include <benchmark/benchmark.h>
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+enum class Look { Markers, Halos, LineMode2, AreaMode7 };
+
+struct ScatterPage {
+    std::vector<HeadlessWorksheet*> sources;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    ScatterPage(long n, int groups, bool selected)
+    {
+        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
+        if (!made) std::abort();
+        static const bool once = [] {
+            menutest::LoadTheFixedMenus();
+            EnsureTheApplicationsDefaultAxisRecords();
+            TheGlobalApplicationClass->SetupTheSymbols();
+            return true;
+        }();
+        (void)once;
+        uint32_t seed = 20;
+        char text[32];
+        for (int g = 0; g < groups; ++g) {
+            HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+            const long rows = n / groups;
+            x.values.reserve(static_cast<size_t>(rows));
+            y.values.reserve(static_cast<size_t>(rows));
+            for (long i = 0; i < rows; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
+                x.values.emplace_back(text);
+                seed = seed * 1664525u + 1013904223u;
+                std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
+                y.values.emplace_back(text);
+            }
+            sources.push_back(new HeadlessWorksheet(("Bench " + std::to_string(g)).c_str(), {x, y}));
+        }
+        int status = 0;
+        viewer = MakeHeadlessViewer(sources, &status);
+        if (!viewer || status != 1) std::abort();
+        SizeWindow(viewer->GetWindowPtr(), 800, 600, false);
+        SetChartTypeByID(viewer, 24);
+        SetVariablePicks(viewer, 0, 1);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        if (selected) {
+            std::vector<long> rows;
+            for (long i = 0; i < n; i += 10) rows.push_back(i);
+            SetSelectedRows(viewer, rows);
+        }
+        RunTheScreenPass(viewer);   // places the chart on its page
+    }
+    ~ScatterPage()
+    {
+        delete viewer;
+        for (HeadlessWorksheet* s : sources) delete s;
+    }
+};
+
+// The page of one size and look, kept while the benchmarks of that size and look run:
+// building 10^6 rows is not what is timed.
+ScatterPage& PageFor(long n, Look look)
+{
+    static std::pair<long, int> key{-1, -1};
+    static std::unique_ptr<ScatterPage> page;
+    if (key != std::pair<long, int>{n, static_cast<int>(look)}) {
+        page.reset();
+        key = {n, static_cast<int>(look)};
+        page = std::make_unique<ScatterPage>(n, look == Look::AreaMode7 ? 10 : 1, look == Look::Halos);
+        if (look == Look::LineMode2) SetPaletteValues(page->viewer, {}, {0, 0}, {2, 1});
+        if (look == Look::AreaMode7) SetPaletteValues(page->viewer, {}, {0, 0}, {1, 7});
+    }
+    return *page;
+}
+
+void PrintIntoPDF(benchmark::State& state, Look look)
+{
+    const long n = state.range(0);
+    ScatterPage& page = PageFor(n, look);
+    const std::string path = "/tmp/quorel-bench-scatter-" + std::to_string(getpid()) + ".pdf";
+    double bytes = 0;
+    for (auto _ : state) {
+        cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);
+        RunThePrintPass(page.viewer, pdf, 800, 600);
+        cairo_surface_finish(pdf);
+        const bool written = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(pdf);
+        if (!written) {
+            state.SkipWithError("the PDF was not written");
+            break;
+        }
+        struct stat info {};
+        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
+    }
+    std::remove(path.c_str());
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["PDF_MB"] = bytes / 1e6;
+    state.counters["bytes_per_point"] = bytes / static_cast<double>(n);
+}
+
+void PrintIntoImage(benchmark::State& state, Look look)
+{
+    const long n = state.range(0);
+    ScatterPage& page = PageFor(n, look);
+    for (auto _ : state) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
+        RunThePrintPass(page.viewer, image, 800, 600);
+        cairo_surface_destroy(image);
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+#define SCATTER_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+BENCHMARK_CAPTURE(PrintIntoPDF, markers, Look::Markers)->SCATTER_SIZES;
+BENCHMARK_CAPTURE(PrintIntoImage, markers, Look::Markers)->SCATTER_SIZES;
+BENCHMARK_CAPTURE(PrintIntoPDF, halos_10pc, Look::Halos)->SCATTER_SIZES;
+BENCHMARK_CAPTURE(PrintIntoImage, halos_10pc, Look::Halos)->SCATTER_SIZES;
+BENCHMARK_CAPTURE(PrintIntoPDF, line_mode_2, Look::LineMode2)->SCATTER_SIZES;
+// Into an image the one polyline through 10^5 random points costs far more than linear
+// (the image's stroker meets every crossing of the zigzag), so its sizes stop there.
+BENCHMARK_CAPTURE(PrintIntoImage, line_mode_2, Look::LineMode2)
+    ->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(PrintIntoPDF, area_mode_7_10_groups, Look::AreaMode7)->SCATTER_SIZES;
+BENCHMARK_CAPTURE(PrintIntoImage, area_mode_7_10_groups, Look::AreaMode7)->SCATTER_SIZES;
+
+void ScreenPass(benchmark::State& state)
+{
+    ScatterPage& page = PageFor(state.range(0), Look::Markers);
+    for (auto _ : state) RunTheScreenPass(page.viewer);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ScreenPass)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Any values and texts as the columns of a worksheet, printed through the page drawing's
+// print pass by the X-Y scatter, the matrix scatter, the mosaic matrix or the bubble matrix
+// with fuzzed palette values. Numbers are chosen among NaN, the infinities, the undefined
+// value, huge, tiny and equal values or taken raw; texts are empty, repeated or very long.
+// Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/HeadlessDrawing.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+constexpr int kRows = 24;
+constexpr int kSize = 240;
+const char* const kNumbers[] = {"a", "b"};
+const char* const kTexts[] = {"c", "d"};
+
+// One worksheet (two number and two text columns) and its viewer for the whole run; each
+// input rewrites every value, as the data view reads them anew at every drawing.
+struct Fixture {
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+Fixture* TheFixture()
+{
+    static Fixture* fixture = [] {
+        auto* made = new Fixture;
+        if (!HeadlessWorksheetApplicationReady()) return made;
+        EnsureTheApplicationsDefaultAxisRecords();
+        std::vector<HeadlessColumn> columns;
+        for (const char* n : kNumbers) columns.push_back({n, kBXSubNumbers, std::vector<std::string>(kRows, "0")});
+        for (const char* n : kTexts) columns.push_back({n, kBXSubText, std::vector<std::string>(kRows, "t")});
+        made->source = new HeadlessWorksheet("Fuzz", columns);
+        int status = 0;
+        made->viewer = MakeHeadlessViewer({made->source}, &status);
+        if (status != 1) made->viewer = nullptr;
+        // Without a display no screen pass places the chart: the page area and the chart's
+        // pane are the drawing's own.
+        if (made->viewer) {
+            made->viewer->well.livePrintableArea = longRect{0, kSize, 0, kSize};
+            made->viewer->chart.frame = longRect{10, kSize - 10, 10, kSize - 10};
+            made->viewer->mirrors.liveDiagramArea = DFPRect{10, kSize - 10, 10, kSize - 10};
+        }
+        return made;
+    }();
+    return fixture;
+}
+
+double ANumber(FuzzBytes& in)
+{
+    const double raw = in.Next<double>();
+    switch (in.Next<uint8_t>() % 10) {
+    case 0: return std::numeric_limits<double>::quiet_NaN();
+    case 1: return std::numeric_limits<double>::infinity();
+    case 2: return -std::numeric_limits<double>::infinity();
+    case 3: return UNDEFINED_VALUE;
+    case 4: return std::copysign(1e300, raw);
+    case 5: return 1e-300;
+    case 6: return 1.0;   // equal values
+    default: return raw;
+    }
+}
+
+std::string AText(FuzzBytes& in)
+{
+    const uint8_t kind = in.Next<uint8_t>();
+    switch (kind % 5) {
+    case 0: return "";
+    case 1: return "same";
+    case 2: return std::string(300 + kind, static_cast<char>('A' + kind % 26));
+    default: return std::string(1, static_cast<char>('a' + kind % 7));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fixture* fixture = TheFixture();
+    BXGraphicsViewerWindow* viewer = fixture->viewer;
+    if (!viewer) return 0;
+    BXDataSheet* sheet = fixture->source->GetVirtualDataBase()->GetDataSheet(0);
+    FuzzBytes in{data, size};
+    static const int32_t kCharts[] = {24, 44, 94, 111};
+    const int32_t chart = kCharts[in.Next<uint8_t>() % 4];
+    for (int i = 0; i < kRows; ++i) {
+        for (const char* n : kNumbers) sheet->SetValue(static_cast<long>(i), n, ANumber(in));
+        for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
+    }
+    SetChartTypeByID(viewer, chart);
+    const int popUps[5] = {in.Next<uint8_t>() % 16, in.Next<uint8_t>() % 9, in.Next<uint8_t>() % 9,
+                           in.Next<uint8_t>() % 6, in.Next<uint8_t>() % 6};
+    const int boxes[4] = {in.Next<uint8_t>() % 2, in.Next<uint8_t>() % 2, in.Next<uint8_t>() % 2,
+                          in.Next<uint8_t>() % 2};
+    const double sliders[4] = {static_cast<double>(in.Next<int8_t>()), static_cast<double>(in.Next<int8_t>()),
+                               static_cast<double>(in.Next<int8_t>()), static_cast<double>(in.Next<int8_t>())};
+    SetPaletteValues(viewer, {sliders[0], sliders[1], sliders[2], sliders[3]}, {boxes[0], boxes[1], boxes[2], boxes[3]},
+                     {popUps[0], popUps[1], popUps[2], popUps[3], popUps[4]});
+    // The matrices read their variables from the selection lists, the scatter its picks.
+    if (chart == 94) SetSelectionLists(viewer, {{2, 3}, {2, 3}});
+    else SetSelectionLists(viewer, {{0, 1}, {0, 1}});
+    SetVariablePicks(viewer, 0, 1);
+    SetSelectedRows(viewer, {static_cast<long>(in.Next<uint8_t>() % kRows)});
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    (void)RunThePrintPass(viewer, surface, kSize, kSize);
+    cairo_surface_destroy(surface);
+    return 0;
+}

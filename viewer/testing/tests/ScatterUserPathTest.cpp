@@ -1,0 +1,208 @@
+// The user's first chart, in this process through the program's whole start-up: a worksheet
+// file opened with File > Open…, a new viewer over it with File > New Visualization &
+// Statistics Pipeline…, "X-Y Binary Scatter" from the first chart-type button, X and Y picked
+// as the palette reports them; the window drawn, saved as a PNG and probed at every
+// marker; File > Print… to a PDF file; and the chart's print pass written as PDF matching
+// the same pass drawn into an image.
+//
+// Printing a viewer page draws through the page drawing of the viewer, which comes later:
+// until then the printed file is checked for its page, and the PDF compared is the one the
+// fixture's print pass writes.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/commands/Commands.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "foundation/records/ComRecordBetweenWindowAndData.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/worksheet/DataSheet.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/events/HighLevelEvents.h"
+#include "platform/events/PlatformInit.h"
+#include "platform/files/Files.h"
+#include "platform/testing/PdfPageCount.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/ScratchFolderTest.h"
+#include "worksheet/testing/WorksheetWindows.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void StopAtTheFirstWait() { gQuit = 1; }
+
+class ScatterUserPathTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+        PrepareTestEnvironment();
+        CreateTheGlobalFlagRecords();
+        ResetPlatformForTest();
+        ClearModalScripts();
+        int argc = 1;
+        char name[] = "quorel";
+        char* args[] = {name, nullptr};
+        char** argv = args;
+        ASSERT_TRUE(PlatformInitialise(&argc, &argv));
+        // The splash hold passes on the fake clock; the loop stops at its first wait, with
+        // start-up done and the application ready for commands.
+        UseFakeClock(0);
+        SetMainEventLoopFirstWaitHook(StopAtTheFirstWait);
+        ResetAppleEventsForTesting();
+        ASSERT_EQ(StartQuorel(argc, argv), 0);
+        started = true;
+        gQuit = 0;
+        MainEventLoop();
+        gQuit = 0;
+        SetMainEventLoopFirstWaitHook(nullptr);
+        ASSERT_NE(TheGlobalApplicationClass, nullptr);
+    }
+    void TearDown() override
+    {
+        if (started) {
+            for (BXGraphicsViewerWindow* v : ViewerWindows()) v->SetWindowHasUnsavedChanges(0);
+            DeleteViewerWindows();
+            DeleteWorksheetWindows();
+            EndQuorel();
+            DisposeAllWindowsForTesting();
+            UseRealClock();
+            gQuit = 0;
+        }
+        ClearModalScripts();
+        ResetPlatformForTest();
+        ScratchFolderTest::TearDown();
+    }
+    // x 1 … 10 and y = x², y left empty in the fourth row, as the worksheet writer saves it.
+    std::string WriteSquares()
+    {
+        const std::string path = PathOf("Squares.qws");
+        int ok = 0;
+        BXDataSheet sheet("Squares", &ok);
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        std::string leaf(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+        EXPECT_EQ(sheet.BuildFileObject(leaf.data(), &spec), 1);
+        EXPECT_EQ(sheet.AppendNewVariableColumnSafeName("x"), 1);
+        EXPECT_EQ(sheet.AppendNewVariableColumnSafeName("y"), 1);
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_EQ(sheet.AppendNewObjectRow(("o" + std::to_string(i)).c_str()), 1);
+            EXPECT_EQ(sheet.SetValue(static_cast<long>(i - 1), "x", static_cast<double>(i)), 1);
+            if (i != 4) EXPECT_EQ(sheet.SetValue(static_cast<long>(i - 1), "y", static_cast<double>(i * i)), 1);
+        }
+        ComRecordBetweenWindowAndData state;
+        InitComRecord(&state);
+        EXPECT_EQ(sheet.SaveVersion2_0(&state), 1);
+        DisposeComRecordContents(&state);
+        return path;
+    }
+    // A press in the middle of a header control, as the window receives it.
+    static void Press(BXGraphicsViewerWindow* viewer, ControlRef control)
+    {
+        Rect r{};
+        GetControlBounds(control, &r);
+        Point p{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&p);
+        SetPort(previous);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = p;
+        down.window = viewer->GetWindowPtr();
+        viewer->HandleClick(down);
+    }
+    bool started = false;
+};
+
+TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
+{
+    const std::string worksheet = WriteSquares();
+    ScriptGetFile({worksheet});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+
+    EXPECT_TRUE(DoHandleKBCommandNew('Ngvw'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+    EventRecord activate{};
+    viewer->Activate(activate);
+
+    // "X-Y Binary Scatter": the first chart-type button, whose item starts as the first of
+    // its menu.
+    ASSERT_EQ(viewer->chart.chartType, kChartTypeNone);
+    Press(viewer, viewer->controls.chartTypeButtons[0]);
+    ASSERT_EQ(viewer->chart.chartType, 24);
+    // X and Y as the palette reports its browsers' picks.
+    TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
+    ASSERT_EQ(viewer->chart.picks[0], 0);
+    ASSERT_EQ(viewer->chart.picks[1], 1);
+
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-scatter.png").c_str()), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 9u);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    size_t k = 0;
+    for (int x = 1; x <= 10; ++x) {
+        if (x == 4) continue;
+        SCOPED_TRACE(x);
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(x, x * x, &h, &v);
+        EXPECT_EQ(hits[k].h, h);
+        EXPECT_EQ(hits[k].v, v);
+        int inked = 0;
+        for (int dv = -4; dv <= 4; ++dv)
+            for (int dh = -4; dh <= 4; ++dh)
+                inked += (ProbePortPixel(viewer->GetBaseWindowPort(), h + dh, v + dv) & 0xFFFFFF) != 0xFFFFFFu;
+        EXPECT_GT(inked, 6);
+        ++k;
+    }
+
+    // File > Print… to a PDF file: one page.
+    const std::string printed = PathOf("Printed.pdf");
+    ScriptPrint(printed);
+    EXPECT_TRUE(DoHandleKBCommandNew('prin'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    EXPECT_EQ(PDFFilePageCount(printed.c_str()), 1);
+
+    // The chart's print pass as a PDF file, and the same pass into an image: one drawing.
+    Rect bounds{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+    const std::string exported = ReviewPicturePath("user-path-scatter.pdf");
+    ASSERT_EQ(RunThePrintPassIntoPDF(viewer, exported.c_str(), bounds.right, bounds.bottom), 1);
+    cairo_surface_t* fromPDF = RasterisePDFPage(exported.c_str(), 0, 1.0);
+    ASSERT_NE(fromPDF, nullptr);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bounds.right, bounds.bottom);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(RunThePrintPass(viewer, image, bounds.right, bounds.bottom), 1);
+    (void)cairo_surface_write_to_png(fromPDF, ReviewPicturePath("user-path-scatter-pdf.png").c_str());
+    const long differing = CompareSurfaces(image, fromPDF, 96);
+    EXPECT_GE(differing, 0);
+    EXPECT_LT(differing, static_cast<long>(bounds.right) * bounds.bottom / 1000) << differing;
+    // The print left the screen's hit list as it was.
+    EXPECT_EQ(ScreenHitList(viewer).size(), 9u);
+    cairo_surface_destroy(image);
+    cairo_surface_destroy(fromPDF);
+}
+
+} // namespace
