@@ -10,21 +10,8 @@ void BXGraphicsViewerWindow::NewMatrixScatterEntry(int16_t depth, int16_t flags,
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMatrixScatterEntry", depth, flags, device, viewer);
 }
 
-void BXGraphicsViewerWindow::NewMatrixMosaicEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
-{
-    static int logged = 0;
-    DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewMatrixMosaicEntry", depth, flags, device, viewer);
-}
-
 void BXGraphicsViewerWindow::NewDrawBubbleMatrixEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewDrawBubbleMatrixEntry", depth, flags, device, viewer);
-}
-
-// Nothing makes mosaic cells until the family is built; the viewer hands over none.
-void BXGraphicsViewerWindow::DeleteMosaicCellInfo(void*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: DeleteMosaicCellInfo");
 }
