@@ -13,6 +13,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "charts/scatter/MosaicCellInfo.h"
+#include "charts/scatter/MosaicShading.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/PointerList.h"
