@@ -18,6 +18,9 @@
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include "platform/draw/Quartz.h"
+
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -384,6 +387,40 @@ TEST_F(MosaicChartTest, PrintingLeavesThePendingSelectionAndTheScreensRecordsAlo
     for (long row = 0; row < 10; row++) EXPECT_FALSE(IsSelected(Object(row)));
     EXPECT_TRUE(PendingKeys().empty());
     viewer->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+}
+
+TEST_F(MosaicChartTest, ThePrintDrawerDrawsTheTilesTheScreenShows)
+{
+    Options(1, 1, 3);   // mosaic, Pearson, gaps
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<Tile> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 5u);
+    const longRect pane = viewer->chart.frame;
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    const int width = pane.right + 10, height = pane.bottom + 10;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CGContextRef context = CGContextCreateForCairo(cr, height, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, height, 0, width};
+    viewer->NewMatrixMosaicPrintOrPict();
+    viewer->drawing.screenContext = nullptr;
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/mosaic-print.png");
+    const unsigned char* bytes = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const Tile& t : tiles) {
+        const int h = (t.rect.left + t.rect.right) / 2, v = (t.rect.top + t.rect.bottom) / 2;
+        const uint32_t printed = *reinterpret_cast<const uint32_t*>(bytes + (v - gy) * stride + 4 * (h - gx)) & 0xFFFFFF;
+        const uint32_t shown = Pixel(h, v);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int(printed >> shift & 255), int(shown >> shift & 255), 2) << t.x << t.y;
+    }
+    cairo_surface_destroy(surface);
 }
 
 TEST_F(MosaicChartTest, MatricesOfThreeVariablesAgainstThemselvesInTheThreeLayouts)
