@@ -587,12 +587,15 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                 item->SetLabelState(1);
                 item->SetTitleState(layout == kMosaic ? 0 : 1);
                 item->SetMajorAxisTickType(static_cast<AxisTickType>(1));
-                opposite->StoreAxisTitleAndLabelStates();
-                opposite->SetAxisState(0);
-                opposite->SetLabelState(0);
-                opposite->SetTitleState(0);
-                opposite->SetMajorAxisTickType(kNoTicks);
             }
+            // The labels of a direction go to both of its axes that are on: with a stored
+            // record (r 1) the opposite side would show this side's labels and title
+            // inside the matrix, so it is off whatever the record says.
+            opposite->StoreAxisTitleAndLabelStates();
+            opposite->SetAxisState(0);
+            opposite->SetLabelState(0);
+            opposite->SetTitleState(0);
+            opposite->SetMajorAxisTickType(kNoTicks);
             if (chart.axes2DDrawn) {
                 if (side <= 2) {
                     for (long i = 0; i < R; i++)
@@ -607,7 +610,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
                     DrawCategoryYTitle(port, yName, yReach[0], yReach[1]);
                 }
             }
-            if (r == 2) opposite->RestoreAxisTitleAndLabelStates();
+            opposite->RestoreAxisTitleAndLabelStates();
             Restore(opposite, oppositeStates);
             if (chart.axes2DDrawn) {
                 ItemStates all[5];

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <set>
 #include <string>
@@ -460,6 +461,34 @@ TEST_F(MosaicChartTest, MatricesOfThreeVariablesAgainstThemselvesInTheThreeLayou
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/mosaic-lower-half-legend.png");
     EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 1);
     EXPECT_GT(viewer->chart.legendRect[0].bottom, viewer->chart.legendRect[0].top);
+}
+
+TEST_F(MosaicChartTest, RowsByCategoryGiveEachYVariableItsOwnRunOfColours)
+{
+    for (int i = 0; i < 256; i++)
+        viewer->chart.barFillColour[i] =
+            RGBColor{static_cast<uint16_t>((i * 40) % 256 * 257), static_cast<uint16_t>((i * 90) % 256 * 257),
+                     static_cast<uint16_t>((i * 150) % 256 * 257)};
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}, {0, 1, 2}}), 1);
+    SetPaletteValues(viewer, {0, 0, 3, 3}, {1, 1}, {3, 9, 1, 1, 1});   // chessboard, rows by category
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/mosaic-rows-by-category.png");
+    // The colour of each (Y variable, Y category) in every cell that shows it.
+    std::map<std::pair<std::string, std::string>, std::set<uint32_t>> colours;
+    VoidPointerStack* list = viewer->window.mosaicCells;
+    ASSERT_NE(list, nullptr);
+    for (int32_t i = 0; i < list->Howmany(); i++) {
+        auto* r = static_cast<MosaicCellInfo*>(list->GetItem(i));
+        const int h = (r->rect.left + r->rect.right) / 2, v = r->rect.top + 2;
+        colours[{r->yName, r->yCategory}].insert(Pixel(h, v));
+    }
+    ASSERT_EQ(colours.size(), 2u + 3u + 2u);   // x: a b, y: p q r, z: a b
+    std::set<uint32_t> all;
+    for (auto& [key, seen] : colours) {
+        EXPECT_EQ(seen.size(), 1u) << key.first << " " << key.second;
+        all.insert(seen.begin(), seen.end());
+    }
+    EXPECT_EQ(all.size(), colours.size());   // the runs of the three variables are disjoint
 }
 
 TEST_F(MosaicChartTest, CellsTooNarrowPostTheTooSmallMessage)
