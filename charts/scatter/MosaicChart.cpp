@@ -186,9 +186,15 @@ double BXGraphicsViewerWindow::GetSelectionProportions(const int32_t* objects, l
     if (selected) *selected = 0;
     if (!objects || count <= 0) return 0.0;
     BXVirtualDataBase* view = chart.dataView;
+    const std::vector<uint8_t>& known = mosaic.selectedRows;
     int32_t n = 0;
     for (long i = 0; i < count; i++) {
-        ObjectParameters* o = view ? view->GetObject(objects[i]) : nullptr;
+        const int32_t row = objects[i];
+        if (!known.empty()) {
+            n += row >= 0 && static_cast<size_t>(row) < known.size() && known[static_cast<size_t>(row)];
+            continue;
+        }
+        ObjectParameters* o = view ? view->GetObject(row) : nullptr;
         if (o && IsSelected(o)) n++;
     }
     if (selected) *selected = n;

@@ -16,6 +16,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
@@ -221,9 +222,21 @@ int BXGraphicsViewerWindow::DrawTheMosaicCharts(long* X, long nX, long* Y, long 
         for (long u = 0; u < nX; u++)
             for (long v = 0; v < nY; v++) CalculateMinMaxForObservedOrExpectedMosaicService(X[u], Y[v]);
 
+    // Which rows are selected, once per drawing pass (a selection pass changes them).
+    auto learnTheSelection = [&]() {
+        mosaic.selectedRows.clear();
+        const long rows = view ? view->GetTheNumberOfObjects() : 0;
+        mosaic.selectedRows.reserve(static_cast<size_t>(std::max(rows, 0L)));
+        for (long i = 0; i < rows; i++) {
+            ObjectParameters* o = view->GetObject(i);
+            mosaic.selectedRows.push_back(o && IsSelected(o) ? 1 : 0);
+        }
+    };
+
     // 9. The pass over the matrix, column by column.
     int anyHit = 0;
     for (;;) {
+        if (!selecting) learnTheSelection();
         longRect cell{m.top, m.top + cellHeight, m.left, m.left + cellWidth};
         for (long u = 0; u < nX; u++) {
             cell.top = m.top;
@@ -281,6 +294,8 @@ int BXGraphicsViewerWindow::DrawTheMosaicCharts(long* X, long nX, long* Y, long 
         selecting = false;
     }
 
+    mosaic.selectedRows.clear();
+
     // 11. Legend.
     DrawTheMosaicLegend();
     return 1;
@@ -327,8 +342,10 @@ void BXGraphicsViewerWindow::DrawTheMosaicLegend()
     values[0] = minimum;
     values[255] = maximum;
     flags[0] = flags[255] = 1;
-    mirrors.colourLegendExtras.rangeMinimum = minimum;
-    mirrors.colourLegendExtras.rangeMaximum = maximum;
+    // The range shown goes with the legend's extras as the data range of this drawing; the
+    // user's own label ranges stay as they were.
+    mirrors.colourLegendExtras.dataMinimum = minimum;
+    mirrors.colourLegendExtras.dataMaximum = maximum;
     SetupValuesForLegendColorPallette255RangeAlsoIfActivaChart(minimum, maximum, chart.colorLegend.kind < 0);
 
     longRect& rect = chart.legendRect[0];

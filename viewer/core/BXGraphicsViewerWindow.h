@@ -1498,6 +1498,9 @@ public:
         float selectionFloat = 0.0f;
         int32_t drawingForOutput = 0;    // 1 while a print, picture or PDF drawing runs
         int32_t beeps = 0;               // cells skipped for an empty table (tests read it)
+        // During one matrix drawing: 1 per view row that is selected, read by every tile's
+        // bar instead of each cell asking every object again; empty outside a drawing.
+        std::vector<uint8_t> selectedRows;
     };
     MosaicDrawingState mosaic;
     // line (16)

@@ -14,6 +14,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -506,7 +507,7 @@ TEST_F(MosaicChartTest, CellsTooNarrowPostTheTooSmallMessage)
     }
 }
 
-TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndTheClickFindsNoTileOutside)
+TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndOnlyAClickOnATileOpensItsRecord)
 {
     SetVariablePicks(viewer, -1, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -521,8 +522,17 @@ TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndTheClickFindsN
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_FALSE(Tiles().empty());
     EXPECT_EQ(viewer->ServiceIfNecessaryTheMosaicChart(Point{-500, -500}), 0);
-    viewer->chart.chartType = 24;
+    // On a tile the click opens the cell information window (Escape, waiting in the
+    // queue, closes it again).
     const Tile t = Tiles()[0];
+    PostKey(kVK_Escape, kEscapeCharCode, 0);
+    EXPECT_EQ(viewer->ServiceIfNecessaryTheMosaicChart(
+                  Point{static_cast<int16_t>((t.rect.top + t.rect.bottom) / 2),
+                        static_cast<int16_t>((t.rect.left + t.rect.right) / 2)}),
+              1);
+    EventRecord left{};
+    EXPECT_FALSE(GetNextEvent(keyDownMask, &left));
+    viewer->chart.chartType = 24;
     EXPECT_EQ(viewer->ServiceIfNecessaryTheMosaicChart(
                   Point{static_cast<int16_t>((t.rect.top + t.rect.bottom) / 2),
                         static_cast<int16_t>((t.rect.left + t.rect.right) / 2)}),
