@@ -539,6 +539,36 @@ TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndOnlyAClickOnAT
               0);
 }
 
+TEST_F(MosaicChartTest, EmptyNumericAndLongCategoryColumnsDrawWithoutFault)
+{
+    // Empty texts, a column without any value, numbers with undefined cells, one very long
+    // category and many single-object categories, every pair in every layout and colouring.
+    const std::string longText(3000, 'w');
+    HeadlessColumn a{"a", kBXSubText, {"u", "", "v", longText, "u", "", "v", "u"}};
+    HeadlessColumn none{"none", kBXSubText, {"", "", "", "", "", "", "", ""}};
+    HeadlessColumn n{"n", kBXSubNumbers, {"1", "1e300", "", "-4", "1", "0", "", "7"}};
+    HeadlessColumn unique{"unique", kBXSubText, {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"}};
+    auto* odd = new HeadlessWorksheet("Odd", {a, none, n, unique});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({odd}, &ok);
+    ASSERT_NE(other, nullptr);
+    SizeWindow(other->GetWindowPtr(), 900, 800, false);
+    ASSERT_EQ(SetChartTypeThroughGridCell(other, 0, 1), 1);
+    SetChartTypeByID(other, 94);
+    SetVariablePicks(other, 0, 1);
+    ASSERT_EQ(SetSelectionLists(other, {{0, 1, 2, 3}, {0, 1, 2, 3}}), 1);
+    other->chart.legendShown[0] = 1;
+    for (int layout : {1, 2, 3})
+        for (int colouring : {1, 2, 3, 4, 6, 7, 9, 10, 12}) {
+            SCOPED_TRACE(layout * 100 + colouring);
+            SetPaletteValues(other, {0, 0, 3, 3}, {1, 1}, {layout, colouring, 5, 3, 2});
+            ASSERT_EQ(RunTheScreenPass(other), 1);
+            other->NewMatrixMosaicPrintOrPict();
+        }
+    delete other;
+    delete odd;
+}
+
 TEST(MosaicCellInfoTest, RecordsCopyTheirTextsAndLeaveEmptyOnesNull)
 {
     char name[] = "weight";
