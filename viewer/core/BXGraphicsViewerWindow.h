@@ -95,7 +95,8 @@ struct ViewerChartMirrors {
     long backdropChoice = 15;
     BxFontDescription* rocFont = nullptr;
     double qualityControl[4][12] = {};
-    double mosaicTitles[4] = {};
+    // The mosaic's aligned cell title positions; undefined until titles are aligned.
+    double mosaicTitles[4] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
     short markerTables[kMarkerTableCount][256] = {};
     char extrasText[256] = {};
     long markerGroupVariable = -1;

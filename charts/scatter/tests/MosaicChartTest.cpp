@@ -492,6 +492,28 @@ TEST_F(MosaicChartTest, RowsByCategoryGiveEachYVariableItsOwnRunOfColours)
     EXPECT_EQ(all.size(), colours.size());   // the runs of the three variables are disjoint
 }
 
+TEST_F(MosaicChartTest, AligningTitlesTakesThePositionsOfTheLastDrawingUntilIndividualPlacementIsAsked)
+{
+    ASSERT_EQ(SetSelectionLists(viewer, {{0, 2}, {1, 2}}), 1);
+    SetPaletteValues(viewer, {0, 0, 3, 3}, {1, 1}, {2, 12, 1, 1, 1});   // parquet cells show titles
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const double* collected = viewer->mosaic.collectedTitles;
+    EXPECT_NE(collected[0], UNDEFINED_VALUE);   // lower X titles of the last row
+    EXPECT_NE(collected[2], UNDEFINED_VALUE);   // left Y titles of the first column
+    const std::vector<double> seen(collected, collected + 4);
+    EXPECT_EQ(viewer->mirrors.mosaicTitles[0], UNDEFINED_VALUE);
+
+    viewer->actionRequests.mosaic = 1;   // "Align Cell Titles"
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.mosaic, 0);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(viewer->mirrors.mosaicTitles[k], seen[static_cast<size_t>(k)]) << k;
+
+    viewer->actionRequests.mosaic = -1;   // "Individual Cell Title Placement"
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->actionRequests.mosaic, 0);
+    for (double t : viewer->mirrors.mosaicTitles) EXPECT_EQ(t, UNDEFINED_VALUE);
+}
+
 TEST_F(MosaicChartTest, CellsTooNarrowPostTheTooSmallMessage)
 {
     viewer->chart.frame = longRect{50, 700, 50, 650};   // 600 pixels wide
