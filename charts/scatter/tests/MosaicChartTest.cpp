@@ -68,6 +68,8 @@ protected:
         viewer->chart.borderX = viewer->chart.borderY = 0;
         viewer->chart.legendShown[0] = 0;
         Options(1, 1, 0);
+        // The pane messages' texts, which the running program loads at start-up.
+        app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
     }
     void TearDown() override
     {
@@ -523,7 +525,10 @@ TEST_F(MosaicChartTest, CellsTooNarrowPostTheTooSmallMessage)
         ASSERT_EQ(SetSelectionLists(viewer, {std::vector<long>(static_cast<size_t>(count), 0), {1}}), 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         bool tooSmall = false;
-        for (const std::string& k : PendingKeys()) tooSmall |= k == "DrawTooSmallCellMessage";
+        for (const std::string& k : PendingKeys()) {
+            tooSmall |= k == "DrawTooSmallCellMessage";
+            EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(k.c_str()), nullptr) << k;
+        }
         EXPECT_EQ(tooSmall, !drawn);
         EXPECT_EQ(Tiles().empty(), !drawn);
     }
@@ -534,7 +539,10 @@ TEST_F(MosaicChartTest, MissingListsAndPicksPostTheirConditionsAndOnlyAClickOnAT
     SetVariablePicks(viewer, -1, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     bool insufficient = false;
-    for (const std::string& k : PendingKeys()) insufficient |= k.rfind("Bx_InsufficientSelections_", 0) == 0;
+    for (const std::string& k : PendingKeys()) {
+        insufficient |= k.rfind("Bx_InsufficientSelections_", 0) == 0;
+        EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(k.c_str()), nullptr) << k;
+    }
     EXPECT_TRUE(insufficient);
     viewer->paneMessages.pending.clear();
     viewer->NewMatrixMosaicPrintOrPict();
