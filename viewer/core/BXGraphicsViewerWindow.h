@@ -97,7 +97,8 @@ struct ViewerChartMirrors {
     long backdropChoice = 15;
     BxFontDescription* rocFont = nullptr;
     double qualityControl[4][12] = {};
-    double mosaicTitles[4] = {};
+    // The mosaic's aligned cell title positions; undefined until titles are aligned.
+    double mosaicTitles[4] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
     short markerTables[kMarkerTableCount][256] = {};
     char extrasText[256] = {};
     long markerGroupVariable = -1;
@@ -1518,6 +1519,43 @@ public:
         ShortXYVectorWithDataPointer* cellHits = nullptr;  // the cell being drawn; the matrix takes it
     };
     MatrixScatterDrawing matrixDrawing;
+    // The mosaic and parquet matrix (chart 94): one cell of tiles per pair of an X and a Y
+    // variable (lists 0 and 1), its colour legend, the drag selection over tiles and the
+    // tile records (MosaicCellInfo, charts/scatter/MosaicCellInfo.h) that the cell
+    // information window shows. Rectangles are long rectangles in device pixels.
+    void NewMatrixMosaic(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewMatrixMosaicPrintOrPict();
+    int DrawTheMosaicCharts(long* xList, long nX, long* yList, long nY);
+    void DrawTheMosaicChart(longRect cell, int firstColumn, int firstRow, int lastColumn, int lastRow, long xVariable,
+                            long yVariable, int* hit);
+    void CalculateMinMaxForObservedOrExpectedMosaicService(long xVariable, long yVariable);
+    double GetSelectionProportions(const int32_t* objects, long count, int32_t* selected);
+    void SetSelectionsForMosaicCell(GraphicsPort* port, double left, double bottom, double right, double top,
+                                    const int32_t* objects, long count);
+    void* CreateCellInfoForMosaic(GraphicsPort* port, double left, double bottom, double right, double top,
+                                  const char* xName, const char* yName, const char* xCategory, const char* yCategory,
+                                  double observed, double expected, int32_t selected);
+    int ServiceIfNecessaryTheMosaicChart(Point point);
+    void DrawTheMosaicLegend();
+    // Records a mosaic cell side (1 lower X, 2 upper X, 3 left Y, 4 right Y) as a click target.
+    void BuildMosaicAxisHotRect(GraphicsPort* port, int side);
+    // What one matrix drawing shares between its cells. The selection rectangle is pending
+    // while its left edge is not -1; the click engine leaves it with the modifier flags.
+    struct MosaicDrawingState {
+        double colourRange[2] = {UNDEFINED_VALUE, UNDEFINED_VALUE};   // observed, expected scale
+        int32_t categoryColourOffset = 0;
+        double collectedTitles[4] = {UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
+        longRect selectionRect{-1, -1, -1, -1};
+        int32_t addToSelection = 0, removeFromSelection = 0;
+        int32_t selectionMade = 0;       // a selection pass ended; a redraw is asked for
+        float selectionFloat = 0.0f;
+        int32_t drawingForOutput = 0;    // 1 while a print, picture or PDF drawing runs
+        int32_t beeps = 0;               // cells skipped for an empty table (tests read it)
+        // During one matrix drawing: 1 per view row that is selected, read by every tile's
+        // bar instead of each cell asking every object again; empty outside a drawing.
+        std::vector<uint8_t> selectedRows;
+    };
+    MosaicDrawingState mosaic;
     // line (16)
     static void NewHorizontalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);
     static void NewVerticalLineChartEntry(int16_t, int16_t, GDHandle, SRefCon);

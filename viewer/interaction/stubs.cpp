@@ -217,3 +217,10 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long
     LogOnce(&logged, "TerminateInlineEditSession");
     return 0;
 }
+
+// Mosaic cell sides become click targets with the axis clicks of the click engine.
+void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort*, int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "BuildMosaicAxisHotRect");
+}
