@@ -725,6 +725,9 @@ public:
     int32_t UserAxisRangeReplaced = 0;  // a fixed range no longer covered the data and went
     uint8_t DataOutsideAxes = 0;        // plotted data lie outside the axis ranges
     double ThematicMarginFractionX = -1.0, ThematicMarginFractionY = -1.0;   // -1: the viewer's own
+    // One-shot: the next screen drawing with local markers copies its group colours into the
+    // scatter's colour table (set when a chart is made from stored selections and settings).
+    int32_t GroupColourCopyRequest = 0;
 
     // Variable formats on axes: which variable each axis of the loaded chart shows (lower X,
     // left Y, upper X, right Y; -1 none), and their formats into a record. With
@@ -1328,6 +1331,7 @@ public:
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
+    int LocalMarkersAreInUse();
     void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     // Places the queued result tables on the page and makes the queued worksheets.
     void FlushCreatedTablesIntoThePlottingPipeline();

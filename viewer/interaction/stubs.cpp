@@ -74,6 +74,15 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     if (controls.markerGroup) SetControl32BitValue(controls.markerGroup, on ? 1 : 0);
 }
 
+// The header's check box while it exists, else the loaded chart's flag.
+int BXGraphicsViewerWindow::LocalMarkersAreInUse()
+{
+    static int logged = 0;
+    LogOnce(&logged, "LocalMarkersAreInUse");
+    if (controls.markerGroup) return GetControl32BitValue(controls.markerGroup) == 1 ? 1 : 0;
+    return chart.localMarkerInUse ? 1 : 0;
+}
+
 // The fixed chart size option is off: the proposal stays as it is.
 void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
 {
