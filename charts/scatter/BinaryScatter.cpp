@@ -644,9 +644,9 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             port->DrawPolyLine(mask);
         }
         unclip();
-    } else if ((lineMode == 8 || lineMode == 9) && world.left <= 0 && 0 <= world.right && world.bottom <= 0 &&
-             0 <= world.top) {
-        // Vectors from the origin, which lies within the ranges, so both ends convert safely.
+    } else if ((lineMode == 8 || lineMode == 9) && xMin <= 0 && 0 <= xMax && yMin <= 0 && 0 <= yMax) {
+        // Vectors from the origin, which lies within the axis ranges (not merely within
+        // their offsets), so both ends convert safely.
         port->PenThickness(vectorPen.thickness, vectorPen.thickness);
         port->RGBForeColor(&vectorPen.colour);
         int oh = 0, ov = 0;

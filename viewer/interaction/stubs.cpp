@@ -74,12 +74,11 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     if (controls.markerGroup) SetControl32BitValue(controls.markerGroup, on ? 1 : 0);
 }
 
-// The header's check box while it exists, else the loaded chart's flag.
+// The loaded chart's flag, which the header's check box is set from.
 int BXGraphicsViewerWindow::LocalMarkersAreInUse()
 {
     static int logged = 0;
     LogOnce(&logged, "LocalMarkersAreInUse");
-    if (controls.markerGroup) return GetControl32BitValue(controls.markerGroup) == 1 ? 1 : 0;
     return chart.localMarkerInUse ? 1 : 0;
 }
 
