@@ -22,6 +22,8 @@
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -353,7 +355,15 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         RectRgn(plot, &clip);
         SectRgn(plot, saved, plot);
         SetClip(plot);
-        TheGlobalApplicationClass->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+        // Each matching region traces its outline; the outline is stroked in the pen as set.
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
+            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!region) continue;
+            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+            port->DrawPolyLine(nullptr);
+        }
         SetClip(saved);
     }
 

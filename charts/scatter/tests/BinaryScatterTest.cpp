@@ -8,6 +8,11 @@
 #include "charts/common/ChartDrawerFrame.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/Compaction.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "numerics/polygon/PlainPolygon.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -403,6 +408,258 @@ TEST_F(BinaryScatterTest, VectorsFromTheOriginReachEveryVisiblePointWhenTheOrigi
     }
     delete other;
     delete around;
+}
+
+TEST_F(BinaryScatterTest, SmallGroupsGetNoHullsOrMediansAndMeanSpokesOfZeroLength)
+{
+    // Groups of 1 (red), 2 (green) and 6 (blue) points.
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_EQ(objects, 10);
+    for (long i = 0; i < objects; i++) {
+        records[i]->editableSymbol = 1;
+        records[i]->editableSymbolSize = 4;
+        records[i]->symbolColor = kGroupColours[i < 1 ? 0 : i < 3 ? 1 : 2];
+    }
+    delete[] records;
+    viewer->SetLocalMarkerInUse(1);
+    for (int i = 0; i < 256; i++) {
+        viewer->chart.binaryColour[i] = kGroupColours[i % 3];
+        viewer->chart.binarySecondLineType[i] = 1;
+        viewer->chart.binaryLineType[i] = 1;
+    }
+    const RGBColor pen{30000, 30000, 0};
+    viewer->chart.controlColour = pen;
+    viewer->chart.frameLineThickness = 1;
+    viewer->chart.frameLineType = 1;
+    struct Case {
+        int line, red, green, blue, vector;
+        const char* what;
+    } cases[] = {
+        {10, 0, 0, 6, 0, "hulls only for more than two points"},
+        {11, 0, 2, 6, 0, "a lone point's mean spoke has no length"},
+        {12, 0, 0, 6, 0, "median spokes only for more than two points"},
+        {13, 0, 0, 0, 2, "every group's mean is a vertex"},
+        {14, 0, 0, 0, 0, "only one group has a median vertex"},
+        {5, 0, 1, 5, 0, "a lone point draws no line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPaletteValues(viewer, {}, {0, 0}, {c.line, 1});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[0]), c.red);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[1]), c.green);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[2]), c.blue);
+        EXPECT_EQ(SegmentsIn(trace, pen), c.vector);
+    }
+}
+
+TEST_F(BinaryScatterTest, MarkersStayWithoutLinesAndLabelObjectsKeepTheirHalo)
+{
+    // Markers in their group's colour (the point at x = 5 is green), lines grey.
+    MakeThreeLocalMarkerGroups(viewer);
+    for (int i = 0; i < 256; i++) viewer->chart.binaryColour[i] = RGBColor{30000, 30000, 30000};
+    auto greenAround = [&](int line, int hide) {
+        SetPaletteValues(viewer, {}, {0, hide}, {line, 1});
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        int h = 0, v = 0, n = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+        for (int dv = -5; dv <= 5; dv++)
+            for (int dh = -5; dh <= 5; dh++) {
+                const uint32_t p = Pixel(h + dh, v + dv);
+                n += (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80;
+            }
+        return n;
+    };
+    // The hide-markers box hides markers only while lines or areas are drawn.
+    EXPECT_GT(greenAround(1, 1), 3);
+    EXPECT_GT(greenAround(2, 0), 3);
+    EXPECT_EQ(greenAround(2, 1), 0);
+    EXPECT_EQ(Hits()->HowMany(), 9);
+
+    // A selected object drawn as its label instead of a marker is still haloed.
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    records[4]->flags |= kObjectSelectedBit;
+    records[4]->connectionType = 6;
+    delete[] records;
+    SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int h = 0, v = 0;
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+    EXPECT_NE(Pixel(h, v), 0xFFFFFFu);
+}
+
+TEST_F(BinaryScatterTest, TinyDataDrawNoLineForOnePointAndNoVertexWithinAPixel)
+{
+    struct Case {
+        std::vector<std::string> x, y;
+        int segments;
+        const char* what;
+    } cases[] = {
+        {{"3"}, {"4"}, 0, "one object"},
+        {{"1", "1.0000001", "2", "3"}, {"1", "1.0000001", "2", "3"}, 2, "a point within a pixel adds no vertex"},
+        {{"1", "2", "3"}, {"1", "2", "3"}, 2, "three points, two segments"},
+    };
+    const RGBColor red{65535, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* sheet = new HeadlessWorksheet("Tiny", {{"x", kBXSubNumbers, c.x}, {"y", kBXSubNumbers, c.y}});
+        int ok = 0;
+        BXGraphicsViewerWindow* other = MakeHeadlessViewer({sheet}, &ok);
+        ASSERT_NE(other, nullptr);
+        SizeWindow(other->GetWindowPtr(), 900, 800, false);
+        SetChartTypeByID(other, 24);
+        SetVariablePicks(other, 0, 1);
+        for (int i = 0; i < 256; i++) {
+            other->chart.binaryColour[i] = red;
+            other->chart.binarySecondLineType[i] = 1;
+            other->chart.binaryLineType[i] = 1;
+        }
+        SetPaletteValues(other, {}, {0, 0}, {4, 1});
+        {
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunTheScreenPass(other), 1);
+            EXPECT_EQ(SegmentsIn(trace, red), c.segments);
+        }
+        delete other;
+        delete sheet;
+    }
+}
+
+TEST_F(BinaryScatterTest, ThematicMarginsWidenTheWorldOfTheScatterOnly)
+{
+    // The core in drawing mode 0 sets the world from the ranges and the margins: the
+    // scatter takes its chart group's, the matrix scatter always its own plot margins.
+    double x[] = {0, 10}, y[] = {0, 10};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1};
+    ObjectParameters records[2];
+    ObjectParameters* objects[] = {&records[0], &records[1]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    viewer->chart.borderX = viewer->chart.borderY = 0.0;
+    viewer->ThematicMarginFractionX = viewer->ThematicMarginFractionY = 0.5;
+    auto pixelOfTen = [&](int type) {
+        viewer->chart.chartType = type;
+        PortDrawing d(300, 300, true);
+        int32_t size = 2;
+        ShortXYVectorWithDataPointer hits(&size);
+        EXPECT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 10, 0, 10, 1, 1, "Helvetica", static_cast<BXFontStyle>(0),
+                                               10, objects, arrays, index, nullptr, 0, &hits, 2, &data, 0),
+                  1);
+        int h = 0, v = 0;
+        d.port->GetIntegerCoordinates(10, 10, &h, &v);
+        return h;
+    };
+    const int scatter = pixelOfTen(24), matrix = pixelOfTen(44);
+    viewer->ThematicMarginFractionX = viewer->ThematicMarginFractionY = -1;
+    viewer->chart.chartType = 24;
+    EXPECT_NEAR(matrix, 299, 2);       // the world ends at 10
+    EXPECT_NEAR(scatter, 300 * 0.75, 2);  // the world ends at 15
+}
+
+TEST_F(BinaryScatterTest, FilterRegionsOverTheChartsVariablesAreOutlined)
+{
+    ASSERT_NE(app->GetFilterStore(), nullptr);
+    auto* rx = new double[4]{2, 8, 8, 2};
+    auto* ry = new double[4]{20, 20, 80, 80};
+    int ok = 0;
+    auto* region = new RegionForFilter("Box", new PlainPolygon(rx, ry, 4), "x", "y", nullptr, &ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_TRUE(app->GetFilterStore()->InsertNewRegionForFilter(region));
+    auto inkedAt = [&](double x, double y) {
+        int h = 0, v = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
+        return InkedAround(h, v, 1) > 0;
+    };
+    viewer->SetShouldWeDrawRegionsWhichMatchVariables(0, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(inkedAt(4, 20));
+    viewer->SetShouldWeDrawRegionsWhichMatchVariables(0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-region.png");
+    EXPECT_TRUE(inkedAt(4, 20));
+    EXPECT_TRUE(inkedAt(8, 50));
+    EXPECT_FALSE(inkedAt(4, 50));
+}
+
+TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
+{
+    // Three clouds of five points, each a local-marker group with its legend entry, two
+    // selected objects, error bars on Y, a linear fit with its equation; drawn with line
+    // mode 2, then with the groups' hulls.
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2.5", "1.5", "3", "2", "5", "6.5", "5.5", "7", "6", "8", "9.5", "8.5", "10", "9"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"10", "12", "25", "18", "5", "40", "35", "55", "48", "30", "70", "62", "90", "80", "75"}};
+    auto* clouds = new HeadlessWorksheet("Clouds", {x, y});
+    int ok = 0;
+    BXGraphicsViewerWindow* v = MakeHeadlessViewer({clouds}, &ok);
+    ASSERT_NE(v, nullptr);
+    SizeWindow(v->GetWindowPtr(), 900, 800, false);
+    SetChartTypeByID(v, 24);
+    SetVariablePicks(v, 0, 1);
+    long objects = 0;
+    ObjectParameters** records = v->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_EQ(objects, 15);
+    for (long i = 0; i < objects; i++) {
+        records[i]->editableSymbol = 1;
+        records[i]->editableSymbolSize = 4;
+        records[i]->symbolColor = kGroupColours[i / 5];
+    }
+    records[2]->flags |= kObjectSelectedBit;
+    records[12]->flags |= kObjectSelectedBit;
+    delete[] records;
+    v->SetLocalMarkerInUse(1);
+    for (int i = 0; i < 256; i++) {
+        v->chart.binaryColour[i] = kGroupColours[i % 3];
+        v->chart.binarySecondLineType[i] = 1;
+        v->chart.binaryLineType[i] = 1;
+    }
+    v->KillAndNULLViewersErrorBarParameters();
+    v->mirrors.errorBars = new SearchableBxNamedObjectList;
+    v->mirrors.errorBars->SetunsignedcharNo(0, 1);
+    ErrorBarSettingsForAVariable* bars = CreateErrorBarSettingsForAVariable();
+    bars->plusKind = 4;
+    bars->plusFixedValue = 6;
+    bars->capWidth = 6;
+    bars->lineThickness = 1;
+    bars->color = RGBColor{0x9000, 0, 0x9000};
+    v->mirrors.errorBars->Insert("y", bars, &ok);
+    Initialize_Curve_Fit_Parameters(&v->chart.curveFit);
+    v->chart.curveFit.curveFitOn = 1;
+    v->chart.curveFit.curveKind = 1;
+    v->chart.curveFit.equationLabel = 1;
+    v->chart.curveFit.penThickness = 2;
+    v->chart.legendShown[0] = 1;
+    v->chart.legendRect[0] = longRect{120, 0, 420, 0};
+    v->mirrors.opacities[0] = 0.35f;
+    auto pixel = [&](int h, int vv) { return ProbePortPixel(v->GetBaseWindowPort(), h, vv) & 0xFFFFFF; };
+    for (auto [line, area, file] : {std::tuple{2, 1, "/build/binary-scatter-review-lines.png"},
+                                    {1, 7, "/build/binary-scatter-review-hulls.png"}}) {
+        SCOPED_TRACE(file);
+        SetPaletteValues(v, {}, {0, 0}, {line, area});
+        v->refitPending = 1;
+        ASSERT_EQ(RunTheScreenPass(v), 1);
+        ASSERT_EQ(RunTheScreenPass(v), 1);
+        (void)SnapshotPortToPNG(v->GetBaseWindowPort(), (std::string(QUOREL_SOURCE_DIR) + file).c_str());
+        EXPECT_EQ(v->drawing.chartLegendDrawn[0], 1);
+        EXPECT_NE(v->chart.curveFits, nullptr);
+        EXPECT_EQ(v->window.hitList->HowMany(), 15);
+        GraphicsPort* port = v->GetGraphicsPort();
+        int h = 0, vv = 0;
+        port->GetIntegerCoordinates(1.5, 25, &h, &vv);  // the halo around a selected marker
+        EXPECT_NE(pixel(h - 5, vv), 0xFFFFFFu);
+        port->GetIntegerCoordinates(6.5, 35 + 6, &h, &vv);  // the top of an error bar
+        int inked = 0;
+        for (int dv = -2; dv <= 2; dv++)
+            for (int dh = -2; dh <= 2; dh++) inked += pixel(h + dh, vv + dv) != 0xFFFFFFu;
+        EXPECT_GT(inked, 0);
+        port->GetIntegerCoordinates(6, 42, &h, &vv);  // inside the middle cloud's hull
+        EXPECT_EQ(pixel(h, vv) != 0xFFFFFFu, area == 7);
+    }
+    delete v;
+    delete clouds;
 }
 
 TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesThinned)
