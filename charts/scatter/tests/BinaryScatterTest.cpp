@@ -56,9 +56,11 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
-        // Open circles of a size that shows, and no lines, so the markers stand alone.
+        // Open circles of a size that shows, and no lines, so the markers stand alone: the
+        // worksheet's marker, drawn while the objects' own markers are not in use.
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
+        viewer->SetLocalMarkerInUse(0);
         SetChartTypeByID(viewer, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
