@@ -169,8 +169,13 @@ bool HullOfGroup(GraphicsPort* port, double** arrays, const std::vector<long>& m
             y.push_back(arrays[1][i]);
         }
     if (x.size() < 3) return false;
+    // The tolerances at the group's first point that converts to pixels safely (on a
+    // logarithmic axis a pixel's world size depends on where it is taken).
+    const DFPRect box = SafeDrawingBox(port);
+    size_t at = 0;
+    while (at + 1 < x.size() && !InRange(box, x[at], y[at])) at++;
     double dx = 0, dy = 0;
-    WorldSizeOfOnePixelAt(port, x[0], y[0], &dx, &dy);
+    if (InRange(box, x[at], y[at])) WorldSizeOfOnePixelAt(port, x[at], y[at], &dx, &dy);
     long corners = 0;
     DFPXYPoint* hull = Get_Convex_Hull(x.data(), y.data(), static_cast<long>(x.size()), &corners, dx, dy);
     if (!hull) return false;
