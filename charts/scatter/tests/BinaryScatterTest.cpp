@@ -933,4 +933,35 @@ TEST_F(BinaryScatterTest, TheCoreInAxesOnlyModesDrawsNoDataAndLeavesTheHitListEm
         EXPECT_EQ(hits.HowMany(), entries);
     }
 }
+
+TEST_F(BinaryScatterTest, ASelectedObjectOutOfRangeHasNoHaloAndNoEntry)
+{
+    // Ranges 0 to 5 with wide margins: (6, 6) lies in the port's world but out of range.
+    double x[] = {2, 6}, y[] = {2, 6};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1};
+    ObjectParameters records[2];
+    records[0].flags |= kObjectSelectedBit;
+    records[1].flags |= kObjectSelectedBit;
+    ObjectParameters* objects[] = {&records[0], &records[1]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    viewer->chart.borderX = viewer->chart.borderY = 0.5;
+    viewer->chart.axes2DDrawn = 0;
+    PortDrawing d(300, 300, true);
+    int32_t size = 2;
+    ShortXYVectorWithDataPointer hits(&size);
+    DrawTraceCapture trace;
+    ASSERT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 5, 0, 5, 1, 1, "Helvetica", static_cast<BXFontStyle>(0), 10,
+                                           objects, arrays, index, nullptr, 0, &hits, 2, &data, 0),
+              1);
+    d.port->FlushPort();
+    EXPECT_EQ(hits.HowMany(), 1);
+    // Halos are the fills at the halo opacity.
+    int halos = 0;
+    for (const auto& e : trace.Entries())
+        halos += e.operation.find("ill") != std::string::npos && std::fabs(e.fillColor[3] * e.alpha - 0.6) < 0.01;
+    EXPECT_EQ(halos, 1);
+}
+
 }  // namespace
