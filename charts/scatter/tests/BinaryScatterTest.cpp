@@ -381,6 +381,30 @@ TEST_F(BinaryScatterTest, LineModesOverThreeGroupsTraceTheirVerticesInTheirPens)
     }
 }
 
+TEST_F(BinaryScatterTest, AreaModesOverThreeGroupsFillOnePolygonOrEachGroupsHull)
+{
+    MakeThreeLocalMarkerGroups(viewer);
+    const RGBColor fill{0, 50000, 50000};
+    SetFillSettings(viewer, kFillWithColour, fill, 0);
+    auto fillsIn = [](const DrawTraceCapture& trace, const RGBColor& c) {
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            n += (e.operation == "fill" || e.operation == "CGContextFillPath" || e.operation == "CGContextEOFillPath") &&
+                 std::fabs(e.fillColor[0] - c.red / 65535.0) < 0.02 &&
+                 std::fabs(e.fillColor[1] - c.green / 65535.0) < 0.02 &&
+                 std::fabs(e.fillColor[2] - c.blue / 65535.0) < 0.02;
+        return n;
+    };
+    for (int area = 2; area <= 8; area++) {
+        SCOPED_TRACE(area);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, area});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(fillsIn(trace, fill), area <= 6 ? 1 : 0);
+        for (const RGBColor& c : kGroupColours) EXPECT_EQ(fillsIn(trace, c), area == 7 ? 1 : 0);
+    }
+}
+
 TEST_F(BinaryScatterTest, VectorsFromTheOriginReachEveryVisiblePointWhenTheOriginIsInRange)
 {
     HeadlessColumn x{"x", kBXSubNumbers, {"-2", "1", "3", "-1"}};
