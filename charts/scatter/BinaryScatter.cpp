@@ -36,7 +36,10 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <map>
 #include <numeric>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -97,20 +100,19 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayInde
     return true;
 }
 
-bool SameMarker(const ObjectParameters* a, const ObjectParameters* b)
-{
-    return a && b && a->editableSymbol == b->editableSymbol && a->editableSymbolSize == b->editableSymbolSize &&
-           a->symbolColor.red == b->symbolColor.red && a->symbolColor.green == b->symbolColor.green &&
-           a->symbolColor.blue == b->symbolColor.blue;
-}
-
 // Local-marker groups: one per combination of marker, size and colour, numbered in order
 // of first appearance (unique holds one representative each); an object matching none
 // stays in group 0. Each object draws its own marker; a group's look is the place of its
-// representative in the local-marker list (0 when it is not there).
+// representative in the local-marker list (0 when it is not there). Both lookups go
+// through maps, so many distinct markers cost no more than a sort.
 void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectParameters** unique, long uniqueCount,
                                 SearchableBxNamedObjectList* markerList, ScatterGroups* g)
 {
+    using Style = std::tuple<int16_t, int16_t, uint16_t, uint16_t, uint16_t>;
+    auto styleOf = [](const ObjectParameters* o) {
+        return Style{o->editableSymbol, o->editableSymbolSize, o->symbolColor.red, o->symbolColor.green,
+                     o->symbolColor.blue};
+    };
     const auto n = static_cast<size_t>(uniqueCount);
     g->group.assign(static_cast<size_t>(count), 0);
     g->markerOf.assign(static_cast<size_t>(count), 0);
@@ -119,27 +121,26 @@ void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectPa
     g->colour.assign(n, RGBColor{0, 0, 0});
     g->members.assign(n, {});
     g->lookIndex.assign(n, 0);
+    std::unordered_map<const void*, long> listed;
+    for (int32_t e = 0; markerList && e < markerList->Howmany(); e++)
+        listed.emplace(markerList->GetPointerToDataAbsolutePos(e), e % 256);
+    std::map<Style, size_t> groupOf;
     for (size_t k = 0; k < n; k++) {
-        if (unique[k]) g->colour[k] = unique[k]->symbolColor;
+        if (!unique[k]) continue;
+        g->colour[k] = unique[k]->symbolColor;
+        groupOf.emplace(styleOf(unique[k]), k);
         if (!markerList) {
             g->lookIndex[k] = static_cast<long>(k % 256);
-            continue;
+        } else if (auto at = listed.find(unique[k]); at != listed.end()) {
+            g->lookIndex[k] = at->second;
         }
-        for (int32_t e = 0; e < markerList->Howmany(); e++)
-            if (markerList->GetPointerToDataAbsolutePos(e) == unique[k]) {
-                g->lookIndex[k] = e % 256;
-                break;
-            }
     }
     for (long i = 0; i < count; i++) {
         const auto at = static_cast<size_t>(i);
         ObjectParameters* o = objects[i];
         size_t k = 0;
-        for (size_t u = 0; o && u < n; u++)
-            if (SameMarker(unique[u], o)) {
-                k = u;
-                break;
-            }
+        if (o)
+            if (auto found = groupOf.find(styleOf(o)); found != groupOf.end()) k = found->second;
         g->group[at] = static_cast<int32_t>(k);
         if (o) {
             g->markerOf[at] = o->editableSymbol;
