@@ -70,12 +70,15 @@ ChartScreenFrame::~ChartScreenFrame()
 
 ChartPrintFrame::ChartPrintFrame(BXGraphicsViewerWindow* viewer) : v(viewer)
 {
+    wasRendering = v->drawing.renderingOutput;
+    v->drawing.renderingOutput = 1;
     port = new (std::nothrow) GraphicsPort(v->chart.frame, v->mirrors.liveDiagramArea);
     if (port) v->ProvideCGContextToSubSystemsPrintOrMetaFile(port);
 }
 
 ChartPrintFrame::~ChartPrintFrame()
 {
+    v->drawing.renderingOutput = wasRendering;
     if (!port) return;
     port->EndDrawing();
     if (v->drawing.handedPort == port) v->drawing.handedPort = nullptr;

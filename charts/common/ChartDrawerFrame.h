@@ -6,7 +6,8 @@
 // sets the theme background and, with a data view, narrows the clip to the chart (inset by
 // one pixel) and hands the port to the drawing subsystems. Its destructor restores all of
 // it on every exit. Print, picture, PDF and copy: ChartPrintFrame makes a port on the
-// chart's pane and its exact twin and deletes it at the end.
+// chart's pane and its exact twin and deletes it at the end; while it lives the viewer
+// renders for output, so the drawers called inside follow the output rules below.
 //
 // Output rules: a print drawing builds a scratch hit list that the frame frees; it never
 // touches the viewer's screen hit list, posts no pane message and records no axis
@@ -62,6 +63,7 @@ public:
 private:
     BXGraphicsViewerWindow* v;
     GraphicsPort* port = nullptr;
+    int32_t wasRendering = 0;
 };
 
 // The body's variable check: on screen a missing pick posts pane condition 0 (insufficient

@@ -16,11 +16,14 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/labels/ObjectLabels.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -33,7 +36,10 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <map>
 #include <numeric>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -47,6 +53,7 @@ struct ScatterGroups {
     std::vector<std::vector<long>> members;
     std::vector<int> markerOf, sizeOf;   // per object: its source's marker and size
     std::vector<RGBColor> markerColour;  // per object
+    std::vector<long> lookIndex;         // per group number: its entry of the line look table
 };
 
 bool InRange(const DFPRect& w, double x, double y)
@@ -88,7 +95,60 @@ bool AssignTheDataSourceGroups(BXVirtualDataBase* view, const int32_t* arrayInde
         if (g->members[k].empty()) g->colour[k] = g->markerColour[static_cast<size_t>(i)];
         g->members[k].push_back(i);
     }
+    g->lookIndex.resize(g->members.size());
+    for (size_t k = 0; k < g->lookIndex.size(); k++) g->lookIndex[k] = static_cast<long>(k % 256);
     return true;
+}
+
+// Local-marker groups: one per combination of marker, size and colour, numbered in order
+// of first appearance (unique holds one representative each); an object matching none
+// stays in group 0. Each object draws its own marker; a group's look is the place of its
+// representative in the local-marker list (0 when it is not there). Both lookups go
+// through maps, so many distinct markers cost no more than a sort.
+void AssignTheLocalMarkerGroups(ObjectParameters** objects, long count, ObjectParameters** unique, long uniqueCount,
+                                SearchableBxNamedObjectList* markerList, ScatterGroups* g)
+{
+    using Style = std::tuple<int16_t, int16_t, uint16_t, uint16_t, uint16_t>;
+    auto styleOf = [](const ObjectParameters* o) {
+        return Style{o->editableSymbol, o->editableSymbolSize, o->symbolColor.red, o->symbolColor.green,
+                     o->symbolColor.blue};
+    };
+    const auto n = static_cast<size_t>(uniqueCount);
+    g->group.assign(static_cast<size_t>(count), 0);
+    g->markerOf.assign(static_cast<size_t>(count), 0);
+    g->sizeOf.assign(static_cast<size_t>(count), 0);
+    g->markerColour.assign(static_cast<size_t>(count), RGBColor{0, 0, 0});
+    g->colour.assign(n, RGBColor{0, 0, 0});
+    g->members.assign(n, {});
+    g->lookIndex.assign(n, 0);
+    std::unordered_map<const void*, long> listed;
+    for (int32_t e = 0; markerList && e < markerList->Howmany(); e++)
+        listed.emplace(markerList->GetPointerToDataAbsolutePos(e), e % 256);
+    std::map<Style, size_t> groupOf;
+    for (size_t k = 0; k < n; k++) {
+        if (!unique[k]) continue;
+        g->colour[k] = unique[k]->symbolColor;
+        groupOf.emplace(styleOf(unique[k]), k);
+        if (!markerList) {
+            g->lookIndex[k] = static_cast<long>(k % 256);
+        } else if (auto at = listed.find(unique[k]); at != listed.end()) {
+            g->lookIndex[k] = at->second;
+        }
+    }
+    for (long i = 0; i < count; i++) {
+        const auto at = static_cast<size_t>(i);
+        ObjectParameters* o = objects[i];
+        size_t k = 0;
+        if (o)
+            if (auto found = groupOf.find(styleOf(o)); found != groupOf.end()) k = found->second;
+        g->group[at] = static_cast<int32_t>(k);
+        if (o) {
+            g->markerOf[at] = o->editableSymbol;
+            g->sizeOf[at] = o->editableSymbolSize;
+            g->markerColour[at] = o->symbolColor;
+        }
+        g->members[k].push_back(i);
+    }
 }
 
 void PolishThePolygon(GraphicsPort* port, const std::vector<DFPXYPoint>& v, bool smooth)
@@ -110,8 +170,13 @@ bool HullOfGroup(GraphicsPort* port, double** arrays, const std::vector<long>& m
             y.push_back(arrays[1][i]);
         }
     if (x.size() < 3) return false;
+    // The tolerances at the group's first point that converts to pixels safely (on a
+    // logarithmic axis a pixel's world size depends on where it is taken).
+    const DFPRect box = SafeDrawingBox(port);
+    size_t at = 0;
+    while (at + 1 < x.size() && !InRange(box, x[at], y[at])) at++;
     double dx = 0, dy = 0;
-    WorldSizeOfOnePixelAt(port, x[0], y[0], &dx, &dy);
+    if (InRange(box, x[at], y[at])) WorldSizeOfOnePixelAt(port, x[at], y[at], &dx, &dy);
     long corners = 0;
     DFPXYPoint* hull = Get_Convex_Hull(x.data(), y.data(), static_cast<long>(x.size()), &corners, dx, dy);
     if (!hull) return false;
@@ -152,58 +217,49 @@ void BXGraphicsViewerWindow::NewBinaryScatterEntry(int16_t depth, int16_t flags,
     reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->NewBinaryScatter(depth, flags, device, 0, -1);
 }
 
+namespace {
+
+// What the screen and the output drawings share once their frame has made the port: the
+// picks and data checked, the port moved onto the chart, the ranges, the core. On screen
+// the hit list is the viewer's and missing picks or data post their pane condition; in
+// print, pictures, PDF and copies the hit list is a scratch one freed here, and nothing a
+// later click reads is recorded.
+void DrawTheScatterChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutput output)
+{
+    if (!port || !v->chart.dataView) return;
+    int32_t picks[2] = {v->chart.picks[0], v->chart.picks[1]};
+    if (!ChartVariablesAreChosen(v, picks, 2, output, port)) return;
+    if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
+    DefinedDataArrays* data = BuildChartDataArrays(v, picks, 2, output, port);
+    if (!data) return;
+    MoveThePortOntoTheChart(v, port, output);
+    BinaryChartRanges r;
+    ObtainTheBinaryChartRanges(v, data, output, &r);
+    const long count = data->GetNumberOfDefinedObjects();
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, count, output);
+    if (hits && count > 0 &&
+        !v->DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
+                                 static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(),
+                                 data->GetDefinedDFPArrays(), data->GetDefinedArrayIndex(),
+                                 data->GetDefinedObjectNames(), r.drawingMode, hits, count, data,
+                                 output == ChartOutput::Screen ? 1 : 0))
+        SendCharMessage("Plot failed");
+    ReleaseTheChartHitList(v, hits);
+    delete data;
+}
+
+}  // namespace
+
 void BXGraphicsViewerWindow::NewBinaryScatter(int16_t depth, int16_t, GDHandle, int, long)
 {
     ChartScreenFrame frame(this, depth);
-    GraphicsPort* port = frame.Port();
-    if (!frame.Drawable()) return;
-    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Screen, port)) return;
-    DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    DefinedDataArrays* data = BuildChartDataArrays(this, picks, 2, ChartOutput::Screen, port);
-    if (!data) return;
-    MoveThePortOntoTheChart(this, port, ChartOutput::Screen);
-    BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(this, data, ChartOutput::Screen, &r);
-    const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, count, ChartOutput::Screen);
-    if (hits && count > 0 &&
-        !DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
-                              static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(), data->GetDefinedDFPArrays(),
-                              data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits, count,
-                              data, 1))
-        SendCharMessage("Plot failed");
-    delete data;
+    if (frame.Drawable()) DrawTheScatterChart(this, frame.Port(), ChartOutput::Screen);
 }
 
 void BXGraphicsViewerWindow::NewBinaryScatterPrintOrPict()
 {
     ChartPrintFrame frame(this);
-    GraphicsPort* port = frame.Port();
-    if (!port || !chart.dataView) return;
-    int32_t picks[2] = {chart.picks[0], chart.picks[1]};
-    if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Print, port)) return;
-    DefinedDataArrays* data = BuildChartDataArrays(this, picks, 2, ChartOutput::Print, port);
-    if (!data) return;
-    MoveThePortOntoTheChart(this, port, ChartOutput::Print);
-    BinaryChartRanges r;
-    ObtainTheBinaryChartRanges(this, data, ChartOutput::Print, &r);
-    const long count = data->GetNumberOfDefinedObjects();
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(this, count, ChartOutput::Print);
-    // Printing and exporting record nothing a later click reads: no axis rectangles, a
-    // scratch hit list, no integration vectors.
-    const uint8_t interactive = drawing.interactiveChart, active = drawing.drawingActiveChart;
-    drawing.drawingActiveChart = 0;
-    if (hits && count > 0 &&
-        !DrawTheBinaryScatter(port, r.xMin, r.xMax, r.yMin, r.yMax, r.xStep, r.yStep, "Helvetica",
-                              static_cast<BXFontStyle>(0), 10, data->GetTheObjectList(), data->GetDefinedDFPArrays(),
-                              data->GetDefinedArrayIndex(), data->GetDefinedObjectNames(), r.drawingMode, hits, count,
-                              data, 0))
-        SendCharMessage("Plot failed");
-    drawing.interactiveChart = interactive;
-    drawing.drawingActiveChart = active;
-    ReleaseTheChartHitList(this, hits);
-    delete data;
+    DrawTheScatterChart(this, frame.Port(), ChartOutput::Print);
 }
 
 int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin, double xMax, double yMin,
@@ -215,9 +271,14 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
 {
     const int32_t type = chart.chartType;
     BXVirtualDataBase* view = chart.dataView;
-    // 1. World with the plot margins.
+    // Print, picture, PDF and copy drawings leave every one-shot request to the screen.
+    const bool output = drawing.renderingOutput != 0;
+    // 1. World with the plot margins; a scatter in a chart group takes the group's.
     port->BeginDrawing(GetWindowPtr(), 1);
-    const double mx = (xMax - xMin) * chart.borderX, my = (yMax - yMin) * chart.borderY;
+    const bool thematic = type == 24 && ThematicMarginFractionX >= 0;
+    const double fx = thematic ? ThematicMarginFractionX : chart.borderX;
+    const double fy = thematic ? ThematicMarginFractionY : chart.borderY;
+    const double mx = (xMax - xMin) * fx, my = (yMax - yMin) * fy;
     port->World(xMin - mx, yMin - my, xMax + mx, yMax + my);
     port->AxisOrientation(0, 0);
     port->SetPortATSUMode(1);
@@ -238,7 +299,19 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             port->DrawXYAxisLabels(xMin, yMin, xMax, yMax, xStep, yStep, xName, yName);
         }
     } else if (axes) {
-        if (chart.axes2DDrawn) port->DrawXYAxis(axes);
+        if (chart.axes2DDrawn) {
+            if (drawingMode == 1000) {
+                // The cell shows its data in the frame without axes of its own.
+                int states[4] = {0, 0, 0, 0};
+                axes->SetAxisStateForAllAxisAndReturnPreviousState(&states[0], &states[1], &states[2], &states[3]);
+                port->DrawXYAxis(axes);
+                axes->SetAxisStateForAllAxisAndReturnPreviousState(&states[0], &states[1], &states[2], &states[3]);
+            } else {
+                port->DrawXYAxis(axes);
+            }
+            if (drawingMode == 200 && type == 44 && GetPallettesPopupMenuValue(2) == 2)
+                port->DrawLowerXVariableNameInCentre(axes);
+        }
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     }
     if (drawingMode == 100 || drawingMode == 200) {
@@ -279,11 +352,85 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         RestoreCGGraphicsState();
     };
 
-    // 7. Groups.
+    // Filter regions drawn over the same two variables.
+    if (pages.loadedChart < 0) {
+        SendCharMessage("@ scatter regions without chart");
+        Core_Sys_Beep(100);
+    } else if (ShouldWeDrawRegionsWhichMatchVariables(pages.loadedChart) && TheGlobalApplicationClass) {
+        GetClip(saved);
+        RectRgn(plot, &clip);
+        SectRgn(plot, saved, plot);
+        SetClip(plot);
+        // Each matching region traces its outline; the outline is stroked in the pen as set.
+        FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
+        SearchableBxNamedObjectList* regions = store ? store->GetPointerToRegionList() : nullptr;
+        for (int32_t i = 0; regions && i < regions->Howmany(); i++) {
+            auto* region = static_cast<RegionForFilter*>(regions->GetPointerToDataAbsolutePos(i));
+            if (!region) continue;
+            region->DrawTheFilterIfVariablesMatch(port, xName, yName, nullptr);
+            port->DrawPolyLine(nullptr);
+        }
+        SetClip(saved);
+    }
+
+    // 7. Groups: by local marker when objects carry their own, else by data source.
     ScatterGroups groups;
-    AssignTheDataSourceGroups(view, arrayIndex, count, &groups);
+    std::vector<long> objectIndexes(static_cast<size_t>(count));
+    for (long i = 0; i < count; i++) objectIndexes[static_cast<size_t>(i)] = arrayIndex ? arrayIndex[i] : i;
+    long uniqueCount = 0;
+    int largestMarker = 0;
+    ObjectParameters** unique =
+        objects ? CreateListOfAllTheUniqueObjects(objects, count, objectIndexes.data(), &uniqueCount, &largestMarker)
+                : nullptr;
+    if (type == 24 && unique) EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique);
+    const bool local = LocalMarkersAreInUse() == 1 && unique && uniqueCount > 0;
+    if (local)
+        AssignTheLocalMarkerGroups(objects, count, unique, uniqueCount, chart.localMarkers[0], &groups);
+    else
+        AssignTheDataSourceGroups(view, arrayIndex, count, &groups);
+    if (local && GroupColourCopyRequest && !output) {
+        for (size_t g = 0; g < groups.colour.size(); g++) chart.binaryColour[g % 256] = groups.colour[g];
+        GroupColourCopyRequest = 0;
+    }
     RGBColor selection{0, 0, 65535};
     if (TheGlobalApplicationClass) selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+
+    // 8. and 18. Fits: per group or for the series, behind or in front of the data.
+    auto fits = [&]() {
+        Curve_Fit_Parameters& f = chart.curveFit;
+        std::vector<long> groupOf(groups.group.begin(), groups.group.end());
+        std::vector<long> lookMap(groups.lookIndex.begin(), groups.lookIndex.end());
+        lookMap.push_back(0);
+        auto perGroup = [&]() {
+            GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(arrays, count, 0, groupOf.data(),
+                                                             static_cast<long>(groups.colour.size()),
+                                                             groups.colour.data(), local ? lookMap.data() : nullptr);
+        };
+        auto forSeries = [&]() {
+            long variables[2] = {chart.picks[0], chart.picks[1]};
+            GenerateCurveFitIfRequired(arrays, 1, 1, count, 0, drawing.equationCounters[1], variables, chart.picks[1]);
+        };
+        if (f.curveKindSource == 2 && f.refitAfterChanges) {
+            char** names = data ? data->GetDefinedVariableNames() : nullptr;
+            const int kind = TheGlobalApplicationClass && names
+                                 ? TheGlobalApplicationClass->GetFirstTypeOfCurveFitFforThisPair(names[0], names[1])
+                                 : 0;
+            if (kind != 0 && kind != 9) {
+                const int32_t oldKind = f.curveKind, oldSource = f.curveKindSource;
+                f.curveKind = kind;
+                f.curveKindSource = 1;
+                perGroup();
+                f.curveKind = oldKind;
+                f.curveKindSource = oldSource;
+            }
+        } else if (f.refitAfterChanges) {
+            perGroup();
+        } else {
+            forSeries();
+        }
+        DrawCurveFits(xMin, xMax, yMin, yMax, port, 0);
+    };
+    if (chart.curveFit.fittedCurveStep) fits();
 
     // 9. Options.
     const bool smooth = (type == 24 || type == 44) && GetPallettesCheckBoxValue(0) == 1;
@@ -307,12 +454,16 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         *mask = DashMask(*lineType);
         *colour = chart.binaryColour[i];
     };
+    auto groupLook = [&](size_t g, int* thickness, const char** mask, RGBColor* colour, int* lineType) {
+        look(groups.lookIndex[g], thickness, mask, colour, lineType);
+    };
 
-    // The pen of the vectors from the origin and of the lines through the group centres.
+    // The pen of the vectors from the origin and of the lines through the group centres:
+    // the chart's drawing-tool line, whose colour also outlines the filled areas.
     struct {
         int thickness = 1, lineType = 1;
         RGBColor colour{0, 0, 0};
-    } vectorPen;
+    } vectorPen{chart.frameLineThickness, chart.frameLineType, chart.controlColour};
 
     // 10. Area.
     if (areaMode > 1 && areaMode <= 7) {
@@ -327,7 +478,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 order.resize(static_cast<size_t>(count));
                 std::iota(order.begin(), order.end(), 0);
             }
-            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == 24) {
+            if ((areaMode == 2 || areaMode == 3) && drawing.drawingActiveChart && type == 24 && !output) {
                 if (GetSelectedActionSelButton() > 1)
                     KillAnyVectorsForNumericalIntegration();
                 else
@@ -385,7 +536,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                 int thickness = 1, lineType = 1;
                 const char* mask = nullptr;
                 RGBColor colour{};
-                look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+                groupLook(g, &thickness, &mask, &colour, &lineType);
                 if (lineType == kNoLineType) continue;
                 port->PenThickness(thickness, thickness);
                 port->RGBForeColor(&colour);
@@ -454,7 +605,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             order.resize(static_cast<size_t>(count));
             std::iota(order.begin(), order.end(), 0);
         }
-        if (lineMode == 2 && drawing.drawingActiveChart && type == 24) {
+        if (lineMode == 2 && drawing.drawingActiveChart && type == 24 && !output) {
             if (GetSelectedActionSelButton() > 1)
                 KillAnyVectorsForNumericalIntegration();
             else
@@ -484,7 +635,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             int thickness = 1, lineType = 1;
             const char* mask = nullptr;
             RGBColor colour{};
-            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            groupLook(g, &thickness, &mask, &colour, &lineType);
             if (lineType == kNoLineType) continue;
             port->PenThickness(thickness, thickness);
             port->RGBForeColor(&colour);
@@ -500,7 +651,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             int thickness = 1, lineType = 1;
             const char* mask = nullptr;
             RGBColor colour{};
-            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            groupLook(g, &thickness, &mask, &colour, &lineType);
             if (lineType == kNoLineType) continue;
             if (groupLineColour == 1) colour = groups.colour[g];
             port->PenThickness(thickness, thickness);
@@ -509,9 +660,9 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             port->DrawPolyLine(mask);
         }
         unclip();
-    } else if ((lineMode == 8 || lineMode == 9) && world.left <= 0 && 0 <= world.right && world.bottom <= 0 &&
-             0 <= world.top) {
-        // Vectors from the origin, which lies within the ranges, so both ends convert safely.
+    } else if ((lineMode == 8 || lineMode == 9) && xMin <= 0 && 0 <= xMax && yMin <= 0 && 0 <= yMax) {
+        // Vectors from the origin, which lies within the axis ranges (not merely within
+        // their offsets), so both ends convert safely.
         port->PenThickness(vectorPen.thickness, vectorPen.thickness);
         port->RGBForeColor(&vectorPen.colour);
         int oh = 0, ov = 0;
@@ -570,7 +721,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             int thickness = 1, lineType = 1;
             const char* mask = nullptr;
             RGBColor colour{};
-            look(static_cast<long>(g), &thickness, &mask, &colour, &lineType);
+            groupLook(g, &thickness, &mask, &colour, &lineType);
             if (groupLineColour == 1) colour = groups.colour[g];
             port->PenThickness(thickness, thickness);
             port->RGBForeColor(&colour);
@@ -624,59 +775,95 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->SetTextSize(textSize);
     port->PenThickness(1, 1);
     port->SetFont(fontName);
-    DrawCurveFits(xMin, xMax, yMin, yMax, port, 0);
+    if (!chart.curveFit.fittedCurveStep) fits();
 
-    // 19. Legend of the data sources.
+    // 19. Legend of the object groups: the local markers or the data sources. The box is
+    // measured from its corner, drawn moved by the global offset, and stays where it was
+    // measured. The drawn flag says whether a legend was drawn.
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
     DisposeRgn(saved);
     DisposeRgn(plot);
     if (!chart.legendShown[0]) {
         drawing.chartLegendDrawn[0] = 0;
+        delete[] unique;
         return 1;
     }
-    DrawTheDataSourceLegendOfTheScatter(port);
+    const int local = LocalMarkersAreInUse() == 1;
+    DrawTheGroupLegendOfTheScatter(port, local ? unique : nullptr, uniqueCount, largestMarker, local);
+    delete[] unique;
     return 1;
 }
 
-int BXGraphicsViewerWindow::DrawTheDataSourceLegendOfTheScatter(GraphicsPort* port)
+int BXGraphicsViewerWindow::DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique,
+                                                           long uniqueCount, int largestMarker, int localMarkers)
 {
     BXVirtualDataBase* view = chart.dataView;
     RGBColor black{0, 0, 0};
+    ViewerStandardLegendProperty& legend = chart.standardLegend;
+    longRect& rect = chart.legendRect[0];
     int drawn = 0;
-    SearchableBxNamedObjectList* sources = view ? view->CreateNamelistForActiveOriginDataSourceNames() : nullptr;
-    const long n = sources ? sources->Howmany() : 0;
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (sources && n > 0 && copy) {
-        std::vector<RGBColor> colours(static_cast<size_t>(n));
-        std::vector<unsigned short> numbers(static_cast<size_t>(n));
-        std::vector<short> sizes(static_cast<size_t>(n));
-        int largest = 0;
-        for (long s = 0; s < n; s++) {
-            int m = 0, size = 0;
-            view->GetOriginColorAndMarkerForActiveStateDatasource(s, &colours[static_cast<size_t>(s)], &m, &size);
-            numbers[static_cast<size_t>(s)] = static_cast<unsigned short>(m);
-            sizes[static_cast<size_t>(s)] = static_cast<short>(size);
-            largest = std::max(largest, size);
-        }
-        longRect& rect = chart.legendRect[0];
+    auto drawTheLegend = [&](auto measure, auto draw) {
+        auto* copy = new (std::nothrow) GraphicsPort(port);
+        if (!copy) return;
         rect.right = rect.left + 80;
-        long width = 0, height = 0, itemHeight = 0;
-        ViewerStandardLegendProperty& legend = chart.standardLegend;
-        DataSourceOriginNameAndSymbolPreProcess(sources, &width, &height, 0, 0, legend.fontName,
-                                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect,
-                                                GetWindowPtr(), copy, &itemHeight, largest);
+        long width = 0, height = 0;
+        measure(copy, &width, &height);
         rect.right = rect.left + static_cast<int32_t>(width);
         rect.bottom = rect.top + static_cast<int32_t>(height);
         const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
         longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
         copy->ChangeGraphicsPortDimensions(shown);
-        DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1, &black,
-                                          &shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+        draw(copy, &shown);
+        copy->EndDrawing();
+        if (drawing.handedPort == copy) drawing.handedPort = nullptr;
+        delete copy;
         drawing.chartLegendDrawn[0] = 1;
         drawn = 1;
+    };
+    const auto legendStyle = static_cast<BXFontStyle>(legend.textStyle);
+    if (localMarkers) {
+        SearchableBxNamedObjectList* names = chart.localMarkers[0];
+        if (unique && names && EnsureThatTheLocalMarkerListIsLongEnaugh(uniqueCount, unique))
+            drawTheLegend(
+                [&](GraphicsPort* copy, long* width, long* height) {
+                    long itemHeight = 0;
+                    LocalMarkerLegendPreProcess(names, uniqueCount, largestMarker, width, height, 0, 0,
+                                                legend.fontName, legendStyle, legend.textSize, &rect, GetWindowPtr(),
+                                                copy, &itemHeight);
+                },
+                [&](GraphicsPort* copy, longRect* shown) {
+                    DrawLocalMarkerGroupNameAndSymbol(names, unique, uniqueCount, largestMarker, -1, &black, shown,
+                                                      GetWindowPtr(), copy, &legend, 1, chart.orderMaps[5]);
+                });
+        return drawn;
     }
-    delete copy;
+    SearchableBxNamedObjectList* sources = view ? view->CreateNamelistForActiveOriginDataSourceNames() : nullptr;
+    const long n = sources ? sources->Howmany() : 0;
+    if (n > 0) {
+        std::vector<RGBColor> colours(static_cast<size_t>(n));
+        std::vector<unsigned short> numbers(static_cast<size_t>(n));
+        std::vector<short> sizes(static_cast<size_t>(n));
+        int largest = 0;
+        for (long k = 0; k < n; k++) {
+            int m = 0, size = 0;
+            view->GetOriginColorAndMarkerForActiveStateDatasource(k, &colours[static_cast<size_t>(k)], &m, &size);
+            numbers[static_cast<size_t>(k)] = static_cast<unsigned short>(m);
+            sizes[static_cast<size_t>(k)] = static_cast<short>(size);
+            largest = std::max(largest, size);
+        }
+        drawTheLegend(
+            [&](GraphicsPort* copy, long* width, long* height) {
+                long itemHeight = 0;
+                DataSourceOriginNameAndSymbolPreProcess(sources, width, height, 0, 0, legend.fontName, legendStyle,
+                                                        legend.textSize, &rect, GetWindowPtr(), copy, &itemHeight,
+                                                        largest);
+            },
+            [&](GraphicsPort* copy, longRect* shown) {
+                DrawDataSourceOriginNameAndSymbol(sources, colours.data(), numbers.data(), sizes.data(), largest, -1,
+                                                  &black, shown, GetWindowPtr(), copy, &legend, 1, chart.orderMaps[0]);
+            });
+    }
     delete sources;
     return drawn;
 }

@@ -238,29 +238,7 @@ int DrawTheLocalMarkerLegendOfTheMatrix(BXGraphicsViewerWindow* v, GraphicsPort*
         if (v->UniqueMarkerObjectIndexes)
             std::copy(groupIndexes.begin(), groupIndexes.end(), v->UniqueMarkerObjectIndexes);
     }
-    if (!v->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique) || !v->chart.localMarkers[0]) return 0;
-    auto* copy = new (std::nothrow) GraphicsPort(port);
-    if (!copy) return 0;
-    longRect& rect = v->chart.legendRect[0];
-    rect.right = rect.left + 80;
-    long width = 0, height = 0, itemHeight = 0;
-    ViewerStandardLegendProperty& legend = v->chart.standardLegend;
-    LocalMarkerLegendPreProcess(v->chart.localMarkers[0], count, largestMarker, &width, &height, 0, 0, legend.fontName,
-                                static_cast<BXFontStyle>(legend.textStyle), legend.textSize, &rect, v->GetWindowPtr(),
-                                copy, &itemHeight);
-    rect.right = rect.left + static_cast<int32_t>(width);
-    rect.bottom = rect.top + static_cast<int32_t>(height);
-    const int32_t dx = v->drawing.globalOffset[0], dy = v->drawing.globalOffset[1];
-    longRect shown{rect.top + dy, rect.bottom + dy, rect.left + dx, rect.right + dx};
-    copy->ChangeGraphicsPortDimensions(shown);
-    RGBColor black{0, 0, 0};
-    DrawLocalMarkerGroupNameAndSymbol(v->chart.localMarkers[0], unique, count, largestMarker, -1, &black, &shown,
-                                      v->GetWindowPtr(), copy, &legend, 1, v->chart.orderMaps[5]);
-    copy->EndDrawing();
-    if (v->drawing.handedPort == copy) v->drawing.handedPort = nullptr;
-    delete copy;
-    v->drawing.chartLegendDrawn[0] = 1;
-    return 1;
+    return v->DrawTheGroupLegendOfTheScatter(port, unique, count, largestMarker, 1);
 }
 
 }  // namespace
@@ -520,7 +498,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
             ProvideCGContextToSubSystemsForScreenDrawing(legendPort);
         const int drawn = unique ? DrawTheLocalMarkerLegendOfTheMatrix(this, legendPort, unique, uniqueCount,
                                                                         largestMarker, groupIndexes, merged != nullptr)
-                                 : DrawTheDataSourceLegendOfTheScatter(legendPort);
+                                 : DrawTheGroupLegendOfTheScatter(legendPort, nullptr, 0, 0, 0);
         if (drawn && chart.legendSelected[0]) {
             const longRect& l = chart.legendRect[0];
             Rect shown{static_cast<int16_t>(l.top + drawing.globalOffset[1]),
@@ -745,7 +723,6 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
             swapOut();
         }
         if (mode == 1000) axes->SetAxisStateForAllAxisAndReturnPreviousState(&states[0], &states[1], &states[2], &states[3]);
-        if (axesPass && diagonalCell && diagonal == 2) cellPort->DrawLowerXVariableNameInCentre(axes);
         delete cellData;
     }
 

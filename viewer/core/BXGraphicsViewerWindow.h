@@ -728,6 +728,9 @@ public:
     int32_t UserAxisRangeReplaced = 0;  // a fixed range no longer covered the data and went
     uint8_t DataOutsideAxes = 0;        // plotted data lie outside the axis ranges
     double ThematicMarginFractionX = -1.0, ThematicMarginFractionY = -1.0;   // -1: the viewer's own
+    // One-shot: the next screen drawing with local markers copies its group colours into the
+    // scatter's colour table (set when a chart is made from stored selections and settings).
+    int32_t GroupColourCopyRequest = 0;
 
     // Variable formats on axes: which variable each axis of the loaded chart shows (lower X,
     // left Y, upper X, right Y; -1 none), and their formats into a record. With
@@ -1336,6 +1339,7 @@ public:
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
     void SetLocalMarkerInUse(int on);
+    int LocalMarkersAreInUse();
     void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     // Places the queued result tables on the page and makes the queued worksheets.
     void FlushCreatedTablesIntoThePlottingPipeline();
@@ -1483,9 +1487,11 @@ public:
                                     DefinedDataArrays* data, DefinedDataArrays*, int axisMode, double xMin,
                                     double yMin, double xMax, double yMax, GraphicsPort* port,
                                     ShortXYVectorWithDataPointer* hitList, Rect* colourBarRect);
-    // The X-Y scatter's data-source legend at the chart's legend rectangle, drawn through a
-    // copy of the port; 1 when a legend was drawn (the legend-drawn flag then set).
-    int DrawTheDataSourceLegendOfTheScatter(GraphicsPort* port);
+    // The X-Y scatter's group legend at the chart's legend rectangle, drawn through a copy
+    // of the port: the local-marker groups of `unique` when localMarkers is 1, else the data
+    // sources; 1 when a legend was drawn (the legend-drawn flag then set).
+    int DrawTheGroupLegendOfTheScatter(GraphicsPort* port, ObjectParameters** unique, long uniqueCount,
+                                       int largestMarker, int localMarkers);
     // The matrix scatter: a grid of X-Y scatter cells over the X list (columns) and the Y
     // list (rows), drawn on screen and for print, pictures and PDF.
     void NewMatrixScatter(int16_t depth, int16_t flags, GDHandle device, int type, long unused);

@@ -72,6 +72,14 @@ void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
     if (controls.markerGroup) SetControl32BitValue(controls.markerGroup, on ? 1 : 0);
 }
 
+// The loaded chart's flag, which the header's check box is set from.
+int BXGraphicsViewerWindow::LocalMarkersAreInUse()
+{
+    static int logged = 0;
+    LogOnce(&logged, "LocalMarkersAreInUse");
+    return chart.localMarkerInUse ? 1 : 0;
+}
+
 // The fixed chart size option is off: the proposal stays as it is.
 void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
 {

@@ -7,6 +7,12 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/Compaction.h"
+#include "model/filter/FilterCriteria.h"
+#include "model/filter/FilterStore.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "numerics/polygon/PlainPolygon.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
@@ -50,9 +56,11 @@ protected:
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
         SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
-        // Open circles of a size that shows, and no lines, so the markers stand alone.
+        // Open circles of a size that shows, and no lines, so the markers stand alone: the
+        // worksheet's marker, drawn while the objects' own markers are not in use.
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
+        viewer->SetLocalMarkerInUse(0);
         SetChartTypeByID(viewer, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
@@ -77,6 +85,20 @@ protected:
         delete source;
         ResetMenusForTesting();
         ApplicationTest::TearDown();
+    }
+    // The print drawer into a Cairo context as a print session hands one in: Quartz's
+    // device space grows upward, and the session flips it so that y grows downward.
+    void PrintThroughQuartz(cairo_t* cr, int width, int height)
+    {
+        CGContextRef context = CGContextCreateForCairo(cr, height, true);
+        ASSERT_NE(context, nullptr);
+        CGContextTranslateCTM(context, 0, height);
+        CGContextScaleCTM(context, 1, -1);
+        viewer->drawing.screenContext = context;
+        viewer->drawing.portBounds = longRect{0, height, 0, width};
+        viewer->NewBinaryScatterPrintOrPict();
+        viewer->drawing.screenContext = nullptr;
+        CGContextRelease(context);
     }
     uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     ShortXYVectorWithDataPointer* Hits() { return viewer->window.hitList; }
@@ -135,20 +157,34 @@ TEST_F(BinaryScatterTest, MissingPicksAndMissingDataPostTheirPaneConditionsOnScr
     }
 }
 
-TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAsItWas)
+TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAndPendingRequestsAsTheyWere)
 {
+    // Line mode 2 on the active chart makes integration vectors, local markers in use let a
+    // drawing take the group-colour copy request: the screen does, a print must not.
+    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    viewer->SetLocalMarkerInUse(1);
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    for (long i = 0; i < objects; i++) records[i]->flags |= kObjectSelectedBit;
+    delete[] records;
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ShortXYVectorWithDataPointer* screen = Hits();
     ASSERT_NE(screen, nullptr);
+    ASSERT_GT(viewer->integrationVectors.count, 0);
     std::vector<int16_t> before;
     for (int32_t i = 0; i < screen->HowMany(); i++) {
         int16_t h = 0, v = 0;
         screen->GetXAndYAndData(i, &h, &v);
         before.insert(before.end(), {h, v});
     }
+    viewer->KillAnyVectorsForNumericalIntegration();
+    viewer->GroupColourCopyRequest = 1;
+    const RGBColor kept = viewer->chart.binaryColour[0];
+    viewer->paneMessages.pending.clear();
     // Printing on a pane moved away: a rebuilt screen list would show other pixels.
     viewer->chart.frame.left += 37;
     viewer->chart.frame.right += 37;
+    viewer->drawing.drawingActiveChart = 1;
     viewer->NewBinaryScatterPrintOrPict();
     ASSERT_EQ(Hits(), screen);
     ASSERT_EQ(static_cast<size_t>(screen->HowMany()) * 2, before.size());
@@ -158,6 +194,11 @@ TEST_F(BinaryScatterTest, PrintingLeavesTheScreensHitListAsItWas)
         EXPECT_EQ(h, before[2 * i]);
         EXPECT_EQ(v, before[2 * i + 1]);
     }
+    EXPECT_EQ(viewer->integrationVectors.count, 0);
+    EXPECT_EQ(viewer->GroupColourCopyRequest, 1);
+    EXPECT_EQ(viewer->chart.binaryColour[0].red, kept.red);
+    EXPECT_TRUE(PendingKeys().empty());
+    EXPECT_EQ(viewer->drawing.renderingOutput, 0);
 }
 
 TEST_F(BinaryScatterTest, LinesAreasAndHullsOfFarOutPointsDrawWithinThePane)
@@ -234,6 +275,419 @@ TEST_F(BinaryScatterTest, LineModesJoinTheRightPointsInTheLookColour)
     }
 }
 
+// Three local-marker groups of three drawn points each: rows 1 to 3 red, 5 to 7 green (row
+// 4 has no Y), 8 to 10 blue, all open circles of one size.
+const RGBColor kGroupColours[3] = {{65535, 0, 0}, {0, 40000, 0}, {0, 0, 65535}};
+
+void MakeThreeLocalMarkerGroups(BXGraphicsViewerWindow* viewer)
+{
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_EQ(objects, 10);
+    for (long i = 0; i < objects; i++) {
+        records[i]->editableSymbol = 1;
+        records[i]->editableSymbolSize = 4;
+        records[i]->symbolColor = kGroupColours[i < 3 ? 0 : i < 7 ? 1 : 2];
+    }
+    delete[] records;
+    viewer->SetLocalMarkerInUse(1);
+}
+
+TEST_F(BinaryScatterTest, LocalMarkerGroupsDrawTheirOwnMarkersLinesAndLegend)
+{
+    MakeThreeLocalMarkerGroups(viewer);
+    ASSERT_EQ(viewer->LocalMarkersAreInUse(), 1);
+    // The first drawing copies the group colours into the look table and clears the
+    // request, so each group's lines come out in its own colour.
+    viewer->GroupColourCopyRequest = 1;
+    for (int i = 0; i < 256; i++) {
+        viewer->chart.binarySecondLineType[i] = 1;
+        viewer->chart.binaryLineType[i] = 1;
+    }
+    SetPaletteValues(viewer, {}, {0, 0}, {5, 1});
+    viewer->chart.legendShown[0] = 1;
+    viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};
+    viewer->drawing.chartLegendDrawn[0] = 0;
+    DrawTraceCapture trace;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-local-markers.png");
+    EXPECT_EQ(viewer->GroupColourCopyRequest, 0);
+    for (const RGBColor& c : kGroupColours) EXPECT_EQ(SegmentsIn(trace, c), 2) << c.red << " " << c.green;
+    // The legend lists the three groups and grows from its corner.
+    ASSERT_NE(viewer->chart.localMarkers[0], nullptr);
+    EXPECT_EQ(viewer->chart.localMarkers[0]->Howmany(), 3);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    const longRect r = viewer->chart.legendRect[0];
+    EXPECT_GT(r.bottom - r.top, 20);
+    EXPECT_GT(r.right, r.left);
+    // Each marker is drawn in its object's own colour.
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    int h = 0, v = 0;
+    port->GetIntegerCoordinates(9, 81, &h, &v);
+    int blue = 0;
+    for (int dv = -5; dv <= 5; dv++)
+        for (int dh = -5; dh <= 5; dh++) {
+            const uint32_t p = Pixel(h + dh, v + dv);
+            blue += (p & 255) > 150 && (p >> 8 & 255) < 100 && (p >> 16 & 255) < 100;
+        }
+    EXPECT_GT(blue, 3);
+
+    // Without a list to name the groups no legend is drawn, and the flag says so.
+    SearchableBxNamedObjectList* list = viewer->chart.localMarkers[0];
+    viewer->chart.localMarkers[0] = nullptr;
+    viewer->drawing.chartLegendDrawn[0] = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+    viewer->chart.localMarkers[0] = list;
+}
+
+TEST_F(BinaryScatterTest, LineModesOverThreeGroupsTraceTheirVerticesInTheirPens)
+{
+    // Looks 0 to 2 red, green and blue; the vector pen black, two pixels wide.
+    MakeThreeLocalMarkerGroups(viewer);
+    for (int i = 0; i < 256; i++) {
+        viewer->chart.binaryColour[i] = kGroupColours[i % 3];
+        viewer->chart.binarySecondLineType[i] = 1;
+        viewer->chart.binaryLineType[i] = 1;
+    }
+    const RGBColor pen{30000, 30000, 0};
+    viewer->chart.controlColour = pen;
+    viewer->chart.frameLineThickness = 2;
+    viewer->chart.frameLineType = 1;
+    struct Case {
+        int line, perGroup, vector;
+        const char* what;
+    } cases[] = {
+        {1, 0, 0, "none"},
+        {5, 2, 0, "per group in X order"},
+        {6, 2, 0, "per group in Y order"},
+        {7, 2, 0, "per group in array order"},
+        {8, 0, 0, "vectors need the origin within the ranges"},
+        {9, 0, 0, "arrows as well"},
+        {10, 3, 0, "each group's hull, a triangle"},
+        {11, 3, 0, "spokes from each mean"},
+        {12, 2, 0, "spokes from each median, which is a point of its own"},
+        {13, 0, 2, "one line through the three means in the vector pen"},
+        {14, 0, 2, "and through the three medians"},
+        {15, 0, 0, "above 14 none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPaletteValues(viewer, {}, {0, 0}, {c.line, 1});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        for (const RGBColor& colour : kGroupColours) EXPECT_EQ(SegmentsIn(trace, colour), c.perGroup);
+        EXPECT_EQ(SegmentsIn(trace, pen), c.vector);
+    }
+}
+
+TEST_F(BinaryScatterTest, AreaModesOverThreeGroupsFillOnePolygonOrEachGroupsHull)
+{
+    MakeThreeLocalMarkerGroups(viewer);
+    const RGBColor fill{0, 50000, 50000};
+    SetFillSettings(viewer, kFillWithColour, fill, 0);
+    auto fillsIn = [](const DrawTraceCapture& trace, const RGBColor& c) {
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            n += (e.operation == "fill" || e.operation == "CGContextFillPath" || e.operation == "CGContextEOFillPath") &&
+                 std::fabs(e.fillColor[0] - c.red / 65535.0) < 0.02 &&
+                 std::fabs(e.fillColor[1] - c.green / 65535.0) < 0.02 &&
+                 std::fabs(e.fillColor[2] - c.blue / 65535.0) < 0.02;
+        return n;
+    };
+    for (int area = 2; area <= 8; area++) {
+        SCOPED_TRACE(area);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, area});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(fillsIn(trace, fill), area <= 6 ? 1 : 0);
+        for (const RGBColor& c : kGroupColours) EXPECT_EQ(fillsIn(trace, c), area == 7 ? 1 : 0);
+    }
+}
+
+TEST_F(BinaryScatterTest, VectorsFromTheOriginReachEveryVisiblePointWhenTheOriginIsInRange)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {"-2", "1", "3", "-1"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"2", "-3", "1", "-1"}};
+    auto* around = new HeadlessWorksheet("Around", {x, y});
+    int ok = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({around}, &ok);
+    ASSERT_NE(other, nullptr);
+    SizeWindow(other->GetWindowPtr(), 900, 800, false);
+    SetChartTypeByID(other, 24);
+    SetVariablePicks(other, 0, 1);
+    const RGBColor pen{30000, 30000, 0};
+    other->chart.controlColour = pen;
+    other->chart.frameLineThickness = 1;
+    other->chart.frameLineType = 1;
+    SetPaletteValues(other, {}, {0, 0}, {8, 1});
+    {
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        EXPECT_EQ(SegmentsIn(trace, pen), 4);
+    }
+    SetPaletteValues(other, {}, {0, 0}, {9, 1});
+    {
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(other), 1);
+        EXPECT_GE(SegmentsIn(trace, pen), 4);
+    }
+    delete other;
+    delete around;
+}
+
+TEST_F(BinaryScatterTest, SmallGroupsGetNoHullsOrMediansAndMeanSpokesOfZeroLength)
+{
+    // Groups of 1 (red), 2 (green) and 6 (blue) points.
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_EQ(objects, 10);
+    for (long i = 0; i < objects; i++) {
+        records[i]->editableSymbol = 1;
+        records[i]->editableSymbolSize = 4;
+        records[i]->symbolColor = kGroupColours[i < 1 ? 0 : i < 3 ? 1 : 2];
+    }
+    delete[] records;
+    viewer->SetLocalMarkerInUse(1);
+    for (int i = 0; i < 256; i++) {
+        viewer->chart.binaryColour[i] = kGroupColours[i % 3];
+        viewer->chart.binarySecondLineType[i] = 1;
+        viewer->chart.binaryLineType[i] = 1;
+    }
+    const RGBColor pen{30000, 30000, 0};
+    viewer->chart.controlColour = pen;
+    viewer->chart.frameLineThickness = 1;
+    viewer->chart.frameLineType = 1;
+    struct Case {
+        int line, red, green, blue, vector;
+        const char* what;
+    } cases[] = {
+        {10, 0, 0, 6, 0, "hulls only for more than two points"},
+        {11, 0, 2, 6, 0, "a lone point's mean spoke has no length"},
+        {12, 0, 0, 6, 0, "median spokes only for more than two points"},
+        {13, 0, 0, 0, 2, "every group's mean is a vertex"},
+        {14, 0, 0, 0, 0, "only one group has a median vertex"},
+        {5, 0, 1, 5, 0, "a lone point draws no line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPaletteValues(viewer, {}, {0, 0}, {c.line, 1});
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[0]), c.red);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[1]), c.green);
+        EXPECT_EQ(SegmentsIn(trace, kGroupColours[2]), c.blue);
+        EXPECT_EQ(SegmentsIn(trace, pen), c.vector);
+    }
+}
+
+TEST_F(BinaryScatterTest, MarkersStayWithoutLinesAndLabelObjectsKeepTheirHalo)
+{
+    // Markers in their group's colour (the point at x = 5 is green), lines grey.
+    MakeThreeLocalMarkerGroups(viewer);
+    for (int i = 0; i < 256; i++) viewer->chart.binaryColour[i] = RGBColor{30000, 30000, 30000};
+    auto greenAround = [&](int line, int hide) {
+        SetPaletteValues(viewer, {}, {0, hide}, {line, 1});
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        int h = 0, v = 0, n = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+        for (int dv = -5; dv <= 5; dv++)
+            for (int dh = -5; dh <= 5; dh++) {
+                const uint32_t p = Pixel(h + dh, v + dv);
+                n += (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80;
+            }
+        return n;
+    };
+    // The hide-markers box hides markers only while lines or areas are drawn.
+    EXPECT_GT(greenAround(1, 1), 3);
+    EXPECT_GT(greenAround(2, 0), 3);
+    EXPECT_EQ(greenAround(2, 1), 0);
+    EXPECT_EQ(Hits()->HowMany(), 9);
+
+    // A selected object drawn as its label instead of a marker is still haloed.
+    long objects = 0;
+    ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    records[4]->flags |= kObjectSelectedBit;
+    records[4]->connectionType = 6;
+    delete[] records;
+    SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int h = 0, v = 0;
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(5, 25, &h, &v);
+    EXPECT_NE(Pixel(h, v), 0xFFFFFFu);
+}
+
+TEST_F(BinaryScatterTest, TinyDataDrawNoLineForOnePointAndNoVertexWithinAPixel)
+{
+    struct Case {
+        std::vector<std::string> x, y;
+        int segments;
+        const char* what;
+    } cases[] = {
+        {{"3"}, {"4"}, 0, "one object"},
+        {{"1", "1.0000001", "2", "3"}, {"1", "1.0000001", "2", "3"}, 2, "a point within a pixel adds no vertex"},
+        {{"1", "2", "3"}, {"1", "2", "3"}, 2, "three points, two segments"},
+    };
+    const RGBColor red{65535, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* sheet = new HeadlessWorksheet("Tiny", {{"x", kBXSubNumbers, c.x}, {"y", kBXSubNumbers, c.y}});
+        int ok = 0;
+        BXGraphicsViewerWindow* other = MakeHeadlessViewer({sheet}, &ok);
+        ASSERT_NE(other, nullptr);
+        SizeWindow(other->GetWindowPtr(), 900, 800, false);
+        SetChartTypeByID(other, 24);
+        SetVariablePicks(other, 0, 1);
+        for (int i = 0; i < 256; i++) {
+            other->chart.binaryColour[i] = red;
+            other->chart.binarySecondLineType[i] = 1;
+            other->chart.binaryLineType[i] = 1;
+        }
+        SetPaletteValues(other, {}, {0, 0}, {4, 1});
+        {
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunTheScreenPass(other), 1);
+            EXPECT_EQ(SegmentsIn(trace, red), c.segments);
+        }
+        delete other;
+        delete sheet;
+    }
+}
+
+TEST_F(BinaryScatterTest, ThematicMarginsWidenTheWorldOfTheScatterOnly)
+{
+    // The core in drawing mode 0 sets the world from the ranges and the margins: the
+    // scatter takes its chart group's, the matrix scatter always its own plot margins.
+    double x[] = {0, 10}, y[] = {0, 10};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1};
+    ObjectParameters records[2];
+    ObjectParameters* objects[] = {&records[0], &records[1]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    viewer->chart.borderX = viewer->chart.borderY = 0.0;
+    viewer->ThematicMarginFractionX = viewer->ThematicMarginFractionY = 0.5;
+    auto pixelOfTen = [&](int type) {
+        viewer->chart.chartType = type;
+        PortDrawing d(300, 300, true);
+        int32_t size = 2;
+        ShortXYVectorWithDataPointer hits(&size);
+        EXPECT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 10, 0, 10, 1, 1, "Helvetica", static_cast<BXFontStyle>(0),
+                                               10, objects, arrays, index, nullptr, 0, &hits, 2, &data, 0),
+                  1);
+        int h = 0, v = 0;
+        d.port->GetIntegerCoordinates(10, 10, &h, &v);
+        return h;
+    };
+    const int scatter = pixelOfTen(24), matrix = pixelOfTen(44);
+    viewer->ThematicMarginFractionX = viewer->ThematicMarginFractionY = -1;
+    viewer->chart.chartType = 24;
+    EXPECT_NEAR(matrix, 299, 2);       // the world ends at 10
+    EXPECT_NEAR(scatter, 300 * 0.75, 2);  // the world ends at 15
+}
+
+TEST_F(BinaryScatterTest, FilterRegionsOverTheChartsVariablesAreOutlined)
+{
+    ASSERT_NE(app->GetFilterStore(), nullptr);
+    auto* rx = new double[4]{2, 8, 8, 2};
+    auto* ry = new double[4]{20, 20, 80, 80};
+    int ok = 0;
+    auto* region = new RegionForFilter("Box", new PlainPolygon(rx, ry, 4), "x", "y", nullptr, &ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_TRUE(app->GetFilterStore()->InsertNewRegionForFilter(region));
+    auto inkedAt = [&](double x, double y) {
+        int h = 0, v = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
+        return InkedAround(h, v, 1) > 0;
+    };
+    viewer->SetShouldWeDrawRegionsWhichMatchVariables(0, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_FALSE(inkedAt(4, 20));
+    viewer->SetShouldWeDrawRegionsWhichMatchVariables(0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/binary-scatter-region.png");
+    EXPECT_TRUE(inkedAt(4, 20));
+    EXPECT_TRUE(inkedAt(8, 50));
+    EXPECT_FALSE(inkedAt(4, 50));
+}
+
+TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
+{
+    // Three clouds of five points, each a local-marker group with its legend entry, two
+    // selected objects, error bars on Y, a linear fit with its equation; drawn with line
+    // mode 2, then with the groups' hulls.
+    HeadlessColumn x{"x", kBXSubNumbers, {"1", "2.5", "1.5", "3", "2", "5", "6.5", "5.5", "7", "6", "8", "9.5", "8.5", "10", "9"}};
+    HeadlessColumn y{"y", kBXSubNumbers, {"10", "12", "25", "18", "5", "40", "35", "55", "48", "30", "70", "62", "90", "80", "75"}};
+    auto* clouds = new HeadlessWorksheet("Clouds", {x, y});
+    int ok = 0;
+    BXGraphicsViewerWindow* v = MakeHeadlessViewer({clouds}, &ok);
+    ASSERT_NE(v, nullptr);
+    SizeWindow(v->GetWindowPtr(), 900, 800, false);
+    SetChartTypeByID(v, 24);
+    SetVariablePicks(v, 0, 1);
+    long objects = 0;
+    ObjectParameters** records = v->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
+    ASSERT_EQ(objects, 15);
+    for (long i = 0; i < objects; i++) {
+        records[i]->editableSymbol = 1;
+        records[i]->editableSymbolSize = 4;
+        records[i]->symbolColor = kGroupColours[i / 5];
+    }
+    records[2]->flags |= kObjectSelectedBit;
+    records[12]->flags |= kObjectSelectedBit;
+    delete[] records;
+    v->SetLocalMarkerInUse(1);
+    for (int i = 0; i < 256; i++) {
+        v->chart.binaryColour[i] = kGroupColours[i % 3];
+        v->chart.binarySecondLineType[i] = 1;
+        v->chart.binaryLineType[i] = 1;
+    }
+    v->KillAndNULLViewersErrorBarParameters();
+    v->mirrors.errorBars = new SearchableBxNamedObjectList;
+    v->mirrors.errorBars->SetunsignedcharNo(0, 1);
+    ErrorBarSettingsForAVariable* bars = CreateErrorBarSettingsForAVariable();
+    bars->plusKind = 4;
+    bars->plusFixedValue = 6;
+    bars->capWidth = 6;
+    bars->lineThickness = 1;
+    bars->color = RGBColor{0x9000, 0, 0x9000};
+    v->mirrors.errorBars->Insert("y", bars, &ok);
+    Initialize_Curve_Fit_Parameters(&v->chart.curveFit);
+    v->chart.curveFit.curveFitOn = 1;
+    v->chart.curveFit.curveKind = 1;
+    v->chart.curveFit.equationLabel = 1;
+    v->chart.curveFit.penThickness = 2;
+    v->chart.legendShown[0] = 1;
+    v->chart.legendRect[0] = longRect{120, 0, 420, 0};
+    v->mirrors.opacities[0] = 0.35f;
+    auto pixel = [&](int h, int vv) { return ProbePortPixel(v->GetBaseWindowPort(), h, vv) & 0xFFFFFF; };
+    for (auto [line, area, file] : {std::tuple{2, 1, "/build/binary-scatter-review-lines.png"},
+                                    {1, 7, "/build/binary-scatter-review-hulls.png"}}) {
+        SCOPED_TRACE(file);
+        SetPaletteValues(v, {}, {0, 0}, {line, area});
+        v->refitPending = 1;
+        ASSERT_EQ(RunTheScreenPass(v), 1);
+        ASSERT_EQ(RunTheScreenPass(v), 1);
+        (void)SnapshotPortToPNG(v->GetBaseWindowPort(), (std::string(QUOREL_SOURCE_DIR) + file).c_str());
+        EXPECT_EQ(v->drawing.chartLegendDrawn[0], 1);
+        EXPECT_NE(v->chart.curveFits, nullptr);
+        EXPECT_EQ(v->window.hitList->HowMany(), 15);
+        GraphicsPort* port = v->GetGraphicsPort();
+        int h = 0, vv = 0;
+        port->GetIntegerCoordinates(1.5, 25, &h, &vv);  // the halo around a selected marker
+        EXPECT_NE(pixel(h - 5, vv), 0xFFFFFFu);
+        port->GetIntegerCoordinates(6.5, 35 + 6, &h, &vv);  // the top of an error bar
+        int inked = 0;
+        for (int dv = -2; dv <= 2; dv++)
+            for (int dh = -2; dh <= 2; dh++) inked += pixel(h + dh, vv + dv) != 0xFFFFFFu;
+        EXPECT_GT(inked, 0);
+        port->GetIntegerCoordinates(6, 42, &h, &vv);  // inside the middle cloud's hull
+        EXPECT_EQ(pixel(h, vv) != 0xFFFFFFu, area == 7);
+    }
+    delete v;
+    delete clouds;
+}
+
 TEST(ChartDrawerFrameTest, SegmentsAreClippedInWorldCoordinatesAndCloseVerticesThinned)
 {
     const DFPRect box{10, 0, 0, 10};  // top, bottom, left, right
@@ -293,6 +747,7 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
     SizeWindow(groups->GetWindowPtr(), 900, 800, false);
     SetChartTypeByID(groups, 24);
     SetVariablePicks(groups, 0, 1);
+    groups->SetLocalMarkerInUse(0);
     SetPaletteValues(groups, {}, {0, 0}, {1, 7});
     long objects = 0;
     ObjectParameters** records = groups->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
@@ -321,6 +776,7 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
 TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnThere)
 {
     SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    viewer->SetLocalMarkerInUse(0);
     viewer->chart.legendShown[0] = 1;
     viewer->chart.legendRect[0] = longRect{400, 0, 300, 0};  // top, bottom, left, right
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -342,66 +798,70 @@ TEST_F(BinaryScatterTest, TheDataSourceLegendIsMeasuredFromItsCornerAndDrawnTher
     EXPECT_EQ(viewer->drawing.activeLegendDrawn[0], 0);
 }
 
-TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheChartPane)
+TEST_F(BinaryScatterTest, ThePrintDrawerDrawsWhatTheScreenShowsOverTheWholeChartPane)
 {
-    // Markers with a halo and line mode 2, on screen and through the print drawer into an
-    // image of the page; the two agree over the pane but for anti-aliasing at the edges.
-    SetPaletteValues(viewer, {}, {0, 0}, {2, 1});
+    // On screen and through the print drawer into an image of the page: the two agree over
+    // the whole pane (axes, tick labels and titles included) but for anti-aliasing, for
+    // markers with a halo and line mode 2, area mode 2 and group hulls.
     long objects = 0;
     ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&objects);
     ASSERT_GE(objects, 3);
     records[2]->flags |= kObjectSelectedBit;
     delete[] records;
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const longRect pane = viewer->chart.frame;
-    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
-    const int width = pane.right + 10, height = pane.bottom + 10;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    CGContextRef context = CGContextCreateForCairo(cr, height, false);
-    viewer->drawing.screenContext = context;
-    viewer->drawing.portBounds = longRect{0, height, 0, width};
-    viewer->NewBinaryScatterPrintOrPict();
-    viewer->drawing.screenContext = nullptr;
-    CGContextRelease(context);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/binary-scatter-print.png");
-    const unsigned char* bytes = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
-    auto printedAt = [&](int h, int v) {
-        return *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
-    };
-    // The plot frame: the rows and columns of the printed pane that are mostly ink.
-    longRect box{pane.bottom, pane.top, pane.right, pane.left};
-    for (int v = pane.top; v < pane.bottom; v++) {
-        int run = 0;
-        for (int h = pane.left; h < pane.right; h++) run += dark(printedAt(h, v));
-        if (run > (pane.right - pane.left) / 2) box.top = std::min<int32_t>(box.top, v), box.bottom = std::max<int32_t>(box.bottom, v);
+    SetFillSettings(viewer, kFillWithColour, RGBColor{0, 50000, 0}, 0);
+    for (auto [line, area] : {std::pair{2, 1}, {1, 2}, {1, 7}}) {
+        SCOPED_TRACE(line * 10 + area);
+        SetPaletteValues(viewer, {}, {0, 0}, {line, area});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect pane = viewer->chart.frame;
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        const int width = pane.right + 10, height = pane.bottom + 10;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        PrintThroughQuartz(cr, width, height);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        if (line == 2)
+            (void)cairo_surface_write_to_png(surface, QUOREL_SOURCE_DIR "/build/binary-scatter-print.png");
+        const unsigned char* bytes = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        auto dark = [](uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; };
+        auto printedAt = [&](int h, int v) {
+            return *reinterpret_cast<const uint32_t*>(bytes + v * stride + 4 * h) & 0xFFFFFF;
+        };
+        // Ink in the left and lower margins of the pane: the tick labels and axis titles.
+        auto labelInk = [&](auto pixel) {
+            long n = 0;
+            int plotLeft = pane.right, plotBottom = pane.top;
+            for (int16_t e = 0; e < Hits()->HowMany(); e++) {
+                int16_t h = 0, v = 0;
+                Hits()->GetXAndYAndData(e, &h, &v);
+                plotLeft = std::min<int>(plotLeft, h - gx);
+                plotBottom = std::max<int>(plotBottom, v - gy);
+            }
+            for (int v = pane.top; v < pane.bottom; v++)
+                for (int h = pane.left; h < pane.right; h++)
+                    if (h < plotLeft - 8 || v > plotBottom + 8) n += dark(pixel(h, v));
+            return n;
+        };
+        const long shownLabels = labelInk([&](int h, int v) { return Pixel(h + gx, v + gy); });
+        const long printedLabels = labelInk(printedAt);
+        EXPECT_GT(shownLabels, 100);
+        EXPECT_GT(printedLabels, shownLabels * 8 / 10) << "the print lost its tick labels or titles";
+        long compared = 0, differing = 0, inked = 0;
+        for (int v = pane.top; v < pane.bottom; v++)
+            for (int h = pane.left; h < pane.right; h++) {
+                const bool printed = dark(printedAt(h, v)), shown = dark(Pixel(h + gx, v + gy));
+                compared++;
+                inked += printed;
+                differing += printed != shown;
+            }
+        cairo_surface_destroy(surface);
+        EXPECT_GT(inked, 400);
+        EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
     }
-    for (int h = pane.left; h < pane.right; h++) {
-        int run = 0;
-        for (int v = pane.top; v < pane.bottom; v++) run += dark(printedAt(h, v));
-        if (run > (pane.bottom - pane.top) / 2) box.left = std::min<int32_t>(box.left, h), box.right = std::max<int32_t>(box.right, h);
-    }
-    ASSERT_LT(box.top + 20, box.bottom);
-    ASSERT_LT(box.left + 20, box.right);
-    // Over the frame, where the markers, halo and lines are, the two drawings agree.
-    long compared = 0, differing = 0, inked = 0;
-    for (int v = box.top + 2; v < box.bottom - 2; v++)
-        for (int h = box.left + 2; h < box.right - 2; h++) {
-            const uint32_t printed = printedAt(h, v);
-            const uint32_t shown = Pixel(h + gx, v + gy);
-            compared++;
-            inked += dark(printed);
-            differing += dark(printed) != dark(shown);
-        }
-    cairo_surface_destroy(surface);
-    EXPECT_GT(inked, 200);
-    EXPECT_LT(differing, compared / 200) << differing << " of " << compared;
 }
 
 TEST_F(BinaryScatterTest, IntegrationVectorsFollowTheXOrderUnlessAnotherToolIsChosen)
@@ -436,7 +896,13 @@ TEST_F(BinaryScatterTest, AreaModesFillBelowOrAboveThePointsInTheFillColour)
     struct Case {
         int area;
         double inX, inY, outX, outY;
-    } cases[] = {{2, 8, 20, 3, 80}, {3, 3, 80, 8, 20}};
+    } cases[] = {
+        {2, 8, 20, 3, 80},  // below the points in X order
+        {3, 3, 80, 8, 20},  // above them
+        {4, 8, 20, 3, 80},  // right of the points in Y order
+        {5, 3, 80, 8, 20},  // left of them
+        {6, 5, 35, 8, 20},  // between the points in array order and the chord back
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
         SetPaletteValues(viewer, {}, {0, 0}, {1, c.area});
@@ -458,12 +924,7 @@ TEST_F(BinaryScatterTest, ThePrintDrawerWritesTheChartIntoAOnePagePDF)
     const int width = pane.right + 10, height = pane.bottom + 10;
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), width, height);
     cairo_t* cr = cairo_create(surface);
-    CGContextRef context = CGContextCreateForCairo(cr, height, false);
-    viewer->drawing.screenContext = context;
-    viewer->drawing.portBounds = longRect{0, height, 0, width};
-    viewer->NewBinaryScatterPrintOrPict();
-    viewer->drawing.screenContext = nullptr;
-    CGContextRelease(context);
+    PrintThroughQuartz(cr, width, height);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
@@ -496,4 +957,35 @@ TEST_F(BinaryScatterTest, TheCoreInAxesOnlyModesDrawsNoDataAndLeavesTheHitListEm
         EXPECT_EQ(hits.HowMany(), entries);
     }
 }
+
+TEST_F(BinaryScatterTest, ASelectedObjectOutOfRangeHasNoHaloAndNoEntry)
+{
+    // Ranges 0 to 5 with wide margins: (6, 6) lies in the port's world but out of range.
+    double x[] = {2, 6}, y[] = {2, 6};
+    double* arrays[] = {x, y};
+    int32_t index[] = {0, 1};
+    ObjectParameters records[2];
+    records[0].flags |= kObjectSelectedBit;
+    records[1].flags |= kObjectSelectedBit;
+    ObjectParameters* objects[] = {&records[0], &records[1]};
+    int instruction = 0;
+    DefinedDataArrays data(2, 1, &instruction);
+    viewer->chart.borderX = viewer->chart.borderY = 0.5;
+    viewer->chart.axes2DDrawn = 0;
+    PortDrawing d(300, 300, true);
+    int32_t size = 2;
+    ShortXYVectorWithDataPointer hits(&size);
+    DrawTraceCapture trace;
+    ASSERT_EQ(viewer->DrawTheBinaryScatter(d.port, 0, 5, 0, 5, 1, 1, "Helvetica", static_cast<BXFontStyle>(0), 10,
+                                           objects, arrays, index, nullptr, 0, &hits, 2, &data, 0),
+              1);
+    d.port->FlushPort();
+    EXPECT_EQ(hits.HowMany(), 1);
+    // Halos are the fills at the halo opacity.
+    int halos = 0;
+    for (const auto& e : trace.Entries())
+        halos += e.operation.find("ill") != std::string::npos && std::fabs(e.fillColor[3] * e.alpha - 0.6) < 0.01;
+    EXPECT_EQ(halos, 1);
+}
+
 }  // namespace
