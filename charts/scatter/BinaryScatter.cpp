@@ -789,8 +789,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         delete[] unique;
         return 1;
     }
-    const int local = LocalMarkersAreInUse() == 1;
-    DrawTheGroupLegendOfTheScatter(port, local ? unique : nullptr, uniqueCount, largestMarker, local);
+    DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker, LocalMarkersAreInUse() == 1);
     delete[] unique;
     return 1;
 }
