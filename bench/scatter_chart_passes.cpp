@@ -142,10 +142,7 @@ BENCHMARK_CAPTURE(PrintIntoImage, markers, Look::Markers)->SCATTER_SIZES;
 BENCHMARK_CAPTURE(PrintIntoPDF, halos_10pc, Look::Halos)->SCATTER_SIZES;
 BENCHMARK_CAPTURE(PrintIntoImage, halos_10pc, Look::Halos)->SCATTER_SIZES;
 BENCHMARK_CAPTURE(PrintIntoPDF, line_mode_2, Look::LineMode2)->SCATTER_SIZES;
-// Into an image the one polyline through 10^5 random points costs far more than linear
-// (the image's stroker meets every crossing of the zigzag), so its sizes stop there.
-BENCHMARK_CAPTURE(PrintIntoImage, line_mode_2, Look::LineMode2)
-    ->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(PrintIntoImage, line_mode_2, Look::LineMode2)->SCATTER_SIZES;
 BENCHMARK_CAPTURE(PrintIntoPDF, area_mode_7_10_groups, Look::AreaMode7)->SCATTER_SIZES;
 BENCHMARK_CAPTURE(PrintIntoImage, area_mode_7_10_groups, Look::AreaMode7)->SCATTER_SIZES;
 

@@ -255,18 +255,33 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
     // A gap node ends the sub-path; the next node starts a new one.
     if (nodes.empty()) return;
     if (quartzContext) {
+        // The rasteriser's cost grows with the square of the crossings within one stroke, and
+        // a line through many scattered points crosses itself everywhere: a long line is
+        // stroked in pieces that join end to start, which costs little at the joins.
+        constexpr long kSegmentsPerStroke = 64;
         CGContextBeginPath(quartzContext);
         bool open = false;
+        long segments = 0;
+        float lastX = 0, lastY = 0;
         for (const PolyLineNode& n : nodes) {
             if (IsGap(n)) {
                 open = false;
                 continue;
             }
             float x = (float)n.h + pixelShiftX, y = (float)n.v + pixelShiftY;
-            if (!open)
+            if (open && segments == kSegmentsPerStroke) {
+                CGContextStrokePath(quartzContext);
+                CGContextBeginPath(quartzContext);
+                CGContextMoveToPoint(quartzContext, lastX, lastY);
+                segments = 0;
+            }
+            if (!open) {
                 CGContextMoveToPoint(quartzContext, x, y);
-            else
+            } else {
                 CGContextAddLineToPoint(quartzContext, x, y);
+                segments++;
+            }
+            lastX = x, lastY = y;
             open = true;
         }
         CGContextStrokePath(quartzContext);

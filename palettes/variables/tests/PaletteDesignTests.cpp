@@ -132,21 +132,16 @@ TEST_F(PaletteDesign, ABrowserCountOfFiveOrMoreInstallsTheTabbedPicker)
     EXPECT_EQ(LastSettings().header[1], 2);   // the sort-variable browser
 }
 
-TEST_F(PaletteDesign, TheScatterLosesItsItemsOnlyWhenTheMenusAreLongEnough)
+TEST_F(PaletteDesign, TheScatterHidesLineMode10AndFillMode7)
 {
-    // Without the scatter's menus the pop-ups are empty and nothing is removed.
-    ASSERT_EQ(Design(2, 0, 24, nullptr), 1);
-    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(palette->GetPopUp(0))), 0);
-    PlatformAddResourcesForTest(
-        "menu 4025 \"L\"\nitem \"1\"\nitem \"2\"\nitem \"3\"\nitem \"4\"\nitem \"5\"\nitem \"6\"\nitem \"7\"\nitem \"8\"\n"
-        "item \"9\"\nitem \"10\"\nend\nmenu 5001 \"F\"\nitem \"1\"\nitem \"2\"\nitem \"3\"\nend\n");
+    // The shipped menus are long enough: the scatter hides line mode 10 and fill mode 7.
     ASSERT_EQ(Design(2, 0, 24, nullptr), 1);
     MenuRef lines = GetControlPopupMenuHandle(palette->GetPopUp(0));
     MenuRef fill = GetControlPopupMenuHandle(palette->GetPopUp(1));
     EXPECT_FALSE(IsMenuItemEnabled(lines, 10));
     EXPECT_TRUE(IsMenuItemEnabled(lines, 9));
-    EXPECT_EQ(CountMenuItems(fill), 3);
-    for (int item = 1; item <= 3; ++item) EXPECT_TRUE(IsMenuItemEnabled(fill, static_cast<MenuItemIndex>(item)));
+    EXPECT_FALSE(IsMenuItemEnabled(fill, 7));
+    for (int item = 1; item <= 6; ++item) EXPECT_TRUE(IsMenuItemEnabled(fill, static_cast<MenuItemIndex>(item)));
     // A remembered item the menu hides comes back as the default.
     DiagramSlidersEtc record = FreshRecord();
     record.popUpValues[0] = 10;

@@ -17,13 +17,6 @@
 namespace {
 
 // The scatter's own menus, which the scatter charts' resources bring.
-const char kScatterMenus[] =
-    "menu 4025 \"Lines\"\nitem \"No Lines\"\nitem \"Connect in Order\"\nitem \"Connect by X\"\nitem \"Connect by Y\"\n"
-    "item \"Convex Hull\"\nitem \"Spline\"\nitem \"Steps\"\nitem \"Drop Lines to X\"\nitem \"Drop Lines to Y\"\n"
-    "item \"Regression Line\"\nend\n"
-    "menu 5001 \"Fill\"\nitem \"No Fill\"\nitem \"Fill to X Axis\"\nitem \"Fill to Y Axis\"\nitem \"Fill Hull\"\n"
-    "item \"Fill Between\"\nitem \"Fill Polygon\"\nitem \"Fill Gradient\"\nend\n";
-
 std::string PicturePath(const char* name) { return std::string(QUOREL_SOURCE_DIR) + "/build/" + name; }
 
 Rect Bounds(ControlRef control)
@@ -50,7 +43,6 @@ protected:
 
 TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxes)
 {
-    PlatformAddResourcesForTest(kScatterMenus);
     DiagramSlidersEtc record = FreshRecord();
     ASSERT_EQ(Front(2, 0, 24, &record), 1);
     NewVariableSelPallette* palette = Palette();
@@ -69,11 +61,16 @@ TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxe
     GetWindowBounds(window, kWindowContentRgn, &content);
     EXPECT_EQ(content.right - content.left, 330);
     EXPECT_EQ(content.bottom - content.top, 354);
-    // The menus lose their items 10 and 7 and keep the full menus' numbers.
+    // The shipped menus lose their items 10 and 7 and keep the full menus' numbers.
     MenuRef lines = GetControlPopupMenuHandle(palette->GetPopUp(0));
+    MenuRef fill = GetControlPopupMenuHandle(palette->GetPopUp(1));
     ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(CountMenuItems(lines), 10);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(CountMenuItems(lines), 14);
     EXPECT_FALSE(IsMenuItemEnabled(lines, 10));
+    EXPECT_TRUE(IsMenuItemEnabled(lines, 11));
+    EXPECT_EQ(CountMenuItems(fill), 7);
+    EXPECT_FALSE(IsMenuItemEnabled(fill, 7));
     EXPECT_EQ(record.popUpValues[0], 1);
     EXPECT_EQ(record.checkBoxValues[1], 1);
     std::string title;
@@ -83,7 +80,6 @@ TEST_F(PaletteRealInputTest, TheScatterPaletteShowsItsBrowsersPopUpsAndCheckBoxe
 
 TEST_F(PaletteRealInputTest, APressOnABrowserRowAndDigitsInASliderFieldReachTheViewer)
 {
-    PlatformAddResourcesForTest(kScatterMenus);
     ASSERT_EQ(Front(2, 0, 76, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
