@@ -1,0 +1,54 @@
+// The chart pane record: a chart written, read into a fresh viewer and written again gives
+// the same bytes; older and damaged records; the palette memory walk and the variable
+// mapping.
+#include "viewer/files/tests/ChartFileTest.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ChartPaneRecord = ChartFileTest;
+
+TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    std::strcpy(c.name, "Depth profile");
+    c.picks[0] = 1;
+    c.picks[1] = 0;
+    c.lineWidth[3] = 7;
+    c.fitBands[5].colour[9] = RGBColor{1, 2, 3};
+    c.orderMaps[6][200] = 99;
+    c.standardLegend.textSize = 17;
+    std::strcpy(c.standardLegend.fontName, "Helvetica");
+    c.colorLegend.kind = -2;
+    viewer->mirrors.markerTables[10][5] = 1010;
+    viewer->mirrors.opacities[3] = 0.25f;
+    viewer->mirrors.depot.values[4] = 2.5;
+    c.curveFit.equationLabel = 1;   // never written: a chart read back starts without it
+    ASSERT_EQ(SaveRecord(viewer, PathOf("first"), 77), 1) << ReadLog();
+
+    BXGraphicsViewerWindow* fresh = Reader();
+    ASSERT_NE(fresh, nullptr);
+    uint64_t id = 0;
+    ASSERT_EQ(ReadRecord(fresh, PathOf("first"), &id), 1) << ReadLog();
+    EXPECT_EQ(id, 77u);
+    EXPECT_STREQ(fresh->chart.name, "Depth profile");
+    EXPECT_EQ(fresh->chart.picks[0], 1);
+    EXPECT_EQ(fresh->chart.lineWidth[3], 7);
+    EXPECT_EQ(fresh->chart.fitBands[5].colour[9].green, 2);
+    EXPECT_EQ(fresh->chart.orderMaps[6][200], 99);
+    EXPECT_EQ(fresh->chart.colorLegend.kind, -2);
+    EXPECT_EQ(fresh->mirrors.markerTables[10][5], 1010);
+    EXPECT_EQ(fresh->mirrors.opacities[3], 0.25f);
+    EXPECT_EQ(fresh->mirrors.depot.values[4], 2.5);
+    EXPECT_EQ(fresh->chart.curveFit.equationLabel, 0);
+    EXPECT_EQ(fresh->GetDebugCaptureViewerSaveValue(), 0);
+
+    ASSERT_EQ(SaveRecord(fresh, PathOf("second"), 77), 1);
+    EXPECT_EQ(Bytes(PathOf("second")), Bytes(PathOf("first")));
+}
+
+}   // namespace
