@@ -53,8 +53,15 @@ protected:
     }
     int Generate(const std::string& path, const gen::ChartRecordSpec& spec)
     {
-        return WriteFile(path, [&](BxFile_Handler* h) { return gen::WriteChartRecord(h, spec); });
+        const int ok = WriteFile(path, [&](BxFile_Handler* h) { return gen::WriteChartRecord(h, spec); });
+        // The fuzz target's seed corpus is made from these files on request.
+        if (const char* corpus = std::getenv("QUOREL_CHART_RECORD_CORPUS"))
+            Put(std::string(corpus) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_"
+                    + std::to_string(++generated),
+                Bytes(path));
+        return ok;
     }
+    int generated = 0;
 };
 
 TEST_F(GeneratedChartRecord, AWholeRecordReadsAndWritesBackByteForByte)
