@@ -30,36 +30,13 @@ namespace {
 constexpr auto kWrite = LeafStream::Direction::kWrite;
 constexpr auto kRead = LeafStream::Direction::kRead;
 
-void DeleteStratigraphicColumns(SearchableBxNamedObjectList* columns)
-{
-    if (!columns) return;
-    for (int32_t i = 0; i < columns->Howmany(); ++i) {
-        auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(i));
-        if (!column) continue;
-        if (SearchableBxNamedObjectList* members = column->members) {
-            for (int32_t k = 0; k < members->Howmany(); ++k)
-                delete static_cast<StratigraphicDiagramColumnDescription*>(members->GetPointerToDataAbsolutePos(k));
-            delete members;
-        }
-        delete column;
-    }
-    delete columns;
-}
-
-// The eight integers of an error-bar record in file order: the first three, the three after
-// its first colour, the two after its second.
-void ErrorBarIntegers(ErrorBarSettingsForAVariable* e, int32_t* const (&fields)[8])
-{
-    int32_t* const f[8] = {&e->separateMinusSide, &e->plusKind, &e->minusKind, &e->lineThickness,
-                           &e->capWidth,          &e->clipToChart, &e->dotAtPoint, &e->furtherValue};
-    for (int i = 0; i < 8; ++i) const_cast<int32_t*&>(fields[i]) = f[i];
-}
-
 // The fields of one error-bar record after its name.
 int ErrorBarFields(LeafStream& s, ErrorBarSettingsForAVariable* e)
 {
-    int32_t* fields[8];
-    ErrorBarIntegers(e, reinterpret_cast<int32_t* const(&)[8]>(fields));
+    // In the record the first three integers come first, three follow its first colour and
+    // two its second.
+    int32_t* const fields[8] = {&e->separateMinusSide, &e->plusKind,    &e->minusKind,  &e->lineThickness,
+                                &e->capWidth,          &e->clipToChart, &e->dotAtPoint, &e->furtherValue};
     int32_t v[8];
     for (int i = 0; i < 8; ++i) v[i] = *fields[i];
     RGBColor colours[2] = {e->color, e->secondColor};
@@ -276,7 +253,7 @@ int BXGraphicsViewerWindow::ReadTheStratigraphyDiagram(BxFile_Handler* file)
     LeafStream s(file, kRead);
     int32_t n = 0;
     if (!s.Begin("StratigraphyDiagramA") || !s.Longs(nullptr, &n, 1) || n < 0) return DebugCaptureViewerSave();
-    DeleteStratigraphicColumns(chart.stratigraphicColumns);
+    DeleteTheStratigraphicColumns(chart.stratigraphicColumns);
     chart.stratigraphicColumns = nullptr;
     if (n == 0) return 1;
     char* name = nullptr;

@@ -53,6 +53,16 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     // Matrix-scatter axes.
     auto* item = new AxisPropertyItem;
     ASSERT_EQ(c.matrixScatter->AddThisNewAxisProperty(const_cast<char*>("Height_X"), item), 1);
+    // A stratigraphic diagram of two columns.
+    c.stratigraphicColumns = new SearchableBxNamedObjectList;
+    for (const char* name : {"Lithology", "Porosity"}) {
+        auto* column = new StratigraphicDiagramColumnDescription{};
+        column->kind = 0;
+        column->lineWidth = 2;
+        std::strcpy(column->titleFont, "Helvetica");
+        c.stratigraphicColumns->Insert(name, column, &in);
+        ASSERT_EQ(in, 1);
+    }
     // Pie labels.
     int made = 0;
     viewer->mirrors.pieOffsets[0] = new Bx_XYOffset_Vector(2, &made);
@@ -77,6 +87,12 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     ASSERT_EQ(fresh->mirrors.errorBars->Howmany(), 2);
     EXPECT_EQ(ErrorBars(fresh->mirrors.errorBars, "Weight")->capWidth, 3);
     EXPECT_STREQ(ErrorBars(fresh->mirrors.errorBars, "Height")->plusVariable, "Weight");
+    ASSERT_NE(fresh->chart.stratigraphicColumns, nullptr);
+    ASSERT_EQ(fresh->chart.stratigraphicColumns->Howmany(), 2);
+    EXPECT_STREQ(fresh->chart.stratigraphicColumns->GetPointerToTextAbsolutePos(1), "Porosity");
+    EXPECT_EQ(static_cast<StratigraphicDiagramColumnDescription*>(
+                  fresh->chart.stratigraphicColumns->GetPointerToDataAbsolutePos(1))->lineWidth,
+              2);
     EXPECT_NE(fresh->chart.matrixScatter->GetPointerToAxisPropertyItem(const_cast<char*>("Height_X")), nullptr);
     ASSERT_NE(fresh->mirrors.pieOffsets[0], nullptr);
     EXPECT_EQ(fresh->mirrors.pieOffsets[1], nullptr);
@@ -86,8 +102,12 @@ TEST_F(ChartFeatureBlocks, EveryFeatureComesBackAndWritesTheSameBytes)
     EXPECT_EQ(y, -7);
     EXPECT_EQ(fresh->mirrors.pieOffsets[0]->GetPointerToObject(1)->textStyle, 0x34);
 
+    // Column identifiers are renumbered whenever columns are read; give back the saved ones.
+    for (int32_t i = 0; i < 2; ++i)
+        static_cast<StratigraphicDiagramColumnDescription*>(fresh->chart.stratigraphicColumns->GetPointerToDataAbsolutePos(i))
+            ->identifier = 0;
     ASSERT_EQ(SaveRecord(fresh, PathOf("again")), 1);
-    EXPECT_EQ(Bytes(PathOf("again")), Bytes(PathOf("features")));
+    EXPECT_EQ(Diff(Bytes(PathOf("again")), Bytes(PathOf("features"))), "");
 }
 
 TEST_F(ChartFeatureBlocks, StoredVariableNumbersFollowTheirNamesIntoThePresentView)

@@ -60,6 +60,16 @@ protected:
         all << in.rdbuf();
         return all.str();
     }
+    // "" for equal bytes, else where they first differ with a little of each around it.
+    static std::string Diff(const std::string& a, const std::string& b)
+    {
+        if (a == b) return "";
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at "
+               + std::to_string(at) + ": ..." + a.substr(from, 60) + " | " + b.substr(from, 60);
+    }
     static void Put(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;

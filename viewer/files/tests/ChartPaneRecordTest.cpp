@@ -48,7 +48,7 @@ TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
     EXPECT_EQ(fresh->GetDebugCaptureViewerSaveValue(), 0);
 
     ASSERT_EQ(SaveRecord(fresh, PathOf("second"), 77), 1);
-    EXPECT_EQ(Bytes(PathOf("second")), Bytes(PathOf("first")));
+    EXPECT_EQ(Diff(Bytes(PathOf("second")), Bytes(PathOf("first"))), "");
 }
 
 }   // namespace

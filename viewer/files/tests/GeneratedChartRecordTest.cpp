@@ -96,7 +96,7 @@ TEST_F(GeneratedChartRecord, AWholeRecordReadsAndWritesBackByteForByte)
     EXPECT_STREQ(v->chart.standardLegend.fontName, "Helvetica");
 
     ASSERT_EQ(SaveRecord(v, PathOf("again"), 9), 1);
-    EXPECT_EQ(Bytes(PathOf("again")), Bytes(PathOf("generated")));
+    EXPECT_EQ(Diff(Bytes(PathOf("again")), Bytes(PathOf("generated"))), "");
 }
 
 TEST_F(GeneratedChartRecord, RecordsOfOlderBuildsEndAtEachOptionalPoint)
