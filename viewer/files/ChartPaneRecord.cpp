@@ -500,7 +500,13 @@ void RecordWalk::RemapVariables()
 {
     SearchableBxNamedObjectList* names = w->storedVariableNames;
     BXVirtualDataBase* view = c.dataView;
-    if (!names || !view) return;
+    if (!names) return;
+    // The stored names serve this chart's mapping only.
+    w->storedVariableNames = nullptr;
+    if (!view) {
+        delete names;
+        return;
+    }
     for (int32_t& pick : c.picks)
         if (pick != -1) pick = static_cast<int32_t>(RemapVariable(pick, names, view));
     const int columns = w->chartRecordLayout.gridColumns;
@@ -521,7 +527,6 @@ void RecordWalk::RemapVariables()
             }
         }
     delete names;
-    w->storedVariableNames = nullptr;
 }
 
 int RecordWalk::VariableDepot()

@@ -51,4 +51,27 @@ TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
     EXPECT_EQ(Diff(Bytes(PathOf("second")), Bytes(PathOf("first"))), "");
 }
 
+TEST_F(ChartPaneRecord, ChartTypesAreFoundInTheGridColumnByColumn)
+{
+    const struct {
+        int chartType;
+        long row, column;
+        int found;
+    } cases[] = {
+        {24, 0, 0, 1},     // the first cell
+        {111, 0, 8, 1},    // the last button's only item
+        {83, 6, 7, 1},
+        {110, -1, -1, 0},  // in no cell
+        {255, -1, -1, 0},  // the empty cell's mark
+        {-1, -1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chartType);
+        long row = 5, column = 5;
+        EXPECT_EQ(viewer->GetIndicesForThisDiagramID(c.chartType, &row, &column), c.found);
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(column, c.column);
+    }
+}
+
 }   // namespace
