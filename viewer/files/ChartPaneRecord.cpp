@@ -64,7 +64,8 @@ int RatioArray(LeafStream& s, int32_t** words, int32_t* count)
     delete[] *words;
     *words = nullptr;
     *count = 0;
-    if (n <= 0) return 1;
+    if (n == 0) return 1;
+    // A negative length is no length a writer gives.
     if (!CountFitsTheFile(s.File(), n, 8)) return s.Fail();
     auto* fresh = new (std::nothrow) int32_t[2 * static_cast<size_t>(n)]();
     if (!fresh) return s.Fail();

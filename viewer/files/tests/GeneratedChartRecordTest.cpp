@@ -212,16 +212,19 @@ TEST_F(GeneratedChartRecord, ACutOrDamagedRecordFailsWithTheGenericCode)
         EXPECT_EQ(ReadRecord(v, PathOf("cut")), 0);
         EXPECT_EQ(v->GetDebugCaptureViewerSaveValue(), 1);
     }
-    // A ratio length far beyond the file is refused before anything is allocated.
-    std::string huge = whole;
+    // Ratio lengths beyond the file, or negative, are refused before anything is allocated.
     const std::string lengthLeaf = std::string("<i_32>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string("\x04\0\0\0", 4);
-    const size_t at = huge.rfind(lengthLeaf);
+    const size_t at = whole.rfind(lengthLeaf);
     ASSERT_NE(at, std::string::npos);
-    huge.replace(at + 14, 4, std::string("\xFF\xFF\xFF\x7F", 4));
-    Put(PathOf("huge"), huge);
-    v->saveErrorCode = 0;
-    EXPECT_EQ(ReadRecord(v, PathOf("huge")), 0);
-    EXPECT_EQ(v->GetDebugCaptureViewerSaveValue(), 1);
+    for (const std::string& length : {std::string("\xFF\xFF\xFF\x7F", 4), std::string("\xFF\xFF\xFF\xFF", 4)}) {
+        std::string bad = whole;
+        bad.replace(at + 14, 4, length);
+        Put(PathOf("bad"), bad);
+        v->saveErrorCode = 0;
+        EXPECT_EQ(ReadRecord(v, PathOf("bad")), 0);
+        EXPECT_EQ(v->GetDebugCaptureViewerSaveValue(), 1);
+        EXPECT_EQ(v->chart.variableStates, nullptr);
+    }
 }
 
 }   // namespace
