@@ -24,16 +24,10 @@ protected:
     void SetUp() override
     {
         ScratchFolderTest::SetUp();
-        ASSERT_EQ(CreateTheGlobalFlagRecords(), 1);
         InitViewerStandardLegendProperty(&standard);
         InitViewerBubbleLegendProperty(&bubble);
         InitViewerColorLegendProperty(&colour);
         InitViewerVectorLegendProperty(&vector);
-    }
-    void TearDown() override
-    {
-        DisposeTheGlobalFlagRecords();
-        ScratchFolderTest::TearDown();
     }
     std::unique_ptr<BxFile_Handler> Open(const std::string& path, int access)
     {
