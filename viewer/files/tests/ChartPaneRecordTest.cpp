@@ -5,6 +5,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/records/PaletteRecords.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,41 @@ TEST_F(ChartPaneRecord, AChartReadIntoAFreshViewerWritesTheSameBytes)
 
     ASSERT_EQ(SaveRecord(fresh, PathOf("second"), 77), 1);
     EXPECT_EQ(Diff(Bytes(PathOf("second")), Bytes(PathOf("first"))), "");
+}
+
+// Absent lists and empty arrays are written as their single byte or count and nothing
+// after it, and the record ends with mark 0 after the pie labels.
+TEST_F(ChartPaneRecord, AbsentListsAndEmptyArraysWriteOnlyTheirMarks)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    SearchableBxNamedObjectList* depot = c.histogramRecords;
+    c.histogramRecords = nullptr;
+    delete viewer->mirrors.spiderOrder;
+    viewer->mirrors.spiderOrder = new SearchableBxNamedObjectList;   // empty: written as absent
+    delete[] c.objectStates;
+    c.objectStates = nullptr;
+    c.objectCount = 0;
+    ASSERT_EQ(SaveRecord(viewer, PathOf("absent")), 1);
+    c.histogramRecords = depot;
+    const std::string bytes = Bytes(PathOf("absent"));
+    const std::string zeroByte = std::string("<i_8>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string(1, '\0') + "<\\i_8>";
+    const std::string zeroLong = std::string("<i_32>") + std::string("\x01\0\0\0\0\0\0\0", 8) + std::string(4, '\0') + "<\\i_32>";
+    const std::string mark = "<ContinuationMark>";
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"no variable depot", "<TheViewersVariableSpecificDepot_v2_1_r4>" + zeroByte + "<\\TheViewersVariableSpecificDepot_v2_1_r4>"},
+        {"no chart-specific properties", "<TheViewersChartSpecificVariablePropertiesForEg3DCharts2>" + zeroByte + "<\\TheViewersChartSpecificVariablePropertiesForEg3DCharts2>"},
+        {"empty spider order, then no first ratio array", "<\\ContinuationMark>" + zeroByte + mark},
+        {"no stratigraphic columns", "<StratigraphyDiagramA>" + zeroLong + "<\\StratigraphyDiagramA>"},
+        {"the closing mark 0", "<\\PieLabelDepot>" + mark + zeroByte + "<\\ContinuationMark><\\Swap_Attributes>"},
+    };
+    for (const auto& k : cases) EXPECT_NE(bytes.find(k.expected), std::string::npos) << k.name;
+    // The first ratio array is absent: its length 0 is followed at once by the second's.
+    const size_t ratio = bytes.find(mark, bytes.find("<\\ContinuationMark>" + zeroByte + mark) + 1);
+    ASSERT_NE(ratio, std::string::npos);
+    EXPECT_EQ(bytes.compare(bytes.find("<\\ContinuationMark>", ratio) + 19, zeroLong.size(), zeroLong), 0);
 }
 
 TEST_F(ChartPaneRecord, ChartTypesAreFoundInTheGridColumnByColumn)
