@@ -1157,6 +1157,52 @@ public:
     SearchableBxNamedObjectList* CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     void KillAndNULLViewersErrorBarParameters();
 
+    // The chart pane record "Swap_Attributes" of the loaded chart: written with the given
+    // identifier (the last argument is not used), read back with the identifier returned.
+    // Both answer 1, or 0 after recording the save error code (1 unless one is set).
+    int SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int unused);
+    int ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID);
+    // The first cell (columns 0 to 8, each rows 0 to 15) of the chart-type grid holding the
+    // chart type: 1; else 0 with both -1.
+    int GetIndicesForThisDiagramID(int chartType, long* row, long* column);
+    // The save error code: 0 none, 1 unspecified, 2 to 4 data-source aliases, 100 the file
+    // could not be opened. The form with a code stores it; the form without stores 1 only
+    // while no code is set. Both answer 0, so a failing writer can return through them.
+    int DebugCaptureViewerSave(char code);
+    int DebugCaptureViewerSave();
+    int GetDebugCaptureViewerSaveValue() { return saveErrorCode; }
+    int8_t saveErrorCode = 0;
+    // The layout of the file being read, set before its charts are read: the chart-type
+    // grid's columns of "B28" (9, or 5 in the 2008 layout), the per-column selection bytes
+    // of "B27" (8, or 5) and the palette memory id that starts as the last one (110, or 83).
+    struct ChartRecordLayout {
+        int32_t gridColumns = 9;
+        int32_t selectionBytes = 8;
+        int32_t lastPaletteID = 110;
+    } chartRecordLayout;
+    // The names of the chart's variables when it was saved, handed over by the file's
+    // reader before the chart is read; the stored variable numbers are mapped through it
+    // onto the present data view, and it is deleted once that is done. Null: no mapping.
+    SearchableBxNamedObjectList* storedVariableNames = nullptr;
+    // The feature blocks inside the record (1, or 0 with the save error code set; the three
+    // loaders set no code).
+    int SaveThePlotTemplateRecords(BxFile_Handler* file);
+    int SaveRegions(BxFile_Handler* file);
+    int SaveErrorBarSettings(BxFile_Handler* file);
+    int WriteTheStratigraphyDiagram(BxFile_Handler* file);
+    int SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file);
+    int SaveTheClusterAxisParameters(BxFile_Handler* file);
+    int SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file);
+    int SavePieLabelDepot(BxFile_Handler* file);
+    int Read_ThePlotTemplateRecords(BxFile_Handler* file);
+    int ReadRegions(BxFile_Handler* file);
+    int ReadErrorBarSettings(BxFile_Handler* file);
+    int ReadTheStratigraphyDiagram(BxFile_Handler* file);
+    int ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file);
+    int LoadTheClusterAxisParameters(BxFile_Handler* file);
+    int LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file);
+    int LoadPieLabelDepot(BxFile_Handler* file);
+
     // ---- page objects, selection, undo and export
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the

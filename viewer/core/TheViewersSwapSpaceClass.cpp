@@ -455,6 +455,25 @@ void TheViewersSwapSpaceClass::DeleteAllPlotTemplateRecordsAndStack()
     if (record) DeleteThePlotTemplateStack(&record->plotTemplates);
 }
 
+void DeleteTheStratigraphicColumns(SearchableBxNamedObjectList* columns)
+{
+    if (!columns) return;
+    for (int32_t i = 0; i < columns->Howmany(); ++i) {
+        auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(i));
+        if (!column) {
+            SendCharMessage("@ hh&&6");
+            continue;
+        }
+        if (SearchableBxNamedObjectList* members = column->members) {
+            for (int32_t k = 0; k < members->Howmany(); ++k)
+                delete static_cast<StratigraphicDiagramColumnDescription*>(members->GetPointerToDataAbsolutePos(k));
+            delete members;
+        }
+        delete column;
+    }
+    delete columns;
+}
+
 void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* r, int keepDataView)
 {
     if (!r) return;
@@ -479,23 +498,8 @@ void DeleteTheChartsDynamicStorage(TheViewersSwapSpace* r, int keepDataView)
     r->cluster = nullptr;
     delete r->originNames;
     r->originNames = nullptr;
-    if (SearchableBxNamedObjectList* columns = r->stratigraphicColumns) {
-        for (int32_t i = 0; i < columns->Howmany(); ++i) {
-            auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(i));
-            if (!column) {
-                SendCharMessage("@ hh&&6");
-                continue;
-            }
-            if (SearchableBxNamedObjectList* members = column->members) {
-                for (int32_t k = 0; k < members->Howmany(); ++k)
-                    delete static_cast<StratigraphicDiagramColumnDescription*>(members->GetPointerToDataAbsolutePos(k));
-                delete members;
-            }
-            delete column;
-        }
-        delete columns;
-        r->stratigraphicColumns = nullptr;
-    }
+    DeleteTheStratigraphicColumns(r->stratigraphicColumns);
+    r->stratigraphicColumns = nullptr;
     if (keepDataView == 0) {
         if (!r->ownsDataView) return;
         delete r->dataView;

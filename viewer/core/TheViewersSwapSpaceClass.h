@@ -64,6 +64,8 @@ enum : int {
 int MakeTheChartsOriginNames(TheViewersSwapSpace* record, BXVirtualDataBase* view);
 void MakeTheChartsStateArraysTemplatesAndCluster(TheViewersSwapSpace* record, BXVirtualDataBase* view);
 int MakeTheChartsPaletteMemories(TheViewersSwapSpace* record);
+// Frees a stratigraphic column list with its columns and their members.
+void DeleteTheStratigraphicColumns(SearchableBxNamedObjectList* columns);
 // Frees a plot-template stack with its templates (null after).
 void DeleteThePlotTemplateStack(VoidPointerStack** stack);
 // Frees the record's storage and nulls its pointers; keepDataView 1 nulls the view's

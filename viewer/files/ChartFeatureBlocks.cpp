@@ -1,0 +1,410 @@
+// The feature blocks inside a chart pane record, each written by its own saver and read by
+// its own reader or loader: plot templates, regions, error bars, the stratigraphic diagram,
+// the matrix-scatter axes, the cluster axes, the depot of numbers, integers and colours,
+// and the pie labels. Savers record the save error code at their first failing write;
+// readers check every count from the file against the bytes left before they allocate.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/Compaction.h"
+#include "foundation/records/ObjectParameters.h"
+#include "foundation/records/PaletteRecords.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "graphics/text/FontDescription.h"
+#include "model/view/DataView.h"
+#include "numerics/labels/XYOffsetVector.h"
+#include "viewer/files/ChartRecordParts.h"
+#include "viewer/services/PlotTemplateRecord.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr auto kWrite = LeafStream::Direction::kWrite;
+constexpr auto kRead = LeafStream::Direction::kRead;
+
+// The fields of one error-bar record after its name.
+int ErrorBarFields(LeafStream& s, ErrorBarSettingsForAVariable* e)
+{
+    // In the record the first three integers come first, three follow its first colour and
+    // two its second.
+    int32_t* const fields[8] = {&e->separateMinusSide, &e->plusKind,    &e->minusKind,  &e->lineThickness,
+                                &e->capWidth,          &e->clipToChart, &e->dotAtPoint, &e->furtherValue};
+    int32_t v[8];
+    for (int i = 0; i < 8; ++i) v[i] = *fields[i];
+    RGBColor colours[2] = {e->color, e->secondColor};
+    double d[4] = {e->plusFactor, e->minusFactor, e->plusFixedValue, e->minusFixedValue};
+    if (!s.Longs(nullptr, v, 8) || !s.Colours(nullptr, colours, 2) || !s.Doubles(nullptr, d, 4)
+        || !s.Text(nullptr, e->plusVariable, sizeof e->plusVariable)
+        || !s.Text(nullptr, e->minusVariable, sizeof e->minusVariable))
+        return 0;
+    if (!s.Writing()) {
+        for (int i = 0; i < 8; ++i) *fields[i] = v[i];
+        e->color = colours[0];
+        e->secondColor = colours[1];
+        e->plusFactor = d[0];
+        e->minusFactor = d[1];
+        e->plusFixedValue = d[2];
+        e->minusFixedValue = d[3];
+    }
+    return 1;
+}
+
+// One pie-label entry: offsets, flags, the two bytes after the offsets, the text colour,
+// the size byte, the low byte of the style and the font number.
+int PieLabel(LeafStream& s, ObjectParameters* o)
+{
+    uint16_t flags = o->flags;
+    uint8_t style = static_cast<uint8_t>(o->textStyle & 0xFF);
+    if (!s.Shorts(nullptr, &o->nameOffsetX, 1) || !s.Shorts(nullptr, &o->nameOffsetY, 1)
+        || !s.Shorts(nullptr, &flags, 1) || !s.Bytes(nullptr, &o->connectionType, 1)
+        || !s.Bytes(nullptr, &o->connectionThickness, 1) || !s.Colours(nullptr, &o->textColor, 1)
+        || !s.Bytes(nullptr, &o->textSize, 1) || !s.Bytes(nullptr, &style, 1) || !s.Shorts(nullptr, &o->textFont, 1))
+        return 0;
+    if (!s.Writing()) {
+        o->flags = flags;
+        o->textStyle = style;
+    }
+    return 1;
+}
+
+}   // namespace
+
+// ---- plot templates
+
+int BXGraphicsViewerWindow::SaveThePlotTemplateRecords(BxFile_Handler* file)
+{
+    LeafStream s(file, kWrite);
+    const char* block = "PlotTemplateRecords";
+    VoidPointerStack* templates = chart.plotTemplates;
+    int32_t n = templates ? templates->Howmany() : 0;
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    for (int32_t i = 0; i < n; ++i) {
+        auto* t = static_cast<PlotTemplateRecord*>(templates->GetItem(i));
+        if (!t || !t->GetAxisProperty()) return DebugCaptureViewerSave();
+        char* names[4] = {};
+        long type = 0, sub = 0;
+        t->FillInData(&names[0], &names[1], &names[2], &names[3], &type, &sub);
+        int32_t id = static_cast<int32_t>(type), subID = static_cast<int32_t>(sub);
+        for (char* name : names)
+            if (!s.Take(file->writeCstringblock(name ? name : ""))) return DebugCaptureViewerSave();
+        if (!s.Longs("ID", &id, 1) || !s.Longs("SID", &subID, 1) || !s.Take(t->GetAxisProperty()->Save(file)))
+            return DebugCaptureViewerSave();
+    }
+    return s.End(block) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::Read_ThePlotTemplateRecords(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    int32_t n = 0;
+    if (!s.Begin("PlotTemplateRecords") || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    // Four texts, two named leaves and an axis record at the least per template.
+    if (!CountFitsTheFile(file, n, 64)) return DebugCaptureViewerSave();
+    if (!chart.plotTemplates && !(chart.plotTemplates = new (std::nothrow) VoidPointerStack))
+        return DebugCaptureViewerSave();
+    AxisProperty* defaults = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToTheDefault2DAxisProperty() : nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        char* names[4] = {};
+        int good = 1;
+        for (char*& name : names) good = good && s.Take(file->readCstringblock(&name));
+        int32_t id = 0, subID = 0;
+        good = good && s.Longs("ID", &id, 1) && s.Longs("SID", &subID, 1);
+        auto* axis = good ? new (std::nothrow) AxisProperty : nullptr;
+        if (axis && defaults) axis->CloneFromThis(defaults);
+        auto* t = axis ? new (std::nothrow) PlotTemplateRecord : nullptr;
+        if (!t || !axis->Read(file) || !chart.plotTemplates->Push(t)) {
+            delete t;
+            delete axis;
+            for (char* name : names) std::free(name);
+            return DebugCaptureViewerSave();
+        }
+        // An empty name is no name.
+        for (char*& name : names)
+            if (name && !name[0]) {
+                std::free(name);
+                name = nullptr;
+            }
+        t->SetVariableNamesAndID(names[0], names[1], names[2], names[3], id);
+        t->SetSubID(subID);
+        t->InstallAxisProperty(axis);
+    }
+    return 1;
+}
+
+// ---- regions
+
+int BXGraphicsViewerWindow::SaveRegions(BxFile_Handler* file)
+{
+    SearchableBxNamedObjectList* names = chart.dataView ? chart.dataView->GetVariableList() : nullptr;
+    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetFilterStore())
+        return TheGlobalApplicationClass->SaveRegionsIfVariablesPresentInThisList(file, names) ? 1
+                                                                                             : DebugCaptureViewerSave();
+    LeafStream s(file, kWrite);
+    int32_t none = 0;
+    return s.Begin("Regions") && s.Longs(nullptr, &none, 1) && s.End("Regions") ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::ReadRegions(BxFile_Handler* file)
+{
+    if (TheGlobalApplicationClass && TheGlobalApplicationClass->GetFilterStore())
+        return TheGlobalApplicationClass->ReadRegionsAndStoreNew(file) ? 1 : DebugCaptureViewerSave();
+    LeafStream s(file, kRead);
+    int32_t n = 0;
+    // Without a region store only an empty block can be read in step.
+    return s.Begin("Regions") && s.Longs(nullptr, &n, 1) && n == 0 ? 1 : DebugCaptureViewerSave();
+}
+
+// ---- error bars
+
+int BXGraphicsViewerWindow::SaveErrorBarSettings(BxFile_Handler* file)
+{
+    if (!mirrors.errorBars) mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
+    SearchableBxNamedObjectList* list = mirrors.errorBars;
+    LeafStream s(file, kWrite);
+    const char* block = "Errorbars";
+    uint8_t slot = list ? list->GetunsignedcharNo(0) : 0;
+    int32_t n = list ? list->Howmany() : 0;
+    if (!s.Begin(block) || !s.Bytes(nullptr, &slot, 1) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    for (int32_t i = 0; i < n; ++i) {
+        auto* e = static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(i));
+        const char* name = list->GetPointerToTextAbsolutePos(i);
+        if (!e || !name || !name[0] || !s.Take(file->writeCstringblock(name)) || !ErrorBarFields(s, e))
+            return DebugCaptureViewerSave();
+    }
+    return s.End(block) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::ReadErrorBarSettings(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    if (!s.Begin("Errorbars")) return DebugCaptureViewerSave();
+    KillAndNULLViewersErrorBarParameters();
+    mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
+    SearchableBxNamedObjectList* list = mirrors.errorBars;
+    uint8_t slot = 0;
+    int32_t n = 0;
+    if (!s.Bytes(nullptr, &slot, 1) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (list) list->SetunsignedcharNo(0, slot);
+    // A text and five leaves of at least 560 bytes per record.
+    if (!CountFitsTheFile(file, n, 560)) return DebugCaptureViewerSave();
+    for (int32_t i = 0; i < n; ++i) {
+        char* name = nullptr;
+        if (!s.Take(file->readCstringblock(&name))) return DebugCaptureViewerSave();
+        ErrorBarSettingsForAVariable* e = CreateErrorBarSettingsForAVariable();
+        if (!e || !ErrorBarFields(s, e) || !name[0]) {
+            delete e;
+            std::free(name);
+            return DebugCaptureViewerSave();
+        }
+        // Without a list (no view to seed it from) the record is read past and dropped. An
+        // entry of the file replaces the seeded entry of its name, so the list writes back
+        // as it was read.
+        int inserted = 0;
+        if (list) {
+            const int32_t at = list->DoesItExistReturnAbsolutePos(name);
+            if (at >= 0) {
+                auto* old = static_cast<ErrorBarSettingsForAVariable*>(list->GetPointerToDataAbsolutePos(at));
+                *old = *e;
+                inserted = 1;
+            } else {
+                list->Insert(name, e, &inserted);
+                if (inserted) e = nullptr;
+            }
+        } else {
+            inserted = 1;
+        }
+        delete e;
+        std::free(name);
+        if (!inserted) return DebugCaptureViewerSave();
+    }
+    return 1;
+}
+
+// ---- stratigraphic diagram
+
+int BXGraphicsViewerWindow::WriteTheStratigraphyDiagram(BxFile_Handler* file)
+{
+    LeafStream s(file, kWrite);
+    const char* block = "StratigraphyDiagramA";
+    SearchableBxNamedObjectList* columns = chart.stratigraphicColumns;
+    int32_t n = columns ? columns->Howmany() : 0;
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    if (n > 0) {
+        if (!s.Take(file->writePlainSearchableBxNamedObjectList(nullptr, columns))) return DebugCaptureViewerSave();
+        for (int32_t i = 0; i < n; ++i) {
+            auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(i));
+            if (!column || !s.Take(file->writeStratigraphicDiagramColumnDescription(column)))
+                return DebugCaptureViewerSave();
+        }
+    }
+    return s.End(block) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::ReadTheStratigraphyDiagram(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    int32_t n = 0;
+    if (!s.Begin("StratigraphyDiagramA") || !s.Longs(nullptr, &n, 1) || n < 0) return DebugCaptureViewerSave();
+    DeleteTheStratigraphicColumns(chart.stratigraphicColumns);
+    chart.stratigraphicColumns = nullptr;
+    if (n == 0) return 1;
+    char* name = nullptr;
+    SearchableBxNamedObjectList* columns = nullptr;
+    const int read = file->readAndCreatePlainSearchableBxNamedObjectList(&name, &columns);
+    std::free(name);
+    if (!read || !columns || columns->Howmany() != n) {
+        delete columns;
+        return DebugCaptureViewerSave();
+    }
+    // The column descriptions are attached as they are read, so a failure frees them all.
+    chart.stratigraphicColumns = columns;
+    for (int32_t i = 0; i < n; ++i) {
+        StratigraphicDiagramColumnDescription* column = file->readAndCreateStratigraphicDiagramColumnDescription();
+        if (!column) return DebugCaptureViewerSave();
+        columns->SetPointerToDataAbsolutePos(i, column);
+    }
+    return 1;
+}
+
+// ---- matrix-scatter axes
+
+int BXGraphicsViewerWindow::SaveTheMatrixScatterAxisDefinitions(BxFile_Handler* file)
+{
+    LeafStream s(file, kWrite);
+    const char* block = "Matrix Scatter Axes";
+    SingleVariableParametersForMatrixScatter* axes = chart.matrixScatter;
+    int32_t n = axes ? axes->Howmany() : 0;
+    if (!s.Begin(block) || !s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+    for (int32_t i = 0; i < n; ++i) {
+        char* name = axes->GetPointerToListsName(i);
+        AxisPropertyItem* item = name ? axes->GetPointerToAxisPropertyItem(name) : nullptr;
+        if (!item || !s.Take(file->writeCstringblock(name)) || !s.Take(item->Save(file)))
+            return DebugCaptureViewerSave();
+    }
+    return s.End(block) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::ReadTheMatrixScatterAxisDefinitions(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    SingleVariableParametersForMatrixScatter* axes = chart.matrixScatter;
+    int32_t n = 0;
+    if (!axes || !s.Begin("Matrix Scatter Axes") || !s.Longs(nullptr, &n, 1) || !CountFitsTheFile(file, n, 64))
+        return DebugCaptureViewerSave();
+    for (int32_t i = 0; i < n; ++i) {
+        char* name = nullptr;
+        if (!s.Take(file->readCstringblock(&name))) return DebugCaptureViewerSave();
+        auto* item = new (std::nothrow) AxisPropertyItem;
+        const int ok = item && item->Read(file) && name[0] && axes->AddThisNewAxisProperty(name, item);
+        std::free(name);
+        if (!ok) {
+            delete item;
+            return DebugCaptureViewerSave();
+        }
+    }
+    return 1;
+}
+
+// ---- cluster axes
+
+int BXGraphicsViewerWindow::SaveTheClusterAxisParameters(BxFile_Handler* file)
+{
+    ClusterDiagramParameters* p = chart.cluster;
+    if (!p || !p->axes) return DebugCaptureViewerSave();
+    if (!p->labelFont && !(p->labelFont = new (std::nothrow) BxFontDescription)) return DebugCaptureViewerSave();
+    LeafStream s(file, kWrite);
+    const char* block = "TheClusterAxisParameters";
+    return s.Begin(block) && s.Colours(nullptr, &p->treeLineColour, 1) && s.Longs(nullptr, &p->treeLineWidth, 1)
+                   && s.Take(p->labelFont->Save(file)) && s.Take(p->axes->Save(file)) && s.End(block)
+               ? 1
+               : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::LoadTheClusterAxisParameters(BxFile_Handler* file)
+{
+    ClusterDiagramParameters* p = chart.cluster;
+    if (!p) return 0;
+    LeafStream s(file, kRead);
+    if (!s.Begin("TheClusterAxisParameters") || !s.Colours(nullptr, &p->treeLineColour, 1)
+        || !s.Longs(nullptr, &p->treeLineWidth, 1))
+        return 0;
+    if (!p->labelFont && !(p->labelFont = new (std::nothrow) BxFontDescription)) return 0;
+    if (!p->axes && !(p->axes = new (std::nothrow) AxisProperty)) return 0;
+    return p->labelFont->Read(file) && p->axes->Read(file) ? 1 : 0;
+}
+
+// ---- depot of numbers, integers and colours
+
+int BXGraphicsViewerWindow::SaveTheDepotOf_DFP_longs_colors(BxFile_Handler* file)
+{
+    LeafStream s(file, kWrite);
+    DepotOf_DFP_longs_colors& d = mirrors.depot;
+    const char* block = "DepotOf_DFP_longs_colors";
+    // The fifth table of the file is the depot's single byte followed by zeros.
+    uint8_t fifth[256] = {d.single};
+    return s.Begin(block) && s.Doubles(nullptr, d.values, 256) && s.Longs(nullptr, d.longs, 256)
+                   && s.Colours(nullptr, d.colours, 256) && s.Bytes(nullptr, d.bytes, 256)
+                   && s.Bytes(nullptr, fifth, 256) && s.End(block)
+               ? 1
+               : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    DepotOf_DFP_longs_colors& d = mirrors.depot;
+    uint8_t fifth[256];
+    if (!s.Begin("DepotOf_DFP_longs_colors") || !s.Doubles(nullptr, d.values, 256) || !s.Longs(nullptr, d.longs, 256)
+        || !s.Colours(nullptr, d.colours, 256) || !s.Bytes(nullptr, d.bytes, 256) || !s.Bytes(nullptr, fifth, 256))
+        return 0;
+    d.single = fifth[0];
+    return 1;
+}
+
+// ---- pie labels
+
+int BXGraphicsViewerWindow::SavePieLabelDepot(BxFile_Handler* file)
+{
+    LeafStream s(file, kWrite);
+    const char* block = "PieLabelDepot";
+    if (!s.Begin(block)) return DebugCaptureViewerSave();
+    for (Bx_XYOffset_Vector* vector : mirrors.pieOffsets) {
+        int32_t n = vector ? static_cast<int32_t>(vector->Howmany()) : 0;
+        if (!s.Longs(nullptr, &n, 1)) return DebugCaptureViewerSave();
+        for (int32_t i = 0; i < n; ++i) {
+            ObjectParameters* o = vector->GetPointerToObject(i);
+            if (!o || !PieLabel(s, o)) return DebugCaptureViewerSave();
+        }
+    }
+    return s.End(block) ? 1 : DebugCaptureViewerSave();
+}
+
+int BXGraphicsViewerWindow::LoadPieLabelDepot(BxFile_Handler* file)
+{
+    LeafStream s(file, kRead);
+    if (!s.Begin("PieLabelDepot")) return 0;
+    for (Bx_XYOffset_Vector*& vector : mirrors.pieOffsets) {
+        delete vector;
+        vector = nullptr;
+    }
+    for (Bx_XYOffset_Vector*& vector : mirrors.pieOffsets) {
+        int32_t n = 0;
+        // Nine leaves of at least 20 bytes each per entry.
+        if (!s.Longs(nullptr, &n, 1) || !CountFitsTheFile(file, n, 180)) return 0;
+        if (n == 0) continue;
+        int ok = 0;
+        vector = new (std::nothrow) Bx_XYOffset_Vector(n, &ok);
+        if (!vector || !ok) return 0;
+        for (int32_t i = 0; i < n; ++i)
+            if (!PieLabel(s, vector->GetPointerToObject(i))) return 0;
+    }
+    return 1;
+}

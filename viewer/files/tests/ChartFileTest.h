@@ -1,0 +1,98 @@
+#pragma once
+// Viewer tests that write and read chart records through real block files in a scratch
+// folder: the headless viewer over "Data", a second viewer to read into, and the handler,
+// byte and file helpers.
+#include "foundation/blockfile/BlockFile.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+class ChartFileTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        char pattern[] = "/tmp/quorel-chartfile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+    }
+    void TearDown() override
+    {
+        delete reader;
+        reader = nullptr;
+        HeadlessViewerTest::TearDown();
+        (void)std::system(("rm -rf '" + root + "'").c_str());
+    }
+    std::string PathOf(const std::string& name) const { return root + "/" + name; }
+    static std::unique_ptr<BxFile_Handler> Handler(const std::string& path, int access)
+    {
+        FSSpec spec;
+        std::memset(&spec, 0, sizeof spec);
+        std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
+        int ok = 0;
+        auto h = std::make_unique<BxFile_Handler>(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
+        if (!ok || h->Open(access) != 1) return nullptr;
+        return h;
+    }
+    // Writes a file through body; 1 when body and the close succeeded.
+    static int WriteFile(const std::string& path, const std::function<int(BxFile_Handler*)>& body)
+    {
+        auto h = Handler(path, kBxFileWrite);
+        if (!h) return 0;
+        const int ok = body(h.get());
+        return h->Close() && ok;
+    }
+    static int ReadFile(const std::string& path, const std::function<int(BxFile_Handler*)>& body)
+    {
+        auto h = Handler(path, kBxFileRead);
+        return h ? body(h.get()) : 0;
+    }
+    static std::string Bytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    // "" for equal bytes, else where they first differ with a little of each around it.
+    static std::string Diff(const std::string& a, const std::string& b)
+    {
+        if (a == b) return "";
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at "
+               + std::to_string(at) + ": ..." + a.substr(from, 60) + " | " + b.substr(from, 60);
+    }
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // The chart record of viewer v into a file; 1 on success.
+    int SaveRecord(BXGraphicsViewerWindow* v, const std::string& path, unsigned long long id = 0)
+    {
+        return WriteFile(path, [&](BxFile_Handler* h) { return v->SaveChartPaneData(h, id, 0); });
+    }
+    int ReadRecord(BXGraphicsViewerWindow* v, const std::string& path, uint64_t* id = nullptr)
+    {
+        uint64_t ignored = 0;
+        return ReadFile(path, [&](BxFile_Handler* h) { return v->ReadChartPaneData(h, id ? id : &ignored); });
+    }
+    // A second viewer over the same source, made as the first one.
+    BXGraphicsViewerWindow* Reader()
+    {
+        if (!reader) {
+            int made = 0;
+            reader = MakeHeadlessViewer({source}, &made, "Reader");
+        }
+        return reader;
+    }
+    std::string root;
+    BXGraphicsViewerWindow* reader = nullptr;
+};
