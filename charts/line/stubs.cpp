@@ -1,6 +1,7 @@
 // The screen entries of this family's charts until the family is built: each logs once
 // and draws the empty pane.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "foundation/log/ErrorLog.h"
 
 void BXGraphicsViewerWindow::NewHorizontalLineChartEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer)
 {
@@ -66,4 +67,19 @@ void BXGraphicsViewerWindow::NewVerticalCategoryHighLowChartEntry(int16_t depth,
 {
     static int logged = 0;
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewVerticalCategoryHighLowChartEntry", depth, flags, device, viewer);
+}
+
+// The legend questions of the loaded chart: no legend until the chart families answer.
+int BXGraphicsViewerWindow::DoesTheActiveChartHasAnyKindOfLegend()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasAnyKindOfLegend");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::DoesTheActiveChartHasALegendWithEntries()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DoesTheActiveChartHasALegendWithEntries");
+    return 0;
 }

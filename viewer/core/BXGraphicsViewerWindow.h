@@ -45,6 +45,7 @@ class GraphicsPort;
 class LastSelectionsRecorder;
 class PlainPolygon;
 class RectStack;
+class BasePseudoControlWindow;
 class ShortXYVectorWithDataPointer;
 class ThematicPaneTransFormAndDFPRectStack;
 struct ThematicPaneTransFormAndDFPRect;
@@ -655,6 +656,130 @@ public:
     int AreBordersOnForActiveThisChart();
     // Frees a chart-group list with its groups.
     static void DeleteTheChartGroups(VoidPointerStack* groups);
+
+    // ---- menu states, commands, activation and closing
+    // Every viewer menu gets its states by command: each item takes the state of the
+    // condition that governs its command (1 when none does), a submenu's title its own rule
+    // or, failing one, enabled when any of its items is.
+    void AdjustTheViewersMainMenu();
+    void ManageTheTextMenu();
+    // The viewer's submenus that the menu bar file holds apart; loaded once.
+    static void EnsureTheViewerCommandMenus();
+    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
+    int HandleMenuSelection(short menu, short item, unsigned long command) override;
+    void DoViewerHandleSynchOrToggleViewerToolsPallette(int mode);
+    void YourPrimaryPalleteHasBeenHidden() override;
+    void DoViewerHandleShowLegend();
+    void DoViewerLoadAttributes();
+    void DoViewerSaveAttributes();
+    void GrowTheWindow(Point where) override;
+    // The chart frames (frame, then plot area) and the free objects' frames a live resize
+    // outlines; null when the page has none.
+    RectStack* MakeTheChartFrameStackForResize();
+    RectStack* MakeTheObjectFrameStackForResize();
+    RectStack* resizeStacks[2] = {};
+    int OKToCloseTheWindow() override;
+    void ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType);
+    // Chart types by plot id: the first grid cell holding the id selects its button.
+    void SetViewerToTheUniquePlotID(int chartType) override;
+    void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
+    // activate 1: the viewer is activated after the button is set.
+    void LoadTheChartTypeByPlotID(int chartType, int activate);
+    // Queries of labels and texts the menus ask.
+    int DoViewerAnyPieSelectedLabelsOn();
+    int AreThereAnyDataObjectsSelectedAndNameDrawn();
+    int AreThereAnySelectedAxisText(int* axis);
+    int AreThereAnyLegendSelected();
+    int AreThereAnySelectedOtherObjectTextForSizeRotateText(int* line, int* oneLine);
+    // Page-object and chart queries of the interaction layer the menus read.
+    long GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons);
+    long AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long* allHaveLine, long* linesAndGroups,
+                                                 long* polygons, long* allFillable, long* singleImageHolder,
+                                                 long* equation, long* thickness, long* lineType, long* lineEnd);
+    int GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(long* selectedAreas, long* selectedLegends,
+                                                                 long* unlockedAreas, long* unlockedLegends,
+                                                                 long* otherSelectedAreas, long* thickness,
+                                                                 long* lineType, RGBColor* textColour,
+                                                                 long* textColourSame, RGBColor* fillColour,
+                                                                 long* pattern, FillSelection* fill, long* fillSame);
+    long GetNumberOfUnlockedAndSelectedLiveChartsAndLegends();
+    long GetNumberOfLockedAndSelectedObjects();
+    int CanAllOtherSelectionsBecomeAnchored();
+    int AreThereAnySelectedChartWithAnchoredObjects();
+    int CanWeOpenAxisDialogsForUnspecifiedAxisRegion();
+    int CanWeOpenAxisDialogsForBinaryAxis(int* title, int* range, int* templ);
+    int DoesTheActiveChartHasAnyKindOfLegend();
+    int DoesTheActiveChartHasALegendWithEntries();
+    // Deactivation: every item of the viewer menu, the Arrange menu and their submenus off.
+    void DisableTheViewerMenus();
+    // The one-line floating text window while a text is edited in place; not owned here.
+    BasePseudoControlWindow* inlineTextEditor = nullptr;
+    struct ActivationState {
+        int32_t active = 0;
+        uint8_t quartz = 1;
+        int32_t firstActivationChartType = kChartTypeNone;
+        uint8_t messageListerWasVisible = 0;
+        uint8_t subLayerPaletteVisible = 0;
+        uint8_t thirdPaletteVisible = 0;   // cleared by the constructor and set by nothing
+        int32_t lastObjectChange = 0;      // 1 selection, 2 visibility or zoom, 3 looks
+    };
+    ActivationState activation;
+    // Data points: selection by matching looks, visibility, zoom subsets and looks.
+    void ReportObjectChange(int kind);
+    void DoSelectMatchingMarkerColor(int shift, int option);
+    void DoSelectMatchingMarkerSymbol(int shift, int option);
+    void DoSelectMatchingMarkerSymbolAndColor(int shift, int option);
+    void DoSelectMatchingMarkerColorButNotSymbol(int shift, int option);
+    void DoSelectMatchingMarkerSymbolButNotColor(int shift, int option);
+    void DoSelectThoseDisplayingLabels(int shift, int option);
+    void DoShowHiddenData();
+    void DoViewerSelectedObjectsSetDataLinksOff();
+    void DoViewerSelectedObjectsToggleSelections();
+    void DoViewerSelectedObjectsX_Zoom_SelectedPoints();
+    void DoViewerClearZoomSubsetFlagForAllObjects();
+    void DoViewerSelectedObjectsChangeToCurrectSymbol();
+    void DoViewerSelectedObjectsChangeToCurrentColor();
+    void DoViewerSelectedObjectsChangeToCurrentSymbolAndColor();
+    void DoViewerSelectedObjectsChangeTextColorToCurrentTextColor();
+    void DoViewerSelectedObjectsCopyLocalMarker();
+    void DoViewerSelectedObjectsPasteLocalMarker();
+    void DoViewerSelectedObjectsCalculateAreaUnderCurve();
+    void SelectAllDataObjects();
+    // The drawn-point list: the number of rows whose selection changed.
+    long SetObjectSelectedFromRect(Rect* r, int shift, int option);
+    long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
+    long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
+    long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
+    int AreAnyObjectsInSelectionVarRange(Rect* r);
+    int AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r);
+    long SetObjectsToZoomSubsetFromRect(Rect* r);
+    long SetObjectZoomSelectSelectedFromPlainPolygon(PlainPolygon* p);
+    void SetAllObjectsToZoomSubsetFromRect();
+    // Labels of the selected points.
+    void DoViewerSetSelectedLabelsOn();
+    void DoViewerSetSelectedLabelsOff();
+    void DoViewerToggleSelectedLabels();
+    void DoViewerSelectedObjectsResetLabelOffset();
+    // Dialogs opened from the viewer that come with later packages.
+    void DoViewerHandleGridEtcDialog();
+    void DoViewerLiveChartSizeDialog();
+    void DoViewerHandleQuartzVsQuickDrawDialog();
+    void DoViewerSubSuperScriptPrefDialog();
+    void DoViewerBarSeriesPreferences();
+    virtual void DoViewerAxisPreferences();
+    virtual void DoViewerAxisTernaryPreferences();
+    virtual void DoViewerAxisStructuralPreferences();
+    virtual void DoViewerClusterPreferences();
+    virtual void DoViewerAxisSpiderPreferences();
+    virtual void DoViewerAxisThreeDPreferences();
+    virtual void DoViewerAxisPolarPreferences();
+    virtual void DoViewerMatrixScatterAxisPreferences();
+    void DoViewerSelectPolygonByName();
+    void DoViewerCurveFitWindow();
+    void DoViewerErrorBarWindow();
+    void DoViewerPreferencesPreferenceEngine();
+    void DoViewerDuplicateAsVisPipeline();
+    void DoViewerDuplicateAsDPPipeline();
 
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;
