@@ -81,16 +81,7 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
     for (ControlRef t : controls.tools)
         if (t) ActivateControl(t);
 
-    if (app) {
-        short font = 0;
-        BXFontStyle style{};
-        int size = 0;
-        if (GetSelectedPushButton(nullptr) >= 0 && tool != 3 &&
-            chart.dataView->GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(&font, &style, &size))
-            app->HandleTextMenuSettingsWithFontFam(font, size, static_cast<int>(style), 3, 3, 0, 1);
-        else
-            app->HandleTextMenuSettingsForEditTextControlSelection(2, 32);
-    }
+    UpdateTheTextMenuForTheSelection();
     DrawPlacard(1, 1);
 
     if (app) {
@@ -118,6 +109,23 @@ void BXGraphicsViewerWindow::Activate(EventRecord& event)
         app->ShowApplicationMessageListerPalette(1);
         app->NewMessageToMessagePallette(nullptr, 1);
     }
+}
+
+void BXGraphicsViewerWindow::UpdateTheTextMenuForTheSelection()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return;
+    short font = 0;
+    BXFontStyle style{};
+    int size = 0;
+    const bool shared =
+        GetSelectedPushButton(nullptr) >= 0 && GetSelectedActionSelButton() != 3 &&
+        ((chart.dataView && chart.dataView->GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(&font, &style, &size)) ||
+         GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(&font, &style, &size));
+    if (shared)
+        app->HandleTextMenuSettingsWithFontFam(font, size, static_cast<int>(style), 3, 3, 0, 1);
+    else
+        app->HandleTextMenuSettingsForEditTextControlSelection(2, 32);
 }
 
 void BXGraphicsViewerWindow::Deactivate(EventRecord& event)

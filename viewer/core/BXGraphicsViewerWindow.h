@@ -710,6 +710,25 @@ public:
     int CanWeOpenAxisDialogsForBinaryAxis(int* title, int* range, int* templ);
     int DoesTheActiveChartHasAnyKindOfLegend();
     int DoesTheActiveChartHasALegendWithEntries();
+    // The Text menu's commands; justification and leading do nothing in a viewer.
+    void DoFont(short family) override;
+    void DoFontSize(int size) override;
+    void DoFontStyle(BXFontStyle style, int modifiers) override;
+    void DoFontJust(int) override {}
+    void DoFontLeading(int) override {}
+    long ApplyTheFontChange(const void* change, int* stopped);
+    void ReportTheFontChange(long count);
+    void OpenTheOtherFontSizeDialog();
+    long DoFontsForSelectedAndPieLabelOn(short family);
+    long DoFontSizeForSelectedAndPieLabelOn(int size);
+    long DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle style);
+    long SetFontForAllSelectedAxisTextItems(short family);
+    long SetFontSizeForAllSelectedAxisTextItems(int size);
+    long SetFontStyleForAllSelectedAxisTextItems(BXFontStyle style);
+    int GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short* font, BXFontStyle* style, int* size);
+    // The Text menu shows the font the selected labels or texts share, else its edit-text
+    // state.
+    void UpdateTheTextMenuForTheSelection();
     // Deactivation: every item of the viewer menu, the Arrange menu and their submenus off.
     void DisableTheViewerMenus();
     // The one-line floating text window while a text is edited in place; not owned here.

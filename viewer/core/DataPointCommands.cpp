@@ -423,15 +423,27 @@ int BXGraphicsViewerWindow::AreThereAnyDataObjectsSelectedAndNameDrawn()
 
 int BXGraphicsViewerWindow::AreThereAnySelectedAxisText(int* axis)
 {
-    int any = 0;
-    for (uint8_t s : window.axisTextSelected)
-        if (s) any = 1;
-    if (axis) *axis = any;
+    int any = 0, labelOrTitle = 0;
+    for (int i = 0; i < 8; ++i)
+        if (window.axisTextSelected[i]) {
+            any = 1;
+            if (i % 2 == 0) labelOrTitle = 1;
+        }
+    if (axis) *axis = labelOrTitle;
     return any;
 }
 
 int BXGraphicsViewerWindow::AreThereAnyLegendSelected()
 {
-    return (chart.legendShown[0] && chart.legendSelected[0]) || (chart.legendShown[1] && chart.legendSelected[1]) ? 1
-                                                                                                                 : 0;
+    auto selected = [](const TheViewersSwapSpace& r) {
+        return (r.legendShown[0] && r.legendSelected[0]) || r.colourBarLegendKind != 0;
+    };
+    if (selected(chart)) return 1;
+    if (!pages.chartList) return 0;
+    const long n = HowmanyViewerLiveChartsInSwapSpace();
+    for (long i = 0; i < n; ++i) {
+        if (i == pages.activeChart) continue;
+        if (const TheViewersSwapSpace* r = GetPointerToLiveCharsDataBlocktNo(i); r && selected(*r)) return 1;
+    }
+    return 0;
 }

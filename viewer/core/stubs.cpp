@@ -53,12 +53,27 @@ int BXGraphicsViewerWindow::DoViewerAnyPieSelectedLabelsOn()
     return 0;
 }
 
-// Selected texts of page objects come with the font commands: none selected.
-int BXGraphicsViewerWindow::AreThereAnySelectedOtherObjectTextForSizeRotateText(int* line, int* oneLine)
+// Pie slice labels take fonts in the depot that comes with the pie labels: none changed.
+long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short)
 {
     static int logged = 0;
-    LogOnce(&logged, "AreThereAnySelectedOtherObjectTextForSizeRotateText");
-    if (line) *line = 0;
-    if (oneLine) *oneLine = 0;
+    LogOnce(&logged, "DoFontsForSelectedAndPieLabelOn");
     return 0;
 }
+
+long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "DoFontSizeForSelectedAndPieLabelOn");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle)
+{
+    static int logged = 0;
+    LogOnce(&logged, "DoFontSstyleForSelectedAndPieLabelOn");
+    return 0;
+}
+
+// The size dialog comes with the viewer's dialogs.
+VIEWER_DIALOG_STUB(OpenTheOtherFontSizeDialog)

@@ -72,6 +72,7 @@ void BXGraphicsViewerWindow::HandleClick(EventRecord& event)
 {
     if (WindowRef w = GetWindowPtr(); w && GetUserFocusWindow() != w) SetUserFocusWindow(w);
     HandleClickEngine(event);
+    UpdateTheTextMenuForTheSelection();
 }
 
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)

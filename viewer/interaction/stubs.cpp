@@ -326,3 +326,34 @@ int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForBinaryAxis(int* title, int* r
         if (out) *out = 0;
     return 0;
 }
+
+// The texts of the selected page objects and legends share no font until the page-object
+// selection is built.
+int BXGraphicsViewerWindow::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short*, BXFontStyle*, int*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame");
+    return 0;
+}
+
+// Fonts of the selected axis texts: none changed until the axis texts can be edited.
+long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontForAllSelectedAxisTextItems");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::SetFontSizeForAllSelectedAxisTextItems(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontSizeForAllSelectedAxisTextItems");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
+    return 0;
+}
