@@ -779,6 +779,22 @@ public:
     void DoViewerSetSelectedLabelsOff();
     void DoViewerToggleSelectedLabels();
     void DoViewerSelectedObjectsResetLabelOffset();
+    void DoViewerSetAllLabelsOn();
+    void DoViewerSetAllLabelsOff();
+    void DoViewerResetAllLabelOffset();
+    // Pie slice labels: the chart's depot fitted to count rows (new records hidden, offsets
+    // 0); the codes 1 on, 0 off, -1 toggle, -3 all on, -4 all off, -5 and -6 reset offsets.
+    int EnsureThePieLabelRecordsAreOK(long count);
+    Bx_XYOffset_Vector* ThePieLabelDepotForTheRows(ObjectParameters*** rows, long* count);
+    template <typename Visit>
+    long ForEachPieLabelRecord(Visit visit);
+    void DoViewerSetPieSliceLabel(int code);
+    void SetConnectionThicknessForAllSelectedAndNameDrawnInPies(int thickness);
+    void SetConnectionTypeForAllSelectedAndNameDrawnInPies(int type);
+    void SetTextColorForSelectedAndIsDrawnPieSliceObjects(RGBColor* colour);
+    long ChangeFontSizeForSelectedAndPieLabelOn(int delta);
+    long GetNumObjectsSelectedAndNameDrawnPie();
+    void DoViewerMatchPieSliceToObjectSelections();
     // Dialogs opened from the viewer that come with later packages.
     void DoViewerHandleGridEtcDialog();
     void DoViewerLiveChartSizeDialog();

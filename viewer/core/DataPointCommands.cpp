@@ -376,6 +376,7 @@ void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
 
 void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
 {
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(1);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->SetNameDrawFlagForSelectedObjects();
@@ -384,6 +385,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
 
 void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
 {
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(0);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->ClearNameDrawFlagForSelectedObjects();
@@ -392,6 +394,7 @@ void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
 
 void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
 {
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-1);
     if (!chart.dataView) return;
     CreateACopyOfTheObjectsExludingFlags();
     chart.dataView->ToggleNameDrawFlagForSelectedObjects();
@@ -400,6 +403,7 @@ void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
 
 void BXGraphicsViewerWindow::DoViewerSelectedObjectsResetLabelOffset()
 {
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-5);
     if (!chart.dataView) return;
     chart.dataView->ResetNameOffsetsOfSelectedObjects();
     InvalidateDrawingArea();

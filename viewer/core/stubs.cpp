@@ -45,35 +45,5 @@ VIEWER_DIALOG_STUB(DoViewerPreferencesPreferenceEngine)
 VIEWER_DIALOG_STUB(DoViewerDuplicateAsVisPipeline)
 VIEWER_DIALOG_STUB(DoViewerDuplicateAsDPPipeline)
 
-// Pie slice labels live in the pie label depot, which comes with the pie labels: none shown.
-int BXGraphicsViewerWindow::DoViewerAnyPieSelectedLabelsOn()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoViewerAnyPieSelectedLabelsOn");
-    return 0;
-}
-
-// Pie slice labels take fonts in the depot that comes with the pie labels: none changed.
-long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short)
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoFontsForSelectedAndPieLabelOn");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoFontSizeForSelectedAndPieLabelOn");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle)
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoFontSstyleForSelectedAndPieLabelOn");
-    return 0;
-}
-
 // The size dialog comes with the viewer's dialogs.
 VIEWER_DIALOG_STUB(OpenTheOtherFontSizeDialog)
