@@ -672,6 +672,14 @@ public:
     void DoViewerHandleShowLegend();
     void DoViewerLoadAttributes();
     void DoViewerSaveAttributes();
+    // The chart-type menus' events: ← and → while one is open move to the neighbour's menu.
+    static OSStatus MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event, void* viewer);
+    OSStatus RespondToCarbonMenuButtonEvent(EventHandlerCallRef callRef, EventRef event);
+    void RemoveTheChartTypeMenuHandlers();
+    ControlPartCode PopUpTheButtonMenu(ControlRef control);
+    EventHandlerRef chartTypeMenuHandlers[kChartTypeButtonCount] = {};
+    MenuRef trackedMenu = nullptr;
+    int32_t nextMenuButton = -1;
     void GrowTheWindow(Point where) override;
     // The chart frames (frame, then plot area) and the free objects' frames a live resize
     // outlines; null when the page has none.

@@ -6,6 +6,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -18,16 +19,53 @@ int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
     return -1;
 }
 
+// The button's menu pops up below it with its item chosen last; a choice becomes the
+// button's menu value. The menu part, or 0 when nothing was chosen.
+ControlPartCode BXGraphicsViewerWindow::PopUpTheButtonMenu(ControlRef control)
+{
+    MenuRef menu = nullptr;
+    GetControlData(control, 0, kControlBevelButtonMenuRefTag, sizeof menu, &menu, nullptr);
+    if (!menu) return 0;
+    Rect r{};
+    GetControlBounds(control, &r);
+    Point below{r.bottom, r.left};
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
+    LocalToGlobal(&below);
+    SetPort(previous);
+    MenuItemIndex value = 1;
+    GetBevelButtonMenuValue(control, &value);
+    const int32_t chosen = PopUpMenuSelect(menu, below.v, below.h, static_cast<int16_t>(value));
+    const int item = chosen & 0xFFFF;
+    if (item < 1) return 0;
+    SetBevelButtonMenuValue(control, static_cast<MenuItemIndex>(item));
+    return kControlMenuPart;
+}
+
 int BXGraphicsViewerWindow::TrackMenuButtonMenuGroup(ControlRef control, Point local)
 {
-    const int category = GetTheControlAMenuButtonMember(control);
+    int category = GetTheControlAMenuButtonMember(control);
     if (category < 0) return 0;
     MenuItemIndex before = 0, after = 0;
-    GetBevelButtonMenuValue(control, &before);
+    ControlPartCode part = 0;
     requests.menuTracking = 1;
-    const ControlPartCode part = TrackControl(control, local, nullptr);
+    // ← and → in an open menu close it and open the neighbour's at that button's centre.
+    for (int moves = 0; moves <= kChartTypeButtonCount * 4; ++moves) {
+        nextMenuButton = -1;
+        GetBevelButtonMenuValue(control, &before);
+        part = PopUpTheButtonMenu(control);
+        GetBevelButtonMenuValue(control, &after);
+        if (part != 0 || nextMenuButton < 0 || !controls.chartTypeMenuButtons[nextMenuButton]) break;
+        category = nextMenuButton;
+        control = controls.chartTypeMenuButtons[category];
+        Rect r{};
+        GetControlBounds(control, &r);
+        local = Point{static_cast<int16_t>(r.top + (r.bottom - r.top) * 0.5),
+                      static_cast<int16_t>(r.left + (r.right - r.left) * 0.5)};
+    }
     requests.menuTracking = 0;
-    GetBevelButtonMenuValue(control, &after);
+    nextMenuButton = -1;
     const bool wasOn = chart.chartTypeButton == category;
     if (part == 0 || after < 1) return 0;
     if (after == before && wasOn) return 0;
