@@ -693,6 +693,39 @@ public:
     void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
+    // Charts that statistics methods request: selection lists and control values for the
+    // palette, handed on through the application.
+    struct StatisticsRequest {
+        long* lists[4];
+        long counts[4];
+        long* checkBoxes;
+        long checkBoxCount;
+        long* popUps;
+        long popUpCount;
+        double* sliders;
+        long sliderCount;
+        long chartType;
+        void* data;
+    };
+    void SetUpTheLoadedChartFromARequest(const StatisticsRequest& request, int kind);
+    void ReturnToTheChartBeforeTheRequest(long remembered);
+    int32_t chartStacking[2] = {-1, -1};   // charts per row and in all; kept, not read
+    int BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long, long*, long,
+                                                                  long*, long, long*, long, double*, long, long,
+                                                                  void*) override;
+    int StackChartsPerRowForCurrentUptoATotalOf(long perRow, long total) override;
+    int CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long,
+                                                                           long*, long, long*, long, long*, long,
+                                                                           double*, long, long, void*,
+                                                                           TypeOfDataPointerFromStat) override;
+    int SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
+                                                                                  long, long*, long, long*, long,
+                                                                                  long*, long, double*, long, long,
+                                                                                  void*,
+                                                                                  TypeOfDataPointerFromStat) override;
+    int CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(BaseWindow**, long, long*, long, long*, long,
+                                                                     long*, long, long*, long, long*, long, long*,
+                                                                     long, double*, long, long) override;
     // Queries of labels and texts the menus ask.
     int DoViewerAnyPieSelectedLabelsOn();
     int AreThereAnyDataObjectsSelectedAndNameDrawn();

@@ -10,6 +10,7 @@
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
+#include <vector>
 
 int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
 {
@@ -86,10 +87,15 @@ int BXGraphicsViewerWindow::ShowTheLoadedChartInThePaletteOnComingToFront()
     long sizes[DiagramSpecificParameters::kListCount] = {};
     DiagramSlidersEtc* values = nullptr;
     long picks[4] = {chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]};
+    // The palette reports selections back while it takes these, and each report replaces
+    // the cell's lists: it reads copies, never the lists a report frees.
+    std::vector<long> copies[DiagramSpecificParameters::kListCount];
     if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
         for (int j = 0; j < DiagramSpecificParameters::kListCount; ++j) {
-            lists[j] = memory->GetPointerToTheSelectionList(j);
-            sizes[j] = memory->GetSizeOfSelectionList(j);
+            const long* list = memory->GetPointerToTheSelectionList(j);
+            sizes[j] = list ? std::max(0L, memory->GetSizeOfSelectionList(j)) : 0;
+            if (list) copies[j].assign(list, list + sizes[j]);
+            lists[j] = list ? copies[j].data() : nullptr;
         }
         values = memory->GetPointerToDiagramSlidersEtc();
         memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);

@@ -63,4 +63,34 @@ TEST_F(ViewerMenusDisplayTest, AChartChosenByIdShowsItsPaletteMenusAndSelection)
     EXPECT_EQ(EnabledByCommand('SloN'), 0);
     EXPECT_EQ(EnabledByCommand('VLEg'), 0);
 }
+TEST_F(ViewerMenusDisplayTest, AStatisticsRequestSetsThePaletteAndOnlyItsFiveSlotsOfEachKind)
+{
+    HandleMenuCommand((193L << 16) | 3, nullptr);
+    std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u) << ReadLog();
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    viewer->SetViewerToTheUniquePlotID(24);
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    long x[] = {0}, y[] = {0};
+    // Seven values of each kind: the five slots take the first five, nothing reaches past them.
+    long checks[7] = {1, 0, 1, 0, 1, 1, 1}, pops[7] = {2, 1, 1, 1, 1, 9, 9};
+    double sliders[7] = {3, 3, 3, 3, 3, 3, 3};
+    EXPECT_EQ(viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+                  x, 1, y, 1, nullptr, 0, nullptr, 0, checks, 7, pops, 7, sliders, 7, 24, nullptr,
+                  static_cast<TypeOfDataPointerFromStat>(0)),
+              1);
+    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(palette->GetCheckBoxValue(0), 1);
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 0);
+    // Kind 2 on the survival chart only: the Kaplan-Meier destination stays elsewhere.
+    int32_t destination = 2;
+    viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+        x, 1, y, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, 24, &destination,
+        static_cast<TypeOfDataPointerFromStat>(2));
+    EXPECT_EQ(viewer->actionRequests.kaplanMeierDestination, 1);
+    EXPECT_EQ(viewer->StackChartsPerRowForCurrentUptoATotalOf(3, 9), 1);
+    EXPECT_EQ(viewer->chartStacking[0], 3);
+}
 } // namespace
