@@ -368,6 +368,28 @@ int32_t MenuKey(CharParameter ch)
     return result;
 }
 
+namespace {
+// The menu whose pop-up a handler cancelled while it ran.
+MenuRef TheCancelledMenu = nullptr;
+
+void SendTrackingEvent(MenuRef menu, uint32_t eventClass, uint32_t kind, uint32_t key)
+{
+    EventRef event = nullptr;
+    if (CreateEvent(nullptr, eventClass, kind, 0, kEventAttributeNone, &event) != noErr || !event) return;
+    SetEventParameter(event, kEventParamDirectObject, typeMenuRef, sizeof menu, &menu);
+    if (eventClass == kEventClassKeyboard) SetEventParameter(event, kEventParamKeyCode, typeUInt32, sizeof key, &key);
+    SendEventToEventTarget(event, GetMenuEventTarget(menu));
+    ReleaseEvent(event);
+}
+} // namespace
+
+OSStatus CancelMenuTracking(MenuRef rootMenu, Boolean, uint32_t)
+{
+    if (!Live(rootMenu)) return menuNotFoundErr;
+    TheCancelledMenu = rootMenu;
+    return noErr;
+}
+
 int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpItem)
 {
     if (!Live(menu)) return 0;
@@ -375,12 +397,20 @@ int32_t PopUpMenuSelect(MenuRef menu, int16_t top, int16_t left, int16_t popUpIt
         ScriptedAnswer answer;
         NotifyScriptedPopUpMenuObserver(menu);
         const char* first = GetMenuItemTextUTF8(menu, 1);
-        if (TakeScriptedAnswer(kModalPopUpMenu, menu->title.c_str(), first ? first : "", &answer)) {
-            if (answer.menuItem <= 0 || answer.menuItem > static_cast<int>(menu->items.size())) return 0;
-            MenuID id = answer.menuID != 0 ? answer.menuID : menu->id;
-            return (static_cast<int32_t>(static_cast<uint16_t>(id)) << 16) | answer.menuItem;
+        if (!TakeScriptedAnswer(kModalPopUpMenu, menu->title.c_str(), first ? first : "", &answer)) return 0;
+        TheCancelledMenu = nullptr;
+        SendTrackingEvent(menu, kEventClassMenu, kEventMenuBeginTracking, 0);
+        bool dismissed = false;
+        if (answer.menuKey) {
+            SendTrackingEvent(menu, kEventClassKeyboard, kEventRawKeyDown, answer.menuKey);
+            dismissed = answer.menuKey == kVK_Escape || TheCancelledMenu == menu;
         }
-        return 0;
+        if (Live(menu)) SendTrackingEvent(menu, kEventClassMenu, kEventMenuEndTracking, 0);
+        TheCancelledMenu = nullptr;
+        if (dismissed || !Live(menu)) return 0;
+        if (answer.menuItem <= 0 || answer.menuItem > static_cast<int>(menu->items.size())) return 0;
+        MenuID id = answer.menuID != 0 ? answer.menuID : menu->id;
+        return (static_cast<int32_t>(static_cast<uint16_t>(id)) << 16) | answer.menuItem;
     }
     if (!PlatformHasDisplay()) return 0;  // nobody can choose: nothing chosen
     return MenuRendererPopUp(menu, top, left, popUpItem);

@@ -200,6 +200,21 @@ OSStatus ChangeMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttr
 OSStatus CreateStandardFontMenu(MenuRef menu, MenuItemIndex afterItem, MenuID firstHierMenuID, OptionBits options,
                                 ItemCount* outHierMenuCount);
 
+// ---- Tracking events ---------------------------------------------------------------------
+// Sent to the menu's event target (class 'menu', the menu as kEventParamDirectObject) while
+// a pop-up runs: begin and end tracking around it, and a raw key down (class 'keyb',
+// kEventParamKeyCode) for each key pressed in it.
+enum : uint32_t {
+    kEventMenuBeginTracking = 1,
+    kEventMenuEndTracking = 2,
+    kEventMenuMeasureItemWidth = 100,
+    kEventMenuMeasureItemHeight = 101,
+    kEventMenuDrawItemContent = 103,
+};
+enum : uint32_t { kMenuDismissedByCancelMenuTracking = 5 };
+// Ends the running pop-up of the menu at once: the pop-up answers no choice.
+OSStatus CancelMenuTracking(MenuRef rootMenu, Boolean inImmediate, uint32_t inDismissalReason);
+
 // ---- Our own -------------------------------------------------------------------------------
 // An item's text as UTF-8 (null when there is no such item; valid until the item changes).
 const char* GetMenuItemTextUTF8(MenuRef menu, MenuItemIndex item);

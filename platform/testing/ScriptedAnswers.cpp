@@ -90,6 +90,16 @@ void ScriptPopUpMenu(short menuID, short item)
     Queue(std::move(a));
 }
 
+void ScriptPopUpMenuKey(short menuID, uint32_t key, short item)
+{
+    ScriptedAnswer a = Make(kModalPopUpMenu);
+    a.menuID = item ? menuID : 0;
+    a.menuItem = item;
+    a.menuKey = key;
+    a.cancel = item == 0;
+    Queue(std::move(a));
+}
+
 void ScriptGetFile(std::vector<std::string> paths)
 {
     ScriptedAnswer a = Make(kModalGetFile);

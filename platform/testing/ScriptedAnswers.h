@@ -41,6 +41,7 @@ struct ScriptedAnswer {
     short item = 0;                      // alerts: the item hit (1 default, 2 cancel, 3 other)
     std::vector<ModalDialogStep> steps;  // ModalDialog: texts set and items clicked in order
     short menuID = 0, menuItem = 0;      // pop-up: the choice; 0 = nothing chosen
+    uint32_t menuKey = 0;                // pop-up: a key pressed in the open menu first
     bool cancel = false;                 // choosers, questions, page setup, print
     std::vector<std::string> paths;      // get file: the chosen files; put file: one path
     ScriptedSaveAnswer save = kScriptedCancel; // save question
@@ -55,6 +56,9 @@ void ScriptAlert(short item);
 void ScriptStandardAlert(short item);
 void ScriptModalDialog(std::vector<ModalDialogStep> steps);
 void ScriptPopUpMenu(short menuID, short item); // item 0: nothing chosen
+// A key (a virtual key code: 123 left, 124 right, 53 Escape) pressed in the open pop-up menu
+// before the choice `item` (0: none; Escape always ends the menu with no choice).
+void ScriptPopUpMenuKey(short menuID, uint32_t key, short item = 0);
 void ScriptGetFile(std::vector<std::string> paths);
 void ScriptGetFileCancel();
 void ScriptPutFile(std::string path);

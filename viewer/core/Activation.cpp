@@ -1,35 +1,265 @@
-// The viewer coming to the front and going behind. In front, the palette shows the loaded
-// chart's browsers with the picks and options remembered for its chart-type cell, and the
-// palette's reports come to this viewer.
+// The viewer coming to the front, going behind and closing. In front, the palette shows the
+// loaded chart's browsers with the picks and options remembered for its chart-type cell,
+// the menus and header follow the chart, and the palette's reports come to this viewer.
+// Closing asks about unsaved changes; a save that fails keeps the window and its changes.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/menus/ApplicationMenus.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
+#include "model/view/DataView.h"
+#include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+constexpr int kWriteProtected = -54;   // permErr: the file cannot be written in place
+constexpr int kPaletteItemOfWindowsMenu = 10;
+
+// "Cancel" and "Close Without Saving": 1 when the user chose to close.
+int AskToCloseWithoutSaving()
+{
+    static unsigned char closeText[] = "\024Close Without Saving";
+    static unsigned char cancelText[] = "\006Cancel";
+    AlertStdAlertParamRec params{};
+    params.movable = true;
+    params.defaultText = cancelText;
+    params.otherText = closeText;
+    params.defaultButton = 1;
+    params.cancelButton = 1;
+    int16_t hit = 1;
+    Bx_StandardAlert(kAlertCautionAlert, "Do you want to close the viewer without saving?",
+                     "One or more of the data sources have never been saved to disk, therefore the viewer cannot be "
+                     "saved.",
+                     &params, &hit);
+    return hit == 3 ? 1 : 0;
+}
+} // namespace
+
+void BXGraphicsViewerWindow::ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType)
+{
+    paletteSyncPending = 1;
+    activation.firstActivationChartType = chartType;
+}
 
 void BXGraphicsViewerWindow::Activate(EventRecord& event)
 {
     BaseWindow::Activate(event);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    activation.active = 1;
+    SetShouldWeUseQuartzForGraphics(activation.quartz);
     if (!chart.dataView) {
         SendCharMessage("Database for viewer NULL at activate !");
         return;
     }
+    const bool pending = paletteSyncPending != 0;
+    if (pending) chart.chartType = activation.firstActivationChartType;
+    SetBaseMemorySelectionsToTheUniquePlotID(chart.chartType);
+    if (app) app->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns, chart.stratigraphicSelection);
+
     int item = -1;
-    if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) ShowTheLoadedChartInThePaletteOnComingToFront();
-    if (!paletteSyncPending && TheGlobalApplicationClass) {
+    if (GetSelectedPushButton(&item) < 0 || SelectedPaletteMemory()) {
+        ShowTheLoadedChartInThePaletteOnComingToFront();
+        CheckQuartzStatusForThreeDBarCharts();
+    }
+    if (!pending && app) {
         long picks[4] = {-1, -1, -1, -1};
-        TheGlobalApplicationClass->GetSelectedVariables(&picks[0], &picks[1], &picks[2], &picks[3]);
+        app->GetSelectedVariables(&picks[0], &picks[1], &picks[2], &picks[3]);
         for (int i = 0; i < 4; ++i) chart.picks[i] = static_cast<int32_t>(picks[i]);
     }
-    paletteSyncPending = 0;
+    CheckScrollBarSettings();
     if (controls.header) ActivateControl(controls.header);
-    for (ControlRef tool : controls.tools)
-        if (tool) ActivateControl(tool);
+    if (controls.markerGroup) ActivateControl(controls.markerGroup);
+
+    SetLocalMarkerInUse(controls.markerGroup ? GetControl32BitValue(controls.markerGroup) : chart.localMarkerInUse);
+    const int tool = GetSelectedActionSelButton();
+    if (chart.localMarkerInUse && (tool == 0 || tool == 1))
+        for (ControlRef c : {controls.markerColourButton, controls.markerButton, controls.markerSizeButton})
+            if (c) ActivateControl(c);
+    if (controls.toolPlacard) ActivateControl(controls.toolPlacard);
+    for (ControlRef t : controls.tools)
+        if (t) ActivateControl(t);
+
+    UpdateTheTextMenuForTheSelection();
+    DrawPlacard(1, 1);
+
+    if (app) {
+        app->ResumeMouseMovedEventsForApp();
+        app->LetTheGlobalApplicationHandleTheMouseMoveEvent(this, 0);
+        app->ChangeMouseMoveRadius(1);
+        Point mouse{};
+        GetGlobalMouse(&mouse);
+        app->RelocateMouseMoveRegion(mouse);
+    }
+    window.cursorReset = 1;
+    window.cursorTracking = 1;
+    window.currentCursor = -1;
+    if (app) app->AMainTypeWindowHasBeenActivated(this);
+
+    if (pending) {
+        paletteSyncPending = 0;
+        if (pages.chartList)
+            for (long i = HowmanyViewerLiveChartsInSwapSpace() - 1; i >= 0; --i) ChangeToThisChartAsActiveChart(i);
+        SetViewerToTheUniquePlotID(activation.firstActivationChartType);
+    }
+    AdjustTheViewersMainMenu();
+    if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) EnableMenuItem(windows, kPaletteItemOfWindowsMenu);
+    if (app && activation.messageListerWasVisible) {
+        app->ShowApplicationMessageListerPalette(1);
+        app->NewMessageToMessagePallette(nullptr, 1);
+    }
+}
+
+void BXGraphicsViewerWindow::UpdateTheTextMenuForTheSelection()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return;
+    short font = 0;
+    BXFontStyle style{};
+    int size = 0;
+    const bool shared =
+        GetSelectedPushButton(nullptr) >= 0 && GetSelectedActionSelButton() != 3 &&
+        ((chart.dataView && chart.dataView->GetFontCharacteristicsOfSelAndNameOnIfAllTheSame(&font, &style, &size)) ||
+         GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(&font, &style, &size));
+    if (shared)
+        app->HandleTextMenuSettingsWithFontFam(font, size, static_cast<int>(style), 3, 3, 0, 1);
+    else
+        app->HandleTextMenuSettingsForEditTextControlSelection(2, 32);
 }
 
 void BXGraphicsViewerWindow::Deactivate(EventRecord& event)
 {
-    if (controls.header) DeactivateControl(controls.header);
-    for (ControlRef tool : controls.tools)
-        if (tool) DeactivateControl(tool);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app) app->AViewerHasBeenMovedAwayFromFront(this);
+    activation.active = 0;
+    for (ControlRef c : {controls.horizontalScrollBar, controls.verticalScrollBar, controls.header})
+        if (c) DeactivateControl(c);
+    for (ControlRef t : controls.tools)
+        if (t) DeactivateControl(t);
+    DrawPlacard(0, 1);
+    if (app) {
+        app->SuspendMouseMovedEventsForApp();
+        app->LetTheGlobalApplicationHandleTheMouseMoveEvent(nullptr, 1);
+    }
+    window.cursorReset = 0;
+    window.cursorTracking = 1;
+    window.currentCursor = -1;
+    HidetheHelpTagOnDeActivateOrDestruction();
+    if (app) app->AMainTypeWindowHasBeenDeactivated(this);
+    DisableTheViewerMenus();
+    if (window.subLayerPalette) window.subLayerPalette->HideTheWindow();
+    if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) DisableMenuItem(windows, kPaletteItemOfWindowsMenu);
+    if (app) {
+        activation.messageListerWasVisible = app->IsApplicationMessageListerVisible() ? 1 : 0;
+        app->ShowApplicationMessageListerPalette(0);
+    }
     BaseWindow::Deactivate(event);
+}
+
+int BXGraphicsViewerWindow::OKToCloseTheWindow()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    WindowRef w = GetWindowPtr();
+    if (!DoYouHaveAnOpenSheet() && app) {
+        app->ShowApplicationMessageListerPalette(0);
+        app->NewMessageToMessagePallette(nullptr, 0);
+    }
+    if (DoYouHaveAnOpenSheet()) {
+        if (w) SelectWindow(w);
+        return 0;
+    }
+    if (!AreThereAnyUnsavedChanges()) return 1;
+
+    auto block = [app](int state) {
+        if (app) app->BlockTheVariableFloatingPalette(state);
+    };
+    block(1);
+    if (window.subLayerPalette) window.subLayerPalette->OKToCloseTheWindow();
+    if (w) SelectWindow(w);
+
+    SetApplicationInModalWhatToDoState();
+    int answer = WhatShallIDoWithMyFile();
+    if (answer == kNavAnswerRunning) {
+        WaitForTheNavigationAnswer(0);
+        if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
+        if (TheeventUPP) DisposeAndNULLTheeventUPP();
+        answer = navigationResult;
+    }
+    ReleaseApplicationInModalWhatToDoState();
+    if (TheNavigationDialogRef) SendCharMessage("TheNavigationDialogRef should be NULL here");
+    if (TheeventUPP) SendCharMessage("TheeventUPP should be NULL here");
+
+    if (answer == kNavAnswerDontSave) {
+        block(0);
+        return 1;
+    }
+    if (answer == kNavAnswerCancel) {
+        block(0);
+        return 0;
+    }
+
+    FSSpec file{};
+    if (FillInYourAssociatedFile(&file)) {
+        const int written = WriteExistingFile(&file);
+        block(0);
+        if (written == 0) {
+            SetWindowHasUnsavedChanges(0);
+            return 1;
+        }
+        // A file that cannot be written in place: the copy is saved through Save As, whose
+        // sheet keeps the window open under it. Any other failure keeps the window with its
+        // file and its unsaved mark.
+        if (written == kWriteProtected) {
+            AlertTheUserWithThisMessage("We recommend you save a copy of your work to another file.", " ");
+            DoWindowSaveAs();
+        }
+        return 0;
+    }
+
+    const bool quitting = app && app->IsQuitInProgress();
+    BXVirtualDataBase* view = chart.dataView;
+    int allHaveFiles = 1;
+    if (view && !view->AreAlldataSourcesInPipelineCurrentOnDisk(&allHaveFiles)) {
+        const int saved = view->SaveAllFilesWichAreNotCurrentOnFile();
+        if (w) SelectWindow(w);
+        if (saved == -1 && quitting) {
+            block(0);
+            return 0;
+        }
+        if (saved == -1 || saved == 0) {
+            allHaveFiles = 1;
+            view->AreAlldataSourcesInPipelineCurrentOnDisk(&allHaveFiles);
+            if (!allHaveFiles) {
+                if (saved == -1) {
+                    block(0);
+                    return 0;
+                }
+                const int close = AskToCloseWithoutSaving();
+                block(0);
+                return close;
+            }
+            if (saved == -1) {
+                block(0);
+                return 0;
+            }
+        }
+    }
+    if (navigationResult == kNavAnswerCancel) {
+        block(0);
+        block(-1);
+        return 0;
+    }
+    PurgeGraphObjectUndoStack();
+    int saveAs = SaveMyFileAsOrCancel('BXVT');
+    if (saveAs == kNavAnswerRunning) {
+        WaitForTheNavigationAnswer(1);
+        if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
+        if (TheeventUPP) DisposeAndNULLTheeventUPP();
+        saveAs = navigationResult;
+    }
+    block(0);
+    // Only a written file lets the window go: a cancel, a new-folder answer or a failed
+    // write keeps it with its changes.
+    return saveAs == kNavAnswerSave && !AreThereAnyUnsavedChanges() ? 1 : 0;
 }

@@ -47,6 +47,7 @@ class GraphicsPort;
 class LastSelectionsRecorder;
 class PlainPolygon;
 class RectStack;
+class BasePseudoControlWindow;
 class ShortXYVectorWithDataPointer;
 class ThematicPaneTransFormAndDFPRectStack;
 struct ThematicPaneTransFormAndDFPRect;
@@ -658,6 +659,206 @@ public:
     int AreBordersOnForActiveThisChart();
     // Frees a chart-group list with its groups.
     static void DeleteTheChartGroups(VoidPointerStack* groups);
+
+    // ---- menu states, commands, activation and closing
+    // Every viewer menu gets its states by command: each item takes the state of the
+    // condition that governs its command (1 when none does), a submenu's title its own rule
+    // or, failing one, enabled when any of its items is.
+    void AdjustTheViewersMainMenu();
+    void ManageTheTextMenu();
+    // The viewer's submenus that the menu bar file holds apart; loaded once.
+    static void EnsureTheViewerCommandMenus();
+    // The viewer's own command ids: 1 when handled, 0 for an id it does not know.
+    int HandleMenuSelection(short menu, short item, unsigned long command) override;
+    void DoViewerHandleSynchOrToggleViewerToolsPallette(int mode);
+    void YourPrimaryPalleteHasBeenHidden() override;
+    void DoViewerHandleShowLegend();
+    void DoViewerLoadAttributes();
+    void DoViewerSaveAttributes();
+    // The chart-type menus' events: ← and → while one is open move to the neighbour's menu.
+    static OSStatus MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event, void* viewer);
+    OSStatus RespondToCarbonMenuButtonEvent(EventHandlerCallRef callRef, EventRef event);
+    void RemoveTheChartTypeMenuHandlers();
+    ControlPartCode PopUpTheButtonMenu(ControlRef control);
+    EventHandlerRef chartTypeMenuHandlers[kChartTypeButtonCount] = {};
+    MenuRef trackedMenu = nullptr;
+    int32_t nextMenuButton = -1;
+    void GrowTheWindow(Point where) override;
+    // The chart frames (frame, then plot area) and the free objects' frames a live resize
+    // outlines; null when the page has none.
+    RectStack* MakeTheChartFrameStackForResize();
+    RectStack* MakeTheObjectFrameStackForResize();
+    RectStack* resizeStacks[2] = {};
+    int OKToCloseTheWindow() override;
+    void ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(int chartType);
+    // Chart types by plot id: the first grid cell holding the id selects its button.
+    void SetViewerToTheUniquePlotID(int chartType) override;
+    void SetBaseMemorySelectionsToTheUniquePlotID(int chartType) override;
+    // activate 1: the viewer is activated after the button is set.
+    void LoadTheChartTypeByPlotID(int chartType, int activate);
+    // Charts that statistics methods request: selection lists and control values for the
+    // palette, handed on through the application.
+    struct StatisticsRequest {
+        long* lists[4];
+        long counts[4];
+        long* checkBoxes;
+        long checkBoxCount;
+        long* popUps;
+        long popUpCount;
+        double* sliders;
+        long sliderCount;
+        long chartType;
+        void* data;
+    };
+    void SetUpTheLoadedChartFromARequest(const StatisticsRequest& request, int kind);
+    void ReturnToTheChartBeforeTheRequest(long remembered);
+    int32_t chartStacking[2] = {-1, -1};   // charts per row and in all; kept, not read
+    int BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long, long*, long,
+                                                                  long*, long, long*, long, double*, long, long,
+                                                                  void*) override;
+    int StackChartsPerRowForCurrentUptoATotalOf(long perRow, long total) override;
+    int CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long,
+                                                                           long*, long, long*, long, long*, long,
+                                                                           double*, long, long, void*,
+                                                                           TypeOfDataPointerFromStat) override;
+    int SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
+                                                                                  long, long*, long, long*, long,
+                                                                                  long*, long, double*, long, long,
+                                                                                  void*,
+                                                                                  TypeOfDataPointerFromStat) override;
+    int CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(BaseWindow**, long, long*, long, long*, long,
+                                                                     long*, long, long*, long, long*, long, long*,
+                                                                     long, double*, long, long) override;
+    // Queries of labels and texts the menus ask.
+    int DoViewerAnyPieSelectedLabelsOn();
+    int AreThereAnyDataObjectsSelectedAndNameDrawn();
+    int AreThereAnySelectedAxisText(int* axis);
+    int AreThereAnyLegendSelected();
+    int AreThereAnySelectedOtherObjectTextForSizeRotateText(int* line, int* oneLine);
+    // Page-object and chart queries of the interaction layer the menus read.
+    long GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons);
+    long AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long* allHaveLine, long* linesAndGroups,
+                                                 long* polygons, long* allFillable, long* singleImageHolder,
+                                                 long* equation, long* thickness, long* lineType, long* lineEnd);
+    int GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(long* selectedAreas, long* selectedLegends,
+                                                                 long* unlockedAreas, long* unlockedLegends,
+                                                                 long* otherSelectedAreas, long* thickness,
+                                                                 long* lineType, RGBColor* textColour,
+                                                                 long* textColourSame, RGBColor* fillColour,
+                                                                 long* pattern, FillSelection* fill, long* fillSame);
+    long GetNumberOfUnlockedAndSelectedLiveChartsAndLegends();
+    long GetNumberOfLockedAndSelectedObjects();
+    int CanAllOtherSelectionsBecomeAnchored();
+    int AreThereAnySelectedChartWithAnchoredObjects();
+    int CanWeOpenAxisDialogsForUnspecifiedAxisRegion();
+    int CanWeOpenAxisDialogsForBinaryAxis(int* title, int* range, int* templ);
+    int DoesTheActiveChartHasAnyKindOfLegend();
+    int DoesTheActiveChartHasALegendWithEntries();
+    // The Text menu's commands; justification and leading do nothing in a viewer.
+    void DoFont(short family) override;
+    void DoFontSize(int size) override;
+    void DoFontStyle(BXFontStyle style, int modifiers) override;
+    void DoFontJust(int) override {}
+    void DoFontLeading(int) override {}
+    long ApplyTheFontChange(const void* change, int* stopped);
+    void ReportTheFontChange(long count);
+    void OpenTheOtherFontSizeDialog();
+    long DoFontsForSelectedAndPieLabelOn(short family);
+    long DoFontSizeForSelectedAndPieLabelOn(int size);
+    long DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle style);
+    long SetFontForAllSelectedAxisTextItems(short family);
+    long SetFontSizeForAllSelectedAxisTextItems(int size);
+    long SetFontStyleForAllSelectedAxisTextItems(BXFontStyle style);
+    int GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short* font, BXFontStyle* style, int* size);
+    // The Text menu shows the font the selected labels or texts share, else its edit-text
+    // state.
+    void UpdateTheTextMenuForTheSelection();
+    // Deactivation: every item of the viewer menu, the Arrange menu and their submenus off.
+    void DisableTheViewerMenus();
+    // The one-line floating text window while a text is edited in place; not owned here.
+    BasePseudoControlWindow* inlineTextEditor = nullptr;
+    struct ActivationState {
+        int32_t active = 0;
+        uint8_t quartz = 1;
+        int32_t firstActivationChartType = kChartTypeNone;
+        uint8_t messageListerWasVisible = 0;
+        uint8_t subLayerPaletteVisible = 0;
+        uint8_t thirdPaletteVisible = 0;   // cleared by the constructor and set by nothing
+        int32_t lastObjectChange = 0;      // 1 selection, 2 visibility or zoom, 3 looks
+    };
+    ActivationState activation;
+    // Data points: selection by matching looks, visibility, zoom subsets and looks.
+    void ReportObjectChange(int kind);
+    void DoSelectMatchingMarkerColor(int shift, int option);
+    void DoSelectMatchingMarkerSymbol(int shift, int option);
+    void DoSelectMatchingMarkerSymbolAndColor(int shift, int option);
+    void DoSelectMatchingMarkerColorButNotSymbol(int shift, int option);
+    void DoSelectMatchingMarkerSymbolButNotColor(int shift, int option);
+    void DoSelectThoseDisplayingLabels(int shift, int option);
+    void DoShowHiddenData();
+    void DoViewerSelectedObjectsSetDataLinksOff();
+    void DoViewerSelectedObjectsToggleSelections();
+    void DoViewerSelectedObjectsX_Zoom_SelectedPoints();
+    void DoViewerClearZoomSubsetFlagForAllObjects();
+    void DoViewerSelectedObjectsChangeToCurrectSymbol();
+    void DoViewerSelectedObjectsChangeToCurrentColor();
+    void DoViewerSelectedObjectsChangeToCurrentSymbolAndColor();
+    void DoViewerSelectedObjectsChangeTextColorToCurrentTextColor();
+    void DoViewerSelectedObjectsCopyLocalMarker();
+    void DoViewerSelectedObjectsPasteLocalMarker();
+    void DoViewerSelectedObjectsCalculateAreaUnderCurve();
+    void SelectAllDataObjects();
+    // The drawn-point list: the number of rows whose selection changed.
+    long SetObjectSelectedFromRect(Rect* r, int shift, int option);
+    long SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option);
+    long SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option);
+    long SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option);
+    int AreAnyObjectsInSelectionVarRange(Rect* r);
+    int AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r);
+    long SetObjectsToZoomSubsetFromRect(Rect* r);
+    long SetObjectZoomSelectSelectedFromPlainPolygon(PlainPolygon* p);
+    void SetAllObjectsToZoomSubsetFromRect();
+    // Labels of the selected points.
+    void DoViewerSetSelectedLabelsOn();
+    void DoViewerSetSelectedLabelsOff();
+    void DoViewerToggleSelectedLabels();
+    void DoViewerSelectedObjectsResetLabelOffset();
+    void DoViewerSetAllLabelsOn();
+    void DoViewerSetAllLabelsOff();
+    void DoViewerResetAllLabelOffset();
+    // Pie slice labels: the chart's depot fitted to count rows (new records hidden, offsets
+    // 0); the codes 1 on, 0 off, -1 toggle, -3 all on, -4 all off, -5 and -6 reset offsets.
+    int EnsureThePieLabelRecordsAreOK(long count);
+    Bx_XYOffset_Vector* ThePieLabelDepotForTheRows(ObjectParameters*** rows, long* count);
+    template <typename Visit>
+    long ForEachPieLabelRecord(Visit visit);
+    void DoViewerSetPieSliceLabel(int code);
+    void SetConnectionThicknessForAllSelectedAndNameDrawnInPies(int thickness);
+    void SetConnectionTypeForAllSelectedAndNameDrawnInPies(int type);
+    void SetTextColorForSelectedAndIsDrawnPieSliceObjects(RGBColor* colour);
+    long ChangeFontSizeForSelectedAndPieLabelOn(int delta);
+    long GetNumObjectsSelectedAndNameDrawnPie();
+    void DoViewerMatchPieSliceToObjectSelections();
+    // Dialogs opened from the viewer that come with later packages.
+    void DoViewerHandleGridEtcDialog();
+    void DoViewerLiveChartSizeDialog();
+    void DoViewerHandleQuartzVsQuickDrawDialog();
+    void DoViewerSubSuperScriptPrefDialog();
+    void DoViewerBarSeriesPreferences();
+    virtual void DoViewerAxisPreferences();
+    virtual void DoViewerAxisTernaryPreferences();
+    virtual void DoViewerAxisStructuralPreferences();
+    virtual void DoViewerClusterPreferences();
+    virtual void DoViewerAxisSpiderPreferences();
+    virtual void DoViewerAxisThreeDPreferences();
+    virtual void DoViewerAxisPolarPreferences();
+    virtual void DoViewerMatrixScatterAxisPreferences();
+    void DoViewerSelectPolygonByName();
+    void DoViewerCurveFitWindow();
+    void DoViewerErrorBarWindow();
+    void DoViewerPreferencesPreferenceEngine();
+    void DoViewerDuplicateAsVisPipeline();
+    void DoViewerDuplicateAsDPPipeline();
 
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;

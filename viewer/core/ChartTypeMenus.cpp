@@ -5,6 +5,8 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
+#include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 
 #include <algorithm>
@@ -74,6 +76,14 @@ int BXGraphicsViewerWindow::SetUpMenuButtons()
             made = 0;
             continue;
         }
+        if (MenuRef menu = GetMenuHandle(static_cast<MenuID>(kFirstChartTypeMenu + i))) {
+            static const EventTypeSpec kTracking[] = {{kEventClassMenu, kEventMenuBeginTracking},
+                                                      {kEventClassMenu, kEventMenuEndTracking},
+                                                      {kEventClassKeyboard, kEventRawKeyDown}};
+            if (InstallMenuEventHandler(menu, NewEventHandlerUPP(MyMenuEventCallbackForButtonMenus), 3, kTracking,
+                                        this, &chartTypeMenuHandlers[i]) != noErr)
+                Core_Sys_Beep(100);
+        }
         if (controls.header) EmbedControl(button, controls.header);
         const int item = chart.buttonItems[i] >= 1 && chart.buttonItems[i] <= grid.itemCounts[i] ? chart.buttonItems[i] : 1;
         SetBevelButtonMenuValue(button, static_cast<MenuItemIndex>(item));
@@ -123,4 +133,44 @@ int BXGraphicsViewerWindow::DoesNewMenuselectionNeedUpdate(int category)
     window.curveFitRefresh = 1;
     InvalidateDrawingArea();
     return 1;
+}
+
+void BXGraphicsViewerWindow::RemoveTheChartTypeMenuHandlers()
+{
+    for (EventHandlerRef& h : chartTypeMenuHandlers)
+        if (h) {
+            RemoveEventHandler(h);
+            h = nullptr;
+        }
+}
+
+OSStatus BXGraphicsViewerWindow::MyMenuEventCallbackForButtonMenus(EventHandlerCallRef callRef, EventRef event,
+                                                                   void* viewer)
+{
+    auto* v = static_cast<BXGraphicsViewerWindow*>(viewer);
+    return v ? v->RespondToCarbonMenuButtonEvent(callRef, event) : eventNotHandledErr;
+}
+
+OSStatus BXGraphicsViewerWindow::RespondToCarbonMenuButtonEvent(EventHandlerCallRef callRef, EventRef event)
+{
+    // Every viewer's handler sits on the shared menus: only the viewer tracking one answers.
+    if (!requests.menuTracking) return CallNextEventHandler(callRef, event);
+    MenuRef menu = nullptr;
+    GetEventParameter(event, kEventParamDirectObject, typeMenuRef, nullptr, sizeof menu, nullptr, &menu);
+    if (GetEventClass(event) == kEventClassMenu) {
+        if (GetEventKind(event) == kEventMenuBeginTracking) trackedMenu = menu;
+        if (GetEventKind(event) == kEventMenuEndTracking) trackedMenu = nullptr;
+        return CallNextEventHandler(callRef, event);
+    }
+    uint32_t key = 0;
+    GetEventParameter(event, kEventParamKeyCode, typeUInt32, nullptr, sizeof key, nullptr, &key);
+    if (!trackedMenu || (key != kVK_LeftArrow && key != kVK_RightArrow)) return CallNextEventHandler(callRef, event);
+    for (int i = 0; i < kChartTypeButtonCount; ++i) {
+        if (GetMenuHandle(static_cast<MenuID>(kFirstChartTypeMenu + i)) != trackedMenu) continue;
+        nextMenuButton = key == kVK_LeftArrow ? (i + kChartTypeButtonCount - 1) % kChartTypeButtonCount
+                                              : (i + 1) % kChartTypeButtonCount;
+        CancelMenuTracking(trackedMenu, true, kMenuDismissedByCancelMenuTracking);
+        return noErr;
+    }
+    return CallNextEventHandler(callRef, event);
 }

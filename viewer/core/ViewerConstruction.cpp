@@ -407,6 +407,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     StopThePaneMessages();
     RemoveDragAndDropHandlersForTheWindow();
+    RemoveTheChartTypeMenuHandlers();
     if (self != this) {
         Core_Sys_Beep(100);
         return;

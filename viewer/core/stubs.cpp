@@ -10,12 +10,12 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-// Choosing a chart type by its id: nothing is selected until the chart-type menus exist.
-void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetViewerToTheUniquePlotIDFromScript");
-}
+#define VIEWER_DIALOG_STUB(name)                                                                                      \
+    void BXGraphicsViewerWindow::name()                                                                              \
+    {                                                                                                                \
+        static int logged = 0;                                                                                       \
+        LogOnce(&logged, #name);                                                                                     \
+    }
 
 void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
 {
@@ -23,11 +23,27 @@ void BXGraphicsViewerWindow::CheckQuartzStatusForThreeDBarCharts()
     LogOnce(&logged, "CheckQuartzStatusForThreeDBarCharts");
 }
 
+// The dialogs and windows opened from the viewer: none opens yet.
+VIEWER_DIALOG_STUB(DoViewerContourAttributeDialog)
+VIEWER_DIALOG_STUB(DoViewerHandleGridEtcDialog)
+VIEWER_DIALOG_STUB(DoViewerLiveChartSizeDialog)
+VIEWER_DIALOG_STUB(DoViewerHandleQuartzVsQuickDrawDialog)
+VIEWER_DIALOG_STUB(DoViewerSubSuperScriptPrefDialog)
+VIEWER_DIALOG_STUB(DoViewerBarSeriesPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisTernaryPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisStructuralPreferences)
+VIEWER_DIALOG_STUB(DoViewerClusterPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisSpiderPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisThreeDPreferences)
+VIEWER_DIALOG_STUB(DoViewerAxisPolarPreferences)
+VIEWER_DIALOG_STUB(DoViewerMatrixScatterAxisPreferences)
+VIEWER_DIALOG_STUB(DoViewerSelectPolygonByName)
+VIEWER_DIALOG_STUB(DoViewerCurveFitWindow)
+VIEWER_DIALOG_STUB(DoViewerErrorBarWindow)
+VIEWER_DIALOG_STUB(DoViewerPreferencesPreferenceEngine)
+VIEWER_DIALOG_STUB(DoViewerDuplicateAsVisPipeline)
+VIEWER_DIALOG_STUB(DoViewerDuplicateAsDPPipeline)
 
-
-// The contour attribute dialog comes with the contour charts' dialogs.
-void BXGraphicsViewerWindow::DoViewerContourAttributeDialog()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoViewerContourAttributeDialog");
-}
+// The size dialog comes with the viewer's dialogs.
+VIEWER_DIALOG_STUB(OpenTheOtherFontSizeDialog)

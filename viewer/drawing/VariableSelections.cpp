@@ -166,11 +166,16 @@ void BXGraphicsViewerWindow::DeleteOldAndCreateNewVariableSelPalette()
     int count = 0;
     char** names = BuildTextListForVariableSelPalette(&count);
     if (DiagramSpecificParameters* memory = SelectedPaletteMemory()) {
+        // The palette reports selections back while it takes these, and each report replaces
+        // the cell's lists: it reads copies, never the lists a report frees.
+        std::vector<long> copies[DiagramSpecificParameters::kListCount];
         long* lists[DiagramSpecificParameters::kListCount] = {};
         long sizes[DiagramSpecificParameters::kListCount] = {};
         for (int n = 0; n < DiagramSpecificParameters::kListCount; ++n) {
-            lists[n] = memory->GetPointerToTheSelectionList(n);
-            sizes[n] = memory->GetSizeOfSelectionList(n);
+            const long* list = memory->GetPointerToTheSelectionList(n);
+            sizes[n] = list ? std::max(0L, memory->GetSizeOfSelectionList(n)) : 0;
+            if (list) copies[n].assign(list, list + sizes[n]);
+            lists[n] = list ? copies[n].data() : nullptr;
         }
         long x = -1, y = -1, z = -1, z2 = -1;
         memory->GetvariableSelections(&x, &y, &z, &z2);

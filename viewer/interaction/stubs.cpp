@@ -232,3 +232,112 @@ void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort*, int)
     static int logged = 0;
     LogOnce(&logged, "BuildMosaicAxisHotRect");
 }
+
+// Page-object and chart counts and the axis-dialog questions the viewer's menus ask: none
+// selected, no dialog to open, until the selection layer is built.
+long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetNumberOfSelectedAnUnlockedOtherObjects");
+    if (equations) *equations = 0;
+    if (polygons) *polygons = 0;
+    return 0;
+}
+
+long BXGraphicsViewerWindow::AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long*, long*, long*,
+                                                                     long*, long*, long* equation, long*, long*,
+                                                                     long*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "AreThereAnyOtherUnlockedObjectsSelected");
+    if (lines) *lines = 0;
+    if (filled) *filled = 0;
+    if (equation) *equation = 0;
+    return 0;
+}
+
+int BXGraphicsViewerWindow::GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
+    long* selectedAreas, long* selectedLegends, long* unlockedAreas, long* unlockedLegends, long* otherSelectedAreas,
+    long*, long*, RGBColor*, long*, RGBColor*, long*, FillSelection*, long*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends");
+    for (long* count : {selectedAreas, selectedLegends, unlockedAreas, unlockedLegends, otherSelectedAreas})
+        if (count) *count = 0;
+    return 0;
+}
+
+long BXGraphicsViewerWindow::GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetNumberOfUnlockedAndSelectedLiveChartsAndLegends");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetNumberOfLockedAndSelectedObjects");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CanAllOtherSelectionsBecomeAnchored");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
+{
+    static int logged = 0;
+    LogOnce(&logged, "AreThereAnySelectedChartWithAnchoredObjects");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CanWeOpenAxisDialogsForUnspecifiedAxisRegion");
+    return 0;
+}
+
+int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForBinaryAxis(int* title, int* range, int* templ)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CanWeOpenAxisDialogsForBinaryAxis");
+    for (int* out : {title, range, templ})
+        if (out) *out = 0;
+    return 0;
+}
+
+// The texts of the selected page objects and legends share no font until the page-object
+// selection is built.
+int BXGraphicsViewerWindow::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short*, BXFontStyle*, int*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame");
+    return 0;
+}
+
+// Fonts of the selected axis texts: none changed until the axis texts can be edited.
+long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontForAllSelectedAxisTextItems");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::SetFontSizeForAllSelectedAxisTextItems(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontSizeForAllSelectedAxisTextItems");
+    return 0;
+}
+
+long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
+    return 0;
+}

@@ -120,4 +120,29 @@ TEST_F(ChartTypeClickTest, ThePushButtonOfAnotherCategoryChoosesItsRememberedIte
     viewer->ProvideTheDataBrowserSelectionFlag(0, &flags);
     EXPECT_EQ(flags, 9u);   // several variables in the one browser
 }
+TEST_F(ChartTypeClickTest, ArrowKeysMoveBetweenTheOpenMenusAndEscapeKeepsTheChartType)
+{
+    // ← in the first category's menu opens the last category's, where item 1 is chosen.
+    ScriptPopUpMenuKey(2901, kVK_LeftArrow);
+    ScriptPopUpMenu(2909, 1);
+    Press(viewer->controls.chartTypeMenuButtons[0]);
+    EXPECT_EQ(viewer->chart.chartType, 111);
+    EXPECT_EQ(viewer->GetSelectedPushButton(nullptr), 8);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+
+    // → in the last category's menu wraps round to the first's.
+    ScriptPopUpMenuKey(2909, kVK_RightArrow);
+    ScriptPopUpMenu(2901, 1);
+    Press(viewer->controls.chartTypeMenuButtons[8]);
+    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+
+    // Escape closes the menu with no choice: the chart type stays, the document unchanged.
+    viewer->SetWindowHasUnsavedChanges(0);
+    ScriptPopUpMenuKey(2903, kVK_Escape, 2);
+    Press(viewer->controls.chartTypeMenuButtons[2]);
+    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
+    EXPECT_EQ(viewer->requests.menuTracking, 0);
+}
 } // namespace

@@ -1,0 +1,251 @@
+// Loading a chart type by its id: the first grid cell that holds the id selects its button
+// and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
+// few chart types pick their first variables on their own the first time they are chosen.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/records/PaletteRecords.h"
+#include "numerics/fit/CurveFitParameters.h"
+#include "platform/controls/Controls.h"
+
+#include <algorithm>
+
+namespace {
+// Chart types whose first choice selects variables: the flag word and bit, and what to pick.
+struct FirstAttemptRow {
+    int chartType;
+    int word;
+    int32_t bit;   // 0: the whole word is the flag
+    BXGraphicsViewerWindow::ViewerSelectionMessage action;
+    long count;
+};
+constexpr FirstAttemptRow kFirstAttempts[] = {
+    {32, 0, 0, BXGraphicsViewerWindow::kSelectFirstNumericVariables, 3},
+    {16, 1, 1 << 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+    {95, 1, 1 << 1, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {103, 1, 1 << 2, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {96, 1, 1 << 3, BXGraphicsViewerWindow::kSelectAllInFirstBrowser, 0},
+    {18, 2, 0, BXGraphicsViewerWindow::kSelectAllNumericVariables, 0},
+};
+} // namespace
+
+void BXGraphicsViewerWindow::LoadTheChartTypeByPlotID(int chartType, int activate)
+{
+    if (chartType == kChartTypeNone || chartType == -1) return;
+    long column = -1, row = -1;
+    if (!GetCoordinatesForDiaID(chartType, &column, &row) || column < 0 || column >= kChartTypeButtonCount ||
+        row < 0 || row >= kChartTypeGridRows)
+        return;
+    const int cell = static_cast<int>(row) * kChartTypeButtonCount + static_cast<int>(column);
+    const int c = static_cast<int>(column);
+    chart.axisHotRect = Rect{0, 0, 0, 0};
+    chart.browserCount = grid.browserCount[cell];
+    chart.clickMode = grid.clickMode[cell];
+    chart.paletteLayout = grid.paletteLayout[cell];
+    chart.chartType = grid.chartType[cell];
+    if (controls.chartTypeButtons[c]) SetControl32BitValue(controls.chartTypeButtons[c], 1);
+    chart.chartTypeButton = static_cast<uint8_t>(c);
+    UnselectAllPushButtonsExcept(c);
+    if (controls.chartTypeMenuButtons[c])
+        SetBevelButtonMenuValue(controls.chartTypeMenuButtons[c], static_cast<MenuItemIndex>(row + 1));
+    DoesNewMenuselectionNeedUpdate(c);
+    if (activate) {
+        EventRecord unused{};
+        Activate(unused);
+    }
+    DeleteOldAndCreateNewVariableSelPalette();
+    for (const FirstAttemptRow& f : kFirstAttempts) {
+        if (chart.chartType != f.chartType) continue;
+        int32_t& word = chart.firstAttempt[f.word];
+        const bool armed = f.bit ? (word & f.bit) != 0 : word != 0;
+        if (!armed) break;
+        ifNumericSelectionsOfListLessThanNoDo(0, 3, f.action, f.count);
+        if (f.bit)
+            word &= ~f.bit;
+        else
+            word = 0;
+        break;
+    }
+}
+
+void BXGraphicsViewerWindow::SetViewerToTheUniquePlotID(int chartType)
+{
+    LoadTheChartTypeByPlotID(chartType, 1);
+}
+
+void BXGraphicsViewerWindow::SetViewerToTheUniquePlotIDFromScript(int chartType)
+{
+    LoadTheChartTypeByPlotID(chartType, 0);
+}
+
+void BXGraphicsViewerWindow::SetBaseMemorySelectionsToTheUniquePlotID(int chartType)
+{
+    long column = -1, row = -1;
+    if (chartType == kChartTypeNone || chartType == -1 || !GetCoordinatesForDiaID(chartType, &column, &row)) return;
+    if (column < 0 || column >= kChartTypeButtonCount || row < 0 || row >= kChartTypeGridRows) return;
+    DiagramSpecificParameters* memory = chart.paletteMemory[row * kChartTypeButtonCount + column];
+    if (!memory) return;
+    long picks[4] = {-1, -1, -1, -1};
+    memory->GetvariableSelections(&picks[0], &picks[1], &picks[2], &picks[3]);
+    for (int i = 0; i < 4; ++i) chart.picks[i] = static_cast<int32_t>(picks[i]);
+}
+
+// ---- charts requested by statistics methods ------------------------------------------------
+
+namespace {
+// The palette has five controls of each kind: longer arrays from a request reach no slot
+// past the fifth.
+constexpr long kPaletteControlSlots = 5;
+constexpr int kPopUpControl = 1, kCheckBoxControl = 2, kIntegerSliderControl = 3, kDecimalSliderControl = 4;
+} // namespace
+
+void BXGraphicsViewerWindow::SetUpTheLoadedChartFromARequest(const StatisticsRequest& r, int kind)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    UnselectAllPushButtons();
+    SetViewerToTheUniquePlotIDFromScript(static_cast<int>(r.chartType));
+    if (!app) return;
+    long* lists[4] = {r.lists[0], r.lists[1], r.lists[2], r.lists[3]};
+    for (int k = 0; k < 4; ++k) {
+        if (!lists[k]) continue;
+        if (k == 2 && kind == 5) continue;   // the marker-legend variable, not a palette list
+        app->SetVariableSelections(this, k == 2 && kind == 4 ? 7 : k, lists[k], r.counts[k]);
+    }
+    for (long j = 0; r.checkBoxes && j < std::min(r.checkBoxCount, kPaletteControlSlots); ++j)
+        app->SetVariableSelectionPaletteControlValue(this, kCheckBoxControl, static_cast<int>(j),
+                                                     static_cast<double>(r.checkBoxes[j]));
+    for (long j = 0; r.popUps && j < std::min(r.popUpCount, kPaletteControlSlots); ++j)
+        app->SetVariableSelectionPaletteControlValue(this, kPopUpControl, static_cast<int>(j),
+                                                     static_cast<double>(r.popUps[j]));
+    const auto* realSliders = kind == 3 ? static_cast<const int32_t*>(r.data) : nullptr;
+    for (long j = 0; r.sliders && j < std::min(r.sliderCount, kPaletteControlSlots); ++j) {
+        const bool real = realSliders && realSliders[j] == 1;
+        app->SetVariableSelectionPaletteControlValue(this, real ? kDecimalSliderControl : kIntegerSliderControl,
+                                                     static_cast<int>(j), r.sliders[j]);
+    }
+    app->ForceVariableSelectionPaletteToReportSettings(this);
+}
+
+int BXGraphicsViewerWindow::BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*,
+                                                                                     long, long*, long, long*, long,
+                                                                                     long*, long, double*, long, long,
+                                                                                     void*)
+{
+    return 0;
+}
+
+int BXGraphicsViewerWindow::StackChartsPerRowForCurrentUptoATotalOf(long perRow, long total)
+{
+    chartStacking[0] = static_cast<int32_t>(perRow);
+    chartStacking[1] = static_cast<int32_t>(total);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+    long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2, long z2Count, long* checkBoxes,
+    long checkBoxCount, long* popUps, long popUpCount, double* sliders, long sliderCount, long chartType, void* data,
+    TypeOfDataPointerFromStat kindOfData)
+{
+    const int kind = static_cast<int>(kindOfData);
+    if (kind == 8)
+        return BuildChartSequenceUsingTheseVariableSelectionsAndSettings(x, xCount, y, yCount, z, zCount, z2, z2Count,
+                                                                         checkBoxes, checkBoxCount, popUps,
+                                                                         popUpCount, sliders, sliderCount,
+                                                                         chartType, data);
+    const StatisticsRequest r{{x, y, z, z2},      {xCount, yCount, zCount, z2Count}, checkBoxes, checkBoxCount,
+                              popUps,             popUpCount,                       sliders,    sliderCount,
+                              chartType,          data};
+    SetUpTheLoadedChartFromARequest(r, kind);
+    if (kind == 1 && data) {
+        const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
+        chart.curveFit.curveFitOn = fit->curveFitOn;
+        chart.curveFit.curveKind = fit->curveKind;
+        chart.curveFit.polynomialDegree = fit->polynomialDegree;
+    }
+    if (kind == 2 && data) {
+        const int32_t value = *static_cast<const int32_t*>(data);
+        if (chart.chartType == 51) actionRequests.kaplanMeierDestination = value;
+        if (chart.chartType == 115) actionRequests.logisticSummary = value;
+        if (chart.chartType == 116) actionRequests.rocSummary = value;
+    }
+    if (kind == 5 && z && zCount > 0) {
+        mirrors.markerGroupVariable = z[0];
+        chart.curveFit.curveFitOn = 1;
+        chart.curveFit.curveKind = 1;
+    }
+    return 1;
+}
+
+int BXGraphicsViewerWindow::CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+    long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2, long z2Count, long* checkBoxes,
+    long checkBoxCount, long* popUps, long popUpCount, double* sliders, long sliderCount, long chartType, void* data,
+    TypeOfDataPointerFromStat kindOfData)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app) return 0;
+    const int kind = static_cast<int>(kindOfData);
+    const long remembered = pages.activeChart;
+    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(this, title);
+    if (!view) return 0;
+    CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
+    const StatisticsRequest r{{x, y, z, z2},      {xCount, yCount, zCount, z2Count}, checkBoxes, checkBoxCount,
+                              popUps,             popUpCount,                       sliders,    sliderCount,
+                              chartType,          data};
+    SetUpTheLoadedChartFromARequest(r, kind);
+    if (kind == 1 && data) {
+        const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
+        chart.curveFit.curveFitOn = fit->curveFitOn;
+        chart.curveFit.curveKind = fit->curveKind;
+    }
+    if (kind == 2 && data && chart.chartType == 51)
+        actionRequests.kaplanMeierDestination = *static_cast<const int32_t*>(data);
+    if (kind != 8) ReturnToTheChartBeforeTheRequest(remembered);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(
+    BaseWindow** sources, long sourceCount, long* x, long xCount, long* y, long yCount, long* z, long zCount, long* z2,
+    long z2Count, long* checkBoxes, long checkBoxCount, long* popUps, long popUpCount, double* sliders,
+    long sliderCount, long chartType)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !sources || sourceCount < 1) return 0;
+    const long remembered = pages.activeChart;
+    char title[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = app->GetAppropriateVirtualDataBaseForUser(sources, sourceCount, title);
+    if (!view) return 0;
+    CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
+    const StatisticsRequest r{{x, y, z, z2},      {xCount, yCount, zCount, z2Count}, checkBoxes, checkBoxCount,
+                              popUps,             popUpCount,                       sliders,    sliderCount,
+                              chartType,          nullptr};
+    SetUpTheLoadedChartFromARequest(r, 0);
+    if (pages.chartList && pages.activeChart != remembered) {
+        ShuffleOutCurrentChartToChartList(pages.activeChart);
+        pages.activeChart = static_cast<int32_t>(remembered);
+        ShuffleInThisChartFromChartList(remembered);
+        UpdateAllViewerSettingsToMatchWhatIsInMemory();
+        pages.undoMode = 2;
+    }
+    return 1;
+}
+
+void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
+{
+    if (pages.chartList && pages.activeChart != remembered) {
+        ShuffleOutCurrentChartToChartList(pages.activeChart);
+        pages.activeChart = static_cast<int32_t>(remembered);
+        ShuffleInThisChartFromChartList(remembered);
+        UpdateAllViewerSettingsToMatchWhatIsInMemory();
+    }
+    if (chart.chartType == kChartTypeNone || chart.chartType == -1) {
+        chart.chartTypeButton = 0;
+        UnselectAllPushButtonsExcept(0);
+        window.curveFitRefresh = 1;
+        UpdateTheUniquePlotID();
+        HandleZoomToolSettings();
+        HandlePossibleNoChartSelectedForViewerPalette();
+        InvalidateDrawingArea();
+    }
+    pages.undoMode = 2;
+}

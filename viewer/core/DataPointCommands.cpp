@@ -1,0 +1,453 @@
+// Selecting, hiding, zooming to and recolouring the rows a chart draws, and switching their
+// labels. Every change is to the rows' flags and looks, never their values, and goes back to
+// the worksheets and every other chart of the same rows through the registry.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "numerics/polygon/PlainPolygon.h"
+
+namespace {
+constexpr int16_t kOutOfRange = -32000;
+
+void Synchronize(ObjectParameters* r)
+{
+    if (r->flags & kObjectSelectedBit)
+        r->flags |= kObjectLastSelectionBit;
+    else
+        r->flags &= static_cast<uint16_t>(~kObjectLastSelectionBit);
+}
+
+void SetSelected(ObjectParameters* r, bool on)
+{
+    if (on)
+        r->flags |= kObjectSelectedBit;
+    else
+        r->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+    r->flags |= kObjectChangedBit;
+    Synchronize(r);
+}
+
+// The row of entry i, or null.
+ObjectParameters* RowOf(ShortXYVectorWithDataPointer* list, int32_t i)
+{
+    void** rows = list->GetPointerArray();
+    return rows ? static_cast<ObjectParameters*>(rows[i]) : nullptr;
+}
+
+bool UsableList(ShortXYVectorWithDataPointer* list)
+{
+    return list && list->HowMany() > 0 && RowOf(list, 0);
+}
+
+// The selection rule shared by the marquee and lasso: option deselects (it wins over
+// shift), shift adds, no modifier makes the selection exactly what lies inside. A row drawn
+// twice that was selected inside stays selected even where it also lies outside.
+template <typename Inside>
+long ApplyTheSelectionRule(ShortXYVectorWithDataPointer* list, int shift, int option, Inside inside)
+{
+    if (!UsableList(list)) return 0;
+    const int32_t n = list->HowMany();
+    for (int32_t i = 0; i < n; ++i)
+        if (ObjectParameters* r = RowOf(list, i)) r->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+    long changed = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        ObjectParameters* r = RowOf(list, i);
+        if (!r) continue;
+        const bool in = inside(i);
+        const bool selected = r->flags & kObjectSelectedBit;
+        if (option) {
+            if (in && selected) {
+                SetSelected(r, false);
+                ++changed;
+            } else {
+                Synchronize(r);
+            }
+        } else if (shift) {
+            if (in && !selected) {
+                SetSelected(r, true);
+                ++changed;
+            } else {
+                Synchronize(r);
+            }
+        } else if (in) {
+            if (!selected) {
+                SetSelected(r, true);
+                ++changed;
+            } else {
+                Synchronize(r);
+            }
+        } else if (!(r->flags & kObjectChangedBit)) {
+            if (selected)
+                SetSelected(r, false);
+            else
+                Synchronize(r);
+        }
+    }
+    return changed;
+}
+
+bool PointIn(const Rect* r, int16_t x, int16_t y)
+{
+    return x >= r->left && x < r->right && y >= r->top && y < r->bottom;
+}
+
+bool RectsMeet(const Rect* a, const Rect& b)
+{
+    return a->left < b.right && b.left < a->right && a->top < b.bottom && b.top < a->bottom;
+}
+} // namespace
+
+void BXGraphicsViewerWindow::ReportObjectChange(int kind)
+{
+    InvalidateDrawingArea();
+    activation.lastObjectChange = kind;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+}
+
+// ---- matching looks --------------------------------------------------------------------------
+
+void BXGraphicsViewerWindow::DoSelectMatchingMarkerColor(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromColor(&chart.controlColour, shift, option);
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbol(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromMarker(chart.markerChoice, shift, option);
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbolAndColor(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromColorAndMarker(&chart.controlColour, chart.markerChoice, shift, option);
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoSelectMatchingMarkerColorButNotSymbol(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromColorNotMarker(&chart.controlColour, chart.markerChoice, shift, option);
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoSelectMatchingMarkerSymbolButNotColor(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromMarkerNotColor(&chart.controlColour, chart.markerChoice, shift, option);
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoSelectThoseDisplayingLabels(int shift, int option)
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetObjectSelectedFromNameOn(shift, option);
+    ReportObjectChange(1);
+}
+
+// ---- visibility and zoom subsets ------------------------------------------------------------
+
+void BXGraphicsViewerWindow::DoShowHiddenData()
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetLinkOnForAllObjects();
+    ReportObjectChange(2);
+    window.curveFitRefresh = 1;
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsSetDataLinksOff()
+{
+    if (!chart.dataView) return;
+    chart.dataView->SetLinkOffForSelectedAndVisibleObjects();
+    ReportObjectChange(2);
+    window.curveFitRefresh = 1;
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsToggleSelections()
+{
+    if (!chart.dataView) return;
+    chart.dataView->ToggledVisibleObjectsSelectionState();
+    ReportObjectChange(1);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsX_Zoom_SelectedPoints()
+{
+    if (!chart.dataView) return;
+    chart.dataView->TakeACopyOfTheXZoomStateOfThePipeline();
+    chart.dataView->SetXZoomForSelectedAndVisibleObjects();
+    ReportObjectChange(2);
+    window.curveFitRefresh = 1;
+}
+
+void BXGraphicsViewerWindow::DoViewerClearZoomSubsetFlagForAllObjects()
+{
+    if (!chart.dataView) return;
+    chart.dataView->ClearZoomSubsetFlagForAllObjects();
+    ReportObjectChange(2);
+    window.curveFitRefresh = 1;
+}
+
+// ---- looks ---------------------------------------------------------------------------------
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrectSymbol()
+{
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetNewMarkerForSelectedObjects(chart.markerChoice);
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentColor()
+{
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetNewColorForSelectedObjects(&chart.controlColour);
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeToCurrentSymbolAndColor()
+{
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetNewColorAndMarkerForSelectedObjects(&chart.controlColour, chart.markerChoice);
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsChangeTextColorToCurrentTextColor()
+{
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetTextColorForSelectedAndIsDrawnObjects(&chart.textColour);
+    InvalidateDrawingArea();
+    chart.dataView->MarkAllObjectsAsUnChanged();
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsCopyLocalMarker()
+{
+    if (!chart.dataView || !TheGlobalApplicationClass) return;
+    ObjectParameters* first = chart.dataView->GetFirstSelectedAndVisibleObject();
+    ObjectParameters* store = TheGlobalApplicationClass->GetTheObjectParametersUsedForGlobalCopyAndPaste();
+    if (first && store) *store = *first;
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsPasteLocalMarker()
+{
+    if (!chart.dataView || !TheGlobalApplicationClass) return;
+    ObjectParameters* store = TheGlobalApplicationClass->GetTheObjectParametersUsedForGlobalCopyAndPaste();
+    if (!store) return;
+    chart.dataView->SetAllSelectedAndVisibleObjectsToThis(store);
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsCalculateAreaUnderCurve() { ExecuteintegrationOfAvailableData(); }
+
+void BXGraphicsViewerWindow::SelectAllDataObjects()
+{
+    if (chart.dataView) chart.dataView->SelectAllObjects();
+}
+
+// ---- the drawn-point list ----------------------------------------------------------------
+
+long BXGraphicsViewerWindow::SetObjectSelectedFromRect(Rect* r, int shift, int option)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!r) return 0;
+    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        return PointIn(r, x, y);
+    });
+}
+
+long BXGraphicsViewerWindow::SetObjectSelectedFromRectUseRectVersion(Rect* r, int shift, int option)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!r) return 0;
+    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+        Rect box{};
+        return list->GetRectAndData(i, &box) && RectsMeet(r, box);
+    });
+}
+
+long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, int shift, int option)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!p) return 0;
+    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        return x != kOutOfRange && p->IsPointInPolygon(x, y) != 0;
+    });
+}
+
+long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygonUseRectVersion(PlainPolygon* p, int shift, int option)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!p) return 0;
+    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+        Rect box{};
+        return list->GetRectAndData(i, &box) && p->AnyOverlapWithThislongRect(&box) != 0;
+    });
+}
+
+int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRange(Rect* r)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!r || !UsableList(list)) return 0;
+    for (int32_t i = 0; i < list->HowMany(); ++i) {
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        if (PointIn(r, x, y)) return 1;
+    }
+    return 0;
+}
+
+int BXGraphicsViewerWindow::AreAnyObjectsInSelectionVarRangeRectVersion(Rect* r)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!r || !UsableList(list)) return 0;
+    for (int32_t i = 0; i < list->HowMany(); ++i) {
+        Rect box{};
+        if (list->GetRectAndData(i, &box) && RectsMeet(r, box)) return 1;
+    }
+    return 0;
+}
+
+long BXGraphicsViewerWindow::SetObjectsToZoomSubsetFromRect(Rect* r)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!r || !UsableList(list)) return 0;
+    const int32_t n = list->HowMany();
+    for (int32_t i = 0; i < n; ++i)
+        if (ObjectParameters* row = RowOf(list, i))
+            row->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectZoomedSubsetBit));
+    long inside = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        ObjectParameters* row = RowOf(list, i);
+        if (!row || !PointIn(r, x, y)) continue;
+        row->flags |= kObjectZoomedSubsetBit | kObjectChangedBit;
+        ++inside;
+    }
+    return inside;
+}
+
+long BXGraphicsViewerWindow::SetObjectZoomSelectSelectedFromPlainPolygon(PlainPolygon* p)
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!p || !UsableList(list)) return 0;
+    const int32_t n = list->HowMany();
+    for (int32_t i = 0; i < n; ++i)
+        if (ObjectParameters* row = RowOf(list, i))
+            row->flags &= static_cast<uint16_t>(~(kObjectChangedBit | kObjectZoomedSubsetBit));
+    long inside = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        ObjectParameters* row = RowOf(list, i);
+        if (!row || x == kOutOfRange || !p->IsPointInPolygon(x, y)) continue;
+        row->flags |= kObjectZoomedSubsetBit;
+        ++inside;
+    }
+    return inside;
+}
+
+void BXGraphicsViewerWindow::SetAllObjectsToZoomSubsetFromRect()
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!UsableList(list)) return;
+    for (int32_t i = 0; i < list->HowMany(); ++i)
+        if (ObjectParameters* row = RowOf(list, i)) {
+            row->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+            row->flags |= kObjectZoomedSubsetBit;
+        }
+}
+
+// ---- labels of the selected points ---------------------------------------------------------
+
+void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOn()
+{
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(1);
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetNameDrawFlagForSelectedObjects();
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSetSelectedLabelsOff()
+{
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(0);
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->ClearNameDrawFlagForSelectedObjects();
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerToggleSelectedLabels()
+{
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-1);
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->ToggleNameDrawFlagForSelectedObjects();
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSelectedObjectsResetLabelOffset()
+{
+    if (chart.chartType == 13 || chart.chartType == 120) return DoViewerSetPieSliceLabel(-5);
+    if (!chart.dataView) return;
+    chart.dataView->ResetNameOffsetsOfSelectedObjects();
+    InvalidateDrawingArea();
+    chart.dataView->MarkAllObjectsAsUnChanged();
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+}
+
+// ---- what the menus ask of labels and texts ---------------------------------------------------
+
+int BXGraphicsViewerWindow::AreThereAnyDataObjectsSelectedAndNameDrawn()
+{
+    ShortXYVectorWithDataPointer* list = window.hitList;
+    if (!list) return 0;
+    for (int32_t i = 0; i < list->HowMany(); ++i) {
+        const ObjectParameters* r = RowOf(list, i);
+        if (r && (r->flags & kObjectSelectedBit) && (r->flags & kObjectNameToBeDrawnBit)) return 1;
+    }
+    return 0;
+}
+
+int BXGraphicsViewerWindow::AreThereAnySelectedAxisText(int* axis)
+{
+    int any = 0, labelOrTitle = 0;
+    for (int i = 0; i < 8; ++i)
+        if (window.axisTextSelected[i]) {
+            any = 1;
+            if (i % 2 == 0) labelOrTitle = 1;
+        }
+    if (axis) *axis = labelOrTitle;
+    return any;
+}
+
+int BXGraphicsViewerWindow::AreThereAnyLegendSelected()
+{
+    auto selected = [](const TheViewersSwapSpace& r) {
+        return (r.legendShown[0] && r.legendSelected[0]) || r.colourBarLegendKind != 0;
+    };
+    if (selected(chart)) return 1;
+    if (!pages.chartList) return 0;
+    const long n = HowmanyViewerLiveChartsInSwapSpace();
+    for (long i = 0; i < n; ++i) {
+        if (i == pages.activeChart) continue;
+        if (const TheViewersSwapSpace* r = GetPointerToLiveCharsDataBlocktNo(i); r && selected(*r)) return 1;
+    }
+    return 0;
+}

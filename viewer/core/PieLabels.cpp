@@ -1,0 +1,256 @@
+// The slice labels of pie charts. They live in the chart's own depot, one record per row of
+// the data view in row order (2-D pies in the first, 3-D pies in the second), so their
+// placement and looks never reach the same rows' labels in other charts. Depot records
+// follow rows by position: stored viewers rely on it.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/labels/XYOffsetVector.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+bool IsPieChart(int32_t chartType) { return chartType == 13 || chartType == 120; }
+
+constexpr int kLeastTextSize = 2, kLargestTextSize = 255;
+
+void CopySelection(ObjectParameters* record, const ObjectParameters* row)
+{
+    if (row->flags & kObjectSelectedBit)
+        record->flags |= kObjectSelectedBit;
+    else
+        record->flags &= static_cast<uint16_t>(~kObjectSelectedBit);
+    if (record->flags & kObjectSelectedBit)
+        record->flags |= kObjectLastSelectionBit;
+    else
+        record->flags &= static_cast<uint16_t>(~kObjectLastSelectionBit);
+}
+
+bool Shown(const ObjectParameters* r) { return r->flags & kObjectNameToBeDrawnBit; }
+bool Selected(const ObjectParameters* r) { return r->flags & kObjectSelectedBit; }
+
+void Show(ObjectParameters* r, bool on)
+{
+    if (on)
+        r->flags |= kObjectNameToBeDrawnBit;
+    else
+        r->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+}
+
+// The text size a step or a setting gives, held to what the 8-bit field can show.
+uint8_t ClampedTextSize(long size)
+{
+    return static_cast<uint8_t>(std::clamp<long>(size, kLeastTextSize, kLargestTextSize));
+}
+} // namespace
+
+int BXGraphicsViewerWindow::EnsureThePieLabelRecordsAreOK(long count)
+{
+    if (!IsPieChart(chart.chartType) || count < 1) return 0;
+    Bx_XYOffset_Vector*& depot = mirrors.pieOffsets[chart.chartType == 13 ? 0 : 1];
+    if (depot && depot->Howmany() == count) return 1;
+    int ok = 0;
+    auto fresh = std::make_unique<Bx_XYOffset_Vector>(count, &ok);
+    if (!ok) return 0;
+    const long old = depot ? depot->Howmany() : 0;
+    for (long i = 0; i < count; ++i) {
+        ObjectParameters* r = fresh->GetPointerToObject(i);
+        if (i < old) {
+            *r = *depot->GetPointerToObject(i);
+            fresh->SetPointerToObjectOfDBObject(i, depot->GetPointerToObjectOfDBObject(i));
+        } else {
+            InitObjectData(r);
+            r->flags &= static_cast<uint16_t>(~(kObjectSelectedBit | kObjectNameToBeDrawnBit));
+            r->nameOffsetX = r->nameOffsetY = 0;
+        }
+    }
+    delete depot;
+    depot = fresh.release();
+    return 1;
+}
+
+Bx_XYOffset_Vector* BXGraphicsViewerWindow::ThePieLabelDepotForTheRows(ObjectParameters*** rows, long* count)
+{
+    *rows = nullptr;
+    *count = 0;
+    if (!chart.dataView) return nullptr;
+    *rows = chart.dataView->CreateListOfPointersToObjectParameters(count);
+    if (!*rows || *count < 1 || !EnsureThePieLabelRecordsAreOK(*count)) return nullptr;
+    return mirrors.pieOffsets[chart.chartType == 13 ? 0 : 1];
+}
+
+template <typename Visit>
+long BXGraphicsViewerWindow::ForEachPieLabelRecord(Visit visit)
+{
+    ObjectParameters** rows = nullptr;
+    long count = 0;
+    long changed = 0;
+    if (Bx_XYOffset_Vector* depot = ThePieLabelDepotForTheRows(&rows, &count))
+        for (long i = 0; i < count && i < depot->Howmany(); ++i)
+            if (rows[i]) changed += visit(depot->GetPointerToObject(i), rows[i]);
+    delete[] rows;
+    return changed;
+}
+
+void BXGraphicsViewerWindow::DoViewerSetPieSliceLabel(int code)
+{
+    ForEachPieLabelRecord([code](ObjectParameters* r, ObjectParameters* row) -> long {
+        if (!(row->flags & kObjectActiveBit)) return 0;
+        CopySelection(r, row);
+        const bool sel = Selected(r);
+        switch (code) {
+        case 1: if (sel) Show(r, true); break;
+        case 0: if (sel) Show(r, false); break;
+        case -3: Show(r, true); break;
+        case -4: Show(r, false); break;
+        case -5: if (sel) r->nameOffsetX = r->nameOffsetY = 0; break;
+        case -6: r->nameOffsetX = r->nameOffsetY = 0; break;
+        case -2: break;
+        default:
+            if ((code == -1 || code > 1) && sel) Show(r, !Shown(r));
+            break;
+        }
+        return 0;
+    });
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawnInPies(int thickness)
+{
+    ForEachPieLabelRecord([thickness](ObjectParameters* r, ObjectParameters* row) -> long {
+        if (!Selected(row) || !Shown(r)) return 0;
+        r->flags |= kObjectSelectedBit;
+        r->connectionThickness = static_cast<uint8_t>(thickness);
+        return 1;
+    });
+}
+
+void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawnInPies(int type)
+{
+    ForEachPieLabelRecord([type](ObjectParameters* r, ObjectParameters* row) -> long {
+        if (!Selected(row) || !Shown(r)) return 0;
+        r->flags |= kObjectSelectedBit;
+        r->connectionType = static_cast<uint8_t>(type);
+        return 1;
+    });
+}
+
+void BXGraphicsViewerWindow::SetTextColorForSelectedAndIsDrawnPieSliceObjects(RGBColor* colour)
+{
+    if (!colour) return;
+    const RGBColor c = *colour;
+    ForEachPieLabelRecord([c](ObjectParameters* r, ObjectParameters* row) -> long {
+        if (!Selected(row) || !Shown(r)) return 0;
+        r->flags |= kObjectSelectedBit;
+        r->textColor = c;
+        return 1;
+    });
+}
+
+long BXGraphicsViewerWindow::DoFontsForSelectedAndPieLabelOn(short family)
+{
+    return ForEachPieLabelRecord([family](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        if (!Selected(r) || !Shown(r)) return 0;
+        r->textFont = family;
+        return 1;
+    });
+}
+
+long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int size)
+{
+    return ForEachPieLabelRecord([size](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        if (!Selected(r) || !Shown(r)) return 0;
+        r->textSize = ClampedTextSize(size);
+        return 1;
+    });
+}
+
+long BXGraphicsViewerWindow::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
+{
+    return ForEachPieLabelRecord([delta](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        if (!Selected(r) || !Shown(r)) return 0;
+        r->textSize = ClampedTextSize(static_cast<long>(r->textSize) + delta);
+        return 1;
+    });
+}
+
+long BXGraphicsViewerWindow::DoFontSstyleForSelectedAndPieLabelOn(BXFontStyle style)
+{
+    return ForEachPieLabelRecord([style](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        if (!Selected(r) || !Shown(r)) return 0;
+        r->textStyle = static_cast<int32_t>(style);
+        return 1;
+    });
+}
+
+long BXGraphicsViewerWindow::GetNumObjectsSelectedAndNameDrawnPie()
+{
+    return ForEachPieLabelRecord([](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        return Selected(r) && Shown(r) ? 1 : 0;
+    });
+}
+
+int BXGraphicsViewerWindow::DoViewerAnyPieSelectedLabelsOn()
+{
+    bool found = false;
+    ForEachPieLabelRecord([&found](ObjectParameters* r, ObjectParameters* row) -> long {
+        if (found) return 0;
+        CopySelection(r, row);
+        if (Selected(r) && Shown(r)) found = true;
+        return 0;
+    });
+    return found ? 1 : 0;
+}
+
+void BXGraphicsViewerWindow::DoViewerMatchPieSliceToObjectSelections()
+{
+    ForEachPieLabelRecord([](ObjectParameters* r, ObjectParameters* row) -> long {
+        CopySelection(r, row);
+        return 0;
+    });
+}
+
+void BXGraphicsViewerWindow::DoViewerSetAllLabelsOn()
+{
+    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-3);
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->SetNameDrawFlagForAllObjects();
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerSetAllLabelsOff()
+{
+    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-4);
+    if (!chart.dataView) return;
+    CreateACopyOfTheObjectsExludingFlags();
+    chart.dataView->ClearNameDrawFlagForAllObjects();
+    ReportObjectChange(3);
+}
+
+void BXGraphicsViewerWindow::DoViewerResetAllLabelOffset()
+{
+    if (IsPieChart(chart.chartType)) return DoViewerSetPieSliceLabel(-6);
+    if (!chart.dataView) return;
+    long count = 0;
+    ObjectParameters** rows = chart.dataView->CreateListOfPointersToObjectParameters(&count);
+    for (long i = 0; rows && i < count; ++i)
+        if (rows[i]) {
+            ResetNameOffsets(rows[i]);
+            rows[i]->flags |= kObjectChangedBit;
+        }
+    delete[] rows;
+    InvalidateDrawingArea();
+    chart.dataView->MarkAllObjectsAsUnChanged();
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->MessageFromUserToUser(static_cast<SourceUserMessage>(9), this, nullptr);
+}

@@ -1,0 +1,181 @@
+// Closing a viewer with and without changes, a save that fails, a viewer with an open sheet,
+// activation with a pending first-activation chart type, and the chart type by plot id.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/records/PaletteRecords.h"
+#include "platform/testing/ScriptedAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+// A viewer whose file writes answer what the test says, and count.
+class WriteRecordingViewer : public BXGraphicsViewerWindow {
+public:
+    using BXGraphicsViewerWindow::BXGraphicsViewerWindow;
+    int WriteExistingFile(FSSpec*) override
+    {
+        ++writes;
+        return writeResult;
+    }
+    int writeResult = 0;
+    int writes = 0;
+};
+
+class ActivationAndClosingTest : public HeadlessViewerTest {
+protected:
+    WriteRecordingViewer* MakeRecordingViewer()
+    {
+        char title[GlobalApplicationClass::kNewUserNameSize] = "Closing";
+        char name[GlobalApplicationClass::kNewUserNameSize] = {};
+        BXVirtualDataBase* view = MakeTheViewOverSources({source}, name);
+        int made = 0;
+        auto* v = new WriteRecordingViewer(title, view, nullptr, &made);
+        EXPECT_EQ(made, 1);
+        return v;
+    }
+};
+
+TEST_F(ActivationAndClosingTest, ClosingAsksOnlyAboutChangesAndKeepsTheWindowWhenTheWriteFails)
+{
+    struct Case {
+        const char* what;
+        int changes;
+        int answer;        // 0: none asked
+        int hasFile;
+        int writeResult;
+        int closes, writes, stillChanged;
+    };
+    const Case cases[] = {
+        {"no changes", 0, 0, 1, 0, 1, 0, 0},
+        {"don't save", 1, kScriptedDontSave, 1, 0, 1, 0, 1},
+        {"cancel", 1, kScriptedCancel, 1, 0, 0, 0, 1},
+        {"saved", 1, kScriptedSave, 1, 0, 1, 1, 0},
+        {"disk full", 1, kScriptedSave, 1, -34, 0, 1, 1},
+        {"i/o error", 1, kScriptedSave, 1, -36, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModalScripts();
+        WriteRecordingViewer* v = MakeRecordingViewer();
+        v->window.associatedFile = c.hasFile;
+        std::strcpy(v->window.fileSpec.path, "/nonexistent/closing.qvw");
+        v->writeResult = c.writeResult;
+        v->SetWindowHasUnsavedChanges(c.changes);
+        if (c.answer) ScriptAskSaveChanges(static_cast<ScriptedSaveAnswer>(c.answer));
+        EXPECT_EQ(v->OKToCloseTheWindow(), c.closes);
+        EXPECT_EQ(v->writes, c.writes);
+        EXPECT_EQ(v->AreThereAnyUnsavedChanges(), c.stillChanged);
+        EXPECT_EQ(v->window.associatedFile, c.hasFile);
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+        EXPECT_EQ(TheGlobalApplicationClass->GetBlockTheVariableFloatingPaletteState(), 0);
+        delete v;
+    }
+}
+
+TEST_F(ActivationAndClosingTest, AWriteProtectedFileOffersSaveAsAndKeepsTheWindow)
+{
+    WriteRecordingViewer* v = MakeRecordingViewer();
+    v->window.associatedFile = 1;
+    v->writeResult = -54;
+    v->SetWindowHasUnsavedChanges(1);
+    ScriptAskSaveChanges(kScriptedSave);
+    AllowHeadlessAnswers();
+    EXPECT_EQ(v->OKToCloseTheWindow(), 0);
+    EXPECT_EQ(v->AreThereAnyUnsavedChanges(), 1);
+    bool told = false;
+    for (const ModalTranscriptEntry& e : ModalTranscript())
+        if (e.title.find("We recommend you save a copy") != std::string::npos ||
+            e.message.find("We recommend you save a copy") != std::string::npos)
+            told = true;
+    EXPECT_TRUE(told);
+    delete v;
+}
+
+TEST_F(ActivationAndClosingTest, AViewerWithAnOpenSheetRefusesWithoutAsking)
+{
+    viewer->SetWindowHasUnsavedChanges(1);
+    viewer->ProvidingReferenceToYourSheet(viewer);
+    EXPECT_EQ(viewer->OKToCloseTheWindow(), 0);
+    viewer->ForgetYourSheetWindowReference();
+    EXPECT_TRUE(ModalTranscript().empty());
+}
+
+TEST_F(ActivationAndClosingTest, APendingFirstActivationTakesTheFilesChartTypeAndPicks)
+{
+    // The file's picks stand in the scatter's cell; the buttons show another category.
+    SetChartTypeThroughGridCell(viewer, 0, 1);
+    ASSERT_NE(viewer->SelectedPaletteMemory(), nullptr);
+    viewer->SelectedPaletteMemory()->SetvariableSelections(1, 0, -1, -1);
+    SetChartTypeThroughGridCell(viewer, 1, 1);
+    SetVariablePicks(viewer, 1, 0);
+    viewer->ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(24);
+    EventRecord event{};
+    viewer->Activate(event);
+    EXPECT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(viewer->paletteSyncPending, 0);
+    EXPECT_EQ(viewer->activation.active, 1);
+    int item = -1;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 0);
+    EXPECT_EQ(item, 1);
+    // The picks read from the file stay in the cell; no palette default overwrote them.
+    long x = -1, y = -1, z = -1, z2 = -1;
+    viewer->SelectedPaletteMemory()->GetvariableSelections(&x, &y, &z, &z2);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 0);
+    viewer->Deactivate(event);
+    EXPECT_EQ(viewer->activation.active, 0);
+}
+
+TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)
+{
+    // No chart type and an unknown one change nothing.
+    SetChartTypeThroughGridCell(viewer, 0, 1);
+    for (int id : {kChartTypeNone, -1}) {
+        viewer->SetViewerToTheUniquePlotIDFromScript(id);
+        EXPECT_EQ(viewer->chart.chartType, 24);
+    }
+    // A type lower in the grid: its button and item come on, its numbers are loaded.
+    long column = -1, row = -1;
+    ASSERT_EQ(viewer->GetCoordinatesForDiaID(111, &column, &row), 1);
+    viewer->SetViewerToTheUniquePlotIDFromScript(111);
+    EXPECT_EQ(viewer->chart.chartType, 111);
+    int item = -1;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), column);
+    EXPECT_EQ(item, row + 1);
+    EXPECT_EQ(viewer->activation.active, 0);   // from a script the viewer is not activated
+    const int cell = static_cast<int>(row) * kChartTypeButtonCount + static_cast<int>(column);
+    EXPECT_EQ(viewer->chart.browserCount, viewer->grid.browserCount[cell]);
+    EXPECT_EQ(viewer->chart.paletteLayout, viewer->grid.paletteLayout[cell]);
+
+    // The selections remembered for a chart type come back without anything else changing.
+    DiagramSpecificParameters* memory = viewer->chart.paletteMemory[cell];
+    if (memory) {
+        memory->SetvariableSelections(1, 0, -1, -1);
+        SetVariablePicks(viewer, -1, -1);
+        viewer->SetBaseMemorySelectionsToTheUniquePlotID(111);
+        EXPECT_EQ(viewer->chart.picks[0], 1);
+        EXPECT_EQ(viewer->chart.picks[1], 0);
+    }
+}
+
+TEST_F(ActivationAndClosingTest, ChartSixteenSelectsAllNumberVariablesOnItsFirstChoiceOnly)
+{
+    long column = -1, row = -1;
+    ASSERT_EQ(viewer->GetCoordinatesForDiaID(16, &column, &row), 1);
+    viewer->chart.firstAttempt[1] = 0xFFFF;
+    viewer->SetViewerToTheUniquePlotIDFromScript(16);
+    EXPECT_EQ(viewer->chart.firstAttempt[1] & 1, 0);
+    const int cell = static_cast<int>(row) * kChartTypeButtonCount + static_cast<int>(column);
+    DiagramSpecificParameters* memory = viewer->chart.paletteMemory[cell];
+    ASSERT_NE(memory, nullptr);
+    const long first = memory->GetSizeOfSelectionList(0);
+    EXPECT_EQ(first, 0);   // two number variables are fewer than the three the rule asks for
+    // A second choice leaves the flag cleared and the list as it is.
+    viewer->SetViewerToTheUniquePlotIDFromScript(16);
+    EXPECT_EQ(viewer->chart.firstAttempt[1] & 1, 0);
+    EXPECT_EQ(memory->GetSizeOfSelectionList(0), first);
+}
+} // namespace

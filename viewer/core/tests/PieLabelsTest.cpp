@@ -1,0 +1,93 @@
+// Slice labels of pie charts: the depot fitted to the rows, the label codes on active rows
+// only, size steps held to what the size field can show, and labels of other charts untouched.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "numerics/labels/XYOffsetVector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class PieLabelsTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        SetChartTypeByID(viewer, 13);
+    }
+    ObjectParameters* Row(long r) { return viewer->chart.dataView->GetObject(r); }
+    ObjectParameters* Record(long i) { return viewer->mirrors.pieOffsets[0]->GetPointerToObject(i); }
+    void SelectRows(std::initializer_list<long> rows)
+    {
+        viewer->chart.dataView->UnselectAllObjects();
+        for (long r : rows) Row(r)->flags |= kObjectSelectedBit;
+    }
+};
+
+TEST_F(PieLabelsTest, TheDepotGrowsAndShrinksKeepingTheFirstRecords)
+{
+    ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(3), 1);
+    Record(1)->nameOffsetX = 33;
+    ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(5), 1);
+    EXPECT_EQ(viewer->mirrors.pieOffsets[0]->Howmany(), 5);
+    EXPECT_EQ(Record(1)->nameOffsetX, 33);
+    EXPECT_FALSE(Record(4)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_EQ(Record(4)->nameOffsetX, 0);
+    EXPECT_EQ(Record(4)->textSize, 9);
+    ASSERT_EQ(viewer->EnsureThePieLabelRecordsAreOK(2), 1);
+    EXPECT_EQ(Record(1)->nameOffsetX, 33);
+    EXPECT_EQ(viewer->mirrors.pieOffsets[1], nullptr);   // the 3-D depot is left alone
+    SetChartTypeByID(viewer, 24);
+    EXPECT_EQ(viewer->EnsureThePieLabelRecordsAreOK(7), 0);
+}
+
+TEST_F(PieLabelsTest, LabelCommandsChangeOnlyTheChartsDepot)
+{
+    SelectRows({0, 2});
+    viewer->DoViewerSetSelectedLabelsOn();
+    EXPECT_TRUE(Record(0)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_FALSE(Record(1)->flags & kObjectNameToBeDrawnBit);
+    EXPECT_TRUE(Record(2)->flags & kObjectNameToBeDrawnBit);
+    for (long r = 0; r < 3; ++r) EXPECT_FALSE(Row(r)->flags & kObjectNameToBeDrawnBit) << r;
+    EXPECT_EQ(viewer->DoViewerAnyPieSelectedLabelsOn(), 1);
+
+    // Offsets reset for selected active rows only; an inactive row keeps its record whole.
+    Record(0)->nameOffsetX = Record(2)->nameOffsetX = 12;
+    Row(2)->flags &= static_cast<uint16_t>(~kObjectActiveBit);
+    const uint16_t inactiveFlags = Record(2)->flags;
+    viewer->DoViewerSetPieSliceLabel(-5);
+    EXPECT_EQ(Record(0)->nameOffsetX, 0);
+    EXPECT_EQ(Record(2)->nameOffsetX, 12);
+    EXPECT_EQ(Record(2)->flags, inactiveFlags);
+    Row(2)->flags |= kObjectActiveBit;
+
+    viewer->DoViewerToggleSelectedLabels();
+    EXPECT_FALSE(Record(0)->flags & kObjectNameToBeDrawnBit);
+    viewer->DoViewerSetPieSliceLabel(-3);
+    for (long i = 0; i < 3; ++i) EXPECT_TRUE(Record(i)->flags & kObjectNameToBeDrawnBit) << i;
+}
+
+TEST_F(PieLabelsTest, TextSizesStayWithinTheFieldsRange)
+{
+    SelectRows({0});
+    viewer->DoViewerSetSelectedLabelsOn();
+    struct Case {
+        int start;
+        int delta;
+        int size;   // 0: set with DoFontSize instead
+        int expected;
+    };
+    const Case cases[] = {
+        {2, -1, 0, 2}, {2, +1, 0, 3}, {255, +1, 0, 255}, {9, 0, 256, 255}, {9, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        Record(0)->textSize = static_cast<uint8_t>(c.start);
+        const long changed = c.size ? viewer->DoFontSizeForSelectedAndPieLabelOn(c.size)
+                                    : viewer->ChangeFontSizeForSelectedAndPieLabelOn(c.delta);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(Record(0)->textSize, c.expected) << c.start << " " << c.delta << " " << c.size;
+    }
+    EXPECT_EQ(viewer->GetNumObjectsSelectedAndNameDrawnPie(), 1);
+}
+} // namespace

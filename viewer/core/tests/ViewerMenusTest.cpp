@@ -1,0 +1,280 @@
+// The viewer's menu states by command, the legend item texts, the Text and Windows menus,
+// deactivation, and that every viewer command sits on one item and reaches an operation.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/HitLists.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "platform/menus/Menus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+constexpr MenuID kViewerMenus[] = {1245, 1246, 1256, 1257, 1259, 1260, 1261, 1262, 1263, 1264, 1265, 1266,
+                                   1299, 169,  168,  1247, 1248, 1240, 1241, 1242};
+
+// The item carrying the command in the viewer's menus: menu id and item, or {0, 0}.
+struct Place {
+    MenuID menu = 0;
+    int item = 0;
+};
+
+std::vector<Place> PlacesOf(uint32_t command)
+{
+    std::vector<Place> places;
+    for (MenuID id : kViewerMenus) {
+        MenuRef m = GetMenuHandle(id);
+        if (!m) continue;
+        for (int i = 1; i <= CountMenuItems(m); ++i) {
+            MenuCommand c = 0;
+            GetMenuItemCommandID(m, static_cast<MenuItemIndex>(i), &c);
+            if (c == command) places.push_back({id, i});
+        }
+    }
+    return places;
+}
+
+int Enabled(uint32_t command)
+{
+    const std::vector<Place> p = PlacesOf(command);
+    if (p.size() != 1) return -1;
+    return IsMenuItemEnabled(GetMenuHandle(p[0].menu), static_cast<MenuItemIndex>(p[0].item)) ? 1 : 0;
+}
+
+bool Checked(uint32_t command)
+{
+    const std::vector<Place> p = PlacesOf(command);
+    if (p.size() != 1) return false;
+    CharParameter mark = 0;
+    GetItemMark(GetMenuHandle(p[0].menu), static_cast<int16_t>(p[0].item), &mark);
+    return mark == checkMark;
+}
+
+std::string Text(uint32_t command)
+{
+    const std::vector<Place> p = PlacesOf(command);
+    if (p.size() != 1) return {};
+    const char* t = GetMenuItemTextUTF8(GetMenuHandle(p[0].menu), static_cast<MenuItemIndex>(p[0].item));
+    return t ? t : "";
+}
+
+// The enabled state of the viewer-menu item that opens the submenu.
+int SubmenuTitle(MenuID submenu)
+{
+    for (MenuID id : {MenuID(1245), MenuID(1246)}) {
+        MenuRef m = GetMenuHandle(id);
+        for (int i = 1; m && i <= CountMenuItems(m); ++i) {
+            MenuRef sub = nullptr;
+            GetMenuItemHierarchicalMenu(m, static_cast<MenuItemIndex>(i), &sub);
+            if (sub && GetMenuID(sub) == submenu) return IsMenuItemEnabled(m, static_cast<MenuItemIndex>(i)) ? 1 : 0;
+        }
+    }
+    return -1;
+}
+
+class ViewerMenusTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        TheGlobalApplicationClass->EnsureAViewerMenuAndArrangeMenuIsPresent();
+        BXGraphicsViewerWindow::EnsureTheViewerCommandMenus();
+    }
+    void TearDown() override
+    {
+        viewer->window.hitList = nullptr;
+        delete hits;
+        HeadlessViewerTest::TearDown();
+    }
+    void SelectTool(int tool)
+    {
+        for (int i = 0; i < kViewerToolCount; ++i)
+            if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == tool ? 1 : 0);
+    }
+    // A drawn-point list over every row of the view, one entry each.
+    void DrawEveryRow()
+    {
+        int32_t size = 8;
+        hits = new ShortXYVectorWithDataPointer(&size);
+        for (long r = 0; r < 3; ++r)
+            hits->AddNewPair(10 + 10 * r, 10, r, r, viewer->chart.dataView->GetObject(r));
+        viewer->window.hitList = hits;
+    }
+    ShortXYVectorWithDataPointer* hits = nullptr;
+};
+
+TEST_F(ViewerMenusTest, EveryViewerCommandSitsOnOneItemAndReachesAnOperation)
+{
+    // The Windows menu's palette item carries the palette toggle by its number; the four
+    // handled-but-unoffered ids sit on no item.
+    const uint32_t commands[] = {'ApCS', 'ApMC', 'ApMS', 'ApTc', 'CaAr', 'CpLM', 'DDpp', 'DuVP', 'GrPl', 'BxDl',
+                                 'BxDu', 'BxQq', 'BxSP', 'BxVN', 'BxVa', 'BxVb', 'BxVc', 'BxVd', 'BxVe', 'BxVf',
+                                 'BxVm', 'BxVp', 'BxVs', 'HdPo', 'PaLm', 'ReLo', 'SHdP', 'SPBn', 'SlOf', 'SloN',
+                                 'TgLa', 'TgSe', 'ThLa', 'ThMc', 'ThMs', 'ThSC', 'TnCs', 'TnSc', 'VCFa', 'VEBa',
+                                 'VEqu', 'VLEg', 'Vipr', 'XZse', 'bxGr', 'bxUg'};
+    AllowHeadlessAnswers();
+    for (uint32_t c : commands) {
+        EXPECT_EQ(PlacesOf(c).size(), 1u) << std::string(reinterpret_cast<const char*>(&c), 4);
+        EXPECT_EQ(viewer->HandleMenuSelection(-1, -1, c), 1);
+    }
+    for (uint32_t c : {'BxLA', 'BxSA', 'DuBS', 'DuMS'}) {
+        EXPECT_TRUE(PlacesOf(c).empty());
+        EXPECT_EQ(viewer->HandleMenuSelection(-1, -1, c), 1);
+    }
+    EXPECT_EQ(viewer->HandleMenuSelection(-1, -1, 'zzzz'), 0);
+}
+
+TEST_F(ViewerMenusTest, WithoutAChartTypeTheChartCommandsAreOff)
+{
+    SetChartTypeByID(viewer, kChartTypeNone);
+    SelectTool(0);
+    viewer->chart.dataView->SelectAllObjects();
+    viewer->AdjustTheViewersMainMenu();
+    for (uint32_t c : {'ThMc', 'ThMs', 'ThSC', 'TnCs', 'TnSc', 'ThLa', 'RdAt', 'RdAr', 'RdAb', 'SHhL', 'SHhZ'})
+        EXPECT_EQ(Enabled(c), 0) << std::string(reinterpret_cast<const char*>(&c), 4);
+    EXPECT_EQ(SubmenuTitle(1256), 0);
+    EXPECT_EQ(SubmenuTitle(1257), 0);
+    EXPECT_EQ(SubmenuTitle(1261), 0);
+    // The axis item follows the axis query alone, which answers no here.
+    EXPECT_EQ(Enabled('OpAd'), 0);
+    // Commands no condition names stay on.
+    EXPECT_EQ(Enabled('Filt'), 1);
+    EXPECT_EQ(Enabled('GrPl'), 1);
+}
+
+TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)
+{
+    SetChartTypeByID(viewer, 24);
+    SelectTool(0);
+    DrawEveryRow();
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    view->UnselectAllObjects();
+    viewer->AdjustTheViewersMainMenu();
+    // Nothing selected: matching selections are offered, the data-point items are left.
+    EXPECT_EQ(Enabled('ThMc'), 1);
+    EXPECT_EQ(Enabled('CWsD'), 0);
+    EXPECT_EQ(SubmenuTitle(1240), 0);
+    const int before = Enabled('SlOf');
+    EXPECT_EQ(Enabled('SlOf'), before);
+
+    struct Case {
+        int rowsSelected;
+        bool labelOnFirst;
+        int slOf, cpLM, thMc, text5, text8;
+    };
+    const Case cases[] = {
+        {1, false, 0, 1, 0, 0, 0},
+        {1, true, 1, 1, 0, 1, 0},
+        {3, false, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        view->UnselectAllObjects();
+        for (long r = 0; r < 3; ++r) {
+            ObjectParameters* o = view->GetObject(r);
+            o->flags &= static_cast<uint16_t>(~kObjectNameToBeDrawnBit);
+            if (r < c.rowsSelected) o->flags |= kObjectSelectedBit;
+        }
+        if (c.labelOnFirst) view->GetObject(0)->flags |= kObjectNameToBeDrawnBit;
+        viewer->AdjustTheViewersMainMenu();
+        SCOPED_TRACE(c.rowsSelected * 10 + c.labelOnFirst);
+        EXPECT_EQ(SubmenuTitle(1240), 1);
+        EXPECT_EQ(Enabled('SloN'), 1);
+        EXPECT_EQ(Enabled('SlOf'), c.slOf);
+        EXPECT_EQ(Enabled('ReLo'), c.slOf);
+        EXPECT_EQ(Enabled('CpLM'), c.cpLM);
+        EXPECT_EQ(Enabled('CaAr'), 0);
+        EXPECT_EQ(Enabled('CWsD'), 1);
+        EXPECT_EQ(Enabled('ThMc'), c.thMc);
+        EXPECT_EQ(menutest::ItemState(143, 5), c.text5);
+        EXPECT_EQ(menutest::ItemState(143, 8), c.text8);
+    }
+}
+
+TEST_F(ViewerMenusTest, TheLegendItemsTellWhatTheLegendDoes)
+{
+    struct Case {
+        int chartType, legendOn, drawn;
+        const char* toggle;
+        const char* first;
+        int firstOn;
+    };
+    const Case cases[] = {
+        {24, 0, 0, "Show Legend", "Legend Properties…", 0},
+        {24, 1, 0, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 0},
+        {24, 1, 1, "Hide Legend", "Edit Legend Font & Frame-Box Attributes…", 1},
+        {7, 1, 1, "Hide Legend", "Edit Bubble Size Legend…", 1},
+    };
+    for (const Case& c : cases) {
+        SetChartTypeByID(viewer, c.chartType);
+        viewer->chart.legendOn = c.legendOn;
+        viewer->chart.legendShown[0] = c.drawn;
+        viewer->AdjustTheViewersMainMenu();
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(Text('VLEg'), c.toggle);
+        EXPECT_EQ(Text('ELpr'), c.first);
+        EXPECT_EQ(Enabled('ELpr'), c.firstOn);
+        EXPECT_EQ(Enabled('ELIr'), 0);   // no legend with entries until the families answer
+        EXPECT_EQ(Enabled('VLEg'), 1);
+    }
+    // The toggle flips the flag and retitles the item.
+    viewer->DoViewerHandleShowLegend();
+    EXPECT_EQ(viewer->chart.legendOn, 0);
+    EXPECT_EQ(Text('VLEg'), "Show Legend");
+}
+
+TEST_F(ViewerMenusTest, RulersGridAndPaletteItemsCarryCheckMarks)
+{
+    viewer->drawing.rulersShown = 1;
+    viewer->window.gridSettings.gridOn = 0;
+    viewer->AdjustTheViewersMainMenu();
+    EXPECT_TRUE(Checked('SeRu'));
+    EXPECT_FALSE(Checked('SetG'));
+    viewer->drawing.rulersShown = 0;
+    viewer->window.gridSettings.gridOn = 1;
+    viewer->AdjustTheViewersMainMenu();
+    EXPECT_FALSE(Checked('SeRu'));
+    EXPECT_TRUE(Checked('SetG'));
+}
+
+TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
+{
+    SetChartTypeByID(viewer, 24);
+    SelectTool(0);
+    viewer->AdjustTheViewersMainMenu();
+    for (uint32_t c : {'SmoP', 'FlHo', 'ReFi', 'LoOb', 'MoBa', 'bxGr', 'bxUg', 'BxDu', 'Si01', 'McAc'})
+        EXPECT_EQ(Enabled(c), 0) << std::string(reinterpret_cast<const char*>(&c), 4);
+    // Ungoverned Arrange items stay on.
+    EXPECT_EQ(Enabled('SnTg'), 1);
+}
+
+TEST_F(ViewerMenusTest, WithoutAViewNothingChanges)
+{
+    MenuRef menu = GetMenuHandle(1260);
+    ASSERT_NE(menu, nullptr);
+    DisableMenuItem(menu, 1);
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    viewer->chart.dataView = nullptr;
+    viewer->AdjustTheViewersMainMenu();
+    viewer->chart.dataView = view;
+    EXPECT_FALSE(IsMenuItemEnabled(menu, 1));
+}
+
+TEST_F(ViewerMenusTest, DeactivationTurnsEveryViewerAndArrangeItemOff)
+{
+    SetChartTypeByID(viewer, 24);
+    viewer->AdjustTheViewersMainMenu();
+    ASSERT_EQ(Enabled('VLEg'), 1);
+    EventRecord event{};
+    viewer->Deactivate(event);
+    for (MenuID id : {MenuID(1245), MenuID(1246), MenuID(1257), MenuID(1260), MenuID(1264), MenuID(1240)}) {
+        MenuRef m = GetMenuHandle(id);
+        ASSERT_NE(m, nullptr) << id;
+        for (int i = 1; i <= CountMenuItems(m); ++i) EXPECT_FALSE(IsMenuItemEnabled(m, static_cast<MenuItemIndex>(i)));
+    }
+    EXPECT_EQ(menutest::ItemState(1245, 0), 0);
+    EXPECT_EQ(menutest::ItemState(1246, 0), 0);
+}
+} // namespace
