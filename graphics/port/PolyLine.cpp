@@ -258,7 +258,7 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
         // The rasteriser's cost grows with the square of the crossings within one stroke, and
         // a line through many scattered points crosses itself everywhere: a long line is
         // stroked in pieces that join end to start, which costs little at the joins.
-        constexpr long kSegmentsPerStroke = 64;
+        constexpr long kSegmentsPerStroke = 256;
         CGContextBeginPath(quartzContext);
         bool open = false;
         long segments = 0;
