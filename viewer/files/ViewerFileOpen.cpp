@@ -176,6 +176,8 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
         !f.readblockrequirematch("Num Pages", &pageCount, kBlock_i_32, 1) || !CountFits(&f, pageCount))
         return DebugCaptureViewerSave();
 
+    // The page format read with the globals sizes the page before any page is laid out.
+    EnshureTheBXPageRecordReflectAnyExistingPageFormat();
     chart.dataView = nullptr;
     for (int32_t i = 0; i < pageCount; ++i) {
         if (i > 0 && !CreateNewPage(0)) return DebugCaptureViewerSave();
@@ -210,7 +212,6 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
     char name[256] = {};
     FillInFileNameAsUTF8(file, name, sizeof name);
     SetWindowTitleForViewer(name);
-    EnshureTheBXPageRecordReflectAnyExistingPageFormat();
     ResizePossiblyExpand(720, 900, 1);
     HandleZoomToolSettings();
     ShowWindow(GetWindowPtr());

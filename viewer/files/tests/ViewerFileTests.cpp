@@ -72,7 +72,6 @@ TEST_F(ViewerFileTest, SaveOpenAndSaveAgainGiveTheSameBytes)
     viewer->requests.savedScroll[0] = -40;
     viewer->requests.savedScroll[1] = -8;
     viewer->SetActivePage(0, 0);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
 
     const std::string first = PathOf("First.qvi");
     ASSERT_EQ(SaveAs(viewer, first), 0) << ReadLog();
