@@ -239,7 +239,7 @@ struct ViewerRequestsAndQueues {
 
 // The rest of the window's own state, with its start values.
 struct ViewerWindowState {
-    int32_t associatedFile = 0;                // 1 only while the constructor titles from a file
+    int32_t associatedFile = 0;                // 1 while the viewer has its file (fileSpec)
     FSSpec fileSpec{};
     int32_t headerHeight = kViewerHeaderHeight;
     int32_t textTool = 0, shapeTool = 0, lineTool = 0, labelTool = 0;

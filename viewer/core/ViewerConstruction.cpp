@@ -352,7 +352,9 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
     requests.pendingWorksheets = new (std::nothrow) VoidPointerStack;
     if (!pages.objects || !requests.newTables || !requests.pendingWorksheets) return;
     if (fromFile) {
-        // The file brings the chart anchors, the size and the showing.
+        // The file brings the chart anchors, the size and the showing. The Viewer menu is
+        // counted now, so that a viewer whose file fails gives back only its own count.
+        if (app) app->InsertViewerMenu();
         MakeTheHelpAreas();
         InstallDragAndDropHandlersForTheWindow();
         if (status) *status = 1;

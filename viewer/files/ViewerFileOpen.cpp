@@ -216,7 +216,6 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
     HandleZoomToolSettings();
     ShowWindow(GetWindowPtr());
     SetWindowHasUnsavedChanges(1);
-    if (TheGlobalApplicationClass) TheGlobalApplicationClass->InsertViewerMenu();
     return 1;
 }
 

@@ -244,13 +244,17 @@ void TellTheSaveFailed(int8_t code, bool rewrite)
 int BXGraphicsViewerWindow::WriteNewFile(FSSpec* file)
 {
     if (!file) return kFailedResult;
+    // A Save As that fails leaves the viewer with the file it had (or none).
+    const FSSpec previous = window.fileSpec;
+    const int32_t hadFile = window.associatedFile;
     window.fileSpec = *file;
     window.associatedFile = 1;
     fileState.saveError = 0;
     SaveViewerVersion2_BxFileBased(file);
     if (fileState.saveError > 0) {
         TellTheSaveFailed(fileState.saveError, false);
-        window.associatedFile = 0;
+        window.fileSpec = previous;
+        window.associatedFile = hadFile;
         return kFailedResult;
     }
     EnsureThisCreatorForThisFile(file, GetAppCreator());

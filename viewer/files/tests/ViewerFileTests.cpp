@@ -149,6 +149,14 @@ TEST_F(ViewerFileTest, AFailedSaveKeepsTheOldFileTheMarkAndLeavesNoTemporaryFile
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A Save As that fails the same way writes nothing and keeps the viewer's file.
+    FSSpec other = SpecOf(PathOf("Other.qvi"));
+    EXPECT_EQ(viewer->WriteNewFile(&other), -43);
+    EXPECT_FALSE(Exists(PathOf("Other.qvi")));
+    FSSpec kept{};
+    ASSERT_TRUE(viewer->FillInYourAssociatedFile(&kept));
+    EXPECT_STREQ(kept.path, path.c_str());
 }
 
 TEST_F(ViewerFileTest, ARewriteKeepsPermissionsAndWritesThroughALink)
@@ -269,6 +277,7 @@ TEST_F(ViewerFileTest, AFileCutAnywhereOpensNothingAndSaysSo)
     ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
     const std::string bytes = Read(path);
     const size_t before = ViewerWindows().size();
+    const int viewers = app->GetNumberOfRegisteredViewers();
     // Cut at every tag start and in the middle of every leaf's items.
     std::vector<size_t> cuts;
     for (size_t i = 1; i + 8 < bytes.size(); ++i)
@@ -284,6 +293,7 @@ TEST_F(ViewerFileTest, AFileCutAnywhereOpensNothingAndSaysSo)
         EXPECT_EQ(app->TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(&spec, 10), 0) << cut;
         EXPECT_TRUE(TranscriptHas("The file could not be read.")) << cut;
         EXPECT_EQ(ViewerWindows().size(), before) << cut;
+        EXPECT_EQ(app->GetNumberOfRegisteredViewers(), viewers) << cut;
     }
 }
 
@@ -359,5 +369,60 @@ TEST_F(ViewerFileTest, AReopenedViewerIsDrawnOnScreen)
     ASSERT_EQ(RunTheScreenPass(reopened), 1);
     SnapshotWindowToPNG(reopened->GetWindowPtr(), QUOREL_SOURCE_DIR "/build/viewer-reopened.png");
     EXPECT_EQ(reopened->pages.objects->Howmany(), 2);
+}
+} // namespace
+
+namespace {
+TEST_F(ViewerFileTest, AnUnsavedSourceOnAnotherPageStopsTheSave)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    const std::string path = PathOf("Pages.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    const std::string before = Read(path);
+    int all = -2;
+    EXPECT_NE(viewer->AreAlldataSourcesInPipelineCurrentOnDisk(&all), 0);
+    EXPECT_EQ(all, 1);
+
+    auto* unsaved = new HeadlessWorksheet("Unsaved", {{"A", kBXSubNumbers, {"1", "2"}}});
+    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = MakeTheViewOverSources({unsaved}, name);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(AddPage(viewer), 1);
+    ASSERT_GE(AddChart(viewer, kChartTypeNone, "other", view), 1);
+    viewer->SetActivePage(0, 0);
+    EXPECT_EQ(viewer->AreAlldataSourcesInPipelineCurrentOnDisk(&all), 0);
+    EXPECT_EQ(all, 0);
+    AllowHeadlessAnswers();
+    viewer->DoWindowSave();
+    EXPECT_TRUE(TranscriptHas("One or more of the data sources have never been saved!"));
+    EXPECT_EQ(Read(path), before);
+    delete viewer;
+    delete unsaved;
+}
+
+TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
+{
+    WriteWorksheetFile("Rocks.qws");
+    GeneratedViewerFile older = StandardGeneratedViewerFiles(PathOf("Rocks.qws")).front().second;
+    older.header = "BX_BX_MAC_2008";
+    const std::string path = PathOf("Older.qvi");
+    ASSERT_TRUE(WriteGeneratedViewerFile(path, older));
+    BXGraphicsViewerWindow* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << ReadLog();
+    EXPECT_EQ(opened->fileState.file2008, 1);
+    EXPECT_EQ(opened->fileState.chartFamilies, 5);
+    EXPECT_EQ(opened->fileState.familySelections, 5);
+    const std::string again = PathOf("Current.qvi");
+    ASSERT_EQ(SaveAs(opened, again), 0);
+    EXPECT_EQ(Read(again).find("<FileFormat>BX_BX_MAC_0008<\\FileFormat>"), 0u);
+
+    // Any other header is refused whatever the kind says.
+    older.header = "BX_BX_MAC_1999";
+    ASSERT_TRUE(WriteGeneratedViewerFile(path, older));
+    AllowHeadlessAnswers();
+    FSSpec spec = SpecOf(path);
+    EXPECT_EQ(app->TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(&spec, 20), 0);
+    EXPECT_TRUE(TranscriptHas("The file could not be read."));
 }
 } // namespace
