@@ -620,6 +620,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    // Groups read from a file whose first page never came.
+    DeleteTheChartGroups(fileState.firstPageGroups);
+    fileState.firstPageGroups = nullptr;
     CloseTheLegendEditors();
     delete[] dragging.pieObjects;
     dragging.pieObjects = nullptr;

@@ -426,3 +426,20 @@ TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
     EXPECT_TRUE(TranscriptHas("The file could not be read."));
 }
 } // namespace
+
+namespace {
+TEST_F(ViewerFileTest, AFolderMovedAsAWholeIsFoundByTheRelativePathAndOpenedOnce)
+{
+    ASSERT_EQ(mkdir(PathOf("before").c_str(), 0700), 0);
+    WriteWorksheetFile("before/Rocks.qws");
+    GeneratedViewerFile file = StandardGeneratedViewerFiles(PathOf("before/Rocks.qws")).front().second;
+    ASSERT_TRUE(WriteGeneratedViewerFile(PathOf("before/Moved.qvi"), file));
+    ASSERT_EQ(rename(PathOf("before").c_str(), PathOf("after").c_str()), 0);
+    BXGraphicsViewerWindow* first = Open(PathOf("after/Moved.qvi"));
+    ASSERT_NE(first, nullptr) << ReadLog();
+    EXPECT_EQ(CountWorksheetWindows(), 1);
+    BXGraphicsViewerWindow* second = Open(PathOf("after/Moved.qvi"));
+    ASSERT_NE(second, nullptr) << ReadLog();
+    EXPECT_EQ(CountWorksheetWindows(), 1) << "the open worksheet is reused";
+}
+} // namespace
