@@ -443,3 +443,45 @@ TEST_F(ViewerFileTest, AFolderMovedAsAWholeIsFoundByTheRelativePathAndOpenedOnce
     EXPECT_EQ(CountWorksheetWindows(), 1) << "the open worksheet is reused";
 }
 } // namespace
+
+namespace {
+TEST_F(ViewerFileTest, SourcesMissingOnALaterPageAreListedAfterThoseOfTheFirstPagesOpened)
+{
+    WriteWorksheetFile("Rocks.qws");
+    WriteWorksheetFile("Gone1.qws");
+    WriteWorksheetFile("Gone2.qws");
+    GeneratedViewerFile file;
+    file.pages = {GeneratedPage{}, GeneratedPage{}, GeneratedPage{}};
+    const char* names[] = {"Overview", "Details", "Appendix"};
+    for (int p = 0; p < 3; ++p) file.pages[p].name = names[p];
+    file.pages[0].charts = {{{PathOf("Rocks.qws")}, {}, {"SiO2", "MgO"}}};
+    file.pages[1].charts = {{{PathOf("Rocks.qws")}, {}, {"SiO2", "MgO"}}};
+    file.pages[2].charts = {{{PathOf("Gone1.qws"), PathOf("Gone2.qws")}, {}, {"SiO2", "MgO"}}};
+    const std::string path = PathOf("ThreePages.qvi");
+    ASSERT_TRUE(WriteGeneratedViewerFile(path, file));
+
+    // Whole: three pages named from the file, the first active.
+    BXGraphicsViewerWindow* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << ReadLog();
+    ASSERT_EQ(opened->GetNumberOfPages(), 3);
+    EXPECT_EQ(opened->GetActivePage(), 0);
+    for (int p = 0; p < 3; ++p) EXPECT_STREQ(opened->pages.pageList->GetPointerToTextAbsolutePos(p), names[p]);
+    CloseEverything();
+
+    ASSERT_EQ(unlink(PathOf("Gone1.qws").c_str()), 0);
+    ASSERT_EQ(unlink(PathOf("Gone2.qws").c_str()), 0);
+    AllowHeadlessAnswers();
+    FSSpec spec = SpecOf(path);
+    EXPECT_EQ(app->TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(&spec, 10), 0);
+    EXPECT_TRUE(ViewerWindows().empty());
+    EXPECT_EQ(CountWorksheetWindows(), 1) << "the first pages' worksheet stays open";
+    auto* report = static_cast<InfoDialogForMissingDataSources*>(
+        app->GetApplicationDialog(GlobalApplicationClass::kMissingDataSourcesRow));
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->GetTheNames()->Howmany(), 2);
+    std::vector<std::string> listed = {report->GetTheNames()->GetPointerToTextAbsolutePos(0),
+                                       report->GetTheNames()->GetPointerToTextAbsolutePos(1)};
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{PathOf("Gone1.qws"), PathOf("Gone2.qws")}));
+}
+} // namespace
