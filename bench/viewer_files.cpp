@@ -2,7 +2,6 @@
 // charts, and one page with 1,000 page objects (rectangles), over one worksheet file that
 // stays open (opening reuses its window). Each case reports the file's size. Expected:
 // linear in the pages, charts and objects; the globals (axis records) are a fixed cost.
-#include "bench/BenchFiles.h"
 #include "bench/DataBaseBench.h"
 
 #include "app/documents/Documents.h"
@@ -15,7 +14,17 @@
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 namespace {
+
+FSSpec BenchFileSpec(const std::string& path)
+{
+    FSSpec spec{};
+    std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+    FSPathMakeFSSpec(path.c_str(), &spec);
+    return spec;
+}
 
 BaseWindow* TheSource()
 {
@@ -32,7 +41,6 @@ BaseWindow* TheSource()
                 return nullptr;
         }
         FSSpec spec = BenchFileSpec(path);
-        FSPathMakeFSSpec(path.c_str(), &spec);
         char name[] = "Rocks.qws";
         if (OpenWorksheetDocument(&spec, name) != noErr) return nullptr;
         BaseWindow* front = FrontWindowObject();
