@@ -206,8 +206,8 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
         fileState.firstPageGroups = nullptr;
     }
     if (GetActivePage() != 0) SetActivePage(0, 0);
+    // A file whose pages hold no chart opens without a data view, as one without pages.
     if (chart.dataView) chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(0, 2);
-    else if (pageCount > 0) return DebugCaptureViewerSave();
 
     char name[256] = {};
     FillInFileNameAsUTF8(file, name, sizeof name);

@@ -485,3 +485,26 @@ TEST_F(ViewerFileTest, SourcesMissingOnALaterPageAreListedAfterThoseOfTheFirstPa
     EXPECT_EQ(listed, (std::vector<std::string>{PathOf("Gone1.qws"), PathOf("Gone2.qws")}));
 }
 } // namespace
+
+namespace {
+TEST_F(ViewerFileTest, APageOfDeletedObjectsWritesNoRecordsAndOpensEmpty)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    AddRectangle(viewer, {10, 20, 110, 220});
+    // Deleted as the undo store keeps them: the kind raised by 1000.
+    for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+        object->SetState(object->GetState() + kPageObjectUndoablyDeleted);
+    }
+    const std::string path = PathOf("Deleted.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    EXPECT_EQ(ReadBlockInt(path, "Num Live"), 0);
+    EXPECT_EQ(ReadBlockInt(path, "Total Num Other"), 0);
+    EXPECT_EQ(Read(path).find("<Virtual_DB>"), std::string::npos);
+    EXPECT_EQ(Read(path).find("<ObjectType>"), std::string::npos);
+    BXGraphicsViewerWindow* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << ReadLog();
+    EXPECT_EQ(opened->pages.objects->Howmany(), 0);
+}
+} // namespace
