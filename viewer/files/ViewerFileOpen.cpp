@@ -98,6 +98,7 @@ std::string MissingEntryFor(AliasHandle alias)
     }
     return out;
 }
+
 // The last `left` bytes of the file: closing tags only, "<\\Tarno_2.0_Viewer>" last, then
 // the eight bytes of the end mark.
 bool EndsCleanly(const char* path, int64_t left)
