@@ -441,6 +441,7 @@ TEST_F(ViewerFileTest, AFolderMovedAsAWholeIsFoundByTheRelativePathAndOpenedOnce
     BXGraphicsViewerWindow* second = Open(PathOf("after/Moved.qvi"));
     ASSERT_NE(second, nullptr) << ReadLog();
     EXPECT_EQ(CountWorksheetWindows(), 1) << "the open worksheet is reused";
+    EXPECT_EQ(app->GetNumberOfRegisteredViewers(), 2) << "both viewers count for the Viewer menu";
 }
 } // namespace
 
@@ -506,5 +507,27 @@ TEST_F(ViewerFileTest, APageOfDeletedObjectsWritesNoRecordsAndOpensEmpty)
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
     EXPECT_EQ(opened->pages.objects->Howmany(), 0);
+}
+} // namespace
+
+namespace {
+TEST_F(ViewerFileTest, TheOverlapQueryAsksEveryChartsView)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    auto* other = new HeadlessWorksheet("Other", {{"A", kBXSubNumbers, {"1", "2"}}});
+    BXTableWindow* rocks = WorksheetWindows().front();
+    EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(rocks->GetVirtualDataBase()), 1);
+    EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(other->GetVirtualDataBase()), 0);
+    // A chart over the other source on a page that is not active counts too.
+    char name[GlobalApplicationClass::kNewUserNameSize] = {};
+    BXVirtualDataBase* view = MakeTheViewOverSources({other}, name);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(AddPage(viewer), 1);
+    ASSERT_GE(AddChart(viewer, kChartTypeNone, "other", view), 1);
+    viewer->SetActivePage(0, 0);
+    EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(other->GetVirtualDataBase()), 1);
+    delete viewer;
+    delete other;
 }
 } // namespace
