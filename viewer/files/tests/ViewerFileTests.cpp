@@ -9,6 +9,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "app/dialogs/ProgressAndPanes.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -529,5 +530,29 @@ TEST_F(ViewerFileTest, TheOverlapQueryAsksEveryChartsView)
     EXPECT_EQ(viewer->AreThereAnyOverlapOfDataSources(other->GetVirtualDataBase()), 1);
     delete viewer;
     delete other;
+}
+} // namespace
+
+namespace {
+TEST_F(ViewerFileTest, TheFirstSpecificSaveCodeSurvivesAndOffsetsAreNeverPositive)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->DebugCaptureViewerSave(3), 0);
+    EXPECT_EQ(viewer->DebugCaptureViewerSave(), 0);
+    EXPECT_EQ(viewer->GetDebugCaptureViewerSaveValue(), 3);
+    viewer->DebugCaptureViewerSave(0);
+    viewer->DebugCaptureViewerSave();
+    EXPECT_EQ(viewer->GetDebugCaptureViewerSaveValue(), 1);
+
+    ASSERT_NE(viewer->controls.horizontalScrollBar, nullptr);
+    SetControl32BitMaximum(viewer->controls.horizontalScrollBar, 500);
+    SetControl32BitMaximum(viewer->controls.verticalScrollBar, 500);
+    SetControl32BitValue(viewer->controls.horizontalScrollBar, 40);
+    SetControl32BitValue(viewer->controls.verticalScrollBar, 8);
+    int32_t h = 1, v = 1;
+    viewer->GetViewerOffsets(&h, &v);
+    EXPECT_EQ(h, -40);
+    EXPECT_EQ(v, -8);
 }
 } // namespace
