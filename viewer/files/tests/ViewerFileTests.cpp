@@ -556,3 +556,29 @@ TEST_F(ViewerFileTest, TheFirstSpecificSaveCodeSurvivesAndOffsetsAreNeverPositiv
     EXPECT_EQ(v, -8);
 }
 } // namespace
+
+namespace {
+TEST_F(ViewerFileTest, SaveAsThroughTheSheetThenSaveWritesOverTheChosenFile)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    const std::string path = PathOf("Results.qvi");
+    ScriptPutFile(path);
+    viewer->DoWindowSaveAs();
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    ASSERT_TRUE(Exists(path)) << ReadLog();
+    EXPECT_FALSE(viewer->AreThereAnyUnsavedChanges());
+    EXPECT_EQ(app->GetBlockTheVariableFloatingPaletteState(), 0);
+    FSSpec kept{};
+    ASSERT_TRUE(viewer->FillInYourAssociatedFile(&kept));
+    EXPECT_STREQ(kept.path, path.c_str());
+
+    AddRectangle(viewer, {10, 20, 110, 220});
+    viewer->SetWindowHasUnsavedChanges(1);
+    const std::string before = Read(path);
+    viewer->DoWindowSave();
+    EXPECT_FALSE(viewer->AreThereAnyUnsavedChanges());
+    EXPECT_NE(Read(path), before);
+    EXPECT_EQ(ReadBlockInt(path, "Total Num Other"), 2);
+}
+} // namespace
