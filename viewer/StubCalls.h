@@ -1,4 +1,4 @@
 #pragma once
-// How often each stand-in of the viewer-file subsystem was reached; the document tests
-// read it until viewer files open.
+// How often each stand-in of the viewer's file-facing stubs was reached (the proxy file of
+// a viewer without one); tests read it.
 long ViewerStubCalls(const char* name);

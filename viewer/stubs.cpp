@@ -1,5 +1,4 @@
-// Viewer files until they can be read: the loader opens nothing, and a new viewer has no
-// file to stand for in its title bar.
+// A new viewer has no file to stand for in its title bar until proxy files exist.
 #include "viewer/StubCalls.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
@@ -27,12 +26,6 @@ long ViewerStubCalls(const char* name)
 {
     auto found = Calls().find(name);
     return found == Calls().end() ? 0 : found->second;
-}
-
-int GlobalApplicationClass::TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles(FSSpec*, int)
-{
-    Reached("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles");
-    return 0;
 }
 
 void BXGraphicsViewerWindow::SetProxyForViewerWithoutAssociatedFile()

@@ -43,6 +43,10 @@ enum DoOpenBXFileResult : OSErr {
 
 // Opens one file by its header tag and Finder type; see the result codes above.
 OSErr DoOpenBXFile(FSSpec* file, FInfo* finderInfo);
+// A worksheet or database file opened in a window of its own, as DoOpenBXFile opens one
+// (name: the file's name); kOpenDone, or the failure's code after its alert.
+OSErr OpenWorksheetDocument(FSSpec* file, char* name);
+OSErr OpenDatabaseDocument(FSSpec* file, char* name);
 
 // The high-level event handlers main installs.
 OSErr MyHandleODOC(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);

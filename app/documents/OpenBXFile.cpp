@@ -227,6 +227,9 @@ OSErr OpenRecognised(FSSpec* file, FInfo* info, char* name)
 
 } // namespace
 
+OSErr OpenWorksheetDocument(FSSpec* file, char* name) { return OpenWorksheet(file, name); }
+OSErr OpenDatabaseDocument(FSSpec* file, char* name) { return OpenDatabase(file, name); }
+
 void StopAlertAndCarryOn(const char* text)
 {
     SendCharMessage(text);

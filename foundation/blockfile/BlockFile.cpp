@@ -7,6 +7,7 @@
 #include "foundation/platform/FilePrimitives.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/Memory.h"
+#include "platform/files/Alias.h"
 #include "platform/files/Folders.h"
 
 #include <cerrno>
@@ -211,14 +212,18 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
     }
     if (access == kBxFileWrite) {
         // The new content grows in a temporary file in the same folder; Close renames it
-        // over the target only when the whole writing run succeeded.
-        std::string pattern = path + ".XXXXXX";
+        // over the target only when the whole writing run succeeded. A link is written
+        // through and an existing file keeps its permission bits, as every safe
+        // replacement of ours does.
+        unsigned mode = 0644;
+        if (PlatformReplacementTarget(path.c_str(), 0644, &targetPath_, &mode, nullptr) != noErr) return Fail();
+        std::string pattern = targetPath_ + ".XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back(0);
         fd_ = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd_ < 0) return Fail();
         temporaryPath_ = name.data();
-        ::fchmod(fd_, 0644);
+        ::fchmod(fd_, mode);
         std::free(buffer_);
         buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
         capacity_ = buffer_ ? kBxFileBufferCapacity : 0;
@@ -322,6 +327,7 @@ int BxFile_Handler::Close()
     if (::close(fd_) != 0) good = 0;
     fd_ = -1;
     if (good) good = ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0;
+    if (good) PlatformSyncFolder(AliasFolderOf(targetPath_).c_str());
     if (good)
         PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
     else

@@ -948,18 +948,43 @@ OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum
     return SafeReplaceFile(targetPath, 0666 & ~mask, writer);
 }
 
+OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, std::string* target, unsigned* mode,
+                                bool* existed)
+{
+    std::string path = Normalise(targetPath ? targetPath : "");
+    // A symbolic link keeps pointing at the document: the file it names is replaced.
+    struct stat link;
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = realpath(path.c_str(), nullptr);
+        if (!real) return fnfErr;
+        path = real;
+        free(real);
+    }
+    struct stat old;
+    const bool had = stat(path.c_str(), &old) == 0;
+    if (target) *target = path;
+    if (mode) *mode = had ? (old.st_mode & 07777) : (newFileMode & 07777);
+    if (existed) *existed = had;
+    return noErr;
+}
+
+void PlatformSyncFolder(const char* folder)
+{
+    int dirfd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd >= 0) {
+        fsync(dirfd);
+        close(dirfd);
+    }
+}
+
 OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer)
 {
     if (!targetPath || !*targetPath || !writer) return paramErr;
-    std::string target = Normalise(targetPath);
-    // A symbolic link keeps pointing at the document: the file it names is replaced.
-    struct stat link;
-    if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* real = realpath(target.c_str(), nullptr);
-        if (!real) return fnfErr;
-        target = real;
-        free(real);
-    }
+    std::string target;
+    unsigned mode = 0;
+    bool hadOld = false;
+    if (OSErr err = PlatformReplacementTarget(targetPath, newFileMode, &target, &mode, &hadOld); err != noErr)
+        return err;
     std::string folder = ParentOf(target);
     std::string pattern = Join(folder, "." + LeafOf(target) + ".saving-XXXXXX");
     if (pattern.size() >= (size_t)kFilePathCapacity) return bdNamErr;
@@ -971,16 +996,12 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
 
     // The new file keeps the old one's permissions and type/creator; a new file gets the
     // permissions the caller asks for.
-    struct stat old;
-    bool hadOld = stat(target.c_str(), &old) == 0;
+    fchmod(fd, mode);
     if (hadOld) {
-        fchmod(fd, old.st_mode & 07777);
         OSType t, c;
         if (ReadCodeAttribute(target.c_str(), kTypeAttribute, &t)) WriteCodeAttribute(temp.c_str(), kTypeAttribute, t);
         if (ReadCodeAttribute(target.c_str(), kCreatorAttribute, &c))
             WriteCodeAttribute(temp.c_str(), kCreatorAttribute, c);
-    } else {
-        fchmod(fd, newFileMode & 07777);
     }
 
     int refNum = kFirstRefNum;
@@ -1002,12 +1023,7 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
         unlink(temp.c_str());
         return result;
     }
-    // Make the rename itself durable.
-    int dirfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirfd >= 0) {
-        fsync(dirfd);
-        close(dirfd);
-    }
+    PlatformSyncFolder(folder.c_str());
     return noErr;
 }
 

@@ -237,6 +237,14 @@ OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum
 // that are the user's own business) instead of what the umask allows. An existing file
 // keeps its permissions.
 OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
+// The file a replacement writes over and the permission bits its new version gets: a
+// symbolic link is followed (the link keeps naming the document), an existing file keeps
+// its own bits and a new one gets newFileMode. fnfErr for a dangling link, else noErr;
+// *existed tells whether the file was there.
+OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, std::string* target, unsigned* mode,
+                                bool* existed);
+// Makes a rename in folder durable (the folder's own entry is flushed).
+void PlatformSyncFolder(const char* folder);
 
 // Creates a new empty file exclusively in the private per-user temporary folder (mode
 // 0700, made with mkdtemp on first use and removed with its contents at exit). The name

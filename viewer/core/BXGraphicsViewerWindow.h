@@ -243,7 +243,7 @@ struct ViewerRequestsAndQueues {
 
 // The rest of the window's own state, with its start values.
 struct ViewerWindowState {
-    int32_t associatedFile = 0;                // 1 only while the constructor titles from a file
+    int32_t associatedFile = 0;                // 1 while the viewer has its file (fileSpec)
     FSSpec fileSpec{};
     int32_t headerHeight = kViewerHeaderHeight;
     int32_t textTool = 0, shapeTool = 0, lineTool = 0, labelTool = 0;
@@ -1403,6 +1403,71 @@ public:
     int LoadTheClusterAxisParameters(BxFile_Handler* file);
     int LoadTheDepotOf_DFP_longs_colors(BxFile_Handler* file);
     int LoadPieLabelDepot(BxFile_Handler* file);
+
+    // A viewer read from a viewer file (kind 20: the 2008 layout, else the current one).
+    // *status holds the kind on entry and 1 or 0 on return; a viewer with status 0 was never
+    // shown and the caller deletes it. Missing sources are added to `missing` by name.
+    BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status);
+    // The set-up both constructors share; the view (null for a file) is taken over.
+    void SetUpTheViewer(char* name, BXVirtualDataBase* view, FSSpec* file, int* status);
+    // The loaded chart's pipeline, registration and storage over its first view; 1 when done.
+    int DoPipelineAndRegistration(BXVirtualDataBase* view);
+    int TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name);
+    int RegisterAsUserOfTheView(BXVirtualDataBase* view);
+    int MakeTheLoadedChartsStorage(BXVirtualDataBase* view);
+    // The reading sequence of the file constructor: 1 when every page was read.
+    int ReadTheViewerFromFile(FSSpec* file, SearchableBxNamedObjectList* missing, int kind);
+
+    // Save and Save As. The save error code: 0 none, 1 generic, 2 to 4 a source's file
+    // reference, alias or alias block, 100 the file could not be opened for writing.
+    void DoWindowSave() override;
+    void DoWindowSaveAs() override;
+    int WriteNewFile(FSSpec* file) override;          // 0, or -43
+    int WriteExistingFile(FSSpec* file) override;     // 0, -54 (not opened for writing) or -43
+    int AreAlldataSourcesInPipelineCurrentOnDisk(int* allHaveFiles);
+    int AreThereAnyOverlapOfDataSources(BXVirtualDataBase* other) override;
+    void WarnTheUserThatDataSourcesAreNotPresentOnDisk();
+    int DoTheUserWantToCloseWithoutSaving();
+    int WarnTheUserThatDataSourcesAreNotUpdatedToDisk() { return 1; }
+    OSType GetWindowsFileType() override;
+    OSType GetThefileTypeToSave() override { return GetWindowsFileType(); }
+    int HaveYouGotAnAssociatedFile() override { return window.associatedFile; }
+    // The horizontal and the vertical drawing offset: minus the scroll bars' values.
+    void GetViewerOffsets(int32_t* horizontal, int32_t* vertical);
+
+    // The writer and its blocks; each block answers 1, or 0 with the save error code set.
+    void SaveViewerVersion2_BxFileBased(FSSpec* file);
+    int SaveGlobalViewerData(BxFile_Handler* file);
+    int SaveActivePage(BxFile_Handler* file);
+    int SaveAliasesAndVariablesForThisDataBase(BXVirtualDataBase* view, BxFile_Handler* file);
+    int Save_GroupsAndThematicGroups(BxFile_Handler* file);
+    int Save_GroupList(BxFile_Handler* file, VoidPointerStack* groups);
+
+    // The readers; each answers 1 (or the new object), or 0 (null) with code 1 recorded.
+    int ReadGlobalViewerData(BxFile_Handler* file);
+    int ReadActivePage(BxFile_Handler* file, SearchableBxNamedObjectList* missing);
+    int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing, BxFile_Handler* file,
+                                               SearchableBxNamedObjectList* found,
+                                               SearchableBxNamedObjectList* variables);
+    int LoadWorksheet(FSSpec* file);
+    int LoadDatabase(FSSpec* file);
+    BXVirtualDataBase* CreateVirtualDataBaseForChartPane(SearchableBxNamedObjectList* found,
+                                                         SearchableBxNamedObjectList** variables);
+    int Read_GroupsAndThematicGroups(BxFile_Handler* file);
+    int Read_GroupList(BxFile_Handler* file, VoidPointerStack** groups);
+
+    // What a viewer file holds that the window keeps only for the file.
+    struct ViewerDocumentFileState {
+        int32_t settings[5] = {};            // the five document settings (the first not stored)
+        double settingValue = 0.0;           // the document setting that is a double
+        Rect contentBounds{};                // the window's bounds as the file had them
+        int32_t gridExtras[5] = {};          // the grid integers the grid settings do not use
+        RGBColor gridColour2{};
+        double gridNumbers[2] = {};
+        int32_t file2008 = 0;                // 1: read from a file of the 2008 layout
+        VoidPointerStack* firstPageGroups = nullptr;   // the globals' groups until page 0 is read
+    };
+    ViewerDocumentFileState fileState;
 
     // ---- page objects, selection, undo and export
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();

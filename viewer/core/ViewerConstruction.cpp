@@ -186,7 +186,23 @@ void BXGraphicsViewerWindow::ComposeTheViewerTitle(char* out, size_t size, const
 BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* view, FSSpec* file, int* status)
     : BaseWindow(kViewerWindowResource)
 {
+    SetUpTheViewer(name, view, file, status);
+}
+
+BXGraphicsViewerWindow::BXGraphicsViewerWindow(FSSpec* file, SearchableBxNamedObjectList* missing, int* status)
+    : BaseWindow(kViewerWindowResource)
+{
+    const int kind = status ? *status : kDocumentKindViewer;
+    SetUpTheViewer(nullptr, nullptr, file, status);
+    if (!status || !*status) return;
+    *status = ReadTheViewerFromFile(file, missing, kind);
+}
+
+void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view, FSSpec* file, int* status)
+{
     if (status) *status = 0;
+    // A viewer read from a file gets its views, title and size from the file.
+    const bool fromFile = !view && file;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
 
     // 1: the members' start values
@@ -256,28 +272,11 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
 
     // 10-11: the title and the pipeline
     CopyTextWithinSize(title, sizeof title, name ? name : "");
-    if (!view) {
+    if (!view && !fromFile) {
         SendCharMessage("Database nil on viewer window creation");
         return;
     }
-    view->SetTheNumericFormatForDFPVariablesInStrings(0, 2);
-    int sheets = 0, databases = 0;
-    view->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-    if (sheets + databases <= 0) {
-        SendCharMessage("view creation NumTables + NumBases) <= 0");
-        return;
-    }
-    view->SetTheKindOfVirtualDataBase(kBXViewOfUser);
-    ComposeTheViewerTitle(title, sizeof title, name, sheets, databases);
-    BXPipeline* pipeline = view->GetPipeline();
-    if (!pipeline) {
-        SendCharMessage("No Pipeline !");
-        return;
-    }
-    if (!pipeline->AddUser(title, this)) {
-        SendCharMessage("Could not put ourself into the pipeline");
-        return;
-    }
+    if (view && !TakeTheViewsPipeline(view, name)) return;
 
     // 12-16: controls, the grid and its palette memories, matrix-scatter settings, layout
     // The grid first: the push buttons show the icons of their first items.
@@ -301,13 +300,7 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
 
     // 17-18
     SetWindowTitleForViewer(title);
-    if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
-        SendCharMessage("Could not register as a virtual databaseuser");
-        // The registry can keep the user's entries for a registration it reports as failed
-        // (no Windows-menu item): a window that is not made takes them back.
-        if (app) app->UnRegisterVirtualDataBaseUser(this, view);
-        return;
-    }
+    if (view && !RegisterAsUserOfTheView(view)) return;
 
     // 19-20: live-chart geometry and the first picks
     if (app) {
@@ -324,7 +317,7 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     }
     const bool preset = app && app->ShouldWePresetVariableSelections();
     for (int i = 0; i < 4; ++i) chart.picks[i] = preset ? i : -1;
-    window.associatedFile = 0;
+    if (!fromFile) window.associatedFile = 0;
 
     // 21: the viewer's default axis records into the loaded chart
     if (!factory.binary) {
@@ -353,15 +346,20 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     ApplyTheViewersSeriesDefaults(chart, mirrors, app ? app->GetPointerToLinePrefColorPalette() : nullptr);
 
     // 24-25: the chart's storage over the view and the page's chart anchor
-    // A list that cannot be made stops silently, a name that cannot go in with its message.
-    if (!MakeTheChartsOriginNames(&chart, view) || !chart.originNames) return;
-    MakeTheChartsStateArraysTemplatesAndCluster(&chart, view);
+    if (view && !MakeTheLoadedChartsStorage(view)) return;
     pages.objects = new (std::nothrow) VoidPointerStack;
     requests.newTables = new (std::nothrow) VoidPointerStack;
     requests.pendingWorksheets = new (std::nothrow) VoidPointerStack;
-    if (!chart.objectStates || !chart.variableStates || !chart.plotTemplates || !chart.cluster || !pages.objects ||
-        !requests.newTables || !requests.pendingWorksheets)
+    if (!pages.objects || !requests.newTables || !requests.pendingWorksheets) return;
+    if (fromFile) {
+        // The file brings the chart anchors, the size and the showing. The Viewer menu is
+        // counted now, so that a viewer whose file fails gives back only its own count.
+        if (app) app->InsertViewerMenu();
+        MakeTheHelpAreas();
+        InstallDragAndDropHandlersForTheWindow();
+        if (status) *status = 1;
         return;
+    }
     auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
     if (!anchor) return;
     anchor->SetState(100);
@@ -400,6 +398,70 @@ BXGraphicsViewerWindow::BXGraphicsViewerWindow(char* name, BXVirtualDataBase* vi
     MakeTheHelpAreas();
     InstallDragAndDropHandlersForTheWindow();
     if (status) *status = 1;
+}
+
+int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name)
+{
+    view->SetTheNumericFormatForDFPVariablesInStrings(0, 2);
+    int sheets = 0, databases = 0;
+    view->GetNumberOfSheetsAndDatabases(&sheets, &databases);
+    if (sheets + databases <= 0) {
+        SendCharMessage("view creation NumTables + NumBases) <= 0");
+        return 0;
+    }
+    view->SetTheKindOfVirtualDataBase(kBXViewOfUser);
+    char stem[sizeof title];
+    CopyTextWithinSize(stem, sizeof stem, name ? name : title);
+    ComposeTheViewerTitle(title, sizeof title, stem, sheets, databases);
+    BXPipeline* pipeline = view->GetPipeline();
+    if (!pipeline) {
+        SendCharMessage("No Pipeline !");
+        return 0;
+    }
+    if (!pipeline->AddUser(title, this)) {
+        SendCharMessage("Could not put ourself into the pipeline");
+        return 0;
+    }
+    return 1;
+}
+
+int BXGraphicsViewerWindow::RegisterAsUserOfTheView(BXVirtualDataBase* view)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
+        SendCharMessage("Could not register as a virtual databaseuser");
+        // The registry can keep the user's entries for a registration it reports as failed
+        // (no Windows-menu item): a window that is not made takes them back.
+        if (app) app->UnRegisterVirtualDataBaseUser(this, view);
+        return 0;
+    }
+    return 1;
+}
+
+int BXGraphicsViewerWindow::MakeTheLoadedChartsStorage(BXVirtualDataBase* view)
+{
+    // A list that cannot be made stops silently, a name that cannot go in with its message.
+    if (!MakeTheChartsOriginNames(&chart, view) || !chart.originNames) return 0;
+    MakeTheChartsStateArraysTemplatesAndCluster(&chart, view);
+    return chart.objectStates && chart.variableStates && chart.plotTemplates && chart.cluster ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::DoPipelineAndRegistration(BXVirtualDataBase* view)
+{
+    if (!view) return 0;
+    const bool registered = chart.dataView != nullptr;
+    if (!TakeTheViewsPipeline(view, nullptr)) return 0;
+    chart.dataView = view;
+    chart.ownsDataView = 1;
+    if (!registered && !RegisterAsUserOfTheView(view)) return 0;
+    if (chart.plotTemplates && chart.cluster) {
+        // A new page made the chart's storage over the view it shared: only what depends on
+        // the view is made again.
+        UpdateTheNamesOfSourceObjects();
+        RebuildRatioStates();
+        return chart.originNames ? 1 : 0;
+    }
+    return MakeTheLoadedChartsStorage(view);
 }
 
 BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
@@ -559,6 +621,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.font;
     window.font = nullptr;
+    // Groups read from a file whose first page never came.
+    DeleteTheChartGroups(fileState.firstPageGroups);
+    fileState.firstPageGroups = nullptr;
     CloseTheLegendEditors();
     delete[] dragging.pieObjects;
     dragging.pieObjects = nullptr;

@@ -81,6 +81,9 @@ void BXGraphicsViewerWindow::RemapThePage(RemapKind kind, longRect* argument)
     if (screenChange && old.top == now.top && old.bottom == now.bottom && old.left == now.left &&
         old.right == now.right)
         return;
+    // An area that was never laid out gives no scale to map from; mapping from it would
+    // blow every frame up to the integer limits.
+    if (old.right <= old.left || old.bottom <= old.top) return;
     DFPRect from{}, to{};
     CopylongRectToDFPRect(&old, &from);
     CopylongRectToDFPRect(&now, &to);

@@ -15,7 +15,6 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
-#include "viewer/StubCalls.h"
 #include "worksheet/StubCalls.h"
 #include "worksheet/testing/WorksheetWindows.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -30,7 +29,16 @@
 
 namespace {
 
-const char* kViewerLoader = "TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles";
+// What the viewer loader says of a file it cannot read.
+const char* kUnreadableViewer = "The file could not be read.";
+
+// The viewer files the loader refused so far in this test.
+long ViewersRefused()
+{
+    long n = 0;
+    for (const ModalTranscriptEntry& e : ModalTranscript()) n += e.title == kUnreadableViewer ? 1 : 0;
+    return n;
+}
 
 std::string Fixture(const std::string& name)
 {
@@ -161,9 +169,9 @@ const OpenCase kCases[] = {
      "database"},
     // Old viewer files.
     {"untagged", 'BXGT', 0, 0, kOpenOldViewerFile, "File was not recognized", "", ""},
-    // Viewers of both lines go to the viewer loader, which opens nothing yet.
-    {"viewer0008", 'abcd', 0, 0, kOpenViewerFailed, nullptr, "", "viewer"},
-    {"viewer2008", 'BXVT', 0, 0, kOpenViewerFailed, nullptr, "", "viewer"},
+    // Viewers of both lines go to the viewer loader, which cannot read these headers alone.
+    {"viewer0008", 'abcd', 0, 0, kOpenViewerFailed, kUnreadableViewer, "", "viewer"},
+    {"viewer2008", 'BXVT', 0, 0, kOpenViewerFailed, kUnreadableViewer, "", "viewer"},
     // Templates: to the front window, or refused without one.
     {"template", 'abcd', 0, 0, kOpenTemplateWithoutViewer,
      "A viewer template can only be loaded when a viewer is the front window", "", ""},
@@ -179,7 +187,6 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         ClearModalScripts();
         if (c.alert) ScriptStandardAlert(1);
         const size_t tables = WorksheetWindows().size();
-        const long viewers = ViewerStubCalls(kViewerLoader);
         FSSpec spec;
         FSPathMakeFSSpec(File(c.file).c_str(), &spec);
         FInfo info = {};
@@ -204,7 +211,6 @@ TEST_F(OpenDocumentsTest, EachStepOfTheOpenerByFileTypeAndImportMode)
         DeleteWorksheetWindows();
         // A database that cannot be read leaves no window.
         EXPECT_TRUE(DataBaseWindows().empty()) << label;
-        EXPECT_EQ(ViewerStubCalls(kViewerLoader) - viewers, reached == "viewer" ? 1 : 0) << label;
         EXPECT_EQ(SessionKind(), reached == "session1" ? 1 : 0) << label;
         EndTheSession();
     }
@@ -249,8 +255,8 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
     info.fdCreator = 'BXq2';
     FSpSetFInfo(&spec, &info);
 
-    const long viewers = ViewerStubCalls(kViewerLoader);
     WeArePlanningToOpenAViewerAsTemplate = 1;
+    ScriptStandardAlert(1);
     ScriptStandardAlert(1);
     AppleEvent event = OpenDocumentsEvent({File("ws2004"), database, File("viewer2008")});
     EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
@@ -266,25 +272,27 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventReachesTheDocumentConstructors)
     EXPECT_GT(variables, 0);
     EXPECT_TRUE(IsWindowVisible(sheets[0]->GetWindowPtr()));
     EXPECT_TRUE(DataBaseWindows().empty());   // the database file could not be read
-    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
-    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ViewersRefused(), 1);
+    ASSERT_EQ(ModalTranscript().size(), 2u);
     EXPECT_EQ(ModalTranscript()[0].title, "A fatal error occured when opening the database.");
 }
 
 TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsStatus)
 {
-    const long viewers = ViewerStubCalls(kViewerLoader);
+    ScriptStandardAlert(1);
     AppleEvent event = OpenDocumentsEvent({File("viewer0008"), File("missing")});
     EXPECT_NE(MyHandleODOC(&event, nullptr, 0), noErr);
     AEDisposeDesc(&event);
-    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 1);
-    EXPECT_TRUE(ModalTranscript().empty());
+    EXPECT_EQ(ViewersRefused(), 1);
+    EXPECT_EQ(ModalTranscript().size(), 1u);
 
     // The same file twice opens twice while nothing can hold it open.
+    ScriptStandardAlert(1);
+    ScriptStandardAlert(1);
     event = OpenDocumentsEvent({File("viewer2008"), File("viewer2008")});
     EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
     AEDisposeDesc(&event);
-    EXPECT_EQ(ViewerStubCalls(kViewerLoader), viewers + 3);
+    EXPECT_EQ(ViewersRefused(), 3);
 
     AppleEvent empty;
     AEInitializeDesc(&empty);

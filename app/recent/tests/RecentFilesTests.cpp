@@ -16,7 +16,6 @@
 #include "platform/events/EventHandlers.h"
 #include "platform/icons/Icons.h"
 #include "platform/menus/Menus.h"
-#include "viewer/StubCalls.h"
 
 #include <cairo.h>
 #include <gdk/gdk.h>
@@ -370,9 +369,11 @@ TEST_F(RecentFiles, TheFileMenusPopulateEventFillsTheSubmenuAndAChoiceOpensTheFi
     EXPECT_EQ(MenuText(), "samples.qws|-|results.qvi|-|Clear Menu|Clear 5 Oldest Items(off)");
     SnapshotMenuItems(menu, "recent-menu.png");
 
-    const long loads = ViewerStubCalls("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles");
+    // The viewer file reaches the viewer loader, which cannot read this one and says so.
+    ScriptStandardAlert(1);
     HandleMenuCommand((static_cast<long>(kRecentFilesMenuID) << 16) | 3, nullptr);
-    EXPECT_EQ(ViewerStubCalls("TryToLoadUpA_Tarno_2_ViewerFileWithAllItsBellsAndWhisles"), loads + 1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The file could not be read.");
 
     app->KillRecentFilesManagement();
     EXPECT_EQ(app->AreThereAnyRecentFilesNotAlreadyInUse(0), 0);
