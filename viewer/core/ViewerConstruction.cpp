@@ -470,6 +470,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     StopThePaneMessages();
     RemoveDragAndDropHandlersForTheWindow();
     RemoveTheChartTypeMenuHandlers();
+    // Names a chart's reader was handed but never reached, when a file read stopped early.
+    delete storedVariableNames;
+    storedVariableNames = nullptr;
     if (self != this) {
         Core_Sys_Beep(100);
         return;

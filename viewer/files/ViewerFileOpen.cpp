@@ -503,14 +503,13 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
     if (!f->readblockrequirematch("Num Live", &live, kBlock_i_32, 1) || !CountFits(f, live))
         return DebugCaptureViewerSave();
     std::vector<BXVirtualDataBase*> views;
-    // The variable names each view's chart was saved with, handed to the chart's reader.
-    std::vector<SearchableBxNamedObjectList*> savedNames;
-    // Views and names not taken by a chart when the page ends are released here.
-    auto releaseViews = [&views, &savedNames]() {
+    // The variable names each view's chart was saved with, handed to the chart's reader;
+    // those no chart took go with the page.
+    std::vector<std::unique_ptr<SearchableBxNamedObjectList>> savedNames;
+    // Views not taken by a chart when the page ends are released here.
+    auto releaseViews = [&views]() {
         for (BXVirtualDataBase* v : views) delete v;
         views.clear();
-        for (SearchableBxNamedObjectList* n : savedNames) delete n;
-        savedNames.clear();
     };
     FoundSources found;
     for (int32_t k = 0; k < live; ++k) {
@@ -522,7 +521,7 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         }
         if (found.list->Howmany() > 0) {
             views.push_back(CreateVirtualDataBaseForChartPane(found.list, &variables));
-            savedNames.push_back(variables);
+            savedNames.emplace_back(variables);
         } else {
             delete variables;
         }
@@ -590,8 +589,8 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         }
         uint64_t id = 0;
         delete storedVariableNames;
-        storedVariableNames = savedNames[static_cast<size_t>(k)];
-        savedNames[static_cast<size_t>(k)] = nullptr;
+        storedVariableNames = static_cast<size_t>(k) < savedNames.size() ? savedNames[static_cast<size_t>(k)].release()
+                                                                         : nullptr;
         if (!ReadChartPaneData(f, &id)) {
             releaseViews();
             return DebugCaptureViewerSave();
