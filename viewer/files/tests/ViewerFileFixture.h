@@ -13,6 +13,8 @@
 #include "platform/draw/Fonts.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "viewer/files/testing/ViewerFileGenerator.h"
+#include "viewer/files/tests/GeneratedRecordSpec.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -108,6 +110,32 @@ protected:
             return nullptr;
         }
         return viewer;
+    }
+
+    // Writes a generated viewer file whose charts without a record of their own get the
+    // generator's record as a fresh viewer holds it (in the 2008 layout for 2008 files),
+    // so that an opened file saves back byte for byte. Charts of a page with several get
+    // ids of their own.
+    static bool WriteGeneratedViewerFile(const std::string& path, GeneratedViewerFile d)
+    {
+        if (!d.chartRecord) {
+            HeadlessWorksheet sheet("Probe", {{"A", kBXSubNumbers, {"1"}}});
+            int status = 0;
+            BXGraphicsViewerWindow* probe = MakeHeadlessViewer({&sheet}, &status, "Probe");
+            if (!probe) return false;
+            const int columns = d.header == "BX_BX_MAC_2008" ? 5 : 9;
+            const auto spec = GeneratedRecordSpecFor(probe, columns);
+            const std::vector<GeneratedPage> pages = d.pages;
+            d.chartRecord = [&spec, &pages](BxFile_Handler* f, size_t page, size_t chart) {
+                chart_record_generator::ChartRecordSpec one = spec;
+                one.id = pages[page].charts.size() > 1 ? 100 * (page + 1) + chart + 1 : 0;
+                return chart_record_generator::WriteChartRecord(f, one);
+            };
+            const bool written = ::WriteGeneratedViewerFile(path, d) == 1;
+            delete probe;
+            return written;
+        }
+        return ::WriteGeneratedViewerFile(path, d) == 1;
     }
 
     int SaveAs(BXGraphicsViewerWindow* viewer, const std::string& path)
