@@ -1470,6 +1470,27 @@ public:
     ViewerDocumentFileState fileState;
 
     // ---- page objects, selection, undo and export
+    // Page output. Printing draws the active page through the print session's Quartz
+    // context; Export All Pages as PDF writes every page of the viewer into one PDF file
+    // (title, author and creator in its document information), replacing the chosen file
+    // only once the whole document is made, so a failure keeps the file that was there.
+    void DrawPage(PMRect pageRect, unsigned long page) override;
+    void DrawThePageAsPDF(PMPrintSession session, PMRect pageRect, unsigned long page, PMRect paper,
+                          double scale) override;
+    void DoWindowExportAllPagesAsPDF() override;
+    // 1 when the file was written; 0 with no pages, when the user cancelled or on failure
+    // (alerted).
+    int ExportAllViewerPagesToPDF(const char* title, const char* author);
+    // Menu values 1 to 6: 72, 150, 300, 450, 600, 1200 dots per inch; anything else 72.
+    static int GetResolutionFromMenuValue(int value);
+    void SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box);
+    longRect quickDrawMediaBox{};   // the rectangle being rendered, in page pixels
+    void PrepareTheObjectsForTheOutputScale();
+    // The page drawn for output into a y-up Quartz context whose page is pointsHigh tall,
+    // each page-port pixel pointsPerPixel points.
+    void DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh, double pointsPerPixel,
+                                      int32_t pixelsWide, int32_t pixelsHigh, PMRect pageRect, unsigned long page);
+    void AlertTheExportFailure(const char* path);
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
