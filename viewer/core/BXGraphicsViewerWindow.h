@@ -1563,11 +1563,32 @@ public:
     PropertyCopy propertyCopy;
 
     // ---- viewer interaction
+    // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
+    // data sets clippingRefused; the next Draw clears it and tells the user once, after
+    // the pass.
+    void Update(EventRecord& event) override;
+    int32_t clippingRefused = 0;
+    int32_t clippingRefusedXZoom = 0;   // what the pending alert says: 1 the X-Zoom advice
+    void AlertTheRefusedClipping();
+    void FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count) override;
+    void LoadTheDefaultLiveChartSizeProperties(void* dialog) override;
+    void LoadTheSubscripEtcProperties(void* dialog) override;
+    // text gets at most 256 bytes.
+    void GetTheSubscripEtcProperties(double* a, double* b, double* c, double* d, char* text) override;
+    void GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* e) override;
     virtual int GetSelectedPushButton(int* item);
     // The loaded chart with its chart type's drawer for print and pictures; a chart type
     // without a drawer (or out of the table) draws nothing. The button is not needed.
     void PrintPageLiveChartLayers(int button);
     void PrintPageLiveChartLayersVersion3_And_3PRO();
+    // The older forms: by chart family (0 to 7) and the page drawing before the current one.
+    void ParsePrintPageCommand(PMRect pageRect, unsigned long page, int family);
+    void ParsePrintPageCommandNew(PMRect pageRect, unsigned long page);
+    void PrintPageNoSelectedDiagram();
+    // The directional data of the loaded chart's X and Y for the stereographic charts:
+    // 1 plain or trend and plunge, 2 azimuth and dip, 3 dip counted from 90°, 4 azimuth of
+    // the dip. columns[1] holds the dips (count values).
+    int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count);
     // The drawer for print and pictures of a chart-type id; null for an id without one.
     using PrintDrawer = void (BXGraphicsViewerWindow::*)();
     static PrintDrawer PrintDrawerForChartType(int32_t chartType);
