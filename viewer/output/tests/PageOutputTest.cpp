@@ -81,11 +81,20 @@ protected:
 
 TEST_F(PageOutputTest, PrintingThePageDrawsItAsTheFixturesPrintPassDoes)
 {
+    const longRect frame = viewer->chart.frame;
     const std::string printed = PathOf("Printed.pdf");
     ScriptPrint(printed);
     ASSERT_EQ(viewer->PrintTheWIndow(), 1);
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
     ASSERT_EQ(PDFFilePageCount(printed.c_str()), 1);
+    // The print leaves the page as the screen shows it, and no context behind.
+    EXPECT_EQ(viewer->GetPagePort()->GetPagePortState(), 1);
+    EXPECT_EQ(viewer->drawing.screenContext, nullptr);
+    EXPECT_EQ(viewer->drawing.renderingOutput, 0);
+    EXPECT_EQ(viewer->chart.frame.left, frame.left);
+    EXPECT_EQ(viewer->chart.frame.top, frame.top);
+    EXPECT_EQ(viewer->chart.frame.right, frame.right);
+    EXPECT_EQ(viewer->chart.frame.bottom, frame.bottom);
 
     // The fixture prints the page at the page's corner; the print loop at the corner of
     // the paper's imageable area.
