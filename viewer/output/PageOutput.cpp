@@ -7,6 +7,7 @@
 // context is scaled so that those pixels land on the page in points.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -187,7 +189,15 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
     copyingRectangleArea = 1;
     const long active = GetActivePage();
     const PMRect pageRect{0, 0, static_cast<double>(pixelsHigh), static_cast<double>(pixelsWide)};
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    char progressTitle[] = "Exporting PDF...";
+    if (app) app->CreateAndDisplayProgressDialog(this, progressTitle, 0);
     for (long i = 0; i < pages; ++i) {
+        if (app) {
+            char text[64];
+            std::snprintf(text, sizeof text, "Exporting Page  %ld", i + 1);
+            app->SetProgressDialogProgress(static_cast<int>(std::lround(100.0 * i / pages)), text);
+        }
         SetActivePage(i, 0);
         if (pagePortNow) {
             pagePortNow->SetPagePortState(kPagePortPrinting);
@@ -204,6 +214,7 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
         }
     }
     SetActivePage(active, 0);
+    if (app) app->CloseDownProgressDialogProgress();
     copyingRectangleArea = wasCopying;
     CGContextRelease(context); // completes the document in the consumer
 

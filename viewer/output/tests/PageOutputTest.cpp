@@ -5,6 +5,7 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "graphics/port/PagePort.h"
 #include "platform/printing/Printing.h"
 #include "platform/testing/PdfPageCount.h"
@@ -133,6 +134,13 @@ TEST_F(PageOutputTest, AllPagesGoIntoOnePDFWithTitleAuthorAndCreator)
     viewer->DoWindowExportAllPagesAsPDF();
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
     ASSERT_EQ(PDFFilePageCount(path.c_str()), 2);
+    // The progress told each page before it was drawn, and closed.
+    const ProgressRecord& progress = app->GetProgressRecord();
+    EXPECT_EQ(progress.shown, 0);
+    EXPECT_EQ(progress.title, "Exporting PDF...");
+    EXPECT_EQ(progress.percent, 50);
+    EXPECT_EQ(progress.text, "Exporting Page  2");
+    EXPECT_EQ(progress.updates, 2);
     EXPECT_EQ(viewer->GetActivePage(), 1);
 
     // Each page as it prints.
