@@ -1470,6 +1470,27 @@ public:
     ViewerDocumentFileState fileState;
 
     // ---- page objects, selection, undo and export
+    // Page output. Printing draws the active page through the print session's Quartz
+    // context; Export All Pages as PDF writes every page of the viewer into one PDF file
+    // (title, author and creator in its document information), replacing the chosen file
+    // only once the whole document is made, so a failure keeps the file that was there.
+    void DrawPage(PMRect pageRect, unsigned long page) override;
+    void DrawThePageAsPDF(PMPrintSession session, PMRect pageRect, unsigned long page, PMRect paper,
+                          double scale) override;
+    void DoWindowExportAllPagesAsPDF() override;
+    // 1 when the file was written; 0 with no pages, when the user cancelled or on failure
+    // (alerted).
+    int ExportAllViewerPagesToPDF(const char* title, const char* author);
+    // Menu values 1 to 6: 72, 150, 300, 450, 600, 1200 dots per inch; anything else 72.
+    static int GetResolutionFromMenuValue(int value);
+    void SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box);
+    longRect quickDrawMediaBox{};   // the rectangle being rendered, in page pixels
+    void PrepareTheObjectsForTheOutputScale();
+    // The page drawn for output into a y-up Quartz context whose page is pointsHigh tall,
+    // each page-port pixel pointsPerPixel points.
+    void DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh, double pointsPerPixel,
+                                      int32_t pixelsWide, int32_t pixelsHigh, PMRect pageRect, unsigned long page);
+    void AlertTheExportFailure(const char* path);
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
@@ -1542,11 +1563,32 @@ public:
     PropertyCopy propertyCopy;
 
     // ---- viewer interaction
+    // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
+    // data sets clippingRefused; the next Draw clears it and tells the user once, after
+    // the pass.
+    void Update(EventRecord& event) override;
+    int32_t clippingRefused = 0;
+    int32_t clippingRefusedXZoom = 0;   // what the pending alert says: 1 the X-Zoom advice
+    void AlertTheRefusedClipping();
+    void FillInLineColorsIfUserHasOverwriddenWithColorProfile(RGBColor* colours, long count) override;
+    void LoadTheDefaultLiveChartSizeProperties(void* dialog) override;
+    void LoadTheSubscripEtcProperties(void* dialog) override;
+    // text gets at most 256 bytes.
+    void GetTheSubscripEtcProperties(double* a, double* b, double* c, double* d, char* text) override;
+    void GetViewerDefaultLiveChartProps(double* a, double* b, double* c, double* d, int* e) override;
     virtual int GetSelectedPushButton(int* item);
     // The loaded chart with its chart type's drawer for print and pictures; a chart type
     // without a drawer (or out of the table) draws nothing. The button is not needed.
     void PrintPageLiveChartLayers(int button);
     void PrintPageLiveChartLayersVersion3_And_3PRO();
+    // The older forms: by chart family (0 to 7) and the page drawing before the current one.
+    void ParsePrintPageCommand(PMRect pageRect, unsigned long page, int family);
+    void ParsePrintPageCommandNew(PMRect pageRect, unsigned long page);
+    void PrintPageNoSelectedDiagram();
+    // The directional data of the loaded chart's X and Y for the stereographic charts:
+    // 1 plain or trend and plunge, 2 azimuth and dip, 3 dip counted from 90°, 4 azimuth of
+    // the dip. columns[1] holds the dips (count values).
+    int WhatKindOfDataAreWeProvidingToStereographics(double** columns, long count);
     // The drawer for print and pictures of a chart-type id; null for an id without one.
     using PrintDrawer = void (BXGraphicsViewerWindow::*)();
     static PrintDrawer PrintDrawerForChartType(int32_t chartType);

@@ -87,44 +87,6 @@ void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRe
     LogOnce(&logged, "FillInlongRectWithCorrectFixedSizeIfRequired");
 }
 
-// The update's drawing: the header light's counts start again, and the page is drawn when
-// any of the content rectangle can be seen.
-void BXGraphicsViewerWindow::Draw()
-{
-    static int logged = 0;
-    LogOnce(&logged, "Draw");
-    grid.lightCounts[0] = grid.lightCounts[1] = grid.lightCounts[2] = 0;
-    drawing.filterCounts[0] = drawing.filterCounts[1] = 0;
-    if (!GetBaseWindowPort()) return;
-    Rect content{};
-    GetContentRect(content);
-    RgnHandle visible = NewRgn(), area = NewRgn();
-    if (visible && area) {
-        GetPortVisibleRegion(GetBaseWindowPort(), visible);
-        RectRgn(area, &content);
-        SectRgn(area, visible, area);
-        if (!EmptyRgn(area)) DrawTheDiagramStuffVersion2_0();
-    }
-    if (visible) DisposeRgn(visible);
-    if (area) DisposeRgn(area);
-}
-
-// The page frame's top left, its bottom right pushed out to the scroll bars when they are
-// further, less 1 pixel.
-void BXGraphicsViewerWindow::MakeBigScreenClipRectForChart(Rect* rect)
-{
-    static int logged = 0;
-    LogOnce(&logged, "MakeBigScreenClipRectForChart");
-    if (!rect) return;
-    Rect port{};
-    if (GetWindowPtr()) GetWindowPortBounds(GetWindowPtr(), &port);
-    const longRect& frame = well.printableArea;
-    rect->left = static_cast<int16_t>(frame.left);
-    rect->top = static_cast<int16_t>(frame.top);
-    rect->right = static_cast<int16_t>(std::max<int32_t>(frame.right, port.right - 15) - 1);
-    rect->bottom = static_cast<int16_t>(std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
-}
-
 // Tables are placed on the page with the page layout: until then the queue is emptied.
 void BXGraphicsViewerWindow::FlushCreatedTablesIntoThePlottingPipeline()
 {

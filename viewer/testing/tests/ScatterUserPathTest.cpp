@@ -2,12 +2,9 @@
 // file opened with File > Open…, a new viewer over it with File > New Visualization &
 // Statistics Pipeline…, "X-Y Binary Scatter" from the first chart-type button, X and Y picked
 // as the palette reports them; the window drawn, saved as a PNG and probed at every
-// marker; File > Print… to a PDF file; and the chart's print pass written as PDF matching
+// marker; File > Print… to a PDF file and File > Export All Pages as PDF…, each page drawn
+// as the fixture's print pass draws it; and the chart's print pass written as PDF matching
 // the same pass drawn into an image.
-//
-// Printing a viewer page draws through the page drawing of the viewer, which comes later:
-// until then the printed file is checked for its page, and the PDF compared is the one the
-// fixture's print pass writes.
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -23,6 +20,7 @@
 #include "platform/events/HighLevelEvents.h"
 #include "platform/events/PlatformInit.h"
 #include "platform/files/Files.h"
+#include "platform/printing/Printing.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -33,6 +31,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -175,12 +174,57 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
         ++k;
     }
 
-    // File > Print… to a PDF file: one page.
+    // File > Print… to a PDF file: one page, drawn as the fixture's print pass draws it
+    // (at the corner of the paper's imageable area instead of the page's).
     const std::string printed = PathOf("Printed.pdf");
     ScriptPrint(printed);
     EXPECT_TRUE(DoHandleKBCommandNew('prin'));
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
     EXPECT_EQ(PDFFilePageCount(printed.c_str()), 1);
+    const std::string fixturePrint = PathOf("FixturePrint.pdf");
+    ASSERT_EQ(RunThePDFPrintPass(viewer, fixturePrint.c_str(), 1, 1), 1);
+    cairo_surface_t* expectedPage = RasterisePDFPage(fixturePrint.c_str(), 0, 1.0);
+    ASSERT_NE(expectedPage, nullptr);
+    const int pageWide = cairo_image_surface_get_width(expectedPage);
+    const int pageHigh = cairo_image_surface_get_height(expectedPage);
+    PMPageFormat format = nullptr;
+    ASSERT_EQ(viewer->LoadAndUnflattenPageFormat(&format), noErr);
+    PMRect paper{};
+    ASSERT_EQ(PMGetAdjustedPaperRect(format, &paper), noErr);
+    PMRelease(format);
+    {
+        cairo_surface_t* sheet = RasterisePDFPage(printed.c_str(), 0, 1.0);
+        ASSERT_NE(sheet, nullptr);
+        (void)cairo_surface_write_to_png(sheet, ReviewPicturePath("user-path-scatter-printed.png").c_str());
+        cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pageWide, pageHigh);
+        cairo_t* crop = cairo_create(page);
+        cairo_set_source_surface(crop, sheet, static_cast<double>(std::lround(paper.left)),
+                                 static_cast<double>(std::lround(paper.top)));
+        cairo_paint(crop);
+        cairo_destroy(crop);
+        const long differing = CompareSurfaces(page, expectedPage, 96);
+        EXPECT_GE(differing, 0);
+        EXPECT_LT(differing, static_cast<long>(pageWide) * pageHigh / 500) << differing;
+        cairo_surface_destroy(page);
+        cairo_surface_destroy(sheet);
+    }
+
+    // File > Export All Pages as PDF…: the one page, as it prints.
+    const std::string allPages = PathOf("All Pages.pdf");
+    ScriptPutFile(allPages);
+    EXPECT_TRUE(DoHandleKBCommandNew('ExPD'));
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    ASSERT_EQ(PDFFilePageCount(allPages.c_str()), 1);
+    {
+        cairo_surface_t* page = RasterisePDFPage(allPages.c_str(), 0, 1.0);
+        ASSERT_NE(page, nullptr);
+        (void)cairo_surface_write_to_png(page, ReviewPicturePath("user-path-scatter-all-pages.png").c_str());
+        const long differing = CompareSurfaces(page, expectedPage, 96);
+        EXPECT_GE(differing, 0);
+        EXPECT_LT(differing, static_cast<long>(pageWide) * pageHigh / 500) << differing;
+        cairo_surface_destroy(page);
+    }
+    cairo_surface_destroy(expectedPage);
 
     // The chart's print pass as a PDF file, and the same pass into an image: one drawing.
     Rect bounds{};
