@@ -284,6 +284,14 @@ TEST_F(ViewerFileTest, AFileCutAnywhereOpensNothingAndSaysSo)
     for (size_t i = 1; i + 8 < bytes.size(); ++i)
         if (bytes[i] == '<') cuts.push_back(i);
     for (size_t k = 0; k + 1 < cuts.size(); k += 3) cuts.push_back((cuts[k] + cuts[k + 1]) / 2);
+    // Every chart record holds thousands of tags, each cut reading up to the whole file:
+    // an even sample keeps the test's time bounded (the record's own tests cut it anywhere).
+    std::sort(cuts.begin(), cuts.end());
+    if (cuts.size() > 600) {
+        std::vector<size_t> sample;
+        for (size_t k = 0; k < 600; ++k) sample.push_back(cuts[k * cuts.size() / 600]);
+        cuts.swap(sample);
+    }
     AllowHeadlessAnswers();
     for (size_t cut : cuts) {
         const std::string damaged = PathOf("Cut.qvi");
