@@ -212,15 +212,17 @@ OSStatus ViewerPageDrawerWindow::MyGetSetItemData(ControlRef browser, DataBrowse
         SetDataBrowserItemDataText(itemData, s);
         if (s) CFRelease(s);
         const bool active = drawer->parentWindow && drawer->parentWindow->GetActivePage() == page;
-        if (TheGlobalApplicationClass)
-            SetDataBrowserItemDataIcon(itemData,
-                                       TheGlobalApplicationClass->GetIconRef(active ? kActivePageIcon : kOtherPageIcon));
+        if (TheGlobalApplicationClass) {
+            const int icon = active ? kActivePageIcon : kOtherPageIcon;
+            SetDataBrowserItemDataIcon(itemData, TheGlobalApplicationClass->GetIconRef(icon));
+        }
         return noErr;
     }
     if (property == kPageDrawerNameColumn) {
         if (setValue) {
             CFStringRef given = nullptr;
-            if (GetDataBrowserItemDataText(itemData, &given) != noErr || !given) return errDataBrowserInvalidPropertyData;
+            if (GetDataBrowserItemDataText(itemData, &given) != noErr || !given)
+                return errDataBrowserInvalidPropertyData;
             std::string text = PlatformCFStringUTF8(given);
             CFRelease(given);
             text.resize(UTF8CutLength(text, 1023));
@@ -456,7 +458,9 @@ OSStatus ViewerPageDrawerWindow::NewHandleControlSpecificClick(ControlRef contro
     }
     case kEventControlDragWithin: return noErr;
     case kEventControlDragLeave: SetThemeCursor(kThemeArrowCursor); return noErr;
-    case kEventControlDragReceive: SetThemeCursor(kThemeArrowCursor); return ReceiveDragOnTrashWell(drag) ? noErr : eventNotHandledErr;
+    case kEventControlDragReceive:
+        SetThemeCursor(kThemeArrowCursor);
+        return ReceiveDragOnTrashWell(drag) ? noErr : eventNotHandledErr;
     default: return eventNotHandledErr;
     }
 }
