@@ -857,8 +857,12 @@ public:
     void DoViewerCurveFitWindow();
     void DoViewerErrorBarWindow();
     void DoViewerPreferencesPreferenceEngine();
+    void KillThisPreferenceWindow(BaseWindow* window) override;
+    BaseWindow* GetTheViewersPreferenceWindow() { return preferenceWindow; }
     void DoViewerDuplicateAsVisPipeline();
     void DoViewerDuplicateAsDPPipeline();
+
+    BaseWindow* preferenceWindow = nullptr;   // the open "Viewer Document Settings" window
 
     TheViewersSwapSpace chart{};       // the loaded chart, in the record's field order
     ViewerChartMirrors mirrors;

@@ -43,6 +43,7 @@
 #include "numerics/labels/XYOffsetVector.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/menus/Menus.h"
+#include "prefs/windows/PreferenceWindowAccess.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
@@ -476,6 +477,12 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     if (self != this) {
         Core_Sys_Beep(100);
         return;
+    }
+    // The settings window edits this viewer: it goes first.
+    if (BaseWindow* settings = preferenceWindow) {
+        preferenceWindow = nullptr;
+        if (TheViewerPreferenceWindowOwner() == this) ThisIsTheViewerPreferenceStartPointWindowPtr(nullptr, nullptr);
+        delete settings;
     }
 
     // The chart list's owners hold their charts' storage and views; the loaded chart only

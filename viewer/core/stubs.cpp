@@ -41,7 +41,6 @@ VIEWER_DIALOG_STUB(DoViewerMatrixScatterAxisPreferences)
 VIEWER_DIALOG_STUB(DoViewerSelectPolygonByName)
 VIEWER_DIALOG_STUB(DoViewerCurveFitWindow)
 VIEWER_DIALOG_STUB(DoViewerErrorBarWindow)
-VIEWER_DIALOG_STUB(DoViewerPreferencesPreferenceEngine)
 VIEWER_DIALOG_STUB(DoViewerDuplicateAsVisPipeline)
 VIEWER_DIALOG_STUB(DoViewerDuplicateAsDPPipeline)
 
