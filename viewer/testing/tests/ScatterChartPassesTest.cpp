@@ -16,6 +16,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -304,16 +305,33 @@ TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsReso
     viewer->chart.chartType = 24;
 }
 
-TEST(ScatterMenus, TheLineAndFillPopUpsHoldOneItemPerMode)
+TEST(ScatterMenus, ThePopUpsHoldOneItemPerMode)
 {
-    // The charts read a chosen item's number as its mode: 14 line modes, 7 fill modes.
-    for (auto [id, items] : {std::pair{4025, 14}, {5001, 7}}) {
-        const ResourceMenu* menu = GetResourceMenu(id);
-        ASSERT_NE(menu, nullptr) << id;
-        EXPECT_EQ(menu->items.size(), static_cast<size_t>(items)) << id;
+    // The charts read a chosen item's number as its mode: 14 line modes, 7 fill modes, 7
+    // diagonal-cell modes, 3 layouts, 3 tile layouts, 12 colourings (separators keep their
+    // numbers), 5 category orders for X and for Y.
+    struct Case {
+        int id;
+        size_t items;
+        std::vector<int> separators;
+    } cases[] = {{4025, 14, {}}, {5001, 7, {}}, {4029, 7, {}}, {4030, 3, {}},
+                 {5010, 3, {}},  {5011, 12, {5, 8, 11}}, {5012, 5, {}}, {5013, 5, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const ResourceMenu* menu = GetResourceMenu(c.id);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->items.size(), c.items);
+        for (size_t i = 0; i < c.items; ++i) {
+            const bool separator = std::find(c.separators.begin(), c.separators.end(), int(i + 1)) != c.separators.end();
+            EXPECT_EQ(menu->items[i].separator, separator) << "item " << i + 1;
+            if (!separator) EXPECT_FALSE(menu->items[i].text.empty()) << "item " << i + 1;
+        }
     }
     EXPECT_EQ(GetResourceMenu(4025)->items[9].text, "Group Hulls");
     EXPECT_EQ(GetResourceMenu(5001)->items[6].text, "Fill Group Hulls");
+    EXPECT_EQ(GetResourceMenu(4029)->items[2].text, "Scatter");
+    EXPECT_EQ(GetResourceMenu(5011)->items[11].text, "No Color Fill");
+    EXPECT_EQ(GetResourceMenu(5013)->items[4].text, "Sort Decreasing Frequency");
 }
 
 } // namespace
