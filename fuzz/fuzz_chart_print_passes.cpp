@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const char* n : kTexts) sheet->SetValue(i, n, AText(in).c_str());
     }
     SetChartTypeByID(viewer, chart);
-    const int popUps[5] = {in.Next<uint8_t>() % 16, in.Next<uint8_t>() % 9, in.Next<uint8_t>() % 9,
+    const int popUps[5] = {in.Next<uint8_t>() % 16, in.Next<uint8_t>() % 14, in.Next<uint8_t>() % 9,
                            in.Next<uint8_t>() % 6, in.Next<uint8_t>() % 6};
     const int boxes[4] = {in.Next<uint8_t>() % 2, in.Next<uint8_t>() % 2, in.Next<uint8_t>() % 2,
                           in.Next<uint8_t>() % 2};

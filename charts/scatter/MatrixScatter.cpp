@@ -303,7 +303,6 @@ void BXGraphicsViewerWindow::NewMatrixScatter(int16_t depth, int16_t, GDHandle, 
     int32_t picks[2] = {chart.picks[0], chart.picks[1]};
     if (!ChartVariablesAreChosen(this, picks, 2, ChartOutput::Screen, port)) return;
     DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
-    matrixDrawing.output = 0;
     DrawTheMatrixBody(this, port, ChartOutput::Screen);
 }
 
@@ -316,9 +315,7 @@ void BXGraphicsViewerWindow::NewMatrixScatterPrintOrPict()
     // reads is recorded.
     const uint8_t active = drawing.drawingActiveChart;
     drawing.drawingActiveChart = 0;
-    matrixDrawing.output = 1;
     DrawTheMatrixBody(this, port, ChartOutput::Print);
-    matrixDrawing.output = 0;
     drawing.drawingActiveChart = active;
 }
 
@@ -330,7 +327,7 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     if (!data || !variables || nX < 1 || nY < 1) return 0;
     double** arrays = data->GetDefinedDFPArrays();
     if (!arrays) return 0;
-    const bool output = matrixDrawing.output != 0;
+    const bool output = drawing.renderingOutput != 0;
     const bool activeOnScreen = !output && drawing.drawingActiveChart;
 
     // 1-2. A symmetric matrix may show one triangle only.
@@ -526,7 +523,7 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
                                                               double xDataMin, double xDataMax, double yDataMin,
                                                               double yDataMax, double xPositiveMin, double yPositiveMin)
 {
-    const bool output = matrixDrawing.output != 0;
+    const bool output = drawing.renderingOutput != 0;
     const bool activeOnScreen = !output && drawing.drawingActiveChart;
     BXVirtualDataBase* view = chart.dataView;
     if (!view) return;

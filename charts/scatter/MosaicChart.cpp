@@ -320,7 +320,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicChart(longRect cell, int firstColumn, 
 {
     BXVirtualDataBase* view = chart.dataView;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
-    const bool output = mosaic.drawingForOutput != 0;
+    const bool output = drawing.renderingOutput != 0;
 
     // 1. Port.
     auto* port = new (std::nothrow) GraphicsPort(cell);

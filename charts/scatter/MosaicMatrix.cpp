@@ -114,9 +114,7 @@ void BXGraphicsViewerWindow::NewMatrixMosaicPrintOrPict()
     window.mosaicCells = nullptr;
     const uint8_t active = drawing.drawingActiveChart;
     drawing.drawingActiveChart = 0;
-    mosaic.drawingForOutput = 1;
     DrawTheMosaicCharts(xs.values, xs.size, ys.values, ys.size);
-    mosaic.drawingForOutput = 0;
     drawing.drawingActiveChart = active;
     FreeTheCellRecords(this, window.mosaicCells);
     window.mosaicCells = screenCells;
@@ -201,14 +199,14 @@ int BXGraphicsViewerWindow::DrawTheMosaicCharts(long* X, long nX, long* Y, long 
     if (cellWidth <= 19 || cellHeight <= 19) return 0;
 
     // 6. The mosaic lists no markers (the screen's list only; outputs never touch it).
-    if (!mosaic.drawingForOutput) {
+    if (!drawing.renderingOutput) {
         delete window.hitList;
         window.hitList = nullptr;
     }
 
     // 7. A drag waiting over the active chart makes the first pass a selection pass.
     BXVirtualDataBase* view = chart.dataView;
-    bool selecting = !mosaic.drawingForOutput && drawing.drawingActiveChart && mosaic.selectionRect.left != -1;
+    bool selecting = !drawing.renderingOutput && drawing.drawingActiveChart && mosaic.selectionRect.left != -1;
     if (selecting && view) view->MarkAllObjectsAsUnChanged();
 
     // 8. Colour offsets and the common observed or expected scale.
@@ -353,7 +351,7 @@ void BXGraphicsViewerWindow::DrawTheMosaicLegend()
     auto port = std::unique_ptr<GraphicsPort>(new (std::nothrow) GraphicsPort(rect));
     if (!port) return;
     GraphicsPort* handed = drawing.handedPort;
-    if (mosaic.drawingForOutput)
+    if (drawing.renderingOutput)
         ProvideCGContextToSubSystemsPrintOrMetaFile(port.get());
     else
         ProvideCGContextToSubSystemsForScreenDrawing(port.get());

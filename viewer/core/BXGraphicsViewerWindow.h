@@ -1879,7 +1879,6 @@ public:
     struct MatrixScatterDrawing {
         VoidPointerStack* axisRectangles = nullptr;
         int32_t selectedAxisRectangle = -1;
-        uint8_t output = 0;                                // 1 while a print, picture or PDF drawing runs
         ShortXYVectorWithDataPointer* cellHits = nullptr;  // the cell being drawn; the matrix takes it
     };
     MatrixScatterDrawing matrixDrawing;
@@ -1913,7 +1912,6 @@ public:
         int32_t addToSelection = 0, removeFromSelection = 0;
         int32_t selectionMade = 0;       // a selection pass ended; a redraw is asked for
         float selectionFloat = 0.0f;
-        int32_t drawingForOutput = 0;    // 1 while a print, picture or PDF drawing runs
         int32_t beeps = 0;               // cells skipped for an empty table (tests read it)
         // During one matrix drawing: 1 per view row that is selected, read by every tile's
         // bar instead of each cell asking every object again; empty outside a drawing.

@@ -33,9 +33,6 @@ protected:
     NewVariableSelPallette* palette = nullptr;
 };
 
-// The menus that the scatter charts' own resources bring; the designs name them too.
-const std::set<int> kMenusOfTheScatterCharts = {4025, 5001, 4029, 4030, 4050, 4068, 4069, 5016, 5010, 5011, 5012, 5013};
-
 } // namespace
 
 TEST_F(PaletteDesign, AFreshRecordTakesTheDefaultsAndNoRecordIsWrittenWithout)
@@ -280,7 +277,6 @@ TEST_F(PaletteDesign, EveryDesignInstallsTwiceAlikeAndAgreesWithTheLookup)
         int menus[5] = {}, items[5] = {};
         const int popUps = ListPaletteDesignMenus(designKind, chartType, menus, items, 5);
         for (int p = 0; p < popUps; ++p) {
-            if (kMenusOfTheScatterCharts.count(menus[p])) continue;
             const ResourceMenu* menu = GetResourceMenu(menus[p]);
             ASSERT_NE(menu, nullptr) << "menu " << menus[p];
             EXPECT_GE(static_cast<int>(menu->items.size()), items[p]) << "menu " << menus[p];

@@ -16,6 +16,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -287,6 +288,102 @@ TEST_F(ScatterChartPassesTest, ScreenAndPrintDrawingsAgreeOverThePane)
     }
 }
 
+// The matrix scatter, the bubble matrix and the mosaic matrix over one worksheet of three
+// numeric and two category columns: each drawn on screen and printed through a PDF agrees
+// over the pane, the print pass into an image agrees with its PDF, and printing leaves the
+// screen's hit list and tile records as the screen pass left them.
+TEST_F(ScatterChartPassesTest, TheMatrixChartsDrawAlikeOnScreenAndInPrintAndPrintingLeavesTheirHits)
+{
+    HeadlessColumn a{"a", kBXSubNumbers, {}}, b{"b", kBXSubNumbers, {}}, c{"c", kBXSubNumbers, {}};
+    HeadlessColumn p{"p", kBXSubText, {}}, q{"q", kBXSubText, {}};
+    for (int i = 1; i <= 12; i++) {
+        a.values.push_back(std::to_string(i));
+        b.values.push_back(i == 5 ? "" : std::to_string(13 - i));
+        c.values.push_back(std::to_string(i * i % 11));
+        p.values.push_back(i <= 4 ? "low" : i <= 9 ? "mid" : "high");
+        q.values.push_back(i % 3 == 0 ? "yes" : "no");
+    }
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
+    const struct {
+        const char* name;
+        int32_t type;
+        std::vector<std::vector<long>> lists;
+        std::vector<int> popUps;
+        bool markers;
+    } cases[] = {
+        {"matrix-scatter", 44, {{0, 1, 2}, {0, 1, 2}}, {1, 1, 4, 1}, true},
+        {"bubble-matrix", 111, {{0, 1, 2}}, {1, 1, 1, 1}, true},
+        {"mosaic-matrix", 94, {{3}, {4}}, {1, 1, 1, 1, 1}, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        delete viewer;
+        delete source;
+        source = new HeadlessWorksheet("Block", {a, b, c, p, q});
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
+        if (k.type == 111) {
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 8, 1), 1);
+            ASSERT_EQ(SetSelectionLists(viewer, k.lists), 1);
+            for (int i = 0; i < 256; i++)
+                viewer->chart.zMapColours[i] =
+                    RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
+            SetPaletteValues(viewer, {}, {0, 1}, {1, 1, 1, 1});
+        } else {
+            // These two have no cell of their own: their lists live in the selected cell's memory.
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+            SetChartTypeByID(viewer, k.type);
+            SetVariablePicks(viewer, static_cast<int32_t>(k.lists[0][0]), static_cast<int32_t>(k.lists[1][0]));
+            ASSERT_EQ(SetSelectionLists(viewer, k.lists), 1);
+            if (k.type == 44)
+                SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {k.popUps[0], k.popUps[1], k.popUps[2], k.popUps[3]});
+            else
+                SetPaletteValues(viewer, {0, 0, 3, 3}, {1, 1}, {1, 1, 1, 1, 1});
+        }
+        ASSERT_EQ(viewer->chart.chartType, k.type);
+
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        const std::vector<void*> tiles = MosaicCellRecords(viewer);
+        EXPECT_EQ(hits.empty(), !k.markers);
+        EXPECT_EQ(tiles.empty(), k.type != 94);
+        cairo_surface_t* shown = ScreenPassImage(viewer);
+        cairo_surface_t* pdf = PrintedThroughPDF((std::string("chart-passes-") + k.name + ".pdf").c_str());
+        cairo_surface_t* image = PrintedIntoImage();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(pdf, nullptr);
+        ASSERT_NE(image, nullptr);
+        (void)cairo_surface_write_to_png(shown, Path((std::string("chart-passes-") + k.name + "-screen.png").c_str()).c_str());
+        (void)cairo_surface_write_to_png(pdf, Path((std::string("chart-passes-") + k.name + "-pdf.png").c_str()).c_str());
+
+        const Rect pane = Pane();
+        const Agreement agreement =
+            Agree(pdf, shown, pane, viewer->drawing.globalOffset[0], viewer->drawing.globalOffset[1]);
+        EXPECT_GT(agreement.inked, 2000);
+        EXPECT_LT(agreement.differing, agreement.compared / 100) << agreement.differing << " of " << agreement.compared;
+        const long differing = CompareSurfacesWithin(image, pdf, pane, 96);
+        const long area = static_cast<long>(pane.right - pane.left) * (pane.bottom - pane.top);
+        EXPECT_GE(differing, 0);
+        EXPECT_LT(differing, area / 200) << differing << " of " << area;
+
+        const std::vector<HitListEntry> after = ScreenHitList(viewer);
+        ASSERT_EQ(after.size(), hits.size());
+        for (size_t n = 0; n < after.size(); n++) {
+            EXPECT_EQ(after[n].h, hits[n].h);
+            EXPECT_EQ(after[n].v, hits[n].v);
+            EXPECT_EQ(after[n].data, hits[n].data);
+        }
+        EXPECT_EQ(MosaicCellRecords(viewer), tiles);
+        cairo_surface_destroy(shown);
+        cairo_surface_destroy(pdf);
+        cairo_surface_destroy(image);
+    }
+}
+
 TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsResolve)
 {
     app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
@@ -304,16 +401,33 @@ TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsReso
     viewer->chart.chartType = 24;
 }
 
-TEST(ScatterMenus, TheLineAndFillPopUpsHoldOneItemPerMode)
+TEST(ScatterMenus, ThePopUpsHoldOneItemPerMode)
 {
-    // The charts read a chosen item's number as its mode: 14 line modes, 7 fill modes.
-    for (auto [id, items] : {std::pair{4025, 14}, {5001, 7}}) {
-        const ResourceMenu* menu = GetResourceMenu(id);
-        ASSERT_NE(menu, nullptr) << id;
-        EXPECT_EQ(menu->items.size(), static_cast<size_t>(items)) << id;
+    // The charts read a chosen item's number as its mode: 14 line modes, 7 fill modes, 7
+    // diagonal-cell modes, 3 layouts, 3 tile layouts, 12 colourings (separators keep their
+    // numbers), 5 category orders for X and for Y.
+    struct Case {
+        int id;
+        size_t items;
+        std::vector<int> separators;
+    } cases[] = {{4025, 14, {}}, {5001, 7, {}}, {4029, 7, {}}, {4030, 3, {}},
+                 {5010, 3, {}},  {5011, 12, {5, 8, 11}}, {5012, 5, {}}, {5013, 5, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const ResourceMenu* menu = GetResourceMenu(c.id);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->items.size(), c.items);
+        for (size_t i = 0; i < c.items; ++i) {
+            const bool separator = std::find(c.separators.begin(), c.separators.end(), int(i + 1)) != c.separators.end();
+            EXPECT_EQ(menu->items[i].separator, separator) << "item " << i + 1;
+            if (!separator) EXPECT_FALSE(menu->items[i].text.empty()) << "item " << i + 1;
+        }
     }
     EXPECT_EQ(GetResourceMenu(4025)->items[9].text, "Group Hulls");
     EXPECT_EQ(GetResourceMenu(5001)->items[6].text, "Fill Group Hulls");
+    EXPECT_EQ(GetResourceMenu(4029)->items[2].text, "Scatter");
+    EXPECT_EQ(GetResourceMenu(5011)->items[11].text, "No Color Fill");
+    EXPECT_EQ(GetResourceMenu(5013)->items[4].text, "Sort Decreasing Frequency");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The user's first chart, in this process through the program's whole start-up: a worksheet
 // file opened with File > Open…, a new viewer over it with File > New Visualization &
-// Statistics Pipeline…, "X-Y Binary Scatter" from the first chart-type button, X and Y picked
+// Statistics Pipeline…, "X-Y Binary Scatter" from the first chart-type menu button, X and Y picked
 // as the palette reports them; the window drawn, saved as a PNG and probed at every
 // marker; File > Print… to a PDF file and File > Export All Pages as PDF…, each page drawn
 // as the fixture's print pass draws it; and the chart's print pass written as PDF matching
@@ -21,6 +21,7 @@
 #include "platform/events/PlatformInit.h"
 #include "platform/files/Files.h"
 #include "platform/printing/Printing.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -142,11 +143,23 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
     EventRecord activate{};
     viewer->Activate(activate);
 
-    // "X-Y Binary Scatter": the first chart-type button, whose item starts as the first of
-    // its menu.
+    // "X-Y Binary Scatter", chosen from the menu the first chart-type menu button pops up.
     ASSERT_EQ(viewer->chart.chartType, kChartTypeNone);
-    Press(viewer, viewer->controls.chartTypeButtons[0]);
+    MenuRef types = nullptr;
+    GetControlData(viewer->controls.chartTypeMenuButtons[0], 0, kControlBevelButtonMenuRefTag, sizeof types, &types,
+                   nullptr);
+    ASSERT_NE(types, nullptr);
+    CFStringRef first = nullptr;
+    ASSERT_EQ(CopyMenuItemTextAsCFString(types, 1, &first), noErr);
+    char text[64] = {};
+    CFStringGetCString(first, text, sizeof text, kCFStringEncodingUTF8);
+    CFRelease(first);
+    EXPECT_STREQ(text, "X-Y Binary Scatter");
+    ScriptPopUpMenu(GetMenuID(types), 1);
+    Press(viewer, viewer->controls.chartTypeMenuButtons[0]);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
     ASSERT_EQ(viewer->chart.chartType, 24);
+    EXPECT_EQ(GetControl32BitValue(viewer->controls.chartTypeButtons[0]), 1);
     // X and Y as the palette reports its browsers' picks.
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
     ASSERT_EQ(viewer->chart.picks[0], 0);
