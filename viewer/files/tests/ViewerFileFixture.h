@@ -59,10 +59,14 @@ protected:
     }
 
     // A worksheet file of two number columns, written as the worksheet window writes one.
-    void WriteWorksheetFile(const std::string& name)
+    // `reordered` writes the same columns the other way round, with a third before them.
+    void WriteWorksheetFile(const std::string& name, bool reordered = false)
     {
-        HeadlessWorksheet sheet(name.c_str(), {{"SiO2", kBXSubNumbers, {"48.5", "52.1", "60.3"}},
-                                               {"MgO", kBXSubNumbers, {"7.9", "5.2", "2.4"}}});
+        const HeadlessColumn silica{"SiO2", kBXSubNumbers, {"48.5", "52.1", "60.3"}};
+        const HeadlessColumn magnesia{"MgO", kBXSubNumbers, {"7.9", "5.2", "2.4"}};
+        const HeadlessColumn lime{"CaO", kBXSubNumbers, {"9.1", "8.0", "4.4"}};
+        HeadlessWorksheet sheet(name.c_str(), reordered ? std::vector<HeadlessColumn>{lime, magnesia, silica}
+                                                        : std::vector<HeadlessColumn>{silica, magnesia});
         ComRecordBetweenWindowAndData record;
         InitComRecord(&record);
         ASSERT_EQ(SafeReplaceFile(PathOf(name).c_str(),

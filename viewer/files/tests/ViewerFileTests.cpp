@@ -582,3 +582,66 @@ TEST_F(ViewerFileTest, SaveAsThroughTheSheetThenSaveWritesOverTheChosenFile)
     EXPECT_EQ(ReadBlockInt(path, "Total Num Other"), 2);
 }
 } // namespace
+
+namespace {
+// An X-Y scatter with crossed picks and set palette values: saved, reopened and saved again
+// gives the same bytes, and the reopened chart draws the same pixels as the one saved.
+TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    ASSERT_EQ(viewer->chart.chartType, 24);
+    SetVariablePicks(viewer, 1, 0);
+    SetPaletteValues(viewer, {0.5, 2.0}, {1, 0}, {2});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* before = ScreenPassImage(viewer);
+    ASSERT_NE(before, nullptr);
+    (void)cairo_surface_write_to_png(before, QUOREL_SOURCE_DIR "/build/scatter-before-save.png");
+    const int32_t picks[2] = {viewer->chart.picks[0], viewer->chart.picks[1]};
+
+    const std::string first = PathOf("Scatter.qvi");
+    ASSERT_EQ(SaveAs(viewer, first), 0) << ReadLog();
+    CloseEverything();
+    BXGraphicsViewerWindow* reopened = Open(first);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->chart.chartType, 24);
+    EXPECT_EQ(reopened->chart.picks[0], picks[0]);
+    EXPECT_EQ(reopened->chart.picks[1], picks[1]);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
+    cairo_surface_t* after = ScreenPassImage(reopened);
+    ASSERT_NE(after, nullptr);
+    (void)cairo_surface_write_to_png(after, QUOREL_SOURCE_DIR "/build/scatter-reopened.png");
+    const Rect whole{0, 0, static_cast<int16_t>(cairo_image_surface_get_height(before)),
+                     static_cast<int16_t>(cairo_image_surface_get_width(before))};
+    EXPECT_EQ(CompareSurfacesWithin(before, after, whole, 0), 0);
+    cairo_surface_destroy(before);
+    cairo_surface_destroy(after);
+
+    const std::string second = PathOf("Scatter2.qvi");
+    ASSERT_EQ(SaveAs(reopened, second), 0) << ReadLog();
+    EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
+}
+
+// The picks follow their variables' names when the source's columns moved since saving.
+TEST_F(ViewerFileTest, PicksFollowTheirVariablesWhenTheSourcesColumnsMoved)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    SetVariablePicks(viewer, 1, 0);   // X MgO, Y SiO2
+    const std::string path = PathOf("Moved.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    CloseEverything();
+    WriteWorksheetFile("Rocks.qws", true);   // CaO, MgO, SiO2
+    BXGraphicsViewerWindow* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->chart.picks[0], 1);
+    EXPECT_EQ(reopened->chart.picks[1], 2);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
+}
+} // namespace
