@@ -57,4 +57,19 @@ int WriteStandardLegendBlock(BxFile_Handler* file, const char* block, const char
 // A bubble block whose "a" leaf holds `integers` items.
 int WriteBubbleLegendBlock(BxFile_Handler* file, uint8_t seed, int integers);
 
+// A viewer template: the block "Attributes" in a file of the header "BX_PA_MAC_0001".
+struct TemplateSpec {
+    uint8_t seed = 1;
+    // 0 writes every item; 1 ends with mark 0 after the spider order, 2 after the matrix
+    // contour block.
+    int stop = 0;
+    // Per chart its pane, legend area and second legend area, each left, right, top, bottom
+    // in page coordinates.
+    std::vector<std::vector<double>> chartRects;
+    std::vector<std::string> spiderOrder;     // empty: the byte 0 alone
+    // The six axis records and the three two-dimensional axes, written by the caller.
+    BlocksWriter axisRecords;
+};
+int WriteTemplateFile(const std::string& path, const TemplateSpec& spec);
+
 }   // namespace chart_record_generator
