@@ -12,6 +12,7 @@
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/files/LegendBlocks.h"
 
 #include <gtest/gtest.h>
@@ -279,4 +280,44 @@ TEST_F(ViewerTemplateTest, OpeningATemplateFileWhileAViewerIsInFrontRestylesIt)
     EXPECT_EQ(viewer->mirrors.manualContour.firstValue, 12.5);
 }
 
+} // namespace
+
+namespace {
+// A three-chart template on a page of three charts: every chart takes its own rectangles,
+// and every chart gets the spider order, the active one sharing the viewer's list.
+TEST_F(ViewerTemplateTest, AThreeChartTemplateReachesEveryChartOfThePage)
+{
+    ASSERT_GE(AddChart(viewer), 1);
+    ASSERT_GE(AddChart(viewer), 2);
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 3);
+    const longRect page = PageArea(viewer);
+    gen::TemplateSpec spec;
+    spec.axisRecords = AxisRecords;
+    spec.spiderOrder = {"SiO2", "MgO"};
+    std::vector<longRect> panes;
+    for (int k = 0; k < 3; ++k) {
+        const longRect pane{page.top + 10 + 100 * k, page.top + 90 + 100 * k, page.left + 10, page.left + 200};
+        const longRect legend{page.top + 12 + 100 * k, page.top + 40 + 100 * k, page.left + 210, page.left + 260};
+        panes.push_back(pane);
+        spec.chartRects.push_back(PageRects(viewer, {pane, legend, legend}));
+    }
+    const std::string path = PathOf("Three.qvt");
+    ASSERT_TRUE(gen::WriteTemplateFile(path, spec));
+    Load(viewer, path);
+    EXPECT_FALSE(Saw("The file could not be read."));
+    for (long k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        TheViewersSwapSpace* state =
+            k == viewer->pages.activeChart ? &viewer->chart : viewer->GetPointerToLiveCharsDataBlocktNo(k);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->frame.top, panes[static_cast<size_t>(k)].top);
+        EXPECT_EQ(state->frame.right, panes[static_cast<size_t>(k)].right);
+        TheViewersSwapSpaceClass* entry = viewer->GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(k);
+        ASSERT_NE(entry, nullptr);
+        SearchableBxNamedObjectList* order = entry->GetPointerToTheVariableListToHandleOrderOfVariablesInSpiderChart();
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->Howmany(), 2);
+        if (k == viewer->pages.activeChart) EXPECT_EQ(order, viewer->mirrors.spiderOrder);
+    }
+}
 } // namespace
