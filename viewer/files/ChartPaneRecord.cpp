@@ -507,7 +507,8 @@ int RecordWalk::VariableDepot()
         version = version == 1 ? 2 : 1;
     }
     SearchableBxNamedObjectList*& list = c.histogramRecords;
-    uint8_t present = list ? 1 : 0;
+    // An empty depot is written as none, which is how it reads back.
+    uint8_t present = list && list->Howmany() > 0 ? 1 : 0;
     if (!s.Bytes(nullptr, &present, 1)) return 0;
     if (!present) return s.End(current);
     int32_t n = s.Writing() ? list->Howmany() : 0;

@@ -207,6 +207,7 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
     int32_t b19[19];                                        // 10
     for (int i = 0; i < 19; ++i) b19[i] = i + spec.seed;
     b19[3] = spec.chartType;
+    b19[12] = 0;   // the local-marker flag, which a viewer file's globals carry as well
     g.Raw("B19", b19, I32, 19);
     g.List({"Marker A", "Marker B"});                       // 11
     g.List({});                                             // 12

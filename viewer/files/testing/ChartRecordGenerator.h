@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class BXGraphicsViewerWindow;
+
 namespace chart_record_generator {
 
 // A palette memory record of the given chart type, written by the caller.
@@ -44,6 +46,10 @@ struct ChartRecordSpec {
     BlocksWriter axisBlocks;
     BlocksWriter clusterFontAndAxes;          // the font and the axes of the cluster block
 };
+
+// A record whose embedded foreign records are those viewer `v` holds, with the palette
+// memories of the first `gridColumns` chart-type columns (5 in the 2008 layout).
+ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns = 9);
 
 // The block "Swap_Attributes" at the handler's position; 1 when every write succeeded.
 int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec);

@@ -13,6 +13,8 @@
 #include "platform/draw/Fonts.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "viewer/files/testing/ChartRecordGenerator.h"
+#include "viewer/files/testing/ViewerFileGenerator.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -160,6 +162,39 @@ protected:
         static const unsigned char kFamily[] = "\x0D" "Lucida Grande";
         object->SetFont(static_cast<short>(FMGetFontFamilyFromName(kFamily)));
         if (!viewer->pages.objects->Push(object)) delete object;
+    }
+
+    // Each chart of a generated file gets a whole generated record, its foreign records
+    // taken from `v` (a viewer made as the reopened one will be).
+    static void GiveChartRecords(GeneratedViewerFile& d, BXGraphicsViewerWindow* v, bool of2008 = false)
+    {
+        chart_record_generator::ChartRecordSpec spec = chart_record_generator::ChartRecordSpecFor(v, of2008 ? 5 : 9);
+        spec.selectionBytes = of2008 ? 5 : 8;
+        // The ratio states an opened chart rebuilds over its view of three rows and two columns.
+        spec.ratioLengths[0] = 3;
+        spec.ratioLengths[1] = 2;
+        // Charts of a page with several keep their ids; a single chart is written with 0.
+        std::vector<size_t> charts;
+        for (const GeneratedPage& page : d.pages) charts.push_back(page.charts.size());
+        d.chartRecord = [spec, charts](BxFile_Handler* f, size_t page, size_t chart) {
+            chart_record_generator::ChartRecordSpec mine = spec;
+            mine.id = page < charts.size() && charts[page] > 1 ? 1000 + 10 * page + chart : 0;
+            return chart_record_generator::WriteChartRecord(f, mine);
+        };
+    }
+
+    // Writes a generated file whose charts carry whole generated records, their foreign
+    // records those of a new viewer.
+    static bool WriteWithChartRecords(const std::string& path, GeneratedViewerFile d, bool of2008 = false)
+    {
+        HeadlessWorksheet sheet("Probe", {{"SiO2", kBXSubNumbers, {"1"}}});
+        int status = 0;
+        BXGraphicsViewerWindow* probe = MakeHeadlessViewer({&sheet}, &status, "Probe");
+        if (!probe) return false;
+        GiveChartRecords(d, probe, of2008);
+        const bool ok = WriteGeneratedViewerFile(path, d);
+        delete probe;
+        return ok;
     }
 
     // The first leaf of a named block "<name>" in a saved file, as a number.

@@ -315,7 +315,7 @@ TEST_F(ViewerFileTest, GeneratedFilesOpenAndThoseOfTheCurrentLayoutSaveBackByteF
         std::copy(std::begin(sides), std::end(sides), description.windowBounds);
         description.pageFormat = format;
         const std::string path = PathOf(label + ".qvi");
-        ASSERT_TRUE(WriteGeneratedViewerFile(path, description)) << label;
+        ASSERT_TRUE(WriteWithChartRecords(path, description)) << label;
         if (corpus) (void)std::system(("cp '" + path + "' '" + corpus + "/" + label + ".qvi'").c_str());
         BXGraphicsViewerWindow* opened = Open(path);
         ASSERT_NE(opened, nullptr) << label << ReadLog();
@@ -408,7 +408,7 @@ TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
     GeneratedViewerFile older = StandardGeneratedViewerFiles(PathOf("Rocks.qws")).front().second;
     older.header = "BX_BX_MAC_2008";
     const std::string path = PathOf("Older.qvi");
-    ASSERT_TRUE(WriteGeneratedViewerFile(path, older));
+    ASSERT_TRUE(WriteWithChartRecords(path, older, true));
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
     EXPECT_EQ(opened->fileState.file2008, 1);
@@ -434,7 +434,7 @@ TEST_F(ViewerFileTest, AFolderMovedAsAWholeIsFoundByTheRelativePathAndOpenedOnce
     ASSERT_EQ(mkdir(PathOf("before").c_str(), 0700), 0);
     WriteWorksheetFile("before/Rocks.qws");
     GeneratedViewerFile file = StandardGeneratedViewerFiles(PathOf("before/Rocks.qws")).front().second;
-    ASSERT_TRUE(WriteGeneratedViewerFile(PathOf("before/Moved.qvi"), file));
+    ASSERT_TRUE(WriteWithChartRecords(PathOf("before/Moved.qvi"), file));
     ASSERT_EQ(rename(PathOf("before").c_str(), PathOf("after").c_str()), 0);
     BXGraphicsViewerWindow* first = Open(PathOf("after/Moved.qvi"));
     ASSERT_NE(first, nullptr) << ReadLog();
@@ -460,7 +460,7 @@ TEST_F(ViewerFileTest, SourcesMissingOnALaterPageAreListedAfterThoseOfTheFirstPa
     file.pages[1].charts = {{{PathOf("Rocks.qws")}, {}, {"SiO2", "MgO"}}};
     file.pages[2].charts = {{{PathOf("Gone1.qws"), PathOf("Gone2.qws")}, {}, {"SiO2", "MgO"}}};
     const std::string path = PathOf("ThreePages.qvi");
-    ASSERT_TRUE(WriteGeneratedViewerFile(path, file));
+    ASSERT_TRUE(WriteWithChartRecords(path, file));
 
     // Whole: three pages named from the file, the first active.
     BXGraphicsViewerWindow* opened = Open(path);
