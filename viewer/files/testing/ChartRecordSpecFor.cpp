@@ -21,11 +21,24 @@ ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns)
     ChartRecordSpec spec;
     TheViewersSwapSpace& c = v->chart;
     for (int k = 0; k < 4; ++k) spec.contourStyleBytes[k] = static_cast<uint8_t>(c.contour.styles[k].fontStyle);
-    for (int column = 0; column < gridColumns; ++column)
-        for (int row = 0; row < kChartTypeGridRows; ++row) {
-            const int type = v->grid.chartType[row * kChartTypeButtonCount + column];
-            if (type != kChartTypeNone) spec.paletteIds.push_back(type);
-        }
+    if (gridColumns >= kChartTypeButtonCount) {
+        for (int column = 0; column < gridColumns; ++column)
+            for (int row = 0; row < kChartTypeGridRows; ++row) {
+                const int type = v->grid.chartType[row * kChartTypeButtonCount + column];
+                if (type != kChartTypeNone) spec.paletteIds.push_back(type);
+            }
+    } else {
+        // An older layout: a record for every cell of the first columns that holds one, up
+        // to the record of chart type 83.
+        bool done = false;
+        for (int column = 0; column < gridColumns && !done; ++column)
+            for (int row = 0; row < kChartTypeGridRows && !done; ++row) {
+                const int cell = row * kChartTypeButtonCount + column;
+                if (!c.paletteMemory[cell]) continue;
+                spec.paletteIds.push_back(v->grid.chartType[cell]);
+                done = v->grid.chartType[cell] == 83;
+            }
+    }
     spec.paletteMemory = [](BxFile_Handler* h, int type) {
         DiagramSpecificParameters record;
         if (type == 110) record.SetvariableSelections(1, 0, -1, -1);
