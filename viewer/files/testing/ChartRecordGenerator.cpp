@@ -65,6 +65,14 @@ public:
         }
         Raw(name, bytes.data(), t, count);
     }
+    // count patterned bytes whose last one is `last` instead.
+    void BytesEndingWith(const char* name, uint64_t count, uint8_t last)
+    {
+        std::vector<uint8_t> bytes(count);
+        for (uint64_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(++n_ % 100);
+        bytes[count - 1] = last;
+        Raw(name, bytes.data(), I8, count);
+    }
     void Repeat(BlockType t, int leaves) { for (int i = 0; i < leaves; ++i) Leaf(nullptr, t, 256); }
     void Long(const char* name, int32_t v) { Raw(name, &v, I32, 1); }
     void Byte(const char* name, uint8_t v) { Raw(name, &v, I8, 1); }
@@ -218,7 +226,8 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
                        spec.picks[2], spec.picks[3], 3, 4, 12, 12, -1, -1};
     g.Raw("B22", b22, I32, 14);                             // 16
     g.Leaf("B23", I32, 6);                                  // 17
-    g.Leaf("B24", I8, 6);                                   // 18
+    if (spec.chartTypeButton < 0) g.Leaf("B24", I8, 6);      // 18
+    else g.BytesEndingWith("B24", 6, static_cast<uint8_t>(spec.chartTypeButton));
     g.Leaf("B25", I8, 9);                                   // 19
     g.Leaf("B26", RGB, 7);                                  // 20
     g.Leaf("B26ViewColExDFP", F64, 15);                     // 21

@@ -32,6 +32,7 @@ struct ChartRecordSpec {
     int stopAfterItem = 0;
     int selectionBytes = 8;                   // the first leaf of "B27" (5 in the 2008 layout)
     int32_t chartType = 255;
+    int chartTypeButton = -1;                 // the last byte of "B24"; -1 patterned
     int32_t picks[4] = {-1, -1, -1, -1};
     std::string name = "Generated";
     uint8_t contourStyleBytes[4] = {0, 0, 0, 0};

@@ -174,11 +174,18 @@ protected:
         spec.ratioLengths[0] = 3;
         spec.ratioLengths[1] = 2;
         // Charts of a page with several keep their ids; a single chart is written with 0.
-        std::vector<size_t> charts;
-        for (const GeneratedPage& page : d.pages) charts.push_back(page.charts.size());
-        d.chartRecord = [spec, charts](BxFile_Handler* f, size_t page, size_t chart) {
+        // A chart without a chart type shows no button once the page makes it active, and
+        // the first button otherwise.
+        std::vector<size_t> charts, active;
+        for (const GeneratedPage& page : d.pages) {
+            charts.push_back(page.charts.size());
+            active.push_back(static_cast<size_t>(page.activePane));
+        }
+        d.chartRecord = [spec, charts, active](BxFile_Handler* f, size_t page, size_t chart) {
             chart_record_generator::ChartRecordSpec mine = spec;
-            mine.id = page < charts.size() && charts[page] > 1 ? 1000 + 10 * page + chart : 0;
+            const bool listed = page < charts.size() && charts[page] > 1;
+            mine.id = listed ? 1000 + 10 * page + chart : 0;
+            mine.chartTypeButton = listed && chart == active[page] ? 255 : 0;
             return chart_record_generator::WriteChartRecord(f, mine);
         };
     }
