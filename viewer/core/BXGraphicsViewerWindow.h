@@ -1367,6 +1367,14 @@ public:
     // Both answer 1, or 0 after recording the save error code (1 unless one is set).
     int SaveChartPaneData(BxFile_Handler* file, unsigned long long chartID, int unused);
     int ReadChartPaneData(BxFile_Handler* file, uint64_t* chartID);
+    // Viewer templates: the look of the loaded chart without its data (series tables, the
+    // default axis records, the pane rectangles of the page's charts, the spider order, the
+    // legends, the Z-map palette, the manual contour settings). The writer records a failure
+    // in the save error code and says "An unknown error occurred during the save
+    // operation.", leaving no file; the loader applies a template only once it was read
+    // whole, and otherwise says "The file could not be read." and changes nothing.
+    void ExportDataIndependentAttributesNew(FSSpec* file);
+    void LoadViewerAttributes(FSSpec* file) override;
     // The first cell (columns 0 to 8, each rows 0 to 15) of the chart-type grid holding the
     // chart type: 1; else 0 with both -1.
     int GetIndicesForThisDiagramID(int chartType, long* row, long* column);

@@ -355,43 +355,7 @@ struct RecordWalk {
                && s.Take(wr ? w->SaveErrorBarSettings(f) : w->ReadErrorBarSettings(f));
     }
 
-    int ManualContour()
-    {
-        ManualContourAttributesForMatrix& t = m.manualContour;
-        const char* block = "TheManualContourAttributesForMatrix";
-        double d[4] = {t.firstValue, t.secondValue, t.thirdValue, t.fourthValue};
-        uint8_t* const b[15] = {&t.firstFlag,          &t.secondFlag,         &t.thirdFlag,          &t.fourthFlag,
-                                &t.firstFlagGroup[0],  &t.firstFlagGroup[1],  &t.firstFlagGroup[2],  &t.firstFlagGroup[3],
-                                &t.fifthFlag,          &t.sixthFlag,          &t.secondFlagGroup[0], &t.secondFlagGroup[1],
-                                &t.secondFlagGroup[2], &t.lastFlags[0],       &t.lastFlags[1]};
-        RGBColor* const col[6] = {&t.firstColours[0],  &t.firstColours[1], &t.secondColours[0],
-                                  &t.secondColours[1], &t.thirdColours[0], &t.thirdColours[1]};
-        int32_t* const l[9] = {&t.firstStyle.penWidth,  &t.firstStyle.pointSize,  &t.firstStyle.lineType,
-                               &t.firstStyle.fontStyle, &t.secondStyle.penWidth,  &t.secondStyle.pointSize,
-                               &t.secondStyle.lineType, &t.secondStyle.fontStyle, &t.firstInteger};
-        uint8_t vb[15];
-        RGBColor vc[6];
-        int32_t vl[9];
-        for (int i = 0; i < 15; ++i) vb[i] = *b[i];
-        for (int i = 0; i < 6; ++i) vc[i] = *col[i];
-        for (int i = 0; i < 9; ++i) vl[i] = *l[i];
-        if (!s.Begin(block) || !s.Doubles("TMC1", d, 4) || !s.Bytes("TMC2", vb, 15) || !s.Colours("TMC3", vc, 6)
-            || !s.Longs("TMC4", vl, 9))
-            return 0;
-        if (!s.Writing()) {
-            t.firstValue = d[0];
-            t.secondValue = d[1];
-            t.thirdValue = d[2];
-            t.fourthValue = d[3];
-            for (int i = 0; i < 15; ++i) *b[i] = vb[i];
-            for (int i = 0; i < 6; ++i) *col[i] = vc[i];
-            for (int i = 0; i < 9; ++i) *l[i] = vl[i];
-        }
-        return s.Shorts(nullptr, &t.firstShort, 1) && s.Shorts(nullptr, &t.secondShort, 1)
-               && s.Longs(nullptr, &t.secondIntegers[0], 1) && s.Longs(nullptr, &t.secondIntegers[1], 1)
-               && s.Text(nullptr, t.firstStyle.fontName, sizeof t.firstStyle.fontName)
-               && s.Text(nullptr, t.secondStyle.fontName, sizeof t.secondStyle.fontName) && s.End(block);
-    }
+    int ManualContour() { return ManualContourBlock(s, &m.manualContour); }
 
     int VariableDepot();
     int ChartSpecificProperties();
@@ -543,7 +507,8 @@ int RecordWalk::VariableDepot()
         version = version == 1 ? 2 : 1;
     }
     SearchableBxNamedObjectList*& list = c.histogramRecords;
-    uint8_t present = list ? 1 : 0;
+    // An empty depot is written as none, which is how it reads back.
+    uint8_t present = list && list->Howmany() > 0 ? 1 : 0;
     if (!s.Bytes(nullptr, &present, 1)) return 0;
     if (!present) return s.End(current);
     int32_t n = s.Writing() ? list->Howmany() : 0;
@@ -659,6 +624,46 @@ int RecordWalk::ChartSpecificProperties()
 }
 
 }   // namespace
+
+int ManualContourBlock(LeafStream& s, ManualContourAttributesForMatrix* record)
+{
+    ManualContourAttributesForMatrix& t = *record;
+    const char* block = "TheManualContourAttributesForMatrix";
+    double d[4] = {t.firstValue, t.secondValue, t.thirdValue, t.fourthValue};
+    uint8_t* const b[15] = {&t.firstFlag,          &t.secondFlag,         &t.thirdFlag,          &t.fourthFlag,
+                            &t.firstFlagGroup[0],  &t.firstFlagGroup[1],  &t.firstFlagGroup[2],  &t.firstFlagGroup[3],
+                            &t.fifthFlag,          &t.sixthFlag,          &t.secondFlagGroup[0], &t.secondFlagGroup[1],
+                            &t.secondFlagGroup[2], &t.lastFlags[0],       &t.lastFlags[1]};
+    RGBColor* const col[6] = {&t.firstColours[0],  &t.firstColours[1], &t.secondColours[0],
+                              &t.secondColours[1], &t.thirdColours[0], &t.thirdColours[1]};
+    int32_t* const l[9] = {&t.firstStyle.penWidth,  &t.firstStyle.pointSize,  &t.firstStyle.lineType,
+                           &t.firstStyle.fontStyle, &t.secondStyle.penWidth,  &t.secondStyle.pointSize,
+                           &t.secondStyle.lineType, &t.secondStyle.fontStyle, &t.firstInteger};
+    uint8_t vb[15];
+    RGBColor vc[6];
+    int32_t vl[9];
+    for (int i = 0; i < 15; ++i) vb[i] = *b[i];
+    for (int i = 0; i < 6; ++i) vc[i] = *col[i];
+    for (int i = 0; i < 9; ++i) vl[i] = *l[i];
+    if (!s.Begin(block) || !s.Doubles("TMC1", d, 4) || !s.Bytes("TMC2", vb, 15) || !s.Colours("TMC3", vc, 6)
+        || !s.Longs("TMC4", vl, 9))
+        return 0;
+    if (!s.Writing()) {
+        t.firstValue = d[0];
+        t.secondValue = d[1];
+        t.thirdValue = d[2];
+        t.fourthValue = d[3];
+        for (int i = 0; i < 15; ++i) *b[i] = vb[i];
+        for (int i = 0; i < 6; ++i) *col[i] = vc[i];
+        for (int i = 0; i < 9; ++i) *l[i] = vl[i];
+    }
+    return s.Shorts(nullptr, &t.firstShort, 1) && s.Shorts(nullptr, &t.secondShort, 1)
+           && s.Longs(nullptr, &t.secondIntegers[0], 1) && s.Longs(nullptr, &t.secondIntegers[1], 1)
+           && s.Text(nullptr, t.firstStyle.fontName, sizeof t.firstStyle.fontName)
+           && s.Text(nullptr, t.secondStyle.fontName, sizeof t.secondStyle.fontName) && s.End(block);
+}
+
+int ChartNamedList(LeafStream& s, SearchableBxNamedObjectList** list) { return NamedList(s, list); }
 
 void InitVariableSpecificDepotEntry(VariableSpecificParametersUsedInvariablSpecificDepot* e)
 {

@@ -9,6 +9,7 @@
 class BXGraphicsViewerWindow;
 class SearchableBxNamedObjectList;
 struct TheViewersSwapSpace;
+struct ManualContourAttributesForMatrix;
 
 // One entry of a chart's variable-specific depot (its histogram-bin and datum settings for
 // one variable, or the Z filter of matrix contours): malloc'ed, freed with free() by the
@@ -26,6 +27,10 @@ void InitVariableSpecificDepotEntry(VariableSpecificParametersUsedInvariablSpeci
 
 // Blocks "B1" to "B14_Markers" and the contour attributes (items 2 to 5 of the record).
 int ChartSeriesTables(LeafStream& s, TheViewersSwapSpace* chart, int16_t (*markers)[256], char* markerText);
+// Block "TheManualContourAttributesForMatrix".
+int ManualContourBlock(LeafStream& s, ManualContourAttributesForMatrix* record);
+// A plain named-object list: written as it is (none fails); read, it replaces *list.
+int ChartNamedList(LeafStream& s, SearchableBxNamedObjectList** list);
 // Named leaves "B15" to "B18" (items 6 to 9).
 int ChartOptionValues(LeafStream& s, TheViewersSwapSpace* chart);
 

@@ -591,7 +591,11 @@ int BXGraphicsViewerWindow::ReadActivePage(BxFile_Handler* f, SearchableBxNamedO
         delete storedVariableNames;
         storedVariableNames = static_cast<size_t>(k) < savedNames.size() ? savedNames[static_cast<size_t>(k)].release()
                                                                          : nullptr;
-        if (!ReadChartPaneData(f, &id)) {
+        const int read = ReadChartPaneData(f, &id);
+        // A record that failed before its palette memories left the names unused.
+        delete storedVariableNames;
+        storedVariableNames = nullptr;
+        if (!read) {
             releaseViews();
             return DebugCaptureViewerSave();
         }

@@ -4,6 +4,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace chart_record_generator {
@@ -63,6 +64,14 @@ public:
             }
         }
         Raw(name, bytes.data(), t, count);
+    }
+    // count patterned bytes whose last one is `last` instead.
+    void BytesEndingWith(const char* name, uint64_t count, uint8_t last)
+    {
+        std::vector<uint8_t> bytes(count);
+        for (uint64_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(++n_ % 100);
+        bytes[count - 1] = last;
+        Raw(name, bytes.data(), I8, count);
     }
     void Repeat(BlockType t, int leaves) { for (int i = 0; i < leaves; ++i) Leaf(nullptr, t, 256); }
     void Long(const char* name, int32_t v) { Raw(name, &v, I32, 1); }
@@ -148,14 +157,13 @@ int WriteLegendBlocks(BxFile_Handler* file, uint8_t seed, const char* fontName)
     return WriteStandardLegendBlock(file, "ViewerVectorLegendPropertyA", "Ff", 5, fontName);
 }
 
-int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
+namespace {
+
+// The line thicknesses, "B1" to "B14", "B14_Markers" and the contour attributes.
+void SeriesTables(Gen& g, uint8_t seed, const uint8_t (&contourStyleBytes)[4])
 {
-    Gen g(file, spec.seed);
-    const int stop = spec.stopAfterItem;
-    g.Begin("Swap_Attributes");
-    g.Raw(nullptr, &spec.id, I64, 1);                      // 1
     std::vector<uint8_t> thickness(256);
-    for (int i = 0; i < 256; ++i) thickness[i] = static_cast<uint8_t>((i * 3 + spec.seed) % 50);
+    for (int i = 0; i < 256; ++i) thickness[i] = static_cast<uint8_t>((i * 3 + seed) % 50);
     g.Raw(nullptr, thickness.data(), I8, 256);             // 2
     // 3: "B1" to "B14".
     g.Begin("B1"); g.Repeat(I8, 4); g.Leaf(nullptr, I16, 256); g.Leaf(nullptr, I8, 256); g.Leaf(nullptr, I16, 256); g.Repeat(I8, 8); g.End("B1");
@@ -178,9 +186,28 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
     g.Begin("TheContourAttributes_02");
     for (int k = 0; k < 10; ++k) g.Leaf(nullptr, RGB, 1);
     for (int k = 0; k < 16; ++k) g.Leaf(nullptr, I32, 1);
-    for (uint8_t style : spec.contourStyleBytes) g.Byte(nullptr, style);
+    for (uint8_t style : contourStyleBytes) g.Byte(nullptr, style);
     for (const char* font : {"Geneva", "Monaco", "Times", "Courier"}) g.Text(nullptr, font, 128);
     g.End("TheContourAttributes_02");
+}
+
+void ManualContour(Gen& g)
+{
+    g.Begin("TheManualContourAttributesForMatrix");
+    g.Leaf("TMC1", F64, 4); g.Leaf("TMC2", I8, 15); g.Leaf("TMC3", RGB, 6); g.Leaf("TMC4", I32, 9);
+    g.Leaf(nullptr, I16, 1); g.Leaf(nullptr, I16, 1); g.Leaf(nullptr, I32, 1); g.Leaf(nullptr, I32, 1);
+    g.Text(nullptr, "Helvetica", 128); g.Text(nullptr, "Times", 128);
+    g.End("TheManualContourAttributesForMatrix");
+}
+}   // namespace
+
+int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
+{
+    Gen g(file, spec.seed);
+    const int stop = spec.stopAfterItem;
+    g.Begin("Swap_Attributes");
+    g.Raw(nullptr, &spec.id, I64, 1);                      // 1
+    SeriesTables(g, spec.seed, spec.contourStyleBytes);    // 2 to 5
     g.Leaf("B15", F64, 15);                                 // 6
     g.Leaf("B16", I32, 20);                                 // 7
     g.Leaf("B17", I32, 20);                                 // 8
@@ -188,6 +215,7 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
     int32_t b19[19];                                        // 10
     for (int i = 0; i < 19; ++i) b19[i] = i + spec.seed;
     b19[3] = spec.chartType;
+    b19[12] = 0;   // the local-marker flag, which a viewer file's globals carry as well
     g.Raw("B19", b19, I32, 19);
     g.List({"Marker A", "Marker B"});                       // 11
     g.List({});                                             // 12
@@ -198,7 +226,8 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
                        spec.picks[2], spec.picks[3], 3, 4, 12, 12, -1, -1};
     g.Raw("B22", b22, I32, 14);                             // 16
     g.Leaf("B23", I32, 6);                                  // 17
-    g.Leaf("B24", I8, 6);                                   // 18
+    if (spec.chartTypeButton < 0) g.Leaf("B24", I8, 6);      // 18
+    else g.BytesEndingWith("B24", 6, static_cast<uint8_t>(spec.chartTypeButton));
     g.Leaf("B25", I8, 9);                                   // 19
     g.Leaf("B26", RGB, 7);                                  // 20
     g.Leaf("B26ViewColExDFP", F64, 15);                     // 21
@@ -235,11 +264,7 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
     g.Begin("PlotTemplateRecords"); g.Long(nullptr, 0); g.End("PlotTemplateRecords");   // 34
     g.Begin("Regions"); g.Long(nullptr, 0); g.End("Regions");                           // 35
     g.Begin("Errorbars"); g.Byte(nullptr, 0); g.Long(nullptr, 0); g.End("Errorbars");  // 36
-    g.Begin("TheManualContourAttributesForMatrix");         // 37
-    g.Leaf("TMC1", F64, 4); g.Leaf("TMC2", I8, 15); g.Leaf("TMC3", RGB, 6); g.Leaf("TMC4", I32, 9);
-    g.Leaf(nullptr, I16, 1); g.Leaf(nullptr, I16, 1); g.Leaf(nullptr, I32, 1); g.Leaf(nullptr, I32, 1);
-    g.Text(nullptr, "Helvetica", 128); g.Text(nullptr, "Times", 128);
-    g.End("TheManualContourAttributesForMatrix");
+    ManualContour(g);                                       // 37
     const char* depot = spec.olderDepotNames ? "TheViewersVariableSpecificDepot" : "TheViewersVariableSpecificDepot_v2_1_r4";
     g.Begin(depot);                                         // 38
     g.Byte(nullptr, spec.depotEntries.empty() ? 0 : 1);
@@ -322,6 +347,46 @@ int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec)
     g.Mark(0);                                              // 61
     g.End("Swap_Attributes");
     return g.ok;
+}
+
+int WriteTemplateFile(const std::string& path, const TemplateSpec& spec)
+{
+    FSSpec target{};
+    std::snprintf(target.path, sizeof target.path, "%s", path.c_str());
+    int made = 0;
+    BxFile_Handler file(&target, 'BXVS', kLittleEndian, "BX_PA_MAC_0001", &made);
+    if (!made || !file.Open(kBxFileWrite)) return 0;
+    Gen g(&file, spec.seed);
+    g.Begin("Attributes");
+    const uint8_t styles[4] = {0, 0, 0, 0};
+    SeriesTables(g, spec.seed, styles);                     // 1, 2
+    g.Call(spec.axisRecords);                               // 3, 4
+    g.Long(nullptr, static_cast<int32_t>(spec.chartRects.size()));   // 5
+    for (const std::vector<double>& rects : spec.chartRects) {       // 6
+        if (rects.size() != 12) return 0;
+        for (int k = 0; k < 3; ++k) g.Raw(nullptr, rects.data() + 4 * k, F64, 4);
+    }
+    g.Byte(nullptr, spec.spiderOrder.empty() ? 0 : 1);      // 7
+    if (!spec.spiderOrder.empty()) g.List(spec.spiderOrder);
+    auto stopHere = [&](int point) {
+        if (spec.stop != point) return false;
+        g.Mark(0);
+        g.End("Attributes");
+        return true;
+    };
+    if (!stopHere(1)) {
+        g.Mark(1);                                          // 8
+        g.ok = g.ok && WriteLegendBlocks(&file, spec.seed, "Helvetica");   // 9
+        g.Leaf(nullptr, RGB, 256);                          // 10
+        ManualContour(g);                                   // 11
+        if (!stopHere(2)) {
+            g.Mark(1);                                      // 12
+            g.Leaf("ExtraColLegOct6_06", I32, 3);           // 13
+            g.Mark(0);                                      // 14
+            g.End("Attributes");
+        }
+    }
+    return g.ok && file.Close();
 }
 
 }   // namespace chart_record_generator

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class BXGraphicsViewerWindow;
+
 namespace chart_record_generator {
 
 // A palette memory record of the given chart type, written by the caller.
@@ -30,6 +32,7 @@ struct ChartRecordSpec {
     int stopAfterItem = 0;
     int selectionBytes = 8;                   // the first leaf of "B27" (5 in the 2008 layout)
     int32_t chartType = 255;
+    int chartTypeButton = -1;                 // the last byte of "B24"; -1 patterned
     int32_t picks[4] = {-1, -1, -1, -1};
     std::string name = "Generated";
     uint8_t contourStyleBytes[4] = {0, 0, 0, 0};
@@ -45,6 +48,10 @@ struct ChartRecordSpec {
     BlocksWriter clusterFontAndAxes;          // the font and the axes of the cluster block
 };
 
+// A record whose embedded foreign records are those viewer `v` holds, with the palette
+// memories of the first `gridColumns` chart-type columns (5 in the 2008 layout).
+ChartRecordSpec ChartRecordSpecFor(BXGraphicsViewerWindow* v, int gridColumns = 9);
+
 // The block "Swap_Attributes" at the handler's position; 1 when every write succeeded.
 int WriteChartRecord(BxFile_Handler* file, const ChartRecordSpec& spec);
 
@@ -56,5 +63,20 @@ int WriteStandardLegendBlock(BxFile_Handler* file, const char* block, const char
                              const char* fontName);
 // A bubble block whose "a" leaf holds `integers` items.
 int WriteBubbleLegendBlock(BxFile_Handler* file, uint8_t seed, int integers);
+
+// A viewer template: the block "Attributes" in a file of the header "BX_PA_MAC_0001".
+struct TemplateSpec {
+    uint8_t seed = 1;
+    // 0 writes every item; 1 ends with mark 0 after the spider order, 2 after the matrix
+    // contour block.
+    int stop = 0;
+    // Per chart its pane, legend area and second legend area, each left, right, top, bottom
+    // in page coordinates.
+    std::vector<std::vector<double>> chartRects;
+    std::vector<std::string> spiderOrder;     // empty: the byte 0 alone
+    // The six axis records and the three two-dimensional axes, written by the caller.
+    BlocksWriter axisRecords;
+};
+int WriteTemplateFile(const std::string& path, const TemplateSpec& spec);
 
 }   // namespace chart_record_generator

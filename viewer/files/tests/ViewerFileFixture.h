@@ -13,8 +13,8 @@
 #include "platform/draw/Fonts.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+#include "viewer/files/testing/ChartRecordGenerator.h"
 #include "viewer/files/testing/ViewerFileGenerator.h"
-#include "viewer/files/tests/GeneratedRecordSpec.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -61,10 +61,14 @@ protected:
     }
 
     // A worksheet file of two number columns, written as the worksheet window writes one.
-    void WriteWorksheetFile(const std::string& name)
+    // `reordered` writes the same columns the other way round, with a third before them.
+    void WriteWorksheetFile(const std::string& name, bool reordered = false)
     {
-        HeadlessWorksheet sheet(name.c_str(), {{"SiO2", kBXSubNumbers, {"48.5", "52.1", "60.3"}},
-                                               {"MgO", kBXSubNumbers, {"7.9", "5.2", "2.4"}}});
+        const HeadlessColumn silica{"SiO2", kBXSubNumbers, {"48.5", "52.1", "60.3"}};
+        const HeadlessColumn magnesia{"MgO", kBXSubNumbers, {"7.9", "5.2", "2.4"}};
+        const HeadlessColumn lime{"CaO", kBXSubNumbers, {"9.1", "8.0", "4.4"}};
+        HeadlessWorksheet sheet(name.c_str(), reordered ? std::vector<HeadlessColumn>{lime, magnesia, silica}
+                                                        : std::vector<HeadlessColumn>{silica, magnesia});
         ComRecordBetweenWindowAndData record;
         InitComRecord(&record);
         ASSERT_EQ(SafeReplaceFile(PathOf(name).c_str(),
@@ -110,32 +114,6 @@ protected:
             return nullptr;
         }
         return viewer;
-    }
-
-    // Writes a generated viewer file whose charts without a record of their own get the
-    // generator's record as a fresh viewer holds it (in the 2008 layout for 2008 files),
-    // so that an opened file saves back byte for byte. Charts of a page with several get
-    // ids of their own.
-    static bool WriteGeneratedViewerFile(const std::string& path, GeneratedViewerFile d)
-    {
-        if (!d.chartRecord) {
-            HeadlessWorksheet sheet("Probe", {{"A", kBXSubNumbers, {"1"}}});
-            int status = 0;
-            BXGraphicsViewerWindow* probe = MakeHeadlessViewer({&sheet}, &status, "Probe");
-            if (!probe) return false;
-            const int columns = d.header == "BX_BX_MAC_2008" ? 5 : 9;
-            const auto spec = GeneratedRecordSpecFor(probe, columns);
-            const std::vector<GeneratedPage> pages = d.pages;
-            d.chartRecord = [&spec, &pages](BxFile_Handler* f, size_t page, size_t chart) {
-                chart_record_generator::ChartRecordSpec one = spec;
-                one.id = pages[page].charts.size() > 1 ? 100 * (page + 1) + chart + 1 : 0;
-                return chart_record_generator::WriteChartRecord(f, one);
-            };
-            const bool written = ::WriteGeneratedViewerFile(path, d) == 1;
-            delete probe;
-            return written;
-        }
-        return ::WriteGeneratedViewerFile(path, d) == 1;
     }
 
     int SaveAs(BXGraphicsViewerWindow* viewer, const std::string& path)
@@ -184,6 +162,46 @@ protected:
         static const unsigned char kFamily[] = "\x0D" "Lucida Grande";
         object->SetFont(static_cast<short>(FMGetFontFamilyFromName(kFamily)));
         if (!viewer->pages.objects->Push(object)) delete object;
+    }
+
+    // Each chart of a generated file gets a whole generated record, its foreign records
+    // taken from `v` (a viewer made as the reopened one will be).
+    static void GiveChartRecords(GeneratedViewerFile& d, BXGraphicsViewerWindow* v, bool of2008 = false)
+    {
+        chart_record_generator::ChartRecordSpec spec = chart_record_generator::ChartRecordSpecFor(v, of2008 ? 5 : 9);
+        spec.selectionBytes = of2008 ? 5 : 8;
+        // The ratio states an opened chart rebuilds over its view of three rows and two columns.
+        spec.ratioLengths[0] = 3;
+        spec.ratioLengths[1] = 2;
+        // Charts of a page with several keep their ids; a single chart is written with 0.
+        // A chart without a chart type shows no button once the page makes it active, and
+        // the first button otherwise.
+        std::vector<size_t> charts, active;
+        for (const GeneratedPage& page : d.pages) {
+            charts.push_back(page.charts.size());
+            active.push_back(static_cast<size_t>(page.activePane));
+        }
+        d.chartRecord = [spec, charts, active](BxFile_Handler* f, size_t page, size_t chart) {
+            chart_record_generator::ChartRecordSpec mine = spec;
+            const bool listed = page < charts.size() && charts[page] > 1;
+            mine.id = listed ? 1000 + 10 * page + chart : 0;
+            mine.chartTypeButton = listed && chart == active[page] ? 255 : 0;
+            return chart_record_generator::WriteChartRecord(f, mine);
+        };
+    }
+
+    // Writes a generated file whose charts carry whole generated records, their foreign
+    // records those of a new viewer.
+    static bool WriteWithChartRecords(const std::string& path, GeneratedViewerFile d, bool of2008 = false)
+    {
+        HeadlessWorksheet sheet("Probe", {{"SiO2", kBXSubNumbers, {"1"}}});
+        int status = 0;
+        BXGraphicsViewerWindow* probe = MakeHeadlessViewer({&sheet}, &status, "Probe");
+        if (!probe) return false;
+        GiveChartRecords(d, probe, of2008);
+        const bool ok = WriteGeneratedViewerFile(path, d);
+        delete probe;
+        return ok;
     }
 
     // The first leaf of a named block "<name>" in a saved file, as a number.

@@ -323,7 +323,7 @@ TEST_F(ViewerFileTest, GeneratedFilesOpenAndThoseOfTheCurrentLayoutSaveBackByteF
         std::copy(std::begin(sides), std::end(sides), description.windowBounds);
         description.pageFormat = format;
         const std::string path = PathOf(label + ".qvi");
-        ASSERT_TRUE(WriteGeneratedViewerFile(path, description)) << label;
+        ASSERT_TRUE(WriteWithChartRecords(path, description)) << label;
         if (corpus) (void)std::system(("cp '" + path + "' '" + corpus + "/" + label + ".qvi'").c_str());
         BXGraphicsViewerWindow* opened = Open(path);
         ASSERT_NE(opened, nullptr) << label << ReadLog();
@@ -335,14 +335,7 @@ TEST_F(ViewerFileTest, GeneratedFilesOpenAndThoseOfTheCurrentLayoutSaveBackByteF
         if (complete) {
             const std::string again = PathOf(label + "-again.qvi");
             ASSERT_EQ(SaveAs(opened, again), 0) << label;
-            // The generated chart records come back with the state opening gives a chart
-            // (its palette memories as the viewer keeps them), so the file the viewer
-            // wrote is the one that must save back byte for byte.
-            BXGraphicsViewerWindow* reopened = Open(again);
-            ASSERT_NE(reopened, nullptr) << label << ReadLog();
-            const std::string third = PathOf(label + "-third.qvi");
-            ASSERT_EQ(SaveAs(reopened, third), 0) << label;
-            EXPECT_EQ(FirstDifference(Read(again), Read(third)), "same") << label;
+            EXPECT_EQ(FirstDifference(Read(path), Read(again)), "same") << label;
         }
     }
 }
@@ -423,7 +416,7 @@ TEST_F(ViewerFileTest, AFileOfThe2008LayoutOpensAndIsSavedInTheCurrentOne)
     GeneratedViewerFile older = StandardGeneratedViewerFiles(PathOf("Rocks.qws")).front().second;
     older.header = "BX_BX_MAC_2008";
     const std::string path = PathOf("Older.qvi");
-    ASSERT_TRUE(WriteGeneratedViewerFile(path, older));
+    ASSERT_TRUE(WriteWithChartRecords(path, older, true));
     BXGraphicsViewerWindow* opened = Open(path);
     ASSERT_NE(opened, nullptr) << ReadLog();
     EXPECT_EQ(opened->fileState.file2008, 1);
@@ -449,7 +442,7 @@ TEST_F(ViewerFileTest, AFolderMovedAsAWholeIsFoundByTheRelativePathAndOpenedOnce
     ASSERT_EQ(mkdir(PathOf("before").c_str(), 0700), 0);
     WriteWorksheetFile("before/Rocks.qws");
     GeneratedViewerFile file = StandardGeneratedViewerFiles(PathOf("before/Rocks.qws")).front().second;
-    ASSERT_TRUE(WriteGeneratedViewerFile(PathOf("before/Moved.qvi"), file));
+    ASSERT_TRUE(WriteWithChartRecords(PathOf("before/Moved.qvi"), file));
     ASSERT_EQ(rename(PathOf("before").c_str(), PathOf("after").c_str()), 0);
     BXGraphicsViewerWindow* first = Open(PathOf("after/Moved.qvi"));
     ASSERT_NE(first, nullptr) << ReadLog();
@@ -475,7 +468,7 @@ TEST_F(ViewerFileTest, SourcesMissingOnALaterPageAreListedAfterThoseOfTheFirstPa
     file.pages[1].charts = {{{PathOf("Rocks.qws")}, {}, {"SiO2", "MgO"}}};
     file.pages[2].charts = {{{PathOf("Gone1.qws"), PathOf("Gone2.qws")}, {}, {"SiO2", "MgO"}}};
     const std::string path = PathOf("ThreePages.qvi");
-    ASSERT_TRUE(WriteGeneratedViewerFile(path, file));
+    ASSERT_TRUE(WriteWithChartRecords(path, file));
 
     // Whole: three pages named from the file, the first active.
     BXGraphicsViewerWindow* opened = Open(path);
@@ -595,5 +588,68 @@ TEST_F(ViewerFileTest, SaveAsThroughTheSheetThenSaveWritesOverTheChosenFile)
     EXPECT_FALSE(viewer->AreThereAnyUnsavedChanges());
     EXPECT_NE(Read(path), before);
     EXPECT_EQ(ReadBlockInt(path, "Total Num Other"), 2);
+}
+} // namespace
+
+namespace {
+// An X-Y scatter with crossed picks and set palette values: saved, reopened and saved again
+// gives the same bytes, and the reopened chart draws the same pixels as the one saved.
+TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    ASSERT_EQ(viewer->chart.chartType, 24);
+    SetVariablePicks(viewer, 1, 0);
+    SetPaletteValues(viewer, {0.5, 2.0}, {1, 0}, {2});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* before = ScreenPassImage(viewer);
+    ASSERT_NE(before, nullptr);
+    (void)cairo_surface_write_to_png(before, QUOREL_SOURCE_DIR "/build/scatter-before-save.png");
+    const int32_t picks[2] = {viewer->chart.picks[0], viewer->chart.picks[1]};
+
+    const std::string first = PathOf("Scatter.qvi");
+    ASSERT_EQ(SaveAs(viewer, first), 0) << ReadLog();
+    CloseEverything();
+    BXGraphicsViewerWindow* reopened = Open(first);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->chart.chartType, 24);
+    EXPECT_EQ(reopened->chart.picks[0], picks[0]);
+    EXPECT_EQ(reopened->chart.picks[1], picks[1]);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
+    cairo_surface_t* after = ScreenPassImage(reopened);
+    ASSERT_NE(after, nullptr);
+    (void)cairo_surface_write_to_png(after, QUOREL_SOURCE_DIR "/build/scatter-reopened.png");
+    const Rect whole{0, 0, static_cast<int16_t>(cairo_image_surface_get_height(before)),
+                     static_cast<int16_t>(cairo_image_surface_get_width(before))};
+    EXPECT_EQ(CompareSurfacesWithin(before, after, whole, 0), 0);
+    cairo_surface_destroy(before);
+    cairo_surface_destroy(after);
+
+    const std::string second = PathOf("Scatter2.qvi");
+    ASSERT_EQ(SaveAs(reopened, second), 0) << ReadLog();
+    EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
+}
+
+// The picks follow their variables' names when the source's columns moved since saving.
+TEST_F(ViewerFileTest, PicksFollowTheirVariablesWhenTheSourcesColumnsMoved)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    SetVariablePicks(viewer, 1, 0);   // X MgO, Y SiO2
+    const std::string path = PathOf("Moved.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    CloseEverything();
+    WriteWorksheetFile("Rocks.qws", true);   // CaO, MgO, SiO2
+    BXGraphicsViewerWindow* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->chart.picks[0], 1);
+    EXPECT_EQ(reopened->chart.picks[1], 2);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
 }
 } // namespace
