@@ -475,7 +475,7 @@ int BaseWindow::SaveToTheAssociatedFile()
     return 1;
 }
 
-int BaseWindow::AskToSaveChangesBeforeClosing(OSType saveAsType)
+int BaseWindow::AskWhatToDoWithMyFileAndWait()
 {
     SetApplicationInModalWhatToDoState();
     int answer = WhatShallIDoWithMyFile();
@@ -486,6 +486,12 @@ int BaseWindow::AskToSaveChangesBeforeClosing(OSType saveAsType)
         answer = navigationResult;
     }
     ReleaseApplicationInModalWhatToDoState();
+    return answer;
+}
+
+int BaseWindow::AskToSaveChangesBeforeClosing(OSType saveAsType)
+{
+    const int answer = AskWhatToDoWithMyFileAndWait();
     if (answer == kNavAnswerDontSave) return 1;
     if (answer != kNavAnswerSave) return 0;
     FSSpec file = {};

@@ -1021,6 +1021,9 @@ public:
     // Don't Save closes, Save writes (the associated file, else through Save As with
     // saveAsType) and Cancel or a failed save keeps the window. 1 when the window may close.
     int AskToSaveChangesBeforeClosing(OSType saveAsType);
+    // The save-changes question asked in the modal what-to-do state and waited for: the
+    // answer (kNavAnswer...).
+    int AskWhatToDoWithMyFileAndWait();
 
     // ---- members nothing reaches
     int SaveFileAsToCurrentAppleScriptDirectory(char* name, FSSpec* spec, FSRef* folder);

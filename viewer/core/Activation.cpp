@@ -178,15 +178,7 @@ int BXGraphicsViewerWindow::OKToCloseTheWindow()
     if (window.subLayerPalette) window.subLayerPalette->OKToCloseTheWindow();
     if (w) SelectWindow(w);
 
-    SetApplicationInModalWhatToDoState();
-    int answer = WhatShallIDoWithMyFile();
-    if (answer == kNavAnswerRunning) {
-        WaitForTheNavigationAnswer(0);
-        if (TheNavigationDialogRef) DisposeAndNULLTheNavigationDialogRef();
-        if (TheeventUPP) DisposeAndNULLTheeventUPP();
-        answer = navigationResult;
-    }
-    ReleaseApplicationInModalWhatToDoState();
+    const int answer = AskWhatToDoWithMyFileAndWait();
     if (TheNavigationDialogRef) SendCharMessage("TheNavigationDialogRef should be NULL here");
     if (TheeventUPP) SendCharMessage("TheeventUPP should be NULL here");
 
