@@ -4,6 +4,7 @@
 // what the file holds; the chart's texts stay terminated and its counts describe its arrays.
 #include "FuzzBlockFile.h"
 #include "HeadlessDrawing.h"
+#include "RecycledViewer.h"
 
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -12,33 +13,10 @@
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-namespace {
-
-// A fresh viewer now and then, so that what accepted records add (templates, depot entries)
-// does not pile up over a long run.
-BXGraphicsViewerWindow* Viewer()
-{
-    static HeadlessWorksheet* source = nullptr;
-    static BXGraphicsViewerWindow* viewer = nullptr;
-    static int uses = 0;
-    if (viewer && ++uses % 400 == 0) {
-        delete viewer;
-        viewer = nullptr;
-    }
-    if (!source) source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1", "2"}}, {"Weight", kBXSubNumbers, {"3", "4"}}});
-    if (!viewer) {
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-    }
-    return viewer;
-}
-
-}   // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessWorksheetApplicationReady()) return 0;
-    BXGraphicsViewerWindow* viewer = Viewer();
+    BXGraphicsViewerWindow* viewer = RecycledHeadlessViewer();
     if (!viewer) return 0;
     auto file = OpenFuzzInputAsBlockFile(data, size);
     if (!file) return 0;

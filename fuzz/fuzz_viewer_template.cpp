@@ -4,6 +4,7 @@
 #include "FuzzBlockFile.h"
 #include "FuzzInputFile.h"
 #include "HeadlessDrawing.h"
+#include "RecycledViewer.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -17,28 +18,6 @@
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-namespace {
-
-// A fresh viewer now and then, so that what accepted templates add does not pile up.
-BXGraphicsViewerWindow* Viewer()
-{
-    static HeadlessWorksheet* source = nullptr;
-    static BXGraphicsViewerWindow* viewer = nullptr;
-    static int uses = 0;
-    if (viewer && ++uses % 400 == 0) {
-        delete viewer;
-        viewer = nullptr;
-    }
-    if (!source) source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1", "2"}}, {"Weight", kBXSubNumbers, {"3", "4"}}});
-    if (!viewer) {
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-    }
-    return viewer;
-}
-
-}   // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessWorksheetApplicationReady()) return 0;
@@ -46,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AllowHeadlessAnswers(true);
     static const bool ready = (EnsureTheApplicationsDefaultAxisRecords(), true);
     (void)ready;
-    BXGraphicsViewerWindow* viewer = Viewer();
+    BXGraphicsViewerWindow* viewer = RecycledHeadlessViewer();
     if (!viewer) return 0;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
