@@ -116,17 +116,6 @@ int FollowDivider(WindowRef window, Rect* line, Rect* bounds, bool passive)
     return 1;
 }
 
-// The offset (dh, dv) from the click to the mouse, limited so that the box stays inside
-// the bounds; when the box is wider (or taller) than the bounds, the right (or bottom)
-// limit wins.
-void LimitOffsetToBounds(const Rect& box, const Rect& bounds, int32_t* dh, int32_t* dv)
-{
-    if (box.left + *dh < bounds.left) *dh = bounds.left - box.left;
-    if (box.right + *dh > bounds.right) *dh = bounds.right - box.right;
-    if (box.top + *dv < bounds.top) *dv = bounds.top - box.top;
-    if (box.bottom + *dv > bounds.bottom) *dv = bounds.bottom - box.bottom;
-}
-
 Rect Moved(const Rect& r, int32_t dh, int32_t dv)
 {
     return Rect{r.top + dv, r.left + dh, r.bottom + dv, r.right + dh};

@@ -108,6 +108,14 @@ bool RefreshClock::Due(bool changed)
     return changed;
 }
 
+void LimitOffsetToBounds(const Rect& box, const Rect& bounds, int32_t* dh, int32_t* dv)
+{
+    if (box.left + *dh < bounds.left) *dh = bounds.left - box.left;
+    if (box.right + *dh > bounds.right) *dh = bounds.right - box.right;
+    if (box.top + *dv < bounds.top) *dv = bounds.top - box.top;
+    if (box.bottom + *dv > bounds.bottom) *dv = bounds.bottom - box.bottom;
+}
+
 Rect SpannedRect(int32_t h1, int32_t v1, int32_t h2, int32_t v2)
 {
     return Rect{std::min(v1, v2), std::min(h1, h2), std::max(v1, v2), std::max(h1, h2)};

@@ -117,6 +117,11 @@ Shape FollowShape(WindowRef window, bool passive, const Shape& initial, Make mak
     return drawn;
 }
 
+// The offset (dh, dv) from the click to the mouse, limited so that a box moved by it stays
+// inside the bounds; when the box is wider (or taller) than the bounds, the right (or
+// bottom) limit wins.
+void LimitOffsetToBounds(const Rect& box, const Rect& bounds, int32_t* dh, int32_t* dv);
+
 // The rectangle spanned by two corners, given in any order.
 Rect SpannedRect(int32_t h1, int32_t v1, int32_t h2, int32_t v2);
 

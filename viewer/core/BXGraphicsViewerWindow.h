@@ -839,6 +839,24 @@ public:
     long ChangeFontSizeForSelectedAndPieLabelOn(int delta);
     long GetNumObjectsSelectedAndNameDrawnPie();
     void DoViewerMatchPieSliceToObjectSelections();
+    // Labels moved by hand. The hit tests answer the row whose label box holds the click
+    // (null for none); the box operations fill and read one box per movable label of a
+    // selected row, at most `capacity` (the plain forms take the count of such labels), and
+    // answer how many they filled or changed. The slice-label drags follow the mouse with
+    // the label's box and connector kept inside `limit` and store the offsets in the depot.
+    ObjectParameters* IsThisAValidMovableObjectNameSelection(Point* click, Rect* box, Point* anchor);
+    ObjectParameters* IsThisAValidMovableObjectNameSelectionForPie(Point* click);
+    long FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes);
+    long FillInMovableObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity);
+    long UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes);
+    long UpdateObjectNameBoxForSelectedAndNameDrawn(ObjectNameBox** boxes, long capacity);
+    long GetNumObjectsSelectedAndNameDrawnIgnoreOOR();
+    long GetNumObjectsSelectedAndNameDrawn();
+    void TrackNameBoxMarqueeFor2DPies(Point* start, Rect* limit, ObjectParameters* row);
+    void TrackNameBoxMarqueeFor3DPies(Point* start, Rect* limit, ObjectParameters* row);
+    bool LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box, Point* anchor);
+    long CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange);
+    void TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD);
     // Dialogs opened from the viewer that come with later packages.
     void DoViewerHandleGridEtcDialog();
     void DoViewerLiveChartSizeDialog();

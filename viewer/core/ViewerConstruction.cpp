@@ -549,8 +549,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     delete window.hitList;
     window.hitList = nullptr;
     if (ShortXYVectorWithDataPointer* labels = window.manualPieLabels) {
-        for (int32_t i = 0; i < labels->HowMany(); ++i)
-            delete static_cast<ObjectClassForManualPie*>(labels->GetXAndYAndData(i, nullptr, nullptr));
+        void** records = labels->GetPointerArray();
+        for (int32_t i = 0; records && i < labels->HowMany(); ++i) delete static_cast<ObjectClassForManualPie*>(records[i]);
         delete labels;
         window.manualPieLabels = nullptr;
         delete window.pieLabelPort;
