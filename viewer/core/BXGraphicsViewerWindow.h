@@ -712,6 +712,7 @@ public:
     };
     void SetUpTheLoadedChartFromARequest(const StatisticsRequest& request, int kind);
     void ReturnToTheChartBeforeTheRequest(long remembered);
+    void ApplyTheStatisticsPresetOfTheHorizontalScatter();
     int32_t chartStacking[2] = {-1, -1};   // charts per row and in all; kept, not read
     int BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long, long*, long,
                                                                   long*, long, long*, long, double*, long, long,

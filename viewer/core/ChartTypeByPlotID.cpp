@@ -161,7 +161,9 @@ int BXGraphicsViewerWindow::SetCurrentChartInstanceToThisChartUsingTheseVariable
         chart.curveFit.curveFitOn = fit->curveFitOn;
         chart.curveFit.curveKind = fit->curveKind;
         chart.curveFit.polynomialDegree = fit->polynomialDegree;
+        chart.curveFit.savedValue52 = fit->savedValue52;
     }
+    if (kind == 6 && chart.chartType == 33) ApplyTheStatisticsPresetOfTheHorizontalScatter();
     if (kind == 2 && data) {
         const int32_t value = *static_cast<const int32_t*>(data);
         if (chart.chartType == 51) actionRequests.kaplanMeierDestination = value;
@@ -197,6 +199,7 @@ int BXGraphicsViewerWindow::CreateNewChartUsingThisViewerAndTheseVariableSelecti
         const auto* fit = static_cast<const Curve_Fit_Parameters*>(data);
         chart.curveFit.curveFitOn = fit->curveFitOn;
         chart.curveFit.curveKind = fit->curveKind;
+        chart.curveFit.savedValue52 = fit->savedValue52;
     }
     if (kind == 2 && data && chart.chartType == 51)
         actionRequests.kaplanMeierDestination = *static_cast<const int32_t*>(data);
@@ -248,4 +251,17 @@ void BXGraphicsViewerWindow::ReturnToTheChartBeforeTheRequest(long remembered)
         InvalidateDrawingArea();
     }
     pages.undoMode = 2;
+}
+
+// The look a statistics method asks of its horizontal scatter: the data series as markers
+// of symbol 159 with its spare series byte marked 250, the second series (the method's
+// reference line) as a plain line of the first line type, width 2, without markers.
+void BXGraphicsViewerWindow::ApplyTheStatisticsPresetOfTheHorizontalScatter()
+{
+    SwapSeriesSet& series = chart.crossScatter;
+    series.lineType[1] = 1;
+    series.lineWidth[1] = 2;
+    series.markersShown[1] = 0;
+    series.reserved[0] = 250;
+    mirrors.markerTables[0][0] = 159;
 }

@@ -1,0 +1,86 @@
+// Charts set up by statistics methods, by direct calls: which curve-fit fields a fit record
+// hands over in each request, and the fixed look of the horizontal scatter preset.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "numerics/fit/CurveFitParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+constexpr size_t kCurveFitOffset = 0x1A060;
+
+class StatisticsRequestsTest : public HeadlessViewerTest {
+protected:
+    int SetCurrent(long chartType, void* data, int kind)
+    {
+        long x[] = {0}, y[] = {1};
+        return viewer->SetCurrentChartInstanceToThisChartUsingTheseVariableSelectionsAndSettings(
+            x, 1, y, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, chartType, data,
+            static_cast<TypeOfDataPointerFromStat>(kind));
+    }
+    Curve_Fit_Parameters Fit()
+    {
+        Curve_Fit_Parameters fit;
+        Initialize_Curve_Fit_Parameters(&fit);
+        fit.curveFitOn = 1;
+        fit.curveKind = 3;
+        fit.polynomialDegree = 4;
+        fit.savedValue52 = 5;
+        fit.equationLabel = 2;
+        return fit;
+    }
+};
+
+TEST_F(StatisticsRequestsTest, AFitRecordHandsOverItsSwitchKindAndPopUpChoice)
+{
+    Curve_Fit_Parameters fit = Fit();
+    ASSERT_EQ(SetCurrent(24, &fit, 1), 1);
+    const Curve_Fit_Parameters& loaded = viewer->chart.curveFit;
+    EXPECT_EQ(loaded.curveFitOn, 1);
+    EXPECT_EQ(loaded.curveKind, 3);
+    EXPECT_EQ(loaded.polynomialDegree, 4);
+    EXPECT_EQ(loaded.savedValue52, 5);
+    EXPECT_EQ(loaded.equationLabel, 0);   // the rest of the record stays the chart's
+
+    // A new chart over the viewer takes the same but its degree.
+    long x[] = {0}, y[] = {1};
+    ASSERT_EQ(viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+                  x, 1, y, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, 24, &fit,
+                  static_cast<TypeOfDataPointerFromStat>(1)),
+              1);
+    const long made = viewer->HowmanyViewerLiveChartsInSwapSpace() - 1;
+    ASSERT_GE(made, 1);
+    EXPECT_EQ(ChartInt32(viewer, made, kCurveFitOffset + 0), 1);
+    EXPECT_EQ(ChartInt32(viewer, made, kCurveFitOffset + 4), 3);
+    EXPECT_EQ(ChartInt32(viewer, made, kCurveFitOffset + 8), 2);   // the default degree
+    EXPECT_EQ(ChartInt32(viewer, made, kCurveFitOffset + 52), 5);
+}
+
+TEST_F(StatisticsRequestsTest, TheHorizontalScatterPresetAppliesToItsChartAndKindOnly)
+{
+    struct Case {
+        long chartType;
+        int kind;
+        bool preset;
+    } cases[] = {{33, 6, true}, {24, 6, false}, {33, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chartType << " kind " << c.kind);
+        SwapSeriesSet& s = viewer->chart.crossScatter;
+        s.lineType[1] = s.lineWidth[1] = s.markersShown[1] = 7;
+        s.reserved[0] = 7;
+        viewer->mirrors.markerTables[0][0] = 7;
+        ASSERT_EQ(SetCurrent(c.chartType, nullptr, c.kind), 1);
+        EXPECT_EQ(viewer->chart.chartType, c.chartType);
+        EXPECT_EQ(s.lineType[1], c.preset ? 1 : 7);
+        EXPECT_EQ(s.lineWidth[1], c.preset ? 2 : 7);
+        EXPECT_EQ(s.markersShown[1], c.preset ? 0 : 7);
+        EXPECT_EQ(s.reserved[0], c.preset ? 250 : 7);
+        EXPECT_EQ(viewer->mirrors.markerTables[0][0], c.preset ? 159 : 7);
+        EXPECT_EQ(s.lineType[0], 1);   // the first series keeps its line
+    }
+}
+
+} // namespace
