@@ -36,6 +36,9 @@
 
 namespace {
 
+// One step of the cell spacing sliders.
+constexpr double kLeastMatrixCellMargin = 1.0 / 25.0;
+
 bool Defined(double v) { return std::isfinite(v) && v != UNDEFINED_VALUE; }
 
 // The application's axis-offset factor scaled for the drawing and restored on every exit:
@@ -382,10 +385,14 @@ int BXGraphicsViewerWindow::DrawTheMatrixScatter(GraphicsPort* port, const char*
     const int32_t cellHeight = static_cast<int32_t>((area.bottom - area.top) / rows);
     if (cellWidth <= 19 || cellHeight <= 19) return 0;
 
-    // The cells' data margins: a 25th of each spacing slider.
+    // The cells' data margins: a 25th of each spacing slider. Cells without any margin
+    // would abut: the points at either end of a range would sit on the edge a cell shares
+    // with its neighbour, their markers reaching into the neighbour's plot, and the axes of
+    // both cells would run on one line. A spacing of 0 therefore keeps the least margin the
+    // sliders give, one step.
     for (int k = 0; k < 2; k++) {
         const double value = GetPallettesSliderValue(k);
-        chart.matrixScatterCell[k] = value >= 0 && value <= 26 ? value / 25.0 : 0.0;
+        chart.matrixScatterCell[k] = value >= 1 && value <= 26 ? value / 25.0 : kLeastMatrixCellMargin;
     }
 
     // 8. The active chart's axis rectangles are rebuilt by this drawing.

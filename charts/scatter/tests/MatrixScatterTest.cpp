@@ -166,8 +166,10 @@ TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAft
                     if (v >= 0) mn = std::min(mn, v), mx = std::max(mx, v);
                 AutoAxis().get_autorange(mn, mx, &lo[k], &hi[k], &step);
             }
+            // A spacing of 0 keeps the least cell margin, a 25th of each range on each side.
             GraphicsPort expected(cell);
-            expected.World(lo[0], lo[1], hi[0], hi[1]);
+            const double mx = (hi[0] - lo[0]) / 25, my = (hi[1] - lo[1]) / 25;
+            expected.World(lo[0] - mx, lo[1] - my, hi[0] + mx, hi[1] + my);
             expected.AxisOrientation(0, 0);
             int32_t defined = 0;
             for (int row = 0; row < kRows; row++) {
@@ -190,6 +192,49 @@ TEST_F(MatrixScatterTest, FourByFourDrawsTwelveCellsWhoseMarkersAreListedCellAft
         const longRect cell = Cell(k, k, 4, 4);
         const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
         EXPECT_EQ(InkedAround(h, v, 6), 0) << "diagonal " << k;
+    }
+}
+
+// With the palette's defaults (no spacing, first and last labels skipped) neighbouring
+// cells keep apart: no point sits on the edge its cell shares with the next, the two cells'
+// axes leave a gap on the join, and no tick label of the outer cells crosses a join.
+TEST_F(MatrixScatterTest, NeighbouringCellsKeepApartAtTheDefaults)
+{
+    SetPaletteValues(viewer, {0, 0, 20}, {0, 1, 1, 0}, {1, 1, 1, 1});
+    Lists({0, 1, 2, 3}, {0, 1, 2, 3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QUOREL_SOURCE_DIR "/build/matrix-scatter-joins.png");
+    ASSERT_EQ(HitCount(), 6 * 10 + 6 * 9);
+    int32_t e = 0;
+    for (int x = 0; x < 4; x++)
+        for (int y = 0; y < 4; y++) {
+            if (x == y) continue;
+            const longRect cell = Cell(x, y, 4, 4);
+            const int32_t n = x == 2 || y == 2 ? 9 : 10;
+            for (int32_t k = 0; k < n; k++, e++) {
+                int16_t h = 0, v = 0;
+                ASSERT_NE(Hits()->GetXAndYAndData(e, &h, &v), nullptr);
+                EXPECT_GT(h, cell.left + 1) << x << "," << y;
+                EXPECT_LT(h, cell.right - 1) << x << "," << y;
+                EXPECT_GT(v, cell.top + 1) << x << "," << y;
+                EXPECT_LT(v, cell.bottom - 1) << x << "," << y;
+            }
+        }
+    // Halfway along each join, on the join itself, neither cell's axis is drawn.
+    for (int k = 0; k < 3; k++) {
+        const longRect left = Cell(k, 3, 4, 4), upper = Cell(0, k, 4, 4);
+        EXPECT_EQ(Pixel(left.right, (left.top + left.bottom) / 2), 0xFFFFFFu) << "column join " << k;
+        EXPECT_EQ(Pixel((upper.left + upper.right) / 2, upper.bottom), 0xFFFFFFu) << "row join " << k;
+    }
+    // Below the bottom row and left of the first column, the tick labels next to each join
+    // leave it clear.
+    const longRect bottomLeft = Cell(0, 3, 4, 4);
+    for (int k = 0; k < 3; k++) {
+        const longRect c = Cell(k, 3, 4, 4), r = Cell(0, k, 4, 4);
+        for (int d = 6; d < 24; d += 2) {
+            EXPECT_EQ(Pixel(c.right, c.bottom + d), 0xFFFFFFu) << "labels under column join " << k << " at " << d;
+            EXPECT_EQ(Pixel(bottomLeft.left - d, r.bottom), 0xFFFFFFu) << "labels left of row join " << k << " at " << d;
+        }
     }
 }
 
@@ -300,7 +345,8 @@ TEST_F(MatrixScatterTest, AVariablesAxisRecordSetsItsRangeInEveryCellOfItsColumn
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     ASSERT_EQ(HitCount(), 60);
     // Column a holds b (an inner row) and d (the lower border row): a = 10 is the middle of
-    // both cells, a = 1 a twentieth of their width in.
+    // both cells, a = 1 a twelfth of their width in (the range 0 to 20 and the least cell
+    // margin of a 25th of it on each side).
     for (int row : {1, 2}) {
         SCOPED_TRACE(row);
         const longRect cell = Cell(0, row, 3, 3);
@@ -308,13 +354,14 @@ TEST_F(MatrixScatterTest, AVariablesAxisRecordSetsItsRangeInEveryCellOfItsColumn
         Hits()->GetXAndYAndData((row - 1) * 10, &h1, &v);
         Hits()->GetXAndYAndData((row - 1) * 10 + 9, &h10, &v);
         EXPECT_NEAR(h10, (cell.left + cell.right) / 2.0, 1.0);
-        EXPECT_NEAR(h1, cell.left + (cell.right - cell.left) / 20.0, 1.0);
+        EXPECT_NEAR(h1, cell.left + (cell.right - cell.left) / 12.0, 1.0);
     }
-    // Column b keeps its own automatic range: b = 10 at its right edge.
+    // Column b keeps its own automatic range: b = 10 at its maximum, the margin short of
+    // the right edge.
     const longRect other = Cell(1, 0, 3, 3);
     int16_t h = 0, v = 0;
     Hits()->GetXAndYAndData(20, &h, &v);
-    EXPECT_NEAR(h, other.right, 1.0);
+    EXPECT_NEAR(h, other.right - (other.right - other.left) / 27.0, 1.0);
     EXPECT_EQ(lower->GetMax(), 20);
 }
 
@@ -549,3 +596,4 @@ TEST_F(MatrixScatterTest, NoVariablesPostTheirConditionOnScreenAndPrintNothing)
 }
 
 }  // namespace
+
