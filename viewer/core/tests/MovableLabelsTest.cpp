@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,6 +114,25 @@ TEST_F(MovableLabelsTest, CentredLabelsAndPointsOutOfRangeOfferNoBox)
     viewer->window.port = nullptr;
     EXPECT_EQ(viewer->FillInMovableObjectNameBoxForSelectedAndNameDrawn(pointers), 0);
     EXPECT_EQ(viewer->IsThisAValidMovableObjectNameSelection(&inside, &box, &anchor), nullptr);
+}
+
+TEST_F(MovableLabelsTest, ANumericLabelWithoutItsCachedTextIsSkippedByTheHitTestOnly)
+{
+    SetChartTypeByID(viewer, 24);
+    viewer->chart.nameVariable = 0;   // the values of Height, never formatted by a drawing
+    ShowSelected(0, 0);
+    DrawPoints({{0, 100, 200}});
+    Point click{195, 105};
+    Rect box{};
+    Point anchor{};
+    EXPECT_EQ(viewer->IsThisAValidMovableObjectNameSelection(&click, &box, &anchor), nullptr);
+    EXPECT_NE(ReadLog().find("COuld not get cached DFP text rep 2"), std::string::npos);
+    // Filling and writing back still walk the label, measured by a stand-in text.
+    ObjectNameBox b{};
+    ObjectNameBox* pointers[1] = {&b};
+    EXPECT_EQ(viewer->FillInMovableObjectNameBoxForSelectedAndNameDrawn(pointers), 1);
+    EXPECT_GT(b.right, b.left);
+    EXPECT_EQ(viewer->UpdateObjectNameBoxForSelectedAndNameDrawn(pointers), 1);
 }
 
 // A flat pie around (250, 200) of radius 80 drawn into the window, with the label of row 1
@@ -239,6 +259,27 @@ TEST_F(SliceLabelDragTest, WithoutTheLabelListOrARecordNothingIsTracked)
     EXPECT_EQ(viewer->mirrors.pieOffsets[1], nullptr);
     Point away{5, 5};
     EXPECT_EQ(viewer->IsThisAValidMovableObjectNameSelectionForPie(&away), nullptr);
+}
+
+TEST_F(SliceLabelDragTest, AThreeDimensionalPieMovesItsOwnDepotsRecord)
+{
+    SetChartTypeByID(viewer, 120);
+    viewer->DoViewerSetSelectedLabelsOn();
+    ASSERT_NE(viewer->mirrors.pieOffsets[1], nullptr);
+    ObjectParameters* solid = viewer->mirrors.pieOffsets[1]->GetPointerToObject(1);
+    const int16_t x = solid->nameOffsetX, y = solid->nameOffsetY;
+    const Point start{static_cast<int16_t>((box.top + box.bottom) / 2), static_cast<int16_t>((box.left + box.right) / 2)};
+    ScriptPointerPath(viewer->GetWindowPtr(), {start, Point{static_cast<int16_t>(start.v + 8), static_cast<int16_t>(start.h - 12)}},
+                      0, 2);
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    Point click = start;
+    Rect limit{0, 0, 400, 500};
+    viewer->TrackNameBoxMarqueeFor3DPies(&click, &limit, Row(1));
+    EXPECT_EQ(solid->nameOffsetX, x - 12);
+    EXPECT_EQ(solid->nameOffsetY, y - 8);
+    EXPECT_EQ(record->nameOffsetX, 4);   // the flat pie's record stays
+    EXPECT_TRUE(OverlayIsClean());
 }
 
 TEST_F(SliceLabelDragTest, MidDragTheBoxAndConnectorShowInTheOverlay)
