@@ -72,7 +72,7 @@ int BXGraphicsViewerWindow::TakeACopyOfTheTheObjectSelectionStateForUndo()
     if (objectSelectionSnapshot) {
         int32_t width = 0, height = 0;
         objectSelectionSnapshot->GetDimensions(&width, &height);
-        if (width == n) {
+        if (height == n) {
             view->FillInTheBitStringWithCurrentSelections(objectSelectionSnapshot.get());
             return 1;
         }
@@ -80,7 +80,8 @@ int BXGraphicsViewerWindow::TakeACopyOfTheTheObjectSelectionStateForUndo()
     const bool hadOne = objectSelectionSnapshot != nullptr;
     objectSelectionSnapshot.reset();
     int ok = 0;
-    auto* map = new (std::nothrow) FlagMap(n, 1, &ok);
+    // The data view's filler writes object i at (0, i): one bit per object down one column.
+    auto* map = new (std::nothrow) FlagMap(1, n, &ok);
     if (!map || !ok) {
         delete map;
         SendCharMessage(hadOne ? "Mem problem 2 in click viewer" : "Mem problem in click viewer");
