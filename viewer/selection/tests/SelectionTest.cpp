@@ -216,6 +216,7 @@ TEST_F(SelectionTest, OverlappingChartsPreferAPlotAreaThenTheTopmost)
 TEST_F(SelectionTest, ALegendOfALockedOrEmptyChartIsSelectable)
 {
     OneChart(longRect{10, 210, 10, 210});
+    viewer->chart.chartType = 35;   // one with a second legend
     viewer->chart.frameLocked = 1;
     viewer->chart.legendShown[0] = 1;
     viewer->chart.legendRect[0] = longRect{300, 350, 400, 500};
@@ -234,6 +235,18 @@ TEST_F(SelectionTest, ALegendOfALockedOrEmptyChartIsSelectable)
     viewer->UnselectAllLiveChartsAndLegends();
     Click(450, 420);
     EXPECT_EQ(viewer->chart.legendSelected[1], 0);
+}
+
+TEST_F(SelectionTest, ASecondLegendCountsOnlyWhereTheChartDrawsOne)
+{
+    OneChart(longRect{10, 210, 10, 210});
+    viewer->chart.legendShown[1] = 1;
+    viewer->chart.legendRect[1] = longRect{400, 450, 400, 500};
+    Click(450, 420);
+    EXPECT_EQ(viewer->chart.legendSelected[1], 0) << "chart 24 draws no second legend";
+    viewer->chart.chartType = 119;
+    Click(450, 420);
+    EXPECT_EQ(viewer->chart.legendSelected[1], 1);
 }
 
 TEST_F(SelectionTest, ModifiersDecideWhetherTheClickDeselectsFirst)
