@@ -442,7 +442,11 @@ TEST_F(SelectionTest, AMoveWithoutAChartListRecordsTheLoadedChartsRectangles)
 TEST_F(SelectionTest, AMoveWithAChartListRecordsEachChartByItsIndex)
 {
     ThreeCharts(longRect{10, 110, 10, 110}, longRect{200, 300, 200, 300}, longRect{400, 500, 400, 500});
-    viewer->GetPointerToLiveCharsDataBlocktNo(1)->frameSelected = 1;
+    TheViewersSwapSpace* c1 = viewer->GetPointerToLiveCharsDataBlocktNo(1);
+    c1->frameSelected = 1;
+    c1->chartType = 36;   // its second legend moves with it
+    c1->legendShown[1] = c1->legendSelected[1] = 1;
+    c1->legendRect[1] = longRect{310, 330, 200, 260};
     viewer->chart.legendShown[0] = viewer->chart.legendSelected[0] = 1;   // c2, active and loaded
     viewer->chart.legendRect[0] = longRect{510, 530, 400, 450};
     viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
@@ -455,7 +459,8 @@ TEST_F(SelectionTest, AMoveWithAChartListRecordsEachChartByItsIndex)
     for (BXOtherObjectUndoDataStore* r : UndoRecords())
         if (r->kind >= kUndoChartPane && r->kind <= kUndoStoredSecondLegend)
             records.push_back({r->kind, r->kind >= kUndoStoredChartPane ? r->value1 : -1});
-    EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{29, 1}, {30, 2}, {27, -1}}));
+    EXPECT_TRUE(Same(c1->legendRect[1], longRect{314, 334, 203, 263}));
+    EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{29, 1}, {31, 1}, {30, 2}, {27, -1}}));
 }
 
 TEST_F(SelectionTest, AResizeMapsEverySelectedPartInWindowCoordinates)
