@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class NaturalSpline;
 enum WhichAxisAreWeGoingToDraw : int;
 class BXOtherPlotObjects;
 class PlotableObjectStack;
+class SelectionClass;
+struct longRectHitType;
+class FlagMap;
 struct ObjectParameters;
 enum BXFontStyle : int;
 struct Picture;
@@ -427,6 +431,7 @@ public:
     void DoViewerContourAttributeDialog();
     int AColorBarLegendIsDrawn();
     int AColorBarLegendIsDrawnAtSecondPos();
+    int AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace* record);
     int LogRampPermittedForColorPallette();
     struct LegendEditors {
         BaseWindow* standard = nullptr;      // the open editors, one of each kind, owned
@@ -1530,6 +1535,35 @@ public:
     // selected chart-type cell's memory, with its size; null and 0 when there is none.
     long* GetViewerToolsSelectionList(int list, long* size);
 
+    // Selection of page objects, chart panes and legends through one click's snapshot
+    // (SelectionClass): the one part the click chose, deselection by the click's
+    // modifiers (shift, option, command), chart groups selected and locked together,
+    // Select All, and the move (offset, page units) or resize (map, window coordinates)
+    // of every selected, unlocked part after a drag. Chart rectangles are handed to the
+    // undo store first (kinds 26 to 31). Answers: counts of changed or selected parts;
+    // CountExistingSelections -1 without a usable snapshot.
+    int CountExistingSelections(SelectionClass* selection);
+    int UnSelectAllSelectionsIfRequired(SelectionClass* selection, int shift, int option, int command);
+    void ModifySelectionsAccordingToHitStructure(SelectionClass* selection, int, int, int);
+    void EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(SelectionClass* selection);
+    void SelectAll(SelectionClass* selection);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(SelectionClass* selection, int dh, int dv);
+    int MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRectNew(SelectionClass* selection,
+                                                                                      Rect* from, Rect* to);
+    // A move reports start minus end (dh, dv); otherwise a changed rectangle is a resize.
+    void RemapSelectedObjectsAccordingToTrackingRecord(SelectionClass* selection, Rect* from, Rect* to, long dh,
+                                                       long dv);
+    // Whether a chart shows a second legend that moves and resizes with the selection: the
+    // second-legend chart types and a colour bar drawn at the second position.
+    int SecondLegendIsInPlay();
+    int SecondLegendIsInPlay(TheViewersSwapSpace* record);
+    int UnSelectAllOtherObjects();
+    // A click on the page's drawn objects handled object by object (hit, move, resize,
+    // selection); 1 when anything was hit or moved.
+    int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
+    // The basin chart's not-used global plot objects offered a click; the number of changes.
+    int ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* click, int shift);
+
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).
     int SetFillColorForSelectedOtherObjects(RGBColor* colour);
@@ -1842,6 +1876,41 @@ public:
     };
     UserOrderTable userVariableOrder, userLineSeriesOrder, userBoxOrder;
     int32_t variablesRecalculated = 0;
+
+    // Counts and questions about the selected drawn objects of the active page.
+    long GetNumberOfSelectedOtherObjects();
+    int AreThereAnyOtherObjectsSelected();
+    int IsThereOneOtherObjectsSelectedWhichCanHoldAnImage() override;
+    // 1 when exactly one selected, unlocked rectangle (kinds 2 and 3) exists, with its frame
+    // and object; otherwise 0 with the frame -1 on all sides and no object.
+    int IsASingleRectangleOtherObjectsSelected(longRect* frame, BXOtherPlotObjects** object);
+    // The data objects' selection kept for undo: 1 stored, 0 without data objects, -1 when
+    // the map could not be made (logged).
+    int TakeACopyOfTheTheObjectSelectionStateForUndo();
+    struct FlagMapDeleter {
+        void operator()(FlagMap* map) const;
+    };
+    std::unique_ptr<FlagMap, FlagMapDeleter> objectSelectionSnapshot;
+    // The rest of the selection questions the direct move and resize code asks.
+    Rect* CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(long* count);
+    long GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics();
+    void FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect* r);
+    void MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect* from, Rect* to);
+    // Direct move and resize of chart panes and legends, chart by chart (the inside flag
+    // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
+    // the click.
+    int IsLiveDiagramAreaBeingMovedOrResized(Point* click, int first, int second, int third, int inside);
+    int IsLiveDiagramAreaBeingMovedOrResizedBase(Point* click, int first, int second, int third, int inside,
+                                                 long index);
+    // A group mate's pane given the same edge changes as a pane resized by the handle of
+    // longRectHit code `code` (0 to 7); other codes change nothing.
+    void ShapeJoinedLiveChartAccordingToHitPoint(int code, longRect* old, Rect* resized, longRect* mate);
+    // Deselects the page's other charts unless keep1 or keep2 is set.
+    void UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int);
+    // The active chart's pane becomes newRect; its group mates move by the same offset.
+    void MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect);
+    // The corner of the rectangle nearest the click (movable) and the opposite one (anchor).
+    void FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect, Point* click);
 
     // ---- the variable and option palettes
 

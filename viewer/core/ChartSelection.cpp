@@ -10,6 +10,7 @@
 #include "foundation/text/CoreText.h"
 #include "viewer/interaction/ChartTypeTests.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/selection/SecondLegend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,18 +39,6 @@ int32_t IntAt(const void* payload, size_t offset)
 bool Inside(const longRect& r, const longRect& area)
 {
     return r.left >= area.left && r.top >= area.top && area.right >= r.right && area.bottom >= r.bottom;
-}
-
-// The chart types that draw a second legend (double-axis and combination charts).
-bool HasASecondLegend(int type)
-{
-    switch (type) {
-    case 35: case 36: case 37: case 38: case 52: case 53: case 56: case 57:
-    case 105: case 106: case 107: case 108: case 118: case 119:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void Widen(Rect* bounds, const longRect& r, int32_t dh, int32_t dv)
@@ -140,7 +129,7 @@ void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedAndUnlockedObjects(
         if (!r.chartShown) return;
         if (r.frameSelected && !r.frameLocked) Widen(bounds, r.frame, dh, dv);
         if (r.legendShown[0] && r.legendSelected[0] && !r.legendLocked[0]) Widen(bounds, r.legendRect[0], dh, dv);
-        if (HasASecondLegend(r.chartType) && r.legendShown[1] && r.legendSelected[1] && !r.legendLocked[1])
+        if (ChartTypeHasSecondLegend(r.chartType) && r.legendShown[1] && r.legendSelected[1] && !r.legendLocked[1])
             Widen(bounds, r.legendRect[1], dh, dv);
     };
     if (!pages.chartList) {

@@ -269,7 +269,9 @@ PlotableObjectStack* BXGraphicsViewerWindow::CreatePlotableObjectStack()
             r.legendSelected = uint8_t(s->legendSelected[0]);
             r.secondLegendSelected = uint8_t(s->legendSelected[1]);
             r.legendShown = uint8_t(s->legendShown[0]);
-            r.secondLegendShown = uint8_t(s->legendShown[1]);
+            // A second legend counts only where the chart draws one.
+            r.secondLegendShown =
+                uint8_t(s->legendShown[1] && (loaded ? SecondLegendIsInPlay() : SecondLegendIsInPlay(s)));
             r.visible = uint8_t(s->chartShown && IsAValidChartID(s->chartType));
             r.legendLocked = uint8_t(s->legendLocked[0]);
             r.secondLegendLocked = uint8_t(s->legendLocked[1]);

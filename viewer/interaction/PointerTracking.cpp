@@ -28,6 +28,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/selection/SecondLegend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,7 +336,7 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
     const int32_t type = chart.chartType;
     // Legends take the arrow with the pointing tools.
     for (int k = 0; k < 2 && pointing; ++k) {
-        if (k == 1 && !IsOneOf(type, {35, 36, 37, 38, 52, 53, 56, 57})) break;
+        if (k == 1 && !ChartTypeHasSecondLegend(type)) break;
         if (!chart.legendShown[k] || !chart.legendOn) continue;
         const Rect legend = Shifted(chart.legendRect[k], drawing.globalOffset);
         if (PtInRect(local, &legend)) {

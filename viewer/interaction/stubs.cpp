@@ -303,3 +303,33 @@ long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle
     LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
     return 0;
 }
+
+// The selection's rectangles and bounds as the click engine's move and resize of mixed
+// selections would give them: none until that engine is built.
+Rect* BXGraphicsViewerWindow::CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(
+    long* count)
+{
+    static int logged = 0;
+    LogOnce(&logged, "CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends");
+    if (count) *count = 0;
+    return nullptr;
+}
+
+long BXGraphicsViewerWindow::GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics()
+{
+    static int logged = 0;
+    LogOnce(&logged, "GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics");
+    return 0;
+}
+
+void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea");
+}
+
+void BXGraphicsViewerWindow::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect*, Rect*)
+{
+    static int logged = 0;
+    LogOnce(&logged, "MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect");
+}

@@ -30,6 +30,12 @@ struct PlotableObject {
     uint8_t secondLegendLocked = 0;
     uint8_t locked = 0;
     int32_t selectionScratch[3] = {};   // the selection code's; [1] is the hit part
+    // Hit codes of the last hit overview (SelectionClass): pane or frame, both legends, and
+    // whether the pane's hit fell on the chart's plot area.
+    uint32_t mainHit = 0;
+    uint32_t legendHit = 0;
+    uint32_t secondLegendHit = 0;
+    uint8_t plotAreaHit = 0;
     uint8_t hasFill = 0;
     uint8_t hasLine = 0;
     longRect textFrame{-1, -1, -1, -1};

@@ -1,0 +1,135 @@
+// The object-by-object click handler: which object a click finds, the selection it leaves,
+// and the resize of one object by a corner, an edge middle or a line end, tracked along a
+// scripted pointer path on the fake clock.
+#include "viewer/core/tests/PageFixture.h"
+
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class DirectObjectHitsTest : public PageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        UseFakeClock(0);
+        void* item = nullptr;
+        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+        viewer->well.livePrintableArea = longRect{0, 600, 0, 800};
+    }
+    void TearDown() override
+    {
+        UseRealClock();
+        PageFixture::TearDown();
+    }
+    BXOtherPlotObjects* Add(int kind, longRect frame)
+    {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        o->SetFrame(&frame);
+        viewer->pages.objects->Push(o);
+        return o;
+    }
+    // A press at the path's first point, taken from the queue as the click handler would,
+    // then the handler tracking the rest of the path.
+    int Drag(const std::vector<Point>& path, int first = 0, int second = 0, int third = 0)
+    {
+        ScriptPointerPath(viewer->GetWindowPtr(), path, 0, 2);
+        EventRecord e;
+        EXPECT_TRUE(GetNextEvent(mDownMask, &e));
+        Point click = path.front();
+        return viewer->AreAnyOtherObjectsHitOrMoved(&click, first, second, third);
+    }
+    int Click(long h, long v, int first = 0, int second = 0, int third = 0)
+    {
+        Point click{int32_t(v), int32_t(h)};
+        return viewer->AreAnyOtherObjectsHitOrMoved(&click, first, second, third);
+    }
+};
+
+bool Same(const longRect& a, const longRect& b)
+{
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+
+TEST_F(DirectObjectHitsTest, HandlesBeatInsidesAndTheTopmostInsideWins)
+{
+    BXOtherPlotObjects* below = Add(kPageObjectRectangle, longRect{100, 200, 100, 300});
+    BXOtherPlotObjects* above = Add(kPageObjectFilledRectangle, longRect{150, 250, 150, 350});
+    above->SetSelected(1);
+    // The lower rectangle's right edge inside the upper one's interior.
+    EXPECT_EQ(Click(300, 180), 1);
+    EXPECT_EQ(below->IsSelected(), 1);
+    EXPECT_EQ(above->IsSelected(), 0) << "a plain click deselects the rest";
+    // Inside both: the topmost.
+    EXPECT_EQ(Click(200, 180), 1);
+    EXPECT_EQ(above->IsSelected(), 1);
+    EXPECT_EQ(below->IsSelected(), 0);
+    // The first flag adds, the second takes away; the rest stays as it was.
+    EXPECT_EQ(Click(300, 180, 1, 0), 1);
+    EXPECT_EQ(below->IsSelected(), 1);
+    EXPECT_EQ(above->IsSelected(), 1);
+    EXPECT_EQ(Click(300, 180, 0, 1), 1);
+    EXPECT_EQ(below->IsSelected(), 0);
+    EXPECT_EQ(above->IsSelected(), 1);
+    // Nothing there.
+    EXPECT_EQ(Click(500, 500), 0);
+    EXPECT_EQ(above->IsSelected(), 1);
+}
+
+TEST_F(DirectObjectHitsTest, AMissOnTheBasinChartIsOfferedToItsGlobalObjects)
+{
+    viewer->chart.chartType = 25;
+    TakeLog();
+    EXPECT_EQ(Click(500, 500), 0);
+    EXPECT_NE(TakeLog().find("ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects"), std::string::npos);
+}
+
+TEST_F(DirectObjectHitsTest, CornersEdgeMiddlesAndLineEndsResizeTheObject)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::vector<Point> path;
+        longRect frame;
+    } cases[] = {
+        {"bottom-right corner", kPageObjectRectangle, {{200, 300}, {215, 320}, {230, 340}, {230, 340}},
+         longRect{100, 230, 100, 340}},
+        {"top-left corner", kPageObjectOval, {{100, 100}, {90, 80}, {80, 60}, {80, 60}}, longRect{80, 200, 60, 300}},
+        {"right edge middle: only the width", kPageObjectRectangle, {{150, 300}, {170, 310}, {190, 320}, {190, 320}},
+         longRect{100, 200, 100, 320}},
+    };
+    for (const Case& c : cases) {
+        BXOtherPlotObjects* o = Add(c.kind, longRect{100, 200, 100, 300});
+        EXPECT_EQ(Drag(c.path), 1) << c.what;
+        EXPECT_TRUE(Same(*o->GetFrame(), c.frame))
+            << c.what << ": " << o->GetFrame()->top << " " << o->GetFrame()->bottom << " " << o->GetFrame()->left
+            << " " << o->GetFrame()->right;
+        EXPECT_EQ(o->IsSelected(), 1) << c.what;
+        viewer->pages.objects->Pop(nullptr);
+        delete o;
+    }
+}
+
+TEST_F(DirectObjectHitsTest, ALineEndFollowsTheMouseAndTheOtherEndStays)
+{
+    BXOtherPlotObjects* line = Add(kPageObjectLine, longRect{100, 150, 100, 200});
+    line->SetOrigo(100, 100);
+    line->SetLineEnd(200, 150);
+    EXPECT_EQ(Drag({{150, 200}, {160, 230}, {170, 250}, {170, 250}}), 1);
+    EXPECT_EQ(line->GetOrigo()->h, 100);
+    EXPECT_EQ(line->GetOrigo()->v, 100);
+    EXPECT_EQ(line->GetLineEnd()->h, 250);
+    EXPECT_EQ(line->GetLineEnd()->v, 170);
+    // A locked line stays.
+    line->SetLockState(1);
+    EXPECT_EQ(Drag({{170, 250}, {180, 260}, {190, 270}, {190, 270}}), 1);
+    EXPECT_EQ(line->GetLineEnd()->h, 250);
+}
+
+} // namespace
