@@ -1,0 +1,142 @@
+// Moving through a page taller than the window: Home, End, Page Up and Page Down on the
+// bars and offsets, a page step near the end stopping exactly at it, nothing without an
+// active bar, and the wheel's arrow and page steps (and the three-dimensional charts,
+// which keep the wheel for themselves).
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+
+namespace {
+
+class PageNavigationTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
+        viewer->CheckScrollBarSettings();
+        down = viewer->controls.verticalScrollBar;
+        across = viewer->controls.horizontalScrollBar;
+        ASSERT_TRUE(IsControlActive(down));
+        range = GetControl32BitMaximum(down) - GetControl32BitMinimum(down);
+        ASSERT_GT(range, 100);
+        quarter = static_cast<int32_t>(range * 0.25);
+    }
+    void MouseAt(Point local)
+    {
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&local);
+        SetPort(previous);
+        MoveMouseTo(local);
+    }
+    int32_t Offset() const { return viewer->drawing.globalOffset[1]; }
+    ControlRef down = nullptr, across = nullptr;
+    int32_t range = 0, quarter = 0;
+};
+
+TEST_F(PageNavigationTest, TheKeysMoveTheBarAndTheOffsetTogether)
+{
+    viewer->DoPageDownCommand();
+    EXPECT_EQ(GetControl32BitValue(down), quarter);
+    EXPECT_EQ(Offset(), -quarter);
+    viewer->DoPageDownCommand();
+    EXPECT_EQ(Offset(), -2 * quarter);
+    viewer->DoPageUpCommand();
+    EXPECT_EQ(Offset(), -quarter);
+    viewer->DoEndCommand();
+    EXPECT_EQ(GetControl32BitValue(down), GetControl32BitMaximum(down));
+    EXPECT_EQ(Offset(), -GetControl32BitMaximum(down));
+    EXPECT_EQ(viewer->drawing.globalOffset[0], std::min(0, -GetControl32BitMaximum(across)));
+    viewer->DoHomeCommand();
+    EXPECT_EQ(GetControl32BitValue(down), 0);
+    EXPECT_EQ(GetControl32BitValue(across), GetControl32BitMinimum(across));
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(PageNavigationTest, APageStepNearAnEndStopsExactlyAtIt)
+{
+    const int32_t end = GetControl32BitMaximum(down);
+    SetControl32BitValue(down, end - 3);
+    viewer->drawing.globalOffset[1] = -(end - 3);
+    viewer->DoPageDownCommand();
+    EXPECT_EQ(GetControl32BitValue(down), end);
+    EXPECT_EQ(Offset(), -end);
+    viewer->DoPageDownCommand();
+    EXPECT_EQ(Offset(), -end) << "no further at the end";
+    SetControl32BitValue(down, 3);
+    viewer->DoPageUpCommand();
+    EXPECT_EQ(GetControl32BitValue(down), 0);
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(PageNavigationTest, NothingMovesWhileTheVerticalBarIsInactive)
+{
+    SetControl32BitValue(down, 40);
+    viewer->drawing.globalOffset[1] = -40;
+    DeactivateControl(down);
+    for (void (BXGraphicsViewerWindow::*command)() :
+         {&BXGraphicsViewerWindow::DoHomeCommand, &BXGraphicsViewerWindow::DoEndCommand,
+          &BXGraphicsViewerWindow::DoPageUpCommand, &BXGraphicsViewerWindow::DoPageDownCommand}) {
+        (viewer->*command)();
+        EXPECT_EQ(GetControl32BitValue(down), 40);
+        EXPECT_EQ(Offset(), -40);
+    }
+}
+
+TEST_F(PageNavigationTest, TheWheelTakesArrowStepsAndPageStepsWithOption)
+{
+    const int32_t line = static_cast<int32_t>(range * 0.05);
+    MouseAt(Point{300, 300});
+    const struct {
+        const char* name;
+        int horizontal, option, delta;
+        int32_t start, offset;
+    } cases[] = {
+        {"down", 0, 0, -1, 0, -line},
+        {"up", 0, 0, 1, 2 * line, -line},
+        {"page down with option", 0, 1, -4, 0, -quarter},
+        {"page up with option", 0, 1, 4, 2 * quarter, -quarter},
+        {"up at the top", 0, 0, 1, 0, 0},
+        {"sideways: that bar is off", 1, 0, -1, 2 * line, -2 * line},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetControl32BitValue(down, c.start);
+        viewer->drawing.globalOffset[1] = -c.start;
+        viewer->HandleMouseWheelAxisY(c.horizontal, c.option, 0, 0, c.delta);
+        EXPECT_EQ(Offset(), c.offset);
+        EXPECT_EQ(GetControl32BitValue(down), -c.offset);
+    }
+}
+
+TEST_F(PageNavigationTest, TheWheelOutsideTheWindowOrOverAThreeDimensionalChartLeavesThePage)
+{
+    const int passes = viewer->drawing.passes;
+    MouseAt(Point{-40, -40});
+    viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_EQ(Offset(), 0);
+    MouseAt(Point{300, 300});
+    for (int32_t type : {5, 6, 10, 18, 43}) {
+        SetChartTypeByID(viewer, type);
+        viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+        EXPECT_EQ(Offset(), 0) << type;
+        EXPECT_EQ(GetControl32BitValue(down), 0) << type;
+    }
+    EXPECT_EQ(viewer->drawing.passes, passes) << "no scroll step was drawn";
+    SetChartTypeByID(viewer, 24);
+    viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_LT(Offset(), 0);
+}
+
+} // namespace
