@@ -4,11 +4,14 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "dialogs/viewer/LiveChartSizeDialog.h"
+#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -98,6 +101,51 @@ TEST_F(UpdateAndDrawTest, AColourProfileGivesTheLineColoursOfItsChartTypes)
             EXPECT_EQ(colours[k].blue, want.blue) << k;
         }
     }
+}
+
+// A dialog filled from the viewer's settings and read back leaves every value in its place,
+// though the viewer keeps the subscript's second and third numbers the other way round.
+TEST_F(UpdateAndDrawTest, TheSubscriptAndChartSizeSettingsSurviveARoundTripThroughTheirDialogs)
+{
+    char title[] = "Sub- and Superscripts";
+    ViewerSubSuperscriptPrefDialog subscripts(viewer, title);
+    subscripts.SetValues(0.6, 0.7, 0.2, 0.35, const_cast<char*>("Symbol"));
+    viewer->LoadTheSubscripEtcProperties(&subscripts);
+    double a = 0, b = 0, c = 0, d = 0;
+    char font[256] = {};
+    viewer->GetTheSubscripEtcProperties(&a, &b, &c, &d, font);
+    EXPECT_EQ(a, 0.6);
+    EXPECT_EQ(b, 0.7);
+    EXPECT_EQ(c, 0.2);
+    EXPECT_EQ(d, 0.35);
+    EXPECT_STREQ(font, "Symbol");
+    EXPECT_EQ(viewer->window.subscripts[1], 0.2) << "stored second is the dialog's third";
+    EXPECT_EQ(viewer->window.subscripts[2], 0.7);
+    ViewerSubSuperscriptPrefDialog again(viewer, title);
+    again.SetValues(a, b, c, d, font);
+    viewer->LoadTheSubscripEtcProperties(&again);
+    double back[4] = {};
+    viewer->GetTheSubscripEtcProperties(&back[0], &back[1], &back[2], &back[3], font);
+    EXPECT_EQ(back[0], 0.6);
+    EXPECT_EQ(back[1], 0.7);
+    EXPECT_EQ(back[2], 0.2);
+    EXPECT_EQ(back[3], 0.35);
+    viewer->LoadTheSubscripEtcProperties(nullptr);   // no dialog: nothing changes
+    viewer->GetTheSubscripEtcProperties(&back[0], nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(back[0], 0.6);
+
+    char sizeTitle[] = "Chart Size";
+    LiveChartSizeDialog size(viewer, sizeTitle);
+    size.Providedata(static_cast<Viewer_GridUnit>(0), 0.4, 0.3, 0.1, 0.2, 1);
+    viewer->LoadTheDefaultLiveChartSizeProperties(&size);
+    double w = 0, h = 0, x = 0, y = 0;
+    int inUse = 0;
+    viewer->GetViewerDefaultLiveChartProps(&w, &h, &x, &y, &inUse);
+    EXPECT_EQ(w, 0.4);
+    EXPECT_EQ(h, 0.3);
+    EXPECT_EQ(x, 0.1);
+    EXPECT_EQ(y, 0.2);
+    EXPECT_EQ(inUse, 1);
 }
 
 } // namespace
