@@ -6,7 +6,9 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "app/loop/EventLoop.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -137,6 +139,28 @@ TEST_F(PageNavigationTest, TheWheelOutsideTheWindowOrOverAThreeDimensionalChartL
     SetChartTypeByID(viewer, 24);
     viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
     EXPECT_LT(Offset(), 0);
+}
+
+// The keys as the user presses them: through the event loop's key table to the front viewer.
+TEST_F(PageNavigationTest, TheNavigationKeysReachTheFrontViewerThroughTheKeyTable)
+{
+    ShowWindow(viewer->GetWindowPtr());
+    SelectWindow(viewer->GetWindowPtr());
+    auto press = [](uint32_t keyCode, uint8_t character) {
+        EventRecord event = {};
+        event.what = keyDown;
+        event.message = (static_cast<uintptr_t>(keyCode) << 8) | character;
+        event.virtualKey = keyCode;
+        DispatchMainLoopEvent(&event);
+    };
+    press(kVK_PageDown, kPageDownCharCode);
+    EXPECT_EQ(Offset(), -quarter);
+    press(kVK_End, kEndCharCode);
+    EXPECT_EQ(Offset(), -GetControl32BitMaximum(down));
+    press(kVK_PageUp, kPageUpCharCode);
+    EXPECT_EQ(Offset(), -(GetControl32BitMaximum(down) - quarter));
+    press(kVK_Home, kHomeCharCode);
+    EXPECT_EQ(Offset(), 0);
 }
 
 } // namespace
