@@ -95,17 +95,30 @@ TEST_F(DeferredNoticesTest, PageToolsLeaveTheSelectedVariablesAlone)
 TEST_F(DeferredNoticesTest, HotLinksChangeOnlyForAChartThatCanBeAThematicMaster)
 {
     SetSelectedTool(viewer, 0);
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    VariableDescription* weight = view->GetVariableDescriptionForTableWindow(1L);
+    VariableDescription* age = view->GetVariableDescriptionForTableWindow(2L);
+    ASSERT_NE(weight, nullptr);
+    ASSERT_NE(age, nullptr);
+    weight->SetVariableSelectionState(1);
+    const int weightBefore = weight->DoYouHaveDefinedLineOrFillProperties();
+    const int ageBefore = age->DoYouHaveDefinedLineOrFillProperties();
+
+    SetChartTypeByID(viewer, 24);
+    ASSERT_FALSE(BXGraphicsViewerWindow::CanThisBeAThematicMaster(24));
+    EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
+    EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore);
+    EXPECT_TRUE(source->notes.empty());
+
     int32_t master = -1;
     for (int32_t type = 0; type < 146 && master < 0; ++type)
         if (BXGraphicsViewerWindow::CanThisBeAThematicMaster(type)) master = type;
     ASSERT_GE(master, 0);
-    SetChartTypeByID(viewer, 24);
-    if (!BXGraphicsViewerWindow::CanThisBeAThematicMaster(24)) {
-        EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(1), 0);
-        EXPECT_TRUE(source->notes.empty());
-    }
     SetChartTypeByID(viewer, master);
-    EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(1), 0);
+    EXPECT_EQ(viewer->HotlinkOrToggleHotLinkForSelectedVariables(-1), 0);
+    EXPECT_EQ(weight->DoYouHaveDefinedLineOrFillProperties(), weightBefore ? 0 : 1) << "the selected one toggles";
+    EXPECT_EQ(age->DoYouHaveDefinedLineOrFillProperties(), ageBefore) << "the others keep theirs";
     EXPECT_EQ(source->notes, std::vector<std::string>{"selections"});
 }
 
