@@ -180,9 +180,11 @@ void LiveChartSizeDialog::Providedata(Viewer_GridUnit, double a, double b, doubl
     values[2] = c;
     values[3] = d;
     valueInUse = inUse;
+    given = true;
 }
 void LiveChartSizeDialog::Getdata(double* a, double* b, double* c, double* d, int* inUse)
 {
+    if (!given) return;
     double* out[4] = {a, b, c, d};
     for (int k = 0; k < 4; ++k)
         if (out[k]) *out[k] = values[k];
@@ -208,10 +210,12 @@ void ViewerSubSuperscriptPrefDialog::SetValues(double subSize, double superSize,
     values[2] = subOffset;
     values[3] = superOffset;
     CopyTextWithinSize(font, sizeof font, greekFont ? greekFont : "");
+    given = true;
 }
 void ViewerSubSuperscriptPrefDialog::GetValues(double* subSize, double* superSize, double* subOffset,
                                                double* superOffset, char* greekFont)
 {
+    if (!given) return;
     double* out[4] = {subSize, superSize, subOffset, superOffset};
     for (int k = 0; k < 4; ++k)
         if (out[k]) *out[k] = values[k];

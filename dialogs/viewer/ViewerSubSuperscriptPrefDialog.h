@@ -16,4 +16,5 @@ private:
     // What the dialog was given, which it gives back while the user changes nothing.
     double values[4] = {};
     char font[128] = {};
+    bool given = false;   // nothing is given back before something was handed in
 };

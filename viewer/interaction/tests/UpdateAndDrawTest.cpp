@@ -130,9 +130,13 @@ TEST_F(UpdateAndDrawTest, TheSubscriptAndChartSizeSettingsSurviveARoundTripThrou
     EXPECT_EQ(back[1], 0.7);
     EXPECT_EQ(back[2], 0.2);
     EXPECT_EQ(back[3], 0.35);
-    viewer->LoadTheSubscripEtcProperties(nullptr);   // no dialog: nothing changes
-    viewer->GetTheSubscripEtcProperties(&back[0], nullptr, nullptr, nullptr, nullptr);
+    // No dialog, or one that was never filled, changes nothing.
+    viewer->LoadTheSubscripEtcProperties(nullptr);
+    ViewerSubSuperscriptPrefDialog empty(viewer, title);
+    viewer->LoadTheSubscripEtcProperties(&empty);
+    viewer->GetTheSubscripEtcProperties(&back[0], nullptr, nullptr, nullptr, font);
     EXPECT_EQ(back[0], 0.6);
+    EXPECT_STREQ(font, "Symbol");
 
     char sizeTitle[] = "Chart Size";
     LiveChartSizeDialog size(viewer, sizeTitle);
