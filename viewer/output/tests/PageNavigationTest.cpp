@@ -6,7 +6,9 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/loop/EventLoop.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/draw/QuickDraw.h"
@@ -160,6 +162,32 @@ TEST_F(PageNavigationTest, TheNavigationKeysReachTheFrontViewerThroughTheKeyTabl
     press(kVK_PageUp, kPageUpCharCode);
     EXPECT_EQ(Offset(), -(GetControl32BitMaximum(down) - quarter));
     press(kVK_Home, kHomeCharCode);
+    EXPECT_EQ(Offset(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Over a three-dimensional chart the wheel turns the palette's first slider instead.
+TEST_F(PageNavigationTest, TheWheelOverAThreeDimensionalChartGoesToThePalette)
+{
+    long column = -1, row = -1;
+    int32_t type = -1;
+    for (int32_t t : {5, 6, 10, 18, 43})
+        if (type < 0 && viewer->GetCoordinatesForDiaID(t, &column, &row) == 1) type = t;
+    ASSERT_GE(type, 0) << "no three-dimensional chart type has a cell";
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row) + 1), 1);
+    ASSERT_EQ(viewer->chart.chartType, type);
+    viewer->ShowTheLoadedChartInThePaletteOnComingToFront();
+    NewVariableSelPallette* palette = TheGlobalApplicationClass->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    ControlRef slider = palette->GetSlider(0);
+    if (!slider) GTEST_SKIP() << "the palette shows no slider for this chart type";
+    const int32_t before = GetControl32BitValue(slider);
+    MouseAt(Point{300, 300});
+    viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    EXPECT_NE(GetControl32BitValue(slider), before);
     EXPECT_EQ(Offset(), 0);
 }
 
