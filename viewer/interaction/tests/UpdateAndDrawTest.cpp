@@ -6,10 +6,12 @@
 
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "platform/controls/Controls.h"
 #include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -150,6 +152,32 @@ TEST_F(UpdateAndDrawTest, TheSubscriptAndChartSizeSettingsSurviveARoundTripThrou
     EXPECT_EQ(x, 0.1);
     EXPECT_EQ(y, 0.2);
     EXPECT_EQ(inUse, 1);
+}
+
+// The chart clip reaches the scroll bars when the page frame is smaller than the window, and
+// the frame's own edges when it is larger; always one pixel in.
+TEST_F(UpdateAndDrawTest, TheChartClipReachesTheScrollBarsOrThePageLessOnePixel)
+{
+    Rect port{};
+    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
+    for (MenuItemIndex magnification : {MenuItemIndex{4}, MenuItemIndex{13}}) {
+        SCOPED_TRACE(magnification);
+        SetBevelButtonMenuValue(viewer->controls.magnification, magnification);
+        longRect well{};
+        viewer->GetImageWellRect(well);
+        const longRect& frame = viewer->well.printableArea;
+        Rect clip{};
+        viewer->MakeBigScreenClipRectForChart(&clip);
+        EXPECT_EQ(clip.left, frame.left);
+        EXPECT_EQ(clip.top, frame.top);
+        EXPECT_EQ(clip.right, std::max<int32_t>(frame.right, port.right - 15) - 1);
+        EXPECT_EQ(clip.bottom, std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
+        if (magnification == 4) {
+            EXPECT_EQ(clip.bottom, port.bottom - 16) << "a small page: the clip goes to the bar";
+        } else {
+            EXPECT_EQ(clip.bottom, frame.bottom - 1) << "a tall page: the clip goes to its edge";
+        }
+    }
 }
 
 } // namespace
