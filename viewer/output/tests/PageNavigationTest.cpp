@@ -10,6 +10,7 @@
 #include "app/loop/EventLoop.h"
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/testing/TestFixtures.h"
@@ -189,6 +190,35 @@ TEST_F(PageNavigationTest, TheWheelOverAThreeDimensionalChartGoesToThePalette)
     viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
     EXPECT_NE(GetControl32BitValue(slider), before);
     EXPECT_EQ(Offset(), 0);
+}
+
+// The wheel as the application's responder hands it to the front viewer: with Option a
+// page step, else an arrow step.
+TEST_F(PageNavigationTest, TheApplicationsWheelResponderScrollsTheFrontViewer)
+{
+    ShowWindow(viewer->GetWindowPtr());
+    SelectWindow(viewer->GetWindowPtr());
+    MouseAt(Point{300, 300});
+    auto wheel = [](int32_t delta, uint32_t modifiers) {
+        EventRef event = nullptr;
+        ASSERT_EQ(CreateEvent(nullptr, kEventClassMouse, kEventMouseWheelMoved, 0, 0, &event), noErr);
+        uint16_t axis = kEventMouseWheelAxisY;
+        SetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, sizeof axis, &axis);
+        SetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, sizeof delta, &delta);
+        SetEventParameter(event, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+        EXPECT_EQ(MyMouseWheelEventCallback(nullptr, event, TheGlobalApplicationClass), noErr);
+        ReleaseEvent(event);
+    };
+    const int32_t line = static_cast<int32_t>(range * 0.05);
+    wheel(-1, 0);
+    EXPECT_EQ(Offset(), -line);
+    wheel(-1, optionKey);
+    EXPECT_EQ(Offset(), -line - quarter);
+    wheel(1, optionKey);
+    EXPECT_EQ(Offset(), -line);
+    wheel(1, 0);
+    EXPECT_EQ(Offset(), 0);
+    EXPECT_EQ(GetControl32BitValue(down), 0);
 }
 
 } // namespace
