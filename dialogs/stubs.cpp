@@ -28,6 +28,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
 
 #include <map>
 #include <string>
@@ -172,8 +173,23 @@ int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*)
 QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*, int)
 LiveChartSizeDialog::~LiveChartSizeDialog() = default;
-void LiveChartSizeDialog::Providedata(Viewer_GridUnit, double, double, double, double, int) {}
-void LiveChartSizeDialog::Getdata(double*, double*, double*, double*, int*) {}
+void LiveChartSizeDialog::Providedata(Viewer_GridUnit, double a, double b, double c, double d, int inUse)
+{
+    values[0] = a;
+    values[1] = b;
+    values[2] = c;
+    values[3] = d;
+    valueInUse = inUse;
+    given = true;
+}
+void LiveChartSizeDialog::Getdata(double* a, double* b, double* c, double* d, int* inUse)
+{
+    if (!given) return;
+    double* out[4] = {a, b, c, d};
+    for (int k = 0; k < 4; ++k)
+        if (out[k]) *out[k] = values[k];
+    if (inUse) *inUse = valueInUse;
+}
 
 void Init_ViewerGridParameters(Viewer_GridParameters* record)
 {
@@ -186,8 +202,25 @@ Viewer_GridUnit Viewer_Grid_Dialog::GetOriginalGridUnit() { return kGridUnitInch
 
 QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerSubSuperscriptPrefDialog, BaseWindow*, char*)
 ViewerSubSuperscriptPrefDialog::~ViewerSubSuperscriptPrefDialog() = default;
-void ViewerSubSuperscriptPrefDialog::SetValues(double, double, double, double, char*) {}
-void ViewerSubSuperscriptPrefDialog::GetValues(double*, double*, double*, double*, char*) {}
+void ViewerSubSuperscriptPrefDialog::SetValues(double subSize, double superSize, double subOffset,
+                                               double superOffset, char* greekFont)
+{
+    values[0] = subSize;
+    values[1] = superSize;
+    values[2] = subOffset;
+    values[3] = superOffset;
+    CopyTextWithinSize(font, sizeof font, greekFont ? greekFont : "");
+    given = true;
+}
+void ViewerSubSuperscriptPrefDialog::GetValues(double* subSize, double* superSize, double* subOffset,
+                                               double* superOffset, char* greekFont)
+{
+    if (!given) return;
+    double* out[4] = {subSize, superSize, subOffset, superOffset};
+    for (int k = 0; k < 4; ++k)
+        if (out[k]) *out[k] = values[k];
+    if (greekFont) CopyTextWithinSize(greekFont, sizeof font, font);
+}
 
 QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerPrefDialog, BaseWindow*, char*)
 ViewerPrefDialog::~ViewerPrefDialog() = default;

@@ -12,4 +12,10 @@ public:
 
     virtual void Providedata(Viewer_GridUnit unit, double a, double b, double c, double d, int inUse);
     virtual void Getdata(double* a, double* b, double* c, double* d, int* inUse);
+
+private:
+    // What the dialog was given, which it gives back while the user changes nothing.
+    double values[4] = {};
+    int valueInUse = 0;
+    bool given = false;   // nothing is given back before something was handed in
 };

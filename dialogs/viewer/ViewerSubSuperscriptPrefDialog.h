@@ -11,4 +11,10 @@ public:
     // greekFont holds at least 128 bytes.
     virtual void GetValues(double* subSize, double* superSize, double* subOffset, double* superOffset,
                            char* greekFont);
+
+private:
+    // What the dialog was given, which it gives back while the user changes nothing.
+    double values[4] = {};
+    char font[128] = {};
+    bool given = false;   // nothing is given back before something was handed in
 };

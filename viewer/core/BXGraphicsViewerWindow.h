@@ -1627,6 +1627,30 @@ public:
     };
     PropertyCopy propertyCopy;
 
+    // The File and Edit menus by the selected tool, the in-place text field and the undo
+    // states; items are found by their commands, so the menu file's layout may change.
+    void AdjustMenus() override;
+    // Page navigation (nothing while the vertical bar is inactive). The offsets follow the
+    // bars: each is minus its bar's value, never positive.
+    void DoHomeCommand() override;
+    void DoEndCommand() override;
+    void DoPageUpCommand() override;
+    void DoPageDownCommand() override;
+    // A wheel step over the viewer: to the variables palette when the mouse is over it or
+    // over a three-dimensional chart, else one arrow step of the bar (a page step with
+    // Option). delta comes multiplied by 4 with Option already.
+    void HandleMouseWheelAxisY(int horizontal, int option, int command, int control, int delta) override;
+    void HandleMouseWheelAxisX(int horizontal, int option, int command, int control, int delta) override;
+    // Contextual-menu actions on the data view's selected variables: tool - 1 without doing
+    // anything under a page tool (2 and above), else 0.
+    int HotlinkOrToggleHotLinkForSelectedVariables(int mode);
+    int DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList();
+    void VariableSelectionsChanged() override {}
+    void ChangePage(long) {}
+    // Set by a chart that must be drawn once more after the pass; the delayed redraw
+    // consumes it.
+    int32_t redrawAgain = 0;
+
     // ---- viewer interaction
     // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
     // data sets clippingRefused; the next Draw clears it and tells the user once, after
@@ -1819,6 +1843,17 @@ public:
     void FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area);
     void Draw() override;
     void MakeBigScreenClipRectForChart(Rect* rect);
+    // The placard's icons and header lights draw nothing of their own.
+    void DrawTheIconsInToolbarPlacard(unsigned long) {}
+    void DrawTheFilterRangeZoomLights(unsigned long) {}
+    // The earlier screen loop, kept beside the current one and reached by no command: the
+    // page, the objects behind the charts, every chart in list order, the objects in front
+    // and the frames. 1 when it drew.
+    int DrawTheDiagramStuff();
+    void FiskesuppeSnapper() {}
+    void DrawTheFilterRangeZoomLightsImmediate();
+    // How many page objects are selected (0 without an object list).
+    long GetNumberOfSelectedOtherObjects();
     int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
     BXOtherPlotObjects* GetPlottableObjectNumber(long index);
     long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);

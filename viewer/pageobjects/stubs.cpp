@@ -34,17 +34,6 @@ void BXGraphicsViewerWindow::RestoreGlobalOffset()
     drawing.globalOffset[1] = drawing.savedGlobalOffset[1];
 }
 
-// The delayed redraw after a pass: the request is cleared and the drawing area redrawn;
-// the report of what changed comes with the selection tools.
-void BXGraphicsViewerWindow::DelayedRedrawMessage()
-{
-    static int logged = 0;
-    LogOnce(&logged, "stub: DelayedRedrawMessage");
-    drawing.delayedActionRequest = 0;
-    InvalidateDrawingArea();
-    drawing.delayedAction = 0;
-}
-
 // The print hand-over while the page renders for print or export, else the screen one:
 // members anchored in a chart draw into whichever Quartz context the pass has.
 void BXGraphicsViewerWindow::ProvideCGContextToSubSystems(GraphicsPort* port)

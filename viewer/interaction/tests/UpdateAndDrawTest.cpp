@@ -4,11 +4,16 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "dialogs/viewer/LiveChartSizeDialog.h"
+#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "platform/controls/Controls.h"
 #include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -96,6 +101,81 @@ TEST_F(UpdateAndDrawTest, AColourProfileGivesTheLineColoursOfItsChartTypes)
             EXPECT_EQ(colours[k].red, want.red) << k;
             EXPECT_EQ(colours[k].green, want.green) << k;
             EXPECT_EQ(colours[k].blue, want.blue) << k;
+        }
+    }
+}
+
+// A dialog filled from the viewer's settings and read back leaves every value in its place,
+// though the viewer keeps the subscript's second and third numbers the other way round.
+TEST_F(UpdateAndDrawTest, TheSubscriptAndChartSizeSettingsSurviveARoundTripThroughTheirDialogs)
+{
+    char title[] = "Sub- and Superscripts";
+    ViewerSubSuperscriptPrefDialog subscripts(viewer, title);
+    subscripts.SetValues(0.6, 0.7, 0.2, 0.35, const_cast<char*>("Symbol"));
+    viewer->LoadTheSubscripEtcProperties(&subscripts);
+    double a = 0, b = 0, c = 0, d = 0;
+    char font[256] = {};
+    viewer->GetTheSubscripEtcProperties(&a, &b, &c, &d, font);
+    EXPECT_EQ(a, 0.6);
+    EXPECT_EQ(b, 0.7);
+    EXPECT_EQ(c, 0.2);
+    EXPECT_EQ(d, 0.35);
+    EXPECT_STREQ(font, "Symbol");
+    EXPECT_EQ(viewer->window.subscripts[1], 0.2) << "stored second is the dialog's third";
+    EXPECT_EQ(viewer->window.subscripts[2], 0.7);
+    ViewerSubSuperscriptPrefDialog again(viewer, title);
+    again.SetValues(a, b, c, d, font);
+    viewer->LoadTheSubscripEtcProperties(&again);
+    double back[4] = {};
+    viewer->GetTheSubscripEtcProperties(&back[0], &back[1], &back[2], &back[3], font);
+    EXPECT_EQ(back[0], 0.6);
+    EXPECT_EQ(back[1], 0.7);
+    EXPECT_EQ(back[2], 0.2);
+    EXPECT_EQ(back[3], 0.35);
+    // No dialog, or one that was never filled, changes nothing.
+    viewer->LoadTheSubscripEtcProperties(nullptr);
+    ViewerSubSuperscriptPrefDialog empty(viewer, title);
+    viewer->LoadTheSubscripEtcProperties(&empty);
+    viewer->GetTheSubscripEtcProperties(&back[0], nullptr, nullptr, nullptr, font);
+    EXPECT_EQ(back[0], 0.6);
+    EXPECT_STREQ(font, "Symbol");
+
+    char sizeTitle[] = "Chart Size";
+    LiveChartSizeDialog size(viewer, sizeTitle);
+    size.Providedata(static_cast<Viewer_GridUnit>(0), 0.4, 0.3, 0.1, 0.2, 1);
+    viewer->LoadTheDefaultLiveChartSizeProperties(&size);
+    double w = 0, h = 0, x = 0, y = 0;
+    int inUse = 0;
+    viewer->GetViewerDefaultLiveChartProps(&w, &h, &x, &y, &inUse);
+    EXPECT_EQ(w, 0.4);
+    EXPECT_EQ(h, 0.3);
+    EXPECT_EQ(x, 0.1);
+    EXPECT_EQ(y, 0.2);
+    EXPECT_EQ(inUse, 1);
+}
+
+// The chart clip reaches the scroll bars when the page frame is smaller than the window, and
+// the frame's own edges when it is larger; always one pixel in.
+TEST_F(UpdateAndDrawTest, TheChartClipReachesTheScrollBarsOrThePageLessOnePixel)
+{
+    Rect port{};
+    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
+    for (MenuItemIndex magnification : {MenuItemIndex{4}, MenuItemIndex{13}}) {
+        SCOPED_TRACE(magnification);
+        SetBevelButtonMenuValue(viewer->controls.magnification, magnification);
+        longRect well{};
+        viewer->GetImageWellRect(well);
+        const longRect& frame = viewer->well.printableArea;
+        Rect clip{};
+        viewer->MakeBigScreenClipRectForChart(&clip);
+        EXPECT_EQ(clip.left, frame.left);
+        EXPECT_EQ(clip.top, frame.top);
+        EXPECT_EQ(clip.right, std::max<int32_t>(frame.right, port.right - 15) - 1);
+        EXPECT_EQ(clip.bottom, std::max<int32_t>(frame.bottom, port.bottom - 15) - 1);
+        if (magnification == 4) {
+            EXPECT_EQ(clip.bottom, port.bottom - 16) << "a small page: the clip goes to the bar";
+        } else {
+            EXPECT_EQ(clip.bottom, frame.bottom - 1) << "a tall page: the clip goes to its edge";
         }
     }
 }
