@@ -1852,8 +1852,6 @@ public:
     int DrawTheDiagramStuff();
     void FiskesuppeSnapper() {}
     void DrawTheFilterRangeZoomLightsImmediate();
-    // How many page objects are selected (0 without an object list).
-    long GetNumberOfSelectedOtherObjects();
     int HowmanyPlottableGraphicObjectsOfThisType(int kind) override;
     BXOtherPlotObjects* GetPlottableObjectNumber(long index);
     long GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPlotObjects* anchor);

@@ -107,8 +107,7 @@ TEST_F(MenuStateTest, EachToolGivesItsEditStates)
 TEST_F(MenuStateTest, SelectedPageObjectsEnableCutCopyAndClear)
 {
     AddSelectedRectangle();
-    if (viewer->GetNumberOfSelectedOtherObjects() == 0)
-        GTEST_SKIP() << "the page's selection counts answer 0 in this build";
+    ASSERT_EQ(viewer->GetNumberOfSelectedOtherObjects(), 1);
     SetSelectedTool(viewer, 3);
     Adjust();
     for (MenuCommand command : {'Bxcu', 'Bxco', 'Bxcl', 'CoWP', 'Bxsa'}) EXPECT_TRUE(On(kEdit, command)) << command;
