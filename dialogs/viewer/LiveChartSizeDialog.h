@@ -1,10 +1,10 @@
 #pragma once
 // The default size of a new live chart: two sizes in the grid unit and two further values.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 enum Viewer_GridUnit : int;
 
-class LiveChartSizeDialog : public BaseDialog {
+class LiveChartSizeDialog : public StubbedDialog {
 public:
     LiveChartSizeDialog(BaseWindow* parent, char* title);
     LiveChartSizeDialog(BaseWindow* parent, char* title, int documentLevel);

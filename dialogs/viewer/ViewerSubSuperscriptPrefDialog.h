@@ -1,8 +1,8 @@
 #pragma once
 // The sizes and offsets of subscripts and superscripts and the Greek (symbol) font.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
-class ViewerSubSuperscriptPrefDialog : public BaseDialog {
+class ViewerSubSuperscriptPrefDialog : public StubbedDialog {
 public:
     ViewerSubSuperscriptPrefDialog(BaseWindow* parent, char* title);
     ~ViewerSubSuperscriptPrefDialog() override;
