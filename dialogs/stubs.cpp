@@ -31,6 +31,7 @@
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
 
 #include <map>
 #include <string>
@@ -265,7 +266,15 @@ void ViewerSubSuperscriptPrefDialog::SetValues(double a, double b, double c, dou
     Keep({a, b, c, d});
     text = greekFont ? greekFont : "";
 }
-void ViewerSubSuperscriptPrefDialog::GetValues(double*, double*, double*, double*, char*) {}
+// Unedited: what it was given comes back.
+void ViewerSubSuperscriptPrefDialog::GetValues(double* a, double* b, double* c, double* d, char* greekFont)
+{
+    if (values.size() < 4) return;
+    double* out[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i)
+        if (out[i]) *out[i] = values[i];
+    if (greekFont) CopyTextWithinSize(greekFont, 128, text.c_str());
+}
 
 ViewerPrefDialog::ViewerPrefDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
 {
@@ -277,7 +286,15 @@ void ViewerPrefDialog::SetValues(int a, int b, int c, int d, int e, int quartz, 
 {
     Keep({double(a), double(b), double(c), double(d), double(e), double(quartz), number});
 }
-void ViewerPrefDialog::GetValues(int*, int*, int*, int*, int*, double*) {}
+// Unedited: what it was given comes back, but for the second value, which it never writes.
+void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* number)
+{
+    if (values.size() < 7) return;
+    int* out[5] = {a, nullptr, c, d, e};
+    for (int i = 0; i < 5; ++i)
+        if (out[i]) *out[i] = static_cast<int>(values[i]);
+    if (number) *number = values[6];
+}
 
 // ---- the chart attribute dialogs
 CountorAttributeDialog::CountorAttributeDialog(BaseWindow* parent, char* title, ContourAttributes* attributes,

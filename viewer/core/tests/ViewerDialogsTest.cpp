@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -257,6 +258,32 @@ TEST_F(ViewerDialogsTest, ExportTypeFollowsTheDrawingMode)
     viewer->exportSettings[3] = 1;
     viewer->SetShouldWeUseQuartzForGraphics(0);
     EXPECT_EQ(viewer->exportSettings[3], 1);
+}
+
+// A dialog closed with OK without editing hands back what it was shown: the subscript
+// numbers keep their places and the export values their order, the second value untouched.
+TEST_F(ViewerDialogsTest, UneditedSettingsComeBackUnchanged)
+{
+    const double subscripts[4] = {0.6, 0.7, 0.2, 0.4};
+    std::copy(subscripts, subscripts + 4, viewer->window.subscripts);
+    std::strcpy(viewer->window.subscriptText, "Symbol");
+    viewer->DoViewerSubSuperScriptPrefDialog();
+    viewer->window.subscripts[1] = 9.0;
+    viewer->LoadTheSubscripEtcProperties(viewer->dialogSlots.subscripts);
+    EXPECT_TRUE(std::equal(subscripts, subscripts + 4, viewer->window.subscripts));
+    EXPECT_STREQ(viewer->window.subscriptText, "Symbol");
+
+    const int32_t exports[5] = {1, 2, 3, 2, 1};
+    std::copy(exports, exports + 5, viewer->exportSettings);
+    viewer->SetCopyMarginPercentage(30.0);
+    ViewerPrefDialog page(nullptr, const_cast<char*>("page"));
+    viewer->InsertDataInViewerPreferenceWindow(&page);
+    viewer->exportSettings[1] = 7;
+    viewer->SetCopyMarginPercentage(5.0);
+    viewer->CopyBackDataFromViewerPreferenceWindow(&page);
+    const int32_t expected[5] = {1, 7, 3, 2, 1};
+    EXPECT_TRUE(std::equal(expected, expected + 5, viewer->exportSettings));
+    EXPECT_EQ(viewer->copyMarginPercentage, 30.0);
 }
 
 TEST_F(ViewerDialogsTest, NewViewersExportSettingsComeFromTheApplication)
