@@ -883,8 +883,9 @@ public:
     void CloseTheViewersDialogs();
     // The contour attributes as they were when the contour dialog opened, for Cancel.
     ContourAttributes contourBackup{};
-    // The export and clipboard settings: five values (the fourth the export type: 1, 2, or
-    // 3 with Quartz drawing) and the copy margin percentage.
+    // The export and clipboard settings, the application's when the viewer is made: five
+    // values (the fourth the export type: 1, 2, or 3 with Quartz drawing) and the copy
+    // margin percentage.
     int32_t exportSettings[5] = {3, 2, 3, 3, 2};
     void DoViewerPreferences() override;
     void InsertDataInViewerPreferenceWindow(void* dialog) override;
@@ -902,7 +903,9 @@ public:
         char text[256] = {};
     };
     WindSpeedBinSettings windSpeedBins;
-    const char* NameOfTheXVariable();
+    // The settings dialogs of the palette's action buttons, placed beside the viewer and
+    // given the X variable's own values or the chart's defaults.
+    const char* NameOfTheXVariable();   // null without an X variable or without its name
     void OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog);
     void SetMeanAndStdevAndCLForQC();
     void SetDatumForColumnAndBarChartFromButtonClick();
