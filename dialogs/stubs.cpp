@@ -7,6 +7,8 @@
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
 #include "dialogs/attributes/MapFromMarkerToDataDialog.h"
+#include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
@@ -25,6 +27,7 @@
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
+#include "dialogs/viewer/ViewerSettingDialogs.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -122,11 +125,21 @@ UserWindowSourceListGeneratorForViewer::~UserWindowSourceListGeneratorForViewer(
         LogOnce(&logged, #Class);                                                                              \
     }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMachO, BaseWindow*, char*, int)
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMachO");
+    Keep({static_cast<double>(mode)});
+}
 QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMachO, BaseWindow*, char*, int, int, int, int)
 Axis2DDialogNewMachO::~Axis2DDialogNewMachO() = default;
-void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty*, int, void*) {}
-void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int) {}
+void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* axes, int retain, void* extra)
+{
+    KeepRecord(axes);
+    KeepRecord(extra);
+    Keep({static_cast<double>(retain)});
+}
+void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state) { Keep({static_cast<double>(state)}); }
 int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
 int Axis2DDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 
@@ -135,16 +148,37 @@ Axis2DDialogNewMosaicDiagramMachO::~Axis2DDialogNewMosaicDiagramMachO() = defaul
 void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty*, int) {}
 void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int) {}
 
+// The axis pages: the mode, then each record installed.
 #define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
-    QUOREL_PAGE_STUB_CONSTRUCTOR(Class, BaseWindow*, char*, int)                                              \
+    Class::Class(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)                     \
+    {                                                                                                          \
+        static int logged = 0;                                                                                 \
+        LogOnce(&logged, #Class);                                                                              \
+        Keep({static_cast<double>(mode)});                                                                     \
+    }                                                                                                          \
     Class::~Class() = default;                                                                                 \
-    void Class::InstallAxisProperty(Record*) {}                                                                \
+    void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
     void Class::GetAxisProperty(Record*) {}                                                                    \
     int Class::ShouldWeRetainOverides() { return 0; }
 
 QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
 QUOREL_AXIS_PAGE_STUB(TernaryAxisDialog, TernaryAxisProperty)
 QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
+void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z) { Keep({double(x), double(y), double(z)}); }
+
+#define QUOREL_AXIS_PREF_STUB(Class, Record)                                                                   \
+    Class::Class(BaseWindow* parent, char* title) : StubbedDialog(parent, title)                               \
+    {                                                                                                          \
+        static int logged = 0;                                                                                 \
+        LogOnce(&logged, #Class);                                                                              \
+    }                                                                                                          \
+    Class::~Class() = default;                                                                                 \
+    void Class::InstallAxisProperty(Record* axes) { KeepRecord(axes); }                                        \
+    void Class::GetAxisProperty(Record*) {}
+
+QUOREL_AXIS_PREF_STUB(TernaryAxisPrefDialog, TernaryAxisProperty)
+QUOREL_AXIS_PREF_STUB(StructAxisPrefDialog, StructAxisProperty)
+QUOREL_AXIS_PREF_STUB(PolarAxisPrefDialog, StructAxisProperty)
 
 QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int)
 QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int, int)
@@ -157,75 +191,236 @@ QUOREL_PAGE_STUB_CONSTRUCTOR(PieChartAxisDialog, BaseWindow*, char*, PieAxisLine
 PieChartAxisDialog::~PieChartAxisDialog() = default;
 void PieChartAxisDialog::FillInPieAxisPara(PieAxisLineAndFontProperty*) {}
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(ClusterAxisDialog, BaseWindow*, char*, int)
+// The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the
+// line setting; its records: the axes, the colour and the font.
+ClusterAxisDialog::ClusterAxisDialog(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ClusterAxisDialog");
+    Keep({static_cast<double>(mode)});
+}
 ClusterAxisDialog::~ClusterAxisDialog() = default;
-void ClusterAxisDialog::DisableValueInput() {}
-void ClusterAxisDialog::InstallAxisObject(AxisProperty*, int) {}
-void ClusterAxisDialog::InstallDendogramSpecifics(int, RGBColor*, void*) {}
+void ClusterAxisDialog::DisableValueInput() { Keep({1.0}); }
+void ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int retain)
+{
+    KeepRecord(axes);
+    Keep({static_cast<double>(retain)});
+}
+void ClusterAxisDialog::InstallDendogramSpecifics(int lineSetting, RGBColor* colour, void* font)
+{
+    KeepRecord(colour);
+    KeepRecord(font);
+    Keep({static_cast<double>(lineSetting)});
+}
 int ClusterAxisDialog::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(BarSeriesDialogNewMachO, BaseWindow*, char*, int)
+BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "BarSeriesDialogNewMachO");
+    Keep({static_cast<double>(mode)});
+}
 BarSeriesDialogNewMachO::~BarSeriesDialogNewMachO() = default;
-void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty*) {}
+void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* axes) { KeepRecord(axes); }
 int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty*) { return 0; }
 int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*)
+LiveChartSizeDialog::LiveChartSizeDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "LiveChartSizeDialog");
+}
 QUOREL_PAGE_STUB_CONSTRUCTOR(LiveChartSizeDialog, BaseWindow*, char*, int)
 LiveChartSizeDialog::~LiveChartSizeDialog() = default;
-void LiveChartSizeDialog::Providedata(Viewer_GridUnit, double a, double b, double c, double d, int inUse)
+void LiveChartSizeDialog::Providedata(Viewer_GridUnit unit, double a, double b, double c, double d, int inUse)
 {
-    values[0] = a;
-    values[1] = b;
-    values[2] = c;
-    values[3] = d;
-    valueInUse = inUse;
-    given = true;
+    Keep({static_cast<double>(unit), a, b, c, d, static_cast<double>(inUse)});
 }
+// Unedited: what it was given comes back; nothing before it was given anything.
 void LiveChartSizeDialog::Getdata(double* a, double* b, double* c, double* d, int* inUse)
 {
-    if (!given) return;
+    if (values.size() < 6) return;
     double* out[4] = {a, b, c, d};
     for (int k = 0; k < 4; ++k)
-        if (out[k]) *out[k] = values[k];
-    if (inUse) *inUse = valueInUse;
+        if (out[k]) *out[k] = values[1 + k];
+    if (inUse) *inUse = static_cast<int>(values[5]);
 }
 
 void Init_ViewerGridParameters(Viewer_GridParameters* record)
 {
     if (record) *record = Viewer_GridParameters();
 }
-QUOREL_PAGE_STUB_CONSTRUCTOR(Viewer_Grid_Dialog, BaseWindow*, char*, Viewer_GridParameters*)
+Viewer_Grid_Dialog::Viewer_Grid_Dialog(BaseWindow* parent, char* title, Viewer_GridParameters* record)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Viewer_Grid_Dialog");
+    KeepRecord(record);
+}
 Viewer_Grid_Dialog::~Viewer_Grid_Dialog() = default;
 void Viewer_Grid_Dialog::FillIn_TheViewer_Grid_Parameters(Viewer_GridParameters*) {}
 Viewer_GridUnit Viewer_Grid_Dialog::GetOriginalGridUnit() { return kGridUnitInches; }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerSubSuperscriptPrefDialog, BaseWindow*, char*)
-ViewerSubSuperscriptPrefDialog::~ViewerSubSuperscriptPrefDialog() = default;
-void ViewerSubSuperscriptPrefDialog::SetValues(double subSize, double superSize, double subOffset,
-                                               double superOffset, char* greekFont)
+ViewerSubSuperscriptPrefDialog::ViewerSubSuperscriptPrefDialog(BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
 {
-    values[0] = subSize;
-    values[1] = superSize;
-    values[2] = subOffset;
-    values[3] = superOffset;
-    CopyTextWithinSize(font, sizeof font, greekFont ? greekFont : "");
-    given = true;
+    static int logged = 0;
+    LogOnce(&logged, "ViewerSubSuperscriptPrefDialog");
 }
-void ViewerSubSuperscriptPrefDialog::GetValues(double* subSize, double* superSize, double* subOffset,
-                                               double* superOffset, char* greekFont)
+ViewerSubSuperscriptPrefDialog::~ViewerSubSuperscriptPrefDialog() = default;
+void ViewerSubSuperscriptPrefDialog::SetValues(double a, double b, double c, double d, char* greekFont)
 {
-    if (!given) return;
-    double* out[4] = {subSize, superSize, subOffset, superOffset};
-    for (int k = 0; k < 4; ++k)
-        if (out[k]) *out[k] = values[k];
-    if (greekFont) CopyTextWithinSize(greekFont, sizeof font, font);
+    Keep({a, b, c, d});
+    text = greekFont ? greekFont : "";
+}
+// Unedited: what it was given comes back.
+void ViewerSubSuperscriptPrefDialog::GetValues(double* a, double* b, double* c, double* d, char* greekFont)
+{
+    if (values.size() < 4) return;
+    double* out[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i)
+        if (out[i]) *out[i] = values[i];
+    if (greekFont) CopyTextWithinSize(greekFont, 128, text.c_str());
 }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(ViewerPrefDialog, BaseWindow*, char*)
+ViewerPrefDialog::ViewerPrefDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ViewerPrefDialog");
+}
 ViewerPrefDialog::~ViewerPrefDialog() = default;
-void ViewerPrefDialog::SetValues(int, int, int, int, int, int, double) {}
-void ViewerPrefDialog::GetValues(int*, int*, int*, int*, int*, double*) {}
+void ViewerPrefDialog::SetValues(int a, int b, int c, int d, int e, int quartz, double number)
+{
+    Keep({double(a), double(b), double(c), double(d), double(e), double(quartz), number});
+}
+// Unedited: what it was given comes back, but for the second value, which it never writes.
+void ViewerPrefDialog::GetValues(int* a, int*, int* c, int* d, int* e, double* number)
+{
+    if (values.size() < 7) return;
+    int* out[5] = {a, nullptr, c, d, e};
+    for (int i = 0; i < 5; ++i)
+        if (out[i]) *out[i] = static_cast<int>(values[i]);
+    if (number) *number = values[6];
+}
+
+// ---- the chart attribute dialogs
+CountorAttributeDialog::CountorAttributeDialog(BaseWindow* parent, char* title, ContourAttributes* attributes,
+                                               ManualContourAttributesForMatrix* manual, long chartType)
+    : StubbedDialog(parent, title)
+{
+    Reached("CountorAttributeDialog");
+    KeepRecord(attributes);
+    KeepRecord(manual);
+    Keep({static_cast<double>(chartType)});
+}
+CountorAttributeDialog::~CountorAttributeDialog() = default;
+void CountorAttributeDialog::FillInMyContourAttInstanceYouStupidDialog(ContourAttributes*,
+                                                                       ManualContourAttributesForMatrix*) {}
+
+SelecErrorBarsDialog::SelecErrorBarsDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    Reached("SelecErrorBarsDialog");
+}
+SelecErrorBarsDialog::~SelecErrorBarsDialog() = default;
+void SelecErrorBarsDialog::InstallTheErrorBarParameters(SearchableBxNamedObjectList* list) { KeepRecord(list); }
+// Without its own list the dialog leaves the caller's in place.
+void SelecErrorBarsDialog::KillProvidedAndInsertYourOwnAndGiveUpOwnership(SearchableBxNamedObjectList**) {}
+
+HistogramBinPropertiesDialog::HistogramBinPropertiesDialog(BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
+{
+    Reached("HistogramBinPropertiesDialog");
+}
+HistogramBinPropertiesDialog::~HistogramBinPropertiesDialog() = default;
+void HistogramBinPropertiesDialog::ProvideValues(double start, double width, int useBins)
+{
+    Keep({start, width, static_cast<double>(useBins)});
+}
+void HistogramBinPropertiesDialog::GetValues(double*, double*, int*) {}
+
+// ---- the viewer's chart dialogs
+Curve_Fit_Dialog::Curve_Fit_Dialog(BaseWindow* parent, char* title, Curve_Fit_Parameters* parameters)
+    : StubbedDialog(parent, title)
+{
+    Reached("Curve_Fit_Dialog");
+    KeepRecord(parameters);
+}
+Curve_Fit_Dialog::~Curve_Fit_Dialog() = default;
+void Curve_Fit_Dialog::EnableDialogItemAndLock(long item, unsigned char on)
+{
+    lockedItem = item;
+    lockedOn = on;
+}
+void Curve_Fit_Dialog::FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters*) {}
+
+SelectPolygonByNameDialog::SelectPolygonByNameDialog(BaseWindow* parent) : StubbedDialog(parent, "")
+{
+    Reached("SelectPolygonByNameDialog");
+}
+SelectPolygonByNameDialog::~SelectPolygonByNameDialog() = default;
+int SelectPolygonByNameDialog::GetSelectColumnByNameParaCallerProvideMem(int*, char**, int*) { return 0; }
+
+SetOtherFontSizeDialog::SetOtherFontSizeDialog(BaseWindow* parent) : StubbedDialog(parent, "")
+{
+    Reached("SetOtherFontSizeDialog");
+}
+SetOtherFontSizeDialog::~SetOtherFontSizeDialog() = default;
+int SetOtherFontSizeDialog::GetSelectedFontSize() { return 0; }
+
+BarColumnDatumDialog::BarColumnDatumDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    Reached("BarColumnDatumDialog");
+}
+BarColumnDatumDialog::~BarColumnDatumDialog() = default;
+void BarColumnDatumDialog::ProvideValues(double datum, int on) { Keep({datum, static_cast<double>(on)}); }
+void BarColumnDatumDialog::GetValues(double*, int*) {}
+
+MatrixContour_Z_Range_Filter_PropertiesDialog::MatrixContour_Z_Range_Filter_PropertiesDialog(BaseWindow* parent,
+                                                                                             char* title)
+    : StubbedDialog(parent, title)
+{
+    Reached("MatrixContour_Z_Range_Filter_PropertiesDialog");
+}
+MatrixContour_Z_Range_Filter_PropertiesDialog::~MatrixContour_Z_Range_Filter_PropertiesDialog() = default;
+void MatrixContour_Z_Range_Filter_PropertiesDialog::ProvideValues(double minimum, double maximum, int on)
+{
+    Keep({minimum, maximum, static_cast<double>(on)});
+}
+void MatrixContour_Z_Range_Filter_PropertiesDialog::GetValues(double*, double*, int*) {}
+
+WindRoseBinPropertiesDialog::WindRoseBinPropertiesDialog(BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
+{
+    Reached("WindRoseBinPropertiesDialog");
+}
+WindRoseBinPropertiesDialog::~WindRoseBinPropertiesDialog() = default;
+void WindRoseBinPropertiesDialog::ProvideValues(double a, double b, double c, double d, long n1, double v1, long n2,
+                                                double v2, long n3, double v3, long n4, double v4, long n5, double v5,
+                                                long e, long f, long g, char* words)
+{
+    Keep({a, b, c, d, double(n1), v1, double(n2), v2, double(n3), v3, double(n4), v4, double(n5), v5, double(e),
+          double(f), double(g)});
+    text = words ? words : "";
+}
+
+// ---- the common part
+StubbedDialog::StubbedDialog(BaseWindow* parent, const char* name) : opener(parent), title(name ? name : "") {}
+StubbedDialog::~StubbedDialog() = default;
+
+void StubbedDialog::MoveDialogTo(short h, short v)
+{
+    const short width = frame.right - frame.left, height = frame.bottom - frame.top;
+    frame = Rect{v, h, static_cast<short>(v + height), static_cast<short>(h + width)};
+}
+
+OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
+{
+    if (!sheetParent) return paramErr;
+    shown = kShownAsSheet;
+    return noErr;
+}
+
 // ---- ColorPaletteBuild
 ColorPaletteBuild::ColorPaletteBuild(BaseWindow*, char*, RGBColor*) { Reached("ColorPaletteBuild"); }
 ColorPaletteBuild::~ColorPaletteBuild() = default;

@@ -339,6 +339,11 @@ void BaseDialog::MakeDialogAWindowModalSheet()
     parentWindow->ProvidingReferenceToYourSheet(this);
 }
 
+void BaseDialog::MoveDialogTo(short h, short v)
+{
+    if (platformWindow) MoveWindow(platformWindow, h, v, false);
+}
+
 OSStatus BaseDialog::ShowTheDialogAsSheet(BaseWindow* parent)
 {
     parentWindow = parent;

@@ -95,7 +95,9 @@ public:
     // the offsets.
     void MovePaneControls(long pane, long dh, long dv, unsigned char* items, long count, long rowLength);
     void MakeDialogAWindowModalSheet();
-    OSStatus ShowTheDialogAsSheet(BaseWindow* parent);
+    virtual OSStatus ShowTheDialogAsSheet(BaseWindow* parent);
+    // Moves the dialog's window so that its top-left corner is at the global point.
+    virtual void MoveDialogTo(short h, short v);
     int IsHandlingAMouseUp() const { return mouseUpFlag; }
     BaseDialog* GetChildDialog() { return childDialog; }
 

@@ -1,5 +1,6 @@
 // The screen entries of this family's charts until the family is built: each logs once
 // and draws the empty pane.
+#include "charts/qc/QCPredefinedPropertiesDialog.h"
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/log/ErrorLog.h"
@@ -18,3 +19,18 @@ void BXGraphicsViewerWindow::NewQC_ANALYSISByGroupEtcPrintOrPict()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: NewQC_ANALYSISByGroupEtcPrintOrPict");
 }
+
+// The control-chart settings dialog keeps what it is given until it is built.
+QCPredefinedPropertiesDialog::QCPredefinedPropertiesDialog(BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: QCPredefinedPropertiesDialog");
+}
+QCPredefinedPropertiesDialog::~QCPredefinedPropertiesDialog() = default;
+void QCPredefinedPropertiesDialog::ProvideValues(double mean, double deviation, double lower, double upper, double e,
+                                                 double f)
+{
+    Keep({mean, deviation, lower, upper, e, f});
+}
+void QCPredefinedPropertiesDialog::GetValues(double*, double*, double*, double*, double*, double*) {}

@@ -1,10 +1,10 @@
 #pragma once
 // The data-independent settings of multiple bar and area plot axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 struct BarSeriesAxisProperty;
 
-class BarSeriesDialogNewMachO : public BaseDialog {
+class BarSeriesDialogNewMachO : public StubbedDialog {
 public:
     BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode);
     ~BarSeriesDialogNewMachO() override;

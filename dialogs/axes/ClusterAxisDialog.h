@@ -1,10 +1,10 @@
 #pragma once
 // The data-independent settings of cluster (dendrogram) plot axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 class AxisProperty;
 
-class ClusterAxisDialog : public BaseDialog {
+class ClusterAxisDialog : public StubbedDialog {
 public:
     ClusterAxisDialog(BaseWindow* parent, char* title, int mode);
     ~ClusterAxisDialog() override;

@@ -1,10 +1,10 @@
 #pragma once
 // The data-independent settings of spider plot axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 struct SpiderAxisProperty;
 
-class SpiderAxisDialog : public BaseDialog {
+class SpiderAxisDialog : public StubbedDialog {
 public:
     // mode 1 edits application defaults, 2 a viewer's.
     SpiderAxisDialog(BaseWindow* parent, char* title, int mode);

@@ -1,10 +1,10 @@
 #pragma once
 // The data-independent settings of ternary plot axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 struct TernaryAxisProperty;
 
-class TernaryAxisDialog : public BaseDialog {
+class TernaryAxisDialog : public StubbedDialog {
 public:
     // mode 1 edits application defaults, 2 a viewer's.
     TernaryAxisDialog(BaseWindow* parent, char* title, int mode);

@@ -1,10 +1,10 @@
 #pragma once
 // The data-independent settings of three-dimensional plot axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 struct ThreeDAxisProperty;
 
-class ThreeDAxisDialog : public BaseDialog {
+class ThreeDAxisDialog : public StubbedDialog {
 public:
     // mode 1 edits application defaults, 2 a viewer's.
     ThreeDAxisDialog(BaseWindow* parent, char* title, int mode);
@@ -12,5 +12,7 @@ public:
 
     virtual void InstallAxisProperty(ThreeDAxisProperty* axes);
     virtual void GetAxisProperty(ThreeDAxisProperty* axes);
+    // Which of the X, Y and Z axis label fields can be edited.
+    virtual void EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z);
     virtual int ShouldWeRetainOverides();
 };

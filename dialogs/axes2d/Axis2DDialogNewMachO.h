@@ -1,11 +1,11 @@
 #pragma once
 // The data-independent settings of two-dimensional plot axes (and, in its matrix form, of
 // matrix scatter plots): a page of the preference windows and a viewer dialog.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 class AxisProperty;
 
-class Axis2DDialogNewMachO : public BaseDialog {
+class Axis2DDialogNewMachO : public StubbedDialog {
 public:
     // mode 1 edits application defaults, 2 a viewer's.
     Axis2DDialogNewMachO(BaseWindow* parent, char* title, int mode);

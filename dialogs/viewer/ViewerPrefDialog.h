@@ -1,8 +1,8 @@
 #pragma once
 // The export and clipboard settings of viewers.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
-class ViewerPrefDialog : public BaseDialog {
+class ViewerPrefDialog : public StubbedDialog {
 public:
     ViewerPrefDialog(BaseWindow* parent, char* title);
     ~ViewerPrefDialog() override;

@@ -1,8 +1,8 @@
 #pragma once
 // The sizes and offsets of subscripts and superscripts and the Greek (symbol) font.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
-class ViewerSubSuperscriptPrefDialog : public BaseDialog {
+class ViewerSubSuperscriptPrefDialog : public StubbedDialog {
 public:
     ViewerSubSuperscriptPrefDialog(BaseWindow* parent, char* title);
     ~ViewerSubSuperscriptPrefDialog() override;
@@ -12,9 +12,4 @@ public:
     virtual void GetValues(double* subSize, double* superSize, double* subOffset, double* superOffset,
                            char* greekFont);
 
-private:
-    // What the dialog was given, which it gives back while the user changes nothing.
-    double values[4] = {};
-    char font[128] = {};
-    bool given = false;   // nothing is given back before something was handed in
 };

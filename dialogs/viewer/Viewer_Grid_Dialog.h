@@ -1,7 +1,7 @@
 #pragma once
 // The rulers and grid of a viewer page: shown or not, unit, density, cursor position and
 // colour.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "viewer/records/ViewerGridCodes.h"
 
@@ -14,7 +14,7 @@ struct Viewer_GridParameters {
 };
 void Init_ViewerGridParameters(Viewer_GridParameters* record);
 
-class Viewer_Grid_Dialog : public BaseDialog {
+class Viewer_Grid_Dialog : public StubbedDialog {
 public:
     Viewer_Grid_Dialog(BaseWindow* parent, char* title, Viewer_GridParameters* record);
     ~Viewer_Grid_Dialog() override;

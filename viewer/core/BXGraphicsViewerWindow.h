@@ -9,6 +9,7 @@
 //
 // The class is declared once, here. Each later subsystem and each chart family adds its
 // members to its own section below; bodies live in the owning subsystem's folder.
+#include "app/window/BaseDialog.h"
 #include "app/window/BaseWindow.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "platform/controls/Controls.h"
@@ -863,7 +864,78 @@ public:
     bool LabelBoxOfDrawnPoint(int32_t i, int walk, Rect* box, Point* anchor);
     long CountDrawnPointsSelectedAndNameDrawn(bool ignoreOutOfRange);
     void TrackSliceLabel(Point* start, Rect* limit, ObjectParameters* row, bool threeD);
-    // Dialogs opened from the viewer that come with later packages.
+    // ---- the viewer's own dialogs. Each has one slot, null while it is closed; the closing
+    // handler deletes the dialog and clears its slot. Asked for while open, a dialog is
+    // brought to the front and no second one is made, so none is left without its slot.
+    struct DialogSlots {
+        BaseDialog* axes2D = nullptr;
+        BaseDialog* matrixScatterAxes = nullptr;
+        BaseDialog* barSeriesAxes = nullptr;
+        BaseDialog* dendrogramAxes = nullptr;
+        BaseDialog* ternaryAxes = nullptr;
+        BaseDialog* structuralAxes = nullptr;
+        BaseDialog* polarAxes = nullptr;
+        BaseDialog* spiderAxes = nullptr;
+        BaseDialog* threeDAxes = nullptr;
+        BaseDialog* exportSettings = nullptr;
+        BaseDialog* grid = nullptr;
+        BaseDialog* quartz = nullptr;
+        BaseDialog* chartSize = nullptr;
+        BaseDialog* subscripts = nullptr;
+        BaseDialog* curveFit = nullptr;
+        BaseDialog* errorBars = nullptr;
+        BaseDialog* contour = nullptr;
+        BaseDialog* polygonByName = nullptr;
+        BaseDialog* otherFontSize = nullptr;
+        BaseDialog* qualityControl = nullptr;
+        BaseDialog* datum = nullptr;
+        BaseDialog* histogramBins = nullptr;
+        BaseDialog* contourRange = nullptr;
+        BaseDialog* windSpeedBins = nullptr;
+    };
+    DialogSlots dialogSlots;
+    enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
+    // The global top-left of a dialog of the given bounds over a viewer of the given global
+    // port bounds: centred across it and 2 below its top, or for kCentred also centred down
+    // it (never above that top line).
+    static Point DialogOriginOverTheViewer(const Rect& viewer, const Rect& dialog, DialogPlacement how);
+    // Stores the dialog in its slot and shows it; a null dialog leaves the slot null.
+    void OpenTheViewersDialog(BaseDialog** slot, BaseDialog* dialog, DialogPlacement how);
+    // 1 when the slot holds an open dialog, which is then brought to the front.
+    int BringTheOpenDialogToFront(BaseDialog* open);
+    // Deletes every dialog still open (the viewer is going).
+    void CloseTheViewersDialogs();
+    // The contour attributes as they were when the contour dialog opened, for Cancel.
+    ContourAttributes contourBackup{};
+    // The export and clipboard settings, the application's when the viewer is made: five
+    // values (the fourth the export type: 1, 2, or 3 with Quartz drawing) and the copy
+    // margin percentage.
+    int32_t exportSettings[5] = {3, 2, 3, 3, 2};
+    void DoViewerPreferences() override;
+    void InsertDataInViewerPreferenceWindow(void* dialog) override;
+    void CopyBackDataFromViewerPreferenceWindow(void* dialog) override;
+    // Viewers always draw with Quartz, whatever the flag.
+    void SetShouldWeUseQuartzForGraphics(int flag) override;
+    // The datum of bar and column charts whose X variable has no entry of its own.
+    double defaultDatum = 0.0;
+    // The wind rose's speed bins, handed to their dialog as they stand.
+    struct WindSpeedBinSettings {
+        double limits[4] = {};
+        long counts[5] = {};
+        double steps[5] = {};
+        long flags[3] = {};
+        char text[256] = {};
+    };
+    WindSpeedBinSettings windSpeedBins;
+    // The settings dialogs of the palette's action buttons, placed beside the viewer and
+    // given the X variable's own values or the chart's defaults.
+    const char* NameOfTheXVariable();   // null without an X variable or without its name
+    void OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog);
+    void SetMeanAndStdevAndCLForQC();
+    void SetDatumForColumnAndBarChartFromButtonClick();
+    void SetHistogramBinPropertiesFromButtonClick();
+    void SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick();
+    void SetWindRoseBinPropertiesFromButtonClick();
     void DoViewerHandleGridEtcDialog();
     void DoViewerLiveChartSizeDialog();
     void DoViewerHandleQuartzVsQuickDrawDialog();
@@ -885,6 +957,10 @@ public:
     BaseWindow* GetTheViewersPreferenceWindow() { return preferenceWindow; }
     void DoViewerDuplicateAsVisPipeline();
     void DoViewerDuplicateAsDPPipeline();
+    // A new viewer without a file over a new view of the window's sources; the failures
+    // are logged and leave nothing behind.
+    static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
+    void DoViewerReorderVariablesForSpiderChart();
 
     BaseWindow* preferenceWindow = nullptr;   // the open "Viewer Document Settings" window
 

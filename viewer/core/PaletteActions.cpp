@@ -50,14 +50,31 @@ void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int butt
             if (row == 0) { Raise(&a.rocSummary); invalidate = true; }
             break;
         case 128: case 131: case 136: case 132:
+            if (row == 0 && button == 0) DoViewerReorderVariablesForSpiderChart();
             if (row == 0 && button == 1) { Raise(&a.multiLine, 1); invalidate = true; }
             if (type == 132 && row == 1 && button == 0) { Raise(&a.multiLine, 2); invalidate = true; }
             break;
+        case 13: case 101: case 102: case 120: case 121:
+            if (button == 0) DoViewerSetAllLabelsOn();
+            if (button == 1) DoViewerSetAllLabelsOff();
+            break;
+        case 32: case 137:
+            if (row == 0 && button == 0) DoViewerReorderVariablesForSpiderChart();
+            break;
         case 122:
-            if (row != 0) Core_Sys_Beep(100);
+            if (row == 0)
+                SetWindRoseBinPropertiesFromButtonClick();
+            else
+                Core_Sys_Beep(100);
+            break;
+        case 8: case 9: SetDatumForColumnAndBarChartFromButtonClick(); break;
+        case 16: case 139:
+            if (row == 0) SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick();
             break;
         case 11: case 12:
-            if (row != 0) {
+            if (row == 0) {
+                SetHistogramBinPropertiesFromButtonClick();
+            } else {
                 Raise(button == 0 ? &r.univariateHistogramTableRequest : &a.histogramWorksheet);
                 invalidate = true;
             }
@@ -69,6 +86,7 @@ void BXGraphicsViewerWindow::ReportToViewerActionButtonClicked(int row, int butt
             }
             break;
         case 110:
+            if (row == 0 && (button == 0 || button == 1)) SetMeanAndStdevAndCLForQC();
             if (row == 1) {
                 if (button == 0 || button == 1) Raise(&a.controlChart[button]);
                 invalidate = true;

@@ -266,6 +266,10 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
         window.subscripts[3] = f.superscriptOffset;
         CopyTextWithinSize(window.subscriptText, sizeof window.subscriptText, f.greekFontName);
     }
+    if (app) {
+        for (int i = 0; i < 5; ++i) exportSettings[i] = app->GetExportClipboardSetting(i);
+        SetCopyMarginPercentage(app->GetExportClipboardPercentage());
+    }
     mirrors.errorBars = CreateNewErrorbarSettingsBaedOnGlobalAppsList();
     chart.histogramRecords = new (std::nothrow) SearchableBxNamedObjectList;
     chart.localMarkers[0] = new (std::nothrow) SearchableBxNamedObjectList;
@@ -484,6 +488,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         if (TheViewerPreferenceWindowOwner() == this) ThisIsTheViewerPreferenceStartPointWindowPtr(nullptr, nullptr);
         delete settings;
     }
+    CloseTheViewersDialogs();
 
     // The chart list's owners hold their charts' storage and views; the loaded chart only
     // borrows the active one's, so it is handed back and forgotten here, and the owners go

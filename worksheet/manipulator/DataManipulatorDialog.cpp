@@ -585,31 +585,10 @@ void DataManipulatorDialog::DoDataManipulatorDuplicateAsDPPipeline()
     }
 }
 
+// The same new viewer as a viewer's own duplicate command makes.
 void DataManipulatorDialog::DoDataManipulatorDuplicateAsVisPipeline()
 {
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!app) return;
-    char name[GlobalApplicationClass::kNewUserNameSize] = "Viewer";
-    BXVirtualDataBase* copy = app->GetAppropriateVirtualDataBaseForUser(this, name);
-    if (!copy) {
-        SendCharMessage("Could not Create virtual database");
-        return;
-    }
-    EnsureOKFileNameForViewer(name);
-    int ok = 0;
-    auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(name, copy, nullptr, &ok);
-    if (!viewer) {
-        SendCharMessage("Could not Create Viewer");
-        delete copy;
-        return;
-    }
-    if (!ok) {
-        SendCharMessage("Could not Create Viewers window and port");
-        delete viewer;
-        delete copy;
-        return;
-    }
-    viewer->SetProxyForViewerWithoutAssociatedFile();
+    BXGraphicsViewerWindow::MakeAViewerOverTheSourcesOf(this);
 }
 
 void DataManipulatorDialog::DoOpenViewerFilter()

@@ -1,0 +1,39 @@
+#pragma once
+// The common part of the dialogs that are not built yet. Such a dialog has no window, so
+// nobody is asked anything and its getters change nothing; it keeps what its opener gave
+// it (the title, the records handed over by address, the numbers and the text, in the
+// order given) and where and how the opener placed and showed it, so that openers can be
+// checked against it.
+#include "app/window/BaseDialog.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class StubbedDialog : public BaseDialog {
+public:
+    enum Shown : int { kNotShown = 0, kShownAsWindow = 1, kShownAsSheet = 2 };
+    // Every stub answers this notional size, so that centring over its opener can be seen.
+    static constexpr short kWidth = 300;
+    static constexpr short kHeight = 200;
+
+    StubbedDialog() : StubbedDialog(nullptr, nullptr) {}
+    StubbedDialog(BaseWindow* parent, const char* title);
+    ~StubbedDialog() override;
+
+    void Keep(std::initializer_list<double> numbers) { values.insert(values.end(), numbers); }
+    void KeepRecord(const void* record) { records.push_back(record); }
+
+    void GetWindowBoundRect(Rect& rect) override { rect = frame; }
+    void MoveDialogTo(short h, short v) override;
+    void ShowDialog() override { shown = kShownAsWindow; }
+    OSStatus ShowTheDialogAsSheet(BaseWindow* sheetParent) override;
+
+    BaseWindow* opener = nullptr;
+    std::string title;
+    std::vector<const void*> records;
+    std::vector<double> values;
+    std::string text;
+    Rect frame{0, 0, kHeight, kWidth};
+    int shown = kNotShown;
+};

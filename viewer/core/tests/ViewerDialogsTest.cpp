@@ -1,0 +1,328 @@
+// The viewer's dialogs: which dialog each command opens, with which title and data, where,
+// and that an open dialog is brought back instead of being orphaned by a second one.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/attributes/ChartAttributeDialogs.h"
+#include "dialogs/axes/AxisPrefDialogs.h"
+#include "dialogs/axes/BarSeriesDialogNewMachO.h"
+#include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/viewer/LiveChartSizeDialog.h"
+#include "dialogs/viewer/ViewerPrefDialog.h"
+#include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "platform/windows/Windows.h"
+#include "prefs/pages/QuartzVsQDDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+using Window = BXGraphicsViewerWindow;
+using ViewerDialogsTest = HeadlessViewerTest;
+
+enum Where { kTop, kCentred, kSheet };
+
+struct Opener {
+    const char* name;
+    void (Window::*open)();
+    BaseDialog* Window::DialogSlots::*slot;
+    std::function<bool(BaseDialog*)> isClass;
+    std::string title;
+    std::vector<const void*> records;
+    std::vector<double> values;
+    Where where;
+};
+
+template <typename T>
+std::function<bool(BaseDialog*)> Is()
+{
+    return [](BaseDialog* d) { return dynamic_cast<T*>(d) != nullptr; };
+}
+
+Rect ViewerContent(Window* viewer)
+{
+    Rect r{0, 0, 0, 0};
+    GetWindowBounds(viewer->GetWindowPtr(), kWindowContentRgn, &r);
+    return r;
+}
+
+std::vector<Opener> Openers(Window* v)
+{
+    using S = Window::DialogSlots;
+    const double* size = v->window.liveChartFractions;
+    const double* sub = v->window.subscripts;
+    return {
+        {"2-D axes", &Window::DoViewerAxisPreferences, &S::axes2D, Is<Axis2DDialogNewMachO>(),
+         "Viewer Level: Set Parameters for 2-D Axes", {v->factory.binary, nullptr}, {2, 0, 16}, kTop},
+        {"matrix scatter axes", &Window::DoViewerMatrixScatterAxisPreferences, &S::matrixScatterAxes,
+         Is<Axis2DDialogNewMachO>(), "Viewer Level: Set Parameters for Matrix Scatter Axes",
+         {v->factory.matrixScatter, nullptr}, {2, 0, 16}, kTop},
+        {"ternary axes", &Window::DoViewerAxisTernaryPreferences, &S::ternaryAxes, Is<TernaryAxisPrefDialog>(),
+         "Viewer Level: Set Parameters for Ternary Axes", {v->factory.ternary}, {}, kTop},
+        {"structural axes", &Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
+         Is<StructAxisPrefDialog>(), "Viewer Level: Set Parameters for Structural Axes", {v->factory.structural}, {},
+         kTop},
+        {"polar axes", &Window::DoViewerAxisPolarPreferences, &S::polarAxes, Is<PolarAxisPrefDialog>(),
+         "Viewer Level: Set Parameters for Polar Axes", {v->factory.polar}, {}, kTop},
+        {"spider axes", &Window::DoViewerAxisSpiderPreferences, &S::spiderAxes, Is<SpiderAxisDialog>(),
+         "Viewer Level: Set Parameters for Spider Axes", {v->factory.spider}, {1}, kTop},
+        {"3-D axes", &Window::DoViewerAxisThreeDPreferences, &S::threeDAxes, Is<ThreeDAxisDialog>(),
+         "Viewer Level: Set Parameters for 3-D Axes", {v->factory.threeD}, {1, 1, 1, 1}, kTop},
+        {"bar-series axes", &Window::DoViewerBarSeriesPreferences, &S::barSeriesAxes, Is<BarSeriesDialogNewMachO>(),
+         "Viewer Level: Set Parameters for Multiple-Y,-X Stacked Bar / Area Axes", {v->factory.barSeries}, {1}, kTop},
+        {"export settings", &Window::DoViewerPreferences, &S::exportSettings, Is<ViewerPrefDialog>(),
+         "Viewer Level: Export & Clipboard", {}, {3, 2, 3, 3, 2, 1, 10}, kTop},
+        {"grid", &Window::DoViewerHandleGridEtcDialog, &S::grid, Is<Viewer_Grid_Dialog>(), "Viewer Level: Grid",
+         {&v->window.gridSettings}, {}, kCentred},
+        {"chart size", &Window::DoViewerLiveChartSizeDialog, &S::chartSize, Is<LiveChartSizeDialog>(),
+         "Viewer Level: Default Chart Size", {},
+         {double(v->window.gridSettings.unit), size[0], size[1], size[2], size[3], double(v->window.liveChartInUse)},
+         kTop},
+        // The dialog's second and third numbers are the viewer's third and second.
+        {"subscripts", &Window::DoViewerSubSuperScriptPrefDialog, &S::subscripts, Is<ViewerSubSuperscriptPrefDialog>(),
+         "Viewer Level: Subscript / Superscript Settings", {}, {sub[0], sub[2], sub[1], sub[3]}, kTop},
+        {"curve fit", &Window::DoViewerCurveFitWindow, &S::curveFit, Is<Curve_Fit_Dialog>(), "Curve Fit",
+         {&v->chart.curveFit}, {}, kSheet},
+        {"error bars", &Window::DoViewerErrorBarWindow, &S::errorBars, Is<SelecErrorBarsDialog>(), "Define Error Bars",
+         {v->mirrors.errorBars}, {}, kSheet},
+        {"contour", &Window::DoViewerContourAttributeDialog, &S::contour, Is<CountorAttributeDialog>(),
+         "Define Contour Lines and Labels", {&v->chart.contour, &v->mirrors.manualContour},
+         {double(v->chart.chartType)}, kSheet},
+        {"polygon by name", &Window::DoViewerSelectPolygonByName, &S::polygonByName, Is<SelectPolygonByNameDialog>(),
+         "", {}, {}, kSheet},
+        {"other font size", &Window::OpenTheOtherFontSizeDialog, &S::otherFontSize, Is<SetOtherFontSizeDialog>(), "",
+         {}, {}, kSheet},
+    };
+}
+
+TEST_F(ViewerDialogsTest, EachOpenerShowsItsDialogWithTitleDataAndPlace)
+{
+    viewer->window.subscripts[0] = 0.6;
+    viewer->window.subscripts[1] = 0.7;
+    viewer->window.subscripts[2] = 0.2;
+    viewer->window.subscripts[3] = 0.4;
+    std::strcpy(viewer->window.subscriptText, "Symbol");
+    const Rect content = ViewerContent(viewer);
+    ASSERT_GT(content.right - content.left, StubbedDialog::kWidth);
+    ASSERT_GT(content.bottom - content.top, StubbedDialog::kHeight);
+    const int middle = content.left + (content.right - content.left) / 2 - StubbedDialog::kWidth / 2;
+    const int centredTop = content.top + (content.bottom - content.top) / 2 + 2 - StubbedDialog::kHeight / 2;
+    for (const Opener& o : Openers(viewer)) {
+        SCOPED_TRACE(o.name);
+        (viewer->*o.open)();
+        BaseDialog* open = viewer->dialogSlots.*o.slot;
+        ASSERT_NE(open, nullptr);
+        EXPECT_TRUE(o.isClass(open));
+        auto* stub = dynamic_cast<StubbedDialog*>(open);
+        ASSERT_NE(stub, nullptr);
+        EXPECT_EQ(stub->opener, viewer);
+        EXPECT_EQ(stub->title, o.title);
+        EXPECT_EQ(stub->records, o.records);
+        EXPECT_EQ(stub->values, o.values);
+        if (o.where == kSheet) {
+            EXPECT_EQ(stub->shown, StubbedDialog::kShownAsSheet);
+            continue;
+        }
+        EXPECT_EQ(stub->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_EQ(stub->frame.left, middle);
+        EXPECT_EQ(stub->frame.top, o.where == kTop ? content.top + 2 : std::max<int>(content.top + 2, centredTop));
+    }
+    auto* subscripts = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.subscripts);
+    EXPECT_EQ(subscripts->text, "Symbol");
+}
+
+// A second request while a dialog is open brings that one back: no dialog is left without
+// its slot, and the contour backup keeps the attributes of the first opening.
+TEST_F(ViewerDialogsTest, AnOpenDialogIsReusedNotReplaced)
+{
+    for (const Opener& o : Openers(viewer)) {
+        SCOPED_TRACE(o.name);
+        (viewer->*o.open)();
+        BaseDialog* first = viewer->dialogSlots.*o.slot;
+        const auto values = dynamic_cast<StubbedDialog*>(first)->values;
+        (viewer->*o.open)();
+        EXPECT_EQ(viewer->dialogSlots.*o.slot, first);
+        EXPECT_EQ(dynamic_cast<StubbedDialog*>(first)->values, values);
+    }
+    viewer->CloseTheViewersDialogs();
+    // The command does the same.
+    viewer->HandleMenuSelection(0, 0, 'SPBn');
+    BaseDialog* polygons = viewer->dialogSlots.polygonByName;
+    ASSERT_NE(polygons, nullptr);
+    viewer->HandleMenuSelection(0, 0, 'SPBn');
+    EXPECT_EQ(viewer->dialogSlots.polygonByName, polygons);
+    viewer->CloseTheViewersDialogs();
+    viewer->chart.contour.values[0] = 7;
+    viewer->DoViewerContourAttributeDialog();
+    viewer->chart.contour.values[0] = 12;   // edited while the dialog is open
+    viewer->DoViewerContourAttributeDialog();
+    EXPECT_EQ(viewer->contourBackup.values[0], 7);
+    viewer->CloseTheViewersDialogs();
+    viewer->DoViewerContourAttributeDialog();
+    EXPECT_EQ(viewer->contourBackup.values[0], 12);
+}
+
+TEST_F(ViewerDialogsTest, TheQuartzDialogOpensCentredOverTheViewer)
+{
+    viewer->DoViewerHandleQuartzVsQuickDrawDialog();
+    BaseDialog* quartz = viewer->dialogSlots.quartz;
+    ASSERT_NE(dynamic_cast<QuartzVsQDDialog*>(quartz), nullptr);
+    ASSERT_NE(quartz->GetWindowPtr(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(quartz->GetWindowPtr()));
+    Rect frame{0, 0, 0, 0};
+    GetWindowBounds(quartz->GetWindowPtr(), kWindowContentRgn, &frame);
+    const Rect content = ViewerContent(viewer);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - width / 2);
+    EXPECT_EQ(frame.top, std::max<int>(content.top + 2, content.top + (content.bottom - content.top) / 2 + 2 - height / 2));
+    viewer->DoViewerHandleQuartzVsQuickDrawDialog();
+    EXPECT_EQ(viewer->dialogSlots.quartz, quartz);
+}
+
+TEST_F(ViewerDialogsTest, CurveFitItem13IsLockedForTheMatrixScatterOnly)
+{
+    for (int type : {44, 24, 43}) {
+        SetChartTypeByID(viewer, type);
+        viewer->DoViewerCurveFitWindow();
+        auto* fit = dynamic_cast<Curve_Fit_Dialog*>(viewer->dialogSlots.curveFit);
+        ASSERT_NE(fit, nullptr);
+        EXPECT_EQ(fit->lockedItem, type == 44 ? 13 : -1) << type;
+        EXPECT_EQ(fit->lockedOn, type == 44 ? 0 : -1) << type;
+        viewer->CloseTheViewersDialogs();
+    }
+}
+
+TEST_F(ViewerDialogsTest, TheDendrogramDialogTakesTheApplicationsRecordSynchronized)
+{
+    EnsureTheApplicationsDefaultAxisRecords();
+    ClusterDiagramParameters* record = app->GetPointerToViewersTheDefaultClusterDiagramProperties();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->axes, nullptr);
+    AxisProperty* axes = record->axes;
+    const std::vector<AxisPropertyItem*> items = {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(),
+                                                  axes->GetRightYAxis()};
+    for (AxisPropertyItem* item : items)
+        if (item) item->IsSynchronized(0);
+    viewer->DoViewerClusterPreferences();
+    auto* dialog = dynamic_cast<ClusterAxisDialog*>(viewer->dialogSlots.dendrogramAxes);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Viewer Level: Set Parameters for Dendrogram Axes");
+    for (AxisPropertyItem* item : items)
+        if (item) EXPECT_EQ(item->IsTheAxisSynchronized(), 1);
+    // mode 1, value input disabled, the axes without retaining, then the line setting
+    EXPECT_EQ(dialog->values, (std::vector<double>{1, 1, 0, double(record->treeLineWidth)}));
+    EXPECT_EQ(dialog->records,
+              (std::vector<const void*>{record->axes, &record->treeLineColour, record->labelFont}));
+    EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+}
+
+// The export type 3 needs Quartz drawing; viewers always draw with Quartz, so a QuickDraw
+// viewer only comes about when its flag is cleared directly.
+TEST_F(ViewerDialogsTest, ExportTypeFollowsTheDrawingMode)
+{
+    viewer->BaseWindow::SetShouldWeUseQuartzForGraphics(0);
+    viewer->exportSettings[3] = 3;
+    ViewerPrefDialog page(nullptr, const_cast<char*>("page"));
+    viewer->InsertDataInViewerPreferenceWindow(&page);
+    EXPECT_EQ(viewer->exportSettings[3], 1);
+    ASSERT_EQ(page.values.size(), 7u);
+    EXPECT_EQ(page.values[3], 1);
+    EXPECT_EQ(page.values[5], 0);   // drawing with QuickDraw
+
+    viewer->exportSettings[3] = 3;
+    viewer->DoViewerPreferences();
+    auto* opened = dynamic_cast<ViewerPrefDialog*>(viewer->dialogSlots.exportSettings);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->values[3], 3);
+
+    // The switch to Quartz turns type 1 into 3 and sets the fifth value.
+    viewer->exportSettings[3] = 1;
+    viewer->exportSettings[4] = 2;
+    viewer->SetShouldWeUseQuartzForGraphics(0);
+    EXPECT_EQ(viewer->ShouldWeUseQuartzForGraphics(), 1);
+    EXPECT_EQ(viewer->exportSettings[3], 3);
+    EXPECT_EQ(viewer->exportSettings[4], 1);
+    // Already Quartz: type 1 stays.
+    viewer->exportSettings[3] = 1;
+    viewer->SetShouldWeUseQuartzForGraphics(0);
+    EXPECT_EQ(viewer->exportSettings[3], 1);
+}
+
+// A dialog closed with OK without editing hands back what it was shown: the subscript
+// numbers keep their places and the export values their order, the second value untouched.
+TEST_F(ViewerDialogsTest, UneditedSettingsComeBackUnchanged)
+{
+    const double subscripts[4] = {0.6, 0.7, 0.2, 0.4};
+    std::copy(subscripts, subscripts + 4, viewer->window.subscripts);
+    std::strcpy(viewer->window.subscriptText, "Symbol");
+    viewer->DoViewerSubSuperScriptPrefDialog();
+    viewer->window.subscripts[1] = 9.0;
+    viewer->LoadTheSubscripEtcProperties(viewer->dialogSlots.subscripts);
+    EXPECT_TRUE(std::equal(subscripts, subscripts + 4, viewer->window.subscripts));
+    EXPECT_STREQ(viewer->window.subscriptText, "Symbol");
+
+    const int32_t exports[5] = {1, 2, 3, 2, 1};
+    std::copy(exports, exports + 5, viewer->exportSettings);
+    viewer->SetCopyMarginPercentage(30.0);
+    ViewerPrefDialog page(nullptr, const_cast<char*>("page"));
+    viewer->InsertDataInViewerPreferenceWindow(&page);
+    viewer->exportSettings[1] = 7;
+    viewer->SetCopyMarginPercentage(5.0);
+    viewer->CopyBackDataFromViewerPreferenceWindow(&page);
+    const int32_t expected[5] = {1, 7, 3, 2, 1};
+    EXPECT_TRUE(std::equal(expected, expected + 5, viewer->exportSettings));
+    EXPECT_EQ(viewer->copyMarginPercentage, 30.0);
+}
+
+TEST_F(ViewerDialogsTest, NewViewersExportSettingsComeFromTheApplication)
+{
+    app->SetExportClipboardSetting(3, 2);
+    app->SetExportClipboardPercentage(25.0);
+    int made = 0;
+    BXGraphicsViewerWindow* other = MakeHeadlessViewer({source}, &made);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->exportSettings[3], 2);
+    EXPECT_EQ(other->copyMarginPercentage, 25.0);
+    delete other;
+}
+
+TEST_F(ViewerDialogsTest, DuplicatingAsAPipelineMakesANewWindowOverTheSameSources)
+{
+    const size_t before = ViewerWindows().size();
+    viewer->DoViewerDuplicateAsVisPipeline();
+    std::vector<BXGraphicsViewerWindow*> after = ViewerWindows();
+    ASSERT_EQ(after.size(), before + 1) << ReadLog();
+    for (BXGraphicsViewerWindow* w : after)
+        if (w != viewer) {
+            EXPECT_NE(w->GetVirtualDataBase(), viewer->GetVirtualDataBase());
+            delete w;
+        }
+}
+
+TEST_F(ViewerDialogsTest, DuplicatingWithoutAViewSaysSoAndMakesNothing)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    viewer->chart.dataView = nullptr;
+    const size_t before = ViewerWindows().size();
+    viewer->DoViewerDuplicateAsVisPipeline();
+    viewer->DoViewerDuplicateAsDPPipeline();
+    viewer->chart.dataView = view;
+    EXPECT_EQ(ViewerWindows().size(), before);
+    const std::string log = ReadLog();
+    size_t first = log.find("Could not Create virtual database");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find("Could not Create virtual database", first + 1), std::string::npos) << log;
+}
+} // namespace
