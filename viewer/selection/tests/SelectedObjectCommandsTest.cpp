@@ -46,6 +46,13 @@ public:
     using BXGraphicsViewerWindow::BXGraphicsViewerWindow;
     void GetContentRect(Rect& rect) override { rect = content; }
     double GetImageWellScaling() override { return scaling; }
+    // The commands other windows' work provides, as the menu reached them.
+    void DoVieweOpenAxisDialog() override { calls += "axis "; }
+    void DoVieweEditLegendProperties(int second) override { calls += "legend" + std::to_string(second) + " "; }
+    void DoVieweEditLegendItemProperties() override { calls += "item "; }
+    void DoViewerMapSelectedPolylineAsPolygonToClipboard() override { calls += "clip "; }
+    void DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons() override { calls += "carve "; }
+    std::string calls;
     Rect content{0, 0, 600, 800};
     double scaling = 1.0;
 };
@@ -458,4 +465,43 @@ TEST_F(SelectedObjectCommandsTest, TheZLevelPaletteEditorOpensOnceWithTheViewers
     viewer->HandleOperateOnSelectedOtherObjectsMenu(0);
     EXPECT_EQ(viewer->legendEditors.palette, editor) << "the open editor stays the one";
     EXPECT_EQ(editor->mappingsUpdated, 1);
+}
+
+TEST_F(SelectedObjectCommandsTest, TheObjectsMenuHandsItsOtherChoicesOn)
+{
+    // Flips of a line swap its ends; a locked line keeps them.
+    BXOtherPlotObjects* line = Add(kPageObjectLine, 1);
+    line->SetOrigo(10, 20);
+    line->SetLineEnd(60, 90);
+    BXOtherPlotObjects* locked = Add(kPageObjectLine, 1);
+    locked->SetOrigo(10, 20);
+    locked->SetLineEnd(60, 90);
+    locked->SetLockState(1);
+    auto choose = [&](int menu, int item, int secondLegend = 0) {
+        viewer->objectMenuChoice[0] = menu;
+        viewer->objectMenuChoice[1] = item;
+        viewer->HandleOperateOnSelectedOtherObjectsMenu(secondLegend);
+    };
+    choose(3014, 3);
+    EXPECT_EQ(line->GetOrigo()->h, 60);
+    EXPECT_EQ(line->GetLineEnd()->h, 10);
+    EXPECT_EQ(locked->GetOrigo()->h, 10);
+    choose(3014, 4);
+    EXPECT_EQ(line->GetOrigo()->v, 90);
+    EXPECT_EQ(locked->GetOrigo()->v, 20);
+
+    // An image from a file into the first selected holder.
+    BXOtherPlotObjects* holder = Add(kPageObjectRectangle, 1);
+    ScriptGetFile({PictFile(30, 20)});
+    choose(3014, 10);
+    EXPECT_EQ(holder->GetState(), kPageObjectFilledRectangle);
+
+    // The axis, legend and polygon commands.
+    choose(3014, 20);
+    choose(3014, 21, 1);
+    choose(3014, 22);
+    choose(133, 1);
+    choose(133, 2);
+    choose(133, 3);
+    EXPECT_EQ(content->calls, "axis legend1 item clip carve ");
 }
