@@ -2,7 +2,7 @@
 // unlocked part follows as an outline, and an encapsulating frame with handles marks the
 // set as a whole. Both loops draw with the inverting pen into the port's overlay, so each
 // outline is erased by drawing it again with the same pattern; they redraw and step the
-// marching ants on every pass.
+// marching ants at every movement of the mouse, not on a clock.
 //
 // Coordinates are window pixels. An offset is start minus mouse, so a part at the mouse
 // is the part minus the offset (MoveTheRect). A frame whose left or right is -1 is none.
@@ -130,6 +130,8 @@ void BXGraphicsViewerWindow::TrackMoveRectVectorPassiveWithEncapsulator(Point st
         tracking::MouseFollower follower(pen.Port(), true);
         Point mouse = follower.First();
         while (follower.Next(&mouse)) {
+            // A pass is a movement of the mouse: at rest the set stays as drawn.
+            if (!follower.Moved()) continue;
             if (!InsideDrawingArea(mouse)) {
                 draggedOut = true;
                 break;
@@ -217,6 +219,7 @@ void BXGraphicsViewerWindow::TrackResizeRectsVectorPassiveWithEncapsulator(Rect*
         pen.Flush();
         tracking::MouseFollower follower(pen.Port(), true);
         while (follower.Next(&mouse)) {
+            if (!follower.Moved()) continue;
             Point tracked{lockV ? moving.v : mouse.v + grab.v, lockH ? moving.h : mouse.h + grab.h};
             tracked = tracking::ClampToBounds(tracked, area);
             Rect next{};
