@@ -18,6 +18,7 @@
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
@@ -421,18 +422,42 @@ OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
     return noErr;
 }
 
-// ---- ColorPaletteBuild
-ColorPaletteBuild::ColorPaletteBuild(BaseWindow*, char*, RGBColor*) { Reached("ColorPaletteBuild"); }
+// ---- ColorPaletteBuild: made without a window, keeping what it was handed
+ColorPaletteBuild::ColorPaletteBuild(BaseWindow* parent, char* name, RGBColor* colours)
+    : title(name ? name : ""), palette(colours)
+{
+    parentWindow = parent;
+    Reached("ColorPaletteBuild");
+}
 ColorPaletteBuild::~ColorPaletteBuild() = default;
-long ColorPaletteBuild::GetFlag() { return 0; }
-void ColorPaletteBuild::SetFlag(long) {}
+void ColorPaletteBuild::GetWindowRect(Rect* rect)
+{
+    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
+}
+long ColorPaletteBuild::GetFlag() { return flag; }
+void ColorPaletteBuild::SetFlag(long value) { flag = value; }
 RGBColor* ColorPaletteBuild::GetPointerToTheChangedPalette() { return nullptr; }
-double* ColorPaletteBuild::GetPaletteToDFPMappings() { return nullptr; }
-void ColorPaletteBuild::SetVariableIndexInVirt(long) {}
-long ColorPaletteBuild::GetVariableIndexInVirt() { return -1; }
+double* ColorPaletteBuild::GetPaletteToDFPMappings() { return mappings; }
+void ColorPaletteBuild::SetVariableIndexInVirt(long index) { variable = index; }
+long ColorPaletteBuild::GetVariableIndexInVirt() { return variable; }
 int ColorPaletteBuild::GetNumLevels2_256() { return 0; }
-unsigned char* ColorPaletteBuild::GetPaletteToDFPMappingsDefinedPoints() { return nullptr; }
-void ColorPaletteBuild::UpdateMappings() {}
+unsigned char* ColorPaletteBuild::GetPaletteToDFPMappingsDefinedPoints() { return defined; }
+void ColorPaletteBuild::UpdateMappings() { ++mappingsUpdated; }
+
+// ---- UserRegressionDialog: made without a window, keeping what it was handed
+UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* name, char* independent, char* dependent,
+                                           BXVirtualDataBase* data, long x, long y)
+    : title(name ? name : ""), independentName(independent ? independent : ""),
+      dependentName(dependent ? dependent : ""), view(data), independentIndex(x), dependentIndex(y)
+{
+    parentWindow = parent;
+    Reached("UserRegressionDialog");
+}
+UserRegressionDialog::~UserRegressionDialog() = default;
+void UserRegressionDialog::GetWindowRect(Rect* rect)
+{
+    if (rect) *rect = Rect{position.v, position.h, position.v + 200, position.h + 300};
+}
 
 // ---- MapFromMarkerToDataDialog
 MapFromMarkerToDataDialog::MapFromMarkerToDataDialog(BaseWindow*, char*, long, int) { Reached("MapFromMarkerToDataDialog"); }

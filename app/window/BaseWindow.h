@@ -521,6 +521,7 @@ public:
 
     virtual int ExecuteSelectCreateTextLineApplescriptCommand(char*) { return 0; }
     virtual void DoViewerMapSelectedPolylineAsPolygonToClipboard() {}
+    virtual void DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons() {}
     virtual void DoVieweRemoveFillFromGraphicObject() {}
     virtual void DoVieweRemoveOutlineFromGraphicObject() {}
     virtual void DoVieweFillRectangleWithImage() {}

@@ -1633,12 +1633,79 @@ public:
     // second-legend chart types and a colour bar drawn at the second position.
     int SecondLegendIsInPlay();
     int SecondLegendIsInPlay(TheViewersSwapSpace* record);
-    int UnSelectAllOtherObjects();
     // A click on the page's drawn objects handled object by object (hit, move, resize,
     // selection); 1 when anything was hit or moved.
     int AreAnyOtherObjectsHitOrMoved(Point* click, int first, int second, int third);
     // The basin chart's not-used global plot objects offered a click; the number of changes.
     int ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* click, int shift);
+    // Moving and resizing the selected set (window coordinates) with its encapsulating
+    // frame (none when its left or right is -1). The move reports start minus end, or 0, 0
+    // when the set was dragged out of the drawing area, which starts a picture drag of the
+    // frame instead. The resize writes the new frame; kind 0 marks a part that keeps its
+    // size. Neither reads the bounds.
+    void TrackMoveRectVectorPassiveWithEncapsulator(Point start, Rect* rects, long count, Rect* bounds, Rect* frame,
+                                                    int* dh, int* dv);
+    void TrackResizeRectsVectorPassiveWithEncapsulator(Rect* rects, unsigned char* kinds, long count, Point moving,
+                                                       Point fixed, Rect* result, Rect* bounds, int constrain,
+                                                       int lockH, int lockV);
+    struct SetTrackingState {
+        unsigned long lastDragFlavour = 0;   // the flavour of the last drag of the set
+        Rect lastDragRect{};                  // and the rectangle it started from
+        int32_t dragsStarted = 0;
+    };
+    SetTrackingState setTracking;
+
+    // Commands on the selected drawn objects of the active page, walked in list order.
+    // Images: the file forms ask for a graphics file, the clipboard forms take the internal
+    // clipboard's copy; into the first selected object that can hold one, or as a new
+    // object fitted into a placeholder of the content. Images not used are released.
+    void AddImageToTheSelectedFillableObjects();
+    void AddImageToTheSelectedFillableObjectsFromClipboard();
+    void AddImageToTheViewerAsFilledObjectObjects();
+    void AddImageToTheViewerAsFilledObjectObjectsFromClipboard();
+    // Takes over the picture, else the PDF data (both released when unused): 1 when an
+    // object took it.
+    int PutThisImageIntoTheFirstSelectedHolder(PicHandle picture, char** pdf, int skipLocked);
+    int PlaceThisImageAsANewObject(PicHandle picture, char** pdf);
+    // The place, in window pixels, that a new image object is fitted into.
+    void ImagePlaceholderForTheContent(Rect* placeholder);
+    // 100 %, else 50 % or 25 % until the image fits the placeholder's width (or height).
+    void FitTheNewImageObjectIntoItsPlaceholder(BXOtherPlotObjects* object, const longRect& placeholder);
+    void SetPictureFrameForSelectedObjects(long percent);
+    // Modes 1 and 2 move the top-left or bottom-right corner onto the grid, 4 and 5 set
+    // it, 7 sets both; then the selected charts and legends snap with the same mode.
+    void SnapSelectedObjectsToGrid(int mode);
+    void RemoveFillFromAllSelectedOtherObjects();
+    void RemoveLineFromAllSelectedOtherObjects();
+    // Every equation text of the page, selected or not, becomes plain text.
+    void RemoveEquationTagFromAllSelectedOtherObjects();
+    void SetLineTerminationForAllSelectedOtherObjects(int termination);
+    void SetLineThicknessForAllSelectedOtherObjects(int thickness);
+    void SetLineTypeForAllSelectedOtherObjects(int type);
+    void FlipHorizontalForRelevantSelectedOtherObjects();
+    void FlipVerticalForRelevantSelectedOtherObjects();
+    void LockAllSelectedOtherObjects();
+    void UnlockAllSelectedOtherObjects();
+    int LockAllSelectedObjects();
+    int UnlockAllSelectedObjects();
+    void SmoothAllPointsForRelevantSelectedOtherObjects();
+    void UnSmoothAllPointsForRelevantSelectedOtherObjects();
+    // The number of objects deselected.
+    int UnSelectAllOtherObjects();
+    // Clones at offset 0 of the selected objects, selected, in a new list the caller owns
+    // with its objects; null with nothing selected or when a clone cannot be made.
+    VoidPointerStack* DuplicateAllSelectedAndGiveMeThatNewStack();
+    // The stored choice of the objects' contextual menu (menu id, item); the argument is
+    // non-zero when the click lay in the second colour-bar legend.
+    void HandleOperateOnSelectedOtherObjectsMenu(int secondLegend);
+    void HandleOperateOnSelectedLiveChartsEtc(int item, int menu);
+    int32_t objectMenuChoice[2] = {0, 0};
+    // The Z-level palette editor over the Z-map palette, zooming open from a rectangle of
+    // the window; 0 when one is open already or it cannot be made ("Mem Err").
+    int OpenTheZLevelPaletteEditor(Rect* origin);
+    void DoInternalCopyCommand();
+    int CanWeOpenAxisDialogsForMatrixScatter();
+    void DoVieweOpenAxisDialogForMatrixScatter();
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).
@@ -2014,12 +2081,19 @@ public:
     // A group mate's pane given the same edge changes as a pane resized by the handle of
     // longRectHit code `code` (0 to 7); other codes change nothing.
     void ShapeJoinedLiveChartAccordingToHitPoint(int code, longRect* old, Rect* resized, longRect* mate);
-    // Deselects the page's other charts unless keep1 or keep2 is set.
-    void UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int);
-    // The active chart's pane becomes newRect; its group mates move by the same offset.
-    void MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect);
     // The corner of the rectangle nearest the click (movable) and the opposite one (anchor).
     void FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect, Point* click);
+    // Deselecting the other charts of the page (nothing when either keep flag is set; the
+    // third argument is not used), and moving the active chart's pane with every other
+    // chart of its group following by the change of its top-left corner.
+    void UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int keep1, int keep2, int unused);
+    void MoveCurrentAndAllLiveChartAreasJoined(Rect* oldRect, Rect* newRect);
+    // The user-defined regression sheet for the statistics side: a beep while a curve-fit
+    // or user-defined regression dialog is open.
+    int StartAUserRegressionSessionFromStat(BXVirtualDataBase* data, long x, long y) override;
+    BaseWindow* curveFitDialog = nullptr;         // the open curve-fit sheet
+    BaseWindow* userRegressionDialog = nullptr;   // the open user-defined regression sheet
+    int32_t regressionSessionMode = 0;            // 1000: a session started for the statistics side
 
     // ---- the variable and option palettes
 

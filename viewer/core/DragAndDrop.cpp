@@ -269,17 +269,7 @@ int BXGraphicsViewerWindow::AddImageToTheViewerAsFilledObjectObjectsFromDrag(cha
         object->AssociatePictureWithObject(reinterpret_cast<PicHandle>(data));
     else
         object->AssociatePDFWithObject(reinterpret_cast<Handle>(data));
-    const int32_t frameWidth = page.right - page.left, frameHeight = page.bottom - page.top;
-    object->SetPictureFrame(100);
-    auto width = [&]() { return object->GetFrame()->right - object->GetFrame()->left; };
-    auto height = [&]() { return object->GetFrame()->bottom - object->GetFrame()->top; };
-    if (width() > frameWidth) {
-        object->SetPictureFrame(50);
-        if (width() > frameWidth) object->SetPictureFrame(25);
-    } else if (height() > frameHeight) {
-        object->SetPictureFrame(50);
-        if (height() > frameHeight) object->SetPictureFrame(25);
-    }
+    FitTheNewImageObjectIntoItsPlaceholder(object, page);
     return 1;
 }
 

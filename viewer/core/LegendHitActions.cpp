@@ -158,28 +158,8 @@ int BXGraphicsViewerWindow::DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndH
     switch (choice) {
     case 1: return EditTheLegend(legend, false);
     case 2: {
-        if (legendEditors.palette) return 0;
-        legendEditors.paletteMode = kZLevelPalette;
-        char title[] = "Graphic Viewer Color Palette Editor (Z-Level)";
-        auto* editor = new (std::nothrow) ColorPaletteBuild(this, title, chart.zMapColours);
-        if (!editor || !editor->WasWindowCreationSuccessful()) {
-            delete editor;
-            SendCharMessage("Mem Err");
-            return 0;
-        }
-        legendEditors.palette = editor;
-        double* values = editor->GetPaletteToDFPMappings();
-        unsigned char* defined = editor->GetPaletteToDFPMappingsDefinedPoints();
-        for (int j = 0; j < 256; ++j) {
-            if (values) values[j] = drawing.legendValues[j];
-            if (defined) defined[j] = drawing.legendValueSet[j];
-        }
-        editor->UpdateMappings();
         Rect origin = chart.colourScaleLegendRect;
-        LocalToGlobalRect(&origin);
-        if (WindowRef w = editor->GetWindowPtr())
-            TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
-        return 1;
+        return OpenTheZLevelPaletteEditor(&origin);
     }
     case 3: DoViewerContourAttributeDialog(); return 1;
     case 4: {

@@ -165,21 +165,6 @@ void BXGraphicsViewerWindow::DoViewerUnGroupObjects()
     InvalidateDrawingArea();
 }
 
-void BXGraphicsViewerWindow::DuplicateAllSelectedOtherObjects()
-{
-    if (!HasObjects(pages.objects)) return;
-    for (BXOtherPlotObjects* o : Selected(pages.objects)) {
-        BXOtherPlotObjects* clone = o->CreateClone(12, 12);
-        if (!clone) continue;
-        if (!clone->InstallYourSelfInThisListAndGiveUpAnyOwnerships(pages.objects)) {
-            delete clone;
-            continue;
-        }
-        o->SetSelected(0);
-        clone->SetSelected(1);
-    }
-}
-
 void BXGraphicsViewerWindow::DoViewerDuplicateObjects()
 {
     if (!HasObjects(pages.objects)) return;

@@ -273,15 +273,6 @@ int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForBinaryAxis(int* title, int* r
     return 0;
 }
 
-// The texts of the selected page objects and legends share no font until the page-object
-// selection is built.
-int BXGraphicsViewerWindow::GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(short*, BXFontStyle*, int*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame");
-    return 0;
-}
-
 // Fonts of the selected axis texts: none changed until the axis texts can be edited.
 long BXGraphicsViewerWindow::SetFontForAllSelectedAxisTextItems(short)
 {
@@ -332,4 +323,19 @@ void BXGraphicsViewerWindow::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectTo
 {
     static int logged = 0;
     LogOnce(&logged, "MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect");
+}
+
+// The matrix-scatter axis dialog opens with the click engine's axis hits; until then the
+// plain axis dialog serves.
+int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForMatrixScatter()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CanWeOpenAxisDialogsForMatrixScatter");
+    return 0;
+}
+
+void BXGraphicsViewerWindow::DoVieweOpenAxisDialogForMatrixScatter()
+{
+    static int logged = 0;
+    LogOnce(&logged, "DoVieweOpenAxisDialogForMatrixScatter");
 }

@@ -3,30 +3,11 @@
 
 #include "foundation/log/ErrorLog.h"
 
-int BXGraphicsViewerWindow::UnSelectAllOtherObjects()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: UnSelectAllOtherObjects");
-    return 0;
-}
-
 int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace*)
 {
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: AColorBarLegendIsDrawnAtSecondPos");
     return 0;
-}
-
-void BXGraphicsViewerWindow::UnSelectAllLiveChartsAndLegendsNotInBaseMemory(int, int, int)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: UnSelectAllLiveChartsAndLegendsNotInBaseMemory");
-}
-
-void BXGraphicsViewerWindow::MoveCurrentAndAllLiveChartAreasJoined(Rect*, Rect*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: MoveCurrentAndAllLiveChartAreasJoined");
 }
 
 void BXGraphicsViewerWindow::FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect*, Point*)

@@ -127,14 +127,17 @@ TEST_F(LegendHitActionsTest, TheLegendMenuOffersWhatTheChartCanDo)
         EXPECT_EQ(TitleOf(viewer->legendEditors.transparency), c.opened);
         EXPECT_EQ(viewer->legendEditors.menuChoice[0], c.choose);
     }
-    // The palette editor cannot be made yet: the failure is logged and nothing opens.
+    // The Z-level palette editor opens once over the Z-map palette; a second choice keeps it.
     viewer->chart.chartType = 21;
-    TakeLog();
+    ScriptPopUpMenu(3068, 2);
+    EXPECT_EQ(Control(Point{150, 350}, 1), 1);
+    BaseWindow* editor = viewer->legendEditors.palette;
+    EXPECT_NE(editor, nullptr);
+    EXPECT_EQ(viewer->legendEditors.paletteMode, 4);
     ScriptPopUpMenu(3068, 2);
     EXPECT_EQ(Control(Point{150, 350}, 1), 0);
-    EXPECT_EQ(viewer->legendEditors.palette, nullptr);
-    EXPECT_EQ(viewer->legendEditors.paletteMode, 4);
-    EXPECT_NE(TakeLog().find("Mem Err"), std::string::npos);
+    EXPECT_EQ(viewer->legendEditors.palette, editor);
+    viewer->CloseTheLegendEditors();
     ObserveScriptedPopUpMenus(nullptr, nullptr);
 }
 
