@@ -155,6 +155,41 @@ TEST_F(PolygonConversionTest, ThePointerReadsChartUnitsOnlyWithOption)
     EXPECT_EQ(viewer->FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(&p, &x, &y), 0);
 }
 
+// The pointer moved to window point (h, v) with the modifiers held.
+void MoveTo(BXGraphicsViewerWindow* viewer, int h, int v, uint32_t keys)
+{
+    SetCurrentKeyModifiersState(keys);
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    Point global{static_cast<int16_t>(v), static_cast<int16_t>(h)};
+    LocalToGlobal(&global);
+    SetPort(previous);
+    SetCurrentMouseState(global, false);
+    EventRecord event{};
+    event.where = global;
+    viewer->MouseMoved(event);
+}
+
+TEST_F(PolygonConversionTest, TheCoordinateTagReadsChartUnitsAndTheDistanceFromTheAnchor)
+{
+    for (int i = 0; i < kViewerToolCount; ++i)
+        if (viewer->controls.tools[i]) SetControl32BitValue(viewer->controls.tools[i], i == 0 ? 1 : 0);
+    viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
+    MoveTo(viewer, 300, 200, optionKey);
+    EXPECT_EQ(viewer->tracking.coordinateTagShown, 1);
+    EXPECT_STREQ(viewer->tracking.coordinateTag, "X: 5 Y: 50");
+    // Shift with option sets the anchor where the pointer is; the distance follows.
+    SetCurrentKeyModifiersState(optionKey | shiftKey);
+    viewer->ModifierKeyPressedNumKeysChanged(2);
+    EXPECT_EQ(viewer->tracking.anchorSet, 1);
+    MoveTo(viewer, 420, 192, optionKey | shiftKey);   // (8, 54): 3 and 4 away
+    EXPECT_STREQ(viewer->tracking.coordinateTag, "X: 8 Y: 54 L: 5");
+    // Without option there is no tag.
+    MoveTo(viewer, 300, 200, 0);
+    EXPECT_EQ(viewer->tracking.coordinateTagShown, 0);
+}
+
 TEST_F(PolygonConversionTest, ANamedRegionTakesTheDrawnPolygonsPlaceInTheFilters)
 {
     FilterStore* store = TheGlobalApplicationClass->GetFilterStore();
