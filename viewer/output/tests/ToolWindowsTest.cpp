@@ -9,6 +9,7 @@
 #include "dialogs/viewer/ViewerToolDialogs.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/table/BXTableWindow.h"
 
@@ -181,6 +182,11 @@ TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
     EXPECT_EQ(copy->GetValue(5L, 3L), 7.5);
     EXPECT_EQ(copy->GetValue(6L, 3L), UNDEFINED_VALUE);
     EXPECT_STREQ(copy->GetPointerToObjectName(4), view->GetPointerToObjectName(4));
+    // The sheet as the user sees it.
+    made->Resize(640, 300);
+    SetPort(made->GetBaseWindowPort());
+    made->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(made->GetWindowPtr(), ReviewPicturePath("chart-data-worksheet.png").c_str()), 1);
     delete made;
 }
 
