@@ -147,10 +147,9 @@ TEST_F(PolygonConversionTest, ThePointerReadsChartUnitsOnlyWithOption)
     EXPECT_DOUBLE_EQ(y, ey);
     // Chart 8 hides its X coordinate; a chart without axis clicks gives nothing.
     SetChartTypeByID(viewer, 8);
-    if (viewer->UsesBinaryAxisClicks()) {
-        EXPECT_EQ(viewer->FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(&p, &x, &y), 1);
-        EXPECT_EQ(x, UNDEFINED_VALUE);
-    }
+    EXPECT_EQ(viewer->FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(&p, &x, &y), 1);
+    EXPECT_EQ(x, UNDEFINED_VALUE);
+    EXPECT_DOUBLE_EQ(y, ey);
     SetChartTypeByID(viewer, kChartTypeNone);
     EXPECT_EQ(viewer->FillInRealWorldCoordinatesIfPossibleFromLocalScreenCoordinates(&p, &x, &y), 0);
 }
@@ -185,7 +184,12 @@ TEST_F(PolygonConversionTest, TheCoordinateTagReadsChartUnitsAndTheDistanceFromT
     EXPECT_EQ(viewer->tracking.anchorSet, 1);
     MoveTo(viewer, 420, 192, optionKey | shiftKey);   // (8, 54): 3 and 4 away
     EXPECT_STREQ(viewer->tracking.coordinateTag, "X: 8 Y: 54 L: 5");
+    // Chart 8 hides its X coordinate: the tag shows Y only.
+    SetChartTypeByID(viewer, 8);
+    MoveTo(viewer, 300, 200, optionKey);
+    EXPECT_STREQ(viewer->tracking.coordinateTag, "Y: 50");
     // Without option there is no tag.
+    SetChartTypeByID(viewer, 0);
     MoveTo(viewer, 300, 200, 0);
     EXPECT_EQ(viewer->tracking.coordinateTagShown, 0);
 }
