@@ -105,9 +105,8 @@ int BXGraphicsViewerWindow::RevertToTheLastVariableSelectionForChart()
 {
     if (!AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart()) return 0;
     int item = -1;
-    const int button = GetSelectedPushButton(&item);
-    if (button < 0) return -1;
-    DiagramSpecificParameters* current = PaletteMemoryOfCell(button, item - 1);
+    if (GetSelectedPushButton(&item) < 0) return -1;
+    DiagramSpecificParameters* current = SelectedPaletteMemory();
     DiagramSpecificParameters* recorded = window.lastSelections->GetPointerToDiagramSpecificParameters();
     if (!current || !recorded) return 0;
     std::unique_ptr<LastSelectionsRecorder> swap(new (std::nothrow) LastSelectionsRecorder);
