@@ -27,6 +27,7 @@
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "dialogs/viewer/ViewerToolDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
@@ -481,7 +482,10 @@ void MapDataToMarkerSizeDialog::FillInResult(long* start, long* ignored, long* l
 }
 
 // ---- ViewerFilterWindow
-ViewerFilterWindow::ViewerFilterWindow(BaseWindow*, char*) { Reached("ViewerFilterWindow"); }
+ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+{
+    Reached("ViewerFilterWindow");
+}
 ViewerFilterWindow::~ViewerFilterWindow() = default;
 void ViewerFilterWindow::MakeItemsInvisible(int, int) {}
 
@@ -519,3 +523,74 @@ TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name
     LogOnce(&logged, "TransparencyDialog");
 }
 TransparencyDialog::~TransparencyDialog() = default;
+
+// ---- the viewer's tool dialogs: windowless, keeping what they were handed
+StandInDialog::StandInDialog(BaseWindow* parent, const char* name) : title(name ? name : ""), opener(parent) {}
+StandInDialog::~StandInDialog() = default;
+
+void StandInDialog::GetWindowRect(Rect* rect)
+{
+    if (rect) *rect = Rect{0, 0, 200, 300};
+}
+
+void StandInDialog::MoveDialogTo(int left, int top)
+{
+    place.h = static_cast<int16_t>(left);
+    place.v = static_cast<int16_t>(top);
+    moved = 1;
+}
+
+ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)
+    : StandInDialog(parent, name), activeTheme(theme)
+{
+    Reached("ViewerColorThemes");
+}
+ViewerColorThemes::~ViewerColorThemes() = default;
+
+ViewerChartGalleryDialog::ViewerChartGalleryDialog(BaseWindow* parent, char* name, int flag)
+    : StandInDialog(parent, name), noChartType(flag)
+{
+    Reached("ViewerChartGalleryDialog");
+}
+ViewerChartGalleryDialog::~ViewerChartGalleryDialog() = default;
+
+SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* name)
+    : StandInDialog(parent, name)
+{
+    Reached("SelectSourceProxyIDforSplitDialog");
+}
+SelectSourceProxyIDforSplitDialog::~SelectSourceProxyIDforSplitDialog() = default;
+
+SelectLabelVariableDialog::SelectLabelVariableDialog(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+{
+    Reached("SelectLabelVariableDialog");
+}
+SelectLabelVariableDialog::~SelectLabelVariableDialog() = default;
+void SelectLabelVariableDialog::IntializeLabelDialog(long v, int on)
+{
+    variable = v;
+    inUse = on;
+}
+void SelectLabelVariableDialog::SetFormatAndNumDecimals(int f, int d)
+{
+    format = f;
+    decimals = d;
+}
+
+SelectLegendVariableForLocalMarkersDialog::SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* name)
+    : StandInDialog(parent, name)
+{
+    Reached("SelectLegendVariableForLocalMarkersDialog");
+}
+SelectLegendVariableForLocalMarkersDialog::~SelectLegendVariableForLocalMarkersDialog() = default;
+void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int on)
+{
+    variable = v;
+    inUse = on;
+}
+
+NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+{
+    Reached("NameOfNewObjectDialog");
+}
+NameOfNewObjectDialog::~NameOfNewObjectDialog() = default;

@@ -1,11 +1,11 @@
 #pragma once
 // The filter editor over a worksheet.
 //
-// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0),
-// so its opener logs the failure and deletes it; its getters answer 0 or null.
-#include "app/window/BaseDialog.h"
+// Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0):
+// the worksheet's openers delete it; the viewer keeps it in its slot with its title.
+#include "dialogs/viewer/StandInDialog.h"
 
-class ViewerFilterWindow : public BaseDialog {
+class ViewerFilterWindow : public StandInDialog {
 public:
     ViewerFilterWindow(BaseWindow* parent, char* title);
     ~ViewerFilterWindow() override;

@@ -50,6 +50,9 @@ class BxFile_Handler;
 class BxFontDescription;
 class GraphicsPort;
 class LastSelectionsRecorder;
+class PolygonBuild;
+class SymbolMod;
+struct DiagramSlidersEtc;
 class PlainPolygon;
 class RectStack;
 class BasePseudoControlWindow;
@@ -434,6 +437,11 @@ public:
     int AColorBarLegendIsDrawnAtSecondPos();
     int AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace* record);
     int LogRampPermittedForColorPallette();
+    // The marker of local-marker group `index` of the first (second) local-object list;
+    // 0 with the outputs untouched when there is no such group or it has no record.
+    int FillInSymbolForUniqueLocalObject(int index, int* marker, int* size, RGBColor* colour, SymbolMod** symbol);
+    int FillInSymbolForUniqueLocalObject2(int index, int* marker, int* size, RGBColor* colour, SymbolMod** symbol);
+    int32_t threeDColumnSubType = 0;   // what the 3-D column chart last drew (2 and 5: a colour bar)
     struct LegendEditors {
         BaseWindow* standard = nullptr;      // the open editors, one of each kind, owned
         BaseWindow* colour = nullptr;
@@ -1283,8 +1291,6 @@ public:
     void PassFirstAttemptFlags(int spider, int bits, int chart18) override;
     int IsThisFileInUseByYouSoetSnuppa(FSSpec* file) override;
     void ChangeAllRootNames(StringPtr name, FSSpec* file) override;
-    void ReMapTheUseInsteadOfVariables();
-    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes();
     // Handed-over values the chart record has no field for.
     struct HandOverState {
         int32_t colourBarSelected = 0;
@@ -1610,6 +1616,85 @@ public:
     // A new copy (the caller frees it with delete[]) of selection list `list` of the
     // selected chart-type cell's memory, with its size; null and 0 when there is none.
     long* GetViewerToolsSelectionList(int list, long* size);
+    // Chart variable memory. The palette memory of grid cell (column, row); -1 (logged) for
+    // a cell outside the grid.
+    long PaletteMemorySlot(long column, long row);
+    DiagramSpecificParameters* PaletteMemoryOfCell(long column, long row);
+    // 1 when the recorder holds a valid previous selection of the active chart's type.
+    int AreThereAnyRecordOfVariableToolsVariableSelectionsForCurrentChart();
+    // Swaps the selected cell's selection with the recorded one; -1 without a selected
+    // chart-type button, else 0. Choosing it again swaps back.
+    void DoViewerRevertToLastVariableSelectionForChart() override;
+    int RevertToTheLastVariableSelectionForChart();
+    // The selections of a chart read from an older viewer file: list entries index the
+    // file's name list and become positions in the chart's data view (-1 when the file or
+    // the view lacks the name); lists[j] holds counts[j] entries.
+    void LoadTheDiagramSpecificParameters(long chartType, SearchableBxNamedObjectList* names, long* picks,
+                                          long* counts, long** lists, DiagramSlidersEtc* sliders);
+    // The stratigraphic columns whose variables went are removed and the types of the rest
+    // follow their variables; the New forms do it for every chart of the page.
+    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes();
+    void RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypesNew();
+    void ReInstallTheStratListInTheStratDiaPallette();
+    // The label variable found again by its name: its position + 1, non-zero when there is
+    // none to find, 0 when it is lost (index -1, name emptied).
+    int ReMapTheUseInsteadOfVariables();
+    void ReMapTheUseInsteadOfVariablesNew();
+    void ReMapTheUseInsteadOfVariablesOnce();
+    void ForEveryChartOfThePage(void (BXGraphicsViewerWindow::*single)());
+
+    // Polygons in chart units: as a named filter region, on the clipboard, in a worksheet.
+    // The polygon waiting for its region name (or for the clipboard) is kept by its serial
+    // number and looked up in the active page when used, so an object deleted meanwhile
+    // is simply not found.
+    void ConnectSelectedPolygonToChart();
+    void ConnectThePolygonInRealWorldCoordinatesToChart(char* name);
+    void PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordinatesOnClipboard();
+    void PlacePolygonOnClipboard(PlainPolygon* polygon, char* xName, char* yName);
+    // 0 when the worksheet cannot be made, else the collapse's answer.
+    int PlacePolygonInNewWorksheet(PlainPolygon* polygon, char* name);
+    void PlacePolygonsInNewWorksheet(PolygonBuild** polygons, long count, char* name);
+    void GetRealWorldCordinatesFromScreenCoor(AxisProperty* axes, double borderX, double borderY, longRect* pane,
+                                              DFPRect* plot, double scaling, long x, long y, double* worldX,
+                                              double* worldY);
+    // Holds polygon object `object` (kind 8 or 9) of the active page; null lets go.
+    void HoldThePolygonObject(BXOtherPlotObjects* object);
+    BXOtherPlotObjects* TheHeldPolygonObject();
+    PlainPolygon* ConvertTheHeldPolygon();
+    struct PolygonConversionState {
+        uint64_t heldSerial = 0;            // 0: none held
+        int32_t clipboardCounter = 0;
+        std::unique_ptr<BaseWindow> namingDialog;   // until the dialog close-down
+    };
+    PolygonConversionState polygonConversion;
+
+    // Tool windows of the viewer, each in its slot until the dialog close-down deletes it.
+    void DoOpenViewerColorThemes() override;
+    void DoOpenViewerChartGallery() override;
+    void DoViewerCreateSourceBasedSplitVariable() override;
+    void DoOpenViewerFilter() override;
+    void DoOpenViewerLabels() override;
+    void DoOpenViewerVariableValuesToLegendDialog() override;
+    void DoViewerShowHiddenByLinkOff() override;
+    void DoViewerShowHiddenByXZoomOff() override;
+    void DoViewerCreateWorksheetFromSelectedDataPoints() override;
+    void DoViewerCreateWorksheetFromSelectedPolygons() override;
+    void ShieldTextureMappingsFromResolution() {}
+    void UnShieldTextureMappingsFromResolution() {}
+    // The slots own their windows (the viewer's end deletes any still open).
+    struct ToolWindowSlots {
+        std::unique_ptr<BaseWindow> colourThemes;
+        std::unique_ptr<BaseWindow> gallery;
+        std::unique_ptr<BaseWindow> filter;
+        std::unique_ptr<BaseWindow> labels;
+        std::unique_ptr<BaseWindow> legendVariable;
+        std::unique_ptr<BaseWindow> splitVariable;
+        int32_t localMarkerLegendVariable = -1;   // the variable the local-marker legend shows
+        int32_t xZoomChanged = 0;
+        int32_t pendingObjectChange = 0;
+        int32_t dataChanged = 0;
+    };
+    ToolWindowSlots toolWindows;
 
     // Selection of page objects, chart panes and legends through one click's snapshot
     // (SelectionClass): the one part the click chose, deselection by the click's

@@ -154,32 +154,6 @@ int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
     return 0;
 }
 
-// No colour-bar legend is drawn until the legend drawers report it, so colour items stay off.
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawn()
-{
-    static int logged = 0;
-    LogOnce(&logged, "AColorBarLegendIsDrawn");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos()
-{
-    static int logged = 0;
-    LogOnce(&logged, "AColorBarLegendIsDrawnAtSecondPos");
-    return 0;
-}
-
-// A logarithmic colour ramp for every chart but those whose colours map counts or heights.
-int BXGraphicsViewerWindow::LogRampPermittedForColorPallette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "LogRampPermittedForColorPallette");
-    switch (chart.chartType) {
-    case 7: case 10: case 18: case 43: case 82: case 111: case 129: return 0;
-    default: return 1;
-    }
-}
-
 // No inline edit session exists until the text tools open one.
 int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
 {

@@ -3,13 +3,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-int BXGraphicsViewerWindow::AColorBarLegendIsDrawnAtSecondPos(TheViewersSwapSpace*)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: AColorBarLegendIsDrawnAtSecondPos");
-    return 0;
-}
-
 void BXGraphicsViewerWindow::FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect*, Point*)
 {
     static int logged = 0;

@@ -30,17 +30,3 @@ void BXGraphicsViewerWindow::CopyGraphicsViewerToHandle(char*** pdf, Picture*** 
     if (pdf) *pdf = nullptr;
     if (picture) *picture = nullptr;
 }
-
-// The object-name variable keeps the index it came with until names are looked up.
-void BXGraphicsViewerWindow::ReMapTheUseInsteadOfVariables()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ReMapTheUseInsteadOfVariables");
-}
-
-// The stratigraphic columns are kept as they came until their variables are checked.
-void BXGraphicsViewerWindow::RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: RemoveAnyEntryWhichHasNonExistantVariableNameInStratListAndUpdateTypes");
-}

@@ -113,7 +113,7 @@ TEST_F(LegendHitActionsTest, TheLegendMenuOffersWhatTheChartCanDo)
         const char* opened;         // the transparency editor's title, or ""
     } cases[] = {
         {21, 0, {1, 1, 1, 0}, ""},
-        {43, 4, {1, 0, 0, 1}, "Define Transparency for X-Y Plane"},
+        {43, 4, {1, 1, 1, 1}, "Define Transparency for X-Y Plane"},   // its legend is a colour bar
         {24, 4, {1, 0, 0, 0}, ""},   // a disabled item cannot be chosen
         {94, 0, {1, 0, 0, 0}, ""},
     };

@@ -1,0 +1,53 @@
+#pragma once
+// The viewer's tool dialogs: colour themes, chart gallery, source split variable, label
+// variable, legend variable for local markers, and the name of a new filter region. Each
+// keeps what its opener handed to it; the viewer reads the user's choices through the
+// dialog handling when it closes.
+#include "dialogs/viewer/StandInDialog.h"
+
+class ViewerColorThemes : public StandInDialog {
+public:
+    ViewerColorThemes(BaseWindow* parent, char* title, long activeTheme);
+    ~ViewerColorThemes() override;
+    long activeTheme = -1;
+};
+
+class ViewerChartGalleryDialog : public StandInDialog {
+public:
+    // noChartType: 1 when no chart-type button is selected.
+    ViewerChartGalleryDialog(BaseWindow* parent, char* title, int noChartType);
+    ~ViewerChartGalleryDialog() override;
+    int noChartType = 0;
+};
+
+class SelectSourceProxyIDforSplitDialog : public StandInDialog {
+public:
+    SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* title);
+    ~SelectSourceProxyIDforSplitDialog() override;
+};
+
+class SelectLabelVariableDialog : public StandInDialog {
+public:
+    SelectLabelVariableDialog(BaseWindow* parent, char* title);
+    ~SelectLabelVariableDialog() override;
+    void IntializeLabelDialog(long variable, int inUse);
+    void SetFormatAndNumDecimals(int format, int decimals);
+    long variable = -1;
+    int inUse = 0;
+    int format = 0, decimals = 0;
+};
+
+class SelectLegendVariableForLocalMarkersDialog : public StandInDialog {
+public:
+    SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* title);
+    ~SelectLegendVariableForLocalMarkersDialog() override;
+    void IntializeLabelDialog(long variable, int inUse);
+    long variable = -1;
+    int inUse = 0;
+};
+
+class NameOfNewObjectDialog : public StandInDialog {
+public:
+    NameOfNewObjectDialog(BaseWindow* parent, char* title);
+    ~NameOfNewObjectDialog() override;
+};

@@ -1,0 +1,193 @@
+// The viewer's tool windows (one of each kind, opened with what the viewer hands them),
+// the worksheet of the chart's data, the rows hidden by the X zoom shown again, and the
+// global offset kept aside while a page draws.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/StubCalls.h"
+#include "dialogs/viewer/ViewerFilterWindow.h"
+#include "dialogs/viewer/ViewerToolDialogs.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<BXTableWindow*> Worksheets()
+{
+    std::vector<BXTableWindow*> found;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) found.push_back(sheet);
+    }
+    return found;
+}
+
+using ToolWindowsTest = HeadlessViewerTest;
+
+TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
+{
+    viewer->window.colourTheme = 3;
+    const long made = DialogStubCalls("ViewerColorThemes");
+    viewer->DoOpenViewerColorThemes();
+    BaseWindow* first = viewer->toolWindows.colourThemes.get();
+    viewer->DoOpenViewerColorThemes();
+    EXPECT_EQ(viewer->toolWindows.colourThemes.get(), first);
+    EXPECT_EQ(DialogStubCalls("ViewerColorThemes"), made + 1);
+    auto* themes = dynamic_cast<ViewerColorThemes*>(first);
+    ASSERT_NE(themes, nullptr);
+    EXPECT_EQ(themes->title, "User-Defined Color Themes");
+    EXPECT_EQ(themes->activeTheme, 3);
+
+    // The gallery is told whether a chart-type button is selected.
+    viewer->DoOpenViewerChartGallery();
+    auto* gallery = dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get());
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->title, "Chart Gallery");
+    int item = 0;
+    EXPECT_EQ(gallery->noChartType, viewer->GetSelectedPushButton(&item) == -1 ? 1 : 0);
+    viewer->toolWindows.gallery.reset();
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    viewer->DoOpenViewerChartGallery();
+    EXPECT_EQ(dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get())->noChartType, 0);
+
+    viewer->chart.nameVariable = 1;
+    viewer->chart.numericFormat = 2;
+    viewer->chart.numericDigits = 5;
+    viewer->DoOpenViewerLabels();
+    auto* labels = dynamic_cast<SelectLabelVariableDialog*>(viewer->toolWindows.labels.get());
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->title, "Select Variable for Label Tag");
+    EXPECT_EQ(labels->variable, 1);
+    EXPECT_EQ(labels->inUse, 1);
+    EXPECT_EQ(labels->format, 2);
+    EXPECT_EQ(labels->decimals, 5);
+
+    viewer->DoOpenViewerVariableValuesToLegendDialog();
+    auto* legend = dynamic_cast<SelectLegendVariableForLocalMarkersDialog*>(viewer->toolWindows.legendVariable.get());
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->variable, -1);
+    EXPECT_EQ(legend->inUse, 0);
+
+    viewer->DoOpenViewerFilter();
+    auto* filter = dynamic_cast<ViewerFilterWindow*>(viewer->toolWindows.filter.get());
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->title, "Viewer Data Filter");
+    viewer->DoViewerCreateSourceBasedSplitVariable();
+    ASSERT_NE(viewer->toolWindows.splitVariable, nullptr);
+    EXPECT_EQ(dynamic_cast<StandInDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
+    // The windows still open go with the viewer (the leak check of the run sees to it).
+}
+
+TEST_F(ToolWindowsTest, TheGlobalOffsetIsKeptAsideAndRestored)
+{
+    viewer->drawing.globalOffset[0] = 5;
+    viewer->drawing.globalOffset[1] = 7;
+    viewer->SaveGlobalOffsetAndSetToZero();
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
+    EXPECT_EQ(viewer->drawing.globalOffset[1], 0);
+    viewer->RestoreGlobalOffset();
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 5);
+    EXPECT_EQ(viewer->drawing.globalOffset[1], 7);
+    EXPECT_EQ(viewer->drawing.savedGlobalOffset[0], 0);
+    EXPECT_EQ(viewer->drawing.savedGlobalOffset[1], 0);
+}
+
+TEST_F(ToolWindowsTest, ShowingTheRowsHiddenByTheXZoomMarksTheDataChanged)
+{
+    viewer->DoViewerShowHiddenByXZoomOff();
+    EXPECT_EQ(viewer->toolWindows.xZoomChanged, 1);
+    EXPECT_EQ(viewer->toolWindows.pendingObjectChange, 2);
+    EXPECT_EQ(viewer->toolWindows.dataChanged, 1);
+}
+
+class ChartDataWorksheetTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        std::vector<std::string> lon, text, date, partial;
+        for (int i = 0; i < 10; ++i) {
+            lon.push_back(std::to_string(10 + i));
+            text.push_back(i == 3 ? "" : "t" + std::to_string(i));
+            date.push_back(std::to_string(3000000000.0 + 86400.0 * i));
+            partial.push_back(i < 6 ? std::to_string(i * 1.5) : "");
+        }
+        source = new HeadlessWorksheet("Field", {{"Lon", kBXSubNumbers, lon},
+                                                 {"Note", kBXSubText, text},
+                                                 {"When", kBXSubNumbers, date},
+                                                 {"Part", kBXSubNumbers, partial}});
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        // A longitude and a date column of format 4.
+        BXVirtualDataBase* view = viewer->chart.dataView;
+        ASSERT_NE(view, nullptr);
+        VariableDescription* lonType = view->GetVariableDescriptionForTableWindow(0L);
+        VariableDescription* dateType = view->GetVariableDescriptionForTableWindow(2L);
+        ASSERT_TRUE(lonType && dateType);
+        lonType->SetVariableMainType(kBXLongitude, 0, 0, nullptr);
+        dateType->SetVariableMainType(kBXDate, 0, 4, nullptr);
+        view->BuildTheVariableList();
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(ChartDataWorksheetTest, TheChartsSelectedVariablesBecomeANewWorksheet)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    view->SelectAllVariables(0);
+    const size_t before = Worksheets().size();
+    viewer->DoViewerCreateWorksheetFromSelectedPolygons();   // nothing selected: a beep only
+    EXPECT_EQ(Worksheets().size(), before);
+
+    view->SelectAllVariables(1);
+    ASSERT_EQ(view->GetNumberOfSelectedVariables(), 4);
+    ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(0), 3);
+    ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), 12);
+    viewer->DoViewerCreateWorksheetFromSelectedPolygons();
+    std::vector<BXTableWindow*> sheets = Worksheets();
+    ASSERT_EQ(sheets.size(), before + 1);
+    BXTableWindow* made = sheets.front();
+    BXVirtualDataBase* copy = made->GetVirtualDataBase();
+    ASSERT_NE(copy, nullptr);
+    long objects = 0, variables = 0;
+    made->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
+    EXPECT_EQ(objects, 10);
+    EXPECT_EQ(variables, 4);
+    EXPECT_EQ(copy->GetVariableMenuIntegerTypeNumFromVariableList(0), 1);   // longitude arrives as a number
+    EXPECT_EQ(copy->GetValue(9L, 0L), 19.0);
+    EXPECT_EQ(copy->GetVariableMenuIntegerTypeNumFromVariableList(1), 15);
+    EXPECT_STREQ(copy->GetPointerToTextValue(2L, 1L), "t2");
+    EXPECT_EQ(copy->GetVariableMenuIntegerTypeNumFromVariableList(2), 12);
+    EXPECT_EQ(copy->GetValue(1L, 2L), view->GetValue(1L, 2L));
+    EXPECT_EQ(copy->GetValue(5L, 3L), 7.5);
+    EXPECT_EQ(copy->GetValue(6L, 3L), UNDEFINED_VALUE);
+    EXPECT_STREQ(copy->GetPointerToObjectName(4), view->GetPointerToObjectName(4));
+    // The sheet as the user sees it.
+    made->Resize(640, 300);
+    SetPort(made->GetBaseWindowPort());
+    made->Draw();
+    EXPECT_EQ(SnapshotWindowToPNG(made->GetWindowPtr(), ReviewPicturePath("chart-data-worksheet.png").c_str()), 1);
+    delete made;
+}
+
+} // namespace
