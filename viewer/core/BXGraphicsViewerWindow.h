@@ -1521,6 +1521,10 @@ public:
                               int antialiasStep, int outputFlag, PagePicture* result);
     void TakeThePageGeometry(PageGeometrySnapshot* snapshot);
     void RestoreThePageGeometry(const PageGeometrySnapshot& snapshot);
+    // A new snapshot of the page's rectangles (null without memory), and putting one back,
+    // which frees it.
+    PageGeometrySnapshot* TakeANewPageGeometry();
+    void PutThePageGeometryBack(PageGeometrySnapshot* snapshot);
     // The page drawn for output into a y-up Quartz context: `area` (page pixels) fills a
     // page pointsHigh tall at pointsPerPixel points per pixel.
     // copyCommand: the copy command's drawing, else the page as it prints; antialiasStep:

@@ -210,6 +210,8 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
             app->SetProgressDialogProgress(static_cast<int>(std::lround(100.0 * i / pages)), text);
         }
         SetActivePage(i, 0);
+        // The page goes back exactly as it was, without touching its undo store.
+        PageGeometrySnapshot* geometry = TakeANewPageGeometry();
         if (pagePortNow) {
             pagePortNow->SetPagePortState(kPagePortPrinting);
             PlatenScaleHasChangedToPrintSettings();
@@ -219,10 +221,9 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
         DrawThePageIntoQuartzContext(context, box.size.height, pointsPerPixel, pixelsWide, pixelsHigh, pageRect,
                                      static_cast<unsigned long>(i + 1));
         CGContextEndPage(context);
-        if (pagePortNow) {
-            pagePortNow->SetPagePortState(kPagePortScreen);
-            PlatenScaleHasChanged();
-        }
+        if (pagePortNow) pagePortNow->SetPagePortState(kPagePortScreen);
+        if (geometry) PutThePageGeometryBack(geometry);
+        else PlatenScaleHasChanged();
     }
     SetActivePage(active, 0);
     if (app) app->CloseDownProgressDialogProgress();

@@ -175,6 +175,20 @@ void BXGraphicsViewerWindow::RestoreThePageGeometry(const PageGeometrySnapshot& 
         }
 }
 
+BXGraphicsViewerWindow::PageGeometrySnapshot* BXGraphicsViewerWindow::TakeANewPageGeometry()
+{
+    auto* snapshot = new (std::nothrow) PageGeometrySnapshot;
+    if (snapshot) TakeThePageGeometry(snapshot);
+    return snapshot;
+}
+
+void BXGraphicsViewerWindow::PutThePageGeometryBack(PageGeometrySnapshot* snapshot)
+{
+    if (!snapshot) return;
+    RestoreThePageGeometry(*snapshot);
+    delete snapshot;
+}
+
 // ---- the pass -----------------------------------------------------------------------------
 
 int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect* given, double base,
@@ -187,12 +201,11 @@ int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect
     GetPort(&savedPort);
     if (CGrafPtr own = GetBaseWindowPort()) SetPort(own);
 
-    auto* geometry = new (std::nothrow) PageGeometrySnapshot;
+    PageGeometrySnapshot* geometry = TakeANewPageGeometry();
     if (!geometry) {
         SetPort(savedPort);
         return 0;
     }
-    TakeThePageGeometry(geometry);
     BxPagePort* pagePort = GetPagePort();
     const double oldResolution = pagePort ? pagePort->GetPrinterResolution() : 0.0;
     if (pagePort) {
@@ -318,8 +331,7 @@ int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect
         pagePort->SetPagePortState(kPagePortScreen);
         RescaleBubbleAndPieRegardingPrintingEtc();
     }
-    RestoreThePageGeometry(*geometry);
-    delete geometry;
+    PutThePageGeometryBack(geometry);
     drawing.threeDLabelScale = 1.0;
     return made;
 }

@@ -387,3 +387,40 @@ TEST_F(PagePictureTest, CopyPutsThePageOnTheClipboardAsPDFAndCopyAsPDFAddsPNG)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PagePictureTest, ARectangleOfThePageExportsAtThePagesOwnSize)
+{
+    const longRect& page = viewer->well.livePrintableArea;
+    longRect area{page.top + 20, page.top + 220, page.left + 30, page.left + 330};
+    double inchesWide = 0, inchesHigh = 0;
+    viewer->GetPagePort()->GetDimensionOfPageInInches(&inchesWide, &inchesHigh);
+    const double width = 300.0 * inchesWide * 72.0 / (page.right - page.left);
+    const double height = 200.0 * inchesHigh * 72.0 / (page.bottom - page.top);
+    const std::string before = Geometry();
+    const std::string path = PathOf("Area.pdf");
+    ScriptPutFile(path);
+    viewer->exporting.format = 3;
+    viewer->DoWindowExportFromRectangle(&area);
+    ASSERT_EQ(PDFFilePageCount(path.c_str()), 1);
+    double w = 0, h = 0;
+    ASSERT_EQ(PDFFilePageSize(path.c_str(), 0, &w, &h), 1);
+    EXPECT_NEAR(w, width, 2.0);
+    EXPECT_NEAR(h, height, 2.0);
+    EXPECT_EQ(Geometry(), before);
+
+    // Asked for from a rectangle when no single rectangle is selected any more: nothing is
+    // exported and the request is forgotten.
+    const size_t asked = ModalTranscript().size();
+    viewer->exporting.rectangleRequest = 1812;
+    ExportPathDialog* sheet = OpenTheSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->HandleItemHit(1);
+    EXPECT_EQ(viewer->exporting.rectangleRequest, 0);
+    EXPECT_EQ(viewer->exporting.rectangleExportRunning, 0);
+    EXPECT_EQ(ModalTranscript().size(), asked);
+    RunTheCloseDown();
+}
+
+} // namespace
