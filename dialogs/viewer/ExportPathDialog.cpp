@@ -33,6 +33,7 @@ ExportPathDialog::ExportPathDialog(BaseWindow* parent, char* title) : BaseDialog
     SetDialogDefaultItem(dialogRecord, kVectorItem);
     HideDialogItem(dialogRecord, kSpareItem);
     HideDialogItem(dialogRecord, kHiddenItem);
+    HideDialogItem(dialogRecord, kPictNoteItem); // the sheet starts in Quartz mode
     Rect bounds{};
     GetWindowPortBounds(platformWindow, &bounds);
     SizeWindow(platformWindow, static_cast<short>(bounds.right - bounds.left),

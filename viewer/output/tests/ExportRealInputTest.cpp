@@ -17,6 +17,7 @@
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <string>
 
@@ -64,9 +65,20 @@ protected:
             while (WaitNextEvent(everyEvent, &event, 0, nullptr)) DispatchMainLoopEvent(&event);
         }
     }
+    // The window as the server shows it, its controls included.
     void Picture(WindowRef window, const char* name)
     {
-        (void)SnapshotWindowToPNG(window, ReviewPicturePath(name).c_str());
+        if (window == viewer->GetWindowPtr()) RunTheScreenPass(viewer);
+        Pump(200);
+        GtkWidget* widget = GetWindowGtkWindow(window);
+        GdkWindow* shown = widget ? gtk_widget_get_window(widget) : nullptr;
+        if (!shown) return;
+        gdk_display_sync(gdk_display_get_default());
+        GdkPixbuf* pixels =
+            gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+        if (!pixels) return;
+        (void)gdk_pixbuf_save(pixels, ReviewPicturePath(name).c_str(), "png", nullptr, nullptr);
+        g_object_unref(pixels);
     }
     HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;

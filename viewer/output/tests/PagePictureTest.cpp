@@ -10,6 +10,7 @@
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/port/PagePort.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Events.h"
@@ -421,6 +422,39 @@ TEST_F(PagePictureTest, ARectangleOfThePageExportsAtThePagesOwnSize)
     EXPECT_EQ(viewer->exporting.rectangleExportRunning, 0);
     EXPECT_EQ(ModalTranscript().size(), asked);
     RunTheCloseDown();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PagePictureTest, TheSheetShowsTheVectorButtonOfTheDrawingMode)
+{
+    ExportPathDialog* sheet = OpenTheSheet();
+    ASSERT_NE(sheet, nullptr);
+    DialogRef d = sheet->GetfDialogPtr();
+    Rect bounds{};
+    GetWindowPortBounds(sheet->GetWindowPtr(), &bounds);
+    EXPECT_EQ(bounds.bottom - bounds.top, 172 - 52) << "the spare rows are cut off";
+    auto shown = [&](short item) { return IsControlVisible(UDialogUtils::GetItemControlHandle(d, item)); };
+    EXPECT_FALSE(shown(7));
+    EXPECT_FALSE(shown(8));
+    EXPECT_FALSE(shown(9));
+    sheet->SetQuartzQuickDrawState(0);
+    EXPECT_TRUE(shown(9));
+    EXPECT_FALSE(shown(8));
+    Rect spare{}, note{};
+    UDialogUtils::GetItemRect(d, 7, &spare);
+    UDialogUtils::GetItemRect(d, 9, &note);
+    EXPECT_EQ(note.left, spare.left);
+    EXPECT_EQ(note.top, spare.bottom + 1);
+    sheet->SetQuartzQuickDrawState(1);
+    EXPECT_FALSE(shown(9));
+    // QuickDraw mode exports a picture for item 1.
+    viewer->MovableModalDialogWasHit(5);
+    EXPECT_EQ(viewer->exporting.format, 3) << "Cancel exports nothing and keeps the format";
+    RunTheCloseDown();
+    EXPECT_EQ(viewer->exportDialog, nullptr);
 }
 
 } // namespace
