@@ -7,6 +7,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/commands/Commands.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/port/PagePort.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Memory.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Events.h"
+#include "platform/files/Files.h"
 #include "platform/testing/ClipboardFake.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -455,6 +457,42 @@ TEST_F(PagePictureTest, TheSheetShowsTheVectorButtonOfTheDrawingMode)
     EXPECT_EQ(viewer->exporting.format, 3) << "Cancel exports nothing and keeps the format";
     RunTheCloseDown();
     EXPECT_EQ(viewer->exportDialog, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PagePictureTest, TheMenuCommandsReachTheSheetAndTheClipboard)
+{
+    ShowWindow(viewer->GetWindowPtr());
+    SelectWindow(viewer->GetWindowPtr());
+    ASSERT_TRUE(DoHandleKBCommandNew('ExFi'));
+    ExportPathDialog* sheet = viewer->exportDialog;
+    ASSERT_NE(sheet, nullptr) << "File > Export… shows the sheet";
+    const std::string path = PathOf("FromMenu.pdf");
+    ScriptPutFile(path);
+    sheet->HandleItemHit(1);
+    RunTheCloseDown();
+    EXPECT_EQ(PDFFilePageCount(path.c_str()), 1);
+
+    SelectWindow(viewer->GetWindowPtr());
+    ASSERT_TRUE(DoHandleKBCommandNew('CoWP'));
+    std::string png;
+    EXPECT_TRUE(ReadClipboardAsForeignApplication("image/png", &png));
+}
+
+TEST_F(PagePictureTest, ACreatorThatCannotBeWrittenYetIsRetriedFromIdleTime)
+{
+    FSSpec file{};
+    (void)FSPathMakeFSSpec(PathOf("not yet there.png").c_str(), &file);
+    viewer->exporting.creator = 2;
+    viewer->GiveTheExportedFileItsCreator(&file, viewer->CreatorOfExportedFiles());
+    const auto& pending = app->GetThePendingCreatorChange();
+    EXPECT_EQ(pending.active, 1);
+    EXPECT_EQ(pending.creator, static_cast<uint32_t>('8BIM'));
+    EXPECT_EQ(pending.attemptsAllowed, 20);
+    EXPECT_EQ(pending.period, 5);
 }
 
 } // namespace
