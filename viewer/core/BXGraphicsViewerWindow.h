@@ -1519,6 +1519,8 @@ public:
     // when nothing could be made. base: the resolution the PDF's points are counted in.
     int RunThePagePicturePass(int resolution, const longRect* given, double base, PagePictureOutput output,
                               int antialiasStep, int outputFlag, PagePicture* result);
+    // Taking the page's rectangles also stops the objects' change reports until they are
+    // put back, so that output moves never reach the undo store.
     void TakeThePageGeometry(PageGeometrySnapshot* snapshot);
     void RestoreThePageGeometry(const PageGeometrySnapshot& snapshot);
     // A new snapshot of the page's rectangles (null without memory), and putting one back,

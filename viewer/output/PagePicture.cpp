@@ -107,6 +107,7 @@ struct BXGraphicsViewerWindow::PageGeometrySnapshot {
         longRect frame{};
         DFPRect precise{};
         int member = 0;
+        int reported = 0;
     };
     std::vector<Object> objects;
 };
@@ -143,6 +144,10 @@ void BXGraphicsViewerWindow::TakeThePageGeometry(PageGeometrySnapshot* s)
             o.frame = *object->GetFrame();
             object->FillInDFPScalingRect(&o.precise);
             o.member = object->IsMemberOfAGroup();
+            // The output's moves are not the user's: nothing reaches the undo store until
+            // the page is put back.
+            o.reported = object->ReportsChanges();
+            object->StopReportingChanges();
             s->objects.push_back(o);
         }
 }
@@ -173,6 +178,8 @@ void BXGraphicsViewerWindow::RestoreThePageGeometry(const PageGeometrySnapshot& 
             o.object->SetFrame(&frame);
             o.object->SetDFPScalingRect(&precise);
         }
+    for (const auto& o : s.objects)
+        if (o.reported) o.object->StartToReportChanges();
 }
 
 BXGraphicsViewerWindow::PageGeometrySnapshot* BXGraphicsViewerWindow::TakeANewPageGeometry()

@@ -40,6 +40,7 @@ protected:
     {
         BXOtherPlotObjects* object = Make(kind, frame, selected);
         viewer->pages.objects->Push(object);
+        object->StartToReportChanges();
         return object;
     }
     BXOtherPlotObjects* PageObject(int32_t i)
@@ -134,6 +135,42 @@ TEST_F(EditCommandsTest, SelectAllWithoutAToolSelectsEveryDataObjectAndRedraws)
     BXOtherPlotObjects* object = Add(kRectangle, longRect{10, 20, 10, 20});
     viewer->DoSelectAllCommand();
     EXPECT_EQ(object->IsSelected(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditCommandsTest, CopyAndExportKeepWhatUndoBringsBack)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SetSelectedTool(viewer, 3);
+    const longRect& page = viewer->well.livePrintableArea;
+    BXOtherPlotObjects* kept = Add(kRectangle, longRect{page.top + 10, page.top + 60, page.left + 10, page.left + 90});
+    BXOtherPlotObjects* a = Add(kRectangle, longRect{page.top + 80, page.top + 120, page.left + 10, page.left + 90}, 1);
+    BXOtherPlotObjects* b = Add(kTextLine, longRect{page.top + 140, page.top + 160, page.left + 10, page.left + 190}, 1);
+    // Clear's own steps: the selected objects deleted as one undoable set.
+    viewer->SetNewUndoSetFlag(1);
+    viewer->DeleteSelectedOtherObjects();
+    viewer->SetNewUndoSetFlag(0);
+    ASSERT_TRUE(a->IsObjectSetAsUndoableDeleted());
+    ASSERT_TRUE(b->IsObjectSetAsUndoableDeleted());
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    const int32_t records = viewer->window.undo[0]->Howmany();
+
+    viewer->DoCopyCommand();
+    const std::string path = PathOf("Page.pdf");
+    ScriptPutFile(path);
+    viewer->exporting.format = 3;
+    viewer->DoWindowExportAfterUserHasSelectedPathway();
+    EXPECT_TRUE(Exists(path));
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    EXPECT_EQ(viewer->window.undo[0]->Howmany(), records) << "the output's moves are not recorded";
+
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted()) << "the copy and the export left the undo store alone";
+    EXPECT_FALSE(b->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
 }
 
 } // namespace

@@ -79,6 +79,7 @@ protected:
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)), 1);
         ASSERT_EQ(viewer->chart.chartType, 24);
         SetVariablePicks(viewer, 0, 1);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1}); // markers
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         longRect covering{};
         viewer->GetlongRectCoveringAllStuffToPlot(&covering);
