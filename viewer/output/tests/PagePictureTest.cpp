@@ -497,3 +497,33 @@ TEST_F(PagePictureTest, ACreatorThatCannotBeWrittenYetIsRetriedFromIdleTime)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PagePictureTest, WithoutQuartzTheVectorButtonWritesAPICTAtTheFullResolution)
+{
+    viewer->SetShouldWeUseQuartzForGraphics(0);
+    viewer->exporting.exportResolution = 6;
+    ExportPathDialog* sheet = OpenTheSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetQuartzQuickDrawState(), 0);
+    const std::string path = PathOf("Page.pict");
+    ScriptPutFile(path);
+    sheet->HandleItemHit(1);
+    RunTheCloseDown();
+    EXPECT_EQ(viewer->exporting.format, 1);
+    const std::string bytes = Read(path);
+    ASSERT_GT(bytes.size(), 600u);
+    // The picture's frame (after the 512-byte header and the size) is the covered area in
+    // pixels at 1200 dots per inch.
+    auto at = [&](size_t offset) {
+        return static_cast<int16_t>((static_cast<uint8_t>(bytes[offset]) << 8) | static_cast<uint8_t>(bytes[offset + 1]));
+    };
+    double width = 0, height = 0;
+    CoveredAt(1200.0, &width, &height);
+    EXPECT_NEAR(at(512 + 8) - at(512 + 4), width, width / 100);
+    EXPECT_NEAR(at(512 + 6) - at(512 + 2), height, height / 100);
+    viewer->SetShouldWeUseQuartzForGraphics(1);
+}
+
+} // namespace
