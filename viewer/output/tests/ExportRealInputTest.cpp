@@ -93,7 +93,15 @@ TEST_F(ExportRealInputTest, CtrlCPutsThePageOnTheClipboard)
     EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     const std::string path = Make("Copied.pdf", pdf);
     EXPECT_EQ(PDFFilePageCount(path.c_str()), 1);
+    std::string png;
+    EXPECT_FALSE(ReadClipboardAsForeignApplication("image/png", &png)) << "a plain copy offers PDF only";
     Picture(viewer->GetWindowPtr(), "export-real-ctrl-c.png");
+
+    // Ctrl+Shift+C is Copy as PDF: an image beside the PDF.
+    ASSERT_TRUE(SimulateRealKey(viewer->GetWindowPtr(), GDK_KEY_C, GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+    Pump(600);
+    ASSERT_TRUE(ReadClipboardAsForeignApplication("image/png", &png));
+    EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
 }
 
 TEST_F(ExportRealInputTest, AClickOnTheImageButtonAndReturnInTheSheetExport)
