@@ -73,13 +73,15 @@ protected:
     {
         HeadlessViewerTest::SetUp();
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
         // Chart 24 chosen through its cell, as the chart-type buttons leave it.
         long column = -1, row = -1;
         ASSERT_EQ(viewer->GetCoordinatesForDiaID(24, &column, &row), 1);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)), 1);
         ASSERT_EQ(viewer->chart.chartType, 24);
-        SetVariablePicks(viewer, 0, 1);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1}); // markers
+        SetVariablePicks(viewer, 0, 1);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         longRect covering{};
         viewer->GetlongRectCoveringAllStuffToPlot(&covering);
