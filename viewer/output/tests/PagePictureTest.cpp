@@ -529,3 +529,40 @@ TEST_F(PagePictureTest, WithoutQuartzTheVectorButtonWritesAPICTAtTheFullResoluti
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PagePictureTest, TheFileFormsWriteWithoutAskingAndThePageFormAnswersPDFOnly)
+{
+    struct Case {
+        int format;
+        const char* name;
+        bool written;
+    };
+    const Case cases[] = {{3, "Given.pdf", true}, {1, "Given.pict", true}, {2, "Given.png", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        viewer->exporting.format = c.format;
+        FSSpec file{};
+        const std::string path = PathOf(c.name);
+        (void)FSPathMakeFSSpec(path.c_str(), &file);
+        EXPECT_EQ(viewer->DoWindowExport(&file), c.written ? 1 : 0);
+        EXPECT_EQ(Exists(path), c.written);
+    }
+    EXPECT_EQ(ModalTranscript().size(), 0u) << "nothing was asked";
+    EXPECT_EQ(PDFFilePageCount(PathOf("Given.pdf").c_str()), 1);
+    const std::string pict = Read(PathOf("Given.pict"));
+    ASSERT_GT(pict.size(), 522u);
+    EXPECT_EQ(pict.substr(0, 512), std::string(512, '\0'));
+
+    longRect area = viewer->well.livePrintableArea;
+    viewer->exporting.format = 2;
+    EXPECT_EQ(viewer->DoPageExportFromRectangleOfCurrentPageCreatePDF(&area), nullptr);
+    viewer->exporting.format = 3;
+    Handle pdf = viewer->DoPageExportFromRectangleOfCurrentPageCreatePDF(&area);
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(std::string(*pdf, 5), "%PDF-");
+    DisposeHandle(pdf);
+}
+
+} // namespace
