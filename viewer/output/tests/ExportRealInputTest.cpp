@@ -30,6 +30,7 @@ protected:
         DisplayApplicationTest::SetUp();
         if (IsSkipped()) return;
         menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
         // The close-down of the sheet arrives as the application's own event.
         ASSERT_EQ(InstallTheApplicationsAppleEventHandlers(), noErr);
         source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7", "1.9"}},

@@ -72,6 +72,7 @@ protected:
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
+        ASSERT_EQ(app->SetupTheSymbols(), 1); // the marker symbols
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
@@ -230,6 +231,28 @@ TEST_F(PagePictureTest, TheImageButtonWritesPNGOrJPEGAtTheExportResolution)
     g_object_unref(image);
     cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
     EXPECT_GT(Inked(surface), 1000);
+    {
+        // The middle row's marker (1.7, 70) sits at the centre of the axis box: between the
+        // box's sides on a row below it, and between its top and bottom on that column.
+        cairo_surface_flush(surface);
+        const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        auto dark = [&](int x, int y) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+            return ((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128;
+        };
+        const int row = h * 6 / 10;
+        int left = 0, right = w - 1;
+        while (left < w && !dark(left, row)) ++left;
+        while (right > 0 && !dark(right, row)) --right;
+        const int column = (left + right) / 2;
+        std::vector<int> runs; // the first row of each dark run down the column
+        for (int y = 1; y < h; ++y)
+            if (dark(column, y) && !dark(column, y - 1)) runs.push_back(y);
+        ASSERT_GE(runs.size(), 3u) << "top side, marker, bottom side";
+        EXPECT_NEAR(runs[1], (runs[0] + runs[2]) / 2.0, h / 50.0) << "the marker is in the middle";
+    }
     cairo_surface_destroy(surface);
     (void)std::system(("cp '" + png + "' '" + ReviewPicturePath("export-page.png") + "'").c_str());
 
