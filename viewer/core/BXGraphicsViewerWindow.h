@@ -409,8 +409,6 @@ public:
     // The label shown while the selection is dragged out: a new image surface.
     static cairo_surface_t* MakeTheOutgoingDragImage(unsigned long flavour, int width, int height);
     void CopyThisIndexListToIndexForObjectsActuallyUsedInTheActivePieAndSpiderTypeChart(long* list, long count);
-    int CanWeMakeACopyfromTheViewerToTheCliboard();
-    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
     struct DragState {
         DragRef outgoing = nullptr;     // the viewer's own drag while it is tracked
         int32_t dropAcceptance = 0;     // 0 undecided, 1 accept, -1 refuse
@@ -1608,7 +1606,94 @@ public:
     // each page-port pixel pointsPerPixel points.
     void DrawThePageIntoQuartzContext(CGContextRef context, double pointsHigh, double pointsPerPixel,
                                       int32_t pixelsWide, int32_t pixelsHigh, PMRect pageRect, unsigned long page);
-    void AlertTheExportFailure(const char* path);
+    void AlertTheExportFailure(const char* path, const char* what = "The PDF file could not be written.");
+    // ---- the page picture pass: the active page (whole, or a rectangle given in screen
+    // page pixels) rendered at a resolution as PDF data, a picture or an image. The pass
+    // takes every pane, legend and object rectangle with its precise twin before the scale
+    // change and puts them back exactly after it, and never touches the undo store, so any
+    // number of copies and exports leaves the page as it was and Undo still works.
+    enum class PagePictureOutput { kPDF, kPicture, kImage };
+    struct PagePicture {
+        Handle pdf = nullptr;              // PDF output: the caller's
+        PicHandle picture = nullptr;       // picture output: the caller's
+        cairo_surface_t* image = nullptr;  // image output: an ARGB surface, the caller's
+        longRect rendered{};               // the rectangle drawn, in page pixels at the resolution
+        OpenCPicParams parameters{};       // what accompanies PDF data on the clipboard
+    };
+    struct PageGeometrySnapshot;
+    // 1 when something was rendered; 0 for an empty page (beeped), without a data view or
+    // when nothing could be made. base: the resolution the PDF's points are counted in.
+    int RunThePagePicturePass(int resolution, const longRect* given, double base, PagePictureOutput output,
+                              int antialiasStep, int outputFlag, PagePicture* result);
+    // Taking the page's rectangles also stops the objects' change reports until they are
+    // put back, so that output moves never reach the undo store.
+    void TakeThePageGeometry(PageGeometrySnapshot* snapshot);
+    void RestoreThePageGeometry(const PageGeometrySnapshot& snapshot);
+    // A new snapshot of the page's rectangles (null without memory), and putting one back,
+    // which frees it.
+    PageGeometrySnapshot* TakeANewPageGeometry();
+    void PutThePageGeometryBack(PageGeometrySnapshot* snapshot);
+    // The page drawn for output into a y-up Quartz context: `area` (page pixels) fills a
+    // page pointsHigh tall at pointsPerPixel points per pixel.
+    // copyCommand: the copy command's drawing, else the page as it prints; antialiasStep:
+    // anti-aliasing off when the window asks for that.
+    void DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area, double pointsHigh,
+                                      double pointsPerPixel, int copyCommand, int outputFlag, int antialiasStep,
+                                      PMRect pageRect, unsigned long page);
+    // Copy and export of the page.
+    int CanWeMakeACopyfromTheViewerToTheCliboard();
+    void CopyGraphicsViewerToHandle(char*** pdf, Picture*** picture, OpenCPicParams* parameters);
+    void CopyGraphicsViewerToClipboard();
+    void CopyRectOfGraphicsViewerToClipboard(longRect* rect);
+    void DoWindowExport() override;
+    void DoWindowExportAfterUserHasSelectedPathway();
+    void DoWindowExportFromRectangle(longRect* rect);
+    // The whole page into the given file without asking: 1 when written.
+    int DoWindowExport(FSSpec* file);
+    Handle DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect);
+    void DoPreDrawToCacheCorrectTextures();
+    // The export of the page (null) or of a rectangle by the export format; 1 when a file
+    // was written.
+    int ExportByFormat(const longRect* given);
+    // Asks for an image file (PNG, or JPEG, TIFF, BMP by its extension) and writes the
+    // image carrying the resolution; the creator follows the creator setting.
+    int SaveTheExportedImage(cairo_surface_t* image, int resolution);
+    void GiveTheExportedFileItsCreator(FSSpec* file, unsigned long creator);
+    unsigned long CreatorOfExportedFiles() const;
+    // Export and clipboard settings (menu values of the resolution coding; export format
+    // 1 PICT, 2 image, 3 PDF; creator 2 '8BIM', else 'prvw').
+    struct ExportSettings {
+        int32_t clipboardResolution = 3;
+        int32_t exportResolution = 3;
+        int32_t format = 3;
+        int32_t creator = 1;
+        int32_t rectangleRequest = 0;       // 1812: the export was asked for from a rectangle
+        int32_t rectangleExportRunning = 0;
+    };
+    ExportSettings exporting;
+    class ExportPathDialog* exportDialog = nullptr;   // owned: the open Export sheet
+    int32_t copyForWordProcessors = 0;                // 1 only while Copy as PDF runs
+    // Dialog replies and their close-down (only the Export sheet's so far).
+    void MovableModalDialogWasHit(short item) override;
+    void CloseDownYourMovableModalDialog() override;
+    // The Export sheet's reply: the export of the chosen kind (procedure B).
+    void ExportAsTheSheetAsked(int format);
+
+    // ---- the Edit commands
+    void DoCopyCommand() override;
+    void DoCopyZavuDirerPCommand() override;
+    void DoCutCommand() override;
+    void DoPasteCommand() override;
+    void DoClearCommand() override;
+    void DoSelectAllCommand() override;
+    void DoInternalCopyCommand();
+    void DoCopyCommandFromRectangle(longRect* rect);
+    void PasteInOtherObjectsFromClipboard();
+    int CanWePasteAPictOrPDFFromTheClipboardIntoASelectedFrame();
+    int CanWePasteAPictOrPDFFromTheClipboardIntoTheViewer();
+    int CanWePasteOtherObjectsFromClipboard();
+    int InlineTextEditorIsVisible();
+    void DoWindowImport() override;
     void DeleteTheStackForAxisRecanglesOfMatrixScatter();
     // The first cell (columns 0 to 8, each row 0 to 15) of the chart-type grid holding the
     // chart type: 1; -1, -1 and 0 for none, for -1 and for 255.
@@ -1788,7 +1873,6 @@ public:
     // The Z-level palette editor over the Z-map palette, zooming open from a rectangle of
     // the window; 0 when one is open already or it cannot be made ("Mem Err").
     int OpenTheZLevelPaletteEditor(Rect* origin);
-    void DoInternalCopyCommand();
     int CanWeOpenAxisDialogsForMatrixScatter();
     void DoVieweOpenAxisDialogForMatrixScatter();
 

@@ -18,6 +18,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/viewer/ExportPathDialog.h"
 #include "foundation/collections/HitLists.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
@@ -489,6 +490,9 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete settings;
     }
     CloseTheViewersDialogs();
+    // An open Export sheet reports to this viewer: it goes with it.
+    delete exportDialog;
+    exportDialog = nullptr;
 
     // The chart list's owners hold their charts' storage and views; the loaded chart only
     // borrows the active one's, so it is handed back and forgotten here, and the owners go

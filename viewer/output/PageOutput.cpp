@@ -83,20 +83,31 @@ void BXGraphicsViewerWindow::DrawThePageIntoQuartzContext(CGContextRef context, 
                                                           double pointsPerPixel, int32_t pixelsWide,
                                                           int32_t pixelsHigh, PMRect pageRect, unsigned long page)
 {
+    DrawTheAreaIntoQuartzContext(context, longRect{0, pixelsHigh, 0, pixelsWide}, pointsHigh, pointsPerPixel, 0, 1, 1,
+                                 pageRect, page);
+}
+
+void BXGraphicsViewerWindow::DrawTheAreaIntoQuartzContext(CGContextRef context, const longRect& area,
+                                                          double pointsHigh, double pointsPerPixel, int copyCommand,
+                                                          int outputFlag, int antialiasStep, PMRect pageRect,
+                                                          unsigned long page)
+{
     CGContextSaveGState(context);
     // Quartz's y grows upward from the page's foot; the page drawing's grows downward in
-    // the page port's pixels.
+    // the page port's pixels, from the area's corner.
     CGContextTranslateCTM(context, 0, pointsHigh);
     CGContextScaleCTM(context, pointsPerPixel, -pointsPerPixel);
-    CGContextClipToRect(context, CGRectMake(0, 0, pixelsWide, pixelsHigh));
-    if (ShouldWeSwitchOffAntiAliasingForQuartz()) CGContextSetShouldAntialias(context, false);
+    CGContextTranslateCTM(context, -area.left, -area.top);
+    CGContextClipToRect(context, CGRectMake(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    if (antialiasStep && ShouldWeSwitchOffAntiAliasingForQuartz()) CGContextSetShouldAntialias(context, false);
     CGContextRef wasContext = drawing.screenContext;
     const longRect wasBounds = drawing.portBounds;
     drawing.screenContext = context;
-    drawing.portBounds = longRect{0, pixelsHigh, 0, pixelsWide};
+    drawing.portBounds = area;
     const int32_t wasRendering = drawing.renderingOutput;
-    drawing.renderingOutput = 1;
-    DrawPage(pageRect, page);
+    drawing.renderingOutput = outputFlag ? 1 : 0;
+    if (copyCommand) DispatchCopyCommandMakePict();
+    else DrawPage(pageRect, page);
     drawing.renderingOutput = wasRendering;
     drawing.screenContext = wasContext;
     drawing.portBounds = wasBounds;
@@ -199,6 +210,8 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
             app->SetProgressDialogProgress(static_cast<int>(std::lround(100.0 * i / pages)), text);
         }
         SetActivePage(i, 0);
+        // The page goes back exactly as it was, without touching its undo store.
+        PageGeometrySnapshot* geometry = TakeANewPageGeometry();
         if (pagePortNow) {
             pagePortNow->SetPagePortState(kPagePortPrinting);
             PlatenScaleHasChangedToPrintSettings();
@@ -208,10 +221,9 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
         DrawThePageIntoQuartzContext(context, box.size.height, pointsPerPixel, pixelsWide, pixelsHigh, pageRect,
                                      static_cast<unsigned long>(i + 1));
         CGContextEndPage(context);
-        if (pagePortNow) {
-            pagePortNow->SetPagePortState(kPagePortScreen);
-            PlatenScaleHasChanged();
-        }
+        if (pagePortNow) pagePortNow->SetPagePortState(kPagePortScreen);
+        if (geometry) PutThePageGeometryBack(geometry);
+        else PlatenScaleHasChanged();
     }
     SetActivePage(active, 0);
     if (app) app->CloseDownProgressDialogProgress();
@@ -235,8 +247,8 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
     return 1;
 }
 
-void BXGraphicsViewerWindow::AlertTheExportFailure(const char* path)
+void BXGraphicsViewerWindow::AlertTheExportFailure(const char* path, const char* what)
 {
     int16_t item = 0;
-    Bx_StandardAlert(kAlertStopAlert, "The PDF file could not be written.", path, nullptr, &item);
+    Bx_StandardAlert(kAlertStopAlert, what, path, nullptr, &item);
 }

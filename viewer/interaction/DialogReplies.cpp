@@ -1,0 +1,91 @@
+// The viewer's side of its movable-modal dialogs: a dialog reports each item hit here,
+// the viewer applies what it says and asks the application for the close-down, and the
+// close-down later deletes the dialog outside its own event handling. The slots are
+// tested in a fixed order and the first one holding a dialog takes the hit.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/viewer/ExportPathDialog.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <new>
+
+namespace {
+constexpr int32_t kRectangleExportRequest = 1812;
+constexpr int kImageFormat = 2;
+constexpr int kPDFFormat = 3;
+constexpr int kPICTFormat = 1;
+} // namespace
+
+void BXGraphicsViewerWindow::DoWindowExport()
+{
+    if (exportDialog) return;
+    char title[] = "Export";
+    auto* dialog = new (std::nothrow) ExportPathDialog(this, title);
+    if (!dialog) return;
+    if (!dialog->WasWindowCreationSuccessful()) {
+        delete dialog;
+        return;
+    }
+    exportDialog = dialog;
+    dialog->SetQuartzQuickDrawState(ShouldWeUseQuartzForGraphics());
+    dialog->SetExportType(exporting.format);
+    dialog->ShowTheDialogAsSheet(this);
+}
+
+void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
+{
+    exporting.format = format;
+    if (exportDialog) exportDialog->SetExportType(format);
+    if (exporting.rectangleRequest == kRectangleExportRequest) {
+        longRect frame{};
+        BXOtherPlotObjects* rectangle = nullptr;
+        if (IsASingleRectangleOtherObjectsSelected(&frame, &rectangle) && rectangle) {
+            exporting.rectangleExportRunning = 1;
+            const int outlined = rectangle->HasALine();
+            // The rectangle marks the area; its outline is not part of what is exported.
+            if (outlined) rectangle->RemoveLineWithoutReport();
+            GlobalApplicationClass* app = TheGlobalApplicationClass;
+            if (app) app->SetViewerCopyOrExportFromRectangleState(1);
+            DoWindowExportFromRectangle(&frame);
+            if (app) app->SetViewerCopyOrExportFromRectangleState(0);
+            if (outlined) rectangle->RestoreLineWithoutReport();
+            exporting.rectangleExportRunning = 0;
+        }
+        exporting.rectangleRequest = 0;
+        return;
+    }
+    exporting.rectangleRequest = 0;
+    DoWindowExportAfterUserHasSelectedPathway();
+}
+
+void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (exportDialog) {
+        switch (item) {
+        case 1:
+            ExportAsTheSheetAsked(ShouldWeUseQuartzForGraphics() ? kPDFFormat : kPICTFormat);
+            break;
+        case 2:
+            ExportAsTheSheetAsked(kImageFormat);
+            break;
+        case 5:
+            break;
+        default:
+            return;
+        }
+        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        return;
+    }
+}
+
+void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
+{
+    if (exportDialog) {
+        delete exportDialog;
+        exportDialog = nullptr;
+        InvalidateDrawingArea();
+        return;
+    }
+}

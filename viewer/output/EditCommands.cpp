@@ -1,0 +1,208 @@
+// The viewer's Edit menu: Copy puts a picture of the page on the clipboard (PDF, with a
+// PNG beside it for Copy as PDF), drawn objects travel between viewers as a list of
+// copies on the application's clipboard, and Cut, Paste, Clear and Select All act on the
+// drawn objects with the selection tool or on the data objects without it. The in-place
+// text field and the variables palette take the commands first when they can.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PseudoControlWindow.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/log/ErrorLog.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kSelectionTool = 3;
+constexpr int kFirstNonDrawnKind = 100;   // chart anchors, and deleted objects above them
+
+InternalClipboard* TheClipboard()
+{
+    return TheGlobalApplicationClass ? TheGlobalApplicationClass->GetInternalClipboard() : nullptr;
+}
+
+} // namespace
+
+int BXGraphicsViewerWindow::InlineTextEditorIsVisible()
+{
+    if (!inlineTextEditor) return 0;
+    WindowRef window = inlineTextEditor->GetWindowPtr();
+    return window && IsWindowVisible(window) ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::CanWePasteAPictOrPDFFromTheClipboardIntoASelectedFrame()
+{
+    InternalClipboard* clipboard = TheClipboard();
+    return clipboard && IsThereOneOtherObjectsSelectedWhichCanHoldAnImage() && clipboard->IsThereAValidPictOrPDFCopyObject()
+               ? 1
+               : 0;
+}
+
+int BXGraphicsViewerWindow::CanWePasteAPictOrPDFFromTheClipboardIntoTheViewer()
+{
+    InternalClipboard* clipboard = TheClipboard();
+    return clipboard && clipboard->IsThereAValidPictOrPDFCopyObject() ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::CanWePasteOtherObjectsFromClipboard()
+{
+    InternalClipboard* clipboard = TheClipboard();
+    return clipboard && clipboard->IsThereAValidOtherObjectListCopyObject() ? 1 : 0;
+}
+
+void BXGraphicsViewerWindow::DoInternalCopyCommand()
+{
+    if (!AreThereAnyOtherObjectsSelected()) return;
+    VoidPointerStack* copies = DuplicateAllSelectedAndGiveMeThatNewStack();
+    if (!copies) return;
+    if (InternalClipboard* clipboard = TheClipboard()) {
+        clipboard->PutOtherPlotObjectListOnClipboard(copies);
+        return;
+    }
+    for (int32_t i = 0; i < copies->Howmany(); ++i) delete static_cast<BXOtherPlotObjects*>(copies->GetItem(i));
+    delete copies;
+}
+
+void BXGraphicsViewerWindow::DoCopyCommand()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && app->DoTheViewerToolPalletteCopyIfItShould()) return;
+    if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
+        inlineTextEditor->DoCopyCommand();
+        return;
+    }
+    if (CanWeMakeACopyfromTheViewerToTheCliboard()) {
+        CopyGraphicsViewerToClipboard();
+        return;
+    }
+    DoInternalCopyCommand();
+}
+
+void BXGraphicsViewerWindow::DoCopyZavuDirerPCommand()
+{
+    copyForWordProcessors = 1;
+    DoCopyCommand();
+    copyForWordProcessors = 0;
+}
+
+void BXGraphicsViewerWindow::DoCopyCommandFromRectangle(longRect* rect)
+{
+    CopyRectOfGraphicsViewerToClipboard(rect);
+}
+
+void BXGraphicsViewerWindow::DoCutCommand()
+{
+    if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
+        inlineTextEditor->DoCutCommand();
+        return;
+    }
+    if (GetSelectedActionSelButton() != kSelectionTool || !AreThereAnyOtherObjectsSelected()) return;
+    DoInternalCopyCommand();
+    DoClearCommand();
+}
+
+void BXGraphicsViewerWindow::DoClearCommand()
+{
+    if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouCopy()) {
+        inlineTextEditor->DoClearCommand();
+        return;
+    }
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!AreThereAnyOtherObjectsSelected() || GetSelectedActionSelButton() != kSelectionTool ||
+        (app && app->AreThereAnyControl_InPallettesWithFocusWhichCanTakeDelete())) {
+        if (app) app->ViewerDidNotHandleDoClearCommand();
+        return;
+    }
+    SetNewUndoSetFlag(1);
+    DeleteSelectedOtherObjects();
+    SetNewUndoSetFlag(0);
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoPasteCommand()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app && app->DoTheViewerToolPallettePasteIfItShould()) return;
+    if (InlineTextEditorIsVisible() && inlineTextEditor->CanYouPaste()) {
+        inlineTextEditor->DoPasteCommand();
+        return;
+    }
+    InternalClipboard* clipboard = TheClipboard();
+    const int picture = clipboard && clipboard->IsThereAValidPictOrPDFCopyObject();
+    if (picture && IsThereOneOtherObjectsSelectedWhichCanHoldAnImage()) {
+        AddImageToTheSelectedFillableObjectsFromClipboard();
+    } else if (picture) {
+        AddImageToTheViewerAsFilledObjectObjectsFromClipboard();
+    } else if (clipboard && clipboard->IsThereAValidOtherObjectListCopyObject()) {
+        PasteInOtherObjectsFromClipboard();
+    } else {
+        Core_Sys_Beep(100);
+        return;
+    }
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::PasteInOtherObjectsFromClipboard()
+{
+    InternalClipboard* clipboard = TheClipboard();
+    VoidPointerStack* list = clipboard ? clipboard->GetPointerToOtherPlotObjectListOnClipboard() : nullptr;
+    if (!list || !pages.objects) return;
+    std::vector<BXOtherPlotObjects*> clones;
+    for (int32_t i = 0; i < list->Howmany(); ++i) {
+        auto* object = static_cast<BXOtherPlotObjects*>(list->GetItem(i));
+        if (!object || object->GetState() >= kFirstNonDrawnKind) continue;
+        BXOtherPlotObjects* clone = object->CreateClone(0, 0);
+        if (!clone) {
+            for (BXOtherPlotObjects* made : clones) delete made;
+            return;
+        }
+        clone->SetWindowOwner(this);
+        clone->SetSelected(1);
+        clones.push_back(clone);
+    }
+    size_t installed = 0;
+    for (; installed < clones.size(); ++installed) {
+        if (!clones[installed]->InstallYourSelfInThisListAndGiveUpAnyOwnerships(pages.objects)) {
+            SendCharMessage("@ 1812 hhpo6b");
+            break;
+        }
+        clones[installed]->StartToReportChanges();
+    }
+    // Clones that found no place on the page are neither shown nor kept.
+    for (size_t k = installed; k < clones.size(); ++k) delete clones[k];
+}
+
+void BXGraphicsViewerWindow::DoSelectAllCommand()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    const int tool = GetSelectedActionSelButton();
+    if (tool >= 2) {
+        // Drawn objects and charts are selected through the page's selection, whose frame
+        // the drawing shows.
+        InvalidateDrawingArea();
+        return;
+    }
+    if (CanThisBeAThematicMaster(chart.chartType) && chart.dataView) {
+        chart.dataView->SelectAllVariables(1);
+        if (app) app->VariableSelectionsChangedByViewer(this, chart.dataView);
+    } else {
+        if (TakeACopyOfTheTheObjectSelectionStateForUndo() < 0) {
+            SendCharMessage("Sel undustack mem failure 2");
+            return;
+        }
+        SelectAllDataObjects();
+        if (app) app->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+    }
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoWindowImport()
+{
+    AddImageToTheSelectedFillableObjects();
+    InvalidateDrawingArea();
+}

@@ -1,0 +1,176 @@
+// The viewer's Edit commands on drawn objects and data objects: what Copy copies, Paste of
+// an object list (only drawn objects, selected, where they were; the list kept for the
+// next Paste), Cut and Clear refused without the selection tool, Select All of the data
+// objects without a tool, and the Import command.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/PointerList.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/view/DataView.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kTextLine = 0;
+constexpr int kRectangle = 3;
+constexpr int kChartAnchor = 100;
+
+class EditCommandsTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        void* item = nullptr;
+        while (viewer->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+    }
+    BXOtherPlotObjects* Make(int kind, longRect frame, int selected = 0)
+    {
+        auto* object = new BXOtherPlotObjects(viewer);
+        object->SetState(kind);
+        object->SetFrame(&frame);
+        object->SetSelected(selected);
+        return object;
+    }
+    BXOtherPlotObjects* Add(int kind, longRect frame, int selected = 0)
+    {
+        BXOtherPlotObjects* object = Make(kind, frame, selected);
+        viewer->pages.objects->Push(object);
+        object->StartToReportChanges();
+        return object;
+    }
+    BXOtherPlotObjects* PageObject(int32_t i)
+    {
+        return static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(i));
+    }
+    long SelectedDataObjects()
+    {
+        long n = 0, selected = 0;
+        ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+        for (long i = 0; i < n; ++i)
+            if (records && records[i] && (records[i]->flags & kObjectSelectedBit)) ++selected;
+        delete[] records;
+        return selected;
+    }
+};
+
+TEST_F(EditCommandsTest, APastedListGivesSelectedCopiesOfItsDrawnObjectsWhereTheyWere)
+{
+    // Another viewer copied a text line, its chart's anchor and an object it had deleted.
+    auto* copies = new VoidPointerStack;
+    const longRect textFrame{40, 60, 30, 130};
+    copies->Push(Make(kTextLine, textFrame));
+    copies->Push(Make(kChartAnchor, longRect{10, 200, 10, 300}));
+    BXOtherPlotObjects* deleted = Make(kRectangle, longRect{5, 9, 5, 9});
+    deleted->SetObjectAsUndoableDeleted();
+    copies->Push(deleted);
+    app->GetInternalClipboard()->PutOtherPlotObjectListOnClipboard(copies);
+    BXOtherPlotObjects* already = Add(kRectangle, longRect{100, 120, 100, 120}, 1);
+
+    viewer->DoPasteCommand();
+    ASSERT_EQ(viewer->pages.objects->Howmany(), 2);
+    BXOtherPlotObjects* pasted = PageObject(1);
+    EXPECT_EQ(pasted->GetState(), kTextLine);
+    EXPECT_EQ(pasted->IsSelected(), 1);
+    EXPECT_EQ(pasted->GetOwner(), viewer);
+    const longRect& f = *pasted->GetFrame();
+    EXPECT_EQ(f.top, textFrame.top);
+    EXPECT_EQ(f.left, textFrame.left);
+    EXPECT_EQ(f.bottom, textFrame.bottom);
+    EXPECT_EQ(f.right, textFrame.right);
+    EXPECT_EQ(already->IsSelected(), 1) << "what was selected stays selected";
+
+    // The clipboard keeps its list: a second Paste gives a second copy.
+    viewer->DoPasteCommand();
+    EXPECT_EQ(viewer->pages.objects->Howmany(), 3);
+    EXPECT_NE(PageObject(2), pasted);
+    EXPECT_TRUE(app->GetInternalClipboard()->IsThereAValidOtherObjectListCopyObject());
+}
+
+TEST_F(EditCommandsTest, PasteWithNothingOnTheClipboardChangesNothing)
+{
+    Add(kRectangle, longRect{10, 20, 10, 20});
+    viewer->DoPasteCommand();
+    EXPECT_EQ(viewer->pages.objects->Howmany(), 1);
+}
+
+TEST_F(EditCommandsTest, CutAndClearLeaveTheObjectsAloneWithoutTheSelectionTool)
+{
+    Add(kRectangle, longRect{10, 20, 10, 20}, 1);
+    Add(kTextLine, longRect{30, 40, 10, 90}, 1);
+    for (int tool : {-1, 0, 2}) {
+        SCOPED_TRACE(tool);
+        SetSelectedTool(viewer, tool);
+        viewer->DoCutCommand();
+        viewer->DoClearCommand();
+        ASSERT_EQ(viewer->pages.objects->Howmany(), 2);
+        EXPECT_FALSE(PageObject(0)->IsObjectSetAsUndoableDeleted());
+        EXPECT_FALSE(PageObject(1)->IsObjectSetAsUndoableDeleted());
+        EXPECT_FALSE(app->GetInternalClipboard()->IsThereAValidOtherObjectListCopyObject());
+    }
+}
+
+TEST_F(EditCommandsTest, WhatCopyMakesAPictureOf)
+{
+    // No chart: one object is copied as an object, more are a picture of the page.
+    SetChartTypeByID(viewer, kChartTypeNone);
+    Add(kTextLine, longRect{30, 40, 10, 90}, 1);
+    EXPECT_EQ(viewer->CanWeMakeACopyfromTheViewerToTheCliboard(), 0);
+    Add(kRectangle, longRect{50, 80, 10, 90});
+    EXPECT_EQ(viewer->CanWeMakeACopyfromTheViewerToTheCliboard(), 1);
+}
+
+TEST_F(EditCommandsTest, SelectAllWithoutAToolSelectsEveryDataObjectAndRedraws)
+{
+    SetSelectedTool(viewer, -1);
+    SetSelectedRows(viewer, {});
+    ASSERT_EQ(SelectedDataObjects(), 0);
+    viewer->DoSelectAllCommand();
+    EXPECT_EQ(SelectedDataObjects(), 3);
+    // The drawn objects are not touched.
+    BXOtherPlotObjects* object = Add(kRectangle, longRect{10, 20, 10, 20});
+    viewer->DoSelectAllCommand();
+    EXPECT_EQ(object->IsSelected(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditCommandsTest, CopyAndExportKeepWhatUndoBringsBack)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SetSelectedTool(viewer, 3);
+    const longRect& page = viewer->well.livePrintableArea;
+    BXOtherPlotObjects* kept = Add(kRectangle, longRect{page.top + 10, page.top + 60, page.left + 10, page.left + 90});
+    BXOtherPlotObjects* a = Add(kRectangle, longRect{page.top + 80, page.top + 120, page.left + 10, page.left + 90}, 1);
+    BXOtherPlotObjects* b = Add(kTextLine, longRect{page.top + 140, page.top + 160, page.left + 10, page.left + 190}, 1);
+    // Clear's own steps: the selected objects deleted as one undoable set.
+    viewer->SetNewUndoSetFlag(1);
+    viewer->DeleteSelectedOtherObjects();
+    viewer->SetNewUndoSetFlag(0);
+    ASSERT_TRUE(a->IsObjectSetAsUndoableDeleted());
+    ASSERT_TRUE(b->IsObjectSetAsUndoableDeleted());
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    const int32_t records = viewer->window.undo[0]->Howmany();
+
+    viewer->DoCopyCommand();
+    const std::string path = PathOf("Page.pdf");
+    ScriptPutFile(path);
+    viewer->exporting.format = 3;
+    viewer->DoWindowExportAfterUserHasSelectedPathway();
+    EXPECT_TRUE(Exists(path));
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    EXPECT_EQ(viewer->window.undo[0]->Howmany(), records) << "the output's moves are not recorded";
+
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted()) << "the copy and the export left the undo store alone";
+    EXPECT_FALSE(b->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
+}
+
+} // namespace
