@@ -527,7 +527,7 @@ namespace {
 
 TEST_F(PagePictureTest, WithoutQuartzTheVectorButtonWritesAPICTAtTheFullResolution)
 {
-    viewer->SetShouldWeUseQuartzForGraphics(0);
+    viewer->BaseWindow::SetShouldWeUseQuartzForGraphics(0);
     viewer->exporting.exportResolution = 6;
     ExportPathDialog* sheet = OpenTheSheet();
     ASSERT_NE(sheet, nullptr);

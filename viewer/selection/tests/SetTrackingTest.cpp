@@ -158,7 +158,7 @@ TEST_F(SetTrackingTest, DraggingTheSetOutOfTheDrawingAreaStartsAPictureDragInste
     int drags = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flavour);
-        viewer->SetShouldWeUseQuartzForGraphics(c.quartz);
+        viewer->BaseWindow::SetShouldWeUseQuartzForGraphics(c.quartz);   // the viewer itself always switches to Quartz
         Rect rects[2] = {RectAt(80, 80, 120, 120), RectAt(150, 90, 200, 110)};
         Rect frame = c.withFrame ? RectAt(78, 78, 202, 122) : Rect{0, -1, 0, -1};
         // 15 left and 10 up inside the area, then out over the left edge.
