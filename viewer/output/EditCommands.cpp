@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/selection/SelectionClass.h"
 
 #include <vector>
 
@@ -182,8 +183,14 @@ void BXGraphicsViewerWindow::DoSelectAllCommand()
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     const int tool = GetSelectedActionSelButton();
     if (tool >= 2) {
-        // Drawn objects and charts are selected through the page's selection, whose frame
-        // the drawing shows.
+        // Every drawn object and chart of the page; the frame around them is what the
+        // drawing shows and what a following drag moves.
+        SelectionClass selection;
+        selection.SetStack(CreatePlotableObjectStack());
+        selection.BuildZorderList();
+        SelectAll(&selection);
+        selection.BuildRectEncapsulatingAllSelections(0, 0);
+        window.encapsulatingFrame = selection.encapsulatingRect;
         InvalidateDrawingArea();
         return;
     }

@@ -174,3 +174,58 @@ TEST_F(EditCommandsTest, CopyAndExportKeepWhatUndoBringsBack)
 }
 
 } // namespace
+
+namespace {
+
+// Clear under the selection tool deletes the selected objects as one undoable set: Undo
+// brings both back, and a second Undo takes them away again.
+TEST_F(EditCommandsTest, ClearThenUndoThenUndoAgain)
+{
+    SetSelectedTool(viewer, 3);
+    BXOtherPlotObjects* kept = Add(kRectangle, longRect{10, 60, 10, 90});
+    BXOtherPlotObjects* a = Add(kRectangle, longRect{80, 120, 10, 90}, 1);
+    BXOtherPlotObjects* b = Add(kTextLine, longRect{140, 160, 10, 190}, 1);
+    viewer->DoClearCommand();
+    EXPECT_TRUE(a->IsObjectSetAsUndoableDeleted());
+    EXPECT_TRUE(b->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(b->IsObjectSetAsUndoableDeleted());
+    viewer->DoUndoCommand();
+    EXPECT_TRUE(a->IsObjectSetAsUndoableDeleted());
+    EXPECT_TRUE(b->IsObjectSetAsUndoableDeleted());
+    EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
+}
+
+// A text line copied from a page without a chart travels as an object: a second viewer's
+// Paste puts a selected copy at the same place.
+TEST_F(EditCommandsTest, ATextLineCopiedPastesIntoASecondViewerWhereItWas)
+{
+    SetChartTypeByID(viewer, kChartTypeNone);
+    SetSelectedTool(viewer, 3);
+    BXOtherPlotObjects* text = Add(kTextLine, longRect{30, 48, 40, 200}, 1);
+    text->SetText("Copied line");
+    viewer->DoCopyCommand();
+    ASSERT_TRUE(app->GetInternalClipboard()->IsThereAValidOtherObjectListCopyObject());
+
+    int status = 0;
+    BXGraphicsViewerWindow* second = MakeHeadlessViewer({source}, &status);
+    ASSERT_NE(second, nullptr);
+    void* item = nullptr;
+    while (second->pages.objects->Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
+    SetSelectedTool(second, 3);
+    second->DoPasteCommand();
+    ASSERT_EQ(second->pages.objects->Howmany(), 1);
+    auto* pasted = static_cast<BXOtherPlotObjects*>(second->pages.objects->GetItem(0));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->IsSelected(), 1);
+    const longRect frame = *pasted->GetFrame(), original = *text->GetFrame();
+    EXPECT_EQ(frame.top, original.top);
+    EXPECT_EQ(frame.left, original.left);
+    EXPECT_EQ(frame.bottom, original.bottom);
+    EXPECT_EQ(frame.right, original.right);
+    delete second;
+}
+
+} // namespace

@@ -4,12 +4,10 @@
 
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
-#include "viewer/selection/SelectionClass.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -43,16 +41,11 @@ TEST_F(SelectAllPictureTest, TheFrameAroundEverythingIsDrawnWithItsHandles)
     box->SetFrame(&f);
     viewer->pages.objects->Push(box);
 
-    auto selection = std::make_unique<SelectionClass>();
-    selection->SetStack(viewer->CreatePlotableObjectStack());
-    selection->BuildZorderList();
-    viewer->SelectAll(selection.get());
-    selection->BuildRectEncapsulatingAllSelections(0, 0);
-    viewer->window.encapsulatingFrame = selection->encapsulatingRect;
+    viewer->DoSelectAllCommand();
     EXPECT_EQ(text->IsSelected(), 1);
     EXPECT_EQ(box->IsSelected(), 1);
     EXPECT_EQ(viewer->chart.frameSelected, 1);
-    const Rect e = selection->encapsulatingRect;
+    const Rect e = viewer->window.encapsulatingFrame;
     EXPECT_LE(e.left, 60);
     EXPECT_GE(e.right, 560);
     EXPECT_LE(e.top, viewer->chart.frame.top);
