@@ -1574,6 +1574,37 @@ public:
     };
     PropertyCopy propertyCopy;
 
+    // Rubber-band tracking in the drawing area. Every loop keeps the mouse inside the
+    // drawing area (MakeBigScreenClipRectForChart), which replaces any bounds handed in;
+    // the feedback is the inverting striped outline of the window's overlay, and the
+    // placard and rulers follow the mouse. Results are window coordinates.
+    int TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end) override;
+    int TrackLineToolPassive(Point start, Rect* end) override;
+    int TrackMarqueePassive(Point start, Rect* result) override;
+    // The square grows from the normalised top-left corner and is not clamped again.
+    int TrackMarqueePassiveSquare(Point start, Rect* result) override;
+    int TrackResizeRectPassiveMouseAnyWhere(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassive(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassiveConstrainProportions(Point corner, Point fixed, Rect* result) override;
+    int TrackMoveRectPassive(Point start, Rect* rect, Rect* result) override;
+    int TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB, Rect* result) override;
+    int TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point mouse, Point lockedA, Point lockedB,
+                                                                     Rect* result, Rect* honour) override;
+    int TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv) override;
+    // The lasso's points (the start first, a point whenever the mouse went more than 5
+    // pixels from the last one in h or v) in a new list the caller owns; null when a list
+    // or a point could not be made.
+    int TrackLassoPassive(Point start, Rect bounds, ShortXYVector** points) override;
+    int TrackFourCornersPassive(Point start, FourCorners* from, FourCorners* result, Rect* bounds) override;
+    // The zoom box from the anchor with the proportions of a rectangle; released less than
+    // 3 pixels from the click in h and v it is the empty rectangle at the box's top-left.
+    int TrackResizeRectPassiveConstrainProportions(Point click, Point anchor, longRect* proportions, Rect* result);
+    // 1 when the zoom box must keep the pane's proportions (the thematic maps' 1:1 scale).
+    int ConstrainTheZoomToPaneShape();
+    // The placard and the rulers at a tracked mouse point.
+    void ShowTheTrackedMouse(Point mouse);
+
     // ---- viewer interaction
     // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
     // data sets clippingRefused; the next Draw clears it and tells the user once, after

@@ -1,0 +1,475 @@
+// The viewer's rubber-band loops: marquees, squares, lines, the lasso, the zoom box and the
+// rectangles that the direct move and resize of page objects and panes drag about.
+//
+// Each loop follows the mouse inside the drawing area while the button is held, draws an
+// inverting striped outline into the window's overlay (drawing it again removes it), steps
+// the stripes whenever more than 2 ticks pass or the shape changes, shows the mouse in the
+// placard and the rulers, and hands back the last shape. The lasso keeps its outline in a
+// one-bit mask beside the overlay, so a new point costs two segments and a stripe step one
+// pass over the outline's box, whatever the number of points.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/tracking/TrackingLoop.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/PlaneRecords.h"
+#include "platform/core/Time.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+using namespace tracking;
+
+namespace {
+
+struct LineShape {
+    Point from, to;
+};
+
+bool SameLine(const LineShape& a, const LineShape& b)
+{
+    return SamePoint(a.from, b.from) && SamePoint(a.to, b.to);
+}
+
+void FrameLine(const LineShape& line)
+{
+    MoveTo(line.from.h, line.from.v);
+    LineTo(line.to.h, line.to.v);
+}
+
+void FrameOutline(const Rect& r)
+{
+    FrameRect(&r);
+}
+
+bool ShiftIsDown()
+{
+    return (GetCurrentKeyModifiers() & shiftKey) != 0;
+}
+
+// The port current while the viewer tracks, restored at the end.
+class CurrentPortScope {
+public:
+    explicit CurrentPortScope(CGrafPtr port)
+    {
+        GetPort(&previous_);
+        if (port) SetPort(port);
+    }
+    ~CurrentPortScope() { SetPort(previous_); }
+    CurrentPortScope(const CurrentPortScope&) = delete;
+    CurrentPortScope& operator=(const CurrentPortScope&) = delete;
+
+private:
+    GrafPtr previous_ = nullptr;
+};
+
+// The lasso's outline: the closed polygon through every point so far. The mask holds the
+// outline's pixels (each segment inverted into it, as the pen inverts the overlay), so the
+// overlay always holds mask AND stripes: a new point inverts the old closing segment away
+// and the new segment and closing segment in, and a stripe step inverts mask AND (old
+// stripes) out and mask AND (new stripes) in over the outline's box.
+class LassoOutline {
+public:
+    explicit LassoOutline(CGrafPtr port) : port_(port)
+    {
+        if (!port_) return;
+        Rect bounds{};
+        GetPortBounds(port_, &bounds);
+        origin_ = Point{bounds.top, bounds.left};
+        overlay_ = GetPortOverlaySurface(port_);
+        if (!overlay_) {
+            // The overlay is made by the first inverting drawing; a dot inverted twice makes
+            // it and leaves nothing.
+            const Rect dot{bounds.top, bounds.left, bounds.top + 1, bounds.left + 1};
+            PaintRect(&dot);
+            PaintRect(&dot);
+            overlay_ = GetPortOverlaySurface(port_);
+        }
+        if (!overlay_) return;
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(overlay_, &sx, &sy);
+        mask_ = cairo_image_surface_create(CAIRO_FORMAT_A1, cairo_image_surface_get_width(overlay_),
+                                           cairo_image_surface_get_height(overlay_));
+        if (cairo_surface_status(mask_) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(mask_);
+            mask_ = nullptr;
+            return;
+        }
+        cairo_surface_set_device_scale(mask_, sx, sy);
+    }
+    ~LassoOutline()
+    {
+        if (mask_) cairo_surface_destroy(mask_);
+    }
+    LassoOutline(const LassoOutline&) = delete;
+    LassoOutline& operator=(const LassoOutline&) = delete;
+
+    // The point becomes the outline's newest point.
+    void Add(Point p, int phase)
+    {
+        if (count_ == 0) {
+            first_ = last_ = p;
+            box_ = Rect{p.v, p.h, p.v + 1, p.h + 1};
+            count_ = 1;
+            return;
+        }
+        if (count_ > 1) Segment(last_, first_, phase);   // the old closing segment goes
+        Segment(last_, p, phase);
+        Segment(p, first_, phase);
+        last_ = p;
+        ++count_;
+        box_.top = std::min(box_.top, p.v);
+        box_.left = std::min(box_.left, p.h);
+        box_.bottom = std::max(box_.bottom, p.v + 1);
+        box_.right = std::max(box_.right, p.h + 1);
+    }
+    // Inverts mask AND stripes of the phase: once shows the outline, twice removes it.
+    void Invert(int phase)
+    {
+        if (!mask_ || count_ < 2) return;
+        cairo_surface_flush(mask_);
+        cairo_t* cr = Context(phase);
+        // One pixel of slack all round for the line ends.
+        cairo_rectangle(cr, box_.left - origin_.h - 1, box_.top - origin_.v - 1, box_.right - box_.left + 2,
+                        box_.bottom - box_.top + 2);
+        cairo_clip(cr);
+        cairo_mask_surface(cr, mask_, 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(overlay_);
+    }
+
+private:
+    // Pen pixels of the segment from a to b, both ends included.
+    void Path(cairo_t* cr, Point a, Point b) const
+    {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_width(cr, 1.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_move_to(cr, a.h - origin_.h + 0.5, a.v - origin_.v + 0.5);
+        cairo_line_to(cr, b.h - origin_.h + 0.5, b.v - origin_.v + 0.5);
+    }
+    cairo_t* Context(int phase) const
+    {
+        cairo_t* cr = cairo_create(overlay_);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_operator(cr, CAIRO_OPERATOR_XOR);
+        cairo_pattern_t* stripes = Stripes(phase);
+        cairo_set_source(cr, stripes);
+        cairo_pattern_destroy(stripes);
+        return cr;
+    }
+    // The marching-ants pattern of the phase, white where its bits are set, aligned to the
+    // port's local coordinates as the pen's patterns are.
+    cairo_pattern_t* Stripes(int phase) const
+    {
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+        cairo_surface_flush(tile);
+        unsigned char* data = cairo_image_surface_get_data(tile);
+        const int stride = cairo_image_surface_get_stride(tile);
+        const Pattern rows = MarchingAnts(phase);
+        for (int y = 0; y < 8; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+            for (int x = 0; x < 8; ++x) row[x] = (rows.pat[y] & (0x80 >> x)) ? 0xFFFFFFFFu : 0u;
+        }
+        cairo_surface_mark_dirty(tile);
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+        cairo_surface_destroy(tile);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+        cairo_matrix_t m;
+        cairo_matrix_init_translate(&m, origin_.h, origin_.v);
+        cairo_pattern_set_matrix(p, &m);
+        return p;
+    }
+    void Segment(Point a, Point b, int phase)
+    {
+        if (!mask_) return;
+        cairo_t* m = cairo_create(mask_);
+        cairo_set_operator(m, CAIRO_OPERATOR_XOR);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        Path(m, a, b);
+        cairo_stroke(m);
+        cairo_destroy(m);
+        cairo_t* cr = Context(phase);
+        Path(cr, a, b);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(overlay_);
+    }
+
+    CGrafPtr port_ = nullptr;
+    cairo_surface_t* overlay_ = nullptr;   // the port's, not owned
+    cairo_surface_t* mask_ = nullptr;
+    Point origin_{0, 0};
+    Point first_{0, 0}, last_{0, 0};
+    Rect box_{};
+    long count_ = 0;
+};
+
+}  // namespace
+
+void BXGraphicsViewerWindow::ShowTheTrackedMouse(Point mouse)
+{
+    DrawMousePositionInPositionPlacard(&mouse);
+    DrawMousePositionInRuler(&mouse);
+}
+
+// ---- marquees
+
+int BXGraphicsViewerWindow::TrackMarqueePassive(Point start, Rect* result)
+{
+    if (!result) return 0;
+    CurrentPortScope port(GetBaseWindowPort());
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    *result = FollowShape(
+        GetWindowPtr(), true, Rect{start.v, start.h, start.v, start.h},
+        [&](Point mouse) {
+            mouse = ClampToBounds(mouse, area);
+            ShowTheTrackedMouse(mouse);
+            return SpannedRect(start.h, start.v, mouse.h, mouse.v);
+        },
+        FrameOutline, SameRect);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::TrackMarqueePassiveSquare(Point start, Rect* result)
+{
+    if (!result) return 0;
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    *result = FollowShape(
+        GetWindowPtr(), true, Rect{start.v, start.h, start.v, start.h},
+        [&](Point mouse) {
+            mouse = ClampToBounds(mouse, area);
+            ShowTheTrackedMouse(mouse);
+            Rect r = SpannedRect(start.h, start.v, mouse.h, mouse.v);
+            const int32_t width = r.right - r.left, height = r.bottom - r.top;
+            if (width > height)
+                r.bottom = r.top + width;
+            else if (height > width)
+                r.right = r.left + height;
+            return r;
+        },
+        FrameOutline, SameRect);
+    return 1;
+}
+
+// ---- lines
+
+namespace {
+// The line from a fixed end to the mouse; Shift snaps the mouse to 0, 45 or 90 degrees
+// before it is kept inside the area.
+Point FollowViewerLine(BXGraphicsViewerWindow* viewer, Point fixed, Point moving)
+{
+    Rect area{};
+    viewer->MakeBigScreenClipRectForChart(&area);
+    const LineShape last = FollowShape(
+        viewer->GetWindowPtr(), true, LineShape{fixed, moving},
+        [&](Point mouse) {
+            if (ShiftIsDown()) viewer->AdjustPointsForShiftclickedLineGeneration(&fixed, &mouse);
+            mouse = ClampToBounds(mouse, area);
+            viewer->ShowTheTrackedMouse(mouse);
+            return LineShape{fixed, mouse};
+        },
+        FrameLine, SameLine);
+    return last.to;
+}
+}  // namespace
+
+int BXGraphicsViewerWindow::TrackLineToolPassive(Point start, Rect* end)
+{
+    if (!end) return 0;
+    const Point last = FollowViewerLine(this, start, start);
+    end->top = last.v;
+    end->left = last.h;
+    return 1;
+}
+
+int BXGraphicsViewerWindow::TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end)
+{
+    if (!moving || !end) return 0;
+    const Point last = FollowViewerLine(this, fixed, *moving);
+    *moving = last;
+    end->top = last.v;
+    end->left = last.h;
+    return 1;
+}
+
+// ---- rectangles resized and moved by the direct hits on objects and panes. They are the
+// window's own loops, kept inside the drawing area.
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveMouseAnyWhere(Point corner, Point fixed, Rect* result)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassiveMouseAnyWhere(corner, fixed, result);
+}
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point corner, Point fixed,
+                                                                                    Rect* result)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(corner, fixed, result);
+}
+
+int BXGraphicsViewerWindow::TrackResizeRectPassive(Point corner, Point fixed, Rect* result)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassive(corner, fixed, result);
+}
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point corner, Point fixed, Rect* result)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassiveConstrainProportions(corner, fixed, result);
+}
+
+int BXGraphicsViewerWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* result)
+{
+    if (!rect || !result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackMoveRectPassive(start, rect, result);
+}
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB,
+                                                                  Rect* result)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassiveTwoLockedPoints(mouse, lockedA, lockedB, result);
+}
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point mouse, Point lockedA,
+                                                                                          Point lockedB, Rect* result,
+                                                                                          Rect* honour)
+{
+    if (!result) return 0;
+    MakeBigScreenClipRectForChart(result);
+    return BaseWindow::TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(mouse, lockedA, lockedB, result,
+                                                                                     honour);
+}
+
+int BXGraphicsViewerWindow::TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect*, int* dh, int* dv)
+{
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    return BaseWindow::TrackMoveRectVectorPassive(start, rects, count, &area, dh, dv);
+}
+
+int BXGraphicsViewerWindow::TrackFourCornersPassive(Point start, FourCorners* from, FourCorners* result, Rect*)
+{
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    return BaseWindow::TrackFourCornersPassive(start, from, result, &area);
+}
+
+// ---- the lasso
+
+int BXGraphicsViewerWindow::TrackLassoPassive(Point start, Rect, ShortXYVector** points)
+{
+    if (!points) return 0;
+    int32_t size = 1000;
+    auto* list = new (std::nothrow) ShortXYVector(&size);
+    if (!list || !size) {
+        delete list;
+        return 0;
+    }
+    *points = list;
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    if (!list->AddNewPair(start.h, start.v)) {
+        delete list;
+        *points = nullptr;
+        return 0;
+    }
+    bool failed = false;
+    {
+        XorPenSession session(GetWindowPtr(), true);
+        MouseFollower follower(session.Port(), true);
+        RefreshClock clock(2);
+        LassoOutline outline(session.Port());
+        outline.Add(start, session.Step());
+        Point last = start;
+        Point mouse = follower.First();
+        for (;;) {
+            mouse = ClampToBounds(mouse, area);
+            if (std::abs(mouse.h - last.h) > 5 || std::abs(mouse.v - last.v) > 5) {
+                if (!list->AddNewPair(mouse.h, mouse.v)) {
+                    failed = true;
+                    break;
+                }
+                outline.Add(mouse, session.Step());
+                last = mouse;
+            }
+            if (clock.Due(false)) {
+                outline.Invert(session.Step());
+                session.AdvanceStep();
+                outline.Invert(session.Step());
+            }
+            ShowTheTrackedMouse(mouse);
+            session.Flush();
+            if (!follower.Next(&mouse)) break;
+        }
+        outline.Invert(session.Step());
+        session.Flush();
+    }
+    if (failed) {
+        SendCharMessage("TrackLasso mem allocation error");
+        delete list;
+        *points = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+// ---- the zoom box
+
+int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point click, Point anchor, longRect* proportions,
+                                                                       Rect* result)
+{
+    if (!result || !proportions) return 0;
+    const double width = static_cast<double>(proportions->right) - proportions->left;
+    const double height = static_cast<double>(proportions->bottom) - proportions->top;
+    Rect reference{0, 0, static_cast<int32_t>(std::clamp(height, -1e9, 1e9)),
+                   static_cast<int32_t>(std::clamp(width, -1e9, 1e9))};
+    const int32_t startRight =
+        height > 0 ? anchor.h + static_cast<int32_t>(std::trunc(std::clamp(5.0 * width / height, -1e9, 1e9)))
+                   : anchor.h + 5;
+    const Rect first = SpannedRect(anchor.h, anchor.v, startRight, anchor.v + 5);
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    Point released = click;
+    Rect box = FollowShape(
+        GetWindowPtr(), true, first,
+        [&](Point mouse) {
+            mouse = ClampToBounds(mouse, area);
+            released = mouse;
+            ShowTheTrackedMouse(mouse);
+            Rect r = SpannedRect(anchor.h, anchor.v, mouse.h, mouse.v);
+            EnsureProportionality(&reference, &r);
+            return r;
+        },
+        FrameOutline, SameRect);
+    if (std::abs(released.h - click.h) < 3 && std::abs(released.v - click.v) < 3) {
+        box.bottom = box.top;
+        box.right = box.left;
+    }
+    *result = box;
+    return 1;
+}
+
+int BXGraphicsViewerWindow::ConstrainTheZoomToPaneShape()
+{
+    const int32_t type = chart.chartType;
+    if (type == 95 || type == 96) return GetPallettesCheckBoxValue(0) ? 1 : 0;
+    if (type == 103) return GetPallettesCheckBoxValue(1) ? 1 : 0;
+    return 0;
+}
