@@ -2,7 +2,9 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made.
+// each time they are made. The viewer's one-line text dialog and table editor are hidden
+// stand-in windows of 300 by 200 instead, which keep what they were handed and where they
+// were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
@@ -20,14 +22,17 @@
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "dialogs/viewer/ViewersTableEditor.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "platform/windows/Windows.h"
 
 #include <map>
 #include <string>
@@ -50,6 +55,19 @@ void Reached(const char* name)
 {
     long& count = Calls()[name];
     if (count++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
+// A hidden movable-modal window with a port of 300 by 200, for the dialogs that stand in
+// for their real ones while they are not built: placement and port questions answer as for
+// a real dialog, and nothing is shown.
+namespace {
+WindowRef StandInDialogWindow()
+{
+    Rect content{0, 0, 200, 300};
+    WindowRef window = nullptr;
+    if (CreateNewWindow(kMovableModalWindowClass, 0, &content, &window) != noErr) return nullptr;
+    return window;
 }
 } // namespace
 
@@ -266,3 +284,48 @@ TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name
     LogOnce(&logged, "TransparencyDialog");
 }
 TransparencyDialog::~TransparencyDialog() = default;
+
+// ---- the viewer's one-line text dialog and table editor
+
+TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
+    : BaseWindow(StandInDialogWindow()), parent(parentWindow)
+{
+    Reached("TextInputGraphicViewerDialog");
+    if (text) handed.text = text;
+}
+
+TextInputGraphicViewerDialog::~TextInputGraphicViewerDialog() = default;
+
+void TextInputGraphicViewerDialog::PopulateTextInputGraphicViewerDialog(char* text, int orientation, short font,
+                                                                        BXFontStyle style, int size, RGBColor* colour)
+{
+    handed.text = text ? text : "";
+    handed.orientation = orientation;
+    handed.font = font;
+    handed.style = static_cast<int>(style);
+    handed.size = size;
+    if (colour) handed.colour = *colour;
+    handed.populated = 1;
+}
+
+char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* orientation, short* font,
+                                                                        BXFontStyle* style, int* size,
+                                                                        RGBColor* colour)
+{
+    if (orientation) *orientation = handed.orientation;
+    if (font) *font = handed.font;
+    if (style) *style = static_cast<BXFontStyle>(handed.style);
+    if (size) *size = handed.size;
+    if (colour) *colour = handed.colour;
+    return handed.text.data();
+}
+
+ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
+    : BaseWindow(StandInDialogWindow()), parent(parentWindow), table(edited)
+{
+    Reached("ViewersTableEditor");
+    if (editorTitle) title = editorTitle;
+    if (result) *result = 0;
+}
+
+ViewersTableEditor::~ViewersTableEditor() = default;

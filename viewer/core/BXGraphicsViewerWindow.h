@@ -48,6 +48,8 @@ class LastSelectionsRecorder;
 class PlainPolygon;
 class RectStack;
 class BasePseudoControlWindow;
+class TextInputGraphicViewerDialog;
+class ViewersTableEditor;
 class ShortXYVectorWithDataPointer;
 class ThematicPaneTransFormAndDFPRectStack;
 struct ThematicPaneTransFormAndDFPRect;
@@ -1854,6 +1856,44 @@ public:
     };
     UserOrderTable userVariableOrder, userLineSeriesOrder, userBoxOrder;
     int32_t variablesRecalculated = 0;
+
+    // Drawing tools: one call per press in the drawing area with the line, shape or text
+    // tool; 1 when the press was handled, 0 when it was not (an editor could not be made,
+    // the polygon tool's region could not be made). New objects go on the active page's
+    // object list in page coordinates (window coordinates minus the page offsets).
+    int WasLineToolUsed(Point* click);
+    int WasPolygonToolUsed(Point* click);
+    int WasTextToolUsed(Point* click);
+    // square non-zero: the shape is tracked as a square.
+    int WasRectToolUsed(Point* click, int square);
+    int WasRoundRectToolUsed(Point* click, int square);
+    int WasOvalToolUsed(Point* click, int square);
+    // The rectangle's corner nearest the click (ties in the order top-left, bottom-left,
+    // bottom-right, top-right) and the corner opposite it.
+    void FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect, Point* click);
+    // The in-place one-line field over a rectangle of the window; nothing while one is open.
+    void CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(Rect* localRect, short font, BXFontStyle style,
+                                                                      int size);
+    // The page object an editor opened on, found again by its serial number (null once it
+    // has left the active page).
+    BXOtherPlotObjects* GetTheEditedPageObject();
+    // What the text tool leaves for the editors and the end of the in-place edit. Objects
+    // are kept by serial number (0: none), so an object freed meanwhile is never used.
+    struct TextToolState {
+        uint64_t editedPageObject = 0;               // the object an editor opened on
+        TextInputGraphicViewerDialog* textDialog = nullptr;   // owned until closed down
+        ViewersTableEditor* tableEditor = nullptr;   // owned until closed down
+        BasePseudoControlWindow* inPlaceField = nullptr;   // owned until the edit ends
+        uint64_t editedTextObject = 0;               // the text line edited in place
+        AxisPropertyItem* editedAxisItem = nullptr;  // the axis item whose title is edited
+        int32_t editTarget = 0;                      // 16 a text line, else the title box's type
+        int32_t originH = 0, originV = 0;            // a new text line's origin (window)
+    };
+    TextToolState textEditing;
+    // The text dialog, table editor and in-place field, as the viewer closes.
+    void DeleteTheTextToolWindows();
+    void PlaceTheNewPageObject(BXOtherPlotObjects* object, const char* failure);
+    BXOtherPlotObjects* FindPageObjectBySerial(uint64_t serial);
 
     // ---- the variable and option palettes
 
