@@ -21,6 +21,8 @@
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "model/view/DataView.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "platform/windows/Windows.h"
@@ -34,6 +36,7 @@ namespace {
 
 constexpr WindowTransitionEffect kZoomTransition = 2;
 constexpr int kEditTargetTextLine = 16;
+constexpr int32_t kMatrixScatterChart = 44;
 
 // The 20 by 20 rectangle whose right edge is on the click: where in-place fields and
 // editors start.
@@ -353,16 +356,31 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         }
         long pane = 0;
         typeoftextbox type = 0;
+        TextBoxStructure* box = nullptr;
         Point probe = at;
-        const bool onBox = TheGlobalApplicationClass && TheGlobalApplicationClass->HitInLabelOrTitle(&probe, &pane, &type);
+        const bool onBox =
+            TheGlobalApplicationClass && TheGlobalApplicationClass->HitInLabelOrTitle(&probe, &pane, &type, &box);
         if (onBox && IsThisATitleTextBox(type)) {
-            if (!UsesBinaryAxisClicks() && chart.chartType != 44) return 1;
+            const bool matrixScatter = chart.chartType == kMatrixScatterChart;
+            if (!UsesBinaryAxisClicks() && !matrixScatter) return 1;
             const char* title = nullptr;
-            if (chart.chartType != 44) {
+            if (!matrixScatter) {
                 PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
                 AxisProperty* axes = record && record->GetAxisProperty() ? record->GetAxisProperty()
                                                                          : drawing.currentAxis;
                 title = TitleOfBox(axes, type);
+            } else if (chart.matrixScatter && box && type >= 0 && type <= 12 && type % 4 == 0) {
+                // A matrix scatter cell's axes are kept per variable: the box's X variable
+                // for the X axes, its Y variable for the Y axes.
+                const long variable = type == 0 || type == 4 ? box->xAxisID : box->yAxisID;
+                const char* name = chart.dataView ? chart.dataView->GetPointerToVariableName(variable) : nullptr;
+                const WhichAxisAreWeGoingToDraw axis = static_cast<WhichAxisAreWeGoingToDraw>(type / 4);
+                AxisPropertyItem* item =
+                    name ? chart.matrixScatter->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(
+                               const_cast<char*>(name), axis)
+                         : nullptr;
+                textEditing.editedAxisItem = item;
+                title = item ? item->GetPointerToTitle() : nullptr;
             }
             openField(&small, 0, static_cast<BXFontStyle>(0), 0, type, at.h - 20, at.v + 10, title);
             return 1;

@@ -128,21 +128,52 @@ public:
         box_.right = std::max(box_.right, p.h + 1);
     }
     // Inverts mask AND stripes of the phase: once shows the outline, twice removes it.
-    void Invert(int phase)
+    void Invert(int phase) { InvertWhere(MarchingAnts(phase), Pattern{}); }
+    // From the stripes of one phase to those of the next in one pass: where the two differ.
+    void Step(int from, int to) { InvertWhere(MarchingAnts(from), MarchingAnts(to)); }
+
+private:
+    // Inverts the overlay's pixels that lie on the outline where the stripes a XOR b are set,
+    // walking the mask's words over the outline's box (empty words are skipped whole).
+    void InvertWhere(const Pattern& a, const Pattern& b)
     {
         if (!mask_ || count_ < 2) return;
         cairo_surface_flush(mask_);
-        cairo_t* cr = Context(phase);
+        cairo_surface_flush(overlay_);
+        double sx = 1, sy = 1;
+        cairo_surface_get_device_scale(overlay_, &sx, &sy);
+        const int width = cairo_image_surface_get_width(mask_), height = cairo_image_surface_get_height(mask_);
+        const unsigned char* bits = cairo_image_surface_get_data(mask_);
+        unsigned char* pixels = cairo_image_surface_get_data(overlay_);
+        const int maskStride = cairo_image_surface_get_stride(mask_), stride = cairo_image_surface_get_stride(overlay_);
         // One pixel of slack all round for the line ends.
-        cairo_rectangle(cr, box_.left - origin_.h - 1, box_.top - origin_.v - 1, box_.right - box_.left + 2,
-                        box_.bottom - box_.top + 2);
-        cairo_clip(cr);
-        cairo_mask_surface(cr, mask_, 0, 0);
-        cairo_destroy(cr);
+        const int top = std::max(0, static_cast<int>((box_.top - origin_.v - 1) * sy));
+        const int bottom = std::min(height, static_cast<int>((box_.bottom - origin_.v + 1) * sy) + 1);
+        const int left = std::max(0, static_cast<int>((box_.left - origin_.h - 1) * sx));
+        const int right = std::min(width, static_cast<int>((box_.right - origin_.h + 1) * sx) + 1);
+        for (int y = top; y < bottom; ++y) {
+            const auto* words = reinterpret_cast<const uint32_t*>(bits + y * maskStride);
+            auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+            const int32_t v = static_cast<int32_t>(std::floor(y / sy)) + origin_.v;
+            const uint8_t stripes = a.pat[v & 7] ^ b.pat[v & 7];
+            if (!stripes) continue;
+            for (int w = left / 32; w * 32 < right; ++w) {
+                uint32_t word = words[w];
+                while (word) {
+                    const int bit = __builtin_ctz(word);
+                    word &= word - 1;
+                    // Cairo packs one-bit pixels from the least significant bit on little-endian
+                    // machines and from the most significant on big-endian ones.
+                    const int x = w * 32 + (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? bit : 31 - bit);
+                    if (x < left || x >= right) continue;
+                    const int32_t h = static_cast<int32_t>(std::floor(x / sx)) + origin_.h;
+                    if (stripes & (0x80 >> (h & 7))) row[x] = row[x] ? 0u : 0xFFFFFFFFu;
+                }
+            }
+        }
         cairo_surface_mark_dirty(overlay_);
     }
 
-private:
     // Pen pixels of the segment from a to b, both ends included.
     void Path(cairo_t* cr, Point a, Point b) const
     {
@@ -410,9 +441,9 @@ int BXGraphicsViewerWindow::TrackLassoPassive(Point start, Rect, ShortXYVector**
                 last = mouse;
             }
             if (clock.Due(false)) {
-                outline.Invert(session.Step());
+                const int from = session.Step();
                 session.AdvanceStep();
-                outline.Invert(session.Step());
+                outline.Step(from, session.Step());
             }
             ShowTheTrackedMouse(mouse);
             session.Flush();

@@ -212,18 +212,27 @@ TEST_F(ViewerTrackingTest, OnlyTheThematicMapsWithTheirOneToOneOptionConstrainTh
 
 TEST_F(ViewerTrackingTest, TheOutlineMarchesEveryThreeTicksWhileTheMouseRests)
 {
-    const Point start = Inside(40, 40), corner = Inside(140, 240);
-    std::vector<Point> path{start, corner};
-    for (int i = 0; i < 40; ++i) path.push_back(corner);   // resting
-    trackingprobe::StripeWatch watch(viewer, Rect{start.v, start.h + 8, start.v + 1, corner.h - 8});
-    Press(path);
-    Rect r{};
-    viewer->TrackMarqueePassive(start, &r);
-    // Between the samples taken while resting, the top edge's stripes change every 3 ticks.
-    const std::vector<uint32_t>& changes = watch.ChangeTicks();
-    ASSERT_GE(changes.size(), 5u);
-    for (size_t i = 2; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 3u) << i;
-    EXPECT_EQ(OverlayInk(viewer), 0);
+    const Point start = Inside(40, 40), right = Inside(40, 240), corner = Inside(140, 240);
+    for (const bool lasso : {false, true}) {
+        SCOPED_TRACE(lasso ? "lasso" : "marquee");
+        std::vector<Point> path{start, right, corner};
+        for (int i = 0; i < 40; ++i) path.push_back(corner);   // resting
+        // The top edge, away from the corners (and from the lasso's closing diagonal).
+        trackingprobe::StripeWatch watch(viewer, Rect{start.v, start.h + 8, start.v + 1, right.h - 8});
+        Press(path);
+        Rect r{};
+        ShortXYVector* points = nullptr;
+        if (lasso)
+            viewer->TrackLassoPassive(start, Rect{}, &points);
+        else
+            viewer->TrackMarqueePassive(start, &r);
+        delete points;
+        // Between the samples taken while resting, the edge's stripes change every 3 ticks.
+        const std::vector<uint32_t>& changes = watch.ChangeTicks();
+        ASSERT_GE(changes.size(), 5u);
+        for (size_t i = 3; i < changes.size(); ++i) EXPECT_EQ(changes[i] - changes[i - 1], 3u) << i;
+        EXPECT_EQ(OverlayInk(viewer), 0);
+    }
 }
 
 TEST_F(ViewerTrackingTest, ReviewPicturesOfAMarqueeALassoAndASquareMidwayThroughTheDrag)
