@@ -2,9 +2,9 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made. The viewer's one-line text dialog and table editor are hidden
-// stand-in windows of 300 by 200 instead, which keep what they were handed and where they
-// were placed, and are counted too.
+// each time they are made. The viewer's one-line text dialog and table editor stand in
+// without a window (StandInDialog.h), keeping what they were handed and where they were
+// placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
@@ -32,7 +32,6 @@
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
-#include "platform/windows/Windows.h"
 
 #include <map>
 #include <string>
@@ -55,19 +54,6 @@ void Reached(const char* name)
 {
     long& count = Calls()[name];
     if (count++ == 0) SendCharMessage("stub: ", name);
-}
-} // namespace
-
-// A hidden movable-modal window with a port of 300 by 200, for the dialogs that stand in
-// for their real ones while they are not built: placement and port questions answer as for
-// a real dialog, and nothing is shown.
-namespace {
-WindowRef StandInDialogWindow()
-{
-    Rect content{0, 0, 200, 300};
-    WindowRef window = nullptr;
-    if (CreateNewWindow(kMovableModalWindowClass, 0, &content, &window) != noErr) return nullptr;
-    return window;
 }
 } // namespace
 
@@ -288,7 +274,7 @@ TransparencyDialog::~TransparencyDialog() = default;
 // ---- the viewer's one-line text dialog and table editor
 
 TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
-    : BaseWindow(StandInDialogWindow()), parent(parentWindow)
+    : parent(parentWindow)
 {
     Reached("TextInputGraphicViewerDialog");
     if (text) handed.text = text;
@@ -321,7 +307,7 @@ char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* ori
 }
 
 ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
-    : BaseWindow(StandInDialogWindow()), parent(parentWindow), table(edited)
+    : parent(parentWindow), table(edited)
 {
     Reached("ViewersTableEditor");
     if (editorTitle) title = editorTitle;

@@ -2,16 +2,16 @@
 // The one-line text dialog of a viewer's text lines: the text, its orientation, font, style,
 // size and colour.
 //
-// Until the dialog is built it is a hidden stand-in window of 300 by 200 that keeps what its
+// Until the dialog is built it is a stand-in (StandInDialog.h) that keeps what its
 // opener handed it and where it was placed, so the viewer's openers can be followed; its
 // results are the values handed in.
-#include "app/window/BaseWindow.h"
+#include "dialogs/viewer/StandInDialog.h"
 
 #include <string>
 
 enum BXFontStyle : int;
 
-class TextInputGraphicViewerDialog : public BaseWindow {
+class TextInputGraphicViewerDialog : public StandInDialog {
 public:
     TextInputGraphicViewerDialog(BaseWindow* parent, char* text);
     ~TextInputGraphicViewerDialog() override;

@@ -2,16 +2,16 @@
 // The editor window of a result table on a viewer page: the given table, or (null) a new one,
 // shown at a magnification.
 //
-// Until the editor is built it is a hidden stand-in window of 300 by 200 that keeps its
+// Until the editor is built it is a stand-in (StandInDialog.h) that keeps its
 // title, the table handed to it, its magnification and where it was placed; it makes no
 // table of its own.
-#include "app/window/BaseWindow.h"
+#include "dialogs/viewer/StandInDialog.h"
 
 #include <string>
 
 class BXTableObjects;
 
-class ViewersTableEditor : public BaseWindow {
+class ViewersTableEditor : public StandInDialog {
 public:
     ViewersTableEditor(BaseWindow* parent, char* title, BXTableObjects* table, int* result);
     ~ViewersTableEditor() override;

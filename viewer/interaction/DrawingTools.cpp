@@ -310,8 +310,7 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
     auto openTextDialog = [&](auto fill) {
         if (textEditing.textDialog) return 1;   // one at a time: the open one stays
         auto* dialog = new (std::nothrow) TextInputGraphicViewerDialog(this, const_cast<char*>(""));
-        if (!dialog || !dialog->GetWindowPtr()) {
-            delete dialog;
+        if (!dialog) {
             SendCharMessage("Mem Err");
             return 0;
         }
@@ -320,7 +319,8 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         dialog->MoveWindowRelativeGlobalCoorRect(&smallGlobal, kMoveWindowCentredOnCorner);
         fill(dialog);
         dialog->EnsureWidowIsPositionedOnScreen(0);
-        TransitionWindow(dialog->GetWindowPtr(), kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
+        if (WindowRef shown = dialog->GetWindowPtr())
+            TransitionWindow(shown, kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
         return 1;
     };
     auto openField = [&](Rect* where, short font, BXFontStyle style, int size, int target, int32_t originH,
@@ -416,8 +416,7 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         if (table) table->SetEditingSession(1);
         int result = 0;
         auto* editor = new (std::nothrow) ViewersTableEditor(this, const_cast<char*>("Table Editor"), table, &result);
-        if (!editor || !editor->GetWindowPtr()) {
-            delete editor;
+        if (!editor) {
             if (table) table->SetEditingSession(0);
             SendCharMessage("Mem Err");
             return 0;
@@ -428,7 +427,8 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         window.textToolPoint = at;
         editor->MoveWindowRelativeGlobalCoorRect(&smallGlobal, kMoveWindowCentredOnCorner);
         editor->EnsureWidowIsPositionedOnScreen(0);
-        TransitionWindow(editor->GetWindowPtr(), kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
+        if (WindowRef shown = editor->GetWindowPtr())
+            TransitionWindow(shown, kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
         textEditing.editedPageObject = hit ? hit->GetSerialNumber() : 0;
         return 1;
     }

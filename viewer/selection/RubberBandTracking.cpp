@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 using namespace tracking;
 
@@ -69,38 +70,16 @@ private:
 
 // The lasso's outline: the closed polygon through every point so far. The mask holds the
 // outline's pixels (each segment inverted into it, as the pen inverts the overlay), so the
-// overlay always holds mask AND stripes: a new point inverts the old closing segment away
-// and the new segment and closing segment in, and a stripe step inverts mask AND (old
-// stripes) out and mask AND (new stripes) in over the outline's box.
+// overlay holds mask AND stripes while the outline shows: a new point inverts the old
+// closing segment away and the new segment and closing segment in, and a stripe step
+// inverts, in one pass over the outline's box, where the old and new stripes differ.
+//
+// The window remakes its overlay when its backing store changes size (a resize while the
+// mouse is held): a new overlay holds nothing of the outline, so the outline is shown on it
+// again, from a mask remade from the points when the size changed.
 class LassoOutline {
 public:
-    explicit LassoOutline(CGrafPtr port) : port_(port)
-    {
-        if (!port_) return;
-        Rect bounds{};
-        GetPortBounds(port_, &bounds);
-        origin_ = Point{bounds.top, bounds.left};
-        overlay_ = GetPortOverlaySurface(port_);
-        if (!overlay_) {
-            // The overlay is made by the first inverting drawing; a dot inverted twice makes
-            // it and leaves nothing.
-            const Rect dot{bounds.top, bounds.left, bounds.top + 1, bounds.left + 1};
-            PaintRect(&dot);
-            PaintRect(&dot);
-            overlay_ = GetPortOverlaySurface(port_);
-        }
-        if (!overlay_) return;
-        double sx = 1, sy = 1;
-        cairo_surface_get_device_scale(overlay_, &sx, &sy);
-        mask_ = cairo_image_surface_create(CAIRO_FORMAT_A1, cairo_image_surface_get_width(overlay_),
-                                           cairo_image_surface_get_height(overlay_));
-        if (cairo_surface_status(mask_) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(mask_);
-            mask_ = nullptr;
-            return;
-        }
-        cairo_surface_set_device_scale(mask_, sx, sy);
-    }
+    explicit LassoOutline(CGrafPtr port) : port_(port) {}
     ~LassoOutline()
     {
         if (mask_) cairo_surface_destroy(mask_);
@@ -111,33 +90,83 @@ public:
     // The point becomes the outline's newest point.
     void Add(Point p, int phase)
     {
-        if (count_ == 0) {
-            first_ = last_ = p;
+        points_.push_back(p);
+        if (points_.size() == 1) {
             box_ = Rect{p.v, p.h, p.v + 1, p.h + 1};
-            count_ = 1;
             return;
         }
-        if (count_ > 1) Segment(last_, first_, phase);   // the old closing segment goes
-        Segment(last_, p, phase);
-        Segment(p, first_, phase);
-        last_ = p;
-        ++count_;
         box_.top = std::min(box_.top, p.v);
         box_.left = std::min(box_.left, p.h);
         box_.bottom = std::max(box_.bottom, p.v + 1);
         box_.right = std::max(box_.right, p.h + 1);
+        if (!Ready(phase)) return;
+        const Point first = points_.front(), previous = points_[points_.size() - 2];
+        if (points_.size() > 2) Segment(previous, first, phase, true);   // the old closing segment goes
+        Segment(previous, p, phase, true);
+        Segment(p, first, phase, true);
     }
-    // Inverts mask AND stripes of the phase: once shows the outline, twice removes it.
-    void Invert(int phase) { InvertWhere(MarchingAnts(phase), Pattern{}); }
-    // From the stripes of one phase to those of the next in one pass: where the two differ.
-    void Step(int from, int to) { InvertWhere(MarchingAnts(from), MarchingAnts(to)); }
+    // From the stripes of one phase to those of the next: where the two differ.
+    void Step(int from, int to)
+    {
+        if (Ready(from)) InvertWhere(MarchingAnts(from), MarchingAnts(to));
+    }
+    // The outline goes from the overlay.
+    void Erase(int phase)
+    {
+        if (Ready(phase)) InvertWhere(MarchingAnts(phase), Pattern{});
+        shown_ = false;
+    }
 
 private:
+    // The overlay to draw on, with the outline on it as it should be; false when the port
+    // has no overlay or no mask can be made.
+    bool Ready(int phase)
+    {
+        if (!port_ || !shown_) return false;
+        cairo_surface_t* now = GetPortOverlaySurface(port_);
+        if (!now) {
+            // The overlay is made by the first inverting drawing; a dot inverted twice makes
+            // it and leaves nothing.
+            Rect bounds{};
+            GetPortBounds(port_, &bounds);
+            const Rect dot{bounds.top, bounds.left, bounds.top + 1, bounds.left + 1};
+            PaintRect(&dot);
+            PaintRect(&dot);
+            now = GetPortOverlaySurface(port_);
+            if (!now) return false;
+        }
+        if (now == overlay_ && cairo_surface_get_user_data(now, &kOursKey) == this) return mask_ != nullptr;
+        // A new overlay: it holds nothing of ours.
+        overlay_ = now;
+        cairo_surface_set_user_data(now, &kOursKey, this, nullptr);
+        Rect bounds{};
+        GetPortBounds(port_, &bounds);
+        origin_ = Point{bounds.top, bounds.left};
+        const int width = cairo_image_surface_get_width(now), height = cairo_image_surface_get_height(now);
+        if (!mask_ || cairo_image_surface_get_width(mask_) != width || cairo_image_surface_get_height(mask_) != height) {
+            if (mask_) cairo_surface_destroy(mask_);
+            mask_ = cairo_image_surface_create(CAIRO_FORMAT_A1, width, height);
+            if (cairo_surface_status(mask_) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(mask_);
+                mask_ = nullptr;
+                return false;
+            }
+            double sx = 1, sy = 1;
+            cairo_surface_get_device_scale(now, &sx, &sy);
+            cairo_surface_set_device_scale(mask_, sx, sy);
+            // All but the newest point, which the caller is adding.
+            const size_t drawn = points_.size() - 1;
+            for (size_t k = 1; k < drawn; ++k) Segment(points_[k - 1], points_[k], phase, false);
+            if (drawn >= 2) Segment(points_[drawn - 1], points_.front(), phase, false);
+        }
+        InvertWhere(MarchingAnts(phase), Pattern{});
+        return true;
+    }
     // Inverts the overlay's pixels that lie on the outline where the stripes a XOR b are set,
     // walking the mask's words over the outline's box (empty words are skipped whole).
     void InvertWhere(const Pattern& a, const Pattern& b)
     {
-        if (!mask_ || count_ < 2) return;
+        if (!mask_ || !overlay_ || points_.size() < 2) return;
         cairo_surface_flush(mask_);
         cairo_surface_flush(overlay_);
         double sx = 1, sy = 1;
@@ -173,7 +202,6 @@ private:
         }
         cairo_surface_mark_dirty(overlay_);
     }
-
     // Pen pixels of the segment from a to b, both ends included.
     void Path(cairo_t* cr, Point a, Point b) const
     {
@@ -182,16 +210,6 @@ private:
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
         cairo_move_to(cr, a.h - origin_.h + 0.5, a.v - origin_.v + 0.5);
         cairo_line_to(cr, b.h - origin_.h + 0.5, b.v - origin_.v + 0.5);
-    }
-    cairo_t* Context(int phase) const
-    {
-        cairo_t* cr = cairo_create(overlay_);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_set_operator(cr, CAIRO_OPERATOR_XOR);
-        cairo_pattern_t* stripes = Stripes(phase);
-        cairo_set_source(cr, stripes);
-        cairo_pattern_destroy(stripes);
-        return cr;
     }
     // The marching-ants pattern of the phase, white where its bits are set, aligned to the
     // port's local coordinates as the pen's patterns are.
@@ -216,7 +234,8 @@ private:
         cairo_pattern_set_matrix(p, &m);
         return p;
     }
-    void Segment(Point a, Point b, int phase)
+    // The segment inverted into the mask and, when asked, into the overlay in the stripes.
+    void Segment(Point a, Point b, int phase, bool onOverlay)
     {
         if (!mask_) return;
         cairo_t* m = cairo_create(mask_);
@@ -225,20 +244,27 @@ private:
         Path(m, a, b);
         cairo_stroke(m);
         cairo_destroy(m);
-        cairo_t* cr = Context(phase);
+        if (!onOverlay || !overlay_) return;
+        cairo_t* cr = cairo_create(overlay_);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_operator(cr, CAIRO_OPERATOR_XOR);
+        cairo_pattern_t* stripes = Stripes(phase);
+        cairo_set_source(cr, stripes);
+        cairo_pattern_destroy(stripes);
         Path(cr, a, b);
         cairo_stroke(cr);
         cairo_destroy(cr);
         cairo_surface_mark_dirty(overlay_);
     }
 
+    static inline cairo_user_data_key_t kOursKey;
     CGrafPtr port_ = nullptr;
     cairo_surface_t* overlay_ = nullptr;   // the port's, not owned
     cairo_surface_t* mask_ = nullptr;
     Point origin_{0, 0};
-    Point first_{0, 0}, last_{0, 0};
+    std::vector<Point> points_;
     Rect box_{};
-    long count_ = 0;
+    bool shown_ = true;
 };
 
 }  // namespace
@@ -449,7 +475,7 @@ int BXGraphicsViewerWindow::TrackLassoPassive(Point start, Rect, ShortXYVector**
             session.Flush();
             if (!follower.Next(&mouse)) break;
         }
-        outline.Invert(session.Step());
+        outline.Erase(session.Step());
         session.Flush();
     }
     if (failed) {

@@ -254,7 +254,7 @@ TEST_F(DrawingToolsTest, CommandOpensTheOneLineDialogBesideTheClickAndItsObjectI
     EXPECT_EQ(viewer->window.textToolPoint.v, click.v);
     // Centred on the small rectangle's top-left corner (the stand-in is 300 by 200).
     Rect bounds{};
-    GetWindowBounds(dialog->GetWindowPtr(), kWindowContentRgn, &bounds);
+    dialog->GetWindowRect(&bounds);
     const Rect small = GlobalOf(Rect{click.v - 10, click.h - 20, click.v + 10, click.h});
     EXPECT_EQ(bounds.right - bounds.left, 300);
     EXPECT_EQ(bounds.left, small.left - 150);
@@ -321,6 +321,11 @@ TEST_F(DrawingToolsTest, TheTableVariantOnEmptySpaceOpensTheTableEditorAtTheView
     EXPECT_DOUBLE_EQ(editor->GetThePortMagnification(), viewer->GetImageWellScaling());
     EXPECT_EQ(viewer->textEditing.editedPageObject, 0u);
     EXPECT_EQ(viewer->window.textToolPoint.h, at.h);
+    Rect bounds{};
+    editor->GetWindowRect(&bounds);
+    const Rect small = GlobalOf(Rect{at.v - 10, at.h - 20, at.v + 10, at.h});
+    EXPECT_EQ(bounds.top, small.top - 100);
+    EXPECT_EQ(bounds.bottom - bounds.top, 200);
 }
 
 TEST_F(DrawingToolsTest, TheResizeCornerIsTheNearestWithTiesToTheEarlierCorner)

@@ -173,6 +173,38 @@ TEST_F(ViewerTrackingTest, ALassoOfThreeThousandPointsKeepsThemAllAndLeavesTheOv
     EXPECT_EQ(ReadLog().find("TrackLasso"), std::string::npos);
 }
 
+// A resize while the button is held remakes the window's overlay: the lasso shows again on
+// the new one and still leaves it clean.
+TEST_F(ViewerTrackingTest, ALassoSurvivesTheWindowsOverlayBeingRemadeMidway)
+{
+    const Point start = Inside(30, 30);
+    std::vector<Point> path{start};
+    for (int i = 1; i <= 60; ++i) path.push_back(Point{start.v + (i % 2) * 40 + i, start.h + 7 * i});
+    struct Resize : trackingprobe::TickTimer {
+        Resize(BXGraphicsViewerWindow* v) : TickTimer(20), viewer(v) {}
+        void Sample() override
+        {
+            if (done) return;
+            done = true;
+            before = GetPortOverlaySurface(viewer->GetBaseWindowPort()) != nullptr;
+            SizeWindow(viewer->GetWindowPtr(), 720, 610, false);
+        }
+        BXGraphicsViewerWindow* viewer;
+        bool done = false, before = false;
+    } resize(viewer);
+    trackingprobe::OverlayWatch late(viewer, 50);
+    Press(path, 0, 1);
+    ShortXYVector* points = nullptr;
+    ASSERT_EQ(viewer->TrackLassoPassive(start, Rect{}, &points), 1);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->HowMany(), 61);
+    delete points;
+    EXPECT_TRUE(resize.done);
+    EXPECT_TRUE(resize.before);
+    EXPECT_GT(late.MostInk(), 100);   // shown on the new overlay
+    EXPECT_EQ(OverlayInk(viewer), 0);
+}
+
 TEST_F(ViewerTrackingTest, AZoomBoxKeepsThePanesProportionsAndAClickNearTheStartIsEmpty)
 {
     const Point click = Inside(60, 60);

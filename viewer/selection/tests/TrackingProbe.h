@@ -58,7 +58,6 @@ public:
     TickTimer(const TickTimer&) = delete;
     TickTimer& operator=(const TickTimer&) = delete;
 
-protected:
     virtual void Sample() = 0;
 
 private:
