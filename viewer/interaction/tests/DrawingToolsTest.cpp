@@ -90,6 +90,14 @@ TEST_F(DrawingToolsTest, ALineDrawnUnderPageOffsetsKeepsPageCoordinates)
     viewer->WasLineToolUsed(&still);
     EXPECT_EQ(Last()->GetOrigo()->h, Last()->GetLineEnd()->h);
     EXPECT_EQ(Last()->GetOrigo()->v, Last()->GetLineEnd()->v);
+
+    // A page without its object list takes nothing: the line is logged and freed.
+    VoidPointerStack* objects = viewer->pages.objects;
+    viewer->pages.objects = nullptr;
+    Press({still, still});
+    viewer->WasLineToolUsed(&still);
+    viewer->pages.objects = objects;
+    EXPECT_NE(ReadLog().find("failed to save Line"), std::string::npos);
 }
 
 TEST_F(DrawingToolsTest, ShapesTakeTheirKindAndAStillClickMakesOneByOne)
@@ -173,6 +181,7 @@ TEST_F(DrawingToolsTest, ThePolygonToolIgnoresClicksOutsideTheAreaAndEndsOnARepe
     PostMouseUp(viewer->GetWindowPtr(), a, 0);
     EXPECT_EQ(viewer->WasPolygonToolUsed(&click), 1);
     EXPECT_EQ(Count(), before + 1);
+    EXPECT_EQ(viewer->GetThePolygonForTracking(), nullptr);
 }
 
 TEST_F(DrawingToolsTest, TheTextToolOnEmptySpaceOpensATwentyPixelFieldLeftOfTheClick)

@@ -7,6 +7,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "platform/controls/Controls.h"
+#include "platform/core/System.h"
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
@@ -137,6 +138,10 @@ class ViewerTrackingTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
     {
+        // Headless whatever ran before: no pointer grab or real pointer reaches the X server,
+        // so only the scripted paths move the mouse.
+        hadDisplay = PlatformHasDisplay();
+        PlatformSetHasDisplay(0);
         HeadlessViewerTest::SetUp();
         UseFakeClock(0);
         SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
@@ -150,8 +155,13 @@ protected:
     void TearDown() override
     {
         SetPort(previous);
+        // Nothing a loop left unread (a release it never waited for) reaches the next test.
+        FlushEvents(everyEvent, 0);
+        SetCurrentMouseState(Point{0, 0}, false);
         SetCurrentKeyModifiersState(0);
         HeadlessViewerTest::TearDown();
+        UseRealClock();
+        PlatformSetHasDisplay(hadDisplay);
     }
     // A point dv below and dh right of the drawing area's top-left.
     Point Inside(int dv, int dh) const { return Point{area.top + dv, area.left + dh}; }
@@ -165,6 +175,7 @@ protected:
     }
     Rect area{};
     GrafPtr previous = nullptr;
+    int hadDisplay = 0;
 };
 
 }  // namespace trackingprobe
