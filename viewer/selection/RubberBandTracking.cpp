@@ -3,8 +3,10 @@
 //
 // Each loop follows the mouse inside the drawing area while the button is held, draws an
 // inverting striped outline into the window's overlay (drawing it again removes it), steps
-// the stripes whenever more than 2 ticks pass or the shape changes, shows the mouse in the
-// placard and the rulers, and hands back the last shape. The lasso keeps its outline in a
+// the stripes whenever more than 2 ticks pass or the shape changes, and hands back the last
+// shape. The marquees, lines, lasso, zoom box and moved rectangle show the mouse in the
+// placard and the rulers; the resize loops of the direct hits are the window's own, kept
+// inside the drawing area. The lasso keeps its outline in a
 // one-bit mask beside the overlay, so a new point costs two segments and a stripe step one
 // pass over the outline's box, whatever the number of points.
 #include "viewer/core/BXGraphicsViewerWindow.h"
@@ -389,11 +391,26 @@ int BXGraphicsViewerWindow::TrackResizeRectPassiveConstrainProportions(Point cor
     return BaseWindow::TrackResizeRectPassiveConstrainProportions(corner, fixed, result);
 }
 
+// The rectangle moved with the mouse; the rulers mark both of its corners.
 int BXGraphicsViewerWindow::TrackMoveRectPassive(Point start, Rect* rect, Rect* result)
 {
     if (!rect || !result) return 0;
-    MakeBigScreenClipRectForChart(result);
-    return BaseWindow::TrackMoveRectPassive(start, rect, result);
+    Rect area{};
+    MakeBigScreenClipRectForChart(&area);
+    const Rect original = *rect;
+    *result = FollowShape(
+        GetWindowPtr(), true, original,
+        [&](Point mouse) {
+            mouse = ClampToBounds(mouse, area);
+            const int32_t dh = mouse.h - start.h, dv = mouse.v - start.v;
+            const Rect moved{original.top + dv, original.left + dh, original.bottom + dv, original.right + dh};
+            DrawMousePositionInPositionPlacard(&mouse);
+            Point topLeft{moved.top, moved.left}, bottomRight{moved.bottom, moved.right};
+            DrawMousePositionInRuler(&topLeft, &bottomRight);
+            return moved;
+        },
+        FrameRectOrLine, SameRect);
+    return 1;
 }
 
 int BXGraphicsViewerWindow::TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB,

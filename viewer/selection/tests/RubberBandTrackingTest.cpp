@@ -205,6 +205,25 @@ TEST_F(ViewerTrackingTest, ALassoSurvivesTheWindowsOverlayBeingRemadeMidway)
     EXPECT_EQ(OverlayInk(viewer), 0);
 }
 
+TEST_F(ViewerTrackingTest, AMovedRectangleFollowsTheMouseWithItsCornersInTheRulers)
+{
+    viewer->drawing.rulersShown = 1;
+    const Point start = Inside(100, 100), mouse = Inside(130, 60);
+    Rect rect{start.v - 20, start.h - 10, start.v + 20, start.h + 50};
+    Press({start, mouse, mouse});
+    Rect r{};
+    EXPECT_EQ(viewer->TrackMoveRectPassive(start, &rect, &r), 1);
+    EXPECT_TRUE(Same(r, Rect{rect.top + 30, rect.left - 40, rect.bottom + 30, rect.right - 40}));
+    EXPECT_EQ(viewer->window.rulerMarks[2], r.left);
+    EXPECT_EQ(viewer->window.rulerMarks[4], r.right);
+    // Dragged far beyond the area, the mouse stays on its edge.
+    const Point far{area.bottom + 100, area.left - 100};
+    Press({start, far, far});
+    viewer->TrackMoveRectPassive(start, &rect, &r);
+    EXPECT_EQ(r.left, rect.left + area.left - start.h);
+    EXPECT_EQ(r.top, rect.top + area.bottom - start.v);
+}
+
 TEST_F(ViewerTrackingTest, AZoomBoxKeepsThePanesProportionsAndAClickNearTheStartIsEmpty)
 {
     const Point click = Inside(60, 60);
