@@ -2,7 +2,9 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made.
+// each time they are made. The viewer's one-line text dialog and table editor stand in
+// without a window (StandInDialog.h), keeping what they were handed and where they were
+// placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
@@ -23,11 +25,13 @@
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/ViewerToolDialogs.h"
+#include "dialogs/viewer/ViewersTableEditor.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
@@ -594,3 +598,47 @@ NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : S
     Reached("NameOfNewObjectDialog");
 }
 NameOfNewObjectDialog::~NameOfNewObjectDialog() = default;
+// ---- the viewer's one-line text dialog and table editor
+
+TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
+    : parent(parentWindow)
+{
+    Reached("TextInputGraphicViewerDialog");
+    if (text) handed.text = text;
+}
+
+TextInputGraphicViewerDialog::~TextInputGraphicViewerDialog() = default;
+
+void TextInputGraphicViewerDialog::PopulateTextInputGraphicViewerDialog(char* text, int orientation, short font,
+                                                                        BXFontStyle style, int size, RGBColor* colour)
+{
+    handed.text = text ? text : "";
+    handed.orientation = orientation;
+    handed.font = font;
+    handed.style = static_cast<int>(style);
+    handed.size = size;
+    if (colour) handed.colour = *colour;
+    handed.populated = 1;
+}
+
+char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* orientation, short* font,
+                                                                        BXFontStyle* style, int* size,
+                                                                        RGBColor* colour)
+{
+    if (orientation) *orientation = handed.orientation;
+    if (font) *font = handed.font;
+    if (style) *style = static_cast<BXFontStyle>(handed.style);
+    if (size) *size = handed.size;
+    if (colour) *colour = handed.colour;
+    return handed.text.data();
+}
+
+ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
+    : parent(parentWindow), table(edited)
+{
+    Reached("ViewersTableEditor");
+    if (editorTitle) title = editorTitle;
+    if (result) *result = 0;
+}
+
+ViewersTableEditor::~ViewersTableEditor() = default;

@@ -56,6 +56,8 @@ struct DiagramSlidersEtc;
 class PlainPolygon;
 class RectStack;
 class BasePseudoControlWindow;
+class TextInputGraphicViewerDialog;
+class ViewersTableEditor;
 class ShortXYVectorWithDataPointer;
 class ThematicPaneTransFormAndDFPRectStack;
 struct ThematicPaneTransFormAndDFPRect;
@@ -1962,6 +1964,36 @@ public:
     // Set by a chart that must be drawn once more after the pass; the delayed redraw
     // consumes it.
     int32_t redrawAgain = 0;
+    // Rubber-band tracking in the drawing area. Every loop keeps the mouse inside the
+    // drawing area (MakeBigScreenClipRectForChart), which replaces any bounds handed in;
+    // the feedback is the inverting striped outline of the window's overlay, and the
+    // placard and rulers follow the mouse. Results are window coordinates.
+    int TrackLinePassiveLineReshape(Point fixed, Point* moving, Rect* end) override;
+    int TrackLineToolPassive(Point start, Rect* end) override;
+    int TrackMarqueePassive(Point start, Rect* result) override;
+    // The square grows from the normalised top-left corner and is not clamped again.
+    int TrackMarqueePassiveSquare(Point start, Rect* result) override;
+    int TrackResizeRectPassiveMouseAnyWhere(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassiveConstrainProportionsMouseAnyWhere(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassive(Point corner, Point fixed, Rect* result) override;
+    int TrackResizeRectPassiveConstrainProportions(Point corner, Point fixed, Rect* result) override;
+    int TrackMoveRectPassive(Point start, Rect* rect, Rect* result) override;
+    int TrackResizeRectPassiveTwoLockedPoints(Point mouse, Point lockedA, Point lockedB, Rect* result) override;
+    int TrackResizeRectPassiveTwoLockedPointsHonorRectForInitialMouse(Point mouse, Point lockedA, Point lockedB,
+                                                                     Rect* result, Rect* honour) override;
+    int TrackMoveRectVectorPassive(Point start, Rect* rects, long count, Rect* bounds, int* dh, int* dv) override;
+    // The lasso's points (the start first, a point whenever the mouse went more than 5
+    // pixels from the last one in h or v) in a new list the caller owns; null when a list
+    // or a point could not be made.
+    int TrackLassoPassive(Point start, Rect bounds, ShortXYVector** points) override;
+    int TrackFourCornersPassive(Point start, FourCorners* from, FourCorners* result, Rect* bounds) override;
+    // The zoom box from the anchor with the proportions of a rectangle; released less than
+    // 3 pixels from the click in h and v it is the empty rectangle at the box's top-left.
+    int TrackResizeRectPassiveConstrainProportions(Point click, Point anchor, longRect* proportions, Rect* result);
+    // 1 when the zoom box must keep the pane's proportions (the thematic maps' 1:1 scale).
+    int ConstrainTheZoomToPaneShape();
+    // The placard and the rulers at a tracked mouse point.
+    void ShowTheTrackedMouse(Point mouse);
 
     // ---- viewer interaction
     // Update and the default chart properties. A chart whose axes cannot clip its pipeline's
@@ -2250,8 +2282,6 @@ public:
     // A group mate's pane given the same edge changes as a pane resized by the handle of
     // longRectHit code `code` (0 to 7); other codes change nothing.
     void ShapeJoinedLiveChartAccordingToHitPoint(int code, longRect* old, Rect* resized, longRect* mate);
-    // The corner of the rectangle nearest the click (movable) and the opposite one (anchor).
-    void FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect, Point* click);
     // Deselecting the other charts of the page (nothing when either keep flag is set; the
     // third argument is not used), and moving the active chart's pane with every other
     // chart of its group following by the change of its top-left corner.
@@ -2263,6 +2293,43 @@ public:
     BaseWindow* curveFitDialog = nullptr;         // the open curve-fit sheet
     BaseWindow* userRegressionDialog = nullptr;   // the open user-defined regression sheet
     int32_t regressionSessionMode = 0;            // 1000: a session started for the statistics side
+    // Drawing tools: one call per press in the drawing area with the line, shape or text
+    // tool; 1 when the press was handled, 0 when it was not (an editor could not be made,
+    // the polygon tool's region could not be made). New objects go on the active page's
+    // object list in page coordinates (window coordinates minus the page offsets).
+    int WasLineToolUsed(Point* click);
+    int WasPolygonToolUsed(Point* click);
+    int WasTextToolUsed(Point* click);
+    // square non-zero: the shape is tracked as a square.
+    int WasRectToolUsed(Point* click, int square);
+    int WasRoundRectToolUsed(Point* click, int square);
+    int WasOvalToolUsed(Point* click, int square);
+    // The rectangle's corner nearest the click (ties in the order top-left, bottom-left,
+    // bottom-right, top-right) and the corner opposite it.
+    void FillInMovablePointAndAnchorFromRect(Point* movable, Point* anchor, Rect* rect, Point* click);
+    // The in-place one-line field over a rectangle of the window; nothing while one is open.
+    void CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(Rect* localRect, short font, BXFontStyle style,
+                                                                      int size);
+    // The page object an editor opened on, found again by its serial number (null once it
+    // has left the active page).
+    BXOtherPlotObjects* GetTheEditedPageObject();
+    // What the text tool leaves for the editors and the end of the in-place edit. Objects
+    // are kept by serial number (0: none), so an object freed meanwhile is never used.
+    struct TextToolState {
+        uint64_t editedPageObject = 0;               // the object an editor opened on
+        TextInputGraphicViewerDialog* textDialog = nullptr;   // owned until closed down
+        ViewersTableEditor* tableEditor = nullptr;   // owned until closed down
+        BasePseudoControlWindow* inPlaceField = nullptr;   // owned until the edit ends
+        uint64_t editedTextObject = 0;               // the text line edited in place
+        AxisPropertyItem* editedAxisItem = nullptr;  // the axis item whose title is edited
+        int32_t editTarget = 0;                      // 16 a text line, else the title box's type
+        int32_t originH = 0, originV = 0;            // a new text line's origin (window)
+    };
+    TextToolState textEditing;
+    // The text dialog, table editor and in-place field, as the viewer closes.
+    void DeleteTheTextToolWindows();
+    void PlaceTheNewPageObject(BXOtherPlotObjects* object, const char* failure);
+    BXOtherPlotObjects* FindPageObjectBySerial(uint64_t serial);
 
     // ---- the variable and option palettes
 

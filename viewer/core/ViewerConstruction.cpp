@@ -474,6 +474,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     StopThePaneMessages();
+    DeleteTheTextToolWindows();
     RemoveDragAndDropHandlersForTheWindow();
     RemoveTheChartTypeMenuHandlers();
     // Names a chart's reader was handed but never reached, when a file read stopped early.

@@ -1,0 +1,30 @@
+#pragma once
+// The editor window of a result table on a viewer page: the given table, or (null) a new one,
+// shown at a magnification.
+//
+// Until the editor is built it is a stand-in (PlacedStandInDialog.h) that keeps its
+// title, the table handed to it, its magnification and where it was placed; it makes no
+// table of its own.
+#include "dialogs/viewer/PlacedStandInDialog.h"
+
+#include <string>
+
+class BXTableObjects;
+
+class ViewersTableEditor : public PlacedStandInDialog {
+public:
+    ViewersTableEditor(BaseWindow* parent, char* title, BXTableObjects* table, int* result);
+    ~ViewersTableEditor() override;
+    BaseWindow* GetParentWindow() override { return parent; }
+
+    BXTableObjects* GetPointerToTableObject() { return table; }
+    void SetThePortMagnification(double scale) { magnification = scale; }
+    double GetThePortMagnification() const { return magnification; }
+    const std::string& Title() const { return title; }
+
+private:
+    BaseWindow* parent = nullptr;
+    BXTableObjects* table = nullptr;   // not owned
+    std::string title;
+    double magnification = 1.0;
+};
