@@ -1635,6 +1635,12 @@ public:
     // which frees it.
     PageGeometrySnapshot* TakeANewPageGeometry();
     void PutThePageGeometryBack(PageGeometrySnapshot* snapshot);
+    // Printing puts each page back as it was taken before its print re-map, instead of
+    // mapping it back through integers (which drifts and empties the undo store).
+    OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
+                         double resolution) override;
+    int32_t printingPagesGoBack = 0;
+    PageGeometrySnapshot* printedPageGeometry = nullptr;
     // The page drawn for output into a y-up Quartz context: `area` (page pixels) fills a
     // page pointsHigh tall at pointsPerPixel points per pixel.
     // copyCommand: the copy command's drawing, else the page as it prints; antialiasStep:

@@ -46,6 +46,11 @@ void MapArea(DFPRect* precise, longRect* area, bool grew, const DFPRect& from, c
 
 void BXGraphicsViewerWindow::PlatenScaleHasChanged()
 {
+    if (printedPageGeometry) {
+        PutThePageGeometryBack(printedPageGeometry);
+        printedPageGeometry = nullptr;
+        return;
+    }
     RemapThePage(kRemapScaleChanged, nullptr);
 }
 
@@ -56,6 +61,7 @@ void BXGraphicsViewerWindow::PlatenScaleHasChangedForResizeOnly(longRect* newWel
 
 void BXGraphicsViewerWindow::PlatenScaleHasChangedToPrintSettings()
 {
+    if (printingPagesGoBack && !printedPageGeometry) printedPageGeometry = TakeANewPageGeometry();
     RemapThePage(kRemapPrintSettings, nullptr);
 }
 

@@ -196,6 +196,21 @@ void BXGraphicsViewerWindow::PutThePageGeometryBack(PageGeometrySnapshot* snapsh
     delete snapshot;
 }
 
+OSStatus BXGraphicsViewerWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
+                                             double resolution)
+{
+    printingPagesGoBack = 1;
+    const OSStatus status = BaseWindow::DoPrintLoop(session, format, settings, resolution);
+    printingPagesGoBack = 0;
+    // A loop that stopped between a page's two re-maps leaves its snapshot: the page goes
+    // back all the same.
+    if (printedPageGeometry) {
+        PutThePageGeometryBack(printedPageGeometry);
+        printedPageGeometry = nullptr;
+    }
+    return status;
+}
+
 // ---- the pass -----------------------------------------------------------------------------
 
 int BXGraphicsViewerWindow::RunThePagePicturePass(int resolution, const longRect* given, double base,

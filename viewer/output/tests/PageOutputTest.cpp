@@ -6,12 +6,14 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/PointerList.h"
 #include "graphics/port/PagePort.h"
 #include "platform/printing/Printing.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cairo.h>
 #include <glib.h>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,6 +217,46 @@ TEST(PageOutputResolution, MenuValuesGiveTheirDotsPerInch)
 {
     const int table[][2] = {{1, 72}, {2, 150}, {3, 300}, {4, 450}, {5, 600}, {6, 1200}, {0, 72}, {7, 72}, {-1, 72}};
     for (const auto& row : table) EXPECT_EQ(BXGraphicsViewerWindow::GetResolutionFromMenuValue(row[0]), row[1]) << row[0];
+}
+
+} // namespace
+
+namespace {
+
+// Printing twice leaves every rectangle where it was and what Undo brings back intact: the
+// printed pages go back as they were taken, not through an integer re-map.
+TEST_F(PageOutputTest, PrintingLeavesTheRectanglesAndTheUndoStoreAsTheyWere)
+{
+    SetSelectedTool(viewer, 3);
+    const longRect& page = viewer->well.livePrintableArea;
+    auto* box = new BXOtherPlotObjects(viewer);
+    box->SetState(kPageObjectFilledRectangle);
+    longRect f{page.top + 13, page.top + 77, page.left + 17, page.left + 141};
+    box->SetFrame(&f);
+    box->SetSelected(1);
+    viewer->pages.objects->Push(box);
+    box->StartToReportChanges();
+    viewer->DoClearCommand();
+    ASSERT_TRUE(box->IsObjectSetAsUndoableDeleted());
+    ASSERT_NE(viewer->window.undo[0], nullptr);
+    const int32_t records = viewer->window.undo[0]->Howmany();
+    const longRect frame = viewer->chart.frame, objectFrame = *box->GetFrame();
+
+    for (int i = 0; i < 2; ++i) {
+        ScriptPrint(PathOf("Printed" + std::to_string(i) + ".pdf"));
+        ASSERT_EQ(viewer->PrintTheWIndow(), 1);
+    }
+    EXPECT_EQ(viewer->printedPageGeometry, nullptr);
+    for (const auto& [now, was] : {std::pair{viewer->chart.frame, frame}, std::pair{*box->GetFrame(), objectFrame}}) {
+        EXPECT_EQ(now.top, was.top);
+        EXPECT_EQ(now.left, was.left);
+        EXPECT_EQ(now.bottom, was.bottom);
+        EXPECT_EQ(now.right, was.right);
+    }
+    ASSERT_NE(viewer->window.undo[0], nullptr) << "printing emptied the undo store";
+    EXPECT_EQ(viewer->window.undo[0]->Howmany(), records);
+    viewer->DoUndoCommand();
+    EXPECT_FALSE(box->IsObjectSetAsUndoableDeleted());
 }
 
 } // namespace
