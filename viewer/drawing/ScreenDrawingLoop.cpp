@@ -284,6 +284,8 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
     if (active) {
         drawing.drawingActiveChart = 1;
         drawing.interactiveChart = 1;
+        // Only a drawer that still draws rectangular axes builds the axis bands again.
+        if (!drawing.renderingOutput) ClearTheAxisBands();
         const double u = 1.7976931348623158e307;
         SetActualMinMaxValuesForThreeDSpinWall(u, u, u, u, u, u);
         KillAnyVectorsForNumericalIntegration();
@@ -333,6 +335,7 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     PrepareTheDataViewOfChart(0);
     SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
     if (markers) markers->IssueDrawingForTextSymbols(0);
+    if (!drawing.renderingOutput) ClearTheAxisBands();
     {
         ThemeColoursWhileDrawing theme(this);
         drawing.drawingActiveChart = 1;
