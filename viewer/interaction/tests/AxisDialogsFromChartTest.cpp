@@ -17,6 +17,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,6 +227,21 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     // A second command brings it forward.
     viewer->DoVieweOpenAxisDialog();
     EXPECT_EQ(viewer->dialogSlots.axes2D, d);
+    // While it is open the chart's drawing frames the region it came from.
+    viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
+    viewer->window.axisDialogRect = Rect{150, 250, 350, 450};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    if (cairo_surface_t* image = ScreenPassImage(viewer)) {
+        cairo_surface_flush(image);
+        const unsigned char* row = cairo_image_surface_get_data(image) + 250 * cairo_image_surface_get_stride(image);
+        const uint32_t framed = reinterpret_cast<const uint32_t*>(row)[250] & 0xFFFFFF;
+        // Dark red, blended by the pixel grid: red well above green and blue.
+        const int red = (framed >> 16) & 0xFF, green = (framed >> 8) & 0xFF, blue = framed & 0xFF;
+        EXPECT_GT(red - blue, 0x20) << std::hex << framed;
+        EXPECT_GT(red - green, 0x20) << std::hex << framed;
+        (void)cairo_surface_write_to_png(image, "AxisDialogsFromChartTest-triggering-frame.png");
+        cairo_surface_destroy(image);
+    }
     CloseAll();
 
     // Chart 104 takes the form with two zeros.
