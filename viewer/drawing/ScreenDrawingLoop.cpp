@@ -320,6 +320,8 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
 
 void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
 {
+    // Only a drawer that still draws rectangular axes builds the axis bands again.
+    if (!drawing.renderingOutput) ClearTheAxisBands();
     if (!chart.chartShown) return;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     drawing.thematicGroup = -1;
@@ -335,7 +337,6 @@ void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* an
     PrepareTheDataViewOfChart(0);
     SymbolMod* markers = app ? app->GetSymbol(0) : nullptr;
     if (markers) markers->IssueDrawingForTextSymbols(0);
-    if (!drawing.renderingOutput) ClearTheAxisBands();
     {
         ThemeColoursWhileDrawing theme(this);
         drawing.drawingActiveChart = 1;

@@ -231,6 +231,13 @@ TEST_F(AxisHotRegionsTest, AChartWithoutRectangularAxesLeavesNoBandsBehind)
     EXPECT_EQ(RunThePrintPass(viewer, surface, 900, 800), 1);
     cairo_surface_destroy(surface);
     EXPECT_EQ(BandsAt(midH, p.bottom), "34");
+    // A hidden chart has no axes to hit.
+    viewer->chart.chartShown = 0;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(BandsAt(midH, p.bottom), "");
+    viewer->chart.chartShown = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_EQ(BandsAt(midH, p.bottom), "34");
     // A pie draws no rectangular axes: nothing of the scatter's stays to be hit.
     SetChartTypeByID(viewer, 13);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
