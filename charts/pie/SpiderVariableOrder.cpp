@@ -17,7 +17,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <vector>
 
 namespace {
 constexpr int kReorderSpiderVariables = 5;
@@ -109,22 +108,18 @@ void BXGraphicsViewerWindow::ReorderSelectionListForSpiderIfGuideExist(long* var
     SearchableBxNamedObjectList* guide = mirrors.spiderOrder;
     if (!guide) return;
     const auto n = static_cast<int32_t>(count);
-    std::vector<int32_t> keys, index;
-    std::vector<long> before;
-    try {
-        keys.resize(static_cast<size_t>(n));
-        index.resize(static_cast<size_t>(n));
-        before.assign(variables, variables + n);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    std::unique_ptr<int32_t[]> keys(new (std::nothrow) int32_t[n]);
+    std::unique_ptr<int32_t[]> index(new (std::nothrow) int32_t[n]);
+    std::unique_ptr<long[]> before(new (std::nothrow) long[n]);
+    if (!keys || !index || !before) return;
     for (int32_t j = 0; j < n; ++j) {
+        before[j] = variables[j];
         const char* name = NameOfVariable(chart.dataView, variables[j]);
         const int32_t at = name ? PositionIgnoringCase(guide, name) : -1;
-        keys[static_cast<size_t>(j)] = at < 0 ? 0 : at;
+        keys[j] = at < 0 ? 0 : at;
     }
-    SortlongVectorIndex(keys.data(), index.data(), n);
-    for (int32_t j = 0; j < n; ++j) variables[j] = before[static_cast<size_t>(index[static_cast<size_t>(j)])];
+    SortlongVectorIndex(keys.get(), index.get(), n);
+    for (int32_t j = 0; j < n; ++j) variables[j] = before[index[j]];
 }
 
 void BXGraphicsViewerWindow::PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step)
