@@ -23,6 +23,7 @@ public:
 
     void Keep(std::initializer_list<double> numbers) { values.insert(values.end(), numbers); }
     void KeepRecord(const void* record) { records.push_back(record); }
+    void Note(const char* call) { calls.push_back(call); }
 
     void GetWindowBoundRect(Rect& rect) override { rect = frame; }
     void MoveDialogTo(short h, short v) override;
@@ -34,6 +35,7 @@ public:
     std::vector<const void*> records;
     std::vector<double> values;
     std::string text;
+    std::vector<std::string> calls;   // the tuning calls, in order, with their numbers in values
     Rect frame{0, 0, kHeight, kWidth};
     int shown = kNotShown;
 };

@@ -145,14 +145,61 @@ void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* axes, int retain, voi
     KeepRecord(extra);
     Keep({static_cast<double>(retain)});
 }
-void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state) { Keep({static_cast<double>(state)}); }
+void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state)
+{
+    Note("D");
+    Keep({static_cast<double>(state)});
+}
 int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
 int Axis2DDialogNewMachO::ShouldWeRetainOverides() { return 0; }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMosaicDiagramMachO, BaseWindow*, char*, int)
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMachO");
+}
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMachO");
+    Keep({static_cast<double>(a), static_cast<double>(b)});
+}
+void Axis2DDialogNewMachO::SendAxisSynchonizationMessage(int message)
+{
+    Note("S");
+    Keep({static_cast<double>(message)});
+}
+void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelection() { Note("L"); }
+void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection() { Note("LD"); }
+void Axis2DDialogNewMachO::SendAxisScaleStandardizedAllowedMessage(int message)
+{
+    Note("A");
+    Keep({static_cast<double>(message)});
+}
+
+// The mosaic page keeps the mode (chart's own: none) and the axes installed with their
+// retain flag.
+Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title, int mode)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
+    Keep({static_cast<double>(mode)});
+}
+Axis2DDialogNewMosaicDiagramMachO::Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMosaicDiagramMachO");
+}
 Axis2DDialogNewMosaicDiagramMachO::~Axis2DDialogNewMosaicDiagramMachO() = default;
-void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty*, int) {}
-void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int) {}
+void Axis2DDialogNewMosaicDiagramMachO::InstallAxisObject(AxisProperty* axes, int retain)
+{
+    KeepRecord(axes);
+    Keep({static_cast<double>(retain)});
+}
+void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state) { Keep({static_cast<double>(state)}); }
 
 // The axis pages: the mode, then each record installed.
 #define QUOREL_AXIS_PAGE_STUB(Class, Record)                                                                   \
@@ -170,7 +217,48 @@ void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int) {}
 QUOREL_AXIS_PAGE_STUB(ThreeDAxisDialog, ThreeDAxisProperty)
 QUOREL_AXIS_PAGE_STUB(TernaryAxisDialog, TernaryAxisProperty)
 QUOREL_AXIS_PAGE_STUB(SpiderAxisDialog, SpiderAxisProperty)
-void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z) { Keep({double(x), double(y), double(z)}); }
+void ThreeDAxisDialog::EnableAxisLabelFields(unsigned char x, unsigned char y, unsigned char z)
+{
+    Note("labels");
+    Keep({double(x), double(y), double(z)});
+}
+void ThreeDAxisDialog::EnableAxisNumericFieldsFields(unsigned char x, unsigned char y, unsigned char z)
+{
+    Note("numbers");
+    Keep({double(x), double(y), double(z)});
+}
+void ThreeDAxisDialog::EnableAxiLinLogScaleAndAxisDirection(unsigned char x, unsigned char y)
+{
+    Note("scales");
+    Keep({double(x), double(y)});
+}
+
+// A chart's own axis dialogs keep their construction numbers, in order.
+#define QUOREL_CHART_AXIS_STUB(Class, Params, ...)                                                             \
+    Class::Class Params : StubbedDialog(parent, title)                                                         \
+    {                                                                                                          \
+        static int logged = 0;                                                                                 \
+        LogOnce(&logged, #Class);                                                                              \
+        Keep({__VA_ARGS__});                                                                                   \
+    }
+
+QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title))
+QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
+QUOREL_CHART_AXIS_STUB(ThreeDAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
+                       double(c))
+QUOREL_CHART_AXIS_STUB(TernaryAxisDialog, (BaseWindow* parent, char* title))
+QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title))
+QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b), double(a), double(b))
+QUOREL_CHART_AXIS_STUB(SpiderAxisDialog, (BaseWindow* parent, char* title, int a, int b, int c), double(a), double(b),
+                       double(c))
+QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title))
+QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polarKind), double(polarKind))
+QUOREL_CHART_AXIS_STUB(ClusterAxisDialog, (BaseWindow* parent, char* title))
+void SpiderAxisDialog::ProvideExtemalValues(double a, double b, double c)
+{
+    Note("external");
+    Keep({a, b, c});
+}
 
 #define QUOREL_AXIS_PREF_STUB(Class, Record)                                                                   \
     Class::Class(BaseWindow* parent, char* title) : StubbedDialog(parent, title)                               \
@@ -186,16 +274,34 @@ QUOREL_AXIS_PREF_STUB(TernaryAxisPrefDialog, TernaryAxisProperty)
 QUOREL_AXIS_PREF_STUB(StructAxisPrefDialog, StructAxisProperty)
 QUOREL_AXIS_PREF_STUB(PolarAxisPrefDialog, StructAxisProperty)
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int)
-QUOREL_PAGE_STUB_CONSTRUCTOR(StructAxisDialog, BaseWindow*, char*, int, int, int)
+QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind), double(polar),
+                       double(kind))
+QUOREL_CHART_AXIS_STUB(StructAxisDialog, (BaseWindow* parent, char* title, int polar, int kind, int mode),
+                       double(polar), double(kind), double(mode))
 StructAxisDialog::~StructAxisDialog() = default;
-void StructAxisDialog::InstallAxisProperty(StructAxisProperty*) {}
+void StructAxisDialog::InstallAxisProperty(StructAxisProperty* axes) { KeepRecord(axes); }
+void StructAxisDialog::InstallAxisPropertyExtrasForPolar(StructAxisPropertyExtraStuffWhenUsedForPolar* extras)
+{
+    Note("polar extras");
+    KeepRecord(extras);
+}
 void StructAxisDialog::GetAxisProperty(StructAxisProperty*) {}
 int StructAxisDialog::ShouldWeRetainOverides() { return 0; }
 
-QUOREL_PAGE_STUB_CONSTRUCTOR(PieChartAxisDialog, BaseWindow*, char*, PieAxisLineAndFontProperty*, int)
+// The pie page keeps its record and mode, and notes each group of controls disabled.
+PieChartAxisDialog::PieChartAxisDialog(BaseWindow* parent, char* title, PieAxisLineAndFontProperty* pie, int mode)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "PieChartAxisDialog");
+    KeepRecord(pie);
+    Keep({static_cast<double>(mode)});
+}
 PieChartAxisDialog::~PieChartAxisDialog() = default;
 void PieChartAxisDialog::FillInPieAxisPara(PieAxisLineAndFontProperty*) {}
+void PieChartAxisDialog::DisableControlsFor3DPieAndDonutChart() { Note("3-D pie"); }
+void PieChartAxisDialog::DisableOutlineColorControl() { Note("outline colour"); }
+void PieChartAxisDialog::DisableControlsNotUsedForManual() { Note("manual labels"); }
 
 // The dendrogram page keeps: the mode, 1 for value input disabled, the retain flag and the
 // line setting; its records: the axes, the colour and the font.
@@ -207,6 +313,11 @@ ClusterAxisDialog::ClusterAxisDialog(BaseWindow* parent, char* title, int mode) 
 }
 ClusterAxisDialog::~ClusterAxisDialog() = default;
 void ClusterAxisDialog::DisableValueInput() { Keep({1.0}); }
+void ClusterAxisDialog::SetupTheClusterDialogForOrientation(int orientation)
+{
+    Note("orientation");
+    Keep({static_cast<double>(orientation)});
+}
 void ClusterAxisDialog::InstallAxisObject(AxisProperty* axes, int retain)
 {
     KeepRecord(axes);
@@ -226,6 +337,13 @@ BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(BaseWindow* parent, char* title
     static int logged = 0;
     LogOnce(&logged, "BarSeriesDialogNewMachO");
     Keep({static_cast<double>(mode)});
+}
+BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(int orientation, BaseWindow* parent, char* title)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "BarSeriesDialogNewMachO");
+    Keep({static_cast<double>(orientation)});
 }
 BarSeriesDialogNewMachO::~BarSeriesDialogNewMachO() = default;
 void BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* axes) { KeepRecord(axes); }

@@ -267,7 +267,7 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
                                                  BXFontStyle style, int textSize, ObjectParameters** objects,
                                                  double** arrays, int32_t* arrayIndex, char** names, int drawingMode,
                                                  ShortXYVectorWithDataPointer* hitList, long count,
-                                                 DefinedDataArrays* data, int)
+                                                 DefinedDataArrays* data, int recordAxisRectangles)
 {
     const int32_t type = chart.chartType;
     BXVirtualDataBase* view = chart.dataView;
@@ -314,6 +314,8 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         }
         port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
     }
+    // 3. The axes just drawn become click targets.
+    if (recordAxisRectangles) BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     if (drawingMode == 100 || drawingMode == 200) {
         port->EndDrawing();
         return 1;

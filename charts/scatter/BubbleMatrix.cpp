@@ -326,11 +326,12 @@ void BXGraphicsViewerWindow::DrawTheBubbleMatrixDiagram(double** values, double*
         port->DrawXYAxis(xMin, yMin, xMax, yMax, (xMax - xMin) / 5, (yMax - yMin) / 5);
     }
 
-    // 4. Text and pen back to plain.
+    // 4. Text and pen back to plain; the axes become click targets.
     port->SetTextRotationAngle(0);
     port->SetFontStyle(static_cast<BXFontStyle>(0));
     port->SetTextSize(10);
     port->SetFont(static_cast<short>(0));
+    BuildAxisRectangles(port, xMin, yMin, xMax, yMax);
     port->RGBForeColor(&black);
 
     // 5. The value range over every defined value, and the magnitude range from it.

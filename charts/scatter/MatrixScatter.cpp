@@ -780,6 +780,10 @@ void BXGraphicsViewerWindow::DrawTheBinaryScatterGrapInMatrix(longRect cell, int
                 break;
             }
         }
+        // The matrix is clicked through its cell records: the bands the border cell's
+        // drawing built would put one cell's axes on the whole chart.
+        ClearTheAxisBands();
+        chart.axisHotRect = Rect{0, 0, 0, 0};
     }
     if (cellPort) {
         cellPort->EndDrawing();

@@ -7,6 +7,8 @@ struct BarSeriesAxisProperty;
 class BarSeriesDialogNewMachO : public StubbedDialog {
 public:
     BarSeriesDialogNewMachO(BaseWindow* parent, char* title, int mode);
+    // A chart's own: 1 vertical, 2 horizontal bar series.
+    BarSeriesDialogNewMachO(int orientation, BaseWindow* parent, char* title);
     ~BarSeriesDialogNewMachO() override;
 
     virtual void InstallAxisObject(BarSeriesAxisProperty* axes);

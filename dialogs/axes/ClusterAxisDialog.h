@@ -7,6 +7,9 @@ class AxisProperty;
 class ClusterAxisDialog : public StubbedDialog {
 public:
     ClusterAxisDialog(BaseWindow* parent, char* title, int mode);
+    // A chart's own.
+    ClusterAxisDialog(BaseWindow* parent, char* title);
+    virtual void SetupTheClusterDialogForOrientation(int orientation);
     ~ClusterAxisDialog() override;
 
     virtual void DisableValueInput();

@@ -11,7 +11,17 @@ public:
     Axis2DDialogNewMachO(BaseWindow* parent, char* title, int mode);
     // The matrix scatter form.
     Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b, int c, int matrix);
+    // A chart's own; chart 104 takes the form with two zeros.
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title);
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b);
     ~Axis2DDialogNewMachO() override;
+    // Tuning to the chart type: 0 X axes synchronised, 1 independent, 2 Y synchronised, 3
+    // independent; all axes linear with the choice disabled (and the direction fixed);
+    // standardised scales allowed.
+    virtual void SendAxisSynchonizationMessage(int message);
+    virtual void SetAllAxisLinearAndDisableLinLogSelection();
+    virtual void SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection();
+    virtual void SendAxisScaleStandardizedAllowedMessage(int message);
 
     virtual void InstallAxisObject(AxisProperty* axes, int retain, void* extra);
     virtual void SetAxisInDisableAdornmentState(int state);

@@ -1,12 +1,13 @@
 #pragma once
 // The data-independent settings of mosaic and parquet diagram axes.
-#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 
 class AxisProperty;
 
-class Axis2DDialogNewMosaicDiagramMachO : public BaseDialog {
+class Axis2DDialogNewMosaicDiagramMachO : public StubbedDialog {
 public:
     Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title, int mode);
+    Axis2DDialogNewMosaicDiagramMachO(BaseWindow* parent, char* title);
     ~Axis2DDialogNewMosaicDiagramMachO() override;
 
     virtual void InstallAxisObject(AxisProperty* axes, int retain);

@@ -911,6 +911,8 @@ OSStatus RepositionWindow(WindowRef window, WindowRef parentWindow, WindowPositi
     return noErr;
 }
 
+OSStatus ZoomRects(const Rect*, const Rect*, short, short) { return noErr; }
+
 OSStatus TransitionWindow(WindowRef window, WindowTransitionEffect, WindowTransitionAction action, const Rect*)
 {
     if (!Live(window)) return errInvalidWindowRef;

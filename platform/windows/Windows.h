@@ -211,6 +211,8 @@ Rect* GetWindowPortBounds(WindowRef window, Rect* bounds);
 OSStatus RepositionWindow(WindowRef window, WindowRef parentWindow, WindowPositionMethod method);
 OSStatus TransitionWindow(WindowRef window, WindowTransitionEffect effect, WindowTransitionAction action,
                           const Rect* rect);
+// The zoom animation between two global rectangles; the transition shows at once.
+OSStatus ZoomRects(const Rect* from, const Rect* to, short steps, short acceleration);
 OSStatus SetWindowAlpha(WindowRef window, float alpha);
 OSStatus GetWindowAlpha(WindowRef window, float* alpha);
 // An undecorated window cut to the region (local coordinates); null restores the rectangle.

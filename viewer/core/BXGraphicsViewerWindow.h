@@ -900,6 +900,9 @@ public:
         BaseDialog* histogramBins = nullptr;
         BaseDialog* contourRange = nullptr;
         BaseDialog* windSpeedBins = nullptr;
+        BaseDialog* spiderReorder = nullptr;
+        BaseDialog* pieAxes = nullptr;
+        BaseDialog* mosaicAxes = nullptr;
     };
     DialogSlots dialogSlots;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
@@ -969,6 +972,18 @@ public:
     // are logged and leave nothing behind.
     static void MakeAViewerOverTheSourcesOf(BaseWindow* window);
     void DoViewerReorderVariablesForSpiderChart();
+    // The spider chart's variable-order guide (mirrors.spiderOrder, owned by the window's
+    // working state and swapped with the chart): built from selection list 0 (null when it
+    // gives no name; the old guide is deleted either way), completed with the selected
+    // variables it lacks, rewritten in a new order of its positions (1, or 0 and unchanged
+    // when the count differs), and used to put variable lists into its order in place.
+    SearchableBxNamedObjectList* BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
+    void EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
+    int ReorderVariableNameListForSpiderChart(long* order, long count);
+    void ReorderSelectionListForSpiderIfGuideExist(long* variables, long count);
+    // Keeps the first variable and each one at least step above the last kept; the rest
+    // become -1 and count becomes the number kept. A step of 1 or less changes nothing.
+    void PreProcessVariableSelectionListForVasOrODI(long* variables, long* count, int step);
 
     BaseWindow* preferenceWindow = nullptr;   // the open "Viewer Document Settings" window
 
@@ -1191,8 +1206,17 @@ public:
     void DrawTheSelectionOutlinesOfAxisTexts(GraphicsPort* port);
     void OutLineWithHandlesTheRect(Rect*, int) {}
     int DrawLiveDiagramArea();
+    // The eight axis-text selection flags in the order lower X labels, lower X title, upper
+    // X labels, upper X title, left Y labels, left Y title, right Y labels, right Y title;
+    // non-zero is selected. The chart argument is not used: the flags are the window's.
     void GetLabelTitleAxisSelection(long chart, unsigned char* a, unsigned char* b, unsigned char* c, unsigned char* d,
                                     unsigned char* e, unsigned char* f, unsigned char* g, unsigned char* h);
+    void SetLabelTitleAxisSelection(long chart, unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+                                    unsigned char e, unsigned char f, unsigned char g, unsigned char h);
+    void UnselectAllAxisLabelAndTitleSelections();
+    // A copy of the current axis description with the colour theme's colours replaced by the
+    // defaults; the caller owns it. Null without a theme or a description.
+    AxisProperty* CreateAxisPropertyFromCurrentButMaskThemeWithDefault();
     void KillAnyVectorsForNumericalIntegration();
     void RemoveAllTextAsEquation();
     void PatchLegendsAndSpecialAxisStuffForColorThemes();
@@ -2177,6 +2201,64 @@ public:
         char coordinateTag[160] = {};   // what the coordinate tag shows now
     };
     PointerTrackingState tracking;
+
+    // Axis hot regions of the active chart, rebuilt by each screen drawing of it. The plot
+    // rectangle (window pixels, after the axis offsets) is the chart's zoom frame,
+    // chart.axisHotRect; window.axisHotRects holds the bands in these slots. Each edge band
+    // is 10 pixels across its edge and reaches 5 beyond both corners; the whole-plot band
+    // is the plot grown by 5 and is the unspecified axis region of the chart.
+    enum AxisHotRectSlot {
+        kLeftAxisBand = 0,
+        kRightAxisBand = 1,
+        kUpperAxisBand = 2,
+        kLowerAxisBand = 3,
+        kWholePlotBand = 4,
+        kColumnGraphAxisRect = 5,   // the column graph's own, filled by its drawer
+    };
+    // From the drawer's world box once the port maps it; nothing while printing, exporting
+    // or drawing another chart than the active one.
+    virtual void BuildAxisRectangles(GraphicsPort* port, double xMin, double yMin, double xMax, double yMax);
+    // Empties the five bands, so a chart that draws no rectangular axes leaves none behind.
+    void ClearTheAxisBands();
+
+    // Axis dialogs opened from a chart. Charts whose axes are not four plain sides have one
+    // dialog per chart type, opened over the chart from anywhere on it: 1 when it was made
+    // and shown, 0 when the chart type has none or it could not be made. A dialog of a kind
+    // already open is brought to the front and no second one is made. The dialog lives in
+    // its kind's slot (shared with the viewer-level dialog of that kind; the opened-from-
+    // chart flag tells them apart) until the close-down reads and deletes it.
+    int OpenAxisDialogsForUnspecifiedAxisRegion();
+    // Tunes the open two-dimensional axis dialog to the active chart type: synchronised
+    // axes, disabled adornments, linear-only scales; nothing without one.
+    void SendAxisSynchronisationMessages();
+    // The axis dialog of the active chart ('OpAd'): the chart's own dialog, else the
+    // four-sided one over the chart pane.
+    void DoVieweOpenAxisDialog() override;
+    // Centres the dialog over the window rectangle `reference` (never higher than 2 below
+    // its top) and keeps it on screen; the dialog's global bounds.
+    Rect PlaceTheAxisDialogOver(BaseDialog* dialog, const Rect& reference);
+    // The 8-step zoom from the window rectangle `from` to the dialog's global bounds, then
+    // the dialog shown.
+    void ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& from, const Rect& to);
+    // The chart pane in window pixels (the page scroll offset added).
+    Rect ThePaneInWindowPixels();
+    // Which opened-from-chart flags frame the triggering region while their dialog is open
+    // (well.axisDialogOpen), and the others.
+    enum AxisDialogFrameFlag {
+        kAxisDialogFrom2D = 0,
+        kAxisDialogFromTernary = 1,
+        kAxisDialogFromStructural = 2,
+        kAxisDialogFromThreeD = 3,
+        kAxisDialogFromSpider = 4,
+        kAxisDialogFromPie = 5,
+        kAxisDialogFromColumnGraph = 6,
+    };
+    struct AxisDialogsFromChart {
+        int32_t polar = 0;
+        int32_t cluster = 0;
+        int32_t mosaic = 0;
+    };
+    AxisDialogsFromChart axisDialogFromChart;
 
     // Chart names and what each chart type can do.
     // The chart type's display name (128 bytes with the terminator).

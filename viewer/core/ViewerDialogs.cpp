@@ -106,6 +106,7 @@ void BXGraphicsViewerWindow::CloseTheViewersDialogs()
         &dialogSlots.errorBars,     &dialogSlots.contour,           &dialogSlots.polygonByName,
         &dialogSlots.otherFontSize, &dialogSlots.qualityControl,    &dialogSlots.datum,
         &dialogSlots.histogramBins, &dialogSlots.contourRange,      &dialogSlots.windSpeedBins,
+        &dialogSlots.spiderReorder,  &dialogSlots.pieAxes,          &dialogSlots.mosaicAxes,
     };
     for (BaseDialog** slot : slots) {
         BaseDialog* open = *slot;

@@ -284,6 +284,8 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
     if (active) {
         drawing.drawingActiveChart = 1;
         drawing.interactiveChart = 1;
+        // Only a drawer that still draws rectangular axes builds the axis bands again.
+        if (!drawing.renderingOutput) ClearTheAxisBands();
         const double u = 1.7976931348623158e307;
         SetActualMinMaxValuesForThreeDSpinWall(u, u, u, u, u, u);
         KillAnyVectorsForNumericalIntegration();
@@ -318,6 +320,8 @@ void BXGraphicsViewerWindow::DrawTheListedChartOfThisAnchor(BXOtherPlotObjects* 
 
 void BXGraphicsViewerWindow::DrawTheOnlyChartOfThisAnchor(BXOtherPlotObjects* anchor, RgnHandle region)
 {
+    // Only a drawer that still draws rectangular axes builds the axis bands again.
+    if (!drawing.renderingOutput) ClearTheAxisBands();
     if (!chart.chartShown) return;
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     drawing.thematicGroup = -1;

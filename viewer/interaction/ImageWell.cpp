@@ -8,6 +8,7 @@
 // page's frame (printable area), itself 10 pixels inside the well. An area whose left edge
 // is -1 has not been placed.
 #include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/interaction/TriggeringAxisFrame.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -329,10 +330,13 @@ void BXGraphicsViewerWindow::DrawTheAxisRectWhicTriggeredTheAxisDialog(GraphicsP
 {
     bool open = false;
     for (int32_t flag : well.axisDialogOpen) open = open || flag != 0;
-    if (!open) return;
+    if (open) FrameTheTriggeringAxisRect(window.axisDialogRect, port);
+}
+
+void FrameTheTriggeringAxisRect(const Rect& r, GraphicsPort* port)
+{
     const RGBColor dark{20000, 0, 0};
     const RGBColor black{0, 0, 0};
-    const Rect& r = window.axisDialogRect;
     if (port) {
         port->PenThickness(1, 1);
         port->RGBForeColor(&dark);

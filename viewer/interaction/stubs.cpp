@@ -146,14 +146,6 @@ int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
     return 0;
 }
 
-// Charts without axis regions have no axis areas to hover until their axes are hit-tested.
-int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "PtIsInAnUnspecifiedAxisRegion");
-    return 0;
-}
-
 // No inline edit session exists until the text tools open one.
 int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
 {
@@ -162,15 +154,8 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long
     return 0;
 }
 
-// Mosaic cell sides become click targets with the axis clicks of the click engine.
-void BXGraphicsViewerWindow::BuildMosaicAxisHotRect(GraphicsPort*, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "BuildMosaicAxisHotRect");
-}
-
-// Page-object and chart counts and the axis-dialog questions the viewer's menus ask: none
-// selected, no dialog to open, until the selection layer is built.
+// Page-object and chart counts the viewer's menus ask for: none selected until the
+// selection layer is built.
 long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons)
 {
     static int logged = 0;
@@ -228,22 +213,6 @@ int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
 {
     static int logged = 0;
     LogOnce(&logged, "AreThereAnySelectedChartWithAnchoredObjects");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CanWeOpenAxisDialogsForUnspecifiedAxisRegion");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForBinaryAxis(int* title, int* range, int* templ)
-{
-    static int logged = 0;
-    LogOnce(&logged, "CanWeOpenAxisDialogsForBinaryAxis");
-    for (int* out : {title, range, templ})
-        if (out) *out = 0;
     return 0;
 }
 

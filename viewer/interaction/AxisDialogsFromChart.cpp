@@ -1,0 +1,389 @@
+// The axis dialogs a chart opens over itself. Charts whose axes are not four plain sides
+// have one dialog per chart type; it is placed centred over the chart's region, takes the
+// chart's axis record, is tuned to the chart type and zooms open from the region, which
+// stays framed while the dialog is open. The four-sided dialog of two-dimensional charts
+// is tuned here to the chart type too.
+//
+// Each kind has one slot: a kind already open comes to the front and no second dialog is
+// made, so no dialog is ever left without its slot.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes/BarSeriesDialogNewMachO.h"
+#include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/PieChartAxisDialog.h"
+#include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StructAxisDialog.h"
+#include "dialogs/axes/TernaryAxisDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
+#include "foundation/text/CoreText.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/ClusterDiagramParameters.h"
+#include "model/view/DataView.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+#include "viewer/interaction/TriggeringAxisFrame.h"
+#include "viewer/services/PlotTemplateRecord.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <new>
+
+namespace {
+constexpr const char* kAxesTitle = "Chart Instance: Set Plot Axes Parameters";
+constexpr const char* kPieTitle = "Chart Instance: Set Pie Parameters";
+constexpr short kZoomSteps = 8;
+constexpr short kZoomAcceleration = 1;
+
+char* Title(const char* text) { return const_cast<char*>(text); }
+
+bool In(long value, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+
+int16_t Short(long value) { return static_cast<int16_t>(std::clamp<long>(value, -32768, 32767)); }
+
+// The chart's axis description into the dialog: the template's when the chart has one
+// (given the ranges the chart last used), else the chart's own with the colour theme's
+// colours masked when a theme is in force.
+template <typename Install>
+void InstallTheChartsAxes(BXGraphicsViewerWindow* v, Install install)
+{
+    AxisProperty* own = v->drawing.currentAxis;
+    if (PlotTemplateRecord* record = v->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection()) {
+        AxisProperty* axes = record->GetAxisProperty();
+        if (axes && own) {
+            double m[12] = {};
+            if (own->GetActualMinMaxValues(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], &m[9], &m[10],
+                                           &m[11]))
+                axes->SetActualMinMaxValues(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11]);
+        }
+        install(axes);
+        return;
+    }
+    if (!own) {
+        SendCharMessage("@ %%%@io");
+        return;
+    }
+    if (v->window.colourTheme == -1) {
+        install(own);
+        return;
+    }
+    AxisProperty* masked = v->CreateAxisPropertyFromCurrentButMaskThemeWithDefault();
+    install(masked ? masked : own);
+    delete masked;
+}
+} // namespace
+
+Rect BXGraphicsViewerWindow::ThePaneInWindowPixels()
+{
+    const longRect& f = chart.frame;
+    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+    return Rect{Short(f.top + dy), Short(f.left + dx), Short(f.bottom + dy), Short(f.right + dx)};
+}
+
+Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Rect& reference)
+{
+    Rect r = reference;
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        LocalToGlobalRect(&r);
+    }
+    Rect bounds{0, 0, 0, 0};
+    dialog->GetWindowBoundRect(bounds);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    const int left = r.left + (r.right - r.left) / 2 - width / 2;
+    const int top = std::max(r.top + 2 + (r.bottom - r.top) / 2 - height / 2, r.top + 2);
+    dialog->MoveDialogTo(Short(left), Short(top));
+    if (WindowRef w = dialog->GetWindowPtr()) SelectWindow(w);
+    dialog->EnsureWidowIsPositionedOnScreen(1);
+    dialog->GetWindowBoundRect(bounds);
+    return bounds;
+}
+
+void BXGraphicsViewerWindow::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& from, const Rect& to)
+{
+    Rect start = from;
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        LocalToGlobalRect(&start);
+    }
+    ZoomRects(&start, &to, kZoomSteps, kZoomAcceleration);
+    dialog->ShowDialog();
+}
+
+int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
+{
+    const long type = chart.chartType;
+    const Rect band = window.axisHotRects[kWholePlotBand];
+    const Rect pane = ThePaneInWindowPixels();
+    // What every row does with its dialog once made: the slot, the flag, the region it is
+    // placed over and the one it zooms from, framed or not, and its records installed.
+    struct Row {
+        BaseDialog** slot;
+        int32_t* flag;
+        Rect reference, zoomFrom;
+        bool frame;
+    };
+    auto open = [&](const Row& row, BaseDialog* dialog, const char* failure, auto install, auto afterZoom) {
+        if (!dialog) {
+            SendCharMessage(failure);
+            return 0;
+        }
+        *row.slot = dialog;
+        *row.flag = 1;
+        window.axisDialogRect = row.zoomFrom;
+        const Rect to = PlaceTheAxisDialogOver(dialog, row.reference);
+        if (row.frame)
+            if (WindowRef w = GetWindowPtr()) {
+                PortScope scope(GetWindowPort(w));
+                FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
+            }
+        install(dialog);
+        ZoomOpenTheAxisDialog(dialog, row.zoomFrom, to);
+        afterZoom(dialog);
+        return 1;
+    };
+    auto nothing = [](BaseDialog*) {};
+    // A kind already open comes to the front instead of a second dialog in its slot.
+    auto alreadyOpen = [&](BaseDialog* slot, const char* message) {
+        if (!slot) return false;
+        SendCharMessage(message);
+        BringTheOpenDialogToFront(slot);
+        return true;
+    };
+    constexpr const char* kTernaryFailure = "could not create ter ax dia";
+    constexpr const char* kStructFailure = "could not create struc ax dia";
+
+    if (type == 4 || type == 17) {
+        if (alreadyOpen(dialogSlots.ternaryAxes, "Ter axis not nil")) return 0;
+        auto* d = new (std::nothrow) TernaryAxisDialog(this, Title(kAxesTitle));
+        return open({&dialogSlots.ternaryAxes, &well.axisDialogOpen[kAxisDialogFromTernary], band, band, true}, d,
+                    kTernaryFailure,
+                    [this, d](BaseDialog*) {
+                        TernaryAxisProperty& t = chart.ternaryAxis;
+                        const int32_t* p = chart.picks;
+                        BXVirtualDataBase* view = chart.dataView;
+                        if (view && p[0] != -1 && p[1] != -1 && p[2] != -1 &&
+                            (p[0] != t.firstTitleVariable || p[1] != t.secondTitleVariable ||
+                             p[2] != t.thirdTitleVariable)) {
+                            char* titles[3] = {t.firstAxisTitle, t.secondAxisTitle, t.thirdAxisTitle};
+                            for (int k = 0; k < 3; ++k)
+                                if (const char* name = view->GetPointerToVariableName(p[k]))
+                                    CopyTextWithinSize(titles[k], sizeof t.firstAxisTitle, name);
+                        }
+                        d->InstallAxisProperty(&t);
+                    },
+                    nothing);
+    }
+    if (In(type, {13, 101, 102, 120, 121})) {
+        if (alreadyOpen(dialogSlots.pieAxes, "Pie axis not nil")) return 0;
+        auto* d = new (std::nothrow) PieChartAxisDialog(this, Title(kPieTitle), &mirrors.pieAxis, 0);
+        return open({&dialogSlots.pieAxes, &well.axisDialogOpen[kAxisDialogFromPie], pane, pane, false}, d,
+                    kTernaryFailure,
+                    [this, d, type](BaseDialog*) {
+                        const bool unicolourOutline = GetPallettesCheckBoxValue(2) != 0;
+                        if (type == 120 || type == 121) d->DisableControlsFor3DPieAndDonutChart();
+                        if (!unicolourOutline) d->DisableOutlineColorControl();
+                        if (type == 13 && GetPallettesCheckBoxValue(3) != 0) d->DisableControlsNotUsedForManual();
+                    },
+                    nothing);
+    }
+    if (In(type, {21, 22, 23, 47})) {
+        if (alreadyOpen(dialogSlots.structuralAxes, "Stru axis not nil")) return 0;
+        auto* d = new (std::nothrow) StructAxisDialog(this, Title(kAxesTitle));
+        return open({&dialogSlots.structuralAxes, &well.axisDialogOpen[kAxisDialogFromStructural], band, band, true},
+                    d, kStructFailure, [this, d](BaseDialog*) { d->InstallAxisProperty(&chart.structuralAxis); },
+                    nothing);
+    }
+    if (In(type, {42, 141, 142, 122, 123, 124})) {
+        if (alreadyOpen(dialogSlots.polarAxes, "Stru axis not nil")) return 0;
+        auto* d = new (std::nothrow) StructAxisDialog(this, Title(kAxesTitle), In(type, {42, 141, 142}) ? 0 : 100);
+        return open({&dialogSlots.polarAxes, &axisDialogFromChart.polar, band, band, true}, d, kStructFailure,
+                    [this, d](BaseDialog*) {
+                        d->InstallAxisProperty(&chart.polarAxis);
+                        d->InstallAxisPropertyExtrasForPolar(&chart.polarExtras);
+                    },
+                    nothing);
+    }
+    if (In(type, {32, 128, 131, 132, 136, 137, 143})) {
+        if (alreadyOpen(dialogSlots.spiderAxes, "spi axis not nil")) return 0;
+        SpiderAxisDialog* d = nullptr;
+        if (type == 128)
+            d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 2);
+        else if (type == 131 || type == 132)
+            d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 1);
+        else if (type == 32)
+            d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle));
+        else
+            d = new (std::nothrow) SpiderAxisDialog(this, Title(kAxesTitle), 1, 1, 1);
+        return open({&dialogSlots.spiderAxes, &well.axisDialogOpen[kAxisDialogFromSpider], pane, pane, true}, d,
+                    kTernaryFailure, [this, d](BaseDialog*) { d->InstallAxisProperty(&chart.spiderAxis); }, nothing);
+    }
+    if (type == 31) {
+        if (alreadyOpen(dialogSlots.dendrogramAxes, "clu axis not nil")) return 0;
+        auto* d = new (std::nothrow) ClusterAxisDialog(this, Title(kAxesTitle));
+        return open({&dialogSlots.dendrogramAxes, &axisDialogFromChart.cluster, pane, pane, true}, d, kStructFailure,
+                    [this, d](BaseDialog*) {
+                        ClusterDiagramParameters* tree = chart.cluster;
+                        if (!tree || !tree->axes) {
+                            SendCharMessage("@ %%%@ioqq1");
+                            return;
+                        }
+                        AxisProperty* axes = tree->axes;
+                        for (AxisPropertyItem* item : {axes->GetLowerXAxis(), axes->GetLeftYAxis(),
+                                                       axes->GetUpperXAxis(), axes->GetRightYAxis()})
+                            if (item) item->IsSynchronized(1);
+                        d->InstallAxisObject(axes, 0);
+                        d->InstallDendogramSpecifics(tree->treeLineWidth, &tree->treeLineColour, tree->labelFont);
+                    },
+                    [this, d](BaseDialog*) {
+                        if (GetPallettesPopupMenuValue(3) == 2) d->SetupTheClusterDialogForOrientation(1);
+                    });
+    }
+    if (type == 94) {
+        if (alreadyOpen(dialogSlots.mosaicAxes, "Axis!  NULL before create")) return 0;
+        auto* d = new (std::nothrow) Axis2DDialogNewMosaicDiagramMachO(this, Title(kAxesTitle));
+        return open({&dialogSlots.mosaicAxes, &axisDialogFromChart.mosaic, band, pane, true}, d,
+                    "Faild to build axis2d dia",
+                    [this, d](BaseDialog*) { InstallTheChartsAxes(this, [d](AxisProperty* a) { d->InstallAxisObject(a, 0); }); },
+                    nothing);
+    }
+    if (type == 75 || type == 79) {
+        if (BringTheOpenDialogToFront(dialogSlots.barSeriesAxes)) return 0;
+        auto* d = new (std::nothrow) BarSeriesDialogNewMachO(type == 75 ? 1 : 2, this, Title(kAxesTitle));
+        if (d) d->InstallAxisObject(&mirrors.barSeriesAxis);
+        int32_t noFlag = 0;
+        return open({&dialogSlots.barSeriesAxes, &noFlag, pane, pane, true}, d, kTernaryFailure,
+                    [this, d](BaseDialog*) { d->InstallAxisObject(&mirrors.barSeriesAxis); }, nothing);
+    }
+    if (In(type, {5, 10, 18, 43})) {
+        if (alreadyOpen(dialogSlots.threeDAxes, "Ter axis not nil")) return 0;
+        if (type == 5 || type == 43) {
+            // Axes whose number format the user never set show their variable's.
+            BXVirtualDataBase* view = chart.dataView;
+            char* names[3] = {};
+            for (int k = 0; k < 3 && view; ++k) names[k] = view->GetPointerToVariableName(chart.picks[k]);
+            if (names[0] && names[1] && names[2])
+                for (int k = 0; k < 3; ++k)
+                    if (!chart.threeDAxis.edited[k])
+                        GetVariableNumericFormatFor3DAxis(names[k], &chart.threeDAxis.numberFormat[k], nullptr);
+        }
+        ThreeDAxisDialog* d = nullptr;
+        if (type == 10)
+            d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle), 0, 0);
+        else if (type == 18)
+            d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle), 0, 0, 0);
+        else
+            d = new (std::nothrow) ThreeDAxisDialog(this, Title(kAxesTitle));
+        return open({&dialogSlots.threeDAxes, &well.axisDialogOpen[kAxisDialogFromThreeD], pane, pane, true}, d,
+                    kTernaryFailure,
+                    [this, d, type](BaseDialog*) {
+                        InsertVariableSpecificPropertiesFor3DAxisIfAvailable(&chart.threeDAxis);
+                        d->InstallAxisProperty(&chart.threeDAxis);
+                        struct Groups {
+                            long type;
+                            unsigned char labels[3], numbers[3], scales[2];
+                        };
+                        static constexpr Groups kGroups[] = {
+                            {18, {1, 1, 1}, {1, 1, 1}, {0, 0}},
+                            {10, {1, 1, 1}, {0, 0, 1}, {0, 0}},
+                            {43, {0, 0, 0}, {1, 1, 1}, {0, 0}},
+                            {5, {0, 0, 0}, {1, 1, 1}, {1, 1}},
+                        };
+                        for (const Groups& g : kGroups) {
+                            if (g.type != type) continue;
+                            d->EnableAxisLabelFields(g.labels[0], g.labels[1], g.labels[2]);
+                            d->EnableAxisNumericFieldsFields(g.numbers[0], g.numbers[1], g.numbers[2]);
+                            d->EnableAxiLinLogScaleAndAxisDirection(g.scales[0], g.scales[1]);
+                        }
+                    },
+                    nothing);
+    }
+    return 0;
+}
+
+void BXGraphicsViewerWindow::SendAxisSynchronisationMessages()
+{
+    auto* d = dynamic_cast<Axis2DDialogNewMachO*>(dialogSlots.axes2D);
+    if (!d) return;
+    const long type = chart.chartType;
+    const int p0 = GetPallettesPopupMenuValue(0);
+    auto D = [d](int n) { d->SetAxisInDisableAdornmentState(n); };
+    auto S = [d](int n) { d->SendAxisSynchonizationMessage(n); };
+    auto L = [d] { d->SetAllAxisLinearAndDisableLinLogSelection(); };
+
+    // 1. Which of a pair's axes the chart draws.
+    if (type == 8) D(0);
+    else if (type == 9) D(1);
+    else if (type == 105 || type == 107) D(0), L();
+    else if (type == 106 || type == 108) D(1), L();
+    else if (type == 118) D(0), S(3);
+    else if (type == 119) D(1), S(1);
+
+    // 2. Adornments and synchronised axes of the chart type.
+    if (In(type, {133, 140, 144})) d->SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection();
+    else if (In(type, {39, 92, 97, 99})) D(0);
+    else if (In(type, {93, 98, 100})) D(1);
+    else if (In(type, {41, 84, 135, 145})) D(6), D(9), D(12);
+    else if (In(type, {35, 37, 105, 107})) S(3);
+    else if (In(type, {36, 38, 104, 106, 108})) S(1);
+    else if (type == 52 || type == 56) S(3), S(1);
+    else if (type == 53 || type == 57) S(1), S(3);
+    else if (type == 80) {
+        D(0);
+        if (p0 == 3) S(3);
+    } else if (type == 81) {
+        D(1);
+        if (p0 == 3) S(1);
+    } else if (type == 111) S(3), S(1), D(8), D(17);
+    else if (type == 129) D(8);
+
+    // 3. Linear scales only.
+    if (type == 8 || type == 9) {
+        if (p0 == 6 || p0 == 4) D(type == 8 ? 6 : 7);
+        else L();
+    } else if (In(type, {2, 3, 15, 16, 80, 81, 139})) {
+        L();
+    }
+
+    // 4. Standardised scales.
+    if (type == 11 || type == 127) d->SendAxisScaleStandardizedAllowedMessage(2);
+    else if (type == 12) d->SendAxisScaleStandardizedAllowedMessage(1);
+}
+
+void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
+{
+    if (CanWeOpenAxisDialogsForUnspecifiedAxisRegion()) {
+        OpenAxisDialogsForUnspecifiedAxisRegion();
+        return;
+    }
+    int titles = 0, ranges = 0, fromTemplate = 0;
+    if (!CanWeOpenAxisDialogsForBinaryAxis(&titles, &ranges, &fromTemplate)) return;
+    if (dialogSlots.axes2D) {
+        SendCharMessage("Axis!  NULL before create");
+        BringTheOpenDialogToFront(dialogSlots.axes2D);
+        return;
+    }
+    auto* d = chart.chartType == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
+                                     : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
+    if (!d) {
+        SendCharMessage("Faild to build axis2d dia");
+        return;
+    }
+    dialogSlots.axes2D = d;
+    well.axisDialogOpen[kAxisDialogFrom2D] = 1;
+    const Rect pane = ThePaneInWindowPixels();
+    window.axisDialogRect = pane;
+    const Rect to = PlaceTheAxisDialogOver(d, pane);
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
+    }
+    InstallTheChartsAxes(this, [d](AxisProperty* a) { d->InstallAxisObject(a, 0, nullptr); });
+    SendAxisSynchronisationMessages();
+    ZoomOpenTheAxisDialog(d, pane, to);
+}

@@ -1,0 +1,263 @@
+// The axis dialogs a chart opens over itself: class, construction, records, flag and
+// placement per chart type; one dialog per kind; the four-sided dialog of the axis menu
+// command and its tuning to the chart type.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes/BarSeriesDialogNewMachO.h"
+#include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/PieChartAxisDialog.h"
+#include "dialogs/axes/SpiderAxisDialog.h"
+#include "dialogs/axes/StructAxisDialog.h"
+#include "dialogs/axes/TernaryAxisDialog.h"
+#include "dialogs/axes/ThreeDAxisDialog.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
+#include "foundation/platform/PortGeometry.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using V = BXGraphicsViewerWindow;
+
+class AxisDialogsFromChartTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        // The pane at (100, 200)-(400, 500) of the page, scrolled by (-30, -20); the plot
+        // band somewhere else inside it.
+        viewer->chart.frame = longRect{100, 400, 200, 500};
+        viewer->drawing.globalOffset[0] = -30;
+        viewer->drawing.globalOffset[1] = -20;
+        viewer->window.axisHotRects[V::kWholePlotBand] = Rect{120, 190, 300, 420};
+    }
+    Rect Global(Rect r)
+    {
+        PortScope scope(GetWindowPort(viewer->GetWindowPtr()));
+        LocalToGlobalRect(&r);
+        return r;
+    }
+    void ExpectCentredOver(const StubbedDialog* d, const Rect& local, const char* what)
+    {
+        const Rect r = Global(local);
+        const int width = d->frame.right - d->frame.left, height = d->frame.bottom - d->frame.top;
+        EXPECT_EQ(d->frame.left, r.left + (r.right - r.left) / 2 - width / 2) << what;
+        EXPECT_EQ(d->frame.top, std::max(r.top + 2 + (r.bottom - r.top) / 2 - height / 2, r.top + 2)) << what;
+    }
+    // The tuning calls with their numbers, as "D0 L S3".
+    static std::string Calls(const StubbedDialog* d, size_t firstValue = 0)
+    {
+        std::string out;
+        size_t v = firstValue;
+        for (const std::string& c : d->calls) {
+            if (!out.empty()) out += ' ';
+            out += c;
+            if (c == "D" || c == "S" || c == "A") out += std::to_string(static_cast<int>(d->values.at(v++)));
+        }
+        return out;
+    }
+    void CloseAll()
+    {
+        viewer->CloseTheViewersDialogs();
+        std::fill(std::begin(viewer->well.axisDialogOpen), std::end(viewer->well.axisDialogOpen), 0);
+        viewer->axisDialogFromChart = {};
+    }
+};
+
+TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
+{
+    const Rect pane{80, 170, 380, 470};   // the pane moved by the scroll offset
+    const Rect band = viewer->window.axisHotRects[V::kWholePlotBand];
+    SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
+    struct Case {
+        int type;
+        BaseDialog* V::DialogSlots::*slot;
+        const void* record;
+        std::vector<double> values;   // the construction numbers
+        std::string calls;
+        bool overBand;
+        int32_t* flag;
+        const char* title;
+    };
+    TheViewersSwapSpace& c = viewer->chart;
+    const char* axes = "Chart Instance: Set Plot Axes Parameters";
+    const Case cases[] = {
+        {4, &V::DialogSlots::ternaryAxes, &c.ternaryAxis, {}, "", true, &viewer->well.axisDialogOpen[V::kAxisDialogFromTernary], axes},
+        {13, &V::DialogSlots::pieAxes, &viewer->mirrors.pieAxis, {0}, "outline colour manual labels", false,
+         &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {120, &V::DialogSlots::pieAxes, &viewer->mirrors.pieAxis, {0}, "3-D pie outline colour", false,
+         &viewer->well.axisDialogOpen[V::kAxisDialogFromPie], "Chart Instance: Set Pie Parameters"},
+        {22, &V::DialogSlots::structuralAxes, &c.structuralAxis, {}, "", true, &viewer->well.axisDialogOpen[V::kAxisDialogFromStructural], axes},
+        {42, &V::DialogSlots::polarAxes, &c.polarAxis, {0}, "polar extras", true, &viewer->axisDialogFromChart.polar, axes},
+        {123, &V::DialogSlots::polarAxes, &c.polarAxis, {100}, "polar extras", true, &viewer->axisDialogFromChart.polar, axes},
+        {32, &V::DialogSlots::spiderAxes, &c.spiderAxis, {}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {128, &V::DialogSlots::spiderAxes, &c.spiderAxis, {1, 2}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {143, &V::DialogSlots::spiderAxes, &c.spiderAxis, {1, 1, 1}, "", false, &viewer->well.axisDialogOpen[V::kAxisDialogFromSpider], axes},
+        {75, &V::DialogSlots::barSeriesAxes, &viewer->mirrors.barSeriesAxis, {1}, "", false, nullptr, axes},
+        {79, &V::DialogSlots::barSeriesAxes, &viewer->mirrors.barSeriesAxis, {2}, "", false, nullptr, axes},
+        {18, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0}, "labels numbers scales", false,
+         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {10, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 1, 1, 1, 0, 0, 1, 0, 0}, "labels numbers scales", false,
+         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {5, &V::DialogSlots::threeDAxes, &c.threeDAxis, {0, 0, 0, 1, 1, 1, 1, 1}, "labels numbers scales", false,
+         &viewer->well.axisDialogOpen[V::kAxisDialogFromThreeD], axes},
+        {94, &V::DialogSlots::mosaicAxes, nullptr, {}, "", true, &viewer->axisDialogFromChart.mosaic, axes},
+        {31, &V::DialogSlots::dendrogramAxes, nullptr, {}, "", false, &viewer->axisDialogFromChart.cluster, axes},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        SetChartTypeByID(viewer, k.type);
+        // Check box 2 (unicolour outline) off, 3 (manual labels) on.
+        SetPaletteValues(viewer, {}, {0, 0, 0, 1}, {});
+        ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
+        auto* d = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.*k.slot);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, k.title);
+        EXPECT_EQ(d->opener, viewer);
+        EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_EQ(std::vector<double>(d->values.begin(), d->values.begin() + std::min(d->values.size(), k.values.size())),
+                  k.values);
+        if (k.record) {
+            EXPECT_NE(std::find(d->records.begin(), d->records.end(), k.record), d->records.end());
+        }
+        std::string calls;
+        for (const std::string& s : d->calls) calls += (calls.empty() ? "" : " ") + s;
+        EXPECT_EQ(calls, k.calls);
+        ExpectCentredOver(d, k.overBand ? band : pane, "placed");
+        if (k.flag) {
+            EXPECT_EQ(*k.flag, 1);
+        }
+        const Rect triggering = k.type == 94 || !k.overBand ? pane : band;
+        EXPECT_EQ(viewer->window.axisDialogRect.top, triggering.top);
+        EXPECT_EQ(viewer->window.axisDialogRect.left, triggering.left);
+        EXPECT_EQ(viewer->window.axisDialogRect.bottom, triggering.bottom);
+        CloseAll();
+    }
+    // The specific dialog classes.
+    SetChartTypeByID(viewer, 4);
+    viewer->OpenAxisDialogsForUnspecifiedAxisRegion();
+    EXPECT_NE(dynamic_cast<TernaryAxisDialog*>(viewer->dialogSlots.ternaryAxes), nullptr);
+    SetChartTypeByID(viewer, 94);
+    viewer->OpenAxisDialogsForUnspecifiedAxisRegion();
+    EXPECT_NE(dynamic_cast<Axis2DDialogNewMosaicDiagramMachO*>(viewer->dialogSlots.mosaicAxes), nullptr);
+    CloseAll();
+
+    // A chart type without a dialog of its own opens none.
+    SetChartTypeByID(viewer, 24);
+    EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
+}
+
+TEST_F(AxisDialogsFromChartTest, ASecondDialogOfAnOpenKindIsNotMade)
+{
+    SetChartTypeByID(viewer, 4);
+    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
+    BaseDialog* first = viewer->dialogSlots.ternaryAxes;
+    EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
+    EXPECT_EQ(viewer->dialogSlots.ternaryAxes, first);
+    EXPECT_NE(ReadLog().find("Ter axis not nil"), std::string::npos);
+    // Bar-series dialogs too.
+    SetChartTypeByID(viewer, 75);
+    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
+    first = viewer->dialogSlots.barSeriesAxes;
+    EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
+    EXPECT_EQ(viewer->dialogSlots.barSeriesAxes, first);
+    CloseAll();
+}
+
+TEST_F(AxisDialogsFromChartTest, ATallDialogStartsTwoBelowTheRegionsTop)
+{
+    StubbedDialog tall(viewer, "tall");
+    tall.frame = Rect{0, 0, 1000, 300};
+    const Rect region{100, 100, 300, 500};
+    viewer->PlaceTheAxisDialogOver(&tall, region);
+    EXPECT_EQ(tall.frame.top, Global(region).top + 2);
+    ExpectCentredOver(&tall, region, "tall");
+}
+
+TEST_F(AxisDialogsFromChartTest, TheFourSidedDialogIsTunedToTheChartType)
+{
+    struct Case {
+        int type, popUp0;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {8, 1, "D0 L"},          {9, 6, "D1 D7"},         {105, 1, "D0 L S3"},
+        {108, 1, "D1 L S1"},   {118, 1, "D0 S3"},       {119, 1, "D1 S1"},       {133, 1, "LD"},
+        {39, 1, "D0"},         {41, 1, "D6 D9 D12"},    {52, 1, "S3 S1"},        {57, 1, "S1 S3"},
+        {80, 3, "D0 S3 L"},    {80, 1, "D0 L"},         {81, 3, "D1 S1 L"},      {111, 1, "S3 S1 D8 D17"},
+        {129, 1, "D8"},        {2, 1, "L"},             {11, 1, "A2"},           {12, 1, "A1"},
+        {127, 1, "A2"},        {24, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SetChartTypeByID(viewer, c.type);
+        SetPaletteValues(viewer, {}, {}, {c.popUp0});
+        auto* d = new Axis2DDialogNewMachO(viewer, const_cast<char*>("axes"));
+        viewer->dialogSlots.axes2D = d;
+        viewer->SendAxisSynchronisationMessages();
+        EXPECT_EQ(Calls(d), c.calls) << c.type << " with " << c.popUp0;
+        CloseAll();
+    }
+    viewer->SendAxisSynchronisationMessages();   // nothing open: nothing to tune
+}
+
+TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSidedOne)
+{
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->chart.frame = longRect{100, 400, 200, 500};
+    viewer->DoVieweOpenAxisDialog();
+    auto* d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr) << ReadLog();
+    EXPECT_EQ(d->title, "Chart Instance: Set Plot Axes Parameters");
+    EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
+    ASSERT_NE(viewer->drawing.currentAxis, nullptr);
+    EXPECT_NE(std::find(d->records.begin(), d->records.end(), viewer->drawing.currentAxis), d->records.end());
+    EXPECT_EQ(viewer->well.axisDialogOpen[V::kAxisDialogFrom2D], 1);
+    ExpectCentredOver(d, Rect{80, 170, 380, 470}, "over the pane");
+    // A second command brings it forward.
+    viewer->DoVieweOpenAxisDialog();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, d);
+    // While it is open the chart's drawing frames the region it came from.
+    viewer->drawing.globalOffset[0] = viewer->drawing.globalOffset[1] = 0;
+    viewer->window.axisDialogRect = Rect{150, 250, 350, 450};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    if (cairo_surface_t* image = ScreenPassImage(viewer)) {
+        cairo_surface_flush(image);
+        const unsigned char* row = cairo_image_surface_get_data(image) + 250 * cairo_image_surface_get_stride(image);
+        const uint32_t framed = reinterpret_cast<const uint32_t*>(row)[250] & 0xFFFFFF;
+        // Dark red, blended by the pixel grid: red well above green and blue.
+        const int red = (framed >> 16) & 0xFF, green = (framed >> 8) & 0xFF, blue = framed & 0xFF;
+        EXPECT_GT(red - blue, 0x20) << std::hex << framed;
+        EXPECT_GT(red - green, 0x20) << std::hex << framed;
+        (void)cairo_surface_write_to_png(image, "AxisDialogsFromChartTest-triggering-frame.png");
+        cairo_surface_destroy(image);
+    }
+    CloseAll();
+
+    // Chart 104 takes the form with two zeros.
+    SetChartTypeByID(viewer, 104);
+    viewer->DoVieweOpenAxisDialog();
+    d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::vector<double>(d->values.begin(), d->values.begin() + 2), (std::vector<double>{0, 0}));
+    CloseAll();
+
+    // A pie opens its own dialog.
+    SetChartTypeByID(viewer, 13);
+    viewer->DoVieweOpenAxisDialog();
+    EXPECT_NE(dynamic_cast<PieChartAxisDialog*>(viewer->dialogSlots.pieAxes), nullptr);
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);
+    CloseAll();
+}
+
+} // namespace
