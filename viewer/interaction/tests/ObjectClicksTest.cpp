@@ -7,11 +7,18 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
+#include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -254,6 +261,51 @@ TEST_F(ObjectClicksTest, AnAxisTextClickSetsItsFlagAndWithoutShiftClearsTheOther
     viewer->HandleOtherObjectAndLiveDiaClicked(at, e.where, 1, 0, 0, 0);
     EXPECT_EQ(viewer->window.axisTextSelected[7], 1) << "Shift keeps the others";
     FlushEvents(everyEvent, 0);
+}
+
+TEST_F(ObjectClicksTest, MidwayThroughAMoveTheSetAndItsFrameFollowThePointer)
+{
+    a->SetSelected(1);
+    b->SetSelected(1);
+    viewer->window.encapsulatingFrame = Rect{100, 100, 150, 350};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    Point origin{0, 0};   // the overlay is the window's port; the page is at the window's origin
+    struct Probe {
+        std::function<void()> run;
+        EventLoopTimerRef timer = nullptr;
+    } probe;
+    bool movedCorner = false, oldCorner = true;
+    const std::string png = ReviewPicturePath("viewer_object_click_move_midway.png");
+    auto inked = [this](int h, int v) {
+        cairo_surface_t* overlay = GetPortOverlaySurface(viewer->GetBaseWindowPort());
+        if (!overlay) return false;
+        cairo_surface_flush(overlay);
+        if (h < 0 || v < 0 || h >= cairo_image_surface_get_width(overlay) ||
+            v >= cairo_image_surface_get_height(overlay))
+            return false;
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(overlay) +
+                                                             v * cairo_image_surface_get_stride(overlay));
+        return (row[h] >> 24) != 0;
+    };
+    probe.run = [&] {
+        // The frame's top-left handle, 30 right and 20 down, painted; the old one gone.
+        // Probed off a's outline, which crosses the handle at the corner itself.
+        movedCorner = inked(origin.h + 133, origin.v + 123) && inked(origin.h + 127, origin.v + 117);
+        oldCorner = inked(origin.h + 97, origin.v + 97) || inked(origin.h + 103, origin.v + 103);
+        SnapshotPortWithOverlayToPNG(viewer->GetBaseWindowPort(), png.c_str());
+    };
+    InstallEventLoopTimer(
+        GetMainEventLoop(), 14 * 16667 / 1e6, 0, [](EventLoopTimerRef, void* data) { static_cast<Probe*>(data)->run(); },
+        &probe, &probe.timer);
+    std::vector<Point> path = Drag(Point{125, 150}, 30, 20);
+    for (int i = 0; i < 6; ++i) path.push_back(path.back());
+    Click(path);
+    RemoveEventLoopTimer(probe.timer);
+    EXPECT_TRUE(movedCorner);
+    EXPECT_FALSE(oldCorner);
+    EXPECT_TRUE(Same(*a->GetFrame(), longRect{120, 170, 130, 230}));
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("viewer_object_click_moved.png").c_str()), 1);
 }
 
 } // namespace
