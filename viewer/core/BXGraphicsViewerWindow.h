@@ -2207,6 +2207,15 @@ public:
     void UnselectAllAxisLabelAndTitleSelections();
     int OpenAxisDialogsForUnspecifiedAxisRegion();
     void SendAxisSynchronisationMessages();
+    long GetNumberOfSelectedLiveChartsAndLegends();
+    void LineColorForObjectPaletteAction(Point local);
+    void DoCopyCommandFromRectangle(longRect* area);
+    // The object menus of a control-click with the selection pointer; the last choice of
+    // the objects' menu opens under the pointer next time.
+    void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
+    // The objects' menu with each item enabled as the selection allows (the menus are the
+    // caller's to dispose); secondLegend: the click lay in a colour bar at the second place.
+    MenuRef PrepareTheObjectsMenu(Point local, int* secondLegend);
 
     // ---- the variable and option palettes
 

@@ -61,8 +61,10 @@ void StoreTheGroupFrame(BXGraphicsViewerWindow* v, SelectionClass* s)
 int BXGraphicsViewerWindow::HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option,
                                                                int command, int control)
 {
-    // The object menus of a control-click are not offered here.
-    if (control) return 0;
+    if (control) {
+        PopUpTheObjectMenus(local, global, shift, option);
+        return 0;
+    }
     if (!shift) UnselectAllAxisLabelAndTitleSelections();
     long pane = 0;
     typeoftextbox kind = 0;

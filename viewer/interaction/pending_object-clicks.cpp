@@ -33,3 +33,22 @@ void BXGraphicsViewerWindow::SendAxisSynchronisationMessages()
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: SendAxisSynchronisationMessages");
 }
+
+long BXGraphicsViewerWindow::GetNumberOfSelectedLiveChartsAndLegends()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: GetNumberOfSelectedLiveChartsAndLegends");
+    return 0;
+}
+
+void BXGraphicsViewerWindow::LineColorForObjectPaletteAction(Point)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: LineColorForObjectPaletteAction");
+}
+
+void BXGraphicsViewerWindow::DoCopyCommandFromRectangle(longRect*)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DoCopyCommandFromRectangle");
+}

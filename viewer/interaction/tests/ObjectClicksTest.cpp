@@ -10,6 +10,8 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -306,6 +308,72 @@ TEST_F(ObjectClicksTest, MidwayThroughAMoveTheSetAndItsFrameFollowThePointer)
     EXPECT_TRUE(Same(*a->GetFrame(), longRect{120, 170, 130, 230}));
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("viewer_object_click_moved.png").c_str()), 1);
+}
+
+TEST_F(ObjectClicksTest, TheObjectsMenuEnablesItsItemsByTheSelectionAndTheChart)
+{
+    struct Case {
+        const char* what;
+        int chartType;
+        int legend;
+        int selectA;
+        std::vector<int> on, off;
+        const char* legendItem;   // item 21's text, null: as the menu file has it
+        int keepPolygonItems;     // items of the polyline submenu left
+        int keepEnabled;          // its item 2 enabled (when left)
+    };
+    const Case cases[] = {
+        {"an object, no legend", 24, 0, 1, {18}, {16, 21, 22, 23, 24}, nullptr, 1, 0},
+        {"no object, a legend", 24, 1, 0, {21}, {18, 23, 24}, nullptr, 1, 0},
+        {"a colour-level chart", 21, 1, 0, {21, 23, 24}, {18}, nullptr, 1, 0},
+        {"a bubble chart's legend", 7, 1, 0, {21}, {}, "Edit Bubble Size Legend…", 1, 0},
+        {"a carving chart without X", 95, 0, 1, {18}, {}, nullptr, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->chart.chartType = c.chartType;
+        viewer->chart.legendShown[0] = c.legend;
+        viewer->chart.picks[0] = -1;
+        a->SetSelected(c.selectA);
+        int second = -1;
+        MenuRef menu = viewer->PrepareTheObjectsMenu(Point{125, 150}, &second);
+        ASSERT_NE(menu, nullptr);
+        for (int item : c.on) EXPECT_TRUE(IsMenuItemEnabled(menu, item)) << item;
+        for (int item : c.off) EXPECT_FALSE(IsMenuItemEnabled(menu, item)) << item;
+        if (c.legendItem) EXPECT_STREQ(GetMenuItemTextUTF8(menu, 21), c.legendItem);
+        EXPECT_EQ(second, 0);
+        MenuRef polyline = GetMenuHandle(133);
+        ASSERT_NE(polyline, nullptr);
+        EXPECT_EQ(CountMenuItems(polyline), c.keepPolygonItems);
+        if (c.keepPolygonItems == 2) EXPECT_EQ(IsMenuItemEnabled(polyline, 2), c.keepEnabled != 0);
+        for (int16_t id : {162, 133, 173}) {
+            MenuRef sub = GetMenuHandle(id);
+            DeleteMenu(id);
+            if (sub) DisposeMenu(sub);
+        }
+        DisposeMenu(menu);
+    }
+}
+
+TEST_F(ObjectClicksTest, AControlClickRunsTheChosenObjectCommandAndRemembersIt)
+{
+    a->SetSelected(1);
+    ScriptPopUpMenu(3014, 13);   // Lock
+    viewer->HandleOtherObjectAndLiveDiaClicked(Point{125, 150}, Point{125, 150}, 0, 0, 0, 1);
+    EXPECT_EQ(a->IsLocked(), 1);
+    EXPECT_EQ(viewer->objectMenuChoice[0], 3014);
+    EXPECT_EQ(viewer->objectMenuChoice[1], 13);
+    ScriptPopUpMenu(3014, 0);    // dismissed
+    viewer->HandleOtherObjectAndLiveDiaClicked(Point{125, 150}, Point{125, 150}, 0, 0, 0, 1);
+    EXPECT_EQ(a->IsLocked(), 1);
+    EXPECT_EQ(viewer->objectMenuChoice[1], 13) << "a dismissed menu keeps the last choice";
+
+    // Option: the single rectangle's area, its outline back afterwards.
+    a->SetLockState(0);
+    ScriptPopUpMenu(500, 1);
+    viewer->HandleOtherObjectAndLiveDiaClicked(Point{125, 150}, Point{125, 150}, 0, 1, 0, 1);
+    EXPECT_EQ(a->HasALine(), 1);
+    EXPECT_EQ(viewer->copyingRectangleArea, 0);
 }
 
 } // namespace
