@@ -95,7 +95,8 @@ int BXGraphicsViewerWindow::WasTheMouseDraggedWithin(double seconds)
     Point where{};
     MouseTrackingResult result = kMouseTrackingMouseMoved;
     TrackMouseLocationWithOptions(GetBaseWindowPort(), 0, seconds, &where, nullptr, &result);
-    if (result == kMouseTrackingMouseUp) {
+    EventRecord queued{};
+    if (result == kMouseTrackingMouseUp && !EventAvail(mUpMask, &queued)) {
         // The release belongs to the tracking that follows, which ends on it at once.
         EventRecord up{};
         up.what = mouseUp;

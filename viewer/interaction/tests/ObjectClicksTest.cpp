@@ -146,6 +146,13 @@ TEST_F(ObjectClicksTest, APressHeldOverASecondBeforeTheDragReselectsThePressedOb
     EXPECT_EQ(b->IsSelected(), 0);
     EXPECT_TRUE(Same(*a->GetFrame(), longRect{120, 170, 130, 230})) << Text(*a->GetFrame());
     EXPECT_TRUE(Same(*b->GetFrame(), longRect{100, 150, 250, 350})) << "the other one stays";
+
+    // Released without a drag: the pressed one alone, nothing moved.
+    b->SetSelected(1);
+    Tap(Point{125, 300});
+    EXPECT_EQ(a->IsSelected(), 0);
+    EXPECT_EQ(b->IsSelected(), 1);
+    EXPECT_TRUE(Same(*b->GetFrame(), longRect{100, 150, 250, 350}));
 }
 
 TEST_F(ObjectClicksTest, ALockedObjectInTheSelectionStaysWhereItIs)
