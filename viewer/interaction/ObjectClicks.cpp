@@ -85,7 +85,16 @@ int BXGraphicsViewerWindow::HandleOtherObjectAndLiveDiaClicked(Point local, Poin
         return 0;
     }
     if (DidSelectOrDeselectOrMoveOrResizeOccur(local, global, shift, option, command, 0)) return 0;
-    UpdateTheTextMenuForTheSelection();
+    // The Text menu shows the font the selected objects and legends share, else none.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) {
+        short font = 0;
+        BXFontStyle style{};
+        int size = 0;
+        if (GetOtherObjectAndLegendTextCharacteristicsIfAllTheSame(&font, &style, &size))
+            app->HandleTextMenuSettingsWithFontFam(font, size, static_cast<int>(style), 3, 3, 0, 1);
+        else
+            app->HandleTextMenuSettings(nullptr, -1, 8, 3, 3, 0, 1);
+    }
     InvalidateDrawingArea();
     return 0;
 }
