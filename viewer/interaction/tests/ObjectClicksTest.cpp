@@ -383,4 +383,24 @@ TEST_F(ObjectClicksTest, AControlClickRunsTheChosenObjectCommandAndRemembersIt)
     EXPECT_EQ(viewer->copyingRectangleArea, 0);
 }
 
+
+TEST_F(ObjectClicksTest, TheModifiersDecideWhetherAClickKeepsTheOtherSelections)
+{
+    struct Case {
+        const char* modifiers;
+        int shift, option, command;
+        int keepsA;
+    };
+    const Case cases[] = {
+        {"none", 0, 0, 0, 0}, {"shift", 1, 0, 0, 1}, {"option", 0, 1, 0, 1}, {"command with a selection", 0, 0, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        a->SetSelected(1);
+        b->SetSelected(0);
+        Click({Point{125, 300}, Point{125, 300}}, c.shift, c.option, c.command);
+        EXPECT_EQ(b->IsSelected(), 1);
+        EXPECT_EQ(a->IsSelected(), c.keepsA);
+    }
+}
+
 } // namespace
