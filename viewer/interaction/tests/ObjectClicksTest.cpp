@@ -403,4 +403,30 @@ TEST_F(ObjectClicksTest, TheModifiersDecideWhetherAClickKeepsTheOtherSelections)
     }
 }
 
+
+TEST_F(ObjectClicksTest, APolygonsVertexIsEditedOnAVertexAndThePolygonMovesOtherwise)
+{
+    auto* list = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (Point p : {Point{300, 100}, Point{300, 200}, Point{380, 150}}) list->Insert(" ", new Point(p), &ok);
+    BXOtherPlotObjects* polygon = Add(kPageObjectPolygon, longRect{0, 0, 0, 0});
+    polygon->SetPolygon(list);
+    polygon->SetFrameFromPolygon();
+    auto vertex = [&](int i) { return *static_cast<Point*>(polygon->GetPolygon()->GetPointerToDataAbsolutePos(i)); };
+    polygon->SetSelected(1);
+
+    Click(Drag(Point{300, 200}, 20, 10));   // the second vertex
+    EXPECT_EQ(vertex(1).h, 220);
+    EXPECT_EQ(vertex(1).v, 310);
+    EXPECT_EQ(vertex(0).h, 100) << "the other vertices stay";
+    EXPECT_EQ(vertex(2).v, 380);
+
+    // On a side but off its vertices, without Command: the whole polygon moves.
+    const Point side{345, 185};
+    Click(Drag(side, -10, -20));
+    EXPECT_EQ(vertex(0).h, 90) << vertex(0).v;
+    EXPECT_EQ(vertex(0).v, 280);
+    EXPECT_EQ(vertex(2).h, 140);
+}
+
 } // namespace
