@@ -98,3 +98,43 @@ TEST_F(ObjectClicksUserPathTest, ClickShiftClickDragAndUndo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObjectClicksUserPathTest, ADoubleClickOnTheLowerAxisFramesItsBandWhileTheDialogIsOpen)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // The plot area: the pane in window pixels, inset as the axes leave it.
+    const longRect pane = viewer->chart.frame;
+    const int32_t oh = viewer->drawing.globalOffset[0], ov = viewer->drawing.globalOffset[1];
+    const Rect P{int16_t(pane.top + ov + 40), int16_t(pane.left + oh + 60), int16_t(pane.bottom + ov - 40),
+                 int16_t(pane.right + oh - 30)};
+    ASSERT_GT(P.right - P.left, 10);
+    viewer->chart.axisHotRect = P;
+    // The bands as the drawing leaves them: 10 pixels across each edge of the plot area.
+    viewer->window.axisHotRects[0] = Rect{int16_t(P.top - 5), int16_t(P.left - 5), int16_t(P.bottom + 5), int16_t(P.left + 5)};
+    viewer->window.axisHotRects[1] = Rect{int16_t(P.top - 5), int16_t(P.right - 5), int16_t(P.bottom + 5), int16_t(P.right + 5)};
+    viewer->window.axisHotRects[2] = Rect{int16_t(P.top - 5), int16_t(P.left - 5), int16_t(P.top + 5), int16_t(P.right + 5)};
+    viewer->window.axisHotRects[3] = Rect{int16_t(P.bottom - 5), int16_t(P.left - 5), int16_t(P.bottom + 5), int16_t(P.right + 5)};
+    const Point onTheAxis{P.bottom, static_cast<int16_t>((P.left + P.right) / 2)};
+    ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(onTheAxis), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("viewer_axis_band_framed.png").c_str()), 1);
+    const Rect band = viewer->window.axisHotRects[3];
+    // Somewhere along its left side (the pen may fall either side of the edge) the band's
+    // dark red frame shows (blended with the page where the pen straddles pixels).
+    bool framed = false;
+    for (int dh = -1; dh <= 1; ++dh) {
+        const uint32_t pixel =
+            ProbePortPixel(viewer->GetBaseWindowPort(), band.left + dh, (band.top + band.bottom) / 2) & 0xFFFFFF;
+        const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+        framed = framed || (red > green + 0x20 && red > blue + 0x20);
+    }
+    EXPECT_TRUE(framed);
+    delete viewer->dialogSlots.axes2D;
+    viewer->dialogSlots.axes2D = nullptr;
+}
+
+} // namespace
