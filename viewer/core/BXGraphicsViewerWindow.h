@@ -2419,6 +2419,37 @@ public:
     void PlaceTheNewPageObject(BXOtherPlotObjects* object, const char* failure);
     BXOtherPlotObjects* FindPageObjectBySerial(uint64_t serial);
 
+    // Selection-pointer clicks on the page: axis texts, then page objects, chart panes and
+    // legends are selected, moved, resized and reshaped (local and global points; the
+    // modifiers 0 or 1). DidSelect… answers 1 when the press fell on empty page (and a
+    // marquee selected what it enclosed) or control is set, else 0.
+    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
+    int DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point global, int shift, int option, int command,
+                                               int control);
+    // Adds every page object lying wholly inside the window rectangle, and the chart panes
+    // and legends inside it, to the selection. Answers 0.
+    int TryToMakeSelectionsFromRect(Rect* area);
+    // The polygon's own vertex editor in a port over the active chart's pane; its answer.
+    int EditHitPolygon(BXOtherPlotObjects* polygon, Point* local);
+    // A press that may become a drag of the whole selection: 1 when the mouse is dragged
+    // within `seconds`; the release, if it came first, stays for the tracking that follows.
+    int WasTheMouseDraggedWithin(double seconds);
+    // Double clicks in the drawing area open the axis dialog of the axis under the point
+    // (window coordinates): 1 when a dialog was opened and shown, else 0.
+    int HandleDoubleClickInDrawingArea(Point local);
+    // Places an axis dialog over a reference rectangle of the window (centred across it,
+    // centred down it but never above its top + 2) and keeps it on screen.
+    void PlaceTheAxisDialogOverTheRect(BaseDialog* dialog, const Rect& reference);
+    // Operations of neighbouring work that the clicks call.
+    long GetNumberOfSelectedLiveChartsAndLegends();
+    void LineColorForObjectPaletteAction(Point local);
+    // The object menus of a control-click with the selection pointer; the last choice of
+    // the objects' menu opens under the pointer next time.
+    void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
+    // The objects' menu with each item enabled as the selection allows (the menus are the
+    // caller's to dispose); secondLegend: the click lay in a colour bar at the second place.
+    MenuRef PrepareTheObjectsMenu(Point local, int* secondLegend);
+
     // ---- the variable and option palettes
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's

@@ -1,0 +1,140 @@
+// The user's path with the selection pointer on a real viewer over a worksheet: a click
+// selects the rectangle, Shift adds the oval, a drag moves both, and Edit > Undo puts them
+// back (a second Undo moves them again). The page is scrolled into the window, so window
+// and page points differ by the viewer's own offsets.
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/PointerList.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Text(const longRect& r)
+{
+    return "{" + std::to_string(r.top) + ", " + std::to_string(r.bottom) + ", " + std::to_string(r.left) + ", " +
+           std::to_string(r.right) + "}";
+}
+
+class ObjectClicksUserPathTest : public HeadlessViewerTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessViewerTest::SetUp();
+        UseFakeClock(0);
+        SizeWindow(viewer->GetWindowPtr(), 800, 650, false);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        SetSelectedTool(viewer, 3);
+        const longRect area = viewer->well.livePrintableArea;
+        rectangle = Add(kPageObjectFilledRectangle, longRect{area.top + 40, area.top + 90, area.left + 40, area.left + 140});
+        oval = Add(kPageObjectFilledOval, longRect{area.top + 40, area.top + 90, area.left + 200, area.left + 260});
+    }
+    void TearDown() override
+    {
+        UseRealClock();
+        HeadlessViewerTest::TearDown();
+    }
+    BXOtherPlotObjects* Add(int kind, longRect frame)
+    {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        o->SetFrame(&frame);
+        o->StartToReportChanges();
+        viewer->pages.objects->Push(o);
+        return o;
+    }
+    // The window point of a page point.
+    Point Window(int32_t h, int32_t v) const
+    {
+        return Point{static_cast<int16_t>(v + viewer->drawing.globalOffset[1]),
+                     static_cast<int16_t>(h + viewer->drawing.globalOffset[0])};
+    }
+    void Press(const std::vector<Point>& path, int shift)
+    {
+        ScriptPointerPath(viewer->GetWindowPtr(), path, shift ? shiftKey : 0, 2);
+        EventRecord e;
+        ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+        viewer->SetNewUndoSetFlag(1);
+        viewer->HandleOtherObjectAndLiveDiaClicked(path.front(), e.where, shift, 0, 0, 0);
+        while (PointerPathPlaying()) GetNextEvent(everyEvent, &e);
+        FlushEvents(everyEvent, 0);
+    }
+    BXOtherPlotObjects* rectangle = nullptr;
+    BXOtherPlotObjects* oval = nullptr;
+};
+
+TEST_F(ObjectClicksUserPathTest, ClickShiftClickDragAndUndo)
+{
+    const longRect r0 = *rectangle->GetFrame(), o0 = *oval->GetFrame();
+    const Point inRectangle = Window(r0.left + 50, r0.top + 25), inOval = Window(o0.left + 30, o0.top + 25);
+    ASSERT_TRUE(viewer->InsideDrawingArea(inRectangle));
+    Press({inRectangle, inRectangle}, 0);
+    EXPECT_EQ(rectangle->IsSelected(), 1);
+    Press({inOval, inOval}, 1);
+    EXPECT_EQ(rectangle->IsSelected() + oval->IsSelected(), 2);
+
+    const Point to{static_cast<int16_t>(inRectangle.v + 20), static_cast<int16_t>(inRectangle.h + 30)};
+    Press({inRectangle, Point{static_cast<int16_t>(inRectangle.v + 10), static_cast<int16_t>(inRectangle.h + 15)}, to,
+           to},
+          0);
+    const longRect r1 = *rectangle->GetFrame();
+    EXPECT_EQ(r1.left, r0.left + 30) << Text(r1);
+    EXPECT_EQ(r1.top, r0.top + 20) << Text(r1);
+    EXPECT_EQ(oval->GetFrame()->left, o0.left + 30) << "the whole selection moves";
+
+    viewer->DoUndoCommand();
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left) << Text(*rectangle->GetFrame());
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
+    EXPECT_EQ(oval->GetFrame()->left, o0.left);
+    viewer->DoUndoCommand();
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left + 30) << "Undo again redoes the move";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectClicksUserPathTest, ADoubleClickOnTheLowerAxisFramesItsBandWhileTheDialogIsOpen)
+{
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    // The plot area: the pane in window pixels, inset as the axes leave it.
+    const longRect pane = viewer->chart.frame;
+    const int32_t oh = viewer->drawing.globalOffset[0], ov = viewer->drawing.globalOffset[1];
+    const Rect P{int16_t(pane.top + ov + 40), int16_t(pane.left + oh + 60), int16_t(pane.bottom + ov - 40),
+                 int16_t(pane.right + oh - 30)};
+    ASSERT_GT(P.right - P.left, 10);
+    viewer->chart.axisHotRect = P;
+    // The bands as the drawing leaves them: 10 pixels across each edge of the plot area.
+    viewer->window.axisHotRects[0] = Rect{int16_t(P.top - 5), int16_t(P.left - 5), int16_t(P.bottom + 5), int16_t(P.left + 5)};
+    viewer->window.axisHotRects[1] = Rect{int16_t(P.top - 5), int16_t(P.right - 5), int16_t(P.bottom + 5), int16_t(P.right + 5)};
+    viewer->window.axisHotRects[2] = Rect{int16_t(P.top - 5), int16_t(P.left - 5), int16_t(P.top + 5), int16_t(P.right + 5)};
+    viewer->window.axisHotRects[3] = Rect{int16_t(P.bottom - 5), int16_t(P.left - 5), int16_t(P.bottom + 5), int16_t(P.right + 5)};
+    const Point onTheAxis{P.bottom, static_cast<int16_t>((P.left + P.right) / 2)};
+    ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(onTheAxis), 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("viewer_axis_band_framed.png").c_str()), 1);
+    const Rect band = viewer->window.axisHotRects[3];
+    // Somewhere along its left side (the pen may fall either side of the edge) the band's
+    // dark red frame shows (blended with the page where the pen straddles pixels).
+    bool framed = false;
+    for (int dh = -1; dh <= 1; ++dh) {
+        const uint32_t pixel =
+            ProbePortPixel(viewer->GetBaseWindowPort(), band.left + dh, (band.top + band.bottom) / 2) & 0xFFFFFF;
+        const uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+        framed = framed || (red > green + 0x20 && red > blue + 0x20);
+    }
+    EXPECT_TRUE(framed);
+    delete viewer->dialogSlots.axes2D;
+    viewer->dialogSlots.axes2D = nullptr;
+}
+
+} // namespace
