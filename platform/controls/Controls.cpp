@@ -2208,7 +2208,10 @@ static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part,
     bool released = false;
     if (action) action(c, part);
     while (Live(c) && !released) {
-        if (!PressStillHeld()) break;
+        // A release already queued is taken with its place; without one the press must
+        // still be held (an action may have run a loop of its own that took the release).
+        EventRecord up;
+        if (!EventAvail(mUpMask, &up) && !PressStillHeld()) break;
         MouseTrackingResult result = kMouseTrackingMouseMoved;
         TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
         released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
