@@ -115,12 +115,14 @@ int BXGraphicsViewerWindow::LocalMarkersAreInUse()
 void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
 {
     on = on ? 1 : 0;
-    if (controls.markerGroup) chart.localMarkerInUse = GetControl32BitValue(controls.markerGroup) ? 1 : 0;
+    // The box holds the flag when it can hold a value at all; a plain group box cannot.
+    ControlRef box = controls.markerGroup;
+    if (box && GetControl32BitMaximum(box) >= 1) chart.localMarkerInUse = GetControl32BitValue(box) ? 1 : 0;
     if (chart.localMarkerInUse == on) return;
     chart.localMarkerInUse = on;
-    if (controls.markerGroup) {
-        SetControl32BitValue(controls.markerGroup, on);
-        Draw1Control(controls.markerGroup);
+    if (box) {
+        SetControl32BitValue(box, on);
+        Draw1Control(box);
     }
 }
 

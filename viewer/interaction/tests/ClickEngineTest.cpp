@@ -141,13 +141,13 @@ TEST_F(ClickEngineTest, TheDragLimitAndPointSelectionGoWithThePress)
         int hover;
         int allowed;
     } cases[] = {{0, 1}, {1, 0}, {4, 0}, {5, 1}, {6, 0}, {7, 0}};
-    Rect port{};
-    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
     for (const Case& c : cases) {
         viewer->tracking.hoverRegion = c.hover;
         PressAt(inArea);
         EXPECT_EQ(viewer->drawingAreaPress.pointSelectionAllowed, c.allowed) << c.hover;
     }
+    Rect port{};
+    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
     const Rect limit = viewer->drawingAreaPress.dragLimit;
     EXPECT_EQ(limit.top, viewer->window.headerHeight);
     EXPECT_EQ(limit.left, 35);
@@ -211,6 +211,21 @@ TEST_F(ClickEngineTest, ToolButtonsSelectTheirToolAndPressesThatKeepNothingLeave
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
 }
 
+// With local markers in use the marker controls follow the marker tools.
+TEST_F(ClickEngineTest, TheLocalMarkerControlsAreActiveOnlyWithTheMarkerTools)
+{
+    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(viewer->LocalMarkersAreInUse(), 1);
+    for (int tool : {3, 0, 6, 1, -1}) {
+        viewer->UnselectAllActionSelButtonsExcept(tool);
+        for (ControlRef m : {viewer->controls.markerButton, viewer->controls.markerSizeButton,
+                             viewer->controls.markerColourButton})
+            if (m) EXPECT_EQ(IsControlActive(m) ? 1 : 0, tool == 0 || tool == 1 ? 1 : 0) << tool;
+    }
+    viewer->SetLocalMarkerInUse(0);
+    EXPECT_EQ(viewer->LocalMarkersAreInUse(), 0);
+}
+
 TEST_F(ClickEngineTest, ABackgroundViewerOnlyComesForwardFromAHeaderPress)
 {
     EventRecord event{};
@@ -236,6 +251,7 @@ void ClickTheSecondSelectorButton(EventLoopTimerRef, void*)
 {
     WindowRef front = FrontWindow();
     if (!front || front == gViewerWindow) return;
+    SnapshotWindowToPNG(front, ReviewPicturePath("zoom_selector_open.png").c_str());
     PostMouseDown(front, Point{18, 50}, 0);
     PostMouseUp(front, Point{18, 50}, 0);
 }
