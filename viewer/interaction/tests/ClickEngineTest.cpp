@@ -4,7 +4,7 @@
 // mark left alone by presses that change nothing a viewer file keeps.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
-#include "palettes/pickers/ToolSelectors.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -251,7 +251,7 @@ void ClickTheSecondSelectorButton(EventLoopTimerRef, void*)
 {
     WindowRef front = FrontWindow();
     if (!front || front == gViewerWindow) return;
-    SnapshotWindowToPNG(front, ReviewPicturePath("zoom_selector_open.png").c_str());
+    SaveWindowsAsSeenToPNG({gViewerWindow, front}, ReviewPicturePath("zoom_selector_open.png").c_str());
     PostMouseDown(front, Point{18, 50}, 0);
     PostMouseUp(front, Point{18, 50}, 0);
 }
