@@ -422,7 +422,7 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                 return h >= r.left + 5 && h < r.right - 5 && v >= r.top + 5 && v < r.bottom - 5;
             };
             Point where = local;
-            if (inside(chart.legendRect[0])) {
+            if (chart.legendShown[0] && inside(chart.legendRect[0])) {
                 drawingAreaPress.Route(kRouteLegendHit);
                 DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
                                                                                command ? 1 : 0, control ? 1 : 0);
@@ -431,8 +431,8 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
             }
             const bool secondLegend = IsOneOf(chart.chartType, {35, 36, 37, 38, 52, 53, 56, 57, 105, 106, 107, 108,
                                                                 118, 119}) ||
-                                      (chart.chartType == 7 && chart.colourBarLegendShown);
-            if (secondLegend && inside(chart.legendRect[1])) {
+                                      AColorBarLegendIsDrawnAtSecondPos();
+            if (secondLegend && chart.legendShown[1] && inside(chart.legendRect[1])) {
                 drawingAreaPress.Route(kRouteLegendHit);
                 DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
                                                                                command ? 2 : 0, control ? 2 : 0);

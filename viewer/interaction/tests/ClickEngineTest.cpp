@@ -177,6 +177,7 @@ TEST_F(ClickEngineTest, ModifierBitsReachTheLegendHandOverAsFlags)
         // The page pass places the legends anew: they are put where the press goes.
         viewer->chart.chartType = c.chartType;
         viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = viewer->chart.legendShown[1] = 1;
         viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
         viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
         const int before = viewer->lastLegendHandOver.count;
@@ -187,9 +188,11 @@ TEST_F(ClickEngineTest, ModifierBitsReachTheLegendHandOverAsFlags)
         EXPECT_EQ(Routes(), std::vector<int>{V::kRouteLegendHit});
     }
     // A press just inside the legend's frame is not on the legend; chart 24 has no second.
+    // Nor is a press on a legend that is not drawn.
     const int before = viewer->lastLegendHandOver.count;
-    for (Point at : {Point{102, 400}, Point{350, 400}}) {
+    for (Point at : {Point{102, 400}, Point{350, 400}, Point{150, 400}}) {
         viewer->chart.chartType = 24;
+        viewer->chart.legendShown[0] = at.v == 150 ? 0 : 1;
         viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
         viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
         PressAt(at);
