@@ -2078,6 +2078,9 @@ public:
     // tools 0 and 1 when local markers are in use); holding the zoom, text, line or shape
     // button for 15 ticks shows its selector, whose choice becomes the tool's kind.
     virtual void UnselectAllActionSelButtonsExcept(int k);
+    // Logs when a cell's remembered X pick disagrees with its first list or the chart's X
+    // (typeInGroup counts items from 1).
+    void CheckSelectionConsistencyForDiagram(int group, int typeInGroup);
     static void ZoomToolButtonAction(ControlRef control, ControlPartCode part);
     static void TextToolButtonAction(ControlRef control, ControlPartCode part);
     static void ShapeToolButtonAction(ControlRef control, ControlPartCode part);

@@ -4,6 +4,8 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/records/PaletteRecords.h"
 #include "palettes/pickers/ToolSelectors.h"
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
@@ -72,6 +74,7 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
     if (pages.drawingListedChart) {
         const int b = chart.chartTypeButton < kChartTypeButtonCount ? chart.chartTypeButton : -1;
         if (item) *item = b >= 0 ? chart.buttonItems[b] : -1;
+        if (b >= 0) CheckSelectionConsistencyForDiagram(b, chart.buttonItems[b]);
         return b;
     }
     for (int b = 0; b < kChartTypeButtonCount; ++b)
@@ -81,6 +84,20 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
         }
     if (item) *item = -1;
     return -1;
+}
+
+// A diagnostic only: the cell's remembered X pick against its first list and the chart's X.
+void BXGraphicsViewerWindow::CheckSelectionConsistencyForDiagram(int group, int typeInGroup)
+{
+    if (typeInGroup < 1 || typeInGroup > kChartTypeGridRows) return;
+    DiagramSpecificParameters* memory = PaletteMemoryOfCell(group, typeInGroup - 1);
+    if (!memory) return;
+    const long* list = memory->GetPointerToTheSelectionList(0);
+    if (!list || memory->GetSizeOfSelectionList(0) <= 0) return;
+    long x = -1, y = -1, z = -1, z2 = -1;
+    memory->GetvariableSelections(&x, &y, &z, &z2);
+    if (x != list[0]) SendCharMessage("@pp");
+    if (chart.picks[0] != x) SendCharMessage("@oo");
 }
 
 // Every button of the column counts, the toggles below the tools too.
