@@ -4,6 +4,9 @@
 #include "platform/controls/ControlRecord.h"
 
 #include "platform/core/Geometry.h"
+#include "platform/events/EventClock.h"
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
 #include "platform/core/System.h"
 #include "platform/core/TextConversion.h"
 #include "platform/scrap/Scrap.h"
@@ -2131,10 +2134,11 @@ ControlRef FindControlUnderMouse(Point where, WindowRef window, ControlPartCode*
 }
 
 // The effect of a completed click on a part, as a user's click would have it.
-static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP actionProc, Point where)
+static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP actionProc, Point where,
+                                  bool runAction = true)
 {
     if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
-    ControlActionUPP action = actionProc ? actionProc : c->action;
+    ControlActionUPP action = !runAction ? nullptr : actionProc ? actionProc : c->action;
     switch (c->kind) {
     case kControlKindCheckBox:
         if (c->autoToggle) SetValue(c, c->value == 1 ? 0 : 1);
@@ -2181,12 +2185,56 @@ static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, Con
     return part;
 }
 
+// Whether a press can still be followed: the button is down and, on the fake clock, some
+// timer is left that could ever bring the release (a test that posts a press alone gets the
+// one-shot click rather than a loop that never ends).
+static bool PressStillHeld()
+{
+    if (!StillDown()) return false;
+    uint64_t due = 0;
+    return !EventClockIsFake() || NextTimerDueMicroseconds(&due);
+}
+
+// A press held on the control: the action procedure runs at the press and then at least
+// once per tick wherever the mouse is, until the button comes up. The click counts only
+// when it comes up inside the part it started on.
+static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP action,
+                                      Point startPoint)
+{
+    WindowRef window = c->window;
+    const bool grabbed = window && !IsMouseTrackingActive() && BeginMouseTracking(window) == noErr;
+    GrafPtr port = window ? GetWindowPort(window) : nullptr;
+    Point where = startPoint;
+    bool released = false;
+    if (action) action(c, part);
+    while (Live(c) && !released) {
+        // A release already queued is taken with its place; without one the press must
+        // still be held (an action may have run a loop of its own that took the release).
+        EventRecord up;
+        if (!EventAvail(mUpMask, &up) && !PressStillHeld()) break;
+        MouseTrackingResult result = kMouseTrackingMouseMoved;
+        TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
+        released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
+        if (!released && Live(c) && action) action(c, part);
+    }
+    if (grabbed) EndMouseTracking();
+    if (!Live(c)) return kControlNoPart;
+    if (!released) GetMouse(&where);
+    if (!PtInRect(where, &c->bounds) || PartAt(c, where) != part) return kControlNoPart;
+    // The action has run throughout: the click's own effect is all that is left.
+    return ApplyClick(c, part, nullptr, where, false);
+}
+
 ControlPartCode TrackControl(ControlRef control, Point startPoint, ControlActionUPP actionProc)
 {
     OpaqueControlRef* c = Live(control);
     if (!c || !PtInRect(startPoint, &c->bounds)) return kControlNoPart;
     ControlPartCode part = PartAt(c, startPoint);
     if (part == kControlNoPart) return part;
+    if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
+    ControlActionUPP action = actionProc ? actionProc : c->action;
+    // A press and release that came together keep the one-shot click.
+    if (c->kind != kControlKindUserPane && PressStillHeld()) return TrackHeldPress(c, part, action, startPoint);
     return ApplyClick(c, part, actionProc, startPoint);
 }
 

@@ -307,9 +307,10 @@ OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* 
     return TrackMouseLocationWithOptions(port, 0, kEventDurationForever, outLocal, nullptr, outResult);
 }
 
-OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits, double timeoutSeconds, Point* outLocal,
+OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits options, double timeoutSeconds, Point* outLocal,
                                        UInt32* outModifiers, MouseTrackingResult* outResult)
 {
+    const bool keepRelease = (options & kTrackMouseLocationOptionDontConsumeMouseUp) != 0;
     // Movement counts from where the last report (or the press) left the mouse.
     Point start = State().lastTracked;
     bool startDown = State().buttonDown;
@@ -320,8 +321,8 @@ OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits, double timeoutS
     for (;;) {
         PumpPlatformEvents();
         EventRecord e;
-        if (TakeQueued(mUpMask, &e, true)) {
-            Remember(e);
+        if (TakeQueued(mUpMask, &e, !keepRelease)) {
+            if (!keepRelease) Remember(e);
             result = kMouseTrackingMouseUp;
             State().mouse = e.where;
             break;

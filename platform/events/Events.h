@@ -179,7 +179,9 @@ void GetGlobalMouse(Point* global);
 OSStatus TrackMouseLocation(GrafPtr port, Point* outLocal, MouseTrackingResult* outResult);
 // As TrackMouseLocation, but gives up after `timeoutSeconds` (a negative timeout never does)
 // with kMouseTrackingTimedOut and the mouse where it is, so a tracking loop can animate its
-// outline while the mouse rests.
+// outline while the mouse rests. With kTrackMouseLocationOptionDontConsumeMouseUp a release
+// is reported and left in the queue for the loop that waits for it next.
+enum : OptionBits { kTrackMouseLocationOptionDontConsumeMouseUp = 1 << 0 };
 OSStatus TrackMouseLocationWithOptions(GrafPtr port, OptionBits options, double timeoutSeconds, Point* outLocal,
                                        UInt32* outModifiers, MouseTrackingResult* outResult);
 uint32_t GetCurrentKeyModifiers();

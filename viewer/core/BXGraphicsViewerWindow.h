@@ -157,6 +157,9 @@ inline constexpr int kViewerFirstToolIcon = 83;
 // The tool that shows or hides the floating tool palette; active only with a chart type.
 inline constexpr int kToolPaletteTool = 15;
 inline constexpr int kZoomTool = 2;
+// The header's text of a marker-size step: -10 to 10 as percent, others " NV", with two
+// blanks after (out takes 8 bytes).
+void GetSymbolSizeAsCStringPercentText(int step, char* out);
 
 // The controls around the drawing area, all owned by the window (null when not made).
 struct ViewerControls {
@@ -257,6 +260,10 @@ struct ViewerWindowState {
     FSSpec fileSpec{};
     int32_t headerHeight = kViewerHeaderHeight;
     int32_t textTool = 0, shapeTool = 0, lineTool = 0, labelTool = 0;
+    // Cleared when a tool button's hold begins, set when its selector gave a choice.
+    int32_t toolChoiceMade = 0;
+    // Pop-ups started during one click: a held button opens its selector once per press.
+    int32_t popUpsThisClick = 0;
     int32_t cursorReset = 1, cursorTracking = 1, currentCursor = -1;
     int32_t fillPattern = 0, secondPattern = 0;
     RectStack* helpAreas = nullptr;            // owned
@@ -2064,6 +2071,61 @@ public:
     // the chart type; the rest of the engine is built around these rows.
     void HandleClick(EventRecord& event) override;
     void HandleClickEngine(EventRecord& event);
+    // The press in the drawing area by the selected tool. Modifiers are the event's bits
+    // (shift 0x200, option 0x800, command 0x100, control 0x1000), non-zero when held.
+    int HandleClickInDrawingArea(Point local, Point global, int shift, int option, int command, int control);
+    // The control rows of the header and tool column; 0 when the press ends the click
+    // before the chart-category check.
+    int HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers, bool* menuChanged);
+    // The tool of the drawing area: the selected tool button 0 to 9, or -1 for none (a
+    // header toggle that is on is no tool).
+    int GetTheToolOfTheDrawingArea();
+    // Tool n on alone, with the side effects a tool change has (purge: the graphic-object
+    // undo store is emptied, not for the selection pointer's own press).
+    void SelectTheViewerTool(int tool, bool purge);
+    // What the press in the drawing area hands on to the data-object presses: the drag
+    // limit, whether a press may select data objects and whether it was a double click.
+    // The operations the press was handed to, in order, are kept for the status line of the
+    // last press and its tests.
+    enum PressRoute {
+        kRouteChartActivated = 1, kRouteLegendEditor, kRouteLegendHit, kRouteDoubleClick, kRouteMosaic,
+        kRouteContextualMenu, kRouteZoomTool, kRouteObjectClick, kRouteTextTool, kRouteLineTool,
+        kRoutePolygonTool, kRouteRectTool, kRouteRoundRectTool, kRouteOvalTool, kRouteBeep, kRouteDataObjects
+    };
+    struct DrawingAreaPress {
+        Rect dragLimit{};
+        int32_t pointSelectionAllowed = 1;
+        int32_t doubleClick = 0;
+        int32_t routes[6] = {};
+        int32_t routeCount = 0;
+        void Route(PressRoute r)
+        {
+            if (routeCount < 6) routes[routeCount++] = r;
+        }
+    };
+    DrawingAreaPress drawingAreaPress;
+    // Presses of the tools that other parts of the viewer serve: the zoom tool's press and
+    // the marquee and lasso press-and-drag (with the drawing tools' fall-throughs).
+    void HandleZoomToolPressInDrawingArea(Point local, Point global, int shift, int option, int command, int control);
+    void HandleDataObjectPressInDrawingArea(Point local, Point global, int shift, int option, int command,
+                                            int control);
+    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
+    int HandleDoubleClickInDrawingArea(Point where);
+    int HandleContextualMenus(Point global, int shift, int option);
+    int WasTextToolUsed(Point* where);
+    int WasLineToolUsed(Point* where);
+    int WasPolygonToolUsed(Point* where);
+    int WasRectToolUsed(Point* where, int square);
+    int WasRoundRectToolUsed(Point* where, int square);
+    int WasOvalToolUsed(Point* where, int square);
+    int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
+                                                                       int command, int control);
+    struct LegendHandOver {
+        Point where{};
+        int32_t flags[4] = {};
+        int32_t count = 0;
+    };
+    LegendHandOver lastLegendHandOver;   // what the legend hand-over last received
     // The category whose menu button the control is, or -1.
     int GetTheControlAMenuButtonMember(ControlRef control);
     // 1 when a different chart type was chosen in the category menu.
@@ -2155,8 +2217,26 @@ public:
     void PurgeGraphObjectUndoStack();
     // Sizes the window (mode 1: the constructor's expansion).
     void ResizePossiblyExpand(long width, long height, int mode);
+    // The local-marker flag follows the header's check box.
     void SetLocalMarkerInUse(int on);
     int LocalMarkersAreInUse();
+    // The tool buttons: the seven tools are mutually exclusive (the marker controls follow
+    // tools 0 and 1 when local markers are in use); holding the zoom, text, line or shape
+    // button for 15 ticks shows its selector, whose choice becomes the tool's kind.
+    virtual void UnselectAllActionSelButtonsExcept(int k);
+    // Logs when a cell's remembered X pick disagrees with its first list or the chart's X
+    // (typeInGroup counts items from 1).
+    void CheckSelectionConsistencyForDiagram(int group, int typeInGroup);
+    static void ZoomToolButtonAction(ControlRef control, ControlPartCode part);
+    static void TextToolButtonAction(ControlRef control, ControlPartCode part);
+    static void ShapeToolButtonAction(ControlRef control, ControlPartCode part);
+    static void LineToolButtonAction(ControlRef control, ControlPartCode part);
+    static void LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode part);
+    void ZoomToolButtonActionRealThing();
+    void TextToolButtonActionRealThing();
+    void ShapeToolButtonActionRealThing();
+    void LineToolButtonActionRealThing();
+    void LabelConnectionOrBackdropColorButtonActionRealThing();
     void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     // Places the queued result tables on the page and makes the queued worksheets.
     void FlushCreatedTablesIntoThePlottingPipeline();

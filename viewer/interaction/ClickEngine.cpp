@@ -1,15 +1,25 @@
-// Mouse-downs on the viewer's header: the chart-type menus and push buttons. A press that
-// changes the chart category or type lays the palette out anew and marks the viewer as
-// changed; other presses leave the document alone.
+// Mouse-downs in a viewer: the controls of the header and the tool column, then the drawing
+// area by the selected tool. A press marks the viewer as changed only when it changed what
+// a viewer file keeps: a chart type chosen, a record added to the undo store, or an
+// operation that marks the viewer itself. Selecting and changing tools leave it alone.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PseudoControlWindow.h"
+#include "model/view/DataView.h"
+#include "platform/core/CFString.h"
+#include "platform/core/Time.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/menus/Menus.h"
+#include "numerics/polygon/SegmentTests.h"
+#include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
+#include "viewer/interaction/ChartTypeTests.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
@@ -119,8 +129,56 @@ void BXGraphicsViewerWindow::HandleClick(EventRecord& event)
     UpdateTheTextMenuForTheSelection();
 }
 
+namespace {
+// The records of the undo store's current set, so that a click can tell whether it added one.
+long UndoRecordCount(VoidPointerStack* set)
+{
+    return set ? set->Howmany() : 0;
+}
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The pointer's mouse-moved region follows the viewer again after a press.
+void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (app) {
+        app->ResumeMouseMovedEventsForApp();
+        app->LetTheGlobalApplicationHandleTheMouseMoveEvent(viewer, 0);
+        app->ChangeMouseMoveRadius(1);
+        Point mouse{};
+        GetGlobalMouse(&mouse);
+        app->RelocateMouseMoveRegion(mouse);
+    }
+    viewer->window.cursorReset = 1;
+}
+} // namespace
+
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 {
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    ResumeThePointerTracking(this);
+    SetNewUndoSetFlag(1);
+    window.popUpsThisClick = 0;
+    VoidPointerStack* undoSetBefore = window.undo[0];
+    const long undoRecordsBefore = UndoRecordCount(undoSetBefore);
+    // Whatever way the click ends, a record it put in the undo store marks the viewer.
+    struct MarkIfUndoable {
+        BXGraphicsViewerWindow* viewer;
+        VoidPointerStack* set;
+        long count;
+        ~MarkIfUndoable()
+        {
+            VoidPointerStack* now = viewer->window.undo[0];
+            if (now != set ? UndoRecordCount(now) > 0 : UndoRecordCount(now) > count)
+                viewer->SetWindowHasUnsavedChanges(1);
+            viewer->SetNewUndoSetFlag(0);
+        }
+    } markIfUndoable{this, undoSetBefore, undoRecordsBefore};
+
     int itemBefore = -1;
     const int before = GetSelectedPushButton(&itemBefore);
     WindowRef w = GetWindowPtr();
@@ -130,30 +188,31 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
     GlobalToLocal(&local);
     SetPort(previous);
-    if (!IsWindowActive()) {
-        // A header press on a background viewer only brings it forward.
+    if (app) app->SetPortMagnificationToUnity();
+    const bool inDrawingArea = InsideDrawingArea(local) != 0;
+    if (!IsWindowActive() && (!inDrawingArea || !app || !app->ShouldWeUseClickThroughInAllWindows())) {
+        // A background viewer only comes forward, whatever lies under the press.
         if (w) SelectWindow(w);
         return;
     }
+    if (inlineTextEditor &&
+        TerminateInlineEditSession(inlineTextEditor->GetControlRef(), static_cast<unsigned long>(-1)) != 0)
+        return;
+    if (!w) return;
+
     ControlRef control = nullptr;
-    if (!w || FindControl(local, w, &control) == 0 || !control) return;
+    if (FindControl(local, w, &control) == 0 || !control) {
+        if (!inDrawingArea) return;
+        const EventModifiers m = event.modifiers;
+        HandleClickInDrawingArea(local, event.where, m & shiftKey, m & optionKey, m & cmdKey, m & controlKey);
+        if (app) app->Mousewentup(TickCount());
+        ResumeThePointerTracking(this);
+        window.currentCursor = -1;
+        return;
+    }
 
     bool menuChanged = false;
-    if (GetTheControlAMenuButtonMember(control) >= 0) {
-        menuChanged = TrackMenuButtonMenuGroup(control, local) != 0;
-        if (menuChanged) window.curveFitRefresh = 1;
-    } else {
-        int pushed = -1;
-        for (int i = 0; i < kChartTypeButtonCount; ++i)
-            if (controls.chartTypeButtons[i] == control) pushed = i;
-        if (pushed < 0) return;
-        if (TrackControl(control, local, nullptr) == 0) return;
-        SetControl32BitValue(control, 1);
-        UnselectAllPushButtonsExcept(pushed);
-        window.curveFitRefresh = 1;
-        UpdateTheUniquePlotID();
-        HandleZoomToolSettings();
-    }
+    if (!HandleClickOnAViewerControl(control, local, event.modifiers, &menuChanged)) return;
 
     int itemNow = -1;
     const int now = GetSelectedPushButton(&itemNow);
@@ -169,4 +228,284 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     chart.axisHotRect = Rect{0, 0, 0, 0};
     DeleteOldAndCreateNewVariableSelPalette();
     InvalidateDrawingArea();
+}
+
+int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers,
+                                                        bool* menuChanged)
+{
+    const bool active = IsWindowActive() != 0;
+    const int tool = GetTheToolOfTheDrawingArea();
+    const bool markerTool = tool == 0 || tool == 1;
+    ViewerControls& c = controls;
+
+    if (control == c.markerGroup && active) {
+        if (TrackControl(control, local, nullptr) == kControlNoPart) return 0;
+        SetLocalMarkerInUse(LocalMarkersAreInUse() ? 0 : 1);
+        if (markerTool)
+            for (ControlRef m : {c.markerButton, c.markerSizeButton, c.markerColourButton})
+                if (m) LocalMarkersAreInUse() ? ActivateControl(m) : DeactivateControl(m);
+        window.curveFitRefresh = 1;
+        SetWindowHasUnsavedChanges(1);
+        InvalidateDrawingArea();
+        return 0;
+    }
+    if (control == c.magnification && active) {
+        MenuItemIndex before = 1, after = 1;
+        GetBevelButtonMenuValue(control, &before);
+        PopUpTheButtonMenu(control);
+        GetBevelButtonMenuValue(control, &after);
+        if (after != before) {
+            PlatenScaleHasChanged();
+            CheckScrollBarSettings();
+            SetWindowHasUnsavedChanges(1);
+            InvalidateDrawingArea();
+        }
+        return 0;
+    }
+    if (control == c.transparencySlider) {
+        // The window shows through while the slider is held; it comes back opaque.
+        if (TrackControl(control, local, MyUserTransparencyHandlerForViewer) != kControlNoPart) {
+            SetControl32BitValue(control, 0);
+            SetWindowAlpha(1.0f);
+        }
+        return 0;
+    }
+    if (control == c.markerSizeButton && active && markerTool && LocalMarkersAreInUse()) {
+        MenuItemIndex before = 0, after = 0;
+        GetBevelButtonMenuValue(control, &before);
+        if (PopUpTheButtonMenu(control) == 0) return 0;
+        GetBevelButtonMenuValue(control, &after);
+        char text[8] = {};
+        GetSymbolSizeAsCStringPercentText(static_cast<int>(after) - 11, text);
+        SetControlTitleWithCFString(control, nullptr);
+        if (CFStringRef title = PlatformCFStringCreateWithUTF8(text)) {
+            SetControlTitleWithCFString(control, title);
+            CFRelease(title);
+        }
+        const int changed = chart.dataView ? chart.dataView->SetNewMarkerSizeForSelectedObjects(after - 11) : 0;
+        if (changed > 0) {
+            SetWindowHasUnsavedChanges(1);
+            InvalidateDrawingArea();
+            if (TheGlobalApplicationClass)
+                TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
+        } else if (IsOneOf(chart.chartType, {80, 81, 110})) {
+            InvalidateDrawingArea();
+        }
+        return 0;
+    }
+    if (GetTheControlAMenuButtonMember(control) >= 0) {
+        *menuChanged = TrackMenuButtonMenuGroup(control, local) != 0;
+        if (*menuChanged) window.curveFitRefresh = 1;
+        return 1;
+    }
+    for (int i = 0; i < kChartTypeButtonCount; ++i) {
+        if (c.chartTypeButtons[i] != control) continue;
+        if (TrackControl(control, local, nullptr) == kControlNoPart) return 0;
+        SetControl32BitValue(control, 1);
+        UnselectAllPushButtonsExcept(i);
+        window.curveFitRefresh = 1;
+        UpdateTheUniquePlotID();
+        HandleZoomToolSettings();
+        return 1;
+    }
+    int button = -1;
+    for (int i = 0; i < kViewerToolCount; ++i)
+        if (c.tools[i] == control) button = i;
+    if (button >= 0 && button <= 6) {
+        static constexpr ControlActionUPP kHoldActions[7] = {nullptr,
+                                                              nullptr,
+                                                              ZoomToolButtonAction,
+                                                              nullptr,
+                                                              TextToolButtonAction,
+                                                              LineToolButtonAction,
+                                                              ShapeToolButtonAction};
+        const bool wasOn = GetControl32BitValue(control) == 1;
+        if (button == 3 && !wasOn) PurgeGraphObjectUndoStack();
+        window.toolChoiceMade = 0;
+        SetControlReference(control, reinterpret_cast<SRefCon>(this));
+        const ControlPartCode part = TrackControl(control, local, kHoldActions[button]);
+        // A choice in the tool's selector selects the tool wherever the button came up.
+        if (part == kControlNoPart && !window.toolChoiceMade) return 0;
+        window.toolChoiceMade = 0;
+        SelectTheViewerTool(button, button != 3);
+        return 0;
+    }
+    if (button == 14 || button == kToolPaletteTool) {
+        if (TrackControl(control, local, nullptr) == kControlNoPart) return 0;
+        SetControl32BitValue(control, GetControl32BitValue(control) ? 0 : 1);
+        if (button == 14) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(GetControl32BitValue(control));
+        else DoViewerHandleSynchOrToggleViewerToolsPallette(1);
+        return 0;
+    }
+    if (control == c.verticalScrollBar || control == c.horizontalScrollBar) {
+        ControlPartCode part = 0;
+        FindControlUnderMouse(local, GetWindowPtr(), &part);
+        if ((part < 20 || part > 23) && part != 129) return 0;
+        TrackControl(control, local,
+                     control == c.verticalScrollBar ? ScrollBarActionVertical : ScrollBarActionHorizontal);
+        InvalidateDrawingArea();
+        return 0;
+    }
+    return 0;
+}
+
+int BXGraphicsViewerWindow::GetTheToolOfTheDrawingArea()
+{
+    const int tool = GetSelectedActionSelButton();
+    return tool >= 0 && tool <= 9 ? tool : -1;
+}
+
+void BXGraphicsViewerWindow::SelectTheViewerTool(int tool, bool purge)
+{
+    UnselectAllActionSelButtonsExcept(tool);
+    if (purge) PurgeGraphObjectUndoStack();
+    InvalidateDrawingArea();
+    pages.undoMode = 2;
+    UpdateTheTextMenuForTheSelection();
+}
+
+int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, int shift, int option, int command,
+                                                     int control)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    const int tool = GetTheToolOfTheDrawingArea();
+    if (!chart.dataView || tool < 0) return 0;
+    Rect port{};
+    if (WindowRef w = GetWindowPtr()) GetWindowPortBounds(w, &port);
+    drawingAreaPress.dragLimit = Rect{static_cast<int16_t>(window.headerHeight), 35,
+                                      static_cast<int16_t>(port.bottom - 16), static_cast<int16_t>(port.right - 16)};
+    const int hover = tracking.hoverRegion;
+    drawingAreaPress.pointSelectionAllowed =
+        !(hover == 6 || hover == 7 || (UsesBinaryAxisClicks() && hover >= 1 && hover <= 4));
+    drawingAreaPress.routeCount = 0;
+    const bool doubleClick = app && app->IsItAdoubleClick();
+    drawingAreaPress.doubleClick = doubleClick ? 1 : 0;
+    const bool active = IsWindowActive() != 0;
+    const bool markerTool = tool == 0 || tool == 1;
+
+    // 1. A command-click with a marker tool on another chart's pane activates that chart.
+    if (command && markerTool) {
+        Point where = local;
+        const int hit = WasALiveChartClicked(&where);
+        if (hit >= 0 && hit != pages.activeChart) {
+            drawingAreaPress.Route(kRouteChartActivated);
+            ChangeToThisChartAsActiveChart(hit);
+            if (activation.subLayerPaletteVisible) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(1);
+            return 0;
+        }
+    }
+    // 2. A double click with the selection pointer on the legend's frame edits the legend.
+    bool legendStepsAllowed = markerTool;
+    if (doubleClick && tool == 3 && chart.legendOn) {
+        const long h = local.h + drawing.globalOffset[0], v = local.v + drawing.globalOffset[1];
+        const int code = longRectHitNew(h, v, &chart.legendRect[0], 4);
+        if (code != 0 && code != 13 && code != 14 && code != 15) {
+            drawingAreaPress.Route(kRouteLegendEditor);
+            DoVieweEditLegendProperties(0);
+            return 0;
+        }
+        if (IsOneOf(chart.chartType, {35, 36, 37, 38, 52, 53, 56, 57, 118, 119})) {
+            const int second = longRectHitNew(h, v, &chart.legendRect[1], 4);
+            if (second != 0 && second != 13 && second != 14 && second != 15) {
+                drawingAreaPress.Route(kRouteLegendEditor);
+                DoVieweEditLegendProperties(1);
+                return 0;
+            }
+        }
+        if (code >= 13 && code <= 15 && !shift && !option && !command && !control) legendStepsAllowed = true;
+    }
+    if (legendStepsAllowed) {
+        // 3. Presses on the legends go to the legend and chart hit routine.
+        if (chart.legendOn) {
+            auto inside = [&](const longRect& r) {
+                const long h = local.h + drawing.globalOffset[0], v = local.v + drawing.globalOffset[1];
+                return h >= r.left + 5 && h < r.right - 5 && v >= r.top + 5 && v < r.bottom - 5;
+            };
+            Point where = local;
+            if (chart.legendShown[0] && inside(chart.legendRect[0])) {
+                drawingAreaPress.Route(kRouteLegendHit);
+                DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
+                                                                               command ? 1 : 0, control ? 1 : 0);
+                window.curveFitRefresh = 1;
+                return 0;
+            }
+            const bool secondLegend = IsOneOf(chart.chartType, {35, 36, 37, 38, 52, 53, 56, 57, 105, 106, 107, 108,
+                                                                118, 119}) ||
+                                      AColorBarLegendIsDrawnAtSecondPos();
+            if (secondLegend && chart.legendShown[1] && inside(chart.legendRect[1])) {
+                drawingAreaPress.Route(kRouteLegendHit);
+                DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, shift ? 1 : 0, option ? 1 : 0,
+                                                                               command ? 2 : 0, control ? 2 : 0);
+                window.curveFitRefresh = 1;
+                return 0;
+            }
+        }
+        // 4. Double clicks on the drawing area of the marker tools.
+        if (chart.chartType != 6 && ((doubleClick && markerTool) || (markerTool && shift && control))) {
+            drawingAreaPress.Route(kRouteDoubleClick);
+            if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
+        }
+    }
+    // 5. By tool.
+    switch (tool) {
+    case 0:
+    case 1:
+        if (control) {
+            if (command) {
+                drawingAreaPress.Route(kRouteMosaic);
+                if (ServiceIfNecessaryTheMosaicChart(local) != 0) return 0;
+            }
+            drawingAreaPress.Route(kRouteContextualMenu);
+            HandleContextualMenus(global, shift, option);
+            return 0;
+        }
+        break;
+    case 2:
+        drawingAreaPress.Route(kRouteZoomTool);
+        HandleZoomToolPressInDrawingArea(local, global, shift, option, command, control); return 0;
+    case 3:
+        drawingAreaPress.Route(kRouteObjectClick);
+        HandleOtherObjectAndLiveDiaClicked(local, global, shift ? 1 : 0, option ? 1 : 0, command ? 1 : 0,
+                                           control ? 1 : 0);
+        return 0;
+    case 4:
+    case 5:
+    case 6: {
+        if (!active) break;
+        Point where = local;
+        int taken = 0;
+        const int square = shift ? 1 : 0;
+        if (tool == 4) {
+            drawingAreaPress.Route(kRouteTextTool);
+            taken = WasTextToolUsed(&where);
+        } else if (tool == 5 && window.lineTool == 1) {
+            drawingAreaPress.Route(kRoutePolygonTool);
+            taken = WasPolygonToolUsed(&where);
+        } else if (tool == 5) {
+            drawingAreaPress.Route(kRouteLineTool);
+            taken = WasLineToolUsed(&where);
+        } else if (window.shapeTool == 1) {
+            drawingAreaPress.Route(kRouteRoundRectTool);
+            taken = WasRoundRectToolUsed(&where, square);
+        } else if (window.shapeTool == 2) {
+            drawingAreaPress.Route(kRouteOvalTool);
+            taken = WasOvalToolUsed(&where, square);
+        } else {
+            drawingAreaPress.Route(kRouteRectTool);
+            taken = WasRectToolUsed(&where, square);
+        }
+        if (taken) return 0;
+        break;
+    }
+    default:
+        if (active) {
+            drawingAreaPress.Route(kRouteBeep);
+            Core_Sys_Beep(100);
+        }
+        break;
+    }
+    // 6. Press and drag of the data objects.
+    drawingAreaPress.Route(kRouteDataObjects);
+    HandleDataObjectPressInDrawingArea(local, global, shift, option, command, control);
+    return 0;
 }

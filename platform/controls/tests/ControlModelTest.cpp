@@ -4,6 +4,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/core/Time.h"
+#include "platform/events/Events.h"
 #include "platform/drag/Drag.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
@@ -349,6 +351,49 @@ TEST_F(ControlModelTest, ScrollBarPartsFollowTheThumbAndCallTheAction)
     EXPECT_EQ(gActions, (std::vector<ControlPartCode>{kControlUpButtonPart, kControlDownButtonPart,
                                                       kControlIndicatorPart, kControlPageDownPart,
                                                       kControlPageUpPart}));
+}
+
+// A held press: the action runs at the press and through the hold, and the click lands only
+// when the button comes up inside; a press and release that came together stay one-shot.
+TEST_F(ControlModelTest, HeldPressesCallTheActionEveryTickAndLandOnlyInside)
+{
+    UseFakeClock(1000);
+    Rect r{10, 10, 42, 42};
+    ControlRef button = nullptr;
+    ASSERT_EQ(CreateBevelButtonControl(window_, &r, CFSTR(""), kControlBevelButtonNormalBevel,
+                                       kControlBehaviorToggles, nullptr, 0, 0, 0, &button),
+              noErr);
+    struct Case {
+        const char* what;
+        Point release;
+        ControlPartCode part;
+        SInt32 value;
+    } cases[] = {{"released inside", {30, 30}, kControlButtonPart, 1}, {"released outside", {80, 80}, kControlNoPart, 0}};
+    for (const Case& c : cases) {
+        SetControl32BitValue(button, 0);
+        gActions.clear();
+        const uint32_t start = TickCount();
+        // Held 30 ticks on the button, then moved to the release point and let go there.
+        ScriptPointerPath(window_, {{20, 20}, {20, 20}, c.release}, 0, 15);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+        EXPECT_EQ(TrackControl(button, Point{20, 20}, RecordAction), c.part) << c.what;
+        EXPECT_EQ(GetControl32BitValue(button), c.value) << c.what;
+        EXPECT_GE(TickCount() - start, 45u) << c.what;
+        EXPECT_GE(gActions.size(), 30u) << c.what;
+        EXPECT_FALSE(StillDown()) << c.what;
+    }
+
+    SetControl32BitValue(button, 0);
+    gActions.clear();
+    PostMouseDown(window_, Point{20, 20}, 0);
+    PostMouseUp(window_, Point{20, 20}, 0);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    EXPECT_EQ(TrackControl(button, Point{20, 20}, RecordAction), kControlButtonPart);
+    EXPECT_EQ(GetControl32BitValue(button), 1);
+    EXPECT_TRUE(gActions.empty());
+    UseRealClock();
 }
 
 TEST_F(ControlModelTest, KeyboardFocusSkipsWhatCannotTakeIt)

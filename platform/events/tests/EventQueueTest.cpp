@@ -275,6 +275,29 @@ TEST_F(EventQueueTest, APointerPathPlaysIntoATrackingLoopOnTheFakeClock)
     EXPECT_FALSE(StillDown());
 }
 
+// A wait that must not take the release (a press held still for a moment) reports it and
+// leaves it for the tracking loop that follows.
+TEST_F(EventQueueTest, AWaitCanReportTheReleaseWithoutTakingIt)
+{
+    Rect bounds{10, 20, 110, 120};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kPlainWindowClass, 0, &bounds, &window), noErr);
+    ScriptPointerPath(window, {Point{5, 5}}, 0, 10);
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    MouseTrackingResult result = 0;
+    Point where{0, 0};
+    const uint32_t start = TickCount();
+    TrackMouseLocationWithOptions(GetWindowPort(window), kTrackMouseLocationOptionDontConsumeMouseUp, 1.0, &where,
+                                  nullptr, &result);
+    EXPECT_EQ(result, kMouseTrackingMouseUp);
+    EXPECT_EQ(TickCount() - start, 10u);
+    EXPECT_TRUE(EventAvail(mUpMask, &e));
+    TrackMouseLocationWithOptions(GetWindowPort(window), 0, 1.0, &where, nullptr, &result);
+    EXPECT_EQ(result, kMouseTrackingMouseUp);
+    EXPECT_FALSE(EventAvail(mUpMask, &e));
+}
+
 TEST_F(EventQueueTest, GetKeysReportsTheKeysHeldDown)
 {
     SetKeyPressedState(kVK_Command, true);

@@ -1,0 +1,305 @@
+// Presses in a viewer as the window receives them: the drawing area handed to the selected
+// tool's operation (and to none when no tool is on), the modifier bits as the operations
+// get them, the tool buttons with their held selectors on the fake clock, and the unsaved
+// mark left alone by presses that change nothing a viewer file keeps.
+#include "viewer/core/tests/ViewerDisplayTest.h"
+
+#include "app/window/testing/ScreenPictures.h"
+#include "platform/core/Time.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+using V = BXGraphicsViewerWindow;
+
+class ClickEngineTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        UseFakeClock(1000);
+        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+        for (int i = 1; i <= 10; ++i) {
+            x.values.push_back(std::to_string(i));
+            y.values.push_back(std::to_string(i * i));
+        }
+        squares = new HeadlessWorksheet("Squares", {x, y});
+        int status = 0;
+        viewer = MakeHeadlessViewer({squares}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SetChartTypeByID(viewer, 24);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(viewer->chart.dataView, nullptr);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete squares;
+        }
+        UseRealClock();
+        ViewerDisplayTest::TearDown();
+    }
+    Point Global(Point local)
+    {
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&local);
+        SetPort(previous);
+        return local;
+    }
+    // A press at a local point with the event's modifier bits; far apart in time, so that
+    // no press is the second of a double click.
+    void PressAt(Point local, EventModifiers modifiers = 0)
+    {
+        AdvanceFakeTicks(600);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = Global(local);
+        // As the application's dispatch does before it hands the press to the window.
+        MoveMouseTo(down.where);
+        app->Mousewentdown(TickCount());
+        down.modifiers = modifiers;
+        down.window = viewer->GetWindowPtr();
+        viewer->HandleClick(down);
+    }
+    static Point Centre(ControlRef control)
+    {
+        Rect r{};
+        GetControlBounds(control, &r);
+        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    }
+    void TurnOnOnly(int button)
+    {
+        for (ControlRef t : viewer->controls.tools)
+            if (t) SetControl32BitValue(t, 0);
+        SetControl32BitValue(viewer->controls.tools[button], 1);
+    }
+    std::vector<int> Routes() const
+    {
+        return {viewer->drawingAreaPress.routes, viewer->drawingAreaPress.routes + viewer->drawingAreaPress.routeCount};
+    }
+    const Point inArea{300, 400};
+    HeadlessWorksheet* squares = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTool)
+{
+    struct Case {
+        const char* what;
+        int tool, mode;
+        EventModifiers modifiers;
+        std::vector<int> routes;
+    } cases[] = {
+        {"marquee", 0, 0, 0, {V::kRouteDataObjects}},
+        {"lasso with shift", 1, 0, shiftKey, {V::kRouteDataObjects}},
+        {"marquee with control never selects", 0, 0, controlKey, {V::kRouteContextualMenu}},
+        {"lasso with command and control", 1, 0, cmdKey | controlKey, {V::kRouteMosaic, V::kRouteContextualMenu}},
+        {"shift and control as a double click", 0, 0, shiftKey | controlKey,
+         {V::kRouteDoubleClick, V::kRouteContextualMenu}},
+        {"zoom", 2, 0, 0, {V::kRouteZoomTool}},
+        {"selection pointer", 3, 0, 0, {V::kRouteObjectClick}},
+        {"selection pointer with control", 3, 0, controlKey, {V::kRouteObjectClick}},
+        {"text", 4, 0, 0, {V::kRouteTextTool, V::kRouteDataObjects}},
+        {"straight line", 5, 0, 0, {V::kRouteLineTool, V::kRouteDataObjects}},
+        {"polygon", 5, 1, 0, {V::kRoutePolygonTool, V::kRouteDataObjects}},
+        {"rectangle", 6, 0, 0, {V::kRouteRectTool, V::kRouteDataObjects}},
+        {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool, V::kRouteDataObjects}},
+        {"oval", 6, 2, shiftKey, {V::kRouteOvalTool, V::kRouteDataObjects}},
+        {"line thickness button on: a beep", 7, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
+        {"label button on: a beep", 9, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
+        // A header toggle on with no tool is no tool: nothing happens.
+        {"only the sublayers toggle on", 14, 0, 0, {}},
+        {"only the palette toggle on", 15, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TurnOnOnly(c.tool);
+        viewer->window.lineTool = c.tool == 5 ? c.mode : 0;
+        viewer->window.shapeTool = c.tool == 6 ? c.mode : 0;
+        viewer->drawingAreaPress.routeCount = 0;
+        PressAt(inArea, c.modifiers);
+        EXPECT_EQ(Routes(), c.routes);
+    }
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), 15);
+    EXPECT_EQ(viewer->GetTheToolOfTheDrawingArea(), -1);
+}
+
+TEST_F(ClickEngineTest, TheDragLimitAndPointSelectionGoWithThePress)
+{
+    struct Case {
+        int hover;
+        int allowed;
+    } cases[] = {{0, 1}, {1, 0}, {4, 0}, {5, 1}, {6, 0}, {7, 0}};
+    for (const Case& c : cases) {
+        viewer->tracking.hoverRegion = c.hover;
+        PressAt(inArea);
+        EXPECT_EQ(viewer->drawingAreaPress.pointSelectionAllowed, c.allowed) << c.hover;
+    }
+    Rect port{};
+    GetWindowPortBounds(viewer->GetWindowPtr(), &port);
+    const Rect limit = viewer->drawingAreaPress.dragLimit;
+    EXPECT_EQ(limit.top, viewer->window.headerHeight);
+    EXPECT_EQ(limit.left, 35);
+    EXPECT_EQ(limit.bottom, port.bottom - 16);
+    EXPECT_EQ(limit.right, port.right - 16);
+}
+
+// The legend hand-over receives each modifier as 0 or 1 from the event's bits (Ctrl is
+// command, Alt option, Super control); the second legend's command and control are 2.
+TEST_F(ClickEngineTest, ModifierBitsReachTheLegendHandOverAsFlags)
+{
+    struct Case {
+        int chartType;
+        Point at;
+        EventModifiers modifiers;
+        std::vector<int> flags;
+    } cases[] = {
+        {24, {150, 400}, 0, {0, 0, 0, 0}},
+        {24, {150, 400}, shiftKey, {1, 0, 0, 0}},
+        {24, {150, 400}, optionKey, {0, 1, 0, 0}},
+        {24, {150, 400}, cmdKey, {0, 0, 1, 0}},
+        {24, {150, 400}, cmdKey | optionKey | shiftKey, {1, 1, 1, 0}},
+        {35, {350, 400}, cmdKey | shiftKey, {1, 0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        // The page pass places the legends anew: they are put where the press goes.
+        viewer->chart.chartType = c.chartType;
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = viewer->chart.legendShown[1] = 1;
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
+        const int before = viewer->lastLegendHandOver.count;
+        PressAt(c.at, c.modifiers);
+        ASSERT_EQ(viewer->lastLegendHandOver.count, before + 1) << ::testing::PrintToString(Routes());
+        const int32_t* f = viewer->lastLegendHandOver.flags;
+        EXPECT_EQ(std::vector<int>(f, f + 4), c.flags);
+        EXPECT_EQ(Routes(), std::vector<int>{V::kRouteLegendHit});
+    }
+    // A press just inside the legend's frame is not on the legend; chart 24 has no second.
+    // Nor is a press on a legend that is not drawn.
+    const int before = viewer->lastLegendHandOver.count;
+    for (Point at : {Point{102, 400}, Point{350, 400}, Point{150, 400}}) {
+        viewer->chart.chartType = 24;
+        viewer->chart.legendShown[0] = at.v == 150 ? 0 : 1;
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        viewer->chart.legendRect[1] = longRect{.top = 300, .bottom = 400, .left = 300, .right = 500};
+        PressAt(at);
+    }
+    EXPECT_EQ(viewer->lastLegendHandOver.count, before);
+}
+
+TEST_F(ClickEngineTest, ToolButtonsSelectTheirToolAndPressesThatKeepNothingLeaveTheMarkAlone)
+{
+    viewer->SetWindowHasUnsavedChanges(0);
+    for (int tool : {3, 1, 6, 0}) {
+        PressAt(Centre(viewer->controls.tools[tool]));
+        EXPECT_EQ(viewer->GetSelectedActionSelButton(), tool);
+        for (int other = 0; other <= 6; ++other)
+            EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[other]), other == tool ? 1 : 0) << tool;
+    }
+    PressAt(inArea);
+    PressAt(inArea, shiftKey);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
+}
+
+// With local markers in use the marker controls follow the marker tools.
+TEST_F(ClickEngineTest, TheLocalMarkerControlsAreActiveOnlyWithTheMarkerTools)
+{
+    viewer->SetLocalMarkerInUse(1);
+    ASSERT_EQ(viewer->LocalMarkersAreInUse(), 1);
+    for (int tool : {3, 0, 6, 1, -1}) {
+        viewer->UnselectAllActionSelButtonsExcept(tool);
+        for (ControlRef m : {viewer->controls.markerButton, viewer->controls.markerSizeButton,
+                             viewer->controls.markerColourButton})
+            if (m) EXPECT_EQ(IsControlActive(m) ? 1 : 0, tool == 0 || tool == 1 ? 1 : 0) << tool;
+    }
+    viewer->SetLocalMarkerInUse(0);
+    EXPECT_EQ(viewer->LocalMarkersAreInUse(), 0);
+}
+
+TEST_F(ClickEngineTest, ABackgroundViewerOnlyComesForwardFromAHeaderPress)
+{
+    EventRecord event{};
+    viewer->Deactivate(event);
+    TurnOnOnly(0);
+    PressAt(Centre(viewer->controls.tools[3]));
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), 0);
+    viewer->drawingAreaPress.routeCount = 0;
+    app->SetShouldWeUseClickThroughInAllWindowsFlag(0);
+    PressAt(inArea);
+    EXPECT_TRUE(Routes().empty());
+    app->SetShouldWeUseClickThroughInAllWindowsFlag(1);
+    TurnOnOnly(6);
+    PressAt(inArea);
+    // Click-through: the drawing tools skip their handlers in a background window.
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+    app->SetShouldWeUseClickThroughInAllWindowsFlag(0);
+}
+
+// The tool selector's window, found as the front window other than the viewer.
+WindowRef gViewerWindow = nullptr;
+void ClickTheSecondSelectorButton(EventLoopTimerRef, void*)
+{
+    WindowRef front = FrontWindow();
+    if (!front || front == gViewerWindow) return;
+    SaveWindowsAsSeenToPNG({gViewerWindow, front}, ReviewPicturePath("zoom_selector_open.png").c_str());
+    PostMouseDown(front, Point{18, 50}, 0);
+    PostMouseUp(front, Point{18, 50}, 0);
+}
+
+TEST_F(ClickEngineTest, HoldingTheZoomButtonShowsItsSelectorAndAShortClickDoesNot)
+{
+    ControlRef zoom = viewer->controls.tools[kZoomTool];
+    const Point at = Centre(zoom);
+    gViewerWindow = viewer->GetWindowPtr();
+    viewer->grid.zoomMode = 0;
+
+    // Released after 5 ticks: the zoom tool, no selector.
+    ScriptPointerPath(viewer->GetWindowPtr(), {at}, 0, 5);
+    EventRecord down{};
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    viewer->HandleClick(down);
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), kZoomTool);
+    EXPECT_EQ(viewer->grid.zoomMode, 0);
+
+    // Held 30 ticks: the selector opens at the button and stays open after the release;
+    // its X-zoom button sets zoom mode 1.
+    TurnOnOnly(0);
+    AdvanceFakeTicks(600);
+    ScriptPointerPath(viewer->GetWindowPtr(), {at, at, at}, 0, 15);
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 1.5, 0, ClickTheSecondSelectorButton, nullptr, &timer);
+    ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+    viewer->HandleClick(down);
+    RemoveEventLoopTimer(timer);
+    EXPECT_EQ(viewer->grid.zoomMode, 1);
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), kZoomTool);
+    EXPECT_FALSE(StillDown());
+    EXPECT_FALSE(PointerPathPlaying());
+}
+
+TEST(MarkerSizeTextTest, StepsReadAsPercentWithTwoBlanks)
+{
+    struct Case {
+        int step;
+        const char* text;
+    } cases[] = {{-10, " 50%  "}, {-1, " 95%  "}, {0, "100%  "}, {10, "200%  "}, {11, " NV  "}, {-11, " NV  "}};
+    for (const Case& c : cases) {
+        char out[8] = {};
+        GetSymbolSizeAsCStringPercentText(c.step, out);
+        EXPECT_STREQ(out, c.text) << c.step;
+    }
+}
+} // namespace
