@@ -2109,15 +2109,7 @@ public:
     void HandleZoomToolPressInDrawingArea(Point local, Point global, int shift, int option, int command, int control);
     void HandleDataObjectPressInDrawingArea(Point local, Point global, int shift, int option, int command,
                                             int control);
-    int HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option, int command, int control);
-    int HandleDoubleClickInDrawingArea(Point where);
     int HandleContextualMenus(Point global, int shift, int option);
-    int WasTextToolUsed(Point* where);
-    int WasLineToolUsed(Point* where);
-    int WasPolygonToolUsed(Point* where);
-    int WasRectToolUsed(Point* where, int square);
-    int WasRoundRectToolUsed(Point* where, int square);
-    int WasOvalToolUsed(Point* where, int square);
     int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                        int command, int control);
     struct LegendHandOver {
