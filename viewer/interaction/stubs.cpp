@@ -106,12 +106,6 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     requests.pendingWorksheetChartType = kChartTypeNone;
 }
 
-void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int, char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ExecuteChartGalleryCommand");
-}
-
 void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
 {
     static int logged = 0;
