@@ -211,20 +211,6 @@ long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
     return 0;
 }
 
-int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CanAllOtherSelectionsBecomeAnchored");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "AreThereAnySelectedChartWithAnchoredObjects");
-    return 0;
-}
-
 int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForUnspecifiedAxisRegion()
 {
     static int logged = 0;
