@@ -372,7 +372,9 @@ void BXGraphicsViewerWindow::DoVieweConnectToChartAsChartMember()
     const bool borders = AreBordersOnForActiveThisChart() != 0;
     const double marginX = borders ? chart.borderX : 0.0, marginY = borders ? chart.borderY : 0.0;
     const double scaling = GetImageWellScaling();
-    AxisProperty* axes = GetPointerToExistingAxisPropertyForThisChart();
+    // The axes the chart was last drawn with, which map the objects into its units.
+    AxisProperty* axes = drawing.currentAxis ? drawing.currentAxis : GetPointerToExistingAxisPropertyForThisChart();
+    if (!axes) return;
     int behind = 1, connected = 0;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
         BXOtherPlotObjects* o = PageObject(pages.objects, i);
@@ -384,9 +386,8 @@ void BXGraphicsViewerWindow::DoVieweConnectToChartAsChartMember()
         if (o->GetState() == kPageObjectChartAnchor || !o->IsSelected() || !IsAnchorableKind(o->GetState())) continue;
         o->ConnectObjectToTheActiveChartProvided(anchor, axes, marginX, marginY, &chart.frame,
                                                  &mirrors.liveDiagramArea, scaling, behind, chart.chartType);
-        ++connected;
-        // The object now lives in the anchor's member list.
-        if (pages.objects->GetItem(i) != o) --i;
+        // A connected object stays in the page list as a member of the anchor.
+        if (o->IsMemberOfAGroup()) ++connected;
     }
     if (connected) InvalidateDrawingArea();
 }
