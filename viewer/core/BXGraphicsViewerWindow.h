@@ -2191,6 +2191,9 @@ public:
     void DoVieweRestoredefaultAxisBehavior() override;
     void DoVieweSetThePlotScale() override;
     void DoVieweEditLegendProperties(int second) override;
+    void DoVieweEditLegendItemProperties() override;
+    int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
+                                                                      int command, int control);
     void DoVieweEditContourLinesAndLabels() override;
     void DoVieweSetXYPlaneTransparency() override;
     void DoVieweEditColorPaletteForTextAndLines() override;

@@ -164,6 +164,25 @@ void BXGraphicsViewerWindow::DoVieweEditLegendProperties(int second)
                                                                                   second ? 2 : 1);
 }
 
+void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()
+{
+    if (!chart.legendOn || !DoesTheActiveChartHasALegendWithEntries() || !drawing.activeLegendDrawn[0]) return;
+    // The second legend's first entry when only it is selected, else the first legend's.
+    const int k = !chart.legendSelected[0] && drawing.activeLegendDrawn[1] && chart.legendSelected[1] ? 1 : 0;
+    // The legend's rectangles are in page pixels; a click is in the window's.
+    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
+    OffsetlongRect(&chart.legendRect[0], dx, dy);
+    OffsetlongRect(&chart.legendRect[1], dx, dy);
+    const int32_t inset = chart.legendItemSize[k] / 2 + 4;
+    Point where{static_cast<int16_t>(chart.legendRect[k].top + inset),
+                static_cast<int16_t>(chart.legendRect[k].left + inset)};
+    DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, 0, 0, 0, 0);
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, -dx, -dy);
+    OffsetlongRect(&chart.legendRect[0], -dx, -dy);
+    OffsetlongRect(&chart.legendRect[1], -dx, -dy);
+}
+
 void BXGraphicsViewerWindow::DoVieweEditContourLinesAndLabels() { DoViewerContourAttributeDialog(); }
 
 // ---- the commands offered but not carried out
