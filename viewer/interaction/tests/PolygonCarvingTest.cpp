@@ -3,9 +3,16 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <gtest/gtest.h>
@@ -159,4 +166,63 @@ TEST(PolygonColumnPairs, PicksBecomeXYColumnPairs)
     BXGraphicsViewerWindow::ReProcessVlistWhichWeMustDisposeForPolygonDiagram(&dropped, &one);
     EXPECT_EQ(dropped, nullptr);
     EXPECT_EQ(one, 0);
+}
+
+TEST_F(PolygonCarvingTest, ADrawnPolygonCarvesIntoAWorksheetNamedAfterTheXVariable)
+{
+    // The last drawing's state: 100 % scale, a pane of 400 x 200 pixels over x 0 to 10 and
+    // y -50 to 50.
+    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+    viewer->chart.picks[0] = 0;
+    viewer->chart.picks[1] = 1;
+    viewer->chart.frame = longRect{100, 300, 100, 500};
+    viewer->mirrors.liveDiagramArea = DFPRect{100, 300, 100, 500};
+    viewer->chart.borderX = viewer->chart.borderY = 0.0;
+    delete viewer->GetGraphicsPort();
+    viewer->SetGraphicsPort(new GraphicsPort(longRect{0, 600, 0, 800}));
+    auto* axes = new AxisProperty;
+    auto item = [](double lo, double hi) {
+        auto* a = new AxisPropertyItem;
+        a->SetMin(lo);
+        a->SetMax(hi);
+        return a;
+    };
+    axes->InsertLowerXAxis(item(0, 10));
+    axes->InsertLeftYAxis(item(-50, 50));
+    axes->InsertUpperXAxis(item(0, 10));
+    axes->InsertRightYAxis(item(-50, 50));
+    delete viewer->drawing.currentAxis;
+    viewer->drawing.currentAxis = axes;
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}}), 1);
+
+    // The carver of the other tests drawn in window pixels: x 4 to 6, y -40 to 40.
+    auto* drawn = new BXOtherPlotObjects;
+    drawn->SetState(kPageObjectPolygon);
+    auto* points = new SearchableBxNamedObjectList;
+    int ok = 0;
+    for (auto [h, v] : std::vector<std::pair<int, int>>{{260, 280}, {340, 280}, {340, 120}, {260, 120}}) {
+        PageObjectPoint p{};
+        p.h = static_cast<decltype(p.h)>(h);
+        p.v = static_cast<decltype(p.v)>(v);
+        points->Insert(" ", new PageObjectPoint(p), &ok);
+    }
+    drawn->SetPolygon(points);
+    drawn->SetFrameFromPolygon();
+    drawn->SetSelected(1);
+    viewer->pages.objects->Push(drawn);
+
+    const std::set<BXTableWindow*> before = Sheets();
+    viewer->DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons();
+    std::vector<BXTableWindow*> made;
+    for (BXTableWindow* sheet : Sheets())
+        if (!before.count(sheet)) made.push_back(sheet);
+    ASSERT_EQ(made.size(), 1u);
+    BXVirtualDataBase* view = made[0]->GetVirtualDataBase();
+    EXPECT_STREQ(view->GetPointerToVariableName(0L), "A_X1_X");
+    EXPECT_STREQ(view->GetPointerToVariableName(1L), "A_X1_Y");
+    long rows = 0, columns = 0;
+    made[0]->GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&rows, &columns);
+    EXPECT_EQ(rows, 8);
+    EXPECT_EQ(viewer->TheHeldPolygonObject(), nullptr) << "the polygon is let go";
+    delete made[0];
 }
