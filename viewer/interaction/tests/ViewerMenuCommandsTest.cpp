@@ -4,6 +4,7 @@
 
 #include "app/commands/Commands.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -40,6 +41,21 @@ protected:
         viewer->pages.objects->Push(o);
         return o;
     }
+    BXOtherPlotObjects* AddPolygon()
+    {
+        BXOtherPlotObjects* o = Add(kPageObjectPolygon);
+        auto* points = new SearchableBxNamedObjectList;
+        int ok = 0;
+        for (auto [h, v] : std::vector<std::pair<int, int>>{{30, 20}, {90, 25}, {70, 60}, {35, 50}}) {
+            PageObjectPoint p{};
+            p.h = static_cast<decltype(p.h)>(h);
+            p.v = static_cast<decltype(p.v)>(v);
+            points->Insert(" ", new PageObjectPoint(p), &ok);
+        }
+        o->SetPolygon(points);
+        o->SetFrameFromPolygon();
+        return o;
+    }
     BXOtherPlotObjects* Anchor()
     {
         for (int32_t i = 0; i < viewer->pages.objects->Howmany(); ++i) {
@@ -61,6 +77,7 @@ protected:
 TEST_F(ViewerMenuCommandsTest, EachCommandReachesItsOperation)
 {
     BXOtherPlotObjects* line = Add(kPageObjectLine);
+    BXOtherPlotObjects* polygon = AddPolygon();
     BXOtherPlotObjects* equation = Add(kPageObjectTextLine, false);
     equation->SetInsertedAsEquation(1);
     struct Row {
@@ -75,6 +92,8 @@ TEST_F(ViewerMenuCommandsTest, EachCommandReachesItsOperation)
         {'LoOb', [&] { return line->IsLocked(); }},
         {'UnLO', [&] { return line->IsLocked(); }},
         {'MCFs', [&] { return equation->IsItInsertedAsEquation(); }},
+        {'SmoP', [&] { return polygon->GetNumberOfSmoothedPoints(); }},
+        {'UnSm', [&] { return polygon->GetNumberOfSmoothedPoints(); }},
     };
     for (const Row& row : rows) {
         const int before = row.state();
