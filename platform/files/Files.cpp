@@ -617,7 +617,7 @@ OSType PlatformFileTypeForName(const char* name)
     static const std::pair<const char*, OSType> kExtensions[] = {
         {".qws", 'BQWS'}, {".qvi", 'BXQv'}, {".db", 'BXDB'},  {".ws", 'BXSS'},   {".vie", 'BXVT'},
         {".txt", 'TEXT'}, {".csv", 'TEXT'}, {".tab", 'TEXT'}, {".xls", 'XLS8'},  {".pict", 'PICT'},
-        {".pct", 'PICT'}, {".pdf", 'PDF '},
+        {".pct", 'PICT'}, {".pdf", 'PDF '}, {".vis", 'BXVS'},
     };
     if (!name) return 0;
     const char* dot = strrchr(name, '.');

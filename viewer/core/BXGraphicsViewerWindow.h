@@ -16,6 +16,7 @@
 #include "platform/drag/Drag.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/icons/Icons.h"
+#include "platform/navigation/Navigation.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 
@@ -2521,6 +2522,97 @@ public:
     // The objects' menu with each item enabled as the selection allows (the menus are the
     // caller's to dispose); secondLegend: the click lay in a colour bar at the second place.
     MenuRef PrepareTheObjectsMenu(Point local, int* secondLegend);
+
+    // The viewer's menu commands. Each acts on the active chart, the selected page objects
+    // or the viewer's settings, opens the dialog that edits them, or only beeps where a
+    // command is offered and not carried out.
+    void DoViewerMakeRegressionEquationStatic() override;
+    void DoVieweOpenAxisDialog() override;
+    void DoVieweRestoreDefaultAxisTitle() override;
+    void DoVieweRestoreDefaultAxisRange() override;
+    void DoVieweRestoredefaultAxisBehavior() override;
+    void DoVieweSetThePlotScale() override;
+    void DoVieweEditLegendProperties(int second) override;
+    void DoVieweEditLegendItemProperties() override;
+    void DoVieweEditContourLinesAndLabels() override;
+    void DoVieweSetXYPlaneTransparency() override;
+    void DoVieweEditColorPaletteForTextAndLines() override;
+    void DoVieweEditColorPalettForFill() override;
+    void DoVieweEditColorPaletteForContour() override;
+    void DoVieweEditColorPaletteForMarkers() override;
+    void DoVieweEditColorPaletteForLegendKeyFill() override;
+    void DoVieweToggleRulerState() override;
+    void DoVieweToggleGridState() override;
+    void DoViewePlacedImageSize400() override;
+    void DoViewePlacedImageSize300() override;
+    void DoViewePlacedImageSize200() override;
+    void DoViewePlacedImageSize100() override;
+    void DoViewePlacedImageSize75() override;
+    void DoViewePlacedImageSize50() override;
+    void DoViewePlacedImageSize25() override;
+    void DoVieweToggleSnapToGrid() override;
+    void DoVieweFlipHorizontally() override;
+    void DoVieweFlipVertically() override;
+    void DoVieweSmoothPoints() override;
+    void DoVieweUnsmoothPoints() override;
+    void DoVieweConnectToChartAsChartMember() override;
+    void DoViewerReleaseAnchoredObjectsFromSelectedChart() override;
+    void DoVieweConnectToChartAsFilterRegion() override;
+    void DoViewerMapSelectedPolylineAsPolygonToClipboard() override;
+    void DoVieweRemoveFillFromGraphicObject() override;
+    void DoVieweRemoveOutlineFromGraphicObject() override;
+    void DoVieweLockObject() override;
+    void DoVieweUnlockObject() override;
+    void DoVieweMakeChartActive() override;
+    // toggle non-zero flips the shown flag (the menu); 0 follows the header's toggle.
+    void DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle) override;
+    void DoVieweToggleGStatisticsPalette(int) override {}
+    void DoVieweToggleObjectStatePalette(int) override {}
+    void DoViewerImportGraphicsCommand() override;
+    void DoVieweIncreaseTextSize() override;
+    void DoVieweDecreaseTextSize() override;
+    void DoVieweRotate45CW() override;
+    void DoVieweRotate45CCW() override;
+    void DoVieweRotate90CW() override;
+    void DoVieweRotate90CCW() override;
+    // The first selected page object of a polygon kind (8, 9) in plotting order, or null.
+    BXOtherPlotObjects* FirstSelectedPolygonObject();
+    // The colour-palette editor over `palette` for palette code `code`, zoomed from the
+    // header control.
+    void OpenTheColorPaletteEditor(int code, const char* title, RGBColor* palette, ControlRef from);
+    void ChangeTheTextSizeOfTheSelection(int bigger);
+    void RotateTheSelectedTexts(int quarter, int clockwise);
+    int32_t rulersShown = 0;           // the rulers word of the grid settings
+    // Operations of the axis dialogs, the axis texts and the selection that the menu
+    // commands reach.
+    int IncreaseFontSizeForAllSelectedAxisTextItems();
+    int DecreaseFontSizeForAllSelectedAxisTextItems();
+    int RotateLabels45DegCWForAllSelectedAxisTextItems();
+    int RotateLabels45DegCCWForAllSelectedAxisTextItems();
+    int RotateLabels90DegCWForAllSelectedAxisTextItems();
+    int RotateLabels90DegCCWForAllSelectedAxisTextItems();
+    long ChangeFontSizeForSelectedLegends(int up);
+    long ChangeFontSizeForSelectedDataPointsOfActiveChart(int up);
+    long ChangeFontSizeForSelectedOtherObjects(int up);
+    long DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction);
+    long DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction);
+
+    // Viewer templates through the choosers.
+    void DoViewerSaveViewerTemplateAttributesAs() override;
+    void DoExportDataIndependentAttributes(unsigned long creator);
+    void DoViewerLoadViewerTemplateAttributes(FSSpec* file) override;
+    static void myOpenAttributeFileEventProc(NavEventCallbackMessage selector, NavCBRecPtr parameters, void* userData);
+    // Folders and viewer templates are offered; every other file is greyed out.
+    static Boolean myOpenAttributeFileFilterProc(AEDesc* item, void* info, void* userData, NavFilterModes mode);
+
+    // Carving chart polylines by a drawn polygon into a new worksheet.
+    void DoViewerMapSelectedPolylineAsPolygonAndCarvePolygons() override;
+    int CarvePolygonsFromPolygon();
+    int CarveAndAppendResultPolygon(PlainPolygon* carver, char* name);
+    // Selected column numbers as polygon column pairs (x column, x + 1): an entry that
+    // follows its predecessor by one is dropped, each other c becomes c, c + 1. The list
+    // is reallocated with new[]; on failure it is freed and the count is 0.
+    static void ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count);
 
     // ---- the variable and option palettes
 

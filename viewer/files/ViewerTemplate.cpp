@@ -146,9 +146,12 @@ void ShowUnreadable(FSSpec* file)
 void BXGraphicsViewerWindow::ExportDataIndependentAttributesNew(FSSpec* target)
 {
     if (!target) return;
-    auto failed = [this] {
+    // The stop alert names the file; an older template of that name is left as it was.
+    char name[256] = {};
+    FillInFileNameAsUTF8(target, name, sizeof name);
+    auto failed = [this, &name] {
         DebugCaptureViewerSave();
-        AlertTheUserWithThisMessage(kUnknownSaveError, "");
+        AlertTheUserWithThisMessage(kUnknownSaveError, name);
     };
     AxisProperty* twoD = GetPointerToExistingAxisPropertyForThisChart();
     if (!twoD) twoD = factory.binary;
@@ -171,7 +174,7 @@ void BXGraphicsViewerWindow::ExportDataIndependentAttributesNew(FSSpec* target)
     BxFile_Handler file(target, kTemplateFileType, kLittleEndian, kTemplateHeader, &ok);
     if (!ok || !file.Open(kBxFileWrite)) {
         DebugCaptureViewerSave(100);
-        AlertTheUserWithThisMessage(kUnknownSaveError, "");
+        AlertTheUserWithThisMessage(kUnknownSaveError, name);
         return;
     }
     LeafStream s(&file, LeafStream::Direction::kWrite);

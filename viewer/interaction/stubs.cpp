@@ -58,12 +58,6 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     requests.pendingWorksheetChartType = kChartTypeNone;
 }
 
-void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int, char*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ExecuteChartGalleryCommand");
-}
-
 void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
 {
     static int logged = 0;
@@ -151,20 +145,6 @@ long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
 {
     static int logged = 0;
     LogOnce(&logged, "GetNumberOfLockedAndSelectedObjects");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CanAllOtherSelectionsBecomeAnchored");
-    return 0;
-}
-
-int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "AreThereAnySelectedChartWithAnchoredObjects");
     return 0;
 }
 

@@ -185,6 +185,7 @@ TEST_F(Files, TypeAndCreator)
     } byExtension[] = {{"a.qws", 'BQWS'}, {"b.QVI", 'BXQv'}, {"c.db", 'BXDB'},  {"d.ws", 'BXSS'},
                        {"e.vie", 'BXVT'}, {"f.csv", 'TEXT'}, {"g.tab", 'TEXT'}, {"h.txt", 'TEXT'},
                        {"i.xls", 'XLS8'}, {"j.pct", 'PICT'}, {"k.pict", 'PICT'}, {"l.pdf", 'PDF '},
+                       {"n.vis", 'BXVS'},
                        {"m.dat", 0},      {"noextension", 0}};
     for (const Case& c : byExtension) {
         Write(c.name, "");

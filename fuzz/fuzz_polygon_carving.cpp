@@ -1,0 +1,85 @@
+// Carving generated polylines by a generated carver: coordinates of any double (not-a-number,
+// the undefined value, ±1e308, repeated points), any number of carver points and picked
+// column pairs. Every carve must end without undefined behaviour, an overrun or a hang.
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/HeadlessDrawing.h"
+#include "app/application/GlobalApplicationClass.h"
+#include "model/view/DataView.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+constexpr int kRows = 24, kColumns = 6;
+HeadlessWorksheet* source = nullptr;
+
+std::vector<BXTableWindow*> Sheets()
+{
+    std::vector<BXTableWindow*> sheets;
+    BaseWindow* object = nullptr;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
+        if (TheGlobalApplicationClass->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) sheets.push_back(sheet);
+    return sheets;
+}
+
+BXGraphicsViewerWindow* TheViewer()
+{
+    static BXGraphicsViewerWindow* viewer = [] {
+        if (!HeadlessWorksheetApplicationReady()) return static_cast<BXGraphicsViewerWindow*>(nullptr);
+        EnsureTheApplicationsDefaultAxisRecords();
+        std::vector<HeadlessColumn> columns;
+        for (int c = 0; c < kColumns; ++c) {
+            HeadlessColumn column{"P" + std::to_string(c / 2) + (c % 2 ? "_Y" : "_X"), kBXSubNumbers, {}};
+            for (int r = 0; r < kRows; ++r) column.values.push_back("0");
+            columns.push_back(column);
+        }
+        source = new HeadlessWorksheet("Lines", columns);
+        int status = 0;
+        BXGraphicsViewerWindow* made = MakeHeadlessViewer({source}, &status);
+        if (made && !SetChartTypeThroughGridCell(made, 0, 1)) return static_cast<BXGraphicsViewerWindow*>(nullptr);
+        return made;
+    }();
+    return viewer;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    BXGraphicsViewerWindow* v = TheViewer();
+    if (!v || !source) return 0;
+    FuzzBytes in{data, size};
+    BXVirtualDataBase* values = source->GetVirtualDataBase();
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) values->SetValue(r, c, in.Next<double>());
+    std::vector<long> picks;
+    const uint8_t pickBits = in.Next<uint8_t>();
+    for (int c = 0; c < kColumns; ++c)
+        if (pickBits & (1 << c)) picks.push_back(c);
+    SetSelectionLists(v, {picks});
+    const int n = in.Next<uint8_t>() % 16;
+    auto* x = new double[n > 0 ? n : 1];
+    auto* y = new double[n > 0 ? n : 1];
+    for (int i = 0; i < n; ++i) {
+        x[i] = in.Next<double>();
+        y[i] = in.Next<double>();
+    }
+    PlainPolygon carver(x, y, n);
+    char name[] = "P0_X1";
+    std::set<BaseWindow*> before;
+    for (BXTableWindow* sheet : Sheets()) before.insert(sheet);
+    v->CarveAndAppendResultPolygon(&carver, name);
+    // The worksheets made are closed again, so a long run stays bounded.
+    for (BXTableWindow* sheet : Sheets())
+        if (!before.count(sheet)) delete sheet;
+    return 0;
+}

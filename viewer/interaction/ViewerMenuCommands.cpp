@@ -1,0 +1,495 @@
+// The viewer menu's commands: each reaches the operation that carries it out on the active
+// chart, the selected page objects or the viewer's settings, or opens the dialog that edits
+// them. Commands that are offered but not carried out beep and change nothing.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/windows/Windows.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/services/PlotTemplateRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace {
+constexpr int kGraphicObjectTool = 3;
+// The platform's zoom transition (the number the window module gives it).
+constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+
+BXOtherPlotObjects* PageObject(VoidPointerStack* list, int32_t i)
+{
+    return static_cast<BXOtherPlotObjects*>(list->GetItem(i));
+}
+
+bool IsPolygonKind(const BXOtherPlotObjects* o)
+{
+    return o && (o->GetState() == kPageObjectPolygon || o->GetState() == kPageObjectFilledPolygon);
+}
+
+// The kinds that can be anchored in a chart: text line, line, rectangle, rounded rectangle
+// and unfilled polygon.
+bool IsAnchorableKind(int kind)
+{
+    return kind == 0 || kind == 1 || kind == 2 || kind == 4 || kind == 8;
+}
+
+// The four axes of a description, left Y, right Y, lower X and upper X.
+template <typename Visit>
+void ForTheFourAxes(AxisProperty* axes, Visit visit)
+{
+    if (!axes) return;
+    for (AxisPropertyItem* item : {axes->GetLeftYAxis(), axes->GetRightYAxis(), axes->GetLowerXAxis(),
+                                   axes->GetUpperXAxis()})
+        if (item) visit(item);
+}
+} // namespace
+
+// ---- axes
+
+void BXGraphicsViewerWindow::DoViewerMakeRegressionEquationStatic()
+{
+    RemoveEquationTagFromAllSelectedOtherObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
+{
+    if (CanWeOpenAxisDialogsForUnspecifiedAxisRegion()) {
+        OpenAxisDialogsForUnspecifiedAxisRegion();
+        return;
+    }
+    int title = 0, range = 0, templ = 0;
+    if (!CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ)) return;
+    if (dialogSlots.axes2D) {
+        // One axis dialog per viewer: the open one comes forward and no second is made.
+        SendCharMessage("Axis!  NULL before create");
+        BringTheOpenDialogToFront(dialogSlots.axes2D);
+        return;
+    }
+    char name[] = "Chart Instance: Set Plot Axes Parameters";
+    auto* dialog = chart.chartType == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, name, 2, 0, 0, 0)
+                                          : new (std::nothrow) Axis2DDialogNewMachO(this, name, 2);
+    if (!dialog) {
+        SendCharMessage("Mem Err");
+        return;
+    }
+    dialogSlots.axes2D = dialog;
+
+    // Centred across the chart pane, its middle 2 below the pane's, never above 2 below the
+    // pane's top.
+    longRect pane = chart.frame;
+    OffsetlongRect(&pane, drawing.globalOffset[0], drawing.globalOffset[1]);
+    Rect global{static_cast<int16_t>(pane.top), static_cast<int16_t>(pane.left), static_cast<int16_t>(pane.bottom),
+                static_cast<int16_t>(pane.right)};
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
+    LocalToGlobalRect(&global);
+    SetPort(saved);
+    Rect frame{};
+    dialog->GetWindowRect(&frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const int left = (global.left + global.right) / 2 - width / 2;
+    const int top = std::max((global.top + global.bottom) / 2 + 2 - height / 2, global.top + 2);
+    dialog->MoveDialogTo(left, top);
+    window.axisDialogRect = global;
+
+    // The plot template's description, with the ranges actually in use, else the chart's own.
+    PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    AxisProperty* own = GetPointerToExistingAxisPropertyForThisChart();
+    AxisProperty* installed = record ? record->GetAxisProperty() : own;
+    if (record && installed && own) {
+        AxisPropertyItem* from[4] = {own->GetLeftYAxis(), own->GetRightYAxis(), own->GetLowerXAxis(),
+                                     own->GetUpperXAxis()};
+        AxisPropertyItem* to[4] = {installed->GetLeftYAxis(), installed->GetRightYAxis(), installed->GetLowerXAxis(),
+                                   installed->GetUpperXAxis()};
+        for (int i = 0; i < 4; ++i)
+            if (from[i] && to[i]) {
+                double lo = 0, hi = 0, step = 0;
+                from[i]->GetActualMinMaxValues(&lo, &hi, &step);
+                to[i]->SetActualMinMaxValues(lo, hi, step);
+            }
+    }
+    if (installed)
+        dialog->InstallAxisObject(installed, 0, nullptr);
+    else
+        SendCharMessage("@ %%%@io");
+    SendAxisSynchronisationMessages();
+    if (WindowRef w = dialog->GetWindowPtr()) {
+        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &global);
+        ShowWindow(w);
+    }
+}
+
+void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisTitle()
+{
+    PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    if (!record || !record->GetAxisProperty()) return;
+    ForTheFourAxes(record->GetAxisProperty(), [](AxisPropertyItem* a) { a->SetTitleDefinedByUser(0); });
+    for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweRestoreDefaultAxisRange()
+{
+    PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    if (!record || !record->GetAxisProperty()) return;
+    ForTheFourAxes(record->GetAxisProperty(), [](AxisPropertyItem* a) { a->SetMinMaxStepDefinedByUser(0); });
+    for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweRestoredefaultAxisBehavior()
+{
+    if (!DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()) return;
+    for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweEditLegendProperties(int second)
+{
+    DoActionOnHitLegend_CONTROLCLICKEDTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point{-1000, -1000}, 0, 0, 0,
+                                                                                  second ? 2 : 1);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditLegendItemProperties()
+{
+    if (!chart.legendOn || !DoesTheActiveChartHasALegendWithEntries() || !drawing.activeLegendDrawn[0]) return;
+    // The second legend's first entry when only it is selected, else the first legend's.
+    const int k = !chart.legendSelected[0] && drawing.activeLegendDrawn[1] && chart.legendSelected[1] ? 1 : 0;
+    // The legend's rectangles are in page pixels; a click is in the window's.
+    const int32_t dx = drawing.globalOffset[0], dy = drawing.globalOffset[1];
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
+    OffsetlongRect(&chart.legendRect[0], dx, dy);
+    OffsetlongRect(&chart.legendRect[1], dx, dy);
+    const int32_t inset = chart.legendItemSize[k] / 2 + 4;
+    Point where{static_cast<int16_t>(chart.legendRect[k].top + inset),
+                static_cast<int16_t>(chart.legendRect[k].left + inset)};
+    DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(&where, 0, 0, 0, 0);
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, -dx, -dy);
+    OffsetlongRect(&chart.legendRect[0], -dx, -dy);
+    OffsetlongRect(&chart.legendRect[1], -dx, -dy);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditContourLinesAndLabels() { DoViewerContourAttributeDialog(); }
+
+// ---- the commands offered but not carried out
+void BXGraphicsViewerWindow::DoVieweSetThePlotScale() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoVieweSetXYPlaneTransparency() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize400() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize300() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize200() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize100() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize75() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize50() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoViewePlacedImageSize25() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoVieweToggleSnapToGrid() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoVieweRemoveFillFromGraphicObject() { Core_Sys_Beep(100); }
+void BXGraphicsViewerWindow::DoVieweRemoveOutlineFromGraphicObject() { Core_Sys_Beep(100); }
+
+// ---- colour palettes
+
+void BXGraphicsViewerWindow::OpenTheColorPaletteEditor(int code, const char* title, RGBColor* palette,
+                                                       ControlRef from)
+{
+    if (legendEditors.palette) {
+        BringTheOpenDialogToFront(static_cast<BaseDialog*>(legendEditors.palette));
+        return;
+    }
+    legendEditors.paletteMode = code;
+    char text[128] = {};
+    std::snprintf(text, sizeof text, "%s", title);
+    auto* editor = new (std::nothrow) ColorPaletteBuild(this, text, palette);
+    if (!editor || !editor->WasWindowCreationSuccessful()) {
+        delete editor;
+        SendCharMessage("Mem Err");
+        return;
+    }
+    legendEditors.palette = editor;
+    if (code == 4) {
+        double* values = editor->GetPaletteToDFPMappings();
+        unsigned char* defined = editor->GetPaletteToDFPMappingsDefinedPoints();
+        for (int j = 0; j < 256; ++j) {
+            if (values) values[j] = window.valueRamp[j];
+            if (defined) defined[j] = window.valueRampFlags[j];
+        }
+        editor->UpdateMappings();
+    }
+    Rect origin{};
+    if (from) GetControlBounds(from, &origin);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
+    LocalToGlobalRect(&origin);
+    SetPort(saved);
+    if (WindowRef w = editor->GetWindowPtr()) {
+        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
+        ShowWindow(w);
+    }
+}
+
+void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    OpenTheColorPaletteEditor(2, "Graphic Viewer Color Palette Editor (Text/Lines)",
+                              app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr, nullptr);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    OpenTheColorPaletteEditor(3, "Graphic Viewer Color Palette Editor (Fill)",
+                              app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr, nullptr);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditColorPaletteForContour()
+{
+    OpenTheColorPaletteEditor(4, "Graphic Viewer Color Palette Editor (Z-Level)",
+                              static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()), nullptr);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    OpenTheColorPaletteEditor(1, "Graphic Viewer Color Palette Editor (Marker Color)",
+                              app ? app->GetPointerToViewersMarkerColorPalette() : nullptr,
+                              controls.markerColourButton);
+}
+
+void BXGraphicsViewerWindow::DoVieweEditColorPaletteForLegendKeyFill()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    OpenTheColorPaletteEditor(10, "Graphic Viewer Color Palette Editor (Bar/Pie Color)",
+                              app ? app->GetPointerToHistPiePrefColorPalette() : nullptr, controls.markerColourButton);
+}
+
+// ---- grid and rulers
+
+void BXGraphicsViewerWindow::DoVieweToggleRulerState()
+{
+    rulersShown = rulersShown ? 0 : 1;
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweToggleGridState()
+{
+    window.gridSettings.gridOn = window.gridSettings.gridOn ? 0 : 1;
+    InvalidateDrawingArea();
+}
+
+// ---- page objects
+
+void BXGraphicsViewerWindow::DoVieweFlipHorizontally()
+{
+    FlipHorizontalForRelevantSelectedOtherObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweFlipVertically()
+{
+    FlipVerticalForRelevantSelectedOtherObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweSmoothPoints()
+{
+    SmoothAllPointsForRelevantSelectedOtherObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweUnsmoothPoints()
+{
+    UnSmoothAllPointsForRelevantSelectedOtherObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweLockObject()
+{
+    LockAllSelectedObjects();
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweUnlockObject()
+{
+    UnlockAllSelectedObjects();
+    InvalidateDrawingArea();
+}
+
+BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedPolygonObject()
+{
+    for (int32_t i = 0; pages.objects && i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (IsPolygonKind(o) && o->IsSelected()) return o;
+    }
+    return nullptr;
+}
+
+void BXGraphicsViewerWindow::DoVieweConnectToChartAsFilterRegion() { ConnectSelectedPolygonToChart(); }
+
+void BXGraphicsViewerWindow::DoViewerMapSelectedPolylineAsPolygonToClipboard()
+{
+    BXOtherPlotObjects* polygon = FirstSelectedPolygonObject();
+    if (!polygon) return;
+    HoldThePolygonObject(polygon);
+    PlaceTheTemporaryHolderOfObjectPolygonInRealWorldCoordinatesOnClipboard();
+    HoldThePolygonObject(nullptr);
+}
+
+void BXGraphicsViewerWindow::DoVieweMakeChartActive()
+{
+    MakeCurrentInactiveSelectedChartTheActiveChart();
+    InvalidateDrawingArea();
+}
+
+// ---- chart anchors
+
+int BXGraphicsViewerWindow::CanAllOtherSelectionsBecomeAnchored()
+{
+    if (!UsesBinaryAxisClicks() || !pages.objects) return 0;
+    int selected = 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (!o || o->GetState() == kPageObjectChartAnchor || !o->IsSelected()) continue;
+        if (!IsAnchorableKind(o->GetState())) return 0;
+        ++selected;
+    }
+    return selected > 0 ? 1 : 0;
+}
+
+int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
+{
+    if (!pages.objects) return 0;
+    const bool single = !pages.chartList || HowmanyViewerLiveChartsInSwapSpace() <= 1;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (!o || !o->GetState() == kPageObjectChartAnchor || !o->DoYouContainChartElements()) continue;
+        if (single) return 1;
+        const long c = GetTheLiveChartNumberWhichCorrepondToThis(o);
+        const TheViewersSwapSpace* state = c == pages.loadedChart ? &chart : GetPointerToLiveCharsDataBlocktNo(c);
+        if (state && state->frameSelected) return 1;
+    }
+    return 0;
+}
+
+void BXGraphicsViewerWindow::DoVieweConnectToChartAsChartMember()
+{
+    if (!UsesBinaryAxisClicks() || !pages.objects) return;
+    BXOtherPlotObjects* anchor = GetTheOtherObjectWhereTheActiveChartSits();
+    if (!anchor) return;
+    const bool borders = AreBordersOnForActiveThisChart() != 0;
+    const double marginX = borders ? chart.borderX : 0.0, marginY = borders ? chart.borderY : 0.0;
+    const double scaling = GetImageWellScaling();
+    // The axes the chart was last drawn with, which map the objects into its units.
+    AxisProperty* axes = drawing.currentAxis ? drawing.currentAxis : GetPointerToExistingAxisPropertyForThisChart();
+    if (!axes) return;
+    int behind = 1, connected = 0;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (!o) continue;
+        if (o == anchor) {
+            behind = 0;
+            continue;
+        }
+        if (o->GetState() == kPageObjectChartAnchor || !o->IsSelected() || !IsAnchorableKind(o->GetState())) continue;
+        o->ConnectObjectToTheActiveChartProvided(anchor, axes, marginX, marginY, &chart.frame,
+                                                 &mirrors.liveDiagramArea, scaling, behind, chart.chartType);
+        // A connected object stays in the page list as a member of the anchor.
+        if (o->IsMemberOfAGroup()) ++connected;
+    }
+    if (connected) InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoViewerReleaseAnchoredObjectsFromSelectedChart()
+{
+    if (!pages.objects) return;
+    const bool single = !pages.chartList || HowmanyViewerLiveChartsInSwapSpace() <= 1;
+    std::vector<BXOtherPlotObjects*> anchors;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (!o || !o->GetState() == kPageObjectChartAnchor) continue;
+        bool selected = single;
+        if (!single) {
+            const long c = GetTheLiveChartNumberWhichCorrepondToThis(o);
+            const TheViewersSwapSpace* state = c == pages.loadedChart ? &chart : GetPointerToLiveCharsDataBlocktNo(c);
+            selected = state && state->frameSelected;
+        }
+        if (selected) anchors.push_back(o);
+    }
+    // Releasing puts the members back into the page list, so the walk above comes first.
+    for (BXOtherPlotObjects* anchor : anchors) anchor->ReleaseAnchoredObjects();
+    InvalidateDrawingArea();
+}
+
+// ---- the layer palette
+
+void BXGraphicsViewerWindow::DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle)
+{
+    if (toggle) activation.subLayerPaletteVisible = activation.subLayerPaletteVisible ? 0 : 1;
+    // The palette is made by the layer manager when it first opens; until then only the
+    // flag and the menus follow.
+    if (BaseWindow* palette = window.subLayerPalette) {
+        if (activation.subLayerPaletteVisible) {
+            palette->ShowTheWindow();
+            if (!toggle && palette->GetWindowPtr()) SelectWindow(palette->GetWindowPtr());
+        } else {
+            palette->HideTheWindow();
+        }
+    }
+    AdjustTheViewersMainMenu();
+}
+
+// ---- texts
+
+void BXGraphicsViewerWindow::ChangeTheTextSizeOfTheSelection(int bigger)
+{
+    const int tool = GetSelectedActionSelButton();
+    long changed = 0;
+    if (tool == kGraphicObjectTool) {
+        changed += bigger ? IncreaseFontSizeForAllSelectedAxisTextItems() : DecreaseFontSizeForAllSelectedAxisTextItems();
+        changed += ChangeFontSizeForSelectedOtherObjects(bigger);
+        changed += ChangeFontSizeForSelectedLegends(bigger);
+    } else if (tool == 0 || tool == 1) {
+        changed += ChangeFontSizeForSelectedDataPointsOfActiveChart(bigger);
+    }
+    if (changed >= 1) InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweIncreaseTextSize() { ChangeTheTextSizeOfTheSelection(1); }
+void BXGraphicsViewerWindow::DoVieweDecreaseTextSize() { ChangeTheTextSizeOfTheSelection(0); }
+
+void BXGraphicsViewerWindow::RotateTheSelectedTexts(int quarter, int clockwise)
+{
+    long turned = 0;
+    if (quarter)
+        turned += clockwise ? RotateLabels90DegCWForAllSelectedAxisTextItems()
+                            : RotateLabels90DegCCWForAllSelectedAxisTextItems();
+    else
+        turned += clockwise ? RotateLabels45DegCWForAllSelectedAxisTextItems()
+                            : RotateLabels45DegCCWForAllSelectedAxisTextItems();
+    turned += quarter ? DoVieweRotate90CWOr90CCWForSelectedOtherObjects(clockwise)
+                      : DoVieweRotate45CWOr45CCWForSelectedOtherObjects(clockwise);
+    if (turned) InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::DoVieweRotate45CW() { RotateTheSelectedTexts(0, 1); }
+void BXGraphicsViewerWindow::DoVieweRotate45CCW() { RotateTheSelectedTexts(0, 0); }
+void BXGraphicsViewerWindow::DoVieweRotate90CW() { RotateTheSelectedTexts(1, 1); }
+void BXGraphicsViewerWindow::DoVieweRotate90CCW() { RotateTheSelectedTexts(1, 0); }
+
+void BXGraphicsViewerWindow::DoViewerImportGraphicsCommand()
+{
+    AddImageToTheViewerAsFilledObjectObjects();
+    InvalidateDrawingArea();
+}

@@ -1,0 +1,125 @@
+// Gallery choices carried out at idle time: the chart type switch, the preset option values
+// in the palette memory of the chart type's cell, and the texts that must change nothing.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "viewer/core/tests/HeadlessViewerTest.h"
+
+#include "foundation/collections/PointerList.h"
+#include "foundation/records/PaletteRecords.h"
+#include "graphics/axes/records/SpiderAxisProperty.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class ChartGalleryCommandTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        source = new HeadlessWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3"}},
+                                                {"B", kBXSubNumbers, {"3", "4", "5"}},
+                                                {"C", kBXSubNumbers, {"5", "6", "7"}}});
+        int status = 0;
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    // The choice as the gallery's close-down leaves it, then the viewer's idle time.
+    void Choose(int kind, const std::string& text)
+    {
+        std::memset(viewer->requests.galleryText, 0, sizeof viewer->requests.galleryText);
+        std::strncpy(viewer->requests.galleryText, text.c_str(), sizeof viewer->requests.galleryText - 1);
+        viewer->requests.galleryCommand = kind;
+        viewer->Idle();
+    }
+    DiagramSlidersEtc* Options(int chartType)
+    {
+        long column = -1, row = -1;
+        if (!viewer->GetCoordinatesForDiaID(chartType, &column, &row)) return nullptr;
+        DiagramSpecificParameters* memory = viewer->PaletteMemoryOfCell(column, row);
+        return memory ? memory->GetPointerToDiagramSlidersEtc() : nullptr;
+    }
+    long Charts() { return viewer->pages.chartList ? viewer->HowmanyViewerLiveChartsInSwapSpace() : 1; }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+} // namespace
+
+TEST_F(ChartGalleryCommandTest, AFullEntrySwitchesTheChartAndStoresItsOptionsAtIdle)
+{
+    Choose(1, "0 x bxbinaryscatterid  2 -3 4 5 6  1 -3 0 1 1  0.5 1.5 2.5 3.5 4.5  ");
+    EXPECT_EQ(viewer->requests.galleryCommand, 0) << "the choice runs once";
+    EXPECT_EQ(viewer->chart.chartType, 24) << "the name matches without regard to case";
+    DiagramSlidersEtc* o = Options(24);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->popUpValues[0], 2);
+    EXPECT_EQ(o->popUpValues[1], 0) << "a negative pop-up value is stored as 0";
+    EXPECT_EQ(o->popUpValues[4], 6);
+    EXPECT_EQ(o->checkBoxValues[0], 1);
+    EXPECT_EQ(o->checkBoxValues[1], -3) << "check boxes keep their sign";
+    EXPECT_DOUBLE_EQ(o->sliderValues[0], 0.5);
+    EXPECT_DOUBLE_EQ(o->sliderValues[4], 4.5);
+    EXPECT_EQ(Charts(), 1);
+}
+
+TEST_F(ChartGalleryCommandTest, TheSpiderSwitchWithoutOptionsChangesTheChartOnly)
+{
+    ASSERT_NE(viewer->factory.spider, nullptr);
+    viewer->factory.spider->backdrop = 0;
+    DiagramSlidersEtc* o = Options(32);
+    const DiagramSlidersEtc before = o ? *o : DiagramSlidersEtc{};
+    Choose(1, "1 x bxSpiderID");
+    EXPECT_EQ(viewer->chart.chartType, 32);
+    EXPECT_EQ(viewer->factory.spider->backdrop, 1);
+    if (o) {
+        EXPECT_EQ(std::memcmp(o, &before, sizeof before), 0) << "three fields leave the options alone";
+    }
+    Choose(1, "0 x bxSpiderID");
+    EXPECT_EQ(viewer->factory.spider->backdrop, 0) << "anything but 1 turns the backdrop off";
+}
+
+TEST_F(ChartGalleryCommandTest, TextsThatNameNoChartChangeNothing)
+{
+    ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
+    const int32_t type = viewer->chart.chartType;
+    for (const std::string& text : {std::string("bxSpiderID"), std::string("0 x bxNoSuchChartID 1 2 3"),
+                                    std::string("   ")}) {
+        for (int kind : {1, 2}) {
+            Choose(kind, text);
+            EXPECT_EQ(viewer->chart.chartType, type) << text;
+            EXPECT_EQ(Charts(), 1) << "kind 2 with an unusable text makes no chart: " << text;
+        }
+    }
+    // A text longer than the pending buffer holds is refused whole, not cut.
+    char raw[200];
+    std::memset(raw, 'a', sizeof raw);
+    std::memcpy(raw, "0 x bxSpiderID ", 15);
+    raw[199] = 0;
+    viewer->ExecuteChartGalleryCommand(1, raw);
+    EXPECT_EQ(viewer->chart.chartType, type);
+}
+
+TEST_F(ChartGalleryCommandTest, ANewChartTakesTheEntryAndThePreviousOneStaysAsItWas)
+{
+    ASSERT_NE(SetChartTypeThroughGridCell(viewer, 0, 1), 0);
+    const int32_t first = viewer->chart.chartType;
+    ASSERT_NE(first, 32);
+    Choose(2, "1 x bxSpiderID");
+    ASSERT_EQ(Charts(), 2);
+    EXPECT_EQ(viewer->chart.chartType, 32);
+    ASSERT_NE(viewer->pages.activeChart, 0);
+    TheViewersSwapSpace* previous = viewer->GetPointerToLiveCharsDataBlocktNo(0);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->chartType, first);
+}
