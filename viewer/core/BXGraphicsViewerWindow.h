@@ -2527,7 +2527,6 @@ public:
     // or the viewer's settings, opens the dialog that edits them, or only beeps where a
     // command is offered and not carried out.
     void DoViewerMakeRegressionEquationStatic() override;
-    void DoVieweOpenAxisDialog() override;
     void DoVieweRestoreDefaultAxisTitle() override;
     void DoVieweRestoreDefaultAxisRange() override;
     void DoVieweRestoredefaultAxisBehavior() override;
