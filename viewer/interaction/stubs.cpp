@@ -39,11 +39,6 @@ int BXGraphicsViewerWindow::GetSelectedPushButton(int* item)
     return -1;
 }
 
-void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: InstallCurrentChartInMemoryIntoButtonsAndMenusEtc");
-}
 
 
 // The first of the sixteen tool buttons that is on, else -1.
@@ -56,12 +51,6 @@ int BXGraphicsViewerWindow::GetSelectedActionSelButton()
     return -1;
 }
 
-// The window keeps its size.
-void BXGraphicsViewerWindow::ResizePossiblyExpand(long, long, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ResizePossiblyExpand");
-}
 
 // The loaded chart's flag only; the header's check box comes with the tool buttons.
 void BXGraphicsViewerWindow::SetLocalMarkerInUse(int on)
@@ -112,11 +101,6 @@ void BXGraphicsViewerWindow::ExecuteChartGalleryCommand(int, char*)
     LogOnce(&logged, "ExecuteChartGalleryCommand");
 }
 
-void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
-}
 
 
 
@@ -151,14 +135,6 @@ int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
 {
     static int logged = 0;
     LogOnce(&logged, "PtIsInAnUnspecifiedAxisRegion");
-    return 0;
-}
-
-// No inline edit session exists until the text tools open one.
-int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
-{
-    static int logged = 0;
-    LogOnce(&logged, "TerminateInlineEditSession");
     return 0;
 }
 
