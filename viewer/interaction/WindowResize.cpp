@@ -2,6 +2,8 @@
 // shrinks to its page plus a margin; every resize lays the header, scroll bars and placards
 // out again and re-maps the page to the new well. While the user drags the size box only
 // outlines of the charts and objects are drawn, never the charts themselves.
+#include "viewer/interaction/WindowResize.h"
+
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/collections/TypedLists.h"
@@ -16,6 +18,8 @@
 #include <algorithm>
 
 namespace {
+
+bool gExpandNewViewers = false;
 
 // The well's border, from the outside in, the well itself and the live outlines.
 const RGBColor kWellBorder[4] = {{30000, 30000, 30000}, {40000, 40000, 40000}, {48000, 48000, 48000},
@@ -40,6 +44,10 @@ Rect Remapped(Rect r, const longRect& from, const longRect& to, int32_t dh, int3
 }
 
 } // namespace
+
+void SetNewViewersExpandToTheWorkArea(bool on) { gExpandNewViewers = on; }
+
+bool NewViewersExpandToTheWorkArea() { return gExpandNewViewers; }
 
 void BXGraphicsViewerWindow::Resize(short width, short height)
 {
@@ -103,6 +111,7 @@ void BXGraphicsViewerWindow::ResizePossiblyExpand(long width, long height, int m
 {
     WindowRef w = GetWindowPtr();
     if (!w) return;
+    if (mode > 0 && !NewViewersExpandToTheWorkArea()) return;
     if (mode != 0) {
         Rect frame{}, bounds{};
         GetWindowBounds(w, kWindowContentRgn, &frame);

@@ -4,6 +4,7 @@
 // first in force, the magnifier with Home stepping back and forward, and the window sized
 // to its page.
 #include "viewer/testing/HeadlessViewer.h"
+#include "viewer/interaction/WindowResize.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/PseudoControlWindow.h"
@@ -15,6 +16,7 @@
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/services/PlotTemplateRecord.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
@@ -357,7 +359,9 @@ TEST_F(DataObjectClicksTest, ANewViewerGrowsToTheWorkAreaAndShrinksToItsPagePlus
         longRect W{};
         viewer->GetImageWellRect(W);
         SizeWindow(viewer->GetWindowPtr(), 400, 300, false);
+        SetNewViewersExpandToTheWorkArea(true);
         viewer->ResizePossiblyExpand(720, 900, 1);
+        SetNewViewersExpandToTheWorkArea(false);
         Rect port{};
         GetPortBounds(viewer->GetBaseWindowPort(), &port);
         EXPECT_EQ(port.right - port.left, std::min(wide, long(W.right) + c.margin));
@@ -400,6 +404,52 @@ TEST_F(DataObjectClicksTest, ADraggedLabelMovesItsOffsetsAndTheNextSecondHasNoDo
     EXPECT_EQ(Selected(), (std::set<int>{}));   // a label drag selects nothing
     app->Mousewentup(TickCount());
     EXPECT_EQ(app->IsItAdoubleClick(), 0);
+}
+
+TEST_F(DataObjectClicksTest, ATypedTitleKeepsToATemplateOfTheChartAndAnUnkeptCloneIsFreed)
+{
+    AxisProperty* kept = viewer->GetAxisPropertyRelevantToThisTitle();   // chart 24: by its variables' names
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(viewer->GetAxisPropertyRelevantToThisTitle(), kept);
+    PlotTemplateRecord* t = viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetAxisProperty(), kept);
+    // A chart type no template is kept for answers none, and the clone does not leak.
+    SetChartTypeByID(viewer, 13);
+    EXPECT_EQ(viewer->GetAxisPropertyRelevantToThisTitle(), nullptr);
+    EXPECT_NE(ReadLog().find("BUG Axisdialog closing for undefined plotID"), std::string::npos);
+}
+
+TEST_F(DataObjectClicksTest, TheMarkerControlsShowWhatTheyAreGivenExceptOnChart110)
+{
+    RGBColor red{65535, 0, 0};
+    const struct {
+        int32_t chartType;
+        int marker, size;
+        RGBColor* colour;
+        int wantMarker, wantSize;
+        bool wantRed;
+    } cases[] = {
+        {24, 5, 3, &red, 5, 3, true},
+        {24, -10000, -10000, nullptr, 2, 1, false},   // below -9999 and no colour: all left alone
+        {110, 5, 3, &red, 2, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chartType * 100 + c.marker);
+        SetChartTypeByID(viewer, c.chartType);
+        viewer->chart.markerChoice = 2;
+        viewer->chart.markerSizeControl = 1;
+        viewer->chart.controlColour = RGBColor{0, 0, 0};
+        viewer->SetMarkerControlProperties(c.marker, c.size, c.colour);
+        EXPECT_EQ(viewer->chart.markerChoice, c.wantMarker);
+        EXPECT_EQ(viewer->chart.markerSizeControl, c.wantSize);
+        EXPECT_EQ(viewer->chart.controlColour.red, c.wantRed ? 65535 : 0);
+        if (c.wantSize == 3) {
+            MenuItemIndex item = 0;
+            GetBevelButtonMenuValue(viewer->controls.markerSizeButton, &item);
+            EXPECT_EQ(item, 14);
+        }
+    }
 }
 
 TEST_F(DataObjectClicksTest, TheToolbarButtonHidesAndShowsTheHeaderAndTheToolColumnFollows)
