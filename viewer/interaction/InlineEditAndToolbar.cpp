@@ -224,13 +224,6 @@ void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
             if (content.u.iconRef) SetBevelButtonContentInfo(push, &content);
         }
     }
-    // The chart's header settings become the window's current ones.
-    markerNumber = chart.markerChoice;
-    markerSize = chart.markerSizeControl;
-    windowColour = chart.controlColour;
-    textColour = chart.textColour;
-    lineOrFillColour = chart.fillColour;
-    patternNumber = chart.patternNumber;
     SetLocalMarkerInUse(chart.localMarkerInUse);
     SetObjectMarkerSizeControl(chart.markerSizeControl);
     for (ControlRef c : {controls.markerButton, controls.markerColourButton, controls.tools[10], controls.tools[11],
