@@ -2305,9 +2305,12 @@ public:
     int32_t DataObjectVariantSetting();
     int32_t DataObjectLayoutSetting();
     int CurveFitsFollowTheSelection();
+    struct PlainPolygonDeleter {
+        void operator()(PlainPolygon* polygon) const;
+    };
     struct DataObjectClickState {
         int32_t pendingCommand = 0;              // the pending chart selection's command key
-        PlainPolygon* pendingPolygon = nullptr;  // owned: a lasso left for the chart's drawer
+        std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
         int32_t pendingPolygonModifiers[3] = {}; // shift, option, command
     };
     DataObjectClickState dataObjects;

@@ -47,6 +47,8 @@ void RecordTheMouseUp()
 
 } // namespace
 
+void BXGraphicsViewerWindow::PlainPolygonDeleter::operator()(PlainPolygon* polygon) const { delete polygon; }
+
 // ---- the chart's state that the routing tables read
 
 int32_t BXGraphicsViewerWindow::DataObjectVariantSetting() { return chart.palettePopUps[1]; }
@@ -241,8 +243,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, in
         StoreThePendingChartSelection(box, shift, option, command);
         return;
     } else if (C == 95) {
-        delete dataObjects.pendingPolygon;
-        dataObjects.pendingPolygon = polygon;
+        dataObjects.pendingPolygon.reset(polygon);
         dataObjects.pendingPolygonModifiers[0] = shift ? 1 : 0;
         dataObjects.pendingPolygonModifiers[1] = option ? 1 : 0;
         dataObjects.pendingPolygonModifiers[2] = command ? 1 : 0;
@@ -330,6 +331,8 @@ int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
         }
     }
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->IgnoreDoubleClickForXSeconds(1.0);
+    // A moved label is part of what the viewer's file keeps.
+    SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
     return 1;
@@ -357,6 +360,7 @@ void BXGraphicsViewerWindow::ZoomToolPressInDrawingArea(Point local, Point, int 
         }
         RecordTheMouseUp();
         chart.secondAxisRect = r;
+        SetWindowHasUnsavedChanges(1);   // the next drawing zooms the chart's axes
         InvalidateDrawingArea();
         break;
     }
@@ -406,6 +410,7 @@ void BXGraphicsViewerWindow::XZoomFromADrag(Point local, int anyModifier)
     } else {
         drawing.objectZoomReset = 0;
     }
+    if (marked >= 1) SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
     activation.lastObjectChange = 2;
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, view, 0);

@@ -112,6 +112,9 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsig
                 if (o && o->GetSerialNumber() == inlineEdit.textObject) edited = o;
             }
         }
+        const bool stored = edited || inlineEdit.axisItem || inlineEdit.titleKind == 0 || inlineEdit.titleKind == 4 ||
+                            inlineEdit.titleKind == 8 || inlineEdit.titleKind == 12 || text[0] != 0;
+        if (stored) SetWindowHasUnsavedChanges(1);
         if (edited) {
             edited->SetText(text.data());
             InvalidateDrawingArea();

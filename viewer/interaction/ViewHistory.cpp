@@ -60,6 +60,7 @@ void BXGraphicsViewerWindow::RestoreTheView(const BlockOfLong& view)
     if (controls.horizontalScrollBar) SetControl32BitValue(controls.horizontalScrollBar, view.longs[3]);
     if (controls.verticalScrollBar) SetControl32BitValue(controls.verticalScrollBar, view.longs[4]);
     if (controls.magnification) SetBevelButtonMenuValue(controls.magnification, MenuItemIndex(view.longs[0]));
+    SetWindowHasUnsavedChanges(1);   // the magnification is kept in the viewer's file
     PlatenScaleHasChanged();
     CheckScrollBarSettings();
     InvalidateDrawingArea();
@@ -76,6 +77,7 @@ void BXGraphicsViewerWindow::HomeTheViewer()
             if (controls.verticalScrollBar) SetControl32BitValue(controls.verticalScrollBar, 0);
             if (MagnificationItem(controls.magnification) != kFittedPageItem) {
                 if (controls.magnification) SetBevelButtonMenuValue(controls.magnification, kFittedPageItem);
+                SetWindowHasUnsavedChanges(1);
                 PlatenScaleHasChanged();
             }
         } else {
@@ -121,6 +123,7 @@ void BXGraphicsViewerWindow::ExecuteMagifierOperation(Rect* r)
             SetBevelButtonMenuValue(controls.magnification, MenuItemIndex(item));
             Draw1Control(controls.magnification);
         }
+        SetWindowHasUnsavedChanges(1);
         PlatenScaleHasChanged();
         const double now = GetImageWellScaling();
         const double ratio = old > 0.0 ? now / old : 1.0;

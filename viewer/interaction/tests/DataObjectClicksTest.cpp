@@ -138,6 +138,7 @@ protected:
 TEST_F(DataObjectClicksTest, AClickSelectsTheRowUnderItShiftAddsAltRemovesAndEmptySpaceClears)
 {
     ASSERT_EQ(markers.size(), 10u);
+    viewer->SetWindowHasUnsavedChanges(0);
     const struct {
         int row;   // -1: empty space well away from every marker
         int modifiers;
@@ -158,6 +159,8 @@ TEST_F(DataObjectClicksTest, AClickSelectsTheRowUnderItShiftAddsAltRemovesAndEmp
     }
     // The worksheet's own view of the rows hears the selection.
     EXPECT_EQ(Selected(source->GetVirtualDataBase()), (std::set<int>{3}));
+    // A selection is nothing the viewer's file keeps.
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
 }
 
 TEST_F(DataObjectClicksTest, OverAnAxisOrAMatrixCellAClickSelectsNothing)
@@ -216,7 +219,9 @@ TEST_F(DataObjectClicksTest, AnXZoomHidesTheRowsOutsideAndASecondEmptyOneLeavesI
 {
     SetSelectedTool(viewer, 2);
     viewer->grid.zoomMode = 1;
+    viewer->SetWindowHasUnsavedChanges(0);
     Press(DragAround(2, 5), 0, 2);
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
     EXPECT_EQ(ZoomSubset(), (std::set<int>{2, 3, 4, 5}));
     EXPECT_EQ(viewer->drawing.objectZoomChanged, 1);
     EXPECT_EQ(viewer->drawing.objectZoomReset, 0);
@@ -320,6 +325,30 @@ TEST_F(DataObjectClicksTest, TheMagnifierPicksTheNearestScaleAndHomeStepsBackAnd
         viewer->ExecuteMagifierOperation(&bad);
         EXPECT_EQ(MagnificationItem(), 1);
     }
+}
+
+TEST_F(DataObjectClicksTest, AFilesMagnificationComesBackAndTheFittedPageHomesTheViewer)
+{
+    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+    viewer->RestoreViewerMagnificationFromFileValues(20, -40, -30);
+    EXPECT_EQ(MagnificationItem(), 20);
+    EXPECT_EQ(viewer->drawing.globalOffset[0], -40);
+    EXPECT_EQ(viewer->drawing.globalOffset[1], -30);
+    // The fitted page shows the page from its top-left corner.
+    viewer->RestoreViewerMagnificationFromFileValues(1, -40, -30);
+    EXPECT_EQ(MagnificationItem(), 1);
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 0);
+    EXPECT_EQ(viewer->drawing.globalOffset[1], 0);
+}
+
+TEST_F(DataObjectClicksTest, GraphicObjectSelectionModeTurnsThePointerToolOnAlone)
+{
+    viewer->pages.undoMode = 0;
+    viewer->SetTheViewerIntoGraphicObjectSelectionMode();
+    for (int tool = 0; tool < 7; ++tool)
+        EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[tool]), tool == 3 ? 1 : 0) << tool;
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), 3);
+    EXPECT_EQ(viewer->pages.undoMode, 2);
 }
 
 TEST_F(DataObjectClicksTest, TheMagnifierAsTheZoomToolsThirdModeEnlargesTheDraggedArea)
