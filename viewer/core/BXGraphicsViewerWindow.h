@@ -27,6 +27,7 @@
 #include <vector>
 
 class AxisExtremalsWithIDStack;
+struct BlockOfLong;
 class BlockOfLongStack;
 class BXVirtualDataBase;
 class AxisProperty;
@@ -2105,11 +2106,6 @@ public:
         }
     };
     DrawingAreaPress drawingAreaPress;
-    // Presses of the tools that other parts of the viewer serve: the zoom tool's press and
-    // the marquee and lasso press-and-drag (with the drawing tools' fall-throughs).
-    void HandleZoomToolPressInDrawingArea(Point local, Point global, int shift, int option, int command, int control);
-    void HandleDataObjectPressInDrawingArea(Point local, Point global, int shift, int option, int command,
-                                            int control);
     int HandleContextualMenus(Point global, int shift, int option);
     int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                        int command, int control);
@@ -2208,8 +2204,16 @@ public:
     enum RemapKind { kRemapScaleChanged, kRemapResizeOnly, kRemapPrintSettings, kRemapRestoredFromFile };
     void RemapThePage(RemapKind kind, longRect* argument);
     void PurgeGraphObjectUndoStack();
-    // Sizes the window (mode 1: the constructor's expansion).
+    // Sizes the window (mode 1: the constructor's expansion to the screen's available area,
+    // -1: kept on the screen) and shrinks it to the page plus a margin.
     void ResizePossiblyExpand(long width, long height, int mode);
+    void Resize(short width, short height) override;
+    void ResizeEnsureOnScreen(short width, short height) override;
+    void ZoomWindowExtras() override;
+    // One step of the user's drag of the size box: the well and outlines only.
+    void RespondToLiveResize(EventRef event) override;
+    // The header, scroll bars and placards at the window's present size.
+    void LayOutTheFixedControls();
     // The local-marker flag follows the header's check box.
     void SetLocalMarkerInUse(int on);
     int LocalMarkersAreInUse();
@@ -2613,6 +2617,76 @@ public:
     // is reallocated with new[]; on failure it is freed and the count is 0.
     static void ReProcessVlistWhichWeMustDisposeForPolygonDiagram(long** columns, long* count);
 
+    // Rows of the active chart by the marquee, lasso and zoom tools: the press handlers take
+    // the press's local point, its global point and the modifiers (non-zero when down) and
+    // follow the mouse until it is released.
+    void PressAndDragOnDataObjects(Point local, Point global, int tool, int shift, int option, int command);
+    void ZoomToolPressInDrawingArea(Point local, Point global, int shift, int option, int command, int control);
+    void SelectDataObjectsByClick(Point local, int shift, int option, int command);
+    void SelectDataObjectsByMarquee(Point local, int shift, int option, int command);
+    void SelectDataObjectsByLasso(Point local, int shift, int option, int command);
+    // 1 when the press lay on a movable name label, which then followed the mouse.
+    int DragDataObjectNameLabels(Point local);
+    // An X-zoom over the rows inside a marquee, or a lasso when a modifier is down.
+    void XZoomFromADrag(Point local, int anyModifier);
+    // Null (logged) when the points make no polygon.
+    PlainPolygon* MakeThePolygonOfTheLasso(ShortXYVector* points);
+    int PointSelectionIsAllowed();
+    // The drawing area less the tool column and the scroll bars.
+    Rect DataObjectDragLimit();
+    void ReArmCursorTracking();
+    // Charts that select while they draw get the rectangle with the modifiers instead.
+    void StoreThePendingChartSelection(const Rect& r, int shift, int option, int command);
+    // The Text menu, a redraw, the report to the sources and the marker controls.
+    void ReportTheDataObjectSelection();
+    int32_t DataObjectVariantSetting();
+    int32_t DataObjectLayoutSetting();
+    int CurveFitsFollowTheSelection();
+    struct PlainPolygonDeleter {
+        void operator()(PlainPolygon* polygon) const;
+    };
+    struct DataObjectClickState {
+        int32_t pendingCommand = 0;              // the pending chart selection's command key
+        std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
+        int32_t pendingPolygonModifiers[3] = {}; // shift, option, command
+    };
+    DataObjectClickState dataObjects;
+
+    // The view history: the magnifier pushes the view it leaves; Home steps back (with
+    // RezoomRequested, forward). A view is the magnification item, both scroll offsets and
+    // both scroll-bar values; window.zoomBlocks[0] is the back stack, [1] the forward one.
+    void HomeTheViewer();
+    void ExecuteMagifierOperation(Rect* r);
+    void TheCurrentView(BlockOfLong* view);
+    void PushTheView(int forward, const BlockOfLong& view);
+    int PopTheView(int forward, BlockOfLong* view);
+    void RestoreTheView(const BlockOfLong& view);
+    // The marker controls show a marker, size or colour: markers and sizes below -9999 and a
+    // null colour leave their control alone; nothing changes for chart type 110.
+    void SetMarkerControlProperties(int marker, int size, RGBColor* colour);
+    void SetObjectMarkerControl(int marker);
+    void SetObjectMarkerSizeControl(int size);
+    void SetObjectMarkerColorControl(RGBColor* colour);
+    // Tool 3 selected for palette messages that act on page objects.
+    void SetTheViewerIntoGraphicObjectSelectionMode();
+    // Hides or shows the header; the drawing area then starts at 2 or at 62.
+    void ClickedInToolbarButton() override;
+    // The axis record a title typed into the active chart belongs to: the chart's template's,
+    // else a clone given to a new template of the chart. Null when there is none; a clone
+    // that cannot be kept in a template is freed.
+    AxisProperty* GetAxisPropertyRelevantToThisTitle();
+    // What the one-line field edits until the edit ends: a text line (by serial number, 0
+    // none), an axis item's title, an axis title of the active chart by its text-box kind
+    // (0 lower X, 4 upper X, 8 left Y, 12 right Y; 16 none), or else a new text line at
+    // the origin (window coordinates).
+    struct InlineEditTargets {
+        uint64_t textObject = 0;
+        AxisPropertyItem* axisItem = nullptr;
+        int32_t titleKind = 16;
+        Point origin{0, 0};
+    };
+    InlineEditTargets inlineEdit;
+
     // ---- the variable and option palettes
 
     // ---- chart families: the screen entry procedures (one per chart, in each family's
@@ -2934,3 +3008,6 @@ public:
     void NewThematicPointsInPolygonChartPrintOrPict();
     void NewSequenceToSequenceMappingsPrintOrPict();
 };
+
+// The text of a marker-size step for the size button (out holds at least 16 bytes).
+void GetSymbolSizeAsCStringPercentText(int step, char* out);

@@ -462,7 +462,8 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
         break;
     case 2:
         drawingAreaPress.Route(kRouteZoomTool);
-        HandleZoomToolPressInDrawingArea(local, global, shift, option, command, control); return 0;
+        ZoomToolPressInDrawingArea(local, global, shift, option, command, control);
+        return 0;
     case 3:
         drawingAreaPress.Route(kRouteObjectClick);
         HandleOtherObjectAndLiveDiaClicked(local, global, shift ? 1 : 0, option ? 1 : 0, command ? 1 : 0,
@@ -506,6 +507,6 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
     }
     // 6. Press and drag of the data objects.
     drawingAreaPress.Route(kRouteDataObjects);
-    HandleDataObjectPressInDrawingArea(local, global, shift, option, command, control);
+    PressAndDragOnDataObjects(local, global, tool, shift, option, command);
     return 0;
 }

@@ -11,18 +11,6 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::HandleZoomToolPressInDrawingArea(Point, Point, int, int, int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "HandleZoomToolPressInDrawingArea");
-}
-
-void BXGraphicsViewerWindow::HandleDataObjectPressInDrawingArea(Point, Point, int, int, int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "HandleDataObjectPressInDrawingArea");
-}
-
 int BXGraphicsViewerWindow::HandleContextualMenus(Point, int, int)
 {
     static int logged = 0;

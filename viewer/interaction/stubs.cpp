@@ -18,19 +18,6 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-void BXGraphicsViewerWindow::InstallCurrentChartInMemoryIntoButtonsAndMenusEtc()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: InstallCurrentChartInMemoryIntoButtonsAndMenusEtc");
-}
-
-
-// The window keeps its size.
-void BXGraphicsViewerWindow::ResizePossiblyExpand(long, long, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "ResizePossiblyExpand");
-}
 
 // The fixed chart size option is off: the proposal stays as it is.
 void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
@@ -58,14 +45,6 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     requests.pendingWorksheetChartType = kChartTypeNone;
 }
 
-void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "RestoreViewerMagnificationFromFileValues");
-}
-
-
-
 
 // Chart c's data view; the window's own on a page with one chart.
 BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
@@ -89,14 +68,6 @@ int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
 {
     static int logged = 0;
     LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
-    return 0;
-}
-
-// No inline edit session exists until the text tools open one.
-int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef, unsigned long)
-{
-    static int logged = 0;
-    LogOnce(&logged, "TerminateInlineEditSession");
     return 0;
 }
 

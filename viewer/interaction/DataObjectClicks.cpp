@@ -1,0 +1,418 @@
+// What a press in the drawing area does to the rows the active chart draws: a click selects
+// the rows under the pointer, a marquee or lasso selects the rows inside, a drag on a row's
+// name label moves the label, and the zoom tool zooms the axes, hides the rows outside an
+// X-zoom or magnifies the page. Selections go to the worksheets and every other viewer of
+// the same rows.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/PlaneRecords.h"
+#include "foundation/platform/ThemeButtons.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "numerics/polygon/PlainPolygon.h"
+#include "numerics/polygon/PolygonBuild.h"
+#include "platform/core/Time.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+enum : int16_t { kLassoCursor = 5000, kMarqueeCursor = 5006, kXZoomCursor = 5019 };
+
+bool In(int32_t c, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
+
+bool Between(int32_t c, int32_t low, int32_t high) { return c >= low && c <= high; }
+
+// Charts 11 and 12 leave the selection to their drawer for these values of their first
+// pop-up.
+bool DeferredPieLike(int32_t c, int32_t p)
+{
+    return (c == 11 || c == 12) && In(p, {1, 2, 3, 4, 7, 8});
+}
+
+Rect HitRectAround(Point p) { return Rect{int16_t(p.v - 3), int16_t(p.h - 3), int16_t(p.v + 4), int16_t(p.h + 4)}; }
+
+void RecordTheMouseUp()
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->Mousewentup(TickCount());
+}
+
+} // namespace
+
+void BXGraphicsViewerWindow::PlainPolygonDeleter::operator()(PlainPolygon* polygon) const { delete polygon; }
+
+// ---- the chart's state that the routing tables read
+
+int32_t BXGraphicsViewerWindow::DataObjectVariantSetting() { return chart.palettePopUps[1]; }
+
+int32_t BXGraphicsViewerWindow::DataObjectLayoutSetting() { return chart.palettePopUps[2]; }
+
+int BXGraphicsViewerWindow::CurveFitsFollowTheSelection() { return chart.curveFit.refitAfterChanges != 0; }
+
+int BXGraphicsViewerWindow::PointSelectionIsAllowed()
+{
+    const int32_t region = tracking.hoverRegion;
+    if (region == 6 || region == 7) return 0;
+    if (UsesBinaryAxisClicks() && region >= 1 && region <= 4) return 0;
+    return 1;
+}
+
+Rect BXGraphicsViewerWindow::DataObjectDragLimit()
+{
+    Rect port{};
+    if (CGrafPtr p = GetBaseWindowPort()) GetPortBounds(p, &port);
+    return Rect{int16_t(window.headerHeight), 35, int16_t(port.bottom - 16), int16_t(port.right - 16)};
+}
+
+void BXGraphicsViewerWindow::ReArmCursorTracking()
+{
+    window.cursorReset = 1;
+    window.currentCursor = -1;
+}
+
+void BXGraphicsViewerWindow::StoreThePendingChartSelection(const Rect& r, int shift, int option, int command)
+{
+    mosaic.selectionRect = longRect{r.top, r.bottom, r.left, r.right};
+    mosaic.addToSelection = shift ? 1 : 0;
+    mosaic.removeFromSelection = option ? 1 : 0;
+    dataObjects.pendingCommand = command ? 1 : 0;
+    InvalidateDrawingArea();
+}
+
+void BXGraphicsViewerWindow::ReportTheDataObjectSelection()
+{
+    UpdateTheTextMenuForTheSelection();
+    InvalidateDrawingArea();
+    activation.lastObjectChange = 1;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+    if (!chart.dataView) return;
+    int marker = 0, size = 0;
+    RGBColor colour{};
+    if (chart.dataView->GetObjectCharacteristicsOfSelIfAllTheSame(&marker, &size, &colour))
+        SetMarkerControlProperties(marker, size, &colour);
+}
+
+// ---- press and drag (tools 0 and 1 and the drawing tools that left the press)
+
+void BXGraphicsViewerWindow::PressAndDragOnDataObjects(Point local, Point, int tool, int shift, int option,
+                                                       int command)
+{
+    CGrafPtr port = GetBaseWindowPort();
+    bool moved = false;
+    for (;;) {
+        Point where = local;
+        MouseTrackingResult result = 0;
+        if (TrackMouseLocation(port, &where, &result) != noErr) return;
+        if (result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled) break;
+        if (where.h != local.h || where.v != local.v) {
+            moved = true;
+            break;
+        }
+    }
+    if (!moved) {
+        SelectDataObjectsByClick(local, shift, option, command);
+        return;
+    }
+    if (DragDataObjectNameLabels(local)) return;
+    if (tool == 0)
+        SelectDataObjectsByMarquee(local, shift, option, command);
+    else if (tool == 1)
+        SelectDataObjectsByLasso(local, shift, option, command);
+}
+
+void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, int option, int command)
+{
+    RecordTheMouseUp();
+    if (!PointSelectionIsAllowed() || !chart.dataView) return;
+    Rect r = HitRectAround(local);
+    const int32_t S = chart.clickMode, C = chart.chartType, P = chart.palettePopUps[0];
+    enum { kNone, kPoint, kBar, kDeferred } routing = kNone;
+    if (S == 0 || (C == 32 && DataObjectLayoutSetting() != 1) ||
+        ((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100) || Between(C, 105, 108))
+        routing = kPoint;
+    else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 95, 101, 102, 120, 121}))
+        routing = kDeferred;
+    else if (In(C, {2, 3, 8, 9, 10, 75, 79}))
+        routing = kBar;
+    else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == 118 || C == 119)
+        routing = kPoint;
+    switch (routing) {
+    case kNone: return;
+    case kDeferred: StoreThePendingChartSelection(r, shift, option, command); return;
+    case kPoint:
+        if (AreAnyObjectsInSelectionVarRange(&r))
+            SetObjectSelectedFromRect(&r, shift, option);
+        else if (!shift)
+            chart.dataView->UnselectAllObjects();
+        break;
+    case kBar:
+        if (AreAnyObjectsInSelectionVarRangeRectVersion(&r))
+            SetObjectSelectedFromRectUseRectVersion(&r, shift, option);
+        else if (!shift)
+            chart.dataView->UnselectAllObjects();
+        break;
+    }
+    pages.undoMode = 2;
+    ReportTheDataObjectSelection();
+}
+
+void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, int option, int command)
+{
+    if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;
+    ReArmCursorTracking();
+    BxSetTheCursor(kMarqueeCursor);
+    Rect r = DataObjectDragLimit();
+    TrackMarqueePassive(local, &r);
+    RecordTheMouseUp();
+    const int32_t S = chart.clickMode, C = chart.chartType, P = chart.palettePopUps[0];
+    const bool x = chart.picks[0] >= 0, y = chart.picks[1] >= 0, z = chart.picks[2] >= 0;
+    const bool drawnAny = window.hitList && window.hitList->HowMany() > 0;
+    auto select = [&] { SetObjectSelectedFromRect(&r, shift, option); };
+    if (S == 0) {
+        if (x && y) select();
+        if (In(C, {45, 83, 111, 127}) && x) select();
+        if ((C == 54 || C == 55) && x) select();
+    } else if (C == 32 && DataObjectLayoutSetting() != 1 && drawnAny) {
+        select();
+    } else if (In(C, {88, 89, 92, 93})) {
+        select();
+    } else if (((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100) ||
+               Between(C, 105, 108)) {
+        if (x) select();
+    } else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 95, 101, 102, 120, 121})) {
+        StoreThePendingChartSelection(r, shift, option, command);
+        return;
+    } else if (In(C, {2, 3, 8, 9, 10, 75, 79})) {
+        if (x) SetObjectSelectedFromRectUseRectVersion(&r, shift, option);
+    } else if (S == 1 || S == 3) {
+        if (x && y && z) select();
+    } else if (S == 20 || S == 50 || C == 118 || C == 119) {
+        if (x) select();
+    } else if (S == 100 || S == 110 || Between(S, 101, 104)) {
+        if (x && y) select();
+    }
+    ReportTheDataObjectSelection();
+}
+
+void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, int option, int command)
+{
+    if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;
+    ReArmCursorTracking();
+    BxSetTheCursor(kLassoCursor);
+    ShortXYVector* points = nullptr;
+    TrackLassoPassive(local, DataObjectDragLimit(), &points);
+    RecordTheMouseUp();
+    std::unique_ptr<ShortXYVector> owned(points);
+    if (!points) {
+        SendCharMessage("Poly NULL returned from Track Lasso");
+        return;
+    }
+    if (points->HowMany() <= 2) {
+        if (PointSelectionIsAllowed() && !shift && chart.dataView) {
+            chart.dataView->UnselectAllObjects();
+            UpdateTheTextMenuForTheSelection();
+            InvalidateDrawingArea();
+            activation.lastObjectChange = 1;
+            if (TheGlobalApplicationClass)
+                TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
+        }
+        return;
+    }
+    PlainPolygon* polygon = MakeThePolygonOfTheLasso(points);
+    if (!polygon) return;
+    const int32_t S = chart.clickMode, C = chart.chartType, P = chart.palettePopUps[0];
+    const bool x = chart.picks[0] >= 0;
+    const bool drawnAny = window.hitList && window.hitList->HowMany() > 0;
+    bool kept = false;
+    if (S == 0 || (C == 32 && DataObjectLayoutSetting() != 1 && drawnAny) ||
+        ((C == 8 || C == 9) && DataObjectVariantSetting() == 4) || Between(C, 97, 100)) {
+        SetObjectSelectedFromPlainPolygon(polygon, shift, option);
+    } else if (DeferredPieLike(C, P) || In(C, {13, 23, 80, 81, 94, 101, 102, 120, 121})) {
+        longRect b{};
+        polygon->FillInExtremalsInlongRect(&b);
+        const Rect box{int16_t(b.top), int16_t(b.left), int16_t(b.bottom), int16_t(b.right)};
+        delete polygon;
+        StoreThePendingChartSelection(box, shift, option, command);
+        return;
+    } else if (C == 95) {
+        dataObjects.pendingPolygon.reset(polygon);
+        dataObjects.pendingPolygonModifiers[0] = shift ? 1 : 0;
+        dataObjects.pendingPolygonModifiers[1] = option ? 1 : 0;
+        dataObjects.pendingPolygonModifiers[2] = command ? 1 : 0;
+        kept = true;
+    } else if (In(C, {2, 3, 8, 9, 10, 75, 79})) {
+        if (x) SetObjectSelectedFromPlainPolygonUseRectVersion(polygon, shift, option);
+    } else if (In(S, {1, 3, 20, 50, 100, 110}) || Between(S, 101, 104) || C == 118 || C == 119) {
+        SetObjectSelectedFromPlainPolygon(polygon, shift, option);
+    }
+    if (!kept) delete polygon;
+    ReportTheDataObjectSelection();
+}
+
+PlainPolygon* BXGraphicsViewerWindow::MakeThePolygonOfTheLasso(ShortXYVector* points)
+{
+    auto build = std::unique_ptr<PolygonBuild>(new (std::nothrow) PolygonBuild);
+    if (!build) {
+        SendCharMessage("Could not create PolygonBuild");
+        return nullptr;
+    }
+    for (int32_t i = 0; i < points->HowMany(); ++i) {
+        int16_t h = 0, v = 0;
+        points->GetXAndY(i, &h, &v);
+        if (!build->Add(h, v)) {
+            SendCharMessage("Could not create PolygonBuild");
+            return nullptr;
+        }
+    }
+    int ok = 0;
+    auto* polygon = new (std::nothrow) PlainPolygon(build.get(), &ok);
+    if (!polygon || !ok) {
+        delete polygon;
+        SendCharMessage("Could not build new PlainPolygon");
+        return nullptr;
+    }
+    return polygon;
+}
+
+// ---- name labels
+
+int BXGraphicsViewerWindow::DragDataObjectNameLabels(Point local)
+{
+    Point click = local;
+    Rect box{};
+    Point anchor{};
+    ObjectParameters* row = IsThisAValidMovableObjectNameSelection(&click, &box, &anchor);
+    if (!row) return 0;
+    const int32_t C = chart.chartType;
+    Rect limit = DataObjectDragLimit();
+    if (!(row->flags & kObjectSelectedBit) || C == 13 || C == 120) {
+        if (C == 13) {
+            TrackNameBoxMarqueeFor2DPies(&click, &limit, row);
+        } else if (C == 120) {
+            TrackNameBoxMarqueeFor3DPies(&click, &limit, row);
+        } else if (C != 101 && C != 102) {
+            // The tracked box comes back in the limit's place.
+            Rect moved = limit;
+            TrackNameBoxMarquee(&click, &box, &moved, &anchor);
+            CreateACopyOfTheObjectsExludingFlags();
+            const double s = GetImageWellScaling();
+            if (s > 0.0) {
+                row->nameOffsetX = int16_t(row->nameOffsetX + int(double(moved.left - box.left) / s));
+                row->nameOffsetY = int16_t(row->nameOffsetY - int(double(moved.top - box.top) / s));
+            }
+            row->flags |= kObjectChangedBit;
+        }
+    } else {
+        const long count = GetNumObjectsSelectedAndNameDrawnIgnoreOOR();
+        if (count > 0) {
+            auto** boxes = new (std::nothrow) ObjectNameBox*[count]();
+            bool made = boxes != nullptr;
+            for (long i = 0; made && i < count; ++i) made = (boxes[i] = new (std::nothrow) ObjectNameBox{}) != nullptr;
+            if (made) {
+                const long filled = FillInMovableObjectNameBoxForSelectedAndNameDrawn(boxes, count);
+                if (C != 101 && C != 102 && filled > 0) {
+                    ObjectNameBox** handle = boxes;
+                    TrackNameBoxesMarquee(&click, &handle, filled, &limit);
+                    CreateACopyOfTheObjectsExludingFlags();
+                    UpdateObjectNameBoxForSelectedAndNameDrawn(boxes, filled);
+                }
+            }
+            if (boxes)
+                for (long i = 0; i < count; ++i) delete boxes[i];
+            delete[] boxes;
+        }
+    }
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->IgnoreDoubleClickForXSeconds(1.0);
+    // A moved label is part of what the viewer's file keeps.
+    SetWindowHasUnsavedChanges(1);
+    InvalidateDrawingArea();
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 0);
+    return 1;
+}
+
+// ---- the zoom tool
+
+void BXGraphicsViewerWindow::ZoomToolPressInDrawingArea(Point local, Point, int shift, int option, int command,
+                                                        int control)
+{
+    if (!StillDown()) {
+        RecordTheMouseUp();
+        return;
+    }
+    RezoomRequested = option ? 1 : 0;
+    switch (grid.zoomMode) {
+    case 1: XZoomFromADrag(local, shift || option || command || control); break;
+    case 0: {
+        Rect r = DataObjectDragLimit();
+        if (ConstrainTheZoomToPaneShape()) {
+            longRect pane = chart.frame;
+            TrackResizeRectPassiveConstrainProportions(local, local, &pane, &r);
+        } else {
+            TrackMarqueePassive(local, &r);
+        }
+        RecordTheMouseUp();
+        chart.secondAxisRect = r;
+        SetWindowHasUnsavedChanges(1);   // the next drawing zooms the chart's axes
+        InvalidateDrawingArea();
+        break;
+    }
+    case 2: {
+        Rect r = DataObjectDragLimit();
+        TrackMarqueePassive(local, &r);
+        RecordTheMouseUp();
+        ExecuteMagifierOperation(&r);
+        break;
+    }
+    default: break;
+    }
+}
+
+void BXGraphicsViewerWindow::XZoomFromADrag(Point local, int anyModifier)
+{
+    BXVirtualDataBase* view = chart.dataView;
+    if (!view) return;
+    long marked = 0;
+    const int savedBefore = view->GetNumberOfSavedXZoomStates();
+    if (anyModifier) {
+        ReArmCursorTracking();
+        BxSetTheCursor(kXZoomCursor);
+        ShortXYVector* points = nullptr;
+        TrackLassoPassive(local, DataObjectDragLimit(), &points);
+        RecordTheMouseUp();
+        std::unique_ptr<ShortXYVector> owned(points);
+        if (points && points->HowMany() > 2) {
+            if (PlainPolygon* polygon = MakeThePolygonOfTheLasso(points)) {
+                view->TakeACopyOfTheXZoomStateOfThePipeline();
+                marked = SetObjectZoomSelectSelectedFromPlainPolygon(polygon);
+                delete polygon;
+            }
+        }
+    } else {
+        view->TakeACopyOfTheXZoomStateOfThePipeline();
+        Rect r = DataObjectDragLimit();
+        TrackMarqueePassive(local, &r);
+        RecordTheMouseUp();
+        marked = SetObjectsToZoomSubsetFromRect(&r);
+    }
+    drawing.objectZoomChanged = 1;
+    if (marked < 1) {
+        // Only the state this attempt took goes back, so an earlier X-zoom stays in force.
+        if (view->GetNumberOfSavedXZoomStates() > savedBefore && !view->CopyBackThePreviousXZoomStateOfThePipeline())
+            drawing.objectZoomReset = 1;
+    } else {
+        drawing.objectZoomReset = 0;
+    }
+    if (marked >= 1) SetWindowHasUnsavedChanges(1);
+    InvalidateDrawingArea();
+    activation.lastObjectChange = 2;
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, view, 0);
+    window.curveFitRefresh = 1;
+}
