@@ -28,12 +28,12 @@ status=0
 # Tests that send real input through the X server, follow its focus or hold its pointer
 # (their suites end in "RealInputTest") run one at a time on a server of their own:
 # side by side, one test's click, key or grab lands in another's window. So do the
-# worksheet's copy and paste suites, which read back what the server's clipboard holds:
-# side by side, another test's copy replaces it. So does the launch screenshot, which
+# worksheet's copy and paste suites and the viewer's suites that copy to, paste from or
+# read the state of the server's clipboard: side by side, another test's copy replaces it. So does the launch screenshot, which
 # pictures the whole screen: side by side, other tests' windows lie over the one it checks.
 # So does the text-frame editor, whose colour picker takes the server's focus and gives it
 # back: side by side, another test's window can take it in between.
-serial='RealInputTest\.|^(CopyTest|PasteTest)\.|^StartupTest\.ScreenshotRun|^RichTextFrameEditorTest\.'
+serial='RealInputTest\.|^(CopyTest|PasteTest|PagePictureTest|EditCommandsTest|MenuStateTest|PolygonConversionTest|SelectedObjectCommandsTest)\.|^StartupTest\.ScreenshotRun|^RichTextFrameEditorTest\.'
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -E "$serial" || status=$?
 xvfb-run -a -s "-screen 0 1600x1200x24" \
