@@ -1791,6 +1791,7 @@ public:
     void DoInternalCopyCommand();
     int CanWeOpenAxisDialogsForMatrixScatter();
     void DoVieweOpenAxisDialogForMatrixScatter();
+    int HandleDoubleClickInDrawingArea(Point point);
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).
@@ -2157,6 +2158,29 @@ public:
     long GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics();
     void FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect* r);
     void MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect* from, Rect* to);
+    // The rest of what the menus, the keys and the mouse do with the whole selection. The
+    // counts skip charts while the page hides its charts; the keyboard's offsets make no
+    // undo records, the mouse's chart changes do.
+    long GetNumberOfSelectedAnUnlockedOtherObjects();
+    long GetNumberOfSelectedAnLockedOtherObjects();
+    long GetNumberOfSelectedLiveChartsAndLegends();
+    void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
+    void OffsetSelectedOtherObjects(int dx, int dy);
+    void OffsetSelectedLiveChartsAndLegends(int dx, int dy);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
+    // Each property whose pointer is not null goes to the selected, unlocked chart panes.
+    void SetNonNulllPropertryForUnlockedSelectedLiveCharts(long* thickness, long* lineType, RGBColor* textColour,
+                                                           RGBColor* fillColour, long* pattern, FillSelection* fill);
+    // Text size steps (up 1, down while above 2) and rotations; each answers the number of
+    // items changed.
+    int ChangeFontSizeForSelectedLegends(int up);
+    int ChangeFontSizeForSelectedDataPointsOfActiveChart(int up);
+    int ChangeFontSizeForSelectedOtherObjects(int up);
+    int DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction);
+    int DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction);
+    int KillTextBoxPDFsForAllOtherObjects();
+    // Before PDF, clipboard and export output: every picture's image made again.
+    void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorldsHard(GraphicsPort* port);
     // Direct move and resize of chart panes and legends, chart by chart (the inside flag
     // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
     // the click.
