@@ -2181,6 +2181,19 @@ public:
     int KillTextBoxPDFsForAllOtherObjects();
     // Before PDF, clipboard and export output: every picture's image made again.
     void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorldsHard(GraphicsPort* port);
+    // Scaling (1 to 1000 percent, else a beep), snapping to the grid and aligning the
+    // selected, unlocked objects, panes and legends in plotting order; an item that would
+    // become empty keeps its rectangle. The joint rectangle is 0 without items.
+    void ScaleSelectedObjectByPercent(double horizontalPercent, double verticalPercent);
+    void AlignAllSelectedObjectsToGrid(int top, int bottom, int left, int right);
+    void AlignAllSelectedObjects(int vertical, int horizontal);
+    int GetExactJointRectsForAllSelectedObjects(longRect* joint, DFPRect* jointScaling);
+    template <typename Visit>
+    void ForEachArrangeableItem(Visit visit);
+    // The grid settings the preferences read and write back; the default chart size
+    // follows a change of unit.
+    void* GetPointerToViewersGridParameters() override;
+    void UpdateTheViewersGridParameters(void* parameters, Viewer_GridUnit previousUnit) override;
     // Direct move and resize of chart panes and legends, chart by chart (the inside flag
     // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
     // the click.
