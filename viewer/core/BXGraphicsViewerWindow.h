@@ -1792,6 +1792,17 @@ public:
     int CanWeOpenAxisDialogsForMatrixScatter();
     void DoVieweOpenAxisDialogForMatrixScatter();
     int HandleDoubleClickInDrawingArea(Point point);
+    // The contextual menus over the data points: the remembered choices (menu id, item) of
+    // the operate menu and of the selection menu, carried out; polygon variables selected
+    // by name (mode 1: names beginning with it, else names containing it, any case).
+    void HandleOperateOnSelectedObjectsMenu();
+    void HandleSelectObjectsMenu(int shift, int option);
+    void DoSelectPolygonByName(int mode, char* name, int keepOthers);
+    int32_t dataObjectMenuChoice[2] = {0, 0};
+    int32_t selectionMenuChoice[2] = {0, 0};
+    int32_t xZoomStateRestored = 0;   // 1: the last restore found no earlier X-zoom state
+    void SetConnectionTypeForAllSelectedAndNameDrawn(int type);
+    void SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness);
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).

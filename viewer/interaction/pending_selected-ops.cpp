@@ -9,3 +9,15 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point)
     if (logged++ == 0) SendCharMessage("stub: HandleDoubleClickInDrawingArea");
     return 0;
 }
+
+void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: SetConnectionTypeForAllSelectedAndNameDrawn");
+}
+
+void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int)
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: SetConnectionThicknessForAllSelectedAndNameDrawn");
+}
