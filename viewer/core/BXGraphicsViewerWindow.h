@@ -1801,6 +1801,10 @@ public:
     int32_t dataObjectMenuChoice[2] = {0, 0};
     int32_t selectionMenuChoice[2] = {0, 0};
     int32_t xZoomStateRestored = 0;   // 1: the last restore found no earlier X-zoom state
+    // A control-click with the marquee or lasso tool at a global point: the menu of what
+    // lies under the pointer, its choice carried out.
+    int HandleContextualMenus(Point global, int shift, int option);
+    int32_t variableMenuChoice[2] = {0, 0};
     void SetConnectionTypeForAllSelectedAndNameDrawn(int type);
     void SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness);
 

@@ -89,8 +89,8 @@ TEST_F(AlignScaleGridTest, SnappingOneEdgeKeepsTheHeightAndBothEdgesResize)
     longRect f{113, 153, 37, 97};
     o->SetFrame(&f);
     viewer->AlignAllSelectedObjectsToGrid(1, 1, 1, 1);
-    if (gv < gv2 && gh < gh2) EXPECT_TRUE(Same(*o->GetFrame(), longRect{int32_t(gv), int32_t(gv2), int32_t(gh), int32_t(gh2)}));
-    else EXPECT_TRUE(Same(*o->GetFrame(), f)) << "an empty snap keeps the rectangle";
+    const longRect snapped{int32_t(gv), int32_t(gv2), int32_t(gh), int32_t(gh2)};
+    EXPECT_TRUE(Same(*o->GetFrame(), gv < gv2 && gh < gh2 ? snapped : f)) << "an empty snap keeps the rectangle";
 }
 
 TEST_F(AlignScaleGridTest, AlignmentFollowsTheFirstItemAndCentresOnTheJointRectangle)
