@@ -457,7 +457,9 @@ int BXGraphicsViewerWindow::ChangeFontSizeForSelectedLegends(int up)
             }
             ++count;
         }
-        if (loaded && handOver.colourBarSelected) {
+        // The hand-over flag follows any click on the first legend: only a chart that draws a
+        // colour bar has one to step.
+        if (loaded && handOver.colourBarSelected && AColorBarLegendIsDrawn()) {
             StepSize(r.colourBarFontSize, up);
             ++count;
         }

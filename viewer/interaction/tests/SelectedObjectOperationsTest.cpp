@@ -268,6 +268,7 @@ TEST_F(SelectedObjectOperationsTest, LegendSizesStepDownNoFurtherThanTwoAndStill
     c.legendShown[0] = c.legendSelected[0] = 1;
     c.legendFontSize = 2;
     c.standardLegend.textSize = 3;
+    viewer->handOver.colourBarSelected = 1;   // set by the legend click; chart 24 has no colour bar
     EXPECT_EQ(viewer->ChangeFontSizeForSelectedLegends(0), 1);
     EXPECT_EQ(c.legendFontSize, 2);
     EXPECT_EQ(c.standardLegend.textSize, 2);
