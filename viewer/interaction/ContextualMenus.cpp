@@ -7,7 +7,10 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/platform/DrawingUtilities.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
+#include "viewer/services/PlotTemplateRecord.h"
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
@@ -100,15 +103,35 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         PopUp p(3067, {});
         if (!p.menu) return 0;
         PlotTemplateRecord* templ = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
-        // The user marks of the axis come with the template; without one there are none.
-        DisableMenuItem(p.menu, 2);
-        DisableMenuItem(p.menu, 3);
+        // The axis under the pointer and, when synchronised with it, its partner, from the
+        // template; without a template there are no user marks to clear.
+        AxisPropertyItem* axis = nullptr;
+        AxisPropertyItem* partner = nullptr;
+        if (AxisProperty* a = templ ? templ->GetAxisProperty() : nullptr) {
+            AxisPropertyItem* lowerX = a->GetLowerXAxis();
+            AxisPropertyItem* upperX = a->GetUpperXAxis();
+            AxisPropertyItem* leftY = a->GetLeftYAxis();
+            AxisPropertyItem* rightY = a->GetRightYAxis();
+            AxisPropertyItem* axes[4][2] = {{lowerX, upperX}, {upperX, lowerX}, {leftY, rightY}, {rightY, leftY}};
+            axis = axes[region - 1][0];
+            if (axis && axis->IsTheAxisSynchronized()) partner = axes[region - 1][1];
+        }
+        if (!axis || !axis->IsTitleDefinedByUser()) DisableMenuItem(p.menu, 2);
+        if (!axis || !axis->IsMinMaxStepDefinedByUser()) DisableMenuItem(p.menu, 3);
         if (!templ) DisableMenuItem(p.menu, 4);
         if (!OffersPlotScale(c) || chart.frameLocked) DisableMenuItem(p.menu, 6);
         int32_t choice[2] = {0, 0};
         p.Show(global, 0, choice);
         switch (choice[1]) {
         case 1: HandleDoubleClickInDrawingArea(local); break;
+        case 2: case 3:
+            for (AxisPropertyItem* item : {axis, partner}) {
+                if (!item) continue;
+                if (choice[1] == 2) item->SetTitleDefinedByUser(0);
+                else item->SetMinMaxStepDefinedByUser(0);
+            }
+            InvalidateDrawingArea();
+            break;
         case 4:
             if (!DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()) break;
             InvalidateDrawingArea();

@@ -5,7 +5,10 @@
 
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,45 @@ TEST_F(ContextualMenusTest, OverAnAxisTheAxisMenuOpensItsEnabledItemsOnly)
     EXPECT_EQ(viewer->HandleContextualMenus(Point{100, 100}, 0, 0), 1);
     EXPECT_EQ(viewer->dataObjectMenuChoice[0], 0);
     EXPECT_FALSE(LabelShown(1));
+}
+
+TEST_F(ContextualMenusTest, ClearingTheUpperXAxisTitleMarkClearsItsSynchronisedPartnerToo)
+{
+    SetVariablePicks(viewer, 0, 1);
+    SetChangedFlags(viewer, {}, {});
+    int ok = 0;
+    auto* t = new PlotTemplateRecord("Height", "Weight", nullptr, nullptr, 24, &ok);
+    ASSERT_EQ(ok, 1);
+    auto* axes = new AxisProperty;
+    ASSERT_EQ(axes->CloneFromThis(viewer->factory.binary), 1);
+    t->InstallAxisProperty(axes);
+    ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(t), 1);
+    ASSERT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), t);
+    ASSERT_EQ(viewer->UsesBinaryAxisClicks(), 1);
+    AxisPropertyItem* upper = axes->GetUpperXAxis();
+    AxisPropertyItem* lower = axes->GetLowerXAxis();
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    struct Case {
+        int synchronised;
+        int lowerAfter;
+    } cases[] = {{1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        upper->SetTitleDefinedByUser(1);
+        lower->SetTitleDefinedByUser(1);
+        upper->IsSynchronized(char(c.synchronised));
+        viewer->tracking.hoverRegion = 2;
+        ScriptPopUpMenu(3067, 2);
+        viewer->HandleContextualMenus(Point{100, 100}, 0, 0);
+        EXPECT_EQ(upper->IsTitleDefinedByUser(), 0) << "synchronised " << c.synchronised;
+        EXPECT_EQ(lower->IsTitleDefinedByUser(), c.lowerAfter) << "synchronised " << c.synchronised;
+    }
+    // With the range not set by the user item 3 is disabled and changes nothing.
+    upper->SetMinMaxStepDefinedByUser(0);
+    lower->SetMinMaxStepDefinedByUser(1);
+    ScriptPopUpMenu(3067, 3);
+    viewer->HandleContextualMenus(Point{100, 100}, 0, 0);
+    EXPECT_EQ(lower->IsMinMaxStepDefinedByUser(), 1);
 }
 
 } // namespace
