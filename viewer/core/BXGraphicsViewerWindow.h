@@ -1792,6 +1792,7 @@ public:
     int CanWeOpenAxisDialogsForMatrixScatter();
     void DoVieweOpenAxisDialogForMatrixScatter();
     int HandleDoubleClickInDrawingArea(Point point);
+    int OpenAxisDialogsForUnspecifiedAxisRegion();
     // The contextual menus over the data points: the remembered choices (menu id, item) of
     // the operate menu and of the selection menu, carried out; polygon variables selected
     // by name (mode 1: names beginning with it, else names containing it, any case).

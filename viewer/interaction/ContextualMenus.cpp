@@ -90,6 +90,28 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         SetPort(previous);
     }
 
+    if (region == 7) {
+        PopUp p(3067, {});
+        if (!p.menu) return 0;
+        // The user marks of these charts' axes are cleared in their axis dialog; the range of
+        // the three-dimensional charts can be restored here.
+        const bool threeD = c == 5 || c == 10 || c == 15 || c == 18;
+        DisableMenuItem(p.menu, 2);
+        if (!threeD) DisableMenuItem(p.menu, 3);
+        DisableMenuItem(p.menu, 4);
+        DisableMenuItem(p.menu, 6);
+        DisableMenuItem(p.menu, 8);
+        int32_t choice[2] = {0, 0};
+        p.Show(global, 0, choice);
+        if (choice[1] == 1) {
+            OpenAxisDialogsForUnspecifiedAxisRegion();
+        } else if (choice[1] == 3 && threeD) {
+            RetoreAxisRangeFor3dChart(&chart.threeDAxis);
+            InvalidateDrawingArea();
+        }
+        return 1;
+    }
+
     if (c == 44 && region == 6 && selectionTool) {
         PopUp p(3196, {});
         if (!p.menu) return 0;

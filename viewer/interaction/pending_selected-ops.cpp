@@ -21,3 +21,10 @@ void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(in
     static int logged = 0;
     if (logged++ == 0) SendCharMessage("stub: SetConnectionThicknessForAllSelectedAndNameDrawn");
 }
+
+int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: OpenAxisDialogsForUnspecifiedAxisRegion");
+    return 0;
+}

@@ -114,4 +114,13 @@ TEST_F(ContextualMenusTest, ClearingTheUpperXAxisTitleMarkClearsItsSynchronisedP
     EXPECT_EQ(lower->IsMinMaxStepDefinedByUser(), 1);
 }
 
+TEST_F(ContextualMenusTest, TheAxisAreaOfAChartWithoutAxisRegionsOffersItsAxisDialog)
+{
+    SetSelectedRows(viewer, {1});
+    viewer->tracking.hoverRegion = 7;
+    ScriptPopUpMenu(3067, 1);
+    EXPECT_EQ(viewer->HandleContextualMenus(Point{100, 100}, 0, 0), 1);
+    EXPECT_EQ(viewer->dataObjectMenuChoice[0], 0) << "the operate menu did not open";
+}
+
 } // namespace
