@@ -161,6 +161,11 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         case 6:
             if (chart.frameLocked) SysBeep(100);
             break;
+        case 8:
+            // The same dialog and defaults as the palette's bin button (20 bins while the
+            // first slider is unset).
+            if (chart.picks[0] != -1) SetHistogramBinPropertiesFromButtonClick();
+            break;
         default: break;
         }
         return 1;

@@ -7,6 +7,7 @@
 #include "model/view/DataView.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "dialogs/StubbedDialog.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
@@ -121,6 +122,22 @@ TEST_F(ContextualMenusTest, TheAxisAreaOfAChartWithoutAxisRegionsOffersItsAxisDi
     ScriptPopUpMenu(3067, 1);
     EXPECT_EQ(viewer->HandleContextualMenus(Point{100, 100}, 0, 0), 1);
     EXPECT_EQ(viewer->dataObjectMenuChoice[0], 0) << "the operate menu did not open";
+}
+
+TEST_F(ContextualMenusTest, HistogramBinsFromTheAxisMenuStartWithTwentyBinsWhileTheSliderIsUnset)
+{
+    SetVariablePicks(viewer, 0, 1);
+    SetPaletteValues(viewer, {-1.0}, {}, {});
+    viewer->chart.histogramBin[0] = 0.0;
+    viewer->chart.histogramBin[1] = 10.0;
+    viewer->tracking.hoverRegion = 1;
+    ScriptPopUpMenu(3067, 8);
+    viewer->HandleContextualMenus(Point{100, 100}, 0, 0);
+    auto* dialog = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.histogramBins);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Set Histogram Bin Properties");
+    ASSERT_GE(dialog->values.size(), 2u);
+    EXPECT_DOUBLE_EQ(dialog->values[1], 0.5) << "10 / 20 bins";
 }
 
 } // namespace
