@@ -1916,6 +1916,21 @@ public:
     int OpenTheZLevelPaletteEditor(Rect* origin);
     int CanWeOpenAxisDialogsForMatrixScatter();
     void DoVieweOpenAxisDialogForMatrixScatter();
+    // The contextual menus over the data points: the remembered choices (menu id, item) of
+    // the operate menu and of the selection menu, carried out; polygon variables selected
+    // by name (mode 1: names beginning with it, else names containing it, any case).
+    void HandleOperateOnSelectedObjectsMenu();
+    void HandleSelectObjectsMenu(int shift, int option);
+    void DoSelectPolygonByName(int mode, char* name, int keepOthers);
+    int32_t dataObjectMenuChoice[2] = {0, 0};
+    int32_t selectionMenuChoice[2] = {0, 0};
+    int32_t xZoomStateRestored = 0;   // 1: the last restore found no earlier X-zoom state
+    // A control-click with the marquee or lasso tool at a global point: the menu of what
+    // lies under the pointer, its choice carried out.
+    int HandleContextualMenus(Point global, int shift, int option);
+    int32_t variableMenuChoice[2] = {0, 0};
+    void SetConnectionTypeForAllSelectedAndNameDrawn(int type);
+    void SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness);
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).
@@ -2438,6 +2453,42 @@ public:
     long GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics();
     void FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect* r);
     void MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect* from, Rect* to);
+    // The rest of what the menus, the keys and the mouse do with the whole selection. The
+    // counts skip charts while the page hides its charts; the keyboard's offsets make no
+    // undo records, the mouse's chart changes do.
+    long GetNumberOfSelectedAnUnlockedOtherObjects();
+    long GetNumberOfSelectedAnLockedOtherObjects();
+    long GetNumberOfSelectedLiveChartsAndLegends();
+    void MapSelectedAndUnlockedOtherObjectsAndLiveDiagramAreaAndLegendsFromRectToRect(Rect* from, Rect* to);
+    void OffsetSelectedOtherObjects(int dx, int dy);
+    void OffsetSelectedLiveChartsAndLegends(int dx, int dy);
+    void OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjects(int dx, int dy);
+    // Each property whose pointer is not null goes to the selected, unlocked chart panes.
+    void SetNonNulllPropertryForUnlockedSelectedLiveCharts(long* thickness, long* lineType, RGBColor* textColour,
+                                                           RGBColor* fillColour, long* pattern, FillSelection* fill);
+    // Text size steps (up 1, down while above 2) and rotations; each answers the number of
+    // items changed.
+    int ChangeFontSizeForSelectedLegends(int up);
+    int ChangeFontSizeForSelectedDataPointsOfActiveChart(int up);
+    int ChangeFontSizeForSelectedOtherObjects(int up);
+    int DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction);
+    int DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction);
+    int KillTextBoxPDFsForAllOtherObjects();
+    // Before PDF, clipboard and export output: every picture's image made again.
+    void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorldsHard(GraphicsPort* port);
+    // Scaling (1 to 1000 percent, else a beep), snapping to the grid and aligning the
+    // selected, unlocked objects, panes and legends in plotting order; an item that would
+    // become empty keeps its rectangle. The joint rectangle is 0 without items.
+    void ScaleSelectedObjectByPercent(double horizontalPercent, double verticalPercent);
+    void AlignAllSelectedObjectsToGrid(int top, int bottom, int left, int right);
+    void AlignAllSelectedObjects(int vertical, int horizontal);
+    int GetExactJointRectsForAllSelectedObjects(longRect* joint, DFPRect* jointScaling);
+    template <typename Visit>
+    void ForEachArrangeableItem(Visit visit);
+    // The grid settings the preferences read and write back; the default chart size
+    // follows a change of unit.
+    void* GetPointerToViewersGridParameters() override;
+    void UpdateTheViewersGridParameters(void* parameters, Viewer_GridUnit previousUnit) override;
     // Direct move and resize of chart panes and legends, chart by chart (the inside flag
     // lets a click inside a rectangle count, not only on its outline); 1 when a chart took
     // the click.
@@ -2517,9 +2568,6 @@ public:
     // Places an axis dialog over a reference rectangle of the window (centred across it,
     // centred down it but never above its top + 2) and keeps it on screen.
     void PlaceTheAxisDialogOverTheRect(BaseDialog* dialog, const Rect& reference);
-    // Operations of neighbouring work that the clicks call.
-    long GetNumberOfSelectedLiveChartsAndLegends();
-    void LineColorForObjectPaletteAction(Point local);
     // The object menus of a control-click with the selection pointer; the last choice of
     // the objects' menu opens under the pointer next time.
     void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
@@ -2594,11 +2642,6 @@ public:
     int RotateLabels45DegCCWForAllSelectedAxisTextItems();
     int RotateLabels90DegCWForAllSelectedAxisTextItems();
     int RotateLabels90DegCCWForAllSelectedAxisTextItems();
-    long ChangeFontSizeForSelectedLegends(int up);
-    long ChangeFontSizeForSelectedDataPointsOfActiveChart(int up);
-    long ChangeFontSizeForSelectedOtherObjects(int up);
-    long DoVieweRotate45CWOr45CCWForSelectedOtherObjects(int direction);
-    long DoVieweRotate90CWOr90CCWForSelectedOtherObjects(int direction);
 
     // Viewer templates through the choosers.
     void DoViewerSaveViewerTemplateAttributesAs() override;

@@ -124,13 +124,14 @@ int BXGraphicsViewerWindow::IsLiveDiagramAreaBeingMovedOrResizedBase(Point* clic
 
     // Every selected, unlocked part moved together, in page coordinates.
     auto moveTheSelection = [&] {
+        // The selection's rectangles come in window coordinates from page coordinates.
+        window.Restore();
         long count = 0;
         std::unique_ptr<Rect[]> rects(
             CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(&count));
         int dh = 0, dv = 0;
         Rect bounds = limit;
         if (!rects || !TrackMoveRectVectorPassive(*click, rects.get(), count, &bounds, &dh, &dv)) return;
-        window.Restore();
         OffsetSelectedAndUnLockedLiveChartsAndLegendsAndOtherObjectsNew(nullptr, -dh, -dv);
     };
 

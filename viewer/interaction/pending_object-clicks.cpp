@@ -4,13 +4,6 @@
 
 #include "foundation/log/ErrorLog.h"
 
-long BXGraphicsViewerWindow::GetNumberOfSelectedLiveChartsAndLegends()
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GetNumberOfSelectedLiveChartsAndLegends");
-    return 0;
-}
-
 void BXGraphicsViewerWindow::LineColorForObjectPaletteAction(Point)
 {
     static int logged = 0;

@@ -56,66 +56,11 @@ BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
     return record ? record->dataView : nullptr;
 }
 
-void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(
-    GraphicsPort*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
-}
-
 // No palette floats over the page yet.
 int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
 {
     static int logged = 0;
     LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
-    return 0;
-}
-
-// Page-object and chart counts the viewer's menus ask for: none selected until the
-// selection layer is built.
-long BXGraphicsViewerWindow::GetNumberOfSelectedAnUnlockedOtherObjects(long* equations, long* polygons)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetNumberOfSelectedAnUnlockedOtherObjects");
-    if (equations) *equations = 0;
-    if (polygons) *polygons = 0;
-    return 0;
-}
-
-long BXGraphicsViewerWindow::AreThereAnyOtherUnlockedObjectsSelected(long* lines, long* filled, long*, long*, long*,
-                                                                     long*, long*, long* equation, long*, long*,
-                                                                     long*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "AreThereAnyOtherUnlockedObjectsSelected");
-    if (lines) *lines = 0;
-    if (filled) *filled = 0;
-    if (equation) *equation = 0;
-    return 0;
-}
-
-int BXGraphicsViewerWindow::GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
-    long* selectedAreas, long* selectedLegends, long* unlockedAreas, long* unlockedLegends, long* otherSelectedAreas,
-    long*, long*, RGBColor*, long*, RGBColor*, long*, FillSelection*, long*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends");
-    for (long* count : {selectedAreas, selectedLegends, unlockedAreas, unlockedLegends, otherSelectedAreas})
-        if (count) *count = 0;
-    return 0;
-}
-
-long BXGraphicsViewerWindow::GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetNumberOfUnlockedAndSelectedLiveChartsAndLegends");
-    return 0;
-}
-
-long BXGraphicsViewerWindow::GetNumberOfLockedAndSelectedObjects()
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetNumberOfLockedAndSelectedObjects");
     return 0;
 }
 
@@ -139,51 +84,6 @@ long BXGraphicsViewerWindow::SetFontStyleForAllSelectedAxisTextItems(BXFontStyle
     static int logged = 0;
     LogOnce(&logged, "SetFontStyleForAllSelectedAxisTextItems");
     return 0;
-}
-
-// The selection's rectangles and bounds as the click engine's move and resize of mixed
-// selections would give them: none until that engine is built.
-Rect* BXGraphicsViewerWindow::CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends(
-    long* count)
-{
-    static int logged = 0;
-    LogOnce(&logged, "CreateVectorOfRectsForAllSelectedAndUnlockedOtherObjectsAndLiveDiagramAreasAndLegends");
-    if (count) *count = 0;
-    return nullptr;
-}
-
-long BXGraphicsViewerWindow::GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics()
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetTotalNumberOffUnlockedAndSelectedLiveChartsAndLegendsAndOtherGraphics");
-    return 0;
-}
-
-void BXGraphicsViewerWindow::FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea(Rect*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "FillInBoundingRectForAllSelectedOtherObjectsAndLiveDiagramArea");
-}
-
-void BXGraphicsViewerWindow::MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect(Rect*, Rect*)
-{
-    static int logged = 0;
-    LogOnce(&logged, "MapSelectedOtherObjectsAndLiveDiagramAreaFromRectToRect");
-}
-
-// The matrix-scatter axis dialog opens with the click engine's axis hits; until then the
-// plain axis dialog serves.
-int BXGraphicsViewerWindow::CanWeOpenAxisDialogsForMatrixScatter()
-{
-    static int logged = 0;
-    LogOnce(&logged, "CanWeOpenAxisDialogsForMatrixScatter");
-    return 0;
-}
-
-void BXGraphicsViewerWindow::DoVieweOpenAxisDialogForMatrixScatter()
-{
-    static int logged = 0;
-    LogOnce(&logged, "DoVieweOpenAxisDialogForMatrixScatter");
 }
 
 // The legend and chart hit routine is not built yet: the hand-over is recorded.

@@ -7,6 +7,9 @@
 #include "model/view/DataView.h"
 #include "platform/menus/Menus.h"
 
+#include "foundation/collections/PointerList.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -248,6 +251,36 @@ TEST_F(ViewerMenusTest, ArrangeCommandsNeedThePageObjectTool)
         EXPECT_EQ(Enabled(c), 0) << std::string(reinterpret_cast<const char*>(&c), 4);
     // Ungoverned Arrange items stay on.
     EXPECT_EQ(Enabled('SnTg'), 1);
+}
+
+TEST_F(ViewerMenusTest, ArrangeCommandsFollowTheSelectedPageObjects)
+{
+    SetChartTypeByID(viewer, 24);
+    SelectTool(3);
+    auto add = [&](int kind) {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        longRect f{10, 20, 10, 40};
+        o->SetFrame(&f);
+        o->SetSelected(1);
+        viewer->pages.objects->Push(o);
+        return o;
+    };
+    BXOtherPlotObjects* first = add(kPageObjectPolygon);
+    viewer->AdjustTheViewersMainMenu();
+    EXPECT_EQ(Enabled('bxGr'), 0) << "one object cannot be grouped";
+    EXPECT_EQ(Enabled('bxUg'), 1);
+    EXPECT_EQ(Enabled('SmoP'), 1);
+    add(kPageObjectFilledPolygon);
+    add(kPageObjectPolygon);
+    viewer->AdjustTheViewersMainMenu();
+    EXPECT_EQ(Enabled('SmoP'), 1);
+    EXPECT_EQ(Enabled('UnSm'), 1);
+    EXPECT_EQ(Enabled('bxGr'), 1);
+    EXPECT_EQ(Enabled('UnLO'), 0) << "nothing locked";
+    first->SetLockState(1);
+    viewer->AdjustTheViewersMainMenu();
+    EXPECT_EQ(Enabled('UnLO'), 1);
 }
 
 TEST_F(ViewerMenusTest, WithoutAViewNothingChanges)

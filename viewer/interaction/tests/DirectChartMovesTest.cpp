@@ -69,6 +69,7 @@ bool Same(const longRect& a, const longRect& b)
 TEST_F(DirectChartMovesTest, ALegendIsMovedAloneInWindowCoordinatesAndRecordedInPageCoordinates)
 {
     viewer->chart.frameSelected = 1;
+    viewer->chart.frameLocked = 1;   // a locked pane does not join the move
     viewer->drawing.globalOffset[0] = 10;   // the window shows the page 10 to the right
     EXPECT_EQ(Drag({{320, 160}, {325, 170}, {330, 180}, {330, 180}}), 1);
     EXPECT_TRUE(Same(viewer->chart.legendRect[0], longRect{310, 350, 120, 220}));
@@ -79,6 +80,27 @@ TEST_F(DirectChartMovesTest, ALegendIsMovedAloneInWindowCoordinatesAndRecordedIn
     std::vector<longRect> rects;
     EXPECT_EQ(Records(&rects), (std::vector<std::pair<int, int>>{{27, -1}}));
     EXPECT_TRUE(Same(rects[0], longRect{300, 340, 100, 200}));
+}
+
+TEST_F(DirectChartMovesTest, ALegendDraggedWithTheSelectedPaneAndAnObjectMovesTheWholeSet)
+{
+    viewer->chart.frameSelected = 1;
+    auto* rect = new BXOtherPlotObjects(viewer);
+    rect->SetState(kPageObjectRectangle);
+    longRect f{400, 420, 400, 450};
+    rect->SetFrame(&f);
+    rect->SetSelected(1);
+    viewer->pages.objects->Push(rect);
+    viewer->drawing.globalOffset[0] = 10;
+    EXPECT_EQ(Drag({{320, 160}, {325, 170}, {330, 180}, {330, 180}}), 1);
+    EXPECT_TRUE(Same(viewer->chart.legendRect[0], longRect{310, 350, 120, 220}));
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{110, 210, 120, 320})) << "the pane moved by the same offset";
+    EXPECT_TRUE(Same(*rect->GetFrame(), longRect{410, 430, 420, 470}));
+    std::vector<longRect> rects;
+    EXPECT_EQ(Records(&rects), (std::vector<std::pair<int, int>>{{26, -1}, {27, -1}}));
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_TRUE(Same(rects[0], longRect{100, 200, 100, 300})) << "undo keeps page coordinates";
+    EXPECT_TRUE(Same(rects[1], longRect{300, 340, 100, 200}));
 }
 
 TEST_F(DirectChartMovesTest, PaneHandlesResizeThePaneAndItsPreciseTwin)

@@ -132,4 +132,25 @@ TEST_F(DirectObjectHitsTest, ALineEndFollowsTheMouseAndTheOtherEndStays)
     EXPECT_EQ(line->GetLineEnd()->h, 250);
 }
 
+TEST_F(DirectObjectHitsTest, WithTheFirstFlagASelectedObjectDragsTheWholeSelection)
+{
+    BXOtherPlotObjects* a = Add(kPageObjectFilledRectangle, longRect{100, 150, 100, 200});
+    BXOtherPlotObjects* b = Add(kPageObjectFilledRectangle, longRect{300, 350, 300, 400});
+    BXOtherPlotObjects* locked = Add(kPageObjectFilledRectangle, longRect{400, 450, 400, 500});
+    a->SetSelected(1);
+    b->SetSelected(1);
+    locked->SetSelected(1);
+    locked->SetLockState(1);
+    viewer->chart.chartType = 24;
+    viewer->chart.frame = longRect{500, 550, 500, 600};
+    viewer->chart.frameSelected = 1;
+    const longRect pane = viewer->chart.frame;
+    EXPECT_EQ(Drag({{125, 150}, {135, 160}, {145, 170}, {145, 170}}, 1), 1);
+    EXPECT_TRUE(Same(*a->GetFrame(), longRect{120, 170, 120, 220}));
+    EXPECT_TRUE(Same(*b->GetFrame(), longRect{320, 370, 320, 420})) << "the other selected object follows";
+    EXPECT_TRUE(Same(*locked->GetFrame(), longRect{400, 450, 400, 500})) << "a locked object stays put";
+    EXPECT_EQ(viewer->chart.frame.top, pane.top + 20) << "the selected pane follows";
+    EXPECT_EQ(viewer->chart.frame.left, pane.left + 20);
+}
+
 } // namespace

@@ -1,0 +1,221 @@
+// Scaling, snapping and aligning the selected items of the page, and the viewer's grid
+// settings. The items are walked in plotting order: selected, unlocked page objects, and
+// for each chart anchor its chart's selected, unlocked pane and shown legends. A listed
+// chart is loaded into the window while it is changed, so that its pane's precise twin
+// moves with it. None of these redraw: the dialog's close-down does.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/ComplexColourUnits.h"
+#include "foundation/platform/ControlUtilities.h"
+#include "platform/core/System.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+// One item of the walk: its rectangle and scaling rectangle, read and written back.
+struct Item {
+    longRect rect;
+    DFPRect scaling;
+};
+
+enum class ItemKind { kObject, kPane, kLegend };
+
+bool Empty(const longRect& r) { return !(r.left < r.right && r.top < r.bottom); }
+
+void Normalise(longRect& r)
+{
+    if (r.top > r.bottom) std::swap(r.top, r.bottom);
+    if (r.left > r.right) std::swap(r.left, r.right);
+}
+
+DFPRect AsDoubles(const longRect& r) { return DFPRect{double(r.top), double(r.bottom), double(r.left), double(r.right)}; }
+} // namespace
+
+// Calls visit(item, kind) for every item; the item's changes are written back after the
+// call (visit answers false to leave the item as it was).
+template <typename Visit>
+void BXGraphicsViewerWindow::ForEachArrangeableItem(Visit visit)
+{
+    if (!pages.objects) return;
+    const long active = pages.activeChart;
+    const bool listed = pages.chartList != nullptr;
+    if (listed) ShuffleOutCurrentChartToChartList(active);
+    long anchor = 0;
+    for (int32_t k = 0; k < pages.objects->Howmany(); ++k) {
+        auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(k));
+        if (!o) continue;
+        if (o->GetState() != kPageObjectChartAnchor) {
+            if (!o->IsSelected() || o->IsLocked()) continue;
+            Item item{*o->GetFrame(), {}};
+            o->FillInDFPScalingRect(&item.scaling);
+            if (!visit(item, ItemKind::kObject)) continue;
+            o->SetFrame(&item.rect);
+            o->SetDFPScalingRect(&item.scaling);
+            continue;
+        }
+        const long index = anchor++;
+        if (listed) {
+            if (index >= HowmanyViewerLiveChartsInSwapSpace()) continue;
+            ShuffleInThisChartFromChartList(index);
+        } else if (index > 0) {
+            continue;   // one chart: the window's own, behind the first anchor
+        }
+        TheViewersSwapSpace& c = chart;
+        if (c.chartShown && IsAValidChartID(c.chartType)) {
+            if (c.frameSelected && !c.frameLocked) {
+                Item item{c.frame, mirrors.liveDiagramArea};
+                if (visit(item, ItemKind::kPane)) {
+                    c.frame = item.rect;
+                    mirrors.liveDiagramArea = item.scaling;
+                }
+            }
+            for (int j = 0; j < 2; ++j) {
+                if (!c.legendShown[j] || !c.legendSelected[j] || c.legendLocked[j]) continue;
+                Item item{c.legendRect[j], AsDoubles(c.legendRect[j])};
+                if (visit(item, ItemKind::kLegend)) c.legendRect[j] = item.rect;
+            }
+        }
+        if (listed) ShuffleOutCurrentChartToChartList(index);
+    }
+    if (listed) ShuffleInThisChartFromChartList(active);
+}
+
+void BXGraphicsViewerWindow::ScaleSelectedObjectByPercent(double horizontalPercent, double verticalPercent)
+{
+    if (!(horizontalPercent >= 1 && horizontalPercent <= 1000 && verticalPercent >= 1 && verticalPercent <= 1000)) {
+        SysBeep(100);
+        return;
+    }
+    const double h = horizontalPercent * 0.01, v = verticalPercent * 0.01;
+    ForEachArrangeableItem([&](Item& item, ItemKind kind) {
+        longRect r = item.rect;
+        r.bottom = static_cast<int32_t>(r.top + (item.rect.bottom - item.rect.top) * v);
+        r.right = static_cast<int32_t>(r.left + (item.rect.right - item.rect.left) * h);
+        Normalise(r);
+        if (Empty(r)) return false;
+        item.rect = r;
+        if (kind == ItemKind::kPane) item.scaling = AsDoubles(r);
+        return true;
+    });
+}
+
+void BXGraphicsViewerWindow::AlignAllSelectedObjectsToGrid(int top, int bottom, int left, int right)
+{
+    ForEachArrangeableItem([&](Item& item, ItemKind kind) {
+        longRect r = item.rect;
+        long topLeftH = r.left, topLeftV = r.top, bottomRightH = r.right, bottomRightV = r.bottom;
+        FindNearestGridPosition(r.left, r.top, &topLeftH, &topLeftV);
+        FindNearestGridPosition(r.right, r.bottom, &bottomRightH, &bottomRightV);
+        const int32_t height = r.bottom - r.top, width = r.right - r.left;
+        if (top) r.top = int32_t(topLeftV);
+        if (bottom) r.bottom = int32_t(bottomRightV);
+        if (top && !bottom) r.bottom = r.top + height;
+        if (bottom && !top) r.top = r.bottom - height;
+        if (left) r.left = int32_t(topLeftH);
+        if (right) r.right = int32_t(bottomRightH);
+        if (left && !right) r.right = r.left + width;
+        if (right && !left) r.left = r.right - width;
+        Normalise(r);
+        if (Empty(r)) return false;
+        item.rect = r;
+        if (kind == ItemKind::kPane) item.scaling = AsDoubles(r);
+        return true;
+    });
+}
+
+int BXGraphicsViewerWindow::GetExactJointRectsForAllSelectedObjects(longRect* joint, DFPRect* jointScaling)
+{
+    bool any = false;
+    longRect j{};
+    DFPRect s{};
+    ForEachArrangeableItem([&](Item& item, ItemKind) {
+        if (!any) {
+            j = item.rect;
+            s = item.scaling;
+            any = true;
+            return false;
+        }
+        j.top = std::min(j.top, item.rect.top), j.left = std::min(j.left, item.rect.left);
+        j.bottom = std::max(j.bottom, item.rect.bottom), j.right = std::max(j.right, item.rect.right);
+        s.top = std::min(s.top, item.scaling.top), s.left = std::min(s.left, item.scaling.left);
+        s.bottom = std::max(s.bottom, item.scaling.bottom), s.right = std::max(s.right, item.scaling.right);
+        return false;
+    });
+    if (!any) return 0;
+    if (joint) *joint = j;
+    if (jointScaling) *jointScaling = s;
+    return 1;
+}
+
+void BXGraphicsViewerWindow::AlignAllSelectedObjects(int vertical, int horizontal)
+{
+    longRect joint{};
+    DFPRect jointScaling{};
+    if ((vertical == 2 || horizontal == 2) && !GetExactJointRectsForAllSelectedObjects(&joint, &jointScaling)) return;
+    bool first = true;
+    longRect ref{};
+    DFPRect refScaling{};
+    ForEachArrangeableItem([&](Item& item, ItemKind) {
+        if (first) {
+            ref = item.rect;
+            refScaling = item.scaling;
+            first = false;
+        }
+        longRect& r = item.rect;
+        DFPRect& d = item.scaling;
+        const int32_t height = r.bottom - r.top, width = r.right - r.left;
+        const double dHeight = d.bottom - d.top, dWidth = d.right - d.left;
+        switch (vertical) {
+        case 1:
+            r.top = ref.top, r.bottom = r.top + height;
+            d.top = refScaling.top, d.bottom = d.top + dHeight;
+            break;
+        case 2:
+            r.top = static_cast<int32_t>(joint.top + (joint.bottom - joint.top) * 0.5 - height * 0.5);
+            r.bottom = r.top + height;
+            d.top = jointScaling.top + (jointScaling.bottom - jointScaling.top) * 0.5 - dHeight * 0.5;
+            d.bottom = d.top + dHeight;
+            break;
+        case 3:
+            r.bottom = ref.bottom, r.top = r.bottom - height;
+            d.bottom = refScaling.bottom, d.top = d.bottom - dHeight;
+            break;
+        default: break;
+        }
+        switch (horizontal) {
+        case 1:
+            r.left = ref.left, r.right = r.left + width;
+            d.left = refScaling.left, d.right = d.left + dWidth;
+            break;
+        case 2:
+            r.left = static_cast<int32_t>(joint.left + (joint.right - joint.left) * 0.5 - width * 0.5);
+            r.right = r.left + width;
+            d.left = jointScaling.left + (jointScaling.right - jointScaling.left) * 0.5 - dWidth * 0.5;
+            d.right = d.left + dWidth;
+            break;
+        case 3:
+            r.right = ref.right, r.left = r.right - width;
+            d.right = refScaling.right, d.left = d.right - dWidth;
+            break;
+        default: break;
+        }
+        return true;
+    });
+}
+
+void* BXGraphicsViewerWindow::GetPointerToViewersGridParameters() { return &window.gridSettings; }
+
+void BXGraphicsViewerWindow::UpdateTheViewersGridParameters(void* parameters, Viewer_GridUnit previousUnit)
+{
+    if (!parameters) return;
+    window.gridSettings = *static_cast<const Viewer_GridParameters*>(parameters);
+    // The default chart size is kept in grid units and follows the new unit.
+    for (int k = 0; k < 2; ++k)
+        window.liveChartFractions[k] =
+            ChangeValueFromOldToNewGridUnit(previousUnit, window.gridSettings.unit, window.liveChartFractions[k]);
+    InvalidateDrawingArea();
+}

@@ -1,0 +1,166 @@
+// Scaling, snapping and aligning the selected objects, panes and legends, and the grid
+// settings the preferences exchange with a viewer.
+#include "viewer/core/tests/PageFixture.h"
+
+#include "dialogs/viewer/ArrangeDialogs.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Same(const longRect& a, const longRect& b)
+{
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+
+class AlignScaleGridTest : public PageFixture {
+protected:
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        // The page's objects come in plotting order: the chart's anchor first.
+        viewer->chart.chartType = 24;
+        viewer->chart.frame = longRect{100, 200, 100, 300};
+        viewer->mirrors.liveDiagramArea = DFPRect{100, 200, 100, 300};
+    }
+    BXOtherPlotObjects* Add(longRect frame, int selected = 1, int locked = 0)
+    {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kPageObjectRectangle);
+        o->SetFrame(&frame);
+        o->SetSelected(selected);
+        o->SetLockState(locked);
+        viewer->pages.objects->Push(o);
+        return o;
+    }
+};
+
+TEST_F(AlignScaleGridTest, ScalingKeepsTheTopLeftAndRefusesPercentagesOutOfRange)
+{
+    struct Case {
+        double h, v;
+        longRect object;
+    } cases[] = {
+        {100, 100, longRect{10, 50, 20, 120}},    // unchanged
+        {0.5, 100, longRect{10, 50, 20, 120}},    // refused
+        {100, 1500, longRect{10, 50, 20, 120}},   // refused
+        {200, 50, longRect{10, 30, 20, 220}},
+        {1, 1, longRect{10, 50, 20, 120}},        // would be empty: kept
+    };
+    for (const Case& c : cases) {
+        BXOtherPlotObjects* o = Add(longRect{10, 50, 20, 120});
+        viewer->ScaleSelectedObjectByPercent(c.h, c.v);
+        EXPECT_TRUE(Same(*o->GetFrame(), c.object))
+            << c.h << " x " << c.v << ": " << o->GetFrame()->top << " " << o->GetFrame()->bottom << " "
+            << o->GetFrame()->left << " " << o->GetFrame()->right;
+        o->SetSelected(0);
+    }
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{100, 200, 100, 300})) << "the unselected pane stays";
+}
+
+TEST_F(AlignScaleGridTest, ASelectedPaneScalesWithItsPreciseTwinButALockedOneStays)
+{
+    viewer->chart.frameSelected = 1;
+    viewer->ScaleSelectedObjectByPercent(50, 200);
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{100, 300, 100, 200}));
+    EXPECT_EQ(viewer->mirrors.liveDiagramArea.bottom, 300.0);
+    EXPECT_EQ(viewer->mirrors.liveDiagramArea.right, 200.0);
+    viewer->chart.frameLocked = 1;
+    viewer->ScaleSelectedObjectByPercent(200, 200);
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{100, 300, 100, 200}));
+    viewer->chart.frameLocked = 0;
+    viewer->chart.chartShown = 0;
+    viewer->ScaleSelectedObjectByPercent(200, 200);
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{100, 300, 100, 200})) << "a hidden chart stays";
+}
+
+TEST_F(AlignScaleGridTest, SnappingOneEdgeKeepsTheHeightAndBothEdgesResize)
+{
+    BXOtherPlotObjects* o = Add(longRect{113, 153, 37, 97});
+    long gh = 0, gv = 0, gh2 = 0, gv2 = 0;
+    viewer->FindNearestGridPosition(37, 113, &gh, &gv);
+    viewer->FindNearestGridPosition(97, 153, &gh2, &gv2);
+    ASSERT_NE(gv, 113) << "the object's top must lie off the grid";
+    viewer->AlignAllSelectedObjectsToGrid(1, 0, 0, 0);
+    EXPECT_EQ(o->GetFrame()->top, gv);
+    EXPECT_EQ(o->GetFrame()->bottom - o->GetFrame()->top, 40);
+    EXPECT_EQ(o->GetFrame()->left, 37) << "left and right were not asked for";
+    longRect f{113, 153, 37, 97};
+    o->SetFrame(&f);
+    viewer->AlignAllSelectedObjectsToGrid(1, 1, 1, 1);
+    const longRect snapped{int32_t(gv), int32_t(gv2), int32_t(gh), int32_t(gh2)};
+    EXPECT_TRUE(Same(*o->GetFrame(), gv < gv2 && gh < gh2 ? snapped : f)) << "an empty snap keeps the rectangle";
+}
+
+TEST_F(AlignScaleGridTest, AlignmentFollowsTheFirstItemAndCentresOnTheJointRectangle)
+{
+    viewer->chart.frameSelected = 1;   // the chart's anchor comes first
+    BXOtherPlotObjects* a = Add(longRect{10, 30, 400, 420});
+    BXOtherPlotObjects* locked = Add(longRect{500, 520, 400, 420}, 1, 1);
+    viewer->AlignAllSelectedObjects(1, 0);
+    EXPECT_TRUE(Same(*a->GetFrame(), longRect{100, 120, 400, 420})) << "tops aligned to the pane's";
+    EXPECT_TRUE(Same(*locked->GetFrame(), longRect{500, 520, 400, 420}));
+    viewer->AlignAllSelectedObjects(0, 3);
+    EXPECT_EQ(a->GetFrame()->right, 300);
+    EXPECT_EQ(a->GetFrame()->left, 280);
+    longRect joint{};
+    DFPRect scaling{};
+    ASSERT_EQ(viewer->GetExactJointRectsForAllSelectedObjects(&joint, &scaling), 1);
+    EXPECT_TRUE(Same(joint, longRect{100, 200, 100, 300}));
+    viewer->AlignAllSelectedObjects(2, 2);
+    EXPECT_TRUE(Same(*a->GetFrame(), longRect{140, 160, 190, 210}));
+    EXPECT_TRUE(Same(viewer->chart.frame, longRect{100, 200, 100, 300}));
+    EXPECT_EQ(viewer->mirrors.liveDiagramArea.top, 100.0);
+}
+
+TEST_F(AlignScaleGridTest, CentringWithNothingSelectedDoesNothing)
+{
+    BXOtherPlotObjects* o = Add(longRect{10, 30, 400, 420}, 0);
+    longRect joint{1, 2, 3, 4};
+    EXPECT_EQ(viewer->GetExactJointRectsForAllSelectedObjects(&joint, nullptr), 0);
+    EXPECT_TRUE(Same(joint, longRect{1, 2, 3, 4})) << "outputs untouched";
+    viewer->AlignAllSelectedObjects(2, 2);
+    EXPECT_TRUE(Same(*o->GetFrame(), longRect{10, 30, 400, 420}));
+}
+
+TEST_F(AlignScaleGridTest, TheDefaultChartSizeFollowsTheGridUnit)
+{
+    viewer->window.liveChartFractions[0] = 4.0;
+    viewer->window.liveChartFractions[1] = 3.0;
+    auto* own = static_cast<Viewer_GridParameters*>(viewer->GetPointerToViewersGridParameters());
+    ASSERT_EQ(own, &viewer->window.gridSettings);
+    Viewer_GridParameters record = *own;
+    record.unit = kGridUnitCentimetres;
+    record.gridOn = 1;
+    viewer->UpdateTheViewersGridParameters(&record, kGridUnitInches);
+    EXPECT_EQ(viewer->window.gridSettings.unit, kGridUnitCentimetres);
+    EXPECT_EQ(viewer->window.gridSettings.gridOn, 1);
+    EXPECT_NEAR(viewer->window.liveChartFractions[0], 4.0 * 2.54, 1e-9);
+    EXPECT_NEAR(viewer->window.liveChartFractions[1], 3.0 * 2.54, 1e-9);
+}
+
+TEST(ArrangeDialogsTest, TheDialogsAnswerWhatTheirUserChose)
+{
+    char title[] = "Align Objects";
+    AlignObjectsDialog align(nullptr, title);
+    int v = 9, h = 9;
+    EXPECT_EQ(align.AnyAlignment(&v, &h), 0) << "none in both groups";
+    align.vertical = 2;
+    EXPECT_EQ(align.AnyAlignment(&v, &h), 1);
+    EXPECT_EQ(v, 2);
+    EXPECT_EQ(h, 0);
+    AlignToGridDialog grid(nullptr, title);
+    grid.edges[0] = grid.edges[3] = 1;
+    int t = 0, b = 0, l = 0, r = 0;
+    EXPECT_EQ(grid.AnyAlignment(&t, &b, &l, &r), 1);
+    EXPECT_EQ(t + 2 * b + 4 * l + 8 * r, 9);
+    char scaleTitle[] = "Scale By Percent";
+    ScaleByPercentDialog scale(nullptr, scaleTitle);
+    EXPECT_EQ(scale.title, "Scale By Percent");
+    double x = 0, y = 0;
+    scale.GetXYScalings(&x, &y);
+    EXPECT_EQ(x, 100.0);
+}
+
+} // namespace
