@@ -2126,6 +2126,46 @@ public:
     // The viewer's border widths (percent of the data range) that a new chart starts with.
     void FillInLiveChartBorders(double* horizontal, double* vertical) override;
 
+    // Requests of the floating palettes, messages of the data sources and of other users
+    // of the same data, and the keyboard.
+    int MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* argument) override;
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
+    void MessageFromUserToUser(SourceUserMessage message, BaseWindow* sender, void* data) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void TheMainColorFillPaletteHasChanged() override;
+    void RevealTheFirstSelectedObjectInWorksheet() override;
+    void RevealTheFirstSelectedPolygonInWorksheet() override;
+    // A width, height, transparency or border typed into the layer manager (requests 13
+    // to 21); 1 when it changed the item.
+    int ApplyLayerManagerValueEdit(int message, LiveChartOrOtherProperty* row);
+    // After the sources' variables changed: every chart's remembered selections follow the
+    // variables to their new positions (the New form loads each chart of the list in turn).
+    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
+    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections();
+    void RebuildvariableListMultiAware();
+    void ReinstallTheSynchedSelectionsInViewerToolsIfPossible();
+    // The floating palettes' shown states as their own messages report them.
+    struct FloatingPaletteFlags {
+        int32_t sublayersShown = 0;
+        int32_t statisticsShown = 0;
+        int32_t objectStateShown = 0;
+        int32_t objectStateToggle = 0;
+    };
+    FloatingPaletteFlags floatingPalettes;
+
+    // The layer manager's rows: 1 when the row was filled, 0 when it does not exist.
+    int FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row) override;
+    void SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row);
+    void OptionClickedVisibilityInLayerManager(long index);
+
+    // Used by the keyboard and the palette requests, built with the selection commands.
+    void OffsetSelectedOtherObjects(int dx, int dy);
+    void OffsetSelectedLiveChartsAndLegends(int dx, int dy);
+    int NudgeAllSelectedAxisTextItems(int dx, int dy);
+    void DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    void SetTheViewerIntoGraphicObjectSelectionMode();
+    void DoClearCommand() override;
+
     // Permutations: entry l names the source position whose variable goes to position l.
     struct UserOrderTable {
         uint8_t order[256];

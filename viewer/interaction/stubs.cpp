@@ -121,16 +121,6 @@ void BXGraphicsViewerWindow::RestoreViewerMagnificationFromFileValues(int, int, 
 
 
 
-// Chart c's data view; the window's own on a page with one chart.
-BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetVirtualDataBase");
-    if (!pages.chartList) return chart.dataView;
-    TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(c);
-    return record ? record->dataView : nullptr;
-}
-
 void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(
     GraphicsPort*)
 {
