@@ -227,6 +227,7 @@ void BXGraphicsViewerWindow::SingleItemEditedInTheLayermanager(LiveChartOrOtherP
             if (HowmanyPlottableGraphicObjectsOfThisType(0) > 1) {
                 OptionClickedVisibilityInLayerManager(index);
                 InvalidateDrawingArea();
+                SetWindowHasUnsavedChanges(1);
                 return;
             }
             row->visible = 1;
@@ -248,6 +249,8 @@ void BXGraphicsViewerWindow::SingleItemEditedInTheLayermanager(LiveChartOrOtherP
         }
     }
     InvalidateDrawingArea();
+    // Every edit of the palette changes what the viewer's file keeps.
+    SetWindowHasUnsavedChanges(1);
 }
 
 void BXGraphicsViewerWindow::OptionClickedVisibilityInLayerManager(long n)

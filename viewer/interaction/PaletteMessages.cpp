@@ -73,12 +73,17 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
         SetTheViewerIntoGraphicObjectSelectionMode();
         return 0;
     case kLayerCreateChart:
-        if (argument && *static_cast<int*>(argument) <= 2) CreateANewChartInstance(*static_cast<int*>(argument));
+        if (argument && *static_cast<int*>(argument) <= 2) {
+            const long before = GetNumberOfLiveCharts();
+            CreateANewChartInstance(*static_cast<int*>(argument));
+            if (GetNumberOfLiveCharts() != before) SetWindowHasUnsavedChanges(1);
+        }
         return 0;
     case kLayerDeleteChart:
         if (!argument) return 0;
         DeleteThisLiveChartWithAllItsBellsAndWhistles(static_cast<LiveChartOrOtherProperty*>(argument)->chartIndex);
         InvalidateDrawingArea();
+        SetWindowHasUnsavedChanges(1);
         return 0;
     case kLayerWidth:
     case kLayerHeight:
@@ -88,19 +93,24 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
     case kLayerMarkerTransparency:
     case kLayerXBorder:
     case kLayerYBorder:
-        if (argument && ApplyLayerManagerValueEdit(message, static_cast<LiveChartOrOtherProperty*>(argument)))
+        if (argument && ApplyLayerManagerValueEdit(message, static_cast<LiveChartOrOtherProperty*>(argument))) {
             InvalidateDrawingArea();
+            SetWindowHasUnsavedChanges(1);
+        }
         return 0;
     case kLayerRebuildStacking: {
         std::unique_ptr<PlotableObjectStack> stack(CreatePlotableObjectStack());
-        if (stack && RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(stack.get(), static_cast<long*>(argument)))
+        if (stack && RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(stack.get(), static_cast<long*>(argument))) {
             InvalidateDrawingArea();
+            SetWindowHasUnsavedChanges(1);
+        }
         return 0;
     }
     case kLayerReorderCharts:
         if (!argument) return 0;
         ReOrderTheLiveCharts(static_cast<long*>(argument));
         InvalidateDrawingArea();
+        SetWindowHasUnsavedChanges(1);
         return 0;
     case kLayerChartCount: return static_cast<int>(GetNumberOfLiveCharts());
     default: break;
@@ -127,6 +137,7 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
     default: return 0;
     }
     InvalidateDrawingArea();
+    SetWindowHasUnsavedChanges(1);
     return 0;
 }
 

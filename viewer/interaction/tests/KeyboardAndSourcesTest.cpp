@@ -4,9 +4,11 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "foundation/records/PaletteRecords.h"
+#include "viewer/records/LiveChartOrOtherProperty.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -205,6 +207,60 @@ TEST_F(KeyboardAndSourcesTest, SourceMessagesRedrawAsTheirKindAsks)
         EXPECT_EQ(WindowHasPendingUpdate(viewer->GetWindowPtr()), c.redraws == 1);
     }
     EXPECT_EQ(viewer->chart.picks[0], 2) << "message 4 chose c as the X variable";
+}
+
+TEST_F(KeyboardAndSourcesTest, PaletteMessagesFollowThePalettesOpeningAndClosing)
+{
+    using M = NewLayerManagerMessagesConstants;
+    auto send = [this](int message, void* argument = nullptr) {
+        return viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(message), argument);
+    };
+    auto toggle = [this](int tool) { return GetControl32BitValue(viewer->controls.tools[tool]); };
+    ASSERT_NE(viewer->controls.tools[14], nullptr);
+    SetControl32BitValue(viewer->controls.tools[14], 1);
+    viewer->floatingPalettes.sublayersShown = 1;
+    send(0);
+    EXPECT_EQ(toggle(14), 0);
+    EXPECT_EQ(viewer->floatingPalettes.sublayersShown, 0);
+    send(1);
+    EXPECT_EQ(toggle(15), 1);
+    send(2);
+    EXPECT_EQ(toggle(15), 0);
+    viewer->floatingPalettes.statisticsShown = 1;
+    send(3);
+    EXPECT_EQ(viewer->floatingPalettes.statisticsShown, 0);
+    send(5);
+    EXPECT_EQ(viewer->floatingPalettes.objectStateShown, 1);
+    EXPECT_EQ(viewer->floatingPalettes.objectStateToggle, 1);
+    send(4);
+    EXPECT_EQ(viewer->floatingPalettes.objectStateShown, 0);
+    EXPECT_EQ(viewer->floatingPalettes.objectStateToggle, 0);
+    // A new chart on request, only for the kinds the palette offers (at most 2).
+    EXPECT_EQ(send(25), 1);
+    int kind = 3;
+    send(10, &kind);
+    EXPECT_EQ(send(25), 1);
+    kind = 1;
+    send(10, &kind);
+    EXPECT_EQ(send(25), 2);
+    for (int quiet : {6, 7, 12, 15, 32, 1000}) EXPECT_EQ(send(quiet), 0) << quiet;
+    EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1) << "the new chart";
+}
+
+TEST_F(KeyboardAndSourcesTest, MessagesFromOtherUsersRedrawOnlyForTheirKinds)
+{
+    for (int message : {2, 7, 8, 9, 5}) {
+        SCOPED_TRACE(message);
+        Rect everything{-32000, -32000, 32000, 32000};
+        ValidWindowRect(viewer->GetWindowPtr(), &everything);
+        viewer->refitPending = 0;
+        viewer->MessageFromUserToUser(static_cast<SourceUserMessage>(message), sheet, nullptr);
+        EXPECT_EQ(viewer->refitPending, 1);
+        EXPECT_EQ(WindowHasPendingUpdate(viewer->GetWindowPtr()), message != 5);
+    }
+    viewer->variablesRecalculated = 0;
+    viewer->MessageFromUserToUser(kDataValuesOrPropertiesChanged, nullptr, nullptr);
+    EXPECT_EQ(viewer->variablesRecalculated, 1);
 }
 
 } // namespace
