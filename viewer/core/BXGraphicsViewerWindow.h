@@ -2158,6 +2158,50 @@ public:
     void SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row);
     void OptionClickedVisibilityInLayerManager(long index);
 
+    // The header's palette buttons: a plain click tracks the button and opens one picker
+    // per press; the choice becomes the current setting and goes to what is selected.
+    int HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event);
+    static void ColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectLineColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectFillColorControlPaletteAction(ControlRef control, int16_t part);
+    static void ColorZMapControlPaletteAction(ControlRef control, int16_t part);
+    static void LabelBackdropColorControlPaletteAction(ControlRef control, int16_t part);
+    static void MarkerControlPaletteAction(ControlRef control, int16_t part);
+    static void PatternControlPaletteAction(ControlRef control, int16_t part);
+    // What a picker's choice does (kinds as the pickers number them); 0 when no picker
+    // could be made or nothing was chosen.
+    enum HeaderPicker { kPickMarkerColour, kPickLineColour, kPickFillColour, kPickZMapColour, kPickBackdropColour,
+                        kPickMarker, kPickPattern };
+    int RunTheHeaderPicker(HeaderPicker picker, ControlRef control);
+    void ApplyTheHeaderChoice(HeaderPicker picker);
+    void LineColorForObjectPaletteAction(Point point);
+    void WindowPathHasBeenClickedAction() override;
+    int AnyActionOnOptionDragClick() override;
+    struct HeaderPaletteSettings {
+        int32_t markerColourNumber = 0;
+        RGBColor markerColour{0, 0, 0};
+        int32_t lineColourNumber = 0;
+        RGBColor lineColour{0, 0, 0};
+        int32_t fillColourNumber = 0;
+        RGBColor fillColour{0, 0, 0xFFFF};
+        int32_t fillKind = kFillWithColour;
+        int32_t patternNumber = 0;
+        int32_t zMapColourNumber = 0;
+        RGBColor zMapColour{0, 0, 0};
+        int32_t backdropColourNumber = 0;
+        RGBColor backdropColour{0xFFFF, 0xFFFF, 0xFFFF};
+        int32_t markerNumber = 0;
+        int32_t trackingCounter = 0;   // one picker per press
+        std::unique_ptr<BaseWindow> pipelineDisplay;   // the open pipeline display
+    };
+    HeaderPaletteSettings headerPalettes;
+
     // Used by the keyboard and the palette requests, built with the selection commands.
     void OffsetSelectedOtherObjects(int dx, int dy);
     void OffsetSelectedLiveChartsAndLegends(int dx, int dy);

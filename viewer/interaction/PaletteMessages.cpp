@@ -4,6 +4,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "dialogs/palettes/NewLayerManagerPallette.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
@@ -11,6 +12,7 @@
 #include "foundation/text/NumberText.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -331,6 +333,14 @@ BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
     if (c == pages.loadedChart) return chart.dataView;
     TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(c);
     return record ? record->dataView : nullptr;
+}
+
+// 0 unless the layer manager exists and is shown; then whether the mouse is over it.
+int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
+{
+    auto* palette = dynamic_cast<NewLayerManagerPallette*>(window.subLayerPalette);
+    if (!palette || !palette->GetWindowPtr() || !IsWindowVisible(palette->GetWindowPtr())) return 0;
+    return palette->IsMouseHoveringOverYou();
 }
 
 // ---- the remembered selections after the sources' variables changed

@@ -128,14 +128,6 @@ void BXGraphicsViewerWindow::EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQu
     LogOnce(&logged, "EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds");
 }
 
-// No palette floats over the page yet.
-int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
-    return 0;
-}
-
 // Charts without axis regions have no axis areas to hover until their axes are hit-tested.
 int BXGraphicsViewerWindow::PtIsInAnUnspecifiedAxisRegion(Point*)
 {
