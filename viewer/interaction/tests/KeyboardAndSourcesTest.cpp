@@ -3,6 +3,7 @@
 // selection messages reaching the viewer's remembered selections.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/records/PaletteRecords.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 #include "model/registry/SourceUserMessage.h"
@@ -91,6 +92,9 @@ TEST_F(KeyboardAndSourcesTest, ArrowKeysNudgeTheSelectedRectangleByOnePixel)
         EXPECT_EQ(f.top, expected.top) << c.key;
         EXPECT_EQ(f.bottom, expected.bottom) << c.key;
     }
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    DrawControls(viewer->GetWindowPtr());
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({viewer->GetWindowPtr()}, Png("keyboard-nudged-rectangle.png").c_str()), 1);
     EXPECT_EQ(locked->GetFrame()->left, 10) << "a locked object stays put";
     EXPECT_EQ(locked->GetFrame()->top, 10);
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
@@ -128,6 +132,10 @@ TEST_F(KeyboardAndSourcesTest, DeleteRemovesTheSelectionAndUndoBringsItBack)
         EXPECT_GE(rect->GetState(), kPageObjectUndoablyDeleted);
         EXPECT_EQ(viewer->GetNumberOfSelectedOtherObjects(), 0);
         EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+        if (key == 8) {
+            ASSERT_EQ(RunTheScreenPass(viewer), 1);
+            EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), Png("keyboard-deleted-rectangle.png").c_str()), 1);
+        }
         viewer->DoUndoCommand();
         EXPECT_EQ(rect->GetState(), kPageObjectFilledRectangle);
     }
