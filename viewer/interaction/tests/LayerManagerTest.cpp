@@ -234,6 +234,32 @@ TEST_F(LayerManagerTest, ChartListRequestsAnswerTheirQueries)
     EXPECT_EQ(viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(40), &list), 0);
 }
 
+TEST_F(LayerManagerTest, ThematicMembersShowTheirAxisStateAsTheGroupDecides)
+{
+    // Chart 0 a polygon map, the master; chart 1 (X-Y scatter, loaded) its member.
+    Stored(0)->chartType = 95;
+    Stored(0)->axes2DDrawn = 1;
+    viewer->ShuffleOutCurrentChartToChartList(viewer->pages.activeChart);
+    long both[] = {0, 1};
+    ASSERT_EQ(viewer->TryToJoinTheseChartsIntoAThematicGroupIfCreateOptionIsTrue(both, 2, 1,
+                                                                                static_cast<ContextIndicator>(1)),
+              1);
+    ASSERT_TRUE(viewer->IsThisChartAThematicMaster(0));
+    LiveChartOrOtherProperty row = Row(kLayerRowChart, 1);
+    EXPECT_EQ(row.thematicState, 2);
+    EXPECT_EQ(row.twoDAxis, 10) << "the member follows its master's axes";
+    EXPECT_EQ(row.usesTwoDAxes, 0);
+    row = Row(kLayerRowChart, 0);
+    EXPECT_EQ(row.thematicState, 2);
+    EXPECT_EQ(row.twoDAxis, 20) << "the master's own axis, on";
+    Stored(0)->axes2DDrawn = 0;
+    EXPECT_EQ(Row(kLayerRowChart, 0).twoDAxis, 10);
+    // Stored, the member of a type with its own axes keeps the member's 10 as well.
+    viewer->ChangeToThisChartAsActiveChart(0);
+    EXPECT_EQ(Row(kLayerRowChart, 1).twoDAxis, 10);
+    EXPECT_EQ(Row(kLayerRowPlottable, 0).thematicState, 0) << "layer rows carry no group state";
+}
+
 TEST(LayerRowText, CopiesAreCutAtACharacterBoundary)
 {
     char field[6];
