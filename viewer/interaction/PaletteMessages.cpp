@@ -19,6 +19,7 @@
 #include "viewer/pageobjects/PlotableObjectStack.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -145,7 +146,11 @@ int BXGraphicsViewerWindow::MessageToViewerWindowFromA_PalletteWindow(NewLayerMa
 
 int BXGraphicsViewerWindow::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherProperty* row)
 {
-    const double v = strtoreal(row->name);
+    // The palette's text is read only within its field, terminated or not.
+    char text[kLayerNameSize];
+    std::memcpy(text, row->name, sizeof text);
+    text[sizeof text - 1] = 0;
+    const double v = strtoreal(text);
     if (v == UNDEFINED_VALUE || v != v) return 0;
     // Range first: a value out of range changes nothing, whatever the item.
     if (message == kLayerWidth || message == kLayerHeight) {

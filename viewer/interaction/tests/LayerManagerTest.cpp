@@ -197,6 +197,12 @@ TEST_F(LayerManagerTest, TypedValuesAreCheckedAgainstTheirRanges)
                              before.axisTransparency != after.axisTransparency || before.borderX != after.borderX;
         EXPECT_EQ(changed, c.changes);
     }
+    // A text filling the whole field without its terminator is read within the field.
+    LiveChartOrOtherProperty full;
+    full.addressing = kLayerRowChart;
+    std::memset(full.name, '7', sizeof full.name);
+    viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<NewLayerManagerMessagesConstants>(kLayerYBorder),
+                                                      &full);
     EXPECT_DOUBLE_EQ(rect->GetFillOpaqueness(), 0.0) << "100 % transparent";
     EXPECT_DOUBLE_EQ(Stored(0)->borderX, 0.25);
     EXPECT_NEAR(Row(kLayerRowChart, 1).lineTransparency, 0.4, 1e-6);
