@@ -301,7 +301,8 @@ public:
     virtual int OKToCloseTheWindow() { return savedFlag ? 1 : 0; }
     virtual void YourDrawerStateHasChanged(int) {}
 
-    virtual void MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants, void*) {}
+    // Answers the queries among the palette requests; 0 for the rest.
+    virtual int MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants, void*) { return 0; }
     virtual void MessageToWorksheetWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants, void*) {}
     virtual void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* other, void* data);
     virtual void MessageFromUserToSource(SourceUserMessage message, BaseWindow* other, void* data);

@@ -2121,7 +2121,6 @@ public:
         }
     };
     DrawingAreaPress drawingAreaPress;
-    int HandleContextualMenus(Point global, int shift, int option);
     int DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotTouchOffSet(Point* where, int shift, int option,
                                                                        int command, int control);
     struct LegendHandOver {
@@ -2421,6 +2420,86 @@ public:
     void InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects);
     // The viewer's border widths (percent of the data range) that a new chart starts with.
     void FillInLiveChartBorders(double* horizontal, double* vertical) override;
+
+    // Requests of the floating palettes, messages of the data sources and of other users
+    // of the same data, and the keyboard.
+    int MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* argument) override;
+    void MessageFromSourceToUser(SourceUserMessage message, BaseWindow* source, void* data) override;
+    void MessageFromUserToUser(SourceUserMessage message, BaseWindow* sender, void* data) override;
+    void HandleKeyDown(EventRecord& event) override;
+    void TheMainColorFillPaletteHasChanged() override;
+    void RevealTheFirstSelectedObjectInWorksheet() override;
+    void RevealTheFirstSelectedPolygonInWorksheet() override;
+    // A width, height, transparency or border typed into the layer manager (requests 13
+    // to 21); 1 when it changed the item.
+    int ApplyLayerManagerValueEdit(int message, LiveChartOrOtherProperty* row);
+    // After the sources' variables changed: every chart's remembered selections follow the
+    // variables to their new positions (the New form loads each chart of the list in turn).
+    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelectionsNew();
+    void UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynchTheSelections();
+    void RebuildvariableListMultiAware();
+    void ReinstallTheSynchedSelectionsInViewerToolsIfPossible();
+    // The floating palettes' shown states as their own messages report them.
+    struct FloatingPaletteFlags {
+        int32_t sublayersShown = 0;
+        int32_t statisticsShown = 0;
+        int32_t objectStateShown = 0;
+        int32_t objectStateToggle = 0;
+    };
+    FloatingPaletteFlags floatingPalettes;
+
+    // The layer manager's rows: 1 when the row was filled, 0 when it does not exist.
+    int FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row) override;
+    void SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row);
+    void OptionClickedVisibilityInLayerManager(long index);
+
+    // The header's palette buttons: a plain click tracks the button and opens one picker
+    // per press; the choice becomes the current setting and goes to what is selected.
+    int HandleClickedInColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectLineColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInPlotObjectFillColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInZMapColorPalette(Point point, ControlRef control, EventRecord& event);
+    int HandleClickedInLabelBackdropColorPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInMarkerPalette(Point point, ControlRef control, EventRecord& event);
+    void HandleClickedInPatternPalette(Point point, ControlRef control, EventRecord& event);
+    static void ColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectLineColorControlPaletteAction(ControlRef control, int16_t part);
+    static void PlotObjectFillColorControlPaletteAction(ControlRef control, int16_t part);
+    static void ColorZMapControlPaletteAction(ControlRef control, int16_t part);
+    static void LabelBackdropColorControlPaletteAction(ControlRef control, int16_t part);
+    static void MarkerControlPaletteAction(ControlRef control, int16_t part);
+    static void PatternControlPaletteAction(ControlRef control, int16_t part);
+    // What a picker's choice does (kinds as the pickers number them); 0 when no picker
+    // could be made or nothing was chosen.
+    enum HeaderPicker { kPickMarkerColour, kPickLineColour, kPickFillColour, kPickZMapColour, kPickBackdropColour,
+                        kPickMarker, kPickPattern };
+    int RunTheHeaderPicker(HeaderPicker picker, ControlRef control);
+    void ApplyTheHeaderChoice(HeaderPicker picker);
+    void LineColorForObjectPaletteAction(Point point);
+    void WindowPathHasBeenClickedAction() override;
+    int AnyActionOnOptionDragClick() override;
+    struct HeaderPaletteSettings {
+        int32_t markerColourNumber = 0;
+        RGBColor markerColour{0, 0, 0};
+        int32_t lineColourNumber = 0;
+        RGBColor lineColour{0, 0, 0};
+        int32_t fillColourNumber = 0;
+        RGBColor fillColour{0, 0, 0xFFFF};
+        int32_t fillKind = kFillWithColour;
+        int32_t patternNumber = 0;
+        int32_t zMapColourNumber = 0;
+        RGBColor zMapColour{0, 0, 0};
+        int32_t backdropColourNumber = 0;
+        RGBColor backdropColour{0xFFFF, 0xFFFF, 0xFFFF};
+        int32_t markerNumber = 0;
+        int32_t trackingCounter = 0;   // one picker per press
+        std::unique_ptr<BaseWindow> pipelineDisplay;   // the open pipeline display
+    };
+    HeaderPaletteSettings headerPalettes;
+
+    // Used by the keyboard: the axis texts' nudge and the basin chart's objects.
+    int NudgeAllSelectedAxisTextItems(int dx, int dy);
+    void DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
 
     // Permutations: entry l names the source position whose variable goes to position l.
     struct UserOrderTable {

@@ -18,7 +18,6 @@ void LogOnce(int* logged, const char* name)
 }
 } // namespace
 
-
 // The fixed chart size option is off: the proposal stays as it is.
 void BXGraphicsViewerWindow::FillInlongRectWithCorrectFixedSizeIfRequired(longRect*)
 {
@@ -43,25 +42,6 @@ void BXGraphicsViewerWindow::CreateThePendingWorksheets()
     void* data = nullptr;
     while (requests.pendingWorksheets && requests.pendingWorksheets->Pop(&data)) std::free(data);
     requests.pendingWorksheetChartType = kChartTypeNone;
-}
-
-
-// Chart c's data view; the window's own on a page with one chart.
-BXVirtualDataBase* BXGraphicsViewerWindow::GetVirtualDataBase(long c)
-{
-    static int logged = 0;
-    LogOnce(&logged, "GetVirtualDataBase");
-    if (!pages.chartList) return chart.dataView;
-    TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(c);
-    return record ? record->dataView : nullptr;
-}
-
-// No palette floats over the page yet.
-int BXGraphicsViewerWindow::IsMouseHoveringOverNewLayerPallette()
-{
-    static int logged = 0;
-    LogOnce(&logged, "IsMouseHoveringOverNewLayerPallette");
-    return 0;
 }
 
 // Fonts of the selected axis texts: none changed until the axis texts can be edited.

@@ -41,10 +41,11 @@ public:
         lastMessageData = data;
         return 1;
     }
-    void MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* data) override
+    int MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants message, void* data) override
     {
         Record("MessageToViewerWindowFromA_PalletteWindow", static_cast<long>(message));
         lastMessageData = data;
+        return 0;
     }
     int ExecuteLiveDiagramDemoCommand(OperationMnemonics kind, long parameter) override
     {

@@ -1,0 +1,124 @@
+// The header's palette buttons: one picker per press, the choice reaching what the tool
+// works on, modified clicks left to the palette editor, and the title bar's option-click.
+#include "viewer/core/tests/ViewerDisplayTest.h"
+
+#include "dialogs/viewer/PipelineDisplay.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Once the picker is up, the user clicks the cell at `cell` (the picker's coordinates).
+struct PickerClick {
+    Point cell;
+    static void Fire(EventLoopTimerRef, void* data)
+    {
+        if (WindowRef front = FrontWindow()) {
+            const Point cell = static_cast<PickerClick*>(data)->cell;
+            ScriptPointerPath(front, {cell, cell}, 0, 1);
+        }
+    }
+};
+
+class HeaderPalettesTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        int status = 0;
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1);
+        ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, 1, 1));
+        EventRecord activate{};
+        viewer->Activate(activate);
+        for (int t = 10; t <= 13; ++t) ASSERT_NE(viewer->controls.tools[t], nullptr) << t;
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) delete viewer;
+        ViewerDisplayTest::TearDown();
+    }
+    // The action procedure of a press as the tracking loop calls it, with a click on the
+    // picker's cell (row r, column c) on its way.
+    void PressWithPick(ControlRef control, void (*action)(ControlRef, int16_t), int r, int c)
+    {
+        PickerClick click{Point{static_cast<int16_t>(8 + 16 * r + 7), static_cast<int16_t>(8 + 16 * c + 7)}};
+        EventLoopTimerRef timer = nullptr;
+        InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0, &PickerClick::Fire, &click, &timer);
+        viewer->headerPalettes.trackingCounter = 0;
+        SetControlReference(control, reinterpret_cast<SRefCon>(viewer));
+        action(control, kControlButtonPart);
+        RemoveEventLoopTimer(timer);
+    }
+    BXGraphicsViewerWindow* viewer = nullptr;
+};
+
+TEST_F(HeaderPalettesTest, OnePressOpensOnePickerHoweverLongItLasts)
+{
+    SetSelectedTool(viewer, 4);   // a drawing tool: the choice only becomes the setting
+    ControlRef fill = viewer->controls.tools[11];
+    const RGBColor before = viewer->chart.fillColour;
+    PressWithPick(fill, &BXGraphicsViewerWindow::PlotObjectFillColorControlPaletteAction, 2, 3);
+    const int32_t chosen = viewer->headerPalettes.fillColourNumber;
+    EXPECT_NE(chosen, 0);
+    // Further calls of the same press open nothing (a picker would wait for a click here).
+    for (int i = 0; i < 5; ++i) BXGraphicsViewerWindow::PlotObjectFillColorControlPaletteAction(fill, kControlButtonPart);
+    EXPECT_EQ(viewer->headerPalettes.trackingCounter, 6);
+    EXPECT_EQ(viewer->headerPalettes.fillColourNumber, chosen);
+    EXPECT_EQ(viewer->chart.fillColour.red, before.red);
+    EXPECT_EQ(viewer->chart.fillColour.blue, before.blue);
+    EXPECT_EQ(viewer->headerPalettes.fillKind, kFillWithColour);
+}
+
+TEST_F(HeaderPalettesTest, AModifiedClickOnAColourButtonOpensNoPicker)
+{
+    Rect r{};
+    GetControlBounds(viewer->controls.tools[11], &r);
+    EventRecord shift{};
+    shift.modifiers = shiftKey;
+    const Point inside{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    EXPECT_EQ(viewer->HandleClickedInPlotObjectFillColorPalette(inside, viewer->controls.tools[11], shift), 0);
+    EXPECT_EQ(viewer->headerPalettes.trackingCounter, 0);
+    EventRecord plain{};
+    const Point outside{static_cast<int16_t>(r.bottom + 40), r.left};
+    EXPECT_EQ(viewer->HandleClickedInPlotObjectFillColorPalette(outside, viewer->controls.tools[11], plain), 0);
+}
+
+TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoomTools)
+{
+    SetSelectedTool(viewer, 2);   // zoom: the chart's line colour
+    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 1, 1);
+    const RGBColor chosen = viewer->headerPalettes.lineColour;
+    EXPECT_EQ(viewer->chart.textColour.red, chosen.red);
+    EXPECT_EQ(viewer->chart.textColour.green, chosen.green);
+    EXPECT_EQ(viewer->chart.colourControlStates[1], viewer->headerPalettes.lineColourNumber);
+
+    SetSelectedTool(viewer, -1);   // no tool: the data objects' labels, not the chart
+    viewer->chart.colourControlStates[1] = -7;
+    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 4, 4);
+    EXPECT_EQ(viewer->chart.colourControlStates[1], -7);
+}
+
+TEST_F(HeaderPalettesTest, TheOptionClickOnTheTitleBarShowsOnePipelineDisplay)
+{
+    EXPECT_EQ(viewer->AnyActionOnOptionDragClick(), 1);
+    auto* display = static_cast<PipelineDisplay*>(viewer->headerPalettes.pipelineDisplay.get());
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->title, std::string("Pipeline For: ") + viewer->GetPointerToWindowTitle());
+    EXPECT_EQ(display->shown, StubbedDialog::kShownAsWindow);
+    Rect frame{};
+    GetWindowBounds(viewer->GetWindowPtr(), kWindowStructureRgn, &frame);
+    EXPECT_EQ(display->frame.left + StubbedDialog::kWidth / 2, frame.left + (frame.right - frame.left) / 2);
+    EXPECT_EQ(display->frame.top, frame.top + 2);
+    // A second option-click drags the window instead.
+    EXPECT_EQ(viewer->AnyActionOnOptionDragClick(), 0);
+    EXPECT_EQ(viewer->headerPalettes.pipelineDisplay.get(), display);
+}
+
+} // namespace
