@@ -138,7 +138,13 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int 
     LogOnce(&logged, "Axis2DDialogNewMachO");
     Keep({static_cast<double>(mode)});
 }
-QUOREL_PAGE_STUB_CONSTRUCTOR(Axis2DDialogNewMachO, BaseWindow*, char*, int, int, int, int)
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b, int c, int d)
+    : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "Axis2DDialogNewMachO");
+    Keep({static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d)});
+}
 Axis2DDialogNewMachO::~Axis2DDialogNewMachO() = default;
 void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* axes, int retain, void* extra)
 {

@@ -120,9 +120,10 @@ TEST_F(ObjectClicksUserPathTest, ADoubleClickOnTheLowerAxisFramesItsBandWhileThe
     viewer->window.axisHotRects[3] = Rect{int16_t(P.bottom - 5), int16_t(P.left - 5), int16_t(P.bottom + 5), int16_t(P.right + 5)};
     const Point onTheAxis{P.bottom, static_cast<int16_t>((P.left + P.right) / 2)};
     ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(onTheAxis), 1);
+    // The band that was double-clicked; the drawing lays the bands out again.
+    const Rect band = viewer->window.axisHotRects[3];
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("viewer_axis_band_framed.png").c_str()), 1);
-    const Rect band = viewer->window.axisHotRects[3];
     // Somewhere along its left side (the pen may fall either side of the edge) the band's
     // dark red frame shows (blended with the page where the pen straddles pixels).
     bool framed = false;
