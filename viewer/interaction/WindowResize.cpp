@@ -169,6 +169,11 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(port);
+    // The outlines are painted, whatever pen a tracking loop left on the port (an
+    // inverting pen would draw them into its overlay instead).
+    PenState pen{};
+    GetPenState(&pen);
+    PenNormal();
 
     const longRect old = well.livePrintableArea;
     longRect imageWell{};
@@ -259,5 +264,6 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
     }
     if (controls.toolPlacard) Draw1Control(controls.toolPlacard);
     HandleOverlappingControlsInToolbars();
+    SetPenState(&pen);
     SetPort(previous);
 }

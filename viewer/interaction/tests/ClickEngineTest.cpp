@@ -9,6 +9,8 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,13 @@ protected:
         app->Mousewentdown(TickCount());
         down.modifiers = modifiers;
         down.window = viewer->GetWindowPtr();
+        // The release waits in the queue, so that whatever follows the press ends at once;
+        // a second click on the spot ends the tools that collect clicks.
+        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
+        PostMouseDown(viewer->GetWindowPtr(), local, modifiers);
+        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
         viewer->HandleClick(down);
+        FlushEvents(everyEvent, 0);
     }
     static Point Centre(ControlRef control)
     {
@@ -110,18 +118,22 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         {"zoom", 2, 0, 0, {V::kRouteZoomTool}},
         {"selection pointer", 3, 0, 0, {V::kRouteObjectClick}},
         {"selection pointer with control", 3, 0, controlKey, {V::kRouteObjectClick}},
-        {"text", 4, 0, 0, {V::kRouteTextTool, V::kRouteDataObjects}},
-        {"straight line", 5, 0, 0, {V::kRouteLineTool, V::kRouteDataObjects}},
-        {"polygon", 5, 1, 0, {V::kRoutePolygonTool, V::kRouteDataObjects}},
-        {"rectangle", 6, 0, 0, {V::kRouteRectTool, V::kRouteDataObjects}},
-        {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool, V::kRouteDataObjects}},
-        {"oval", 6, 2, shiftKey, {V::kRouteOvalTool, V::kRouteDataObjects}},
+        // The drawing tools take the press: it goes no further.
+        {"text", 4, 0, 0, {V::kRouteTextTool}},
+        {"straight line", 5, 0, 0, {V::kRouteLineTool}},
+        {"polygon", 5, 1, 0, {V::kRoutePolygonTool}},
+        {"rectangle", 6, 0, 0, {V::kRouteRectTool}},
+        {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool}},
+        {"oval", 6, 2, shiftKey, {V::kRouteOvalTool}},
         {"line thickness button on: a beep", 7, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         {"label button on: a beep", 9, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         // A header toggle on with no tool is no tool: nothing happens.
         {"only the sublayers toggle on", 14, 0, 0, {}},
         {"only the palette toggle on", 15, 0, 0, {}},
     };
+    // The contextual menus the control presses open are dismissed unanswered: only where
+    // the press went is looked at here.
+    SetUnscriptedModalHook([](const char*) {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TurnOnOnly(c.tool);
@@ -131,6 +143,7 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         PressAt(inArea, c.modifiers);
         EXPECT_EQ(Routes(), c.routes);
     }
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), 15);
     EXPECT_EQ(viewer->GetTheToolOfTheDrawingArea(), -1);
 }
