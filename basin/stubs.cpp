@@ -10,3 +10,10 @@ int BXGraphicsViewerWindow::ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Po
     if (logged++ == 0) SendCharMessage("stub: ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects");
     return 0;
 }
+
+// Nor are they deleted with the selection.
+void BXGraphicsViewerWindow::DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects()
+{
+    static int logged = 0;
+    if (logged++ == 0) SendCharMessage("stub: DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects");
+}

@@ -81,3 +81,24 @@ int BXGraphicsViewerWindow::DoActionOnHitLegendTheLiveDiagramAndHeaderAreaDoNotT
     ++lastLegendHandOver.count;
     return 0;
 }
+
+// Without the theme masking, the chart's own axes are installed.
+AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeWithDefault()
+{
+    static int logged = 0;
+    LogOnce(&logged, "CreateAxisPropertyFromCurrentButMaskThemeWithDefault");
+    return nullptr;
+}
+
+// The label connectors' type and thickness menus change nothing yet.
+void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetConnectionTypeForAllSelectedAndNameDrawn");
+}
+
+void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int)
+{
+    static int logged = 0;
+    LogOnce(&logged, "SetConnectionThicknessForAllSelectedAndNameDrawn");
+}

@@ -22,3 +22,20 @@ void BXGraphicsViewerWindow::PatchTheBinaryPlotAxisPropertyForTheme()
     static int logged = 0;
     LogOnce(&logged, "stub: PatchTheBinaryPlotAxisPropertyForTheme");
 }
+
+// The selected axis texts are not stepped, rotated or nudged yet: nothing changes.
+#define QUOREL_AXIS_TEXT_STUB(name, params)                                                                         \
+    int BXGraphicsViewerWindow::name params                                                                         \
+    {                                                                                                               \
+        static int logged = 0;                                                                                      \
+        LogOnce(&logged, "stub: " #name);                                                                           \
+        return 0;                                                                                                   \
+    }
+QUOREL_AXIS_TEXT_STUB(IncreaseFontSizeForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(DecreaseFontSizeForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(RotateLabels45DegCWForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(RotateLabels45DegCCWForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(RotateLabels90DegCWForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(RotateLabels90DegCCWForAllSelectedAxisTextItems, ())
+QUOREL_AXIS_TEXT_STUB(NudgeAllSelectedAxisTextItems, (int, int))
+#undef QUOREL_AXIS_TEXT_STUB
