@@ -5,6 +5,7 @@
 // key. Every call must end without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "graphics/axes/records/AxisDescription.h"
@@ -17,24 +18,9 @@
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-namespace {
-BXGraphicsViewerWindow* TheViewer()
-{
-    static BXGraphicsViewerWindow* viewer = [] {
-        if (!HeadlessWorksheetApplicationReady()) return static_cast<BXGraphicsViewerWindow*>(nullptr);
-        EnsureTheApplicationsDefaultAxisRecords();
-        static auto* source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7"}},
-                                                             {"Weight", kBXSubNumbers, {"60", "70"}}});
-        int status = 0;
-        return MakeHeadlessViewer({source}, &status);
-    }();
-    return viewer;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    BXGraphicsViewerWindow* v = TheViewer();
+    BXGraphicsViewerWindow* v = OnceMadeHeadlessViewer();
     if (!v || !v->factory.binary) return 0;
     FuzzBytes in{data, size};
     const int chartType = in.Next<uint8_t>() % kChartTypeCount;

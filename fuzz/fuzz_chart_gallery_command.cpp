@@ -3,6 +3,7 @@
 // names. Every text must end without undefined behaviour or an overrun.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 #include "viewer/testing/HeadlessViewer.h"
 
 #include <cstddef>
@@ -11,24 +12,9 @@
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-namespace {
-BXGraphicsViewerWindow* TheViewer()
-{
-    static BXGraphicsViewerWindow* viewer = [] {
-        if (!HeadlessWorksheetApplicationReady()) return static_cast<BXGraphicsViewerWindow*>(nullptr);
-        EnsureTheApplicationsDefaultAxisRecords();
-        static auto* source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7"}},
-                                                             {"Weight", kBXSubNumbers, {"60", "70"}}});
-        int status = 0;
-        return MakeHeadlessViewer({source}, &status);
-    }();
-    return viewer;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    BXGraphicsViewerWindow* v = TheViewer();
+    BXGraphicsViewerWindow* v = OnceMadeHeadlessViewer();
     if (!v) return 0;
     FuzzBytes in{data, size};
     const uint8_t kind = in.Next<uint8_t>();
