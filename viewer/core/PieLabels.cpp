@@ -11,6 +11,7 @@
 #include "numerics/labels/XYOffsetVector.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -173,10 +174,12 @@ long BXGraphicsViewerWindow::DoFontSizeForSelectedAndPieLabelOn(int size)
 
 long BXGraphicsViewerWindow::ChangeFontSizeForSelectedAndPieLabelOn(int delta)
 {
-    return ForEachPieLabelRecord([delta](ObjectParameters* r, ObjectParameters* row) -> long {
+    // The step is a byte, as the size is: 255 is one down, not 255 up.
+    const long step = static_cast<int8_t>(static_cast<uint8_t>(delta & 0xFF));
+    return ForEachPieLabelRecord([step](ObjectParameters* r, ObjectParameters* row) -> long {
         CopySelection(r, row);
         if (!Selected(r) || !Shown(r)) return 0;
-        r->textSize = ClampedTextSize(static_cast<long>(r->textSize) + delta);
+        r->textSize = ClampedTextSize(static_cast<long>(r->textSize) + step);
         return 1;
     });
 }

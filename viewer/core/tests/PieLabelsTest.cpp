@@ -2,6 +2,7 @@
 // only, size steps held to what the size field can show, and labels of other charts untouched.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "numerics/labels/XYOffsetVector.h"
@@ -89,5 +90,29 @@ TEST_F(PieLabelsTest, TextSizesStayWithinTheFieldsRange)
         EXPECT_EQ(Record(0)->textSize, c.expected) << c.start << " " << c.delta << " " << c.size;
     }
     EXPECT_EQ(viewer->GetNumObjectsSelectedAndNameDrawnPie(), 1);
+}
+
+// The size step of the selected data points reaches a pie's labels as the byte 1 or 255:
+// one up or one down, never a jump to the largest size.
+TEST_F(PieLabelsTest, TheSelectedPointsSizeStepMovesAPieLabelByOne)
+{
+    SelectRows({0});
+    viewer->DoViewerSetSelectedLabelsOn();
+    Record(0)->textSize = 9;
+    SetSelectedTool(viewer, 0);
+    int32_t size = 8;
+    ShortXYVectorWithDataPointer hits(&size);   // the chart was drawn: it has a point list
+    viewer->window.hitList = &hits;
+    const struct {
+        int up;
+        int expected;
+    } steps[] = {{0, 8}, {0, 7}, {1, 8}};
+    for (const auto& s : steps) {
+        EXPECT_EQ(viewer->ChangeFontSizeForSelectedDataPointsOfActiveChart(s.up), 1);
+        EXPECT_EQ(Record(0)->textSize, s.expected) << "up " << s.up;
+    }
+    viewer->window.hitList = nullptr;
+    EXPECT_EQ(viewer->ChangeFontSizeForSelectedAndPieLabelOn(255), 1);
+    EXPECT_EQ(Record(0)->textSize, 7);
 }
 } // namespace
