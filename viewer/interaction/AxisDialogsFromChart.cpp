@@ -255,7 +255,6 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
     if (type == 75 || type == 79) {
         if (BringTheOpenDialogToFront(dialogSlots.barSeriesAxes)) return 0;
         auto* d = new (std::nothrow) BarSeriesDialogNewMachO(type == 75 ? 1 : 2, this, Title(kAxesTitle));
-        if (d) d->InstallAxisObject(&mirrors.barSeriesAxis);
         int32_t noFlag = 0;
         return open({&dialogSlots.barSeriesAxes, &noFlag, pane, pane, true}, d, kTernaryFailure,
                     [this, d](BaseDialog*) { d->InstallAxisObject(&mirrors.barSeriesAxis); }, nothing);

@@ -158,19 +158,30 @@ TEST_F(AxisDialogsFromChartTest, EachChartTypeOpensItsDialogOverItsRegion)
 
 TEST_F(AxisDialogsFromChartTest, ASecondDialogOfAnOpenKindIsNotMade)
 {
-    SetChartTypeByID(viewer, 4);
-    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
-    BaseDialog* first = viewer->dialogSlots.ternaryAxes;
-    EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
-    EXPECT_EQ(viewer->dialogSlots.ternaryAxes, first);
+    // Every kind of dialog, the bar-series one too: the open one stays in its slot and no
+    // second one is made, whatever chart of the kind asks.
+    struct Case {
+        int type, again;
+        BaseDialog* V::DialogSlots::*slot;
+    } cases[] = {
+        {4, 17, &V::DialogSlots::ternaryAxes},     {13, 120, &V::DialogSlots::pieAxes},
+        {22, 47, &V::DialogSlots::structuralAxes}, {42, 123, &V::DialogSlots::polarAxes},
+        {32, 128, &V::DialogSlots::spiderAxes},    {31, 31, &V::DialogSlots::dendrogramAxes},
+        {94, 94, &V::DialogSlots::mosaicAxes},     {75, 79, &V::DialogSlots::barSeriesAxes},
+        {5, 18, &V::DialogSlots::threeDAxes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SetChartTypeByID(viewer, c.type);
+        ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1) << ReadLog();
+        BaseDialog* first = viewer->dialogSlots.*c.slot;
+        ASSERT_NE(first, nullptr);
+        SetChartTypeByID(viewer, c.again);
+        EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
+        EXPECT_EQ(viewer->dialogSlots.*c.slot, first);
+        CloseAll();
+    }
     EXPECT_NE(ReadLog().find("Ter axis not nil"), std::string::npos);
-    // Bar-series dialogs too.
-    SetChartTypeByID(viewer, 75);
-    ASSERT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 1);
-    first = viewer->dialogSlots.barSeriesAxes;
-    EXPECT_EQ(viewer->OpenAxisDialogsForUnspecifiedAxisRegion(), 0);
-    EXPECT_EQ(viewer->dialogSlots.barSeriesAxes, first);
-    CloseAll();
 }
 
 TEST_F(AxisDialogsFromChartTest, ATallDialogStartsTwoBelowTheRegionsTop)
