@@ -108,6 +108,16 @@ TEST_F(ChartGalleryCommandTest, TextsThatNameNoChartChangeNothing)
     raw[199] = 0;
     viewer->ExecuteChartGalleryCommand(1, raw);
     EXPECT_EQ(viewer->chart.chartType, type);
+
+    // The longest text the buffer holds is taken; one byte more is refused with a log line.
+    for (size_t length : {size_t(131), size_t(130)}) {
+        SCOPED_TRACE(length);
+        std::string text = "1 x bxSpiderID";
+        text.resize(length, ' ');   // trailing blanks are no fields
+        viewer->ExecuteChartGalleryCommand(1, text.data());
+        EXPECT_EQ(viewer->chart.chartType, length == 130 ? 32 : type);
+    }
+    EXPECT_NE(ReadLog().find("Chart gallery text too long"), std::string::npos);
 }
 
 TEST_F(ChartGalleryCommandTest, ANewChartTakesTheEntryAndThePreviousOneStaysAsItWas)
