@@ -163,6 +163,28 @@ TEST_F(DataObjectClicksTest, AClickSelectsTheRowUnderItShiftAddsAltRemovesAndEmp
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
 }
 
+TEST_F(DataObjectClicksTest, AClickHitsWithinThreePixelsAndTheSmallestMoveMakesAMarquee)
+{
+    const Point m = Marker(5);
+    const struct {
+        int dh, dv;
+        std::set<int> selected;
+    } clicks[] = {
+        {3, 0, {5}}, {-3, 3, {5}}, {0, -3, {5}}, {4, 0, {}}, {0, -4, {}}, {-4, 2, {}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << "off by " << c.dh << "," << c.dv);
+        const Point at{int16_t(m.v + c.dv), int16_t(m.h + c.dh)};
+        Press({at, at});
+        EXPECT_EQ(Selected(), c.selected);
+    }
+    // Two pixels off with a one-pixel move: a marquee that holds no marker, not a click.
+    SetSelectedRows(viewer, {});
+    const Point near{m.v, int16_t(m.h + 2)};
+    Press({near, Point{m.v, int16_t(m.h + 3)}});
+    EXPECT_EQ(Selected(), (std::set<int>{}));
+}
+
 TEST_F(DataObjectClicksTest, OverAnAxisOrAMatrixCellAClickSelectsNothing)
 {
     SetSelectedRows(viewer, {1});
