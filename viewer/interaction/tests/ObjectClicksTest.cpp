@@ -362,6 +362,53 @@ TEST_F(ObjectClicksTest, TheObjectsMenuEnablesItsItemsByTheSelectionAndTheChart)
     }
 }
 
+TEST_F(ObjectClicksTest, TheObjectsMenusEditingItemsFollowTheKindsAndLocksOfTheSelection)
+{
+    // Items 1 (remove), 3 and 4 (flips), 6 and 7 (smoothing), 8 (the polyline submenu),
+    // 10 (add an image), 13 (lock) and 14 (unlock).
+    BXOtherPlotObjects* p = Add(kPageObjectPolygon, longRect{200, 260, 100, 200});
+    BXOtherPlotObjects* q = Add(kPageObjectPolygon, longRect{200, 260, 250, 350});
+    BXOtherPlotObjects* line = Add(kPageObjectLine, longRect{270, 280, 100, 200});
+    struct Case {
+        const char* what;
+        int chartType;
+        std::vector<BXOtherPlotObjects*> selected, locked;
+        std::vector<int> on, off;
+    };
+    const Case cases[] = {
+        // The page's charts have no data view: none can map a polyline to data.
+        {"one polygon on a chart without data", 24, {p}, {}, {3, 4, 6, 7, 13}, {8, 10, 14}},
+        {"one polygon on a pie", 13, {p}, {}, {3, 4, 6, 7, 13}, {8}},
+        {"two polygons", 24, {p, q}, {}, {6, 7}, {8}},
+        {"a locked polygon", 24, {p}, {p}, {14}, {3, 4, 6, 7, 8, 13}},
+        {"a line", 24, {line}, {}, {3, 4}, {6, 7, 8, 10}},
+        {"one filled rectangle", 24, {a}, {}, {1, 10, 13}, {3, 4, 6, 7, 8, 11, 14}},
+        {"two filled rectangles", 24, {a, b}, {}, {1}, {10}},
+        {"a locked and an unlocked rectangle", 24, {a, b}, {b}, {13, 14}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->chart.chartType = c.chartType;
+        for (BXOtherPlotObjects* o : {a, b, p, q, line}) {
+            o->SetSelected(0);
+            o->SetLockState(0);
+        }
+        for (BXOtherPlotObjects* o : c.selected) o->SetSelected(1);
+        for (BXOtherPlotObjects* o : c.locked) o->SetLockState(1);
+        int second = -1;
+        MenuRef menu = viewer->PrepareTheObjectsMenu(Point{125, 150}, &second);
+        ASSERT_NE(menu, nullptr);
+        for (int item : c.on) EXPECT_TRUE(IsMenuItemEnabled(menu, item)) << item;
+        for (int item : c.off) EXPECT_FALSE(IsMenuItemEnabled(menu, item)) << item;
+        for (int16_t id : {162, 133, 173}) {
+            MenuRef sub = GetMenuHandle(id);
+            DeleteMenu(id);
+            if (sub) DisposeMenu(sub);
+        }
+        DisposeMenu(menu);
+    }
+}
+
 TEST_F(ObjectClicksTest, AControlClickRunsTheChosenObjectCommandAndRemembersIt)
 {
     a->SetSelected(1);
