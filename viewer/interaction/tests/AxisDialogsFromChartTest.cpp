@@ -206,7 +206,8 @@ TEST_F(AxisDialogsFromChartTest, TheFourSidedDialogIsTunedToTheChartType)
         {39, 1, "D0"},         {41, 1, "D6 D9 D12"},    {52, 1, "S3 S1"},        {57, 1, "S1 S3"},
         {80, 3, "D0 S3 L"},    {80, 1, "D0 L"},         {81, 3, "D1 S1 L"},      {111, 1, "S3 S1 D8 D17"},
         {129, 1, "D8"},        {2, 1, "L"},             {11, 1, "A2"},           {12, 1, "A1"},
-        {127, 1, "A2"},        {24, 1, ""},
+        {127, 1, "A2"},        {24, 1, ""},             {9, 4, "D1 D7"},         {9, 2, "D1 L"},
+        {106, 1, "D1 L S1"},   {107, 1, "D0 L S3"},     {104, 1, "S1"},          {140, 1, "LD"},
     };
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.type);
