@@ -146,6 +146,20 @@ TEST_F(LayerManagerTest, DeletingFromALayerRowDeletesTheChartActiveOrNot)
     EXPECT_EQ(viewer->chart.chartType, 24) << "the active chart stays";
 }
 
+TEST_F(LayerManagerTest, DeletingTheActiveChartFromItsRowLeavesTheOther)
+{
+    LiveChartOrOtherProperty row = Row(kLayerRowChart, 1);   // chart 1, active and loaded
+    ASSERT_EQ(row.active, 1);
+    row.editedProperty = kLayerEditDeleteChart;
+    viewer->SingleItemEditedInTheLayermanager(&row);
+    EXPECT_EQ(viewer->GetNumberOfLiveCharts(), 1);
+    EXPECT_EQ(Anchors(), 1);
+    EXPECT_EQ(viewer->chart.chartType, 13) << "the pie is what is left";
+    int filled = 0;
+    EXPECT_EQ(Row(kLayerRowChart, 0, &filled).chartIndex, 0);
+    EXPECT_EQ(filled, 1);
+}
+
 TEST_F(LayerManagerTest, OptionClickOnAnEyeShowsOneItemAloneAndThenAllAgain)
 {
     auto visible = [this] {
