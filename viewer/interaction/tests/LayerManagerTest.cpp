@@ -244,6 +244,12 @@ TEST_F(LayerManagerTest, ChartListRequestsAnswerTheirQueries)
     EXPECT_EQ(viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(kLayerAnyChartsGrouped), &list), 1);
     viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(kLayerUnjoin), &list);
     EXPECT_EQ(viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(kLayerAnyChartsGrouped), &list), 0);
+    // Rows that hold no chart fail the conversion, and the message does nothing.
+    long objects[] = {1, 3};
+    list = {objects, 2, 0};
+    viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(kLayerJoin), &list);
+    list = {charts, 2, 1};
+    EXPECT_EQ(viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<M>(kLayerAnyChartsGrouped), &list), 0);
     // Rows of the combined list are converted first: rows 0 and 2 are the two anchors.
     long rows[] = {0, 2};
     list = {rows, 2, 0};
