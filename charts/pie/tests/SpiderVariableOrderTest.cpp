@@ -140,6 +140,30 @@ TEST_F(SpiderVariableOrderTest, BuildingAndRewritingTheGuide)
     EXPECT_EQ(Names(), "null");
 }
 
+TEST_F(SpiderVariableOrderTest, AVariableTheViewDoesNotHaveIsSkippedAndSortsFirst)
+{
+    // Variable 9 is past the four columns: it gives no name.
+    Select({9, 1});
+    SearchableBxNamedObjectList* built = viewer->BuildTheVariableListToHandleOrderOfVariablesInSpiderChart();
+    ASSERT_NE(built, nullptr);
+    viewer->mirrors.spiderOrder = built;
+    EXPECT_EQ(Names(), "B");
+    EXPECT_NE(ReadLog().find("Index err 5"), std::string::npos);
+
+    Select({0, 9});
+    viewer->EnsureAllSelectedVariablesForSpiderIsPresentInTheList();
+    EXPECT_EQ(Names(), "BA") << "completed with A only";
+    std::vector<long> variables{0, 9};
+    viewer->ReorderSelectionListForSpiderIfGuideExist(variables.data(), 2);
+    EXPECT_EQ(variables, (std::vector<long>{9, 0})) << "no name: key 0, ahead of A at 1";
+
+    // A rewrite naming a position past the guide keeps the count with an empty entry.
+    long order[2] = {1, 5};
+    EXPECT_EQ(viewer->ReorderVariableNameListForSpiderChart(order, 2), 1);
+    EXPECT_EQ(Names(), "A");
+    EXPECT_EQ(viewer->mirrors.spiderOrder->Howmany(), 2);
+}
+
 TEST_F(SpiderVariableOrderTest, TheReorderCommandAlertsWithoutVariablesAndOpensOneDialog)
 {
     AllowHeadlessAnswers();
