@@ -118,6 +118,10 @@ TEST_F(ChartGalleryCommandTest, TextsThatNameNoChartChangeNothing)
         EXPECT_EQ(viewer->chart.chartType, length == 130 ? 32 : type);
     }
     EXPECT_NE(ReadLog().find("Chart gallery text too long"), std::string::npos);
+    std::string tooLong = "1 x bxBinaryScatterID";
+    tooLong.resize(131, ' ');
+    viewer->ExecuteChartGalleryCommand(2, tooLong.data());
+    EXPECT_EQ(Charts(), 1) << "a refused text makes no new chart";
 }
 
 TEST_F(ChartGalleryCommandTest, ANewChartTakesTheEntryAndThePreviousOneStaysAsItWas)
