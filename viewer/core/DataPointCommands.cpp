@@ -104,6 +104,8 @@ void BXGraphicsViewerWindow::ReportObjectChange(int kind)
 {
     InvalidateDrawingArea();
     activation.lastObjectChange = kind;
+    // Looks, visibility and zoom of the rows are kept with the viewer; a selection is not.
+    if (kind != 1) SetWindowHasUnsavedChanges(1);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
 }
 
