@@ -10,6 +10,8 @@
 // - the layer manager's stack of a page of 10,000 objects (linear: the page is walked by a
 //   cursor);
 // - writing and reading a page of 10,000 objects with 1,000 groups as drawn object blocks.
+#include "ViewerBench.h"
+
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -36,11 +38,7 @@
 
 namespace {
 
-uint32_t Next(uint32_t* seed)
-{
-    *seed = *seed * 1664525u + 1013904223u;
-    return *seed >> 8;
-}
+using viewerbench::Next;
 
 PicHandle SmallPicture()
 {
@@ -194,25 +192,9 @@ void BM_HitOnASmoothedPolygon(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// A viewer on the headless application object over a small worksheet; its page gets n
-// selected, reporting rectangles at a time.
-struct BenchViewer {
-    BenchViewer()
-    {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2", "3"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (status != 1) std::abort();
-    }
-    ~BenchViewer()
-    {
-        delete viewer;
-        delete source;
-    }
+// A viewer over a small worksheet; its page gets n selected, reporting rectangles at a time.
+struct BenchViewer : viewerbench::BenchViewer {
+    BenchViewer() : viewerbench::BenchViewer({viewerbench::ThreeRows()}) {}
     void Fill(long n)
     {
         for (long i = 0; i < n; ++i) {
@@ -241,8 +223,6 @@ struct BenchViewer {
         }
         for (void* a : anchors) list->Push(a);
     }
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 void BM_DeleteThenRetire(benchmark::State& state)

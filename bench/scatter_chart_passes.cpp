@@ -6,20 +6,15 @@
 // Expected growth: linear in N (one marker style keeps the page's fill batch unbroken, so
 // the PDF's bytes per point stay the same; the file's size is reported as a counter).
 // N = 10^4, 10^5, 10^6.
-#include <benchmark/benchmark.h>
+#include "ViewerBench.h"
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
-#include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include <benchmark/benchmark.h>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -29,55 +24,25 @@ namespace {
 
 enum class Look { Markers, Halos, LineMode2, AreaMode7 };
 
-struct ScatterPage {
-    std::vector<HeadlessWorksheet*> sources;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    ScatterPage(long n, int groups, bool selected)
+// N rows over `groups` worksheets, one seed each.
+std::vector<std::vector<HeadlessColumn>> Groups(long n, int groups)
+{
+    std::vector<std::vector<HeadlessColumn>> sheets;
+    for (int g = 0; g < groups; ++g) sheets.push_back(viewerbench::UniformXY(n / groups, 20u + static_cast<uint32_t>(g)));
+    return sheets;
+}
+
+// Chart 24 over the groups; with `selected`, every tenth row is selected.
+struct ScatterPage : viewerbench::BenchViewer {
+    ScatterPage(long n, int groups, bool selected) : BenchViewer(Groups(n, groups), 800, 600)
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        static const bool once = [] {
-            menutest::LoadTheFixedMenus();
-            EnsureTheApplicationsDefaultAxisRecords();
-            TheGlobalApplicationClass->SetupTheSymbols();
-            return true;
-        }();
-        (void)once;
-        uint32_t seed = 20;
-        char text[32];
-        for (int g = 0; g < groups; ++g) {
-            HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-            const long rows = n / groups;
-            x.values.reserve(static_cast<size_t>(rows));
-            y.values.reserve(static_cast<size_t>(rows));
-            for (long i = 0; i < rows; ++i) {
-                seed = seed * 1664525u + 1013904223u;
-                std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
-                x.values.emplace_back(text);
-                seed = seed * 1664525u + 1013904223u;
-                std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
-                y.values.emplace_back(text);
-            }
-            sources.push_back(new HeadlessWorksheet(("Bench " + std::to_string(g)).c_str(), {x, y}));
-        }
-        int status = 0;
-        viewer = MakeHeadlessViewer(sources, &status);
-        if (!viewer || status != 1) std::abort();
-        SizeWindow(viewer->GetWindowPtr(), 800, 600, false);
-        SetChartTypeByID(viewer, 24);
-        SetVariablePicks(viewer, 0, 1);
-        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        ShowTheScatter();
         if (selected) {
             std::vector<long> rows;
             for (long i = 0; i < n; i += 10) rows.push_back(i);
             SetSelectedRows(viewer, rows);
+            RunTheScreenPass(viewer);
         }
-        RunTheScreenPass(viewer);   // places the chart on its page
-    }
-    ~ScatterPage()
-    {
-        delete viewer;
-        for (HeadlessWorksheet* s : sources) delete s;
     }
 };
 
@@ -85,16 +50,12 @@ struct ScatterPage {
 // building 10^6 rows is not what is timed.
 ScatterPage& PageFor(long n, Look look)
 {
-    static std::pair<long, int> key{-1, -1};
-    static std::unique_ptr<ScatterPage> page;
-    if (key != std::pair<long, int>{n, static_cast<int>(look)}) {
-        page.reset();
-        key = {n, static_cast<int>(look)};
-        page = std::make_unique<ScatterPage>(n, look == Look::AreaMode7 ? 10 : 1, look == Look::Halos);
+    return viewerbench::KeptPage<ScatterPage>(std::pair<long, int>{n, static_cast<int>(look)}, [n, look] {
+        auto page = std::make_unique<ScatterPage>(n, look == Look::AreaMode7 ? 10 : 1, look == Look::Halos);
         if (look == Look::LineMode2) SetPaletteValues(page->viewer, {}, {0, 0}, {2, 1});
         if (look == Look::AreaMode7) SetPaletteValues(page->viewer, {}, {0, 0}, {1, 7});
-    }
-    return *page;
+        return page;
+    });
 }
 
 void PrintIntoPDF(benchmark::State& state, Look look)

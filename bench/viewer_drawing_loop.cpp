@@ -3,56 +3,29 @@
 // pass with rulers and grid in a 1920 x 1200 window at 400 %, a free place for a new chart
 // among 1,000 objects (each candidate tested against every object: quadratic in the worst
 // case), and a mouse move over such a page.
+#include "ViewerBench.h"
+
+#include "platform/events/Events.h"
+
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/collections/PointerList.h"
-#include "foundation/globals/GlobalFlags.h"
-#include "platform/controls/Controls.h"
-#include "platform/events/Events.h"
-#include "platform/windows/Windows.h"
-#include "viewer/pageobjects/BXOtherPlotObjects.h"
-#include "viewer/testing/HeadlessViewer.h"
-
-#include <cstdlib>
 #include <random>
 
 namespace {
 
-struct Page {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
+struct Page : viewerbench::BenchViewer {
     Page(long charts, long objects, int width, int height, int magnification)
+        : BenchViewer({viewerbench::ThreeRows()}, width, height, magnification)
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2", "3"}}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (status != 1) std::abort();
-        SizeWindow(viewer->GetWindowPtr(), static_cast<int16_t>(width), static_cast<int16_t>(height), false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(magnification));
         while (viewer->HowmanyViewerLiveChartsInSwapSpace() < charts)
             if (AddChart(viewer) < 0) break;
         RunTheScreenPass(viewer);
         const longRect area = viewer->well.livePrintableArea;
         std::mt19937 random(7);
         for (long k = 0; k < objects; ++k) {
-            auto* object = new BXOtherPlotObjects(viewer);
-            object->SetState(1);
             const int32_t x = area.left + static_cast<int32_t>(random() % 400), y = area.top + static_cast<int32_t>(random() % 500);
-            longRect frame{y, y + 12, x, x + 60};
-            object->SetFrame(&frame);
-            viewer->pages.objects->Push(object);
+            AddObject(1, longRect{y, y + 12, x, x + 60});
         }
-    }
-    ~Page()
-    {
-        delete viewer;
-        delete source;
     }
 };
 
@@ -66,7 +39,7 @@ BENCHMARK(ScreenPassOverTwentyChartsAndAThousandObjects)->Unit(benchmark::kMilli
 
 void PagePassWithRulersAndGridAtFourHundredPercent(benchmark::State& state)
 {
-    Page page(1, 0, 1920, 1200, 29);   // item 29: 400 %
+    Page page(1, 0, 1920, 1200, viewerbench::kScale400);
     page.viewer->drawing.rulersShown = 1;
     page.viewer->window.gridSettings.gridOn = 1;
     for (auto _ : state) RunTheScreenPass(page.viewer);

@@ -4,86 +4,25 @@
 // per inch and as a PNG image at 300, the file chooser answered into a temporary folder;
 // the copy of the page at N = 10^6. Expected growth: linear in N (one pass over the points
 // per export; the PNG's pixels are fixed by the page). N = 10^4, 10^5, 10^6.
-#include <benchmark/benchmark.h>
+#include "ViewerBench.h"
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
-#include "platform/testing/ScriptedAnswers.h"
-#include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
 
-struct ExportPage {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    explicit ExportPage(long n)
-    {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        static const bool once = [] {
-            menutest::LoadTheFixedMenus();
-            EnsureTheApplicationsDefaultAxisRecords();
-            TheGlobalApplicationClass->SetupTheSymbols();
-            EnableModalScripting(true);
-            AllowHeadlessAnswers();
-            return true;
-        }();
-        (void)once;
-        uint32_t seed = 24;
-        char text[32];
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        x.values.reserve(static_cast<size_t>(n));
-        y.values.reserve(static_cast<size_t>(n));
-        for (long i = 0; i < n; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
-            x.values.emplace_back(text);
-            seed = seed * 1664525u + 1013904223u;
-            std::snprintf(text, sizeof text, "%.2f", (seed >> 8) % 10000 / 100.0);
-            y.values.emplace_back(text);
-        }
-        source = new HeadlessWorksheet("Bench", {x, y});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (!viewer || status != 1) std::abort();
-        SizeWindow(viewer->GetWindowPtr(), 800, 600, false);
-        long column = -1, row = -1;
-        if (!viewer->GetCoordinatesForDiaID(24, &column, &row) ||
-            !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
-            std::abort();
-        SetVariablePicks(viewer, 0, 1);
-        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
-        RunTheScreenPass(viewer); // places the chart on its page
-    }
-    ~ExportPage()
-    {
-        delete viewer;
-        delete source;
-    }
-};
+using ExportPage = viewerbench::BenchViewer;
 
 // Building 10^6 rows is not what is timed: one page per size, kept across benchmarks.
 ExportPage& PageFor(long n)
 {
-    static long size = -1;
-    static std::unique_ptr<ExportPage> page;
-    if (size != n) {
-        page.reset();
-        size = n;
-        page = std::make_unique<ExportPage>(n);
-    }
-    return *page;
+    return viewerbench::KeptPage<ExportPage>(n, [n] { return viewerbench::ScatterPage(n, 24, 800, 600); });
 }
 
 // format: 3 PDF, 2 image; resolution: the menu value (1 = 72, 3 = 300).

@@ -3,16 +3,10 @@
 // worksheet of N rows (x = row, y = a fixed pseudo-random value), in a 900 x 700 window at
 // 100 %, so the page is taller than the window. Sizes N = 10^3 and 10^4 (the case);
 // a step draws every chart's N points, so the time should grow linearly in N (fitted).
+#include "ViewerBench.h"
+
 #include <benchmark/benchmark.h>
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
-#include "platform/controls/Controls.h"
-#include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
-
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,27 +15,20 @@ namespace {
 
 constexpr long kCharts = 20;
 
-struct ScrolledPage {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-    explicit ScrolledPage(long rows)
+std::vector<HeadlessColumn> RowsAndNoise(long rows)
+{
+    std::mt19937 random(11);
+    std::vector<std::string> xs, ys;
+    for (long r = 0; r < rows; ++r) {
+        xs.push_back(std::to_string(r));
+        ys.push_back(std::to_string(random() % 10000));
+    }
+    return {{"x", kBXSubNumbers, xs}, {"y", kBXSubNumbers, ys}};
+}
+
+struct ScrolledPage : viewerbench::BenchViewer {
+    explicit ScrolledPage(long rows) : BenchViewer({RowsAndNoise(rows)}, 900, 700, viewerbench::kScale100)
     {
-        static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-        if (!made) std::abort();
-        menutest::LoadTheFixedMenus();
-        EnsureTheApplicationsDefaultAxisRecords();
-        std::mt19937 random(11);
-        std::vector<std::string> xs, ys;
-        for (long r = 0; r < rows; ++r) {
-            xs.push_back(std::to_string(r));
-            ys.push_back(std::to_string(random() % 10000));
-        }
-        source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, xs}, {"y", kBXSubNumbers, ys}});
-        int status = 0;
-        viewer = MakeHeadlessViewer({source}, &status);
-        if (status != 1) std::abort();
-        SizeWindow(viewer->GetWindowPtr(), 900, 700, false);
-        SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %
         SetChartTypeByID(viewer, 24);
         SetVariablePicks(viewer, 0, 1);
         while (viewer->HowmanyViewerLiveChartsInSwapSpace() < kCharts) {
@@ -51,11 +38,6 @@ struct ScrolledPage {
         RunTheScreenPass(viewer);
         viewer->CheckScrollBarSettings();
         if (!IsControlActive(viewer->controls.verticalScrollBar)) std::abort();
-    }
-    ~ScrolledPage()
-    {
-        delete viewer;
-        delete source;
     }
 };
 

@@ -9,6 +9,10 @@
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 constexpr int16_t kOutOfRange = -32000;
 
@@ -41,6 +45,60 @@ bool UsableList(ShortXYVectorWithDataPointer* list)
 {
     return list && list->HowMany() > 0 && RowOf(list, 0);
 }
+
+// Whether whole-pixel points lie inside a polygon, as PointInPolygon answers, for many
+// points at once: the crossings of every pixel row are worked out once (with the same
+// arithmetic, edge by edge), so a point costs a search in its row instead of a walk round
+// the whole outline. Rows outside the polygon's box have no crossings.
+class RowCrossings {
+public:
+    explicit RowCrossings(const PlainPolygon& p)
+    {
+        const int n = p.numberOfPoints;
+        const double* x = p.xVector;
+        const double* y = p.yVector;
+        if (n <= 0 || !x || !y) return;
+        double low = 0.0, high = 0.0;
+        bool any = false;
+        for (int k = 0; k < n; ++k)
+            if (std::isfinite(y[k])) {
+                low = any ? std::min(low, y[k]) : y[k];
+                high = any ? std::max(high, y[k]) : y[k];
+                any = true;
+            }
+        // Rows beyond the pixels a point can have never hold one.
+        if (!any || high < -32768.0 || low > 32767.0) return;
+        first_ = static_cast<int32_t>(std::ceil(std::max(low, -32768.0)));
+        const int32_t last = static_cast<int32_t>(std::floor(std::min(high, 32767.0)));
+        rows_.resize(static_cast<size_t>(last - first_ + 1));
+        for (int j = 0, i = n - 1; j < n; i = j++) {
+            const double a = std::min(y[i], y[j]), b = std::max(y[i], y[j]);
+            if (!(a < b)) continue;
+            const int32_t from = std::max(first_, static_cast<int32_t>(std::ceil(std::max(a, -32768.0))));
+            const int32_t to = std::min(last, static_cast<int32_t>(std::floor(std::min(b, 32767.0))));
+            for (int32_t row = from; row <= to; ++row) {
+                const double py = row;
+                if (!((y[j] <= py && py < y[i]) || (y[i] <= py && py < y[j]))) continue;
+                const double xc = x[j] + (x[i] - x[j]) * (py - y[j]) / (y[i] - y[j]);
+                // No point lies before an undefined crossing, so it never counts.
+                if (!std::isnan(xc)) rows_[static_cast<size_t>(row - first_)].push_back(xc);
+            }
+        }
+        for (std::vector<double>& r : rows_) std::sort(r.begin(), r.end());
+    }
+    bool Inside(int32_t px, int32_t py) const
+    {
+        if (py < first_ || py - first_ >= static_cast<int32_t>(rows_.size())) return false;
+        const std::vector<double>& r = rows_[static_cast<size_t>(py - first_)];
+        // Inside when an odd number of crossings lie beyond the point.
+        const auto beyond = r.end() - std::upper_bound(r.begin(), r.end(), static_cast<double>(px));
+        return (beyond & 1) != 0;
+    }
+
+private:
+    int32_t first_ = 0;
+    std::vector<std::vector<double>> rows_;
+};
 
 // The selection rule shared by the marquee and lasso: option deselects (it wins over
 // shift), shift adds, no modifier makes the selection exactly what lies inside. A row drawn
@@ -283,10 +341,11 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, 
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p) return 0;
+    const RowCrossings crossings(*p);
     return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
-        return x != kOutOfRange && p->IsPointInPolygon(x, y) != 0;
+        return x != kOutOfRange && crossings.Inside(x, y);
     });
 }
 

@@ -122,8 +122,9 @@ int TemplateWalk(LeafStream& s, TemplateTargets& t, std::vector<TemplateChartRec
     x.decimals = extras[1];
     x.ownNumberFormat = extras[2];
     mark = 0;
-    // The last mark is required; its value is not used.
-    return s.Mark(&mark) && s.End(kTemplateBlock);
+    // The last mark is required; its value is not used. A read also requires the block's
+    // closing tag, so a file cut off after the last mark is not taken as whole.
+    return s.Mark(&mark) && s.End(kTemplateBlock) && (w || s.Take(f->SkipToFirstBlockAfterThis(kTemplateBlock, 0)));
 }
 
 // The state of the chart at `index` of a page with a chart list; the loaded chart stands for

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool gExpandNewViewers = false;
+bool gExpandNewViewers = true;
 
 // The well's border, from the outside in, the well itself and the live outlines.
 const RGBColor kWellBorder[4] = {{30000, 30000, 30000}, {40000, 40000, 40000}, {48000, 48000, 48000},

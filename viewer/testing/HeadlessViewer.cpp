@@ -20,6 +20,7 @@
 #include "model/filter/FilterCriteria.h"
 #include "model/filter/FilterStore.h"
 #include "platform/windows/Windows.h"
+#include "viewer/interaction/WindowResize.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cairo-pdf.h>
@@ -134,6 +135,28 @@ BXGraphicsViewerWindow* MakeHeadlessViewer(const std::vector<HeadlessWorksheet*>
     auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(title, view, nullptr, &made);
     if (!viewer) delete view;
     if (status) *status = made;
+    return viewer;
+}
+
+void SizeTheViewerWindow(BXGraphicsViewerWindow* viewer, int width, int height)
+{
+    WindowRef window = viewer ? viewer->GetWindowPtr() : nullptr;
+    if (!window) return;
+    SizeWindow(window, width, height, false);
+    viewer->LayOutTheFixedControls();
+    longRect well{};
+    viewer->PlatenScaleHasChangedForResizeOnly(&well);
+    viewer->CheckScrollBarSettings();
+}
+
+BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorksheet*>& sources, int* status,
+                                                 int width, int height, const char* name)
+{
+    const bool grows = NewViewersExpandToTheWorkArea();
+    SetNewViewersExpandToTheWorkArea(false);
+    BXGraphicsViewerWindow* viewer = MakeHeadlessViewer(sources, status, name);
+    SetNewViewersExpandToTheWorkArea(grows);
+    SizeTheViewerWindow(viewer, width, height);
     return viewer;
 }
 

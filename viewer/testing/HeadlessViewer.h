@@ -67,6 +67,18 @@ BXVirtualDataBase* MakeTheViewOverSources(const std::vector<HeadlessWorksheet*>&
 BXGraphicsViewerWindow* MakeHeadlessViewer(const std::vector<HeadlessWorksheet*>& sources, int* status,
                                            const char* name = "Results");
 
+// A new viewer grows to the screen's work area, as the user's do. A test whose geometry is
+// worked out for a window of its own size gives the viewer that size here: the window is
+// sized, its header, scroll bars and placards laid out on it, the page re-mapped to the new
+// well and the scroll bars set, as a resize leaves them (without shrinking to the page).
+void SizeTheViewerWindow(BXGraphicsViewerWindow* viewer, int width, int height);
+// A viewer as MakeHeadlessViewer makes it, but made without growing to the work area (its
+// window keeps the size it is made with, so nothing on its page was ever laid out for the
+// grown window) and then given width x height as above: for tests whose pictures compare
+// passes over a page laid out at one known size.
+BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorksheet*>& sources, int* status,
+                                                 int width, int height, const char* name = "Results");
+
 // ---- setters, as the palette and the chart-type buttons would leave the loaded chart
 // The chart type of item `item` (1-based) of chart-type button `button`, through the grid
 // and the viewer's own UpdateTheUniquePlotID; 0 for a cell that does not exist.

@@ -51,11 +51,10 @@ protected:
             y.values.push_back(i == 4 ? "" : std::to_string(i * i));
         }
         source = new HeadlessWorksheet("Squares", {x, y});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         // Open circles of a size that shows, and no lines, so the markers stand alone: the
         // worksheet's marker, drawn while the objects' own markers are not in use.
         source->ChangeTableWindowsMarkerID(1);
@@ -411,9 +410,8 @@ TEST_F(BinaryScatterTest, VectorsFromTheOriginReachEveryVisiblePointWhenTheOrigi
     HeadlessColumn y{"y", kBXSubNumbers, {"2", "-3", "1", "-1"}};
     auto* around = new HeadlessWorksheet("Around", {x, y});
     int ok = 0;
-    BXGraphicsViewerWindow* other = MakeHeadlessViewer({around}, &ok);
+    BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({around}, &ok, 900, 800);
     ASSERT_NE(other, nullptr);
-    SizeWindow(other->GetWindowPtr(), 900, 800, false);
     SetChartTypeByID(other, 24);
     SetVariablePicks(other, 0, 1);
     const RGBColor pen{30000, 30000, 0};
@@ -533,9 +531,8 @@ TEST_F(BinaryScatterTest, TinyDataDrawNoLineForOnePointAndNoVertexWithinAPixel)
         SCOPED_TRACE(c.what);
         auto* sheet = new HeadlessWorksheet("Tiny", {{"x", kBXSubNumbers, c.x}, {"y", kBXSubNumbers, c.y}});
         int ok = 0;
-        BXGraphicsViewerWindow* other = MakeHeadlessViewer({sheet}, &ok);
+        BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({sheet}, &ok, 900, 800);
         ASSERT_NE(other, nullptr);
-        SizeWindow(other->GetWindowPtr(), 900, 800, false);
         SetChartTypeByID(other, 24);
         SetVariablePicks(other, 0, 1);
         for (int i = 0; i < 256; i++) {
@@ -620,9 +617,8 @@ TEST_F(BinaryScatterTest, TheChartAsAPersonSeesIt)
     HeadlessColumn y{"y", kBXSubNumbers, {"10", "12", "25", "18", "5", "40", "35", "55", "48", "30", "70", "62", "90", "80", "75"}};
     auto* clouds = new HeadlessWorksheet("Clouds", {x, y});
     int ok = 0;
-    BXGraphicsViewerWindow* v = MakeHeadlessViewer({clouds}, &ok);
+    BXGraphicsViewerWindow* v = MakeHeadlessViewerOfSize({clouds}, &ok, 900, 800);
     ASSERT_NE(v, nullptr);
-    SizeWindow(v->GetWindowPtr(), 900, 800, false);
     SetChartTypeByID(v, 24);
     SetVariablePicks(v, 0, 1);
     long objects = 0;
@@ -742,9 +738,8 @@ TEST_F(BinaryScatterTest, GroupHullsFillEverySourceIncludingOneNumberedBeyondThe
     auto* b = new HeadlessWorksheet("B", {column("x", {"4", "5", "6"}), column("y", {"", "", ""})});
     auto* c = new HeadlessWorksheet("C", {column("x", {"7", "9", "8"}), column("y", {"1", "1", "3"})});
     int ok = 0;
-    BXGraphicsViewerWindow* groups = MakeHeadlessViewer({a, b, c}, &ok);
+    BXGraphicsViewerWindow* groups = MakeHeadlessViewerOfSize({a, b, c}, &ok, 900, 800);
     ASSERT_NE(groups, nullptr);
-    SizeWindow(groups->GetWindowPtr(), 900, 800, false);
     SetChartTypeByID(groups, 24);
     SetVariablePicks(groups, 0, 1);
     groups->SetLocalMarkerInUse(0);

@@ -67,11 +67,10 @@ protected:
         delete source;
         viewer = nullptr;
         source = new HeadlessWorksheet("Block", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 8, 1), 1);
         ASSERT_EQ(viewer->chart.chartType, 111);
         variables = static_cast<long>(columns.size());

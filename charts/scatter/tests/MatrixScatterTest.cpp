@@ -49,10 +49,9 @@ protected:
             columns[6].values.push_back("-4");
         }
         source = new HeadlessWorksheet("Matrix", columns);
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         ChooseTheMatrixScatter(viewer);
@@ -475,9 +474,8 @@ TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
     }
     auto* wide = new HeadlessWorksheet("Wide", columns);
     int ok = 0;
-    BXGraphicsViewerWindow* other = MakeHeadlessViewer({wide}, &ok);
+    BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({wide}, &ok, 900, 800);
     ASSERT_NE(other, nullptr);
-    SizeWindow(other->GetWindowPtr(), 900, 800, false);
     ChooseTheMatrixScatter(other);
     SetPaletteValues(other, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 1, 1});
     for (int n : {20, 21}) {

@@ -55,10 +55,9 @@ protected:
         // A third variable for the matrices: the same categories as x, reversed.
         std::vector<std::string> z(kX.rbegin(), kX.rend());
         source = new HeadlessWorksheet("Counts", {x, y, HeadlessColumn{"z", kBXSubText, z}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         // The chart has no cell of its own in the chart-type grid: the lists live in the
         // memory of the selected cell, and the type is set after it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
@@ -580,9 +579,8 @@ TEST_F(MosaicChartTest, EmptyNumericAndLongCategoryColumnsDrawWithoutFault)
     HeadlessColumn unique{"unique", kBXSubText, {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"}};
     auto* odd = new HeadlessWorksheet("Odd", {a, none, n, unique});
     int ok = 0;
-    BXGraphicsViewerWindow* other = MakeHeadlessViewer({odd}, &ok);
+    BXGraphicsViewerWindow* other = MakeHeadlessViewerOfSize({odd}, &ok, 900, 800);
     ASSERT_NE(other, nullptr);
-    SizeWindow(other->GetWindowPtr(), 900, 800, false);
     ASSERT_EQ(SetChartTypeThroughGridCell(other, 0, 1), 1);
     SetChartTypeByID(other, 94);
     SetVariablePicks(other, 0, 1);

@@ -15,7 +15,8 @@ protected:
         menutest::LoadTheFixedMenus();
         source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7", "1.9"}},
                                                 {"Weight", kBXSubNumbers, {"60", "70", "80"}}});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = windowWidth > 0 ? MakeHeadlessViewerOfSize({source}, &status, windowWidth, windowHeight)
+                                 : MakeHeadlessViewer({source}, &status);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
     }
@@ -29,4 +30,7 @@ protected:
     HeadlessWorksheet* source = nullptr;
     BXGraphicsViewerWindow* viewer = nullptr;
     int status = 0;
+    // A fixture whose pictures are worked out for one window size sets it in its
+    // constructor; 0 keeps the new viewer's own growth to the work area.
+    int windowWidth = 0, windowHeight = 0;
 };

@@ -255,9 +255,13 @@ TEST_F(ViewerTemplateTest, ATemplateCutAnywhereChangesNothingAndSaysSo)
     std::vector<size_t> cuts;
     for (size_t i = 1; i + 8 < bytes.size(); ++i)
         if (bytes[i] == '<') cuts.push_back(i);
-    for (size_t k = 0; k < cuts.size(); k += 7) {
-        SCOPED_TRACE(cuts[k]);
-        Put(PathOf("Cut.qvt"), bytes.substr(0, cuts[k]));
+    // Every seventh cut, and always the last one: only the closing tags missing.
+    std::vector<size_t> sample;
+    for (size_t k = 0; k < cuts.size(); k += 7) sample.push_back(cuts[k]);
+    if (!cuts.empty() && sample.back() != cuts.back()) sample.push_back(cuts.back());
+    for (size_t cut : sample) {
+        SCOPED_TRACE(cut);
+        Put(PathOf("Cut.qvt"), bytes.substr(0, cut));
         ClearModalScripts();
         AllowHeadlessAnswers();
         Load(viewer, PathOf("Cut.qvt"));

@@ -4,7 +4,6 @@
 // first in force, the magnifier with Home stepping back and forward, and the window sized
 // to its page.
 #include "viewer/testing/HeadlessViewer.h"
-#include "viewer/interaction/WindowResize.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/PseudoControlWindow.h"
@@ -410,9 +409,7 @@ TEST_F(DataObjectClicksTest, ANewViewerGrowsToTheWorkAreaAndShrinksToItsPagePlus
         longRect W{};
         viewer->GetImageWellRect(W);
         SizeWindow(viewer->GetWindowPtr(), 400, 300, false);
-        SetNewViewersExpandToTheWorkArea(true);
         viewer->ResizePossiblyExpand(720, 900, 1);
-        SetNewViewersExpandToTheWorkArea(false);
         Rect port{};
         GetPortBounds(viewer->GetBaseWindowPort(), &port);
         EXPECT_EQ(port.right - port.left, std::min(wide, long(W.right) + c.margin));

@@ -80,11 +80,13 @@ TEST_F(ImageWellTest, ThePageSitsBelowTheHeaderWithItsFrameAndAreaInside)
     EXPECT_EQ(frame.bottom, well.bottom - 10);
     EXPECT_EQ(live.top, well.top + 11);
     EXPECT_EQ(live.right, well.right - 11);
-    // The first scale seen is the largest so far; the same one again is not growth.
+    // A scale above every one seen so far is growth; the same one again is not.
+    Item(36);   // 1000 %
+    viewer->GetImageWellRect(well);
     EXPECT_EQ(viewer->well.scaleGrew, 1);
     viewer->GetImageWellRect(well);
     EXPECT_EQ(viewer->well.scaleGrew, 0);
-    EXPECT_DOUBLE_EQ(viewer->well.largestScale, 1.0);
+    EXPECT_DOUBLE_EQ(viewer->well.largestScale, 10.0);
 }
 
 TEST_F(ImageWellTest, ASmallScaleOnAWideWindowCentresThePageArea)

@@ -48,7 +48,7 @@ protected:
         RGBColor blue{0, 0, 0xFFFF};
         box->SetFillColor(&blue);
         viewer->pages.objects->Push(box);
-        SizeWindow(window, 700, 600, false);
+        SizeTheViewerWindow(viewer, 700, 600);
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: taller than the window
         viewer->CheckScrollBarSettings();
         SelectWindow(window);

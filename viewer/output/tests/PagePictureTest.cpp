@@ -69,11 +69,15 @@ private:
 
 class PagePictureTest : public HeadlessViewerTest {
 protected:
+    PagePictureTest()
+    {
+        windowWidth = 700;
+        windowHeight = 600;
+    }
     void SetUp() override
     {
         HeadlessViewerTest::SetUp();
         ASSERT_EQ(app->SetupTheSymbols(), 1); // the marker symbols
-        SizeWindow(viewer->GetWindowPtr(), 700, 600, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         // Chart 24 chosen through its cell, as the chart-type buttons leave it.

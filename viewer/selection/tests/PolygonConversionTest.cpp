@@ -53,6 +53,7 @@ protected:
         source = new HeadlessWorksheet("Core", {{"Depth", kBXSubNumbers, {"1", "2"}}, {"Ca", kBXSubNumbers, {"3", "4"}}});
         viewer = MakeHeadlessViewer({source}, &status);
         ASSERT_NE(viewer, nullptr);
+        SizeTheViewerWindow(viewer, 800, 600);   // the size of the port below
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);   // 100 %: page units are pixels
         SetChartTypeByID(viewer, 0);   // an X-Y scatter takes axis clicks
         ASSERT_EQ(viewer->UsesBinaryAxisClicks(), 1);

@@ -39,11 +39,10 @@ protected:
             none.values.push_back("");
         }
         source = new HeadlessWorksheet("Squares", {x, y, none});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
         ASSERT_NE(viewer->GetBaseWindowPort(), nullptr);
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         SetChartTypeByID(viewer, 24);
@@ -320,10 +319,9 @@ TEST_F(ScatterChartPassesTest, TheMatrixChartsDrawAlikeOnScreenAndInPrintAndPrin
         delete viewer;
         delete source;
         source = new HeadlessWorksheet("Block", {a, b, c, p, q});
-        viewer = MakeHeadlessViewer({source}, &status);
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
         ASSERT_NE(viewer, nullptr);
         ASSERT_EQ(status, 1) << ReadLog();
-        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
         source->ChangeTableWindowsMarkerID(1);
         source->SetWindowMarkerSize(4);
         if (k.type == 111) {

@@ -1,0 +1,145 @@
+#pragma once
+// What the viewer benchmarks share: the headless application made once with what the
+// running program sets up at start-up, seeded columns of numbers, and a viewer over its
+// own worksheets in a window of a chosen size and page scale, deleted with them.
+#include "app/application/GlobalApplicationClass.h"
+#include "app/menus/tests/MenuTestSupport.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/globals/GlobalFlags.h"
+#include "platform/controls/Controls.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/windows/Windows.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace viewerbench {
+
+// The magnification items the benchmarks use.
+constexpr int kScale100 = 13;
+constexpr int kScale400 = 29;
+
+// The headless application with the fixed menus, the default axis records, the marker
+// symbols and scripted (headless) answers to modal questions, made once per program.
+inline void EnsureTheApplication()
+{
+    static const bool made = [] {
+        if (!(CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject())) return false;
+        menutest::LoadTheFixedMenus();
+        EnsureTheApplicationsDefaultAxisRecords();
+        TheGlobalApplicationClass->SetupTheSymbols();
+        EnableModalScripting(true);
+        AllowHeadlessAnswers();
+        return true;
+    }();
+    if (!made) std::abort();
+}
+
+// A linear congruential step (the benchmarks' fixed seeds stay reproducible everywhere).
+inline uint32_t Next(uint32_t* seed)
+{
+    *seed = *seed * 1664525u + 1013904223u;
+    return *seed >> 8;
+}
+
+// Columns x and y of `rows` values uniform in 0 … 100 with two decimals.
+inline std::vector<HeadlessColumn> UniformXY(long rows, uint32_t seed)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+    x.values.reserve(static_cast<size_t>(rows));
+    y.values.reserve(static_cast<size_t>(rows));
+    char text[32];
+    for (long i = 0; i < rows; ++i) {
+        std::snprintf(text, sizeof text, "%.2f", Next(&seed) % 10000 / 100.0);
+        x.values.emplace_back(text);
+        std::snprintf(text, sizeof text, "%.2f", Next(&seed) % 10000 / 100.0);
+        y.values.emplace_back(text);
+    }
+    return {x, y};
+}
+
+// The small worksheet of the benchmarks whose page matters, not their data.
+inline std::vector<HeadlessColumn> ThreeRows() { return {{"x", kBXSubNumbers, {"1", "2", "3"}}}; }
+
+// A viewer over one worksheet per column set, its window sized (0 keeps the size the
+// viewer was made with) and, with a magnification item, at that page scale.
+struct BenchViewer {
+    std::vector<HeadlessWorksheet*> sources;
+    BXGraphicsViewerWindow* viewer = nullptr;
+
+    explicit BenchViewer(const std::vector<std::vector<HeadlessColumn>>& sheets, int width = 0, int height = 0,
+                         int magnification = 0)
+    {
+        EnsureTheApplication();
+        for (size_t i = 0; i < sheets.size(); ++i)
+            sources.push_back(new HeadlessWorksheet(i == 0 ? "Bench" : ("Bench " + std::to_string(i)).c_str(), sheets[i]));
+        int status = 0;
+        viewer = MakeHeadlessViewer(sources, &status);
+        if (!viewer || status != 1) std::abort();
+        if (width > 0 && height > 0) SizeTheViewerWindow(viewer, width, height);
+        if (magnification > 0)
+            SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(magnification));
+    }
+    ~BenchViewer()
+    {
+        delete viewer;
+        for (HeadlessWorksheet* s : sources) delete s;
+    }
+    BenchViewer(const BenchViewer&) = delete;
+    BenchViewer& operator=(const BenchViewer&) = delete;
+
+    // Chart 24 (the X-Y scatter) through its chart-type cell, x against y, markers only;
+    // the screen pass then places it on its page.
+    void ShowTheScatter()
+    {
+        long column = -1, row = -1;
+        if (!viewer->GetCoordinatesForDiaID(24, &column, &row) ||
+            !SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)))
+            std::abort();
+        SetVariablePicks(viewer, 0, 1);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        RunTheScreenPass(viewer);
+    }
+
+    // A page object of `kind` with this frame, on top of the page.
+    BXOtherPlotObjects* AddObject(int kind, longRect frame)
+    {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        o->SetFrame(&frame);
+        viewer->pages.objects->Push(o);
+        return o;
+    }
+};
+
+// The page made for `key` by make(), kept while the benchmarks of that key run (making a
+// page of 10^6 rows is not what they time); a new key deletes the old page first.
+template <typename Page, typename Key, typename Make> Page& KeptPage(const Key& key, Make make)
+{
+    static std::unique_ptr<Page> page;
+    static Key kept{};
+    if (!page || !(kept == key)) {
+        page.reset();
+        kept = key;
+        page = make();
+    }
+    return *page;
+}
+
+// A scatter of `rows` uniform rows (seed given), chart 24 shown, in a window of this size.
+inline std::unique_ptr<BenchViewer> ScatterPage(long rows, uint32_t seed, int width, int height, int magnification = 0)
+{
+    auto page = std::make_unique<BenchViewer>(std::vector<std::vector<HeadlessColumn>>{UniformXY(rows, seed)}, width,
+                                              height, magnification);
+    page->ShowTheScatter();
+    return page;
+}
+
+} // namespace viewerbench
