@@ -255,6 +255,11 @@ TEST_F(DrawingToolsTest, ReturnInTheTextToolsFieldStoresTheTextWhereTheFieldWasO
             EXPECT_EQ(Last()->GetFrame()->top, empty.v + 10 - dv);
         }
     }
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    if (cairo_surface_t* shown = ScreenPassImage(viewer)) {
+        (void)cairo_surface_write_to_png(shown, ReviewPicturePath("text-tool-field-stored.png").c_str());
+        cairo_surface_destroy(shown);
+    }
 }
 
 TEST_F(DrawingToolsTest, TheTextToolEditsTheEarlierOfOverlappingTextLinesAndIgnoresATableHitFirst)
