@@ -4,6 +4,11 @@
 // it (the title, the records handed over by address, the numbers and the text, in the
 // order given) and where and how the opener placed and showed it, so that openers can be
 // checked against it.
+//
+// Its port is a small dialog's 300 by 200 pixels; `frame` is where that port lies in global
+// coordinates once the opener has moved it (at the origin until then). The placement members
+// below hide the window's own for openers that hold the dialog by its own type: they place
+// the frame as the window's would place a real dialog.
 #include "app/window/BaseDialog.h"
 
 #include <initializer_list>
@@ -26,7 +31,16 @@ public:
     void Note(const char* call) { calls.push_back(call); }
 
     void GetWindowBoundRect(Rect& rect) override { rect = frame; }
+    void GetWindowRect(Rect* rect) override
+    {
+        if (rect) *rect = frame;
+    }
+    // Moves the frame's top-left corner to (h, v), keeping its size.
     void MoveDialogTo(short h, short v) override;
+    // Centred on the target's top-left corner, left of it or right of it.
+    void MoveWindowRelativeGlobalCoorRect(Rect* target, MoveWindowAction action);
+    // Nothing to keep on a screen: there is no window.
+    void EnsureWidowIsPositionedOnScreen(int) {}
     void ShowDialog() override { shown = kShownAsWindow; }
     OSStatus ShowTheDialogAsSheet(BaseWindow* sheetParent) override;
 

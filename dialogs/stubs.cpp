@@ -2,9 +2,9 @@
 // dialog, the source choosers, the preference pages and the dialogs a worksheet opens make no
 // window (WasWindowCreationSuccessful answers false), so nobody is asked for a name, no source is
 // chosen, no page opens and the opener deletes the dialog. The worksheet's dialogs are counted
-// each time they are made. The viewer's one-line text dialog and table editor stand in
-// without a window (StandInDialog.h), keeping what they were handed and where they were
-// placed, and are counted too.
+// each time they are made. The viewer's tool dialogs, one-line text dialog and table editor
+// stand in without a window (StubbedDialog.h), keeping what they were handed and where
+// they were placed, and are counted too.
 #include "dialogs/StubCalls.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/attributes/MapCategoryToMarkerDialog.h"
@@ -545,8 +545,24 @@ void StubbedDialog::MoveDialogTo(short h, short v)
     frame = Rect{v, h, static_cast<short>(v + height), static_cast<short>(h + width)};
 }
 
+void StubbedDialog::MoveWindowRelativeGlobalCoorRect(Rect* target, MoveWindowAction action)
+{
+    if (!target) return;
+    const int32_t width = frame.right - frame.left, height = frame.bottom - frame.top;
+    Point at{frame.top, frame.left};
+    if (action == kMoveWindowCentredOnCorner)
+        at = Point{target->top - height / 2, target->left - width / 2};
+    else if (action == kMoveWindowToTheLeft)
+        at = Point{target->top, target->left - width};
+    else if (action == kMoveWindowToTheRight)
+        at = Point{target->top, target->right};
+    frame = Rect{at.v, at.h, at.v + height, at.h + width};
+}
+
 OSStatus StubbedDialog::ShowTheDialogAsSheet(BaseWindow* sheetParent)
 {
+    // As a real sheet does, the dialog takes the window it is shown over as its parent.
+    parentWindow = sheetParent;
     if (!sheetParent) return paramErr;
     shown = kShownAsSheet;
     return noErr;
@@ -611,7 +627,7 @@ void MapDataToMarkerSizeDialog::FillInResult(long* start, long* ignored, long* l
 }
 
 // ---- ViewerFilterWindow
-ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+ViewerFilterWindow::ViewerFilterWindow(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
 {
     Reached("ViewerFilterWindow");
 }
@@ -654,43 +670,28 @@ TransparencyDialog::TransparencyDialog(const char* name, int value) : title(name
 TransparencyDialog::~TransparencyDialog() = default;
 
 // ---- the viewer's tool dialogs: windowless, keeping what they were handed
-StandInDialog::StandInDialog(BaseWindow* parent, const char* name) : title(name ? name : ""), opener(parent) {}
-StandInDialog::~StandInDialog() = default;
-
-void StandInDialog::GetWindowRect(Rect* rect)
-{
-    if (rect) *rect = Rect{0, 0, 200, 300};
-}
-
-void StandInDialog::MoveDialogTo(int left, int top)
-{
-    place.h = static_cast<int16_t>(left);
-    place.v = static_cast<int16_t>(top);
-    moved = 1;
-}
-
 ViewerColorThemes::ViewerColorThemes(BaseWindow* parent, char* name, long theme)
-    : StandInDialog(parent, name), activeTheme(theme)
+    : StubbedDialog(parent, name), activeTheme(theme)
 {
     Reached("ViewerColorThemes");
 }
 ViewerColorThemes::~ViewerColorThemes() = default;
 
 ViewerChartGalleryDialog::ViewerChartGalleryDialog(BaseWindow* parent, char* name, int flag)
-    : StandInDialog(parent, name), noChartType(flag)
+    : StubbedDialog(parent, name), noChartType(flag)
 {
     Reached("ViewerChartGalleryDialog");
 }
 ViewerChartGalleryDialog::~ViewerChartGalleryDialog() = default;
 
 SelectSourceProxyIDforSplitDialog::SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* name)
-    : StandInDialog(parent, name)
+    : StubbedDialog(parent, name)
 {
     Reached("SelectSourceProxyIDforSplitDialog");
 }
 SelectSourceProxyIDforSplitDialog::~SelectSourceProxyIDforSplitDialog() = default;
 
-SelectLabelVariableDialog::SelectLabelVariableDialog(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+SelectLabelVariableDialog::SelectLabelVariableDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
 {
     Reached("SelectLabelVariableDialog");
 }
@@ -707,7 +708,7 @@ void SelectLabelVariableDialog::SetFormatAndNumDecimals(int f, int d)
 }
 
 SelectLegendVariableForLocalMarkersDialog::SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* name)
-    : StandInDialog(parent, name)
+    : StubbedDialog(parent, name)
 {
     Reached("SelectLegendVariableForLocalMarkersDialog");
 }
@@ -718,7 +719,7 @@ void SelectLegendVariableForLocalMarkersDialog::IntializeLabelDialog(long v, int
     inUse = on;
 }
 
-NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StandInDialog(parent, name)
+NameOfNewObjectDialog::NameOfNewObjectDialog(BaseWindow* parent, char* name) : StubbedDialog(parent, name)
 {
     Reached("NameOfNewObjectDialog");
 }
@@ -726,7 +727,7 @@ NameOfNewObjectDialog::~NameOfNewObjectDialog() = default;
 // ---- the viewer's one-line text dialog and table editor
 
 TextInputGraphicViewerDialog::TextInputGraphicViewerDialog(BaseWindow* parentWindow, char* text)
-    : parent(parentWindow)
+    : StubbedDialog(parentWindow, nullptr)
 {
     Reached("TextInputGraphicViewerDialog");
     if (text) handed.text = text;
@@ -759,10 +760,9 @@ char* TextInputGraphicViewerDialog::GetResultsAsTextPointerAndIntFillIn(int* ori
 }
 
 ViewersTableEditor::ViewersTableEditor(BaseWindow* parentWindow, char* editorTitle, BXTableObjects* edited, int* result)
-    : parent(parentWindow), table(edited)
+    : StubbedDialog(parentWindow, editorTitle), table(edited)
 {
     Reached("ViewersTableEditor");
-    if (editorTitle) title = editorTitle;
     if (result) *result = 0;
 }
 

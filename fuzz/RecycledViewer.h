@@ -1,10 +1,21 @@
 #pragma once
+// The headless viewers the viewer fuzz targets work on: one over a two-column worksheet made
+// afresh every 400 uses, one made once for the whole run, and a worksheet of the target's
+// own columns with its viewer, set up once; and the print drawers run into an image as the
+// print dispatch runs them for a page.
+#include "fuzz/HeadlessDrawing.h"
+#include "platform/draw/Quartz.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 // A headless viewer with one chart over a two-column worksheet, made afresh every 400 uses
 // so that what accepted inputs add to it (templates, depot entries) does not pile up over a
 // long run. Null while the application cannot make one.
-#include "fuzz/HeadlessDrawing.h"
-#include "viewer/testing/HeadlessViewer.h"
-
 inline BXGraphicsViewerWindow* RecycledHeadlessViewer()
 {
     static HeadlessWorksheet* source = nullptr;
@@ -23,17 +34,60 @@ inline BXGraphicsViewerWindow* RecycledHeadlessViewer()
     return viewer;
 }
 
+// A worksheet and the viewer over it that a target keeps for its whole run; each input
+// rewrites the values it needs, as the data view reads them anew at every drawing.
+struct FuzzedViewer {
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;   // null while the application cannot make one
+};
+
+// A column of `rows` cells, each holding `fill`.
+inline HeadlessColumn FilledColumn(std::string name, int32_t type, int rows, const char* fill = "0")
+{
+    return HeadlessColumn{std::move(name), type, std::vector<std::string>(static_cast<size_t>(rows), fill)};
+}
+
+// The worksheet of `columns` and a viewer over it, on the application with its default axis
+// records, then `setUp` (false: the viewer is unfit). The viewer is null when the
+// application, the viewer's constructor or the set-up fails. Targets keep the answer in a
+// function-local static, so it is made once.
+inline FuzzedViewer MakeFuzzedViewer(const char* title, const std::vector<HeadlessColumn>& columns,
+                                     bool (*setUp)(BXGraphicsViewerWindow*) = nullptr)
+{
+    FuzzedViewer made;
+    if (!HeadlessWorksheetApplicationReady()) return made;
+    EnsureTheApplicationsDefaultAxisRecords();
+    made.source = new HeadlessWorksheet(title, columns);
+    int status = 0;
+    made.viewer = MakeHeadlessViewer({made.source}, &status);
+    if (status != 1 || (made.viewer && setUp && !setUp(made.viewer))) made.viewer = nullptr;
+    return made;
+}
+
 // One headless viewer for the whole run, over a two-column worksheet, on an application
 // with its default axis records. Null while the application cannot make one.
 inline BXGraphicsViewerWindow* OnceMadeHeadlessViewer()
 {
-    static BXGraphicsViewerWindow* viewer = [] {
-        if (!HeadlessWorksheetApplicationReady()) return static_cast<BXGraphicsViewerWindow*>(nullptr);
-        EnsureTheApplicationsDefaultAxisRecords();
-        static auto* source = new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7"}},
-                                                             {"Weight", kBXSubNumbers, {"60", "70"}}});
-        int status = 0;
-        return MakeHeadlessViewer({source}, &status);
-    }();
-    return viewer;
+    static const FuzzedViewer made = MakeFuzzedViewer(
+        "Data", {{"Height", kBXSubNumbers, {"1.5", "1.7"}}, {"Weight", kBXSubNumbers, {"60", "70"}}});
+    return made.viewer;
+}
+
+// The viewer's print drawer `draw` into a `size` by `size` image, as the print dispatch runs
+// it for a page; when the page ends nothing keeps the page's context.
+inline void RunThePrintDrawerIntoAnImage(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*draw)(),
+                                         int size)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    CGContextRef context = CGContextCreateForCairo(cr, size, false);
+    viewer->drawing.screenContext = context;
+    viewer->drawing.portBounds = longRect{0, size, 0, size};
+    (viewer->*draw)();
+    viewer->drawing.screenContext = nullptr;
+    TheGlobalApplicationClass->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
+    TheGlobalApplicationClass->ProvideThePortForUnicodeSymbolDrawings(nullptr);
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }

@@ -4,7 +4,7 @@
 // value, huge, tiny and equal values or taken raw; texts are empty, repeated or very long.
 // Each drawing must end (libFuzzer's timeout catches a hang) without undefined behaviour.
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
@@ -27,36 +27,14 @@ constexpr int kSize = 240;
 const char* const kNumbers[] = {"a", "b"};
 const char* const kTexts[] = {"c", "d"};
 
-// One worksheet (two number and two text columns) and its viewer for the whole run; each
-// input rewrites every value, as the data view reads them anew at every drawing.
-struct Fixture {
-    HeadlessWorksheet* source = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
-};
-
-Fixture* TheFixture()
+// Without a display no screen pass places the chart: the page area and the chart's pane are
+// the drawing's own.
+bool ThePageAndPaneOfTheDrawing(BXGraphicsViewerWindow* viewer)
 {
-    static Fixture* fixture = [] {
-        auto* made = new Fixture;
-        if (!HeadlessWorksheetApplicationReady()) return made;
-        EnsureTheApplicationsDefaultAxisRecords();
-        std::vector<HeadlessColumn> columns;
-        for (const char* n : kNumbers) columns.push_back({n, kBXSubNumbers, std::vector<std::string>(kRows, "0")});
-        for (const char* n : kTexts) columns.push_back({n, kBXSubText, std::vector<std::string>(kRows, "t")});
-        made->source = new HeadlessWorksheet("Fuzz", columns);
-        int status = 0;
-        made->viewer = MakeHeadlessViewer({made->source}, &status);
-        if (status != 1) made->viewer = nullptr;
-        // Without a display no screen pass places the chart: the page area and the chart's
-        // pane are the drawing's own.
-        if (made->viewer) {
-            made->viewer->well.livePrintableArea = longRect{0, kSize, 0, kSize};
-            made->viewer->chart.frame = longRect{10, kSize - 10, 10, kSize - 10};
-            made->viewer->mirrors.liveDiagramArea = DFPRect{10, kSize - 10, 10, kSize - 10};
-        }
-        return made;
-    }();
-    return fixture;
+    viewer->well.livePrintableArea = longRect{0, kSize, 0, kSize};
+    viewer->chart.frame = longRect{10, kSize - 10, 10, kSize - 10};
+    viewer->mirrors.liveDiagramArea = DFPRect{10, kSize - 10, 10, kSize - 10};
+    return true;
 }
 
 double ANumber(FuzzBytes& in)
@@ -89,10 +67,15 @@ std::string AText(FuzzBytes& in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Fixture* fixture = TheFixture();
-    BXGraphicsViewerWindow* viewer = fixture->viewer;
+    // Two number and two text columns.
+    static const FuzzedViewer fixture = MakeFuzzedViewer(
+        "Fuzz",
+        {FilledColumn(kNumbers[0], kBXSubNumbers, kRows), FilledColumn(kNumbers[1], kBXSubNumbers, kRows),
+         FilledColumn(kTexts[0], kBXSubText, kRows, "t"), FilledColumn(kTexts[1], kBXSubText, kRows, "t")},
+        ThePageAndPaneOfTheDrawing);
+    BXGraphicsViewerWindow* viewer = fixture.viewer;
     if (!viewer) return 0;
-    BXDataSheet* sheet = fixture->source->GetVirtualDataBase()->GetDataSheet(0);
+    BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
     FuzzBytes in{data, size};
     static const int32_t kCharts[] = {24, 44, 94, 111};
     const int32_t chart = kCharts[in.Next<uint8_t>() % 4];

@@ -2,7 +2,7 @@
 // the undefined value, ±1e308, repeated points), any number of carver points and picked
 // column pairs. Every carve must end without undefined behaviour, an overrun or a hang.
 #include "fuzz/FuzzBytes.h"
-#include "fuzz/HeadlessDrawing.h"
+#include "fuzz/RecycledViewer.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
@@ -20,7 +20,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 constexpr int kRows = 24, kColumns = 6;
-HeadlessWorksheet* source = nullptr;
 
 std::vector<BXTableWindow*> Sheets()
 {
@@ -32,33 +31,26 @@ std::vector<BXTableWindow*> Sheets()
     return sheets;
 }
 
-BXGraphicsViewerWindow* TheViewer()
+// The chart of the first chart-type button's first cell.
+bool TheScatterOfTheFirstPair(BXGraphicsViewerWindow* viewer) { return SetChartTypeThroughGridCell(viewer, 0, 1) != 0; }
+
+// Six columns, P0_X, P0_Y ... P2_Y, of kRows zeros.
+std::vector<HeadlessColumn> ThreePairsOfColumns()
 {
-    static BXGraphicsViewerWindow* viewer = [] {
-        if (!HeadlessWorksheetApplicationReady()) return static_cast<BXGraphicsViewerWindow*>(nullptr);
-        EnsureTheApplicationsDefaultAxisRecords();
-        std::vector<HeadlessColumn> columns;
-        for (int c = 0; c < kColumns; ++c) {
-            HeadlessColumn column{"P" + std::to_string(c / 2) + (c % 2 ? "_Y" : "_X"), kBXSubNumbers, {}};
-            for (int r = 0; r < kRows; ++r) column.values.push_back("0");
-            columns.push_back(column);
-        }
-        source = new HeadlessWorksheet("Lines", columns);
-        int status = 0;
-        BXGraphicsViewerWindow* made = MakeHeadlessViewer({source}, &status);
-        if (made && !SetChartTypeThroughGridCell(made, 0, 1)) return static_cast<BXGraphicsViewerWindow*>(nullptr);
-        return made;
-    }();
-    return viewer;
+    std::vector<HeadlessColumn> columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns.push_back(FilledColumn("P" + std::to_string(c / 2) + (c % 2 ? "_Y" : "_X"), kBXSubNumbers, kRows));
+    return columns;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    BXGraphicsViewerWindow* v = TheViewer();
-    if (!v || !source) return 0;
+    static const FuzzedViewer fixture = MakeFuzzedViewer("Lines", ThreePairsOfColumns(), TheScatterOfTheFirstPair);
+    BXGraphicsViewerWindow* v = fixture.viewer;
+    if (!v) return 0;
     FuzzBytes in{data, size};
-    BXVirtualDataBase* values = source->GetVirtualDataBase();
+    BXVirtualDataBase* values = fixture.source->GetVirtualDataBase();
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) values->SetValue(r, c, in.Next<double>());
     std::vector<long> picks;

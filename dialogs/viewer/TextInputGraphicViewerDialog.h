@@ -2,20 +2,20 @@
 // The one-line text dialog of a viewer's text lines: the text, its orientation, font, style,
 // size and colour.
 //
-// Until the dialog is built it is a stand-in (PlacedStandInDialog.h) that keeps what its
-// opener handed it and where it was placed, so the viewer's openers can be followed; its
-// results are the values handed in.
-#include "dialogs/viewer/PlacedStandInDialog.h"
+// Until the dialog is built it is a stand-in (StubbedDialog.h) that keeps what its opener
+// handed it and where it was placed, so the viewer's openers can be followed; its results
+// are the values handed in.
+#include "dialogs/StubbedDialog.h"
 
 #include <string>
 
 enum BXFontStyle : int;
 
-class TextInputGraphicViewerDialog : public PlacedStandInDialog {
+class TextInputGraphicViewerDialog : public StubbedDialog {
 public:
     TextInputGraphicViewerDialog(BaseWindow* parent, char* text);
     ~TextInputGraphicViewerDialog() override;
-    BaseWindow* GetParentWindow() override { return parent; }
+    BaseWindow* GetParentWindow() override { return opener; }
 
     void PopulateTextInputGraphicViewerDialog(char* text, int orientation, short font, BXFontStyle style, int size,
                                               RGBColor* colour);
@@ -36,6 +36,5 @@ public:
     const Handed& HandedValues() const { return handed; }
 
 private:
-    BaseWindow* parent = nullptr;
     Handed handed;
 };

@@ -3,9 +3,9 @@
 //
 // Until the dialog is built it makes no window (WasWindowCreationSuccessful answers 0):
 // the worksheet's openers delete it; the viewer keeps it in its slot with its title.
-#include "dialogs/viewer/StandInDialog.h"
+#include "dialogs/StubbedDialog.h"
 
-class ViewerFilterWindow : public StandInDialog {
+class ViewerFilterWindow : public StubbedDialog {
 public:
     ViewerFilterWindow(BaseWindow* parent, char* title);
     ~ViewerFilterWindow() override;

@@ -3,16 +3,16 @@
 // variable, legend variable for local markers, and the name of a new filter region. Each
 // keeps what its opener handed to it; the viewer reads the user's choices through the
 // dialog handling when it closes.
-#include "dialogs/viewer/StandInDialog.h"
+#include "dialogs/StubbedDialog.h"
 
-class ViewerColorThemes : public StandInDialog {
+class ViewerColorThemes : public StubbedDialog {
 public:
     ViewerColorThemes(BaseWindow* parent, char* title, long activeTheme);
     ~ViewerColorThemes() override;
     long activeTheme = -1;
 };
 
-class ViewerChartGalleryDialog : public StandInDialog {
+class ViewerChartGalleryDialog : public StubbedDialog {
 public:
     // noChartType: 1 when no chart-type button is selected.
     ViewerChartGalleryDialog(BaseWindow* parent, char* title, int noChartType);
@@ -20,13 +20,13 @@ public:
     int noChartType = 0;
 };
 
-class SelectSourceProxyIDforSplitDialog : public StandInDialog {
+class SelectSourceProxyIDforSplitDialog : public StubbedDialog {
 public:
     SelectSourceProxyIDforSplitDialog(BaseWindow* parent, char* title);
     ~SelectSourceProxyIDforSplitDialog() override;
 };
 
-class SelectLabelVariableDialog : public StandInDialog {
+class SelectLabelVariableDialog : public StubbedDialog {
 public:
     SelectLabelVariableDialog(BaseWindow* parent, char* title);
     ~SelectLabelVariableDialog() override;
@@ -37,7 +37,7 @@ public:
     int format = 0, decimals = 0;
 };
 
-class SelectLegendVariableForLocalMarkersDialog : public StandInDialog {
+class SelectLegendVariableForLocalMarkersDialog : public StubbedDialog {
 public:
     SelectLegendVariableForLocalMarkersDialog(BaseWindow* parent, char* title);
     ~SelectLegendVariableForLocalMarkersDialog() override;
@@ -46,7 +46,7 @@ public:
     int inUse = 0;
 };
 
-class NameOfNewObjectDialog : public StandInDialog {
+class NameOfNewObjectDialog : public StubbedDialog {
 public:
     NameOfNewObjectDialog(BaseWindow* parent, char* title);
     ~NameOfNewObjectDialog() override;

@@ -2,20 +2,20 @@
 // The editor window of a result table on a viewer page: the given table, or (null) a new one,
 // shown at a magnification.
 //
-// Until the editor is built it is a stand-in (PlacedStandInDialog.h) that keeps its
-// title, the table handed to it, its magnification and where it was placed; it makes no
-// table of its own.
-#include "dialogs/viewer/PlacedStandInDialog.h"
+// Until the editor is built it is a stand-in (StubbedDialog.h) that keeps its title, the
+// table handed to it, its magnification and where it was placed; it makes no table of its
+// own.
+#include "dialogs/StubbedDialog.h"
 
 #include <string>
 
 class BXTableObjects;
 
-class ViewersTableEditor : public PlacedStandInDialog {
+class ViewersTableEditor : public StubbedDialog {
 public:
     ViewersTableEditor(BaseWindow* parent, char* title, BXTableObjects* table, int* result);
     ~ViewersTableEditor() override;
-    BaseWindow* GetParentWindow() override { return parent; }
+    BaseWindow* GetParentWindow() override { return opener; }
 
     BXTableObjects* GetPointerToTableObject() { return table; }
     void SetThePortMagnification(double scale) { magnification = scale; }
@@ -23,8 +23,6 @@ public:
     const std::string& Title() const { return title; }
 
 private:
-    BaseWindow* parent = nullptr;
     BXTableObjects* table = nullptr;   // not owned
-    std::string title;
     double magnification = 1.0;
 };

@@ -799,7 +799,8 @@ public:
     void UpdateTheTextMenuForTheSelection();
     // Deactivation: every item of the viewer menu, the Arrange menu and their submenus off.
     void DisableTheViewerMenus();
-    // The one-line floating text window while a text is edited in place; not owned here.
+    // The one-line floating text window while a text is edited in place, owned until the
+    // edit ends; textEditing.inPlace says what it edits.
     BasePseudoControlWindow* inlineTextEditor = nullptr;
     struct ActivationState {
         int32_t active = 0;
@@ -2608,17 +2609,23 @@ public:
     // The page object an editor opened on, found again by its serial number (null once it
     // has left the active page).
     BXOtherPlotObjects* GetTheEditedPageObject();
+    // What the one-line field (inlineTextEditor) edits until the edit ends: a text line (by
+    // serial number, 0 none), an axis item's title, an axis title of the active chart by its
+    // text-box kind (0 lower X, 4 upper X, 8 left Y, 12 right Y; 16 none), or else a new
+    // text line at the origin (window coordinates).
+    struct InlineEditTargets {
+        uint64_t textObject = 0;
+        AxisPropertyItem* axisItem = nullptr;
+        int32_t titleKind = 16;
+        Point origin{0, 0};
+    };
     // What the text tool leaves for the editors and the end of the in-place edit. Objects
     // are kept by serial number (0: none), so an object freed meanwhile is never used.
     struct TextToolState {
         uint64_t editedPageObject = 0;               // the object an editor opened on
         TextInputGraphicViewerDialog* textDialog = nullptr;   // owned until closed down
         ViewersTableEditor* tableEditor = nullptr;   // owned until closed down
-        BasePseudoControlWindow* inPlaceField = nullptr;   // owned until the edit ends
-        uint64_t editedTextObject = 0;               // the text line edited in place
-        AxisPropertyItem* editedAxisItem = nullptr;  // the axis item whose title is edited
-        int32_t editTarget = 0;                      // 16 a text line, else the title box's type
-        int32_t originH = 0, originV = 0;            // a new text line's origin (window)
+        InlineEditTargets inPlace;                   // what the in-place field edits
     };
     TextToolState textEditing;
     // The text dialog, table editor and in-place field, as the viewer closes.
@@ -2797,17 +2804,6 @@ public:
     // else a clone given to a new template of the chart. Null when there is none; a clone
     // that cannot be kept in a template is freed.
     AxisProperty* GetAxisPropertyRelevantToThisTitle();
-    // What the one-line field edits until the edit ends: a text line (by serial number, 0
-    // none), an axis item's title, an axis title of the active chart by its text-box kind
-    // (0 lower X, 4 upper X, 8 left Y, 12 right Y; 16 none), or else a new text line at
-    // the origin (window coordinates).
-    struct InlineEditTargets {
-        uint64_t textObject = 0;
-        AxisPropertyItem* axisItem = nullptr;
-        int32_t titleKind = 16;
-        Point origin{0, 0};
-    };
-    InlineEditTargets inlineEdit;
 
     // ---- the variable and option palettes
 

@@ -101,8 +101,9 @@ void BXGraphicsViewerWindow::DeleteTheTextToolWindows()
     textEditing.textDialog = nullptr;
     delete textEditing.tableEditor;
     textEditing.tableEditor = nullptr;
-    delete textEditing.inPlaceField;
-    textEditing.inPlaceField = nullptr;
+    delete inlineTextEditor;
+    inlineTextEditor = nullptr;
+    textEditing.inPlace = InlineEditTargets{};
 }
 
 // ---- lines and shapes
@@ -223,7 +224,7 @@ void BXGraphicsViewerWindow::FillInMovablePointAndAnchorFromRect(Point* movable,
 void BXGraphicsViewerWindow::CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(Rect* localRect, short font,
                                                                                          BXFontStyle style, int size)
 {
-    if (!localRect || textEditing.inPlaceField) return;
+    if (!localRect || inlineTextEditor) return;
     Rect global = *localRect;
     {
         PortScope port(GetBaseWindowPort());
@@ -235,7 +236,7 @@ void BXGraphicsViewerWindow::CreateTheViewersMonoStyleOneLineUnicodeFloatingEdit
         delete field;
         return;
     }
-    textEditing.inPlaceField = field;
+    inlineTextEditor = field;
 }
 
 // ---- the text tool
@@ -297,8 +298,6 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
     if (!click) return 0;
     const Point at = *click;
     BXOtherPlotObjects* hit = TextObjectUnderTheClick(this, at);
-    textEditing.editedTextObject = 0;
-    textEditing.editedAxisItem = nullptr;
     const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
     Rect small = SmallRectAroundClick(at);
     Rect smallGlobal = small;
@@ -323,14 +322,15 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
             TransitionWindow(shown, kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
         return 1;
     };
-    auto openField = [&](Rect* where, short font, BXFontStyle style, int size, int target, int32_t originH,
-                         int32_t originV, const char* text) {
+    // The in-place field over `where`, showing `text`, editing `target`; an open field stays
+    // with what it edits.
+    auto openField = [&](Rect* where, short font, BXFontStyle style, int size, const InlineEditTargets& target,
+                         const char* text) {
+        if (inlineTextEditor) return;
         CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(where, font, style, size);
-        if (!textEditing.inPlaceField) return;
-        textEditing.editTarget = target;
-        textEditing.originH = originH;
-        textEditing.originV = originV;
-        textEditing.inPlaceField->SetEditTextCharText(const_cast<char*>(text ? text : ""), 1);
+        if (!inlineTextEditor) return;
+        textEditing.inPlace = target;
+        inlineTextEditor->SetEditTextCharText(const_cast<char*>(text ? text : ""), 1);
     };
 
     const int variant = window.textTool;
@@ -349,9 +349,9 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         if (hit) {
             const longRect* f = hit->GetFrame();
             Rect field{f->top + dv, f->left + dh, f->bottom + dv, f->right + dh};
-            openField(&field, hit->GetFont(), hit->GetFontStyle(), hit->GetFontSize(), kEditTargetTextLine,
-                      field.left, field.bottom, hit->GetPointerToText());
-            if (textEditing.inPlaceField) textEditing.editedTextObject = hit->GetSerialNumber();
+            openField(&field, hit->GetFont(), hit->GetFontStyle(), hit->GetFontSize(),
+                      InlineEditTargets{hit->GetSerialNumber(), nullptr, kEditTargetTextLine, {field.bottom, field.left}},
+                      hit->GetPointerToText());
             return 1;
         }
         long pane = 0;
@@ -364,6 +364,7 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
             const bool matrixScatter = chart.chartType == kMatrixScatterChart;
             if (!UsesBinaryAxisClicks() && !matrixScatter) return 1;
             const char* title = nullptr;
+            AxisPropertyItem* axisItem = nullptr;
             if (!matrixScatter) {
                 PlotTemplateRecord* record = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
                 AxisProperty* axes = record && record->GetAxisProperty() ? record->GetAxisProperty()
@@ -379,10 +380,11 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
                     name ? chart.matrixScatter->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(
                                const_cast<char*>(name), axis)
                          : nullptr;
-                textEditing.editedAxisItem = item;
+                axisItem = item;
                 title = item ? item->GetPointerToTitle() : nullptr;
             }
-            openField(&small, 0, static_cast<BXFontStyle>(0), 0, type, at.h - 20, at.v + 10, title);
+            openField(&small, 0, static_cast<BXFontStyle>(0), 0,
+                      InlineEditTargets{0, axisItem, type, {at.v + 10, at.h - 20}}, title);
             return 1;
         }
         if (command) {
@@ -402,7 +404,8 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
                 dialog->PopulateTextInputGraphicViewerDialog(const_cast<char*>(""), 0, font, style, size, &colour);
             });
         }
-        openField(&small, 0, static_cast<BXFontStyle>(0), 0, kEditTargetTextLine, at.h - 20, at.v + 10, "");
+        openField(&small, 0, static_cast<BXFontStyle>(0), 0,
+                  InlineEditTargets{0, nullptr, kEditTargetTextLine, {at.v + 10, at.h - 20}}, "");
         return 1;
     }
 

@@ -105,30 +105,25 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsig
     const bool read = field->GetEditTextCharText(text.data(), kInlineTextCapacity) == 0;
     text[kInlineTextCapacity] = 0;
     if (read && key != kEscapeKey) {
-        BXOtherPlotObjects* edited = nullptr;
-        if (inlineEdit.textObject && pages.objects) {
-            for (long i = 0; i < pages.objects->Howmany(); ++i) {
-                auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
-                if (o && o->GetSerialNumber() == inlineEdit.textObject) edited = o;
-            }
-        }
-        const bool stored = edited || inlineEdit.axisItem || inlineEdit.titleKind == 0 || inlineEdit.titleKind == 4 ||
-                            inlineEdit.titleKind == 8 || inlineEdit.titleKind == 12 || text[0] != 0;
+        const InlineEditTargets& target = textEditing.inPlace;
+        const bool axisTitle = target.titleKind == 0 || target.titleKind == 4 || target.titleKind == 8 ||
+                               target.titleKind == 12;
+        BXOtherPlotObjects* edited = FindPageObjectBySerial(target.textObject);
+        const bool stored = edited || target.axisItem || axisTitle || text[0] != 0;
         if (stored) SetWindowHasUnsavedChanges(1);
         if (edited) {
             edited->SetText(text.data());
             InvalidateDrawingArea();
-        } else if (inlineEdit.axisItem) {
-            inlineEdit.axisItem->SetAxisTitle(text.data());
-            inlineEdit.axisItem->SetTitleDefinedByUser(1);
+        } else if (target.axisItem) {
+            target.axisItem->SetAxisTitle(text.data());
+            target.axisItem->SetTitleDefinedByUser(1);
             InvalidateDrawingArea();
-        } else if (inlineEdit.titleKind == 0 || inlineEdit.titleKind == 4 || inlineEdit.titleKind == 8 ||
-                   inlineEdit.titleKind == 12) {
+        } else if (axisTitle) {
             if (AxisProperty* axes = GetAxisPropertyRelevantToThisTitle()) {
-                AxisPropertyItem* item = inlineEdit.titleKind == 0   ? axes->GetLowerXAxis()
-                                         : inlineEdit.titleKind == 4 ? axes->GetUpperXAxis()
-                                         : inlineEdit.titleKind == 8 ? axes->GetLeftYAxis()
-                                                                     : axes->GetRightYAxis();
+                AxisPropertyItem* item = target.titleKind == 0   ? axes->GetLowerXAxis()
+                                         : target.titleKind == 4 ? axes->GetUpperXAxis()
+                                         : target.titleKind == 8 ? axes->GetLeftYAxis()
+                                                                 : axes->GetRightYAxis();
                 if (item) {
                     item->SetAxisTitle(text.data());
                     item->SetTitleDefinedByUser(1);
@@ -138,8 +133,8 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsig
         } else if (text[0] != 0) {
             auto* line = new (std::nothrow) BXOtherPlotObjects(this);
             if (line) {
-                const int32_t h = inlineEdit.origin.h - drawing.globalOffset[0];
-                const int32_t v = inlineEdit.origin.v - drawing.globalOffset[1];
+                const int32_t h = target.origin.h - drawing.globalOffset[0];
+                const int32_t v = target.origin.v - drawing.globalOffset[1];
                 longRect at{v, v, h, h};
                 line->SetState(kPageObjectTextLine);
                 line->SetFrame(&at);
@@ -157,7 +152,7 @@ int BXGraphicsViewerWindow::TerminateInlineEditSession(ControlRef control, unsig
     }
     delete field;
     inlineTextEditor = nullptr;
-    inlineEdit = InlineEditTargets{};
+    textEditing.inPlace = InlineEditTargets{};
     return 1;
 }
 

@@ -142,6 +142,13 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         viewer->drawingAreaPress.routeCount = 0;
         PressAt(inArea, c.modifiers);
         EXPECT_EQ(Routes(), c.routes);
+        if (viewer->inlineTextEditor) {
+            // The text tool's field stays open: the next press only ends that edit.
+            viewer->drawingAreaPress.routeCount = 0;
+            PressAt(inArea);
+            EXPECT_EQ(viewer->inlineTextEditor, nullptr);
+            EXPECT_TRUE(Routes().empty());
+        }
     }
     SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), 15);

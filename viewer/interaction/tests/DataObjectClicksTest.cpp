@@ -589,7 +589,7 @@ TEST_F(InlineEditEndTest, ANewTextLineIsMadeFromAKeptNonEmptyTextOnly)
         SCOPED_TRACE(testing::Message() << c.text << " " << c.key);
         BasePseudoControlWindow* field = OpenTheField(c.text);
         if (!field) GTEST_SKIP() << "no field window can be made here";
-        viewer->inlineEdit.origin = Point{300, 250};
+        viewer->textEditing.inPlace.origin = Point{300, 250};
         viewer->drawing.globalOffset[0] = -20;
         const long before = Objects();
         // A control of another window ends nothing.
@@ -616,10 +616,10 @@ TEST_F(InlineEditEndTest, AnAxisItemsTitleIsSetAndMarkedAsTheUsersUnlessEscaped)
     for (unsigned long key : {53ul, static_cast<unsigned long>(-1)}) {
         BasePseudoControlWindow* field = OpenTheField("Depth (m)");
         if (!field) GTEST_SKIP() << "no field window can be made here";
-        viewer->inlineEdit.axisItem = item;
+        viewer->textEditing.inPlace.axisItem = item;
         EXPECT_EQ(viewer->TerminateInlineEditSession(field->GetControlRef(), key), 1);
-        EXPECT_EQ(viewer->inlineEdit.axisItem, nullptr);
-        EXPECT_EQ(viewer->inlineEdit.titleKind, 16);
+        EXPECT_EQ(viewer->textEditing.inPlace.axisItem, nullptr);
+        EXPECT_EQ(viewer->textEditing.inPlace.titleKind, 16);
         EXPECT_STREQ(item->GetPointerToTitle(), key == 53 ? "x" : "Depth (m)");
         EXPECT_EQ(item->IsTitleDefinedByUser(), key == 53 ? 0 : 1);
     }

@@ -17,6 +17,7 @@
 #include "foundation/numeric/PlaneRecords.h"
 #include "foundation/platform/PortGeometry.h"
 #include "foundation/records/ForeignRecords.h"
+#include "platform/events/Events.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <string>
@@ -60,7 +61,7 @@ protected:
     std::string FieldText()
     {
         char text[256] = {};
-        if (viewer->textEditing.inPlaceField) viewer->textEditing.inPlaceField->GetEditTextCharText(text, sizeof text);
+        if (viewer->inlineTextEditor) viewer->inlineTextEditor->GetEditTextCharText(text, sizeof text);
         return text;
     }
 };
@@ -189,7 +190,7 @@ TEST_F(DrawingToolsTest, TheTextToolOnEmptySpaceOpensATwentyPixelFieldLeftOfTheC
     viewer->window.textTool = 0;
     Point click = Inside(100, 200);
     EXPECT_EQ(viewer->WasTextToolUsed(&click), 1);
-    BasePseudoControlWindow* field = viewer->textEditing.inPlaceField;
+    BasePseudoControlWindow* field = viewer->inlineTextEditor;
     ASSERT_NE(field, nullptr);
     // The field (inside its window's margin) starts on the 20 by 20 rectangle whose right
     // edge is the click.
@@ -200,15 +201,65 @@ TEST_F(DrawingToolsTest, TheTextToolOnEmptySpaceOpensATwentyPixelFieldLeftOfTheC
     EXPECT_EQ(content.left + control.left, want.left);
     EXPECT_EQ(content.top + control.top, want.top);
     EXPECT_EQ(control.right - control.left, 20);
-    EXPECT_EQ(viewer->textEditing.editTarget, 16);
-    EXPECT_EQ(viewer->textEditing.editedTextObject, 0u);
-    EXPECT_EQ(viewer->textEditing.originH, click.h - 20);
-    EXPECT_EQ(viewer->textEditing.originV, click.v + 10);
+    EXPECT_EQ(viewer->textEditing.inPlace.titleKind, 16);
+    EXPECT_EQ(viewer->textEditing.inPlace.textObject, 0u);
+    EXPECT_EQ(viewer->textEditing.inPlace.origin.h, click.h - 20);
+    EXPECT_EQ(viewer->textEditing.inPlace.origin.v, click.v + 10);
     EXPECT_EQ(FieldText(), "");
     // A second request while the field is open is ignored.
     Rect other{10, 10, 30, 60};
     viewer->CreateTheViewersMonoStyleOneLineUnicodeFloatingEditingWindow(&other, 0, static_cast<BXFontStyle>(0), 0);
-    EXPECT_EQ(viewer->textEditing.inPlaceField, field);
+    EXPECT_EQ(viewer->inlineTextEditor, field);
+}
+
+// What the text tool's field opened on is what Return stores: a new text line where the
+// field began, or the text of the line edited; Escape keeps the page as it was.
+TEST_F(DrawingToolsTest, ReturnInTheTextToolsFieldStoresTheTextWhereTheFieldWasOpened)
+{
+    viewer->window.textTool = 0;
+    const int32_t dh = viewer->drawing.globalOffset[0], dv = viewer->drawing.globalOffset[1];
+    const Point onLine = Inside(150, 150), empty = Inside(60, 300);
+    BXOtherPlotObjects* line =
+        Put(kPageObjectTextLine, longRect{onLine.v - dv - 5, onLine.v - dv + 15, onLine.h - dh - 40, onLine.h - dh + 40},
+            "before");
+    struct Case {
+        const char* name;
+        Point click;
+        unsigned long key;
+        const char* typed;
+        int32_t added;
+        const char* lineText;
+    } cases[] = {
+        {"new line", empty, kVK_Return, "typed", 1, "before"},
+        {"edited line", onLine, kVK_Return, "typed", 0, "typed"},
+        {"escaped", onLine, kVK_Escape, "dropped", 0, "typed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Point at = c.click;
+        const int32_t before = Count();
+        ASSERT_EQ(viewer->WasTextToolUsed(&at), 1);
+        BasePseudoControlWindow* field = viewer->inlineTextEditor;
+        ASSERT_NE(field, nullptr);
+        std::string typed = c.typed;
+        field->SetEditTextCharText(typed.data(), 0);
+        EXPECT_EQ(viewer->NewHandleKeyDownForNavigationKeysAndCREnter(field->GetControlRef(), nullptr, nullptr, c.key),
+                  noErr);
+        EXPECT_EQ(viewer->inlineTextEditor, nullptr);
+        EXPECT_EQ(viewer->textEditing.inPlace.textObject, 0u);
+        ASSERT_EQ(Count(), before + c.added);
+        EXPECT_STREQ(line->GetPointerToText(), c.lineText);
+        if (c.added) {
+            EXPECT_STREQ(Last()->GetPointerToText(), "typed");
+            EXPECT_EQ(Last()->GetFrame()->left, empty.h - 20 - dh);
+            EXPECT_EQ(Last()->GetFrame()->top, empty.v + 10 - dv);
+        }
+    }
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    if (cairo_surface_t* shown = ScreenPassImage(viewer)) {
+        (void)cairo_surface_write_to_png(shown, ReviewPicturePath("text-tool-field-stored.png").c_str());
+        cairo_surface_destroy(shown);
+    }
 }
 
 TEST_F(DrawingToolsTest, TheTextToolEditsTheEarlierOfOverlappingTextLinesAndIgnoresATableHitFirst)
@@ -221,10 +272,10 @@ TEST_F(DrawingToolsTest, TheTextToolEditsTheEarlierOfOverlappingTextLinesAndIgno
     Put(kPageObjectTextLine, over, "second");
     Point at = click;
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
-    ASSERT_NE(viewer->textEditing.inPlaceField, nullptr);
-    EXPECT_EQ(viewer->textEditing.editedTextObject, first->GetSerialNumber());
+    ASSERT_NE(viewer->inlineTextEditor, nullptr);
+    EXPECT_EQ(viewer->textEditing.inPlace.textObject, first->GetSerialNumber());
     EXPECT_EQ(FieldText(), "first");
-    EXPECT_EQ(viewer->textEditing.editTarget, 16);
+    EXPECT_EQ(viewer->textEditing.inPlace.titleKind, 16);
     viewer->DeleteTheTextToolWindows();
 
     // A table earlier in the list under the click: the text tool does nothing.
@@ -234,7 +285,7 @@ TEST_F(DrawingToolsTest, TheTextToolEditsTheEarlierOfOverlappingTextLinesAndIgno
     Put(kPageObjectTextLine, table, "under");
     at = onTable;
     EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
-    EXPECT_EQ(viewer->textEditing.inPlaceField, nullptr);
+    EXPECT_EQ(viewer->inlineTextEditor, nullptr);
     EXPECT_EQ(viewer->textEditing.textDialog, nullptr);
     // The table variant on a table object without a table opens nothing either.
     viewer->window.textTool = 2;
@@ -284,7 +335,7 @@ TEST_F(DrawingToolsTest, CommandOpensTheOneLineDialogBesideTheClickAndItsObjectI
     EXPECT_EQ(viewer->textEditing.textDialog->HandedValues().orientation, 0);
     EXPECT_GT(viewer->textEditing.textDialog->HandedValues().size, 0);
     EXPECT_EQ(viewer->textEditing.editedPageObject, 0u);
-    EXPECT_EQ(viewer->textEditing.inPlaceField, nullptr);
+    EXPECT_EQ(viewer->inlineTextEditor, nullptr);
 }
 
 TEST_F(DrawingToolsTest, AnAxisTitleBoxIsEditedOnlyForChartsTakingAxisClicks)
@@ -309,10 +360,10 @@ TEST_F(DrawingToolsTest, AnAxisTitleBoxIsEditedOnlyForChartsTakingAxisClicks)
         ASSERT_EQ(viewer->UsesBinaryAxisClicks() != 0 || c.type == 44, c.field);
         Point at = click;
         EXPECT_EQ(viewer->WasTextToolUsed(&at), 1);
-        EXPECT_EQ(viewer->textEditing.inPlaceField != nullptr, c.field);
+        EXPECT_EQ(viewer->inlineTextEditor != nullptr, c.field);
         if (c.field) {
-            EXPECT_EQ(viewer->textEditing.editTarget, 0);
-            EXPECT_EQ(viewer->textEditing.originH, click.h - 20);
+            EXPECT_EQ(viewer->textEditing.inPlace.titleKind, 0);
+            EXPECT_EQ(viewer->textEditing.inPlace.origin.h, click.h - 20);
         }
         viewer->DeleteTheTextToolWindows();
     }

@@ -83,7 +83,7 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     EXPECT_EQ(filter->title, "Viewer Data Filter");
     viewer->DoViewerCreateSourceBasedSplitVariable();
     ASSERT_NE(viewer->toolWindows.splitVariable, nullptr);
-    EXPECT_EQ(dynamic_cast<StandInDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
+    EXPECT_EQ(dynamic_cast<StubbedDialog*>(viewer->toolWindows.splitVariable.get())->title, " ");
     // The windows still open go with the viewer (the leak check of the run sees to it).
 }
 

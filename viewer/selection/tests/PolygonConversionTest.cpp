@@ -207,8 +207,8 @@ TEST_F(PolygonConversionTest, ANamedRegionTakesTheDrawnPolygonsPlaceInTheFilters
     // Centred over the viewer, never above its top.
     Rect bounds{};
     GetWindowBounds(viewer->GetWindowPtr(), kWindowContentRgn, &bounds);
-    EXPECT_EQ(naming->place.h, bounds.left + (bounds.right - bounds.left) / 2 - 150);
-    EXPECT_EQ(naming->place.v,
+    EXPECT_EQ(naming->frame.left, bounds.left + (bounds.right - bounds.left) / 2 - 150);
+    EXPECT_EQ(naming->frame.top,
               std::max(bounds.top + (bounds.bottom - bounds.top) / 2 + 2 - 100, bounds.top + 2));
     EXPECT_EQ(viewer->TheHeldPolygonObject(), drawn);
 
