@@ -22,6 +22,7 @@
 namespace {
 constexpr OSType kTemplateFileType = 'BXVS';
 constexpr UInt32 kTemplatePreferenceKey = 1;
+constexpr const char* kUnknownSaveError = "An unknown error occurred during the save operation.";
 
 // The note shown when a chosen template needs a translation that failed.
 void ShowTheTranslationFailure(OSErr error)
@@ -56,7 +57,15 @@ void BXGraphicsViewerWindow::DoExportDataIndependentAttributes(unsigned long cre
             const OSErr named = path.empty() ? static_cast<OSErr>(fnfErr) : FSPathMakeFSSpec(path.c_str(), &file);
             // An existing template stays where it is: the writer replaces it only with a
             // complete new one, and reports a failure naming the file.
-            if (!path.empty() && (named == noErr || named == fnfErr)) ExportDataIndependentAttributesNew(&file);
+            if (!path.empty() && (named == noErr || named == fnfErr)) {
+                ExportDataIndependentAttributesNew(&file);
+            } else {
+                // A place that cannot even be named (a folder that is not one) fails as loudly
+                // as a write that breaks off.
+                const size_t slash = path.find_last_of('/');
+                const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+                AlertTheUserWithThisMessage(kUnknownSaveError, name.c_str());
+            }
         }
         reply.translationNeeded = false;
         NavCompleteSave(&reply, kNavTranslateInPlace);

@@ -122,6 +122,23 @@ TEST_F(ViewerTemplateCommandsTest, AnUnwritableFolderKeepsTheOldTemplate)
     EXPECT_TRUE(Saw("An unknown error occurred during the save operation."));
 }
 
+TEST_F(ViewerTemplateCommandsTest, AFileThatCannotBeCreatedIsReportedByName)
+{
+    // The chosen folder is a plain file: nothing can be made inside it, whoever runs.
+    const std::string notAFolder = PathOf("Plain");
+    ScriptPutFile(notAFolder);
+    viewer->DoViewerSaveViewerTemplateAttributesAs();
+    ASSERT_TRUE(Exists(notAFolder));
+    ScriptPutFile(notAFolder + "/Inside.vis");
+    viewer->DoViewerSaveViewerTemplateAttributesAs();
+    EXPECT_FALSE(Exists(notAFolder + "/Inside.vis"));
+    bool named = false;
+    for (const ModalTranscriptEntry& e : ModalTranscript())
+        named = named || (e.title == "An unknown error occurred during the save operation." &&
+                          e.message.find("Inside.vis") != std::string::npos);
+    EXPECT_TRUE(named) << "the stop alert names the file";
+}
+
 TEST_F(ViewerTemplateCommandsTest, TheOpenChooserOffersFoldersAndTemplatesOnly)
 {
     const std::string templ = PathOf("Shown.vis");
