@@ -245,6 +245,8 @@ void BXGraphicsViewerWindow::DrawMousePositionInPositionPlacard(Point* point)
     RgnHandle saved = NewRgn();
     if (saved) GetClip(saved);
     const bool active = GetWindowPtr() && IsWindowHilited(GetWindowPtr());
+    // A flat theme placard has no background of its own: the last readout would show through.
+    EraseRect(&placard);
     DrawThemePlacard(&placard, active ? kThemeStateActive : kThemeStateInactive);
     Rect inside = placard;
     InsetRect(&inside, 4, 2);
