@@ -416,3 +416,44 @@ TEST_F(ViewerMenuCommandsTest, TheAxisDefaultAndTextCommandsReachTheirOperations
     EXPECT_TRUE(DoHandleKBCommandNew('TeDs'));
     EXPECT_EQ(text->GetFontSize(), size);
 }
+
+// The commands that edit through a dialog open it, once.
+TEST_F(ViewerMenuCommandsTest, TheDialogCommandsOpenTheirDialogOnce)
+{
+    AddPolygon();
+    auto* drawn = new AxisProperty;   // the axes of the last drawing
+    ASSERT_EQ(drawn->CloneFromThis(viewer->factory.binary), 1);
+    delete viewer->drawing.currentAxis;
+    viewer->drawing.currentAxis = drawn;
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendShown[0] = 1;
+    struct Row {
+        uint32_t command;
+        std::function<void*()> dialog;
+        std::function<void()> close;
+    } rows[] = {
+        {'OpAd', [&] { return static_cast<void*>(viewer->dialogSlots.axes2D); },
+         [&] {
+             delete viewer->dialogSlots.axes2D;
+             viewer->dialogSlots.axes2D = nullptr;
+             viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 0;
+         }},
+        {'eCLL', [&] { return static_cast<void*>(viewer->dialogSlots.contour); },
+         [&] {
+             delete viewer->dialogSlots.contour;
+             viewer->dialogSlots.contour = nullptr;
+         }},
+        {'ELpr', [&] { return static_cast<void*>(viewer->legendEditors.standard); }, [&] { viewer->CloseTheLegendEditors(); }},
+        {'AsFR', [&] { return static_cast<void*>(viewer->polygonConversion.namingDialog.get()); },
+         [&] { viewer->polygonConversion.namingDialog.reset(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Id(row.command));
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        void* open = row.dialog();
+        EXPECT_NE(open, nullptr);
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        EXPECT_EQ(row.dialog(), open);
+        row.close();
+    }
+}
