@@ -221,6 +221,10 @@ TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
         viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph] = 0;
         viewer->chart.stratigraphicColumns = nullptr;
     }
+    // Closing the viewer's dialogs takes the column graph's too.
+    ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
+    viewer->CloseTheViewersDialogs();
+    EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
 }
 
 // A matrix scatter opens the axis of the cell under the pointer: the cell's variable and
