@@ -381,6 +381,11 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
             }
         }
     }
+    if (type == 19 && pointing && PtInRect(local, &window.axisHotRects[kColumnGraphAxisRect])) {
+        BxSetTheCursor(kAxisCursor);
+        tracking.hoverRegion = 5;
+        return;
+    }
     if (pointing && PtIsInAnUnspecifiedAxisRegion(&local)) {
         BxSetTheCursor(kAxisCursor);
         tracking.hoverRegion = 7;

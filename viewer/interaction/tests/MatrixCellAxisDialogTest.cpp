@@ -1,6 +1,7 @@
 // A drawn matrix scatter: the pointer over one of its border axes marks that cell, and a
 // double click there opens that variable's axis with the names the matrix draws on each
-// side; away from every cell axis nothing opens.
+// side; away from every cell axis nothing opens. A column graph's axis rectangle is an
+// axis region under the pointing tools.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/menus/tests/MenuTestSupport.h"
@@ -116,6 +117,23 @@ TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)
     // The triggering cell axis is framed on the next drawing.
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("MatrixCellAxisDialog.png").c_str());
+}
+
+TEST_F(MatrixCellAxisDialogTest, TheColumnGraphsAxisRectangleIsAnAxisRegionForThePointingTools)
+{
+    viewer->chart.chartType = 19;
+    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{100, 200, 400, 260};
+    struct Case {
+        int tool;
+        Point at;
+        int region;
+    } cases[] = {{0, Point{150, 230}, 5}, {1, Point{150, 230}, 5}, {0, Point{150, 300}, 0}, {3, Point{150, 230}, 0}};
+    for (const Case& c : cases) {
+        SetSelectedTool(viewer, c.tool);
+        viewer->tracking.hoverRegion = -1;
+        viewer->TrackThePointerInTheDrawingArea(c.at);
+        EXPECT_EQ(viewer->tracking.hoverRegion, c.region) << "tool " << c.tool << " at " << c.at.h;
+    }
 }
 
 } // namespace
