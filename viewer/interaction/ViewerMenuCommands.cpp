@@ -30,6 +30,9 @@
 
 namespace {
 constexpr int kGraphicObjectTool = 3;
+// The header's text-and-line colour button, where the line, fill and Z-level palette
+// editors zoom open from.
+constexpr int kLineColourButton = 10;
 // The platform's zoom transition (the number the window module gives it).
 constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
 
@@ -180,20 +183,23 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     OpenTheColorPaletteEditor(2, "Graphic Viewer Color Palette Editor (Text/Lines)",
-                              app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr, nullptr);
+                              app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr,
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     OpenTheColorPaletteEditor(3, "Graphic Viewer Color Palette Editor (Fill)",
-                              app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr, nullptr);
+                              app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr,
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForContour()
 {
     OpenTheColorPaletteEditor(4, "Graphic Viewer Color Palette Editor (Z-Level)",
-                              static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()), nullptr);
+                              static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()),
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
