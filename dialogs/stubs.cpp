@@ -13,6 +13,7 @@
 #include "dialogs/axes/AxisPrefDialogs.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
 #include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/StructAxisDialog.h"
@@ -36,6 +37,7 @@
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
 
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
@@ -145,7 +147,27 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int 
     LogOnce(&logged, "Axis2DDialogNewMachO");
     Keep({static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d)});
 }
-Axis2DDialogNewMachO::~Axis2DDialogNewMachO() = default;
+Axis2DDialogNewMachO::~Axis2DDialogNewMachO()
+{
+    delete usedNames[0];
+    delete usedNames[1];
+}
+void Axis2DDialogNewMachO::ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(
+    SearchableBxNamedObjectList* x, SearchableBxNamedObjectList* y)
+{
+    delete usedNames[0];
+    delete usedNames[1];
+    usedNames[0] = x;
+    usedNames[1] = y;
+}
+void Axis2DDialogNewMachO::InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters,
+                                              char* variableName, WhichAxisAreWeGoingToDraw kind)
+{
+    Note("I");
+    KeepRecord(parameters);
+    text = variableName ? variableName : "";
+    Keep({static_cast<double>(kind)});
+}
 void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* axes, int retain, void* extra)
 {
     KeepRecord(axes);
@@ -796,6 +818,27 @@ int AlignToGridDialog::AnyAlignment(int* top, int* bottom, int* left, int* right
         any |= edges[k] ? 1 : 0;
     }
     return any;
+}
+
+StratigraphyAxisDialog1::StratigraphyAxisDialog1(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
+{
+    static int logged = 0;
+    LogOnce(&logged, "StratigraphyAxisDialog1");
+}
+StratigraphyAxisDialog1::~StratigraphyAxisDialog1() = default;
+void StratigraphyAxisDialog1::InstallAxisProperty(int mode, double minimum, double maximum, double step)
+{
+    Keep({static_cast<double>(mode), minimum, maximum, step});
+}
+// Answers what it was given: the stand-in has no fields to change.
+void StratigraphyAxisDialog1::GetAxisProperty(int* mode, double* minimum, double* maximum, double* step)
+{
+    if (values.size() < 4) return;
+    const double* v = &values[values.size() - 4];
+    if (mode) *mode = static_cast<int>(v[0]);
+    if (minimum) *minimum = v[1];
+    if (maximum) *maximum = v[2];
+    if (step) *step = v[3];
 }
 
 ScaleByPercentDialog::ScaleByPercentDialog(BaseWindow* parent, char* title) : StubbedDialog(parent, title)

@@ -4,6 +4,9 @@
 #include "dialogs/StubbedDialog.h"
 
 class AxisProperty;
+class SearchableBxNamedObjectList;
+class SingleVariableParametersForMatrixScatter;
+enum WhichAxisAreWeGoingToDraw : int;
 
 class Axis2DDialogNewMachO : public StubbedDialog {
 public:
@@ -28,4 +31,11 @@ public:
     // 1 when the page's values were written into axes.
     virtual int FillInTheModifiedAxisProperty(AxisProperty* axes);
     virtual int ShouldWeRetainOverides();
+    // The matrix form: the names of the variables the matrix draws on its X and its Y
+    // side (the dialog owns both lists), and the cell axis it edits within the parameters.
+    virtual void ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(SearchableBxNamedObjectList* x,
+                                                                                  SearchableBxNamedObjectList* y);
+    virtual void InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters, char* variableName,
+                                    WhichAxisAreWeGoingToDraw kind);
+    SearchableBxNamedObjectList* usedNames[2] = {nullptr, nullptr};   // owned
 };

@@ -8,6 +8,7 @@ class AlignObjectsDialog : public StubbedDialog {
 public:
     AlignObjectsDialog(BaseWindow* parent, char* title);
     ~AlignObjectsDialog() override;
+    int WasWindowCreationSuccessful() override { return 1; }
     // 0 when both groups are set to none; else vertical 1 tops, 2 centres, 3 bottoms and
     // horizontal 1 left edges, 2 centres, 3 right edges (0 for a group set to none).
     virtual int AnyAlignment(int* vertical, int* horizontal);
@@ -18,6 +19,7 @@ class AlignToGridDialog : public StubbedDialog {
 public:
     AlignToGridDialog(BaseWindow* parent, char* title);
     ~AlignToGridDialog() override;
+    int WasWindowCreationSuccessful() override { return 1; }
     // 0 when both groups are set to none; else 1 for each edge whose box is on.
     virtual int AnyAlignment(int* top, int* bottom, int* left, int* right);
     int edges[4] = {0, 0, 0, 0};   // top, bottom, left, right
@@ -27,6 +29,7 @@ class ScaleByPercentDialog : public StubbedDialog {
 public:
     ScaleByPercentDialog(BaseWindow* parent, char* title);
     ~ScaleByPercentDialog() override;
+    int WasWindowCreationSuccessful() override { return 1; }
     // The horizontal and vertical percentages as typed.
     virtual void GetXYScalings(double* x, double* y);
     double percent[2] = {100.0, 100.0};

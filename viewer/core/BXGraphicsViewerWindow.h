@@ -913,6 +913,7 @@ public:
         BaseDialog* spiderReorder = nullptr;
         BaseDialog* pieAxes = nullptr;
         BaseDialog* mosaicAxes = nullptr;
+        BaseDialog* columnGraphAxes = nullptr;
     };
     DialogSlots dialogSlots;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
@@ -2651,9 +2652,16 @@ public:
     // Double clicks in the drawing area open the axis dialog of the axis under the point
     // (window coordinates): 1 when a dialog was opened and shown, else 0.
     int HandleDoubleClickInDrawingArea(Point local);
-    // Places an axis dialog over a reference rectangle of the window (centred across it,
-    // centred down it but never above its top + 2) and keeps it on screen.
-    void PlaceTheAxisDialogOverTheRect(BaseDialog* dialog, const Rect& reference);
+    // The double clicks of the charts whose axes are not the four bands: the hovered cell
+    // of a matrix scatter, the axis rectangle of a column graph. 1 when a dialog opened.
+    int OpenTheMatrixScatterCellAxisDialog();
+    // The index of the matrix scatter's cell axis record under the window point, or -1.
+    int32_t MatrixScatterCellUnder(Point local);
+    int OpenTheColumnGraphAxisDialog(Point local);
+    // The axes the two-dimensional axis dialog edits: the template's (given the ranges
+    // drawn now), else the chart's own, with a colour theme's settings masked in a copy
+    // that the caller deletes (*masked). Null, logged, when the chart has none.
+    AxisProperty* TheAxesForTheAxisDialog(AxisProperty** masked);
     // The object menus of a control-click with the selection pointer; the last choice of
     // the objects' menu opens under the pointer next time.
     void PopUpTheObjectMenus(Point local, Point global, int shift, int option);
@@ -2712,6 +2720,27 @@ public:
     void DoVieweRotate45CCW() override;
     void DoVieweRotate90CW() override;
     void DoVieweRotate90CCW() override;
+    void DoVieweAlignToGrid() override;
+    void DoVieweAlignObjects() override;
+    void DoVieweScaleByPercent() override;
+    void DoViewerSetVariableXYTranslationForSelectedColumns() override;
+    void DoVieweFreeRotateTextLine() override;
+    // The sheets of the arrange and offset commands, one each, owned while open.
+    struct ArrangeDialogSlots {
+        BaseDialog* alignToGrid = nullptr;
+        BaseDialog* alignObjects = nullptr;
+        BaseDialog* scaleByPercent = nullptr;
+        BaseDialog* coordinateOffset = nullptr;
+        ~ArrangeDialogSlots();
+    };
+    ArrangeDialogSlots arrangeDialogs;
+    // A hit of one of those sheets: OK applies what it says, OK and Cancel close it. 1 when
+    // one of them was open and took the hit.
+    int ArrangeDialogWasHit(short item);
+    // Deletes the one that is open, empties its slot and redraws; 1 when there was one.
+    int CloseDownTheArrangeDialog();
+    // The first selected text line on the page that is no group member, or null.
+    BXOtherPlotObjects* FirstSelectedFreeTextLine();
     // The first selected page object of a polygon kind (8, 9) in plotting order, or null.
     BXOtherPlotObjects* FirstSelectedPolygonObject();
     // The colour-palette editor over `palette` for palette code `code`, zoomed from the
@@ -2719,7 +2748,6 @@ public:
     void OpenTheColorPaletteEditor(int code, const char* title, RGBColor* palette, ControlRef from);
     void ChangeTheTextSizeOfTheSelection(int bigger);
     void RotateTheSelectedTexts(int quarter, int clockwise);
-    int32_t rulersShown = 0;           // the rulers word of the grid settings
     // Operations of the axis dialogs, the axis texts and the selection that the menu
     // commands reach.
     int IncreaseFontSizeForAllSelectedAxisTextItems();

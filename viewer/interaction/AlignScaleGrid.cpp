@@ -2,17 +2,23 @@
 // settings. The items are walked in plotting order: selected, unlocked page objects, and
 // for each chart anchor its chart's selected, unlocked pane and shown legends. A listed
 // chart is loaded into the window while it is changed, so that its pane's precise twin
-// moves with it. None of these redraw: the dialog's close-down does.
+// moves with it. None of these redraw: the dialog's close-down does. The sheets that feed
+// them, and the coordinate-offset sheet, are answered and closed down here too.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
+#include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "model/view/DataView.h"
 #include "platform/core/System.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -218,4 +224,52 @@ void BXGraphicsViewerWindow::UpdateTheViewersGridParameters(void* parameters, Vi
         window.liveChartFractions[k] =
             ChangeValueFromOldToNewGridUnit(previousUnit, window.gridSettings.unit, window.liveChartFractions[k]);
     InvalidateDrawingArea();
+}
+
+// ---- the sheets that feed these operations
+
+BXGraphicsViewerWindow::ArrangeDialogSlots::~ArrangeDialogSlots()
+{
+    for (BaseDialog* dialog : {alignToGrid, alignObjects, scaleByPercent, coordinateOffset}) delete dialog;
+}
+
+int BXGraphicsViewerWindow::ArrangeDialogWasHit(short item)
+{
+    ArrangeDialogSlots& s = arrangeDialogs;
+    if (!s.alignObjects && !s.alignToGrid && !s.scaleByPercent && !s.coordinateOffset) return 0;
+    if (item == 1) {
+        if (auto* d = static_cast<AlignObjectsDialog*>(s.alignObjects)) {
+            int vertical = 0, horizontal = 0;
+            if (d->AnyAlignment(&vertical, &horizontal)) AlignAllSelectedObjects(vertical, horizontal);
+        } else if (auto* d = static_cast<AlignToGridDialog*>(s.alignToGrid)) {
+            int top = 0, bottom = 0, left = 0, right = 0;
+            if (d->AnyAlignment(&top, &bottom, &left, &right)) AlignAllSelectedObjectsToGrid(top, bottom, left, right);
+        } else if (auto* d = static_cast<ScaleByPercentDialog*>(s.scaleByPercent)) {
+            double x = 100.0, y = 100.0;
+            d->GetXYScalings(&x, &y);
+            ScaleSelectedObjectByPercent(x, y);
+        } else if (auto* d = static_cast<SetAndActivateVariablePolyCoordinateOffsetDialog*>(s.coordinateOffset)) {
+            int mode = 0, setX = 0, setY = 0;
+            double x = 0.0, y = 0.0;
+            d->GetTheSettings(&mode, &x, &y, &setX, &setY);
+            if (chart.dataView) chart.dataView->SetPolygonOffsetPropertiesForAllSelectedVariables(mode, x, y, setX, setY);
+        }
+    } else if (item != 2) {
+        return 1;   // the dialog's own items: it stays open
+    }
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->ScheduleMovableModalDialogClosedown(this);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::CloseDownTheArrangeDialog()
+{
+    ArrangeDialogSlots& s = arrangeDialogs;
+    for (BaseDialog** slot : {&s.alignObjects, &s.alignToGrid, &s.scaleByPercent, &s.coordinateOffset}) {
+        if (!*slot) continue;
+        delete *slot;
+        *slot = nullptr;
+        InvalidateDrawingArea();
+        return 1;
+    }
+    return 0;
 }

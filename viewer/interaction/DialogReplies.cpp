@@ -62,6 +62,7 @@ void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (ArrangeDialogWasHit(item)) return;
     if (exportDialog) {
         switch (item) {
         case 1:
@@ -82,6 +83,7 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
 {
+    if (CloseDownTheArrangeDialog()) return;
     if (exportDialog) {
         delete exportDialog;
         exportDialog = nullptr;

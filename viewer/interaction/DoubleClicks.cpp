@@ -5,21 +5,34 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/window/PortAndKindScopes.h"
+#include "charts/scatter/MatrixScatterAxisRectangle.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
-#include "foundation/platform/PortGeometry.h"
+#include "foundation/records/PaletteRecords.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/LabelFormat.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/core/Geometry.h"
-#include "platform/windows/Windows.h"
+#include "viewer/interaction/TriggeringAxisFrame.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <new>
 
 namespace {
 
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+constexpr const char* kAxesTitle = "Chart Instance: Set Plot Axes Parameters";
+constexpr const char* kColumnGraphTitle = "Set Parameters for Column Graph Axes";
+
+char* Title(const char* text) { return const_cast<char*>(text); }
 
 bool OneOf(long c, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
@@ -42,26 +55,148 @@ bool HasTwoDimensionalAxes(long c)
     return false;
 }
 
-Rect ToGlobal(CGrafPtr port, Rect r)
+// The names of a matrix side's variables, in the order the matrix draws them; null when
+// the list cannot be made.
+SearchableBxNamedObjectList* NamesOfTheSide(BXGraphicsViewerWindow* v, int side)
 {
-    PortScope scope(port);
-    LocalToGlobalRect(&r);
-    return r;
+    auto* names = new (std::nothrow) SearchableBxNamedObjectList;
+    if (!names) return nullptr;
+    long count = 0;
+    const std::unique_ptr<long[]> variables(v->GetViewerToolsSelectionList(side, &count));
+    for (long k = 0; variables && v->chart.dataView && k < count; ++k) {
+        const char* name = v->chart.dataView->GetPointerToVariableName(variables[k]);
+        int ok = 0;
+        if (name) names->Insert(name, &ok);
+    }
+    return names;
 }
 
 } // namespace
 
-void BXGraphicsViewerWindow::PlaceTheAxisDialogOverTheRect(BaseDialog* dialog, const Rect& reference)
+AxisProperty* BXGraphicsViewerWindow::TheAxesForTheAxisDialog(AxisProperty** masked)
 {
-    if (!dialog) return;
-    const Rect R = ToGlobal(GetBaseWindowPort(), reference);
-    Rect bounds{};
-    dialog->GetWindowBoundRect(bounds);
-    const int32_t w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
-    const int32_t left = (R.left + R.right) / 2 - w / 2;
-    const int32_t top = std::max<int32_t>((R.top + R.bottom) / 2 + 2 - h / 2, R.top + 2);
-    dialog->MoveDialogTo(static_cast<short>(left), static_cast<short>(top));
-    dialog->EnsureWidowIsPositionedOnScreen(0);
+    *masked = nullptr;
+    AxisProperty* own = drawing.currentAxis;
+    if (PlotTemplateRecord* t = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
+        t && t->GetAxisProperty()) {
+        AxisProperty* axes = t->GetAxisProperty();
+        if (own) {
+            // The template shows the ranges the chart draws with now.
+            double v[12] = {};
+            if (own->GetActualMinMaxValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
+                                           &v[10], &v[11]))
+                axes->SetActualMinMaxValues(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+        }
+        return axes;
+    }
+    if (!own) {
+        SendCharMessage("@ %%%@io");
+        return nullptr;
+    }
+    if (window.colourTheme == -1) return own;
+    // Under a colour theme the dialog must not show the theme's colours as the chart's own.
+    *masked = CreateAxisPropertyFromCurrentButMaskThemeWithDefault();
+    return *masked ? *masked : own;
+}
+
+int32_t BXGraphicsViewerWindow::MatrixScatterCellUnder(Point local)
+{
+    VoidPointerStack* cells = matrixDrawing.axisRectangles;
+    for (int32_t k = 0; cells && k < cells->Howmany(); ++k)
+        if (auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(k)); cell && PtInRect(local, &cell->rectangle))
+            return k;
+    return -1;
+}
+
+int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
+{
+    VoidPointerStack* cells = matrixDrawing.axisRectangles;
+    SingleVariableParametersForMatrixScatter* parameters = chart.matrixScatter;
+    const int32_t index = tracking.hoveredMatrixCell;
+    if (!cells || !parameters || index < 0 || index >= cells->Howmany()) return 0;
+    auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(index));
+    if (!cell) return 0;
+    window.axisDialogRect = cell->rectangle;
+    if (dialogSlots.matrixScatterAxes) {
+        SendCharMessage("SinMat varr axis not nil");
+        BringTheOpenDialogToFront(dialogSlots.matrixScatterAxes);
+        return 0;
+    }
+    auto* dialog = new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0, 0, 1);
+    if (!dialog) {
+        SendCharMessage("Faild to build axis2d dia");
+        return 0;
+    }
+    const Rect to = PlaceTheAxisDialogOver(dialog, cell->rectangle);
+
+    // The cell's variable keeps its worksheet format on the axis.
+    VariableFormatRec format{};
+    format.decimals = 2;
+    format.kind = 1;
+    if (VariableDescription* d = chart.dataView ? chart.dataView->GetVariableDescriptionForTableWindow(
+                                                      static_cast<const char*>(cell->variableName))
+                                                : nullptr) {
+        format.kind = d->GetVariableMainTypeAsPositionInMenuList();
+        SetNumericFormatForVariableFormatRec(&format, d->GetNumericFormat());
+        format.decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
+    }
+    const auto kind = static_cast<WhichAxisAreWeGoingToDraw>(cell->kind);
+    if (parameters->AddOrReplaceVariable(cell->variableName, &format, cell->minimum, cell->minimum, cell->maximum,
+                                         cell->maximum, cell->step, kind) == -1) {
+        delete dialog;
+        return 0;
+    }
+    dialogSlots.matrixScatterAxes = dialog;
+    dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(this, 0),
+                                                                              NamesOfTheSide(this, 1));
+    dialog->InstallTheInstance(parameters, cell->variableName, kind);
+    well.axisDialogOpen[kAxisDialogFrom2D] = 1;
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
+    }
+    ZoomOpenTheAxisDialog(dialog, cell->rectangle, to);
+    return 1;
+}
+
+int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
+{
+    const Rect hot = window.axisHotRects[kColumnGraphAxisRect];
+    if (!PtInRect(local, &hot)) return 0;
+    window.axisDialogRect = hot;
+    well.axisDialogOpen[kAxisDialogFromColumnGraph] = 1;
+    if (dialogSlots.columnGraphAxes) {
+        SendCharMessage("asasas axis not nil");
+        BringTheOpenDialogToFront(dialogSlots.columnGraphAxes);
+        return 0;
+    }
+    auto* dialog = new (std::nothrow) StratigraphyAxisDialog1(this, Title(kColumnGraphTitle));
+    if (!dialog) {
+        well.axisDialogOpen[kAxisDialogFromColumnGraph] = 0;
+        SendCharMessage("could not create ter ax dia");
+        return 0;
+    }
+    dialogSlots.columnGraphAxes = dialog;
+    const Rect to = PlaceTheAxisDialogOver(dialog, hot);
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
+    }
+    // The scale of the first column that draws one (the sort variable's); a chart whose
+    // columns draw none starts from sample marks over 1 to 8 by 2.
+    int mode = 1;
+    double first = 1.0, second = 8.0, third = 2.0;
+    if (SearchableBxNamedObjectList* columns = chart.stratigraphicColumns)
+        for (int32_t k = 0; k < columns->Howmany(); ++k) {
+            auto* column = static_cast<StratigraphicDiagramColumnDescription*>(columns->GetPointerToDataAbsolutePos(k));
+            if (!column || column->scaleType == 0) continue;
+            mode = column->scaleType;
+            first = column->fixedMinimum, second = column->fixedMaximum, third = column->fixedStep;
+            break;
+        }
+    dialog->InstallAxisProperty(mode, first, second, third);
+    ZoomOpenTheAxisDialog(dialog, hot, to);
+    return 1;
 }
 
 int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
@@ -76,6 +211,8 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
         OpenAxisDialogsForUnspecifiedAxisRegion();
         return 0;
     }
+    if (c == 44 || c == 77) return OpenTheMatrixScatterCellAxisDialog();
+    if (c == 19) return OpenTheColumnGraphAxisDialog(local);
     if (!HasTwoDimensionalAxes(c)) return 0;
 
     // The bands in the builder's order: left Y, right Y, upper X, lower X. Near a corner
@@ -93,41 +230,25 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
         SendCharMessage("Axis!  NULL before create");
         return 0;
     }
-    char title[] = "Chart Instance: Set Plot Axes Parameters";
-    // Chart 104 edits its axes in the dialog's variant form: the chart form with its
-    // extra arguments zero.
-    Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, title, 0, 0, 0, 0)
-                                            : new (std::nothrow) Axis2DDialogNewMachO(this, title, 0);
+    // Chart 104 edits its axes in the dialog's variant form.
+    Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
+                                            : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
     if (!dialog) {
         SendCharMessage("Faild to build axis2d dia");
         return 0;
     }
     dialogSlots.axes2D = dialog;
     window.axisDialogRect = band;
-    well.axisDialogOpen[0] = 1;
-    PlaceTheAxisDialogOverTheRect(dialog, chart.axisHotRect);
-    InvalidateDrawingArea();
-    if (WindowRef w = dialog->GetWindowPtr()) {
-        Rect from = ToGlobal(GetBaseWindowPort(), band);
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+    well.axisDialogOpen[kAxisDialogFrom2D] = 1;
+    const Rect to = PlaceTheAxisDialogOver(dialog, chart.axisHotRect);
+    if (WindowRef w = GetWindowPtr()) {
+        PortScope scope(GetWindowPort(w));
+        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
     }
-
-    AxisProperty* own = drawing.currentAxis;
-    AxisProperty* axes = own;
-    if (PlotTemplateRecord* t = DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection();
-        t && t->GetAxisProperty()) {
-        axes = t->GetAxisProperty();
-        if (own) {
-            // The template shows the ranges the chart draws with now.
-            double v[12] = {};
-            own->GetActualMinMaxValues(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-                                       &v[11]);
-            axes->SetActualMinMaxValues(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
-        }
-    }
-    if (axes) dialog->InstallAxisObject(axes, axis, nullptr);
-    else SendCharMessage("@ %%%@io");
+    AxisProperty* masked = nullptr;
+    if (AxisProperty* axes = TheAxesForTheAxisDialog(&masked)) dialog->InstallAxisObject(axes, axis, nullptr);
+    delete masked;
     SendAxisSynchronisationMessages();
-    dialog->ShowDialog();
+    ZoomOpenTheAxisDialog(dialog, band, to);
     return 1;
 }

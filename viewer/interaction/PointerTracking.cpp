@@ -300,6 +300,7 @@ void BXGraphicsViewerWindow::ChooseTheToolsCursor(int tool, Point local)
     case kSelectionTool: break;
     default: window.currentCursor = tool; return;
     }
+    if (chart.chartType == 44 || chart.chartType == 77) tracking.hoveredMatrixCell = MatrixScatterCellUnder(local);
     if (window.currentCursor != kSelectionTool) {
         SetThemeCursor(kThemeArrowCursor);
         tracking.handleCursor = 0;
@@ -356,9 +357,13 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
         }
     }
     if ((type == 44 || type == 77) && pointing) {
-        // The matrix scatter's cells come with its drawers; until then no cell is under
-        // the pointer.
-        tracking.hoveredMatrixCell = -1;
+        tracking.hoveredMatrixCell = MatrixScatterCellUnder(local);
+        if (tracking.hoveredMatrixCell >= 0) {
+            BxSetTheCursor(kAxisCursor);
+            window.currentCursor = -1;
+            tracking.hoverRegion = 6;
+            return;
+        }
         if (window.currentCursor != tool) BxSetTheCursor(tool == 0 ? kMarqueeCursor : kLassoCursor);
         window.currentCursor = tool;
         window.cursorReset = 1;
@@ -377,6 +382,11 @@ void BXGraphicsViewerWindow::TrackThePointerInTheDrawingArea(Point local)
                 return;
             }
         }
+    }
+    if (type == 19 && pointing && PtInRect(local, &window.axisHotRects[kColumnGraphAxisRect])) {
+        BxSetTheCursor(kAxisCursor);
+        tracking.hoverRegion = 5;
+        return;
     }
     if (pointing && PtIsInAnUnspecifiedAxisRegion(&local)) {
         BxSetTheCursor(kAxisCursor);

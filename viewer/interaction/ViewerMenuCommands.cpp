@@ -6,17 +6,22 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/viewer/ArrangeDialogs.h"
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "model/view/DataView.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
+#include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +30,9 @@
 
 namespace {
 constexpr int kGraphicObjectTool = 3;
+// The header's text-and-line colour button, where the line, fill and Z-level palette
+// editors zoom open from.
+constexpr int kLineColourButton = 10;
 // The platform's zoom transition (the number the window module gives it).
 constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
 
@@ -175,20 +183,23 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForTextAndLines()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     OpenTheColorPaletteEditor(2, "Graphic Viewer Color Palette Editor (Text/Lines)",
-                              app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr, nullptr);
+                              app ? app->GetPointerToPlotObjectsLineColorPalette() : nullptr,
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPalettForFill()
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     OpenTheColorPaletteEditor(3, "Graphic Viewer Color Palette Editor (Fill)",
-                              app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr, nullptr);
+                              app ? app->GetPointerToPlotObjectsFillColorPalette() : nullptr,
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForContour()
 {
     OpenTheColorPaletteEditor(4, "Graphic Viewer Color Palette Editor (Z-Level)",
-                              static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()), nullptr);
+                              static_cast<RGBColor*>(GetPointerToViewersZmapColorPalette()),
+                              controls.tools[kLineColourButton]);
 }
 
 void BXGraphicsViewerWindow::DoVieweEditColorPaletteForMarkers()
@@ -206,11 +217,67 @@ void BXGraphicsViewerWindow::DoVieweEditColorPaletteForLegendKeyFill()
                               app ? app->GetPointerToHistPiePrefColorPalette() : nullptr, controls.markerColourButton);
 }
 
+// ---- the arrange and offset sheets
+
+namespace {
+// Shows a made dialog as a sheet of the viewer and keeps it in its slot; one that could
+// not be made is logged and freed.
+bool ShowAsTheViewersSheet(BXGraphicsViewerWindow* viewer, BaseDialog*& slot, BaseDialog* dialog, const char* failure)
+{
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
+        SendCharMessage(failure);
+        delete dialog;
+        return false;
+    }
+    slot = dialog;
+    dialog->ShowTheDialogAsSheet(viewer);
+    return true;
+}
+} // namespace
+
+void BXGraphicsViewerWindow::DoVieweAlignToGrid()
+{
+    if (arrangeDialogs.alignToGrid) return;
+    char title[] = "Align Objects";
+    ShowAsTheViewersSheet(this, arrangeDialogs.alignToGrid, new (std::nothrow) AlignToGridDialog(this, title), "Mem Err");
+}
+
+void BXGraphicsViewerWindow::DoVieweAlignObjects()
+{
+    if (arrangeDialogs.alignObjects) return;
+    char title[] = "Align Objects";
+    ShowAsTheViewersSheet(this, arrangeDialogs.alignObjects, new (std::nothrow) AlignObjectsDialog(this, title), "Mem Err");
+}
+
+void BXGraphicsViewerWindow::DoVieweScaleByPercent()
+{
+    if (arrangeDialogs.scaleByPercent) return;
+    char title[] = "Scale By Percent";
+    ShowAsTheViewersSheet(this, arrangeDialogs.scaleByPercent, new (std::nothrow) ScaleByPercentDialog(this, title),
+                 "Mem Err");
+}
+
+void BXGraphicsViewerWindow::DoViewerSetVariableXYTranslationForSelectedColumns()
+{
+    BXVirtualDataBase* view = chart.dataView;
+    if (!view || arrangeDialogs.coordinateOffset) return;
+    if (!view->AreThereAnySelectedVariables()) {
+        Core_Sys_Beep(100);
+        return;
+    }
+    int apply = 0;
+    double x = 0.0, y = 0.0;
+    if (!view->FillInStartPropertyForPolygonOffsetDialog(&apply, &x, &y)) return;
+    auto* dialog = new (std::nothrow) SetAndActivateVariablePolyCoordinateOffsetDialog(this);
+    if (ShowAsTheViewersSheet(this, arrangeDialogs.coordinateOffset, dialog, "Mem Err")) dialog->SetTheSettings(apply, x, y);
+}
+
 // ---- grid and rulers
 
 void BXGraphicsViewerWindow::DoVieweToggleRulerState()
 {
-    rulersShown = rulersShown ? 0 : 1;
+    // The word the drawing loop and the menu's check mark read.
+    drawing.rulersShown = drawing.rulersShown ? 0 : 1;
     InvalidateDrawingArea();
 }
 
@@ -305,7 +372,7 @@ int BXGraphicsViewerWindow::AreThereAnySelectedChartWithAnchoredObjects()
     const bool single = !pages.chartList || HowmanyViewerLiveChartsInSwapSpace() <= 1;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
         BXOtherPlotObjects* o = PageObject(pages.objects, i);
-        if (!o || !o->GetState() == kPageObjectChartAnchor || !o->DoYouContainChartElements()) continue;
+        if (!o || o->GetState() != kPageObjectChartAnchor || !o->DoYouContainChartElements()) continue;
         if (single) return 1;
         const long c = GetTheLiveChartNumberWhichCorrepondToThis(o);
         const TheViewersSwapSpace* state = c == pages.loadedChart ? &chart : GetPointerToLiveCharsDataBlocktNo(c);
@@ -349,7 +416,7 @@ void BXGraphicsViewerWindow::DoViewerReleaseAnchoredObjectsFromSelectedChart()
     std::vector<BXOtherPlotObjects*> anchors;
     for (int32_t i = 0; i < pages.objects->Howmany(); ++i) {
         BXOtherPlotObjects* o = PageObject(pages.objects, i);
-        if (!o || !o->GetState() == kPageObjectChartAnchor) continue;
+        if (!o || o->GetState() != kPageObjectChartAnchor) continue;
         bool selected = single;
         if (!single) {
             const long c = GetTheLiveChartNumberWhichCorrepondToThis(o);
@@ -418,6 +485,53 @@ void BXGraphicsViewerWindow::DoVieweRotate45CW() { RotateTheSelectedTexts(0, 1);
 void BXGraphicsViewerWindow::DoVieweRotate45CCW() { RotateTheSelectedTexts(0, 0); }
 void BXGraphicsViewerWindow::DoVieweRotate90CW() { RotateTheSelectedTexts(1, 1); }
 void BXGraphicsViewerWindow::DoVieweRotate90CCW() { RotateTheSelectedTexts(1, 0); }
+
+BXOtherPlotObjects* BXGraphicsViewerWindow::FirstSelectedFreeTextLine()
+{
+    for (int32_t i = 0; pages.objects && i < pages.objects->Howmany(); ++i) {
+        BXOtherPlotObjects* o = PageObject(pages.objects, i);
+        if (o && o->GetState() == kPageObjectTextLine && !o->IsMemberOfAGroup() && o->IsSelected()) return o;
+    }
+    return nullptr;
+}
+
+void BXGraphicsViewerWindow::DoVieweFreeRotateTextLine()
+{
+    BXOtherPlotObjects* line = FirstSelectedFreeTextLine();
+    if (!line) return;
+    if (textEditing.textDialog) {
+        // One text dialog at a time: the open one keeps its own text line.
+        if (WindowRef w = textEditing.textDialog->GetWindowPtr()) SelectWindow(w);
+        return;
+    }
+    auto* dialog = new (std::nothrow) TextInputGraphicViewerDialog(this, const_cast<char*>(""));
+    if (!dialog) {
+        SendCharMessage("Mem Err");
+        return;
+    }
+    textEditing.textDialog = dialog;
+    // The frame is in page pixels; the dialog goes over it on the screen.
+    const longRect* f = line->GetFrame();
+    const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
+    auto clamp = [](long value) { return static_cast<int16_t>(std::clamp<long>(value, -32768, 32767)); };
+    Rect over{clamp(f->top + dv), clamp(f->left + dh), clamp(f->bottom + dv), clamp(f->right + dh)};
+    if (GetBaseWindowPort()) {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetBaseWindowPort());
+        LocalToGlobalRect(&over);
+        SetPort(saved);
+    }
+    dialog->MoveWindowRelativeGlobalCoorRect(&over, kMoveWindowCentredOnCorner);
+    dialog->PopulateTextInputGraphicViewerDialog(line->GetPointerToText(), line->GetTextOrientation(),
+                                                 line->GetFont(), line->GetFontStyle(), line->GetFontSize(),
+                                                 line->GetPointerToLineColor());
+    dialog->EnsureWidowIsPositionedOnScreen(0);
+    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &over);
+    textEditing.editedPageObject = line->GetSerialNumber();
+    SetThemeCursor(kThemeArrowCursor);
+    window.currentCursor = -1;
+}
 
 void BXGraphicsViewerWindow::DoViewerImportGraphicsCommand()
 {

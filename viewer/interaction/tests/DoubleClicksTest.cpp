@@ -1,16 +1,25 @@
 // Double clicks in the drawing area: the axis band under the point picks the axis the 2-D
 // dialog opens on, the dialog is centred over the plot area with its triggering band
 // framed, one dialog at a time, and chart types without bands hand over or open nothing.
+// A matrix scatter opens the axis of its hovered cell, a column graph its scale dialog.
 #include "viewer/core/tests/PageFixture.h"
 
 #include "app/window/PortAndKindScopes.h"
+#include "charts/scatter/MatrixScatterAxisRectangle.h"
+#include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/records/PaletteRecords.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "platform/core/Geometry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,9 +48,19 @@ protected:
     }
     void TearDown() override
     {
-        delete viewer->dialogSlots.axes2D;
-        viewer->dialogSlots.axes2D = nullptr;
+        for (BaseDialog** slot : {&viewer->dialogSlots.axes2D, &viewer->dialogSlots.matrixScatterAxes,
+                                  &viewer->dialogSlots.columnGraphAxes}) {
+            delete *slot;
+            *slot = nullptr;
+        }
         PageFixture::TearDown();
+    }
+    Point GlobalOrigin()
+    {
+        Point origin{0, 0};
+        PortScope scope(viewer->GetBaseWindowPort());
+        LocalToGlobal(&origin);
+        return origin;
     }
     Axis2DDialogNewMachO* Open() { return dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D); }
     void Close()
@@ -121,17 +140,160 @@ TEST_F(DoubleClicksTest, ChartTypesWithoutBandsOpenNoTwoDimensionalDialog)
     };
     // 104 opens the variant form; 4 and 18 hand over to the whole-chart dialogs; 19
     // without a column axis, 44 without a hovered cell and no chart at all open nothing.
-    const Case cases[] = {{24, 1, 0}, {104, 1, 0}, {4, 0, 0}, {18, 0, 0}, {19, 0, 0}, {44, 0, 0}, {255, 0, 0}};
-    size_t plain = 0, variant = 0;
+    const Case cases[] = {{24, 1, 0}, {104, 1, 0}, {4, 0, 0}, {18, 0, 0}, {19, 0, 0}, {44, 0, 0}, {77, 0, 0}, {255, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
         viewer->chart.chartType = c.chartType;
         EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{300, 250}), c.opened);
         EXPECT_EQ(Open() != nullptr, c.opened == 1);
-        if (Open()) (c.chartType == 104 ? variant : plain) = Open()->values.size();
+        if (Open()) {
+            // The chart's own form keeps nothing before the installed axis index; chart
+            // 104's variant form keeps its two zero arguments first.
+            const std::vector<double>& v = Open()->values;
+            if (c.chartType == 104) {
+                ASSERT_GE(v.size(), 3u);
+                EXPECT_EQ(v[0], 0);
+                EXPECT_EQ(v[1], 0);
+            } else {
+                ASSERT_FALSE(v.empty());
+                EXPECT_EQ(v[0], 0) << "the lower X axis index comes first";
+            }
+            EXPECT_EQ(v.size(), c.chartType == 104 ? 4u : 1u);
+        }
         Close();
     }
-    EXPECT_NE(plain, variant) << "chart 104 uses the other constructor";
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+    EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
+}
+
+// A column graph opens its scale dialog over its axis rectangle with the scale of the
+// first column that draws one; without such a column, sample marks over 1 to 8 by 2.
+TEST_F(DoubleClicksTest, TheColumnGraphOpensTheScaleOfItsFirstScaledColumn)
+{
+    constexpr Rect kHot{120, 240, 400, 290};
+    viewer->chart.chartType = 19;
+    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = kHot;
+    auto column = [](int scale, double minimum, double maximum, double step) {
+        StratigraphicDiagramColumnDescription d{};
+        d.scaleType = scale;
+        d.fixedMinimum = minimum, d.fixedMaximum = maximum, d.fixedStep = step;
+        return d;
+    };
+    struct Case {
+        const char* what;
+        std::vector<StratigraphicDiagramColumnDescription> columns;
+        bool list;
+        std::vector<double> installed;
+    };
+    const Case cases[] = {
+        {"no column list", {}, false, {1, 1.0, 8.0, 2.0}},
+        {"no column draws a scale", {column(0, 5, 6, 7), column(0, 9, 9, 9)}, true, {1, 1.0, 8.0, 2.0}},
+        {"the first scaled column", {column(0, 5, 6, 7), column(3, 0.5, 120, 10), column(2, 1, 2, 3)}, true,
+         {3, 0.5, 120, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<StratigraphicDiagramColumnDescription> records = c.columns;
+        SearchableBxNamedObjectList list;
+        int ok = 0;
+        for (auto& r : records) list.Insert("col", &r, &ok);
+        viewer->chart.stratigraphicColumns = c.list ? &list : nullptr;
+
+        EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{50, 50}), 0) << "outside the axis rectangle";
+        EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
+        ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
+        auto* dialog = dynamic_cast<StratigraphyAxisDialog1*>(viewer->dialogSlots.columnGraphAxes);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title, "Set Parameters for Column Graph Axes");
+        EXPECT_EQ(dialog->values, c.installed);
+        EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, kHot));
+        EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph], 1);
+        const Point origin = GlobalOrigin();
+        EXPECT_EQ(dialog->frame.left, origin.h + 265 - 150) << "centred across the axis rectangle";
+        EXPECT_EQ(dialog->frame.top, origin.v + 260 + 2 - 100) << "and down it";
+
+        // One at a time: a second double click leaves the open one alone.
+        EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 0);
+        EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, dialog);
+        delete dialog;
+        viewer->dialogSlots.columnGraphAxes = nullptr;
+        viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFromColumnGraph] = 0;
+        viewer->chart.stratigraphicColumns = nullptr;
+    }
+    // Closing the viewer's dialogs takes the column graph's too.
+    ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{200, 260}), 1);
+    viewer->CloseTheViewersDialogs();
+    EXPECT_EQ(viewer->dialogSlots.columnGraphAxes, nullptr);
+}
+
+// A matrix scatter opens the axis of the cell under the pointer: the cell's variable and
+// side are put into the chart's matrix axis set with the cell's range, and the dialog edits
+// that instance over the cell.
+TEST_F(DoubleClicksTest, TheMatrixScatterOpensTheAxisOfTheHoveredCell)
+{
+    MatrixScatterAxisRectangle cells[2] = {};
+    cells[0].rectangle = Rect{300, 100, 330, 200};
+    std::strcpy(cells[0].variableName, "Depth");
+    cells[0].minimum = 0, cells[0].maximum = 50, cells[0].step = 10;
+    cells[0].kind = kLowerXAxis;
+    cells[1].rectangle = Rect{100, 260, 200, 300};
+    std::strcpy(cells[1].variableName, "Weight");
+    cells[1].minimum = -2, cells[1].maximum = 8, cells[1].step = 2;
+    cells[1].kind = kLeftYAxis;
+    VoidPointerStack stack;
+    stack.Push(&cells[0]);
+    stack.Push(&cells[1]);
+    SingleVariableParametersForMatrixScatter parameters;
+    SingleVariableParametersForMatrixScatter* saved = viewer->chart.matrixScatter;
+    viewer->chart.matrixScatter = &parameters;
+    viewer->matrixDrawing.axisRectangles = &stack;
+
+    for (int type : {44, 77}) {
+        SCOPED_TRACE(type);
+        viewer->chart.chartType = type;
+        for (int32_t hovered : {-1, 2}) {
+            viewer->tracking.hoveredMatrixCell = hovered;
+            EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{150, 280}), 0) << "no cell under the pointer";
+        }
+        EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+
+        // The pointer over the second cell records it; the double click opens its axis.
+        viewer->tracking.hoveredMatrixCell = viewer->MatrixScatterCellUnder(Point{150, 280});
+        ASSERT_EQ(viewer->tracking.hoveredMatrixCell, 1);
+        ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{150, 280}), 1);
+        auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title, "Chart Instance: Set Plot Axes Parameters");
+        ASSERT_GE(dialog->values.size(), 4u);
+        EXPECT_EQ(dialog->values[3], 1) << "the matrix form";
+        EXPECT_EQ(dialog->text, "Weight");
+        EXPECT_EQ(dialog->values.back(), kLeftYAxis);
+        ASSERT_FALSE(dialog->records.empty());
+        EXPECT_EQ(dialog->records.back(), &parameters);
+        EXPECT_NE(dialog->usedNames[0], nullptr);
+        EXPECT_NE(dialog->usedNames[1], nullptr);
+        EXPECT_EQ(dialog->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_TRUE(SameRect(viewer->window.axisDialogRect, cells[1].rectangle));
+        const Point origin = GlobalOrigin();
+        EXPECT_EQ(dialog->frame.left, origin.h + 280 - 150);
+        EXPECT_EQ(dialog->frame.top, origin.v + 102) << "never above the cell's top + 2";
+
+        AxisPropertyItem* item =
+            parameters.GetPointerToAxisPropertyItemAddTypeOfAxisExtension(cells[1].variableName, kLeftYAxis);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetMin(), -2);
+        EXPECT_EQ(item->GetMax(), 8);
+        EXPECT_EQ(item->GetStep(), 2);
+
+        EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(Point{150, 280}), 0) << "one matrix dialog at a time";
+        EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, dialog);
+        delete dialog;
+        viewer->dialogSlots.matrixScatterAxes = nullptr;
+    }
+    EXPECT_EQ(viewer->MatrixScatterCellUnder(Point{5, 5}), -1);
+    viewer->matrixDrawing.axisRectangles = nullptr;
+    viewer->chart.matrixScatter = saved;
 }
 
 } // namespace

@@ -4,12 +4,19 @@
 
 #include "app/commands/Commands.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/viewer/ArrangeDialogs.h"
+#include "dialogs/viewer/TextInputGraphicViewerDialog.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/services/PlotTemplateRecord.h"
+#include "worksheet/dialogs/SetAndActivateVariablePolyCoordinateOffsetDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +91,7 @@ TEST_F(ViewerMenuCommandsTest, EachCommandReachesItsOperation)
         uint32_t command;
         std::function<int()> state;   // read before and after; the command must change it
     } rows[] = {
-        {'SeRu', [&] { return viewer->rulersShown; }},
+        {'SeRu', [&] { return viewer->drawing.rulersShown; }},
         {'SetG', [&] { return viewer->window.gridSettings.gridOn; }},
         {'GSlP', [&] { return static_cast<int>(viewer->activation.subLayerPaletteVisible); }},
         {'FlHo', [&] { return static_cast<int>(line->GetOrigo()->h); }},
@@ -182,4 +189,271 @@ TEST_F(ViewerMenuCommandsTest, CommandsWithoutWhatTheyNeedAndTheBeepingOnesChang
     EXPECT_EQ(viewer->pages.objects->Howmany(), objects);
     EXPECT_EQ(line->GetFrame()->left, frame.left);
     EXPECT_EQ(line->GetFrame()->bottom, frame.bottom);
+}
+
+namespace {
+std::string Id(uint32_t command)
+{
+    const char c[4] = {char(command >> 24), char(command >> 16), char(command >> 8), char(command)};
+    return std::string(c, 4);
+}
+bool SameFrame(const longRect& a, const longRect& b)
+{
+    return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right;
+}
+} // namespace
+
+// The arrange commands open one sheet each; OK applies what the sheet says to the selected
+// items, Cancel changes nothing, and the close-down deletes the sheet and empties its slot.
+TEST_F(ViewerMenuCommandsTest, TheArrangeSheetsOpenOnceAndTheirOKMovesTheSelection)
+{
+    viewer->chart.frameSelected = 0;
+    viewer->chart.legendSelected[0] = viewer->chart.legendSelected[1] = 0;
+    BXOtherPlotObjects* a = Add(kPageObjectRectangle);
+    longRect first{20, 60, 30, 90};
+    a->SetFrame(&first);
+    BXOtherPlotObjects* b = Add(kPageObjectRectangle);
+    longRect second{100, 160, 200, 240};
+    b->SetFrame(&second);
+    BXOtherPlotObjects* locked = Add(kPageObjectRectangle);
+    locked->SetLocked(1);
+    const longRect lockedFrame = *locked->GetFrame();
+    long gridH = 0, gridV = 0;
+    struct Row {
+        uint32_t command;
+        const char* title;
+        BaseDialog** slot;
+        std::function<void(BaseDialog*)> answer;
+        std::function<void()> check;
+    } rows[] = {
+        {'ScBp', "Scale By Percent", &viewer->arrangeDialogs.scaleByPercent,
+         [](BaseDialog* d) {
+             auto* sheet = dynamic_cast<ScaleByPercentDialog*>(d);
+             ASSERT_NE(sheet, nullptr);
+             sheet->percent[0] = 200, sheet->percent[1] = 50;
+         },
+         [&] {
+             EXPECT_TRUE(SameFrame(*a->GetFrame(), longRect{20, 40, 30, 150})) << "top-left kept";
+             EXPECT_TRUE(SameFrame(*b->GetFrame(), longRect{100, 130, 200, 280}));
+         }},
+        {'AlOb', "Align Objects", &viewer->arrangeDialogs.alignObjects,
+         [](BaseDialog* d) {
+             auto* sheet = dynamic_cast<AlignObjectsDialog*>(d);
+             ASSERT_NE(sheet, nullptr);
+             sheet->vertical = 3, sheet->horizontal = 1;   // bottoms and left edges
+         },
+         [&] { EXPECT_TRUE(SameFrame(*b->GetFrame(), longRect{10, 40, 30, 110})) << "to the first item's edges"; }},
+        {'AltG', "Align Objects", &viewer->arrangeDialogs.alignToGrid,
+         [&](BaseDialog* d) {
+             auto* sheet = dynamic_cast<AlignToGridDialog*>(d);
+             ASSERT_NE(sheet, nullptr);
+             sheet->edges[0] = 1;   // the top only
+             viewer->FindNearestGridPosition(a->GetFrame()->left, a->GetFrame()->top, &gridH, &gridV);
+         },
+         [&] {
+             EXPECT_EQ(a->GetFrame()->top, gridV);
+             EXPECT_EQ(a->GetFrame()->bottom - a->GetFrame()->top, 20) << "the height is kept";
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Id(row.command));
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        auto* sheet = dynamic_cast<StubbedDialog*>(*row.slot);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->title, row.title);
+        EXPECT_EQ(sheet->shown, StubbedDialog::kShownAsSheet);
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        EXPECT_EQ(*row.slot, sheet) << "no second sheet while one is open";
+        row.answer(sheet);
+        viewer->MovableModalDialogWasHit(7);
+        EXPECT_EQ(*row.slot, sheet) << "the sheet's own items leave it open";
+        viewer->MovableModalDialogWasHit(1);
+        row.check();
+        app->RespondToCloseDownMovableModalWindow();
+        EXPECT_EQ(*row.slot, nullptr);
+    }
+    EXPECT_TRUE(SameFrame(*locked->GetFrame(), lockedFrame)) << "a locked object stays put";
+
+    // Cancel closes without a change.
+    const longRect before = *a->GetFrame();
+    EXPECT_TRUE(DoHandleKBCommandNew('ScBp'));
+    auto* sheet = dynamic_cast<ScaleByPercentDialog*>(viewer->arrangeDialogs.scaleByPercent);
+    ASSERT_NE(sheet, nullptr);
+    sheet->percent[0] = sheet->percent[1] = 300;
+    viewer->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->arrangeDialogs.scaleByPercent, nullptr);
+    EXPECT_TRUE(SameFrame(*a->GetFrame(), before));
+}
+
+// The coordinate offsets of the selected variables: a beep and no sheet without a
+// selected variable; else the sheet starts from the first selected variable's settings and
+// its OK sets them for every selected variable.
+TEST_F(ViewerMenuCommandsTest, TheOffsetSheetEditsTheSelectedVariablesOffsets)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    view->SelectAllVariables(0);
+    EXPECT_TRUE(DoHandleKBCommandNew('ReSp'));
+    EXPECT_EQ(viewer->arrangeDialogs.coordinateOffset, nullptr);
+
+    VariableDescription* weight = view->GetVariableDescriptionForTableWindow(1);
+    ASSERT_NE(weight, nullptr);
+    weight->SetVariableSelectionState(1);
+    weight->SetApplyTranslation(1);
+    weight->SetTranslationX(2.5);
+    weight->SetTranslationY(-1);
+    EXPECT_TRUE(DoHandleKBCommandNew('ReSp'));
+    auto* sheet = dynamic_cast<SetAndActivateVariablePolyCoordinateOffsetDialog*>(viewer->arrangeDialogs.coordinateOffset);
+    ASSERT_NE(sheet, nullptr);
+    int mode = 0, setX = 0, setY = 0;
+    double x = 0, y = 0;
+    sheet->GetTheSettings(&mode, &x, &y, &setX, &setY);
+    EXPECT_EQ(mode, 2) << "the translation is on";
+    EXPECT_DOUBLE_EQ(x, 2.5);
+    EXPECT_DOUBLE_EQ(y, -1);
+
+    sheet->HandleItemHit(11);   // set the X offset
+    UDialogUtils::SetItemTextWithCString(sheet->GetfDialogPtr(), 8, "7.25");
+    sheet->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->arrangeDialogs.coordinateOffset, nullptr);
+    EXPECT_DOUBLE_EQ(weight->GetTranslationX(), 7.25);
+    EXPECT_DOUBLE_EQ(weight->GetTranslationY(), -1) << "the Y offset was not set";
+    EXPECT_EQ(weight->ShouldWeApplyTranslation(), 1);
+}
+
+// Free rotation edits the first selected text line that is not in a group, in the
+// one-line text dialog placed over it.
+TEST_F(ViewerMenuCommandsTest, FreeRotationOpensTheTextDialogOnTheFirstFreeSelectedTextLine)
+{
+    EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
+    EXPECT_EQ(viewer->textEditing.textDialog, nullptr) << "no text line";
+    BXOtherPlotObjects* grouped = Add(kPageObjectTextLine);
+    grouped->SetMemberFlag(1);
+    Add(kPageObjectTextLine, false);
+    EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
+    EXPECT_EQ(viewer->textEditing.textDialog, nullptr) << "only a grouped one is selected";
+
+    BXOtherPlotObjects* line = Add(kPageObjectTextLine);
+    line->SetText("Total");
+    line->SetTextOrientation(90);
+    EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
+    TextInputGraphicViewerDialog* dialog = viewer->textEditing.textDialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->HandedValues().text, "Total");
+    EXPECT_EQ(dialog->HandedValues().orientation, 90);
+    EXPECT_EQ(dialog->HandedValues().size, line->GetFontSize());
+    EXPECT_EQ(viewer->textEditing.editedPageObject, line->GetSerialNumber());
+    EXPECT_TRUE(DoHandleKBCommandNew('RoFr'));
+    EXPECT_EQ(viewer->textEditing.textDialog, dialog) << "one text dialog at a time";
+    viewer->DeleteTheTextToolWindows();
+}
+
+// Releasing anchored objects touches chart anchors only: a group on the page keeps its
+// members.
+TEST_F(ViewerMenuCommandsTest, ReleasingAnchoredObjectsLeavesGroupsAlone)
+{
+    BXOtherPlotObjects* first = Add(kPageObjectLine);
+    BXOtherPlotObjects* second = Add(kPageObjectRectangle);
+    EXPECT_TRUE(DoHandleKBCommandNew('bxGr'));
+    ASSERT_TRUE(first->IsMemberOfAGroup());
+    EXPECT_TRUE(DoHandleKBCommandNew('ReAO'));
+    EXPECT_TRUE(first->IsMemberOfAGroup());
+    EXPECT_TRUE(second->IsMemberOfAGroup());
+}
+
+// The axis-default commands act on the chart's plot template only, and the rotation and
+// text-size commands on the selected text.
+TEST_F(ViewerMenuCommandsTest, TheAxisDefaultAndTextCommandsReachTheirOperations)
+{
+    auto clearFlags = [&] { for (int i = 0; i < 3; ++i) viewer->chart.selectionChanged[i] = 0; };
+    auto flagsSet = [&] { return viewer->chart.selectionChanged[0] && viewer->chart.selectionChanged[1] && viewer->chart.selectionChanged[2]; };
+    clearFlags();
+    EXPECT_TRUE(DoHandleKBCommandNew('RdAb'));
+    EXPECT_FALSE(flagsSet()) << "no template: nothing changes";
+
+    auto* record = new PlotTemplateRecord(viewer->chart.chartType);
+    auto* axes = new AxisProperty;
+    ASSERT_EQ(axes->CloneFromThis(viewer->factory.binary), 1);
+    std::vector<AxisPropertyItem*> items = {axes->GetLeftYAxis(), axes->GetRightYAxis(), axes->GetLowerXAxis(),
+                                            axes->GetUpperXAxis()};
+    for (AxisPropertyItem* item : items) {
+        ASSERT_NE(item, nullptr);
+        item->SetTitleDefinedByUser(1);
+        item->SetMinMaxStepDefinedByUser(1);
+    }
+    record->InstallAxisProperty(axes);
+    ASSERT_EQ(viewer->InstallNewPlotTemplateRecord(record), 1);
+    ASSERT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), record);
+
+    EXPECT_TRUE(DoHandleKBCommandNew('RdAt'));
+    EXPECT_TRUE(flagsSet());
+    for (AxisPropertyItem* item : items) {
+        EXPECT_EQ(item->IsTitleDefinedByUser(), 0);
+        EXPECT_EQ(item->IsMinMaxStepDefinedByUser(), 1) << "titles only";
+    }
+    clearFlags();
+    EXPECT_TRUE(DoHandleKBCommandNew('RdAr'));
+    EXPECT_TRUE(flagsSet());
+    for (AxisPropertyItem* item : items) EXPECT_EQ(item->IsMinMaxStepDefinedByUser(), 0);
+    clearFlags();
+    EXPECT_TRUE(DoHandleKBCommandNew('RdAb'));
+    EXPECT_TRUE(flagsSet());
+    EXPECT_EQ(viewer->DoesThereExistAPlotTemplateRecordForTheCurrentVariableSelection(), nullptr);
+
+    BXOtherPlotObjects* text = Add(kPageObjectTextLine);
+    text->SetText("Total");
+    SetSelectedTool(viewer, 3);
+    for (uint32_t command : {'RoCW', 'RCcw', 'R9CW', 'R9cw'}) {
+        const int before = text->GetTextOrientation();
+        EXPECT_TRUE(DoHandleKBCommandNew(command));
+        EXPECT_NE(text->GetTextOrientation(), before) << Id(command);
+    }
+    const int size = text->GetFontSize();
+    EXPECT_TRUE(DoHandleKBCommandNew('TeIs'));
+    EXPECT_GT(text->GetFontSize(), size);
+    EXPECT_TRUE(DoHandleKBCommandNew('TeDs'));
+    EXPECT_EQ(text->GetFontSize(), size);
+}
+
+// The commands that edit through a dialog open it, once.
+TEST_F(ViewerMenuCommandsTest, TheDialogCommandsOpenTheirDialogOnce)
+{
+    AddPolygon();
+    auto* drawn = new AxisProperty;   // the axes of the last drawing
+    ASSERT_EQ(drawn->CloneFromThis(viewer->factory.binary), 1);
+    delete viewer->drawing.currentAxis;
+    viewer->drawing.currentAxis = drawn;
+    viewer->chart.legendOn = 1;
+    viewer->chart.legendShown[0] = 1;
+    struct Row {
+        uint32_t command;
+        std::function<void*()> dialog;
+        std::function<void()> close;
+    } rows[] = {
+        {'OpAd', [&] { return static_cast<void*>(viewer->dialogSlots.axes2D); },
+         [&] {
+             delete viewer->dialogSlots.axes2D;
+             viewer->dialogSlots.axes2D = nullptr;
+             viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 0;
+         }},
+        {'eCLL', [&] { return static_cast<void*>(viewer->dialogSlots.contour); },
+         [&] {
+             delete viewer->dialogSlots.contour;
+             viewer->dialogSlots.contour = nullptr;
+         }},
+        {'ELpr', [&] { return static_cast<void*>(viewer->legendEditors.standard); }, [&] { viewer->CloseTheLegendEditors(); }},
+        {'AsFR', [&] { return static_cast<void*>(viewer->polygonConversion.namingDialog.get()); },
+         [&] { viewer->polygonConversion.namingDialog.reset(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Id(row.command));
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        void* open = row.dialog();
+        EXPECT_NE(open, nullptr);
+        EXPECT_TRUE(DoHandleKBCommandNew(row.command));
+        EXPECT_EQ(row.dialog(), open);
+        row.close();
+    }
 }

@@ -1,0 +1,139 @@
+// A drawn matrix scatter: the pointer over one of its border axes marks that cell, and a
+// double click there opens that variable's axis with the names the matrix draws on each
+// side; away from every cell axis nothing opens. A column graph's axis rectangle is an
+// axis region under the pointing tools.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "charts/scatter/MatrixScatterAxisRectangle.h"
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "viewer/testing/HeadlessViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MatrixCellAxisDialogTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
+                                               {"c", kBXSubNumbers, {}}};
+        for (int i = 1; i <= 8; i++) {
+            columns[0].values.push_back(std::to_string(i));
+            columns[1].values.push_back(std::to_string(20 - i));
+            columns[2].values.push_back(std::to_string(i * i));
+        }
+        source = new HeadlessWorksheet("Matrix", columns);
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+        SetChartTypeByID(viewer, 44);
+        SetVariablePicks(viewer, 0, 1);
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}, {2}}), 1);
+        SetSelectedTool(viewer, 0);
+    }
+    void TearDown() override
+    {
+        delete viewer->dialogSlots.matrixScatterAxes;
+        viewer->dialogSlots.matrixScatterAxes = nullptr;
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    static std::vector<std::string> Names(SearchableBxNamedObjectList* list)
+    {
+        std::vector<std::string> names;
+        for (int32_t k = 0; list && k < list->Howmany(); ++k) names.emplace_back(list->GetPointerToTextAbsolutePos(k));
+        return names;
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(MatrixCellAxisDialogTest, TheHoveredCellAxisOpensOverItsCell)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    VoidPointerStack* cells = viewer->matrixDrawing.axisRectangles;
+    ASSERT_NE(cells, nullptr);
+    ASSERT_GT(cells->Howmany(), 0);
+    ASSERT_NE(viewer->chart.matrixScatter, nullptr);
+    // The lower X axis of column "b": the cell record the pointer is moved over.
+    int32_t target = -1;
+    for (int32_t k = 0; k < cells->Howmany() && target < 0; ++k) {
+        auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(k));
+        if (cell && cell->kind == kLowerXAxis && std::string(cell->variableName) == "b") target = k;
+    }
+    ASSERT_GE(target, 0);
+    const MatrixScatterAxisRectangle cell = *static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(target));
+    const Point inside{static_cast<int16_t>((cell.rectangle.top + cell.rectangle.bottom) / 2),
+                       static_cast<int16_t>((cell.rectangle.left + cell.rectangle.right) / 2)};
+
+    // In the middle of the chart no cell axis is under the pointer.
+    const longRect& f = viewer->chart.frame;
+    const Point middle{static_cast<int16_t>((f.top + f.bottom) / 2 + viewer->drawing.globalOffset[1]),
+                       static_cast<int16_t>((f.left + f.right) / 2 + viewer->drawing.globalOffset[0])};
+    ASSERT_EQ(viewer->MatrixScatterCellUnder(middle), -1);
+    viewer->tracking.hoveredMatrixCell = target;   // left from an earlier move
+    viewer->TrackThePointerInTheDrawingArea(middle);
+    EXPECT_EQ(viewer->tracking.hoveredMatrixCell, -1);
+    EXPECT_EQ(viewer->HandleDoubleClickInDrawingArea(middle), 0);
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+
+    viewer->TrackThePointerInTheDrawingArea(inside);
+    ASSERT_EQ(viewer->tracking.hoveredMatrixCell, target);
+    EXPECT_EQ(viewer->tracking.hoverRegion, 6);
+    ASSERT_EQ(viewer->HandleDoubleClickInDrawingArea(inside), 1);
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->text, "b");
+    EXPECT_EQ(dialog->values.back(), kLowerXAxis);
+    EXPECT_EQ(Names(dialog->usedNames[0]), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(dialog->usedNames[1]), (std::vector<std::string>{"c"}));
+    AxisPropertyItem* item =
+        viewer->chart.matrixScatter->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(const_cast<char*>("b"), kLowerXAxis);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetMin(), cell.minimum);
+    EXPECT_EQ(item->GetMax(), cell.maximum);
+    EXPECT_EQ(item->GetStep(), cell.step);
+
+    // The triggering cell axis is framed on the next drawing.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("MatrixCellAxisDialog.png").c_str());
+}
+
+TEST_F(MatrixCellAxisDialogTest, TheColumnGraphsAxisRectangleIsAnAxisRegionForThePointingTools)
+{
+    viewer->chart.chartType = 19;
+    viewer->window.axisHotRects[BXGraphicsViewerWindow::kColumnGraphAxisRect] = Rect{100, 200, 400, 260};
+    struct Case {
+        int tool;
+        Point at;
+        int region;
+    } cases[] = {{0, Point{150, 230}, 5}, {1, Point{150, 230}, 5}, {0, Point{150, 300}, 0}, {3, Point{150, 230}, 0}};
+    for (const Case& c : cases) {
+        SetSelectedTool(viewer, c.tool);
+        viewer->tracking.hoverRegion = -1;
+        viewer->TrackThePointerInTheDrawingArea(c.at);
+        EXPECT_EQ(viewer->tracking.hoverRegion, c.region) << "tool " << c.tool << " at " << c.at.h;
+    }
+}
+
+} // namespace
