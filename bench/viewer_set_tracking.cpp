@@ -5,17 +5,13 @@
 // should grow linearly with the parts. One iteration is one whole drag; items are passes,
 // so the time per item is the cost of one pass (the figure that must stay far below a
 // tick, 16.7 ms, at 1,000 parts).
-#include <benchmark/benchmark.h>
+#include "ViewerBench.h"
 
-#include "app/application/GlobalApplicationClass.h"
-#include "app/menus/tests/MenuTestSupport.h"
-#include "foundation/globals/GlobalFlags.h"
-#include "platform/controls/Controls.h"
 #include "platform/core/System.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
-#include "platform/windows/Windows.h"
-#include "viewer/testing/HeadlessViewer.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
@@ -25,29 +21,11 @@ namespace {
 
 constexpr int kSteps = 60;
 
-void EnsureTheApplication()
-{
-    static const int made = CreateTheGlobalFlagRecords() && CreateTheHeadlessApplicationObject();
-    if (!made) std::abort();
-}
-
 void MoveTheSet(benchmark::State& state)
 {
-    EnsureTheApplication();
     PlatformSetHasDisplay(0);
-    menutest::LoadTheFixedMenus();
-    EnsureTheApplicationsDefaultAxisRecords();
-    auto* source = new HeadlessWorksheet("Bench", {{"x", kBXSubNumbers, {"1", "2"}}});
-    int status = 0;
-    BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
-    if (status != 1 || !viewer->GetWindowPtr()) {
-        state.SkipWithError("the viewer was not made");
-        delete viewer;
-        delete source;
-        return;
-    }
-    SizeWindow(viewer->GetWindowPtr(), 800, 650, false);
-    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+    viewerbench::BenchViewer page({{{"x", kBXSubNumbers, {"1", "2"}}}}, 800, 650, viewerbench::kScale100);
+    BXGraphicsViewerWindow* viewer = page.viewer;
     RunTheScreenPass(viewer);
     SetPort(viewer->GetBaseWindowPort());
     Rect area{};
@@ -79,8 +57,6 @@ void MoveTheSet(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kSteps);
     state.SetComplexityN(n);
     UseRealClock();
-    delete viewer;
-    delete source;
 }
 BENCHMARK(MoveTheSet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
