@@ -1,6 +1,7 @@
 // A worksheet's column message on a page of 20 charts over 500 variables: every chart's 144
 // remembered cells, each with eight selection lists, follow the variables to their
-// positions. And the layer manager's fill of every row of a page of drawn objects.
+// positions. And the layer manager's fill of every row of a page of drawn objects, which
+// must grow near-linearly with the rows.
 #include <benchmark/benchmark.h>
 
 #include "app/application/GlobalApplicationClass.h"
@@ -78,12 +79,16 @@ void LayerManagerFill(benchmark::State& state)
         viewer->pages.objects->Push(o);
     }
     LiveChartOrOtherProperty row;
-    for (auto _ : state)
+    // The palette fills every row in one pass, which reads the page from one index.
+    for (auto _ : state) {
+        BXGraphicsViewerWindow::LayerRowsPass pass(viewer);
         for (long k = 0; k < rows; ++k) benchmark::DoNotOptimize(viewer->FillInLiveChartOrOtherProperty(0, k, &row));
+    }
     state.SetItemsProcessed(state.iterations() * rows);
+    state.SetComplexityN(rows);
     delete viewer;
     delete source;
 }
-BENCHMARK(LayerManagerFill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayerManagerFill)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 } // namespace

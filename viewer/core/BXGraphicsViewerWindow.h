@@ -2385,11 +2385,27 @@ public:
     BXOtherPlotObjects* GetPlottableObjectIncludingMemberNumber(long index);
     BXOtherPlotObjects* GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n);
     BXOtherPlotObjects* GetTheOtherObjectWhereTheActiveChartSits();
+    // The plottable objects in drawing order with the chart number each one's position
+    // gives (an anchor's number as GetTheLiveChartNumberWhichCorrepondToThis counts it),
+    // taken in one walk of the page list. A pass over every index reads them from here:
+    // the look-ups by index walk the whole list on each call. It holds until the list, an
+    // object's kind or deletion, or a group membership changes.
+    struct PlottableObjectIndex {
+        std::vector<BXOtherPlotObjects*> objects;
+        std::vector<long> chartNumbers;
+        BXOtherPlotObjects* Object(long i) const
+        {
+            return i >= 0 && i < static_cast<long>(objects.size()) ? objects[static_cast<size_t>(i)] : nullptr;
+        }
+    };
+    void IndexThePlottableObjects(PlottableObjectIndex* index);
     int SetPlottableObjectNumber(long n, BXOtherPlotObjects* object);
     int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
                               TheViewersSwapSpace** chartState, int* isActive);
     void CreateANewChartInstance(long how);
     int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n);
+    // The same answer read from an index of the page, for passes that ask it of every object.
+    int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n, const PlottableObjectIndex& layers);
     PlotableObjectStack* CreatePlotableObjectStack();   // the caller deletes it
     int RebuildTheMainPlotStackFromPlotableObjectStackAndIndex(PlotableObjectStack* stack, long* order);
     int32_t copyingRectangleArea = 0;   // 1 while a selected rectangle's area is copied or exported
@@ -2454,6 +2470,21 @@ public:
     int FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row) override;
     void SingleItemEditedInTheLayermanager(LiveChartOrOtherProperty* row);
     void OptionClickedVisibilityInLayerManager(long index);
+    // The palette's fill of every row changes nothing between rows: while a pass lives, the
+    // layer rows read the page from one index taken when it opened.
+    class LayerRowsPass {
+    public:
+        explicit LayerRowsPass(BXGraphicsViewerWindow* viewer);
+        ~LayerRowsPass();
+        LayerRowsPass(const LayerRowsPass&) = delete;
+        LayerRowsPass& operator=(const LayerRowsPass&) = delete;
+
+    private:
+        BXGraphicsViewerWindow* viewer;
+        PlottableObjectIndex index;
+        const PlottableObjectIndex* outer;
+    };
+    const PlottableObjectIndex* layerRowsIndex = nullptr;
 
     // The header's palette buttons: a plain click tracks the button and opens one picker
     // per press; the choice becomes the current setting and goes to what is selected.

@@ -74,34 +74,41 @@ void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned
     const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
     if (listed) editing.thematicExtremals = CreateDFPRectStackForThematicGroupsIfAny();
 
+    // One walk of the page list serves the pass; a chart's drawing may change the page, so
+    // the objects after it are read from the list as it stands then.
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+
     // A copy, export or drag of a selection draws only what is selected; a print draws all.
     std::vector<uint8_t> chosen;
     if (!printSession) {
         chosen.assign(static_cast<size_t>(n > 0 ? n : 0), 0);
         long count = 0;
         for (long i = 0; i < n; ++i)
-            if (ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(i) == 1) chosen[i] = 1, ++count;
+            if (ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(i, layers) == 1) chosen[i] = 1, ++count;
         if (count == 0) chosen.clear();
     }
 
     for (long i = 0; i < n; ++i) {
         if (!chosen.empty() && !chosen[i]) continue;
-        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+        BXOtherPlotObjects* object = layers.Object(i);
         if (!object) break;
         if (object->GetState() != kChartAnchor) {
             drawing.objectBeingDrawn = object;
             DrawOtherObjectsPlotObjectsForPrintOrPict();
             drawing.objectBeingDrawn = nullptr;
-        } else if (listed) {
-            DrawTheListedChartOfThisAnchor(object, nullptr, refit, zoomChanged, zoomReset);
-        } else {
-            DrawTheOnlyChartOfThisAnchor(object, nullptr);
+            continue;
         }
+        if (listed)
+            DrawTheListedChartOfThisAnchor(object, nullptr, refit, zoomChanged, zoomReset);
+        else
+            DrawTheOnlyChartOfThisAnchor(object, nullptr);
+        IndexThePlottableObjects(&layers);
     }
     if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
     const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
     for (long i = n; i < m; ++i) {
-        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+        BXOtherPlotObjects* object = layers.Object(i);
         if (!object) break;
         if (object->GetState() == kChartAnchor) continue;
         drawing.objectBeingDrawn = object;

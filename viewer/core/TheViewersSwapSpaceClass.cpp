@@ -15,8 +15,8 @@
 #include "graphics/axes/records/ClusterDiagramParameters.h"
 #include "graphics/text/FontDescription.h"
 #include "model/view/DataView.h"
-#include "model/view/Pipeline.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "viewer/core/ViewPipelineUser.h"
 #include "viewer/interaction/ChartTypeTests.h"
 #include "viewer/services/CurveFitHolder.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -209,23 +209,8 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
     r->numericFormat = 0;
     r->numericDigits = 2;
     if (r->ownsDataView && mode == kSwapSpaceNewChart) {
-        view->SetTheNumericFormatForDFPVariablesInStrings(0, 2);
-        int sheets = 0, databases = 0;
-        view->GetNumberOfSheetsAndDatabases(&sheets, &databases);
-        if (sheets + databases <= 0) {
-            SendCharMessage("view creation NumTables + NumBases) <= 0");
-            return 0;
-        }
-        view->SetTheKindOfVirtualDataBase(kBXViewOfUser);
-        BXPipeline* pipeline = view->GetPipeline();
-        if (!pipeline) {
-            SendCharMessage("No Pipeline !");
-            return 0;
-        }
-        if (!pipeline->AddUser(window ? window->GetPointerToWindowTitle() : "", window)) {
-            SendCharMessage("Could not put ourself into the pipeline");
-            return 0;
-        }
+        auto windowTitle = [window](int, int) { return window ? window->GetPointerToWindowTitle() : ""; };
+        if (!JoinTheViewsPipeline(view, window, windowTitle)) return 0;
         if (!TheGlobalApplicationClass || !TheGlobalApplicationClass->RegisterVirtualDataBaseUser(window, view)) {
             SendCharMessage("Could not register as a virtual databaseuser");
             return 0;

@@ -45,6 +45,7 @@
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/menus/Menus.h"
 #include "prefs/windows/PreferenceWindowAccess.h"
+#include "viewer/core/ViewPipelineUser.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
@@ -406,7 +407,8 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
     if (status) *status = 1;
 }
 
-int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name)
+int JoinTheViewsPipeline(BXVirtualDataBase* view, BaseWindow* user,
+                         const std::function<const char*(int sheets, int databases)>& titleFor)
 {
     view->SetTheNumericFormatForDFPVariablesInStrings(0, 2);
     int sheets = 0, databases = 0;
@@ -416,19 +418,28 @@ int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const 
         return 0;
     }
     view->SetTheKindOfVirtualDataBase(kBXViewOfUser);
-    char stem[sizeof title];
-    CopyTextWithinSize(stem, sizeof stem, name ? name : title);
-    ComposeTheViewerTitle(title, sizeof title, stem, sheets, databases);
+    const char* name = titleFor(sheets, databases);
     BXPipeline* pipeline = view->GetPipeline();
     if (!pipeline) {
         SendCharMessage("No Pipeline !");
         return 0;
     }
-    if (!pipeline->AddUser(title, this)) {
+    if (!pipeline->AddUser(name, user)) {
         SendCharMessage("Could not put ourself into the pipeline");
         return 0;
     }
     return 1;
+}
+
+int BXGraphicsViewerWindow::TakeTheViewsPipeline(BXVirtualDataBase* view, const char* name)
+{
+    // The viewer's title names how many worksheets and databases it reads.
+    return JoinTheViewsPipeline(view, this, [&](int sheets, int databases) {
+        char stem[sizeof title];
+        CopyTextWithinSize(stem, sizeof stem, name ? name : title);
+        ComposeTheViewerTitle(title, sizeof title, stem, sheets, databases);
+        return static_cast<const char*>(title);
+    });
 }
 
 int BXGraphicsViewerWindow::RegisterAsUserOfTheView(BXVirtualDataBase* view)

@@ -136,10 +136,10 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
         charts.push_back(pane);
     }
     std::vector<longRect> objects;
-    for (long i = 0; i < HowmanyPlottableGraphicObjectsOfThisType(0); ++i) {
-        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
-        if (object && object->GetState() != kChartAnchor) objects.push_back(*object->GetFrame());
-    }
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    for (BXOtherPlotObjects* object : layers.objects)
+        if (object->GetState() != kChartAnchor) objects.push_back(*object->GetFrame());
     const bool narrow = c.right < P.right;
     while (c.bottom < P.bottom) {
         bool hit = false;
@@ -178,7 +178,9 @@ void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
     const int tool = GetSelectedActionSelButton();
     long chosen = 0;
     const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
-    for (long i = 0; i < n; ++i) chosen += ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(i) == 1;
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    for (long i = 0; i < n; ++i) chosen += ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(i, layers) == 1;
     const bool onlySelected = tool == kSelectionTool && chosen >= 1 && !wholePageCopy;
     longRect all{kUnset, kUnset, kUnset, kUnset};
     longRect area = P;
@@ -205,7 +207,7 @@ void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
     }
 
     for (long i = 0; i < n; ++i) {
-        BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+        BXOtherPlotObjects* object = layers.Object(i);
         if (!object || object->GetState() == kChartAnchor) continue;
         longRect frame = *object->GetFrame();
         if (!AnyOverlapBetweenTheTwoRects(&frame, &area)) continue;

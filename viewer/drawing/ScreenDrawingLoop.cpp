@@ -154,20 +154,27 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
             RunDeviceLoop(this, region, DrawOtherObjectsPlotObjectsEntry);
             drawing.objectBeingDrawn = nullptr;
         };
+        // One walk of the page list serves the pass; a chart's drawing may change the page,
+        // so the objects after it are read from the list as it stands then.
+        PlottableObjectIndex layers;
+        IndexThePlottableObjects(&layers);
         for (long i = 0; i < n; ++i) {
-            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            BXOtherPlotObjects* object = layers.Object(i);
             if (!object) break;
-            if (object->GetState() != kChartAnchor)
+            if (object->GetState() != kChartAnchor) {
                 drawOther(object);
-            else if (listed)
+                continue;
+            }
+            if (listed)
                 DrawTheListedChartOfThisAnchor(object, region, refit, zoomChanged, zoomReset);
             else
                 DrawTheOnlyChartOfThisAnchor(object, region);
+            IndexThePlottableObjects(&layers);
         }
         if (listed) EmptyTheThematicDFPREctStackCompletelyManagedByDrawingLoops();
         const long m = HowmanyPlottableGraphicObjectsOfThisType(0);
         for (long i = n; i < m; ++i) {
-            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            BXOtherPlotObjects* object = layers.Object(i);
             if (!object) break;
             if (object->GetState() != kChartAnchor) drawOther(object);
         }
@@ -603,11 +610,14 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GD
     if (n > 0) {
         if (tool == kSelectionTool) DrawTheEncapsulatingFrameIfAny();
         int charts = 0;
+        PlottableObjectIndex layers;
+        IndexThePlottableObjects(&layers);
         for (long i = 0; i < n; ++i) {
-            BXOtherPlotObjects* object = GetPlottableObjectNumber(i);
+            BXOtherPlotObjects* object = layers.Object(i);
             if (!object) break;
             if (object->GetState() == kChartAnchor) {
                 DrawTheLiveChartFramesAndLegendFrames(tool, charts++);
+                IndexThePlottableObjects(&layers);
             } else if (tool == kSelectionTool) {
                 object->SetHandleState(1);
                 object->DrawFrame(port, window.frameStacks);
@@ -625,8 +635,10 @@ void BXGraphicsViewerWindow::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GD
 int BXGraphicsViewerWindow::AreAllSelectionsInThisALL_ListLiveCharts(long* positions, long count)
 {
     if (!positions) return 0;
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
     for (long k = 0; k < count; ++k) {
-        BXOtherPlotObjects* object = GetPlottableObjectNumber(positions[k]);
+        BXOtherPlotObjects* object = layers.Object(positions[k]);
         if (!object || object->GetState() != kChartAnchor) return 0;
     }
     return 1;
@@ -635,8 +647,9 @@ int BXGraphicsViewerWindow::AreAllSelectionsInThisALL_ListLiveCharts(long* posit
 int BXGraphicsViewerWindow::RemapAllListToLiveChartList(long* positions, long count)
 {
     if (!AreAllSelectionsInThisALL_ListLiveCharts(positions, count)) return 0;
-    for (long k = 0; k < count; ++k)
-        positions[k] = GetTheLiveChartNumberWhichCorrepondToThis(GetPlottableObjectNumber(positions[k]));
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    for (long k = 0; k < count; ++k) positions[k] = layers.chartNumbers[static_cast<size_t>(positions[k])];
     return 1;
 }
 

@@ -91,6 +91,19 @@ static void FillTheChartRow(BXGraphicsViewerWindow* viewer, const TheViewersSwap
     row->usesTwoDAxes = viewer->UseAnyTypeOf2DAxis(type) ? 1 : 0;
 }
 
+BXGraphicsViewerWindow::LayerRowsPass::LayerRowsPass(BXGraphicsViewerWindow* v) : viewer(v), outer(nullptr)
+{
+    if (!viewer) return;
+    viewer->IndexThePlottableObjects(&index);
+    outer = viewer->layerRowsIndex;
+    viewer->layerRowsIndex = &index;
+}
+
+BXGraphicsViewerWindow::LayerRowsPass::~LayerRowsPass()
+{
+    if (viewer) viewer->layerRowsIndex = outer;
+}
+
 int BXGraphicsViewerWindow::FillInLiveChartOrOtherProperty(int addressing, long index, LiveChartOrOtherProperty* row)
 {
     if (!row) return 0;
@@ -116,10 +129,15 @@ int BXGraphicsViewerWindow::FillInLiveChartOrOtherProperty(int addressing, long 
     };
 
     if (addressing == kLayerRowPlottable) {
-        BXOtherPlotObjects* o = GetPlottableObjectNumber(index);
+        // Within a pass over every row the page is read from the pass's index.
+        const PlottableObjectIndex* layers = layerRowsIndex;
+        BXOtherPlotObjects* o = layers ? layers->Object(index) : GetPlottableObjectNumber(index);
         if (!o) return 0;
         if (o->GetState() == kPageObjectChartAnchor) {
-            if (!fillChart(pages.chartList ? GetTheLiveChartNumberWhichCorrepondToThis(o) : 0)) return 0;
+            long c = 0;
+            if (pages.chartList)
+                c = layers ? layers->chartNumbers[static_cast<size_t>(index)] : GetTheLiveChartNumberWhichCorrepondToThis(o);
+            if (!fillChart(c)) return 0;
             row->thematicState = 0;
             return 1;
         }
@@ -256,50 +274,53 @@ void BXGraphicsViewerWindow::SingleItemEditedInTheLayermanager(LiveChartOrOtherP
 void BXGraphicsViewerWindow::OptionClickedVisibilityInLayerManager(long n)
 {
     const long rows = HowmanyPlottableGraphicObjectsOfThisType(0);
+    // Showing and hiding changes no row's place, so one index serves both walks.
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
     // A chart row's visibility: its stored flag with a chart list (the window keeps the
     // loaded one), null when the row is skipped.
-    auto chartRecord = [this](BXOtherPlotObjects* anchor) -> TheViewersSwapSpace* {
+    auto chartRecord = [&](long k) -> TheViewersSwapSpace* {
         if (!pages.chartList) return &chart;
-        const long c = GetTheLiveChartNumberWhichCorrepondToThis(anchor);
+        const long c = layers.chartNumbers[static_cast<size_t>(k)];
         if (c < 0 || c >= pages.chartList->Howmany()) return nullptr;
         return c == pages.loadedChart ? &chart : GetPointerToLiveCharsDataBlocktNo(c);
     };
-    auto isVisible = [&](BXOtherPlotObjects* o, bool* skip) {
+    auto isVisible = [&](BXOtherPlotObjects* o, long k, bool* skip) {
         *skip = false;
         if (o->GetState() != kPageObjectChartAnchor) return !o->IsInvisible();
-        TheViewersSwapSpace* rec = chartRecord(o);
+        TheViewersSwapSpace* rec = chartRecord(k);
         if (!rec) {
             *skip = true;
             return false;
         }
         return rec->chartShown != 0;
     };
-    auto setVisible = [&](BXOtherPlotObjects* o, bool on) {
+    auto setVisible = [&](BXOtherPlotObjects* o, long k, bool on) {
         if (o->GetState() != kPageObjectChartAnchor) {
             o->SetInvisible(on ? 0 : 1);
             return;
         }
-        if (TheViewersSwapSpace* rec = chartRecord(o)) rec->chartShown = on ? 1 : 0;
+        if (TheViewersSwapSpace* rec = chartRecord(k)) rec->chartShown = on ? 1 : 0;
         // The loaded chart's stored record follows the window's copy.
-        if (pages.chartList && chartRecord(o) == &chart)
+        if (pages.chartList && chartRecord(k) == &chart)
             if (TheViewersSwapSpace* stored = GetPointerToLiveCharsDataBlocktNo(pages.loadedChart))
                 stored->chartShown = on ? 1 : 0;
     };
 
     long visible = 0, lastVisible = -1;
     for (long k = 0; k < rows; ++k) {
-        BXOtherPlotObjects* o = GetPlottableObjectNumber(k);
+        BXOtherPlotObjects* o = layers.Object(k);
         bool skip = false;
-        if (o && isVisible(o, &skip) && !skip) {
+        if (o && isVisible(o, k, &skip) && !skip) {
             ++visible;
             lastVisible = k;
         }
     }
     for (long k = 0; k < rows; ++k) {
-        BXOtherPlotObjects* o = GetPlottableObjectNumber(k);
+        BXOtherPlotObjects* o = layers.Object(k);
         if (!o) continue;
-        if (visible >= 2) setVisible(o, k == n);
-        else if (visible == 1 && lastVisible == n) setVisible(o, true);
-        else if (k == n) setVisible(o, true);
+        if (visible >= 2) setVisible(o, k, k == n);
+        else if (visible == 1 && lastVisible == n) setVisible(o, k, true);
+        else if (k == n) setVisible(o, k, true);
     }
 }

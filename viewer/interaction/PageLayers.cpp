@@ -1,7 +1,8 @@
 // The page's layers: the plottable objects (neither deleted nor group members) in drawing
-// order, the chart number of each anchor (the anchors before it in the whole list), one
-// anchor per chart, the layer manager's reorderable copy of the stacking order and the
-// rebuild of the page list and the chart list from it.
+// order, the chart number of each anchor (the anchors before it in the whole list), both
+// taken at once for passes over every index, one anchor per chart, the layer manager's
+// reorderable copy of the stacking order and the rebuild of the page list and the chart
+// list from it.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -75,6 +76,28 @@ long BXGraphicsViewerWindow::GetTheLiveChartNumberWhichCorrepondToThis(BXOtherPl
         if (o && o->GetState() == kPageObjectChartAnchor) ++k;
     }
     return 0;
+}
+
+void BXGraphicsViewerWindow::IndexThePlottableObjects(PlottableObjectIndex* index)
+{
+    if (!index) return;
+    index->objects.clear();
+    index->chartNumbers.clear();
+    if (!pages.objects) return;
+    const int32_t count = pages.objects->Howmany();
+    index->objects.reserve(static_cast<size_t>(count));
+    index->chartNumbers.reserve(static_cast<size_t>(count));
+    // Anchors count wherever they sit, group members among them, as the chart-number
+    // look-up counts them.
+    long anchors = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        BXOtherPlotObjects* o = At(pages.objects, i);
+        if (Plottable(o)) {
+            index->objects.push_back(o);
+            index->chartNumbers.push_back(anchors);
+        }
+        if (o && o->GetState() == kPageObjectChartAnchor) ++anchors;
+    }
 }
 
 BXOtherPlotObjects* BXGraphicsViewerWindow::GetOtherPlotObjectWhichCorrespondToThisLiveChart(long n)
@@ -219,16 +242,25 @@ void BXGraphicsViewerWindow::CreateANewChartInstance(long how)
 int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n)
 {
     if (GetSelectedActionSelButton() != kSelectionPointerTool || copyingRectangleArea) return 1;
-    const long count = pages.objects ? HowmanyPlottableGraphicObjectsOfThisType(0) : 0;
-    if (n < 0 || n >= count) return 0;
-    BXOtherPlotObjects* o = nullptr;
-    TheViewersSwapSpaceClass* owner = nullptr;
-    TheViewersSwapSpace* state = nullptr;
-    int active = 0;
-    if (!GetPlotableObjectData(0, n, &o, &owner, &state, &active) || !o) return 0;
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    return ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(n, layers);
+}
+
+int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n,
+                                                                               const PlottableObjectIndex& layers)
+{
+    if (GetSelectedActionSelButton() != kSelectionPointerTool || copyingRectangleArea) return 1;
+    BXOtherPlotObjects* o = layers.Object(n);
+    if (!o) return 0;
     if (o->GetState() != kPageObjectChartAnchor) return o->IsSelected();
-    const long c = GetTheLiveChartNumberWhichCorrepondToThis(o);
-    if (!pages.chartList || c == pages.loadedChart) return chart.frameSelected ? 1 : 0;
+    const long c = layers.chartNumbers[static_cast<size_t>(n)];
+    if (!pages.chartList) return chart.frameSelected ? 1 : 0;
+    // A chart number past the list has no data behind it.
+    if (c >= pages.chartList->Howmany()) return 0;
+    if (c == pages.loadedChart) return chart.frameSelected ? 1 : 0;
+    auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(int32_t(c)));
+    TheViewersSwapSpace* state = owner ? owner->GetPointerToViewerSwapSpace() : nullptr;
     return state && state->frameSelected ? 1 : 0;
 }
 

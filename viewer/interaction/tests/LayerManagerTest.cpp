@@ -100,6 +100,42 @@ TEST_F(LayerManagerTest, RowsDescribeEveryStackedItem)
     EXPECT_EQ(std::string(Row(kLayerRowPlottable, 3).width), "2.5");
 }
 
+TEST_F(LayerManagerTest, AFillOfEveryRowInOnePassReadsThePageAsRowByRow)
+{
+    // Chart 0's anchor grouped (no row, yet still counted as chart 0), a deleted line, then
+    // an oval: the pass's index must skip and number exactly as the walk of the list does.
+    BXOtherPlotObjects* firstAnchor = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(0));
+    ASSERT_EQ(firstAnchor->GetState(), kPageObjectChartAnchor);
+    firstAnchor->SetMemberOfAGroup(1);
+    Add(kPageObjectLine + kPageObjectUndoablyDeleted, longRect{0, 10, 0, 10});
+    Add(kPageObjectOval, longRect{400, 436, 10, 82});
+    auto rows = [this] {
+        std::vector<std::string> out;
+        for (long k = -1; k <= 5; ++k) {
+            int filled = 0;
+            const LiveChartOrOtherProperty row = Row(kLayerRowPlottable, k, &filled);
+            out.push_back(filled ? std::to_string(row.itemKind) + "/" + std::to_string(row.chartIndex) + "/" +
+                                       std::to_string(row.active) + "/" + row.width
+                                 : "none");
+        }
+        return out;
+    };
+    const std::vector<std::string> oneByOne = rows();
+    EXPECT_EQ(oneByOne[2], "0/1/1/2.78") << "the second anchor is chart 1";
+    EXPECT_EQ(oneByOne[4], "8/0/0/1.00") << "the oval follows the rectangle";
+    EXPECT_EQ(oneByOne[5], "none");
+    {
+        BXGraphicsViewerWindow::LayerRowsPass pass(viewer);
+        EXPECT_EQ(rows(), oneByOne);
+    }
+    // A closed pass leaves nothing stale behind.
+    rect->SetObjectAsUndoableDeleted();
+    int filled = 1;
+    Row(kLayerRowPlottable, 3, &filled);
+    EXPECT_EQ(filled, 0) << "one row fewer";
+    EXPECT_EQ(Row(kLayerRowPlottable, 2).itemKind, 8) << "the oval moved up";
+}
+
 TEST_F(LayerManagerTest, FlagEditsReachTheChartOrTheObject)
 {
     LiveChartOrOtherProperty row = Row(kLayerRowPlottable, 0);   // chart 0, stored

@@ -1,5 +1,5 @@
-// The page's layers: plottable counts and chart numbers, anchors repaired behind the last
-// anchor, the layer manager's stack and the rebuild
+// The page's layers: plottable counts and chart numbers (one by one and indexed in one
+// walk), anchors repaired behind the last anchor, the layer manager's stack and the rebuild
 // from a reordered stack, and the stack's cursor walks.
 #include "foundation/collections/PointerList.h"
 #include "viewer/core/tests/PageFixture.h"
@@ -56,6 +56,18 @@ TEST_F(PageLayers, CountsAndChartNumbers)
     EXPECT_EQ(viewer->GetTheLiveChartNumberWhichCorrepondToThis(&stranger), 0);
     EXPECT_EQ(viewer->GetPlottableObjectNumber(3), last);
     EXPECT_EQ(viewer->GetOtherPlotObjectWhichCorrespondToThisLiveChart(1), last) << "but is not plottable";
+    // The index a pass takes in one walk answers as the look-ups by index do.
+    BXGraphicsViewerWindow::PlottableObjectIndex index;
+    viewer->IndexThePlottableObjects(&index);
+    ASSERT_EQ(index.objects.size(), 4u);
+    for (long k = 0; k < 4; ++k) {
+        EXPECT_EQ(index.Object(k), viewer->GetPlottableObjectNumber(k)) << k;
+        EXPECT_EQ(index.chartNumbers[static_cast<size_t>(k)],
+                  viewer->GetTheLiveChartNumberWhichCorrepondToThis(index.Object(k)))
+            << k;
+    }
+    EXPECT_EQ(index.Object(4), nullptr);
+    EXPECT_EQ(index.Object(-1), nullptr);
     (void)group;
 }
 
