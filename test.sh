@@ -20,6 +20,9 @@ export XDG_CONFIG_HOME="$scratch/config"
 export XDG_DATA_HOME="$scratch/data"
 export FONTCONFIG_FILE="$top/resources/fonts.conf"
 export GDK_BACKEND=x11
+# Mesa's shader-cache thread, started in the fresh home above, can still be running when
+# the leak checker stops the process at exit, and the checker then crashes.
+export MESA_SHADER_CACHE_DISABLE=true
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
