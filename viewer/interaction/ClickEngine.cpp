@@ -5,12 +5,17 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "app/window/PseudoControlWindow.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "model/view/DataView.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/menus/Menus.h"
 #include "numerics/polygon/SegmentTests.h"
@@ -19,7 +24,9 @@
 #include "viewer/interaction/ChartTypeTests.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
@@ -155,7 +162,53 @@ void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
     }
     viewer->window.cursorReset = 1;
 }
+
+constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+
+// The charts whose plot area opens the fixed-scale dialog on a command-control-click.
+bool PlotAreaOpensTheScale(int32_t c)
+{
+    return IsOneOf(c, {0, 1, 7, 14, 15, 16, 24, 33, 34, 46, 76, 82, 112, 113, 115, 117, 125, 126, 139});
+}
+
+// A dialog of the viewer beside a rectangle of its window, zoomed open from it.
+void ShowBeside(BaseWindow* dialog, const Rect& global)
+{
+    Rect from = global;
+    dialog->MoveWindowRelativeGlobalCoorRect(&from, kMoveWindowToTheLeft);
+    if (WindowRef w = dialog->GetWindowPtr()) {
+        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+        ShowWindow(w);
+    }
+}
 } // namespace
+
+Rect BXGraphicsViewerWindow::GlobalRectOfTheWindow(const Rect& local)
+{
+    Rect r = local;
+    PortScope scope(GetBaseWindowPort());
+    LocalToGlobalRect(&r);
+    return r;
+}
+
+void BXGraphicsViewerWindow::OpenThePlotScaleDialogBeside(const Rect& global, int kind)
+{
+    if (dialogSlots.plotScale) return;
+    if (chart.frameLocked) {
+        Core_Sys_Beep(100);
+        return;
+    }
+    char title[] = "Plot Scale";
+    auto* dialog = new (std::nothrow) The2DChartScaleDialog(this, title);
+    if (!dialog) return;
+    dialogSlots.plotScale = dialog;
+    if (kind >= 1 && kind <= 4) window.scale2DChoice = kind;
+    // The scale waits while the dialog is open; its OK makes the code positive again.
+    if (window.scale2DChoice > 0) window.scale2DChoice = -window.scale2DChoice;
+    ShowBeside(dialog, global);
+    dialog->ProvideData(window.scale2D[0], window.scale2D[1], std::abs(window.scale2DChoice));
+    dialog->ShowDialog();
+}
 
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 {
@@ -440,10 +493,29 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                 return 0;
             }
         }
-        // 4. Double clicks on the drawing area of the marker tools.
-        if (chart.chartType != 6 && ((doubleClick && markerTool) || (markerTool && shift && control))) {
-            drawingAreaPress.Route(kRouteDoubleClick);
-            if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
+        // 4. Double clicks on the drawing area of the marker tools, and the dialogs of the
+        // chart's plane transparency and plot scale.
+        if (chart.chartType != 6 && markerTool) {
+            if (doubleClick || (shift && control)) {
+                drawingAreaPress.Route(kRouteDoubleClick);
+                if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
+            }
+            if (shift && !control && (chart.chartType == 18 || chart.chartType == 43) && !legendEditors.transparency) {
+                drawingAreaPress.Route(kRouteTransparency);
+                legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
+                auto* editor = new (std::nothrow)
+                    TransparencyDialog("Define Transparency for X-Y Plane", legendEditors.pendingTransparency);
+                if (editor) {
+                    legendEditors.transparency = editor;
+                    ShowBeside(editor, GlobalRectOfTheWindow(chart.axisHotRect));
+                }
+                return 0;
+            }
+            if (command && control && PlotAreaOpensTheScale(chart.chartType) && PtInRect(local, &chart.axisHotRect)) {
+                drawingAreaPress.Route(kRoutePlotScale);
+                OpenThePlotScaleDialogBeside(GlobalRectOfTheWindow(chart.axisHotRect), 0);
+                return 0;
+            }
         }
     }
     // 5. By tool.

@@ -5,6 +5,8 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -126,6 +128,7 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool}},
         {"oval", 6, 2, shiftKey, {V::kRouteOvalTool}},
         {"line thickness button on: a beep", 7, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
+        {"line style button on: a beep", 8, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         {"label button on: a beep", 9, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         // A header toggle on with no tool is no tool: nothing happens.
         {"only the sublayers toggle on", 14, 0, 0, {}},
@@ -259,6 +262,83 @@ TEST_F(ClickEngineTest, ABackgroundViewerOnlyComesForwardFromAHeaderPress)
     // Click-through: the drawing tools skip their handlers in a background window.
     EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
     app->SetShouldWeUseClickThroughInAllWindowsFlag(0);
+}
+
+// Shift on the two charts with an X-Y plane asks for the plane's transparency; command and
+// control in the plot area of a chart with a fixed scale ask for the scale, which waits
+// while its dialog is open. One dialog of each at a time; a locked chart gets no scale.
+TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    const Point outside{150, 700};
+    struct Case {
+        const char* what;
+        int chartType, locked;
+        Point at;
+        EventModifiers modifiers;
+        int route;   // where the press ended
+        bool transparency, scale;
+    } cases[] = {
+        {"shift on chart 18", 18, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 43", 43, 0, outside, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 24 adds to the selection", 24, 0, inArea, shiftKey, V::kRouteDataObjects, false, false},
+        {"shift and control on chart 18 is no shift-click", 18, 0, inArea, shiftKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control in the plot area", 24, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
+        {"command-control on chart 115", 115, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
+        {"command-control off the plot area", 24, 0, outside, cmdKey | controlKey, V::kRouteContextualMenu, false,
+         false},
+        {"command-control on a chart without a fixed scale", 18, 0, inArea, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a locked chart beeps", 24, 1, inArea, cmdKey | controlKey, V::kRoutePlotScale, false,
+         false},
+    };
+    viewer->legendEditors.xyPlaneTransparency = 35;
+    viewer->window.scale2D[0] = 1.5;
+    viewer->window.scale2D[1] = 4.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TurnOnOnly(0);
+        viewer->chart.chartType = c.chartType;
+        viewer->chart.frameLocked = c.locked;
+        viewer->chart.legendOn = 0;
+        viewer->chart.axisHotRect = Rect{200, 300, 400, 500};
+        viewer->window.scale2DChoice = 3;
+        viewer->drawingAreaPress.routeCount = 0;
+        PressAt(c.at, c.modifiers);
+        const std::vector<int> routes = Routes();
+        ASSERT_FALSE(routes.empty());
+        EXPECT_EQ(routes.back(), c.route);
+        auto* transparency = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
+        auto* scale = dynamic_cast<The2DChartScaleDialog*>(viewer->dialogSlots.plotScale);
+        EXPECT_EQ(transparency != nullptr, c.transparency);
+        EXPECT_EQ(scale != nullptr, c.scale);
+        if (transparency) {
+            EXPECT_EQ(transparency->title, "Define Transparency for X-Y Plane");
+            EXPECT_EQ(transparency->transparency, 35);
+            // A second shift-click while it is open opens no other and selects as usual.
+            viewer->drawingAreaPress.routeCount = 0;
+            PressAt(c.at, c.modifiers);
+            EXPECT_EQ(viewer->legendEditors.transparency, transparency);
+            EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+        }
+        if (scale) {
+            EXPECT_EQ(scale->title, "Plot Scale");
+            EXPECT_EQ(scale->values, (std::vector<double>{1.5, 4.0, 3.0}));
+            EXPECT_EQ(viewer->window.scale2DChoice, -3) << "the scale waits while its dialog is open";
+            PressAt(c.at, c.modifiers);
+            EXPECT_EQ(viewer->dialogSlots.plotScale, scale);
+            EXPECT_EQ(scale->values.size(), 3u);
+        } else {
+            EXPECT_EQ(viewer->window.scale2DChoice, 3);
+        }
+        delete viewer->legendEditors.transparency;
+        viewer->legendEditors.transparency = nullptr;
+        delete viewer->dialogSlots.plotScale;
+        viewer->dialogSlots.plotScale = nullptr;
+    }
+    viewer->chart.frameLocked = 0;
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
 }
 
 // The tool selector's window, found as the front window other than the viewer.
