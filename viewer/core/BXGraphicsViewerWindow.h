@@ -2263,6 +2263,9 @@ public:
     static void ShapeToolButtonAction(ControlRef control, ControlPartCode part);
     static void LineToolButtonAction(ControlRef control, ControlPartCode part);
     static void LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode part);
+    static void ArrowsButtonAction(ControlRef control, ControlPartCode part);
+    static void LineTypeButtonAction(ControlRef control, ControlPartCode part);
+    static void LineThicknessButtonAction(ControlRef control, ControlPartCode part);
     void ZoomToolButtonActionRealThing();
     void TextToolButtonActionRealThing();
     void ShapeToolButtonActionRealThing();

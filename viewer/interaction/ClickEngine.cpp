@@ -283,7 +283,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     InvalidateDrawingArea();
 }
 
-int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers,
+int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers,
                                                         bool* menuChanged)
 {
     const bool active = IsWindowActive() != 0;
@@ -381,6 +381,34 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         if (part == kControlNoPart && !window.toolChoiceMade) return 0;
         window.toolChoiceMade = 0;
         SelectTheViewerTool(button, button != 3);
+        return 0;
+    }
+    if (button >= 7 && button <= 9) {
+        // The line thickness, line style and label buttons pop up their menus or pickers
+        // and are never left on, as they are no tools.
+        ControlActionUPP action = button == 7 ? LineThicknessButtonAction : LineTypeButtonAction;
+        bool backdropPalette = false;
+        if (button == 9) {
+            Rect r{};
+            GetControlBounds(control, &r);
+            const bool upperPart = local.v < r.top + (r.bottom - r.top) * 0.4;
+            if (tool != 3 && upperPart) action = LabelConnectionOrBackdropColorButtonAction;
+            else if (window.labelTool != 0) backdropPalette = true;
+            else action = ArrowsButtonAction;
+        }
+        SetControlReference(control, reinterpret_cast<SRefCon>(this));
+        if (backdropPalette) {
+            EventRecord press{};
+            press.what = mouseDown;
+            press.where = local;
+            press.modifiers = modifiers;
+            HandleClickedInLabelBackdropColorPalette(local, control, press);
+        } else {
+            TrackControl(control, local, action);
+        }
+        SetControl32BitValue(control, 0);
+        InvalidateDrawingArea();
+        UpdateTheTextMenuForTheSelection();
         return 0;
     }
     if (button == 14 || button == kToolPaletteTool) {

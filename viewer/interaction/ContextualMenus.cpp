@@ -80,6 +80,13 @@ void ShowTheConnectorIcons(MenuRef menu)
     for (int i = 19; i <= 22; ++i) show(i, 151 + i);
 }
 
+// Takes a menu of this pop-up out of the menu list, and never another one of the same id
+// that some other owner put there.
+void RemoveOurs(MenuRef menu)
+{
+    if (menu && GetMenuHandle(GetMenuID(menu)) == menu) DeleteMenu(GetMenuID(menu));
+}
+
 // A loaded menu with its submenus among the hierarchical menus for one pop-up; everything
 // is removed and disposed when it goes.
 class PopUp {
@@ -97,7 +104,7 @@ public:
     ~PopUp()
     {
         for (int k = 0; k < count; ++k) {
-            DeleteMenu(GetMenuID(subs[k]));
+            RemoveOurs(subs[k]);
             DisposeMenu(subs[k]);
         }
         if (menu) DisposeMenu(menu);
@@ -108,7 +115,7 @@ public:
     {
         InsertMenu(menu, hierMenu);
         const int32_t chosen = bx_PopUpMenuSelect(menu, short(global.v), short(global.h), short(preselect));
-        DeleteMenu(GetMenuID(menu));
+        RemoveOurs(menu);
         const int id = chosen >> 16 & 0xFFFF, item = chosen & 0xFFFF;
         MenuRef from = id == GetMenuID(menu) ? menu : nullptr;
         for (int k = 0; k < count && !from; ++k)

@@ -3,10 +3,35 @@
 
 #include "foundation/log/ErrorLog.h"
 
+namespace {
+void LogOnce(int* logged, const char* name)
+{
+    if ((*logged)++ == 0) SendCharMessage("stub: ", name);
+}
+} // namespace
+
 void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type)
 {
     static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: ", "GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn");
+    LogOnce(&logged, "GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn");
     if (thickness) *thickness = -1;
     if (type) *type = -1;
+}
+
+void BXGraphicsViewerWindow::ArrowsButtonAction(ControlRef, ControlPartCode)
+{
+    static int logged = 0;
+    LogOnce(&logged, "ArrowsButtonAction");
+}
+
+void BXGraphicsViewerWindow::LineTypeButtonAction(ControlRef, ControlPartCode)
+{
+    static int logged = 0;
+    LogOnce(&logged, "LineTypeButtonAction");
+}
+
+void BXGraphicsViewerWindow::LineThicknessButtonAction(ControlRef, ControlPartCode)
+{
+    static int logged = 0;
+    LogOnce(&logged, "LineThicknessButtonAction");
 }

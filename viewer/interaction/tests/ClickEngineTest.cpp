@@ -230,6 +230,30 @@ TEST_F(ClickEngineTest, ToolButtonsSelectTheirToolAndPressesThatKeepNothingLeave
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
 }
 
+// The line thickness, line style and label buttons pop up their menus and pickers; they
+// are never left on, so the tool stays what it was.
+TEST_F(ClickEngineTest, ThePopUpButtonsOfTheToolColumnAreNeverLeftOn)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    for (int tool : {0, 3}) {
+        for (int button : {7, 8, 9}) {
+            ControlRef control = viewer->controls.tools[button];
+            ASSERT_NE(control, nullptr) << button;
+            Rect r{};
+            GetControlBounds(control, &r);
+            for (Point at : {Centre(control), Point{static_cast<int16_t>(r.top + 2), Centre(control).h}}) {
+                TurnOnOnly(tool);
+                // As a button that toggles on its press would be.
+                SetControl32BitValue(control, 1);
+                PressAt(at);
+                EXPECT_EQ(GetControl32BitValue(control), 0) << button;
+                EXPECT_EQ(viewer->GetTheToolOfTheDrawingArea(), tool) << button;
+            }
+        }
+    }
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
 // With local markers in use the marker controls follow the marker tools.
 TEST_F(ClickEngineTest, TheLocalMarkerControlsAreActiveOnlyWithTheMarkerTools)
 {

@@ -256,6 +256,15 @@ TEST_F(ContextualMenusTest, TheLineSubmenusCheckTheCurrentLineAndLogMissingIcons
     for (int item = 1; item <= 24; ++item) EXPECT_EQ(type[item].checked, item == 7) << item;
     const std::string log = ReadLog();
     for (const char* code : {"BS227", "BS230", "BS233", "BS234"}) EXPECT_NE(log.find(code), std::string::npos) << code;
+
+    // A menu of the same id that another owner keeps in the menu list stays there.
+    MenuRef kept = GetMenu(170);
+    ASSERT_NE(kept, nullptr);
+    InsertMenu(kept, hierMenu);
+    Open(3070, 0);
+    EXPECT_EQ(GetMenuHandle(170), kept);
+    DeleteMenu(170);
+    DisposeMenu(kept);
 }
 
 // Connector types 0 to 18 sit on the label menu's items around its separators; a type
