@@ -7,6 +7,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
+#include "model/view/DataView.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -62,10 +63,10 @@ protected:
         return local;
     }
     // A press at a local point with the event's modifier bits; far apart in time, so that
-    // no press is the second of a double click.
-    void PressAt(Point local, EventModifiers modifiers = 0)
+    // no press is the second of a double click, unless it is asked to be one.
+    void PressAt(Point local, EventModifiers modifiers = 0, bool secondOfADoubleClick = false)
     {
-        AdvanceFakeTicks(600);
+        AdvanceFakeTicks(secondOfADoubleClick ? 2 : 600);
         EventRecord down{};
         down.what = mouseDown;
         down.where = Global(local);
@@ -362,6 +363,75 @@ TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
         viewer->dialogSlots.plotScale = nullptr;
     }
     viewer->chart.frameLocked = 0;
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
+// A command-click with a marker tool on another chart's pane makes that chart the active
+// one and goes no further; on the active chart's pane, or with another tool, it does not.
+TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
+{
+    viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2) << ReadLog();
+    ASSERT_EQ(viewer->pages.activeChart, 1);
+    SetChartTypeByID(viewer, 24);
+    viewer->editing.scrollOffset[0] = viewer->editing.scrollOffset[1] = 0;
+    const longRect around{.top = 250, .bottom = 350, .left = 350, .right = 450};
+    const longRect elsewhere{.top = 500, .bottom = 600, .left = 100, .right = 200};
+    viewer->GetPointerToLiveCharsDataBlocktNo(0)->frame = around;
+    viewer->GetPointerToLiveCharsDataBlocktNo(1)->frame = elsewhere;
+    viewer->chart.frame = elsewhere;
+    viewer->chart.legendOn = 0;
+
+    TurnOnOnly(3);
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteObjectClick});
+    EXPECT_EQ(viewer->pages.activeChart, 1);
+
+    TurnOnOnly(1);
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteChartActivated});
+    EXPECT_EQ(viewer->pages.activeChart, 0);
+    EXPECT_EQ(viewer->chart.dataView->GetNumSelectedAndVisibleObjects(), 0);
+
+    // Now the pane under the press is the active chart's own.
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(viewer->pages.activeChart, 0);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+}
+
+// With the selection pointer a double click on the legend's frame edits the legend; inside
+// the legend it is handed to the legend as a marquee press would be.
+TEST_F(ClickEngineTest, ADoubleClickOnTheLegendWithTheSelectionPointer)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    struct Case {
+        const char* what;
+        Point at;
+        EventModifiers modifiers;
+        int route;
+    } cases[] = {
+        {"on the frame", {100, 400}, 0, V::kRouteLegendEditor},
+        {"inside", {150, 400}, 0, V::kRouteLegendHit},
+        {"inside with shift", {150, 400}, shiftKey, V::kRouteObjectClick},
+    };
+    TurnOnOnly(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->chart.chartType = 24;
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        PressAt(c.at, c.modifiers);
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        viewer->drawingAreaPress.routeCount = 0;
+        PressAt(c.at, c.modifiers, true);
+        EXPECT_EQ(viewer->drawingAreaPress.doubleClick, 1);
+        EXPECT_EQ(Routes(), std::vector<int>{c.route});
+        viewer->CloseTheLegendEditors();
+    }
     SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
 }
 
