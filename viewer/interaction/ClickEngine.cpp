@@ -271,6 +271,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     const int now = GetSelectedPushButton(&itemNow);
     if (now < 0) {
         if (before < 0) return;
+        window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};
         SetWindowHasUnsavedChanges(1);
         chart.chartType = kChartTypeNone;
         HandlePossibleNoChartSelectedForViewerPalette();
@@ -279,6 +280,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     if (now == before && !menuChanged) return;
     SetWindowHasUnsavedChanges(1);
     chart.axisHotRect = Rect{0, 0, 0, 0};
+    window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};
     DeleteOldAndCreateNewVariableSelPalette();
     InvalidateDrawingArea();
 }

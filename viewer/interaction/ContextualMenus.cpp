@@ -280,6 +280,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
             if (view) view->VariableTogglePermitLabelForAllSelectedVars();
             DoViewerToggleSelectedLabels();
             break;
+        case 15: DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList(); break;
         default: break;
         }
         return 1;
