@@ -304,6 +304,16 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         InvalidateDrawingArea();
         return 0;
     }
+    // The header's pickers take the press as the window receives it.
+    EventRecord press{};
+    press.what = mouseDown;
+    press.where = local;
+    press.modifiers = modifiers;
+    const bool localMarkers = LocalMarkersAreInUse() != 0;
+    if (control == c.markerButton && active && markerTool && localMarkers) {
+        HandleClickedInMarkerPalette(local, control, press);
+        return 0;
+    }
     if (control == c.magnification && active) {
         MenuItemIndex before = 1, after = 1;
         GetBevelButtonMenuValue(control, &before);
@@ -346,6 +356,12 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         } else if (IsOneOf(chart.chartType, {80, 81, 110})) {
             InvalidateDrawingArea();
         }
+        return 0;
+    }
+    if (control == c.markerColourButton && active && markerTool && localMarkers) {
+        // A modified press is not taken by the picker: it edits the palette itself.
+        if (!HandleClickedInColorPalette(local, control, press)) DoVieweEditColorPaletteForMarkers();
+        window.curveFitRefresh = 1;
         return 0;
     }
     if (GetTheControlAMenuButtonMember(control) >= 0) {
@@ -400,10 +416,6 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         }
         SetControlReference(control, reinterpret_cast<SRefCon>(this));
         if (backdropPalette) {
-            EventRecord press{};
-            press.what = mouseDown;
-            press.where = local;
-            press.modifiers = modifiers;
             HandleClickedInLabelBackdropColorPalette(local, control, press);
         } else {
             TrackControl(control, local, action);
@@ -411,6 +423,28 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         SetControl32BitValue(control, 0);
         InvalidateDrawingArea();
         UpdateTheTextMenuForTheSelection();
+        return 0;
+    }
+    // The colour, pattern and gradient buttons; while a palette editor is open the colour
+    // buttons that would open another take no press.
+    const bool editorOpen = legendEditors.palette != nullptr;
+    if (button == 10 && !editorOpen) {
+        if (!HandleClickedInPlotObjectLineColorPalette(local, control, press) && active)
+            DoVieweEditColorPaletteForTextAndLines();
+        return 0;
+    }
+    if (button == 11 && !editorOpen) {
+        if (!HandleClickedInPlotObjectFillColorPalette(local, control, press) && active)
+            DoVieweEditColorPalettForFill();
+        return 0;
+    }
+    if (button == 12) {
+        HandleClickedInPatternPalette(local, control, press);
+        InvalidateDrawingArea();
+        return 0;
+    }
+    if (button == 13 && !editorOpen) {
+        if (!HandleClickedInZMapColorPalette(local, control, press) && active) DoVieweEditColorPaletteForContour();
         return 0;
     }
     if (button == 14 || button == kToolPaletteTool) {

@@ -5,6 +5,7 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
+#include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
 #include "model/view/DataView.h"
@@ -252,6 +253,47 @@ TEST_F(ClickEngineTest, ThePopUpButtonsOfTheToolColumnAreNeverLeftOn)
             }
         }
     }
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
+// A shift-press on a colour button of the tool column, or on the local marker colour
+// button with a marker tool, is not the picker's: it opens that palette's editor, one at
+// a time; while it is open the other colour buttons open none.
+TEST_F(ClickEngineTest, AModifiedPressOnAColourButtonOpensItsPaletteEditor)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    viewer->SetLocalMarkerInUse(1);
+    struct Case {
+        ControlRef button;
+        int tool, code;
+        const char* title;
+    } cases[] = {
+        {viewer->controls.tools[10], 3, 2, "Graphic Viewer Color Palette Editor (Text/Lines)"},
+        {viewer->controls.tools[11], 0, 3, "Graphic Viewer Color Palette Editor (Fill)"},
+        {viewer->controls.tools[13], 0, 4, "Graphic Viewer Color Palette Editor (Z-Level)"},
+        {viewer->controls.markerColourButton, 1, 1, "Graphic Viewer Color Palette Editor (Marker Color)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(c.button, nullptr);
+        TurnOnOnly(c.tool);
+        viewer->UnselectAllActionSelButtonsExcept(c.tool);
+        PressAt(Centre(c.button), shiftKey);
+        auto* editor = dynamic_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->title, c.title);
+        EXPECT_EQ(viewer->legendEditors.paletteMode, c.code);
+        PressAt(Centre(viewer->controls.tools[c.code == 2 ? 11 : 10]), shiftKey);
+        EXPECT_EQ(viewer->legendEditors.palette, editor);
+        EXPECT_EQ(viewer->legendEditors.paletteMode, c.code);
+        delete editor;
+        viewer->legendEditors.palette = nullptr;
+    }
+    // Without local markers the marker colour button opens nothing.
+    viewer->SetLocalMarkerInUse(0);
+    TurnOnOnly(0);
+    PressAt(Centre(viewer->controls.markerColourButton), shiftKey);
+    EXPECT_EQ(viewer->legendEditors.palette, nullptr);
     SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
 }
 
