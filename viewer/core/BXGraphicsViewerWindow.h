@@ -908,6 +908,7 @@ public:
         BaseDialog* qualityControl = nullptr;
         BaseDialog* datum = nullptr;
         BaseDialog* histogramBins = nullptr;
+        BaseDialog* plotScale = nullptr;
         BaseDialog* contourRange = nullptr;
         BaseDialog* windSpeedBins = nullptr;
         BaseDialog* spiderReorder = nullptr;
@@ -1933,6 +1934,24 @@ public:
     int32_t variableMenuChoice[2] = {0, 0};
     void SetConnectionTypeForAllSelectedAndNameDrawn(int type);
     void SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness);
+    // The common connector thickness and type of the selected points whose name is drawn,
+    // each -1 when they differ or there is no such point.
+    void GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type);
+    // The item of the label menu that shows connector type t (0 for none).
+    static int ItemOfConnectorTypeInLabelMenu(int type);
+    // The user marks (range, title) of the single axis of charts without axis regions.
+    int IsMinMaxStepSetByUserOfNonBinary();
+    int IsTitleSetByUserOfNonBinary();
+    void ClearMinMaxStepSetByUserOfNonBinary();
+    void ClearTitleSetByUserOfNonBinary();
+    // The fixed-scale dialog placed beside the global rectangle, for scale code kind (1 to
+    // 4; 0 keeps the chart's); a locked chart only beeps, and an open one is left as it is.
+    void OpenThePlotScaleDialogBeside(const Rect& global, int kind);
+    // A rectangle of the window's port in global coordinates.
+    Rect GlobalRectOfTheWindow(const Rect& local);
+    // The histogram bin dialog; beside the global rectangle when one is given, else at
+    // the viewer's corner as the palette's bin button opens it.
+    void OpenTheHistogramBinDialog(const Rect* besideGlobal);
 
     // Commands on the selected page objects of the active page (answers: 1 when any
     // object was changed).
@@ -2109,7 +2128,8 @@ public:
     enum PressRoute {
         kRouteChartActivated = 1, kRouteLegendEditor, kRouteLegendHit, kRouteDoubleClick, kRouteMosaic,
         kRouteContextualMenu, kRouteZoomTool, kRouteObjectClick, kRouteTextTool, kRouteLineTool,
-        kRoutePolygonTool, kRouteRectTool, kRouteRoundRectTool, kRouteOvalTool, kRouteBeep, kRouteDataObjects
+        kRoutePolygonTool, kRouteRectTool, kRouteRoundRectTool, kRouteOvalTool, kRouteBeep, kRouteDataObjects,
+        kRouteTransparency, kRoutePlotScale
     };
     struct DrawingAreaPress {
         Rect dragLimit{};
@@ -2245,6 +2265,9 @@ public:
     static void ShapeToolButtonAction(ControlRef control, ControlPartCode part);
     static void LineToolButtonAction(ControlRef control, ControlPartCode part);
     static void LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode part);
+    static void ArrowsButtonAction(ControlRef control, ControlPartCode part);
+    static void LineTypeButtonAction(ControlRef control, ControlPartCode part);
+    static void LineThicknessButtonAction(ControlRef control, ControlPartCode part);
     void ZoomToolButtonActionRealThing();
     void TextToolButtonActionRealThing();
     void ShapeToolButtonActionRealThing();

@@ -97,7 +97,9 @@ void BXGraphicsViewerWindow::SetDatumForColumnAndBarChartFromButtonClick()
 
 // The default width splits the drawn range into as many bins as slider 0 says; a slider
 // that is missing or below one bin counts as 20 bins, so the width stays finite.
-void BXGraphicsViewerWindow::SetHistogramBinPropertiesFromButtonClick()
+void BXGraphicsViewerWindow::SetHistogramBinPropertiesFromButtonClick() { OpenTheHistogramBinDialog(nullptr); }
+
+void BXGraphicsViewerWindow::OpenTheHistogramBinDialog(const Rect* besideGlobal)
 {
     const char* name = NameOfTheXVariable();
     if (!name) return;
@@ -116,7 +118,15 @@ void BXGraphicsViewerWindow::SetHistogramBinPropertiesFromButtonClick()
         useBins = entry->binSwitch;
     }
     dialog->ProvideValues(start, width, useBins);
-    OpenTheActionButtonsDialog(&dialogSlots.histogramBins, dialog);
+    if (!besideGlobal) {
+        OpenTheActionButtonsDialog(&dialogSlots.histogramBins, dialog);
+        return;
+    }
+    dialogSlots.histogramBins = dialog;
+    Rect from = *besideGlobal;
+    dialog->MoveWindowRelativeGlobalCoorRect(&from, kMoveWindowToTheLeft);
+    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+    dialog->ShowDialog();
 }
 
 void BXGraphicsViewerWindow::SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick()

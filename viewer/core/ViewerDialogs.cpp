@@ -107,7 +107,7 @@ void BXGraphicsViewerWindow::CloseTheViewersDialogs()
         &dialogSlots.otherFontSize, &dialogSlots.qualityControl,    &dialogSlots.datum,
         &dialogSlots.histogramBins, &dialogSlots.contourRange,      &dialogSlots.windSpeedBins,
         &dialogSlots.spiderReorder,  &dialogSlots.pieAxes,          &dialogSlots.mosaicAxes,
-        &dialogSlots.columnGraphAxes,
+        &dialogSlots.columnGraphAxes, &dialogSlots.plotScale,
     };
     for (BaseDialog** slot : slots) {
         BaseDialog* open = *slot;

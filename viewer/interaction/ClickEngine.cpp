@@ -5,12 +5,17 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "app/window/PseudoControlWindow.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
 #include "model/view/DataView.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/PortGeometry.h"
 #include "foundation/records/PaletteRecords.h"
 #include "platform/menus/Menus.h"
 #include "numerics/polygon/SegmentTests.h"
@@ -19,7 +24,9 @@
 #include "viewer/interaction/ChartTypeTests.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 int BXGraphicsViewerWindow::GetTheControlAMenuButtonMember(ControlRef control)
@@ -155,7 +162,53 @@ void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
     }
     viewer->window.cursorReset = 1;
 }
+
+constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
+
+// The charts whose plot area opens the fixed-scale dialog on a command-control-click.
+bool PlotAreaOpensTheScale(int32_t c)
+{
+    return IsOneOf(c, {0, 1, 7, 14, 15, 16, 24, 33, 34, 46, 76, 82, 112, 113, 115, 117, 125, 126, 139});
+}
+
+// A dialog of the viewer beside a rectangle of its window, zoomed open from it.
+void ShowBeside(BaseWindow* dialog, const Rect& global)
+{
+    Rect from = global;
+    dialog->MoveWindowRelativeGlobalCoorRect(&from, kMoveWindowToTheLeft);
+    if (WindowRef w = dialog->GetWindowPtr()) {
+        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+        ShowWindow(w);
+    }
+}
 } // namespace
+
+Rect BXGraphicsViewerWindow::GlobalRectOfTheWindow(const Rect& local)
+{
+    Rect r = local;
+    PortScope scope(GetBaseWindowPort());
+    LocalToGlobalRect(&r);
+    return r;
+}
+
+void BXGraphicsViewerWindow::OpenThePlotScaleDialogBeside(const Rect& global, int kind)
+{
+    if (dialogSlots.plotScale) return;
+    if (chart.frameLocked) {
+        Core_Sys_Beep(100);
+        return;
+    }
+    char title[] = "Plot Scale";
+    auto* dialog = new (std::nothrow) The2DChartScaleDialog(this, title);
+    if (!dialog) return;
+    dialogSlots.plotScale = dialog;
+    if (kind >= 1 && kind <= 4) window.scale2DChoice = kind;
+    // The scale waits while the dialog is open; its OK makes the code positive again.
+    if (window.scale2DChoice > 0) window.scale2DChoice = -window.scale2DChoice;
+    ShowBeside(dialog, global);
+    dialog->ProvideData(window.scale2D[0], window.scale2D[1], std::abs(window.scale2DChoice));
+    dialog->ShowDialog();
+}
 
 void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 {
@@ -218,6 +271,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     const int now = GetSelectedPushButton(&itemNow);
     if (now < 0) {
         if (before < 0) return;
+        window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};
         SetWindowHasUnsavedChanges(1);
         chart.chartType = kChartTypeNone;
         HandlePossibleNoChartSelectedForViewerPalette();
@@ -226,11 +280,12 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     if (now == before && !menuChanged) return;
     SetWindowHasUnsavedChanges(1);
     chart.axisHotRect = Rect{0, 0, 0, 0};
+    window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};
     DeleteOldAndCreateNewVariableSelPalette();
     InvalidateDrawingArea();
 }
 
-int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers,
+int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers,
                                                         bool* menuChanged)
 {
     const bool active = IsWindowActive() != 0;
@@ -247,6 +302,16 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         window.curveFitRefresh = 1;
         SetWindowHasUnsavedChanges(1);
         InvalidateDrawingArea();
+        return 0;
+    }
+    // The header's pickers take the press as the window receives it.
+    EventRecord press{};
+    press.what = mouseDown;
+    press.where = local;
+    press.modifiers = modifiers;
+    const bool localMarkers = LocalMarkersAreInUse() != 0;
+    if (control == c.markerButton && active && markerTool && localMarkers) {
+        HandleClickedInMarkerPalette(local, control, press);
         return 0;
     }
     if (control == c.magnification && active) {
@@ -293,6 +358,12 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         }
         return 0;
     }
+    if (control == c.markerColourButton && active && markerTool && localMarkers) {
+        // A modified press is not taken by the picker: it edits the palette itself.
+        if (!HandleClickedInColorPalette(local, control, press)) DoVieweEditColorPaletteForMarkers();
+        window.curveFitRefresh = 1;
+        return 0;
+    }
     if (GetTheControlAMenuButtonMember(control) >= 0) {
         *menuChanged = TrackMenuButtonMenuGroup(control, local) != 0;
         if (*menuChanged) window.curveFitRefresh = 1;
@@ -328,6 +399,52 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         if (part == kControlNoPart && !window.toolChoiceMade) return 0;
         window.toolChoiceMade = 0;
         SelectTheViewerTool(button, button != 3);
+        return 0;
+    }
+    if (button >= 7 && button <= 9) {
+        // The line thickness, line style and label buttons pop up their menus or pickers
+        // and are never left on, as they are no tools.
+        ControlActionUPP action = button == 7 ? LineThicknessButtonAction : LineTypeButtonAction;
+        bool backdropPalette = false;
+        if (button == 9) {
+            Rect r{};
+            GetControlBounds(control, &r);
+            const bool upperPart = local.v < r.top + (r.bottom - r.top) * 0.4;
+            if (tool != 3 && upperPart) action = LabelConnectionOrBackdropColorButtonAction;
+            else if (window.labelTool != 0) backdropPalette = true;
+            else action = ArrowsButtonAction;
+        }
+        SetControlReference(control, reinterpret_cast<SRefCon>(this));
+        if (backdropPalette) {
+            HandleClickedInLabelBackdropColorPalette(local, control, press);
+        } else {
+            TrackControl(control, local, action);
+        }
+        SetControl32BitValue(control, 0);
+        InvalidateDrawingArea();
+        UpdateTheTextMenuForTheSelection();
+        return 0;
+    }
+    // The colour, pattern and gradient buttons; while a palette editor is open the colour
+    // buttons that would open another take no press.
+    const bool editorOpen = legendEditors.palette != nullptr;
+    if (button == 10 && !editorOpen) {
+        if (!HandleClickedInPlotObjectLineColorPalette(local, control, press) && active)
+            DoVieweEditColorPaletteForTextAndLines();
+        return 0;
+    }
+    if (button == 11 && !editorOpen) {
+        if (!HandleClickedInPlotObjectFillColorPalette(local, control, press) && active)
+            DoVieweEditColorPalettForFill();
+        return 0;
+    }
+    if (button == 12) {
+        HandleClickedInPatternPalette(local, control, press);
+        InvalidateDrawingArea();
+        return 0;
+    }
+    if (button == 13 && !editorOpen) {
+        if (!HandleClickedInZMapColorPalette(local, control, press) && active) DoVieweEditColorPaletteForContour();
         return 0;
     }
     if (button == 14 || button == kToolPaletteTool) {
@@ -440,10 +557,29 @@ int BXGraphicsViewerWindow::HandleClickInDrawingArea(Point local, Point global, 
                 return 0;
             }
         }
-        // 4. Double clicks on the drawing area of the marker tools.
-        if (chart.chartType != 6 && ((doubleClick && markerTool) || (markerTool && shift && control))) {
-            drawingAreaPress.Route(kRouteDoubleClick);
-            if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
+        // 4. Double clicks on the drawing area of the marker tools, and the dialogs of the
+        // chart's plane transparency and plot scale.
+        if (chart.chartType != 6 && markerTool) {
+            if (doubleClick || (shift && control)) {
+                drawingAreaPress.Route(kRouteDoubleClick);
+                if (HandleDoubleClickInDrawingArea(local) != 0) return 0;
+            }
+            if (shift && !control && (chart.chartType == 18 || chart.chartType == 43) && !legendEditors.transparency) {
+                drawingAreaPress.Route(kRouteTransparency);
+                legendEditors.pendingTransparency = legendEditors.xyPlaneTransparency;
+                auto* editor = new (std::nothrow)
+                    TransparencyDialog("Define Transparency for X-Y Plane", legendEditors.pendingTransparency);
+                if (editor) {
+                    legendEditors.transparency = editor;
+                    ShowBeside(editor, GlobalRectOfTheWindow(chart.axisHotRect));
+                }
+                return 0;
+            }
+            if (command && control && PlotAreaOpensTheScale(chart.chartType) && PtInRect(local, &chart.axisHotRect)) {
+                drawingAreaPress.Route(kRoutePlotScale);
+                OpenThePlotScaleDialogBeside(GlobalRectOfTheWindow(chart.axisHotRect), 0);
+                return 0;
+            }
         }
     }
     // 5. By tool.

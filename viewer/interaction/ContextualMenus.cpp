@@ -6,6 +6,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/log/ErrorLog.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
@@ -30,6 +31,62 @@ bool OffersPlotScale(int32_t c)
 
 int ItemOfThickness(int thickness) { return thickness == 255 ? 1 : thickness > 0 ? thickness + 2 : 0; }
 
+// The charts without axis regions whose axis title and range the user may have set.
+bool KeepsUserAxisMarks(int32_t c) { return c == 42 || c == 122 || c == 123 || c == 141 || c == 142; }
+
+// The pen icons of the thickness menu: the thinnest pen and one to six pixels.
+void ShowTheThicknessIcons(MenuRef menu)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!menu || !app) return;
+    static constexpr int kItems[7] = {1, 3, 4, 5, 6, 7, 8};
+    static constexpr int kIcons[7] = {43, 43, 44, 45, 46, 47, 48};
+    static const char* const kFailures[7] = {"BS227", "BS228", "BS229", "BS230", "BS231", "BS232", "BS233"};
+    for (int k = 0; k < 7; ++k) {
+        CIcon** icon = app->GetApplicationMenuIconHandle(kIcons[k]);
+        if (!icon || SetMenuItemIconHandle(menu, MenuItemIndex(kItems[k]), kMenuColorIconType,
+                                           reinterpret_cast<Handle>(icon)) != noErr)
+            SendCharMessage(kFailures[k]);
+    }
+}
+
+void ShowTheLineTypeIcons(MenuRef menu)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!menu || !app) return;
+    bool failed = false;
+    for (int t = 0; t < 24; ++t) {
+        CIcon** icon = app->GetApplicationLineTypeIconHandle(t);
+        if (!icon || SetMenuItemIconHandle(menu, MenuItemIndex(t + 1), kMenuColorIconType,
+                                           reinterpret_cast<Handle>(icon)) != noErr)
+            failed = true;
+    }
+    if (failed) SendCharMessage("BS234");
+}
+
+// The connector pictures of the label menu, from the viewer's icon set.
+void ShowTheConnectorIcons(MenuRef menu)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (!menu || !app) return;
+    auto show = [&](int item, int icon) {
+        if (OpaqueIconRef* ref = app->GetViewersIconRef(icon))
+            SetMenuItemIconHandle(menu, MenuItemIndex(item), kMenuIconRefType, reinterpret_cast<Handle>(ref));
+    };
+    for (int i = 1; i <= 5; ++i) show(i, 160 + i);
+    for (int i = 7; i <= 14; ++i) show(i, 159 + i);
+    show(16, 186);
+    show(17, 187);
+    for (int i = 19; i <= 22; ++i) show(i, 151 + i);
+}
+
+// Takes a menu of this pop-up out of the menu list, and never another one of the same id
+// that some other owner put there.
+void RemoveOurs(MenuRef menu)
+{
+    if (menu && GetMenuHandle(GetMenuID(menu)) == menu) DeleteMenu(GetMenuID(menu));
+}
+
 // A loaded menu with its submenus among the hierarchical menus for one pop-up; everything
 // is removed and disposed when it goes.
 class PopUp {
@@ -47,7 +104,7 @@ public:
     ~PopUp()
     {
         for (int k = 0; k < count; ++k) {
-            DeleteMenu(GetMenuID(subs[k]));
+            RemoveOurs(subs[k]);
             DisposeMenu(subs[k]);
         }
         if (menu) DisposeMenu(menu);
@@ -58,7 +115,7 @@ public:
     {
         InsertMenu(menu, hierMenu);
         const int32_t chosen = bx_PopUpMenuSelect(menu, short(global.v), short(global.h), short(preselect));
-        DeleteMenu(GetMenuID(menu));
+        RemoveOurs(menu);
         const int id = chosen >> 16 & 0xFFFF, item = chosen & 0xFFFF;
         MenuRef from = id == GetMenuID(menu) ? menu : nullptr;
         for (int k = 0; k < count && !from; ++k)
@@ -93,11 +150,14 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     if (region == 7) {
         PopUp p(3067, {});
         if (!p.menu) return 0;
-        // The user marks of these charts' axes are cleared in their axis dialog; the range of
-        // the three-dimensional charts can be restored here.
+        // The range of the three-dimensional charts can be restored here; the user marks of
+        // a few charts' single axis can be cleared.
         const bool threeD = c == 5 || c == 10 || c == 15 || c == 18;
-        DisableMenuItem(p.menu, 2);
-        if (!threeD) DisableMenuItem(p.menu, 3);
+        const bool marks = KeepsUserAxisMarks(c);
+        const bool titleSet = marks && IsTitleSetByUserOfNonBinary() != 0;
+        const bool rangeSet = marks && IsMinMaxStepSetByUserOfNonBinary() != 0;
+        if (!titleSet) DisableMenuItem(p.menu, 2);
+        if (!threeD && !rangeSet) DisableMenuItem(p.menu, 3);
         DisableMenuItem(p.menu, 4);
         DisableMenuItem(p.menu, 6);
         DisableMenuItem(p.menu, 8);
@@ -105,8 +165,12 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         p.Show(global, 0, choice);
         if (choice[1] == 1) {
             OpenAxisDialogsForUnspecifiedAxisRegion();
-        } else if (choice[1] == 3 && threeD) {
-            RetoreAxisRangeFor3dChart(&chart.threeDAxis);
+        } else if (choice[1] == 2 && marks) {
+            ClearTitleSetByUserOfNonBinary();
+            InvalidateDrawingArea();
+        } else if (choice[1] == 3 && (threeD || marks)) {
+            if (marks) ClearMinMaxStepSetByUserOfNonBinary();
+            else RetoreAxisRangeFor3dChart(&chart.threeDAxis);
             InvalidateDrawingArea();
         }
         return 1;
@@ -142,30 +206,46 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
         if (!axis || !axis->IsMinMaxStepDefinedByUser()) DisableMenuItem(p.menu, 3);
         if (!templ) DisableMenuItem(p.menu, 4);
         if (!OffersPlotScale(c) || chart.frameLocked) DisableMenuItem(p.menu, 6);
+        // The band of the axis under the pointer: R 1 the lower X, 2 the upper X, 3 the left
+        // Y and 4 the right Y axis.
+        static constexpr int kBandOfRegion[4] = {kLowerAxisBand, kUpperAxisBand, kLeftAxisBand, kRightAxisBand};
+        const Rect band = window.axisHotRects[kBandOfRegion[region - 1]];
         int32_t choice[2] = {0, 0};
         p.Show(global, 0, choice);
         switch (choice[1]) {
-        case 1: HandleDoubleClickInDrawingArea(local); break;
+        case 1: {
+            // The axis dialog of that band, whatever the pointer moved over since.
+            const Point centre{short((band.top + band.bottom) / 2), short((band.left + band.right) / 2)};
+            HandleDoubleClickInDrawingArea(centre);
+            break;
+        }
         case 2: case 3:
             for (AxisPropertyItem* item : {axis, partner}) {
                 if (!item) continue;
                 if (choice[1] == 2) item->SetTitleDefinedByUser(0);
                 else item->SetMinMaxStepDefinedByUser(0);
             }
+            for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
             InvalidateDrawingArea();
             break;
         case 4:
             if (!DeleteExistingPlotTemplateRecordForTheCurrentVariableSelection()) break;
+            for (int i = 0; i < 3; ++i) chart.selectionChanged[i] = 1;
             InvalidateDrawingArea();
             break;
-        case 6:
-            if (chart.frameLocked) SysBeep(100);
+        case 6: {
+            static constexpr int kScaleCodeOfRegion[4] = {1, 3, 2, 4};
+            OpenThePlotScaleDialogBeside(GlobalRectOfTheWindow(band), kScaleCodeOfRegion[region - 1]);
             break;
-        case 8:
+        }
+        case 8: {
             // The same dialog and defaults as the palette's bin button (20 bins while the
-            // first slider is unset).
-            if (chart.picks[0] != -1) SetHistogramBinPropertiesFromButtonClick();
+            // first slider is unset), beside the axis.
+            if (chart.picks[0] == -1) break;
+            const Rect beside = GlobalRectOfTheWindow(band);
+            OpenTheHistogramBinDialog(&beside);
             break;
+        }
         default: break;
         }
         return 1;
@@ -200,6 +280,7 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
             if (view) view->VariableTogglePermitLabelForAllSelectedVars();
             DoViewerToggleSelectedLabels();
             break;
+        case 15: DoViewerRemoveSelectedPolygonsFromVierToolsPolygonSelectionList(); break;
         default: break;
         }
         return 1;
@@ -210,8 +291,14 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     if (view->GetNumSelectedAndVisibleObjects() < 1 || shift || option) {
         PopUp p(3070, {161, 170});
         if (!p.menu) return 0;
-        if (MenuRef thickness = p.Sub(0)) CheckMenuItem(thickness, MenuItemIndex(ItemOfThickness(chart.frameLineThickness)), true);
-        if (MenuRef type = p.Sub(1)) CheckMenuItem(type, MenuItemIndex(chart.frameLineType), true);
+        if (MenuRef thickness = p.Sub(0)) {
+            ShowTheThicknessIcons(thickness);
+            CheckMenuItem(thickness, MenuItemIndex(ItemOfThickness(chart.frameLineThickness)), true);
+        }
+        if (MenuRef type = p.Sub(1)) {
+            ShowTheLineTypeIcons(type);
+            CheckMenuItem(type, MenuItemIndex(chart.frameLineType), true);
+        }
         p.Show(global, selectionMenuChoice[1], selectionMenuChoice);
         HandleSelectObjectsMenu(shift, option);
         return 1;
@@ -230,7 +317,18 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     if (!integration) disable({25});
     const bool labelsShown = IsPieChart(c) ? DoViewerAnyPieSelectedLabelsOn() != 0
                                            : view->AreAnyObjectsSelectedAndNameDrawn() != 0;
-    if (!labelsShown) disable({2, 5, 6, 7, 9});
+    if (labelsShown) {
+        ShowTheConnectorIcons(p.Sub(0));
+        ShowTheThicknessIcons(p.Sub(1));
+        int thickness = -1, type = -1;
+        GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&thickness, &type);
+        if (MenuRef m = p.Sub(1); m && thickness != -1 && ItemOfThickness(thickness) > 0)
+            CheckMenuItem(m, MenuItemIndex(ItemOfThickness(thickness)), true);
+        if (MenuRef m = p.Sub(0); m && ItemOfConnectorTypeInLabelMenu(type) > 0)
+            CheckMenuItem(m, MenuItemIndex(ItemOfConnectorTypeInLabelMenu(type)), true);
+    } else {
+        disable({2, 5, 6, 7, 9});
+    }
     if (!third) disable({1, 2, 3, 5, 6, 7, 9});
     if (!first) disable({12});
     if (!second) disable({11});
@@ -241,3 +339,22 @@ int BXGraphicsViewerWindow::HandleContextualMenus(Point global, int shift, int o
     HandleOperateOnSelectedObjectsMenu();
     return 1;
 }
+
+int BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(int type)
+{
+    static constexpr int kItems[19] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 20, 21, 22};
+    if (type < 0) return 0;
+    return type <= 18 ? kItems[type] : type + 1;
+}
+
+// The user marks of the single axis of the charts without axis regions.
+int BXGraphicsViewerWindow::IsMinMaxStepSetByUserOfNonBinary()
+{
+    return static_cast<int8_t>(chart.polarExtras.rangeSetByUser);
+}
+int BXGraphicsViewerWindow::IsTitleSetByUserOfNonBinary()
+{
+    return static_cast<int8_t>(chart.polarExtras.titleSetByUser);
+}
+void BXGraphicsViewerWindow::ClearMinMaxStepSetByUserOfNonBinary() { chart.polarExtras.rangeSetByUser = 0; }
+void BXGraphicsViewerWindow::ClearTitleSetByUserOfNonBinary() { chart.polarExtras.titleSetByUser = 0; }

@@ -5,6 +5,10 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "app/window/testing/ScreenPictures.h"
+#include "dialogs/attributes/ColorPaletteBuild.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "dialogs/viewer/LegendEditors.h"
+#include "model/view/DataView.h"
 #include "platform/core/Time.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
@@ -60,10 +64,10 @@ protected:
         return local;
     }
     // A press at a local point with the event's modifier bits; far apart in time, so that
-    // no press is the second of a double click.
-    void PressAt(Point local, EventModifiers modifiers = 0)
+    // no press is the second of a double click, unless it is asked to be one.
+    void PressAt(Point local, EventModifiers modifiers = 0, bool secondOfADoubleClick = false)
     {
-        AdvanceFakeTicks(600);
+        AdvanceFakeTicks(secondOfADoubleClick ? 2 : 600);
         EventRecord down{};
         down.what = mouseDown;
         down.where = Global(local);
@@ -126,6 +130,7 @@ TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTo
         {"rounded rectangle", 6, 1, 0, {V::kRouteRoundRectTool}},
         {"oval", 6, 2, shiftKey, {V::kRouteOvalTool}},
         {"line thickness button on: a beep", 7, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
+        {"line style button on: a beep", 8, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         {"label button on: a beep", 9, 0, 0, {V::kRouteBeep, V::kRouteDataObjects}},
         // A header toggle on with no tool is no tool: nothing happens.
         {"only the sublayers toggle on", 14, 0, 0, {}},
@@ -234,6 +239,71 @@ TEST_F(ClickEngineTest, ToolButtonsSelectTheirToolAndPressesThatKeepNothingLeave
     EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 0);
 }
 
+// The line thickness, line style and label buttons pop up their menus and pickers; they
+// are never left on, so the tool stays what it was.
+TEST_F(ClickEngineTest, ThePopUpButtonsOfTheToolColumnAreNeverLeftOn)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    for (int tool : {0, 3}) {
+        for (int button : {7, 8, 9}) {
+            ControlRef control = viewer->controls.tools[button];
+            ASSERT_NE(control, nullptr) << button;
+            Rect r{};
+            GetControlBounds(control, &r);
+            for (Point at : {Centre(control), Point{static_cast<int16_t>(r.top + 2), Centre(control).h}}) {
+                TurnOnOnly(tool);
+                // As a button that toggles on its press would be.
+                SetControl32BitValue(control, 1);
+                PressAt(at);
+                EXPECT_EQ(GetControl32BitValue(control), 0) << button;
+                EXPECT_EQ(viewer->GetTheToolOfTheDrawingArea(), tool) << button;
+            }
+        }
+    }
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
+// A shift-press on a colour button of the tool column, or on the local marker colour
+// button with a marker tool, is not the picker's: it opens that palette's editor, one at
+// a time; while it is open the other colour buttons open none.
+TEST_F(ClickEngineTest, AModifiedPressOnAColourButtonOpensItsPaletteEditor)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    viewer->SetLocalMarkerInUse(1);
+    struct Case {
+        ControlRef button;
+        int tool, code;
+        const char* title;
+    } cases[] = {
+        {viewer->controls.tools[10], 3, 2, "Graphic Viewer Color Palette Editor (Text/Lines)"},
+        {viewer->controls.tools[11], 0, 3, "Graphic Viewer Color Palette Editor (Fill)"},
+        {viewer->controls.tools[13], 0, 4, "Graphic Viewer Color Palette Editor (Z-Level)"},
+        {viewer->controls.markerColourButton, 1, 1, "Graphic Viewer Color Palette Editor (Marker Color)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_NE(c.button, nullptr);
+        TurnOnOnly(c.tool);
+        viewer->UnselectAllActionSelButtonsExcept(c.tool);
+        PressAt(Centre(c.button), shiftKey);
+        auto* editor = dynamic_cast<ColorPaletteBuild*>(viewer->legendEditors.palette);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->title, c.title);
+        EXPECT_EQ(viewer->legendEditors.paletteMode, c.code);
+        PressAt(Centre(viewer->controls.tools[c.code == 2 ? 11 : 10]), shiftKey);
+        EXPECT_EQ(viewer->legendEditors.palette, editor);
+        EXPECT_EQ(viewer->legendEditors.paletteMode, c.code);
+        delete editor;
+        viewer->legendEditors.palette = nullptr;
+    }
+    // Without local markers the marker colour button opens nothing.
+    viewer->SetLocalMarkerInUse(0);
+    TurnOnOnly(0);
+    PressAt(Centre(viewer->controls.markerColourButton), shiftKey);
+    EXPECT_EQ(viewer->legendEditors.palette, nullptr);
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
 // With local markers in use the marker controls follow the marker tools.
 TEST_F(ClickEngineTest, TheLocalMarkerControlsAreActiveOnlyWithTheMarkerTools)
 {
@@ -266,6 +336,152 @@ TEST_F(ClickEngineTest, ABackgroundViewerOnlyComesForwardFromAHeaderPress)
     // Click-through: the drawing tools skip their handlers in a background window.
     EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
     app->SetShouldWeUseClickThroughInAllWindowsFlag(0);
+}
+
+// Shift on the two charts with an X-Y plane asks for the plane's transparency; command and
+// control in the plot area of a chart with a fixed scale ask for the scale, which waits
+// while its dialog is open. One dialog of each at a time; a locked chart gets no scale.
+TEST_F(ClickEngineTest, ModifiedPressesOpenThePlaneTransparencyAndThePlotScale)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    const Point outside{150, 700};
+    struct Case {
+        const char* what;
+        int chartType, locked;
+        Point at;
+        EventModifiers modifiers;
+        int route;   // where the press ended
+        bool transparency, scale;
+    } cases[] = {
+        {"shift on chart 18", 18, 0, inArea, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 43", 43, 0, outside, shiftKey, V::kRouteTransparency, true, false},
+        {"shift on chart 24 adds to the selection", 24, 0, inArea, shiftKey, V::kRouteDataObjects, false, false},
+        {"shift and control on chart 18 is no shift-click", 18, 0, inArea, shiftKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control in the plot area", 24, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
+        {"command-control on chart 115", 115, 0, inArea, cmdKey | controlKey, V::kRoutePlotScale, false, true},
+        {"command-control off the plot area", 24, 0, outside, cmdKey | controlKey, V::kRouteContextualMenu, false,
+         false},
+        {"command-control on a chart without a fixed scale", 18, 0, inArea, cmdKey | controlKey,
+         V::kRouteContextualMenu, false, false},
+        {"command-control on a locked chart beeps", 24, 1, inArea, cmdKey | controlKey, V::kRoutePlotScale, false,
+         false},
+    };
+    viewer->legendEditors.xyPlaneTransparency = 35;
+    viewer->window.scale2D[0] = 1.5;
+    viewer->window.scale2D[1] = 4.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TurnOnOnly(0);
+        viewer->chart.chartType = c.chartType;
+        viewer->chart.frameLocked = c.locked;
+        viewer->chart.legendOn = 0;
+        viewer->chart.axisHotRect = Rect{200, 300, 400, 500};
+        viewer->window.scale2DChoice = 3;
+        viewer->drawingAreaPress.routeCount = 0;
+        PressAt(c.at, c.modifiers);
+        const std::vector<int> routes = Routes();
+        ASSERT_FALSE(routes.empty());
+        EXPECT_EQ(routes.back(), c.route);
+        auto* transparency = dynamic_cast<TransparencyDialog*>(viewer->legendEditors.transparency);
+        auto* scale = dynamic_cast<The2DChartScaleDialog*>(viewer->dialogSlots.plotScale);
+        EXPECT_EQ(transparency != nullptr, c.transparency);
+        EXPECT_EQ(scale != nullptr, c.scale);
+        if (transparency) {
+            EXPECT_EQ(transparency->title, "Define Transparency for X-Y Plane");
+            EXPECT_EQ(transparency->transparency, 35);
+            // A second shift-click while it is open opens no other and selects as usual.
+            viewer->drawingAreaPress.routeCount = 0;
+            PressAt(c.at, c.modifiers);
+            EXPECT_EQ(viewer->legendEditors.transparency, transparency);
+            EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+        }
+        if (scale) {
+            EXPECT_EQ(scale->title, "Plot Scale");
+            EXPECT_EQ(scale->values, (std::vector<double>{1.5, 4.0, 3.0}));
+            EXPECT_EQ(viewer->window.scale2DChoice, -3) << "the scale waits while its dialog is open";
+            PressAt(c.at, c.modifiers);
+            EXPECT_EQ(viewer->dialogSlots.plotScale, scale);
+            EXPECT_EQ(scale->values.size(), 3u);
+        } else {
+            EXPECT_EQ(viewer->window.scale2DChoice, 3);
+        }
+        delete viewer->legendEditors.transparency;
+        viewer->legendEditors.transparency = nullptr;
+        delete viewer->dialogSlots.plotScale;
+        viewer->dialogSlots.plotScale = nullptr;
+    }
+    viewer->chart.frameLocked = 0;
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
+}
+
+// A command-click with a marker tool on another chart's pane makes that chart the active
+// one and goes no further; on the active chart's pane, or with another tool, it does not.
+TEST_F(ClickEngineTest, ACommandClickOnAnotherChartsPaneMakesItTheActiveChart)
+{
+    viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2) << ReadLog();
+    ASSERT_EQ(viewer->pages.activeChart, 1);
+    SetChartTypeByID(viewer, 24);
+    viewer->editing.scrollOffset[0] = viewer->editing.scrollOffset[1] = 0;
+    const longRect around{.top = 250, .bottom = 350, .left = 350, .right = 450};
+    const longRect elsewhere{.top = 500, .bottom = 600, .left = 100, .right = 200};
+    viewer->GetPointerToLiveCharsDataBlocktNo(0)->frame = around;
+    viewer->GetPointerToLiveCharsDataBlocktNo(1)->frame = elsewhere;
+    viewer->chart.frame = elsewhere;
+    viewer->chart.legendOn = 0;
+
+    TurnOnOnly(3);
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteObjectClick});
+    EXPECT_EQ(viewer->pages.activeChart, 1);
+
+    TurnOnOnly(1);
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteChartActivated});
+    EXPECT_EQ(viewer->pages.activeChart, 0);
+    EXPECT_EQ(viewer->chart.dataView->GetNumSelectedAndVisibleObjects(), 0);
+
+    // Now the pane under the press is the active chart's own.
+    viewer->drawingAreaPress.routeCount = 0;
+    PressAt(inArea, cmdKey);
+    EXPECT_EQ(viewer->pages.activeChart, 0);
+    EXPECT_EQ(Routes(), std::vector<int>{V::kRouteDataObjects});
+}
+
+// With the selection pointer a double click on the legend's frame edits the legend; inside
+// the legend it is handed to the legend as a marquee press would be.
+TEST_F(ClickEngineTest, ADoubleClickOnTheLegendWithTheSelectionPointer)
+{
+    SetUnscriptedModalHook([](const char*) {});
+    struct Case {
+        const char* what;
+        Point at;
+        EventModifiers modifiers;
+        int route;
+    } cases[] = {
+        {"on the frame", {100, 400}, 0, V::kRouteLegendEditor},
+        {"inside", {150, 400}, 0, V::kRouteLegendHit},
+        {"inside with shift", {150, 400}, shiftKey, V::kRouteObjectClick},
+    };
+    TurnOnOnly(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->chart.chartType = 24;
+        viewer->chart.legendOn = 1;
+        viewer->chart.legendShown[0] = 1;
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        PressAt(c.at, c.modifiers);
+        viewer->chart.legendRect[0] = longRect{.top = 100, .bottom = 200, .left = 300, .right = 500};
+        viewer->drawingAreaPress.routeCount = 0;
+        PressAt(c.at, c.modifiers, true);
+        EXPECT_EQ(viewer->drawingAreaPress.doubleClick, 1);
+        EXPECT_EQ(Routes(), std::vector<int>{c.route});
+        viewer->CloseTheLegendEditors();
+    }
+    SetUnscriptedModalHook([](const char* description) { ADD_FAILURE() << description; });
 }
 
 // The tool selector's window, found as the front window other than the viewer.

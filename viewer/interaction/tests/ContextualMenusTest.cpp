@@ -8,12 +8,19 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "dialogs/StubbedDialog.h"
+#include "dialogs/axes/The2DChartScaleDialog.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "viewer/interaction/ChartTypeTests.h"
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace {
+using V = BXGraphicsViewerWindow;
 
 class ContextualMenusTest : public HeadlessViewerTest {
 protected:
@@ -29,7 +36,267 @@ protected:
     {
         return viewer->chart.dataView->GetObject(row)->flags & kObjectNameToBeDrawnBit;
     }
+    // What each pop-up and its submenus showed: per menu id, the enabled and checked state
+    // and whether an icon is set, by item.
+    struct ItemState {
+        bool enabled = false, checked = false, icon = false;
+    };
+    struct Seen {
+        std::vector<int> opened;
+        std::map<int, std::vector<ItemState>> items;
+    };
+    static void Record(OpaqueMenuRef* menu, void* data)
+    {
+        auto* seen = static_cast<Seen*>(data);
+        seen->opened.push_back(GetMenuID(menu));
+        auto read = [&](MenuRef m) {
+            if (!m) return;
+            std::vector<ItemState> items(CountMenuItems(m) + 1);
+            for (MenuItemIndex i = 1; i <= CountMenuItems(m); ++i) {
+                CharParameter mark = 0;
+                GetItemMark(m, int16_t(i), &mark);
+                uint8_t type = 0;
+                Handle icon = nullptr;
+                GetMenuItemIconHandle(m, i, &type, &icon);
+                items[i] = {IsMenuItemEnabled(m, i) != 0, mark != 0, icon != nullptr};
+            }
+            seen->items[GetMenuID(m)] = items;
+        };
+        read(menu);
+        for (MenuID sub : {160, 161, 170}) read(GetMenuHandle(sub));
+    }
+    // The menu shown for a control-click with a script answering choice in it.
+    Seen Open(short menu, short item, int shift = 0, int option = 0)
+    {
+        Seen seen;
+        ObserveScriptedPopUpMenus(Record, &seen);
+        ScriptPopUpMenu(menu, item);
+        viewer->HandleContextualMenus(Point{100, 100}, shift, option);
+        ObserveScriptedPopUpMenus(nullptr, nullptr);
+        return seen;
+    }
+    The2DChartScaleDialog* PlotScale()
+    {
+        return dynamic_cast<The2DChartScaleDialog*>(viewer->dialogSlots.plotScale);
+    }
+    void ClosePlotScale()
+    {
+        delete viewer->dialogSlots.plotScale;
+        viewer->dialogSlots.plotScale = nullptr;
+    }
 };
+
+// The first case that fits picks the menu: the axis area of a chart without axis regions,
+// a matrix-scatter cell's axes, an axis, a thematic map's variables, the selection menu
+// with nothing selected or a modifier, else the operate menu; without a data view none.
+TEST_F(ContextualMenusTest, WhatLiesUnderThePointerPicksTheMenu)
+{
+    struct Case {
+        const char* what;
+        int chartType, region, tool;
+        std::vector<long> selected;
+        int shift, option;
+        int menu;   // 0: none opens
+    } cases[] = {
+        {"axis area of a chart without regions", 24, 7, 0, {1}, 0, 0, 3067},
+        {"matrix-scatter cell axis", 44, 6, 1, {1}, 0, 0, 3196},
+        {"cell axis off the matrix scatter", 24, 6, 0, {1}, 0, 0, 3074},
+        {"upper X axis", 24, 2, 0, {1}, 0, 0, 3067},
+        {"thematic map", 95, 0, 0, {1}, 0, 0, 7005},
+        {"thematic map with the lasso", 95, 0, 1, {}, 0, 0, 7005},
+        {"nothing selected", 24, 0, 0, {}, 0, 0, 3070},
+        {"option with points selected", 24, 0, 0, {1}, 0, 1, 3070},
+        {"points selected", 24, 0, 1, {0, 2}, 0, 0, 3074},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->chart.chartType = c.chartType;
+        viewer->tracking.hoverRegion = c.region;
+        viewer->UnselectAllActionSelButtonsExcept(c.tool);
+        viewer->chart.dataView->UnselectAllObjects();
+        if (!c.selected.empty()) SetSelectedRows(viewer, c.selected);
+        const Seen seen = Open(short(c.menu), 0, c.shift, c.option);
+        EXPECT_EQ(seen.opened, std::vector<int>{c.menu});
+    }
+    // Nothing lies under the pointer without a data view.
+    viewer->chart.chartType = 24;
+    viewer->tracking.hoverRegion = 0;
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    viewer->chart.dataView = nullptr;
+    Seen seen;
+    ObserveScriptedPopUpMenus(Record, &seen);
+    EXPECT_EQ(viewer->HandleContextualMenus(Point{100, 100}, 0, 0), 0);
+    ObserveScriptedPopUpMenus(nullptr, nullptr);
+    viewer->chart.dataView = view;
+    EXPECT_TRUE(seen.opened.empty());
+}
+
+// The plot scale item of the axis menu: the scale code of the axis, stored negative while
+// the dialog is open, the chart's two values handed over; one dialog at a time, none for a
+// locked chart or a chart without a fixed scale.
+TEST_F(ContextualMenusTest, ThePlotScaleItemOpensOneDialogWithTheAxisScaleCode)
+{
+    viewer->window.scale2D[0] = 2.0;
+    viewer->window.scale2D[1] = 5.0;
+    struct Case {
+        int region, code;
+    } cases[] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}};
+    for (const Case& c : cases) {
+        viewer->tracking.hoverRegion = c.region;
+        viewer->window.scale2DChoice = 1;
+        const Seen seen = Open(3067, 6);
+        ASSERT_TRUE(seen.items.count(3067));
+        EXPECT_TRUE(seen.items.at(3067)[6].enabled);
+        ASSERT_NE(PlotScale(), nullptr) << c.region;
+        EXPECT_EQ(PlotScale()->title, "Plot Scale");
+        EXPECT_EQ(PlotScale()->values, (std::vector<double>{2.0, 5.0, double(c.code)})) << c.region;
+        EXPECT_EQ(PlotScale()->shown, StubbedDialog::kShownAsWindow);
+        EXPECT_EQ(viewer->window.scale2DChoice, -c.code) << c.region;
+        // While it is open the item opens nothing and leaves the code alone.
+        BaseDialog* open = viewer->dialogSlots.plotScale;
+        viewer->tracking.hoverRegion = c.region == 1 ? 2 : 1;
+        Open(3067, 6);
+        EXPECT_EQ(viewer->dialogSlots.plotScale, open);
+        EXPECT_EQ(viewer->window.scale2DChoice, -c.code);
+        ClosePlotScale();
+    }
+    // A locked chart offers the item disabled, and so does a chart with axis regions but
+    // without a fixed scale.
+    int unscaled = -1;
+    for (int t : {115, 2, 3, 4, 8, 9, 11, 12, 17, 19, 20})
+        if (IsChartTypeWithBinaryAxisClicks(t) && unscaled < 0) unscaled = t;
+    ASSERT_GE(unscaled, 0);
+    for (int locked : {1, 0}) {
+        viewer->chart.frameLocked = locked;
+        viewer->chart.chartType = locked ? 24 : unscaled;
+        viewer->tracking.hoverRegion = 1;
+        viewer->window.scale2DChoice = 1;
+        const Seen seen = Open(3067, 6);
+        if (seen.items.count(3067)) EXPECT_FALSE(seen.items.at(3067)[6].enabled);
+        EXPECT_EQ(viewer->dialogSlots.plotScale, nullptr);
+        EXPECT_EQ(viewer->window.scale2DChoice, 1);
+    }
+    viewer->chart.frameLocked = 0;
+}
+
+// The axis dialog of the axis menu is the one of the band under the pointer when the menu
+// opened, wherever the menu's click was: its triggering rectangle is that band.
+TEST_F(ContextualMenusTest, TheAxisDialogItemOpensTheAxisOfTheRegion)
+{
+    viewer->chart.axisHotRect = Rect{100, 100, 300, 400};
+    const Rect bands[4] = {Rect{95, 95, 305, 105}, Rect{95, 395, 305, 405}, Rect{95, 95, 105, 405},
+                           Rect{295, 95, 305, 405}};
+    for (int k = 0; k < 4; ++k) viewer->window.axisHotRects[k] = bands[k];
+    struct Case {
+        int region, band;
+    } cases[] = {{1, V::kLowerAxisBand}, {2, V::kUpperAxisBand}, {3, V::kLeftAxisBand}, {4, V::kRightAxisBand}};
+    for (const Case& c : cases) {
+        viewer->tracking.hoverRegion = c.region;
+        viewer->window.axisDialogRect = Rect{0, 0, 1, 1};
+        Open(3067, 1);
+        ASSERT_NE(viewer->dialogSlots.axes2D, nullptr) << c.region;
+        const Rect& r = viewer->window.axisDialogRect;
+        const Rect& want = bands[c.band];
+        EXPECT_TRUE(r.top == want.top && r.left == want.left && r.bottom == want.bottom && r.right == want.right)
+            << c.region;
+        delete viewer->dialogSlots.axes2D;
+        viewer->dialogSlots.axes2D = nullptr;
+    }
+}
+
+// The charts without axis regions whose single axis keeps user marks offer to clear them;
+// the three-dimensional ones offer to restore their range.
+TEST_F(ContextualMenusTest, TheAxisAreaMenuClearsTheUserMarksOfItsChart)
+{
+    viewer->tracking.hoverRegion = 7;
+    struct Case {
+        int chartType, title, range;
+        bool item2, item3;
+    } cases[] = {
+        {42, 1, 0, true, false}, {122, 0, 1, false, true}, {141, 1, 1, true, true},
+        {142, 0, 0, false, false}, {18, 1, 1, false, true}, {24, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chartType);
+        viewer->chart.chartType = c.chartType;
+        viewer->chart.polarExtras.titleSetByUser = uint8_t(c.title);
+        viewer->chart.polarExtras.rangeSetByUser = uint8_t(c.range);
+        const Seen seen = Open(3067, 0);
+        ASSERT_TRUE(seen.items.count(3067));
+        const std::vector<ItemState>& items = seen.items.at(3067);
+        EXPECT_EQ(items[2].enabled, c.item2);
+        EXPECT_EQ(items[3].enabled, c.item3);
+        EXPECT_TRUE(items[1].enabled);
+        EXPECT_FALSE(items[4].enabled);
+        EXPECT_FALSE(items[6].enabled);
+    }
+    viewer->chart.chartType = 122;
+    viewer->chart.polarExtras.titleSetByUser = 1;
+    viewer->chart.polarExtras.rangeSetByUser = 1;
+    Open(3067, 2);
+    EXPECT_EQ(viewer->IsTitleSetByUserOfNonBinary(), 0);
+    EXPECT_EQ(viewer->IsMinMaxStepSetByUserOfNonBinary(), 1);
+    Open(3067, 3);
+    EXPECT_EQ(viewer->IsMinMaxStepSetByUserOfNonBinary(), 0);
+}
+
+// The line submenus check the chart's line; the pen and line-type icons come from the
+// application's start-up, which this fixture skips, so each missing icon is logged.
+TEST_F(ContextualMenusTest, TheLineSubmenusCheckTheCurrentLineAndLogMissingIcons)
+{
+    viewer->chart.dataView->UnselectAllObjects();
+    viewer->chart.frameLineThickness = 2;
+    viewer->chart.frameLineType = 7;
+    const Seen seen = Open(3070, 0);
+    ASSERT_TRUE(seen.items.count(161));
+    ASSERT_TRUE(seen.items.count(170));
+    const std::vector<ItemState>& thickness = seen.items.at(161);
+    for (int item = 1; item <= 8; ++item) EXPECT_EQ(thickness[item].checked, item == 4) << item;
+    const std::vector<ItemState>& type = seen.items.at(170);
+    for (int item = 1; item <= 24; ++item) EXPECT_EQ(type[item].checked, item == 7) << item;
+    const std::string log = ReadLog();
+    for (const char* code : {"BS227", "BS230", "BS233", "BS234"}) EXPECT_NE(log.find(code), std::string::npos) << code;
+
+    // A menu of the same id that another owner keeps in the menu list stays there.
+    MenuRef kept = GetMenu(170);
+    ASSERT_NE(kept, nullptr);
+    InsertMenu(kept, hierMenu);
+    Open(3070, 0);
+    EXPECT_EQ(GetMenuHandle(170), kept);
+    DeleteMenu(170);
+    DisposeMenu(kept);
+}
+
+// Connector types 0 to 18 sit on the label menu's items around its separators; a type
+// past them on the item after it.
+TEST(LabelConnectorItemTest, TypesMapAroundTheSeparators)
+{
+    struct Case {
+        int type, item;
+    } cases[] = {{-1, 0}, {0, 1}, {4, 5}, {5, 7}, {12, 14}, {13, 16}, {14, 17}, {15, 19}, {18, 22}, {19, 20}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(c.type), c.item) << c.type;
+}
+
+TEST_F(ContextualMenusTest, WithLabelsShownTheOperateSubmenusShowTheSelectionsConnector)
+{
+    LoadTheViewersIcons();
+    SetSelectedRows(viewer, {1});
+    ScriptPopUpMenu(3074, 1);
+    viewer->HandleContextualMenus(Point{100, 100}, 0, 0);
+    ASSERT_TRUE(LabelShown(1));
+    const Seen seen = Open(3074, 0);
+    ASSERT_TRUE(seen.items.count(160));
+    ASSERT_TRUE(seen.items.count(161));
+    EXPECT_TRUE(seen.items.at(3074)[6].enabled) << "the connector item needs shown labels";
+    const std::vector<ItemState>& connector = seen.items.at(160);
+    for (int item : {1, 5, 7, 14, 16, 17, 19, 22}) EXPECT_TRUE(connector[item].icon) << item;
+    int thickness = -1, type = -1;
+    viewer->GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&thickness, &type);
+    const int checked = BXGraphicsViewerWindow::ItemOfConnectorTypeInLabelMenu(type);
+    for (size_t item = 1; item < connector.size(); ++item)
+        EXPECT_EQ(connector[item].checked, int(item) == checked) << item;
+}
 
 TEST_F(ContextualMenusTest, SelectedPointsOpenTheOperateMenuAndAModifierTheSelectionMenu)
 {
