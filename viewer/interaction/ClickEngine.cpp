@@ -230,7 +230,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
     InvalidateDrawingArea();
 }
 
-int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers,
+int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Point local, EventModifiers modifiers,
                                                         bool* menuChanged)
 {
     const bool active = IsWindowActive() != 0;
@@ -249,19 +249,9 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         InvalidateDrawingArea();
         return 0;
     }
-    if (control == c.magnification && active) {
-        MenuItemIndex before = 1, after = 1;
-        GetBevelButtonMenuValue(control, &before);
-        PopUpTheButtonMenu(control);
-        GetBevelButtonMenuValue(control, &after);
-        if (after != before) {
-            PlatenScaleHasChanged();
-            CheckScrollBarSettings();
-            SetWindowHasUnsavedChanges(1);
-            InvalidateDrawingArea();
-        }
-        return 0;
-    }
+    // The magnification, marker-symbol and marker-colour buttons, the pop-up buttons and
+    // the palettes of the tool column.
+    if (const int answer = HandleClickOnAToolOrHeaderPopUp(control, local, modifiers); answer >= 0) return answer;
     if (control == c.transparencySlider) {
         // The window shows through while the slider is held; it comes back opaque.
         if (TrackControl(control, local, MyUserTransparencyHandlerForViewer) != kControlNoPart) {

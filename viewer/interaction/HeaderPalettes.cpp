@@ -249,7 +249,11 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
             const int objects = SetLineColorForSelectedOtherObjects(&h.lineColour);
             if (chart.legendSelected[0]) chart.legendTextColour = h.lineColour;
             if (chart.colourBarLegendShown && chart.legendSelected[1]) chart.colourBarTextColour = h.lineColour;
-            if (objects || chart.legendSelected[0] || chart.legendSelected[1]) {
+            const long charts = GetNumberOfUnlockedAndSelectedLiveChartsAndLegends();
+            if (charts)
+                SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, nullptr, &h.lineColour, nullptr, nullptr,
+                                                                  nullptr);
+            if (objects || charts || chart.legendSelected[0] || chart.legendSelected[1]) {
                 InvalidateDrawingArea();
                 SetWindowHasUnsavedChanges(1);
             }
@@ -278,9 +282,19 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
     case kPickFillColour:
     case kPickPattern:
         h.fillKind = picker == kPickFillColour ? kFillWithColour : kFillWithPattern;
+        // The pattern button shows the pattern in the fill colour; both buttons follow.
+        if (controls.tools[11]) Draw1Control(controls.tools[11]);
+        if (controls.tools[12]) Draw1Control(controls.tools[12]);
         if (tool == kSelectionPointer) {
             int changed = SetFillColorForSelectedOtherObjects(&h.fillColour);
             if (picker == kPickPattern) changed |= SetPatternNumForSelectedOtherObjects(h.patternNumber);
+            if (GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()) {
+                FillSelection kind = static_cast<FillSelection>(h.fillKind);
+                long pattern = h.patternNumber;
+                SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, nullptr, nullptr, &h.fillColour,
+                                                                  picker == kPickPattern ? &pattern : nullptr, &kind);
+                changed = 1;
+            }
             if (changed) {
                 InvalidateDrawingArea();
                 SetWindowHasUnsavedChanges(1);

@@ -3,6 +3,8 @@
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
 #include "dialogs/viewer/PipelineDisplay.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -56,6 +58,14 @@ protected:
         action(control, kControlButtonPart);
         RemoveEventLoopTimer(timer);
     }
+    RGBColor LabelColourOfRow(long row)
+    {
+        long n = 0;
+        ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+        const RGBColor colour = records && row < n ? records[row]->textColor : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+        delete[] records;
+        return colour;
+    }
     BXGraphicsViewerWindow* viewer = nullptr;
 };
 
@@ -92,6 +102,14 @@ TEST_F(HeaderPalettesTest, AModifiedClickOnAColourButtonOpensNoPicker)
 
 TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoomTools)
 {
+    SetSelectedRows(viewer, {0});
+    {
+        long n = 0;
+        ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+        ASSERT_GE(n, 2);
+        records[0]->flags |= kObjectNameToBeDrawnBit;
+        delete[] records;
+    }
     SetSelectedTool(viewer, 2);   // zoom: the chart's line colour
     PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 1, 1);
     const RGBColor chosen = viewer->headerPalettes.lineColour;
@@ -99,10 +117,36 @@ TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoo
     EXPECT_EQ(viewer->chart.textColour.green, chosen.green);
     EXPECT_EQ(viewer->chart.colourControlStates[1], viewer->headerPalettes.lineColourNumber);
 
+    EXPECT_EQ(LabelColourOfRow(0).red, 0) << "no data object changes with the zoom tool";
+
     SetSelectedTool(viewer, -1);   // no tool: the data objects' labels, not the chart
     viewer->chart.colourControlStates[1] = -7;
     PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 4, 4);
     EXPECT_EQ(viewer->chart.colourControlStates[1], -7);
+    const RGBColor labels = viewer->headerPalettes.lineColour;
+    EXPECT_EQ(LabelColourOfRow(0).red, labels.red);
+    EXPECT_EQ(LabelColourOfRow(0).green, labels.green);
+    EXPECT_EQ(LabelColourOfRow(1).red, 0) << "an unselected row keeps its colour";
+}
+
+// The pattern button has no editor: a shift-press opens its picker as a plain one does.
+TEST_F(HeaderPalettesTest, AShiftPressOnThePatternButtonOpensThePatternPicker)
+{
+    SetSelectedTool(viewer, 4);
+    ControlRef pattern = viewer->controls.tools[12];
+    PickerClick click{Point{20, 20}};
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0, &PickerClick::Fire, &click, &timer);
+    Rect r{};
+    GetControlBounds(pattern, &r);
+    EventRecord shift{};
+    shift.modifiers = shiftKey;
+    viewer->HandleClickedInPatternPalette(Point{static_cast<int16_t>((r.top + r.bottom) / 2),
+                                                static_cast<int16_t>((r.left + r.right) / 2)},
+                                          pattern, shift);
+    RemoveEventLoopTimer(timer);
+    EXPECT_EQ(viewer->headerPalettes.trackingCounter, 1);
+    EXPECT_EQ(viewer->headerPalettes.fillKind, kFillWithPattern);
 }
 
 TEST_F(HeaderPalettesTest, TheOptionClickOnTheTitleBarShowsOnePipelineDisplay)
