@@ -108,16 +108,17 @@ TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoo
         ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
         ASSERT_GE(n, 2);
         records[0]->flags |= kObjectNameToBeDrawnBit;
+        records[0]->textColor = records[1]->textColor = RGBColor{1111, 2222, 3333};
         delete[] records;
     }
     SetSelectedTool(viewer, 2);   // zoom: the chart's line colour
-    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 1, 1);
+    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 2, 3);
     const RGBColor chosen = viewer->headerPalettes.lineColour;
     EXPECT_EQ(viewer->chart.textColour.red, chosen.red);
     EXPECT_EQ(viewer->chart.textColour.green, chosen.green);
     EXPECT_EQ(viewer->chart.colourControlStates[1], viewer->headerPalettes.lineColourNumber);
 
-    EXPECT_EQ(LabelColourOfRow(0).red, 0) << "no data object changes with the zoom tool";
+    EXPECT_EQ(LabelColourOfRow(0).green, 2222) << "no data object changes with the zoom tool";
 
     SetSelectedTool(viewer, -1);   // no tool: the data objects' labels, not the chart
     viewer->chart.colourControlStates[1] = -7;
@@ -126,7 +127,8 @@ TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoo
     const RGBColor labels = viewer->headerPalettes.lineColour;
     EXPECT_EQ(LabelColourOfRow(0).red, labels.red);
     EXPECT_EQ(LabelColourOfRow(0).green, labels.green);
-    EXPECT_EQ(LabelColourOfRow(1).red, 0) << "an unselected row keeps its colour";
+    EXPECT_EQ(LabelColourOfRow(0).blue, labels.blue);
+    EXPECT_EQ(LabelColourOfRow(1).green, 2222) << "an unselected row keeps its colour";
 }
 
 // The pattern button has no editor: a shift-press opens its picker as a plain one does.
@@ -134,9 +136,17 @@ TEST_F(HeaderPalettesTest, AShiftPressOnThePatternButtonOpensThePatternPicker)
 {
     SetSelectedTool(viewer, 4);
     ControlRef pattern = viewer->controls.tools[12];
-    PickerClick click{Point{20, 20}};
+    // A press far from the picker ends it.
     EventLoopTimerRef timer = nullptr;
-    InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0, &PickerClick::Fire, &click, &timer);
+    InstallEventLoopTimer(
+        GetMainEventLoop(), 0.05, 0,
+        [](EventLoopTimerRef, void*) {
+            EventRecord press{};
+            press.what = mouseDown;
+            press.where = Point{1100, 1500};
+            PostEventRecord(press);
+        },
+        nullptr, &timer);
     Rect r{};
     GetControlBounds(pattern, &r);
     EventRecord shift{};
