@@ -416,6 +416,17 @@ int MarkedPixelsInTheMiddleOfButton(WindowRef window, int k)
     return marked;
 }
 
+// The screen's pixel at a global point as 0xRRGGBB, -1 when it cannot be read.
+long ScreenPixel(int h, int v)
+{
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), h, v, 1, 1);
+    if (!pixels) return -1;
+    const guchar* p = gdk_pixbuf_get_pixels(pixels);
+    const long rgb = long(p[0]) << 16 | long(p[1]) << 8 | p[2];
+    g_object_unref(pixels);
+    return rgb;
+}
+
 TEST_F(ToolButtonsTest, TheFiveSelectorsShowTheirIconsBesideTheToolColumn)
 {
     Rect r{};
@@ -434,6 +445,9 @@ TEST_F(ToolButtonsTest, TheFiveSelectorsShowTheirIconsBesideTheToolColumn)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.png);
+        PumpFor(300);
+        gdk_display_sync(gdk_display_get_default());
+        const long below = ScreenPixel(where.h + 30, where.v + 50);
         int status = c.variant;
         std::unique_ptr<ViewerToolSelector> selector;
         switch (i) {
@@ -453,6 +467,8 @@ TEST_F(ToolButtonsTest, TheFiveSelectorsShowTheirIconsBesideTheToolColumn)
         SetPort(selector->GetBaseWindowPort());
         selector->Draw();
         EXPECT_EQ(SaveWindowsAsSeenToPNG({viewer->GetWindowPtr(), selector->GetWindowPtr()}, Png(c.png).c_str()), 1);
+        // Nothing of the selector shows below its row of buttons.
+        EXPECT_EQ(ScreenPixel(where.h + 30, where.v + 50), below);
         // The zoom the chart cannot do is shown disabled, washed out.
         for (int k = i == 0 ? 1 : 0; k < c.buttons; ++k)
             EXPECT_GT(MarkedPixelsInTheMiddleOfButton(selector->GetWindowPtr(), k), 0) << k;
