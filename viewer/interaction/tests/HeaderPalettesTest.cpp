@@ -58,6 +58,12 @@ protected:
         action(control, kControlButtonPart);
         RemoveEventLoopTimer(timer);
     }
+    static PicHandle Face(ControlRef button)
+    {
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(button, &content);
+        return content.contentType == kControlContentPictHandle ? content.u.picture : nullptr;
+    }
     RGBColor LabelColourOfRow(long row)
     {
         long n = 0;
@@ -74,7 +80,12 @@ TEST_F(HeaderPalettesTest, OnePressOpensOnePickerHoweverLongItLasts)
     SetSelectedTool(viewer, 4);   // a drawing tool: the choice only becomes the setting
     ControlRef fill = viewer->controls.tools[11];
     const RGBColor before = viewer->chart.fillColour;
+    const PicHandle fillFace = Face(fill), patternFace = Face(viewer->controls.tools[12]);
     PressWithPick(fill, &BXGraphicsViewerWindow::PlotObjectFillColorControlPaletteAction, 2, 3);
+    // The fill button and the pattern button show the new colour.
+    EXPECT_NE(Face(fill), fillFace);
+    EXPECT_NE(Face(viewer->controls.tools[12]), patternFace);
+    EXPECT_NE(Face(fill), nullptr);
     const int32_t chosen = viewer->headerPalettes.fillColourNumber;
     EXPECT_NE(chosen, 0);
     // Further calls of the same press open nothing (a picker would wait for a click here).
