@@ -160,6 +160,17 @@ protected:
     ShownMenu shown;
 };
 
+// Every button of the column counts for the selected button; one below the tools is no tool.
+TEST_F(ToolButtonsTest, TheSublayersToggleAloneAnswersFourteenAndIsNoTool)
+{
+    SetSelectedTool(viewer, -1);
+    SetControl32BitValue(viewer->controls.tools[14], 1);
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), 14);
+    EXPECT_EQ(viewer->GetTheToolOfTheDrawingArea(), -1);
+    SetControl32BitValue(viewer->controls.tools[3], 1);
+    EXPECT_EQ(viewer->GetSelectedActionSelButton(), 3);
+}
+
 // The line-end button's menu by tool, chart and selection.
 TEST_F(ToolButtonsTest, TheLineEndButtonShowsTheMenuOfWhatTheToolWorksOn)
 {
