@@ -2,6 +2,7 @@
 // works on, modified clicks left to the palette editor, and the title bar's option-click.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
+#include "app/window/testing/ScreenPictures.h"
 #include "dialogs/viewer/PipelineDisplay.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
@@ -86,6 +87,7 @@ TEST_F(HeaderPalettesTest, OnePressOpensOnePickerHoweverLongItLasts)
     EXPECT_NE(Face(fill), fillFace);
     EXPECT_NE(Face(viewer->controls.tools[12]), patternFace);
     EXPECT_NE(Face(fill), nullptr);
+    SaveWindowsAsSeenToPNG({viewer->GetWindowPtr()}, Png("header_after_fill_pick.png").c_str());
     const int32_t chosen = viewer->headerPalettes.fillColourNumber;
     EXPECT_NE(chosen, 0);
     // Further calls of the same press open nothing (a picker would wait for a click here).
