@@ -1934,9 +1934,6 @@ public:
     int32_t variableMenuChoice[2] = {0, 0};
     void SetConnectionTypeForAllSelectedAndNameDrawn(int type);
     void SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness);
-    // The common connector thickness and type of the selected points whose name is drawn,
-    // each -1 when they differ or there is no such point.
-    void GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type);
     // The item of the label menu that shows connector type t (0 for none).
     static int ItemOfConnectorTypeInLabelMenu(int type);
     // The user marks (range, title) of the single axis of charts without axis regions.
@@ -2265,14 +2262,28 @@ public:
     static void ShapeToolButtonAction(ControlRef control, ControlPartCode part);
     static void LineToolButtonAction(ControlRef control, ControlPartCode part);
     static void LabelConnectionOrBackdropColorButtonAction(ControlRef control, ControlPartCode part);
-    static void ArrowsButtonAction(ControlRef control, ControlPartCode part);
-    static void LineTypeButtonAction(ControlRef control, ControlPartCode part);
-    static void LineThicknessButtonAction(ControlRef control, ControlPartCode part);
     void ZoomToolButtonActionRealThing();
     void TextToolButtonActionRealThing();
     void ShapeToolButtonActionRealThing();
     void LineToolButtonActionRealThing();
     void LabelConnectionOrBackdropColorButtonActionRealThing();
+    // The pop-up buttons of the tool column (line ends and label connectors, line type,
+    // line thickness): each shows its menu once per press; a choice goes to what the
+    // selected tool works on, or to the active chart.
+    static void ArrowsButtonAction(ControlRef control, ControlPartCode part);
+    static void LineTypeButtonAction(ControlRef control, ControlPartCode part);
+    static void LineThicknessButtonAction(ControlRef control, ControlPartCode part);
+    void ArrowsButtonActionRealThing(ControlRef control);
+    void LineTypeButtonActionRealThing(ControlRef control);
+    void LineThicknessButtonActionRealThing(ControlRef control);
+    // The common connector thickness and type of the selected labelled points, -1 each when
+    // they differ or there is none.
+    void GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type);
+    virtual int DrawingRequired();
+    // A press on the tool column's pop-up and palette buttons, the header's marker and
+    // colour buttons or the magnification button: what the click engine answers for it,
+    // or -1 when the control is none of them.
+    int HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers);
     void InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
     // Places the queued result tables on the page and makes the queued worksheets.
     void FlushCreatedTablesIntoThePlottingPipeline();

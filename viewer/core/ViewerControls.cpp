@@ -18,6 +18,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -216,7 +217,10 @@ int BXGraphicsViewerWindow::PlaceTheControls()
     for (ControlRef m : {c.markerButton, c.markerSizeButton, c.markerColourButton})
         if (m) DeactivateControl(m);
 
-    // 18: magnification
+    // 18: magnification; the button finds its menu among the listed menus, so the menu is
+    // listed once for all viewers.
+    if (!GetMenuHandle(kMagnificationMenu))
+        if (MenuRef menu = GetMenu(kMagnificationMenu)) InsertMenu(menu, hierMenu);
     Rect magnification{static_cast<int16_t>(port.bottom - 15), -1, static_cast<int16_t>(port.bottom + 2), 69};
     CFStringRef percent = Text("100%");
     if (CreateBevelButtonControl(w, &magnification, percent, kControlBevelButtonSmallBevel, kControlBehaviorPushbutton,

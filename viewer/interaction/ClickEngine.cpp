@@ -304,29 +304,9 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         InvalidateDrawingArea();
         return 0;
     }
-    // The header's pickers take the press as the window receives it.
-    EventRecord press{};
-    press.what = mouseDown;
-    press.where = local;
-    press.modifiers = modifiers;
-    const bool localMarkers = LocalMarkersAreInUse() != 0;
-    if (control == c.markerButton && active && markerTool && localMarkers) {
-        HandleClickedInMarkerPalette(local, control, press);
-        return 0;
-    }
-    if (control == c.magnification && active) {
-        MenuItemIndex before = 1, after = 1;
-        GetBevelButtonMenuValue(control, &before);
-        PopUpTheButtonMenu(control);
-        GetBevelButtonMenuValue(control, &after);
-        if (after != before) {
-            PlatenScaleHasChanged();
-            CheckScrollBarSettings();
-            SetWindowHasUnsavedChanges(1);
-            InvalidateDrawingArea();
-        }
-        return 0;
-    }
+    // The magnification, marker-symbol and marker-colour buttons, the pop-up buttons and
+    // the palettes of the tool column.
+    if (const int answer = HandleClickOnAToolOrHeaderPopUp(control, local, modifiers); answer >= 0) return answer;
     if (control == c.transparencySlider) {
         // The window shows through while the slider is held; it comes back opaque.
         if (TrackControl(control, local, MyUserTransparencyHandlerForViewer) != kControlNoPart) {
@@ -356,12 +336,6 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         } else if (IsOneOf(chart.chartType, {80, 81, 110})) {
             InvalidateDrawingArea();
         }
-        return 0;
-    }
-    if (control == c.markerColourButton && active && markerTool && localMarkers) {
-        // A modified press is not taken by the picker: it edits the palette itself.
-        if (!HandleClickedInColorPalette(local, control, press)) DoVieweEditColorPaletteForMarkers();
-        window.curveFitRefresh = 1;
         return 0;
     }
     if (GetTheControlAMenuButtonMember(control) >= 0) {
@@ -399,52 +373,6 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         if (part == kControlNoPart && !window.toolChoiceMade) return 0;
         window.toolChoiceMade = 0;
         SelectTheViewerTool(button, button != 3);
-        return 0;
-    }
-    if (button >= 7 && button <= 9) {
-        // The line thickness, line style and label buttons pop up their menus or pickers
-        // and are never left on, as they are no tools.
-        ControlActionUPP action = button == 7 ? LineThicknessButtonAction : LineTypeButtonAction;
-        bool backdropPalette = false;
-        if (button == 9) {
-            Rect r{};
-            GetControlBounds(control, &r);
-            const bool upperPart = local.v < r.top + (r.bottom - r.top) * 0.4;
-            if (tool != 3 && upperPart) action = LabelConnectionOrBackdropColorButtonAction;
-            else if (window.labelTool != 0) backdropPalette = true;
-            else action = ArrowsButtonAction;
-        }
-        SetControlReference(control, reinterpret_cast<SRefCon>(this));
-        if (backdropPalette) {
-            HandleClickedInLabelBackdropColorPalette(local, control, press);
-        } else {
-            TrackControl(control, local, action);
-        }
-        SetControl32BitValue(control, 0);
-        InvalidateDrawingArea();
-        UpdateTheTextMenuForTheSelection();
-        return 0;
-    }
-    // The colour, pattern and gradient buttons; while a palette editor is open the colour
-    // buttons that would open another take no press.
-    const bool editorOpen = legendEditors.palette != nullptr;
-    if (button == 10 && !editorOpen) {
-        if (!HandleClickedInPlotObjectLineColorPalette(local, control, press) && active)
-            DoVieweEditColorPaletteForTextAndLines();
-        return 0;
-    }
-    if (button == 11 && !editorOpen) {
-        if (!HandleClickedInPlotObjectFillColorPalette(local, control, press) && active)
-            DoVieweEditColorPalettForFill();
-        return 0;
-    }
-    if (button == 12) {
-        HandleClickedInPatternPalette(local, control, press);
-        InvalidateDrawingArea();
-        return 0;
-    }
-    if (button == 13 && !editorOpen) {
-        if (!HandleClickedInZMapColorPalette(local, control, press) && active) DoVieweEditColorPaletteForContour();
         return 0;
     }
     if (button == 14 || button == kToolPaletteTool) {

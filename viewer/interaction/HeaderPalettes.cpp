@@ -6,6 +6,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/viewer/PipelineDisplay.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
@@ -37,6 +38,49 @@ BXGraphicsViewerWindow* OwnerOf(ControlRef control)
 bool ChoosesDataObjects(int tool) { return tool == 0 || tool == 1 || tool < 0; }
 
 RGBColor Entry(const RGBColor* table, long n) { return table ? table[std::clamp<long>(n, 0, 255)] : RGBColor{}; }
+
+// The button shows the choice: a colour swatch, the marker, or the pattern in the fill
+// colour (under Quartz by its complemented number). A new fill colour shows on the pattern
+// button too.
+void ShowTheChoiceOnItsButton(BXGraphicsViewerWindow* viewer, BXGraphicsViewerWindow::HeaderPicker picker,
+                              ControlRef control)
+{
+    using V = BXGraphicsViewerWindow;
+    V::HeaderPaletteSettings& h = viewer->headerPalettes;
+    ControlRef pattern = viewer->controls.tools[12];
+    auto showPattern = [&] {
+        if (!pattern) return;
+        const int n = viewer->ShouldWeUseQuartzForGraphics() ? ~h.patternNumber : h.patternNumber;
+        UDialogUtils::ChangePictBevelButtonPatternPictSmall(pattern, n, 1, &h.fillColour);
+        Draw1Control(pattern);
+    };
+    switch (picker) {
+    case V::kPickMarkerColour: UDialogUtils::ChangePictBevelButtonColorPictViewerSmall(control, &h.markerColour, 1); break;
+    case V::kPickLineColour: UDialogUtils::ChangePictBevelButtonColorPictSmall(control, &h.lineColour, 1); break;
+    case V::kPickFillColour:
+        UDialogUtils::ChangePictBevelButtonColorPictSmall(control, &h.fillColour, 1);
+        showPattern();
+        break;
+    case V::kPickZMapColour: UDialogUtils::ChangePictBevelButtonColorPictSmall(control, &h.zMapColour, 1); break;
+    case V::kPickBackdropColour:
+        if (viewer->window.labelTool != 0)
+            UDialogUtils::ChangePictBevelButtonColorPictSmallBackdropImage(control, &h.backdropColour, 1);
+        break;
+    case V::kPickMarker:
+        if (TheGlobalApplicationClass)
+            UDialogUtils::ChangePictBevelButtonSymbolPictSmall(control, TheGlobalApplicationClass->GetSymbol(h.markerNumber),
+                                                                1);
+        break;
+    case V::kPickPattern:
+        showPattern();
+        if (ControlRef fill = viewer->controls.tools[11]) {
+            UDialogUtils::ChangePictBevelButtonColorPictSmall(fill, &h.fillColour, 1);
+            Draw1Control(fill);
+        }
+        break;
+    }
+    Draw1Control(control);
+}
 
 } // namespace
 
@@ -208,7 +252,7 @@ int BXGraphicsViewerWindow::RunTheHeaderPicker(HeaderPicker picker, ControlRef c
     }
     if (w) ChangeWindowAttributes(w, kCollapseBoxAttribute, 0);
     if (GetBaseWindowPort()) SetPort(GetBaseWindowPort());
-    if (chosen) Draw1Control(control);
+    if (chosen) ShowTheChoiceOnItsButton(this, picker, control);
     return chosen;
 }
 
@@ -249,7 +293,11 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
             const int objects = SetLineColorForSelectedOtherObjects(&h.lineColour);
             if (chart.legendSelected[0]) chart.legendTextColour = h.lineColour;
             if (chart.colourBarLegendShown && chart.legendSelected[1]) chart.colourBarTextColour = h.lineColour;
-            if (objects || chart.legendSelected[0] || chart.legendSelected[1]) {
+            const long charts = GetNumberOfUnlockedAndSelectedLiveChartsAndLegends();
+            if (charts)
+                SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, nullptr, &h.lineColour, nullptr, nullptr,
+                                                                  nullptr);
+            if (objects || charts || chart.legendSelected[0] || chart.legendSelected[1]) {
                 InvalidateDrawingArea();
                 SetWindowHasUnsavedChanges(1);
             }
@@ -281,6 +329,13 @@ void BXGraphicsViewerWindow::ApplyTheHeaderChoice(HeaderPicker picker)
         if (tool == kSelectionPointer) {
             int changed = SetFillColorForSelectedOtherObjects(&h.fillColour);
             if (picker == kPickPattern) changed |= SetPatternNumForSelectedOtherObjects(h.patternNumber);
+            if (GetNumberOfUnlockedAndSelectedLiveChartsAndLegends()) {
+                FillSelection kind = static_cast<FillSelection>(h.fillKind);
+                long pattern = h.patternNumber;
+                SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, nullptr, nullptr, &h.fillColour,
+                                                                  picker == kPickPattern ? &pattern : nullptr, &kind);
+                changed = 1;
+            }
             if (changed) {
                 InvalidateDrawingArea();
                 SetWindowHasUnsavedChanges(1);

@@ -1,18 +1,27 @@
 // The tool column's buttons and the header's chart-type buttons as the click engine sees
 // them: which is on, turning tools on, the selectors shown while a tool button is held, the
-// marker-size texts and the local-marker switch.
+// line-end, line-type and thickness menus, the header's marker, colour and magnification
+// buttons, the marker-size texts and the local-marker switch.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/DrawingUtilities.h"
+#include "foundation/records/ObjectParameters.h"
 #include "foundation/records/PaletteRecords.h"
+#include "model/registry/SourceUserMessage.h"
+#include "model/view/DataView.h"
 #include "palettes/pickers/ToolSelectors.h"
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 BXGraphicsViewerWindow* ViewerOf(ControlRef control)
@@ -53,6 +62,26 @@ bool HeldForFifteenTicks()
         Delay(1, nullptr);
     }
     return StillDown();
+}
+
+// The label button shows the backdrop colour while labels get backdrops, else its icon.
+void ShowTheLabelButtonFace(BXGraphicsViewerWindow* viewer, ControlRef button)
+{
+    if (!button) return;
+    if (viewer->window.labelTool != 0) {
+        UDialogUtils::ChangePictBevelButtonColorPictSmallBackdropImage(button, &viewer->headerPalettes.backdropColour,
+                                                                       1);
+        Draw1Control(button);
+        return;
+    }
+    ControlButtonContentInfo shown{};
+    if (GetBevelButtonContentInfo(button, &shown) == noErr && shown.contentType == kControlContentPictHandle &&
+        shown.u.picture) {
+        ControlButtonContentInfo none{};
+        SetBevelButtonContentInfo(button, &none);
+        KillPicture(shown.u.picture);
+    }
+    ShowViewerIcon(button, viewer->grid.firstToolIcon + 18);
 }
 
 // Runs a made selector and answers its choice, or -1 when it could not be shown.
@@ -253,6 +282,466 @@ void BXGraphicsViewerWindow::LabelConnectionOrBackdropColorButtonActionRealThing
     const int choice = RunTheSelector(this, selector, status);
     if (choice < 0) return;
     window.labelTool = choice;
-    if (choice == 0) ShowViewerIcon(button, grid.firstToolIcon + 18);
+    ShowTheLabelButtonFace(this, button);
     if (CGrafPtr port = GetBaseWindowPort()) SetPort(port);
+}
+
+// ---- the labelled points' connectors
+
+namespace {
+bool SelectedAndNamed(const ObjectParameters* r) { return r && IsSelected(r) && IsNameToBeDrawn(r); }
+
+bool ChartOfPieLabels(int chartType) { return chartType == 13 || chartType == 120; }
+
+template <class Visit>
+void ForEachSelectedAndNamedPoint(ShortXYVectorWithDataPointer* points, Visit visit)
+{
+    if (!points) return;
+    for (int32_t i = 0; i < points->HowMany(); ++i) {
+        int16_t x = 0, y = 0;
+        auto* row = static_cast<ObjectParameters*>(points->GetXAndYAndData(i, &x, &y));
+        if (SelectedAndNamed(row)) visit(row);
+    }
+}
+} // namespace
+
+void BXGraphicsViewerWindow::GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(int* thickness, int* type)
+{
+    int commonThickness = -1, commonType = -1;
+    bool seen = false;
+    ForEachSelectedAndNamedPoint(window.hitList, [&](ObjectParameters* r) {
+        if (!seen) {
+            commonThickness = r->connectionThickness, commonType = r->connectionType, seen = true;
+            return;
+        }
+        if (commonThickness != r->connectionThickness) commonThickness = -1;
+        if (commonType != r->connectionType) commonType = -1;
+    });
+    if (thickness) *thickness = commonThickness;
+    if (type) *type = commonType;
+}
+
+void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int type)
+{
+    if (ChartOfPieLabels(chart.chartType)) {
+        SetConnectionTypeForAllSelectedAndNameDrawnInPies(type);
+        return;
+    }
+    ForEachSelectedAndNamedPoint(window.hitList,
+                                 [type](ObjectParameters* r) { r->connectionType = static_cast<uint8_t>(type); });
+}
+
+void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int thickness)
+{
+    if (ChartOfPieLabels(chart.chartType)) {
+        SetConnectionThicknessForAllSelectedAndNameDrawnInPies(thickness);
+        return;
+    }
+    ForEachSelectedAndNamedPoint(window.hitList, [thickness](ObjectParameters* r) {
+        r->connectionThickness = static_cast<uint8_t>(thickness);
+    });
+}
+
+int BXGraphicsViewerWindow::DrawingRequired() { return 1; }
+
+// ---- the line-end, line-type and thickness menus
+
+namespace {
+// A menu of the viewer's resources shown once below a tool button: the 10-point system
+// font, its icons, the current value checked. The chosen item, 0 for none; a menu shown
+// disabled answers 0 whatever the pointer did.
+class ToolButtonMenu {
+public:
+    explicit ToolButtonMenu(short id) : menu(GetMenu(id))
+    {
+        if (menu) SetMenuFont(menu, 0, 10);
+    }
+    ~ToolButtonMenu()
+    {
+        if (menu) DisposeMenu(menu);
+    }
+    ToolButtonMenu(const ToolButtonMenu&) = delete;
+    ToolButtonMenu& operator=(const ToolButtonMenu&) = delete;
+
+    void ViewerIcon(MenuItemIndex item, int icon)
+    {
+        if (!menu || !TheGlobalApplicationClass) return;
+        if (OpaqueIconRef* ref = TheGlobalApplicationClass->GetViewersIconRef(icon))
+            SetMenuItemIconHandle(menu, item, kMenuIconRefType, reinterpret_cast<Handle>(ref));
+    }
+    // A colour icon of the application's; a missing or refused one is logged with `code`.
+    void ApplicationIcon(MenuItemIndex item, CIcon** icon, const char* code)
+    {
+        if (!menu) return;
+        if (!icon || SetMenuItemIconHandle(menu, item, kMenuColorIconType, reinterpret_cast<Handle>(icon)) != noErr)
+            SendCharMessage(code);
+    }
+    void Check(int item)
+    {
+        if (menu && item >= 1 && item <= CountMenuItems(menu)) CheckMenuItem(menu, static_cast<int16_t>(item), true);
+    }
+    void Disable()
+    {
+        if (menu) DisableMenuItem(menu, 0);
+    }
+    int Show(BXGraphicsViewerWindow* viewer, ControlRef button, int preselect)
+    {
+        if (!menu) return 0;
+        Rect r{};
+        if (button) GetControlBounds(button, &r);
+        Point at{static_cast<int16_t>(r.bottom - 6), r.right};
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        if (CGrafPtr port = viewer->GetBaseWindowPort()) SetPort(port);
+        LocalToGlobal(&at);
+        SetPort(previous);
+        InsertMenu(menu, hierMenu);
+        const int32_t chosen = bx_PopUpMenuSelect(menu, at.v, at.h, static_cast<short>(preselect > 0 ? preselect : 1));
+        DeleteMenu(GetMenuID(menu));
+        const int item = chosen & 0xFFFF;
+        if (item < 1 || !IsMenuItemEnabled(menu, 0) || !IsMenuItemEnabled(menu, static_cast<MenuItemIndex>(item)))
+            return 0;
+        return item;
+    }
+
+private:
+    MenuRef menu;
+};
+
+// Connector types of the data-point connector menu's items (separators at 6, 15 and 18);
+// types above 18 sit at type + 1.
+constexpr int kConnectorOfItem[23] = {-1, 0, 1, 2, 3, 4, -1, 5, 6, 7, 8, 9, 10, 11, 12, -1, 13, 14, -1, 15, 16, 17, 18};
+
+int ItemOfConnector(int type)
+{
+    if (type < 0) return 0;
+    if (type > 18) return type + 1;
+    for (int item = 1; item <= 22; ++item)
+        if (kConnectorOfItem[item] == type) return item;
+    return 0;
+}
+
+// Line ends 0, 1 to 9 and 10 to 18 on items 1, 3 to 11 and 13 to 21.
+int ItemOfLineEnd(int end) { return end < 0 ? 0 : end == 0 ? 1 : end < 10 ? end + 2 : end + 3; }
+int LineEndOfItem(int item)
+{
+    if (item == 1) return 0;
+    if (item >= 3 && item <= 11) return item - 2;
+    if (item >= 13 && item <= 21) return item - 3;
+    return -1;
+}
+
+// Thickness codes: 255 (the thinnest pen) on item 1, pens 1 to 6 on items 3 to 8.
+int ItemOfThickness(int code) { return code == 255 ? 1 : code >= 1 && code <= 6 ? code + 2 : 0; }
+int ThicknessOfItem(int item) { return item == 1 ? 255 : item >= 3 && item <= 8 ? item - 2 : -1; }
+
+bool OneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+// What the selection pointer's menus read of the selection.
+struct PointerSelection {
+    long unlockedObjects = 0, selectedObjects = 0, selectedCharts = 0, selectedLegends = 0, unlockedCharts = 0;
+    long lines = 0, linesAndGroups = 0, allHaveLine = 0, allFillable = 0;
+    long objectThickness = -1, objectType = -1, objectEnd = -1, chartThickness = -1, chartType = -1;
+
+    explicit PointerSelection(BXGraphicsViewerWindow* viewer)
+    {
+        long unlockedLegends = 0, others = 0;
+        viewer->GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(
+            &selectedCharts, &selectedLegends, &unlockedCharts, &unlockedLegends, &others, &chartThickness,
+            &chartType, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        long filled = 0, polygons = 0, single = 0, equation = 0;
+        unlockedObjects = viewer->AreThereAnyOtherUnlockedObjectsSelected(
+            &lines, &filled, &allHaveLine, &linesAndGroups, &polygons, &allFillable, &single, &equation,
+            &objectThickness, &objectType, &objectEnd);
+        selectedObjects = viewer->GetNumberOfSelectedOtherObjects();
+    }
+    // The objects' common value, the charts' when no object is selected, -1 when they differ.
+    long Common(long objects, long charts) const
+    {
+        if (unlockedCharts == 0) return objects;
+        if (unlockedObjects == 0) return charts;
+        return objects == charts ? objects : -1;
+    }
+};
+
+void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
+{
+    if (TheGlobalApplicationClass)
+        TheGlobalApplicationClass->MessageFromUserToUser(kUserObjectDisplayChanged, viewer, nullptr);
+}
+} // namespace
+
+void BXGraphicsViewerWindow::ArrowsButtonAction(ControlRef control, ControlPartCode)
+{
+    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->ArrowsButtonActionRealThing(control);
+}
+
+void BXGraphicsViewerWindow::LineTypeButtonAction(ControlRef control, ControlPartCode)
+{
+    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineTypeButtonActionRealThing(control);
+}
+
+void BXGraphicsViewerWindow::LineThicknessButtonAction(ControlRef control, ControlPartCode)
+{
+    if (BXGraphicsViewerWindow* viewer = ViewerOf(control)) viewer->LineThicknessButtonActionRealThing(control);
+}
+
+void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
+{
+    // The action runs on every tick of the press: one menu per press.
+    if (window.popUpsThisClick++ > 0) return;
+    const PointerSelection selection(this);
+    const int tool = GetSelectedActionSelButton();
+    if (tool == 3) {
+        ToolButtonMenu menu(189);
+        menu.ViewerIcon(1, 161);
+        for (int run = 0; run < 3; ++run)
+            for (int k = 0; k < 3; ++k) {
+                menu.ViewerIcon(static_cast<MenuItemIndex>(3 + 3 * run + k), 162 + k);
+                menu.ViewerIcon(static_cast<MenuItemIndex>(13 + 3 * run + k), 194 + k);
+            }
+        const bool nothing = selection.unlockedObjects == 0 && selection.selectedObjects == 0 &&
+                             selection.selectedCharts == 0 && selection.selectedLegends == 0;
+        if (nothing || selection.lines == 0) menu.Disable();
+        const int checked = ItemOfLineEnd(static_cast<int>(selection.objectEnd));
+        menu.Check(checked);
+        const int end = LineEndOfItem(menu.Show(this, control, checked));
+        if (end < 0 || nothing) return;
+        SetLineTerminationForAllSelectedOtherObjects(end);
+        SetWindowHasUnsavedChanges(1);
+        return;
+    }
+    const bool pies = ChartOfPieLabels(chart.chartType);
+    const long labelled = pies ? GetNumObjectsSelectedAndNameDrawnPie()
+                          : chart.dataView ? chart.dataView->GetNumObjectsSelectedAndNameDrawn()
+                                           : 0;
+    if (OneOf(chart.chartType, {13, 101, 102, 120, 121})) {
+        ToolButtonMenu menu(300);
+        menu.ViewerIcon(1, 167);
+        for (int k = 0; k < 3; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(2 + k), 170 + k);
+        menu.ViewerIcon(5, 173);
+        if (labelled <= 0) menu.Disable();
+        static constexpr int kPieConnectors[6] = {-1, 6, 15, 16, 17, 18};
+        const int item = menu.Show(this, control, 1);
+        if (item < 1 || item > 5 || labelled <= 0) return;
+        SetConnectionTypeForAllSelectedAndNameDrawn(kPieConnectors[item]);
+        SetWindowHasUnsavedChanges(1);
+        return;
+    }
+    ToolButtonMenu menu(160);
+    for (int k = 0; k < 5; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(1 + k), 161 + k);
+    for (int k = 0; k < 8; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(7 + k), 166 + k);
+    menu.ViewerIcon(16, 186);
+    menu.ViewerIcon(17, 187);
+    for (int k = 0; k < 3; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(19 + k), 170 + k);
+    menu.ViewerIcon(22, 173);
+    int checked = 0;
+    if (labelled <= 0) {
+        menu.Disable();
+    } else {
+        int thickness = -1, type = -1;
+        GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&thickness, &type);
+        checked = ItemOfConnector(type);
+        menu.Check(checked);
+    }
+    const int item = menu.Show(this, control, checked);
+    const int type = item >= 1 && item <= 22 ? kConnectorOfItem[item] : -1;
+    if (type >= 0 && labelled > 0) {
+        SetConnectionTypeForAllSelectedAndNameDrawn(type);
+        SetWindowHasUnsavedChanges(1);
+    }
+    TellTheUserChangedSomething(this);
+}
+
+void BXGraphicsViewerWindow::LineTypeButtonActionRealThing(ControlRef control)
+{
+    if (window.popUpsThisClick++ > 0) return;
+    ToolButtonMenu menu(171);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    for (int k = 0; k < 24; ++k)
+        menu.ApplicationIcon(static_cast<MenuItemIndex>(k + 1), app ? app->GetApplicationLineTypeIconHandle(k) : nullptr,
+                             "BS234");
+    if (GetSelectedActionSelButton() != 3) {
+        const int current = chart.frameLineType;
+        if (current > 0) menu.Check(current);
+        const int item = menu.Show(this, control, current);
+        if (item < 1 || item > 24) return;
+        chart.frameLineType = item;
+        SetWindowHasUnsavedChanges(1);
+        return;
+    }
+    const PointerSelection selection(this);
+    const long common = selection.Common(selection.objectType, selection.chartType);
+    const bool nothing = selection.unlockedObjects == 0 && selection.unlockedCharts == 0;
+    const bool noLines =
+        selection.unlockedObjects > 0 && selection.unlockedCharts == 0 && selection.linesAndGroups == 0;
+    if (nothing || noLines) menu.Disable();
+    if (common > 0) menu.Check(static_cast<int>(common));
+    const int item = menu.Show(this, control, static_cast<int>(common));
+    if (item < 1 || item > 24 || nothing || noLines) return;
+    SetLineTypeForAllSelectedOtherObjects(item);
+    long type = item;
+    SetNonNulllPropertryForUnlockedSelectedLiveCharts(nullptr, &type, nullptr, nullptr, nullptr, nullptr);
+    SetWindowHasUnsavedChanges(1);
+}
+
+void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef control)
+{
+    if (window.popUpsThisClick++ > 0) return;
+    ToolButtonMenu menu(161);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    static constexpr struct {
+        MenuItemIndex item;
+        int icon;
+        const char* code;
+    } kIcons[] = {{1, 43, "BS227"}, {3, 43, "BS228"}, {4, 44, "BS229"}, {5, 45, "BS230"},
+                  {6, 46, "BS231"}, {7, 47, "BS232"}, {8, 48, "BS233"}};
+    for (const auto& i : kIcons)
+        menu.ApplicationIcon(i.item, app ? app->GetApplicationMenuIconHandle(i.icon) : nullptr, i.code);
+    const int tool = GetSelectedActionSelButton();
+    if (tool == 3) {
+        const PointerSelection selection(this);
+        if (selection.unlockedObjects == 0 && selection.unlockedCharts == 0) {
+            menu.Check(ItemOfThickness(chart.frameLineThickness));
+            menu.Disable();
+            menu.Show(this, control, ItemOfThickness(chart.frameLineThickness));
+            return;
+        }
+        const bool cannotHoldALine = selection.unlockedCharts == 0 && selection.linesAndGroups == 0 &&
+                                     !selection.allHaveLine && !selection.allFillable;
+        if (cannotHoldALine) menu.Disable();
+        const int checked =
+            ItemOfThickness(static_cast<int>(selection.Common(selection.objectThickness, selection.chartThickness)));
+        menu.Check(checked);
+        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+        if (thickness < 0 || cannotHoldALine) return;
+        SetLineThicknessForAllSelectedOtherObjects(thickness);
+        long value = thickness;
+        SetNonNulllPropertryForUnlockedSelectedLiveCharts(&value, nullptr, nullptr, nullptr, nullptr, nullptr);
+        SetWindowHasUnsavedChanges(1);
+        return;
+    }
+    const long labelled = ChartOfPieLabels(chart.chartType) ? GetNumObjectsSelectedAndNameDrawnPie()
+                          : chart.dataView                  ? chart.dataView->GetNumObjectsSelectedAndNameDrawn()
+                                                            : 0;
+    if (labelled <= 0) {
+        const int checked = ItemOfThickness(chart.frameLineThickness);
+        menu.Check(checked);
+        const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+        if (thickness < 0) return;
+        chart.frameLineThickness = thickness;
+        SetWindowHasUnsavedChanges(1);
+        return;
+    }
+    int common = -1, type = -1;
+    GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&common, &type);
+    const int checked = ItemOfThickness(common);
+    menu.Check(checked);
+    const int thickness = ThicknessOfItem(menu.Show(this, control, checked));
+    if (thickness >= 0) {
+        SetConnectionThicknessForAllSelectedAndNameDrawn(thickness);
+        SetWindowHasUnsavedChanges(1);
+    }
+    TellTheUserChangedSomething(this);
+}
+
+// ---- presses on the tool column's pop-ups and palettes and on the header's buttons
+
+int BXGraphicsViewerWindow::HandleClickOnAToolOrHeaderPopUp(ControlRef control, Point local, EventModifiers modifiers)
+{
+    if (!control) return -1;
+    ViewerControls& c = controls;
+    const bool active = IsWindowActive() != 0;
+    const int tool = GetSelectedActionSelButton();
+    const bool markerTool = tool == 0 || tool == 1;
+    EventRecord event{};
+    event.what = mouseDown;
+    event.where = local;
+    event.modifiers = modifiers;
+    const bool editorOpen = legendEditors.palette != nullptr;
+
+    if (control == c.markerButton && active && markerTool && LocalMarkersAreInUse()) {
+        HandleClickedInMarkerPalette(local, control, event);
+        return 0;
+    }
+    if (control == c.magnification && active) {
+        MenuItemIndex before = 1, after = 1;
+        GetBevelButtonMenuValue(control, &before);
+        PopUpTheButtonMenu(control);
+        GetBevelButtonMenuValue(control, &after);
+        if (after != before) {
+            PlatenScaleHasChanged();
+            // Leaving the fitted page from a scrolled view starts the new scale at the top.
+            if (before == 1 && (drawing.globalOffset[0] != 0 || drawing.globalOffset[1] != 0)) {
+                drawing.globalOffset[0] = drawing.globalOffset[1] = 0;
+                PlatenScaleHasChanged();
+            }
+            CheckScrollBarSettings();
+            SetWindowHasUnsavedChanges(1);
+            InvalidateDrawingArea();
+        }
+        if (after == 1) HomeTheViewer();
+        return 0;
+    }
+    if (control == c.markerColourButton && active && markerTool && LocalMarkersAreInUse()) {
+        if (!HandleClickedInColorPalette(local, control, event) && IsWindowActive()) DoVieweEditColorPaletteForMarkers();
+        window.curveFitRefresh = 1;
+        return 0;
+    }
+    int button = -1;
+    for (int i = 7; i <= 13; ++i)
+        if (c.tools[i] == control) button = i;
+    if (button < 0) return -1;
+    SetControlReference(control, reinterpret_cast<SRefCon>(this));
+    switch (button) {
+    case 7:
+    case 8:
+        TrackControl(control, local, button == 7 ? LineThicknessButtonAction : LineTypeButtonAction);
+        // A press and release that come together still show the menu once.
+        if (window.popUpsThisClick == 0)
+            button == 7 ? LineThicknessButtonActionRealThing(control) : LineTypeButtonActionRealThing(control);
+        break;
+    case 9: {
+        Rect r{};
+        GetControlBounds(control, &r);
+        const bool upper = local.v < r.top + (r.bottom - r.top) * 0.4;
+        if (tool != 3 && upper) {
+            TrackControl(control, local, LabelConnectionOrBackdropColorButtonAction);
+        } else if (tool != 3 && window.labelTool != 0) {
+            HandleClickedInLabelBackdropColorPalette(local, control, event);
+        } else {
+            TrackControl(control, local, ArrowsButtonAction);
+            if (window.popUpsThisClick == 0) ArrowsButtonActionRealThing(control);
+        }
+        break;
+    }
+    case 10:
+        if (editorOpen) return 0;
+        if (!HandleClickedInPlotObjectLineColorPalette(local, control, event) && IsWindowActive())
+            DoVieweEditColorPaletteForTextAndLines();
+        return 0;
+    case 11:
+        if (editorOpen) return 0;
+        if (!HandleClickedInPlotObjectFillColorPalette(local, control, event) && IsWindowActive())
+            DoVieweEditColorPalettForFill();
+        return 0;
+    case 12:
+        HandleClickedInPatternPalette(local, control, event);
+        InvalidateDrawingArea();
+        return 0;
+    case 13:
+        if (editorOpen) return 0;
+        if (!HandleClickedInZMapColorPalette(local, control, event) && IsWindowActive())
+            DoVieweEditColorPaletteForContour();
+        return 0;
+    }
+    SetControl32BitValue(control, 0);
+    InvalidateDrawingArea();
+    UpdateTheTextMenuForTheSelection();
+    return 0;
 }

@@ -90,15 +90,3 @@ AxisProperty* BXGraphicsViewerWindow::CreateAxisPropertyFromCurrentButMaskThemeW
     return nullptr;
 }
 
-// The label connectors' type and thickness menus change nothing yet.
-void BXGraphicsViewerWindow::SetConnectionTypeForAllSelectedAndNameDrawn(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetConnectionTypeForAllSelectedAndNameDrawn");
-}
-
-void BXGraphicsViewerWindow::SetConnectionThicknessForAllSelectedAndNameDrawn(int)
-{
-    static int logged = 0;
-    LogOnce(&logged, "SetConnectionThicknessForAllSelectedAndNameDrawn");
-}

@@ -2,7 +2,10 @@
 // works on, modified clicks left to the palette editor, and the title bar's option-click.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
+#include "app/window/testing/ScreenPictures.h"
 #include "dialogs/viewer/PipelineDisplay.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -56,6 +59,20 @@ protected:
         action(control, kControlButtonPart);
         RemoveEventLoopTimer(timer);
     }
+    static PicHandle Face(ControlRef button)
+    {
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(button, &content);
+        return content.contentType == kControlContentPictHandle ? content.u.picture : nullptr;
+    }
+    RGBColor LabelColourOfRow(long row)
+    {
+        long n = 0;
+        ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+        const RGBColor colour = records && row < n ? records[row]->textColor : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+        delete[] records;
+        return colour;
+    }
     BXGraphicsViewerWindow* viewer = nullptr;
 };
 
@@ -64,7 +81,13 @@ TEST_F(HeaderPalettesTest, OnePressOpensOnePickerHoweverLongItLasts)
     SetSelectedTool(viewer, 4);   // a drawing tool: the choice only becomes the setting
     ControlRef fill = viewer->controls.tools[11];
     const RGBColor before = viewer->chart.fillColour;
+    const PicHandle fillFace = Face(fill), patternFace = Face(viewer->controls.tools[12]);
     PressWithPick(fill, &BXGraphicsViewerWindow::PlotObjectFillColorControlPaletteAction, 2, 3);
+    // The fill button and the pattern button show the new colour.
+    EXPECT_NE(Face(fill), fillFace);
+    EXPECT_NE(Face(viewer->controls.tools[12]), patternFace);
+    EXPECT_NE(Face(fill), nullptr);
+    SaveWindowsAsSeenToPNG({viewer->GetWindowPtr()}, Png("header_after_fill_pick.png").c_str());
     const int32_t chosen = viewer->headerPalettes.fillColourNumber;
     EXPECT_NE(chosen, 0);
     // Further calls of the same press open nothing (a picker would wait for a click here).
@@ -92,17 +115,61 @@ TEST_F(HeaderPalettesTest, AModifiedClickOnAColourButtonOpensNoPicker)
 
 TEST_F(HeaderPalettesTest, TheLineColourGoesToTheChartOnlyWithTheSelectionAndZoomTools)
 {
+    SetSelectedRows(viewer, {0});
+    {
+        long n = 0;
+        ObjectParameters** records = viewer->chart.dataView->CreateListOfPointersToObjectParameters(&n);
+        ASSERT_GE(n, 2);
+        records[0]->flags |= kObjectNameToBeDrawnBit;
+        records[0]->textColor = records[1]->textColor = RGBColor{1111, 2222, 3333};
+        delete[] records;
+    }
     SetSelectedTool(viewer, 2);   // zoom: the chart's line colour
-    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 1, 1);
+    PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 2, 3);
     const RGBColor chosen = viewer->headerPalettes.lineColour;
     EXPECT_EQ(viewer->chart.textColour.red, chosen.red);
     EXPECT_EQ(viewer->chart.textColour.green, chosen.green);
     EXPECT_EQ(viewer->chart.colourControlStates[1], viewer->headerPalettes.lineColourNumber);
 
+    EXPECT_EQ(LabelColourOfRow(0).green, 2222) << "no data object changes with the zoom tool";
+
     SetSelectedTool(viewer, -1);   // no tool: the data objects' labels, not the chart
     viewer->chart.colourControlStates[1] = -7;
     PressWithPick(viewer->controls.tools[10], &BXGraphicsViewerWindow::PlotObjectLineColorControlPaletteAction, 4, 4);
     EXPECT_EQ(viewer->chart.colourControlStates[1], -7);
+    const RGBColor labels = viewer->headerPalettes.lineColour;
+    EXPECT_EQ(LabelColourOfRow(0).red, labels.red);
+    EXPECT_EQ(LabelColourOfRow(0).green, labels.green);
+    EXPECT_EQ(LabelColourOfRow(0).blue, labels.blue);
+    EXPECT_EQ(LabelColourOfRow(1).green, 2222) << "an unselected row keeps its colour";
+}
+
+// The pattern button has no editor: a shift-press opens its picker as a plain one does.
+TEST_F(HeaderPalettesTest, AShiftPressOnThePatternButtonOpensThePatternPicker)
+{
+    SetSelectedTool(viewer, 4);
+    ControlRef pattern = viewer->controls.tools[12];
+    // A press far from the picker ends it.
+    EventLoopTimerRef timer = nullptr;
+    InstallEventLoopTimer(
+        GetMainEventLoop(), 0.05, 0,
+        [](EventLoopTimerRef, void*) {
+            EventRecord press{};
+            press.what = mouseDown;
+            press.where = Point{1100, 1500};
+            PostEventRecord(press);
+        },
+        nullptr, &timer);
+    Rect r{};
+    GetControlBounds(pattern, &r);
+    EventRecord shift{};
+    shift.modifiers = shiftKey;
+    viewer->HandleClickedInPatternPalette(Point{static_cast<int16_t>((r.top + r.bottom) / 2),
+                                                static_cast<int16_t>((r.left + r.right) / 2)},
+                                          pattern, shift);
+    RemoveEventLoopTimer(timer);
+    EXPECT_EQ(viewer->headerPalettes.trackingCounter, 1);
+    EXPECT_EQ(viewer->headerPalettes.fillKind, kFillWithPattern);
 }
 
 TEST_F(HeaderPalettesTest, TheOptionClickOnTheTitleBarShowsOnePipelineDisplay)
