@@ -1,8 +1,9 @@
 // A viewer used through the X server as a user uses it: the application opens a worksheet
 // file of x = 1 ... 10 and y = x² written in the set-up, a viewer draws it as an X-Y
-// scatter with a filled rectangle on its page, and real clicks, drags, holds and keys
-// select rows, move the rectangle, undo, open the axis dialog, the operate menu and the
-// zoom tool's selector. The window as seen is saved after each step. Run on their own (the
+// scatter with a filled rectangle on its page, and real clicks, drags and keys select rows
+// (the worksheet hears them), nudge, delete and bring back the rectangle, open the axis
+// dialog and the operate menu. The steps on the tool buttons and the page drag are kept,
+// disabled, below. The window as seen is saved after each step. Run on their own (the
 // suite's name ends in "RealInputTest"): they move the pointer and need the focus.
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -469,31 +470,13 @@ gboolean WatchTheSelector(gpointer data)
 // The tool column's buttons are toolkit buttons laid over the canvas: a press on one
 // reaches the button's own window, and the viewer, which tracks its controls from the
 // presses in its canvas, hears neither that press nor a hit. Until presses on a viewer's
-// controls reach its click engine these two stay disabled; they pass once they do.
+// controls reach its click engine these two stay disabled; they pass once they do (the
+// same steps pass headless, where the press reaches the window).
 TEST_F(ViewerInteractionRealInputTest, DISABLED_AClickOnToolButtonThreeSelectsTheSelectionPointer)
 {
     Click(Tool(3));
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), 3);
     Picture("viewer-real-tool-three.png");
-}
-
-// A press sent through the server leaves no button state in the motion that follows, and
-// the selection pointer reads the button before its tracking takes the pointer: the press
-// ends as a click. A hand on a mouse moves it; this passes once sent presses hold too.
-TEST_F(ViewerInteractionRealInputTest, DISABLED_ADragMovesTheSelectedRectangleAndControlZPutsItBack)
-{
-    SetSelectedTool(viewer, 3);
-    const longRect r0 = *rectangle->GetFrame();
-    const Point inside = Window((r0.left + r0.right) / 2, (r0.top + r0.bottom) / 2);
-    Click(inside);
-    ASSERT_EQ(rectangle->IsSelected(), 1);
-    Drag({inside, Offset(inside, 10, 5), Offset(inside, 20, 15), Offset(inside, 30, 20), Offset(inside, 30, 20)});
-    EXPECT_EQ(rectangle->GetFrame()->left, r0.left + 30);
-    EXPECT_EQ(rectangle->GetFrame()->top, r0.top + 20);
-    Picture("viewer-real-rectangle-dragged.png");
-    Key(GDK_KEY_z, GDK_CONTROL_MASK);
-    EXPECT_EQ(rectangle->GetFrame()->left, r0.left);
-    EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
 }
 
 TEST_F(ViewerInteractionRealInputTest, DISABLED_AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
@@ -527,6 +510,25 @@ TEST_F(ViewerInteractionRealInputTest, DISABLED_AHeldZoomButtonOpensItsSelectorW
     Drag({from, Offset(from, 10, 5), Offset(to, -10, -5), to, to});
     EXPECT_EQ(ZoomSubset(), (std::set<int>{2, 3, 4, 5}));
     Picture("viewer-real-x-zoom.png");
+}
+
+// A press sent through the server leaves no button state in the motion that follows, and
+// the selection pointer reads the button before its tracking takes the pointer: the press
+// ends as a click. A hand on a mouse moves it; this passes once sent presses hold too.
+TEST_F(ViewerInteractionRealInputTest, DISABLED_ADragMovesTheSelectedRectangleAndControlZPutsItBack)
+{
+    SetSelectedTool(viewer, 3);
+    const longRect r0 = *rectangle->GetFrame();
+    const Point inside = Window((r0.left + r0.right) / 2, (r0.top + r0.bottom) / 2);
+    Click(inside);
+    ASSERT_EQ(rectangle->IsSelected(), 1);
+    Drag({inside, Offset(inside, 10, 5), Offset(inside, 20, 15), Offset(inside, 30, 20), Offset(inside, 30, 20)});
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left + 30);
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top + 20);
+    Picture("viewer-real-rectangle-dragged.png");
+    Key(GDK_KEY_z, GDK_CONTROL_MASK);
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left);
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
 }
 
 } // namespace
