@@ -245,8 +245,12 @@ void BXGraphicsViewerWindow::DrawMousePositionInPositionPlacard(Point* point)
     RgnHandle saved = NewRgn();
     if (saved) GetClip(saved);
     const bool active = GetWindowPtr() && IsWindowHilited(GetWindowPtr());
-    // A flat theme placard has no background of its own: the last readout would show through.
+    // A theme may draw the placard's frame only: the last position must not show through.
+    RGBColor back{};
+    GetBackColor(&back);
+    SetThemeBackground(kThemeBrushDialogBackgroundActive, 32, true);
     EraseRect(&placard);
+    RGBBackColor(&back);
     DrawThemePlacard(&placard, active ? kThemeStateActive : kThemeStateInactive);
     Rect inside = placard;
     InsetRect(&inside, 4, 2);

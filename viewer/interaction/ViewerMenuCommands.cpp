@@ -461,7 +461,10 @@ void BXGraphicsViewerWindow::ChangeTheTextSizeOfTheSelection(int bigger)
     } else if (tool == 0 || tool == 1) {
         changed += ChangeFontSizeForSelectedDataPointsOfActiveChart(bigger);
     }
-    if (changed >= 1) InvalidateDrawingArea();
+    if (changed >= 1) {
+        SetWindowHasUnsavedChanges(1);
+        InvalidateDrawingArea();
+    }
 }
 
 void BXGraphicsViewerWindow::DoVieweIncreaseTextSize() { ChangeTheTextSizeOfTheSelection(1); }
@@ -478,7 +481,10 @@ void BXGraphicsViewerWindow::RotateTheSelectedTexts(int quarter, int clockwise)
                             : RotateLabels45DegCCWForAllSelectedAxisTextItems();
     turned += quarter ? DoVieweRotate90CWOr90CCWForSelectedOtherObjects(clockwise)
                       : DoVieweRotate45CWOr45CCWForSelectedOtherObjects(clockwise);
-    if (turned) InvalidateDrawingArea();
+    if (turned) {
+        SetWindowHasUnsavedChanges(1);
+        InvalidateDrawingArea();
+    }
 }
 
 void BXGraphicsViewerWindow::DoVieweRotate45CW() { RotateTheSelectedTexts(0, 1); }

@@ -10,8 +10,17 @@
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
+#include "platform/core/Time.h"
+#include "viewer/testing/HeadlessViewer.h"
+
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +145,165 @@ TEST_F(ObjectClicksUserPathTest, ADoubleClickOnTheLowerAxisFramesItsBandWhileThe
     EXPECT_TRUE(framed);
     delete viewer->dialogSlots.axes2D;
     viewer->dialogSlots.axes2D = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The same path through the click engine, as the window hands presses and keys on, over a
+// scatter of y = x² for x = 1 ... 10 with a filled rectangle and a text line on its page: the
+// tool buttons pressed, a marker clicked and the rows marqueed (the worksheet hears both),
+// the rectangle clicked and dragged while the text line stays, Undo, the arrow keys, Delete.
+class EngineUserPathTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+        for (int i = 1; i <= 10; ++i) {
+            x.values.push_back(std::to_string(i));
+            y.values.push_back(std::to_string(i * i));
+        }
+        source = new HeadlessWorksheet("Squares", {x, y});
+        int status = 0;
+        viewer = MakeHeadlessViewer({source}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SizeWindow(viewer->GetWindowPtr(), 900, 800, false);
+        SelectWindow(viewer->GetWindowPtr());
+        EventRecord activate{};
+        viewer->Activate(activate);
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
+        SetChartTypeByID(viewer, 24);
+        SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+        SetVariablePicks(viewer, 0, 1);
+        SetSelectedTool(viewer, 1);   // the path starts by pressing the marquee's button
+        UseFakeClock(1000);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const longRect area = viewer->well.livePrintableArea;
+        rectangle = Add(kPageObjectFilledRectangle,
+                        longRect{area.top + 30, area.top + 80, area.right - 160, area.right - 60});
+        text = Add(kPageObjectTextLine, longRect{area.top + 100, area.top + 116, area.right - 160, area.right - 100});
+        text->SetText("Squares");
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        for (const HitListEntry& e : ScreenHitList(viewer)) markers[e.objectIndex] = Point{e.v, e.h};
+        ASSERT_EQ(markers.size(), 10u);
+    }
+    void TearDown() override
+    {
+        UseRealClock();
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    BXOtherPlotObjects* Add(int kind, longRect frame)
+    {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind);
+        o->SetFrame(&frame);
+        o->StartToReportChanges();
+        viewer->pages.objects->Push(o);
+        return o;
+    }
+    // A press followed along the path by the tracking loops, as the window receives it; far
+    // from the last in time, so that no press is the second of a double click.
+    void Press(const std::vector<Point>& path, EventModifiers modifiers = 0)
+    {
+        AdvanceFakeTicks(600);
+        ScriptPointerPath(viewer->GetWindowPtr(), path, modifiers, 2);
+        EventRecord e{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+        MoveMouseTo(e.where);
+        app->Mousewentdown(TickCount());
+        e.modifiers = modifiers;
+        e.window = viewer->GetWindowPtr();
+        viewer->HandleClick(e);
+        // What the press left of the path plays out (a button's click takes no time).
+        for (int k = 0; k < 1000 && PointerPathPlaying(); ++k) {
+            AdvanceFakeTicks(2);
+            GetNextEvent(everyEvent, &e);
+        }
+        FlushEvents(everyEvent, 0);
+    }
+    void Click(Point p, EventModifiers modifiers = 0) { Press({p, p}, modifiers); }
+    void Key(int character)
+    {
+        EventRecord key{};
+        key.what = keyDown;
+        key.message = static_cast<uintptr_t>(character);
+        viewer->HandleKeyDown(key);
+    }
+    Point Tool(int k) const
+    {
+        Rect r{};
+        GetControlBounds(viewer->controls.tools[k], &r);
+        return Point{static_cast<int16_t>((r.top + r.bottom) / 2), static_cast<int16_t>((r.left + r.right) / 2)};
+    }
+    Point Window(int32_t h, int32_t v) const
+    {
+        return Point{static_cast<int16_t>(v + viewer->drawing.globalOffset[1]),
+                     static_cast<int16_t>(h + viewer->drawing.globalOffset[0])};
+    }
+    static std::set<int> Selected(BXVirtualDataBase* view)
+    {
+        std::set<int> rows;
+        for (int r = 0; view && r < 10; ++r)
+            if (view->GetObject(r)->flags & kObjectSelectedBit) rows.insert(r);
+        return rows;
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    BXOtherPlotObjects* rectangle = nullptr;
+    BXOtherPlotObjects* text = nullptr;
+    std::map<int, Point> markers;
+};
+
+TEST_F(EngineUserPathTest, ToolButtonsMarkersMarqueeRectangleUndoAndKeys)
+{
+    Click(Tool(0));
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 0) << "the marquee's button";
+    Click(markers[4]);
+    EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{4}));
+    EXPECT_EQ(Selected(source->GetVirtualDataBase()), (std::set<int>{4})) << "the worksheet hears it";
+    // From beyond row 3's marker on the left and below to beyond row 6's on the right and above.
+    const Point a = markers[2], b = markers[5];
+    const Point from{static_cast<int16_t>(a.v + 6), static_cast<int16_t>(a.h - 6)};
+    const Point to{static_cast<int16_t>(b.v - 6), static_cast<int16_t>(b.h + 6)};
+    Press({from, Point{static_cast<int16_t>((from.v + to.v) / 2), static_cast<int16_t>((from.h + to.h) / 2)}, to, to});
+    EXPECT_EQ(Selected(viewer->chart.dataView), (std::set<int>{2, 3, 4, 5}));
+    EXPECT_EQ(Selected(source->GetVirtualDataBase()), (std::set<int>{2, 3, 4, 5}));
+
+    Click(Tool(3));
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 3) << "the selection pointer's button";
+    const longRect r0 = *rectangle->GetFrame(), t0 = *text->GetFrame();
+    const Point inside = Window((r0.left + r0.right) / 2, (r0.top + r0.bottom) / 2);
+    Click(inside);
+    EXPECT_EQ(rectangle->IsSelected(), 1);
+    EXPECT_EQ(text->IsSelected(), 0);
+    const Point moved{static_cast<int16_t>(inside.v + 20), static_cast<int16_t>(inside.h + 30)};
+    Press({inside, Point{static_cast<int16_t>(inside.v + 10), static_cast<int16_t>(inside.h + 15)}, moved, moved});
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left + 30) << Text(*rectangle->GetFrame());
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top + 20);
+    EXPECT_EQ(text->GetFrame()->left, t0.left) << "the unselected text line stays";
+    viewer->DoUndoCommand();
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left) << "Undo puts it back";
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top);
+
+    ASSERT_EQ(rectangle->IsSelected(), 1);
+    Key(0x1D);   // right arrow
+    Key(0x1F);   // down arrow
+    EXPECT_EQ(rectangle->GetFrame()->left, r0.left + 1);
+    EXPECT_EQ(rectangle->GetFrame()->top, r0.top + 1);
+    Key(0x08);
+    EXPECT_GE(rectangle->GetState(), kPageObjectUndoablyDeleted) << "Delete removes it";
+    EXPECT_EQ(text->GetState(), kPageObjectTextLine) << "and only it";
+    viewer->DoUndoCommand();
+    EXPECT_EQ(rectangle->GetState(), kPageObjectFilledRectangle) << "Undo brings it back";
 }
 
 } // namespace
