@@ -320,6 +320,18 @@ TEST_F(SelectedObjectOperationsTest, RotationsTurnLockedObjectsButNotAnchorsOrUn
     EXPECT_EQ(viewer->KillTextBoxPDFsForAllOtherObjects(), 2) << "the two text lines, not the anchor";
 }
 
+TEST_F(SelectedObjectOperationsTest, RotationsFromTheTextMenuMarkTheViewer)
+{
+    Add(kPageObjectTextLine, longRect{10, 20, 10, 40});
+    void (BXGraphicsViewerWindow::*commands[])() = {&BXGraphicsViewerWindow::DoVieweRotate90CW,
+                                                     &BXGraphicsViewerWindow::DoVieweRotate45CCW};
+    for (auto command : commands) {
+        viewer->SetWindowHasUnsavedChanges(0);
+        (viewer->*command)();
+        EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+    }
+}
+
 TEST_F(SelectedObjectOperationsTest, TheMatrixScatterCellAxesOpenOnlyOverARecordedCell)
 {
     VoidPointerStack cells;
