@@ -247,6 +247,22 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;  // closing is ours to decide
 }
 
+// The window system reports each size we asked for, late. A report of a size asked for
+// before the newest request is stale: taking it would size the window back and set off a
+// resize the program never made. A size nobody asked for is the user's or the window
+// manager's and is always taken.
+bool IsStaleSizeReport(OpaqueWindowPtr* w, int width, int height)
+{
+    auto& asked = w->requestedSizes;
+    const auto match = std::find(asked.begin(), asked.end(), std::make_pair(width, height));
+    if (match == asked.end() || match + 1 == asked.end()) {
+        asked.clear();
+        return false;
+    }
+    asked.erase(asked.begin(), match + 1);
+    return true;
+}
+
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
@@ -256,6 +272,7 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
     int x = 0, y = 0;
     gdk_window_get_origin(gw, &x, &y);
     Rect b{y + w->menuBarHeight, x, y + ev->height, x + ev->width};
+    if (IsStaleSizeReport(w, b.right - b.left, b.bottom - b.top)) return FALSE;
     WindowManagerMoved(w, b);
     return FALSE;
 }
@@ -679,6 +696,11 @@ void GtkMoveResize(OpaqueWindowPtr* w)
     GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
     int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;
     gtk_window_move(gwin, w->bounds.left, w->bounds.top - w->menuBarHeight);
+    auto& asked = w->requestedSizes;
+    if (asked.empty() || asked.back() != std::make_pair(width, height)) {
+        if (asked.size() >= 8) asked.erase(asked.begin());
+        asked.emplace_back(width, height);
+    }
     gtk_window_resize(gwin, width, height + w->menuBarHeight);
     if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
 }

@@ -143,6 +143,39 @@ TEST_F(WindowsRealInputTest, RealClicksAndKeysArriveThroughWaitNextEvent)
     EXPECT_TRUE(e.modifiers & cmdKey);
 }
 
+// The window system's report of a size asked for before the newest request comes late:
+// it must not size the window back. A size nobody asked for (the user's) is taken.
+TEST_F(WindowsDisplayTest, ALateReportOfAnEarlierSizeDoesNotUndoTheNewestOne)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    GtkWidget* gtkWindow = GetWindowGtkWindow(w);
+    auto report = [&](int width, int height) {
+        GdkEvent* e = gdk_event_new(GDK_CONFIGURE);
+        e->configure.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtkWindow)));
+        e->configure.send_event = TRUE;
+        e->configure.width = width;
+        e->configure.height = height;
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(gtkWindow, "configure-event", e, &handled);
+        gdk_event_free(e);
+    };
+    auto width = [&] {
+        Rect r{};
+        GetWindowBounds(w, kWindowContentRgn, &r);
+        return r.right - r.left;
+    };
+    SizeWindow(w, 700, 500, false);
+    SizeWindow(w, 320, 240, false);
+    report(700, 500);
+    EXPECT_EQ(width(), 320) << "the late report of the first size undid the second";
+    report(320, 240);
+    EXPECT_EQ(width(), 320);
+    report(360, 280);
+    EXPECT_EQ(width(), 360) << "a size the program did not ask for is the user's";
+}
+
 TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
 {
     WindowRef keep = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
