@@ -35,8 +35,9 @@ status=0
 # read the state of the server's clipboard: side by side, another test's copy replaces it. So does the launch screenshot, which
 # pictures the whole screen: side by side, other tests' windows lie over the one it checks.
 # So does the text-frame editor, whose colour picker takes the server's focus and gives it
-# back: side by side, another test's window can take it in between.
-serial='RealInputTest\.|^(CopyTest|PasteTest|PagePictureTest|EditCommandsTest|MenuStateTest|PolygonConversionTest|SelectedObjectCommandsTest)\.|^StartupTest\.ScreenshotRun|^RichTextFrameEditorTest\.'
+# back: side by side, another test's window can take it in between. So do the viewer's tool
+# buttons, whose selectors are read back from the screen where other tests' windows may lie.
+serial='RealInputTest\.|^(CopyTest|PasteTest|PagePictureTest|EditCommandsTest|MenuStateTest|PolygonConversionTest|SelectedObjectCommandsTest|ToolButtonsTest)\.|^StartupTest\.ScreenshotRun|^RichTextFrameEditorTest\.'
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -E "$serial" || status=$?
 xvfb-run -a -s "-screen 0 1600x1200x24" \
