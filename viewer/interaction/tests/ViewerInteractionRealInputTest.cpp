@@ -2,9 +2,10 @@
 // file of x = 1 ... 10 and y = x² written in the set-up, a viewer draws it as an X-Y
 // scatter with a filled rectangle on its page, and real clicks, drags and keys select rows
 // (the worksheet hears them), nudge, delete and bring back the rectangle, open the axis
-// dialog and the operate menu, and press the tool buttons (a click, and a hold that opens
-// the zoom tool's selector). The page drag is kept, disabled, below. The window as seen is saved after each step. Run on their own (the
-// suite's name ends in "RealInputTest"): they move the pointer and need the focus.
+// dialog and the operate menu, press the tool buttons (a click, and a hold that opens the
+// zoom tool's selector) and drag the rectangle. The window as seen is saved after each
+// step. Run on their own (the suite's name ends in "RealInputTest"): they move the pointer
+// and need the focus.
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/documents/Documents.h"
@@ -466,7 +467,7 @@ gboolean WatchTheSelector(gpointer data)
     if (!found) return G_SOURCE_CONTINUE;
     if (++watch->looks < 4) return G_SOURCE_CONTINUE;
     watch->selector = found;
-    SnapshotWindowToPNG(found, watch->picture.c_str());
+    SaveWindowsAsSeenToPNG({found}, watch->picture.c_str());   // its buttons are widgets
     // The second of its buttons, 32 pixels apart from 4 in.
     watch->clicked = RealClickAt(found, Point{18, 4 + 32 + 14});
     return G_SOURCE_REMOVE;
@@ -517,8 +518,8 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
 
 // A press sent through the server leaves no button state in the motion that follows, and
 // the selection pointer reads the button before its tracking takes the pointer: the press
-// ends as a click. A hand on a mouse moves it; this passes once sent presses hold too.
-TEST_F(ViewerInteractionRealInputTest, DISABLED_ADragMovesTheSelectedRectangleAndControlZPutsItBack)
+// must stay down until its release for the drag to move the rectangle.
+TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZPutsItBack)
 {
     SetSelectedTool(viewer, 3);
     const longRect r0 = *rectangle->GetFrame();
