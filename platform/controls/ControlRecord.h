@@ -108,6 +108,7 @@ struct WindowControls {
     OpaqueControlRef* root = nullptr;
     OpaqueControlRef* focus = nullptr;
     bool autoDragTracking = false;
+    bool tracksItsControls = false;  // presses on its widgets are content presses
     std::vector<OpaqueControlRef*> all;
 };
 

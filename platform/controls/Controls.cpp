@@ -2555,6 +2555,14 @@ OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boole
     return noErr;
 }
 
+OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks)
+{
+    WindowControls* wc = ControlsOf(window, true);
+    if (!wc) return errInvalidWindowRef;
+    wc->tracksItsControls = tracks != 0;
+    return noErr;
+}
+
 OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks)
 {
     if (!tracks) return paramErr;

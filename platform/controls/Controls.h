@@ -697,6 +697,12 @@ OSStatus SetControlDragTrackingEnabled(ControlRef control, Boolean tracks);
 OSStatus IsControlDragTrackingEnabled(ControlRef control, Boolean* tracks);
 OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean tracks);
 OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks);
+// A window that finds and tracks its controls from the presses in its content (FindControl,
+// TrackControl) takes a press on a control's widget as a press in its content: the press and
+// its release reach the event queue as its canvas's do, and the widget's own handling of them
+// is left out. Off by default (the widget handles its presses and reports hits); set it before
+// the window's controls are made.
+OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks);
 // For the drag module: the deepest visible, active control under a window-local point that
 // tracks drags (its own flag, with the window's automatic tracking on), or null; and the
 // 'cntl' 18 to 21 events to it with the drag (kEventParamDragRef). For 18 (enter), *accepts

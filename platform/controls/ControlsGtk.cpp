@@ -295,12 +295,36 @@ void OnBufferInsert(GtkTextBuffer* buffer, GtkTextIter* where, gchar* text, gint
     gtk_text_buffer_insert(buffer, where, out.data(), static_cast<gint>(out.size()));
 }
 
+bool WindowTracksItsControls(const OpaqueControlRef* c)
+{
+    const WindowControls* wc = ControlsOf(c->window, false);
+    return wc && wc->tracksItsControls;
+}
+
+// In a window that tracks its controls itself, a press or release on a control's widget is
+// its canvas's: the canvas queues it as a content mouse-down or mouse-up with its global
+// point and modifiers, and the widget never sees it (it would click on its own otherwise).
+gboolean PassToTheContent(OpaqueControlRef* c, GdkEventButton* ev)
+{
+    if (!WindowTracksItsControls(c)) return FALSE;
+    GtkWidget* canvas = GetWindowCanvas(c->window);
+    if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
+    return TRUE;
+}
+
+gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
+{
+    OpaqueControlRef* c = From(data);
+    return c && ev->type == GDK_BUTTON_RELEASE ? PassToTheContent(c, ev) : FALSE;
+}
+
 // A press on a control goes to the control's handlers (then its window's) as 'mous' 1
 // before GTK's own handling; a handler that takes it keeps it from the widget.
 gboolean OnPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     OpaqueControlRef* c = From(data);
-    if (!c || ev->type != GDK_BUTTON_PRESS) return FALSE;
+    if (!c) return FALSE;
+    if (ev->type != GDK_BUTTON_PRESS) return PassToTheContent(c, ev);  // double clicks are timed by the tracker
     static GdkEventButton* last = nullptr;
     static guint32 lastTime = 0;
     if (last == ev && lastTime == ev->time) return FALSE;  // already offered by an inner widget
@@ -324,7 +348,9 @@ gboolean OnPress(GtkWidget*, GdkEventButton* ev, gpointer data)
     SetEventParameter(event, kEventParamClickCount, typeUInt32, sizeof clicks, &clicks);
     OSStatus status = SendEventToEventTarget(event, GetControlEventTarget(c));
     ReleaseEvent(event);
-    return status == noErr;
+    if (status == noErr) return TRUE;
+    c = From(data);
+    return c ? PassToTheContent(c, ev) : FALSE;
 }
 
 // Typed text goes to the focused control's handlers as 'text' 2 first.
@@ -789,9 +815,15 @@ void GtkCreateControl(OpaqueControlRef* c)
     } else {
         gtk_fixed_put(GTK_FIXED(layer), w, c->bounds.left, c->bounds.top);  // GtkSyncBounds places it
     }
-    gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK);
+    // Where the window tracks its controls, the release must reach the widget that took the
+    // press (GDK drops it at a window that does not ask for it).
+    gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | (WindowTracksItsControls(c) ? GDK_BUTTON_RELEASE_MASK : 0));
     g_signal_connect(w, "button-press-event", G_CALLBACK(OnPress), c);
-    if (c->inner && c->inner != w) g_signal_connect(c->inner, "button-press-event", G_CALLBACK(OnPress), c);
+    g_signal_connect(w, "button-release-event", G_CALLBACK(OnRelease), c);
+    if (c->inner && c->inner != w) {
+        g_signal_connect(c->inner, "button-press-event", G_CALLBACK(OnPress), c);
+        g_signal_connect(c->inner, "button-release-event", G_CALLBACK(OnRelease), c);
+    }
     gtk_widget_show_all(w);
     GtkSyncBounds(c);
     GtkSyncFont(c);

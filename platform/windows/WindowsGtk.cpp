@@ -75,11 +75,17 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
     return TRUE;
 }
 
+// A press sent as an event (as a test or an assistive tool sends it) leaves no button held
+// on the server, so the motion that follows it says the button is up: such a press stays
+// down until its release arrives.
+bool gSentPressHeld = false;
+
 gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || ev->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks are timed by the callers
     if (!Admitted(w, mouseDown)) return TRUE;
+    gSentPressHeld = ev->send_event != 0;
     PostMouse(w, mouseDown, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
     return TRUE;
 }
@@ -87,6 +93,7 @@ gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
+    gSentPressHeld = false;
     if (!Live(w)) return TRUE;
     // A release always arrives, admitted or not, so no press stays down for ever.
     PostMouse(w, mouseUp, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
@@ -97,9 +104,8 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
-    // so the button stays down until then (a press sent as an event, as a test or an
-    // assistive tool sends it, leaves no button state in the motion that follows).
-    if (!down && IsMouseTrackingActive() && IsButtonDownState()) down = true;
+    // so the button stays down until then; so does a sent press's.
+    if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
     SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
     return FALSE;

@@ -93,6 +93,10 @@ int BXGraphicsViewerWindow::MakeTheControls()
     Rect port{};
     GetWindowPortBounds(w, &port);
 
+    // The click engine finds and tracks every control from the window's own mouse-downs,
+    // so a press on a control's widget must reach it as one.
+    SetWindowTracksItsControls(w, true);
+
     // 1-6: root, header, scroll bars, placards
     if (CreateRootControl(w, &c.root) != noErr || !c.root) {
         if (GetRootControl(w, &c.root) != noErr || !c.root) {

@@ -1,8 +1,11 @@
 // Controls on the virtual X server: widgets that fit the rectangles our resources give,
 // values and texts through the widgets, edit selections in UTF-16 units, and a data browser
-// whose cells ask for the rows that are shown only. Skipped cleanly without a display.
+// whose cells ask for the rows that are shown only, and real presses on a control's widget
+// in a window that tracks its controls itself. Skipped cleanly without a display.
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
+#include "platform/events/EventHandlers.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
@@ -338,6 +341,80 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
     gtk_tree_path_free(path);
     EXPECT_TRUE(IsDataBrowserItemSelected(browser, 1000));
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 995));
+}
+
+// Presses sent through the X server to a control's own window (they move the pointer, so
+// the suite runs on its own).
+class ControlPressRealInputTest : public ControlsDisplayTest {
+protected:
+    static OSStatus CountHit(EventHandlerCallRef, EventRef, void* hits)
+    {
+        ++*static_cast<int*>(hits);
+        return noErr;
+    }
+
+    // A real press and release, shift held, at the centre of a control's widget, on the
+    // window the server has under the pointer there. Answers that centre in global points.
+    Point ClickTheWidget(ControlRef control)
+    {
+        Rect bounds{}, content{};
+        GetControlBounds(control, &bounds);
+        GetWindowBounds(window_, kWindowContentRgn, &content);
+        const Point global{(bounds.top + bounds.bottom) / 2 + content.top, (bounds.left + bounds.right) / 2 + content.left};
+        GdkDisplay* display = gdk_display_get_default();
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+        gdk_device_warp(pointer, gdk_display_get_default_screen(display), global.h, global.v);
+        gdk_display_flush(display);
+        PumpFor(50);
+        GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+        EXPECT_NE(under, nullptr);
+        EXPECT_NE(under, gtk_widget_get_window(GetWindowCanvas(window_))) << "the widget's own window takes it";
+        if (!under) return global;
+        gint left = 0, top = 0;
+        gdk_window_get_origin(under, &left, &top);
+        for (GdkEventType kind : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+            EXPECT_TRUE(gdk_test_simulate_button(under, global.h - left, global.v - top, 1, GDK_SHIFT_MASK, kind));
+        PumpFor(150);
+        return global;
+    }
+};
+
+TEST_F(ControlPressRealInputTest, AWindowThatTracksItsControlsGetsThePressAndReleaseAsContentClicks)
+{
+    for (const bool tracks : {true, false}) {
+        SCOPED_TRACE(tracks ? "tracks its controls" : "leaves them to the widgets");
+        ResetPlatformForTest();
+        Rect frame{100, 100, 400, 500};
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        ASSERT_EQ(SetWindowTracksItsControls(window_, tracks), noErr);
+        int hits = 0;
+        const EventTypeSpec hit{kEventClassControl, kEventControlHit};
+        ASSERT_EQ(InstallWindowEventHandler(window_, NewEventHandlerUPP(CountHit), 1, &hit, &hits, nullptr), noErr);
+        Rect r{40, 30, 68, 58};
+        ControlRef button = nullptr;
+        ASSERT_EQ(CreateBevelButtonControl(window_, &r, CFSTR("T"), kControlBevelButtonSmallBevel,
+                                           kControlBehaviorPushbutton, nullptr, 0, 0, 0, &button),
+                  noErr);
+        ShowWindow(window_);
+        Settle();
+        FlushEvents(everyEvent, 0);
+
+        const Point global = ClickTheWidget(button);
+        EventRecord down{}, up{};
+        if (tracks) {
+            ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << "the press is the window's mouse-down";
+            EXPECT_EQ(down.where.v, global.v);
+            EXPECT_EQ(down.where.h, global.h);
+            EXPECT_TRUE(down.modifiers & shiftKey);
+            ASSERT_TRUE(GetNextEvent(mUpMask, &up)) << "and its release the mouse-up";
+            EXPECT_EQ(up.where.v, global.v);
+            EXPECT_FALSE(IsButtonDownState()) << "the release ends the press";
+            EXPECT_EQ(hits, 0) << "the widget clicked on its own";
+        } else {
+            EXPECT_FALSE(GetNextEvent(mDownMask | mUpMask, &down)) << "the widget keeps its presses";
+            EXPECT_EQ(hits, 1) << "and reports its click";
+        }
+    }
 }
 
 }  // namespace

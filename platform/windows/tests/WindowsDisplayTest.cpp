@@ -348,6 +348,38 @@ TEST_F(WindowsRealInputTest, TrackingGrabsThePointer)
     EXPECT_FALSE(gdk_display_device_is_grabbed(gdk_display_get_default(), pointer));
 }
 
+// A press sent through the server leaves no button held there, so the motion after it says
+// the button is up: the press stays down, before any tracking takes the pointer, until its
+// own release arrives.
+TEST_F(WindowsRealInputTest, ASentPressStaysDownThroughMotionUntilItsRelease)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+    GdkWindow* canvas = gtk_widget_get_window(GetWindowCanvas(w));
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    gint left = 0, top = 0;
+    gdk_window_get_origin(canvas, &left, &top);
+    gdk_device_warp(pointer, gdk_window_get_screen(canvas), left + 40, top + 40);
+    PumpFor(50);
+    ASSERT_TRUE(gdk_test_simulate_button(canvas, 40, 40, 1, GdkModifierType(0), GDK_BUTTON_PRESS));
+    EventRecord e;
+    ASSERT_TRUE(Next(mDownMask, &e));
+    ASSERT_FALSE(IsMouseTrackingActive());
+    for (int step = 1; step <= 3; ++step) {
+        gdk_device_warp(pointer, gdk_window_get_screen(canvas), left + 40 + 10 * step, top + 40 + 5 * step);
+        PumpFor(40);
+    }
+    EXPECT_EQ(CurrentMouseState().h, left + 70) << "the motion arrived";
+    EXPECT_TRUE(StillDown()) << "the sent press is still held";
+    ASSERT_TRUE(gdk_test_simulate_button(canvas, 70, 55, 1, GdkModifierType(0), GDK_BUTTON_RELEASE));
+    ASSERT_TRUE(Next(mUpMask, &e));
+    gdk_device_warp(pointer, gdk_window_get_screen(canvas), left + 20, top + 20);
+    PumpFor(40);
+    EXPECT_FALSE(IsButtonDownState()) << "its release ended it";
+}
+
 }  // namespace
 
 // What GTK paints of a toplevel, as rectangles in its own coordinates; a handler connected

@@ -2,9 +2,10 @@
 // file of x = 1 ... 10 and y = x² written in the set-up, a viewer draws it as an X-Y
 // scatter with a filled rectangle on its page, and real clicks, drags and keys select rows
 // (the worksheet hears them), nudge, delete and bring back the rectangle, open the axis
-// dialog and the operate menu. The steps on the tool buttons and the page drag are kept,
-// disabled, below. The window as seen is saved after each step. Run on their own (the
-// suite's name ends in "RealInputTest"): they move the pointer and need the focus.
+// dialog and the operate menu, press the tool buttons (a click, and a hold that opens the
+// zoom tool's selector) and drag the rectangle. The window as seen is saved after each
+// step. Run on their own (the suite's name ends in "RealInputTest"): they move the pointer
+// and need the focus.
 #include "viewer/testing/HeadlessViewer.h"
 
 #include "app/documents/Documents.h"
@@ -70,9 +71,14 @@ GdkWindow* WindowUnder(WindowRef window, Point p, Point* inside)
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
     if (!pointer) return nullptr;
-    double x = 0, y = 0;
-    GdkWindow* under = gdk_device_get_window_at_position_double(pointer, &x, &y);
-    if (inside) *inside = Point{static_cast<int16_t>(y), static_cast<int16_t>(x)};
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    if (!under) return nullptr;
+    // The point inside the window found, from root coordinates: the device answers points
+    // in the toplevel, not in the child window under it.
+    gint x = 0, y = 0, left = 0, top = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gdk_window_get_origin(under, &left, &top);
+    if (inside) *inside = Point{static_cast<int16_t>(y - top), static_cast<int16_t>(x - left)};
     return under;
 }
 
@@ -461,7 +467,7 @@ gboolean WatchTheSelector(gpointer data)
     if (!found) return G_SOURCE_CONTINUE;
     if (++watch->looks < 4) return G_SOURCE_CONTINUE;
     watch->selector = found;
-    SnapshotWindowToPNG(found, watch->picture.c_str());
+    SaveWindowsAsSeenToPNG({found}, watch->picture.c_str());   // its buttons are widgets
     // The second of its buttons, 32 pixels apart from 4 in.
     watch->clicked = RealClickAt(found, Point{18, 4 + 32 + 14});
     return G_SOURCE_REMOVE;
@@ -469,17 +475,15 @@ gboolean WatchTheSelector(gpointer data)
 
 // The tool column's buttons are toolkit buttons laid over the canvas: a press on one
 // reaches the button's own window, and the viewer, which tracks its controls from the
-// presses in its canvas, hears neither that press nor a hit. Until presses on a viewer's
-// controls reach its click engine these two stay disabled; they pass once they do (the
-// same steps pass headless, where the press reaches the window).
-TEST_F(ViewerInteractionRealInputTest, DISABLED_AClickOnToolButtonThreeSelectsTheSelectionPointer)
+// presses in its content, must hear it as its own mouse-down, held until its release.
+TEST_F(ViewerInteractionRealInputTest, AClickOnToolButtonThreeSelectsTheSelectionPointer)
 {
     Click(Tool(3));
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), 3);
     Picture("viewer-real-tool-three.png");
 }
 
-TEST_F(ViewerInteractionRealInputTest, DISABLED_AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
+TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
 {
     ASSERT_NE(viewer->grid.zoomMode, 1);
     // Pressed, held still for 300 ms and let go, on the button's own window.
@@ -514,8 +518,8 @@ TEST_F(ViewerInteractionRealInputTest, DISABLED_AHeldZoomButtonOpensItsSelectorW
 
 // A press sent through the server leaves no button state in the motion that follows, and
 // the selection pointer reads the button before its tracking takes the pointer: the press
-// ends as a click. A hand on a mouse moves it; this passes once sent presses hold too.
-TEST_F(ViewerInteractionRealInputTest, DISABLED_ADragMovesTheSelectedRectangleAndControlZPutsItBack)
+// must stay down until its release for the drag to move the rectangle.
+TEST_F(ViewerInteractionRealInputTest, ADragMovesTheSelectedRectangleAndControlZPutsItBack)
 {
     SetSelectedTool(viewer, 3);
     const longRect r0 = *rectangle->GetFrame();
