@@ -157,6 +157,36 @@ int BXGraphicsViewerWindow::GetExactJointRectsForAllSelectedObjects(longRect* jo
     return 1;
 }
 
+namespace {
+
+// One axis of an alignment: 1 to the reference's low side, 2 centred on the joint span,
+// 3 to the reference's high side; the span keeps its length in pixels and in page units.
+void AlignSpan(int mode, int32_t& lo, int32_t& hi, double& dlo, double& dhi, int32_t refLo, int32_t refHi,
+               double refDLo, double refDHi, int32_t jointLo, int32_t jointHi, double jointDLo, double jointDHi)
+{
+    const int32_t length = hi - lo;
+    const double dLength = dhi - dlo;
+    switch (mode) {
+    case 1:
+        lo = refLo, hi = lo + length;
+        dlo = refDLo, dhi = dlo + dLength;
+        break;
+    case 2:
+        lo = static_cast<int32_t>(jointLo + (jointHi - jointLo) * 0.5 - length * 0.5);
+        hi = lo + length;
+        dlo = jointDLo + (jointDHi - jointDLo) * 0.5 - dLength * 0.5;
+        dhi = dlo + dLength;
+        break;
+    case 3:
+        hi = refHi, lo = hi - length;
+        dhi = refDHi, dlo = dhi - dLength;
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
 void BXGraphicsViewerWindow::AlignAllSelectedObjects(int vertical, int horizontal)
 {
     longRect joint{};
@@ -173,42 +203,10 @@ void BXGraphicsViewerWindow::AlignAllSelectedObjects(int vertical, int horizonta
         }
         longRect& r = item.rect;
         DFPRect& d = item.scaling;
-        const int32_t height = r.bottom - r.top, width = r.right - r.left;
-        const double dHeight = d.bottom - d.top, dWidth = d.right - d.left;
-        switch (vertical) {
-        case 1:
-            r.top = ref.top, r.bottom = r.top + height;
-            d.top = refScaling.top, d.bottom = d.top + dHeight;
-            break;
-        case 2:
-            r.top = static_cast<int32_t>(joint.top + (joint.bottom - joint.top) * 0.5 - height * 0.5);
-            r.bottom = r.top + height;
-            d.top = jointScaling.top + (jointScaling.bottom - jointScaling.top) * 0.5 - dHeight * 0.5;
-            d.bottom = d.top + dHeight;
-            break;
-        case 3:
-            r.bottom = ref.bottom, r.top = r.bottom - height;
-            d.bottom = refScaling.bottom, d.top = d.bottom - dHeight;
-            break;
-        default: break;
-        }
-        switch (horizontal) {
-        case 1:
-            r.left = ref.left, r.right = r.left + width;
-            d.left = refScaling.left, d.right = d.left + dWidth;
-            break;
-        case 2:
-            r.left = static_cast<int32_t>(joint.left + (joint.right - joint.left) * 0.5 - width * 0.5);
-            r.right = r.left + width;
-            d.left = jointScaling.left + (jointScaling.right - jointScaling.left) * 0.5 - dWidth * 0.5;
-            d.right = d.left + dWidth;
-            break;
-        case 3:
-            r.right = ref.right, r.left = r.right - width;
-            d.right = refScaling.right, d.left = d.right - dWidth;
-            break;
-        default: break;
-        }
+        AlignSpan(vertical, r.top, r.bottom, d.top, d.bottom, ref.top, ref.bottom, refScaling.top, refScaling.bottom,
+                  joint.top, joint.bottom, jointScaling.top, jointScaling.bottom);
+        AlignSpan(horizontal, r.left, r.right, d.left, d.right, ref.left, ref.right, refScaling.left,
+                  refScaling.right, joint.left, joint.right, jointScaling.left, jointScaling.right);
         return true;
     });
 }

@@ -127,12 +127,12 @@ protected:
         UseRealClock();
 
         WriteTheWorksheetFile();
-        FSSpec spec{};
+        FSSpec file{};
         const std::string path = PathOf("Squares.qws");
-        FSPathMakeFSSpec(path.c_str(), &spec);
-        if (!spec.path[0]) std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
+        FSPathMakeFSSpec(path.c_str(), &file);
+        if (!file.path[0]) std::snprintf(file.path, sizeof file.path, "%s", path.c_str());
         char title[256] = "Squares.qws";
-        ASSERT_EQ(OpenWorksheetDocument(&spec, title), noErr) << ReadLog();
+        ASSERT_EQ(OpenWorksheetDocument(&file, title), noErr) << ReadLog();
         for (WindowRef w = FrontWindow(); w && !sheet; w = GetNextWindow(w)) {
             BaseWindow* object = nullptr;
             if (app->GetObjectFromWindow(w, &object)) sheet = dynamic_cast<BXTableWindow*>(object);
