@@ -48,6 +48,33 @@ void SplitTheChoice(int32_t chosen, int* menu, int* item)
     if (*menu == 0 || *item < 1) *menu = *item = 0;
 }
 
+// What both menus ask of the charts and legends: whether an axis dialog can open from
+// here, whether the loaded chart shows its legend, and the selected and unlocked counts.
+struct ChartSelectionSummary {
+    bool axisDialog = false;
+    bool legendShown = false;
+    long selectedAreas = 0, selectedLegends = 0, unlockedAreas = 0, unlockedLegends = 0, otherAreas = 0;
+};
+
+ChartSelectionSummary SummariseTheChartSelection(BXGraphicsViewerWindow* v)
+{
+    ChartSelectionSummary s;
+    int title = 0, range = 0, templ = 0;
+    s.axisDialog = v->CanWeOpenAxisDialogsForUnspecifiedAxisRegion() ||
+                   v->CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ) ||
+                   v->CanWeOpenAxisDialogsForMatrixScatter();
+    s.legendShown = v->chart.chartType != kChartTypeNone && v->chart.chartType != -1 && v->chart.legendShown[0] &&
+                    v->chart.chartShown;
+    long thickness = 0, lineType = 0, textSame = 0, pattern = 0, fillSame = 0;
+    RGBColor text{}, fillColour{};
+    FillSelection fill{};
+    v->GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(&s.selectedAreas, &s.selectedLegends,
+                                                                &s.unlockedAreas, &s.unlockedLegends, &s.otherAreas,
+                                                                &thickness, &lineType, &text, &textSame, &fillColour,
+                                                                &pattern, &fill, &fillSame);
+    return s;
+}
+
 } // namespace
 
 MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLegend)
@@ -59,20 +86,7 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     for (MenuRef m : {menu, remove, polyline, picture})
         if (m) SetMenuFont(m, 0, kMenuFontSize);
 
-    int title = 0, range = 0, templ = 0;
-    const int axisDialog = CanWeOpenAxisDialogsForUnspecifiedAxisRegion() ||
-                           CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ) ||
-                           CanWeOpenAxisDialogsForMatrixScatter();
-    const bool legendShown = chart.chartType != kChartTypeNone && chart.chartType != -1 && chart.legendShown[0] &&
-                             chart.chartShown;
-    long selectedAreas = 0, selectedLegends = 0, unlockedAreas = 0, unlockedLegends = 0, otherAreas = 0;
-    long thickness = 0, lineType = 0, textSame = 0, pattern = 0, fillSame = 0;
-    RGBColor text{}, fillColour{};
-    FillSelection fill{};
-    GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(&selectedAreas, &selectedLegends, &unlockedAreas,
-                                                             &unlockedLegends, &otherAreas, &thickness, &lineType,
-                                                             &text, &textSame, &fillColour, &pattern, &fill,
-                                                             &fillSame);
+    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
     long lines = 0, filled = 0, allHaveLine = 0, linesAndGroups = 0, polygons = 0, allFillable = 0, image = 0;
     long equation = 0, objectThickness = 0, objectLineType = 0, lineEnd = 0;
     const long unlocked = AreThereAnyOtherUnlockedObjectsSelected(&lines, &filled, &allHaveLine, &linesAndGroups,
@@ -88,13 +102,13 @@ MenuRef BXGraphicsViewerWindow::PrepareTheObjectsMenu(Point local, int* secondLe
     Enable(menu, 8, polygons == 1 && CanWeTranslatePolylineToRealWorld());
     Enable(menu, 10, image == 1 || image == 10);
     Enable(menu, 11, image == 10);
-    Enable(menu, 13, unlocked > 0 || unlockedAreas > 0 || unlockedLegends > 0);
+    Enable(menu, 13, unlocked > 0 || summary.unlockedAreas > 0 || summary.unlockedLegends > 0);
     Enable(menu, 14, GetNumberOfLockedAndSelectedObjects() > 0);
-    Enable(menu, 16, otherAreas == 1 && selectedObjects == 0 && selectedLegends == 0);
+    Enable(menu, 16, summary.otherAreas == 1 && selectedObjects == 0 && summary.selectedLegends == 0);
     Enable(menu, 18, selectedObjects > 0);
-    Enable(menu, 20, axisDialog != 0);
-    Enable(menu, 21, legendShown);
-    Enable(menu, 22, legendShown && DoesTheActiveChartHasALegendWithEntries());
+    Enable(menu, 20, summary.axisDialog);
+    Enable(menu, 21, summary.legendShown);
+    Enable(menu, 22, summary.legendShown && DoesTheActiveChartHasALegendWithEntries());
     const bool colourBar = AColorBarLegendIsDrawn() != 0;
     Enable(menu, 23, colourBar || chart.chartType == 21);
     Enable(menu, 24, colourBar || chart.chartType == 21);
@@ -159,22 +173,9 @@ void BXGraphicsViewerWindow::PopUpTheObjectMenus(Point local, Point global, int 
         return;
     }
 
-    int title = 0, range = 0, templ = 0;
-    const int axisDialog = CanWeOpenAxisDialogsForUnspecifiedAxisRegion() ||
-                           CanWeOpenAxisDialogsForBinaryAxis(&title, &range, &templ) ||
-                           CanWeOpenAxisDialogsForMatrixScatter();
-    const bool legendShown = chart.chartType != kChartTypeNone && chart.chartType != -1 && chart.legendShown[0] &&
-                             chart.chartShown;
-    long selectedAreas = 0, selectedLegends = 0, unlockedAreas = 0, unlockedLegends = 0, otherAreas = 0;
-    long thickness = 0, lineType = 0, textSame = 0, pattern = 0, fillSame = 0;
-    RGBColor text{}, fillColour{};
-    FillSelection fill{};
-    GetNumSelectedAndNumUnlockedSelectedLiveChartsAndLegends(&selectedAreas, &selectedLegends, &unlockedAreas,
-                                                             &unlockedLegends, &otherAreas, &thickness, &lineType,
-                                                             &text, &textSame, &fillColour, &pattern, &fill,
-                                                             &fillSame);
-    if (GetNumberOfSelectedOtherObjects() == 0 && selectedAreas == 0 && selectedLegends == 0 && !axisDialog &&
-        !legendShown) {
+    const ChartSelectionSummary summary = SummariseTheChartSelection(this);
+    if (GetNumberOfSelectedOtherObjects() == 0 && summary.selectedAreas == 0 && summary.selectedLegends == 0 &&
+        !summary.axisDialog && !summary.legendShown) {
         // Charts and legends may still be selected where the summary does not look.
         if (GetNumberOfSelectedLiveChartsAndLegends() < 1) return;
         MenuRef menu = GetMenu(kChartsAndLegendsMenu);

@@ -215,6 +215,12 @@ void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int3
         viewer->chart.selectionChanged[i] = viewer->chart.picks[i] != picks[i] ? 1 : 0;
         viewer->chart.picks[i] = picks[i];
     }
+    // The report also leaves them in the memory of the chart type's cell, from which the
+    // viewer's activation takes them again.
+    long column = -1, row = -1;
+    if (!viewer->GetCoordinatesForDiaID(viewer->chart.chartType, &column, &row)) return;
+    if (DiagramSpecificParameters* memory = viewer->PaletteMemoryOfCell(column, row))
+        memory->SetvariableSelections(x, y, z, z2);
 }
 
 void SetCurveFitRefresh(BXGraphicsViewerWindow* viewer, int on)

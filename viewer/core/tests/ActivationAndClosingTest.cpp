@@ -153,8 +153,8 @@ TEST_F(ActivationAndClosingTest, ChartTypesByPlotID)
     // The selections remembered for a chart type come back without anything else changing.
     DiagramSpecificParameters* memory = viewer->chart.paletteMemory[cell];
     if (memory) {
-        memory->SetvariableSelections(1, 0, -1, -1);
         SetVariablePicks(viewer, -1, -1);
+        memory->SetvariableSelections(1, 0, -1, -1);
         viewer->SetBaseMemorySelectionsToTheUniquePlotID(111);
         EXPECT_EQ(viewer->chart.picks[0], 1);
         EXPECT_EQ(viewer->chart.picks[1], 0);

@@ -155,8 +155,9 @@ protected:
         SelectWindow(window);
         Pump(300);
         // The chart once the window is shown: its activation re-reads the palette's picks.
+        // The scatter's cell, with its two browsers, as the chart-type grid sets it.
         ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-        SetChartTypeByID(viewer, 24);
+        ASSERT_EQ(viewer->chart.chartType, 24);
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         // At 100 % page and window pixels differ only by the scroll offsets.
@@ -238,6 +239,17 @@ protected:
         for (const HitListEntry& e : ScreenHitList(viewer)) markers[e.objectIndex] = Point{e.v, e.h};
     }
     Point Marker(int row) { return markers.count(row) ? markers[row] : Point{-1, -1}; }
+    // The rows whose marker is dark in the window's pixels where the last pass drew it.
+    std::set<int> RowsShown()
+    {
+        std::set<int> rows;
+        for (const auto& [row, p] : markers) {
+            const uint32_t argb = ProbePortPixel(GetWindowPort(window), p.h, p.v);
+            const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+            if (r + g + b < 3 * 0x80) rows.insert(row);
+        }
+        return rows;
+    }
     static std::set<int> Selected(BXVirtualDataBase* view)
     {
         std::set<int> rows;
@@ -506,6 +518,11 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), kZoomTool);
     EXPECT_FALSE(IsValidWindowPtr(watch.selector) && IsWindowVisible(watch.selector)) << "the click ended it";
     Picture("viewer-real-zoom-x-picked.png");
+    // The selector's window going away brings the viewer to the front again, and the chart
+    // keeps its variables through that activation.
+    EXPECT_EQ(viewer->chart.picks[0], 0);
+    EXPECT_EQ(viewer->chart.picks[1], 1);
+    EXPECT_EQ(RowsShown().size(), 10u) << "the chart is drawn after the choice";
 
     // An X-zoom dragged over rows 3 to 6 keeps only them.
     const Point a = Marker(2), b = Marker(5);
