@@ -160,6 +160,16 @@ BXGraphicsViewerWindow* MakeHeadlessViewerOfSize(const std::vector<HeadlessWorks
     return viewer;
 }
 
+std::vector<HeadlessColumn> SquaresColumns(int rows)
+{
+    HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+    for (int i = 1; i <= rows; ++i) {
+        x.values.push_back(std::to_string(i));
+        y.values.push_back(std::to_string(i * i));
+    }
+    return {x, y};
+}
+
 int SetChartTypeThroughGridCell(BXGraphicsViewerWindow* viewer, int button, int item)
 {
     if (!viewer || button < 0 || button >= kChartTypeButtonCount || item < 1 || item > viewer->grid.itemCounts[button])

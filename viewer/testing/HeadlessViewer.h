@@ -29,6 +29,9 @@ struct HeadlessColumn {
     std::vector<std::string> values;       // one per row; an empty text leaves the cell empty
 };
 
+// Columns x = 1 … rows and y = x², the worksheet most viewer tests draw.
+std::vector<HeadlessColumn> SquaresColumns(int rows = 10);
+
 class HeadlessWorksheet : public BaseWindow {
 public:
     // Registered with the application when made; rows are named o0, o1 ...

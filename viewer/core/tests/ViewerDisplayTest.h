@@ -5,8 +5,13 @@
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "model/view/DataView.h"
+#include "platform/core/Time.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
 
 #include <cstdlib>
 #include <string>
@@ -32,4 +37,68 @@ protected:
     }
     static std::string Png(const char* name) { return ReviewPicturePath(name); }
     HeadlessWorksheet* source = nullptr;
+};
+
+// x = 1 … 10 and y = x² in a viewer that draws them as an X-Y scatter and has come to the
+// front, on the fake clock; presses reach it as the application hands them to the window.
+class SquaresScatterViewerTest : public ViewerDisplayTest {
+protected:
+    void SetUp() override
+    {
+        ViewerDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        UseFakeClock(1000);
+        squares = new HeadlessWorksheet("Squares", SquaresColumns());
+        int status = 0;
+        viewer = MakeHeadlessViewer({squares}, &status);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        SetChartTypeByID(viewer, 24);
+        EventRecord activate{};
+        viewer->Activate(activate);
+        ASSERT_NE(viewer->chart.dataView, nullptr);
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && viewer) {
+            delete viewer;
+            delete squares;
+        }
+        UseRealClock();
+        ViewerDisplayTest::TearDown();
+    }
+    Point Global(Point local)
+    {
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(viewer->GetBaseWindowPort());
+        LocalToGlobal(&local);
+        SetPort(previous);
+        return local;
+    }
+    // A press at a local point, `ticks` after the last (far apart by default, so that no
+    // press is the second of a double click), with the pointer there as the application's
+    // dispatch leaves it. The release waits in the queue, so that whatever follows the
+    // press ends at once; with clickAgain a second click on the spot follows it, which ends
+    // the tools that collect clicks.
+    void PressAt(Point local, EventModifiers modifiers = 0, uint32_t ticks = 600, bool clickAgain = false)
+    {
+        AdvanceFakeTicks(ticks);
+        EventRecord down{};
+        down.what = mouseDown;
+        down.where = Global(local);
+        MoveMouseTo(down.where);
+        app->Mousewentdown(TickCount());
+        down.modifiers = modifiers;
+        down.window = viewer->GetWindowPtr();
+        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
+        if (clickAgain) {
+            PostMouseDown(viewer->GetWindowPtr(), local, modifiers);
+            PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
+        }
+        viewer->HandleClick(down);
+        FlushEvents(everyEvent, 0);
+    }
+    HeadlessWorksheet* squares = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
 };

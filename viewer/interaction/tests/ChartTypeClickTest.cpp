@@ -18,12 +18,7 @@ protected:
     {
         ViewerDisplayTest::SetUp();
         if (IsSkipped()) return;
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; ++i) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        squares = new HeadlessWorksheet("Squares", {x, y});
+        squares = new HeadlessWorksheet("Squares", SquaresColumns());
         int status = 0;
         viewer = MakeHeadlessViewer({squares}, &status);
         ASSERT_NE(viewer, nullptr);

@@ -23,66 +23,13 @@
 namespace {
 using V = BXGraphicsViewerWindow;
 
-class ClickEngineTest : public ViewerDisplayTest {
+class ClickEngineTest : public SquaresScatterViewerTest {
 protected:
-    void SetUp() override
-    {
-        ViewerDisplayTest::SetUp();
-        if (IsSkipped()) return;
-        UseFakeClock(1000);
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; ++i) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        squares = new HeadlessWorksheet("Squares", {x, y});
-        int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-        SetChartTypeByID(viewer, 24);
-        EventRecord activate{};
-        viewer->Activate(activate);
-        ASSERT_NE(viewer->chart.dataView, nullptr);
-    }
-    void TearDown() override
-    {
-        if (!IsSkipped() && viewer) {
-            delete viewer;
-            delete squares;
-        }
-        UseRealClock();
-        ViewerDisplayTest::TearDown();
-    }
-    Point Global(Point local)
-    {
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        LocalToGlobal(&local);
-        SetPort(previous);
-        return local;
-    }
-    // A press at a local point with the event's modifier bits; far apart in time, so that
-    // no press is the second of a double click, unless it is asked to be one.
+    // Every press here is followed by a second click on the spot; the second press of a
+    // double click comes two ticks after the first.
     void PressAt(Point local, EventModifiers modifiers = 0, bool secondOfADoubleClick = false)
     {
-        AdvanceFakeTicks(secondOfADoubleClick ? 2 : 600);
-        EventRecord down{};
-        down.what = mouseDown;
-        down.where = Global(local);
-        // As the application's dispatch does before it hands the press to the window.
-        MoveMouseTo(down.where);
-        app->Mousewentdown(TickCount());
-        down.modifiers = modifiers;
-        down.window = viewer->GetWindowPtr();
-        // The release waits in the queue, so that whatever follows the press ends at once;
-        // a second click on the spot ends the tools that collect clicks.
-        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
-        PostMouseDown(viewer->GetWindowPtr(), local, modifiers);
-        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
-        viewer->HandleClick(down);
-        FlushEvents(everyEvent, 0);
+        SquaresScatterViewerTest::PressAt(local, modifiers, secondOfADoubleClick ? 2 : 600, true);
     }
     static Point Centre(ControlRef control)
     {
@@ -101,8 +48,6 @@ protected:
         return {viewer->drawingAreaPress.routes, viewer->drawingAreaPress.routes + viewer->drawingAreaPress.routeCount};
     }
     const Point inArea{300, 400};
-    HeadlessWorksheet* squares = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(ClickEngineTest, APressInTheDrawingAreaReachesTheOperationOfTheSelectedTool)

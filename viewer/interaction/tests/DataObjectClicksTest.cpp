@@ -45,12 +45,7 @@ protected:
         ApplicationTest::SetUp();
         menutest::LoadTheFixedMenus();
         ASSERT_EQ(app->SetupTheSymbols(), 1);
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; i++) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        source = new HeadlessWorksheet("Squares", {x, y});
+        source = new HeadlessWorksheet("Squares", SquaresColumns());
         int status = 0;
         viewer = MakeHeadlessViewer({source}, &status);
         ASSERT_NE(viewer, nullptr);

@@ -51,58 +51,19 @@ struct ShownMenu {
     }
 };
 
-class ToolButtonsTest : public ViewerDisplayTest {
+class ToolButtonsTest : public SquaresScatterViewerTest {
 protected:
     void SetUp() override
     {
-        ViewerDisplayTest::SetUp();
+        SquaresScatterViewerTest::SetUp();
         if (IsSkipped()) return;
-        UseFakeClock(1000);
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; ++i) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        squares = new HeadlessWorksheet("Squares", {x, y});
-        int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1);
-        SetChartTypeByID(viewer, 24);
-        EventRecord activate{};
-        viewer->Activate(activate);
         for (int t = 7; t <= 13; ++t) ASSERT_NE(viewer->controls.tools[t], nullptr) << t;
         ObserveScriptedPopUpMenus(&ShownMenu::Observe, &shown);
     }
     void TearDown() override
     {
         ObserveScriptedPopUpMenus(nullptr, nullptr);
-        if (!IsSkipped() && viewer) {
-            delete viewer;
-            delete squares;
-        }
-        UseRealClock();
-        ViewerDisplayTest::TearDown();
-    }
-    // A press and release at a local point, far in time from the last one.
-    void PressAt(Point local, EventModifiers modifiers = 0)
-    {
-        AdvanceFakeTicks(600);
-        EventRecord down{};
-        down.what = mouseDown;
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        down.where = local;
-        LocalToGlobal(&down.where);
-        SetPort(previous);
-        MoveMouseTo(down.where);
-        app->Mousewentdown(TickCount());
-        down.modifiers = modifiers;
-        down.window = viewer->GetWindowPtr();
-        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
-        viewer->HandleClick(down);
-        FlushEvents(everyEvent, 0);
+        SquaresScatterViewerTest::TearDown();
     }
     // The button's centre, or a point at `fraction` of its height.
     static Point At(ControlRef control, double fraction = 0.5)
@@ -155,8 +116,6 @@ protected:
         delete[] records;
         return types;
     }
-    HeadlessWorksheet* squares = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
     ShownMenu shown;
 };
 

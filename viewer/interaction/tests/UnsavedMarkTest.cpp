@@ -15,66 +15,20 @@
 
 namespace {
 
-class UnsavedMarkTest : public ViewerDisplayTest {
+class UnsavedMarkTest : public SquaresScatterViewerTest {
 protected:
     void SetUp() override
     {
-        ViewerDisplayTest::SetUp();
+        SquaresScatterViewerTest::SetUp();
         if (IsSkipped()) return;
-        UseFakeClock(1000);
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; ++i) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        squares = new HeadlessWorksheet("Squares", {x, y});
-        int status = 0;
-        viewer = MakeHeadlessViewer({squares}, &status);
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(status, 1) << ReadLog();
-        SetChartTypeByID(viewer, 24);
         SetVariablePicks(viewer, 0, 1);
         SetSelectedTool(viewer, 0);
-        EventRecord activate{};
-        viewer->Activate(activate);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         viewer->tracking.hoverRegion = 0;
         viewer->SetWindowHasUnsavedChanges(0);
     }
-    void TearDown() override
-    {
-        if (!IsSkipped() && viewer) {
-            delete viewer;
-            delete squares;
-        }
-        UseRealClock();
-        ViewerDisplayTest::TearDown();
-    }
-    // A press as the application hands it to the window, its release already queued.
-    void PressAt(Point local, EventModifiers modifiers = 0)
-    {
-        AdvanceFakeTicks(600);
-        GrafPtr previous = nullptr;
-        GetPort(&previous);
-        SetPort(viewer->GetBaseWindowPort());
-        Point global = local;
-        LocalToGlobal(&global);
-        SetPort(previous);
-        EventRecord down{};
-        down.what = mouseDown;
-        down.where = global;
-        down.modifiers = modifiers;
-        down.window = viewer->GetWindowPtr();
-        MoveMouseTo(global);
-        app->Mousewentdown(TickCount());
-        PostMouseUp(viewer->GetWindowPtr(), local, modifiers);
-        viewer->HandleClick(down);
-        FlushEvents(everyEvent, 0);
-    }
     bool LabelShown(long row) { return viewer->chart.dataView->GetObject(row)->flags & kObjectNameToBeDrawnBit; }
     const Point inArea{300, 400};
-    HeadlessWorksheet* squares = nullptr;
-    BXGraphicsViewerWindow* viewer = nullptr;
 };
 
 TEST_F(UnsavedMarkTest, ADismissedMenuAndASelectionLeaveTheMarkAndAChosenChangeSetsIt)

@@ -188,12 +188,7 @@ protected:
     // The worksheet as the worksheet window saves one: x and y = x².
     void WriteTheWorksheetFile()
     {
-        HeadlessColumn x{"x", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
-        for (int i = 1; i <= 10; ++i) {
-            x.values.push_back(std::to_string(i));
-            y.values.push_back(std::to_string(i * i));
-        }
-        HeadlessWorksheet made("Squares", {x, y});
+        HeadlessWorksheet made("Squares", SquaresColumns());
         ComRecordBetweenWindowAndData record;
         InitComRecord(&record);
         ASSERT_EQ(SafeReplaceFile(PathOf("Squares.qws").c_str(),
