@@ -161,7 +161,9 @@ protected:
         SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
         SetVariablePicks(viewer, 0, 1);
         // At 100 % page and window pixels differ only by the scroll offsets.
+        // The pop-up's choice: the page area moves, and the chart with it.
         SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
         viewer->CheckScrollBarSettings();
         Draw();
         const longRect area = viewer->well.livePrintableArea;
