@@ -164,6 +164,13 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
     TheGlobalApplicationClass->NewVariableSelectionOccurred(0, 1, -1, -1, 0);
     ASSERT_EQ(viewer->chart.picks[0], 0);
     ASSERT_EQ(viewer->chart.picks[1], 1);
+    // Going behind another window and coming back keeps them: the activation reads them
+    // back from the palette, which shows what the chart's cell remembered.
+    EventRecord deactivate{};
+    viewer->Deactivate(deactivate);
+    viewer->Activate(activate);
+    ASSERT_EQ(viewer->chart.picks[0], 0);
+    ASSERT_EQ(viewer->chart.picks[1], 1);
 
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("user-path-scatter.png").c_str()), 1);
