@@ -6,11 +6,11 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
-#include "foundation/log/ErrorLog.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "model/view/DataView.h"
+#include "viewer/interaction/LineMenus.h"
 #include "viewer/services/PlotTemplateRecord.h"
 #include "platform/core/System.h"
 #include "platform/draw/QuickDraw.h"
@@ -29,63 +29,8 @@ bool OffersPlotScale(int32_t c)
     }
 }
 
-int ItemOfThickness(int thickness) { return thickness == 255 ? 1 : thickness > 0 ? thickness + 2 : 0; }
-
 // The charts without axis regions whose axis title and range the user may have set.
 bool KeepsUserAxisMarks(int32_t c) { return c == 42 || c == 122 || c == 123 || c == 141 || c == 142; }
-
-// The pen icons of the thickness menu: the thinnest pen and one to six pixels.
-void ShowTheThicknessIcons(MenuRef menu)
-{
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!menu || !app) return;
-    static constexpr int kItems[7] = {1, 3, 4, 5, 6, 7, 8};
-    static constexpr int kIcons[7] = {43, 43, 44, 45, 46, 47, 48};
-    static const char* const kFailures[7] = {"BS227", "BS228", "BS229", "BS230", "BS231", "BS232", "BS233"};
-    for (int k = 0; k < 7; ++k) {
-        CIcon** icon = app->GetApplicationMenuIconHandle(kIcons[k]);
-        if (!icon || SetMenuItemIconHandle(menu, MenuItemIndex(kItems[k]), kMenuColorIconType,
-                                           reinterpret_cast<Handle>(icon)) != noErr)
-            SendCharMessage(kFailures[k]);
-    }
-}
-
-void ShowTheLineTypeIcons(MenuRef menu)
-{
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!menu || !app) return;
-    bool failed = false;
-    for (int t = 0; t < 24; ++t) {
-        CIcon** icon = app->GetApplicationLineTypeIconHandle(t);
-        if (!icon || SetMenuItemIconHandle(menu, MenuItemIndex(t + 1), kMenuColorIconType,
-                                           reinterpret_cast<Handle>(icon)) != noErr)
-            failed = true;
-    }
-    if (failed) SendCharMessage("BS234");
-}
-
-// The connector pictures of the label menu, from the viewer's icon set.
-void ShowTheConnectorIcons(MenuRef menu)
-{
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    if (!menu || !app) return;
-    auto show = [&](int item, int icon) {
-        if (OpaqueIconRef* ref = app->GetViewersIconRef(icon))
-            SetMenuItemIconHandle(menu, MenuItemIndex(item), kMenuIconRefType, reinterpret_cast<Handle>(ref));
-    };
-    for (int i = 1; i <= 5; ++i) show(i, 160 + i);
-    for (int i = 7; i <= 14; ++i) show(i, 159 + i);
-    show(16, 186);
-    show(17, 187);
-    for (int i = 19; i <= 22; ++i) show(i, 151 + i);
-}
-
-// Takes a menu of this pop-up out of the menu list, and never another one of the same id
-// that some other owner put there.
-void RemoveOurs(MenuRef menu)
-{
-    if (menu && GetMenuHandle(GetMenuID(menu)) == menu) DeleteMenu(GetMenuID(menu));
-}
 
 // A loaded menu with its submenus among the hierarchical menus for one pop-up; everything
 // is removed and disposed when it goes.
@@ -104,7 +49,7 @@ public:
     ~PopUp()
     {
         for (int k = 0; k < count; ++k) {
-            RemoveOurs(subs[k]);
+            RemoveOurMenu(subs[k]);
             DisposeMenu(subs[k]);
         }
         if (menu) DisposeMenu(menu);
@@ -115,7 +60,7 @@ public:
     {
         InsertMenu(menu, hierMenu);
         const int32_t chosen = bx_PopUpMenuSelect(menu, short(global.v), short(global.h), short(preselect));
-        RemoveOurs(menu);
+        RemoveOurMenu(menu);
         const int id = chosen >> 16 & 0xFFFF, item = chosen & 0xFFFF;
         MenuRef from = id == GetMenuID(menu) ? menu : nullptr;
         for (int k = 0; k < count && !from; ++k)

@@ -7,26 +7,10 @@
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
+#include "viewer/interaction/LineMenus.h"
 
 #include <cstring>
 
-namespace {
-// The connector submenu's items (1 to 22, separators at 6, 15 and 18) as connector types.
-int ConnectorTypeOfItem(int item)
-{
-    static const int kTypes[23] = {-1, 0,  1,  2,  3,  4,  -1, 5,  6,  7,  8,  9,
-                                   10, 11, 12, -1, 13, 14, -1, 15, 16, 17, 18};
-    return item >= 1 && item <= 22 ? kTypes[item] : -1;
-}
-
-// The thickness submenu: item 1 the thinnest pen (255), items 3 to 8 pens 1 to 6.
-int ThicknessOfItem(int item)
-{
-    if (item == 1) return 255;
-    if (item >= 3 && item <= 8) return item - 2;
-    return -1;
-}
-} // namespace
 
 void BXGraphicsViewerWindow::HandleOperateOnSelectedObjectsMenu()
 {

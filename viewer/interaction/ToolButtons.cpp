@@ -18,6 +18,7 @@
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
+#include "viewer/interaction/LineMenus.h"
 
 #include <cstdio>
 #include <cstring>
@@ -369,13 +370,7 @@ public:
         if (OpaqueIconRef* ref = TheGlobalApplicationClass->GetViewersIconRef(icon))
             SetMenuItemIconHandle(menu, item, kMenuIconRefType, reinterpret_cast<Handle>(ref));
     }
-    // A colour icon of the application's; a missing or refused one is logged with `code`.
-    void ApplicationIcon(MenuItemIndex item, CIcon** icon, const char* code)
-    {
-        if (!menu) return;
-        if (!icon || SetMenuItemIconHandle(menu, item, kMenuColorIconType, reinterpret_cast<Handle>(icon)) != noErr)
-            SendCharMessage(code);
-    }
+    MenuRef Menu() const { return menu; }
     void Check(int item)
     {
         if (menu && item >= 1 && item <= CountMenuItems(menu)) CheckMenuItem(menu, static_cast<int16_t>(item), true);
@@ -397,7 +392,7 @@ public:
         SetPort(previous);
         InsertMenu(menu, hierMenu);
         const int32_t chosen = bx_PopUpMenuSelect(menu, at.v, at.h, static_cast<short>(preselect > 0 ? preselect : 1));
-        DeleteMenu(GetMenuID(menu));
+        RemoveOurMenu(menu);
         const int item = chosen & 0xFFFF;
         if (item < 1 || !IsMenuItemEnabled(menu, 0) || !IsMenuItemEnabled(menu, static_cast<MenuItemIndex>(item)))
             return 0;
@@ -408,19 +403,6 @@ private:
     MenuRef menu;
 };
 
-// Connector types of the data-point connector menu's items (separators at 6, 15 and 18);
-// types above 18 sit at type + 1.
-constexpr int kConnectorOfItem[23] = {-1, 0, 1, 2, 3, 4, -1, 5, 6, 7, 8, 9, 10, 11, 12, -1, 13, 14, -1, 15, 16, 17, 18};
-
-int ItemOfConnector(int type)
-{
-    if (type < 0) return 0;
-    if (type > 18) return type + 1;
-    for (int item = 1; item <= 22; ++item)
-        if (kConnectorOfItem[item] == type) return item;
-    return 0;
-}
-
 // Line ends 0, 1 to 9 and 10 to 18 on items 1, 3 to 11 and 13 to 21.
 int ItemOfLineEnd(int end) { return end < 0 ? 0 : end == 0 ? 1 : end < 10 ? end + 2 : end + 3; }
 int LineEndOfItem(int item)
@@ -430,10 +412,6 @@ int LineEndOfItem(int item)
     if (item >= 13 && item <= 21) return item - 3;
     return -1;
 }
-
-// Thickness codes: 255 (the thinnest pen) on item 1, pens 1 to 6 on items 3 to 8.
-int ItemOfThickness(int code) { return code == 255 ? 1 : code >= 1 && code <= 6 ? code + 2 : 0; }
-int ThicknessOfItem(int item) { return item == 1 ? 255 : item >= 3 && item <= 8 ? item - 2 : -1; }
 
 bool OneOf(int value, std::initializer_list<int> values)
 {
@@ -468,6 +446,13 @@ struct PointerSelection {
         return objects == charts ? objects : -1;
     }
 };
+
+// The selected points whose labels are drawn: the pies count their slices.
+long SelectedPointsWithLabels(BXGraphicsViewerWindow* viewer)
+{
+    if (ChartOfPieLabels(viewer->chart.chartType)) return viewer->GetNumObjectsSelectedAndNameDrawnPie();
+    return viewer->chart.dataView ? viewer->chart.dataView->GetNumObjectsSelectedAndNameDrawn() : 0;
+}
 
 void TellTheUserChangedSomething(BXGraphicsViewerWindow* viewer)
 {
@@ -516,10 +501,7 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const bool pies = ChartOfPieLabels(chart.chartType);
-    const long labelled = pies ? GetNumObjectsSelectedAndNameDrawnPie()
-                          : chart.dataView ? chart.dataView->GetNumObjectsSelectedAndNameDrawn()
-                                           : 0;
+    const long labelled = SelectedPointsWithLabels(this);
     if (OneOf(chart.chartType, {13, 101, 102, 120, 121})) {
         ToolButtonMenu menu(300);
         menu.ViewerIcon(1, 167);
@@ -534,23 +516,18 @@ void BXGraphicsViewerWindow::ArrowsButtonActionRealThing(ControlRef control)
         return;
     }
     ToolButtonMenu menu(160);
-    for (int k = 0; k < 5; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(1 + k), 161 + k);
-    for (int k = 0; k < 8; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(7 + k), 166 + k);
-    menu.ViewerIcon(16, 186);
-    menu.ViewerIcon(17, 187);
-    for (int k = 0; k < 3; ++k) menu.ViewerIcon(static_cast<MenuItemIndex>(19 + k), 170 + k);
-    menu.ViewerIcon(22, 173);
+    ShowTheConnectorIcons(menu.Menu());
     int checked = 0;
     if (labelled <= 0) {
         menu.Disable();
     } else {
         int thickness = -1, type = -1;
         GetConnectionThicknessAndTypeForAllSelectedAndNameDrawn(&thickness, &type);
-        checked = ItemOfConnector(type);
+        checked = ItemOfConnectorTypeInLabelMenu(type);
         menu.Check(checked);
     }
     const int item = menu.Show(this, control, checked);
-    const int type = item >= 1 && item <= 22 ? kConnectorOfItem[item] : -1;
+    const int type = ConnectorTypeOfItem(item);
     if (type >= 0 && labelled > 0) {
         SetConnectionTypeForAllSelectedAndNameDrawn(type);
         SetWindowHasUnsavedChanges(1);
@@ -562,10 +539,7 @@ void BXGraphicsViewerWindow::LineTypeButtonActionRealThing(ControlRef control)
 {
     if (window.popUpsThisClick++ > 0) return;
     ToolButtonMenu menu(171);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    for (int k = 0; k < 24; ++k)
-        menu.ApplicationIcon(static_cast<MenuItemIndex>(k + 1), app ? app->GetApplicationLineTypeIconHandle(k) : nullptr,
-                             "BS234");
+    ShowTheLineTypeIcons(menu.Menu());
     if (GetSelectedActionSelButton() != 3) {
         const int current = chart.frameLineType;
         if (current > 0) menu.Check(current);
@@ -594,15 +568,7 @@ void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef contr
 {
     if (window.popUpsThisClick++ > 0) return;
     ToolButtonMenu menu(161);
-    GlobalApplicationClass* app = TheGlobalApplicationClass;
-    static constexpr struct {
-        MenuItemIndex item;
-        int icon;
-        const char* code;
-    } kIcons[] = {{1, 43, "BS227"}, {3, 43, "BS228"}, {4, 44, "BS229"}, {5, 45, "BS230"},
-                  {6, 46, "BS231"}, {7, 47, "BS232"}, {8, 48, "BS233"}};
-    for (const auto& i : kIcons)
-        menu.ApplicationIcon(i.item, app ? app->GetApplicationMenuIconHandle(i.icon) : nullptr, i.code);
+    ShowTheThicknessIcons(menu.Menu());
     const int tool = GetSelectedActionSelButton();
     if (tool == 3) {
         const PointerSelection selection(this);
@@ -626,9 +592,7 @@ void BXGraphicsViewerWindow::LineThicknessButtonActionRealThing(ControlRef contr
         SetWindowHasUnsavedChanges(1);
         return;
     }
-    const long labelled = ChartOfPieLabels(chart.chartType) ? GetNumObjectsSelectedAndNameDrawnPie()
-                          : chart.dataView                  ? chart.dataView->GetNumObjectsSelectedAndNameDrawn()
-                                                            : 0;
+    const long labelled = SelectedPointsWithLabels(this);
     if (labelled <= 0) {
         const int checked = ItemOfThickness(chart.frameLineThickness);
         menu.Check(checked);
