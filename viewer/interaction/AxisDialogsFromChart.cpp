@@ -8,7 +8,6 @@
 // made, so no dialog is ever left without its slot.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/PortAndKindScopes.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
@@ -87,11 +86,7 @@ Rect BXGraphicsViewerWindow::ThePaneInWindowPixels()
 
 Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Rect& reference)
 {
-    Rect r = reference;
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        LocalToGlobalRect(&r);
-    }
+    const Rect r = GlobalRectOfTheWindow(reference);
     Rect bounds{0, 0, 0, 0};
     dialog->GetWindowBoundRect(bounds);
     const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
@@ -106,11 +101,7 @@ Rect BXGraphicsViewerWindow::PlaceTheAxisDialogOver(BaseDialog* dialog, const Re
 
 void BXGraphicsViewerWindow::ZoomOpenTheAxisDialog(BaseDialog* dialog, const Rect& from, const Rect& to)
 {
-    Rect start = from;
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        LocalToGlobalRect(&start);
-    }
+    Rect start = GlobalRectOfTheWindow(from);
     ZoomRects(&start, &to, kZoomSteps, kZoomAcceleration);
     dialog->ShowDialog();
 }
@@ -137,11 +128,7 @@ int BXGraphicsViewerWindow::OpenAxisDialogsForUnspecifiedAxisRegion()
         *row.flag = 1;
         window.axisDialogRect = row.zoomFrom;
         const Rect to = PlaceTheAxisDialogOver(dialog, row.reference);
-        if (row.frame)
-            if (WindowRef w = GetWindowPtr()) {
-                PortScope scope(GetWindowPort(w));
-                FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
-            }
+        if (row.frame) FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
         install(dialog);
         ZoomOpenTheAxisDialog(dialog, row.zoomFrom, to);
         afterZoom(dialog);
@@ -378,10 +365,7 @@ void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
     const Rect pane = ThePaneInWindowPixels();
     window.axisDialogRect = pane;
     const Rect to = PlaceTheAxisDialogOver(d, pane);
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
-    }
+    FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
     InstallTheChartsAxes(this, [d](AxisProperty* a) { d->InstallAxisObject(a, 0, nullptr); });
     SendAxisSynchronisationMessages();
     ZoomOpenTheAxisDialog(d, pane, to);

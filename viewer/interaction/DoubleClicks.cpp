@@ -4,7 +4,6 @@
 // dialogs. A double click that opens nothing goes on as a single click.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
-#include "app/window/PortAndKindScopes.h"
 #include "charts/scatter/MatrixScatterAxisRectangle.h"
 #include "dialogs/axes/StratigraphyAxisDialog1.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
@@ -151,10 +150,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
                                                                               NamesOfTheSide(this, 1));
     dialog->InstallTheInstance(parameters, cell->variableName, kind);
     well.axisDialogOpen[kAxisDialogFrom2D] = 1;
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
-    }
+    FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
     ZoomOpenTheAxisDialog(dialog, cell->rectangle, to);
     return 1;
 }
@@ -178,10 +174,7 @@ int BXGraphicsViewerWindow::OpenTheColumnGraphAxisDialog(Point local)
     }
     dialogSlots.columnGraphAxes = dialog;
     const Rect to = PlaceTheAxisDialogOver(dialog, hot);
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
-    }
+    FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
     // The scale of the first column that draws one (the sort variable's); a chart whose
     // columns draw none starts from sample marks over 1 to 8 by 2.
     int mode = 1;
@@ -241,10 +234,7 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
     window.axisDialogRect = band;
     well.axisDialogOpen[kAxisDialogFrom2D] = 1;
     const Rect to = PlaceTheAxisDialogOver(dialog, chart.axisHotRect);
-    if (WindowRef w = GetWindowPtr()) {
-        PortScope scope(GetWindowPort(w));
-        FrameTheTriggeringAxisRect(window.axisDialogRect, nullptr);
-    }
+    FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
     AxisProperty* masked = nullptr;
     if (AxisProperty* axes = TheAxesForTheAxisDialog(&masked)) dialog->InstallAxisObject(axes, axis, nullptr);
     delete masked;

@@ -11,6 +11,7 @@
 #include "viewer/interaction/TriggeringAxisFrame.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PagePort.h"
@@ -348,4 +349,11 @@ void FrameTheTriggeringAxisRect(const Rect& r, GraphicsPort* port)
         FrameRect(&r);
         RGBForeColor(&black);
     }
+}
+
+void FrameTheTriggeringAxisRectInTheWindow(WindowRef window, const Rect& region)
+{
+    if (!window) return;
+    PortScope scope(GetWindowPort(window));
+    FrameTheTriggeringAxisRect(region, nullptr);
 }
