@@ -140,6 +140,8 @@ enum : OptionBits { kWindowEdgeDefault = 0, kWindowEdgeTop = 1u << 0, kWindowEdg
 
 enum : uint32_t { kWindowShowTransitionAction = 1, kWindowHideTransitionAction = 2 };
 typedef uint32_t WindowTransitionEffect;
+// The zoom from a rectangle, the one effect callers ask for (shown at once here).
+enum : WindowTransitionEffect { kWindowZoomTransitionEffect = 2 };
 typedef uint32_t WindowTransitionAction;
 
 // Theme brushes the callers use, taken from the GTK theme: window backgrounds, the list

@@ -21,9 +21,6 @@ namespace {
 constexpr int16_t kLegendMenu = 3068;
 constexpr int kZLevelPalette = 4;
 const Point kNoMenu{-1000, -1000};
-// The platform's zoom transition (the number the window module gives it).
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
-
 bool IsNoMenu(Point p) { return p.h == kNoMenu.h && p.v == kNoMenu.v; }
 
 Rect ToRect(const longRect& r)
@@ -42,7 +39,7 @@ void BXGraphicsViewerWindow::OpenTheLegendEditor(BaseWindow* editor, int legend)
     LocalToGlobalRect(&origin);
     editor->MoveWindowRelativeGlobalCoorRect(&origin, kMoveWindowToTheLeft);
     if (WindowRef w = editor->GetWindowPtr()) {
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &origin);
         ShowWindow(w);
     }
 }

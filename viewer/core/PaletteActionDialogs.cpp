@@ -22,7 +22,6 @@
 #include <string>
 
 namespace {
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
 constexpr int kQualityControlChart = 110;
 constexpr int kDefaultBinCount = 20;
 const char* const kContourRangeEntry = "$$$$MatrixContourFilterRange$$$_9352_$$$$";
@@ -58,7 +57,7 @@ void BXGraphicsViewerWindow::OpenTheActionButtonsDialog(BaseDialog** slot, BaseD
         LocalToGlobalRect(&bounds);
     }
     dialog->MoveWindowRelativeGlobalCoorRect(&bounds, kMoveWindowCentredOnCorner);
-    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &bounds);
+    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &bounds);
     dialog->ShowDialog();
 }
 
@@ -125,7 +124,7 @@ void BXGraphicsViewerWindow::OpenTheHistogramBinDialog(const Rect* besideGlobal)
     dialogSlots.histogramBins = dialog;
     Rect from = *besideGlobal;
     dialog->MoveWindowRelativeGlobalCoorRect(&from, kMoveWindowToTheLeft);
-    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &from);
     dialog->ShowDialog();
 }
 

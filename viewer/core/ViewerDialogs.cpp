@@ -36,8 +36,6 @@
 #include <new>
 
 namespace {
-// The platform's zoom transition (the number the window module gives it).
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
 constexpr int kThreeDBarChart = 10;
 constexpr int kMatrixScatterChart = 44;
 constexpr int kCurveFitItemLockedForMatrixScatter = 13;
@@ -82,7 +80,7 @@ void BXGraphicsViewerWindow::OpenTheViewersDialog(BaseDialog** slot, BaseDialog*
     dialog->MoveDialogTo(origin.h, origin.v);
     if (how == DialogPlacement::kCentred) dialog->EnsureWidowIsPositionedOnScreen(0);
     if (WindowRef w = dialog->GetWindowPtr()) {
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &viewer);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &viewer);
         SelectWindow(w);
     }
     dialog->ShowDialog();

@@ -163,8 +163,6 @@ void ResumeThePointerTracking(BXGraphicsViewerWindow* viewer)
     viewer->window.cursorReset = 1;
 }
 
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
-
 // The charts whose plot area opens the fixed-scale dialog on a command-control-click.
 bool PlotAreaOpensTheScale(int32_t c)
 {
@@ -177,7 +175,7 @@ void ShowBeside(BaseWindow* dialog, const Rect& global)
     Rect from = global;
     dialog->MoveWindowRelativeGlobalCoorRect(&from, kMoveWindowToTheLeft);
     if (WindowRef w = dialog->GetWindowPtr()) {
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &from);
         ShowWindow(w);
     }
 }

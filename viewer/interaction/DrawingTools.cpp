@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr WindowTransitionEffect kZoomTransition = 2;
 constexpr int kEditTargetTextLine = 16;
 constexpr int32_t kMatrixScatterChart = 44;
 
@@ -319,7 +318,7 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         fill(dialog);
         dialog->EnsureWidowIsPositionedOnScreen(0);
         if (WindowRef shown = dialog->GetWindowPtr())
-            TransitionWindow(shown, kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
+            TransitionWindow(shown, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &smallGlobal);
         return 1;
     };
     // The in-place field over `where`, showing `text`, editing `target`; an open field stays
@@ -431,7 +430,7 @@ int BXGraphicsViewerWindow::WasTextToolUsed(Point* click)
         editor->MoveWindowRelativeGlobalCoorRect(&smallGlobal, kMoveWindowCentredOnCorner);
         editor->EnsureWidowIsPositionedOnScreen(0);
         if (WindowRef shown = editor->GetWindowPtr())
-            TransitionWindow(shown, kZoomTransition, kWindowShowTransitionAction, &smallGlobal);
+            TransitionWindow(shown, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &smallGlobal);
         textEditing.editedPageObject = hit ? hit->GetSerialNumber() : 0;
         return 1;
     }

@@ -33,9 +33,6 @@ constexpr int kGraphicObjectTool = 3;
 // The header's text-and-line colour button, where the line, fill and Z-level palette
 // editors zoom open from.
 constexpr int kLineColourButton = 10;
-// The platform's zoom transition (the number the window module gives it).
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
-
 BXOtherPlotObjects* PageObject(VoidPointerStack* list, int32_t i)
 {
     return static_cast<BXOtherPlotObjects*>(list->GetItem(i));
@@ -174,7 +171,7 @@ void BXGraphicsViewerWindow::OpenTheColorPaletteEditor(int code, const char* tit
     LocalToGlobalRect(&origin);
     SetPort(saved);
     if (WindowRef w = editor->GetWindowPtr()) {
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &origin);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &origin);
         ShowWindow(w);
     }
 }
@@ -520,20 +517,14 @@ void BXGraphicsViewerWindow::DoVieweFreeRotateTextLine()
     const longRect* f = line->GetFrame();
     const int32_t dh = drawing.globalOffset[0], dv = drawing.globalOffset[1];
     auto clamp = [](long value) { return static_cast<int16_t>(std::clamp<long>(value, -32768, 32767)); };
-    Rect over{clamp(f->top + dv), clamp(f->left + dh), clamp(f->bottom + dv), clamp(f->right + dh)};
-    if (GetBaseWindowPort()) {
-        GrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(GetBaseWindowPort());
-        LocalToGlobalRect(&over);
-        SetPort(saved);
-    }
+    Rect over = GlobalRectOfTheWindow(
+        Rect{clamp(f->top + dv), clamp(f->left + dh), clamp(f->bottom + dv), clamp(f->right + dh)});
     dialog->MoveWindowRelativeGlobalCoorRect(&over, kMoveWindowCentredOnCorner);
     dialog->PopulateTextInputGraphicViewerDialog(line->GetPointerToText(), line->GetTextOrientation(),
                                                  line->GetFont(), line->GetFontStyle(), line->GetFontSize(),
                                                  line->GetPointerToLineColor());
     dialog->EnsureWidowIsPositionedOnScreen(0);
-    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &over);
+    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &over);
     textEditing.editedPageObject = line->GetSerialNumber();
     SetThemeCursor(kThemeArrowCursor);
     window.currentCursor = -1;

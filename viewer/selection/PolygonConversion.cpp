@@ -29,9 +29,6 @@
 namespace {
 
 constexpr uint32_t kOptionKeyBit = 0x0800;
-// The platform's zoom transition (the number the window module gives it).
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
-
 bool IsPolygonObject(BXOtherPlotObjects* object)
 {
     return object && (object->GetState() == kPageObjectPolygon || object->GetState() == kPageObjectFilledPolygon);
@@ -132,7 +129,7 @@ void BXGraphicsViewerWindow::ConnectSelectedPolygonToChart()
     dialog->MoveDialogTo(left, top);
     if (WindowRef w = dialog->GetWindowPtr()) {
         MoveWindow(w, static_cast<short>(left), static_cast<short>(top), false);
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &viewer);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &viewer);
         ShowWindow(w);
     }
     HoldThePolygonObject(first);

@@ -43,8 +43,6 @@ enum ObjectMenu : int {
 };
 constexpr int kThinnestPen = 255;
 constexpr int kZLevelPurpose = 4;
-constexpr WindowTransitionEffect kZoomTransitionEffect = 2;
-
 // The page's objects in list order; the walk is taken before a command changes the list.
 std::vector<BXOtherPlotObjects*> Objects(VoidPointerStack* list)
 {
@@ -453,7 +451,7 @@ int BXGraphicsViewerWindow::OpenTheZLevelPaletteEditor(Rect* origin)
     Rect from = origin ? *origin : Rect{0, 0, 0, 0};
     LocalToGlobalRect(&from);
     if (WindowRef w = editor->GetWindowPtr())
-        TransitionWindow(w, kZoomTransitionEffect, kWindowShowTransitionAction, &from);
+        TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &from);
     return 1;
 }
 
