@@ -259,8 +259,7 @@ int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(l
     // A chart number past the list has no data behind it.
     if (c >= pages.chartList->Howmany()) return 0;
     if (c == pages.loadedChart) return chart.frameSelected ? 1 : 0;
-    auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(int32_t(c)));
-    TheViewersSwapSpace* state = owner ? owner->GetPointerToViewerSwapSpace() : nullptr;
+    const TheViewersSwapSpace* state = GetPointerToLiveCharsDataBlocktNo(c);
     return state && state->frameSelected ? 1 : 0;
 }
 
