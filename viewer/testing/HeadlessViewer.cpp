@@ -217,6 +217,16 @@ void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColo
     viewer->chart.patternNumber = pattern;
 }
 
+BXOtherPlotObjects* AddPageObject(BXGraphicsViewerWindow* viewer, int kind, longRect frame, bool reporting)
+{
+    auto* o = new BXOtherPlotObjects(viewer);
+    o->SetState(kind);
+    o->SetFrame(&frame);
+    if (reporting) o->StartToReportChanges();
+    viewer->pages.objects->Push(o);
+    return o;
+}
+
 void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z, int32_t z2)
 {
     if (!viewer) return;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class BXOtherPlotObjects;
 class BXVirtualDataBase;
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -93,6 +94,9 @@ void SetChartTypeByID(BXGraphicsViewerWindow* viewer, int32_t chartType, int32_t
 void SetPaletteValues(BXGraphicsViewerWindow* viewer, std::initializer_list<double> sliders,
                       std::initializer_list<int> checkBoxes, std::initializer_list<int> popUps);
 void SetFillSettings(BXGraphicsViewerWindow* viewer, FillSelection kind, RGBColor colour, int pattern);
+// A page object of a kind over a frame (page pixels), put on top of the viewer's page; with
+// reporting on its changes are recorded for undo, as the drawing tools leave a new object.
+BXOtherPlotObjects* AddPageObject(BXGraphicsViewerWindow* viewer, int kind, longRect frame, bool reporting = false);
 // The single picks X, Y, Z and second Z as the palette reports them, with their changed flags.
 void SetVariablePicks(BXGraphicsViewerWindow* viewer, int32_t x, int32_t y, int32_t z = -1, int32_t z2 = -1);
 // The refit request of the curve fits.

@@ -4,6 +4,7 @@
 #include "viewer/core/tests/PageFixture.h"
 
 #include "viewer/records/LiveChartOrOtherProperty.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame);
     }
     LiveChartOrOtherProperty Row(int addressing, long index, int* filled = nullptr)
     {

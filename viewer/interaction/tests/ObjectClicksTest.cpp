@@ -78,12 +78,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        o->StartToReportChanges();   // as the drawing tools leave a new object
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame, true);   // as the drawing tools leave a new object
     }
     // One press of the selection pointer along the path, as the click engine hands it on.
     int Click(const std::vector<Point>& path, int shift = 0, int option = 0, int command = 0, uint32_t ticks = 2)

@@ -52,12 +52,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        o->StartToReportChanges();
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame, true);
     }
     // The window point of a page point.
     Point Window(int32_t h, int32_t v) const
@@ -198,12 +193,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        o->StartToReportChanges();
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame, true);
     }
     // A press followed along the path by the tracking loops, as the window receives it; far
     // from the last in time, so that no press is the second of a double click.

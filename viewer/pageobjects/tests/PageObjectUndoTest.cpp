@@ -8,6 +8,7 @@
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ protected:
     // A reporting object of that kind on the active page.
     BXOtherPlotObjects* Add(int kind, longRect frame = longRect{20, 60, 10, 90})
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        o->StartToReportChanges();
-        return o;
+        return AddPageObject(viewer, kind, frame, true);
     }
     // One user action: its records form one set.
     void Act(const std::function<void()>& action)

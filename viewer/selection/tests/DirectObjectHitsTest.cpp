@@ -5,6 +5,7 @@
 
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame);
     }
     // A press at the path's first point, taken from the queue as the click handler would,
     // then the handler tracking the rest of the path.

@@ -8,6 +8,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/selection/SelectionClass.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame);
     }
     std::unique_ptr<SelectionClass> Snapshot()
     {

@@ -8,6 +8,7 @@
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/selection/SecondLegend.h"
 #include "viewer/selection/SelectionClass.h"
+#include "viewer/testing/HeadlessViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,7 @@ protected:
     }
     BXOtherPlotObjects* Add(int kind, longRect frame)
     {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        return o;
+        return AddPageObject(viewer, kind, frame);
     }
     BXOtherPlotObjects* AddPolygon(std::initializer_list<Point> points)
     {
