@@ -109,14 +109,7 @@ struct BenchViewer {
     }
 
     // A page object of `kind` with this frame, on top of the page.
-    BXOtherPlotObjects* AddObject(int kind, longRect frame)
-    {
-        auto* o = new BXOtherPlotObjects(viewer);
-        o->SetState(kind);
-        o->SetFrame(&frame);
-        viewer->pages.objects->Push(o);
-        return o;
-    }
+    BXOtherPlotObjects* AddObject(int kind, longRect frame) { return AddPageObject(viewer, kind, frame); }
 };
 
 // The page made for `key` by make(), kept while the benchmarks of that key run (making a
