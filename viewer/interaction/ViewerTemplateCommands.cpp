@@ -7,6 +7,7 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/aliases/AliasRecord.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
@@ -62,9 +63,7 @@ void BXGraphicsViewerWindow::DoExportDataIndependentAttributes(unsigned long cre
             } else {
                 // A place that cannot even be named (a folder that is not one) fails as loudly
                 // as a write that breaks off.
-                const size_t slash = path.find_last_of('/');
-                const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-                AlertTheUserWithThisMessage(kUnknownSaveError, name.c_str());
+                AlertTheUserWithThisMessage(kUnknownSaveError, AliasLeafOf(path).c_str());
             }
         }
         reply.translationNeeded = false;
