@@ -5,9 +5,12 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "platform/controls/Controls.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -48,6 +51,29 @@ TEST_F(ImageWellTest, PopupItemsGiveTheirScalesAndTheClosestItemKeepsTheLowerOnA
     for (const auto& c : closest) {
         SCOPED_TRACE(c.scale);
         EXPECT_EQ(viewer->GetPopupScalingClosestToThis(c.scale), c.item);
+    }
+}
+
+// What the user reads in the magnification menu is what the page gets: the first item fits
+// the page in the window and every other item's percentage is the scale it gives, so that
+// the magnifier's choice and a viewer file's stored item show in the menu as they are.
+TEST_F(ImageWellTest, EveryItemOfTheMagnificationMenuGivesTheScaleItShows)
+{
+    MenuRef menu = nullptr;
+    GetControlData(viewer->controls.magnification, 0, kControlBevelButtonMenuRefTag, sizeof menu, &menu, nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(CountMenuItems(menu), 36);
+    const double correction = app->GetThePortCorrectionFactor();
+    Item(1);
+    EXPECT_DOUBLE_EQ(viewer->GetImageWellScaling(), viewer->GetScaleWhichFitTheImageWellToWindow());
+    for (MenuItemIndex item = 2; item <= 36; ++item) {
+        const char* text = GetMenuItemTextUTF8(menu, item);
+        ASSERT_NE(text, nullptr) << item;
+        char* end = nullptr;
+        const double percent = std::strtod(text, &end);
+        EXPECT_STREQ(end, "%") << text;
+        Item(item);
+        EXPECT_NEAR(viewer->GetImageWellScaling() / correction * 100.0, percent, 1e-9) << "item " << item << " " << text;
     }
 }
 
