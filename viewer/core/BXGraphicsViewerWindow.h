@@ -1607,6 +1607,8 @@ public:
     // The readers; each answers 1 (or the new object), or 0 (null) with code 1 recorded.
     int ReadGlobalViewerData(BxFile_Handler* file);
     int ReadActivePage(BxFile_Handler* file, SearchableBxNamedObjectList* missing);
+    // Maps the page just read from the page area its file gives to the window's page area.
+    void MapTheReadPageToTheWindow();
     int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing, BxFile_Handler* file,
                                                SearchableBxNamedObjectList* found,
                                                SearchableBxNamedObjectList* variables);

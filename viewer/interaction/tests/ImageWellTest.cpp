@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST_F(ImageWellTest, EveryItemOfTheMagnificationMenuGivesTheScaleItShows)
         Item(item);
         EXPECT_NEAR(viewer->GetImageWellScaling() / correction * 100.0, percent, 1e-9) << "item " << item << " " << text;
     }
+}
+
+// A page left at 100 % and taken up again at 200 % shows its chart where the new scale
+// puts it: the page keeps the area its chart was measured in.
+TEST_F(ImageWellTest, APageTakenUpAgainAtAnotherScaleKeepsItsChartsShareOfThePage)
+{
+    Size(900, 800);
+    Item(13);
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    const std::vector<double> before = ChartShareOfThePage(viewer);
+    ASSERT_EQ(viewer->CreateNewPage(0), 1);
+    Item(21);
+    viewer->PlatenScaleHasChanged();
+    ASSERT_EQ(viewer->SetActivePage(0, 0), 1);
+    ASSERT_DOUBLE_EQ(viewer->GetImageWellScaling() / app->GetThePortCorrectionFactor(), 2.0);
+    const std::vector<double> after = ChartShareOfThePage(viewer);
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 0.01) << "side " << k;
 }
 
 TEST_F(ImageWellTest, FitToWindowTakesTheTighterSideAndAQuarterBelowTenPixels)
