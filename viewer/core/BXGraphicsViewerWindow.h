@@ -1026,6 +1026,9 @@ public:
     int FillInBestRectLocationOnCurrectPage(longRect* area);
     // What a copy, image export or drag of the page covers; -65000 on every side for none.
     void GetlongRectCoveringAllStuffToPlot(longRect* rect);
+    // Notes the page area and scroll a drawing that just ended drew its axis titles and
+    // labels at.
+    void NoteWhereTheTitlesOutlineWasDrawn();
     static constexpr double kDefaultCopyMarginPercentage = 10.0;
     double copyMarginPercentage = kDefaultCopyMarginPercentage;
     void SetCopyMarginPercentage(double percentage);
@@ -1397,6 +1400,10 @@ public:
         int32_t highlightActivePane = 0;
         uint8_t filterCounts[2] = {};          // filters met, active filters met
         DFPRect offsetPane{};
+        // The page area and scroll the last drawing drew the axis titles and labels at, so
+        // that their outline, kept by the application, is mapped from there.
+        longRect titlesOutlineArea{};
+        int32_t titlesOutlineOffset[2] = {};
         int32_t paneProblemKind = 0;
         int32_t passes = 0;                    // completed screen passes
         int32_t rulersShown = 0;
@@ -1600,6 +1607,8 @@ public:
     // The readers; each answers 1 (or the new object), or 0 (null) with code 1 recorded.
     int ReadGlobalViewerData(BxFile_Handler* file);
     int ReadActivePage(BxFile_Handler* file, SearchableBxNamedObjectList* missing);
+    // Maps the page just read from the page area its file gives to the window's page area.
+    void MapTheReadPageToTheWindow();
     int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing, BxFile_Handler* file,
                                                SearchableBxNamedObjectList* found,
                                                SearchableBxNamedObjectList* variables);
