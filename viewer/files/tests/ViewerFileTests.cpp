@@ -664,7 +664,7 @@ TEST_F(ViewerFileTest, AViewerSavedMagnifiedOpensDrawnAsItWasSaved)
     const longRect magnifiedFrame = viewer->chart.frame;
     cairo_surface_t* before = ScreenPassImage(viewer);
     ASSERT_NE(before, nullptr);
-    (void)cairo_surface_write_to_png(before, QUOREL_SOURCE_DIR "/build/viewer-700-before-save.png");
+    (void)cairo_surface_write_to_png(before, QuorelSourcePath("/build/viewer-700-before-save.png").c_str());
     const std::string path = PathOf("Magnified.qvi");
     ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
     CloseEverything();
@@ -693,7 +693,7 @@ TEST_F(ViewerFileTest, AViewerSavedMagnifiedOpensDrawnAsItWasSaved)
     ASSERT_EQ(RunTheScreenPass(reopened), 1);
     cairo_surface_t* after = ScreenPassImage(reopened);
     ASSERT_NE(after, nullptr);
-    (void)cairo_surface_write_to_png(after, QUOREL_SOURCE_DIR "/build/viewer-700-reopened.png");
+    (void)cairo_surface_write_to_png(after, QuorelSourcePath("/build/viewer-700-reopened.png").c_str());
     cairo_surface_destroy(before);
     cairo_surface_destroy(after);
 }
