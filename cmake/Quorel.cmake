@@ -24,8 +24,10 @@ function(quorel_add_folder_tests folder)
   if(NOT tests)
     return()
   endif()
-  add_executable(${folder}_tests ${tests} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
-  target_link_libraries(${folder}_tests PRIVATE quorel_core GTest::gtest GTest::gmock Threads::Threads)
+  add_executable(${folder}_tests ${tests} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/XTestPointer.cpp)
+  target_link_libraries(${folder}_tests PRIVATE quorel_core GTest::gtest GTest::gmock Threads::Threads
+                        PkgConfig::QUOREL_TEST_INPUT)
   target_compile_definitions(${folder}_tests PRIVATE QUOREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QUOREL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

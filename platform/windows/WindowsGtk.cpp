@@ -478,6 +478,39 @@ void KeepLayerShowing(GdkWindow* window, cairo_region_t* region)
     }
 }
 
+// The control layer lies over the whole canvas, yet takes the pointer only over its
+// controls: everywhere else presses, motion and the wheel reach the canvas below. GDK's
+// pass-through windows would say the same, but GDK looks for the window under the pointer
+// below a pass-through window with the point still in the pass-through window's own
+// coordinates: the window of a control found there is right, its child windows are then
+// searched at the control's offset, so a press on a list's rows reached the list's frame
+// (a scrolled window) instead of its rows wherever the list lay away from the window's top
+// left corner. The layer is an ordinary window instead, whose input shape is the union of
+// its controls' windows, renewed whenever the layer has laid its controls out (every
+// move, resize, show and hide of a control lays the layer out again).
+void ShapeTheLayerInput(GtkWidget* layer, GdkRectangle*, gpointer)
+{
+    GdkWindow* window = gtk_widget_get_window(layer);
+    if (!window || !gtk_widget_get_realized(layer)) return;
+    cairo_region_t* input = cairo_region_create();
+    for (GList* child = gdk_window_peek_children(window); child; child = child->next) {
+        auto* control = static_cast<GdkWindow*>(child->data);
+        if (!gdk_window_is_visible(control)) continue;
+        cairo_rectangle_int_t place;
+        gdk_window_get_geometry(control, &place.x, &place.y, &place.width, &place.height);
+        cairo_region_union_rectangle(input, &place);
+    }
+    gdk_window_input_shape_combine_region(window, input, 0, 0);
+    cairo_region_destroy(input);
+}
+
+// GTK sets the input shape of the layer's window again between its realize and its map:
+// the layer's shape is made once it is mapped.
+void LayerMapped(GtkWidget* layer, gpointer)
+{
+    ShapeTheLayerInput(layer, nullptr, nullptr);
+}
+
 void LayerRealized(GtkWidget* layer, gpointer)
 {
     if (GdkWindow* window = gtk_widget_get_window(layer)) {
@@ -506,9 +539,10 @@ void MakeContent(OpaqueWindowPtr* w)
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), marker);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), marker, TRUE);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
-    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
     g_signal_connect(w->overlay, "get-child-position", G_CALLBACK(MarkerPlaced), w->controlLayer);
     g_signal_connect_after(w->controlLayer, "realize", G_CALLBACK(LayerRealized), nullptr);
+    g_signal_connect_after(w->controlLayer, "size-allocate", G_CALLBACK(ShapeTheLayerInput), nullptr);
+    g_signal_connect_after(w->controlLayer, "map", G_CALLBACK(LayerMapped), nullptr);
     gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     gtk_widget_set_can_focus(w->canvas, TRUE);
