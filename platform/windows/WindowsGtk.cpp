@@ -80,12 +80,22 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 // down until its release arrives.
 bool gSentPressHeld = false;
 
+// The toolkit's event of the last press that became a mouse-down.
+GdkEvent* gLastPress = nullptr;
+
+void KeepThePress(const GdkEventButton* ev)
+{
+    if (gLastPress) gdk_event_free(gLastPress);
+    gLastPress = gdk_event_copy(reinterpret_cast<const GdkEvent*>(ev));
+}
+
 gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || ev->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks are timed by the callers
     if (!Admitted(w, mouseDown)) return TRUE;
     gSentPressHeld = ev->send_event != 0;
+    KeepThePress(ev);
     PostMouse(w, mouseDown, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
     return TRUE;
 }
@@ -930,6 +940,14 @@ void EndMouseTracking()
 bool IsMouseTrackingActive()
 {
     return Focus().tracking != nullptr;
+}
+
+GdkEvent* CopyTheToolkitPressBeingHandled()
+{
+    // The press itself, or its release that a tracking loop took before the handler was done.
+    const EventRecord* last = GetLastReturnedEvent();
+    if (!gLastPress || !last || (last->what != mouseDown && last->what != mouseUp)) return nullptr;
+    return gdk_event_copy(gLastPress);
 }
 
 void PlatformInitialiseWindows()
