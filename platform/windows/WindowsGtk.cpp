@@ -110,7 +110,7 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
-gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
+void FollowThePointer(const GdkEventMotion* ev)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
@@ -118,7 +118,28 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
     if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
     SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
-    return FALSE;
+}
+
+// The mouse is where the pointer is over any part of a window: its canvas, a control's
+// widget or a window shown inside it. The toplevel follows every motion over it before the
+// part under the pointer takes it (a control that handles its own motion keeps it from the
+// parts above it), so the mouse-moved region, help tags and tracking loops see the pointer
+// over the controls too, not only over the canvas.
+void OnPointerMoved(GtkEventControllerMotion*, double, double, gpointer)
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event) return;
+    if (event->type == GDK_MOTION_NOTIFY) FollowThePointer(&event->motion);
+    gdk_event_free(event);
+}
+
+void FollowThePointerOver(GtkWidget* toplevel)
+{
+    gtk_widget_add_events(toplevel, GDK_POINTER_MOTION_MASK);
+    GtkEventController* follower = gtk_event_controller_motion_new(toplevel);
+    gtk_event_controller_set_propagation_phase(follower, GTK_PHASE_CAPTURE);
+    g_signal_connect(follower, "motion", G_CALLBACK(OnPointerMoved), nullptr);
+    g_object_set_data_full(G_OBJECT(toplevel), "quorel-pointer-follower", follower, g_object_unref);
 }
 
 void SendWheel(OpaqueWindowPtr* w, uint16_t axis, int32_t delta, Point global, unsigned state)
@@ -559,7 +580,6 @@ void MakeContent(OpaqueWindowPtr* w)
     g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
     g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
     g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
-    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
     g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
     g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
 }
@@ -677,6 +697,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
     g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
     g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    FollowThePointerOver(win);
     gtk_widget_show_all(w->overlay);
 }
 

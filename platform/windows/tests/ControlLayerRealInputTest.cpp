@@ -1,8 +1,9 @@
-// Presses through the X server over a window's controls and its content, as a user's mouse
-// makes them: the control under the pointer takes the press wherever it lies in the window
-// (the rows of a list far from the window's corner included), and away from every control
-// the press is the window's content mouse-down. The suite moves the server's pointer, so it
-// runs on its own.
+// The pointer through the X server over a window's controls and its content, as a user's
+// mouse moves and presses: the control under the pointer takes the press wherever it lies in
+// the window (the rows of a list far from the window's corner included), away from every
+// control the press is the window's content mouse-down, and the mouse is where the pointer is
+// over controls as over the content. The suite moves the server's pointer, so it runs on its
+// own.
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -173,6 +174,40 @@ TEST_F(ControlLayerRealInputTest, APressAwayFromTheControlsIsTheContentsAndOneOn
     EventRecord down{};
     EXPECT_FALSE(GetNextEvent(mDownMask, &down));
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 3));
+}
+
+TEST_F(ControlLayerRealInputTest, TheMouseIsWhereThePointerIsOverControlsAsOverTheContent)
+{
+    const Rect listPlace{136, 10, 254, 300};
+    ControlRef list = MakeList(listPlace, 6);
+    ControlRef button = nullptr;
+    const Rect buttonPlace{20, 330, 44, 430};
+    ASSERT_EQ(CreatePushButtonControl(window_, &buttonPlace, CFSTR("Apply"), &button), noErr);
+    ASSERT_NE(list, nullptr);
+    Show();
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    int rowH = 0, rowV = 0;
+    ASSERT_TRUE(RowCentre(TreeOfListAt(window_, listPlace), 3, &rowH, &rowV));
+    struct Place {
+        const char* what;
+        int h, v;
+    } places[] = {{"the content", content.left + 400, content.top + 200},
+                  {"a button", content.left + 380, content.top + 32},
+                  {"a list's rows", rowH, rowV},
+                  {"the content again", content.left + 500, content.top + 300}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        // Two steps, so that the server reports motion inside the place.
+        xtestpointer::MoveTo(p.h - 3, p.v - 2);
+        PumpFor(60);
+        xtestpointer::MoveTo(p.h, p.v);
+        PumpFor(120);
+        Point mouse{};
+        GetGlobalMouse(&mouse);
+        EXPECT_EQ(mouse.h, p.h);
+        EXPECT_EQ(mouse.v, p.v);
+    }
 }
 
 }  // namespace
