@@ -479,10 +479,15 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
-    // What a family's entry does until the family is built: logs its name once and draws
-    // the empty pane.
+    // What a family's entry does until the family is built: logs its name once, draws the
+    // empty pane and says in it that the chart type is not available yet. Every entry of an
+    // unbuilt family comes here from its family's stubs, so building the family (and deleting
+    // its stubs) is what ends the notice for its chart types.
     static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
                                                   GDHandle device, SRefCon viewer);
+    // The notice in the pane of a chart whose chart type is not built yet, and for the active
+    // chart on screen its pane message in the hints palette.
+    void SayTheChartTypeIsNotAvailableYet();
 
     // ---- palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the
