@@ -16,6 +16,8 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "platform/controls/Controls.h"
@@ -134,6 +136,32 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
     port->GetIntegerCoordinates(2.5, 60, &h1, &v1);
     EXPECT_EQ(InkedAround(h1, v1, 3), 0);
     EXPECT_TRUE(PendingKeys().empty());
+}
+
+// A variable of one value gets an axis a unit either side of it in four steps, so its five
+// labels stand apart instead of twenty-one printed over each other.
+TEST_F(BinaryScatterTest, AOneValuedXVariableGetsAnAxisOfAFewStepsAroundItsValue)
+{
+    HeadlessColumn c{"c", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+    for (int i = 1; i <= 10; i++) {
+        c.values.push_back("5");
+        y.values.push_back(std::to_string(i * i));
+    }
+    HeadlessWorksheet flat("Flat", {c, y});
+    int made = 0;
+    BXGraphicsViewerWindow* constant = MakeHeadlessViewerOfSize({&flat}, &made, 900, 800);
+    ASSERT_NE(constant, nullptr);
+    ASSERT_EQ(made, 1) << ReadLog();
+    SetChartTypeByID(constant, 24);
+    SetPaletteValues(constant, {}, {0, 0}, {1, 1});
+    SetVariablePicks(constant, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(constant), 1);
+    ASSERT_NE(constant->drawing.currentAxis, nullptr);
+    AxisPropertyItem* x = constant->drawing.currentAxis->GetLowerXAxis();
+    EXPECT_DOUBLE_EQ(x->GetMin(), 4);
+    EXPECT_DOUBLE_EQ(x->GetMax(), 6);
+    EXPECT_DOUBLE_EQ(x->GetStep(), 0.5);
+    delete constant;
 }
 
 TEST_F(BinaryScatterTest, MissingPicksAndMissingDataPostTheirPaneConditionsOnScreenOnly)
