@@ -1380,6 +1380,10 @@ public:
         uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
         AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
         ShortXYVectorWithDataPointer* parkedHitList = nullptr;
+        // How far the markers of the active chart's last screen drawing reach from their
+        // points, in port pixels: 0 when it drew no marker (a redraw of changed points
+        // needs it).
+        int32_t markerReach = 0;
         int64_t currentPaneID = 0;
         int32_t thematicGroup = -1;
         int32_t thematicMaster = 0;
@@ -2866,6 +2870,9 @@ public:
     void StoreThePendingChartSelection(const Rect& r, int shift, int option, int command);
     // The Text menu, a redraw, the report to the sources and the marker controls.
     void ReportTheDataObjectSelection();
+    // The redraw after a selection rule: only around the points whose selection changed
+    // where nothing else on the page shows the selection, else the whole drawing area.
+    void InvalidateWhereTheSelectionChanged();
     int32_t DataObjectVariantSetting();
     int32_t DataObjectLayoutSetting();
     int CurveFitsFollowTheSelection();
@@ -2873,6 +2880,12 @@ public:
         void operator()(PlainPolygon* polygon) const;
     };
     struct DataObjectClickState {
+        // What the last selection rule changed: the cells of a 16-pixel grid over the port
+        // that hold a point whose selection it flipped, and whether a flipped row is drawn
+        // as or with a label. Known only from the rule to the redraw that shows it.
+        std::vector<Rect> flipped;
+        bool flippedLabels = false;
+        bool flippedKnown = false;
         int32_t pendingCommand = 0;              // the pending chart selection's command key
         std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
         int32_t pendingPolygonModifiers[3] = {}; // shift, option, command
