@@ -285,9 +285,9 @@ struct PopUpAction {
     bool acted = false;
 };
 
-gboolean ActOnPopUp(gpointer data)
+// The pop-up menu on the screen, or null while none shows.
+GtkWidget* TheShownPopUpMenu()
 {
-    auto* action = static_cast<PopUpAction*>(data);
     GList* toplevels = gtk_window_list_toplevels();
     GtkWidget* menu = nullptr;
     for (GList* l = toplevels; l; l = l->next) {
@@ -295,6 +295,13 @@ gboolean ActOnPopUp(gpointer data)
         if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
     }
     g_list_free(toplevels);
+    return menu;
+}
+
+gboolean ActOnPopUp(gpointer data)
+{
+    auto* action = static_cast<PopUpAction*>(data);
+    GtkWidget* menu = TheShownPopUpMenu();
     if (!menu) return G_SOURCE_CONTINUE;
     action->acted = true;
     if (action->kind == 0) {
@@ -367,14 +374,8 @@ struct PressChoice {
 
 bool FindThirdItem(PressChoice* choice)
 {
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* menu = nullptr;
-    for (GList* l = toplevels; l; l = l->next) {
-        GtkWidget* child = gtk_bin_get_child(GTK_BIN(l->data));
-        if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child)) menu = child;
-    }
-    g_list_free(toplevels);
-    if (!menu) return false;
+    GtkWidget* menu = TheShownPopUpMenu();
+    if (!menu || !gtk_widget_get_mapped(menu)) return false;
     GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
     auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 2));
     g_list_free(items);
