@@ -80,12 +80,22 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 // down until its release arrives.
 bool gSentPressHeld = false;
 
+// The toolkit's event of the last press that became a mouse-down.
+GdkEvent* gLastPress = nullptr;
+
+void KeepThePress(const GdkEventButton* ev)
+{
+    if (gLastPress) gdk_event_free(gLastPress);
+    gLastPress = gdk_event_copy(reinterpret_cast<const GdkEvent*>(ev));
+}
+
 gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || ev->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks are timed by the callers
     if (!Admitted(w, mouseDown)) return TRUE;
     gSentPressHeld = ev->send_event != 0;
+    KeepThePress(ev);
     PostMouse(w, mouseDown, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
     return TRUE;
 }
@@ -100,7 +110,7 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
-gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
+void FollowThePointer(const GdkEventMotion* ev)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
@@ -108,7 +118,28 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
     if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
     SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
-    return FALSE;
+}
+
+// The mouse is where the pointer is over any part of a window: its canvas, a control's
+// widget or a window shown inside it. The toplevel follows every motion over it before the
+// part under the pointer takes it (a control that handles its own motion keeps it from the
+// parts above it), so the mouse-moved region, help tags and tracking loops see the pointer
+// over the controls too, not only over the canvas.
+void OnPointerMoved(GtkEventControllerMotion*, double, double, gpointer)
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event) return;
+    if (event->type == GDK_MOTION_NOTIFY) FollowThePointer(&event->motion);
+    gdk_event_free(event);
+}
+
+void FollowThePointerOver(GtkWidget* toplevel)
+{
+    gtk_widget_add_events(toplevel, GDK_POINTER_MOTION_MASK);
+    GtkEventController* follower = gtk_event_controller_motion_new(toplevel);
+    gtk_event_controller_set_propagation_phase(follower, GTK_PHASE_CAPTURE);
+    g_signal_connect(follower, "motion", G_CALLBACK(OnPointerMoved), nullptr);
+    g_object_set_data_full(G_OBJECT(toplevel), "quorel-pointer-follower", follower, g_object_unref);
 }
 
 void SendWheel(OpaqueWindowPtr* w, uint16_t axis, int32_t delta, Point global, unsigned state)
@@ -478,6 +509,39 @@ void KeepLayerShowing(GdkWindow* window, cairo_region_t* region)
     }
 }
 
+// The control layer lies over the whole canvas, yet takes the pointer only over its
+// controls: everywhere else presses, motion and the wheel reach the canvas below. GDK's
+// pass-through windows would say the same, but GDK looks for the window under the pointer
+// below a pass-through window with the point still in the pass-through window's own
+// coordinates: the window of a control found there is right, its child windows are then
+// searched at the control's offset, so a press on a list's rows reached the list's frame
+// (a scrolled window) instead of its rows wherever the list lay away from the window's top
+// left corner. The layer is an ordinary window instead, whose input shape is the union of
+// its controls' windows, renewed whenever the layer has laid its controls out (every
+// move, resize, show and hide of a control lays the layer out again).
+void ShapeTheLayerInput(GtkWidget* layer, GdkRectangle*, gpointer)
+{
+    GdkWindow* window = gtk_widget_get_window(layer);
+    if (!window || !gtk_widget_get_realized(layer)) return;
+    cairo_region_t* input = cairo_region_create();
+    for (GList* child = gdk_window_peek_children(window); child; child = child->next) {
+        auto* control = static_cast<GdkWindow*>(child->data);
+        if (!gdk_window_is_visible(control)) continue;
+        cairo_rectangle_int_t place;
+        gdk_window_get_geometry(control, &place.x, &place.y, &place.width, &place.height);
+        cairo_region_union_rectangle(input, &place);
+    }
+    gdk_window_input_shape_combine_region(window, input, 0, 0);
+    cairo_region_destroy(input);
+}
+
+// GTK sets the input shape of the layer's window again between its realize and its map:
+// the layer's shape is made once it is mapped.
+void LayerMapped(GtkWidget* layer, gpointer)
+{
+    ShapeTheLayerInput(layer, nullptr, nullptr);
+}
+
 void LayerRealized(GtkWidget* layer, gpointer)
 {
     if (GdkWindow* window = gtk_widget_get_window(layer)) {
@@ -506,16 +570,16 @@ void MakeContent(OpaqueWindowPtr* w)
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), marker);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), marker, TRUE);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
-    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
     g_signal_connect(w->overlay, "get-child-position", G_CALLBACK(MarkerPlaced), w->controlLayer);
     g_signal_connect_after(w->controlLayer, "realize", G_CALLBACK(LayerRealized), nullptr);
+    g_signal_connect_after(w->controlLayer, "size-allocate", G_CALLBACK(ShapeTheLayerInput), nullptr);
+    g_signal_connect_after(w->controlLayer, "map", G_CALLBACK(LayerMapped), nullptr);
     gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     gtk_widget_set_can_focus(w->canvas, TRUE);
     g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
     g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
     g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
-    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
     g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
     g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
 }
@@ -633,6 +697,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
     g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
     g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    FollowThePointerOver(win);
     gtk_widget_show_all(w->overlay);
 }
 
@@ -896,6 +961,14 @@ void EndMouseTracking()
 bool IsMouseTrackingActive()
 {
     return Focus().tracking != nullptr;
+}
+
+GdkEvent* CopyTheToolkitPressBeingHandled()
+{
+    // The press itself, or its release that a tracking loop took before the handler was done.
+    const EventRecord* last = GetLastReturnedEvent();
+    if (!gLastPress || !last || (last->what != mouseDown && last->what != mouseUp)) return nullptr;
+    return gdk_event_copy(gLastPress);
 }
 
 void PlatformInitialiseWindows()

@@ -479,10 +479,15 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
-    // What a family's entry does until the family is built: logs its name once and draws
-    // the empty pane.
+    // What a family's entry does until the family is built: logs its name once, draws the
+    // empty pane and says in it that the chart type is not available yet. Every entry of an
+    // unbuilt family comes here from its family's stubs, so building the family (and deleting
+    // its stubs) is what ends the notice for its chart types.
     static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
                                                   GDHandle device, SRefCon viewer);
+    // The notice in the pane of a chart whose chart type is not built yet, and for the active
+    // chart on screen its pane message in the hints palette.
+    void SayTheChartTypeIsNotAvailableYet();
 
     // ---- palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the
@@ -1378,6 +1383,10 @@ public:
         uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
         AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
         ShortXYVectorWithDataPointer* parkedHitList = nullptr;
+        // How far the markers of the active chart's last screen drawing reach from their
+        // points, in port pixels: 0 when it drew no marker (a redraw of changed points
+        // needs it).
+        int32_t markerReach = 0;
         int64_t currentPaneID = 0;
         int32_t thematicGroup = -1;
         int32_t thematicMaster = 0;
@@ -2870,6 +2879,9 @@ public:
     void StoreThePendingChartSelection(const Rect& r, int shift, int option, int command);
     // The Text menu, a redraw, the report to the sources and the marker controls.
     void ReportTheDataObjectSelection();
+    // The redraw after a selection rule: only around the points whose selection changed
+    // where nothing else on the page shows the selection, else the whole drawing area.
+    void InvalidateWhereTheSelectionChanged();
     int32_t DataObjectVariantSetting();
     int32_t DataObjectLayoutSetting();
     int CurveFitsFollowTheSelection();
@@ -2877,6 +2889,12 @@ public:
         void operator()(PlainPolygon* polygon) const;
     };
     struct DataObjectClickState {
+        // What the last selection rule changed: the cells of a 16-pixel grid over the port
+        // that hold a point whose selection it flipped, and whether a flipped row is drawn
+        // as or with a label. Known only from the rule to the redraw that shows it.
+        std::vector<Rect> flipped;
+        bool flippedLabels = false;
+        bool flippedKnown = false;
         int32_t pendingCommand = 0;              // the pending chart selection's command key
         std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
         int32_t pendingPolygonModifiers[3] = {}; // shift, option, command
