@@ -68,6 +68,7 @@ struct RendererState {
     std::vector<std::unique_ptr<BarView>> bars;
     WindowRef host = nullptr;       // the menu-bar window shown while no document is open
     bool initialised = false;
+    bool displayHooksInstalled = false;  // waits for a display, which may come after the first menus
     guint idleSource = 0;
     // The chosen leaf waiting for MenuSelect.
     bool choicePending = false;
@@ -523,10 +524,12 @@ gboolean OnToplevelMappedOrUnmapped(GSignalInvocationHint*, guint count, const G
 void EnsureInitialised()
 {
     RendererState& s = S();
-    if (s.initialised) return;
-    s.initialised = true;
-    SetMenuBarHitTest(ChoicePointHit);
-    if (PlatformHasDisplay()) {
+    if (!s.initialised) {
+        s.initialised = true;
+        SetMenuBarHitTest(ChoicePointHit);
+    }
+    if (PlatformHasDisplay() && !s.displayHooksInstalled) {
+        s.displayHooksInstalled = true;
         g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));  // its signals exist from here on
         g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, OnToplevelMappedOrUnmapped, nullptr,
                                    nullptr);
