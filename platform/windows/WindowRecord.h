@@ -8,6 +8,9 @@
 #include <vector>
 
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GdkEventFocus GdkEventFocus;
+typedef void* gpointer;
+typedef int gboolean;
 
 struct OpaqueWindowGroupRef {
     WindowGroupAttributes attributes = 0;
@@ -107,6 +110,10 @@ bool GtkMainScreen(Rect* screen, Rect* workArea);
 double WindowGtkScale(OpaqueWindowPtr* w);
 RGBColor ThemeBrushColor(ThemeBrush brush);
 InputAdmissionHook GetInputAdmission();
+// The focus (WindowFocusGtk.cpp): the focus-in handler of every window and the watch on
+// every toplevel of the program (set up once with the display).
+gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus* event, gpointer window);
+void GtkWatchFocus();
 // The model's reactions to what the window manager did.
 void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds);
 void WindowManagerFocused(OpaqueWindowPtr* w);

@@ -9,9 +9,6 @@
 #include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +18,8 @@ using namespace windows_internal;
 
 namespace {
 
-struct AppFocus {
-    int focusedToplevels = 0;
-    bool suspended = false;
-    guint debounce = 0;
-    OpaqueWindowPtr* tracking = nullptr;
-};
-
-AppFocus& Focus()
-{
-    static AppFocus focus;
-    return focus;
-}
+// The window whose content a tracking loop holds the pointer for, or null.
+OpaqueWindowPtr* gTracking = nullptr;
 
 bool Admitted(OpaqueWindowPtr* w, EventKind what)
 {
@@ -317,67 +304,11 @@ void OnDestroy(GtkWidget*, gpointer data)
     WindowManagerDestroyed(w);
 }
 
-gboolean SuspendCheck(gpointer)
-{
-    AppFocus& f = Focus();
-    f.debounce = 0;
-    bool shouldSuspend = f.focusedToplevels == 0;
-    if (shouldSuspend == f.suspended) return G_SOURCE_REMOVE;
-    f.suspended = shouldSuspend;
-    EventRecord e{};
-    e.what = osEvt;
-    e.message = (static_cast<uintptr_t>(suspendResumeMessage) << 24) | (shouldSuspend ? uintptr_t{0} : uintptr_t{resumeFlag});
-    PostEventRecord(e);
-    return G_SOURCE_REMOVE;
-}
-
-void ScheduleSuspendCheck()
-{
-    // Focus moving between two of our windows passes through "none focused" briefly;
-    // only a state that lasts is a suspend or a resume.
-    AppFocus& f = Focus();
-    if (f.debounce) g_source_remove(f.debounce);
-    f.debounce = g_timeout_add(150, SuspendCheck, nullptr);
-}
-
-// Only a window manager moves the focus between our windows by itself (its keyboard
-// switch, a click on its frame). With none, the X focus follows the pointer and our own
-// raises, so selecting from it would answer our own restacking with more restacking, a
-// loop that never settles while the pointer rests over our windows.
-bool WindowManagerMovesFocus(GtkWidget* widget)
-{
-#ifdef GDK_WINDOWING_X11
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    if (GDK_IS_X11_SCREEN(screen))
-        return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
-#endif
-    (void)widget;
-    return true;
-}
-
-gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
-{
-    auto* w = static_cast<OpaqueWindowPtr*>(data);
-    ++Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    // A click selects through the application's own handling of the press; focus that
-    // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
-    return FALSE;
-}
-
-gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer)
-{
-    if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    return FALSE;
-}
-
 gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
 {
-    if (Focus().tracking == data) {
+    if (gTracking == data) {
         // Another client took the pointer: the tracking ends as an outside click.
-        Focus().tracking = nullptr;
+        gTracking = nullptr;
         SetCurrentMouseState(CurrentMouseState(), false);
         PostOutsideClick();
     }
@@ -631,8 +562,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "map-event", G_CALLBACK(OnMap), w);
     g_signal_connect(win, "unmap-event", G_CALLBACK(OnUnmap), w);
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
-    g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
-    g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    g_signal_connect(win, "focus-in-event", G_CALLBACK(GtkFocusIn), w);
     gtk_widget_show_all(w->overlay);
 }
 
@@ -646,7 +576,7 @@ void GtkDetachChild(OpaqueWindowPtr* w)
 
 void GtkDestroy(OpaqueWindowPtr* w)
 {
-    if (Focus().tracking == w) EndMouseTracking();
+    if (gTracking == w) EndMouseTracking();
     if (w->child) {
         if (!w->overlay) return;
         g_signal_handlers_disconnect_by_data(w->canvas, w);
@@ -658,9 +588,6 @@ void GtkDestroy(OpaqueWindowPtr* w)
     }
     if (!w->gtkWindow) return;
     w->destroyingByUs = true;
-    if (gtk_widget_has_focus(w->gtkWindow) || gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) {
-        if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    }
     g_signal_handlers_disconnect_by_data(w->gtkWindow, w);
     if (w->canvas) g_signal_handlers_disconnect_by_data(w->canvas, w);
     gtk_widget_destroy(w->gtkWindow);
@@ -874,7 +801,7 @@ OSStatus BeginMouseTracking(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
-    Focus().tracking = w;
+    gTracking = w;
     if (!w->canvas) return noErr;
     GdkWindow* gw = gtk_widget_get_window(w->canvas);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
@@ -886,8 +813,8 @@ OSStatus BeginMouseTracking(WindowRef window)
 
 void EndMouseTracking()
 {
-    OpaqueWindowPtr* w = Focus().tracking;
-    Focus().tracking = nullptr;
+    OpaqueWindowPtr* w = gTracking;
+    gTracking = nullptr;
     if (!PlatformHasDisplay() || !w) return;
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     if (seat) gdk_seat_ungrab(seat);
@@ -895,13 +822,14 @@ void EndMouseTracking()
 
 bool IsMouseTrackingActive()
 {
-    return Focus().tracking != nullptr;
+    return gTracking != nullptr;
 }
 
 void PlatformInitialiseWindows()
 {
     SetPortFlushHandler(FlushPort);
     GetMainDevice();
+    GtkWatchFocus();
 }
 
 // ---- The menu bar above the content ---------------------------------------------------------

@@ -5,11 +5,13 @@
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -490,4 +492,78 @@ TEST_F(WindowsRealInputTest, TheScreenIsPaintedOnlyWhereDrawingChangedIt)
     g_signal_handlers_disconnect_by_data(top, &painted);
     DisposeWindow(field);
     DisposeWindow(doc);
+}
+
+// ---- Under a window manager ---------------------------------------------------------------
+
+// The window manager focuses what it maps and what we raise, and hands the focus of a
+// window that goes away to another window.
+class WindowManagerRealInputTest : public WindowsDisplayTest {
+protected:
+    void SetUp() override
+    {
+        WindowsDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        manager = std::make_unique<TestWindowManager>();
+        if (!manager->Running()) GTEST_SKIP() << "no window manager could be started";
+    }
+    void TearDown() override
+    {
+        WindowsDisplayTest::TearDown();
+        manager.reset();
+    }
+
+    static bool Focused(void* top)
+    {
+        return top && gtk_window_is_active(GTK_WINDOW(top));
+    }
+    static bool WindowFocused(void* w)
+    {
+        return Focused(GetWindowGtkWindow(static_cast<WindowRef>(w)));
+    }
+    // Our own GTK dialog over a window, as a file chooser or print dialog is: not in our
+    // list, focused by the window manager.
+    static GtkWidget* OwnDialogOver(WindowRef parent)
+    {
+        GtkWidget* dialog = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(GetWindowGtkWindow(parent)));
+        gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
+        gtk_window_set_default_size(GTK_WINDOW(dialog), 200, 120);
+        gtk_widget_show_all(dialog);
+        gtk_window_present(GTK_WINDOW(dialog));
+        return dialog;
+    }
+    static int SuspendsFor(int milliseconds)
+    {
+        int suspends = 0;
+        gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+        EventRecord e;
+        while (g_get_monotonic_time() < end) {
+            if (WaitNextEvent(osMask, &e, 1, nullptr) && ((e.message >> 24) & 0xFF) == suspendResumeMessage &&
+                !(e.message & resumeFlag))
+                ++suspends;
+        }
+        return suspends;
+    }
+
+    std::unique_ptr<TestWindowManager> manager;
+};
+
+// The focus in a GTK dialog of ours (a chooser) is still the program's: no suspend may wait
+// in the queue for the window the dialog leaves behind.
+TEST_F(WindowManagerRealInputTest, OurOwnDialogTakingTheFocusIsNoSuspend)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SelectWindow(w);
+    ASSERT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+
+    GtkWidget* dialog = OwnDialogOver(w);
+    ASSERT_TRUE(PumpUntil(Focused, dialog, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
+    gtk_widget_destroy(dialog);
+    EXPECT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
 }

@@ -1,0 +1,111 @@
+// The focus on a display: the window manager's focus changes that select a window of
+// ours, and whether the program has the focus at all, which the suspend and resume events
+// report.
+//
+// The program has the focus while any toplevel of it has: our windows, and the GTK
+// dialogs we run (file choosers, the print dialog, alerts), which are not in our list.
+// Counting only our own windows took a chooser's focus for another application's: the
+// suspend it posted waited in the queue through the chooser's loop and deactivated the
+// window the chooser had just opened.
+#include "platform/windows/WindowRecord.h"
+
+#include "platform/core/System.h"
+#include "platform/events/Events.h"
+
+#include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+using namespace windows_internal;
+
+namespace {
+
+// ---- the program's focus: suspend and resume --------------------------------------------
+
+bool gSuspended = false;
+guint gSuspendCheck = 0;
+
+bool AnyToplevelOfOursHasFocus()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    bool focused = false;
+    for (GList* t = toplevels; t && !focused; t = t->next)
+        focused = gtk_window_has_toplevel_focus(GTK_WINDOW(t->data)) != FALSE;
+    g_list_free(toplevels);
+    return focused;
+}
+
+gboolean SuspendCheck(gpointer)
+{
+    gSuspendCheck = 0;
+    bool shouldSuspend = !AnyToplevelOfOursHasFocus();
+    if (shouldSuspend == gSuspended) return G_SOURCE_REMOVE;
+    gSuspended = shouldSuspend;
+    EventRecord e{};
+    e.what = osEvt;
+    e.message = (static_cast<uintptr_t>(suspendResumeMessage) << 24) | (shouldSuspend ? uintptr_t{0} : uintptr_t{resumeFlag});
+    PostEventRecord(e);
+    return G_SOURCE_REMOVE;
+}
+
+void ScheduleSuspendCheck()
+{
+    // Focus moving between two of our toplevels passes through "none focused" briefly;
+    // only a state that lasts is a suspend or a resume.
+    if (gSuspendCheck) g_source_remove(gSuspendCheck);
+    gSuspendCheck = g_timeout_add(150, SuspendCheck, nullptr);
+}
+
+bool IsProgramToplevel(GObject* object)
+{
+    return GTK_IS_WINDOW(object) && gtk_window_get_window_type(GTK_WINDOW(object)) == GTK_WINDOW_TOPLEVEL;
+}
+
+gboolean ToplevelFocusChanged(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    if (IsProgramToplevel(G_OBJECT(g_value_get_object(&values[0])))) ScheduleSuspendCheck();
+    return TRUE;  // stay installed
+}
+
+// Only a window manager moves the focus between our windows by itself (its keyboard
+// switch, a click on its frame). With none, the X focus follows the pointer and our own
+// raises, so selecting from it would answer our own restacking with more restacking, a
+// loop that never settles while the pointer rests over our windows.
+bool WindowManagerMovesFocus(GtkWidget* widget)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkScreen* screen = gtk_widget_get_screen(widget);
+    if (GDK_IS_X11_SCREEN(screen))
+        return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
+#endif
+    (void)widget;
+    return true;
+}
+
+}  // namespace
+
+namespace windows_internal {
+
+gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
+{
+    auto* w = static_cast<OpaqueWindowPtr*>(data);
+    // A click selects through the application's own handling of the press; focus that
+    // came another way (the keyboard, the window manager) selects here.
+    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
+    return FALSE;
+}
+
+void GtkWatchFocus()
+{
+    static bool watching = false;
+    if (watching || !PlatformHasDisplay()) return;
+    watching = true;
+    // Emission hooks see every toplevel, the GTK dialogs that never enter our list too.
+    gpointer windowClass = g_type_class_ref(GTK_TYPE_WINDOW);
+    for (const char* name : {"focus-in-event", "focus-out-event"})
+        g_signal_add_emission_hook(g_signal_lookup(name, GTK_TYPE_WIDGET), 0, ToplevelFocusChanged, nullptr, nullptr);
+    g_type_class_unref(windowClass);
+}
+
+}  // namespace windows_internal
