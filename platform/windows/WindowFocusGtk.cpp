@@ -1,12 +1,13 @@
-// The focus on a display: the window manager's focus changes that select a window of
-// ours, and whether the program has the focus at all, which the suspend and resume events
-// report.
+// The focus on a display: which of the window manager's focus changes select a window of
+// ours (FocusLedger.h says why most must not), and whether the program has the focus at
+// all, which the suspend and resume events report.
 //
 // The program has the focus while any toplevel of it has: our windows, and the GTK
 // dialogs we run (file choosers, the print dialog, alerts), which are not in our list.
 // Counting only our own windows took a chooser's focus for another application's: the
 // suspend it posted waited in the queue through the chooser's loop and deactivated the
 // window the chooser had just opened.
+#include "platform/windows/FocusLedger.h"
 #include "platform/windows/WindowRecord.h"
 
 #include "platform/core/System.h"
@@ -20,6 +21,17 @@
 using namespace windows_internal;
 
 namespace {
+
+FocusLedger& Ledger()
+{
+    static FocusLedger ledger;
+    return ledger;
+}
+
+int64_t NowMilliseconds()
+{
+    return g_get_monotonic_time() / 1000;
+}
 
 // ---- the program's focus: suspend and resume --------------------------------------------
 
@@ -62,10 +74,33 @@ bool IsProgramToplevel(GObject* object)
     return GTK_IS_WINDOW(object) && gtk_window_get_window_type(GTK_WINDOW(object)) == GTK_WINDOW_TOPLEVEL;
 }
 
-gboolean ToplevelFocusChanged(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+// The toplevel the window system last focused, until it loses the focus. Only compared,
+// never used: it may be gone.
+const void* gFocusedToplevel = nullptr;
+
+gboolean ToplevelFocusChanged(GSignalInvocationHint* hint, guint, const GValue* values, gpointer)
 {
-    if (IsProgramToplevel(G_OBJECT(g_value_get_object(&values[0])))) ScheduleSuspendCheck();
-    return TRUE;  // stay installed
+    GObject* object = G_OBJECT(g_value_get_object(&values[0]));
+    if (!IsProgramToplevel(object)) return TRUE;  // stay installed
+    if (hint->signal_id == g_signal_lookup("focus-in-event", GTK_TYPE_WIDGET))
+        gFocusedToplevel = object;
+    else if (gFocusedToplevel == object)
+        gFocusedToplevel = nullptr;
+    ScheduleSuspendCheck();
+    return TRUE;
+}
+
+// A toplevel is unmapped only by the program itself (hidden or destroyed; the window
+// manager's minimising is an unmap event, not this signal). When it held the focus, the
+// window manager hands the focus to some other window next.
+gboolean ToplevelUnmapped(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    GObject* object = G_OBJECT(g_value_get_object(&values[0]));
+    if (IsProgramToplevel(object) && object == gFocusedToplevel) {
+        gFocusedToplevel = nullptr;
+        Ledger().FocusedWindowWentAway(NowMilliseconds());
+    }
+    return TRUE;
 }
 
 // Only a window manager moves the focus between our windows by itself (its keyboard
@@ -83,6 +118,14 @@ bool WindowManagerMovesFocus(GtkWidget* widget)
     return true;
 }
 
+// The window our list has in front, for the window manager to focus instead of the one it
+// handed the focus to.
+OpaqueWindowPtr* FrontToplevel()
+{
+    OpaqueWindowPtr* front = Live(FrontNonFloatingWindow());
+    return front && front->gtkWindow && gtk_widget_get_visible(front->gtkWindow) ? front : nullptr;
+}
+
 }  // namespace
 
 namespace windows_internal {
@@ -90,10 +133,30 @@ namespace windows_internal {
 gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    // A click selects through the application's own handling of the press; focus that
-    // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
+    if (!Live(w) || !WindowManagerMovesFocus(widget)) return FALSE;
+    switch (Ledger().FocusArrived(w, NowMilliseconds())) {
+    case FocusLedger::kAnswersARequest:
+        break;
+    case FocusLedger::kHandsTheFocusBack:
+        // Our order stands: the window in front gets the focus the window manager gave
+        // elsewhere.
+        if (OpaqueWindowPtr* front = FrontToplevel(); front && front != w) GtkRaise(front);
+        break;
+    case FocusLedger::kUsersChoice:
+        // A click selects through the application's own handling of the press; focus that
+        // came another way (the keyboard, the window manager's frame) selects here.
+        if (!IsButtonDownState()) WindowManagerFocused(w);
+        break;
+    }
     return FALSE;
+}
+
+void GtkNoteFocusRequest(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow) return;
+    // A window that has the focus already gets no answer.
+    if (gtk_widget_get_visible(w->gtkWindow) && gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) return;
+    Ledger().FocusRequested(w, NowMilliseconds());
 }
 
 void GtkWatchFocus()
@@ -105,7 +168,16 @@ void GtkWatchFocus()
     gpointer windowClass = g_type_class_ref(GTK_TYPE_WINDOW);
     for (const char* name : {"focus-in-event", "focus-out-event"})
         g_signal_add_emission_hook(g_signal_lookup(name, GTK_TYPE_WIDGET), 0, ToplevelFocusChanged, nullptr, nullptr);
+    g_signal_add_emission_hook(g_signal_lookup("unmap", GTK_TYPE_WIDGET), 0, ToplevelUnmapped, nullptr, nullptr);
     g_type_class_unref(windowClass);
+}
+
+void GtkForgetFocus(OpaqueWindowPtr* w)
+{
+    if (w)
+        Ledger().Forget(w);
+    else
+        Ledger().Clear();
 }
 
 }  // namespace windows_internal

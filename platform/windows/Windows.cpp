@@ -293,6 +293,7 @@ void Destroy(OpaqueWindowPtr* w)
         ControlDataDisposer()(w, data);
     }
     DisposeWindowEventTarget(w);
+    GtkForgetFocus(w);
     GtkDestroy(w);
     if (w->port) {
         GrafPtr current = GetQDCurrentPort();
@@ -385,7 +386,9 @@ void WindowManagerDestroyed(OpaqueWindowPtr* w)
 void WindowManagerFocused(OpaqueWindowPtr* w)
 {
     if (!w->inList || W().order.empty() || W().order.front() == w) return;
-    SelectWindow(w);
+    // The window manager raised it already; asking again would be a request of ours whose
+    // answer comes back as one more focus change.
+    SelectInOrder(w);
 }
 
 }  // namespace windows_internal
@@ -542,6 +545,12 @@ void SelectWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
+    SelectInOrder(w);
+    GtkRaise(w);
+}
+
+void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
+{
     if (w->group && (w->group->attributes & kWindowGroupAttrLayerTogether)) {
         // The group comes forward as a whole, keeping its own order (a field stays above
         // the window it edits).
@@ -553,7 +562,6 @@ void SelectWindow(WindowRef window)
     } else {
         PlaceAtFrontOfLayer(w);
     }
-    GtkRaise(w);
     if (!IsFloating(w)) W().focus = w;
     UpdateActivation();
 }
@@ -1775,4 +1783,5 @@ void DisposeAllWindowsForTesting()
     }
     W().active = nullptr;
     W().focus = nullptr;
+    GtkForgetFocus(nullptr);
 }

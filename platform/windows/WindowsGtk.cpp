@@ -611,6 +611,8 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
+        // A window manager focuses the windows it maps.
+        if (!gtk_widget_get_visible(w->gtkWindow)) GtkNoteFocusRequest(w);
         gtk_widget_show(w->gtkWindow);
     } else {
         w->hidingByUs = true;
@@ -640,7 +642,9 @@ void GtkMoveResize(OpaqueWindowPtr* w)
 
 void GtkRaise(OpaqueWindowPtr* w)
 {
-    if (w->gtkWindow && gtk_widget_get_visible(w->gtkWindow)) gtk_window_present(GTK_WINDOW(w->gtkWindow));
+    if (!w->gtkWindow || !gtk_widget_get_visible(w->gtkWindow)) return;
+    GtkNoteFocusRequest(w);
+    gtk_window_present(GTK_WINDOW(w->gtkWindow));
 }
 
 void GtkSetTitle(OpaqueWindowPtr* w)

@@ -11,8 +11,10 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -497,7 +499,7 @@ TEST_F(WindowsRealInputTest, TheScreenIsPaintedOnlyWhereDrawingChangedIt)
 // ---- Under a window manager ---------------------------------------------------------------
 
 // The window manager focuses what it maps and what we raise, and hands the focus of a
-// window that goes away to another window.
+// window that goes away to another window: none of that is the user choosing a window.
 class WindowManagerRealInputTest : public WindowsDisplayTest {
 protected:
     void SetUp() override
@@ -533,6 +535,19 @@ protected:
         gtk_window_present(GTK_WINDOW(dialog));
         return dialog;
     }
+    // The activate and deactivate events of the next milliseconds, window and whether
+    // it became active.
+    static std::vector<std::pair<WindowRef, bool>> ActivationsFor(int milliseconds)
+    {
+        std::vector<std::pair<WindowRef, bool>> seen;
+        gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+        EventRecord e;
+        while (g_get_monotonic_time() < end) {
+            if (WaitNextEvent(activMask, &e, 1, nullptr))
+                seen.emplace_back(reinterpret_cast<WindowRef>(e.message), (e.modifiers & activeFlag) != 0);
+        }
+        return seen;
+    }
     static int SuspendsFor(int milliseconds)
     {
         int suspends = 0;
@@ -548,6 +563,54 @@ protected:
 
     std::unique_ptr<TestWindowManager> manager;
 };
+
+// A file chooser closes and the import it ran opens a window: the window manager hands the
+// chooser's focus to the window behind, which must not come to the front and deactivate
+// the new one (a window that closes when deactivated would be gone at once).
+TEST_F(WindowManagerRealInputTest, AWindowOpenedAsOurDialogClosesStaysInFrontAndActive)
+{
+    WindowRef older = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, older, 3000));
+    SelectWindow(older);
+    ASSERT_TRUE(PumpUntil(WindowFocused, older, 3000));
+    GtkWidget* dialog = OwnDialogOver(older);
+    ASSERT_TRUE(PumpUntil(Focused, dialog, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+
+    gtk_widget_destroy(dialog);
+    WindowRef opened = Make(kDocumentWindowClass, Rect{150, 450, 350, 750});
+    const auto activations = ActivationsFor(1500);
+    EXPECT_EQ(FrontNonFloatingWindow(), opened);
+    EXPECT_TRUE(IsWindowActive(opened));
+    EXPECT_FALSE(IsWindowActive(older));
+    const auto deactivated = std::count(activations.begin(), activations.end(), std::make_pair(opened, false));
+    EXPECT_EQ(deactivated, 0) << "the new window was deactivated";
+    EXPECT_TRUE(PumpUntil(WindowFocused, opened, 3000)) << "the window in front has the focus";
+}
+
+// Two windows raised one after the other: each focus change the window manager makes is
+// the answer to one of them. Taken as choices, they selected each other's window in turn,
+// and the focus and the activation swung between the two for ever.
+TEST_F(WindowManagerRealInputTest, WindowsRaisedInQuickSuccessionLeaveTheLastInFrontAndTheFocusAtRest)
+{
+    WindowRef first = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    WindowRef second = Make(kDocumentWindowClass, Rect{150, 450, 350, 750});
+    ASSERT_TRUE(PumpUntil(Mapped, first, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, second, 3000));
+    SelectWindow(first);
+    ASSERT_TRUE(PumpUntil(WindowFocused, first, 3000));
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+
+    SelectWindow(second);
+    SelectWindow(first);
+    ActivationsFor(1000);
+    EXPECT_TRUE(ActivationsFor(1000).empty()) << "the activation settles";
+    EXPECT_EQ(FrontNonFloatingWindow(), first);
+    EXPECT_TRUE(IsWindowActive(first));
+    EXPECT_TRUE(WindowFocused(first));
+}
 
 // The focus in a GTK dialog of ours (a chooser) is still the program's: no suspend may wait
 // in the queue for the window the dialog leaves behind.
