@@ -44,6 +44,12 @@ FocusLedger::Verdict FocusLedger::FocusArrived(WindowRef window, int64_t now)
     return kUsersChoice;
 }
 
+bool FocusLedger::AwaitsAHandBack(int64_t now)
+{
+    DropOld(now);
+    return wentAway_ >= 0;
+}
+
 void FocusLedger::Forget(WindowRef window)
 {
     requests_.erase(std::remove_if(requests_.begin(), requests_.end(),

@@ -34,6 +34,9 @@ public:
     void FocusedWindowWentAway(int64_t now);
     // The window manager focused the window: why. An answer or a hand-back is used up.
     Verdict FocusArrived(WindowRef window, int64_t now);
+    // Whether the window manager still owes the hand-back of a focused window that went
+    // away (the program is not in the background while it does).
+    bool AwaitsAHandBack(int64_t now);
     // The window is gone; a request for it can no longer be answered.
     void Forget(WindowRef window);
     void Clear();

@@ -37,21 +37,36 @@ int64_t NowMilliseconds()
 
 bool gSuspended = false;
 guint gSuspendCheck = 0;
+// Whether any toplevel of ours ever had the focus: until then the program was only being
+// started, not left for another one.
+bool gEverFocused = false;
 
 bool AnyToplevelOfOursHasFocus()
 {
     GList* toplevels = gtk_window_list_toplevels();
     bool focused = false;
+    // A window hidden while it had the focus may never hear that it lost it.
     for (GList* t = toplevels; t && !focused; t = t->next)
-        focused = gtk_window_has_toplevel_focus(GTK_WINDOW(t->data)) != FALSE;
+        focused = gtk_widget_get_mapped(GTK_WIDGET(t->data)) && gtk_window_has_toplevel_focus(GTK_WINDOW(t->data));
     g_list_free(toplevels);
     return focused;
 }
 
+void ScheduleSuspendCheck();
+bool WindowManagerMovesFocus(GtkWidget* widget);
+
 gboolean SuspendCheck(gpointer)
 {
     gSuspendCheck = 0;
-    bool shouldSuspend = !AnyToplevelOfOursHasFocus();
+    // Without a window manager the focus follows the pointer, and no other program can be
+    // brought to the front over ours: the program is never in the background.
+    bool shouldSuspend = gEverFocused && WindowManagerMovesFocus(nullptr) && !AnyToplevelOfOursHasFocus();
+    // A focus that left with a window of ours (a chooser closed, a progress dialog went) is
+    // handed back by the window manager, not given to another program: look again later.
+    if (shouldSuspend && Ledger().AwaitsAHandBack(NowMilliseconds())) {
+        ScheduleSuspendCheck();
+        return G_SOURCE_REMOVE;
+    }
     if (shouldSuspend == gSuspended) return G_SOURCE_REMOVE;
     gSuspended = shouldSuspend;
     EventRecord e{};
@@ -82,8 +97,10 @@ gboolean ToplevelFocusChanged(GSignalInvocationHint* hint, guint, const GValue* 
 {
     GObject* object = G_OBJECT(g_value_get_object(&values[0]));
     if (!IsProgramToplevel(object)) return TRUE;  // stay installed
-    if (hint->signal_id == g_signal_lookup("focus-in-event", GTK_TYPE_WIDGET))
+    if (hint->signal_id == g_signal_lookup("focus-in-event", GTK_TYPE_WIDGET)) {
         gFocusedToplevel = object;
+        gEverFocused = true;
+    }
     else if (gFocusedToplevel == object)
         gFocusedToplevel = nullptr;
     ScheduleSuspendCheck();
@@ -99,6 +116,8 @@ gboolean ToplevelUnmapped(GSignalInvocationHint*, guint, const GValue* values, g
     if (IsProgramToplevel(object) && object == gFocusedToplevel) {
         gFocusedToplevel = nullptr;
         Ledger().FocusedWindowWentAway(NowMilliseconds());
+        // It may never say that it lost the focus.
+        ScheduleSuspendCheck();
     }
     return TRUE;
 }
@@ -110,7 +129,7 @@ gboolean ToplevelUnmapped(GSignalInvocationHint*, guint, const GValue* values, g
 bool WindowManagerMovesFocus(GtkWidget* widget)
 {
 #ifdef GDK_WINDOWING_X11
-    GdkScreen* screen = gtk_widget_get_screen(widget);
+    GdkScreen* screen = widget ? gtk_widget_get_screen(widget) : gdk_screen_get_default();
     if (GDK_IS_X11_SCREEN(screen))
         return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
 #endif
@@ -174,10 +193,16 @@ void GtkWatchFocus()
 
 void GtkForgetFocus(OpaqueWindowPtr* w)
 {
-    if (w)
+    if (w) {
         Ledger().Forget(w);
-    else
-        Ledger().Clear();
+        return;
+    }
+    Ledger().Clear();
+    gFocusedToplevel = nullptr;
+    gEverFocused = false;
+    gSuspended = false;
+    if (gSuspendCheck) g_source_remove(gSuspendCheck);
+    gSuspendCheck = 0;
 }
 
 }  // namespace windows_internal

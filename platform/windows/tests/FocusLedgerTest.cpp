@@ -46,6 +46,18 @@ TEST(FocusLedgerTest, TheFocusAfterAFocusedWindowWentAwayIsAHandBack)
     }
 }
 
+TEST(FocusLedgerTest, AHandBackIsAwaitedUntilItComesOrIsForgotten)
+{
+    FocusLedger ledger;
+    EXPECT_FALSE(ledger.AwaitsAHandBack(0));
+    ledger.FocusedWindowWentAway(10);
+    EXPECT_TRUE(ledger.AwaitsAHandBack(20));
+    EXPECT_EQ(ledger.FocusArrived(Fake(1), 30), FocusLedger::kHandsTheFocusBack);
+    EXPECT_FALSE(ledger.AwaitsAHandBack(31));
+    ledger.FocusedWindowWentAway(100);
+    EXPECT_FALSE(ledger.AwaitsAHandBack(100 + FocusLedger::kMemoryMilliseconds + 1));
+}
+
 TEST(FocusLedgerTest, WhatTheWindowManagerNeverAnsweredIsForgottenSoTheUsersChoiceCounts)
 {
     FocusLedger ledger;

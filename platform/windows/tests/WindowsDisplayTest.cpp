@@ -268,7 +268,9 @@ TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
 }
 
-TEST_F(WindowsRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+// Without a window manager the focus follows the pointer: losing it is no switch to another
+// program, and the program is never suspended.
+TEST_F(WindowsRealInputTest, WithoutAWindowManagerLosingTheFocusIsNoSuspend)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
@@ -278,26 +280,13 @@ TEST_F(WindowsRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItRe
         return top && gtk_window_is_active(GTK_WINDOW(top));
     };
     if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "the X server gives no focus";
-    auto suspendResume = [](EventRecord* e) {
-        for (int i = 0; i < 120; ++i) {
-            if (WaitNextEvent(osMask, e, 1, nullptr) && ((e->message >> 24) & 0xFF) == suspendResumeMessage) return true;
-        }
-        return false;
-    };
-    EventRecord e;
     FlushEvents(everyEvent, 0);
     HideWindow(w);
-    // Tests of other programs share the X server and may hold the focus already.
-    if (!suspendResume(&e)) GTEST_SKIP() << "another client took the focus";
-    EXPECT_EQ(e.message & resumeFlag, 0u);
-    ShowWindow(w);
-    SelectWindow(w);
-    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "another client holds the focus";
-    if (!suspendResume(&e)) {
-        if (!focused(w)) GTEST_SKIP() << "another client took the focus back";
-        FAIL() << "focused again without a resume event";
+    EventRecord e;
+    for (int i = 0; i < 60; ++i) {
+        if (WaitNextEvent(osMask, &e, 1, nullptr) && ((e.message >> 24) & 0xFF) == suspendResumeMessage)
+            FAIL() << "suspended";
     }
-    EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }
 
 TEST_F(WindowsRealInputTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
@@ -629,4 +618,57 @@ TEST_F(WindowManagerRealInputTest, OurOwnDialogTakingTheFocusIsNoSuspend)
     gtk_widget_destroy(dialog);
     EXPECT_TRUE(PumpUntil(WindowFocused, w, 3000));
     EXPECT_EQ(SuspendsFor(600), 0);
+}
+
+// At start-up a progress window comes and goes before the first document window maps, and
+// a chooser that closes leaves the focus to be handed back: neither is the program going
+// to the background (whose suspend deactivated, and so closed, the import chooser that a
+// data file named on the command line opened).
+TEST_F(WindowManagerRealInputTest, AFocusedWindowThatGoesAwayIsNoSuspendWhileTheNextOneComes)
+{
+    GtkWidget* progress = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(progress), 200, 60);
+    gtk_widget_show_all(progress);
+    gtk_window_present(GTK_WINDOW(progress));
+    ASSERT_TRUE(PumpUntil(Focused, progress, 3000));
+    PumpFor(200);
+    FlushEvents(everyEvent, 0);
+    gtk_widget_destroy(progress);
+    PumpFor(500);
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
+}
+
+TEST_F(WindowManagerRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SelectWindow(w);
+    auto focused = [](void* w) {
+        GtkWidget* top = GetWindowGtkWindow(static_cast<WindowRef>(w));
+        return top && gtk_window_is_active(GTK_WINDOW(top));
+    };
+    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "the X server gives no focus";
+    // A focused window of ours that goes away leaves the focus to be handed back first: the
+    // suspend comes once the window manager has had its time for that.
+    auto suspendResume = [](EventRecord* e) {
+        for (int i = 0; i < 360; ++i) {
+            if (WaitNextEvent(osMask, e, 1, nullptr) && ((e->message >> 24) & 0xFF) == suspendResumeMessage) return true;
+        }
+        return false;
+    };
+    EventRecord e;
+    FlushEvents(everyEvent, 0);
+    HideWindow(w);
+    ASSERT_TRUE(suspendResume(&e)) << "no suspend once the focus went to no window of ours";
+    EXPECT_EQ(e.message & resumeFlag, 0u);
+    ShowWindow(w);
+    SelectWindow(w);
+    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "another client holds the focus";
+    if (!suspendResume(&e)) {
+        if (!focused(w)) GTEST_SKIP() << "another client took the focus back";
+        FAIL() << "focused again without a resume event";
+    }
+    EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }
