@@ -31,6 +31,7 @@ struct OpaqueWindowPtr {
     bool modified = false;
     bool collapsed = false;
     bool visible = false;
+    bool placed = false;          // shown once: placed on screen then (see ShowWindow)
     bool hilited = false;
     bool active = false;
     float alpha = 1.0f;
@@ -123,6 +124,8 @@ void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds);
 void WindowManagerFocused(OpaqueWindowPtr* w);
 // SelectWindow in the list and its activation, without asking the window system to raise.
 void SelectInOrder(OpaqueWindowPtr* w);
+// A window shown already is fitted again into its screen's work area (its menu bar came).
+void RefitToTheWorkArea(OpaqueWindowPtr* w);
 void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed);
 // The window was hidden or destroyed by someone else than us (the system, another
 // client): a modal loop waiting on it gets an outside click so it ends.

@@ -870,6 +870,8 @@ void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
         w->menuBarHeight = std::max(minimum, natural);
     }
     GtkMoveResize(w);
+    // The bar grows the window above its content, maybe off the screen.
+    RefitToTheWorkArea(w);
 }
 
 GtkWidget* GetWindowMenuBarWidget(WindowRef window)
