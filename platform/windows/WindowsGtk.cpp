@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace windows_internal;
@@ -87,14 +88,64 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
+// Where the window system last told the pointer to be. A crossing at that same place comes
+// from a window shown, hidden or restacked under a pointer that stood still: the pointer
+// did not move, and neither does the mouse position (which may have been put elsewhere).
+Point gPointerLastReported{INT16_MIN, INT16_MIN};
+
+bool ThePointerMovedTo(Point global)
+{
+    const bool moved = global.h != gPointerLastReported.h || global.v != gPointerLastReported.v;
+    gPointerLastReported = global;
+    return moved;
+}
+
 gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
     // so the button stays down until then; so does a sent press's.
     if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
-    SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
+    const Point global = GlobalOf(ev->x_root, ev->y_root);
+    ThePointerMovedTo(global);
+    SetCurrentMouseState(global, down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
+    return FALSE;
+}
+
+// The pointer moving over a window's controls (whose motion the canvas never sees), into a
+// window or out of all of them: the mouse position follows it, so that what asks where the
+// mouse is (help tags, the mouse-moved region) is not answered with the last place over a
+// canvas. The canvas's own motion comes here too, already told.
+gboolean OnToplevelMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data)
+{
+    const Point global = GlobalOf(ev->x_root, ev->y_root);
+    if (global.h == gPointerLastReported.h && global.v == gPointerLastReported.v) return FALSE;
+    return OnMotion(widget, ev, data);
+}
+
+// The pointer's place when the first window is made: crossings there are no moves.
+void NoteWhereThePointerStands(GtkWidget* window)
+{
+    if (gPointerLastReported.h != INT16_MIN) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window));
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gPointerLastReported = GlobalOf(x, y);
+}
+
+// A crossing's own root position is worked out from where the toolkit last knew the window
+// to be, which can be off while a move is on its way: the server says where the pointer is.
+gboolean OnCrossing(GtkWidget*, GdkEventCrossing* ev, gpointer)
+{
+    GdkDevice* pointer = gdk_event_get_device(reinterpret_cast<GdkEvent*>(ev));
+    if (!pointer || gdk_device_get_source(pointer) == GDK_SOURCE_KEYBOARD) return FALSE;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    const Point global = GlobalOf(x, y);
+    if (ThePointerMovedTo(global)) SetCurrentMouseState(global, IsButtonDownState());
     return FALSE;
 }
 
@@ -563,6 +614,11 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "unmap-event", G_CALLBACK(OnUnmap), w);
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
     g_signal_connect(win, "focus-in-event", G_CALLBACK(GtkFocusIn), w);
+    NoteWhereThePointerStands(win);
+    gtk_widget_add_events(win, GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(win, "motion-notify-event", G_CALLBACK(OnToplevelMotion), w);
+    g_signal_connect(win, "enter-notify-event", G_CALLBACK(OnCrossing), w);
+    g_signal_connect(win, "leave-notify-event", G_CALLBACK(OnCrossing), w);
     gtk_widget_show_all(w->overlay);
 }
 

@@ -289,6 +289,54 @@ TEST_F(WindowsRealInputTest, WithoutAWindowManagerLosingTheFocusIsNoSuspend)
     }
 }
 
+// The mouse position the events keep follows the pointer over a window's controls and out
+// of all our windows, not only over a canvas: what asks where the mouse is (help tags, the
+// mouse-moved region) is not told the last place over a canvas.
+TEST_F(WindowsRealInputTest, TheMousePositionFollowsThePointerOutOfOurWindows)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    auto warp = [&](int x, int y) {
+        gdk_device_warp(pointer, gdk_display_get_default_screen(display), x, y);
+        gdk_display_flush(display);
+        PumpFor(200);
+        Point mouse;
+        GetGlobalMouse(&mouse);
+        return mouse;
+    };
+    Point inside = warp(300, 250);
+    EXPECT_EQ(inside.h, 300);
+    EXPECT_EQ(inside.v, 250);
+    Point outside = warp(1000, 900);
+    EXPECT_EQ(outside.h, 1000) << "the position where the pointer left";
+    EXPECT_EQ(outside.v, 900);
+}
+
+// A window shown, hidden or raised under a pointer that stands still crosses the pointer
+// without moving it: the mouse position stays wherever it was put.
+TEST_F(WindowsRealInputTest, AWindowShownUnderAStillPointerDoesNotMoveTheMouse)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    gdk_device_warp(pointer, gdk_display_get_default_screen(display), 700, 500);
+    gdk_display_flush(display);
+    WindowRef under = Make(kDocumentWindowClass, Rect{400, 600, 700, 900});  // the pointer comes in
+    ASSERT_TRUE(PumpUntil(Mapped, under, 3000));
+    PumpFor(200);
+    const Point put{40, 60};
+    SetCurrentMouseState(put, false);
+    WindowRef over = Make(kDocumentWindowClass, Rect{450, 650, 650, 850});
+    ASSERT_TRUE(PumpUntil(Mapped, over, 3000));
+    HideWindow(over);
+    PumpFor(300);
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    EXPECT_EQ(mouse.h, put.h);
+    EXPECT_EQ(mouse.v, put.v);
+}
+
 TEST_F(WindowsRealInputTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
 {
     WindowRef doc = Make(kDocumentWindowClass, Rect{100, 100, 400, 500});
