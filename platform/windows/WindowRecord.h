@@ -126,6 +126,8 @@ void WindowManagerFocused(OpaqueWindowPtr* w);
 void SelectInOrder(OpaqueWindowPtr* w);
 // A window shown already is fitted again into its screen's work area (its menu bar came).
 void RefitToTheWorkArea(OpaqueWindowPtr* w);
+// A global point in the window's close box, where FindWindow answers inGoAway.
+Point CloseBoxPoint(const OpaqueWindowPtr* w);
 void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed);
 // The window was hidden or destroyed by someone else than us (the system, another
 // client): a modal loop waiting on it gets an outside click so it ends.

@@ -354,6 +354,12 @@ void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds)
     ApplyBounds(w, newBounds, true, true);
 }
 
+Point CloseBoxPoint(const OpaqueWindowPtr* w)
+{
+    // The boxes are laid out from the left of the title bar (FindWindow).
+    return Point{w->bounds.top - std::max<int32_t>(1, TitleBarHeight(w) / 2), w->bounds.left + 14};
+}
+
 void RefitToTheWorkArea(OpaqueWindowPtr* w)
 {
     if (!w->placed || !IsPlacedFreely(w)) return;

@@ -284,10 +284,34 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     return TRUE;
 }
 
+// The window manager's close button is the window's close box. A window whose object
+// takes the close event itself gets that; any other gets the click in its close box that
+// its owner handles (the application closes it as its own close box would: asking to save,
+// letting the object go). Only the standard handler would otherwise answer, disposing of
+// the window under an object that lives on.
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w) && Admitted(w, mouseDown)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    if (!Live(w) || !Admitted(w, mouseDown)) return TRUE;
+    if (EventTargetHasHandlerFor(GetWindowEventTarget(w), kEventClassWindow, kEventWindowClose) ||
+        !(w->attributes & kWindowCloseBoxAttribute)) {
+        SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    } else {
+        // The click lands on this window's close box: the window comes to the front first,
+        // as the click on its frame brought it there.
+        SelectInOrder(w);
+        WindowRef hit = nullptr;
+        if (FindWindow(CloseBoxPoint(w), &hit) != inGoAway || hit != w) {
+            SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+            return TRUE;
+        }
+        EventRecord e{};
+        e.what = mouseDown;
+        e.where = CloseBoxPoint(w);
+        e.window = w;
+        e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
+        PostEventRecord(e);
+    }
     return TRUE;  // closing is ours to decide
 }
 

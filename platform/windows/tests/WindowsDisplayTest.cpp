@@ -198,11 +198,39 @@ TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(IsValidWindowPtr(keep));
 
-    WindowRef goes = Make(kDocumentWindowClass, Rect{100, 300, 200, 400});
+    // Without a close box nobody but the standard handler answers: it closes the window.
+    WindowRef goes = nullptr;
+    Rect bounds{100, 300, 200, 400};
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &bounds, &goes), noErr);
+    ShowWindow(goes);
     ASSERT_TRUE(PumpUntil(Mapped, goes, 3000));
     gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(goes)));
     PumpUntil([](void* w) { return !IsValidWindowPtr(static_cast<WindowRef>(w)); }, goes, 2000);
-    EXPECT_FALSE(IsValidWindowPtr(goes));  // the standard handler closed it
+    EXPECT_FALSE(IsValidWindowPtr(goes));
+}
+
+// The window manager's close button on a window whose object takes no close event is a
+// click in the window's close box, for the program's event loop to close the window as
+// its owner closes it (asking to save, letting its object go). The standard handler must
+// not dispose of the window under the object.
+TEST_F(WindowsDisplayTest, TheCloseButtonOfAWindowWithoutCloseHandlerIsAClickInItsCloseBox)
+{
+    WindowRef front = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    WindowRef behind = Make(kDocumentWindowClass, Rect{110, 120, 310, 420});
+    ASSERT_TRUE(PumpUntil(Mapped, front, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, behind, 3000));
+    SelectWindow(front);
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(behind)));
+    EventRecord e{};
+    ASSERT_TRUE(Next(mDownMask, &e)) << "no click came";
+    WindowRef hit = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &hit), inGoAway);
+    EXPECT_EQ(hit, behind);
+    EXPECT_TRUE(TrackGoAway(hit, e.where));
+    EXPECT_TRUE(IsValidWindowPtr(behind)) << "the window went under its owner";
+    EXPECT_EQ(FrontWindow(), behind) << "the click on its frame brings it to the front";
 }
 
 TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOutsideClick)
