@@ -1636,8 +1636,26 @@ int32_t HeightAboveContent(const OpaqueWindowPtr* w)
     return (title > 0 ? title + kTallerTitleBars : 0) + w->menuBarHeight;
 }
 
+// A dialog or an alert is answered through its content: the program may lay it over the
+// top of its parent window, its title bar above the screen's edge, as long as its content
+// begins on the work area. Every other window keeps its title bar on the work area, where
+// the user can take it.
+bool OnlyTheContentMustBeReached(const OpaqueWindowPtr* w)
+{
+    switch (w->windowClass) {
+    case kMovableModalWindowClass:
+    case kModalWindowClass:
+    case kMovableAlertWindowClass:
+    case kAlertWindowClass:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The bounds moved, and for a resizable window made smaller, so that the window lies inside
-// the work area of its screen with its title bar on it.
+// the work area of its screen with its title bar on it (for a dialog, its content; a dialog
+// whose content would begin above the work area comes down with its title bar on it too).
 Rect FittedIntoTheWorkArea(const OpaqueWindowPtr* w, Rect b)
 {
     const int32_t above = HeightAboveContent(w);
@@ -1649,7 +1667,8 @@ Rect FittedIntoTheWorkArea(const OpaqueWindowPtr* w, Rect b)
     if (b.right > work.right) OffsetRect(&b, work.right - b.right, 0);
     if (b.left < work.left) OffsetRect(&b, work.left - b.left, 0);
     if (b.bottom > work.bottom) OffsetRect(&b, 0, work.bottom - b.bottom);
-    if (b.top - above < work.top) OffsetRect(&b, 0, work.top + above - b.top);
+    const bool titleBarOff = OnlyTheContentMustBeReached(w) ? b.top < work.top : b.top - above < work.top;
+    if (titleBarOff) OffsetRect(&b, 0, work.top + above - b.top);
     return b;
 }
 
@@ -1669,7 +1688,8 @@ void PlaceOnFirstShow(OpaqueWindowPtr* w)
             OffsetRect(&next, kStep, kStep);
             // At the edge of the work area the cascade starts again near its top left.
             if (next.right > work.right || next.bottom > work.bottom)
-                OffsetRect(&next, work.left + kStep * (tries % 5) - next.left, work.top - next.top);
+                OffsetRect(&next, work.left + kStep * (tries % 5) - next.left,
+                           work.top + HeightAboveContent(w) - next.top);
             b = FittedIntoTheWorkArea(w, next);
         }
     }

@@ -580,6 +580,15 @@ TEST_F(WindowModelTest, NewWindowsComeUpOnTheWorkAreaAndDocumentsCascade)
     Rect size;
     GetWindowBounds(high, kWindowContentRgn, &size);
     EXPECT_EQ(size.right - size.left, 300) << "a window that is not resizable keeps its size";
+    // A dialog laid over the top of its parent keeps its place while its content is on the
+    // work area, its title bar partly above it.
+    WindowRef over = Make(kMovableModalWindowClass, 0, Rect{12, 300, 200, 600});
+    GetWindowBounds(over, kWindowContentRgn, &size);
+    EXPECT_EQ(size.top, 12);
+    // A document keeps its title bar on the work area.
+    WindowRef document = Make(kDocumentWindowClass, resizable, Rect{12, 700, 200, 1000});
+    GetWindowBounds(document, kWindowStructureRgn, &size);
+    EXPECT_GE(size.top, work.top);
 
     const Rect same{56, 40, 456, 640};
     WindowRef first = Make(kDocumentWindowClass, resizable, same);
