@@ -34,9 +34,14 @@ int PlatformInitialise(int* argc, char*** argv)
 
 namespace {
 
+void (*gEndSignalHandler)() = nullptr;
+
 gboolean OnQuitSignal(gpointer)
 {
-    PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+    if (gEndSignalHandler)
+        gEndSignalHandler();
+    else
+        PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
     return G_SOURCE_CONTINUE;
 }
 
@@ -51,4 +56,9 @@ void PostQuitEventOnSignal()
     installed = true;
     g_unix_signal_add(SIGINT, OnQuitSignal, nullptr);
     g_unix_signal_add(SIGTERM, OnQuitSignal, nullptr);
+}
+
+void SetEndSignalHandler(void (*handler)())
+{
+    gEndSignalHandler = handler;
 }

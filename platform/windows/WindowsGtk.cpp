@@ -9,30 +9,18 @@
 #include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace windows_internal;
 
 namespace {
 
-struct AppFocus {
-    int focusedToplevels = 0;
-    bool suspended = false;
-    guint debounce = 0;
-    OpaqueWindowPtr* tracking = nullptr;
-};
-
-AppFocus& Focus()
-{
-    static AppFocus focus;
-    return focus;
-}
+// The window whose content a tracking loop holds the pointer for, or null.
+OpaqueWindowPtr* gTracking = nullptr;
 
 bool Admitted(OpaqueWindowPtr* w, EventKind what)
 {
@@ -110,13 +98,27 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
+// Where the window system last told the pointer to be. A crossing at that same place comes
+// from a window shown, hidden or restacked under a pointer that stood still: the pointer
+// did not move, and neither does the mouse position (which may have been put elsewhere).
+Point gPointerLastReported{INT16_MIN, INT16_MIN};
+
+bool ThePointerMovedTo(Point global)
+{
+    const bool moved = global.h != gPointerLastReported.h || global.v != gPointerLastReported.v;
+    gPointerLastReported = global;
+    return moved;
+}
+
 void FollowThePointer(const GdkEventMotion* ev)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
     // so the button stays down until then; so does a sent press's.
     if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
-    SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
+    const Point global = GlobalOf(ev->x_root, ev->y_root);
+    ThePointerMovedTo(global);
+    SetCurrentMouseState(global, down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
 }
 
@@ -140,6 +142,31 @@ void FollowThePointerOver(GtkWidget* toplevel)
     gtk_event_controller_set_propagation_phase(follower, GTK_PHASE_CAPTURE);
     g_signal_connect(follower, "motion", G_CALLBACK(OnPointerMoved), nullptr);
     g_object_set_data_full(G_OBJECT(toplevel), "quorel-pointer-follower", follower, g_object_unref);
+}
+
+// The pointer's place when the first window is made: crossings there are no moves.
+void NoteWhereThePointerStands(GtkWidget* window)
+{
+    if (gPointerLastReported.h != INT16_MIN) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window));
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gPointerLastReported = GlobalOf(x, y);
+}
+
+// A crossing's own root position is worked out from where the toolkit last knew the window
+// to be, which can be off while a move is on its way: the server says where the pointer is.
+gboolean OnCrossing(GtkWidget*, GdkEventCrossing* ev, gpointer)
+{
+    GdkDevice* pointer = gdk_event_get_device(reinterpret_cast<GdkEvent*>(ev));
+    if (!pointer || gdk_device_get_source(pointer) == GDK_SOURCE_KEYBOARD) return FALSE;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    const Point global = GlobalOf(x, y);
+    if (ThePointerMovedTo(global)) SetCurrentMouseState(global, IsButtonDownState());
+    return FALSE;
 }
 
 void SendWheel(OpaqueWindowPtr* w, uint16_t axis, int32_t delta, Point global, unsigned state)
@@ -277,10 +304,34 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     return TRUE;
 }
 
+// The window manager's close button is the window's close box. A window whose object
+// takes the close event itself gets that; any other gets the click in its close box that
+// its owner handles (the application closes it as its own close box would: asking to save,
+// letting the object go). Only the standard handler would otherwise answer, disposing of
+// the window under an object that lives on.
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w) && Admitted(w, mouseDown)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    if (!Live(w) || !Admitted(w, mouseDown)) return TRUE;
+    if (EventTargetHasHandlerFor(GetWindowEventTarget(w), kEventClassWindow, kEventWindowClose) ||
+        !(w->attributes & kWindowCloseBoxAttribute)) {
+        SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    } else {
+        // The click lands on this window's close box: the window comes to the front first,
+        // as the click on its frame brought it there.
+        SelectInOrder(w);
+        WindowRef hit = nullptr;
+        if (FindWindow(CloseBoxPoint(w), &hit) != inGoAway || hit != w) {
+            SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+            return TRUE;
+        }
+        EventRecord e{};
+        e.what = mouseDown;
+        e.where = CloseBoxPoint(w);
+        e.window = w;
+        e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
+        PostEventRecord(e);
+    }
     return TRUE;  // closing is ours to decide
 }
 
@@ -348,67 +399,11 @@ void OnDestroy(GtkWidget*, gpointer data)
     WindowManagerDestroyed(w);
 }
 
-gboolean SuspendCheck(gpointer)
-{
-    AppFocus& f = Focus();
-    f.debounce = 0;
-    bool shouldSuspend = f.focusedToplevels == 0;
-    if (shouldSuspend == f.suspended) return G_SOURCE_REMOVE;
-    f.suspended = shouldSuspend;
-    EventRecord e{};
-    e.what = osEvt;
-    e.message = (static_cast<uintptr_t>(suspendResumeMessage) << 24) | (shouldSuspend ? uintptr_t{0} : uintptr_t{resumeFlag});
-    PostEventRecord(e);
-    return G_SOURCE_REMOVE;
-}
-
-void ScheduleSuspendCheck()
-{
-    // Focus moving between two of our windows passes through "none focused" briefly;
-    // only a state that lasts is a suspend or a resume.
-    AppFocus& f = Focus();
-    if (f.debounce) g_source_remove(f.debounce);
-    f.debounce = g_timeout_add(150, SuspendCheck, nullptr);
-}
-
-// Only a window manager moves the focus between our windows by itself (its keyboard
-// switch, a click on its frame). With none, the X focus follows the pointer and our own
-// raises, so selecting from it would answer our own restacking with more restacking, a
-// loop that never settles while the pointer rests over our windows.
-bool WindowManagerMovesFocus(GtkWidget* widget)
-{
-#ifdef GDK_WINDOWING_X11
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    if (GDK_IS_X11_SCREEN(screen))
-        return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
-#endif
-    (void)widget;
-    return true;
-}
-
-gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
-{
-    auto* w = static_cast<OpaqueWindowPtr*>(data);
-    ++Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    // A click selects through the application's own handling of the press; focus that
-    // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
-    return FALSE;
-}
-
-gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer)
-{
-    if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    return FALSE;
-}
-
 gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
 {
-    if (Focus().tracking == data) {
+    if (gTracking == data) {
         // Another client took the pointer: the tracking ends as an outside click.
-        Focus().tracking = nullptr;
+        gTracking = nullptr;
         SetCurrentMouseState(CurrentMouseState(), false);
         PostOutsideClick();
     }
@@ -695,9 +690,12 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "map-event", G_CALLBACK(OnMap), w);
     g_signal_connect(win, "unmap-event", G_CALLBACK(OnUnmap), w);
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
-    g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
-    g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    g_signal_connect(win, "focus-in-event", G_CALLBACK(GtkFocusIn), w);
+    NoteWhereThePointerStands(win);
     FollowThePointerOver(win);
+    gtk_widget_add_events(win, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(win, "enter-notify-event", G_CALLBACK(OnCrossing), w);
+    g_signal_connect(win, "leave-notify-event", G_CALLBACK(OnCrossing), w);
     gtk_widget_show_all(w->overlay);
 }
 
@@ -711,7 +709,7 @@ void GtkDetachChild(OpaqueWindowPtr* w)
 
 void GtkDestroy(OpaqueWindowPtr* w)
 {
-    if (Focus().tracking == w) EndMouseTracking();
+    if (gTracking == w) EndMouseTracking();
     if (w->child) {
         if (!w->overlay) return;
         g_signal_handlers_disconnect_by_data(w->canvas, w);
@@ -723,9 +721,6 @@ void GtkDestroy(OpaqueWindowPtr* w)
     }
     if (!w->gtkWindow) return;
     w->destroyingByUs = true;
-    if (gtk_widget_has_focus(w->gtkWindow) || gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) {
-        if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    }
     g_signal_handlers_disconnect_by_data(w->gtkWindow, w);
     if (w->canvas) g_signal_handlers_disconnect_by_data(w->canvas, w);
     gtk_widget_destroy(w->gtkWindow);
@@ -749,6 +744,8 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
+        // A window manager focuses the windows it maps.
+        if (!gtk_widget_get_visible(w->gtkWindow)) GtkNoteFocusRequest(w);
         gtk_widget_show(w->gtkWindow);
     } else {
         w->hidingByUs = true;
@@ -778,7 +775,9 @@ void GtkMoveResize(OpaqueWindowPtr* w)
 
 void GtkRaise(OpaqueWindowPtr* w)
 {
-    if (w->gtkWindow && gtk_widget_get_visible(w->gtkWindow)) gtk_window_present(GTK_WINDOW(w->gtkWindow));
+    if (!w->gtkWindow || !gtk_widget_get_visible(w->gtkWindow)) return;
+    GtkNoteFocusRequest(w);
+    gtk_window_present(GTK_WINDOW(w->gtkWindow));
 }
 
 void GtkSetTitle(OpaqueWindowPtr* w)
@@ -939,7 +938,7 @@ OSStatus BeginMouseTracking(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
-    Focus().tracking = w;
+    gTracking = w;
     if (!w->canvas) return noErr;
     GdkWindow* gw = gtk_widget_get_window(w->canvas);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
@@ -951,8 +950,8 @@ OSStatus BeginMouseTracking(WindowRef window)
 
 void EndMouseTracking()
 {
-    OpaqueWindowPtr* w = Focus().tracking;
-    Focus().tracking = nullptr;
+    OpaqueWindowPtr* w = gTracking;
+    gTracking = nullptr;
     if (!PlatformHasDisplay() || !w) return;
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     if (seat) gdk_seat_ungrab(seat);
@@ -960,7 +959,7 @@ void EndMouseTracking()
 
 bool IsMouseTrackingActive()
 {
-    return Focus().tracking != nullptr;
+    return gTracking != nullptr;
 }
 
 GdkEvent* CopyTheToolkitPressBeingHandled()
@@ -975,6 +974,7 @@ void PlatformInitialiseWindows()
 {
     SetPortFlushHandler(FlushPort);
     GetMainDevice();
+    GtkWatchFocus();
 }
 
 // ---- The menu bar above the content ---------------------------------------------------------
@@ -1011,6 +1011,8 @@ void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
         w->menuBarHeight = std::max(minimum, natural);
     }
     GtkMoveResize(w);
+    // The bar grows the window above its content, maybe off the screen.
+    RefitToTheWorkArea(w);
 }
 
 GtkWidget* GetWindowMenuBarWidget(WindowRef window)

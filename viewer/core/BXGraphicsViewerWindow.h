@@ -1735,9 +1735,12 @@ public:
     ExportSettings exporting;
     class ExportPathDialog* exportDialog = nullptr;   // owned: the open Export sheet
     int32_t copyForWordProcessors = 0;                // 1 only while Copy as PDF runs
-    // Dialog replies and their close-down (only the Export sheet's so far).
+    // Dialog replies and their close-down: the arrange dialogs, the new chart's source
+    // chooser and the Export sheet.
     void MovableModalDialogWasHit(short item) override;
     void CloseDownYourMovableModalDialog() override;
+    // OK in the new chart's source chooser: the chart over the chosen sources.
+    void TakeTheSourcesOfTheNewChart(class UserWindowSourceListGeneratorForViewer* chooser);
     // The Export sheet's reply: the export of the chosen kind (procedure B).
     void ExportAsTheSheetAsked(int format);
 
@@ -2455,6 +2458,8 @@ public:
     int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
                               TheViewersSwapSpace** chartState, int* isActive);
     void CreateANewChartInstance(long how);
+    // The anchor of a chart just made, at the end of the page list so it is drawn on top.
+    void AppendTheNewChartsAnchor();
     int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n);
     // The same answer read from an index of the page, for passes that ask it of every object.
     int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n, const PlottableObjectIndex& layers);

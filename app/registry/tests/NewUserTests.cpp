@@ -220,8 +220,11 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     RegisteredWindow* a = Sheet("A.ws");
     RegisteredWindow* b = Sheet("B.ws");
     char title[] = "Select Data Processng Pipeline Members";
-    // Several sources: the chooser (which makes no window yet) is asked for.
-    EXPECT_EQ(app->CreateSourceListForNewUser(title, 2), 0);
+    // Several sources: the chooser opens in its slot.
+    EXPECT_EQ(app->CreateSourceListForNewUser(title, 2), 1);
+    EXPECT_NE(app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow), nullptr);
+    delete app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow);
+    app->SetApplicationDialog(GlobalApplicationClass::kSourceChooserRow, nullptr);
 
     struct Case {
         int kind, row;
@@ -248,6 +251,9 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     };
     for (const Case& c : cases) {
         app->CreateSourceListForNewUser(title, c.kind);   // remembers the kind
+        // The chooser the user would see gives way to one that answers for the user.
+        delete app->GetApplicationDialog(c.row);
+        app->SetApplicationDialog(c.row, nullptr);
         const long before = made(c);
         const long number = app->GetViewerUniqueID();
         auto* chooser = new ChooserThatClickedOK({a, b});
