@@ -28,6 +28,7 @@
 #include "tests/acceptance/PrivateDesktop.h"
 #include "tests/acceptance/QuorelWindows.h"
 #include "tests/acceptance/SavedFiles.h"
+#include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
