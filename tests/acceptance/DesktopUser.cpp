@@ -303,6 +303,9 @@ std::string DesktopUser::ChooseIconFromPopUp(int x, int y, const IconPicture& ic
                 if (w.id == menu.id) return false;
             return true;
         });
+        // Let the closed menu's grab and tracking end before the next button is pressed.
+        desktop_.MovePointer(x, y + 40);
+        desktop_.Pause(500);
         return "not listed: the menu shows no item with the icon of " + what;
     }
     return ClickMenuItemAt(menu, iy + icon.height / 2, what);
