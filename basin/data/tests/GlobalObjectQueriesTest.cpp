@@ -6,6 +6,7 @@
 
 #include "basin/kinetics/KerogenTables.h"
 #include "basin/kinetics/Kinetics.h"
+#include "basin/data/tests/oracle/BasinIdw.inc"
 #include "basin/testing/GlobalProjectFixture.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/color/RGBColMod.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +131,28 @@ TEST_F(GlobalObjectQueriesTest, OnlyTheSixNearestCount)
     EXPECT_NEAR(db->GetLithDataBaseParameterAt("Sand", 0, 0, LithSurfacePorosity), Idw({2, 4}, {0.2, 0.4}), 1e-15);
 }
 
+// 40 positioned databases and 200 queries against gstat's inverse-distance weighting of the
+// six nearest (scripts/oracles/basin_idw.R).
+TEST_F(GlobalObjectQueriesTest, NearestSixAgreesWithGstat)
+{
+    std::string text;
+    const int sites = (int)std::size(kIdwSites) / 3;
+    for (int i = 0; i < sites; i++) {
+        char block[200];
+        std::snprintf(block, sizeof block, "Lithologies: S%d %.17g %.17g { Sand { SurfacePorosity: %.17g } }\n", i,
+                      kIdwSites[3 * i], kIdwSites[3 * i + 1], kIdwSites[3 * i + 2]);
+        text += block;
+    }
+    auto db = ReadText(text + "<EOF>");
+    ASSERT_EQ(db->GetNumberOfPositionedLithologyDataBases(), 40);
+    for (size_t q = 0; q < std::size(kIdwQueries); q += 3) {
+        const double expected = kIdwQueries[q + 2];
+        EXPECT_NEAR(db->GetLithDataBaseParameterAt("Sand", kIdwQueries[q], kIdwQueries[q + 1], LithSurfacePorosity),
+                    expected, 1e-12 * std::fabs(expected))
+            << q / 3;
+    }
+}
+
 TEST_F(GlobalObjectQueriesTest, ALithologyDataBaseIsBuiltForAPosition)
 {
     auto db = Fixture();
@@ -228,6 +253,16 @@ TEST_F(GlobalObjectQueriesTest, KerogenBuildsSkipFailedObjectsAndEmptyTables)
     double e = 0;
     kinetics->GetDataSet("A")->GetKineticParameterNo(0, nullptr, &e, nullptr);
     EXPECT_EQ(e, 50000);
+    // Names that differ only in case are one set, mixed from both objects, named as first met.
+    db = ReadText("KerogenObjects: K1 0 0 { KineticParameters: Mix 1 { 1 50 1e14 } }\n"
+                  "KerogenObjects: K2 10 0 { KineticParameters: MIX 1 { 1 50 1e14 } }\n<EOF>");
+    kinetics.reset(db->BuildKineticsDataBaseAt("K", 5, 0));
+    ASSERT_EQ(kinetics->GetNumberOfKinetics(), 1);
+    EXPECT_STREQ(kinetics->GetDataSetNumber(0)->Name(), "Mix");
+    double f = 0;
+    kinetics->GetDataSetNumber(0)->GetKineticParameterNo(0, &f, &e, nullptr);
+    EXPECT_NEAR(f, 1, 1e-15);
+    EXPECT_EQ(kinetics->GetDataSetNumber(0)->GetNumParDefined(), 1);
 }
 
 TEST_F(GlobalObjectQueriesTest, HistoriesMergeTheirTimesWithinTheTolerance)
