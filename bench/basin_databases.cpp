@@ -93,26 +93,30 @@ void BM_BasinDatabasesRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBenchSites);
 }
 
-void BM_BasinDatabasesBuildLitho(benchmark::State& state)
+// A build query at the first n query points; what it builds is deleted in the loop.
+template <typename Build>
+void BuildAtQueryPoints(benchmark::State& state, Build build)
 {
     GlobalObjectDataBase* db = TheDataBase();
     const long n = state.range(0);
     for (auto _ : state)
         for (long q = 0; q < n; q++)
-            delete db->BuildLithoDataBaseAt("Here", BasinBenchCoordinate(q, 3, 0, 10000),
-                                            BasinBenchCoordinate(q, 4, 0, 10000));
+            delete build(db, BasinBenchCoordinate(q, 3, 0, 10000), BasinBenchCoordinate(q, 4, 0, 10000));
     state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_BasinDatabasesBuildLitho(benchmark::State& state)
+{
+    BuildAtQueryPoints(state, [](GlobalObjectDataBase* db, double x, double y) {
+        return db->BuildLithoDataBaseAt("Here", x, y);
+    });
 }
 
 void BM_BasinDatabasesBuildKinetics(benchmark::State& state)
 {
-    GlobalObjectDataBase* db = TheDataBase();
-    const long n = state.range(0);
-    for (auto _ : state)
-        for (long q = 0; q < n; q++)
-            delete db->BuildKineticsDataBaseAt("Here", BasinBenchCoordinate(q, 3, 0, 10000),
-                                               BasinBenchCoordinate(q, 4, 0, 10000));
-    state.SetItemsProcessed(state.iterations() * n);
+    BuildAtQueryPoints(state, [](GlobalObjectDataBase* db, double x, double y) {
+        return db->BuildKineticsDataBaseAt("Here", x, y);
+    });
 }
 
 void BM_BasinDatabasesLithParameter(benchmark::State& state)

@@ -140,8 +140,13 @@ int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x
         channels[1][k] = g;
         channels[2][k] = b;
     }
+    // A position that is not finite weighs to no number: such a channel is 0, never a cast
+    // of NaN or infinity to an integer.
     long rgb[3];
-    for (int c = 0; c < 3; c++) rgb[c] = static_cast<long>(EstimateZatXY(nearest.distance, channels[c], nearest.kept));
+    for (int c = 0; c < 3; c++) {
+        const double v = EstimateZatXY(nearest.distance, channels[c], nearest.kept);
+        rgb[c] = std::isfinite(v) ? static_cast<long>(v) : 0;
+    }
     if (colour) colour->ChangeColor(rgb[0], rgb[1], rgb[2]);
     return 1;
 }

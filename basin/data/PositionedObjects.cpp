@@ -4,10 +4,19 @@
 #include "basin/kinetics/Kinetics.h"
 #include "foundation/text/CoreText.h"
 
-TimeDependentObjects::TimeDependentObjects(const char* name, double x, double y) : x_(x), y_(y)
+PositionedPlace::PositionedPlace(const char* placeName, double placeX, double placeY) : x(placeX), y(placeY)
 {
-    CopyTextWithinSize(name_, sizeof name_, name);
+    CopyTextWithinSize(name, sizeof name, placeName);
 }
+
+void PositionedPlace::GetNameAndPosition(char* copy, double* copyX, double* copyY) const
+{
+    if (copy) CopyTextWithinSize(copy, kPositionedNameSize, name);
+    if (copyX) *copyX = x;
+    if (copyY) *copyY = y;
+}
+
+TimeDependentObjects::TimeDependentObjects(const char* name, double x, double y) : place_(name, x, y) {}
 
 TimeDependentObjects::~TimeDependentObjects()
 {
@@ -24,22 +33,12 @@ void TimeDependentObjects::AttachTheData(WaterDepth* water, HeatFlux* heat, Surf
     surface_ = surface;
 }
 
-void TimeDependentObjects::GetNameAndPosition(char* name, double* x, double* y) const
-{
-    if (name) CopyTextWithinSize(name, kPositionedNameSize, name_);
-    if (x) *x = x_;
-    if (y) *y = y_;
-}
-
 void TimeDependentObjects::FeetToMeters()
 {
     if (water_) water_->FeetToMeters();
 }
 
-KerogenObjects::KerogenObjects(const char* name, double x, double y) : x_(x), y_(y)
-{
-    CopyTextWithinSize(name_, sizeof name_, name);
-}
+KerogenObjects::KerogenObjects(const char* name, double x, double y) : place_(name, x, y) {}
 
 KerogenObjects::~KerogenObjects()
 {
@@ -57,9 +56,3 @@ void KerogenObjects::AttachTheData(KineticsDataBase* kinetics, KerogenPropertyDa
     compositions_ = compositions;
 }
 
-void KerogenObjects::GetNameAndPosition(char* name, double* x, double* y) const
-{
-    if (name) CopyTextWithinSize(name, kPositionedNameSize, name_);
-    if (x) *x = x_;
-    if (y) *y = y_;
-}

@@ -12,6 +12,15 @@ class KineticsDataBase;
 class KerogenPropertyDataBase;
 class PetroleumsCompositionDataBase;
 
+// The name and map position both kinds of object carry.
+struct PositionedPlace {
+    PositionedPlace(const char* name, double x, double y);
+    // Copies the name into a buffer of at least 128 bytes; any pointer may be null.
+    void GetNameAndPosition(char* name, double* x, double* y) const;
+    char name[kPositionedNameSize] = {};
+    double x = 0, y = 0;
+};
+
 class TimeDependentObjects {
 public:
     TimeDependentObjects(const char* name, double x, double y);
@@ -24,14 +33,13 @@ public:
     WaterDepth* GetWaterDepth() const { return water_; }
     HeatFlux* GetHeatFlux() const { return heat_; }
     SurfaceTemperature* GetSurfaceTemperature() const { return surface_; }
-    void GetNameAndPosition(char* name, double* x, double* y) const;
-    double X() const { return x_; }
-    double Y() const { return y_; }
+    void GetNameAndPosition(char* name, double* x, double* y) const { place_.GetNameAndPosition(name, x, y); }
+    double X() const { return place_.x; }
+    double Y() const { return place_.y; }
     void FeetToMeters();
 
 private:
-    char name_[kPositionedNameSize] = {};
-    double x_ = 0, y_ = 0;
+    PositionedPlace place_;
     WaterDepth* water_ = nullptr;
     HeatFlux* heat_ = nullptr;
     SurfaceTemperature* surface_ = nullptr;
@@ -50,13 +58,12 @@ public:
     KineticsDataBase* GetKineticsDataBase() const { return kinetics_; }
     PetroleumsCompositionDataBase* GetPetroleumsCompositionDataBase() const { return compositions_; }
     KerogenPropertyDataBase* GetKerogenPropertyDataBase() const { return kerogens_; }
-    void GetNameAndPosition(char* name, double* x, double* y) const;
-    double X() const { return x_; }
-    double Y() const { return y_; }
+    void GetNameAndPosition(char* name, double* x, double* y) const { place_.GetNameAndPosition(name, x, y); }
+    double X() const { return place_.x; }
+    double Y() const { return place_.y; }
 
 private:
-    char name_[kPositionedNameSize] = {};
-    double x_ = 0, y_ = 0;
+    PositionedPlace place_;
     KineticsDataBase* kinetics_ = nullptr;
     PetroleumsCompositionDataBase* compositions_ = nullptr;
     KerogenPropertyDataBase* kerogens_ = nullptr;

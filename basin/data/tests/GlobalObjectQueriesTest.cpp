@@ -112,6 +112,10 @@ TEST_F(GlobalObjectQueriesTest, LithologyValuesAreWeightedByInverseDistance)
     colour.GetColorData(&r, &g, &b);
     EXPECT_EQ(g, (long)Idw({500, 500, far}, {65000, 0, 65000}));
     EXPECT_NEAR(r, 65000, 1);   // truncated: the weighted mean of three 65000s may fall just below
+    // Far beyond any number's reach the weights are no numbers: the channels become 0.
+    ASSERT_EQ(db->GetLithDataBaseColorAt("Sand", 1e300, -1e300, &colour), 1);
+    colour.GetColorData(&r, &g, &b);
+    EXPECT_EQ(r + g + b, 0);
 }
 
 // Eight candidates: only the six nearest count; a later one at exactly the largest kept
