@@ -85,11 +85,20 @@ struct MergedTimes {
 
 namespace {
 
+// The distance from (x, y) to each positioned database.
+void DistancesToDataBases(LithEndMemberDataBase* const* databases, int n, double x, double y, double* distances)
+{
+    for (int i = 0; i < n; i++) {
+        double px = 0, py = 0;
+        databases[i]->GetNameAndPosition(nullptr, &px, &py);
+        distances[i] = DistanceBetweenXYPoints(x, y, px, py);
+    }
+}
+
 // The nearest-six value of a property over the members that positioned databases hold
-// (null where a database lacks the lithology); members giving the undefined value do not
-// count.
-double NearestSixMemberValue(LithEndMemberDataBase* const* databases, const LithEndMember* const* members, int n,
-                             double x, double y, int code)
+// (null where a database lacks the lithology), with the databases' distances; members
+// giving the undefined value do not count.
+double NearestSixMemberValue(const double* distances, const LithEndMember* const* members, int n, int code)
 {
     NearestSix nearest;
     double values[kGlobalPositionedSlots];
@@ -97,10 +106,8 @@ double NearestSixMemberValue(LithEndMemberDataBase* const* databases, const Lith
         if (!members[i]) continue;
         const double v = members[i]->GetEMParameter(code);
         if (v == UNDEFINED_VALUE) continue;
-        double px = 0, py = 0;
-        databases[i]->GetNameAndPosition(nullptr, &px, &py);
         values[i] = v;
-        nearest.Offer(DistanceBetweenXYPoints(x, y, px, py), i);
+        nearest.Offer(distances[i], i);
     }
     if (nearest.kept == 0) return UNDEFINED_VALUE;
     double kept[6];
@@ -113,22 +120,22 @@ double NearestSixMemberValue(LithEndMemberDataBase* const* databases, const Lith
 double GlobalObjectDataBase::GetLithDataBaseParameterAt(const char* lithology, double x, double y, int code)
 {
     const LithEndMember* members[kGlobalPositionedSlots];
+    double distances[kGlobalPositionedSlots];
     for (int i = 0; i < lithologyCount_; i++) members[i] = lithologies_[i]->Find(lithology);
-    return NearestSixMemberValue(lithologies_, members, lithologyCount_, x, y, code);
+    DistancesToDataBases(lithologies_, lithologyCount_, x, y, distances);
+    return NearestSixMemberValue(distances, members, lithologyCount_, code);
 }
 
-int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x, double y, RGBColMod* colour)
+namespace {
+
+// The nearest-six colour of the members that positioned databases hold, channel by channel,
+// each truncated toward zero; 0 (the colour left black) when no database holds one.
+int NearestSixMemberColour(const double* distances, const LithEndMember* const* members, int n, RGBColMod* colour)
 {
     if (colour) colour->ChangeColor(0, 0, 0);
     NearestSix nearest;
-    const LithEndMember* members[kGlobalPositionedSlots];
-    for (int i = 0; i < lithologyCount_; i++) {
-        members[i] = lithologies_[i]->Find(lithology);
-        if (!members[i]) continue;
-        double px = 0, py = 0;
-        lithologies_[i]->GetNameAndPosition(nullptr, &px, &py);
-        nearest.Offer(DistanceBetweenXYPoints(x, y, px, py), i);
-    }
+    for (int i = 0; i < n; i++)
+        if (members[i]) nearest.Offer(distances[i], i);
     if (nearest.kept == 0) return 0;
     double channels[3][6];
     for (int k = 0; k < nearest.kept; k++) {
@@ -151,22 +158,35 @@ int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x
     return 1;
 }
 
+} // namespace
+
+int GlobalObjectDataBase::GetLithDataBaseColorAt(const char* lithology, double x, double y, RGBColMod* colour)
+{
+    const LithEndMember* members[kGlobalPositionedSlots];
+    double distances[kGlobalPositionedSlots];
+    for (int i = 0; i < lithologyCount_; i++) members[i] = lithologies_[i]->Find(lithology);
+    DistancesToDataBases(lithologies_, lithologyCount_, x, y, distances);
+    return NearestSixMemberColour(distances, members, lithologyCount_, colour);
+}
+
 LithEndMemberDataBase* GlobalObjectDataBase::BuildLithoDataBaseAt(const char* name, double x, double y)
 {
     if (lithologyCount_ == 0) return nullptr;
     auto built = std::unique_ptr<LithEndMemberDataBase>(new (std::nothrow) LithEndMemberDataBase(name, x, y));
     if (!built) return nullptr;
+    double distances[kGlobalPositionedSlots];
+    DistancesToDataBases(lithologies_, lithologyCount_, x, y, distances);
     for (int i = 0; i < lithologyCount_; i++) {
         for (LithEndMember* m = lithologies_[i]->GetFirstLithology(); m; m = m->GetNextLithology()) {
             if (built->DoesDataBaseEntryExist(m->Name())) continue;
-            // Each database's member of this name is found once for all 21 properties.
+            // Each database's member of this name is found once for the 21 properties and the colour.
             const LithEndMember* members[kGlobalPositionedSlots];
             for (int j = 0; j < lithologyCount_; j++) members[j] = lithologies_[j]->Find(m->Name());
             double v[kLithMnemonicsCount];
             for (int code = 0; code < kLithMnemonicsCount; code++)
-                v[code] = NearestSixMemberValue(lithologies_, members, lithologyCount_, x, y, code);
+                v[code] = NearestSixMemberValue(distances, members, lithologyCount_, code);
             RGBColMod colour(0, 0, 0);
-            GetLithDataBaseColorAt(m->Name(), x, y, &colour);
+            NearestSixMemberColour(distances, members, lithologyCount_, &colour);
             if (!built->CreateNewLithology(m->Name(), v[LithGrainConductivity], v[LithConductivityTCorrection],
                                            v[LithGrainDensity], v[LithSurfacePorosity], v[LithCompactionExponential],
                                            v[LithCompactionLinear], v[LithHeatCapacity], v[LithBulkViscosity],
