@@ -228,10 +228,13 @@ TEST_F(GlobalProjectFileTest, TheTestAreaIsReadWhole)
 // One snippet per failure code: the code, the message, and that what came before stays.
 TEST_F(GlobalProjectFileTest, EachSnippetEndsWithItsCodeAndMessage)
 {
+    // What stays: the positioned lithology databases, kerogen objects and time-dependent
+    // objects made before the failure (a failed block's object without its data).
     struct Case {
         const char* file;
         int code;
         const char* message;
+        int lithologyDataBases = 0, kerogenObjects = 0, timeDependentObjects = 0;
     };
     const Case cases[] = {
         {"m5_duplicate_colour.txt", -5, "Out of memory: Could not add color#"},
@@ -239,48 +242,48 @@ TEST_F(GlobalProjectFileTest, EachSnippetEndsWithItsCodeAndMessage)
         {"m8_reference_brace.txt", -8, "Syntax error:  {  expected "},
         {"m9_unknown_reference.txt", -9, "This Global variable is unknown: NoSuchVariable:  Line: 4"},
         {"m10_lithologies_brace.txt", -10, "Syntax error:  {  expected "},
-        {"m13_lithology_brace.txt", -13, "Syntax error:  {  expected "},
-        {"m14_unknown_property.txt", -14, "Do Not Recognize the Object: Hardness: "},
-        {"m15_duplicate_lithology.txt", -15, "Lithologyname: SAND not unique !#"},
+        {"m13_lithology_brace.txt", -13, "Syntax error:  {  expected ", 1, 0, 0},
+        {"m14_unknown_property.txt", -14, "Do Not Recognize the Object: Hardness: ", 1, 0, 0},
+        {"m15_duplicate_lithology.txt", -15, "Lithologyname: SAND not unique !#", 1, 0, 0},
         {"m16_kerogen_brace.txt", -16, "Syntax error:  {  expected "},
-        {"m22_kinetics_brace.txt", -22, "Syntax error:  {  expected "},
-        {"m23_kinetics_count.txt", -23, "Out of Memory for New Kinetics Data#"},
-        {"m24_kinetics_duplicate.txt", -24, "Kinetic Parameter name: a not unique !#"},
-        {"m26_kinetics_close.txt", -26, "Syntax error:  }  expected "},
-        {"m27_kerogen_table_brace.txt", -27, "Syntax error:  {  expected "},
-        {"m28_kerogen_table_count.txt", -28, "Out of Memory: Creating new KerogenProperty#"},
-        {"m29_kerogen_table_duplicate.txt", -29, "Kerogen Properties name: t not unique !#"},
-        {"m31_kerogen_table_close.txt", -31, "Syntax error:  }  expected "},
-        {"m32_composition_brace.txt", -32, "Syntax error:  {  expected "},
-        {"m33_composition_count.txt", -33, "Out of Memory: Creating new Petroleum Composition#"},
-        {"m34_composition_duplicate.txt", -34, "Petroleums Composition name: p not unique !#"},
-        {"m36_composition_close.txt", -36, "Syntax error:  }  expected "},
-        {"m37_unknown_kerogen_entry.txt", -37, "Do Not Recognize the Object: Vitrinite: "},
+        {"m22_kinetics_brace.txt", -22, "Syntax error:  {  expected ", 0, 1, 0},
+        {"m23_kinetics_count.txt", -23, "Out of Memory for New Kinetics Data#", 0, 1, 0},
+        {"m24_kinetics_duplicate.txt", -24, "Kinetic Parameter name: a not unique !#", 0, 1, 0},
+        {"m26_kinetics_close.txt", -26, "Syntax error:  }  expected ", 0, 1, 0},
+        {"m27_kerogen_table_brace.txt", -27, "Syntax error:  {  expected ", 0, 1, 0},
+        {"m28_kerogen_table_count.txt", -28, "Out of Memory: Creating new KerogenProperty#", 0, 1, 0},
+        {"m29_kerogen_table_duplicate.txt", -29, "Kerogen Properties name: t not unique !#", 0, 1, 0},
+        {"m31_kerogen_table_close.txt", -31, "Syntax error:  }  expected ", 0, 1, 0},
+        {"m32_composition_brace.txt", -32, "Syntax error:  {  expected ", 0, 1, 0},
+        {"m33_composition_count.txt", -33, "Out of Memory: Creating new Petroleum Composition#", 0, 1, 0},
+        {"m34_composition_duplicate.txt", -34, "Petroleums Composition name: p not unique !#", 0, 1, 0},
+        {"m36_composition_close.txt", -36, "Syntax error:  }  expected ", 0, 1, 0},
+        {"m37_unknown_kerogen_entry.txt", -37, "Do Not Recognize the Object: Vitrinite: ", 0, 1, 0},
         {"m38_time_brace.txt", -38, "Syntax error:  {  expected "},
-        {"m41_water_brace.txt", -41, "Syntax error:  {  expected "},
-        {"m42_water_duplicate.txt", -42, "Duplicate waterdepth!"},
-        {"m43_water_count.txt", -43, "Out of Memory: New Waterdepth#"},
-        {"m45_water_close.txt", -45, "Syntax error:  }  expected "},
-        {"m46_heat_brace.txt", -46, "Syntax error:  {  expected "},
-        {"m47_heat_duplicate.txt", -47, "Duplicate HeatFlux!"},
-        {"m48_heat_count.txt", -48, "Out of Memory: New Heatflux#"},
-        {"m50_heat_close.txt", -50, "Syntax error:  }  expected "},
-        {"m51_surface_brace.txt", -51, "Syntax error:  {  expected "},
-        {"m52_surface_duplicate.txt", -52, "Duplicate Surface temperature!"},
-        {"m53_surface_count.txt", -53, "Out of Memory: Could not Create Surf.Temp#"},
-        {"m55_surface_close.txt", -55, "Syntax error:  }  expected "},
-        {"m56_unknown_history.txt", -56, "Do Not Recognize the Object: SeaLevelHistory "},
+        {"m41_water_brace.txt", -41, "Syntax error:  {  expected ", 0, 0, 1},
+        {"m42_water_duplicate.txt", -42, "Duplicate waterdepth!", 0, 0, 1},
+        {"m43_water_count.txt", -43, "Out of Memory: New Waterdepth#", 0, 0, 1},
+        {"m45_water_close.txt", -45, "Syntax error:  }  expected ", 0, 0, 1},
+        {"m46_heat_brace.txt", -46, "Syntax error:  {  expected ", 0, 0, 1},
+        {"m47_heat_duplicate.txt", -47, "Duplicate HeatFlux!", 0, 0, 1},
+        {"m48_heat_count.txt", -48, "Out of Memory: New Heatflux#", 0, 0, 1},
+        {"m50_heat_close.txt", -50, "Syntax error:  }  expected ", 0, 0, 1},
+        {"m51_surface_brace.txt", -51, "Syntax error:  {  expected ", 0, 0, 1},
+        {"m52_surface_duplicate.txt", -52, "Duplicate Surface temperature!", 0, 0, 1},
+        {"m53_surface_count.txt", -53, "Out of Memory: Could not Create Surf.Temp#", 0, 0, 1},
+        {"m55_surface_close.txt", -55, "Syntax error:  }  expected ", 0, 0, 1},
+        {"m56_unknown_history.txt", -56, "Do Not Recognize the Object: SeaLevelHistory ", 0, 0, 1},
         {"m57_comment_brace.txt", -57, "Syntax error:  {  expected "},
         {"m57_synonyms_brace.txt", -57, "Syntax error:  {  expected "},
         {"m57_synonym_row_brace.txt", -57, "Syntax error:  {  expected "},
         {"m57_tops_brace.txt", -57, "Syntax error:  {  expected "},
-        {"m58_unknown_keyword.txt", -58, "Do Not Recognize the Object: Geology: "},
+        {"m58_unknown_keyword.txt", -58, "Do Not Recognize the Object: Geology: ", 1, 0, 0},
         {"m59_unit.txt", -59, "Unrecognizable Unit definition"},
-        {"m101_undefined_colour.txt", -101, "The referenced color: Teal is Udefined !"},
+        {"m101_undefined_colour.txt", -101, "The referenced color: Teal is Udefined !", 1, 0, 0},
         {"m158_too_many_synonyms.txt", -158, "Too many synonyms: "},
         {"m570_component_key.txt", -570, "Unregognized Diff Coef:Viscosity:"},
         {"m577_component_brace.txt", -577, "Syntax error:  {  expected "},
-        {"m1000_unknown_synonym_lithology.txt", -1000, "The Lithology: Sand Does not exist!#"},
+        {"m1000_unknown_synonym_lithology.txt", -1000, "The Lithology: Sand Does not exist!#", 1, 0, 0},
         {"m10000_formation_dot.txt", -10000, "The Genetive <.> not permitted in a Fm. definition: Top.A#"},
         {"read_failure.txt", kGlobalReadFailure, " File object Status: "},
     };
@@ -295,6 +298,18 @@ TEST_F(GlobalProjectFileTest, EachSnippetEndsWithItsCodeAndMessage)
         const std::string log = TakeLog();
         // The message stands whole, the named token and tail in the entries after it.
         EXPECT_THAT(LoggedText(log), HasSubstr(c.message)) << log;
+        EXPECT_EQ(db->GetNumberOfPositionedLithologyDataBases(), c.lithologyDataBases);
+        ASSERT_EQ(db->GetNumberOfKerogenObjects(), c.kerogenObjects);
+        ASSERT_EQ(db->GetNumberOfTimeDependentObjects(), c.timeDependentObjects);
+        if (c.kerogenObjects) {
+            EXPECT_EQ(db->GetKerogenObject(0)->GetKineticsDataBase(), nullptr);
+            EXPECT_EQ(db->GetKerogenObject(0)->GetKerogenPropertyDataBase(), nullptr);
+            EXPECT_EQ(db->GetKerogenObject(0)->GetPetroleumsCompositionDataBase(), nullptr);
+        }
+        if (c.timeDependentObjects) {
+            TimeDependentObjects* t = db->GetTimeDependentObject(0);
+            EXPECT_TRUE(!t->GetWaterDepth() && !t->GetHeatFlux() && !t->GetSurfaceTemperature());
+        }
     }
 }
 
