@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -268,6 +269,42 @@ TEST(PackageUpdateTest, TheCommitMarkDecidesWhetherLeftBackupsAreRemovedOrPutBac
         std::string why;
         EXPECT_TRUE(CopyMatchesManifest(copy, payload, &why)) << why;
     }
+}
+
+// The splash picture, the last file replaced, is given as many names as the file system
+// allows (outside the copy), so that its backup link fails once every other file has been
+// renamed over: the commit puts each replaced file back. A leftover backup that is a folder
+// cannot be put back, and the update stops before it writes anything.
+TEST(PackageUpdateTest, ACommitThatFailsPartWayPutsEveryReplacedFileBack)
+{
+    UpdateScene s;
+    const std::string names = s.scratch / "names";
+    mkdir(names.c_str(), 0755);
+    const std::string splash = s.In("share/quorel/Misc_Images/QuorelSplash2.pict");
+    int error = 0;
+    for (int k = 0; k < 200000 && !error; ++k)
+        if (link(splash.c_str(), (names + "/" + std::to_string(k)).c_str()) != 0) error = errno;
+    if (error != EMLINK) GTEST_SKIP() << "the file system of /tmp has no link limit";
+
+    const TreePicture before = PictureTree(s.copy);
+    int systemError = 0;
+    EXPECT_EQ(updater::UpdateTarno3(s.copy.c_str(), s.payload, &systemError), updater::kUpdateCommitFailed);
+    EXPECT_EQ(systemError, EMLINK);
+    EXPECT_TRUE(PictureTree(s.copy) == before);
+
+    const std::string stuck = s.In("share/quorel/rsrc/") + updater::kUpdateBackupPrefix + "a.rsrc";
+    ASSERT_EQ(mkdir(stuck.c_str(), 0755), 0);
+    const TreePicture withFolder = PictureTree(s.copy);
+    EXPECT_EQ(updater::UpdateTarno3(s.copy.c_str(), s.payload, &systemError), updater::kUpdateCommitFailed);
+    EXPECT_TRUE(PictureTree(s.copy) == withFolder);
+
+    // With a name to spare and the folder gone, the next run updates the copy.
+    rmdir(stuck.c_str());
+    unlink((names + "/0").c_str());
+    EXPECT_EQ(updater::UpdateTarno3(s.copy.c_str(), s.payload, &systemError), updater::kUpdateDone);
+    std::string why;
+    EXPECT_TRUE(CopyMatchesManifest(s.copy, s.payload, &why)) << why;
+    EXPECT_TRUE(UpdateLeftoversIn(PictureTree(s.copy)).empty());
 }
 
 TEST(PackageUpdateTest, EveryCopyStepHasTheCodeOfItsFile)
