@@ -30,11 +30,13 @@ cmake --build "$build" -j "$(nproc)"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home" "$scratch/config" "$scratch/data"
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/tmp"
 
 export HOME="$scratch/home"
 export XDG_CONFIG_HOME="$scratch/config"
 export XDG_DATA_HOME="$scratch/data"
+# What the tests make in the temporary folder goes with the rest of the run.
+export TMPDIR="$scratch/tmp"
 export FONTCONFIG_FILE="$top/resources/fonts.conf"
 export GDK_BACKEND=x11
 # Mesa's shader-cache thread, started in the fresh home above, can still be running when

@@ -346,9 +346,9 @@ void BM_PolygonOverlapsRectangle(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PieGlyphsFlatImage)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PieGlyphsExtrudedImage)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PieGlyphsExtrudedImage)->Arg(250)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PieGlyphsFlatPDF)->Arg(2500)->Arg(10000)->Arg(40000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PieGlyphsExtrudedPDF)->Arg(2500)->Arg(10000)->Arg(40000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PieGlyphsExtrudedPDF)->Arg(250)->Arg(2500)->Arg(10000)->Arg(40000)->Complexity(benchmark::oN)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriangleSquareBarGlyphsImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TriangleSquareBarGlyphsPDF)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectLabelsImage)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // Data manipulator runs: x*2+sin(y) and a conditional over 10^4, 10^5 and 10^6 rows of one
-// worksheet and over a database of 1,000 files x 100 rows; Undo and Reset of 10^6 rows.
+// worksheet and over a database of 10 and 1,000 files x 100 rows; Undo and Reset of 10^6 rows.
 // Expected: linear in the rows (each row is read once for the undo copy, evaluated and
 // written once; a conditional runs four expressions and reads each back).
 #include "bench/DataBaseBench.h"
@@ -38,20 +38,21 @@ BXTableWindow* Sheet(long rows)
     return new BXTableWindow(title, view, &mode);
 }
 
-Setup Make(long rows, bool database)
+// Over a database the size is the number of its member files, of 100 rows each.
+Setup Make(long size, bool database)
 {
     static std::map<std::pair<long, bool>, Setup> made;
-    auto found = made.find({rows, database});
+    auto found = made.find({size, database});
     if (found != made.end()) return found->second;
     Setup s;
     if (database) {
-        BXDataBaseWindow* w = MakeBenchDatabase(1000, 100);
+        BXDataBaseWindow* w = MakeBenchDatabase(size, 100);
         // The target exists in every member.
         char t[] = "t";
         w->ExecuteAppendColumns(1, t);
         s.source = w;
     } else {
-        s.source = Sheet(rows);
+        s.source = Sheet(size);
     }
     char name[GlobalApplicationClass::kNewUserNameSize] = "Manipulator";
     BXVirtualDataBase* view = TheGlobalApplicationClass->GetAppropriateVirtualDataBaseForUser(s.source, name);
@@ -61,7 +62,7 @@ Setup Make(long rows, bool database)
         delete s.manipulator;
         s.manipulator = nullptr;
     }
-    made[{rows, database}] = s;
+    made[{size, database}] = s;
     return s;
 }
 
@@ -99,8 +100,8 @@ void PlainRunOverADatabase(benchmark::State& state) { Run(state, "x*2+sin(y)", t
 void ConditionalRunOverADatabase(benchmark::State& state) { Run(state, "if(x)>(y):(x*2):(y)", true); }
 BENCHMARK(PlainRun)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConditionalRun)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRunOverADatabase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConditionalRunOverADatabase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRunOverADatabase)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConditionalRunOverADatabase)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void UndoAndReset(benchmark::State& state)
 {

@@ -15,6 +15,8 @@
 // - export of 10^5 rows x 20 columns as tab-delimited text;
 // - pagination and drawing of 20 columns over 1,700 rows into a PDF (about 100 pages; the
 //   count is reported).
+// Each also runs at a small size (its first argument: the sheet's rows, a block of a tenth of
+// them), which shows it still runs without the cost of the big sheet.
 // Each sheet is made once per program and shared: every step leaves it as it found it.
 #include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
@@ -27,6 +29,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -108,7 +111,7 @@ void BM_TypeOneValue(benchmark::State& state)
     char text[32];
     for (auto _ : state) {
         // A cell in view, a different one each time, a value it does not hold yet.
-        const long object = k % 20, variable = 1 + k % 10;
+        const int32_t object = static_cast<int32_t>(k % 20), variable = static_cast<int32_t>(1 + k % 10);
         longRect cell = {object + 1, object + 1, variable + 1, variable + 1};
         Rect r;
         w->GetCellRectFromlongRectTopLeftCellCoordinates(&cell, &r);
@@ -125,9 +128,10 @@ BENCHMARK(BM_TypeOneValue)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecon
 void BM_ArrowKeyScrollStep(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    auto w = MakeWindow(1000000);
+    const long rows = state.range(0);
+    auto w = MakeWindow(rows);
     if (!w) return state.SkipWithError("no window");
-    w->ScrollToNewAnchorVaAndOb(5000, 0);
+    w->ScrollToNewAnchorVaAndOb(std::min(5000L, rows / 2), 0);
     w->CalculateSpreadsheetSize();
     bool down = true;
     for (auto _ : state) {
@@ -143,20 +147,26 @@ void BM_ArrowKeyScrollStep(benchmark::State& state)
         down = !down;
     }
 }
-BENCHMARK(BM_ArrowKeyScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrowKeyScrollStep)->Arg(2000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 constexpr long kBigSheet = 1000000;
+constexpr long kSmallSheet = 2000;
 constexpr long kBlockRows = 100000;
+
+// The sheet of the benchmark's size, and the rows of its block.
+BenchTableWindow* SheetOfTheSize(const benchmark::State& state) { return SharedWindow(state.range(0)); }
+long BlockRows(const benchmark::State& state) { return state.range(0) / 10; }
 
 void BM_PasteOtherApplicationsText(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
+    const long block = BlockRows(state);
     if (!w) return state.SkipWithError("no window");
     // 10^5 lines of 10 numbers, LF line ends, as another application offers them.
     std::string text;
     char field[32];
-    for (long i = 0; i < kBlockRows; ++i)
+    for (long i = 0; i < block; ++i)
         for (int j = 0; j < 10; ++j) {
             std::snprintf(field, sizeof field, "%ld.5%c", i % 1000 + j, j == 9 ? '\n' : '\t');
             text += field;
@@ -170,52 +180,55 @@ void BM_PasteOtherApplicationsText(benchmark::State& state)
         w->TryToPerformAPasteCommand();
     }
     if (!ModalTranscript().empty()) state.SkipWithError("the paste asked a question");
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 10);
+    state.SetItemsProcessed(state.iterations() * block * 10);
 }
-BENCHMARK(BM_PasteOtherApplicationsText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PasteOtherApplicationsText)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CopyBlockToTheSystemClipboard(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
+    const long block = BlockRows(state);
     if (!w) return state.SkipWithError("no window");
     for (auto _ : state) {
-        w->SetCellSelection(1, kBlockRows, 1, 10);
+        w->SetCellSelection(1, block, 1, 10);
         w->DoCopyCommand();
     }
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 10);
+    state.SetItemsProcessed(state.iterations() * block * 10);
 }
-BENCHMARK(BM_CopyBlockToTheSystemClipboard)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyBlockToTheSystemClipboard)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteCopiedBlock(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
+    const long block = BlockRows(state);
     if (!w) return state.SkipWithError("no window");
-    w->SetCellSelection(1, kBlockRows, 1, 10);
+    w->SetCellSelection(1, block, 1, 10);
     w->DoCopyCommand();
     for (auto _ : state) {
         w->SetCellSelection(1, 1, 11, 11);
         w->TryToPerformAPasteCommand();
     }
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 10);
+    state.SetItemsProcessed(state.iterations() * block * 10);
 }
-BENCHMARK(BM_PasteCopiedBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PasteCopiedBlock)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillOneValueIntoAMillionCells(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
+    const long block = BlockRows(state);
     if (!w) return state.SkipWithError("no window");
     w->SetCellSelection(1, 1, 1, 1);
     w->DoCopyCommand();
     for (auto _ : state) {
-        w->SetCellSelection(1, kBlockRows, 11, 20);
+        w->SetCellSelection(1, block, 11, 20);
         w->TryToPerformAPasteCommand();
     }
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 10);
+    state.SetItemsProcessed(state.iterations() * block * 10);
 }
-BENCHMARK(BM_FillOneValueIntoAMillionCells)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FillOneValueIntoAMillionCells)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One insertion with its undo record, after its selection; the undo that takes it out again
 // is not timed.
@@ -223,7 +236,7 @@ template <typename Select, typename Insert>
 void InsertAndTakeOut(benchmark::State& state, Select select, Insert insert)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
     if (!w) return state.SkipWithError("no window");
     char name[] = "New";
     for (auto _ : state) {
@@ -241,7 +254,7 @@ void BM_InsertOneColumn(benchmark::State& state)
         state, [](BenchTableWindow* w) { w->SetVariableRangeCellSelection(5, 5, 0); },
         [](BenchTableWindow* w, char* name) { return w->ExecuteInsertColumns(-1, 1, name); });
 }
-BENCHMARK(BM_InsertOneColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsertOneColumn)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_InsertOneRow(benchmark::State& state)
 {
@@ -249,7 +262,7 @@ void BM_InsertOneRow(benchmark::State& state)
         state, [](BenchTableWindow* w) { w->SetObjectRangeCellSelection(500, 500, 0); },
         [](BenchTableWindow* w, char* name) { return w->ExecuteInsertRows(-1, 1, name); });
 }
-BENCHMARK(BM_InsertOneRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsertOneRow)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A step after its untimed selection, and its undo, each also reported on its own (CPU ms
 // per iteration).
@@ -296,29 +309,30 @@ BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Ar
 void BM_DeleteOneColumnAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
     if (!w) return state.SkipWithError("no window");
     StepAndUndo(
         state, w, [&] { w->SetVariableRangeCellSelection(5, 5, 0); }, [&] { w->DoWorkSheetDeleteColumn(); });
     if (w->GetVirtualDataBase()->GetTheNumberOfVariables() != 20) state.SkipWithError("the undo left the column out");
 }
-BENCHMARK(BM_DeleteOneColumnAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteOneColumnAndUndo)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ClearAMillionCellsAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
+    const long block = BlockRows(state);
     if (!w) return state.SkipWithError("no window");
     StepAndUndo(
-        state, w, [&] { w->SetCellSelection(1, kBlockRows, 1, 10); }, [&] { w->DoClearCommand(); });
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 10);
+        state, w, [&] { w->SetCellSelection(1, block, 1, 10); }, [&] { w->DoClearCommand(); });
+    state.SetItemsProcessed(state.iterations() * block * 10);
 }
-BENCHMARK(BM_ClearAMillionCellsAndUndo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClearAMillionCellsAndUndo)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RecalculateAConditionalFormula(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBigSheet);
+    BenchTableWindow* w = SheetOfTheSize(state);
     if (!w) return state.SkipWithError("no window");
     char formula[] = "IF (Var1) > (5000) : (Var2*2) : (Var3-1)";
     long column = 19;
@@ -326,28 +340,28 @@ void BM_RecalculateAConditionalFormula(benchmark::State& state)
     ClearModalScripts();
     for (auto _ : state) w->RecalculateTheGivenColumns(&column, 1);
     if (!ModalTranscript().empty()) state.SkipWithError("the recalculation alerted");
-    state.SetItemsProcessed(state.iterations() * kBigSheet);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_RecalculateAConditionalFormula)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecalculateAConditionalFormula)->Arg(kSmallSheet)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportTabDelimited(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(kBlockRows);
+    BenchTableWindow* w = SheetOfTheSize(state);
     if (!w) return state.SkipWithError("no window");
     const std::string path = ScratchFolder() + "/export.txt";
     for (auto _ : state) {
         ScriptPutFile(path);
         if (w->DoExportAsTabDelimitedFile('XCEL') != 1) return state.SkipWithError("export failed");
     }
-    state.SetItemsProcessed(state.iterations() * kBlockRows * 20);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
 }
-BENCHMARK(BM_ExportTabDelimited)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTabDelimited)->Arg(kSmallSheet)->Arg(kBlockRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrintPagesToPDF(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    BenchTableWindow* w = SharedWindow(1700);
+    BenchTableWindow* w = SheetOfTheSize(state);
     if (!w) return state.SkipWithError("no window");
     const std::string pdf = ScratchFolder() + "/sheet.pdf";
     for (auto _ : state) {
@@ -356,6 +370,6 @@ void BM_PrintPagesToPDF(benchmark::State& state)
     }
     state.counters["pages"] = PDFFilePageCount(pdf.c_str());
 }
-BENCHMARK(BM_PrintPagesToPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintPagesToPDF)->Arg(17)->Arg(1700)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

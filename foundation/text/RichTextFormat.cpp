@@ -3,7 +3,7 @@
 // text paragraph by paragraph and run by run.
 #include "foundation/text/RichTextFormat.h"
 
-#include "foundation/text/TextEncodings.h"
+#include "platform/core/CFString.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,7 +30,9 @@ struct GroupState {
 };
 
 // Bytes of the document's code page to UTF-8, one table per code page, made on first use
-// through the foundation's conversions.
+// through the platform's conversions (a byte without a character in code page 1252 is read
+// as Mac Roman, which has one for every byte). The reader needs nothing beyond the platform
+// core, so the updater compiles it into its own program.
 std::array<std::string, 256> MakeCodePageTable(bool macRoman)
 {
     std::array<std::string, 256> table;
@@ -41,7 +43,8 @@ std::array<std::string, 256> MakeCodePageTable(bool macRoman)
         }
         const char one[2] = {static_cast<char>(b), 0};
         CFStringRef s =
-            Bx_CreateCFStringFromCString(nullptr, one, macRoman ? kCFStringEncodingMacRoman : kCFStringEncodingWindowsLatin1);
+            CFStringCreateWithCString(nullptr, one, macRoman ? kCFStringEncodingMacRoman : kCFStringEncodingWindowsLatin1);
+        if (!s) s = CFStringCreateWithCString(nullptr, one, kCFStringEncodingMacRoman);
         table[b] = s ? PlatformCFStringUTF8(s) : "?";
         if (s) CFRelease(s);
     }

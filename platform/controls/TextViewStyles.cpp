@@ -1,9 +1,9 @@
 // Styled text views: the model's runs and paragraph records, and their tags on the GTK
-// buffer. One tag per distinct style and one per alignment live in a record attached to
-// the buffer; reading the view back walks the buffer's tag toggles.
+// buffer (StyledTextTags.h); reading the view back walks the buffer's tag toggles.
 #include "platform/controls/TextViewStyles.h"
 
 #include "platform/controls/ControlRecord.h"
+#include "platform/controls/StyledTextTags.h"
 
 #include <gtk/gtk.h>
 
@@ -27,86 +27,6 @@ GtkTextBuffer* BufferOf(OpaqueControlRef* c)
     return c->inner && GTK_IS_TEXT_VIEW(c->inner) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner)) : nullptr;
 }
 
-struct BufferTags {
-    std::vector<StyledTextStyle> styles;
-    std::vector<GtkTextTag*> tags;   // owned by the buffer's tag table
-    GtkTextTag* alignment[4] = {};
-};
-
-BufferTags* TagsOf(GtkTextBuffer* buffer)
-{
-    auto* tags = static_cast<BufferTags*>(g_object_get_data(G_OBJECT(buffer), "quorel-style-tags"));
-    if (tags) return tags;
-    tags = new BufferTags();
-    g_object_set_data_full(G_OBJECT(buffer), "quorel-style-tags", tags,
-                           [](gpointer p) { delete static_cast<BufferTags*>(p); });
-    return tags;
-}
-
-GtkTextTag* TagForStyle(GtkTextBuffer* buffer, const StyledTextStyle& style)
-{
-    BufferTags* t = TagsOf(buffer);
-    for (size_t k = 0; k < t->styles.size(); ++k)
-        if (t->styles[k] == style) return t->tags[k];
-    GtkTextTag* tag = gtk_text_buffer_create_tag(
-        buffer, nullptr, "family", style.family.empty() ? kStyledTextDefaultFamily : style.family.c_str(),
-        "size-points", style.halfPoints / 2.0, "weight", style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL,
-        "style", style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL, "underline",
-        style.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, "rise",
-        static_cast<int>(style.riseHalfPoints * PANGO_SCALE / 2), nullptr);
-    if (style.hasColour) {
-        GdkRGBA rgba{style.colour.red / 65535.0, style.colour.green / 65535.0, style.colour.blue / 65535.0, 1.0};
-        g_object_set(tag, "foreground-rgba", &rgba, nullptr);
-    }
-    t->styles.push_back(style);
-    t->tags.push_back(tag);
-    return tag;
-}
-
-GtkTextTag* TagForAlignment(GtkTextBuffer* buffer, int32_t alignment)
-{
-    BufferTags* t = TagsOf(buffer);
-    const int k = alignment >= 0 && alignment <= 3 ? alignment : 0;
-    if (!t->alignment[k]) {
-        static const GtkJustification kJustify[4] = {GTK_JUSTIFY_LEFT, GTK_JUSTIFY_CENTER, GTK_JUSTIFY_FILL,
-                                                     GTK_JUSTIFY_RIGHT};
-        t->alignment[k] = gtk_text_buffer_create_tag(buffer, nullptr, "justification", kJustify[k], nullptr);
-    }
-    return t->alignment[k];
-}
-
-// Byte offsets of the model's text and character offsets of the buffer.
-gint CharOffset(const std::string& text, size_t bytes)
-{
-    return static_cast<gint>(g_utf8_strlen(text.c_str(), static_cast<gssize>(std::min(bytes, text.size()))));
-}
-
-size_t ByteOffset(const std::string& text, gint chars)
-{
-    const char* start = text.c_str();
-    const glong total = g_utf8_strlen(start, static_cast<gssize>(text.size()));
-    if (chars >= total) return text.size();
-    return static_cast<size_t>(g_utf8_offset_to_pointer(start, std::max(0, chars)) - start);
-}
-
-// The style one of our tags at the place stands for, if any.
-bool StyleAtIter(GtkTextBuffer* buffer, const GtkTextIter* at, StyledTextStyle* style)
-{
-    BufferTags* t = TagsOf(buffer);
-    GSList* tags = gtk_text_iter_get_tags(at);
-    bool found = false;
-    for (GSList* l = tags; l && !found; l = l->next) {
-        for (size_t k = 0; k < t->tags.size(); ++k) {
-            if (t->tags[k] != l->data) continue;
-            *style = t->styles[k];
-            found = true;
-            break;
-        }
-    }
-    g_slist_free(tags);
-    return found;
-}
-
 // What the user typed takes the style of the character before it (at the start, of the
 // one after it).
 void OnStyledInsert(GtkTextBuffer* buffer, GtkTextIter* end, gchar* text, gint length, gpointer data)
@@ -118,10 +38,10 @@ void OnStyledInsert(GtkTextBuffer* buffer, GtkTextIter* end, gchar* text, gint l
     gtk_text_iter_backward_chars(&start, static_cast<gint>(chars));
     GtkTextIter from = start;
     StyledTextStyle style;
-    bool found = gtk_text_iter_backward_char(&from) ? StyleAtIter(buffer, &from, &style) : StyleAtIter(buffer, end, &style);
-    BufferTags* t = TagsOf(buffer);
-    for (GtkTextTag* tag : t->tags) gtk_text_buffer_remove_tag(buffer, tag, &start, end);
-    if (found) gtk_text_buffer_apply_tag(buffer, TagForStyle(buffer, style), &start, end);
+    bool found = gtk_text_iter_backward_char(&from) ? StyledTextStyleAtIter(buffer, &from, &style)
+                                                    : StyledTextStyleAtIter(buffer, end, &style);
+    RemoveStyledTextTags(buffer, &start, end, false);
+    if (found) gtk_text_buffer_apply_tag(buffer, StyledTextTagForStyle(buffer, style), &start, end);
 }
 
 } // namespace
@@ -140,9 +60,9 @@ void controls_internal::PullTextViewStyles(OpaqueControlRef* c)
             GtkTextIter next = at;
             gtk_text_iter_forward_to_tag_toggle(&next, nullptr);
             StyledTextStyle style = last;
-            StyleAtIter(buffer, &at, &style);
-            const size_t a = ByteOffset(c->text, gtk_text_iter_get_offset(&at));
-            const size_t b = ByteOffset(c->text, gtk_text_iter_get_offset(&next));
+            StyledTextStyleAtIter(buffer, &at, &style);
+            const size_t a = StyledTextByteOffset(c->text, gtk_text_iter_get_offset(&at));
+            const size_t b = StyledTextByteOffset(c->text, gtk_text_iter_get_offset(&next));
             if (b > a) runs.push_back({a, b - a, style});
             last = style;
             at = next;
@@ -220,26 +140,7 @@ void GtkApplyTextViewStyles(OpaqueControlRef* c)
         g_signal_connect_after(buffer, "insert-text", G_CALLBACK(OnStyledInsert), c);
         g_object_set_data(G_OBJECT(buffer), "quorel-styled-insert", c);
     }
-    GtkTextIter a, b;
-    gtk_text_buffer_get_bounds(buffer, &a, &b);
-    BufferTags* t = TagsOf(buffer);
-    for (GtkTextTag* tag : t->tags) gtk_text_buffer_remove_tag(buffer, tag, &a, &b);
-    for (GtkTextTag* tag : t->alignment)
-        if (tag) gtk_text_buffer_remove_tag(buffer, tag, &a, &b);
-    for (const StyledTextRun& r : c->runs) {
-        GtkTextIter from, to;
-        gtk_text_buffer_get_iter_at_offset(buffer, &from, CharOffset(c->text, r.start));
-        gtk_text_buffer_get_iter_at_offset(buffer, &to, CharOffset(c->text, r.start + r.length));
-        gtk_text_buffer_apply_tag(buffer, TagForStyle(buffer, r.style), &from, &to);
-    }
-    for (size_t k = 0; k < c->paragraphs.size(); ++k) {
-        GtkTextIter from, to;
-        gtk_text_buffer_get_iter_at_line(buffer, &from, static_cast<gint>(k));
-        if (gtk_text_iter_get_line(&from) != static_cast<gint>(k)) break;
-        to = from;
-        if (!gtk_text_iter_forward_line(&to)) gtk_text_buffer_get_end_iter(buffer, &to);
-        gtk_text_buffer_apply_tag(buffer, TagForAlignment(buffer, c->paragraphs[k].alignment), &from, &to);
-    }
+    ApplyStyledTextTags(buffer, c->text, c->runs, c->paragraphs);
     --c->syncing;
 }
 
