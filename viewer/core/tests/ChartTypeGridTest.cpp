@@ -15,7 +15,7 @@ namespace {
 
 using ChartTypeGridTest = HeadlessViewerTest;
 
-TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
+TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere)
 {
     const ViewerChartTypeGrid& g = viewer->grid;
     int cells = 0;
@@ -31,7 +31,7 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
                 EXPECT_EQ(g.icon[cell], 0);
             }
         }
-    EXPECT_EQ(cells, 66);
+    EXPECT_EQ(cells, 68);
     struct Case {
         int button, item;
         int chartType, browsers, clickMode, layout, icon;
@@ -41,6 +41,8 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
         {2, 4, 106, 4, 2, 9, 31},   {2, 7, 10, 3, 3, 4, 34},   {3, 4, 120, 1, 2, 1, 197},
         {5, 5, 144, 2, 20, 8, 229}, {6, 1, 32, 1, 2, 92, 47}, {7, 8, 40, 2, 20, 53, 78},
         {8, 1, 111, 1, 0, 0, 50},
+        // The matrix scatter and the mosaic matrix, each the last item of its family's menu.
+        {0, 14, 44, 2, 0, 0, 13},   {7, 9, 94, 2, 2, 53, 81},
     };
     for (const Case& c : cases) {
         const int cell = (c.item - 1) * kChartTypeButtonCount + c.button;
