@@ -453,9 +453,9 @@ protected:
 
     // Handed from step to step.
     ScreenWindow sheet_, viewer_, palette_;
-    // The palette rows of the X and Y variables picked: the browsers sort the variables by
-    // name (Depth, Site, Temperature).
-    int xLine_ = 0, yLine_ = 2;
+    // The palette rows of the X and Y variables picked: the browsers list the variables in
+    // the worksheet's order (Site, Depth, Temperature).
+    int xLine_ = 1, yLine_ = 2;
     std::string typedFile_, importedFile_, viewerFile_;
     ScreenPicture savedViewerPicture_;
     Box savedPageView_;
