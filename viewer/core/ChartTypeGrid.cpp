@@ -293,6 +293,9 @@ void BXGraphicsViewerWindow::SetWindowTitleForViewer(char* name)
             set = SetWindowTitleWithCFString(w, text) == noErr;
             CFRelease(text);
         }
+        // A title offered for this viewer while its file opened (over its one source) is
+        // not needed: left behind, the next window titled (the Hints palette) took it.
+        if (set && app) app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     }
     if (!set && w && app) {
         if (CFStringRef offered = app->GetTheWindowTitleForAUserWithOneSourceWithExistingFile()) {

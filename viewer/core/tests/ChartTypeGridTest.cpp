@@ -4,9 +4,12 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "platform/core/CFString.h"
+#include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -182,6 +185,22 @@ TEST_F(ChartTypeGridTest, TheTitleOfferedForASingleSourceFileNamesTheViewer)
     // Without an offer the name is the title.
     viewer->SetWindowTitleForViewer(const_cast<char*>("Plain.qvi"));
     EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Plain.qvi");
+}
+
+TEST_F(ChartTypeGridTest, AViewerTitledByItsFileLeavesNoOfferedTitleForTheNextWindow)
+{
+    const std::string path = ::testing::TempDir() + "Survey-title.qvi";
+    std::ofstream(path) << "viewer";
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &viewer->window.fileSpec), noErr);
+    viewer->window.associatedFile = 1;
+    CFStringRef offered = PlatformCFStringCreateWithUTF8("Viewer(1-1) Survey.qws");
+    app->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(offered);
+    CFRelease(offered);
+    viewer->SetWindowTitleForViewer(const_cast<char*>("Ignored"));
+    EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Survey-title.qvi");
+    EXPECT_EQ(app->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
+    viewer->window.associatedFile = 0;
+    std::remove(path.c_str());
 }
 
 TEST_F(ChartTypeGridTest, TheSliderMakesTheWindowTranslucent)
