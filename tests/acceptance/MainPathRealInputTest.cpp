@@ -321,8 +321,11 @@ protected:
         return "";
     }
 
-    // Quits through Quorel > Quit Quorel in the front document window.
-    std::string QuitThroughTheMenu()
+    // Quits through Quorel > Quit Quorel in the front document window. A viewer opened from
+    // its file counts as changed, so quitting asks whether to save it: `dontSave` answers
+    // Don't Save, the leftmost button of the question's bottom row, as a user who changed
+    // nothing would.
+    std::string QuitThroughTheMenu(bool dontSave = false)
     {
         ScreenWindow front;
         if (!windows_.FrontDocument(&front)) return "no window to quit from";
@@ -330,6 +333,21 @@ protected:
         if (std::string e = windows_.ChooseMenuItem(front, kAppMenu, kQuit, "Quorel > Quit Quorel");
             !e.empty())
             return e;
+        ScreenWindow question;
+        // The question comes up at once, its title (the server's name of its window) maybe
+        // a moment later.
+        if (dontSave && user_.WaitForNewWindow(5, before, &question)) {
+            desktop_.Pause(500);
+            user_.Refresh(&question);
+            const ScreenPicture p = desktop_.Picture();
+            const Box strip{question.box.x, question.box.Bottom() - 40, question.box.width, 38};
+            const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+            if (rows.empty()) return "\"" + question.name + "\" shows no buttons";
+            const std::vector<Span> labels =
+                p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+            if (labels.size() < 3) return "\"" + question.name + "\" shows no Don't Save, Cancel and Save";
+            desktop_.Click(labels.front().Middle(), rows.back().Middle());
+        }
         appRunning_ = false;
         if (!quorel_.WaitForEnd(kQuitSeconds)) {
             ScreenWindow asked;
@@ -678,8 +696,10 @@ void MainPathRealInputTest::ChartSession()
             return std::string("the palette lists no variables for the mosaic");
         if (std::string e = windows_.PickVariable(palette_, 0, siteLine_, "Site"); !e.empty()) return e;
         if (std::string e = windows_.PickVariable(palette_, 1, siteLine_, "Site"); !e.empty()) return e;
+        // Over one text variable the mosaic is one cell of its matrix, framed and named: thin
+        // lines, a thousandth of the page at least.
         const Box view = windows_.PageView(viewer_);
-        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.005; }))
+        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.001; }))
             return std::string("the page did not change after choosing the mosaic and its categories");
         return std::string();
     });
@@ -942,7 +962,7 @@ void MainPathRealInputTest::ReopenTheViewer()
             return "the idle application used " + std::to_string(static_cast<int>(used * 1000)) + " ms of processor time in 4 s";
         return std::string();
     });
-    Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(); });
+    Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(true); });
     EndTheApplication();
 }
 
