@@ -321,8 +321,11 @@ protected:
         return "";
     }
 
-    // Quits through Quorel > Quit Quorel in the front document window.
-    std::string QuitThroughTheMenu()
+    // Quits through Quorel > Quit Quorel in the front document window. A viewer opened from
+    // its file counts as changed, so quitting asks whether to save it: `dontSave` answers
+    // Don't Save, the leftmost button of the question's bottom row, as a user who changed
+    // nothing would.
+    std::string QuitThroughTheMenu(bool dontSave = false)
     {
         ScreenWindow front;
         if (!windows_.FrontDocument(&front)) return "no window to quit from";
@@ -330,6 +333,21 @@ protected:
         if (std::string e = windows_.ChooseMenuItem(front, kAppMenu, kQuit, "Quorel > Quit Quorel");
             !e.empty())
             return e;
+        ScreenWindow question;
+        // The question comes up at once, its title (the server's name of its window) maybe
+        // a moment later.
+        if (dontSave && user_.WaitForNewWindow(5, before, &question)) {
+            desktop_.Pause(500);
+            user_.Refresh(&question);
+            const ScreenPicture p = desktop_.Picture();
+            const Box strip{question.box.x, question.box.Bottom() - 40, question.box.width, 38};
+            const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+            if (rows.empty()) return "\"" + question.name + "\" shows no buttons";
+            const std::vector<Span> labels =
+                p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+            if (labels.size() < 3) return "\"" + question.name + "\" shows no Don't Save, Cancel and Save";
+            desktop_.Click(labels.front().Middle(), rows.back().Middle());
+        }
         appRunning_ = false;
         if (!quorel_.WaitForEnd(kQuitSeconds)) {
             ScreenWindow asked;
@@ -412,6 +430,11 @@ protected:
     // opens the delimited import sheet, where the comma and the names row are ticked.
     std::string OpenTheDelimitedOptions(const ScreenWindow& importer, ScreenWindow* options)
     {
+        // A user clicks OK once the chooser shows it: a window is on the screen a moment
+        // before it is painted, and its menu bar, above the buttons, tells where they lie.
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(importer) >= 100; }))
+            return "\"" + importer.name + "\" shows no content (its window is blank)";
+        desktop_.Pause(300);
         if (std::string e = OpenedWindow([&] { return windows_.ClickItem(importer, kImporterOK); },
                                          "delimited import sheet after OK in \"" + importer.name + "\"", options, 10);
             !e.empty())
@@ -453,9 +476,9 @@ protected:
 
     // Handed from step to step.
     ScreenWindow sheet_, viewer_, palette_;
-    // The palette rows of the X and Y variables picked: the browsers sort the variables by
-    // name (Depth, Site, Temperature).
-    int xLine_ = 0, yLine_ = 2;
+    // The palette rows of the X and Y variables picked: the browsers list the variables in
+    // the worksheet's order (Site, Depth, Temperature).
+    int xLine_ = 1, yLine_ = 2, siteLine_ = 0;
     std::string typedFile_, importedFile_, viewerFile_;
     ScreenPicture savedViewerPicture_;
     Box savedPageView_;
@@ -661,7 +684,25 @@ void MainPathRealInputTest::ChartSession()
         return std::string();
     };
     Step("matrix-scatter-from-its-menu", {"xy-scatter-from-its-menu"}, [&] { return changesThePage(kMatrixScatter); });
-    Step("mosaic-from-its-menu", {"xy-scatter-from-its-menu"}, [&] { return changesThePage(kMosaic); });
+    Step("mosaic-from-its-menu", {"xy-scatter-from-its-menu"}, [&] {
+        // A chart type of its own remembers its own variables: the mosaic, chosen afresh,
+        // draws nothing (the hints say what it needs) until its categories are picked, Site
+        // across and down.
+        const ScreenPicture before = desktop_.Picture();
+        if (std::string e = windows_.ChooseChartType(viewer_, kMosaic); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette for the mosaic; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the mosaic");
+        if (std::string e = windows_.PickVariable(palette_, 0, siteLine_, "Site"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette_, 1, siteLine_, "Site"); !e.empty()) return e;
+        // Over one text variable the mosaic is one cell of its matrix, framed and named: thin
+        // lines, a thousandth of the page at least.
+        const Box view = windows_.PageView(viewer_);
+        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.001; }))
+            return std::string("the page did not change after choosing the mosaic and its categories");
+        return std::string();
+    });
     Step("two-points-marqueed", {"scatter-shows-the-five-points"}, [&] {
         if (std::string e = windows_.ChooseChartType(viewer_, kXYScatter); !e.empty()) return "back to the X-Y scatter: " + e;
         desktop_.Pause(1000);
@@ -789,13 +830,14 @@ void MainPathRealInputTest::ChartSession()
         desktop_.Click(dialog.box.x + 80, lines[1].Middle());
         desktop_.Pause(800);
         user_.Shown(dialog.id, &dialog);
-        // Its buttons: Preview, Cancel, Print, from the left, on the bottom row.
+        // Its buttons on the bottom row, Print the rightmost: Cancel and Print, after Preview
+        // where the dialog offers one.
         const ScreenPicture p = desktop_.Picture();
         const Box strip{dialog.box.x, dialog.box.Bottom() - 48, dialog.box.width, 44};
         std::vector<Span> rows = p.DarkRows(strip, 150, 2);
         if (rows.empty()) return std::string("the print dialog shows no buttons");
         std::vector<Span> labels = p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
-        if (labels.size() < 3) return std::string("the print dialog shows no Print button");
+        if (labels.size() < 2) return std::string("the print dialog shows no Print button");
         const std::string path = home_ + "/output.pdf";
         desktop_.Click(labels.back().Middle(), rows.back().Middle());
         if (!user_.WaitUntilGone(10, dialog.id)) return std::string("the print dialog stayed open after Print");
@@ -920,7 +962,7 @@ void MainPathRealInputTest::ReopenTheViewer()
             return "the idle application used " + std::to_string(static_cast<int>(used * 1000)) + " ms of processor time in 4 s";
         return std::string();
     });
-    Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(); });
+    Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(true); });
     EndTheApplication();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "model/view/Pipeline.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/StubCalls.h"
 
@@ -55,6 +56,23 @@ TEST_F(RegistryTest, OneRowIsNoLegalSourceForTheMenusButMakesAViewer)
     DeleteViewerWindows();
     Sheet("More.ws", 2, 1);
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 1);
+}
+
+TEST_F(RegistryTest, ANewViewerComesToTheFrontWithItsFirstChartTypeAndThePalettesLists)
+{
+    EnsureTheApplicationsDefaultAxisRecords();
+    Sheet("Data.ws", 3, 2);
+    char title[] = "Select Visualization & Statistics Pipeline Members";
+    ASSERT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
+    ASSERT_EQ(ViewerWindows().size(), 1u);
+    BXGraphicsViewerWindow* viewer = ViewerWindows()[0];
+    EventRecord event{};
+    viewer->Activate(event);
+    EXPECT_EQ(viewer->chart.chartType, viewer->grid.chartType[0]);
+    EXPECT_EQ(viewer->chart.browserCount, 2);
+    ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    EXPECT_EQ(app->GetTheVariableSelPallette()->HowManyListBoxes(), 2);
+    DeleteViewerWindows();
 }
 
 TEST_F(RegistryTest, NewUserNames)
