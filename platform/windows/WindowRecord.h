@@ -63,8 +63,9 @@ struct OpaqueWindowPtr {
     GtkWidget* contentBox = nullptr;       // the menu bar over the overlay, once a bar is set
     GtkWidget* menuBar = nullptr;
     int menuBarHeight = 0;                 // the GTK window is this much taller than the content
-    // Sizes asked of the window system, oldest first, until its reports catch up: a report of
-    // an older one is stale and must not undo a newer request.
+    // The toplevel's sizes (menu bar included) the window system last reported and was asked
+    // for since, oldest first: a report of an older one is stale and must not undo a newer
+    // request.
     std::vector<std::pair<int, int>> requestedSizes;
     bool foreign = false;
     bool child = false;                    // the simple class: shown inside another window

@@ -335,20 +335,34 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;  // closing is ours to decide
 }
 
-// The window system reports each size we asked for, late. A report of a size asked for
-// before the newest request is stale: taking it would size the window back and set off a
-// resize the program never made. A size nobody asked for is the user's or the window
+// The window system reports each size of a toplevel late: the sizes we asked for, and the
+// size it still had for a move asked for together with a resize. A report of a size the
+// window had or was asked for before the newest request is stale: taking it would size the
+// window back and set off a resize the program never made. The sizes are the toplevel's own,
+// its menu bar included: a bar that comes after the window is shown grows the window, and
+// the report of the old size that follows would otherwise read as a content shorter by the
+// bar, a size nobody asked for. A size nobody asked for is the user's or the window
 // manager's and is always taken.
+void NoteTheSizeAsked(OpaqueWindowPtr* w, int width, int height)
+{
+    auto& sizes = w->requestedSizes;
+    if (!sizes.empty() && sizes.back() == std::make_pair(width, height)) return;
+    if (sizes.size() >= 8) sizes.erase(sizes.begin());
+    sizes.emplace_back(width, height);
+}
+
 bool IsStaleSizeReport(OpaqueWindowPtr* w, int width, int height)
 {
-    auto& asked = w->requestedSizes;
-    const auto match = std::find(asked.begin(), asked.end(), std::make_pair(width, height));
-    if (match == asked.end() || match + 1 == asked.end()) {
-        asked.clear();
-        return false;
+    auto& sizes = w->requestedSizes;
+    const auto match = std::find(sizes.begin(), sizes.end(), std::make_pair(width, height));
+    if (match != sizes.end() && match + 1 != sizes.end()) {
+        // Older than this one cannot come any more; this one may be reported again.
+        sizes.erase(sizes.begin(), match);
+        return true;
     }
-    asked.erase(asked.begin(), match + 1);
-    return true;
+    // The window has this size now: a late report of it is stale once more is asked.
+    sizes.assign(1, std::make_pair(width, height));
+    return false;
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
@@ -360,7 +374,7 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
     int x = 0, y = 0;
     gdk_window_get_origin(gw, &x, &y);
     Rect b{y + w->menuBarHeight, x, y + ev->height, x + ev->width};
-    if (IsStaleSizeReport(w, b.right - b.left, b.bottom - b.top)) return FALSE;
+    if (IsStaleSizeReport(w, ev->width, ev->height)) return FALSE;
     WindowManagerMoved(w, b);
     return FALSE;
 }
@@ -676,6 +690,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     }
     gtk_window_set_resizable(gwin, (w->attributes & kWindowResizableAttribute) != 0);
     gtk_window_set_default_size(gwin, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
+    NoteTheSizeAsked(w, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
     gtk_window_move(gwin, w->bounds.left, w->bounds.top);
     gtk_window_set_title(gwin, w->title.c_str());
 
@@ -764,11 +779,7 @@ void GtkMoveResize(OpaqueWindowPtr* w)
     GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
     int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;
     gtk_window_move(gwin, w->bounds.left, w->bounds.top - w->menuBarHeight);
-    auto& asked = w->requestedSizes;
-    if (asked.empty() || asked.back() != std::make_pair(width, height)) {
-        if (asked.size() >= 8) asked.erase(asked.begin());
-        asked.emplace_back(width, height);
-    }
+    NoteTheSizeAsked(w, width, height + w->menuBarHeight);
     gtk_window_resize(gwin, width, height + w->menuBarHeight);
     if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
 }

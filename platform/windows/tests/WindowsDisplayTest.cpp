@@ -6,6 +6,7 @@
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/testing/TestWindowManager.h"
+#include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
@@ -147,6 +148,27 @@ TEST_F(WindowsRealInputTest, RealClicksAndKeysArriveThroughWaitNextEvent)
     EXPECT_TRUE(e.modifiers & cmdKey);
 }
 
+// The window system's report of a toplevel size, as its configure event brings it.
+void ReportTheToplevelSize(WindowRef w, int width, int height)
+{
+    GtkWidget* gtkWindow = GetWindowGtkWindow(w);
+    GdkEvent* e = gdk_event_new(GDK_CONFIGURE);
+    e->configure.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtkWindow)));
+    e->configure.send_event = TRUE;
+    e->configure.width = width;
+    e->configure.height = height;
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(gtkWindow, "configure-event", e, &handled);
+    gdk_event_free(e);
+}
+
+Rect ContentOf(WindowRef w)
+{
+    Rect r{};
+    GetWindowBounds(w, kWindowContentRgn, &r);
+    return r;
+}
+
 // The window system's report of a size asked for before the newest request comes late:
 // it must not size the window back. A size nobody asked for (the user's) is taken.
 TEST_F(WindowsDisplayTest, ALateReportOfAnEarlierSizeDoesNotUndoTheNewestOne)
@@ -154,30 +176,43 @@ TEST_F(WindowsDisplayTest, ALateReportOfAnEarlierSizeDoesNotUndoTheNewestOne)
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
     PumpFor(100);
-    GtkWidget* gtkWindow = GetWindowGtkWindow(w);
-    auto report = [&](int width, int height) {
-        GdkEvent* e = gdk_event_new(GDK_CONFIGURE);
-        e->configure.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtkWindow)));
-        e->configure.send_event = TRUE;
-        e->configure.width = width;
-        e->configure.height = height;
-        gboolean handled = FALSE;
-        g_signal_emit_by_name(gtkWindow, "configure-event", e, &handled);
-        gdk_event_free(e);
-    };
-    auto width = [&] {
-        Rect r{};
-        GetWindowBounds(w, kWindowContentRgn, &r);
-        return r.right - r.left;
-    };
+    auto width = [&] { return ContentOf(w).right - ContentOf(w).left; };
     SizeWindow(w, 700, 500, false);
     SizeWindow(w, 320, 240, false);
-    report(700, 500);
+    ReportTheToplevelSize(w, 700, 500);
     EXPECT_EQ(width(), 320) << "the late report of the first size undid the second";
-    report(320, 240);
+    ReportTheToplevelSize(w, 320, 240);
     EXPECT_EQ(width(), 320);
-    report(360, 280);
+    ReportTheToplevelSize(w, 360, 280);
     EXPECT_EQ(width(), 360) << "a size the program did not ask for is the user's";
+}
+
+// A menu bar set on a shown window grows the toplevel above the content, which keeps its
+// size. The report of the toplevel's old size that the window system sends for the move
+// comes after the bar: it is stale, not a content shorter by the bar's height.
+TEST_F(WindowsDisplayTest, TheOldSizeReportedAfterAMenuBarCameLeavesTheContentAsItWas)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    ReportTheToplevelSize(w, 300, 200);
+    GtkWidget* bar = gtk_menu_bar_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("File"));
+    SetWindowMenuBarWidget(w, bar);
+    int barHeight = 0;
+    gtk_widget_get_preferred_height(bar, nullptr, &barHeight);
+    ASSERT_GT(barHeight, 0);
+    ReportTheToplevelSize(w, 300, 200);
+    Rect r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 200) << "the toplevel's size from before the bar shortened the content";
+    ReportTheToplevelSize(w, 300, 200 + barHeight);
+    r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 200);
+    EXPECT_EQ(r.right - r.left, 300);
+    // Shortened by the user, it takes the size.
+    ReportTheToplevelSize(w, 300, 150 + barHeight);
+    r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 150);
 }
 
 TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
