@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""The peers of bench/triangulation.cpp: Qhull's own programs (Debian's qhull-bin, not a
+"""The peers of bench/triangulation.cpp: Qhull's own program (Debian's qhull-bin, not a
 dependency of the project: install it to compare) on the same point sets, generated here by
 the same 64-bit generator as bench/ScatteredPoints.h:
 
-    qdelaunay Qt Qbb Qc Qz Q12 i    beside BM_Triangulate
-    qvoronoi Qbb o                  beside BM_VoronoiDiagramByArea
+    qhull d Qt Qbb Qc Qz Q12 i    beside BM_Triangulate (qdelaunay's work; that front end
+                                  refuses Qbb, which it sets itself)
+    qhull v Qbb o                 beside BM_VoronoiDiagramByArea (qvoronoi's work)
 
 Each program's time is its processor time (user + system, so that a loaded machine does not
 count) less that of the same run stopped after its first point (option TA1), which leaves
@@ -68,10 +69,10 @@ def main():
                 with open(path, "w") as out:
                     out.write("2\n%d\n" % n)
                     out.write("".join("%.17g %.17g\n" % p for p in points(kind, n)))
-                t = timed("qdelaunay", ["Qt", "Qbb", "Qc", "Qz", "Q12", "i"], path)
+                t = timed("qhull", ["d", "Qt", "Qbb", "Qc", "Qz", "Q12", "i"], path)
                 print("qdelaunay %-10s %8d points: %9.1f ms" % (kind, n, t * 1000))
                 if kind == "uniform":
-                    t = timed("qvoronoi", ["Qbb", "o"], path)
+                    t = timed("qhull", ["v", "Qbb", "o"], path)
                     print("qvoronoi  %-10s %8d points: %9.1f ms" % (kind, n, t * 1000))
                 os.remove(path)
 

@@ -150,10 +150,14 @@ void triangulate(char*, BX_Tri_Communication* in, BX_Tri_Communication* out, BX_
     out->numberofpointattributes = attributes;
     if (n < 3) return;
 
-    std::vector<int> sites = DistinctSitesByPosition(points, n);
+    const std::vector<int> byPosition = DistinctSitesByPosition(points, n);
+    // Qhull adds the sites in the order given; in (x, y) order its facets grow long and thin
+    // and it runs a third slower than in the caller's order.
+    std::vector<int> sites = byPosition;
+    std::sort(sites.begin(), sites.end());
     const std::vector<int> triangles = DelaunayTriangles(points, sites);
     if (triangles.empty()) return;
-    MarkHullCorners(points, sites, markers);
+    MarkHullCorners(points, byPosition, markers);
     int* list = static_cast<int*>(std::malloc(triangles.size() * sizeof(int)));
     if (!list) {
         SendCharMessage("triangulate: no memory for the triangle list");

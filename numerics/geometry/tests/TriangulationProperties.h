@@ -4,13 +4,15 @@
 //   - the output points and attributes are the input's, in order and count, one marker each;
 //   - every triangle has three distinct 1-based corners naming sites (usable points, the
 //     lowest index of exact repeats), counter-clockwise with positive area (y up);
-//   - the areas add up to the convex hull area of the sites (relative tolerance);
+//   - the areas add up to the convex hull area of the sites (relative tolerance, and the
+//     slivers Qhull may lose merging nearly coincident sites);
 //   - no site lies strictly inside a triangle's circumcircle (relative tolerance).
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/PlatformUtilities.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,8 +117,10 @@ inline std::string CheckTriangulation(const BX_Tri_Communication& in, const BX_T
         area += twice / 2;
     }
     const long double hull = out.numberoftriangles ? HullArea(xy, site) : 0;
-    if (std::fabs((double)(area - hull)) > tolerance * (double)std::max(hull, span * span * 1e-12L))
-        return "areas " + std::to_string((double)area) + " against hull " + std::to_string((double)hull);
+    // Qhull may merge nearly coincident sites: a sliver of the order of the box's perimeter
+    // times its rounding (about 1e-13 of its side) may go missing.
+    if (std::fabs((double)(area - hull)) > tolerance * (double)hull + 1e-11 * (double)(span * span))
+        { char text[120]; std::snprintf(text, sizeof text, "areas %.17g against hull %.17g", (double)area, (double)hull); return text; }
 
     if (!delaunay) return "";
     // In-circle determinants on coordinates scaled to the sites' box.
