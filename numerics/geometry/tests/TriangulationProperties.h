@@ -6,7 +6,8 @@
 //     lowest index of exact repeats), counter-clockwise with positive area (y up);
 //   - the areas add up to the convex hull area of the sites (relative tolerance, and the
 //     slivers Qhull may lose merging nearly coincident sites);
-//   - no site lies strictly inside a triangle's circumcircle (relative tolerance).
+//   - no site lies strictly inside a triangle's circumcircle (relative tolerance; slivers
+//     flatter than 1e-12 of the box's area are left out).
 #include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/PlatformUtilities.h"
 
@@ -128,6 +129,10 @@ inline std::string CheckTriangulation(const BX_Tri_Communication& in, const BX_T
     auto ny = [&](int i) { return ((long double)xy[2 * i + 1] - yMin) / span; };
     for (int t = 0; t < out.numberoftriangles; ++t) {
         const int a = out.trianglelist[3 * t] - 1, b = out.trianglelist[3 * t + 1] - 1, c = out.trianglelist[3 * t + 2] - 1;
+        // A sliver flatter than the arithmetic resolves has a circle of no meaning: which of
+        // two such slivers Qhull keeps is decided by its merging, not by the empty circle.
+        const long double flatness = (nx(b) - nx(a)) * (ny(c) - ny(a)) - (ny(b) - ny(a)) * (nx(c) - nx(a));
+        if (flatness < 1e-12L) continue;
         for (int p = 0; p < n; ++p) {
             if (!site[(size_t)p] || p == a || p == b || p == c) continue;
             const long double ax = nx(a) - nx(p), ay = ny(a) - ny(p), bx = nx(b) - nx(p), by = ny(b) - ny(p),
