@@ -72,9 +72,49 @@ def triangle_oracle(version):
     out.close()
 
 
+def grid_oracle():
+    import contourpy
+    import contourpy.util.data
+
+    ny, nx = 15, 20
+    x, y = numpy.meshgrid(numpy.arange(nx, dtype=float), numpy.arange(ny, dtype=float))
+    f = (numpy.exp(-((x - 6) ** 2 + (y - 5) ** 2) / 12) - 0.8 * numpy.exp(-((x - 14) ** 2 + (y - 9) ** 2) / 8)
+         + 0.5 * numpy.exp(-((x - 3) ** 2 + (y - 12) ** 2) / 5))
+    z = (f - f.min()) / (f.max() - f.min())
+    levels = [0.05 + 0.1 * k for k in range(10)]
+    for level in levels:
+        assert numpy.abs(z - level).min() > 1e-6
+    generator = contourpy.contour_generator(x, y, z, name="serial", line_type="Separate", quad_as_tri=True)
+    counts, lengths, points = [], [], []
+    for level in levels:
+        lines = generator.lines(level)
+        counts.append(len(lines))
+        for line in lines:
+            lengths.append(len(line))
+            points.extend(line.reshape(-1))
+    _, _, simple = contourpy.util.data.simple((50, 50))
+    simple = (simple - simple.min()) / (simple.max() - simple.min())
+    out = IncludeWriter("graphics/contouring/tests/oracle/GridContourOracle.inc", "contour_oracle.py",
+                        versions(numpy, contourpy),
+                        ["contourpy serial, quad_as_tri=True, on a 20 x 15 grid of unit spacing (z by rows, x",
+                         "fastest, normalised to [0, 1]) at levels 0.05 + 0.1 k: per level the number of lines,",
+                         "per line its number of points, then the points (x, y); and contourpy's simple data",
+                         "at 50 x 50, normalised."])
+    out.scalar("kGridOracleColumns", nx)
+    out.scalar("kGridOracleRows", ny)
+    out.doubles("kGridOracleZ", z.reshape(-1))
+    out.doubles("kGridOracleLevels", levels)
+    out.ints("kGridOracleLineCounts", counts)
+    out.ints("kGridOracleLineLengths", lengths)
+    out.doubles("kGridOraclePoints", points)
+    out.doubles("kSimpleData50", simple.reshape(-1))
+    out.close()
+
+
 def main():
     version = versions(numpy, scipy, matplotlib)
     triangle_oracle(version)
+    grid_oracle()
 
 
 if __name__ == "__main__":
