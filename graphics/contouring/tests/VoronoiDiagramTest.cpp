@@ -192,6 +192,10 @@ TEST_F(VoronoiTest, TheSquaresOpenCellsAreClosedAtTheirBoxCorners)
 
     VoronoiRun byZ = MakeVoronoi(x, y, VoronoiByThirdVariable, ramp, &black, z);
     ASSERT_EQ(byZ.result, 1);
+    // Types 0 and 2 have no areas to hand out.
+    EXPECT_EQ(byZ.diagram->CreateVectorWithAreasDataCorrespondingToInputListWeMustDelete(&mn, &mx), nullptr);
+    VoronoiRun edges = MakeVoronoi(x, y, VoronoiEdges, ramp, &black);
+    EXPECT_EQ(edges.diagram->CreateVectorWithAreasDataCorrespondingToInputListWeMustDelete(&mn, &mx), nullptr);
     const std::vector<TracedPath> fills = Filled(byZ);
     ASSERT_EQ(fills.size(), 4u);
     double x0, x1, y0, y1;
