@@ -9,13 +9,13 @@
 // it; run bench/peers/grid_contour.py right after this program and read the pair as a ratio
 // (target: at most 1 x contourpy serial with quad_as_tri).
 #include "bench/GridData.h"
+#include "bench/PortSurfaces.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/contouring/ContourMatrixNew.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/geometry/SurfaceGrid.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
 
 #include <memory>
 #include <vector>
@@ -63,53 +63,20 @@ void BM_GridContourLines(benchmark::State& state, GridDataKind kind)
     state.SetItemsProcessed(state.iterations() * (int64_t)side * side * count);
 }
 
-cairo_status_t CountGridContourBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *(double*)closure += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void BM_GridContourStroked(benchmark::State& state, bool pdf)
+void BM_GridContourStroked(benchmark::State& state, BenchSurface surface)
 {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     const int side = (int)state.range(0), count = (int)state.range(1);
     auto grid = BenchGrid(GridDataKind::kSimple, side);
     const std::vector<float> levels = BenchLevels(count);
     double bytes = 0;
-    for (auto _ : state) {
-        longRect r{0, 1200, 0, 1600};
-        if (pdf) {
-            bytes = 0;
-            cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(CountGridContourBytes, &bytes, 1600, 1200);
-            cairo_t* cr = cairo_create(surface);
-            CGContextRef context = CGContextCreateForCairo(cr, 1200, false);
-            GraphicsPort port(r);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-            ContourAllLevels(port, *grid, levels, 1);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-            CGContextRelease(context);
-            cairo_destroy(cr);
-            cairo_surface_finish(surface);
-            cairo_surface_destroy(surface);
-        } else {
-            int ok = 0;
-            GraphicsPort port(r, 32, &ok);
-            port.BeginDrawing(nullptr, 1);
-            CGContextRef context = nullptr;
-            CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-            ContourAllLevels(port, *grid, levels, 1);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-            CGContextRelease(context);
-            port.EndDrawing();
-            SetGWorld(nullptr, nullptr);
-        }
-    }
-    if (pdf) state.counters["pdf_bytes"] = bytes;
+    for (auto _ : state)
+        bytes = DrawOnBenchSurface(surface, 1600, 1200, [&](GraphicsPort& port) { ContourAllLevels(port, *grid, levels, 1); });
+    if (surface == BenchSurface::kPdf) state.counters["pdf_bytes"] = bytes;
 }
 
-void BM_GridContourStrokedIntoImage(benchmark::State& state) { BM_GridContourStroked(state, false); }
-void BM_GridContourStrokedIntoPDF(benchmark::State& state) { BM_GridContourStroked(state, true); }
+void BM_GridContourStrokedIntoImage(benchmark::State& state) { BM_GridContourStroked(state, BenchSurface::kImage); }
+void BM_GridContourStrokedIntoPDF(benchmark::State& state) { BM_GridContourStroked(state, BenchSurface::kPdf); }
 
 }  // namespace
 

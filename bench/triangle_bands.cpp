@@ -5,11 +5,11 @@
 // 1600 x 1200 image and into a PDF page (its size in bytes as a counter). The pieces painted
 // are counted; the time should be linear in them, the level table being made once per chart
 // rather than once per triangle.
+#include "bench/PortSurfaces.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
 
 #include <cmath>
 #include <vector>
@@ -67,13 +67,7 @@ void PaintField(GraphicsPort& port, const std::vector<BandTriangle>& list, int c
     port.RestoreCGGraphicsState();
 }
 
-cairo_status_t CountBandBytes(void* closure, const unsigned char*, unsigned int length)
-{
-    *(double*)closure += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void BM_TriangleBands(benchmark::State& state, bool pdf)
+void BM_TriangleBands(benchmark::State& state, BenchSurface surface)
 {
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     const long triangles = state.range(0);
@@ -84,44 +78,16 @@ void BM_TriangleBands(benchmark::State& state, bool pdf)
     table.GetContoursAndCfact(-1, 1, count, levels, &factor, logarithmic);
     const long pieces = PiecesOf(list, levels, count > 256 ? 256 : count);
     double bytes = 0;
-    for (auto _ : state) {
-        if (pdf) {
-            bytes = 0;
-            cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(CountBandBytes, &bytes, 1600, 1200);
-            cairo_t* cr = cairo_create(surface);
-            CGContextRef context = CGContextCreateForCairo(cr, 1200, false);
-            GraphicsPort port(longRect{0, 1200, 0, 1600});
-            longRect r{0, 1200, 0, 1600};
-            port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-            PaintField(port, list, count, logarithmic);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-            CGContextRelease(context);
-            cairo_destroy(cr);
-            cairo_surface_finish(surface);
-            cairo_surface_destroy(surface);
-        } else {
-            int ok = 0;
-            GraphicsPort port(longRect{0, 1200, 0, 1600}, 32, &ok);
-            port.BeginDrawing(nullptr, 1);
-            CGContextRef context = nullptr;
-            CreateCGContextForPort(port.GetOffscreenGWorld(), &context);
-            longRect r{0, 1200, 0, 1600};
-            port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-            PaintField(port, list, count, logarithmic);
-            port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-            CGContextRelease(context);
-            port.EndDrawing();
-            SetGWorld(nullptr, nullptr);
-        }
-    }
+    for (auto _ : state)
+        bytes = DrawOnBenchSurface(surface, 1600, 1200, [&](GraphicsPort& port) { PaintField(port, list, count, logarithmic); });
     state.SetComplexityN(pieces);
     state.SetItemsProcessed(state.iterations() * pieces);
     state.counters["pieces"] = (double)pieces;
-    if (pdf) state.counters["pdf_bytes"] = bytes;
+    if (surface == BenchSurface::kPdf) state.counters["pdf_bytes"] = bytes;
 }
 
-void BM_TriangleBandsIntoImage(benchmark::State& state) { BM_TriangleBands(state, false); }
-void BM_TriangleBandsIntoPDF(benchmark::State& state) { BM_TriangleBands(state, true); }
+void BM_TriangleBandsIntoImage(benchmark::State& state) { BM_TriangleBands(state, BenchSurface::kImage); }
+void BM_TriangleBandsIntoPDF(benchmark::State& state) { BM_TriangleBands(state, BenchSurface::kPdf); }
 
 }  // namespace
 

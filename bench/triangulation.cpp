@@ -13,6 +13,7 @@
 // the cells chained and closed, their areas and their fills) on a port over a Cairo
 // recording surface, and for reference into a 1600 x 1200 image; its peer is qvoronoi's
 // Voronoi regions (qhull v Qbb o) from the same script. Target: at most 1.2 times the peer.
+#include "bench/PortSurfaces.h"
 #include "bench/ScatteredPoints.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/contouring/VoronoiDiagram.h"
@@ -20,7 +21,6 @@
 #include "numerics/geometry/Triangulate.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -64,43 +64,15 @@ void VoronoiByAreaRun(benchmark::State& state, bool image)
     for (long i = 0; i < n; ++i) x[(size_t)i] = xy[2 * (size_t)i], y[(size_t)i] = xy[2 * (size_t)i + 1];
     RGBColor palette[256], line{0, 0, 0};
     for (int k = 0; k < 256; ++k) palette[k] = RGBColor{(uint16_t)(k * 257), 0, (uint16_t)((255 - k) * 257)};
-    longRect r{0, 1200, 0, 1600};
     int cells = 0;
     for (auto _ : state) {
-        int ok = 0;
-        cairo_surface_t* surface = nullptr;
-        cairo_t* cr = nullptr;
-        CGContextRef context = nullptr;
-        GraphicsPort* port;
-        if (image) {
-            port = new GraphicsPort(r, 32, &ok);
-            port->BeginDrawing(nullptr, 1);
-            CreateCGContextForPort(port->GetOffscreenGWorld(), &context);
-        } else {
-            surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-            cr = cairo_create(surface);
-            context = CGContextCreateForCairo(cr, 1200, true);
-            port = new GraphicsPort(r);
-        }
-        port->ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-        port->World(-100, -100, 1100, 1100);
-        int result = 0;
-        {
-            VoronoiDiagram diagram(x.data(), y.data(), nullptr, n, port, VoronoiByArea, palette, 0, nullptr, 0, 1000, 0, 1000, 0, 0, 0,
-                                   0, 0, &line, 0, 1, &result);
+        DrawOnBenchSurface(image ? BenchSurface::kImage : BenchSurface::kRecording, 1600, 1200, [&](GraphicsPort& port) {
+            port.World(-100, -100, 1100, 1100);
+            int result = 0;
+            VoronoiDiagram diagram(x.data(), y.data(), nullptr, n, &port, VoronoiByArea, palette, 0, nullptr, 0, 1000, 0, 1000, 0, 0,
+                                   0, 0, 0, &line, 0, 1, &result);
             cells = diagram.SiteCount();
-        }
-        longRect none{0, 0, 0, 0};
-        port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &none);
-        CGContextRelease(context);
-        if (image) {
-            port->EndDrawing();
-            SetGWorld(nullptr, nullptr);
-        } else {
-            cairo_destroy(cr);
-            cairo_surface_destroy(surface);
-        }
-        delete port;
+        });
     }
     state.counters["cells"] = cells;
     state.SetComplexityN(n);
