@@ -1,9 +1,9 @@
 // The Voronoi diagram on point sets a chart may hand it: NaN, infinities and the undefined
 // value, repeats, grid points (tied coordinates and cocircular quadruples), points on one
-// line, and 0 to 60 points; every type (and one beyond them), jitter 0 to 3, clipping on
-// and off, z values in and out of the caller's range, on an image port. Every fill must take
-// a palette entry within 0 … 255, which a palette of exactly 256 entries makes ASan check.
-// A crash, a hang, a leak or undefined behaviour fails.
+// line, magnitudes near 1e150 and 1e-300, and 0 to 60 points; every type (and one beyond
+// them), jitter 0 to 3, clipping on and off, z values in and out of the caller's range, on
+// an image port. Every fill must take a palette entry within 0 … 255, which a palette of
+// exactly 256 entries makes ASan check. A crash, a hang, a leak or undefined behaviour fails.
 #include "foundation/numeric/UndefinedValue.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "graphics/contouring/VoronoiDiagram.h"
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<double> x, y, z;
     for (int i = 0; i < n; ++i) {
         double px = 0, py = 0;
-        switch (in.ConsumeIntegralInRange<int>(0, 6)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 7)) {
         case 0:
             px = in.ConsumeFloatingPointInRange<double>(-100, 100);
             py = in.ConsumeFloatingPointInRange<double>(-100, 100);
@@ -52,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             px = in.ConsumeFloatingPointInRange<double>(-100, 100);
             py = in.ConsumeBool() ? std::numeric_limits<double>::infinity() : UNDEFINED_VALUE;
             break;
+        case 7: {   // very large or very small magnitudes
+            const double scale = in.ConsumeBool() ? 1e150 : 1e-300;
+            px = in.ConsumeFloatingPointInRange<double>(-1, 1) * scale;
+            py = in.ConsumeFloatingPointInRange<double>(-1, 1) * scale;
+            break;
+        }
         default:   // near neighbours
             px = in.ConsumeIntegralInRange<int>(0, 3) + in.ConsumeIntegralInRange<int>(0, 3) * 1e-9;
             py = in.ConsumeIntegralInRange<int>(0, 3) + in.ConsumeIntegralInRange<int>(0, 3) * 1e-9;
