@@ -141,6 +141,18 @@ TEST_F(SmoothContouringTest, APlanesBandsTileTheGridAndItsLinesLieOnTheLevels)
     SmoothGrid g(5, 5, [](double i, double j) { return (i + j) / 8; });
     RGBColor line{0, 0, 0};
     {
+        // One cell of 2 x 2 nodes: the derivatives come from the single slopes of its sides.
+        SmoothGrid one(2, 2, [](double i, double j) { return (i + j) / 2; });
+        ContourTraceCanvas canvas(4000, 0, 0, 1, 1);
+        DrawTraceCapture trace;
+        New_SmoothContour_Class fills(one.z(), 2, 2, nullptr, canvas.port, 16, &line, 0);
+        canvas.port->FlushPort();
+        double area = 0;
+        for (const TracedPath& p : canvas.Paths(trace))
+            if (p.operation == "fill") area += PolygonArea(p.points);
+        EXPECT_NEAR(area, 1, 2e-3);
+    }
+    {
         ContourTraceCanvas canvas(4000, 0, 0, 4, 4);
         DrawTraceCapture trace;
         New_SmoothContour_Class fills(g.z(), 5, 5, nullptr, canvas.port, 32, &line, 0);
@@ -196,6 +208,44 @@ TEST_F(SmoothContouringTest, APlanesBandsTileTheGridAndItsLinesLieOnTheLevels)
         EXPECT_GT(fills, 6);
         EXPECT_GT(strokes, 6);
     }
+}
+
+TEST_F(SmoothContouringTest, UncrossedCellsOfOneBandAreFilledAsOneQuadrilateralPerStrip)
+{
+    // Values between 0.30 and 0.31: with the levels 0 and 1 (step 255) every cell lies in band 2.
+    SmoothGrid g(4, 3, [](double i, double j) { return 0.3 + 0.001 * i + 0.003 * j; });
+    ContourTraceCanvas canvas(1000, 0, 0, 3, 3);
+    DrawTraceCapture trace;
+    RGBColor line{0, 0, 0};
+    RampPalette();
+    Contour_Stuff fills(g.z(), 4, 3, nullptr, canvas.port, 255, &line, 0);
+    canvas.port->FlushPort();
+    int count = 0;
+    for (const TracedPath& p : canvas.Paths(trace)) {
+        if (p.operation != "fill") continue;
+        ++count;
+        EXPECT_NEAR(PolygonArea(p.points), 3, 1e-2);          // three cells wide, one high
+        EXPECT_NEAR(p.colour[0], 255 / 255.0, 1e-3);          // code 255, the second level's
+    }
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(SmoothContouringTest, SidesLyingAtALevelAreDrawnAlongThem)
+{
+    // Rows of nodes at the levels 0, 32/255 and 64/255: every horizontal grid line is a contour.
+    SmoothGrid g(3, 3, [](double, double j) { return j * 32 / 255.0; });
+    ContourTraceCanvas canvas(1000, 0, 0, 2, 2);
+    DrawTraceCapture trace;
+    RGBColor line{0, 0, 0};
+    Contour_Stuff lines(g.z(), 3, 3, nullptr, canvas.port, 32, &line, 1);
+    canvas.port->FlushPort();
+    int alongBottom = 0;
+    const double pixel = canvas.Resolution();
+    for (const WorldPoints& l : canvas.Strokes(trace))
+        if (l.size() == 2 && std::fabs(l[0].second) < 2 * pixel && std::fabs(l[1].second) < 2 * pixel &&
+            std::fabs(std::fabs(l[1].first - l[0].first) - 1) < 2 * pixel)
+            ++alongBottom;
+    EXPECT_EQ(alongBottom, 2);   // one per cell of the bottom row
 }
 
 TEST_F(SmoothContouringTest, AFlatGridDrawsNothingAndSaysSoOncePerPass)
