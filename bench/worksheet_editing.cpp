@@ -18,6 +18,7 @@
 // Each also runs at a small size (its first argument: the sheet's rows, a block of a tenth of
 // them), which shows it still runs without the cost of the big sheet.
 // Each sheet is made once per program and shared: every step leaves it as it found it.
+#include "bench/BenchFiles.h"
 #include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
 #include "platform/events/Events.h"
@@ -93,12 +94,7 @@ double CpuMilliseconds()
 // A private folder for the files the benchmarks write.
 const std::string& ScratchFolder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        gchar* made = g_dir_make_tmp("quorel-bench-XXXXXX", nullptr);
-        folder = made ? made : "/tmp";
-        g_free(made);
-    }
+    static const std::string folder = BenchFolderFor("worksheet-editing");
     return folder;
 }
 
