@@ -203,3 +203,57 @@ TEST(SingleMarquardt, FitgendataServesModelsOfManyParameters)
 }
 
 } // namespace
+
+// Misra1a and Chwirut2 from both NIST starts through the single-precision driver: a second
+// reading of the fixture files, by a different method and precision. The driver stops at
+// changes of 1e-6 in absolute terms, so a parameter near 0.01 keeps 4 digits.
+#include "numerics/nonlinear/tests/NistProblems.h"
+#include "numerics/tests/AgreedDigits.h"
+
+namespace {
+
+const nist::NistProblem* gSingleProblem = nullptr;
+
+void SingleNistModel(float x, float* a, float* y, float* dyda, int ma)
+{
+    // the model in double at the float parameters, with central-difference derivatives
+    double b[10] = {0};
+    for (int k = 1; k <= ma; ++k) b[k] = a[k];
+    *y = static_cast<float>(gSingleProblem->entry.model(b, x, 0));
+    for (int k = 1; k <= ma; ++k) {
+        const double h = 1e-4 * (std::fabs(b[k]) + 1e-10);
+        const double keep = b[k];
+        b[k] = keep + h;
+        const double up = gSingleProblem->entry.model(b, x, 0);
+        b[k] = keep - h;
+        const double down = gSingleProblem->entry.model(b, x, 0);
+        b[k] = keep;
+        dyda[k] = static_cast<float>((up - down) / (2 * h));
+    }
+}
+
+TEST(SingleMarquardt, TwoNistProblemsFromBothStartsReachTheCertifiedValues)
+{
+    for (int index : {0, 1}) {
+        const nist::NistProblem p = nist::ReadNistProblem(nist::kNistProblems[index]);
+        ASSERT_TRUE(p.ok);
+        gSingleProblem = &p;
+        const int n = static_cast<int>(p.y.size());
+        std::vector<float> x(n + 1), y(n + 1), sigma(n + 1, 1.0f);
+        for (int i = 0; i < n; ++i) {
+            x[i + 1] = static_cast<float>(p.x[i]);
+            y[i + 1] = static_cast<float>(p.y[i]);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            std::vector<float> a(p.k + 1);
+            std::vector<int> flags(p.k + 1, 1);
+            for (int k = 1; k <= p.k; ++k) a[k] = static_cast<float>(start == 1 ? p.start1[k] : p.start2[k]);
+            fitdata(x.data(), y.data(), sigma.data(), n, a.data(), flags.data(), p.k, SingleNistModel);
+            for (int k = 1; k <= p.k; ++k)
+                EXPECT_GE(AgreedDigits(a[k], p.certified[k]), 4) << p.entry.name << " " << start << " b" << k;
+        }
+    }
+    gSingleProblem = nullptr;
+}
+
+} // namespace
