@@ -1207,6 +1207,15 @@ L210: // safeguard alphak and add alphak I to H
         t1 = New_Eigen_Step_Search(irc, w);
         lk = alphak - t / t1 / t1;
         v[kDst0] = -lk;
+        if (uk < lk) uk = lk;
+        if (alphak < lk) goto L210;
+        // H + alphak d^2 failed only by rounding, so the estimate did not raise lk above
+        // alphak: without a push, L210 would choose the same alphak for ever. Move lk a
+        // relative 0.001 above alphak (uk with it) and try again.
+        t = 0.001 * alphak;
+        if (!(t > 0.0)) t = 0.001;
+        lk = alphak + t;
+        if (uk <= lk) uk = lk + t;
         goto L210;
     }
 L250: // alphak makes H positive definite: q = -d step, and the convergence test

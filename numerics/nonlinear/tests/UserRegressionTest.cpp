@@ -616,4 +616,36 @@ TEST(UserRegression, TheCovarianceIsTheScaledInverseOfJTJ)
         }
 }
 
+TEST(UserRegression, TheAugmentedStepEndsOnAHessianThatIsSingularToRounding)
+{
+    // A scaled Hessian whose two rows agree to 8 digits (the state a fuzzed model led to):
+    // H + alpha d^2 fails its Cholesky factorisation only by rounding for small alpha, and
+    // a restart with a much larger radius must still find its step. Each call must end,
+    // with a finite step no longer than the radius allows.
+    MemberSolver m;
+    const int p = 2;
+    std::vector<double> v(nl2::kPhmxfc + 2, 0.0), w(4 * p + 8, 0.0), step(p + 1, 0.0), l(p * (p + 1) / 2 + 1, 0.0);
+    double d[] = {0, 3.1622776601683804, 3.1622776601683791};
+    double dig[] = {0, 6.4635635577034482e-17, -1.9386190703454582e-16};
+    double dihdi[] = {0, 1.0000000488907339, 1.0000000488904235, 1.0000000093562074};
+    v[nl2::kPhmxfc] = 0.1;
+    v[nl2::kPhmnfc] = -0.1;
+    v[nl2::kEpslon] = 0.1;
+    v[nl2::kDst0] = 1698465.6996927939;
+    v[nl2::kStppar] = 9.1384597969143349e-19;
+    v[nl2::kRad0] = 100;
+    int ka = -1;
+    for (const double radius : {9.247052883828621e-09, 100.0, 1e4}) {
+        v[nl2::kRadius] = radius;
+        m.solver.AugmentedModelStep(d, dig, dihdi, ka, l.data(), p, step.data(), v.data(), w.data());
+        double length = 0;
+        for (int i = 1; i <= p; ++i) {
+            ASSERT_TRUE(std::isfinite(step[i])) << radius;
+            length += d[i] * step[i] * d[i] * step[i];
+        }
+        EXPECT_LE(std::sqrt(length), radius * 1.1 + 1e-300) << radius;
+        EXPECT_TRUE(std::isfinite(v[nl2::kPreduc])) << radius;
+    }
+}
+
 } // namespace
