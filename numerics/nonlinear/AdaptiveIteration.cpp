@@ -1050,6 +1050,13 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::AugmentedModelStep(double* d, doubl
     double uk = 0, lk = 0, alphak = 0, dst = 0, phi = 0, t, t1, delta = 0, twopsi = 0, sk, akk, aki, si, wi;
     const long pp1o2 = static_cast<long>(p) * (p + 1) / 2;
 
+    // Model values of 1e300 and the like are finite, but H and g formed from them can
+    // overflow to infinities and NaNs, on which no damping ever makes H positive definite:
+    // such a model has no step.
+    for (int i = 1; i <= p; ++i)
+        if (!std::isfinite(dig[i])) goto L450;
+    for (long i = 1; i <= pp1o2; ++i)
+        if (!std::isfinite(dihdi[i])) goto L450;
     if (ka >= 0) goto L310;
     // a fresh start
     k = 0;
@@ -1207,6 +1214,7 @@ L210: // safeguard alphak and add alphak I to H
         t1 = New_Eigen_Step_Search(irc, w);
         lk = alphak - t / t1 / t1;
         v[kDst0] = -lk;
+        if (!std::isfinite(lk)) goto L440;
         if (uk < lk) uk = lk;
         if (alphak < lk) goto L210;
         // H + alphak d^2 failed only by rounding, so the estimate did not raise lk above
@@ -1348,7 +1356,13 @@ L430: // keep what a restart needs
     }
     return;
 
-L450: // the special case g = 0
+L440: // the damping overflowed: restore the diagonal of H and take no step
+    jj = 0;
+    for (int i = 1; i <= p; ++i) {
+        jj += i;
+        dihdi[jj] = w[diag0 + i];
+    }
+L450: // the special case g = 0, or a model that is not finite
     v[kStppar] = 0.0;
     v[kPreduc] = 0.0;
     v[kDstnrm] = 0.0;

@@ -616,7 +616,7 @@ TEST(UserRegression, TheCovarianceIsTheScaledInverseOfJTJ)
         }
 }
 
-TEST(UserRegression, TheAugmentedStepEndsOnAHessianThatIsSingularToRounding)
+TEST(UserRegression, TheAugmentedStepEndsOnAHessianThatIsSingularToRoundingOrOverflowed)
 {
     // A scaled Hessian whose two rows agree to 8 digits (the state a fuzzed model led to):
     // H + alpha d^2 fails its Cholesky factorisation only by rounding for small alpha, and
@@ -645,6 +645,17 @@ TEST(UserRegression, TheAugmentedStepEndsOnAHessianThatIsSingularToRounding)
         }
         EXPECT_LE(std::sqrt(length), radius * 1.1 + 1e-300) << radius;
         EXPECT_TRUE(std::isfinite(v[nl2::kPreduc])) << radius;
+    }
+    // Huge model values can overflow H itself; no damping helps then, and the step is zero.
+    for (const double bad : {double(NAN), double(INFINITY)}) {
+        double overflowed[] = {0, bad, 1.0, 1.0};
+        ka = -1;
+        v[nl2::kRadius] = 1;
+        step.assign(p + 1, 1.0);
+        m.solver.AugmentedModelStep(d, dig, overflowed, ka, l.data(), p, step.data(), v.data(), w.data());
+        EXPECT_EQ(step[1], 0.0);
+        EXPECT_EQ(step[2], 0.0);
+        EXPECT_EQ(v[nl2::kPreduc], 0.0);
     }
 }
 
