@@ -47,11 +47,13 @@ const NistPeer kNistPeers[] = {
 // - ENSO from both starts: the parameters b6 and b8, whose certified standard deviations
 //   exceed their values, stop short of 6 digits at the relative function convergence of
 //   V(32) = 1e-10 with the forward-difference Jacobian (V(32) = 1e-13 gives 6.1 digits from
-//   start 1 and 5.9 from start 2; the peer reaches 6.8 and 6.5 at 1e-15).
+//   start 1 and 5.9 from start 2; from start 2 it takes relative steps of sqrt(eps) in
+//   place of the chosen ones besides to reach 6.6; the peer reaches 6.8 and 6.5 at 1e-15).
 // - MGH17 from start 1: the iteration ends at singular convergence (code 3) far from the
 //   solution, with the exact Jacobian as well as the finite-difference one, and with
-//   tighter tolerances: the step from this start leads the trust region into the model's
-//   degenerate region; the peer's Levenberg-Marquardt path reaches 6.1 digits.
+//   tighter tolerances: the first trust radius of V(35) = 100 lets the first steps lead
+//   into the model's degenerate region (with V(35) = 0.1 the fit converges, code 0, to 5.8
+//   digits); the peer's Levenberg-Marquardt path reaches 6.1 digits.
 struct NistHeld {
     const char* name;
     int start;
