@@ -19,6 +19,9 @@ constexpr double kKernelEpsilon = 2.220446049250313e-16;   // 2^-52
 // product would underflow.
 inline double GuardedTerm(double x, double y, double theta)
 {
+    // Neither factor below theta: x / theta is at least 1 in size, so the guard below
+    // cannot drop the term (rounding is monotone), and the usual case costs no division.
+    if (std::fabs(x) >= theta && std::fabs(y) >= theta) return x * y;
     const double t = std::fmax(std::fabs(x), std::fabs(y));
     if (!(t > 1.0)) {
         if (t < theta) return 0.0;
