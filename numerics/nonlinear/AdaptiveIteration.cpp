@@ -16,6 +16,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -170,6 +171,8 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Curve_Detach(double* d, int* iv, do
     int stpmod = 0;
     double t, t1, e;
     const long pp1o2 = static_cast<long>(p) * (p + 1) / 2;
+    // J as the iteration works on it: its own copy by columns, taken when a Jacobian comes.
+    JacobianColumns jc{iterationColumns.data(), static_cast<long>(n) + 1};
 
     i = iv[1];
     if (i == 1) goto L20;
@@ -244,12 +247,23 @@ L60: // the gradient
         iv[1] = 15;
         return;
     }
+    try {
+        iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
+    } catch (const std::bad_alloc&) {
+        iv[1] = 15;   // no room to work on it: as good as not computed
+        return;
+    }
+    jc.values = iterationColumns.data();
+    for (k = 1; k <= p; ++k) {
+        double* column = jc.Column(k);
+        for (i = 1; i <= n; ++i) column[i] = j[i][k];
+    }
     iv[kKalm] = -1;
     g1 = iv[kG];
-    for (i = 1; i <= p; ++i) v[g1++] = Punkt_Product(n, r, j, i);
+    for (i = 1; i <= p; ++i) v[g1++] = Punkt_Product(n, r, jc.Column(i));
     if (iv[kMode] > 0) goto L710;
     // update d and keep copies of r for later
-    if (iv[kDtype] > 0) Lag_Mange_av_Informasjonen(d, iv, j, n, nn, p, v);
+    if (iv[kDtype] > 0) Lag_Mange_av_Informasjonen(d, iv, jc, n, nn, p, v);
     Lag_mange_av_EnD_matrisen(n, V(iv[kRsave]), r);
     Lag_mange_av_EnD_matrisen(n, V(iv[kQtr]), r);
     // d^-1 times the gradient
@@ -313,8 +327,8 @@ L210: // a candidate step
     qtr1 = iv[kQtr];
     if (iv[kKalm] < 0) {
         rd1 = iv[kRd];
-        if (iv[kKalm] == -1) Get_Eig_Val_For_CT(nn, n, p, j, V(rd1), &iv[kIpivot] - 1, iv[kIerr], 0, V(w1));
-        Product_Cat_1_Detach(nn, n, p, j, V(qtr1), iv[kIerr]);
+        if (iv[kKalm] == -1) Get_Eig_Val_For_CT(nn, n, p, jc, V(rd1), &iv[kIpivot] - 1, iv[kIerr], 0, V(w1));
+        Product_Cat_1_Detach(nn, n, p, jc, V(qtr1), iv[kIerr]);
     }
     h1 = iv[kH];
     if (h1 <= 0) {
@@ -325,7 +339,7 @@ L210: // a candidate step
         rd1 = iv[kRd];
         v[k1] = v[rd1];
         for (i = 2; i <= p; ++i) {
-            Lag_mange_av_EnD_matrisen(i - 1, V(k1 + 1), j, i);
+            Lag_mange_av_EnD_matrisen(i - 1, V(k1 + 1), jc.Column(i));
             k1 += i;
             ++rd1;
             v[k1] = v[rd1];
@@ -345,7 +359,7 @@ L240: // the Goldfeld-Quandt-Trotter step of the augmented model
             for (i = 1; i <= p; ++i) {
                 t = 1.0 / d[i];
                 for (k = 1; k <= i; ++k) {
-                    v[h1] = t * (Punkt_Product(n, j, i, j, k) + v[s1]) / d[k];
+                    v[h1] = t * (Punkt_Product(n, jc.Column(i), jc.Column(k)) + v[s1]) / d[k];
                     ++h1;
                     ++s1;
                 }
@@ -365,20 +379,21 @@ L240: // the Goldfeld-Quandt-Trotter step of the augmented model
                 long mm = ll + smh;
                 t = 1.0 / d[ipivi];
                 e = v[rd0 + i] * v[rd0 + i];
-                if (i > 1) e += Punkt_Product(i - 1, j, i, j, i);
+                if (i > 1) e += Punkt_Product(i - 1, jc.Column(i), jc.Column(i));
                 v[ll] = (e + v[mm]) * t * t;
                 if (i == 1) continue;
                 ll = h1 + ipiv1;
                 if (ipivi < ipiv1) ll += (static_cast<long>(ipiv1 - ipivi) * (ipiv1 + ipivi - 3)) / 2;
                 mm = ll + smh;
-                v[ll] = t * (rdof1 * j[1][i] + v[mm]) * t1;
+                v[ll] = t * (rdof1 * jc.Column(i)[1] + v[mm]) * t1;
                 if (i == 2) continue;
                 for (k = 2; k < i; ++k) {
                     const int ipivk = iv[kIpiv0 + k];
                     ll = h1 + ipivk;
                     if (ipivi < ipivk) ll += (static_cast<long>(ipivk - ipivi) * (ipivk + ipivi - 3)) / 2;
                     mm = ll + smh;
-                    v[ll] = t * (Punkt_Product(k - 1, j, i, j, k) + v[rd0 + k] * j[k][i] + v[mm]) / d[ipivk];
+                    v[ll] = t * (Punkt_Product(k - 1, jc.Column(i), jc.Column(k)) + v[rd0 + k] * jc.Column(i)[k] + v[mm])
+                            / d[ipivk];
                 }
             }
         }
@@ -459,13 +474,13 @@ L480: // an acceptable step: lky = J(x0)' r(x)
     iv[kCovmat] = 0;
     lky1 = iv[kLky];
     if (iv[kKalm] < 0) {
-        for (i = 1; i <= p; ++i) v[lky1 + i - 1] = Punkt_Product(n, j, i, r);
+        for (i = 1; i <= p; ++i) v[lky1 + i - 1] = Punkt_Product(n, jc.Column(i), r);
     } else {
         // the QR factorisation has been applied to J: Q' r, then the permuted R' of it
         qtr1 = iv[kQtr];
         Lag_mange_av_EnD_matrisen(n, V(qtr1), r);
-        Product_Cat_1_Detach(nn, n, p, j, V(qtr1), iv[kIerr]);
-        EigenVector_Next_Iteration_A(3, &iv[kIpivot] - 1, j, nn, p, V(iv[kRd]), V(qtr1), V(lky1), V(iv[kStlstg]));
+        Product_Cat_1_Detach(nn, n, p, jc, V(qtr1), iv[kIerr]);
+        EigenVector_Next_Iteration_A(3, &iv[kIpivot] - 1, jc, nn, p, V(iv[kRd]), V(qtr1), V(lky1), V(iv[kStlstg]));
     }
     // the gradient tests that may set V(16)
     if (iv[kIrc] == 3) {
@@ -473,7 +488,7 @@ L480: // an acceptable step: lky = J(x0)' r(x)
         temp1 = iv[kStlstg];
         temp2 = iv[kX0];
         if (stpmod != 2) {
-            EigenVector_Next_Iteration_A(2, &iv[kIpivot] - 1, j, nn, p, V(iv[kRd]), V(step1), V(temp1), V(temp2));
+            EigenVector_Next_Iteration_A(2, &iv[kIpivot] - 1, jc, nn, p, V(iv[kRd]), V(step1), V(temp1), V(temp2));
         } else {
             h1 = iv[kH];
             for (i = 1; i <= p; ++i) v[temp2 + i - 1] = d[i] * v[step1 + i - 1];
@@ -529,6 +544,11 @@ L700: // convergence: the covariance when asked for
     if (iv[kCnvcod] >= 7) goto L760;
     iv[kMode] = 0;
 L710:
+    // The covariance reads the factorisation from J itself.
+    for (k = 1; k <= p && jc.values; ++k) {
+        const double* column = jc.Column(k);
+        for (i = 1; i <= n; ++i) j[i][k] = column[i];
+    }
     BeregnKovariance(covirc, d, iv, j, n, nn, p, r, v, x);
     switch (covirc) {
     case 1: case 2:

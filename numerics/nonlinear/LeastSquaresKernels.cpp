@@ -495,15 +495,92 @@ double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Pasvik_Ikke_Minste(int m, double*
 
 // ---- QR factorisation and its companions ----
 
-void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Get_Eig_Val_For_CT(int& /*rowDim*/, int& n, int& p, double** J,
-                                                               double* rDiag, int* perm, int& rankFlag,
-                                                               int noPivotCount, double* work)
+namespace {
+
+using KernelSolver = BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas;
+
+// A Jacobian as the routines below see it: by row pointers (the interface's form) or by
+// columns (the iteration's own copy). Both forms run the same guarded kernels on the same
+// elements in the same order, so they give the same bits.
+struct KernelRowAccess {
+    double** m;
+    double& At(int i, int col) const { return m[i][col]; }
+    double Norm(KernelSolver& s, int count, int col, int first) const
+    {
+        return s.New_Eigen_Step_Search(count, m, col, first);
+    }
+    double FullNorm(KernelSolver& s, int count, int col) const { return s.New_Eigen_Step_Search(count, m, col); }
+    // Rows first .. first + count - 1 of columns a and b.
+    double Dot(KernelSolver& s, int count, int a, int b, int first) const
+    {
+        return s.Punkt_Product(count, m, a, first, m, b, first);
+    }
+    double DotVector(KernelSolver& s, int count, int col, int first, double* y) const
+    {
+        return s.Punkt_Product(count, m, col, first, y, first);
+    }
+    double DotLeading(KernelSolver& s, int count, int col, double* y) const { return s.Punkt_Product(count, m, col, y); }
+    // Column w += a column x, over rows first .. first + count - 1.
+    void Axpy(KernelSolver& s, int count, int w, int first, double a, int x) const
+    {
+        s.Kollate_Vectors(count, m, w, first, a, m, x, first, m, w, first);
+    }
+    void Fill(KernelSolver& s, int count, int col, int first, double value) const
+    {
+        s.Neste_Kopy_Via_End_Dim_Mat(count, m, col, first, value);
+    }
+    void SwapColumns(int n, int a, int b) const
+    {
+        for (int i = 1; i <= n; ++i) std::swap(m[i][a], m[i][b]);
+    }
+};
+
+struct KernelColumnAccess {
+    JacobianColumns c;
+    double& At(int i, int col) const { return c.Column(col)[i]; }
+    double Norm(KernelSolver& s, int count, int col, int first) const
+    {
+        return s.New_Eigen_Step_Search(count, c.Column(col) + first - 1);
+    }
+    double FullNorm(KernelSolver& s, int count, int col) const { return s.New_Eigen_Step_Search(count, c.Column(col)); }
+    double Dot(KernelSolver& s, int count, int a, int b, int first) const
+    {
+        return s.Punkt_Product(count, c.Column(a) + first - 1, c.Column(b) + first - 1);
+    }
+    double DotVector(KernelSolver& s, int count, int col, int first, double* y) const
+    {
+        return s.Punkt_Product(count, c.Column(col) + first - 1, y + first - 1);
+    }
+    double DotLeading(KernelSolver& s, int count, int col, double* y) const
+    {
+        return s.Punkt_Product(count, c.Column(col), y);
+    }
+    void Axpy(KernelSolver& s, int count, int w, int first, double a, int x) const
+    {
+        double* target = c.Column(w) + first - 1;
+        s.Kollate_Vectors(count, target, a, c.Column(x) + first - 1, target);
+    }
+    void Fill(KernelSolver& s, int count, int col, int first, double value) const
+    {
+        s.Neste_Kopy_Via_End_Dim_Mat(count, c.Column(col) + first - 1, value);
+    }
+    void SwapColumns(int n, int a, int b) const
+    {
+        double* x = c.Column(a);
+        double* y = c.Column(b);
+        for (int i = 1; i <= n; ++i) std::swap(x[i], y[i]);
+    }
+};
+
+template <typename Access>
+void KernelPivotedQr(KernelSolver& s, int n, int p, Access J, double* rDiag, int* perm, int& rankFlag,
+                     int noPivotCount, double* work)
 {
     const double ufeta = kKernelSmallest;
     const double rktol1 = 0.01 * std::sqrt(0.999 * kKernelEpsilon);
     rankFlag = 0;
     for (int j = 1; j <= p; ++j) {
-        work[j] = New_Eigen_Step_Search(n, J, j);
+        work[j] = J.FullNorm(s, n, j);
         perm[j] = j;
     }
     const int minum = n < p ? n : p;
@@ -526,68 +603,68 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Get_Eig_Val_For_CT(int& /*rowDim*/,
                 std::swap(perm[k], perm[jbar]);
                 work[jbar] = work[k];
                 work[k] = sigma;
-                for (int i = 1; i <= n; ++i) std::swap(J[i][k], J[i][jbar]);
+                J.SwapColumns(n, k, jbar);
             }
         }
         double qrkmax = 0.0;
         for (int i = k; i <= n; ++i)
-            if (std::fabs(J[i][k]) > qrkmax) qrkmax = std::fabs(J[i][k]);
+            if (std::fabs(J.At(i, k)) > qrkmax) qrkmax = std::fabs(J.At(i, k));
         if (qrkmax < ufeta) {
             rankFlag = -k;
             break;
         }
-        double alphak = New_Eigen_Step_Search(mk1, J, k, k) / qrkmax;
+        double alphak = J.Norm(s, mk1, k, k) / qrkmax;
         const double sigma = alphak * alphak;
-        const double qrkk = J[k][k];
+        const double qrkk = J.At(k, k);
         if (qrkk >= 0.0) alphak = -alphak;
         rDiag[k] = alphak * qrkmax;
         const double beta = qrkmax * std::sqrt(sigma - (qrkk * alphak / qrkmax));
-        J[k][k] = qrkk - rDiag[k];
-        for (int i = k; i <= n; ++i) J[i][k] /= beta;
+        J.At(k, k) = qrkk - rDiag[k];
+        for (int i = k; i <= n; ++i) J.At(i, k) /= beta;
         for (int j = k + 1; j <= p; ++j) {
-            double temp = -Punkt_Product(mk1, J, k, k, J, j, k);
-            Kollate_Vectors(mk1, J, j, k, temp, J, k, k, J, j, k);
+            double temp = -J.Dot(s, mk1, k, j, k);
+            J.Axpy(s, mk1, j, k, temp, k);
             if (k + 1 > n) continue;
             const double sumj = work[j];
             if (sumj < ufeta) continue;
-            temp = std::fabs(J[k][j] / sumj);
+            temp = std::fabs(J.At(k, j) / sumj);
             if (temp < rktol1) continue;
             if (temp < 0.99)
                 work[j] = sumj * std::sqrt(1.0 - temp * temp);
             else
-                work[j] = New_Eigen_Step_Search(n - k, J, j, k + 1);
+                work[j] = J.Norm(s, n - k, j, k + 1);
         }
     }
     if (rankFlag != 0) {
         // The unfinished part: no diagonal, nothing above it.
         for (int i = k; i <= p; ++i) {
             rDiag[i] = 0.0;
-            if (i > k) Neste_Kopy_Via_End_Dim_Mat(i - k, J, i, k, 0.0);
+            if (i > k) J.Fill(s, i - k, i, k, 0.0);
         }
     }
 }
 
-void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Product_Cat_1_Detach(int& /*rowDim*/, int& n, int& p, double** J,
-                                                                  double* r, int& rankFlag)
+template <typename Access>
+void KernelApplyQt(KernelSolver& s, int n, int p, Access J, double* r, int rankFlag)
 {
     int k = p;
     if (rankFlag != 0) k = std::abs(rankFlag) - 1;
     for (int l = 1; l <= k; ++l) {
-        const double t = -Punkt_Product(n - l + 1, J, l, l, r, l);
-        for (int i = l; i <= n; ++i) r[i] += t * J[i][l];
+        const double t = -J.DotVector(s, n - l + 1, l, l, r);
+        for (int i = l; i <= n; ++i) r[i] += t * J.At(i, l);
     }
 }
 
-void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::EigenVector_Next_Iteration_A(int mode, int* perm, double** J,
-                                                                          int& /*rowDim*/, int& p, double* rDiag,
-                                                                          double* x, double* y, double* z)
+template <typename Access>
+void KernelMultiplyR(KernelSolver& s, int mode, int* perm, Access J, int p, double* rDiag, double* x, double* y,
+                     double* z)
 {
     if (mode <= 2) {
         for (int i = 1; i <= p; ++i) z[i] = x[perm[i]];
         y[1] = z[1] * rDiag[1];
         for (int k = 2; k <= p; ++k) {
             const double zk = z[k];
-            for (int i = 1; i < k; ++i) y[i] += J[i][k] * zk;
+            for (int i = 1; i < k; ++i) y[i] += J.At(i, k) * zk;
             y[k] = zk * rDiag[k];
         }
         if (mode <= 1) return;
@@ -595,8 +672,71 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::EigenVector_Next_Iteration_A(int mo
         for (int i = 1; i <= p; ++i) y[i] = x[i];
     }
     z[1] = y[1] * rDiag[1];
-    for (int i = 2; i <= p; ++i) z[i] = y[i] * rDiag[i] + Punkt_Product(i - 1, J, i, y);
+    for (int i = 2; i <= p; ++i) z[i] = y[i] * rDiag[i] + J.DotLeading(s, i - 1, i, y);
     for (int i = 1; i <= p; ++i) y[perm[i]] = z[i];
+}
+
+template <typename Access>
+void KernelScaleUpdate(KernelSolver& s, double* d, int* iv, Access j, int n, int p, double* v)
+{
+    // V(41) decay, IV(16) kind of scaling, V(87..) thresholds, V(87 + p..) replacements,
+    // IV(53) the position of S.
+    if (iv[16] != 1 && iv[31] > 0) return;
+    const double vdfac = v[41];
+    long d0 = 86 + p;
+    long s1 = iv[53] - 1;
+    for (int i = 1; i <= p; ++i) {
+        s1 += i;
+        const double sii = v[s1];
+        double t = j.FullNorm(s, n, i);
+        if (sii > 0.0) t = std::sqrt(t * t + sii);
+        const long jtoli = 86 + i;
+        ++d0;
+        if (t < v[jtoli]) t = std::fmax(v[d0], v[jtoli]);
+        d[i] = std::fmax(vdfac * d[i], t);
+    }
+}
+
+} // namespace
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Get_Eig_Val_For_CT(int& /*rowDim*/, int& n, int& p, double** J,
+                                                               double* rDiag, int* perm, int& rankFlag,
+                                                               int noPivotCount, double* work)
+{
+    KernelPivotedQr(*this, n, p, KernelRowAccess{J}, rDiag, perm, rankFlag, noPivotCount, work);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Get_Eig_Val_For_CT(int& /*rowDim*/, int& n, int& p, JacobianColumns J,
+                                                               double* rDiag, int* perm, int& rankFlag,
+                                                               int noPivotCount, double* work)
+{
+    KernelPivotedQr(*this, n, p, KernelColumnAccess{J}, rDiag, perm, rankFlag, noPivotCount, work);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Product_Cat_1_Detach(int& /*rowDim*/, int& n, int& p, double** J,
+                                                                  double* r, int& rankFlag)
+{
+    KernelApplyQt(*this, n, p, KernelRowAccess{J}, r, rankFlag);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Product_Cat_1_Detach(int& /*rowDim*/, int& n, int& p,
+                                                                  JacobianColumns J, double* r, int& rankFlag)
+{
+    KernelApplyQt(*this, n, p, KernelColumnAccess{J}, r, rankFlag);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::EigenVector_Next_Iteration_A(int mode, int* perm, double** J,
+                                                                          int& /*rowDim*/, int& p, double* rDiag,
+                                                                          double* x, double* y, double* z)
+{
+    KernelMultiplyR(*this, mode, perm, KernelRowAccess{J}, p, rDiag, x, y, z);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::EigenVector_Next_Iteration_A(int mode, int* perm, JacobianColumns J,
+                                                                          int& /*rowDim*/, int& p, double* rDiag,
+                                                                          double* x, double* y, double* z)
+{
+    KernelMultiplyR(*this, mode, perm, KernelColumnAccess{J}, p, rDiag, x, y, z);
 }
 
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Iteration_Modifier(double* S, double cosmin, int p, double size,
@@ -623,20 +763,11 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Iteration_Modifier(double* S, doubl
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Lag_Mange_av_Informasjonen(double* d, int* iv, double** j, int n, int,
                                                                         int p, double* v)
 {
-    // V(41) decay, IV(16) kind of scaling, V(87..) thresholds, V(87 + p..) replacements,
-    // IV(53) the position of S.
-    if (iv[16] != 1 && iv[31] > 0) return;
-    const double vdfac = v[41];
-    long d0 = 86 + p;
-    long s1 = iv[53] - 1;
-    for (int i = 1; i <= p; ++i) {
-        s1 += i;
-        const double sii = v[s1];
-        double t = New_Eigen_Step_Search(n, j, i);
-        if (sii > 0.0) t = std::sqrt(t * t + sii);
-        const long jtoli = 86 + i;
-        ++d0;
-        if (t < v[jtoli]) t = std::fmax(v[d0], v[jtoli]);
-        d[i] = std::fmax(vdfac * d[i], t);
-    }
+    KernelScaleUpdate(*this, d, iv, KernelRowAccess{j}, n, p, v);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Lag_Mange_av_Informasjonen(double* d, int* iv, JacobianColumns j, int n,
+                                                                        int, int p, double* v)
+{
+    KernelScaleUpdate(*this, d, iv, KernelColumnAccess{j}, n, p, v);
 }

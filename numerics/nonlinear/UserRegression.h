@@ -54,6 +54,7 @@
 #error "the nonlinear least-squares solver needs exact IEEE arithmetic"
 #endif
 #include <cstdint>
+#include <vector>
 
 class SimpleASCIIFileWriteobject;
 
@@ -86,6 +87,16 @@ enum UserRegressionResult : int32_t {
     kUserRegressionNoCovariance = 7,
     kUserRegressionNoMemory = -1000,
     kUserRegressionNoStepMemory = -10000,
+};
+
+// A Jacobian held column by column: element (i, j), i from 1, at Column(j)[i]. The
+// iteration works on such a copy of the row-pointer Jacobian it is given, so that every
+// pass over a column (norms, dot products, the Householder reflections) reads contiguous
+// memory instead of one element of each row.
+struct JacobianColumns {
+    double* values = nullptr;
+    long stride = 0;   // n + 1: element 0 of each column is present and unused
+    double* Column(int j) const { return values + static_cast<long>(j - 1) * stride; }
 };
 
 class BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas {
@@ -263,10 +274,19 @@ public:
     void Product_Cat_1_Detach(int& rowDim, int& n, int& p, double** J, double* r, int& rankFlag);
     void EigenVector_Next_Iteration_A(int mode, int* perm, double** J, int& rowDim, int& p, double* rDiag, double* x,
                                       double* y, double* work);
+    // The same on a Jacobian held by columns, with the same arithmetic in the same order.
+    void Get_Eig_Val_For_CT(int& rowDim, int& n, int& p, JacobianColumns J, double* rDiag, int* perm,
+                            int& rankFlag, int noPivotCount, double* work);
+    void Product_Cat_1_Detach(int& rowDim, int& n, int& p, JacobianColumns J, double* r, int& rankFlag);
+    void EigenVector_Next_Iteration_A(int mode, int* perm, JacobianColumns J, int& rowDim, int& p, double* rDiag,
+                                      double* x, double* y, double* work);
     void Iteration_Modifier(double* S, double cosmin, int p, double size, double* step, double* u, double* w,
                             double* wchmtd, double& wscale, double* y);
     void Lag_Mange_av_Informasjonen(double* d, int* iv, double** j, int n, int nn, int p, double* v);
+    void Lag_Mange_av_Informasjonen(double* d, int* iv, JacobianColumns j, int n, int nn, int p, double* v);
 
 private:
     double Theta();
+    // The iteration's column copy of the Jacobian (see JacobianColumns).
+    std::vector<double> iterationColumns;
 };
