@@ -29,14 +29,6 @@ bool IterationAllFinite(const double* v, int count)
     return true;
 }
 
-bool IterationJacobianFinite(double** j, int n, int p)
-{
-    for (int i = 1; i <= n; ++i)
-        for (int k = 1; k <= p; ++k)
-            if (!std::isfinite(j[i][k])) return false;
-    return true;
-}
-
 } // namespace
 
 void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Older_Vs_LAst(int* iv, double* v)
@@ -243,10 +235,6 @@ L50: // make sure the Jacobian could be computed
     return;
 
 L60: // the gradient
-    if (!IterationJacobianFinite(j, n, p)) {
-        iv[1] = 15;
-        return;
-    }
     try {
         iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
     } catch (const std::bad_alloc&) {
@@ -254,9 +242,20 @@ L60: // the gradient
         return;
     }
     jc.values = iterationColumns.data();
-    for (k = 1; k <= p; ++k) {
-        double* column = jc.Column(k);
-        for (i = 1; i <= n; ++i) column[i] = j[i][k];
+    // One pass along the rows: the copy, and whether every entry is finite.
+    {
+        bool finite = true;
+        for (i = 1; i <= n; ++i) {
+            const double* row = j[i];
+            for (k = 1; k <= p; ++k) {
+                jc.Column(k)[i] = row[k];
+                finite = finite && std::isfinite(row[k]);
+            }
+        }
+        if (!finite) {
+            iv[1] = 15;
+            return;
+        }
     }
     iv[kKalm] = -1;
     g1 = iv[kG];
