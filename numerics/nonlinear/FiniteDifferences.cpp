@@ -8,6 +8,7 @@
 // (p + h) - p as double arithmetic gives it, so p + h is exactly the point evaluated.
 #include "numerics/nonlinear/UserRegression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -107,9 +108,12 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::UserCore_Simle(double* x, long n, do
                                                            int* freeFlags, double* steps, double* d, double** jacobian,
                                                            int finalJacobian)
 {
-    std::vector<double> moved;
+    // Kept from one Jacobian to the next, so that a large fit does not fault in fresh pages
+    // for every Jacobian; cleared each time as a new vector would be.
+    std::vector<double>& moved = jacobianScratch;
     try {
-        moved.assign(n + 2, 0.0);
+        if (moved.size() != static_cast<size_t>(n) + 2) moved.assign(n + 2, 0.0);
+        else std::fill(moved.begin(), moved.end(), 0.0);
     } catch (const std::bad_alloc&) {
         return 0;
     }

@@ -289,4 +289,6 @@ private:
     double Theta();
     // The iteration's column copy of the Jacobian (see JacobianColumns).
     std::vector<double> iterationColumns;
+    // The model values at a moved parameter, for the finite-difference Jacobian.
+    std::vector<double> jacobianScratch;
 };
