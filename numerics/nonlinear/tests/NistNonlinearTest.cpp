@@ -51,9 +51,16 @@ const NistPeer kNistPeers[] = {
 //   place of the chosen ones besides to reach 6.6; the peer reaches 6.8 and 6.5 at 1e-15).
 // - MGH17 from start 1: the iteration ends at singular convergence (code 3) far from the
 //   solution, with the exact Jacobian as well as the finite-difference one, and with
-//   tighter tolerances: the first trust radius of V(35) = 100 lets the first steps lead
-//   into the model's degenerate region (with V(35) = 0.1 the fit converges, code 0, to 5.8
-//   digits); the peer's Levenberg-Marquardt path reaches 6.1 digits.
+//   tighter tolerances. What leads it there is the adaptive scaling by the Jacobian's
+//   column norms: b5's column starts at 2e-6, so the first step (the damped step of
+//   scaled length 100 / 1.1, as the algorithm computes it from J) moves b5 by -3.9e6 and
+//   overflows the model; 22 halvings later the fit creeps on, b4 and b5 trade roles and
+//   b4 runs to 156, where its column is exactly 0 and no step can promise a reduction.
+//   Other first radii do no better (V(35) from 0.01 to 100 ends at codes 3, 5 or 7,
+//   except 0.1 by chance), while fixed scaling (d_j = 1 / |p_j|) reaches the solution
+//   (code 0, 7.5 digits in the residual sum of squares, 3.8 in the parameters).
+//   The peer reaches 6.1 digits with its default unit scaling; with the same column-norm
+//   scaling (x_scale = 'jac') it misses too (-0.8 digits at its evaluation limit).
 struct NistHeld {
     const char* name;
     int start;
