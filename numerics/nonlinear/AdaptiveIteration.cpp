@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,13 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Curve_Detach(double* d, int* iv, do
     const long pp1o2 = static_cast<long>(p) * (p + 1) / 2;
     // J as the iteration works on it: its own copy by columns, taken when a Jacobian comes.
     JacobianColumns jc{iterationColumns.data(), static_cast<long>(n) + 1};
+    // the columns' starts, for the passes that take several columns at once
+    std::vector<double*> columns;
+    auto columnStarts = [&]() -> double* const* {
+        columns.resize(static_cast<size_t>(p));
+        for (int c = 1; c <= p; ++c) columns[c - 1] = jc.Column(c);
+        return columns.data();
+    };
 
     i = iv[1];
     if (i == 1) goto L20;
@@ -235,23 +243,30 @@ L50: // make sure the Jacobian could be computed
     return;
 
 L60: // the gradient
-    try {
-        iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
-    } catch (const std::bad_alloc&) {
-        iv[1] = 15;   // no room to work on it: as good as not computed
-        return;
-    }
-    jc.values = iterationColumns.data();
-    // One pass along the rows: the copy, and whether every entry is finite.
     {
         bool finite = true;
-        for (i = 1; i <= n; ++i) {
-            const double* row = j[i];
-            for (k = 1; k <= p; ++k) {
-                jc.Column(k)[i] = row[k];
-                finite = finite && std::isfinite(row[k]);
+        if (jacobianInColumns == p && iterationColumns.size() == static_cast<size_t>(p) * (static_cast<size_t>(n) + 1)) {
+            // the driver put this Jacobian straight into the columns
+            jc.values = iterationColumns.data();
+            for (k = 1; k <= p && finite; ++k) finite = IterationAllFinite(jc.Column(k), n);
+        } else {
+            try {
+                iterationColumns.resize(static_cast<size_t>(p) * (static_cast<size_t>(n) + 1));
+            } catch (const std::bad_alloc&) {
+                iv[1] = 15;   // no room to work on it: as good as not computed
+                return;
+            }
+            jc.values = iterationColumns.data();
+            // one pass along the rows: the copy, and whether every entry is finite
+            for (i = 1; i <= n; ++i) {
+                const double* row = j[i];
+                for (k = 1; k <= p; ++k) {
+                    jc.Column(k)[i] = row[k];
+                    finite = finite && std::isfinite(row[k]);
+                }
             }
         }
+        jacobianInColumns = 0;
         if (!finite) {
             iv[1] = 15;
             return;
@@ -259,7 +274,7 @@ L60: // the gradient
     }
     iv[kKalm] = -1;
     g1 = iv[kG];
-    for (i = 1; i <= p; ++i) v[g1++] = Punkt_Product(n, r, jc.Column(i));
+    Punkt_Products(n, r, true, columnStarts(), p, &v[g1]);
     if (iv[kMode] > 0) goto L710;
     // update d and keep copies of r for later
     if (iv[kDtype] > 0) Lag_Mange_av_Informasjonen(d, iv, jc, n, nn, p, v);
@@ -355,10 +370,13 @@ L240: // the Goldfeld-Quandt-Trotter step of the augmented model
         s1 = iv[kS];
         if (iv[kKalm] == -1) {
             // J in its original form
+            double* const* starts = columnStarts();
+            std::vector<double> products(static_cast<size_t>(p));
             for (i = 1; i <= p; ++i) {
                 t = 1.0 / d[i];
+                Punkt_Products(n, jc.Column(i), true, starts, i, products.data());
                 for (k = 1; k <= i; ++k) {
-                    v[h1] = t * (Punkt_Product(n, jc.Column(i), jc.Column(k)) + v[s1]) / d[k];
+                    v[h1] = t * (products[k - 1] + v[s1]) / d[k];
                     ++h1;
                     ++s1;
                 }
@@ -473,7 +491,7 @@ L480: // an acceptable step: lky = J(x0)' r(x)
     iv[kCovmat] = 0;
     lky1 = iv[kLky];
     if (iv[kKalm] < 0) {
-        for (i = 1; i <= p; ++i) v[lky1 + i - 1] = Punkt_Product(n, jc.Column(i), r);
+        Punkt_Products(n, r, false, columnStarts(), p, &v[lky1]);
     } else {
         // the QR factorisation has been applied to J: Q' r, then the permuted R' of it
         qtr1 = iv[kQtr];

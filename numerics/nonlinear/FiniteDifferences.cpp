@@ -108,6 +108,16 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::UserCore_Simle(double* x, long n, do
                                                            int* freeFlags, double* steps, double* d, double** jacobian,
                                                            int finalJacobian)
 {
+    return DifferenceJacobian(x, n, f, weights, callback, parameters, k, freeFlags, steps, d, jacobian, nullptr,
+                              finalJacobian);
+}
+
+int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::DifferenceJacobian(double* x, long n, double* f, double* weights,
+                                                               UserRegressionCallback callback, double* parameters,
+                                                               long k, int* freeFlags, double* steps, double* d,
+                                                               double** rows, JacobianColumns* columns,
+                                                               int finalJacobian)
+{
     // Kept from one Jacobian to the next, so that a large fit does not fault in fresh pages
     // for every Jacobian; cleared each time as a new vector would be.
     std::vector<double>& moved = jacobianScratch;
@@ -132,12 +142,39 @@ int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::UserCore_Simle(double* x, long n, do
         parameters[l] = p + h;
         callback(parameters, k, x, n, moved.data(), userData, kPurposeJacobianColumn, &stopFlag);
         if (stopFlag) return 0;
-        for (long i = 1; i <= n; ++i) {
-            const double c = weights && !finalJacobian ? std::sqrt(weights[i]) : 1.0;
-            jacobian[i][j] = c * (f[i] - moved[i]) / h;
+        const bool weighted = weights && !finalJacobian;
+        if (columns) {
+            double* column = columns->Column(static_cast<int>(j));
+            for (long i = 1; i <= n; ++i) {
+                const double c = weighted ? std::sqrt(weights[i]) : 1.0;
+                column[i] = c * (f[i] - moved[i]) / h;
+            }
+        } else {
+            for (long i = 1; i <= n; ++i) {
+                const double c = weighted ? std::sqrt(weights[i]) : 1.0;
+                rows[i][j] = c * (f[i] - moved[i]) / h;
+            }
         }
         parameters[l] = p;
     }
+    return 1;
+}
+
+int BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::IterationJacobian(double* x, long n, double* f, double* weights,
+                                                              UserRegressionCallback callback, double* parameters,
+                                                              long k, long kf, int* freeFlags, double* steps,
+                                                              double* d)
+{
+    jacobianInColumns = 0;
+    try {
+        iterationColumns.resize(static_cast<size_t>(kf) * (static_cast<size_t>(n) + 1));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    JacobianColumns columns{iterationColumns.data(), n + 1};
+    if (!DifferenceJacobian(x, n, f, weights, callback, parameters, k, freeFlags, steps, d, nullptr, &columns, 0))
+        return 0;
+    jacobianInColumns = static_cast<int>(kf);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,7 +34,7 @@ inline double GuardedTerm(double x, double y, double theta)
 // The running state of a guarded norm: s the largest magnitude so far, t the sum of
 // squares relative to it.
 struct GuardedNorm {
-    double theta;
+    double theta = 0;
     double s = 0, t = 1;
     bool started = false;
     void Add(double a)
@@ -182,6 +183,78 @@ double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Search(int count, 
     GuardedNorm norm{Theta()};
     for (int i = 0; i < count; ++i) norm.Add(M[first + i][col]);
     return norm.Value();
+}
+
+namespace {
+
+// Columns taken at a time by the passes below; the width is a constant of each instance,
+// so that the accumulators stay in registers.
+constexpr int kKernelPassWidth = 4;
+
+template <int W, bool XFirst>
+void KernelDotPass(int count, const double* x, double* const* columns, double* out, double theta)
+{
+    double s[W] = {};
+    const double* y[W];
+    for (int c = 0; c < W; ++c) y[c] = columns[c];
+    for (int i = 1; i <= count; ++i)
+        for (int c = 0; c < W; ++c) s[c] += XFirst ? GuardedTerm(x[i], y[c][i], theta) : GuardedTerm(y[c][i], x[i], theta);
+    for (int c = 0; c < W; ++c) out[c] = s[c];
+}
+
+template <bool XFirst>
+void KernelDots(int count, const double* x, double* const* columns, int m, double* out, double theta)
+{
+    int c0 = 0;
+    for (; c0 + kKernelPassWidth <= m; c0 += kKernelPassWidth)
+        KernelDotPass<kKernelPassWidth, XFirst>(count, x, columns + c0, out + c0, theta);
+    switch (m - c0) {
+    case 3: KernelDotPass<3, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    case 2: KernelDotPass<2, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    case 1: KernelDotPass<1, XFirst>(count, x, columns + c0, out + c0, theta); break;
+    default: break;
+    }
+}
+
+template <int W>
+void KernelNormPass(int count, double* const* columns, double* out, double theta)
+{
+    GuardedNorm norm[W];
+    const double* y[W];
+    for (int c = 0; c < W; ++c) {
+        norm[c].theta = theta;
+        y[c] = columns[c];
+    }
+    for (int i = 1; i <= count; ++i)
+        for (int c = 0; c < W; ++c) norm[c].Add(y[c][i]);
+    for (int c = 0; c < W; ++c) out[c] = norm[c].Value();
+}
+
+} // namespace
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Punkt_Products(int count, const double* x, bool xFirst,
+                                                            double* const* columns, int m, double* out)
+{
+    const double theta = Theta();
+    if (xFirst)
+        KernelDots<true>(count, x, columns, m, out, theta);
+    else
+        KernelDots<false>(count, x, columns, m, out, theta);
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Searches(int count, double* const* columns, int m,
+                                                                     double* out)
+{
+    const double theta = Theta();
+    int c0 = 0;
+    for (; c0 + kKernelPassWidth <= m; c0 += kKernelPassWidth)
+        KernelNormPass<kKernelPassWidth>(count, columns + c0, out + c0, theta);
+    switch (m - c0) {
+    case 3: KernelNormPass<3>(count, columns + c0, out + c0, theta); break;
+    case 2: KernelNormPass<2>(count, columns + c0, out + c0, theta); break;
+    case 1: KernelNormPass<1>(count, columns + c0, out + c0, theta); break;
+    default: break;
+    }
 }
 
 double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::NULL_ALL_ENTRIES(int& count, double* x, int stride)
@@ -533,6 +606,21 @@ struct KernelRowAccess {
     {
         for (int i = 1; i <= n; ++i) std::swap(m[i][a], m[i][b]);
     }
+    // The norms of columns 1 to p into norms[1..p].
+    void ColumnNorms(KernelSolver& s, int n, int p, double* norms) const
+    {
+        for (int j = 1; j <= p; ++j) norms[j] = FullNorm(s, n, j);
+    }
+    // dots[j] = Dot(count, k, j, first) for j from jFirst to p.
+    void Dots(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* dots) const
+    {
+        for (int j = jFirst; j <= p; ++j) dots[j] = Dot(s, count, k, j, first);
+    }
+    // Column j += a[j] column k over rows first .. first + count - 1, for j from jFirst to p.
+    void Axpys(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* a) const
+    {
+        for (int j = jFirst; j <= p; ++j) Axpy(s, count, j, first, a[j], k);
+    }
 };
 
 struct KernelColumnAccess {
@@ -570,6 +658,46 @@ struct KernelColumnAccess {
         double* y = c.Column(b);
         for (int i = 1; i <= n; ++i) std::swap(x[i], y[i]);
     }
+    // The same as the row form, each column's sum in the same order, in passes over all
+    // the columns at once.
+    void ColumnNorms(KernelSolver& s, int n, int p, double* norms) const
+    {
+        std::vector<double*> columns(static_cast<size_t>(p));
+        for (int j = 1; j <= p; ++j) columns[j - 1] = c.Column(j);
+        s.New_Eigen_Step_Searches(n, columns.data(), p, norms + 1);
+    }
+    void Dots(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* dots) const
+    {
+        if (jFirst > p) return;
+        std::vector<double*> columns(static_cast<size_t>(p - jFirst + 1));
+        for (int j = jFirst; j <= p; ++j) columns[j - jFirst] = c.Column(j) + first - 1;
+        s.Punkt_Products(count, c.Column(k) + first - 1, true, columns.data(), p - jFirst + 1, dots + jFirst);
+    }
+    void Axpys(KernelSolver&, int count, int k, int jFirst, int p, int first, double* a) const
+    {
+        const double* x = c.Column(k) + first - 1;
+        int j = jFirst;
+        // four columns a pass, then the rest one by one; each element as a * x + y
+        for (; j + 3 <= p; j += 4) {
+            double* w0 = c.Column(j) + first - 1;
+            double* w1 = c.Column(j + 1) + first - 1;
+            double* w2 = c.Column(j + 2) + first - 1;
+            double* w3 = c.Column(j + 3) + first - 1;
+            const double a0 = a[j], a1 = a[j + 1], a2 = a[j + 2], a3 = a[j + 3];
+            for (int i = 1; i <= count; ++i) {
+                const double xi = x[i];
+                w0[i] = a0 * xi + w0[i];
+                w1[i] = a1 * xi + w1[i];
+                w2[i] = a2 * xi + w2[i];
+                w3[i] = a3 * xi + w3[i];
+            }
+        }
+        for (; j <= p; ++j) {
+            double* w = c.Column(j) + first - 1;
+            const double aj = a[j];
+            for (int i = 1; i <= count; ++i) w[i] = aj * x[i] + w[i];
+        }
+    }
 };
 
 template <typename Access>
@@ -579,10 +707,10 @@ void KernelPivotedQr(KernelSolver& s, int n, int p, Access J, double* rDiag, int
     const double ufeta = kKernelSmallest;
     const double rktol1 = 0.01 * std::sqrt(0.999 * kKernelEpsilon);
     rankFlag = 0;
-    for (int j = 1; j <= p; ++j) {
-        work[j] = J.FullNorm(s, n, j);
-        perm[j] = j;
-    }
+    J.ColumnNorms(s, n, p, work);
+    for (int j = 1; j <= p; ++j) perm[j] = j;
+    // the dot products of a pivot column with the later ones, then their multipliers
+    std::vector<double> dots(static_cast<size_t>(p) + 1);
     const int minum = n < p ? n : p;
     int k = 1;
     for (; k <= minum; ++k) {
@@ -621,13 +749,16 @@ void KernelPivotedQr(KernelSolver& s, int n, int p, Access J, double* rDiag, int
         const double beta = qrkmax * std::sqrt(sigma - (qrkk * alphak / qrkmax));
         J.At(k, k) = qrkk - rDiag[k];
         for (int i = k; i <= n; ++i) J.At(i, k) /= beta;
+        // Each later column meets the reflection of column k: its dot product with column k
+        // (which the reflections of the others leave alone), then the update.
+        J.Dots(s, mk1, k, k + 1, p, k, dots.data());
+        for (int j = k + 1; j <= p; ++j) dots[j] = -dots[j];
+        J.Axpys(s, mk1, k, k + 1, p, k, dots.data());
         for (int j = k + 1; j <= p; ++j) {
-            double temp = -J.Dot(s, mk1, k, j, k);
-            J.Axpy(s, mk1, j, k, temp, k);
             if (k + 1 > n) continue;
             const double sumj = work[j];
             if (sumj < ufeta) continue;
-            temp = std::fabs(J.At(k, j) / sumj);
+            const double temp = std::fabs(J.At(k, j) / sumj);
             if (temp < rktol1) continue;
             if (temp < 0.99)
                 work[j] = sumj * std::sqrt(1.0 - temp * temp);
@@ -685,10 +816,12 @@ void KernelScaleUpdate(KernelSolver& s, double* d, int* iv, Access j, int n, int
     const double vdfac = v[41];
     long d0 = 86 + p;
     long s1 = iv[53] - 1;
+    std::vector<double> norms(static_cast<size_t>(p) + 1);
+    j.ColumnNorms(s, n, p, norms.data());
     for (int i = 1; i <= p; ++i) {
         s1 += i;
         const double sii = v[s1];
-        double t = j.FullNorm(s, n, i);
+        double t = norms[i];
         if (sii > 0.0) t = std::sqrt(t * t + sii);
         const long jtoli = 86 + i;
         ++d0;

@@ -210,6 +210,14 @@ public:
     int UserCore_Simle(double* x, long n, double* f, double* weights, UserRegressionCallback callback,
                        double* parameters, long k, int* freeFlags, double* steps, double* d, double** jacobian,
                        int finalJacobian);
+    // The same into the rows, or (rows null) into the given columns.
+    int DifferenceJacobian(double* x, long n, double* f, double* weights, UserRegressionCallback callback,
+                           double* parameters, long k, int* freeFlags, double* steps, double* d, double** rows,
+                           JacobianColumns* columns, int finalJacobian);
+    // The driver's Jacobians during the iteration go straight into the iteration's
+    // columns (kf of them). 1, or 0 when stopped or out of memory.
+    int IterationJacobian(double* x, long n, double* f, double* weights, UserRegressionCallback callback,
+                          double* parameters, long k, long kf, int* freeFlags, double* steps, double* d);
     // Chooses steps[1..k] once before the iteration. 1, or 0 when stopped or out of memory.
     int Record_Backwards(double* x, long n, UserRegressionCallback callback, double* parameters, long k, int* fixed,
                          double exemption, int digits, double* scale, double* steps);
@@ -244,6 +252,12 @@ public:
     double Punkt_Product(int count, double** A, int col, int first, double* y, int firstY);
 
     double New_Eigen_Step_Search(int count, double* x);
+    // Several of the above in one pass over the rows, each summed in the same order as
+    // alone (so with the same bits): out[c] = the guarded dot product of x with
+    // columns[c] (x the first factor when xFirst, else the second), and the guarded norms
+    // of columns[c]; elements 1 to count of each.
+    void Punkt_Products(int count, const double* x, bool xFirst, double* const* columns, int m, double* out);
+    void New_Eigen_Step_Searches(int count, double* const* columns, int m, double* out);
     double New_Eigen_Step_Search(int count, double** M, int col);
     double New_Eigen_Step_Search(int count, double** M, int col, int first);
     double NULL_ALL_ENTRIES(int& count, double* x, int stride);
@@ -291,4 +305,8 @@ private:
     std::vector<double> iterationColumns;
     // The model values at a moved parameter, for the finite-difference Jacobian.
     std::vector<double> jacobianScratch;
+    // Set when the driver has put the Jacobian straight into iterationColumns (for n rows
+    // and jacobianInColumns columns): the iteration then takes it from there, not from
+    // the rows. 0 otherwise.
+    int jacobianInColumns = 0;
 };

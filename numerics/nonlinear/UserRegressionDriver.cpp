@@ -383,8 +383,13 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Userdef_Detach(
             // model values of the point it asks about come from those residuals.
             for (long i = 1; i <= n; ++i) model[i] = y[i] - (weights ? residuals[i] / std::sqrt(weights[i]) : residuals[i]);
         }
-        if (!UserCore_Simle(x, n, model, weights, callback, parameters, k, freeFlags, steps, d, jacobian, done ? 1 : 0))
-            return;   // stopped, or no memory for the work vector
+        // The final Jacobian goes into the rows, where the final checks read it; those of the
+        // iteration straight into its columns.
+        const int computed = done ? UserCore_Simle(x, n, model, weights, callback, parameters, k, freeFlags, steps, d,
+                                                   jacobian, 1)
+                                  : IterationJacobian(x, n, model, weights, callback, parameters, k, kf, freeFlags,
+                                                      steps, d);
+        if (!computed) return;   // stopped, or no memory for the work vector
         if (done) break;
         iterate();
     }
