@@ -54,13 +54,16 @@ const NistPeer kNistPeers[] = {
 //   tighter tolerances. What leads it there is the adaptive scaling by the Jacobian's
 //   column norms: b5's column starts at 2e-6, so the first step (the damped step of
 //   scaled length 100 / 1.1, as the algorithm computes it from J) moves b5 by -3.9e6 and
-//   overflows the model; 22 halvings later the fit creeps on, b4 and b5 trade roles and
-//   b4 runs to 156, where its column is exactly 0 and no step can promise a reduction.
-//   Other first radii do no better (V(35) from 0.01 to 100 ends at codes 3, 5 or 7,
-//   except 0.1 by chance), while fixed scaling (d_j = 1 / |p_j|) reaches the solution
-//   (code 0, 7.5 digits in the residual sum of squares, 3.8 in the parameters).
-//   The peer reaches 6.1 digits with its default unit scaling; with the same column-norm
-//   scaling (x_scale = 'jac') it misses too (-0.8 digits at its evaluation limit).
+//   overflows the model; 22 halvings later the fit creeps on, b4 and b5 trade roles, and
+//   the augmented model (whose secant term has made the Hessian indefinite) takes b4 to
+//   156 with its negative-curvature step, where b4's column is exactly 0 and no step can
+//   promise a reduction. Both steps are the exact trust-region solutions of their models.
+//   Other first radii do no better (V(35) from 0.01 to 1e6 ends at codes 3, 5 or 7, or at
+//   the mirror solution with b2, b4 and b3, b5 exchanged, except 0.1 and 1e5 by chance),
+//   while fixed scaling (d_j = 1 / |p_j|) reaches the solution (code 0, 7.5 digits in the
+//   residual sum of squares, 3.8 in the parameters). The peer reaches 6.1 digits with its
+//   default unit scaling; with column-norm scaling (x_scale = 'jac') it stops at its
+//   evaluation limit at -0.8 digits (6.2 digits when allowed 3765 evaluations).
 struct NistHeld {
     const char* name;
     int start;
