@@ -570,7 +570,7 @@ double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Pasvik_Ikke_Minste(int m, double*
 
 namespace {
 
-using KernelSolver = BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas;
+using KernelOwner = BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas;
 
 // A Jacobian as the routines below see it: by row pointers (the interface's form) or by
 // columns (the iteration's own copy). Both forms run the same guarded kernels on the same
@@ -578,27 +578,27 @@ using KernelSolver = BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas;
 struct KernelRowAccess {
     double** m;
     double& At(int i, int col) const { return m[i][col]; }
-    double Norm(KernelSolver& s, int count, int col, int first) const
+    double Norm(KernelOwner& s, int count, int col, int first) const
     {
         return s.New_Eigen_Step_Search(count, m, col, first);
     }
-    double FullNorm(KernelSolver& s, int count, int col) const { return s.New_Eigen_Step_Search(count, m, col); }
+    double FullNorm(KernelOwner& s, int count, int col) const { return s.New_Eigen_Step_Search(count, m, col); }
     // Rows first .. first + count - 1 of columns a and b.
-    double Dot(KernelSolver& s, int count, int a, int b, int first) const
+    double Dot(KernelOwner& s, int count, int a, int b, int first) const
     {
         return s.Punkt_Product(count, m, a, first, m, b, first);
     }
-    double DotVector(KernelSolver& s, int count, int col, int first, double* y) const
+    double DotVector(KernelOwner& s, int count, int col, int first, double* y) const
     {
         return s.Punkt_Product(count, m, col, first, y, first);
     }
-    double DotLeading(KernelSolver& s, int count, int col, double* y) const { return s.Punkt_Product(count, m, col, y); }
+    double DotLeading(KernelOwner& s, int count, int col, double* y) const { return s.Punkt_Product(count, m, col, y); }
     // Column w += a column x, over rows first .. first + count - 1.
-    void Axpy(KernelSolver& s, int count, int w, int first, double a, int x) const
+    void Axpy(KernelOwner& s, int count, int w, int first, double a, int x) const
     {
         s.Kollate_Vectors(count, m, w, first, a, m, x, first, m, w, first);
     }
-    void Fill(KernelSolver& s, int count, int col, int first, double value) const
+    void Fill(KernelOwner& s, int count, int col, int first, double value) const
     {
         s.Neste_Kopy_Via_End_Dim_Mat(count, m, col, first, value);
     }
@@ -607,17 +607,17 @@ struct KernelRowAccess {
         for (int i = 1; i <= n; ++i) std::swap(m[i][a], m[i][b]);
     }
     // The norms of columns 1 to p into norms[1..p].
-    void ColumnNorms(KernelSolver& s, int n, int p, double* norms) const
+    void ColumnNorms(KernelOwner& s, int n, int p, double* norms) const
     {
         for (int j = 1; j <= p; ++j) norms[j] = FullNorm(s, n, j);
     }
     // dots[j] = Dot(count, k, j, first) for j from jFirst to p.
-    void Dots(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* dots) const
+    void Dots(KernelOwner& s, int count, int k, int jFirst, int p, int first, double* dots) const
     {
         for (int j = jFirst; j <= p; ++j) dots[j] = Dot(s, count, k, j, first);
     }
     // Column j += a[j] column k over rows first .. first + count - 1, for j from jFirst to p.
-    void Axpys(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* a) const
+    void Axpys(KernelOwner& s, int count, int k, int jFirst, int p, int first, double* a) const
     {
         for (int j = jFirst; j <= p; ++j) Axpy(s, count, j, first, a[j], k);
     }
@@ -626,29 +626,29 @@ struct KernelRowAccess {
 struct KernelColumnAccess {
     JacobianColumns c;
     double& At(int i, int col) const { return c.Column(col)[i]; }
-    double Norm(KernelSolver& s, int count, int col, int first) const
+    double Norm(KernelOwner& s, int count, int col, int first) const
     {
         return s.New_Eigen_Step_Search(count, c.Column(col) + first - 1);
     }
-    double FullNorm(KernelSolver& s, int count, int col) const { return s.New_Eigen_Step_Search(count, c.Column(col)); }
-    double Dot(KernelSolver& s, int count, int a, int b, int first) const
+    double FullNorm(KernelOwner& s, int count, int col) const { return s.New_Eigen_Step_Search(count, c.Column(col)); }
+    double Dot(KernelOwner& s, int count, int a, int b, int first) const
     {
         return s.Punkt_Product(count, c.Column(a) + first - 1, c.Column(b) + first - 1);
     }
-    double DotVector(KernelSolver& s, int count, int col, int first, double* y) const
+    double DotVector(KernelOwner& s, int count, int col, int first, double* y) const
     {
         return s.Punkt_Product(count, c.Column(col) + first - 1, y + first - 1);
     }
-    double DotLeading(KernelSolver& s, int count, int col, double* y) const
+    double DotLeading(KernelOwner& s, int count, int col, double* y) const
     {
         return s.Punkt_Product(count, c.Column(col), y);
     }
-    void Axpy(KernelSolver& s, int count, int w, int first, double a, int x) const
+    void Axpy(KernelOwner& s, int count, int w, int first, double a, int x) const
     {
         double* target = c.Column(w) + first - 1;
         s.Kollate_Vectors(count, target, a, c.Column(x) + first - 1, target);
     }
-    void Fill(KernelSolver& s, int count, int col, int first, double value) const
+    void Fill(KernelOwner& s, int count, int col, int first, double value) const
     {
         s.Neste_Kopy_Via_End_Dim_Mat(count, c.Column(col) + first - 1, value);
     }
@@ -660,20 +660,20 @@ struct KernelColumnAccess {
     }
     // The same as the row form, each column's sum in the same order, in passes over all
     // the columns at once.
-    void ColumnNorms(KernelSolver& s, int n, int p, double* norms) const
+    void ColumnNorms(KernelOwner& s, int n, int p, double* norms) const
     {
         std::vector<double*> columns(static_cast<size_t>(p));
         for (int j = 1; j <= p; ++j) columns[j - 1] = c.Column(j);
         s.New_Eigen_Step_Searches(n, columns.data(), p, norms + 1);
     }
-    void Dots(KernelSolver& s, int count, int k, int jFirst, int p, int first, double* dots) const
+    void Dots(KernelOwner& s, int count, int k, int jFirst, int p, int first, double* dots) const
     {
         if (jFirst > p) return;
         std::vector<double*> columns(static_cast<size_t>(p - jFirst + 1));
         for (int j = jFirst; j <= p; ++j) columns[j - jFirst] = c.Column(j) + first - 1;
         s.Punkt_Products(count, c.Column(k) + first - 1, true, columns.data(), p - jFirst + 1, dots + jFirst);
     }
-    void Axpys(KernelSolver&, int count, int k, int jFirst, int p, int first, double* a) const
+    void Axpys(KernelOwner&, int count, int k, int jFirst, int p, int first, double* a) const
     {
         const double* x = c.Column(k) + first - 1;
         int j = jFirst;
@@ -701,7 +701,7 @@ struct KernelColumnAccess {
 };
 
 template <typename Access>
-void KernelPivotedQr(KernelSolver& s, int n, int p, Access J, double* rDiag, int* perm, int& rankFlag,
+void KernelPivotedQr(KernelOwner& s, int n, int p, Access J, double* rDiag, int* perm, int& rankFlag,
                      int noPivotCount, double* work)
 {
     const double ufeta = kKernelSmallest;
@@ -776,7 +776,7 @@ void KernelPivotedQr(KernelSolver& s, int n, int p, Access J, double* rDiag, int
 }
 
 template <typename Access>
-void KernelApplyQt(KernelSolver& s, int n, int p, Access J, double* r, int rankFlag)
+void KernelApplyQt(KernelOwner& s, int n, int p, Access J, double* r, int rankFlag)
 {
     int k = p;
     if (rankFlag != 0) k = std::abs(rankFlag) - 1;
@@ -787,7 +787,7 @@ void KernelApplyQt(KernelSolver& s, int n, int p, Access J, double* r, int rankF
 }
 
 template <typename Access>
-void KernelMultiplyR(KernelSolver& s, int mode, int* perm, Access J, int p, double* rDiag, double* x, double* y,
+void KernelMultiplyR(KernelOwner& s, int mode, int* perm, Access J, int p, double* rDiag, double* x, double* y,
                      double* z)
 {
     if (mode <= 2) {
@@ -808,7 +808,7 @@ void KernelMultiplyR(KernelSolver& s, int mode, int* perm, Access J, int p, doub
 }
 
 template <typename Access>
-void KernelScaleUpdate(KernelSolver& s, double* d, int* iv, Access j, int n, int p, double* v)
+void KernelScaleUpdate(KernelOwner& s, double* d, int* iv, Access j, int n, int p, double* v)
 {
     // V(41) decay, IV(16) kind of scaling, V(87..) thresholds, V(87 + p..) replacements,
     // IV(53) the position of S.
