@@ -90,9 +90,10 @@ enum UserRegressionResult : int32_t {
 };
 
 // A Jacobian held column by column: element (i, j), i from 1, at Column(j)[i]. The
-// iteration works on such a copy of the row-pointer Jacobian it is given, so that every
-// pass over a column (norms, dot products, the Householder reflections) reads contiguous
-// memory instead of one element of each row.
+// iteration works on J held so (copied from the row pointers it is given, or filled so by
+// the driver's finite differences), so that every pass over a column (norms, dot
+// products, the Householder reflections) reads contiguous memory instead of one element
+// of each row.
 struct JacobianColumns {
     double* values = nullptr;
     long stride = 0;   // n + 1: element 0 of each column is present and unused
