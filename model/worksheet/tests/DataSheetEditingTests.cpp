@@ -227,6 +227,32 @@ SavedRows Save(BXDataSheet& s, const std::vector<RowRun>& runs)
     return saved;
 }
 
+// The value colours of both columns, as ranges.
+std::string Colours(BXDataSheet& s)
+{
+    std::string out;
+    for (const char* name : {"V", "T"})
+        if (FromToColorStack* colours = s.GetVariableObject(name)->GetTheFromToColorStack())
+            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())
+                out += std::string(name) + " " + std::to_string(r->from) + "-" + std::to_string(r->to) + " ";
+    return out;
+}
+
+// The colours of one sheet given to another (whose ranges go).
+void CopyColours(BXDataSheet& from, BXDataSheet& to)
+{
+    for (const char* name : {"V", "T"}) {
+        BXSheetVariableObject* target = to.GetVariableObject(name);
+        if (FromToColorStack* colours = target->GetTheFromToColorStack()) {
+            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext()) r->to = r->from - 1;
+            colours->KillRangesLessThanOne();
+        }
+        if (FromToColorStack* colours = from.GetVariableObject(name)->GetTheFromToColorStack())
+            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())
+                target->SetValueColor(r->from, r->to, &r->color);
+    }
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
@@ -275,6 +301,10 @@ TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
             ASSERT_EQ(oneByOne->SetVector_Of_Text(r.first, "T", texts.data() + k, r.count), 1);
             k += static_cast<size_t>(r.count);
         }
+        // Putting the runs back also gives the rows their colours back, which shifting the
+        // ranges row by row cannot do: the colours are the original's, the rest as one by one.
+        EXPECT_EQ(Colours(*together), Colours(*original));
+        CopyColours(*original, *oneByOne);
         EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
         EXPECT_EQ(Texts(*together), Texts(*original));
         EXPECT_EQ(Column(*together, "V"), Column(*original, "V"));
