@@ -799,8 +799,11 @@ bool SameColour(const RGBColor& a, const RGBColor& b) { return a.red == b.red &&
 
 void BXSheetVariableObject::KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs)
 {
-    coloursTakenRuns.clear();
+    coloursTakenRuns = runs;
     coloursTaken.clear();
+    lastBeforeTaking = largestIndex;
+    capacityBeforeTaking = capacity;
+    entriesBeforeTaking = texts ? texts->Howmany() : 0;
     if (!valueColors || valueColors->Howmany() == 0) return;
     const std::vector<FromToColorStruct> ranges = SortedColourRanges(valueColors);
     // Ranges do not overlap, and the runs ascend: one walk over both.
@@ -811,7 +814,37 @@ void BXSheetVariableObject::KeepTheColoursOfTheRuns(const std::vector<RowRun>& r
         for (size_t j = k; j < ranges.size() && ranges[j].from <= last; ++j)
             coloursTaken.push_back({std::max(ranges[j].from, run.first), std::min(ranges[j].to, last), ranges[j].color});
     }
-    coloursTakenRuns = runs;
+}
+
+// After the runs the deletion took are back, the column keeps as many values as before
+// it (its saved block is the same): making room for runs can leave spare undefined values
+// or empty texts above the last one, or fewer than there were. Only spare entries go.
+void BXSheetVariableObject::GiveBackTheStoredLength()
+{
+    if (IsNumbers() && numbers) {
+        // The slots too: the writer's clean-up of spare slots depends on their number.
+        const int32_t slots = std::min(capacityBeforeTaking, allocated);
+        if (lastBeforeTaking >= slots || lastBeforeTaking < -1) return;
+        for (int32_t i = lastBeforeTaking + 1; i < capacity; ++i)
+            if (numbers[i] != UNDEFINED_VALUE) return;   // a value above: not spare
+        for (int32_t i = capacity; i < slots; ++i) numbers[i] = UNDEFINED_VALUE;
+        capacity = slots;
+        largestIndex = lastBeforeTaking;
+    } else if (IsText() && texts) {
+        const int32_t wanted = entriesBeforeTaking;
+        for (int32_t i = wanted; i < texts->Howmany(); ++i) {
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
+            if (t && t[0]) return;
+        }
+        if (texts->Howmany() > wanted) {
+            // One batch: removing entries one by one renumbers the whole list each time.
+            for (int32_t i = wanted; i < texts->Howmany(); ++i) texts->MarkItemForDeletionAbsolutePos(i);
+            if (!texts->DeleteAllItemsMarkedForDeletion()) SendCharMessage("@ A del w");
+        }
+        if (texts->Howmany() < wanted) GrowTexts(wanted);
+        RefreshTextCapacity();
+        largestIndex = std::min(lastBeforeTaking, capacity - 1);
+    }
 }
 
 void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs)
@@ -823,7 +856,9 @@ void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun
     std::vector<FromToColorStruct> taken;
     taken.swap(coloursTaken);
     coloursTakenRuns.clear();
-    if (!same || !valueColors) return;
+    if (!same) return;
+    GiveBackTheStoredLength();
+    if (!valueColors) return;
     // The rows put back have exactly the colours they had: the shifted ranges lose those
     // rows (shifting may have stretched a range over them), the saved pieces come back, and
     // touching pieces of one colour join, as one range had held them.
@@ -912,7 +947,7 @@ int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
     }
     largestIndex -= removed;
     // The value colours follow each run, the last first, as run-by-run deletion moves them.
-    for (size_t k = held.size(); k-- > 0;) RowsDeletedFromAbspos(held[k].first, held[k].count);
+    ShiftTheColoursOverDeletedRuns(held);
     return 1;
 }
 
@@ -988,8 +1023,10 @@ bool BXSheetVariableObject::ReplayTextRunsInOnePass(const std::vector<RowRun>& r
     }
     RefreshTextCapacity();
     largestIndex = static_cast<int32_t>(last);
+    std::vector<RowRun> inserted;
     for (size_t k = 0; k < runs.size(); ++k)
-        if (shifted[k]) RowsInsertedAtAbspos(runs[k].first, runs[k].count);
+        if (shifted[k]) inserted.push_back(runs[k]);
+    ShiftTheColoursOverInsertedRuns(inserted);
     return true;
 }
 
@@ -1112,8 +1149,10 @@ int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int3
     capacity = slots;
     initialAllocation = initial;
     largestIndex = last;
+    std::vector<RowRun> inserted;
     for (size_t k = 0; k < runs.size(); ++k)
-        if (shifted[k]) RowsInsertedAtAbspos(runs[k].first, runs[k].count);
+        if (shifted[k]) inserted.push_back(runs[k]);
+    ShiftTheColoursOverInsertedRuns(inserted);
     GiveBackTheColoursOfTheRuns(runs);
     return 1;
 }
@@ -1226,6 +1265,65 @@ void BXSheetVariableObject::RowsInsertedAtAbspos(int32_t position, int32_t count
         } else if (r->to >= position) {
             r->to += count;
         }
+    }
+}
+
+// The value colours after the rows of the runs (old numbering, ascending) are deleted, as
+// deleting them one by one from the last moves them: a range loses the rows it held and
+// moves up by the rows deleted above it. One pass over the ranges, a search per end.
+void BXSheetVariableObject::ShiftTheColoursOverDeletedRuns(const std::vector<RowRun>& runs)
+{
+    if (!valueColors || runs.empty()) return;
+    std::vector<int32_t> ends;   // the last row of each run, and the rows deleted up to it
+    std::vector<int64_t> upTo;
+    int64_t total = 0;
+    for (const RowRun& r : runs) {
+        ends.push_back(r.first + r.count - 1);
+        upTo.push_back(total += r.count);
+    }
+    // The deleted rows at or before row x.
+    const auto deletedThrough = [&](int32_t x) -> int64_t {
+        const size_t k = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), x) - ends.begin());
+        int64_t n = k ? upTo[k - 1] : 0;
+        if (k < runs.size() && runs[k].first <= x) n += x - runs[k].first + 1;
+        return n;
+    };
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+        const int64_t from = r->from - deletedThrough(r->from - 1);
+        const int64_t to = r->to - deletedThrough(r->to);
+        r->from = static_cast<int32_t>(from);
+        r->to = static_cast<int32_t>(to);
+    }
+    valueColors->KillRangesLessThanOne();
+}
+
+// The value colours after rows are inserted in runs (final numbering, ascending), as
+// inserting them one by one from the first moves them: a run before a range's first row
+// moves it down, a run from its first to one past its last row stretches it. With q the
+// run's place among the rows before any came in, that is: the runs with q < from move the
+// range, those with q <= to move its end.
+void BXSheetVariableObject::ShiftTheColoursOverInsertedRuns(const std::vector<RowRun>& runs)
+{
+    if (!valueColors || runs.empty()) return;
+    std::vector<int64_t> places, before;
+    int64_t added = 0;
+    for (const RowRun& r : runs) {
+        places.push_back(r.first - added);
+        added += r.count;
+        before.push_back(added);
+    }
+    const auto insertedBefore = [&](int64_t x, bool through) -> int64_t {
+        const size_t k = static_cast<size_t>(
+            (through ? std::upper_bound(places.begin(), places.end(), x) : std::lower_bound(places.begin(), places.end(), x)) -
+            places.begin());
+        return k ? before[k - 1] : 0;
+    };
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+        if (r->to < r->from) continue;
+        const int64_t from = r->from + insertedBefore(r->from, false);
+        const int64_t to = r->to + insertedBefore(r->to, true);
+        r->from = static_cast<int32_t>(std::min<int64_t>(from, 0x7FFFFFFF));
+        r->to = static_cast<int32_t>(std::min<int64_t>(to, 0x7FFFFFFF));
     }
 }
 

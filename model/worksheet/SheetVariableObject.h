@@ -144,6 +144,9 @@ private:
     bool ReplayTextRunsInOnePass(const std::vector<RowRun>& runs, int32_t rows, char** given);
     void KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs);
     void GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs);
+    void GiveBackTheStoredLength();
+    void ShiftTheColoursOverDeletedRuns(const std::vector<RowRun>& runs);
+    void ShiftTheColoursOverInsertedRuns(const std::vector<RowRun>& runs);
     double TextAsNumber(const char* text);
     int StoreNumberAsText(int32_t position, double value);
 
@@ -159,11 +162,15 @@ private:
     char emptyText[1] = {0};
     RGBColor nameColor = {0, 0, 0};
     FromToColorStack* valueColors = nullptr;
-    // The value colours of the rows the last run deletion took (in their old numbering),
-    // with its runs: putting exactly those runs back gives the colours back. Shifting the
-    // ranges alone cannot: a row put back just past a range may have been its last row.
-    // Any other row insertion or deletion forgets them.
+    // What the last run deletion took, with its runs: the value colours of its rows (in
+    // their old numbering) and the stored length before it. Putting exactly those runs back
+    // gives both back: shifting the ranges alone cannot (a row put back just past a range
+    // may have been its last row), and making room leaves other spare storage. Any other row
+    // insertion or deletion forgets them.
     std::vector<RowRun> coloursTakenRuns;
     std::vector<FromToColorStruct> coloursTaken;
+    int32_t lastBeforeTaking = -1;
+    int32_t capacityBeforeTaking = 0;
+    int32_t entriesBeforeTaking = 0;
     int32_t columnWidth = -1;
 };

@@ -238,21 +238,6 @@ std::string Colours(BXDataSheet& s)
     return out;
 }
 
-// The colours of one sheet given to another (whose ranges go).
-void CopyColours(BXDataSheet& from, BXDataSheet& to)
-{
-    for (const char* name : {"V", "T"}) {
-        BXSheetVariableObject* target = to.GetVariableObject(name);
-        if (FromToColorStack* colours = target->GetTheFromToColorStack()) {
-            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext()) r->to = r->from - 1;
-            colours->KillRangesLessThanOne();
-        }
-        if (FromToColorStack* colours = from.GetVariableObject(name)->GetTheFromToColorStack())
-            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())
-                target->SetValueColor(r->from, r->to, &r->color);
-    }
-}
-
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
@@ -262,7 +247,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 } // namespace
 
-TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
+TEST(DataSheetEditing, RunsPutBackAtOnceGiveBackTheSheetAsItWasBeforeTheDeletion)
 {
     const std::vector<std::vector<RowRun>> cases = {
         {{0, 1}},
@@ -301,18 +286,20 @@ TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
             ASSERT_EQ(oneByOne->SetVector_Of_Text(r.first, "T", texts.data() + k, r.count), 1);
             k += static_cast<size_t>(r.count);
         }
-        // Putting the runs back also gives the rows their colours back, which shifting the
-        // ranges row by row cannot do: the colours are the original's, the rest as one by one.
+        // Rows, records and values as putting them back one by one makes them.
+        EXPECT_EQ(Rows(*together), Rows(*oneByOne));
+        EXPECT_EQ(Texts(*together), Texts(*oneByOne));
+        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        // Beyond that the sheet is the one before the deletion: the rows get their colours
+        // back, which shifting the ranges row by row cannot do, and each column keeps its
+        // stored length, so the file is the same byte for byte.
         EXPECT_EQ(Colours(*together), Colours(*original));
-        CopyColours(*original, *oneByOne);
-        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
-        EXPECT_EQ(Texts(*together), Texts(*original));
-        EXPECT_EQ(Column(*together, "V"), Column(*original, "V"));
-        EXPECT_EQ(SheetFileBytes(*together, "together.qws"), SheetFileBytes(*oneByOne, "oneByOne.qws"));
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*original));
+        EXPECT_EQ(SheetFileBytes(*together, "together.qws"), SheetFileBytes(*original, "original.qws"));
         // Rows added afterwards land alike.
         together->InsertNewObjectRow("after", 1);
-        oneByOne->InsertNewObjectRow("after", 1);
-        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
+        original->InsertNewObjectRow("after", 1);
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*original));
     }
 }
 
