@@ -302,6 +302,64 @@ void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Ten number and ten text columns, the numbers with a value colour over every 50th row
+// pair; a window per size, kept like the shared ones.
+BenchTableWindow* SharedMixedWindow(long objects)
+{
+    static std::map<long, BenchTableWindow*> made;
+    BenchTableWindow*& w = made[objects];
+    if (w) return w;
+    auto* view = new BXVirtualDataBase();
+    char name[] = "Mixed";
+    if (!view->InsertNewDataSheet(name)) return nullptr;
+    char object[] = "Ob";
+    view->AppendNewRows(object, objects);
+    for (int j = 0; j < 20; ++j) {
+        char variable[16];
+        std::snprintf(variable, sizeof variable, "Var%d", j + 1);
+        view->InsertNewColumns(-1, variable, 1, j % 2 ? 15 : 1);
+    }
+    RGBColor red = {0xFFFF, 0, 0};
+    char text[32];
+    for (long i = 0; i < objects; ++i)
+        for (int j = 0; j < 20; ++j) {
+            if (j % 2) {
+                std::snprintf(text, sizeof text, "site %ld-%d", i % 997, j);
+                view->SetTextValue(i, j, text);
+            } else {
+                view->SetValue(i, j, 10.0 * (i % 1000) + j + 0.25);
+            }
+        }
+    for (int j = 0; j < 20; j += 2)
+        for (long i = 0; i + 1 < objects; i += 50) view->SetValueColor(i, i + 1, j, &red);
+    int status = -1000;
+    auto window = std::make_unique<BenchTableWindow>(const_cast<char*>("Mixed"), view, &status);
+    if (status != 1 || !ShowTheBenchWindow(window.get(), 1600, 1000)) return nullptr;
+    w = window.release();
+    return w;
+}
+
+// Every 20th row of a sheet with text and coloured columns deleted and put back: the texts
+// move once each and the colours come back in one pass, so the undo grows with the rows.
+void BM_DeleteScatteredRowsWithTextsAndUndo(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    const long rows = state.range(0);
+    BenchTableWindow* w = SharedMixedWindow(rows);
+    if (!w) return state.SkipWithError("no window");
+    const long before = w->GetVirtualDataBase()->GetTheNumberOfObjects();
+    StepAndUndo(
+        state, w,
+        [&] {
+            for (long row = 1; row <= rows; row += 20) w->SetObjectRangeCellSelection(row, row, row == 1 ? 0 : 1);
+        },
+        [&] { w->DoWorkSheetDeleteRow(); });
+    if (w->GetVirtualDataBase()->GetTheNumberOfObjects() != before) state.SkipWithError("the undo left rows out");
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_DeleteScatteredRowsWithTextsAndUndo)
+    ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity(benchmark::oN);
+
 void BM_DeleteOneColumnAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");

@@ -1096,8 +1096,9 @@ public:
     // ---- viewer defaults (prefs/records): what a new viewer starts with.
     int IsTheDefaultPageOrientationLandscape() { return TheDefaultLandscape; }
     void SetTheDefaultPageOrientationToLandscape(int on) { TheDefaultLandscape = on; }
-    // The page format's orientation: 4 (reverse landscape) when landscape, else 1.
-    int GetTheDefaultOrientationAsPMOrientation() { return TheDefaultLandscape ? 4 : 1; }
+    // The page format's orientation: 2 (landscape) when landscape, else 1 (portrait). Reverse
+    // landscape (4) would print every page turned over.
+    int GetTheDefaultOrientationAsPMOrientation() { return TheDefaultLandscape ? 2 : 1; }
     int IsGridOnByDefaultInViewer() { return TheDefaultGridOn; }
     void SetTheDefaultGridStateForViewer(int on) { TheDefaultGridOn = on; }
     int GetViewerDefaultUnit() { return TheDefaultViewerUnit; }

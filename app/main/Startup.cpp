@@ -112,7 +112,7 @@ Boolean AreMinimumRequirementsFulfilled()
 const char* SystemVersionRefusal(int32_t version)
 {
     if (version < 0x1000) return "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
-    if (version < 0x1040) return "Tarno requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
+    if (version < 0x1040) return "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
     return nullptr;
 }
 

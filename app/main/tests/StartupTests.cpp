@@ -58,7 +58,7 @@ protected:
 TEST_F(StartupTest, SystemVersionLimits)
 {
     EXPECT_STREQ(SystemVersionRefusal(0x0FFF), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
-    EXPECT_STREQ(SystemVersionRefusal(0x103F), "Tarno requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
+    EXPECT_STREQ(SystemVersionRefusal(0x103F), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
     EXPECT_EQ(SystemVersionRefusal(0x1040), nullptr);
     EXPECT_EQ(SystemVersionRefusal(0x1049), nullptr);
 }
