@@ -284,12 +284,10 @@ void StepAndUndo(benchmark::State& state, BenchTableWindow* w, Select select, St
 
 // Every 20th row deleted and put back. The deletion and the undo are each one pass over the
 // names and columns, so their work grows with the rows: the small sizes show the growth.
-void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
+void DeleteEveryTwentiethRowAndUndo(benchmark::State& state, BenchTableWindow* w)
 {
-    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    const long rows = state.range(0);
-    BenchTableWindow* w = SharedWindow(rows);
     if (!w) return state.SkipWithError("no window");
+    const long rows = state.range(0);
     const long before = w->GetVirtualDataBase()->GetTheNumberOfObjects();
     StepAndUndo(
         state, w,
@@ -299,6 +297,12 @@ void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
         [&] { w->DoWorkSheetDeleteRow(); });
     if (w->GetVirtualDataBase()->GetTheNumberOfObjects() != before) state.SkipWithError("the undo left rows out");
     state.SetComplexityN(rows);
+}
+
+void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    DeleteEveryTwentiethRowAndUndo(state, SharedWindow(state.range(0)));
 }
 BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -344,18 +348,7 @@ BenchTableWindow* SharedMixedWindow(long objects)
 void BM_DeleteScatteredRowsWithTextsAndUndo(benchmark::State& state)
 {
     if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    const long rows = state.range(0);
-    BenchTableWindow* w = SharedMixedWindow(rows);
-    if (!w) return state.SkipWithError("no window");
-    const long before = w->GetVirtualDataBase()->GetTheNumberOfObjects();
-    StepAndUndo(
-        state, w,
-        [&] {
-            for (long row = 1; row <= rows; row += 20) w->SetObjectRangeCellSelection(row, row, row == 1 ? 0 : 1);
-        },
-        [&] { w->DoWorkSheetDeleteRow(); });
-    if (w->GetVirtualDataBase()->GetTheNumberOfObjects() != before) state.SkipWithError("the undo left rows out");
-    state.SetComplexityN(rows);
+    DeleteEveryTwentiethRowAndUndo(state, SharedMixedWindow(state.range(0)));
 }
 BENCHMARK(BM_DeleteScatteredRowsWithTextsAndUndo)
     ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity(benchmark::oN);
