@@ -32,6 +32,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -470,6 +471,7 @@ struct SelectorWatch {
     WindowRef viewer = nullptr;
     WindowRef sheet = nullptr;
     WindowRef selector = nullptr;
+    std::vector<WindowRef> shownBefore;  // the palettes and others already up at the press
     int looks = 0;
     bool clicked = false;
     std::string picture;
@@ -480,7 +482,9 @@ gboolean WatchTheSelector(gpointer data)
     auto* watch = static_cast<SelectorWatch*>(data);
     WindowRef found = nullptr;
     for (WindowRef w = FrontWindow(); w && !found; w = GetNextWindow(w))
-        if (w != watch->viewer && w != watch->sheet && IsWindowVisible(w)) found = w;
+        if (w != watch->viewer && w != watch->sheet && IsWindowVisible(w) &&
+            std::find(watch->shownBefore.begin(), watch->shownBefore.end(), w) == watch->shownBefore.end())
+            found = w;
     if (!found) return G_SOURCE_CONTINUE;
     if (!watch->hold->released) {
         LetGo(watch->hold);
@@ -516,6 +520,9 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     watch.viewer = window;
     watch.sheet = sheet->GetWindowPtr();
     watch.picture = ReviewPicturePath("viewer-real-zoom-selector.png");
+    // A palette already shown is not the selector: let go only for a window the press opened.
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
+        if (IsWindowVisible(w)) watch.shownBefore.push_back(w);
     ASSERT_TRUE(RealButton(hold.window, hold.inside, 1, 0, GDK_BUTTON_PRESS));
     hold.latest = g_timeout_add(3000, LetGoAtTheLatest, &hold);
     const guint source = g_timeout_add(50, WatchTheSelector, &watch);
