@@ -49,7 +49,8 @@ cd "$build"
 status=0
 # Each test program runs in a few processes, each on a virtual X server of its own: its
 # parallel shards side by side, then its suites timed against real input (cmake/Quorel.cmake
-# lists them and why) one at a time.
+# lists them and why) one at a time, then the two walks of the main path side by side.
 ctest --output-on-failure -j "$(nproc)" --timeout 300 -LE serial || status=$?
-ctest --output-on-failure --timeout 300 -L serial || status=$?
+ctest --output-on-failure --timeout 300 -L serial -LE walk || status=$?
+ctest --output-on-failure -j 2 --timeout 600 -L walk || status=$?
 exit "$status"
