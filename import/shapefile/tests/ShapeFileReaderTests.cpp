@@ -3,6 +3,7 @@
 // table beside the file in any case of its extension, and the content test.
 #include "import/shapefile/ShapeFileReader.h"
 
+#include "import/testing/TableAndShapeFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,9 @@
 
 namespace {
 
-void Big(std::vector<uint8_t>* b, int32_t v)
-{
-    for (int k = 3; k >= 0; --k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-}
-void Little(std::vector<uint8_t>* b, int32_t v)
-{
-    for (int k = 0; k < 4; ++k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-}
-void Double(std::vector<uint8_t>* b, double x)
-{
-    uint64_t u;
-    std::memcpy(&u, &x, 8);
-    for (int k = 0; k < 8; ++k) b->push_back(static_cast<uint8_t>(u >> (8 * k)));
-}
+using import_fixtures::Big;
+using import_fixtures::Double;
+using import_fixtures::Little;
 
 std::vector<uint8_t> MainHeader(int32_t code = 9994)
 {

@@ -18,7 +18,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class KeyboardTest : public TableWindowTest {
+class KeyboardTest : public tablewindowtest::TableWindowTest {
 protected:
     // The key goes through the queue and reaches the window as the event loop hands it on.
     void Press(uint32_t keyCode, uint8_t character, EventModifiers modifiers = 0)

@@ -14,7 +14,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class SelectionTest : public TableWindowTest {};
+class SelectionTest : public tablewindowtest::TableWindowTest {};
 
 TEST_F(SelectionTest, EachKindOfSelectionReplacesTheOthers)
 {
