@@ -106,7 +106,7 @@ function(quorel_add_folder folder)
   if(NOT sources)
     return() # a folder whose first sources have not arrived yet adds nothing
   endif()
-  quorel_unity_sources(sources quorel_${folder} FILES ${sources})
+  quorel_unity_sources(sources quorel_${folder} ACROSS_FOLDERS FILES ${sources})
   add_library(quorel_${folder} OBJECT ${sources})
   target_include_directories(quorel_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(quorel_${folder} PUBLIC PkgConfig::QUOREL_PLATFORM_DEPS PkgConfig::QUOREL_NUMERIC_DEPS)

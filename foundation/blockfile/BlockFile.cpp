@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kFileFormatTag[] = "FileFormat";
+const char kBlockFileFormatTag[] = "FileFormat";
 const char kByteOrderTag[] = "ByteOrder";
 const char kLittleEndianText[] = "LittleEndian";
 const char kHandleTypeName[] = "Endian_Neutral_Mac_Handle_Content";
@@ -282,7 +282,7 @@ int BxFile_Handler::FinishOpen(BxFileAccess access)
     }
     // The header is taken over whatever the block's name, kept within its field.
     CopyIntoField(header_, sizeof header_, static_cast<char*>(data));
-    int good = std::strcmp(name, kFileFormatTag) == 0;
+    int good = std::strcmp(name, kBlockFileFormatTag) == 0;
     std::free(name);
     std::free(data);
     if (!good) return Fail();

@@ -661,7 +661,7 @@ struct Loaded {
     OSErr lastError = noErr;
 };
 
-Loaded& State()
+Loaded& LoadedResources()
 {
     static Loaded* state = new Loaded;
     return *state;
@@ -747,7 +747,7 @@ bool ResourceBytes(ResType type, int id, std::string* bytes)
 
 const ResourceSet& TheResources()
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!s.loaded) {
         s.loaded = true;
         std::string folder = PlatformResourcesFolderPath();
@@ -760,12 +760,12 @@ const ResourceSet& TheResources()
 int PlatformAddResourcesForTest(std::string_view text)
 {
     TheResources();
-    return ParseResourceText("test", text, &State().set, 1);
+    return ParseResourceText("test", text, &LoadedResources().set, 1);
 }
 
 void PlatformReloadResources()
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     for (auto& entry : s.handles) DisposeHandle(entry.second);
     s.handles.clear();
     s.set = ResourceSet();
@@ -829,7 +829,7 @@ std::string GetResourceFilePath(ResType type, int id)
 
 Handle GetResource(ResType theType, short theID)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     auto key = std::make_pair(theType, (int)theID);
     auto found = s.handles.find(key);
     if (found != s.handles.end()) {
@@ -860,7 +860,7 @@ Handle Get1Resource(ResType theType, short theID)
 namespace {
 bool Forget(Handle h)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     for (auto it = s.handles.begin(); it != s.handles.end(); ++it)
         if (it->second == h) {
             s.handles.erase(it);
@@ -872,7 +872,7 @@ bool Forget(Handle h)
 
 void ReleaseResource(Handle theResource)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!theResource || !Forget(theResource)) {
         s.lastError = resNotFound;
         return;
@@ -883,7 +883,7 @@ void ReleaseResource(Handle theResource)
 
 void DetachResource(Handle theResource)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!theResource || !Forget(theResource)) {
         s.lastError = resNotFound;
         return;
@@ -894,7 +894,7 @@ void DetachResource(Handle theResource)
 
 OSErr ResError()
 {
-    return State().lastError;
+    return LoadedResources().lastError;
 }
 
 short CurResFile()
@@ -904,7 +904,7 @@ short CurResFile()
 
 void UseResFile(short refNum)
 {
-    State().lastError = refNum == kPlatformResourceFile ? noErr : (OSErr)resFNotFound;
+    LoadedResources().lastError = refNum == kPlatformResourceFile ? noErr : (OSErr)resFNotFound;
 }
 
 void GetIndString(Str255 theString, short strListID, short index)
@@ -913,11 +913,11 @@ void GetIndString(Str255 theString, short strListID, short index)
     theString[0] = 0;
     const ResourceStrings* s = GetResourceStrings(strListID);
     if (!s || index < 1 || (size_t)index > s->strings.size()) {
-        State().lastError = resNotFound;
+        LoadedResources().lastError = resNotFound;
         return;
     }
     CopyCStringToPascal(s->strings[index - 1].c_str(), theString);
-    State().lastError = noErr;
+    LoadedResources().lastError = noErr;
 }
 
 StringHandle GetString(short stringID)

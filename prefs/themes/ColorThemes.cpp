@@ -27,7 +27,7 @@
 
 namespace {
 
-const char kRepositoryTag[] = "BX_Colorthemes_2_0";
+const char kThemeRepositoryTag[] = "BX_Colorthemes_2_0";
 const char kThemesBlock[] = "Color_Themes_2.0";
 const char kCountBlock[] = "Num ColorThemes";
 constexpr OSType kPreferenceFileType = 'BXPR';
@@ -200,7 +200,7 @@ BxFile_Handler* GlobalApplicationClass::OpenTheNewColorThemeFileForUser(BxFileAc
 {
     // Reading makes nothing: without the folder there is no file to read.
     if (ThemesFolder(access != kBxFileRead).empty()) return nullptr;
-    return prefs_files::OpenPreferenceRepository(prefs_files::kColorThemesFile, kRepositoryTag, access,
+    return prefs_files::OpenPreferenceRepository(prefs_files::kColorThemesFile, kThemeRepositoryTag, access,
                                                  prefs_files::kColorThemesFolder);
 }
 
