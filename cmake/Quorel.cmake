@@ -1,22 +1,22 @@
 # Unity builds: the sources of a target are compiled a few at a time, each group as one
 # translation unit that includes them, so the headers they share are read and their inline
 # code compiled once per group instead of once per file (a third of the time for tests).
-# A library's groups never cross a folder, so adding a file regroups only its own folder; a
-# test program's run on across its folders, most of which hold a few files. The groups
-# include their files by paths relative to the source top, so the generated files are the
-# same in every clone of the tree and the compiler cache serves one clone from another's
-# build. A file therefore shares a translation unit with its neighbours: names at file scope
-# (even in an anonymous namespace) must differ between the files of one folder, and between
-# all the test files of one top-level folder.
+# A group runs on across the folders of its target (a top-level folder's library, or its
+# test program), since most folders hold only a few files: adding a file regroups the files
+# after it in its target. The groups include their files by paths relative to the source
+# top, so the generated files are the same in every clone of the tree and the compiler
+# cache serves one clone from another's build. A file therefore shares a translation unit
+# with its neighbours: names at file scope (even in an anonymous namespace or static) must
+# differ across the library files of one top-level folder and across its test files, and a
+# `using namespace` at file scope reaches the files after it.
 # QUOREL_UNITY=OFF compiles every file on its own (for tools that work file by file).
 option(QUOREL_UNITY "Compile sources in groups (unity builds)" ON)
 set(QUOREL_UNITY_GROUP_SIZE 8 CACHE STRING "Sources in one unity group")
 
 # quorel_unity_sources(<out-var> <name> [ACROSS_FOLDERS] [RENAME <symbol> <prefix>] FILES
 # <file>...): the files to compile for <name>: the files themselves without unity builds,
-# else the generated groups. ACROSS_FOLDERS lets a group run on into the next folder (the
-# test programs, whose folders mostly hold a few files each); names at file scope must then
-# differ across the whole target. RENAME defines <symbol> as <prefix><file's name> while each
+# else the generated groups. ACROSS_FOLDERS lets a group run on into the next folder; names
+# at file scope must then differ across the whole target. RENAME defines <symbol> as <prefix><file's name> while each
 # file is compiled, for files that each define the same entry point (the fuzz targets).
 function(quorel_unity_sources out name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "ACROSS_FOLDERS" "" "RENAME;FILES")
