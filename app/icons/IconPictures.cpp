@@ -136,6 +136,19 @@ void PicAxes(const PicPen& p)
     p.Line({2.5, 1.5, 2.5, 13.5, 14.5, 13.5}, kPicInk, p.Thin());
 }
 
+// Draws a column chart as its bar form: mirrored on the diagonal, so columns rising from
+// the bottom axis become bars running from the left axis, and a second Y axis on the
+// right becomes a second X axis on top.
+void PicAsBars(const PicPen& p, const std::function<void(const PicPen&)>& columns)
+{
+    cairo_save(p.cr);
+    cairo_matrix_t mirror;
+    cairo_matrix_init(&mirror, 0, -1, -1, 0, 16, 16);
+    cairo_transform(p.cr, &mirror);
+    columns(p);
+    cairo_restore(p.cr);
+}
+
 // A page with a folded corner, for documents.
 void PicPage(const PicPen& p, PicColour band)
 {
@@ -171,29 +184,54 @@ void PicScatter(const PicPen& p, int variant)
     if (variant >= 3) p.Line({4, 11.5, 13.5, 3.5}, kPicInk, p.Hair());
 }
 
-// Series: lines through points; the variant sets how many series and whether points show.
-void PicSeriesChart(const PicPen& p, int variant)
+// Series charts: two series as markers (scatter series) or lines (line series), running
+// along X (horizontal) or along Y (vertical), over categories, against a second X or Y
+// axis (drawn in the second series' colour), or as pairs joined point to point.
+struct PicSeriesForm {
+    bool lines = false, vertical = false, categories = false, secondX = false, secondY = false, paired = false;
+};
+
+void PicSeriesChart(const PicPen& p, PicSeriesForm form)
 {
     PicCard(p);
     PicAxes(p);
-    const int series = 1 + (variant - 1) % 3;
-    const bool points = variant <= 4 || variant >= 7;
-    const bool steps = variant == 5 || variant == 6 || variant == 12;
-    for (int s = 0; s < series; ++s) {
-        std::vector<double> xy;
+    auto at = [&](double x, double y, double* ox, double* oy) {
+        // Vertical series are the horizontal ones turned: value across, index down.
+        *ox = form.vertical ? y + 1.5 : x;
+        *oy = form.vertical ? x - 1.5 : y;
+    };
+    if (form.secondY) p.Line({14.5, 1.5, 14.5, 13.5}, PicSeries(1), p.Thin());
+    if (form.secondX) p.Line({2.5, 1.5, 14.5, 1.5}, PicSeries(1), p.Thin());
+    if (form.categories)
         for (int i = 0; i < 5; ++i) {
-            const double x = 4 + i * 2.5;
-            const double y = 11 - s * 2.6 - 1.4 * std::sin(i * 1.3 + s) - i * 0.6;
-            if (steps && !xy.empty()) xy.insert(xy.end(), {x, xy[xy.size() - 1]});
-            xy.insert(xy.end(), {x, y});
+            double x0, y0, x1, y1;
+            at(4 + i * 2.4, 13.5, &x0, &y0);
+            at(4 + i * 2.4, 14.9, &x1, &y1);
+            if (form.vertical) {
+                x0 = 2.5;
+                x1 = 1.1;
+            }
+            p.Segment(x0, y0, x1, y1, kPicInk, p.Thin());
         }
-        p.Line(xy, PicSeries(s), p.Thin());
-        if (points)
-            for (size_t i = 0; i < xy.size(); i += steps ? 4 : 2) p.Dot(xy[i], xy[i + 1], PicSeries(s));
+    std::vector<double> series[2];
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 5; ++i) {
+            double x, y;
+            at(4 + i * 2.4, (s ? 6.0 : 10.5) - 1.6 * std::sin(i * 1.4 + s * 2) - (s ? 0.0 : i * 0.5), &x, &y);
+            series[s].insert(series[s].end(), {x, y});
+        }
+    if (form.paired) {
+        for (int i = 0; i < 5; ++i)
+            p.Segment(series[0][2 * i], series[0][2 * i + 1], series[1][2 * i], series[1][2 * i + 1], kPicInk, p.Thin());
+        p.Dots(series[0], PicSeries(0));
+        p.Dots(series[1], PicSeries(1));
+        return;
     }
-    if (variant >= 9) {
-        // Categories along the foot.
-        for (int i = 0; i < 5; ++i) p.Segment(4 + i * 2.5, 13.5, 4 + i * 2.5, 14.8, kPicInk, p.Hair());
+    for (int s = 0; s < 2; ++s) {
+        if (form.lines)
+            p.Line(series[s], PicSeries(s), p.Heavy() * 0.8);
+        else
+            p.Dots(series[s], PicSeries(s));
     }
 }
 
@@ -214,6 +252,20 @@ void PicBars(const PicPen& p, int variant, bool horizontal)
                 p.Rect(at, 13.5 - h, w, h);
             p.Fill(PicSeries(g));
         }
+}
+
+// X-Y columns: each column spans its own X interval.
+void PicXYColumns(const PicPen& p)
+{
+    PicCard(p);
+    PicAxes(p);
+    const double edges[] = {3, 4.5, 8, 9.5, 13.5}, heights[] = {5, 9, 4, 7};
+    for (int i = 0; i < 4; ++i) {
+        p.Rect(edges[i], 13.5 - heights[i], edges[i + 1] - edges[i], heights[i]);
+        p.Colour(kPicBlue);
+        cairo_fill_preserve(p.cr);
+        p.Stroke(kPicPaper, p.Hair());
+    }
 }
 
 void PicStackedBars(const PicPen& p)
@@ -245,6 +297,7 @@ void PicBarAndLine(const PicPen& p, int variant, bool area)
         }
     }
     p.Line({4.5, variant == 1 ? 6.0 : 9.0, 7.5, 4, 10, 5.5, 13, 2.5}, kPicRed, p.Thin());
+    p.Line({14.5, 1.5, 14.5, 13.5}, kPicRed, p.Thin());
 }
 
 void PicHighLow(const PicPen& p, int variant)
@@ -1758,10 +1811,25 @@ const std::map<std::string, PicDraw>& PicTable()
         auto& m = *t;
         // Charts.
         m["Binary"] = [](const PicPen& p) { PicScatter(p, 1); };
-        for (int i = 1; i <= 8; ++i) m["Series" + std::to_string(i)] = [i](const PicPen& p) { PicSeriesChart(p, i); };
-        for (int i = 1; i <= 10; ++i) m["Line" + std::to_string(i)] = [i](const PicPen& p) { PicSeriesChart(p, i + 2); };
-        m["Line11_A_Cat"] = [](const PicPen& p) { PicSeriesChart(p, 11); };
-        m["Line12_A_Cat"] = [](const PicPen& p) { PicSeriesChart(p, 12); };
+        // Scatter series 1 to 8 and line series 1 to 12, in their menus' order.
+        const PicSeriesForm kScatterSeries[8] = {
+            {}, {false, true}, {false, false, true}, {false, true, true}, {false, false, false, false, true},
+            {false, true, false, true}, {false, false, false, true, true}, {false, true, false, true, true}};
+        for (int i = 0; i < 8; ++i) {
+            const PicSeriesForm form = kScatterSeries[i];
+            m["Series" + std::to_string(i + 1)] = [form](const PicPen& p) { PicSeriesChart(p, form); };
+        }
+        const PicSeriesForm kLineSeries[12] = {
+            {true}, {true, true}, {true, false, true}, {true, true, true}, {true, false, false, false, true},
+            {true, true, false, true}, {true, false, true, false, true}, {true, true, true, true},
+            {true, false, false, true, true}, {true, true, false, true, true}, {true, false, false, false, false, true},
+            {true, true, false, false, false, true}};
+        for (int i = 0; i < 10; ++i) {
+            const PicSeriesForm form = kLineSeries[i];
+            m["Line" + std::to_string(i + 1)] = [form](const PicPen& p) { PicSeriesChart(p, form); };
+        }
+        m["Line11_A_Cat"] = [form = kLineSeries[10]](const PicPen& p) { PicSeriesChart(p, form); };
+        m["Line12_A_Cat"] = [form = kLineSeries[11]](const PicPen& p) { PicSeriesChart(p, form); };
         m["2-DCharts"] = [](const PicPen& p) { PicScatter(p, 4); };
         m["Ternary"] = [](const PicPen& p) { PicTernary(p, false); };
         m["TernaryContour2"] = [](const PicPen& p) { PicTernary(p, true); };
@@ -1782,19 +1850,22 @@ const std::map<std::string, PicDraw>& PicTable()
         m["Geospider"] = PicGeospider;
         m["SequenceAlignment"] = PicSequenceAlignment;
         m["Bar1"] = [](const PicPen& p) { PicBars(p, 1, false); };
-        m["Bar2"] = [](const PicPen& p) { PicBars(p, 2, false); };
-        m["X_YBar1"] = [](const PicPen& p) { PicBars(p, 1, true); };
-        m["X_YBar2"] = [](const PicPen& p) { PicBars(p, 2, true); };
+        m["Bar2"] = [](const PicPen& p) { PicAsBars(p, [](const PicPen& q) { PicBars(q, 1, false); }); };
+        m["X_YBar1"] = PicXYColumns;
+        m["X_YBar2"] = [](const PicPen& p) { PicAsBars(p, PicXYColumns); };
         m["MultiBar"] = PicStackedBars;
         m["MultipleX_Y_Bar_Area1"] = PicStackedBars;
-        m["MultipleX_Y_Bar_Area2"] = [](const PicPen& p) { PicBarAndLine(p, 2, true); };
+        m["MultipleX_Y_Bar_Area2"] = [](const PicPen& p) { PicAsBars(p, PicStackedBars); };
         m["DoubleSplitBW_Bar"] = [](const PicPen& p) { PicBars(p, 2, true); };
         m["3_Way_Mean_Bar"] = [](const PicPen& p) { PicBars(p, 2, false); };
         m["CombBar-Line1"] = [](const PicPen& p) { PicBarAndLine(p, 1, false); };
-        m["CombBar-Line2"] = [](const PicPen& p) { PicBarAndLine(p, 2, false); };
+        m["CombBar-Line2"] = [](const PicPen& p) { PicAsBars(p, [](const PicPen& q) { PicBarAndLine(q, 1, false); }); };
         m["CombArea-Line1"] = [](const PicPen& p) { PicBarAndLine(p, 1, true); };
-        m["CombArea-Line2"] = [](const PicPen& p) { PicBarAndLine(p, 2, true); };
-        for (int i = 1; i <= 4; ++i) m["High_Low" + std::to_string(i)] = [i](const PicPen& p) { PicHighLow(p, i); };
+        m["CombArea-Line2"] = [](const PicPen& p) { PicAsBars(p, [](const PicPen& q) { PicBarAndLine(q, 1, true); }); };
+        m["High_Low1"] = [](const PicPen& p) { PicHighLow(p, 1); };
+        m["High_Low2"] = [](const PicPen& p) { PicAsBars(p, [](const PicPen& q) { PicHighLow(q, 1); }); };
+        m["High_Low3"] = [](const PicPen& p) { PicHighLow(p, 3); };
+        m["High_Low4"] = [](const PicPen& p) { PicAsBars(p, [](const PicPen& q) { PicHighLow(q, 3); }); };
         m["Pie"] = [](const PicPen& p) { PicPie(p, 0); };
         m["PieFrequency"] = [](const PicPen& p) { PicPie(p, 0); };
         m["PieAxis"] = [](const PicPen& p) {
