@@ -35,11 +35,6 @@ const std::vector<std::vector<int>> kLineTypeRuns = {
     {2, 12, 2, 2, 12, 2}, {2, 5, 2, 5, 2, 2, 12, 2}, {2, 4, 4, 4, 2, 2, 12, 2},
 };
 
-// The families' documents, by resource number from 256.
-const char* const kFamilyPictures[] = {"WorksheetDocument", "DatabaseDocument",         "ViewerDocument",
-                                       "PaletteDocument",   "TemplateDocument",         "PreferencesDocument",
-                                       "WorksheetDatabaseDocument", "PlainDocument",    "PlainDocument"};
-
 // The desktop's names of the application and document icons.
 struct DesktopIcon {
     const char* picture;
@@ -186,7 +181,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kNumberOfIconFamilies; ++i) {
         const int id = kIconFamilies[i].id;
         const std::string name = "family" + std::to_string(id) + ".icns";
-        WriteFile(resources + "/icons/" + name, IconFamilyOf(kFamilyPictures[i]));
+        WriteFile(resources + "/icons/" + name, IconFamilyOf(IconFamilyPictureName(id)));
         records += "icns " + std::to_string(id) + " \"icons/" + name + "\"\n";
     }
     WriteFile(resources + "/rsrc/icons.rsrc", records);

@@ -2182,6 +2182,14 @@ std::string ColourIconPictureName(int id)
     return "MenuGlyph";
 }
 
+std::string IconFamilyPictureName(int id)
+{
+    static const char* const kFamilies[] = {"WorksheetDocument", "DatabaseDocument",    "ViewerDocument",
+                                            "PaletteDocument",   "TemplateDocument",    "PreferencesDocument",
+                                            "WorksheetDatabaseDocument", "PlainDocument", "PlainDocument"};
+    return id >= 256 && id < 256 + 9 ? kFamilies[id - 256] : "";
+}
+
 const char* ThemeIconNameOfIconFile(const char* path)
 {
     // Only names whose picture in the theme says what the tool does: the theme's zoom-in

@@ -32,6 +32,10 @@ std::string IconPictureNameOfPath(const char* path);
 // an icon no user names gets the neutral "MenuGlyph".
 std::string ColourIconPictureName(int id);
 
+// The picture name of icon family `id` ('icns' 256 to 264: the documents), or "" for
+// another number.
+std::string IconFamilyPictureName(int id);
+
 // The desktop icon theme's name for an icon-table file that stands for a generic action
 // (zoom, text, visible, lock ...), or null where our own drawing serves. The picture of
 // the file stays the fallback where the theme lacks the name or there is no display.

@@ -34,9 +34,13 @@ struct TableIcon {
     int number;
 };
 
-std::vector<TableIcon> TableIcons()
+std::vector<TableIcon> TableIcons(bool withFamilies = false)
 {
     std::vector<TableIcon> icons;
+    // The document families of slots 0 to 8 have no number of their own to show.
+    if (withFamilies)
+        for (const IconFamilyRow& row : kIconFamilies)
+            icons.push_back({"icons/family" + std::to_string(row.id) + ".icns", IconFamilyPictureName(row.id), -1});
     auto add = [&](const IconFileEntry* entries, int count, int firstNumber) {
         for (int i = 0; i < count; ++i) {
             std::string file = entries[i].path + std::string(":Resources:").size();
@@ -147,7 +151,7 @@ bool ShowsItsNumberOnATile(GdkPixbuf* pb, int number)
 
 TEST(IconPictures, EveryIconHasADrawingOfItsOwn)
 {
-    for (const TableIcon& icon : TableIcons()) EXPECT_TRUE(HasIconPicture(icon.picture)) << icon.file;
+    for (const TableIcon& icon : TableIcons(true)) EXPECT_TRUE(HasIconPicture(icon.picture)) << icon.file;
     for (int id : ColourIconNumbers()) EXPECT_TRUE(HasIconPicture(ColourIconPictureName(id))) << id;
     // The colour icons whose users say what they show have drawings of that.
     EXPECT_EQ(ColourIconPictureName(1988), "ReturnMovesDown");
@@ -182,7 +186,7 @@ TEST(IconPictures, ChartTypesLookDifferent)
 TEST(IconPictures, ShippedFilesAreTheDrawingsAndNoneIsANumberedTile)
 {
     const std::string resources = std::string(QUOREL_SOURCE_DIR) + "/resources/";
-    for (const TableIcon& icon : TableIcons()) {
+    for (const TableIcon& icon : TableIcons(true)) {
         IconRef ref = IconOfFile(resources + icon.file);
         ASSERT_NE(ref, nullptr) << icon.file;
         for (int side : {16, 32, 64, 128}) {
@@ -193,7 +197,7 @@ TEST(IconPictures, ShippedFilesAreTheDrawingsAndNoneIsANumberedTile)
             cairo_surface_t* drawn = NewIconPictureSurface(icon.picture, side == 128 ? 64 : side, side == 128 ? 2 : 1);
             ASSERT_NE(drawn, nullptr) << icon.picture;
             EXPECT_LE(LargestDifference(PremultipliedPixels(pb), SurfacePixels(drawn)), 2) << icon.file << " " << side;
-            if (side == 16) {
+            if (side == 16 && icon.number >= 0) {
                 EXPECT_FALSE(ShowsItsNumberOnATile(pb, icon.number)) << icon.file;
             }
             cairo_surface_destroy(drawn);
