@@ -62,6 +62,7 @@ std::vector<int> ColourIconNumbers()
     return numbers;
 }
 
+// The icon of a file, read as the application reads its icon files; ReleaseIconRef it.
 IconRef IconOfFile(const std::string& path)
 {
     static OSType type = 'Pt00';
@@ -69,6 +70,8 @@ IconRef IconOfFile(const std::string& path)
     std::snprintf(spec.path, sizeof spec.path, "%s", path.c_str());
     IconRef icon = nullptr;
     EXPECT_EQ(RegisterIconRefFromIconFile('QPic', ++type, &spec, &icon), noErr) << path;
+    // Only the caller's reference stays: the registration table of the process is left as it was.
+    UnregisterIconRef('QPic', type);
     return icon;
 }
 
