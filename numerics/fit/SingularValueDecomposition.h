@@ -13,6 +13,20 @@ typedef void (*BasisFunctionCallback)(double x, double* p, long np);
 // the orthogonal V. 1, or 0 when a singular value did not converge in 40 sweeps (logged,
 // the decomposition still completed) or no memory was left for the work vector.
 int SingularValueDecomposition(double** a, long m, long n, double* w, double** v);
+
+// Where the decompositions of the library part ways: how many QR sweeps one singular value
+// may take, what reaching that limit means, and how a rotation's length is formed.
+struct SingularValueSweeps {
+    int most;              // sweeps allowed for one singular value
+    bool limitIsFailure;   // true: the last sweep is still taken, then logged and the answer is 0;
+                           // false: the values reached stand and the answer stays 1
+    bool scaledRotations;  // true: lengths through pythagoreas (no overflow); false: √(f² + g²) as it comes
+};
+// The fit's sweeps: 40, a failure past them, scaled lengths (SingularValueDecomposition).
+inline constexpr SingularValueSweeps kFitSweeps = {40, true, true};
+// The one decomposition behind both: as SingularValueDecomposition, with its sweeps given.
+int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, double** v,
+                                     const SingularValueSweeps& sweeps);
 // x[1..n] = V·diag(1/w)·Uᵀ·b, with 1/w taken as 0 where w is 0. 1, or 0 without memory.
 int SingularValueBackSubstitution(double** u, const double* w, double** v, long m, long n, const double* b,
                                   double* x);
