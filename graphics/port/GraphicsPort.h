@@ -652,7 +652,12 @@ private:
     void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
     void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
     void QuickDrawFlatLine(const Rect& box);
-    // Shapes: the paint of one shape kind, and the pattern fill around it.
+    // Shapes: the steps every shape shares (the port flushed, nothing without a shape,
+    // QuickDraw's call without a Quartz context, else the Quartz path), the paint of one
+    // shape kind, and the pattern fill around it.
+    template <class QuickDrawShape, class QuartzShape>
+    void DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShape quartz);
+    void RectPath(int left, int top, int right, int bottom);
     template <class Paint>
     void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
     void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill);
