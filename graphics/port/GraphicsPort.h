@@ -660,9 +660,13 @@ private:
     void RectPath(int left, int top, int right, int bottom);
     template <class Paint>
     void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
-    void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill);
+    // Whether a shape's path is stroked or filled, and whether an arc's path starts at the
+    // centre (a wedge to fill) or on the arc (an outline).
+    enum class ShapeInk { Frame, Paint };
+    enum class ArcForm { Outline, Wedge };
+    void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink);
     void CirclePath(const Rect* r);
-    void ArcPath(const Rect* r, int start, int sweep, int wedge);
+    void ArcPath(const Rect* r, int start, int sweep, ArcForm form);
     void OvaloidPath(const Rect* r);
     // The outline of a world rectangle recorded as the port's polygon; 0 (logged, nothing
     // left open) when no polygon could be started.

@@ -139,10 +139,10 @@ void GraphicsPort::paintOval(CGContext* c, const DFPRect* r) { paintOval(c, Plai
 // ---------------------------------------------------------------------------------------
 // Paths of the shapes
 
-void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill) {
+void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink) {
     float rx = std::max(2.0f, (float)ovalWidth / 2), ry = std::max(2.0f, (float)ovalHeight / 2);
     if ((double)r->right - r->left < 2 * rx + 2 || (double)r->bottom - r->top < 2 * ry + 2) {
-        if (fill)
+        if (ink == ShapeInk::Paint)
             PaintRect(r);
         else
             FrameRect(r);
@@ -160,7 +160,7 @@ void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, i
     CGContextAddLineToPoint(c, l + rx, b);
     CGContextAddQuadCurveToPoint(c, l, b, l, b - ry);
     CGContextAddLineToPoint(c, l, t + ry);
-    if (fill)
+    if (ink == ShapeInk::Paint)
         CGContextFillPath(c);
     else
         CGContextStrokePath(c);
@@ -172,12 +172,12 @@ void GraphicsPort::CirclePath(const Rect* r) {
                     0, 6.28f, 0);
 }
 
-void GraphicsPort::ArcPath(const Rect* r, int start, int sweep, int wedge) {
+void GraphicsPort::ArcPath(const Rect* r, int start, int sweep, ArcForm form) {
     CGContext* c = quartzContext;
     float cx = (float)(CentreX(r) + pixelShiftX), cy = (float)(CentreY(r) + pixelShiftY);
     double a0 = AngleToRadians(start - 90), a1 = AngleToRadians(start + sweep - 90);
     CGContextBeginPath(c);
-    if (wedge) CGContextMoveToPoint(c, cx, cy);
+    if (form == ArcForm::Wedge) CGContextMoveToPoint(c, cx, cy);
     // A negative sweep runs anticlockwise on the screen, as QuickDraw draws it.
     CGContextAddArc(c, cx, cy, (float)(((double)r->right - r->left) / 2), (float)a0, (float)a1, sweep < 0 ? 1 : 0);
 }
@@ -233,11 +233,11 @@ void GraphicsPort::PaintRect(const Rect* r) {
 }
 
 void GraphicsPort::FrameRoundRect(const Rect* r, int ovalWidth, int ovalHeight) {
-    DrawShape(r, [&] { ::FrameRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, 0); });
+    DrawShape(r, [&] { ::FrameRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, ShapeInk::Frame); });
 }
 
 void GraphicsPort::PaintRoundRect(const Rect* r, int ovalWidth, int ovalHeight) {
-    DrawShape(r, [&] { ::PaintRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, 1); });
+    DrawShape(r, [&] { ::PaintRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, ShapeInk::Paint); });
 }
 
 void GraphicsPort::FrameOval(const Rect* r) {
@@ -290,14 +290,14 @@ void GraphicsPort::PaintCircleWithFixedTransparency(const Rect* r) { PaintCircle
 
 void GraphicsPort::FrameArc(const Rect* r, int start, int sweep) {
     DrawShape(r, [&] { ::FrameArc(r, (int16_t)start, (int16_t)sweep); }, [&] {
-        ArcPath(r, start, sweep, 0);
+        ArcPath(r, start, sweep, ArcForm::Outline);
         CGContextStrokePath(quartzContext);
     });
 }
 
 void GraphicsPort::PaintArc(const Rect* r, int start, int sweep) {
     DrawShape(r, [&] { ::PaintArc(r, (int16_t)start, (int16_t)sweep); }, [&] {
-        ArcPath(r, start, sweep, 1);
+        ArcPath(r, start, sweep, ArcForm::Wedge);
         CGContextFillPath(quartzContext);
     });
 }

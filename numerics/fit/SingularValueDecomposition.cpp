@@ -59,7 +59,7 @@ int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, doub
     double g = 0.0, scale = 0.0, anorm = 0.0;
     double c, f, h, s, x, y, z;
     const auto length = [&sweeps](double p, double q) {
-        return sweeps.scaledRotations ? pythagoreas(p, q) : std::sqrt(p * p + q * q);
+        return sweeps.length == RotationLength::Scaled ? pythagoreas(p, q) : std::sqrt(p * p + q * q);
     };
 
     // Householder reduction to upper bidiagonal form.
@@ -191,7 +191,7 @@ int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, doub
                 break;
             }
             if (its == sweeps.most) {
-                if (!sweeps.limitIsFailure) break;   // move on with the values reached
+                if (sweeps.limit == SweepLimit::Stands) break;   // move on with the values reached
                 char message[64];
                 std::snprintf(message, sizeof message, "No conv in %d SingValDecomp it", sweeps.most);
                 SendCharMessage(message);

@@ -16,14 +16,21 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
 
 // Where the decompositions of the library part ways: how many QR sweeps one singular value
 // may take, what reaching that limit means, and how a rotation's length is formed.
-struct SingularValueSweeps {
-    int most;              // sweeps allowed for one singular value
-    bool limitIsFailure;   // true: the last sweep is still taken, then logged and the answer is 0;
-                           // false: the values reached stand and the answer stays 1
-    bool scaledRotations;  // true: lengths through pythagoreas (no overflow); false: √(f² + g²) as it comes
+enum class SweepLimit {
+    Fails,    // the last sweep is still taken, then the limit is logged and the answer is 0
+    Stands,   // the values reached stand and the answer stays 1
 };
-// The fit's sweeps: 40, a failure past them, scaled lengths (SingularValueDecomposition).
-inline constexpr SingularValueSweeps kFitSweeps = {40, true, true};
+enum class RotationLength {
+    Scaled,   // through pythagoreas, with no overflow on the way
+    Plain,    // √(f² + g²) as it comes
+};
+struct SingularValueSweeps {
+    int most;   // sweeps allowed for one singular value
+    SweepLimit limit;
+    RotationLength length;
+};
+// The fit's sweeps (SingularValueDecomposition).
+inline constexpr SingularValueSweeps kFitSweeps = {40, SweepLimit::Fails, RotationLength::Scaled};
 // The one decomposition behind both: as SingularValueDecomposition, with its sweeps given.
 int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, double** v,
                                      const SingularValueSweeps& sweeps);

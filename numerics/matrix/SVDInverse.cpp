@@ -13,7 +13,7 @@ namespace {
 constexpr double kSmallestSingularValue = 1e-6;
 // The inverse takes what 30 sweeps reach without complaint, and forms its rotations' lengths
 // as plain roots of the sums of squares.
-constexpr SingularValueSweeps kInverseSweeps = {30, false, false};
+constexpr SingularValueSweeps kInverseSweeps = {30, SweepLimit::Stands, RotationLength::Plain};
 
 }  // namespace
 
