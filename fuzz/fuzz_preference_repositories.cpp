@@ -44,7 +44,7 @@ void WriteTheSeeds()
     int ok = 0;
     for (const char* text : {"Sonntag", "Montag", "Dienstag"}) german->Insert(text, &ok);
     app->GetTheDateTimeRepository()->Insert("Kurz", german, &ok);
-    app->SaveTheDateTimeRepository();
+    static_cast<void>(app->SaveTheDateTimeRepository());  // a refused save is one of the outcomes
     app->SetupTheSymbols();
     app->SaveTheUnicodeSymbolRepository();
     ViewerColorThemeRecord theme;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (which) {
     case 0:
         app->CopyTheDateTimeRepositoryIntoTheFormatter();
-        app->SaveTheDateTimeRepository();
+        static_cast<void>(app->SaveTheDateTimeRepository());
         break;
     case 1:
         app->SetupTheSymbols();

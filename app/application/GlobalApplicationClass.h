@@ -231,7 +231,7 @@ public:
     // months, AM, PM); the repository's active item is the set the formatter uses.
     SearchableBxNamedObjectList* CreateTheDateTimeRepository();
     // 1 when the file was written whole (a failed save keeps the old file).
-    int SaveTheDateTimeRepository();
+    [[nodiscard]] int SaveTheDateTimeRepository();
     BxFile_Handler* OpenTheDateTimeStringRepositoryFileForUser(BxFileAccess access);
     int GetActiveIndexForTheDateTimeRepository();
     int HowmanyDateTimeObjectsInRepository();

@@ -5,6 +5,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/aliases/AliasRecord.h"
+#include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
@@ -193,8 +194,12 @@ OSErr RecentFilesManagement::SaveAliasrecordsOfAllRecentFilesInStack(const std::
 
 void RecentFilesManagement::SaveAllRecentFiles()
 {
-    SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kRecentWorksheet), kRecentWorksheet);
-    SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kRecentViewer), kRecentViewer);
+    // Each list is saved on its own; a list that could not be saved keeps its old file, and
+    // the log says which.
+    for (int kind : {kRecentWorksheet, kRecentViewer}) {
+        const OSErr err = SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kind), kind);
+        if (err != noErr) SendCharMessage("@ recent files: a list was not saved", static_cast<long>(err));
+    }
 }
 
 // ---- Adding, trimming and clearing ---------------------------------------------------------

@@ -72,7 +72,7 @@ public:
     // Opens a file-specification handler's file; 0 at once for a named handler.
     int Open(BxFileAccess access);
     // Finishes a written file (end mark, flush, rename over the target) and closes it.
-    int Close();
+    [[nodiscard]] int Close();
 
     // --- Reading ---
     int Readblock(char** name, void** data, unsigned long long* count, BlockType* type);

@@ -375,12 +375,12 @@ void BXVirtualDataBase::DeleteAllExecVarStatObjects()
 
 int BXVirtualDataBase::GetVariableFunctionValue(int row, int variable, int function, double* out, long argument)
 {
-    if (!out) return -1100;
+    if (!out) return kVariableFunctionUnknown;
     *out = UNDEFINED_VALUE;
-    if (function < 0 || function > 13) return -1100;
+    if (function < 0 || function > 13) return kVariableFunctionUnknown;
     ExecVarStat* s =
         GetExecVarStatObject(variable, row, function == 12 ? argument : -1, function == 13 ? argument : -1);
-    if (!s) return -1101;
+    if (!s) return kVariableFunctionTooFewObjects;
     const long n = GetTheNumberOfObjects();
     switch (function) {
     case 0: *out = s->count; break;
@@ -448,12 +448,12 @@ int BXVirtualDataBase::GetVariableFunctionValueStatic(int row, int variable, int
 int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long target, long* failedRow)
 {
     const long n = GetTheNumberOfObjects();
-    if (n < 1) return 1;
+    if (n < 1) return kOpcodeDefined;
     long ignored = 0;
     if (!failedRow) failedRow = &ignored;
     if (!program) {
         SendCharMessage("@ exec nil opcode");
-        return -12;
+        return kOpcodeNoProgram;
     }
     // Probe the last row: a target that cannot take a number fails the run before any row
     // changes. Whatever happens the cell keeps what it held.
@@ -463,13 +463,13 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         if (!SetValue(n - 1, target, 0.0)) {
             DeleteAllExecVarStatObjects();
             *failedRow = n - 1;
-            return 0;
+            return kOpcodeRunNotWritten;
         }
         if (!SetValue(n - 1, target, UNDEFINED_VALUE)) {
             if (!SetTextValue(n - 1, target, old.c_str())) SendCharMessage("@ exec probe not undone");
             DeleteAllExecVarStatObjects();
             *failedRow = n - 1;
-            return 0;
+            return kOpcodeRunNotWritten;
         }
     }
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
@@ -493,13 +493,14 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         return code;
     };
     long counted = 0;
-    // The row's result (or the missing value) into the target: 1, else the code that ends the run.
+    // The row's result (or the missing value) into the target; a code other than defined,
+    // undefined or not evaluated ends the run.
     auto take = [&](int code, double value, int* end) {
-        if (code == 1) {
+        if (code == kOpcodeDefined) {
             ++counted;
             return value;
         }
-        if (code != 10 && code != 0) *end = code;
+        if (code != kOpcodeUndefined && code != 0) *end = code;
         return UNDEFINED_VALUE;
     };
     std::unique_ptr<OpcodeBlockPlan> plan = OpcodeBlockPlan::Make(
@@ -532,10 +533,10 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
                 if (end) stop = i;
             }
             const long unwritten = values.WriteRows(first, stop, target, results);
-            if (unwritten >= 0) return finish(unwritten, 0);
+            if (unwritten >= 0) return finish(unwritten, kOpcodeRunNotWritten);
             if (end) return finish(first + stop, end);
         }
-        return finish(-1, counted > 0 ? 1 : -32000);
+        return finish(-1, counted > 0 ? kOpcodeDefined : kOpcodeRunAllUndefined);
     }
 
     // One stack for the whole run.
@@ -552,7 +553,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         int end = 0;
         value = take(code, value, &end);
         if (end) return finish(j, end);
-        if (!values.Write(j, target, value)) return finish(j, 0);
+        if (!values.Write(j, target, value)) return finish(j, kOpcodeRunNotWritten);
     }
-    return finish(-1, counted > 0 ? 1 : -32000);
+    return finish(-1, counted > 0 ? kOpcodeDefined : kOpcodeRunAllUndefined);
 }

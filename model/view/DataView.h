@@ -398,8 +398,9 @@ public:
     // with a message on failure; the sized form never writes past messageSize bytes.
     Opcode* CreateOpCodeFromTextString(char* text, char* message);
     Opcode* CreateOpCodeFromTextString(char* text, char* message, size_t messageSize);
-    // Runs the program over every row into the target variable: 1, -32000 when no row got
-    // a defined result, 0 when a value could not be written, else the evaluator's code.
+    // Runs the program over every row into the target variable: kOpcodeDefined,
+    // kOpcodeRunAllUndefined when no row got a defined result, kOpcodeRunNotWritten when a
+    // value could not be written, else the evaluator's code (model/formula/OpcodeResults.h).
     int ExcuteOpcodeOnVirtualDatabase(Opcode* program, long target, long* failedRow);
     static int GetVariableValueStatic(int row, int variable, double* out, void* view);
     static int GetVariableFunctionValueStatic(int row, int variable, int function, double* out, void* view,

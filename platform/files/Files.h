@@ -232,11 +232,11 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 // the file is flushed and renamed over the target, keeping the old file's permissions
 // and type/creator. When the writer answers 0 or anything fails, the temporary file is
 // removed and the old file stays as it was. noErr or the failure's code.
-OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
+[[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
 // As above; a file that did not exist yet is created with newFileMode (0600 for files
 // that are the user's own business) instead of what the umask allows. An existing file
 // keeps its permissions.
-OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
+[[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
 // The file a replacement writes over and the permission bits its new version gets: a
 // symbolic link is followed (the link keeps naming the document), an existing file keeps
 // its own bits and a new one gets newFileMode. fnfErr for a dangling link, else noErr;

@@ -283,7 +283,8 @@ void GlobalApplicationClass::ReadTheNewColorThemes()
     // A count beyond the stored themes ends quietly at the first theme that is not there.
     for (int32_t i = 0; i < themes; ++i)
         if (!CreateAndStoreNewColorThemeFromFile(file)) break;
-    file->Close();
+    // A reader: what was read stands, and each read has said what it missed.
+    static_cast<void>(file->Close());
     delete file;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/navigation/Navigation.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include <cstdint>
 #include <map>
@@ -1253,10 +1254,10 @@ public:
 
     // Pane messages: a drawer's condition (0 to 38) as display-message keys, kept with the
     // chart's pane during the pass and posted after it when they changed.
-    void DrawViewerGraphPaneTips(int condition, GraphicsPort* port);
-    void Bx_DrawThemeTextBox(int condition);
+    void DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port);
+    void Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition);
     // The keys of a condition for the chart being drawn; 0 when nothing is posted.
-    int ComposePaneMessageKeys(int condition, std::vector<std::string>* keys);
+    int ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys);
     void NoteThePaneDrawn(int64_t pane);
     void ScheduleThePaneMessages();
     void PostThePendingPaneMessages();

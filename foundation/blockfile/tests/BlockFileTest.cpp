@@ -265,7 +265,7 @@ TEST_F(BlockFileTest, TruncatedFilesFailCleanlyAtEveryLength)
         EXPECT_EQ(opened && reader->readblockrequirematch("Num Pages", &pages, kBlock_i_32, 1), 0);
         EXPECT_EQ(pages, -1);
         EXPECT_EQ(reader->GetState(), kBxFileIdle);
-        reader->Close();
+        static_cast<void>(reader->Close());  // a reader's close loses nothing
     }
 }
 
@@ -291,7 +291,7 @@ TEST_F(BlockFileTest, WrongHeadersFailToOpen)
             int32_t pages = 0;
             EXPECT_EQ(reader->readblockrequirematch("Num Pages", &pages, kBlock_i_32, 1), 0); // count reads as 2^56
         }
-        reader->Close();
+        static_cast<void>(reader->Close());  // a reader's close loses nothing
     }
     // The header is taken over even when the open fails, kept inside its field.
     WriteWholeFile(PathOf("long"), BytesOf("<FileFormaX>" + std::string(1024, 'h') + "<\\FileFormaX>"));
