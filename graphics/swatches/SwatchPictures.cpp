@@ -407,7 +407,12 @@ void UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(ControlRef contro
 {
     ControlButtonContentInfo content{};
     if (!control || GetBevelButtonContentInfo(control, &content) != noErr) return;
-    if (content.contentType == kControlContentPictHandle && content.u.picture) KillPicture(content.u.picture);
+    if (content.contentType != kControlContentPictHandle || !content.u.picture) return;
+    // The button forgets the picture before it goes, so nothing draws a freed one.
+    ControlButtonContentInfo none{};
+    none.contentType = kControlContentTextOnly;
+    SetBevelButtonContentInfo(control, &none);
+    KillPicture(content.u.picture);
 }
 
 OSErr UDialogUtils::ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld)
