@@ -415,6 +415,26 @@ void UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(ControlRef contro
     KillPicture(content.u.picture);
 }
 
+namespace {
+void KillTheBevelButtonPicturesBelow(ControlRef control, int depth)
+{
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
+    UInt16 children = 0;
+    // Embedding is shallow in every window; the bound only guards against a cycle.
+    if (depth > 64 || CountSubControls(control, &children) != noErr) return;
+    for (UInt16 i = 1; i <= children; ++i) {
+        ControlRef child = nullptr;
+        if (GetIndexedSubControl(control, i, &child) == noErr && child) KillTheBevelButtonPicturesBelow(child, depth + 1);
+    }
+}
+} // namespace
+
+void UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(WindowRef window)
+{
+    ControlRef root = nullptr;
+    if (window && GetRootControl(window, &root) == noErr && root) KillTheBevelButtonPicturesBelow(root, 0);
+}
+
 OSErr UDialogUtils::ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld)
 {
     return ChangePicture(control, freeOld, Inset::kWide,

@@ -1,5 +1,6 @@
 // Viewers made and deleted many times over leave nothing behind: the swatch pictures of
 // their tool and marker buttons go with the window.
+#include "platform/draw/QuickDraw.h"
 #include "tests/support/LiveHeapBytes.h"
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
@@ -11,7 +12,6 @@ using ViewerPicturesFreedTest = ViewerDisplayTest;
 
 TEST_F(ViewerPicturesFreedTest, AHundredViewersLeaveNoPicturesBehind)
 {
-    if (!LiveHeapBytesKnown()) GTEST_SKIP() << "no allocation count without the address sanitizer";
     auto makeAndDelete = [this] {
         int status = 0;
         BXGraphicsViewerWindow* viewer = MakeHeadlessViewer({source}, &status);
@@ -21,11 +21,12 @@ TEST_F(ViewerPicturesFreedTest, AHundredViewersLeaveNoPicturesBehind)
     };
     // The first viewer warms every cache (fonts, icons, menus).
     makeAndDelete();
-    const size_t before = LiveHeapBytes();
+    const size_t pictures = LivePictureCount(), bytes = LiveHeapBytes();
     for (int i = 0; i < 100; ++i) makeAndDelete();
-    const size_t after = LiveHeapBytes();
-    // A viewer's swatch pictures alone are tens of kilobytes.
-    EXPECT_LT(after > before ? after - before : 0, size_t{100 * 1024}) << ReadLog();
+    EXPECT_EQ(LivePictureCount(), pictures);
+    // What may stay is the records of disposed windows and controls kept a while as
+    // tombstones; a viewer's swatch pictures alone are tens of kilobytes.
+    if (LiveHeapBytesKnown()) EXPECT_LT(LiveHeapBytes() > bytes ? LiveHeapBytes() - bytes : 0, size_t{100 * 16 * 1024});
 }
 
 } // namespace
