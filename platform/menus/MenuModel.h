@@ -43,8 +43,8 @@ struct OpaqueMenuRef {
 
 namespace menu_model {
 
-// A new live menu record, and its end (out of the menu list first; the record stays as a
-// tombstone that every call refuses).
+// A new live menu record, and its end (out of the menu list first; the record stays a
+// while as a tombstone that every call refuses, platform/core/Tombstones.h).
 MenuRef NewMenuRecord(MenuID id, std::string title);
 void FreeMenuRecord(MenuRef menu);
 // The menu if it is a live menu, else null.
