@@ -97,9 +97,13 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
     const int unreadIndex = kind == kRecentWorksheet ? 0 : 1;
     std::string data;
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) return;
-        data.resize(kRecentListReadLimit);
+        // As much as the file holds, up to the limit: a short list costs its own size.
+        const std::streamoff length = in.tellg();
+        if (length <= 0) return;
+        in.seekg(0);
+        data.resize(std::min(static_cast<size_t>(length), kRecentListReadLimit));
         in.read(data.data(), static_cast<std::streamsize>(data.size()));
         data.resize(static_cast<size_t>(in.gcount()));
     }
