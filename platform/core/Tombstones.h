@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-inline constexpr size_t kKeptTombstones = 1024;
+inline constexpr size_t kKeptTombstones = 256;
 
 template <class Record>
 class TombstoneRing {
