@@ -129,7 +129,11 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
         if (PtrToHand(bytes, &alias, static_cast<long>(length)) == noErr) {
             FSSpec spec;
             FSRef ref;
+            // Only a document is a recent file: an alias that resolves to a folder (the root
+            // among them) would be listed here and then dropped by the next save.
             if (ResolveAliasPlain(reinterpret_cast<AliasHandle>(alias), &spec) == noErr &&
+                g_file_test(std::string(spec.path, strnlen(spec.path, sizeof spec.path)).c_str(),
+                            G_FILE_TEST_IS_REGULAR) &&
                 FSpMakeFSRef(&spec, &ref) == noErr) {
                 const bool listed = std::any_of(list.begin(), list.end(), [&](const RecentFileRecord& r) {
                     return FSCompareFSRefs(&r.file, &ref) == noErr;
