@@ -1,11 +1,11 @@
 #pragma once
-// The records of disposed windows and controls stay as tombstones for a while: a stale
-// reference is recognised by its absence from the live set, and while its record is kept no
-// new object can be made at its address and be taken for it. Keeping every record let memory
-// grow with every window and control a session (or a fuzz run) ever made; the most recent
-// kKeptTombstones are kept and older ones freed, so a reference that outlives that many later
-// disposals is the one case left unguarded. The ring is made once, so burying one record
-// frees one once it is full and allocates nothing.
+// The records of disposed windows, controls and menus stay whole (emptied) as tombstones
+// for the last kKeptTombstones disposals, and older ones are freed: keeping every record let
+// memory grow with every window and control a session (or a fuzz run) ever made. A stale
+// reference is recognised by its absence from the live set, never by reading its record,
+// and a freed record's address is never given to a new one (platform/core/RecordArena.h),
+// so a reference stays known for stale however many disposals follow. The ring is made
+// once, so burying one record frees one once it is full and allocates nothing.
 #include <cstddef>
 #include <vector>
 

@@ -409,6 +409,28 @@ TEST_F(WindowModelTest, OnlyTheLatestTombstonesAreKeptSoMakingWindowsCostsNothin
     EXPECT_EQ(GetWRefCon(w), 0);
 }
 
+TEST_F(WindowModelTest, ADisposedWindowStaysRefusedAfterAnyNumberOfLaterDisposals)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef stale = Make(kDocumentWindowClass, 0, bounds, false);
+    SetWRefCon(stale, 7);
+    DisposeWindow(stale);
+    // Far past the kept tombstones, with a window alive at every step that could have been
+    // made where the stale one was.
+    for (int i = 0; i < 10000; ++i) {
+        WindowRef w = Make(kDocumentWindowClass, 0, bounds, false);
+        ASSERT_NE(w, stale) << "disposal " << i;
+        DisposeWindow(w);
+    }
+    WindowRef live = Make(kDocumentWindowClass, 0, bounds, false);
+    EXPECT_NE(live, stale);
+    EXPECT_FALSE(IsValidWindowPtr(stale));
+    EXPECT_EQ(GetWRefCon(stale), 0);
+    EXPECT_EQ(ReleaseWindow(stale), errInvalidWindowRef);
+    EXPECT_TRUE(IsValidWindowPtr(live));
+    DisposeWindow(live);
+}
+
 TEST_F(WindowModelTest, TitlesAreUTF8AndCutAtACharacterBoundary)
 {
     Rect bounds{100, 100, 200, 300};
