@@ -89,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8 || size > 4096) return 0;
     if (!HeadlessDrawingApplicationReady()) return 0;
+    // One input is one drawing pass: a pass begins by forgetting the label and title boxes
+    // the one before reported, as the screen and print loops do.
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(0);
     InputReader in{data, size};
     const uint8_t mode = in.Byte();
 
@@ -177,5 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     TheGlobalApplicationClass->SetAxisMarkFactor(0.002);
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(0);
     return 0;
 }
