@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -71,11 +72,13 @@ void* RecordArena::Take(size_t size)
         if (!pieces_.empty() && pieces_.back().nextSlot < pieces_.back().units * slotsPerUnit_) {
             Piece& piece = pieces_.back();
             const size_t slot = piece.nextSlot++;
-            uint8_t* record = piece.base + (slot / slotsPerUnit_) * unitBytes_ + (slot % slotsPerUnit_) * stride_;
+            uint8_t* unit = piece.base + (slot / slotsPerUnit_) * unitBytes_;
 #if defined(QUOREL_ARENA_LEAK_ROOTS)
-            __lsan_register_root_region(record, stride_);
+            // The leak checker scans a unit from its first slot until its last is freed; a
+            // freed slot is zeros by then, so it keeps nothing alive.
+            if (slot % slotsPerUnit_ == 0) __lsan_register_root_region(unit, unitBytes_);
 #endif
-            return record;
+            return unit + (slot % slotsPerUnit_) * stride_;
         }
     }
     // No address space (or a derived, larger record): the heap, whose addresses may come back.
@@ -100,13 +103,18 @@ void RecordArena::Give(void* record)
         ::operator delete(record);
         return;
     }
-#if defined(QUOREL_ARENA_LEAK_ROOTS)
-    __lsan_unregister_root_region(record, stride_);
-#endif
+    // Zeros at once: a stale reader finds no live magic, and the leak checker no pointers.
+    std::memset(record, 0, stride_);
     const size_t unit = static_cast<size_t>(static_cast<uint8_t*>(record) - piece->base) / unitBytes_;
     // A piece is whole units, so a unit's memory goes once every slot in it has been
     // handed out and freed; its address range stays ours.
-    if (++piece->freed[unit] == slotsPerUnit_) madvise(piece->base + unit * unitBytes_, unitBytes_, MADV_DONTNEED);
+    if (++piece->freed[unit] == slotsPerUnit_) {
+        uint8_t* start = piece->base + unit * unitBytes_;
+#if defined(QUOREL_ARENA_LEAK_ROOTS)
+        __lsan_unregister_root_region(start, unitBytes_);
+#endif
+        madvise(start, unitBytes_, MADV_DONTNEED);
+    }
 }
 
 bool RecordArena::Released(const void* record) const

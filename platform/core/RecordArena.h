@@ -11,8 +11,9 @@
 // space behind for each record ever made. A piece is never returned, so a late reader of a
 // stale reference never faults.
 //
-// Records are aligned for any type. Under the leak checker each live slot is a root, as a
-// heap block would be scanned, so what a live record owns is never reported as leaked.
+// Records are aligned for any type; a freed slot is zeros at once. Under the leak checker
+// each page holding a slot not yet freed is a root, as a heap block would be scanned, so
+// what a live record owns is never reported as leaked.
 // One arena per record type, made once and never destroyed (records outlive exit).
 #include <cstddef>
 #include <cstdint>

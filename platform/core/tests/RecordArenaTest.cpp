@@ -49,8 +49,10 @@ TEST(RecordArenaTest, APageGoesBackOnlyOnceEverySlotOnItIsFreed)
         records.push_back(arena.Take(64));
         std::memset(records.back(), 1, 64);
     }
-    // Every slot of the first page but one freed: still there, and the live one intact.
+    // Every slot of the first page but one freed: still there, the freed ones zeros at
+    // once and the live one intact.
     for (size_t i = 1; i < perPage; ++i) arena.Give(records[i]);
+    EXPECT_EQ(static_cast<unsigned char*>(records[1])[0], 0);
     EXPECT_FALSE(arena.Released(records[0]));
     EXPECT_TRUE(ArenaTestPageResident(records[0]));
     EXPECT_EQ(static_cast<unsigned char*>(records[0])[63], 1);
@@ -58,7 +60,7 @@ TEST(RecordArenaTest, APageGoesBackOnlyOnceEverySlotOnItIsFreed)
     EXPECT_TRUE(arena.Released(records[0]));
     EXPECT_FALSE(ArenaTestPageResident(records[0]));
     // A stale reader finds zeros, not a fault.
-    EXPECT_EQ(static_cast<unsigned char*>(records[1])[0], 0);
+    EXPECT_EQ(static_cast<unsigned char*>(records[0])[0], 0);
     EXPECT_FALSE(arena.Released(records[perPage]));
     for (size_t i = perPage; i < records.size(); ++i) arena.Give(records[i]);
 }
