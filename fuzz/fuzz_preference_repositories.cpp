@@ -2,6 +2,7 @@
 // the Unicode markers, the colour themes) are block files anyone may have changed: any
 // bytes must read or be refused cleanly, and what was read must save again. The first
 // input byte picks the repository, the rest is its contents.
+#include "fuzz/FuzzScratchFolder.h"
 #include <unistd.h>
 
 #include <cstddef>
@@ -67,9 +68,7 @@ void WriteTheSeeds()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool folder = [] {
-        char made[] = "/tmp/quorel-fuzz-repositories-XXXXXX";
-        if (!mkdtemp(made)) std::abort();
-        setenv("XDG_CONFIG_HOME", made, 1);
+        FuzzScratchFolderWithPreferences("repositories", "");
         WriteTheSeeds();
         return true;
     }();

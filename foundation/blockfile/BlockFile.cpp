@@ -225,8 +225,9 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         temporaryPath_ = name.data();
         ::fchmod(fd_, mode);
         std::free(buffer_);
-        buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
-        capacity_ = buffer_ ? kBxFileBufferCapacity : 0;
+        buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileWriteBufferStart));
+        capacity_ = buffer_ ? kBxFileWriteBufferStart : 0;
+        capacityLimit_ = kBxFileBufferCapacity;
         if (!buffer_) return Fail();
         openMode_ = access;
         return FinishOpen(access);

@@ -9,6 +9,7 @@
 #include "platform/events/Events.h"
 #include "platform/events/Timers.h"
 #include "platform/core/System.h"
+#include "platform/core/Tombstones.h"
 #include "platform/core/TextConversion.h"
 #include "platform/scrap/Scrap.h"
 #include "platform/windows/Windows.h"
@@ -25,8 +26,9 @@ namespace {
 
 struct Registry {
     std::unordered_set<OpaqueControlRef*> live;
-    // Disposed records stay (emptied) so a stale reference is recognised, never read freed.
-    std::vector<OpaqueControlRef*> tombstones;
+    // Disposed records stay a while (emptied) so a stale reference is recognised, never read
+    // freed (platform/core/Tombstones.h).
+    TombstoneRing<OpaqueControlRef> tombstones;
 };
 
 Registry& R()
@@ -77,7 +79,7 @@ void DisposeOne(OpaqueControlRef* c)
     c->tabNames.clear();
     c->window = nullptr;
     c->parent = nullptr;
-    R().tombstones.push_back(c);
+    R().tombstones.Bury(c);
 }
 
 void DisposeTree(OpaqueControlRef* c)

@@ -339,6 +339,8 @@ PicHandle SwapPortPicSaveHandle(CGrafPtr port, PicHandle picture);
 OSErr GetPictInfo(PicHandle picture, PictInfo* info, int16_t verb, int16_t colorsRequested, int16_t colorPickMethod, int16_t version);
 // The recording of a picture (owned by the picture), for the Quartz-side replay.
 cairo_surface_t* GetPictureRecordingSurface(PicHandle picture);
+// How many pictures exist (made and not yet killed), for tests that bound what is left.
+size_t LivePictureCount();
 
 // ---------------------------------------------------------------------------------------
 // QuickDraw text (Pango at 72 dpi: a point size is a pixel size)

@@ -291,6 +291,8 @@ void BXGraphicsViewerWindow::DisposeTheControls()
 {
     ViewerControls& c = controls;
     auto dispose = [](ControlRef& control) {
+        // The swatch pictures of the tool and marker buttons are the viewer's, not theirs.
+        UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
         if (control) DisposeControl(control);
         control = nullptr;
     };

@@ -146,6 +146,9 @@ BXDataBaseWindow::~BXDataBaseWindow()
     delete summaryDialog;
     nodesByID.clear();
     if (folderIcon) ReleaseIconRef(folderIcon);
+    // The swatch pictures are the window's, not the buttons'.
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colorButton);
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(markerButton);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (dataView) {
         if (registered && app && !app->UnRegisterVirtualDataBase(this, dataView))

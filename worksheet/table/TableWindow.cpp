@@ -689,6 +689,9 @@ BXTableWindow::~BXTableWindow()
         if (TheGlobalApplicationClass->IsQuitInProgress()) SendCharMessage("Quit in prog");
     }
     DisposeEditControlOrPseudoIfAny();
+    // The swatch pictures are the window's, not the buttons'.
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colorSelector);
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(markerSelector);
     for (ControlRef* c : {&verticalScrollBar, &horizontalScrollBar, &colorSelector, &markerSelector,
                           &returnMethodButton, &tabMethodButton, &infoIcon, &fontIcon, &colorIcon, &headerPlacard}) {
         if (*c) DisposeControl(*c);

@@ -232,7 +232,10 @@ TEST_F(RecentFiles, TheListFileHoldsItsBytesInOrderWithModeSixHundred)
 
 TEST_F(RecentFiles, DamagedAndHostileListFilesLoadWhatTheyCan)
 {
-    const std::string a = Entry(AliasBytes(Make("a", "1")), 7), b = Entry(AliasBytes(Make("b", "2")), 8);
+    const std::string aPath = Make("a", "1");
+    const std::string a = Entry(AliasBytes(aPath), 7), b = Entry(AliasBytes(Make("b", "2")), 8);
+    // A folder is no recent file: listed, it would be dropped again by the next save.
+    const std::string folder = Entry(AliasBytes(aPath.substr(0, aPath.find_last_of('/'))), 9);
     auto list = [](int32_t n, const std::string& body) {
         std::string out(4, '\0');
         Put(&out, static_cast<uint32_t>(n));
@@ -253,6 +256,7 @@ TEST_F(RecentFiles, DamagedAndHostileListFilesLoadWhatTheyCan)
         {"hostile L", list(2, a + hugeLength), "a"},
         {"L past the end by the stamp", list(2, a + b.substr(0, b.size() - 1)), "a"},
         {"a record that is no alias", list(2, Entry("junk", 1) + b), "b"},
+        {"an alias of a folder", list(2, folder + b), "b"},
     };
     for (const Case& c : cases) {
         WriteList(kRecentWorksheet, c.bytes);

@@ -1,6 +1,7 @@
 #include "foundation/blockfile/tests/BlockFileTestSupport.h"
 
 #include "platform/core/Memory.h"
+#include "tests/support/LiveHeapBytes.h"
 
 #include <climits>
 #include <cmath>
@@ -191,6 +192,33 @@ TEST_F(BlockFileTest, ALeafLargerThanTheBufferKeepsItsPlace)
         EXPECT_EQ(back, values);
         EXPECT_EQ(reader->readblockrequirematch("After", &c, kBlock_i_8, 1), 1);
         EXPECT_EQ(c, 'y');
+    }
+}
+
+TEST_F(BlockFileTest, AWritersBufferGrowsWithItsContent)
+{
+    ASSERT_EQ(::mkdir((folder_ + "/Brennix").c_str(), 0755), 0);
+    const size_t before = LiveHeapBytes();
+    auto writer = Writer("Brennix/growing");
+    // A small record costs what it writes, not the whole capacity.
+    if (LiveHeapBytesKnown()) EXPECT_LT(LiveHeapBytes() - before, size_t{1} << 20);
+    // Leaves of odd sizes carry the content across every doubling of the buffer and past
+    // its capacity; what is read back is what was written, in order.
+    std::vector<std::vector<int32_t>> leaves;
+    size_t total = 0;
+    for (int k = 0; total < static_cast<size_t>(kBxFileBufferCapacity) + (1 << 20); ++k) {
+        std::vector<int32_t> leaf(static_cast<size_t>(1000 + 7919 * k % 300000));
+        for (size_t i = 0; i < leaf.size(); ++i) leaf[i] = static_cast<int32_t>(k * 1000003 + i);
+        ASSERT_EQ(writer->writeblock("Leaf", leaf.data(), kBlock_i_32, leaf.size()), 1);
+        total += leaf.size() * 4;
+        leaves.push_back(std::move(leaf));
+    }
+    ASSERT_EQ(writer->Close(), 1);
+    auto reader = Reader("Brennix/growing");
+    for (const std::vector<int32_t>& leaf : leaves) {
+        std::vector<int32_t> back(leaf.size());
+        ASSERT_EQ(reader->readblockrequirematch("Leaf", back.data(), kBlock_i_32, back.size()), 1);
+        ASSERT_EQ(back, leaf);
     }
 }
 
