@@ -145,7 +145,7 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
         if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
         double* a = NewUndefinedArray(n + growth);
         if (!a && n + growth > 0) return 0;
-        for (int32_t i = 0; i < n; ++i) r.F64(&a[i]);
+        r.F64s(a, static_cast<size_t>(n));
         delete[] numbers;
         numbers = a;
         allocated = n + growth;
