@@ -350,8 +350,34 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     int32_t L = 0;
     if (!ReadLength(file, fileLength, *offset, &L) || L < 4) return 0;
     unsigned long long at = *offset + 4;
-    std::vector<char> block(static_cast<size_t>(L));
-    if (!ReadChecked(file, fileLength, at, static_cast<unsigned long long>(L), block.data())) return 0;
+    // A number column's values go from the file straight into new storage, converted a
+    // piece at a time; any other block is read whole and loaded from the buffer.
+    std::unique_ptr<double[]> values;
+    int32_t count = 0;
+    std::vector<char> block;
+    if (storeData) {
+        unsigned char head[4];
+        if (!ReadChecked(file, fileLength, at, 4, head)) return 0;
+        BigEndianReader hr(head, 4);
+        hr.I32(&count);
+        if (column->GetVariableSubType() == kBXSubNumbers && count > 0) {
+            if (static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) return 0;
+            values.reset(column->NewNumberStorage(count));
+            if (!values) return 0;
+            constexpr size_t kPiece = 131072;   // values: a megabyte, converted while in the cache
+            unsigned long long next = at + 4;
+            for (size_t done = 0; done < static_cast<size_t>(count);) {
+                size_t k = std::min(kPiece, static_cast<size_t>(count) - done);
+                if (!ReadChecked(file, fileLength, next, 8 * k, values.get() + done)) return 0;
+                CopyDoublesBigEndian(values.get() + done, values.get() + done, k);
+                next += 8 * k;
+                done += k;
+            }
+        } else {
+            block.resize(static_cast<size_t>(L));
+            if (!ReadChecked(file, fileLength, at, static_cast<unsigned long long>(L), block.data())) return 0;
+        }
+    }
     at += static_cast<unsigned long long>(L);
     unsigned char tail[14];
     if (!ReadChecked(file, fileLength, at, sizeof tail, tail)) return 0;
@@ -372,7 +398,11 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
         return 0;
     }
     if (!storeData) return 1;
-    if (!column->LoadTheDataFromBuffer(block.data(), block.size())) return 0;
+    if (values) {
+        if (!column->AdoptNumberStorage(values.release(), count)) return 0;
+    } else if (!column->LoadTheDataFromBuffer(block.data(), block.size())) {
+        return 0;
+    }
     column->SetVariableNameColor(&nameColor);
     column->SetColumnWidth(width);
     BigEndianReader rr(ranges.data(), ranges.size());
