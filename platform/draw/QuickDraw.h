@@ -257,6 +257,8 @@ void ErasePoly(PolyHandle poly);
 void FillCPoly(PolyHandle poly, PixPatHandle pattern);
 
 void SetCPixel(int32_t h, int32_t v, const RGBColor* color);
+// count pixels at (h[i], v[i]), each exactly as SetCPixel sets it, the surface flushed once.
+void SetCPixels(const int32_t* h, const int32_t* v, long count, const RGBColor* color);
 void GetCPixel(int32_t h, int32_t v, RGBColor* color);
 void ScrollRect(const Rect* r, int32_t dh, int32_t dv, RgnHandle updateRgn);
 // ScrollRect that may leave the uncovered area as it was, for callers that draw it at once.

@@ -2,12 +2,14 @@
 #include "model/formula/tests/FormulaTestFixtures.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/numeric/Sorting.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -284,5 +286,69 @@ TEST(FormulaColumns, ColumnStatisticsAreTheSummaryOfTheColumn)
         // Bit for bit, on a row that is not filtered out.
         EXPECT_EQ(std::memcmp(&column[0], &c.expected, sizeof(double)), 0)
             << c.formula << ": " << column[0] << " instead of " << c.expected;
+    }
+}
+
+namespace {
+// The derivative over the rows in the order the index sort gives them: what the formula
+// has always computed, the oracle of the quicker ordering.
+Values FormulaColumnsTestsIndexSortDerivative(const Values& x, const Values& y)
+{
+    const int32_t n = static_cast<int32_t>(x.size());
+    std::vector<int32_t> order(x.size());
+    SortDPFVectorIndex(x.data(), order.data(), n);
+    auto defined = [](double v) { return v != U; };
+    Values d(x.size(), U), out(x.size(), U);
+    for (int32_t k = 0; k + 1 < n; ++k) {
+        int32_t a = order[k], b = order[k + 1];
+        if (defined(x[a]) && defined(x[b]) && defined(y[a]) && defined(y[b]) && x[a] != x[b])
+            d[a] = (y[b] - y[a]) / (x[b] - x[a]);
+    }
+    double previous = U;
+    for (int32_t k = 0; k + 1 < n; ++k) {
+        int32_t a = order[k];
+        out[a] = defined(d[a]) ? (defined(previous) ? (previous + d[a]) / 2 : d[a]) : U;
+        previous = d[a];
+    }
+    out[order[n - 1]] = d[order[n - 2]];
+    return out;
+}
+} // namespace
+
+// The rows of the derivative come in the index sort's order whatever x holds: all
+// different, undefined cells (some above the undefined value itself), repeated values,
+// a NaN.
+TEST(FormulaColumns, TheDerivativeTakesTheRowsInTheIndexSortsOrder)
+{
+    const int rows = 3000;
+    struct Case { const char* name; int undefinedEvery; int repeatEvery; bool nan; } cases[] = {
+        {"distinct", 0, 0, false}, {"undefined cells", 7, 0, false}, {"repeats", 0, 50, false},
+        {"undefined and repeats", 5, 9, false}, {"a NaN", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Values x(rows), y(rows);
+        uint32_t seed = 12345;
+        for (int r = 0; r < rows; ++r) {
+            seed = seed * 1664525u + 1013904223u;
+            x[r] = static_cast<double>(seed % 1000003) / 7.0 - 50000.0;
+            y[r] = std::sin(r * 0.01) * 100 + r;
+            if (c.repeatEvery && r % c.repeatEvery == 3) x[r] = x[r - 3];
+            if (c.undefinedEvery && r % c.undefinedEvery == 2) x[r] = U;
+            if (c.undefinedEvery && r % (3 * c.undefinedEvery) == 1) y[r] = U;
+        }
+        if (c.undefinedEvery) x[10] = U * 2;   // defined, and sorted after every undefined cell
+        if (c.nan) x[rows / 2] = std::nan("");
+        auto view = MakeView({{"X", x, {}}, {"Y", y, {}}, {"T", {}, {}}});
+        long failed = 0;
+        Values column;
+        ASSERT_EQ(RunFormula(*view, "Y.DyDx(X.Vind)", 2, &failed, &column), 1);
+        Values expected = FormulaColumnsTestsIndexSortDerivative(x, y);
+        for (double& v : expected)
+            if (std::isnan(v)) v = U;   // a run stores what is not a number as undefined
+        int differing = 0;
+        for (int r = 0; r < rows; ++r)
+            if (std::memcmp(&column[r], &expected[r], sizeof(double)) != 0 && differing++ < 3)
+                ADD_FAILURE() << "row " << r << ": " << column[r] << " instead of " << expected[r];
     }
 }
