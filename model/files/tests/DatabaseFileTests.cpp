@@ -87,6 +87,24 @@ TEST_F(DatabaseFileTest, EmptyDatabaseInBothVersions)
     }
 }
 
+// The database's own file object writes over the file in place: a longer file that was
+// there keeps none of its tail, and the file is the one a fresh save makes.
+TEST_F(DatabaseFileTest, SavingOverALongerFileLeavesNoTail)
+{
+    std::string db = PathOf("over.db");
+    auto root = NewRoot(db);
+    ASSERT_EQ(Save(root.get(), db, false), 1);
+    const std::string fresh = Read(db);
+    Make("over.db", fresh + std::string(4000, 'x'));
+    ComRecordBetweenWindowAndData state;
+    InitComRecord(&state);
+    state.colorIndex = 11;
+    state.markerNumber = 12;
+    ASSERT_EQ(root->Save(&state), 1);
+    DisposeComRecordContents(&state);
+    EXPECT_EQ(Read(db), fresh);
+}
+
 TEST_F(DatabaseFileTest, TreeComesBackWithNewIDsAndTheDatabasesLooks)
 {
     std::string db = PathOf("tree.db");
