@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
+#include <cstring>
+
 // Fontconfig keeps its parsed configuration and pattern caches for the life of the process
 // and frees them only through FcFini, which Pango never calls; the leak checker would report
 // them at exit from every test program that lays out text.
@@ -22,8 +26,36 @@ class EachCaseStartsHeadless : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { PlatformSetHasDisplay(0); }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_get_ownership(const volatile void* p);
+extern "C" void __lsan_ignore_object(const void* p);
+
+// GLib's quark table starts as a block of 2,048 entries made while the library loads; when a
+// program registers more quarks, GLib copies the table into a larger block and leaves the
+// first one behind on purpose (readers may still hold it), where the leak checker finds it
+// unreferenced. Whether a test process gets there depends on which cases share it. The
+// blocks GLib's own data holds when main starts are its start-up blocks: they are marked
+// as kept, which leaves every later allocation, GLib's included, to the checker.
+int KeepGLibsStartUpBlocks(dl_phdr_info* info, size_t, void*)
+{
+    if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libglib-2.0.so")) return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_W)) continue;
+        const auto* word = reinterpret_cast<void* const*>(info->dlpi_addr + segment.p_vaddr);
+        const size_t words = segment.p_memsz / sizeof(void*);
+        for (size_t k = 0; k < words; ++k)
+            if (word[k] && __sanitizer_get_ownership(word[k])) __lsan_ignore_object(word[k]);
+    }
+    return 1;
+}
+#endif
+
 int main(int argc, char** argv)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(KeepGLibsStartUpBlocks, nullptr);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     if (!CreateTheGlobalFlagRecords()) return 2;
     EnableModalScripting(true);
