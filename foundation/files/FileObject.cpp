@@ -659,6 +659,21 @@ int FileObject::WriteBufferToFileNew(unsigned long long offset, const void* src,
     return WriteBlock((int64_t)offset, src, (int64_t)n);
 }
 
+int FileObject::EndFileAt(unsigned long long length)
+{
+    if (borrowed_) return open_ ? 1 : 0;
+    if (!open_ || mode_ != kModeBinaryWrite) return 0;
+    if (length > static_cast<unsigned long long>(INT64_MAX)) {
+        SetStatus(kFileStatusOSErr, "OSErr");
+        return 0;
+    }
+    if (const OSErr err = SetEOF(fileRef_, static_cast<long>(length)); err != noErr) {
+        SetStatus(kFileStatusOSErr, "OSErr");
+        return 0;
+    }
+    return 1;
+}
+
 long FileObject::NumberOfBytesInFile()
 {
     if (!open_) return 0;

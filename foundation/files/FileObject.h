@@ -123,6 +123,10 @@ public:
     int WriteBufferToFile(long offset, const void* src, long n);
     int WriteBufferToFileNew(unsigned long long offset, const void* src, unsigned long long n);
     long NumberOfBytesInFile();
+    // Ends a file open for binary writing at `length` bytes, so that a writer that wrote a whole
+    // file in place leaves no tail of the longer file that was there. 1 when cut (or borrowed:
+    // the lender owns the file's length), 0 otherwise (status set).
+    int EndFileAt(unsigned long long length);
     long GetTheTotalNumberOfBytesReadByBinaryFile() const { return (long)bytesRead_; }
     int SetFirstByteToReadAt(long) { return 0; }
     int SetFirstByteToWriteAt(long) { return 0; }

@@ -394,6 +394,8 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
         WriteRanges(&bw, windowState->objectRanges);
         WriteRanges(&bw, windowState->variableRanges);
         if (bw.Failed() || !fileObject->WriteBufferToFileNew(offset, block.data(), block.size())) break;
+        // Written in place: a longer file that was there loses its tail.
+        if (!fileObject->EndFileAt(offset + block.size())) break;
 
         // The block offsets and the four tables, with their final values.
         std::vector<char> tables(16 + header.size() - kHeaderSize);

@@ -245,6 +245,15 @@ OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, st
                                 bool* existed);
 // Makes a rename in folder durable (the folder's own entry is flushed).
 void PlatformSyncFolder(const char* folder);
+// The temporary file a save of `target` writes beside it, ".<leaf>.saving-" and six random
+// characters, made exclusively with the given permission bits and locked (flock) by this
+// process until the descriptor is closed: a save killed at any moment leaves its file
+// unlocked. The descriptor (close-on-exec) and *path, or -1 with errno set.
+int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path);
+// Removes the temporary files of that pattern beside `target` that no running process holds
+// (left by saves that were killed or crashed); files of another owner, links, folders and
+// held files stay. The number removed.
+int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target);
 
 // Creates a new empty file exclusively in the private per-user temporary folder (mode
 // 0700, made with mkdtemp on first use and removed with its contents at exit). The name

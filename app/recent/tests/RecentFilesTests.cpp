@@ -78,12 +78,17 @@ protected:
         const char* text = GetMenuItemTextUTF8(menu, static_cast<MenuItemIndex>(item));
         return text ? text : "";
     }
+    bool Disabled(int item) const
+    {
+        MenuItemAttributes attributes = 0;
+        GetMenuItemAttributes(menu, static_cast<MenuItemIndex>(item), &attributes);
+        return (attributes & kMenuItemAttrDisabled) != 0;
+    }
     std::string MenuText() const
     {
         std::string out;
         for (int i = 1; i <= CountMenuItems(menu); ++i)
-            // Separators are never enabled; only the items' states are of interest.
-            out += (i > 1 ? "|" : "") + ItemText(i) + (IsMenuItemEnabled(menu, i) || ItemText(i) == "-" ? "" : "(off)");
+            out += (i > 1 ? "|" : "") + ItemText(i) + (Disabled(i) ? "(off)" : "");
         return out;
     }
     static std::string Entry(const std::string& alias, uint32_t stamp)

@@ -3,6 +3,7 @@
 #include "platform/core/Memory.h"
 #include "tests/support/LiveHeapBytes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -267,6 +268,31 @@ TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
         auto writer = Writer("abandoned");
     }
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"old"});
+}
+
+// What a killed save of a file left beside it (its unlocked temporary file) goes at the
+// next write and at the next read of that file; another file's stays.
+TEST_F(BlockFileTest, WritingOrReadingAFileRemovesWhatAKilledSaveOfItLeft)
+{
+    for (bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "read" : "write");
+        WriteWholeFile(PathOf("doc"), WorkedExample(kLittleEndian));
+        WriteWholeFile(PathOf(".doc.saving-k1ll3d"), Bytes{1, 2, 3});
+        WriteWholeFile(PathOf(".other.saving-k1ll3d"), Bytes{4, 5});
+        if (reading) {
+            auto reader = Reader("doc");
+            EXPECT_EQ(reader->Close(), 1);
+        } else {
+            auto writer = Writer("doc");
+            int32_t v = 1;
+            ASSERT_EQ(writer->writeblock("Good", &v, kBlock_i_32, 1), 1);
+            ASSERT_EQ(writer->Close(), 1);
+        }
+        std::vector<std::string> left = FolderEntries();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{".other.saving-k1ll3d", "doc"}));
+        ASSERT_EQ(std::remove(PathOf(".other.saving-k1ll3d").c_str()), 0);
+    }
 }
 
 TEST_F(BlockFileTest, RewritingWithLessLeavesExactlyTheNewLength)

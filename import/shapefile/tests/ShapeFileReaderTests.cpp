@@ -143,6 +143,23 @@ TEST(ShapeFileReader, HeadersAndTruncatedRecords)
     ShapeFileReader d(file, nullptr, &ok, message);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(d.GetNumberOfRecords(), 1) << "the truncated last record is dropped";
+    EXPECT_EQ(d.GetRecordTheFileEndsInside(), 2);
+    EXPECT_EQ(c.GetRecordTheFileEndsInside(), 0);
+
+    // Three whole records cut short at every place of the third: inside its header and
+    // inside its content the file ends inside record 3; at a record's end it ends whole.
+    std::vector<uint8_t> three = MainHeader();
+    for (int32_t n = 1; n <= 3; ++n) Record(&three, n, Content(5, {3}));
+    const size_t third = three.size() - (8 + Content(5, {3}).size());
+    for (size_t cut = third - 1; cut <= three.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        std::vector<uint8_t> bytes(three.begin(), three.begin() + static_cast<long>(cut));
+        ShapeFileReader r(bytes, nullptr, &ok, message);
+        EXPECT_EQ(ok, 1);
+        const bool whole = cut == third || cut == three.size();
+        EXPECT_EQ(r.GetNumberOfRecords(), cut == three.size() ? 3 : cut >= third ? 2 : 1);
+        EXPECT_EQ(r.GetRecordTheFileEndsInside(), whole ? 0 : cut < third ? 2 : 3);
+    }
 }
 
 class ShapeFileTableTest : public ScratchFolderTest {};

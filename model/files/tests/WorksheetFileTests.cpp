@@ -223,10 +223,13 @@ TEST(WorksheetFile, ReadThenSaveGivesTheSameBytes)
     EXPECT_EQ(reinterpret_cast<char16_t*>(*state.infoText)[6], u'ü');
     ASSERT_EQ(state.variableRanges->Howmany(), 2);
 
-    // Save into a fresh file and compare (the sheet's name is the first file's).
+    // Save over a longer file and compare: nothing of the old file is left (the sheet's name
+    // is the first file's).
     FSSpec again;
     std::string path = TempFolder() + "/again.qws";
-    unlink(path.c_str());
+    std::vector<char> longer = written;
+    longer.insert(longer.end(), 5000, 'x');
+    WriteBytes(path, longer);
     FSPathMakeFSSpec(path.c_str(), &again);
     std::string leaf(reinterpret_cast<const char*>(again.name) + 1, again.name[0]);
     ASSERT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &again), 1);
