@@ -565,8 +565,6 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.port;
     window.port = nullptr;
-    delete pagePort;
-    pagePort = nullptr;
     delete window.hitList;
     window.hitList = nullptr;
     if (ShortXYVectorWithDataPointer* labels = window.manualPieLabels) {
