@@ -290,8 +290,21 @@ void BXGraphicsViewerWindow::MakeTheHelpAreas()
 void BXGraphicsViewerWindow::DisposeTheControls()
 {
     ViewerControls& c = controls;
+    // A button's picture is not freed with the button: the swatch and marker pictures the
+    // viewer drew for its buttons are its own (the icons are shared and are not pictures).
     auto dispose = [](ControlRef& control) {
-        if (control) DisposeControl(control);
+        if (!control) return;
+        ControlKind kind{};
+        ControlButtonContentInfo content{};
+        if (GetControlKind(control, &kind) == noErr && kind.kind == kControlKindBevelButton &&
+            GetBevelButtonContentInfo(control, &content) == noErr &&
+            content.contentType == kControlContentPictHandle && content.u.picture) {
+            ControlButtonContentInfo none{};
+            none.contentType = kControlContentTextOnly;
+            SetBevelButtonContentInfo(control, &none);
+            KillPicture(content.u.picture);
+        }
+        DisposeControl(control);
         control = nullptr;
     };
     dispose(c.verticalScrollBar);
