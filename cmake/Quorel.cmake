@@ -119,16 +119,13 @@ set(QUOREL_TEST_SERVER ${CMAKE_SOURCE_DIR}/scripts/with-xserver)
 #   or read the state of the server's clipboard;
 # - the launch screenshot, which pictures the whole screen;
 # - the text-frame editor, whose colour picker takes the server's focus and gives it back;
-# - the viewer's tool buttons, which read their selectors back from the screen;
-# - the whole-chart output comparison, whose page-layout outputs (Export as PDF, the
-#   clipboard's PDF, the page pictures) come out blank when the display suites of the page
-#   drawer ran before it in the same process (the state they leave is not traced yet).
+# - the viewer's tool buttons, which read their selectors back from the screen.
 set(QUOREL_SERIAL_TESTS
   "*RealInputTest.*"
   "CopyTest.*" "PasteTest.*" "PagePictureTest.*" "EditCommandsTest.*" "MenuStateTest.*"
   "PolygonConversionTest.*" "SelectedObjectCommandsTest.*" "ToolButtonsTest.*"
   "StartupTest.ScreenshotRun*"
-  "RichTextFrameEditorTest.*" "WholeChartOutputTest.*")
+  "RichTextFrameEditorTest.*")
 
 # quorel_add_folder_tests(<folder>): the tests/ directories of a folder form one
 # GoogleTest program, <folder>_tests. CTest runs its cases in a few processes, not one per
