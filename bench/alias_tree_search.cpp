@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "foundation/aliases/Aliases.h"
 
 namespace {
@@ -20,9 +21,7 @@ struct Tree {
     FSSpec holder{};
     Tree()
     {
-        char pattern[] = "/tmp/quorel-bench-alias-XXXXXX";
-        if (!mkdtemp(pattern)) abort();
-        root = pattern;
+        root = BenchFolderFor("alias");
         // 10,000 files: the holder (named to come after the folder in the walk's order),
         // and below it 9,998 worksheets and the wanted one, the last of the 10,000 items
         // the bounded walk visits.
@@ -34,7 +33,6 @@ struct Tree {
         std::ofstream(root + "/zz holder.qvi") << "viewer";
         FSPathMakeFSSpec((root + "/zz holder.qvi").c_str(), &holder);
     }
-    ~Tree() { std::system(("rm -rf '" + root + "'").c_str()); }
 };
 
 void BM_AliasTreeSearch10000Files(benchmark::State& state)

@@ -1,6 +1,7 @@
 // Colour ramps evaluated once per cell (they must not allocate) and Quartz pattern fills:
 // 1,000 small pattern-filled polygons at magnification 1 and 4, into an image and into a
 // PDF page, with the shipped pattern definitions.
+#include "bench/BenchFiles.h"
 #include "graphics/color/RGBColMod.h"
 #include "graphics/patterns/PatternDrawingEngineForQuartz.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
@@ -67,9 +68,7 @@ BENCHMARK(BM_PatternFillsIntoImage)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecon
 
 void BM_PatternFillsIntoPdf(benchmark::State& state) {
     LoadPatterns();
-    char folder[] = "/tmp/quorel-bench-patterns-XXXXXX";
-    if (!mkdtemp(folder)) return;
-    std::string path = std::string(folder) + "/fills.pdf";
+    std::string path = BenchFolderFor("patterns") + "/fills.pdf";
     for (auto _ : state) {
         CFStringRef name = CFStringCreateWithCString(nullptr, path.c_str(), kCFStringEncodingUTF8);
         CFURLRef url = CFURLCreateWithFileSystemPath(nullptr, name, kCFURLPOSIXPathStyle, false);
@@ -86,7 +85,6 @@ void BM_PatternFillsIntoPdf(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 1000);
     unlink(path.c_str());
-    rmdir(folder);
 }
 BENCHMARK(BM_PatternFillsIntoPdf)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // the buffered byte reader, line by line, and piece by piece through the token reader.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/globals/GlobalFlags.h"
 
@@ -20,11 +21,7 @@ std::string Folder()
 {
     static std::string folder;
     if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-bench-fileobject-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        // The generated file is large: the folder goes when the program ends.
-        std::atexit([] { (void)std::system(("rm -rf '" + Folder() + "'").c_str()); });
+        folder = BenchFolderFor("fileobject");
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     }
     return folder;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "numerics/fit/FFTTrend.h"
 #include "numerics/fit/GeneralizedRegression.h"
@@ -96,12 +97,7 @@ void BM_NaturalSpline_MillionEvaluations(benchmark::State& state)
 void FFTTrend(benchmark::State& state, long n)
 {
     MakeFlags();
-    char folder[] = "/tmp/bench-fft-XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    SetNumericsDiagnosticFolder(folder);
+    SetNumericsDiagnosticFolder(BenchFolderFor("fft").c_str());
     std::vector<double> x, y;
     MakePairs(n, &x, &y);
     for (auto _ : state) {
@@ -110,8 +106,6 @@ void FFTTrend(benchmark::State& state, long n)
         benchmark::DoNotOptimize(ok);
     }
     SetNumericsDiagnosticFolder(nullptr);
-    std::string command = std::string("rm -rf '") + folder + "'";
-    if (std::system(command.c_str()) != 0) state.SkipWithError("temporary folder left behind");
     state.SetItemsProcessed(state.iterations() * n);
 }
 

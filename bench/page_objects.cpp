@@ -10,6 +10,7 @@
 // - the layer manager's stack of a page of 10,000 objects (linear: the page is walked by a
 //   cursor);
 // - writing and reading a page of 10,000 objects with 1,000 groups as drawn object blocks.
+#include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -298,9 +299,7 @@ void BM_WriteAndReadAPage(benchmark::State& state)
         auto* g = static_cast<BXOtherPlotObjects*>(page.GetItem(int32_t(i)));
         for (long k = i - 9; k < i; ++k) g->InsertMember(static_cast<BXOtherPlotObjects*>(page.GetItem(int32_t(k))));
     }
-    char dir[] = "/tmp/quorel-bench-XXXXXX";
-    if (!mkdtemp(dir)) return;
-    const std::string path = std::string(dir) + "/page";
+    const std::string path = BenchFolderFor("page-objects") + "/page";
     FSSpec spec;
     std::memset(&spec, 0, sizeof spec);
     std::strncpy(spec.path, path.c_str(), sizeof spec.path - 1);
@@ -341,7 +340,6 @@ void BM_WriteAndReadAPage(benchmark::State& state)
     void* item = nullptr;
     while (page.Pop(&item)) delete static_cast<BXOtherPlotObjects*>(item);
     unlink(path.c_str());
-    rmdir(dir);
 }
 
 } // namespace

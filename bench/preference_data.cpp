@@ -8,6 +8,7 @@
 //   which every Save command does first; expected linear in the named palettes.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/globals/GlobalFlags.h"
 
@@ -21,9 +22,7 @@ namespace {
 GlobalApplicationClass* App()
 {
     static const int made = [] {
-        static char folder[] = "/tmp/quorel-bench-prefs-XXXXXX";
-        if (!mkdtemp(folder)) return 0;
-        setenv("XDG_CONFIG_HOME", folder, 1);
+        setenv("XDG_CONFIG_HOME", BenchFolderFor("prefs").c_str(), 1);
         if (!CreateTheGlobalFlagRecords() || !CreateTheHeadlessApplicationObject()) return 0;
         GlobalApplicationClass* app = TheGlobalApplicationClass;
         app->CreateTheNamedPreferenceLists();

@@ -2,6 +2,7 @@
 // twenty-four entries the lists hold before they are trimmed) written to their list files,
 // and read back with every alias resolved, as quitting and start-up do.
 // The files live in a private temporary folder that is also the Preferences folder.
+#include "bench/BenchFiles.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/recent/RecentFilesManagement.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -20,10 +21,7 @@ constexpr int kFilesPerKind = 12;
 bool Prepare()
 {
     static const bool ready = [] {
-        char pattern[] = "/tmp/quorel-bench-recent-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        static const std::string folder = pattern;
-        std::atexit([] { (void)std::system(("rm -rf '" + folder + "'").c_str()); });
+        static const std::string folder = BenchFolderFor("recent");
         setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
         if (!CreateTheGlobalFlagRecords() || !CreateTheHeadlessApplicationObject()) return false;
         RecentFilesManagement manager(nullptr, 60);

@@ -6,6 +6,7 @@
 // Expected growth: linear in N (one marker style keeps the page's fill batch unbroken, so
 // the PDF's bytes per point stay the same; the file's size is reported as a counter).
 // N = 10^4, 10^5, 10^6.
+#include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
 #include <benchmark/benchmark.h>
@@ -62,7 +63,7 @@ void PrintIntoPDF(benchmark::State& state, Look look)
 {
     const long n = state.range(0);
     ScatterPage& page = PageFor(n, look);
-    const std::string path = "/tmp/quorel-bench-scatter-" + std::to_string(getpid()) + ".pdf";
+    const std::string path = BenchFolderFor("scatter") + "/passes.pdf";
     double bytes = 0;
     for (auto _ : state) {
         cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 800, 600);

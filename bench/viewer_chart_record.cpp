@@ -4,6 +4,7 @@
 // `bytes` is the size of the file that holds one record.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/blockfile/BlockFile.h"
@@ -36,9 +37,7 @@ Bench& Fixture()
         int status = 0;
         b.viewer = MakeHeadlessViewer({b.source}, &status);
         if (status != 1) std::abort();
-        char folder[] = "/tmp/quorel-bench-record-XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        b.path = std::string(folder) + "/record.qvi";
+        b.path = BenchFolderFor("record") + "/record.qvi";
         return b;
     }();
     return bench;

@@ -4,6 +4,7 @@
 // per inch and as a PNG image at 300, the file chooser answered into a temporary folder;
 // the copy of the page at N = 10^6. Expected growth: linear in N (one pass over the points
 // per export; the PNG's pixels are fixed by the page). N = 10^4, 10^5, 10^6.
+#include "bench/BenchFiles.h"
 #include "ViewerBench.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ void Export(benchmark::State& state, int format, int resolution, const char* ext
 {
     const long n = state.range(0);
     ExportPage& page = PageFor(n);
-    const std::string path = "/tmp/quorel-bench-export-" + std::to_string(getpid()) + extension;
+    const std::string path = BenchFolderFor("export") + "/page" + extension;
     page.viewer->exporting.format = format;
     page.viewer->exporting.exportResolution = resolution;
     double bytes = 0;

@@ -18,6 +18,7 @@
 // Each also runs at a small size (its first argument: the sheet's rows, a block of a tenth of
 // them), which shows it still runs without the cost of the big sheet.
 // Each sheet is made once per program and shared: every step leaves it as it found it.
+#include "bench/BenchFiles.h"
 #include "bench/WorksheetWindowBench.h"
 #include "model/view/DataView.h"
 #include "platform/events/Events.h"
@@ -93,12 +94,7 @@ double CpuMilliseconds()
 // A private folder for the files the benchmarks write.
 const std::string& ScratchFolder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        gchar* made = g_dir_make_tmp("quorel-bench-XXXXXX", nullptr);
-        folder = made ? made : "/tmp";
-        g_free(made);
-    }
+    static const std::string folder = BenchFolderFor("worksheet-editing");
     return folder;
 }
 
@@ -288,12 +284,10 @@ void StepAndUndo(benchmark::State& state, BenchTableWindow* w, Select select, St
 
 // Every 20th row deleted and put back. The deletion and the undo are each one pass over the
 // names and columns, so their work grows with the rows: the small sizes show the growth.
-void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
+void DeleteEveryTwentiethRowAndUndo(benchmark::State& state, BenchTableWindow* w)
 {
-    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
-    const long rows = state.range(0);
-    BenchTableWindow* w = SharedWindow(rows);
     if (!w) return state.SkipWithError("no window");
+    const long rows = state.range(0);
     const long before = w->GetVirtualDataBase()->GetTheNumberOfObjects();
     StepAndUndo(
         state, w,
@@ -304,7 +298,60 @@ void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
     if (w->GetVirtualDataBase()->GetTheNumberOfObjects() != before) state.SkipWithError("the undo left rows out");
     state.SetComplexityN(rows);
 }
+
+void BM_DeleteScatteredRowsAndUndo(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    DeleteEveryTwentiethRowAndUndo(state, SharedWindow(state.range(0)));
+}
 BENCHMARK(BM_DeleteScatteredRowsAndUndo)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(kBigSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ten number and ten text columns, the numbers with a value colour over every 50th row
+// pair; a window per size, kept like the shared ones.
+BenchTableWindow* SharedMixedWindow(long objects)
+{
+    static std::map<long, BenchTableWindow*> made;
+    BenchTableWindow*& w = made[objects];
+    if (w) return w;
+    auto* view = new BXVirtualDataBase();
+    char name[] = "Mixed";
+    if (!view->InsertNewDataSheet(name)) return nullptr;
+    char object[] = "Ob";
+    view->AppendNewRows(object, objects);
+    for (int j = 0; j < 20; ++j) {
+        char variable[16];
+        std::snprintf(variable, sizeof variable, "Var%d", j + 1);
+        view->InsertNewColumns(-1, variable, 1, j % 2 ? 15 : 1);
+    }
+    RGBColor red = {0xFFFF, 0, 0};
+    char text[32];
+    for (long i = 0; i < objects; ++i)
+        for (int j = 0; j < 20; ++j) {
+            if (j % 2) {
+                std::snprintf(text, sizeof text, "site %ld-%d", i % 997, j);
+                view->SetTextValue(i, j, text);
+            } else {
+                view->SetValue(i, j, 10.0 * (i % 1000) + j + 0.25);
+            }
+        }
+    for (int j = 0; j < 20; j += 2)
+        for (long i = 0; i + 1 < objects; i += 50) view->SetValueColor(i, i + 1, j, &red);
+    int status = -1000;
+    auto window = std::make_unique<BenchTableWindow>(const_cast<char*>("Mixed"), view, &status);
+    if (status != 1 || !ShowTheBenchWindow(window.get(), 1600, 1000)) return nullptr;
+    w = window.release();
+    return w;
+}
+
+// Every 20th row of a sheet with text and coloured columns deleted and put back: the texts
+// move once each and the colours come back in one pass, so the undo grows with the rows.
+void BM_DeleteScatteredRowsWithTextsAndUndo(benchmark::State& state)
+{
+    if (!WorksheetBenchReady()) return state.SkipWithError("no display");
+    DeleteEveryTwentiethRowAndUndo(state, SharedMixedWindow(state.range(0)));
+}
+BENCHMARK(BM_DeleteScatteredRowsWithTextsAndUndo)
+    ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity(benchmark::oN);
 
 void BM_DeleteOneColumnAndUndo(benchmark::State& state)
 {

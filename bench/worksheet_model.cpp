@@ -5,6 +5,7 @@
 // one by one against the express form with one clean-up.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFiles.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -58,9 +59,7 @@ std::string Folder()
 {
     static std::string folder;
     if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-bench-worksheet-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
+        folder = BenchFolderFor("worksheet");
         ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     }
     return folder;

@@ -145,11 +145,13 @@ function(quorel_add_folder_tests folder)
   endif()
   set(program ${folder}_tests)
   quorel_unity_sources(sources ${program} FILES ${tests})
-  add_executable(${program} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${program} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/XTestPointer.cpp)
   # A test's fixture in an anonymous namespace is the base of its test classes; in a
   # unity group the file is an included one, where GCC warns of that.
   target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
-  target_link_libraries(${program} PRIVATE quorel_core GTest::gtest GTest::gmock Threads::Threads)
+  target_link_libraries(${program} PRIVATE quorel_core GTest::gtest GTest::gmock Threads::Threads
+                      PkgConfig::QUOREL_TEST_INPUT)
   quorel_precompile_headers(${program} quorel_first_tests ${QUOREL_STANDARD_HEADERS} <gtest/gtest.h>)
 
   # About one shard for every ten test files, so that each shard runs for tens of seconds

@@ -28,7 +28,6 @@
 #include "dialogs/viewer/MapDataToMarkerSizeDialog.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
-#include "dialogs/viewer/UserWindowSourceListGenerator.h"
 #include "dialogs/viewer/ViewerFilterWindow.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
@@ -89,42 +88,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::FillInTheName(char* name)
 }
 
 void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
-
-UserWindowSourceListGenerator::UserWindowSourceListGenerator(char*, VoidPointerStack* sources) : sourceList(sources)
-{
-    static int logged = 0;
-    LogOnce(&logged, "UserWindowSourceListGenerator");
-}
-
-UserWindowSourceListGenerator::~UserWindowSourceListGenerator() { delete sourceList; }
-
-int UserWindowSourceListGenerator::DidTheUserClickOK() { return 0; }
-
-BaseWindow** UserWindowSourceListGenerator::CreateAndGiveMeAListOfAllTheSelectedWindows(long* count)
-{
-    if (count) *count = 0;
-    return nullptr;
-}
-
-UserWindowSourceListGeneratorViewerVersion::UserWindowSourceListGeneratorViewerVersion(char* title,
-                                                                                       VoidPointerStack* sources)
-    : UserWindowSourceListGenerator(title, sources)
-{
-    static int logged = 0;
-    LogOnce(&logged, "UserWindowSourceListGeneratorViewerVersion");
-}
-
-UserWindowSourceListGeneratorViewerVersion::~UserWindowSourceListGeneratorViewerVersion() = default;
-
-// The new-chart chooser opens nothing until the viewer's dialogs land.
-UserWindowSourceListGeneratorForViewer::UserWindowSourceListGeneratorForViewer(char* title, VoidPointerStack* sources)
-    : UserWindowSourceListGenerator(title, sources)
-{
-    static int logged = 0;
-    LogOnce(&logged, "UserWindowSourceListGeneratorForViewer");
-}
-
-UserWindowSourceListGeneratorForViewer::~UserWindowSourceListGeneratorForViewer() = default;
 
 // ---- the setting pages of the preference windows: no page is made (no window), so the
 // preference windows open nothing for them and their getters fill nothing.

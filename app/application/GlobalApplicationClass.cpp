@@ -196,6 +196,12 @@ int GlobalApplicationClass::DFPtoCharString(double value, char* text, size_t siz
         text[n - 1] = 0;
         if (value == 0.0) CopyTextWithinSize(text, size, "0");
     }
+    // A fraction may show without its leading zero (".25"), but zero itself never shows as
+    // a bare ".00" (nor as "-.00" for a negative zero): it keeps its zero.
+    if (value == 0.0) {
+        if (text[0] == '-') std::memmove(text, text + 1, std::strlen(text));
+        if (text[0] == CurrentDecimalSeparator()) InsertStringAtPosition("0", text, size, 0);
+    }
     return 1;
 }
 

@@ -765,6 +765,12 @@ public:
 
     // ---- later application services in their least form (application)
     int TryToCloseDownTheApplication();
+    // The end asked for by a signal: the preferences and recent files are saved as Quit
+    // saves them, and every window is closed with no question; changes not saved are
+    // dropped (their files stay as they are). 0 when the program is ending already.
+    int EndTheApplicationWithoutQuestions();
+    // Quit's "Don't Save Any": every document window closed as it is, then the quit flag.
+    void CloseEveryWindowWithoutSaving();
     int CloseAnyWindow(WindowRef window);
     // 1 review the unsaved documents, 0 nothing to save (or save none), -1 cancel the
     // quit; with two or more unsaved documents the user is asked.
@@ -1090,8 +1096,9 @@ public:
     // ---- viewer defaults (prefs/records): what a new viewer starts with.
     int IsTheDefaultPageOrientationLandscape() { return TheDefaultLandscape; }
     void SetTheDefaultPageOrientationToLandscape(int on) { TheDefaultLandscape = on; }
-    // The page format's orientation: 4 (reverse landscape) when landscape, else 1.
-    int GetTheDefaultOrientationAsPMOrientation() { return TheDefaultLandscape ? 4 : 1; }
+    // The page format's orientation: 2 (landscape) when landscape, else 1 (portrait). Reverse
+    // landscape (4) would print every page turned over.
+    int GetTheDefaultOrientationAsPMOrientation() { return TheDefaultLandscape ? 2 : 1; }
     int IsGridOnByDefaultInViewer() { return TheDefaultGridOn; }
     void SetTheDefaultGridStateForViewer(int on) { TheDefaultGridOn = on; }
     int GetViewerDefaultUnit() { return TheDefaultViewerUnit; }

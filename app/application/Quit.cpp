@@ -129,32 +129,9 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
         break;
     }
     case -1: QuitInProgress(0); break;
-    default: {
-        QuitInProgress(1);
-        SetQuitWithoutSaveInProgress(1);
-        std::set<WindowRef> passed;
-        for (WindowRef window = FrontDocumentWindowNotPassed(FrontNonFloatingWindow(), passed); window;
-             window = FrontDocumentWindowNotPassed(FrontWindow(), passed)) {
-            BaseWindow* object = nullptr;
-            if (!IsValidWindowPtr(window) || !IsOneOfOurs(window)) {
-                passed.insert(window);
-                continue;
-            }
-            if (GetObjectFromWindow(window, &object) && object) {
-                if (object->CanYouOnlyBeDeletedByYourParent()) {
-                    passed.insert(window);
-                    continue;
-                }
-                delete object;
-            } else {
-                DisposeWindow(window);
-            }
-            if (IsValidWindowPtr(window)) passed.insert(window);
-        }
-        TheGlobalSleepTime = 10;
-        SetTheQuitFlag();
+    default:
+        CloseEveryWindowWithoutSaving();
         break;
-    }
     }
 
     if (!gQuit) {
@@ -164,6 +141,46 @@ int GlobalApplicationClass::TryToCloseDownTheApplication()
         UpdateRecentStateOnFiles();
         KillRecentFilesManagement();
     }
+    gQuitSessionInProgress = 0;
+    return 1;
+}
+
+void GlobalApplicationClass::CloseEveryWindowWithoutSaving()
+{
+    QuitInProgress(1);
+    SetQuitWithoutSaveInProgress(1);
+    std::set<WindowRef> passed;
+    for (WindowRef window = FrontDocumentWindowNotPassed(FrontNonFloatingWindow(), passed); window;
+         window = FrontDocumentWindowNotPassed(FrontWindow(), passed)) {
+        BaseWindow* object = nullptr;
+        if (!IsValidWindowPtr(window) || !IsOneOfOurs(window)) {
+            passed.insert(window);
+            continue;
+        }
+        if (GetObjectFromWindow(window, &object) && object) {
+            if (object->CanYouOnlyBeDeletedByYourParent()) {
+                passed.insert(window);
+                continue;
+            }
+            delete object;
+        } else {
+            DisposeWindow(window);
+        }
+        if (IsValidWindowPtr(window)) passed.insert(window);
+    }
+    TheGlobalSleepTime = 10;
+    SetTheQuitFlag();
+}
+
+int GlobalApplicationClass::EndTheApplicationWithoutQuestions()
+{
+    if (gQuit) return 0;
+    gQuitSessionInProgress = 1;
+    EnableQuitMenu(0);
+    UpdateRecentStateOnFiles();
+    SaveAllTheUsersPreferencesAndDataObjects();
+    CloseEveryWindowWithoutSaving();
+    KillRecentFilesManagement();
     gQuitSessionInProgress = 0;
     return 1;
 }

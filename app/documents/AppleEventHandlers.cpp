@@ -1,8 +1,32 @@
 // The open-documents, open-application and reopen events.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/documents/Documents.h"
+#include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/files/Files.h"
+
+namespace {
+// A file handed to the program from outside (named on the command line, opened with it
+// from the desktop) that is none of its documents is imported, as the Import command does:
+// the desktop offers the program for data files, and opening nothing and saying nothing
+// left the user no clue. Its own documents, recognised by their data or by their type, open
+// as they always do.
+bool IsForeignFile(const FSSpec* file, const FInfo& info)
+{
+    long kind = 0;
+    if (IsThisVAV_ViewerOrA_DB(file, &kind)) return false;
+    switch (info.fdType) {
+    case 'BXSS':
+    case 'BXDB':
+    case 'BXGT':
+    case 'BXVT':
+    case 'BXVS':
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
 
 OSErr MyHandleODOC(const AppleEvent* event, AppleEvent*, SRefCon)
 {
@@ -31,6 +55,7 @@ OSErr MyHandleODOC(const AppleEvent* event, AppleEvent*, SRefCon)
         FInfo info;
         lastInfoStatus = FSpGetFInfo(&file, &info);
         if (lastInfoStatus == noErr) {
+            gImportInProgress = IsForeignFile(&file, info) ? 1 : 0;
             OSErr result = DoOpenBXFile(&file, &info);
             if (result != noErr) SendCharMessage("@ odoc open", static_cast<long>(result));
         }

@@ -202,7 +202,7 @@ OSErr OpenRecognised(FSSpec* file, FInfo* info, char* name)
     if (recognised && kind == kDocumentKindWorksheet) return OpenWorksheet(file, name);
     if (type == 'BXDB') return OpenDatabase(file, name);
     if (type == 'BXGT') {
-        AlertTheUserWithThisMessage("File was not recognized", "Open and save the file in Tarno 1.5+ and try again");
+        AlertTheUserWithThisMessage("File was not recognized", "Open and save the file in Quorel 1.5+ and try again");
         return kOpenOldViewerFile;
     }
     if (recognised && (kind == kDocumentKindViewer || kind == kDocumentKindViewer2008)) {

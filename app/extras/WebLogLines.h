@@ -21,3 +21,11 @@ WebLogRow SplitWebLogLine(const std::string& line, const std::string& search);
 
 // A log file's name: longer than four characters and ending in ".log" exactly.
 bool IsWebLogFileName(const std::string& name);
+
+class BXTableWindow;
+class VoidPointerStack;
+// Fills a new, empty worksheet window with the result: the columns "Event", "IP",
+// "IP_fixed", "IP_1" to "IP_4" and "File", and one row (named "Ob…") per kept line in the
+// order kept. 0 when the sheet could not take a column or the rows; the lines stay the
+// caller's.
+int FillTheWebLogResult(BXTableWindow* sheet, VoidPointerStack* lines, const char* search);

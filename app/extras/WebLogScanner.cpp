@@ -14,6 +14,8 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/resources/Resources.h"
 #include "platform/windows/Windows.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
 #include <cstring>
@@ -60,7 +62,54 @@ bool AskForTheSearchString(char* text, size_t size)
     return ok;
 }
 
+// The result's columns in their order: name and menu type (text or number).
+struct WebLogColumn {
+    const char* name;
+    int type;
+};
+constexpr WebLogColumn kWebLogColumns[] = {
+    {"Event", kMenuText}, {"IP", kMenuText},     {"IP_fixed", kMenuText}, {"IP_1", kMenuNumber},
+    {"IP_2", kMenuNumber}, {"IP_3", kMenuNumber}, {"IP_4", kMenuNumber},  {"File", kMenuText},
+};
+enum { kEventColumn = 0, kIPColumn = 1, kFixedColumn = 2, kFirstPartColumn = 3, kFileColumn = 7 };
+
 } // namespace
+
+// Appends the eight columns and one row per kept line to the new (empty) sheet and fills
+// each row from its line, in the order the lines were kept. Empty parts stay empty cells.
+int FillTheWebLogResult(BXTableWindow* sheet, VoidPointerStack* lines, const char* search)
+{
+    BXVirtualDataBase* view = sheet ? sheet->GetVirtualDataBase() : nullptr;
+    if (!view || !lines) return 0;
+    for (const WebLogColumn& column : kWebLogColumns) {
+        std::string text = column.name;
+        if (!sheet->ExecuteAppendColumnNewWSHighSpeed(text.data(), column.type)) return 0;
+    }
+    // The appended columns carry a number each until their names are known to be unique.
+    view->RemoveSuperfluos_NumsInVariableNames();
+    sheet->SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition();
+    const int32_t count = lines->Howmany();
+    char prefix[] = "Ob";
+    if (count > 0 && !sheet->ExecuteAppendRows(count, prefix)) return 0;
+    const std::string wanted = search ? search : "";
+    auto setText = [&](long row, long column, const std::string& text) {
+        if (!text.empty()) view->SetTextValue(row, column, text.c_str());
+    };
+    for (int32_t r = 0; r < count; ++r) {
+        const char* line = static_cast<const char*>(lines->GetItem(r));
+        if (!line) continue;
+        const WebLogRow row = SplitWebLogLine(line, wanted);
+        setText(r, kEventColumn, row.event);
+        setText(r, kIPColumn, row.ip);
+        setText(r, kFixedColumn, row.ipFixed);
+        if (row.hasNumbers)
+            for (int part = 0; part < 4; ++part) view->SetValue(r, kFirstPartColumn + part, row.ipPart[part]);
+        setText(r, kFileColumn, row.file);
+    }
+    sheet->SetWindowHasUnsavedChanges(1);
+    sheet->InvalidateDrawingArea();
+    return 1;
+}
 
 void GlobalApplicationClass::SetTheWebLogSearchString(const char* text)
 {
@@ -138,13 +187,17 @@ int GlobalApplicationClass::DoWebLog()
     char name[] = "WebLogResult";
     int status = -1000;
     auto* sheet = new (std::nothrow) BXTableWindow(name, &status);
-    if (!sheet || !status) {
+    if (!sheet || !status || !sheet->GetVirtualDataBase()) {
         // The kept lines wait for the next run, as they would after any failure to show them.
         delete sheet;
         return err;
     }
-    // The result's columns and rows are the worksheet's to fill once it offers them; the
-    // window shows the run's sheet, collapsed, as the user expects of a background tool.
+    FillTheWebLogResult(sheet, TheWebLogLines, TheWebLogSearchString);
+    sheet->SetupVerticalScrollBarValues(1);
+    sheet->SetupHorizontalScrollBarValues(1);
+    long width = 0, height = 0;
+    if (sheet->CalculateMinimumSpreadsheetSize(&width, &height))
+        sheet->Resize(static_cast<short>(width), static_cast<short>(height));
     sheet->ShowTheWindow();
     if (WindowRef window = sheet->GetWindowPtr()) CollapseWindow(window, true);
     ForgetTheWebLogLines();

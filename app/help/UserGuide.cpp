@@ -40,7 +40,7 @@ void OfferTheCopy(GlobalApplicationClass* app, const char* message)
 
 void OfferTheCopy(GlobalApplicationClass* app)
 {
-    OfferTheCopy(app, "Tarno can create a copy of the user guide that can be used outside the application.");
+    OfferTheCopy(app, "Quorel can create a copy of the user guide that can be used outside the application.");
 }
 
 void AlertCopyFailed(const char* path)

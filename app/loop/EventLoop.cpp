@@ -22,6 +22,7 @@ namespace {
 
 uint64_t ThePassCount = 0;
 void (*TheFirstWaitHook)() = nullptr;
+bool TheMainLoopIsWaiting = false;
 
 BaseWindow* ObjectOf(WindowRef window)
 {
@@ -326,7 +327,9 @@ void MainEventLoop()
         firstPass = false;
         ++ThePassCount;
         EventRecord event = {};
+        TheMainLoopIsWaiting = true;
         bool got = WaitNextEvent(everyEvent, &event, static_cast<uint32_t>(TheGlobalSleepTime), passed);
+        TheMainLoopIsWaiting = false;
         if (!TheGlobalApplicationClass) {
             gQuit = 1;
             break;
@@ -378,6 +381,11 @@ void HandleEventsFromWithinThreads()
     default:
         break;
     }
+}
+
+bool IsTheMainEventLoopWaiting()
+{
+    return TheMainLoopIsWaiting;
 }
 
 uint64_t MainEventLoopPassCount()

@@ -37,3 +37,6 @@ void MyWindowResizeAnimationTimerCallback(EventLoopTimerRef timer, void* userDat
 uint64_t MainEventLoopPassCount();
 // Called right before the first WaitNextEvent of each run of the loop; null for none.
 void SetMainEventLoopFirstWaitHook(void (*hook)());
+// Whether the main loop itself waits for its next event (no event is being handled and no
+// dialog runs a loop of its own): what runs now may close any window.
+bool IsTheMainEventLoopWaiting();

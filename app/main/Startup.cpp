@@ -112,7 +112,7 @@ Boolean AreMinimumRequirementsFulfilled()
 const char* SystemVersionRefusal(int32_t version)
 {
     if (version < 0x1000) return "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
-    if (version < 0x1040) return "Tarno requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
+    if (version < 0x1040) return "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+";
     return nullptr;
 }
 
@@ -122,6 +122,29 @@ OSErr QuitAppleEventHandler(const AppleEvent*, AppleEvent*, SRefCon)
 {
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->TryToCloseDownTheApplication();
     return gQuit ? static_cast<OSErr>(noErr) : userCanceledErr;
+}
+
+// A signal to end (the session closing, the system shutting down, an interrupt in the
+// terminal the program runs from) ends it without asking anything, within moments:
+// documents with changes not saved are left as their files are, and no file is half
+// written, since a write never lets the loop (and with it the signal) in. The end comes
+// before whatever events wait in the queue (a document to open would ask its questions
+// first). From the main loop's wait every window is closed in order and the loop ends;
+// inside a dialog's own loop nothing can be closed under that loop, so the process ends
+// from there after saving the preferences.
+void EndOnSignal()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    if (gQuit) return;
+    if (!app || !IsTheMainEventLoopWaiting()) {
+        if (app) app->SaveAllTheUsersPreferencesAndDataObjects();
+        std::exit(0);
+    }
+    app->EndTheApplicationWithoutQuestions();
+    // The loop's wait returns at once to find the quit flag.
+    EventRecord wake{};
+    wake.what = osEvt;
+    PostEventRecord(wake);
 }
 
 OSErr MyHandleAppearanceChanged(const AppleEvent*, AppleEvent*, SRefCon)
@@ -286,6 +309,7 @@ int StartQuorel(int argc, char** argv)
         return 2;
     }
     PostQuitEventOnSignal();
+    SetEndSignalHandler(EndOnSignal);
     // A screenshot launch runs unattended: a question it would ask (a document that cannot
     // be opened, a failed start-up) takes its default answer and is logged, so the run
     // always reaches its picture and its end.

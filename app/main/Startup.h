@@ -46,6 +46,9 @@ OSErr MyHandleViewsFontChanged(const AppleEvent* event, AppleEvent* reply, SRefC
 OSErr MyHandleCloseDownMovableDialog(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
 OSErr MyHandleGenericTarnoAEMessage(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
 OSErr MyHandleDelayedRedrawTarnoAEMessage(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+// What SIGINT and SIGTERM do (installed by the start-up): end the program without a
+// question, leaving documents not saved as their files are.
+void EndOnSignal();
 // Installs the eleven handlers in their order; the first failure's code, or noErr.
 OSErr InstallTheApplicationsAppleEventHandlers();
 

@@ -41,6 +41,10 @@ bool MakeTheViewer(char* name, BXVirtualDataBase* view)
     auto* viewer = new (std::nothrow) BXGraphicsViewerWindow(name, view, nullptr, &status);
     if (viewer && status) {
         viewer->SetProxyForViewerWithoutAssociatedFile();
+        // A viewer the user asks for comes to the front with the first chart type of its
+        // first chart-type button, so the variables palette shows the lists to pick from at
+        // once; without a chart type it had nothing to show and stayed hidden.
+        viewer->ONFIRSTACTIVATESYNCHALLCHARTSANDSETTOTHISID(viewer->grid.chartType[0]);
         return true;
     }
     if (viewer)

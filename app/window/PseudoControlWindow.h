@@ -29,6 +29,8 @@ public:
     ~BasePseudoControlWindow() override;
 
     BaseWindow* GetParentWindow() override { return parentWindow; }
+    // The parent that made the editor deletes it, when the edit ends or the parent goes.
+    int CanYouOnlyBeDeletedByYourParent() override { return 1; }
     int OKToCloseTheWindow() override { return 0; }
     void Draw() override {}
     void DoUndoCommand() override {}

@@ -5,6 +5,8 @@
 // changes behaviour by overriding operations only.
 #include "app/window/BaseWindow.h"
 
+#include "app/application/GlobalApplicationClass.h"
+
 #include "app/window/WindowServices.h"
 #include "foundation/collections/TypedLists.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -325,9 +327,10 @@ OSStatus BaseWindow::RespondToToobarButtonClickedEvent(EventRef)
     return noErr;
 }
 
-OSStatus BaseWindow::ProcessCommandEvent(EventHandlerCallRef, EventRef)
+OSStatus BaseWindow::ProcessCommandEvent(EventHandlerCallRef callRef, EventRef event)
 {
-    // A command no window serves.
+    // A command no window serves goes to the application, which answers for all of them.
+    if (GlobalApplicationClass* app = TheGlobalApplicationClass) return app->HandleCommandWindowDidNotService(callRef, event);
     SysBeep(100);
     return eventNotHandledErr;
 }

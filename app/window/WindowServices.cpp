@@ -113,7 +113,10 @@ int WindowServiceTakePreparedViewerTitle(char* title, size_t size)
     CFStringRef prepared =
         TheGlobalApplicationClass ? TheGlobalApplicationClass->GetTheWindowTitleForAUserWithOneSourceWithExistingFile() : nullptr;
     if (!prepared || !title || size == 0) return 0;
-    return CFStringGetCString(prepared, title, (CFIndex)size, kCFStringEncodingUTF8) ? 1 : 0;
+    const int taken = CFStringGetCString(prepared, title, (CFIndex)size, kCFStringEncodingUTF8) ? 1 : 0;
+    // The title is the new viewer's alone: a palette or worksheet made next keeps its own.
+    TheGlobalApplicationClass->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+    return taken;
 }
 // Pictures go to the system clipboard as PDF (2) or PICT (1), as the window draws.
 void WindowServicePreferClipboardFlavour(int status)

@@ -134,6 +134,73 @@ void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port,
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SetPortMagnification(scale);
 }
 
+ThePaintedArea::ThePaintedArea(BXGraphicsViewerWindow* viewer)
+{
+    if (!viewer || viewer->drawing.renderingOutput) return;
+    CGrafPtr port = viewer->GetBaseWindowPort();
+    GrafPtr current = nullptr;
+    GetPort(&current);
+    if (!port || current != port) return;
+    RgnHandle clip = NewRgn(), visible = NewRgn();
+    if (clip && visible) {
+        GetClip(clip);
+        GetPortVisibleRegion(port, visible);
+        SectRgn(clip, visible, clip);
+        GetRegionBounds(clip, &bounds);
+        region = clip;
+        clip = nullptr;
+    }
+    for (RgnHandle r : {clip, visible})
+        if (r) DisposeRgn(r);
+}
+
+ThePaintedArea::~ThePaintedArea()
+{
+    if (region) DisposeRgn(region);
+}
+
+bool ThePaintedArea::Reaches(const Rect& shape) const
+{
+    if (!region) return true;
+    constexpr int kAround = 2;  // anti-aliasing and half an outline
+    const Rect around{static_cast<int16_t>(shape.top - kAround), static_cast<int16_t>(shape.left - kAround),
+                      static_cast<int16_t>(shape.bottom + kAround), static_cast<int16_t>(shape.right + kAround)};
+    if (around.left >= bounds.right || bounds.left >= around.right || around.top >= bounds.bottom ||
+        bounds.top >= around.bottom)
+        return false;
+    return RectInRgn(&around, region);
+}
+
+OnePerPixelInALook::OnePerPixelInALook(const Rect& pixels) : area(pixels)
+{
+    const long w = std::max(0, pixels.right - pixels.left), h = std::max(0, pixels.bottom - pixels.top);
+    width = static_cast<int>(w);
+    run.assign(static_cast<size_t>(w * h), 0);
+}
+
+void OnePerPixelInALook::Look(const void* marker, int size, const RGBColor& colour)
+{
+    if (marker == lookMarker && size == lookSize && colour.red == lookColour.red && colour.green == lookColour.green &&
+        colour.blue == lookColour.blue)
+        return;
+    lookMarker = marker;
+    lookSize = size;
+    lookColour = colour;
+    if (++current == 0) {  // the run numbers went round: every pixel is free again
+        std::fill(run.begin(), run.end(), 0);
+        current = 1;
+    }
+}
+
+bool OnePerPixelInALook::First(int h, int v)
+{
+    if (h < area.left || h >= area.right || v < area.top || v >= area.bottom) return true;
+    uint32_t& taken = run[static_cast<size_t>(v - area.top) * static_cast<size_t>(width) + static_cast<size_t>(h - area.left)];
+    if (taken == current) return false;
+    taken = current;
+    return true;
+}
+
 void ObtainTheBinaryChartRanges(BXGraphicsViewerWindow* viewer, DefinedDataArrays* data, ChartOutput output,
                                 BinaryChartRanges* r)
 {

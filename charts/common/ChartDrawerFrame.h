@@ -79,6 +79,48 @@ DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t*
 // image-well scaling as the magnification of the port and of the markers.
 void MoveThePortOntoTheChart(BXGraphicsViewerWindow* viewer, GraphicsPort* port, ChartOutput output);
 
+// The part of the window a screen drawing can change, in port pixels: the clip within the
+// visible region, which an update narrows to what was invalid. A drawer of many shapes
+// leaves out those wholly beyond it before building them. Print, pictures, PDF and copies
+// want the whole drawing: there every shape reaches it.
+class ThePaintedArea {
+public:
+    explicit ThePaintedArea(BXGraphicsViewerWindow* viewer);
+    ~ThePaintedArea();
+    ThePaintedArea(const ThePaintedArea&) = delete;
+    ThePaintedArea& operator=(const ThePaintedArea&) = delete;
+    // Whether a shape's pixel rectangle reaches into the area, with two pixels around it
+    // for anti-aliasing and half an outline.
+    bool Reaches(const Rect& shape) const;
+
+private:
+    RgnHandle region = nullptr;  // null: everything is painted
+    Rect bounds = {0, 0, 0, 0};
+};
+
+// Markers of one look that fall on one pixel paint the same pixels: within a run of one
+// look each pixel takes its marker once. A dense scatter has many rows to a pixel, and its
+// drawing then costs what its pixels hold, not its rows. Runs end where the look changes,
+// so the order of markers of different looks stays as drawn.
+class OnePerPixelInALook {
+public:
+    // The pixels (port coordinates) the markers may fall on; others always paint.
+    explicit OnePerPixelInALook(const Rect& pixels);
+    // The next marker's look: a marker number, a size and a colour.
+    void Look(const void* marker, int size, const RGBColor& colour);
+    // True when no marker of the current run took this pixel yet (it takes it now).
+    bool First(int h, int v);
+
+private:
+    Rect area;
+    int width = 0;
+    std::vector<uint32_t> run;  // per pixel, the run that last took it
+    uint32_t current = 1;
+    const void* lookMarker = nullptr;
+    int lookSize = -1;
+    RGBColor lookColour = {0, 0, 0};
+};
+
 // The ranges of a two-dimensional chart with its X and Y in arrays 0 and 1: the automatic
 // ranges from the data handed to the axis service, the plotted ranges told to the data
 // view and, for the active chart on screen, the data's extremes recorded in its axes.

@@ -573,15 +573,24 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
         visible[static_cast<size_t>(i)] = 1;
     }
 
+    // On screen only what the update can change is painted: an update after a selection
+    // of a few points repaints those, not a million markers (every point still joins the
+    // hit list below).
+    const ThePaintedArea painted(this);
+
     // 12. Halos of the selected visible objects, in one colour so they batch.
     port->RGBForeColor(&selection, 0.6f);
+    OnePerPixelInALook halos(pointRect);
     for (long i = 0; i < count; i++) {
-        if (!visible[static_cast<size_t>(i)] || !objects || !objects[i] || !IsSelected(objects[i])) continue;
-        SymbolMod* m = GetMarkerForPort(groups.markerOf[static_cast<size_t>(i)], port);
+        const auto k = static_cast<size_t>(i);
+        if (!visible[k] || !objects || !objects[i] || !IsSelected(objects[i])) continue;
+        SymbolMod* m = GetMarkerForPort(groups.markerOf[k], port);
         if (!m) continue;
+        halos.Look(m, groups.sizeOf[k], selection);
+        if (!halos.First(ph[k], pv[k])) continue;
         Rect r{};
-        m->FillInSymbolLocation(ph[static_cast<size_t>(i)], pv[static_cast<size_t>(i)],
-                                groups.sizeOf[static_cast<size_t>(i)], &r);
+        m->FillInSymbolLocation(ph[k], pv[k], groups.sizeOf[k], &r);
+        if (!painted.Reaches(r)) continue;
         port->PaintCircleWithFixedTransparency(&r);
     }
 
@@ -748,6 +757,8 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
     port->RGBForeColor(&black);
     SymbolMod* marker = nullptr;
     int markerNumber = -1;
+    int reach = 0;
+    OnePerPixelInALook markersOnPixels(pointRect);
     for (long i = 0; i < count; i++) {
         const auto k = static_cast<size_t>(i);
         if (!visible[k]) continue;
@@ -759,8 +770,19 @@ int BXGraphicsViewerWindow::DrawTheBinaryScatter(GraphicsPort* port, double xMin
             markerNumber = groups.markerOf[k];
             marker = GetMarkerForPort(markerNumber, port);
         }
-        if (marker) marker->DrawSymbol(ph[k], pv[k], groups.sizeOf[k], &groups.markerColour[k]);
+        if (!marker) continue;
+        markersOnPixels.Look(marker, groups.sizeOf[k], groups.markerColour[k]);
+        if (!markersOnPixels.First(ph[k], pv[k])) continue;
+        Rect r{};
+        marker->FillInSymbolLocation(ph[k], pv[k], groups.sizeOf[k], &r);
+        reach = std::max({reach, ph[k] - r.left, r.right - ph[k], pv[k] - r.top, r.bottom - pv[k]});
+        if (!painted.Reaches(r)) continue;
+        marker->DrawSymbol(ph[k], pv[k], groups.sizeOf[k], &groups.markerColour[k]);
     }
+
+    // What a redraw of changed points must cover around each (the reach plus the margin of
+    // anti-aliasing and outline the painted area allows).
+    if (!output && drawing.drawingActiveChart) drawing.markerReach = reach > 0 ? reach + 2 : 0;
 
     // 17. Labels of the objects whose names are shown.
     for (int32_t e = 0; e < hitList->HowMany(); e++) {

@@ -109,9 +109,12 @@ void AutoAxis::get_autorange(double dataMinimum, double dataMaximum, double* axi
     }
     if (lo == hi) {
         if (lo - 1.0 == lo || hi + 1.0 == hi) return Widen(lo, hi, axisMinimum, axisMaximum, step);
+        // One value: the axis runs one unit either side of it, in four steps of a half, as
+        // the rounding below halves a range of two units. A tenth would put twenty-one
+        // labels on the axis, printed over each other on any chart of common size.
         *axisMinimum = lo - 1.0;
         *axisMaximum = hi + 1.0;
-        *step = 0.1;
+        *step = 0.5;
         return;
     }
     if (std::fabs(hi - lo) < zeroTolerance) {

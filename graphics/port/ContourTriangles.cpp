@@ -3,6 +3,7 @@
 // fragment drawn plain or cut open around its label.
 #include "graphics/port/ContourLineFragment.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/port/TriangleCrossing.h"
 
 #include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
@@ -12,91 +13,6 @@
 #include <cmath>
 #include <new>
 
-namespace {
-
-struct Vertex {
-    double x, y, z;
-};
-
-// The segment of a level inside a triangle: its ends and the vertex index handed on.
-struct Crossing {
-    double px, py, qx, qy;
-    int vertex;
-};
-
-// 1e-10 when two values are equal: it keeps an edge of equal ends from dividing by zero and
-// is the distance within which a vertex lies on a level.
-double Tolerance(const Vertex v[3])
-{
-    return v[0].z == v[1].z || v[0].z == v[2].z || v[1].z == v[2].z ? 1e-10 : 0;
-}
-
-bool Closed(double t) { return t >= 0 && t <= 1; }
-
-void Along(const Vertex& a, const Vertex& b, double t, double* x, double* y)
-{
-    *x = a.x + t * (b.x - a.x);
-    *y = a.y + t * (b.y - a.y);
-}
-
-int HighestVertex(const Vertex v[3])
-{
-    int index = v[1].z > v[0].z ? 2 : 1;
-    if (v[2].z > v[index - 1].z) index = 3;
-    return index;
-}
-
-// A level strictly between the lowest and highest value.
-bool CrossInside(const Vertex v[3], double c, double e, Crossing* out)
-{
-    const double t12 = (c - v[0].z) / (v[1].z - v[0].z + e);
-    const double t13 = (c - v[0].z) / (v[2].z - v[0].z + e);
-    const double t23 = (c - v[1].z) / (v[2].z - v[1].z + e);
-    if (t12 > 0 && t12 < 1) {
-        Along(v[0], v[1], t12, &out->px, &out->py);
-        if (Closed(t13))
-            Along(v[0], v[2], t13, &out->qx, &out->qy);
-        else if (Closed(t23))
-            Along(v[1], v[2], t23, &out->qx, &out->qy);
-        else
-            return false;
-    } else {
-        if (!Closed(t13) || !Closed(t23)) return false;
-        Along(v[0], v[2], t13, &out->px, &out->py);
-        Along(v[1], v[2], t23, &out->qx, &out->qy);
-    }
-    out->vertex = HighestVertex(v);
-    return true;
-}
-
-// A level at the highest or lowest value: the edge whose two ends lie on it, if any.
-bool CrossOnEdge(const Vertex v[3], double c, double e, double lo, double hi, Crossing* out)
-{
-    if (!(std::fabs(c - hi) <= e || std::fabs(c - lo) <= e)) return false;
-    const bool on1 = std::fabs(c - v[0].z) <= e, on2 = std::fabs(c - v[1].z) <= e, on3 = std::fabs(c - v[2].z) <= e;
-    int a, b;
-    if (on1 && on2) {
-        a = 0, b = 1, out->vertex = 1;
-    } else if (on1 && on3) {
-        a = 0, b = 2, out->vertex = 2;
-    } else if (!on1 && on2 && on3) {
-        a = 1, b = 2, out->vertex = 3;
-    } else {
-        return false;
-    }
-    out->px = v[a].x, out->py = v[a].y, out->qx = v[b].x, out->qy = v[b].y;
-    return true;
-}
-
-bool Cross(const Vertex v[3], double c, Crossing* out)
-{
-    const double e = Tolerance(v);
-    const double hi = std::max({v[0].z, v[1].z, v[2].z}), lo = std::min({v[0].z, v[1].z, v[2].z});
-    if (lo < c && c < hi) return CrossInside(v, c, e, out);
-    return CrossOnEdge(v, c, e, lo, hi, out);
-}
-
-}  // namespace
 
 void GraphicsPort::GetContoursAndCfact(double minimum, double maximum, int count, double* levels, double* colourFactor,
                                        int logarithmic)
@@ -118,9 +34,9 @@ ContourLineFragment* GraphicsPort::ContourTriangleFragmentGenerator(double x1, d
                                                                     double z2, double x3, double y3, double z3, double level)
 {
     if (z1 == z2 && z2 == z3) return nullptr;   // a flat triangle has no line
-    const Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
-    Crossing c;
-    if (!Cross(v, level, &c)) return nullptr;
+    const triangle_crossing::Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+    triangle_crossing::Crossing c;
+    if (!triangle_crossing::Cross(v, level, &c)) return nullptr;
     auto* fragment = new (std::nothrow) ContourLineFragment;
     if (!fragment) return nullptr;
     FillInTheLineFragment(c.px, c.py, c.qx, c.qy, x1, y1, z1, x2, y2, z2, x3, y3, z3, fragment, c.vertex, level);
@@ -196,23 +112,23 @@ void GraphicsPort::ContourTriangle(double x1, double y1, double z1, double x2, d
                                    double z3, const double* levels, int count)
 {
     if (!levels || count <= 0) return;
-    const Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
-    const double e = Tolerance(v);
+    const triangle_crossing::Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+    const double e = triangle_crossing::Tolerance(v);
     const double hi = std::max({z1, z2, z3}), lo = std::min({z1, z2, z3});
     // The ascending list is entered at its middle when that is still below the triangle.
     int k = levels[count / 2] < lo ? count / 2 : 0;
     for (; k < count; ++k) {
         const double level = levels[k];
         if (level > hi) break;
-        Crossing c;
-        if (lo < level && level < hi && CrossInside(v, level, e, &c)) DrawLine(c.px, c.py, c.qx, c.qy);
+        triangle_crossing::Crossing c;
+        if (lo < level && level < hi && triangle_crossing::CrossInside(v, level, e, &c)) DrawLine(c.px, c.py, c.qx, c.qy);
     }
 }
 
 void GraphicsPort::ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                                    double z3, double level)
 {
-    const Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
-    Crossing c;
-    if (Cross(v, level, &c)) DrawLine(c.px, c.py, c.qx, c.qy);
+    const triangle_crossing::Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+    triangle_crossing::Crossing c;
+    if (triangle_crossing::Cross(v, level, &c)) DrawLine(c.px, c.py, c.qx, c.qy);
 }

@@ -433,6 +433,71 @@ public:
     void ContourTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
                          double level);
 
+    // ---- colour-filled contour bands of triangles (world units). The triangle is cut along
+    // the levels crossing it in ascending order and each piece is filled as a polygon in its
+    // palette colour and stroked in the same colour, so that neighbouring pieces meet without
+    // seams: the band between levels j - 1 and j takes entry min(trunc(j x factor), 255). The
+    // level list and factor are those of GetContoursAndCfact, written into levels (room for
+    // min(count, 256)) and colourFactor on every call; the table is kept between calls while
+    // minimum, maximum, count and ramp stay the same. A triangle below every level is only
+    // outlined, in entry 0. A polygon that cannot be opened ends the triangle unpainted.
+    void ContourTriangleColorFillPaletteStepControl(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                                    double y3, double z3, double minimum, double maximum, const RGBColor* palette,
+                                                    int count, double* levels, double* colourFactor, int logarithmic);
+    // One band piece between the previous segment (or the bottom) and the segment P-Q, filled
+    // and stroked in the foreground colour; P and Q are reordered in place (P on the long edge
+    // T-B). The flags carry the band state of the triangle being cut.
+    void FillContour(double* px, double* py, double* qx, double* qy, double tx, double ty, double mx, double my, double bx,
+                     double by, double previousStartX, double previousStartY, double previousEndX, double previousEndY,
+                     int* previousEndOnBottomEdge, int* havePrevious);
+    // Swaps P and Q (x and y together) when P lies farther than Q from the line T-B.
+    void StartOfLineAtLineFromTopToBot(double* px, double* py, double* qx, double* qy, double tx, double ty, double bx, double by);
+    // 1 when Q lies farther from the line T-M than from the line B-M (on the edge B-M).
+    int EndOfLineAtLineFromBotToMed(double qx, double qy, double tx, double ty, double mx, double my, double bx, double by);
+    // The older variants: crossing segments as world lines on a rainbow hue ramp (direction 0
+    // reverses it; a level at the triangle's minimum or maximum counts; the tolerance is 1e-10
+    // only on an edge of equal ends), with saturation and lightness, and with a hue step count.
+    void ContourTriangleColor(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
+                              const double* levels, int count, int direction, double minimum, double maximum);
+    void ContourTriangleColor(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
+                              const double* levels, int count, int direction, double minimum, double maximum, double saturation,
+                              double lightness);
+    void ContourTriangleColor(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3,
+                              const double* levels, int count, int direction, double minimum, double maximum, int steps,
+                              double saturation, double lightness);
+    // Filled bands coloured by the ramp (grey when asked), the last piece without an outline; a
+    // triangle below every level outlined in red.
+    void ContourTriangleColorFill(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                                  double z3, const double* levels, int count, int direction, double minimum, double maximum,
+                                  int grey, double saturation, double lightness);
+    void ContourTriangleColorFill(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                                  double z3, const double* levels, int count, int direction, double minimum, double maximum,
+                                  int grey, int steps, double saturation, double lightness);
+    // Bands of 256 levels minimum + k (maximum - minimum) / 255, band k in palette entry k.
+    void ContourTriangleColorFillPalette(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                                         double z3, double minimum, double maximum, const RGBColor* palette);
+    // The crossing segments of the linear level list as black world lines; the last argument
+    // is not read.
+    void ContourTriangleColorFillPaletteStepControlLineOnly(double x1, double y1, double z1, double x2, double y2, double z2,
+                                                            double x3, double y3, double z3, double minimum, double maximum,
+                                                            const RGBColor* palette, int count, int unused);
+    // The outline V1-V2-V3-V1 in the current pen.
+    void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3);
+    // The band pieces of the step-control form (linear levels) emitted in OpenGL immediate mode
+    // into the current context: each vertex as (x, value, y), segment ends at their level and
+    // corners at their own values, pieces as GL_TRIANGLES or GL_QUADS (a five-cornered piece as
+    // one of each) in glColor3d of the palette entry.
+    void OPENGLContourTriangleColorFillPaletteStepControl(double x1, double y1, double z1, double x2, double y2, double z2,
+                                                          double x3, double y3, double z3, double minimum, double maximum,
+                                                          const RGBColor* palette, int count);
+    void OPENGLFillContour(double* px, double* py, double* qx, double* qy, double level, double tx, double ty, double tz, double mx,
+                           double my, double mz, double bx, double by, double bz, double previousStartX, double previousStartY,
+                           double previousEndX, double previousEndY, double previousLevel, int* previousEndOnBottomEdge,
+                           int* havePrevious);
+    void OPENGLStartOfLineAtLineFromTopToBot(double* px, double* py, double* qx, double* qy, double tx, double ty, double bx,
+                                             double by);
+    int OPENGLEndOfLineAtLineFromBotToMed(double qx, double qy, double tx, double ty, double mx, double my, double bx, double by);
+
     // ---- arrowheads (device pixels; sizes in unmagnified points) and line directions
     void DrawArrowAtEnd(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength);
     void DrawArrowAtEndSimple(int x1, int y1, int x2, int y2, int halfWidth, int backLength, int tipLength);
@@ -689,6 +754,16 @@ private:
     double fixedAlpha = 1.0;
     int antialiasSuspended = 0;
     DelayedAxisLine delayedAxis[4];
+
+    // The level table of the last colour-filled band call and the four inputs it was made from.
+    struct BandLevelTable {
+        int valid = 0;
+        double minimum = 0, maximum = 0;
+        int count = 0, logarithmic = 0, n = 0;
+        double factor = 0;
+        double levels[256] = {};
+    };
+    BandLevelTable bandLevels;
 
     // Polyline state
     // The nodes of the open polyline; hasBuilder tells an empty open polyline from none.

@@ -208,7 +208,7 @@ int BXDataBaseMainContainer::InsertNewWorkSheetAtThisUniqueID(long target, FSSpe
     node->SetNodeType(kNodeWorksheetFile);
     if (node->InitializeDataNodeFromFile(hasFile ? &fileSpec : nullptr, file)) return 1;
     folder->ForgetChildNode(node);
-    AlertTheUserWithThisMessage("Tarno was unable to read the following file:", nodeName);
+    AlertTheUserWithThisMessage("Quorel was unable to read the following file:", nodeName);
     delete node;
     return 0;
 }

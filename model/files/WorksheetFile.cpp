@@ -456,7 +456,7 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         fileObject->ErrorState();
         return 0;
     }
-    OpenWorksheetReadProgress("Reading Native Tarno File");
+    OpenWorksheetReadProgress("Reading Native Quorel File");
     int result = 0;
     do {
         long total = fileObject->NumberOfBytesInFile();

@@ -107,7 +107,16 @@ int BXPrimaryVirtualDataItemList::AddAsRegistrant(BaseWindow* source, BXVirtualD
         SendCharMessage("Could not insert new Registrant");
         return 0;
     }
-    return AddWindowToWindowMenu(source);
+    if (AddWindowToWindowMenu(source)) return 1;
+    // A source refused here is deleted by its maker without being removed: the registry
+    // must not keep its entry, which would point at a deleted window.
+    for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
+        if (GetItem(i) != item) continue;
+        items->DeleteObjectAbsolutePos(static_cast<int32_t>(i));
+        break;
+    }
+    delete item;
+    return 0;
 }
 
 int BXPrimaryVirtualDataItemList::RemoveRegistrant(BaseWindow* source, BXVirtualDataBase* view)
@@ -196,7 +205,10 @@ int BXPrimaryVirtualDataItemList::RegistrerUser(BaseWindow* user, BXVirtualDataB
         SendCharMessage("Bug found no match when trying to register user");
         return 0;
     }
-    return AddWindowToWindowMenu(user);
+    if (AddWindowToWindowMenu(user)) return 1;
+    // As for a source: a refused user keeps no entry under any source.
+    ForgetUserWithoutAsking(user);
+    return 0;
 }
 
 int BXPrimaryVirtualDataItemList::UnRegistrerUser(BaseWindow* user)

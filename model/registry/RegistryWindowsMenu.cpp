@@ -5,6 +5,7 @@
 #include "model/registry/PrimaryVirtualDataItemList.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
@@ -61,9 +62,17 @@ int BXPrimaryVirtualDataItemList::AddWindowToWindowMenu(BaseWindow* window)
         SendCharMessage("Could not insert wind");
         return 0;
     }
-    if (!TheGlobalApplicationClass) return 1;
+    // Without an application or a Windows menu (a headless run) there is no item to make:
+    // the window is listed and the registration stands on its own result.
+    if (!TheGlobalApplicationClass || !GetMenuHandle(kWindowsMenuID)) return 1;
     if (menu->Howmany() == 1) TheGlobalApplicationClass->EnableDisableWindowsMenu(1);
-    return TheGlobalApplicationClass->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window);
+    if (TheGlobalApplicationClass->InsertNewWindowInWindowsMenu(title, menu->Howmany(), window)) return 1;
+    // No menu item: the list must not keep a window the menu does not show, since a window
+    // whose making fails on this answer is deleted without being taken off again.
+    const int32_t position = DoesItExistInTheMenuStuffReturnAbsolutePos(window);
+    if (position >= 0) menu->DeleteObjectAbsolutePos(position);
+    if (menu->Howmany() == 0) TheGlobalApplicationClass->EnableDisableWindowsMenu(0);
+    return 0;
 }
 
 int BXPrimaryVirtualDataItemList::RemoveWindowFromWindowMenu(BaseWindow* window)

@@ -677,6 +677,8 @@ int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
 int BXSheetVariableObject::InsertRows(int32_t position, int32_t count, int single)
 {
     if (count < 1 || position < 0) return 0;
+    coloursTakenRuns.clear();
+    coloursTaken.clear();
     if (IsBytes()) {
         SendCharMessage("Not def typ");
         return 0;
@@ -727,6 +729,8 @@ int BXSheetVariableObject::InsertUndefinedOrEmptyValues(int32_t position, int32_
 
 int BXSheetVariableObject::DeleteValue(int32_t position)
 {
+    coloursTakenRuns.clear();
+    coloursTaken.clear();
     if (IsText() && position >= 0 && position <= largestIndex && texts && position < texts->Howmany()) {
         if (!texts->DeleteObjectAbsolutePos(position)) {
             SendCharMessage("Could not del na");
@@ -743,6 +747,8 @@ int BXSheetVariableObject::DeleteValue(int32_t position)
 int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
 {
     if (first < 0 || count < 1) return 0;
+    coloursTakenRuns.clear();
+    coloursTaken.clear();
     if (IsBytes()) {
         SendCharMessage("Not def typ");
         return 0;
@@ -776,6 +782,113 @@ int BXSheetVariableObject::DeleteValues(int32_t first, int32_t count)
     return 1;
 }
 
+namespace {
+std::vector<FromToColorStruct> SortedColourRanges(FromToColorStack* stack)
+{
+    std::vector<FromToColorStruct> ranges;
+    if (!stack) return ranges;
+    for (FromToColorStruct* r = stack->GetFirst(); r; r = stack->GetNext())
+        if (r->to >= r->from) ranges.push_back(*r);
+    std::sort(ranges.begin(), ranges.end(),
+              [](const FromToColorStruct& a, const FromToColorStruct& b) { return a.from < b.from; });
+    return ranges;
+}
+
+bool SameColour(const RGBColor& a, const RGBColor& b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+} // namespace
+
+void BXSheetVariableObject::KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs)
+{
+    coloursTakenRuns = runs;
+    coloursTaken.clear();
+    lastBeforeTaking = largestIndex;
+    capacityBeforeTaking = capacity;
+    entriesBeforeTaking = texts ? texts->Howmany() : 0;
+    if (!valueColors || valueColors->Howmany() == 0) return;
+    const std::vector<FromToColorStruct> ranges = SortedColourRanges(valueColors);
+    // Ranges do not overlap, and the runs ascend: one walk over both.
+    size_t k = 0;
+    for (const RowRun& run : runs) {
+        const int32_t last = run.first + run.count - 1;
+        while (k < ranges.size() && ranges[k].to < run.first) ++k;
+        for (size_t j = k; j < ranges.size() && ranges[j].from <= last; ++j)
+            coloursTaken.push_back({std::max(ranges[j].from, run.first), std::min(ranges[j].to, last), ranges[j].color});
+    }
+}
+
+// After the runs the deletion took are back, the column keeps as many values as before
+// it (its saved block is the same): making room for runs can leave spare undefined values
+// or empty texts above the last one, or fewer than there were. Only spare entries go.
+void BXSheetVariableObject::GiveBackTheStoredLength()
+{
+    if (IsNumbers() && numbers) {
+        // The slots too: the writer's clean-up of spare slots depends on their number.
+        const int32_t slots = std::min(capacityBeforeTaking, allocated);
+        if (lastBeforeTaking >= slots || lastBeforeTaking < -1) return;
+        for (int32_t i = lastBeforeTaking + 1; i < capacity; ++i)
+            if (numbers[i] != UNDEFINED_VALUE) return;   // a value above: not spare
+        for (int32_t i = capacity; i < slots; ++i) numbers[i] = UNDEFINED_VALUE;
+        capacity = slots;
+        largestIndex = lastBeforeTaking;
+    } else if (IsText() && texts) {
+        const int32_t wanted = entriesBeforeTaking;
+        for (int32_t i = wanted; i < texts->Howmany(); ++i) {
+            const char* t = texts->GetPointerToTextAbsolutePos(i);
+            if (t && t[0]) return;
+        }
+        if (texts->Howmany() > wanted) {
+            // One batch: removing entries one by one renumbers the whole list each time.
+            for (int32_t i = wanted; i < texts->Howmany(); ++i) texts->MarkItemForDeletionAbsolutePos(i);
+            if (!texts->DeleteAllItemsMarkedForDeletion()) SendCharMessage("@ A del w");
+        }
+        if (texts->Howmany() < wanted) GrowTexts(wanted);
+        RefreshTextCapacity();
+        largestIndex = std::min(lastBeforeTaking, capacity - 1);
+    }
+}
+
+void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs)
+{
+    const bool same = !coloursTakenRuns.empty() && runs.size() == coloursTakenRuns.size() &&
+                      std::equal(runs.begin(), runs.end(), coloursTakenRuns.begin(), [](const RowRun& a, const RowRun& b) {
+                          return a.first == b.first && a.count == b.count;
+                      });
+    std::vector<FromToColorStruct> taken;
+    taken.swap(coloursTaken);
+    coloursTakenRuns.clear();
+    if (!same) return;
+    GiveBackTheStoredLength();
+    if (!valueColors) return;
+    // The rows put back have exactly the colours they had: the shifted ranges lose those
+    // rows (shifting may have stretched a range over them), the saved pieces come back, and
+    // touching pieces of one colour join, as one range had held them.
+    const std::vector<FromToColorStruct> ranges = SortedColourRanges(valueColors);
+    std::vector<FromToColorStruct> kept;
+    size_t j = 0;
+    for (const FromToColorStruct& r : ranges) {
+        while (j < runs.size() && runs[j].first + runs[j].count - 1 < r.from) ++j;
+        int32_t from = r.from;
+        for (size_t k = j; k < runs.size() && runs[k].first <= r.to; ++k) {
+            if (runs[k].first > from) kept.push_back({from, runs[k].first - 1, r.color});
+            from = std::max(from, runs[k].first + runs[k].count);
+        }
+        if (from <= r.to) kept.push_back({from, r.to, r.color});
+    }
+    kept.insert(kept.end(), taken.begin(), taken.end());
+    std::sort(kept.begin(), kept.end(),
+              [](const FromToColorStruct& a, const FromToColorStruct& b) { return a.from < b.from; });
+    std::vector<FromToColorStruct> merged;
+    for (const FromToColorStruct& r : kept) {
+        if (!merged.empty() && merged.back().to + 1 == r.from && SameColour(merged.back().color, r.color))
+            merged.back().to = r.to;
+        else
+            merged.push_back(r);
+    }
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) r->to = r->from - 1;
+    valueColors->KillRangesLessThanOne();
+    for (const FromToColorStruct& r : merged) valueColors->Push(&r);
+}
+
 int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
 {
     if (runs.empty()) return 1;
@@ -783,6 +896,9 @@ int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
         SendCharMessage("Not def typ");
         return 0;
     }
+    for (const RowRun& r : runs)
+        if (r.first < 0 || r.count < 1) return 0;
+    KeepTheColoursOfTheRuns(runs);
     if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
     if (IsNumbers() ? !numbers : !texts) return 1;
     // Each run loses only the rows the column holds, as DeleteValues cuts it.
@@ -831,13 +947,101 @@ int BXSheetVariableObject::DeleteValueRuns(const std::vector<RowRun>& runs)
     }
     largestIndex -= removed;
     // The value colours follow each run, the last first, as run-by-run deletion moves them.
-    for (size_t k = held.size(); k-- > 0;) RowsDeletedFromAbspos(held[k].first, held[k].count);
+    ShiftTheColoursOverDeletedRuns(held);
     return 1;
+}
+
+// Texts put back in runs as ReplayValueRuns would put them, run by run, but with every
+// entry moved once: the list's length and the last text evolve as the run-by-run steps
+// leave them (counted first, with nothing changed), then the final entries are written in
+// one pass. False (nothing changed) for a case the count does not follow: a text put past
+// the list's end.
+bool BXSheetVariableObject::ReplayTextRunsInOnePass(const std::vector<RowRun>& runs, int32_t rows, char** given)
+{
+    RefreshTextCapacity();
+    int64_t last = largestIndex, cap = capacity;
+    std::vector<char> shifted(runs.size(), 0);
+    int64_t v = 0;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const RowRun& r = runs[k];
+        if (r.first < 0 || r.count < 1) return false;
+        const bool inside = r.first < rows;
+        rows += r.count;
+        if (inside) {
+            // ReserveRoomForInsertedRows, then InsertRows.
+            const int64_t needed = last + r.count + growth + 2;
+            if (needed > 0x7FFFFFFF) return false;
+            if (!(last + r.count < cap - 1) && last >= 0) cap = std::max(cap, std::max(needed, cap + 2));
+            if (r.first <= last) {
+                if (last + r.count >= cap - 1) cap = std::max(cap, std::max(last + r.count + growth + 2, cap + 2));
+                last += r.count;
+                shifted[k] = 1;
+            }
+        }
+        // SetTextValues.
+        for (int32_t j = 0; j < r.count; ++j) {
+            const int64_t at = static_cast<int64_t>(r.first) + j;
+            const char* t = given[v + j] ? given[v + j] : "";
+            if (at > cap) {
+                if (t[0]) return false;
+                cap = at + 1;
+            } else if (at == cap) {
+                cap += 1;
+            }
+            last = std::max(last, at);
+        }
+        v += r.count;
+    }
+    if (cap > 0x7FFFFFFF) return false;
+    // The final entries: the runs' texts at their rows, the old entries in order elsewhere.
+    const int32_t before = texts->Howmany();
+    std::vector<std::string> old(static_cast<size_t>(before));
+    for (int32_t i = 0; i < before; ++i)
+        if (const char* t = texts->GetPointerToTextAbsolutePos(i)) old[static_cast<size_t>(i)] = t;
+    if (!GrowTexts(static_cast<int32_t>(cap))) return false;
+    size_t next = 0, run = 0;
+    int64_t inRun = 0;
+    v = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(cap); ++i) {
+        while (run < runs.size() && i >= runs[run].first + runs[run].count) {
+            v += runs[run].count;
+            ++run;
+        }
+        const char* text = "";
+        if (run < runs.size() && i >= runs[run].first) {
+            inRun = i - runs[run].first;
+            text = given[v + inRun] ? given[v + inRun] : "";
+        } else if (i <= last && next < old.size()) {
+            text = old[next++].c_str();
+        }
+        const char* now = texts->GetPointerToTextAbsolutePos(i);
+        if ((now ? std::strcmp(now, text) != 0 : text[0] != 0) &&
+            !texts->ChangeTextAbsolutePosNoResort(i, std::string(text, StoredTextValueLength(text)).c_str())) {
+            SendCharMessage("Could not change na");
+            return false;
+        }
+    }
+    RefreshTextCapacity();
+    largestIndex = static_cast<int32_t>(last);
+    std::vector<RowRun> inserted;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (shifted[k]) inserted.push_back(runs[k]);
+    ShiftTheColoursOverInsertedRuns(inserted);
+    return true;
 }
 
 int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values,
                                            char** texts)
 {
+    if (IsText() && texts && !values && ReplayTextRunsInOnePass(runs, rows, texts)) {
+        GiveBackTheColoursOfTheRuns(runs);
+        return 1;
+    }
+    // The row insertions below forget what the last deletion took; it comes back at the end.
+    std::vector<RowRun> takenRuns;
+    std::vector<FromToColorStruct> taken;
+    takenRuns.swap(coloursTakenRuns);
+    taken.swap(coloursTaken);
     int64_t v = 0;
     for (const RowRun& r : runs) {
         const bool inside = r.first < rows;
@@ -849,6 +1053,9 @@ int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int3
         else if (texts) SetTextValues(r.first, texts + v, r.count);
         v += r.count;
     }
+    coloursTakenRuns.swap(takenRuns);
+    coloursTaken.swap(taken);
+    GiveBackTheColoursOfTheRuns(runs);
     return 1;
 }
 
@@ -942,8 +1149,11 @@ int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int3
     capacity = slots;
     initialAllocation = initial;
     largestIndex = last;
+    std::vector<RowRun> inserted;
     for (size_t k = 0; k < runs.size(); ++k)
-        if (shifted[k]) RowsInsertedAtAbspos(runs[k].first, runs[k].count);
+        if (shifted[k]) inserted.push_back(runs[k]);
+    ShiftTheColoursOverInsertedRuns(inserted);
+    GiveBackTheColoursOfTheRuns(runs);
     return 1;
 }
 
@@ -1055,6 +1265,65 @@ void BXSheetVariableObject::RowsInsertedAtAbspos(int32_t position, int32_t count
         } else if (r->to >= position) {
             r->to += count;
         }
+    }
+}
+
+// The value colours after the rows of the runs (old numbering, ascending) are deleted, as
+// deleting them one by one from the last moves them: a range loses the rows it held and
+// moves up by the rows deleted above it. One pass over the ranges, a search per end.
+void BXSheetVariableObject::ShiftTheColoursOverDeletedRuns(const std::vector<RowRun>& runs)
+{
+    if (!valueColors || runs.empty()) return;
+    std::vector<int32_t> ends;   // the last row of each run, and the rows deleted up to it
+    std::vector<int64_t> upTo;
+    int64_t total = 0;
+    for (const RowRun& r : runs) {
+        ends.push_back(r.first + r.count - 1);
+        upTo.push_back(total += r.count);
+    }
+    // The deleted rows at or before row x.
+    const auto deletedThrough = [&](int32_t x) -> int64_t {
+        const size_t k = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), x) - ends.begin());
+        int64_t n = k ? upTo[k - 1] : 0;
+        if (k < runs.size() && runs[k].first <= x) n += x - runs[k].first + 1;
+        return n;
+    };
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+        const int64_t from = r->from - deletedThrough(r->from - 1);
+        const int64_t to = r->to - deletedThrough(r->to);
+        r->from = static_cast<int32_t>(from);
+        r->to = static_cast<int32_t>(to);
+    }
+    valueColors->KillRangesLessThanOne();
+}
+
+// The value colours after rows are inserted in runs (final numbering, ascending), as
+// inserting them one by one from the first moves them: a run before a range's first row
+// moves it down, a run from its first to one past its last row stretches it. With q the
+// run's place among the rows before any came in, that is: the runs with q < from move the
+// range, those with q <= to move its end.
+void BXSheetVariableObject::ShiftTheColoursOverInsertedRuns(const std::vector<RowRun>& runs)
+{
+    if (!valueColors || runs.empty()) return;
+    std::vector<int64_t> places, before;
+    int64_t added = 0;
+    for (const RowRun& r : runs) {
+        places.push_back(r.first - added);
+        added += r.count;
+        before.push_back(added);
+    }
+    const auto insertedBefore = [&](int64_t x, bool through) -> int64_t {
+        const size_t k = static_cast<size_t>(
+            (through ? std::upper_bound(places.begin(), places.end(), x) : std::lower_bound(places.begin(), places.end(), x)) -
+            places.begin());
+        return k ? before[k - 1] : 0;
+    };
+    for (FromToColorStruct* r = valueColors->GetFirst(); r; r = valueColors->GetNext()) {
+        if (r->to < r->from) continue;
+        const int64_t from = r->from + insertedBefore(r->from, false);
+        const int64_t to = r->to + insertedBefore(r->to, true);
+        r->from = static_cast<int32_t>(std::min<int64_t>(from, 0x7FFFFFFF));
+        r->to = static_cast<int32_t>(std::min<int64_t>(to, 0x7FFFFFFF));
     }
 }
 

@@ -2,6 +2,7 @@
 // One column of a worksheet or database node: the values of one variable for every row,
 // stored as numbers or texts by the description's sub type, with the description, the
 // colour of the name, per-row value colours and the column width.
+#include "foundation/collections/TypedLists.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/MacTypes.h"
 
@@ -140,6 +141,12 @@ private:
     void RefreshTextCapacity();
     int InsertRows(int32_t position, int32_t count, int single);
     int ReplayValueRuns(const std::vector<RowRun>& runs, int32_t rows, const double* values, char** texts);
+    bool ReplayTextRunsInOnePass(const std::vector<RowRun>& runs, int32_t rows, char** given);
+    void KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs);
+    void GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs);
+    void GiveBackTheStoredLength();
+    void ShiftTheColoursOverDeletedRuns(const std::vector<RowRun>& runs);
+    void ShiftTheColoursOverInsertedRuns(const std::vector<RowRun>& runs);
     double TextAsNumber(const char* text);
     int StoreNumberAsText(int32_t position, double value);
 
@@ -155,5 +162,15 @@ private:
     char emptyText[1] = {0};
     RGBColor nameColor = {0, 0, 0};
     FromToColorStack* valueColors = nullptr;
+    // What the last run deletion took, with its runs: the value colours of its rows (in
+    // their old numbering) and the stored length before it. Putting exactly those runs back
+    // gives both back: shifting the ranges alone cannot (a row put back just past a range
+    // may have been its last row), and making room leaves other spare storage. Any other row
+    // insertion or deletion forgets them.
+    std::vector<RowRun> coloursTakenRuns;
+    std::vector<FromToColorStruct> coloursTaken;
+    int32_t lastBeforeTaking = -1;
+    int32_t capacityBeforeTaking = 0;
+    int32_t entriesBeforeTaking = 0;
     int32_t columnWidth = -1;
 };

@@ -1,8 +1,10 @@
 #include "numerics/polygon/PolygonBuild.h"
 
+#include "numerics/geometry/LinePlaneGeometry.h"
 #include "numerics/polygon/SegmentTests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 PolygonBuild::~PolygonBuild() {
@@ -27,23 +29,111 @@ int PolygonBuild::Add(double x, double y) {
     return 1;
 }
 
-int PolygonBuild::RemoveOverlappingPoints() {
+int PolygonBuild::AddToTop(double x, double y) {
+    if (numberOfPoints == INT32_MAX) return 0;
+    PolygonBuildPoints* p = new (std::nothrow) PolygonBuildPoints(x, y, nullptr, first);
+    if (!p) return 0;
+    if (first)
+        first->previous = p;
+    else
+        last = p;
+    first = p;
+    ++numberOfPoints;
+    return 1;
+}
+
+int PolygonBuild::InsertAfter(double x, double y, long index) {
+    if (index < 0) index = 0;
+    if (index >= numberOfPoints) return 0;
+    if (index == numberOfPoints - 1) return Add(x, y);
+    PolygonBuildPoints* at = first;
+    for (long k = 0; k < index; ++k) at = at->next;
+    PolygonBuildPoints* p = new (std::nothrow) PolygonBuildPoints(x, y, at, at->next);
+    if (!p) return 0;
+    at->next->previous = p;
+    at->next = p;
+    ++numberOfPoints;
+    return 1;
+}
+
+void PolygonBuild::RotateToThisAsFirstOrLast(long index) {
+    if (index <= 0 || index >= numberOfPoints - 1) return;
+    PolygonBuildPoints* at = first;
+    for (long k = 0; k < index; ++k) at = at->next;
+    // Close the ring, then open it before the chosen node.
+    last->next = first;
+    first->previous = last;
+    last = at->previous;
+    first = at;
+    last->next = nullptr;
+    first->previous = nullptr;
+}
+
+void PolygonBuild::Unlink(PolygonBuildPoints* p) {
+    if (p->previous)
+        p->previous->next = p->next;
+    else
+        first = p->next;
+    if (p->next)
+        p->next->previous = p->previous;
+    else
+        last = p->previous;
+    delete p;
+    --numberOfPoints;
+}
+
+void PolygonBuild::DeleteFirstPointIfMoreThanOne() {
+    if (numberOfPoints >= 2) Unlink(first);
+}
+
+void PolygonBuild::DeleteLastPointIfMoreThanOne() {
+    if (numberOfPoints >= 2) Unlink(last);
+}
+
+template <class Matches>
+int PolygonBuild::RemoveLaterPoints(Matches matches) {
     int removed = 0;
     for (PolygonBuildPoints* a = first; a; a = a->next) {
         PolygonBuildPoints* b = a->next;
         while (b) {
             PolygonBuildPoints* next = b->next;
-            if (b->x == a->x && b->y == a->y) {
-                b->previous->next = next;
-                if (next)
-                    next->previous = b->previous;
-                else
-                    last = b->previous;
-                delete b;
-                --numberOfPoints;
+            if (matches(*a, *b)) {
+                Unlink(b);
                 ++removed;
             }
             b = next;
+        }
+    }
+    return removed;
+}
+
+int PolygonBuild::RemoveOverlappingPoints() {
+    return RemoveLaterPoints([](const PolygonBuildPoints& a, const PolygonBuildPoints& b) { return b.x == a.x && b.y == a.y; });
+}
+
+int PolygonBuild::RemoveTooClosePoints(double distance) {
+    return RemoveLaterPoints(
+        [distance](const PolygonBuildPoints& a, const PolygonBuildPoints& b) { return std::hypot(b.x - a.x, b.y - a.y) <= distance; });
+}
+
+int PolygonBuild::RemovePointsTooCloseToLinearSegments(double distance) {
+    int removed = 0;
+    for (bool again = numberOfPoints >= 3; again;) {
+        again = false;
+        PolygonBuildPoints* a = first;
+        while (a && a->next && a->next->next) {
+            PolygonBuildPoints* b = a->next;
+            PolygonBuildPoints* c = b->next;
+            double d = 0, fx = 0, fy = 0;
+            MinDistAndCoord(b->x, b->y, a->x, a->y, c->x, c->y, &d, &fx, &fy);
+            if (IsBetweenBoundsOfSegment(b->x, b->y, a->x, a->y, c->x, c->y) && d < distance) {
+                Unlink(b);
+                ++removed;
+                again = true;
+                a = c;   // c, its successor and the one after form the next triple
+            } else {
+                a = b;
+            }
         }
     }
     return removed;

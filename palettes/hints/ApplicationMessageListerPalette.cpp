@@ -200,9 +200,13 @@ void ApplicationMessageListerPalette::ToggleCollapse()
     }
 }
 
-OSStatus ApplicationMessageListerPalette::GetMinimumWindowSize(EventRef)
+OSStatus ApplicationMessageListerPalette::GetMinimumWindowSize(EventRef event)
 {
-    // The strip is the smallest the palette gets: 125 high and 12 wide.
+    // The strip is the smallest the palette gets: 125 high and 12 wide. Without this answer
+    // the window kept the common floor of 80 pixels, and the collapsed palette covered the
+    // lower left corner of the window beside it (a viewer's magnification pop-up).
+    const Point minimum = {kContentHeight, kCollapsedWidth};
+    if (event) SetEventParameter(event, kEventParamDimensions, typeQDPoint, sizeof minimum, &minimum);
     return noErr;
 }
 

@@ -416,7 +416,7 @@ const Entry kDesigns[] = {
         CB(0, "Show Observed Probability", 1), CB(1, "Regression Curves Legend Has Precedence", 1),
         BT(0, {"Create Statistics Summary Table"}),
     D(kByChartType, {116}), PU(0, "Type:", 4067, 1), PU(1, "Data:", 4072, 1), CB(0, "Show Diagonal Line", 1),
-        CB(1, "Show Object Markers", 0), CB(2, "Plot Tarno-ROC", 0), CB(3, "Mirror ROC Curve", 0),
+        CB(1, "Show Object Markers", 0), CB(2, "Plot Quorel-ROC", 0), CB(3, "Mirror ROC Curve", 0),
         BT(0, {"Create Statistics Summary Table"}),
 
     // ---- design kinds 102 to 105

@@ -24,6 +24,9 @@ struct TagState {
     bool shown = false;
     std::string text;
     Rect frame = {0, 0, 0, 0};
+    Rect hot = {0, 0, 0, 0};   // the control's area the tag belongs to, global
+    Point shownAt = {0, 0};    // where the pointer was when the tag came
+    guint watch = 0;           // the check that the mouse is still over it
     GtkWidget* popup = nullptr;
     GtkWidget* area = nullptr;
 };
@@ -102,6 +105,35 @@ gboolean OnTagDraw(GtkWidget* widget, cairo_t* cr, gpointer)
     return TRUE;
 }
 
+// A tag belongs to its control's area: it goes once the mouse is out of that area, wherever
+// the mouse went (over another window, off all of ours), whoever would otherwise have had to
+// notice.
+// Where the pointer is on the screen (the mouse state the events keep, without a display).
+Point PointerNow()
+{
+    Point mouse = CurrentMouseState();
+    GdkDisplay* display = PlatformHasDisplay() ? gdk_display_get_default() : nullptr;
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    if (GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr) {
+        int x = 0, y = 0;
+        gdk_device_get_position(pointer, nullptr, &x, &y);
+        mouse = Point{static_cast<int32_t>(y), static_cast<int32_t>(x)};
+    }
+    return mouse;
+}
+
+gboolean WatchTheMouse(gpointer)
+{
+    TagState& s = T();
+    const Point mouse = PointerNow();
+    const bool still = mouse.h == s.shownAt.h && mouse.v == s.shownAt.v;
+    const bool over = mouse.h >= s.hot.left && mouse.h < s.hot.right && mouse.v >= s.hot.top && mouse.v < s.hot.bottom;
+    if (s.shown && (still || over)) return G_SOURCE_CONTINUE;
+    s.watch = 0;
+    if (s.shown) HMHideTag();
+    return G_SOURCE_REMOVE;
+}
+
 void ShowPopup(TagState& s)
 {
     if (!PlatformHasDisplay()) return;
@@ -125,6 +157,7 @@ void ShowPopup(TagState& s)
     gtk_window_move(GTK_WINDOW(s.popup), s.frame.left, s.frame.top);
     gtk_widget_show_all(s.popup);
     gtk_widget_queue_draw(s.area);
+    if (!s.watch) s.watch = g_timeout_add(100, WatchTheMouse, nullptr);
 }
 
 }  // namespace
@@ -206,6 +239,8 @@ OSStatus HMDisplayTag(const HMHelpContentRec* content)
     GetAvailableWindowPositioningBounds(GetMainDevice(), &screen);
     s.text = std::move(text);
     s.frame = PlaceHelpTag(content->absHotRect, content->tagSide, width, height, screen);
+    s.hot = content->absHotRect;
+    s.shownAt = PointerNow();
     s.shown = true;
     ShowPopup(s);
     return noErr;
@@ -216,6 +251,8 @@ OSStatus HMHideTag()
     TagState& s = T();
     s.shown = false;
     s.text.clear();
+    if (s.watch) g_source_remove(s.watch);
+    s.watch = 0;
     if (s.popup) gtk_widget_hide(s.popup);
     return noErr;
 }

@@ -262,6 +262,14 @@ OSStatus SendEventToEventTarget(EventRef event, EventTargetRef target)
     return result;
 }
 
+bool EventTargetHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32_t kind)
+{
+    for (EventTargetRef t = target; t; t = t->parent)
+        for (const auto& h : t->handlers)
+            if (Wants(*h, eventClass, kind)) return true;
+    return false;
+}
+
 OSStatus CreateEvent(void*, uint32_t eventClass, uint32_t kind, EventTime when, EventAttributes, EventRef* outEvent)
 {
     if (!outEvent) return paramErr;

@@ -231,6 +231,10 @@ OSStatus SetEventParameter(EventRef event, EventParamName name, EventParamType t
 // Sends a 'cmds' 1 event for the command to the user-focus window, else the application.
 OSStatus ProcessHICommand(const HICommand* command);
 
+// Whether a handler installed on the target or the targets above it takes the event kind
+// (the standard handler of a window is not counted).
+bool EventTargetHasHandlerFor(EventTargetRef target, uint32_t eventClass, uint32_t kind);
+
 // A window's standard handler: what happens to an event nobody handled on a window with
 // the standard-handler attribute (the windows module installs it).
 typedef OSStatus (*StandardWindowHandler)(WindowRef window, EventRef event);

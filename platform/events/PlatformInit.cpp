@@ -14,13 +14,18 @@
 int PlatformInitialise(int* argc, char*** argv)
 {
     static bool done = false;
-    if (done) return PlatformHasDisplay();
+    static int has = 0;
+    // A later call answers as the first did and gives the display back to a caller that
+    // had switched it off (the test programs run each case headless unless it asks).
+    if (done) {
+        PlatformSetHasDisplay(has);
+        return has;
+    }
     done = true;
     // The layer places windows at global points, restacks them and grabs the pointer,
     // which only the X11 backend allows (XWayland under Wayland).
     gdk_set_allowed_backends("x11");
     const char* display = std::getenv("DISPLAY");
-    int has = 0;
     if (display && *display) has = gtk_init_check(argc, argv) ? 1 : 0;
     PlatformSetHasDisplay(has);
     PlatformInitialiseWindows();
@@ -29,9 +34,14 @@ int PlatformInitialise(int* argc, char*** argv)
 
 namespace {
 
+void (*gEndSignalHandler)() = nullptr;
+
 gboolean OnQuitSignal(gpointer)
 {
-    PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
+    if (gEndSignalHandler)
+        gEndSignalHandler();
+    else
+        PostAppleEventToSelf(kCoreEventClass, kAEQuitApplication, {});
     return G_SOURCE_CONTINUE;
 }
 
@@ -46,4 +56,9 @@ void PostQuitEventOnSignal()
     installed = true;
     g_unix_signal_add(SIGINT, OnQuitSignal, nullptr);
     g_unix_signal_add(SIGTERM, OnQuitSignal, nullptr);
+}
+
+void SetEndSignalHandler(void (*handler)())
+{
+    gEndSignalHandler = handler;
 }

@@ -6,6 +6,8 @@
 // take its own options out of argv.
 int PlatformInitialise(int* argc, char*** argv);
 
-// SIGINT and SIGTERM queue the 'aevt'/'quit' high-level event, so that quitting goes
-// through the application's own quit handling on the main thread.
+// SIGINT and SIGTERM, taken on the main thread from the GLib loop, call the handler the
+// application set; without one they queue the 'aevt'/'quit' high-level event, so that
+// quitting goes through the application's own quit handling.
 void PostQuitEventOnSignal();
+void SetEndSignalHandler(void (*handler)());

@@ -426,8 +426,22 @@ OSErr ImportImageFileAsPicture(const FSSpec* file, PicHandle* picture, ImportedI
     return ImportImageDataAsPicture(bytes.data(), bytes.size(), picture, info);
 }
 
+namespace {
+// Whether the file's first bytes are those of a picture one of the readers takes. The
+// choosers preview every file the user points at, most of them data: those are told apart
+// by their header, neither read whole nor reported as pictures that failed.
+bool LooksLikeAPicture(const char* path) {
+    if (!path || !g_file_test(path, G_FILE_TEST_IS_REGULAR)) return false;
+    std::vector<uint8_t> head;
+    constexpr size_t kHead = kPICTFileHeaderSize + 64;
+    if (!ReadFileBytes(path, kHead, &head)) return false;
+    if (IsPDF(head.data(), head.size()) || IsPICTFile(head.data(), head.size())) return true;
+    return gdk_pixbuf_get_file_info(path, nullptr, nullptr) != nullptr;
+}
+} // namespace
+
 GdkPixbuf* CreateImageThumbnail(const char* path, int maxSide) {
-    if (maxSide <= 0) return nullptr;
+    if (maxSide <= 0 || !LooksLikeAPicture(path)) return nullptr;
     cairo_surface_t* pixels = nullptr;
     if (ImportImageFileToSurface(path, &pixels, nullptr) != noErr || !pixels) return nullptr;
     int w = cairo_image_surface_get_width(pixels), h = cairo_image_surface_get_height(pixels);

@@ -68,6 +68,7 @@ struct RendererState {
     std::vector<std::unique_ptr<BarView>> bars;
     WindowRef host = nullptr;       // the menu-bar window shown while no document is open
     bool initialised = false;
+    bool displayHooksInstalled = false;  // waits for a display, which may come after the first menus
     guint idleSource = 0;
     // The chosen leaf waiting for MenuSelect.
     bool choicePending = false;
@@ -523,10 +524,12 @@ gboolean OnToplevelMappedOrUnmapped(GSignalInvocationHint*, guint count, const G
 void EnsureInitialised()
 {
     RendererState& s = S();
-    if (s.initialised) return;
-    s.initialised = true;
-    SetMenuBarHitTest(ChoicePointHit);
-    if (PlatformHasDisplay()) {
+    if (!s.initialised) {
+        s.initialised = true;
+        SetMenuBarHitTest(ChoicePointHit);
+    }
+    if (PlatformHasDisplay() && !s.displayHooksInstalled) {
+        s.displayHooksInstalled = true;
         g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));  // its signals exist from here on
         g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, OnToplevelMappedOrUnmapped, nullptr,
                                    nullptr);
@@ -588,9 +591,22 @@ void OnPopUpDone(GtkWidget*, gpointer data)
     static_cast<PopUpRun*>(data)->done = true;
 }
 
-gboolean OnPopUpGrabBroken(GtkWidget*, GdkEvent*, gpointer data)
+// A window of a menu: a menu's own window or the toplevel that shows it.
+bool IsAMenusWindow(GdkWindow* window)
 {
-    static_cast<PopUpRun*>(data)->done = true;  // nobody can choose any more
+    gpointer owner = nullptr;
+    if (window) gdk_window_get_user_data(window, &owner);
+    if (!owner || !GTK_IS_WIDGET(owner)) return false;
+    if (GTK_IS_MENU(owner)) return true;
+    return GTK_IS_WINDOW(owner) && GTK_IS_MENU(gtk_bin_get_child(GTK_BIN(owner)));
+}
+
+gboolean OnPopUpGrabBroken(GtkWidget*, GdkEvent* event, gpointer data)
+{
+    // While a menu comes up the pointer can pass from one of its windows to another (GTK
+    // takes it on a window of its own first, then on the menu once it shows): the choice
+    // stays open. Taken by any other window, or by another client, nobody can choose.
+    if (!IsAMenusWindow(event->grab_broken.grab_window)) static_cast<PopUpRun*>(data)->done = true;
     return FALSE;
 }
 
@@ -678,7 +694,11 @@ int32_t MenuRendererPopUp(MenuRef menu, int16_t top, int16_t left, int16_t popUp
     g_signal_connect(gtkMenu, "grab-broken-event", G_CALLBACK(OnPopUpGrabBroken), &run);
     GdkWindow* root = gdk_get_default_root_window();
     GdkRectangle at{left, top, 1, 1};
-    GdkEvent* trigger = gtk_get_current_event();  // the click that asked for the menu, when there is one
+    // The click that asked for the menu: the toolkit's current event inside its own
+    // handlers, else the press whose mouse-down is being handled. Without it the menu
+    // cannot tell the release of that click from a choice.
+    GdkEvent* trigger = gtk_get_current_event();
+    if (!trigger) trigger = CopyTheToolkitPressBeingHandled();
     gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
     if (trigger) gdk_event_free(trigger);
     if (popUpItem >= 1 && popUpItem <= static_cast<int>(view->items.size()) && view->items[popUpItem - 1].widget) {

@@ -11,7 +11,10 @@
 #include "platform/testing/ScriptedAnswers.h"
 
 #include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <cairo-svg.h>
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <poppler.h>
 
 #include <unistd.h>
@@ -70,6 +73,7 @@ struct OpaquePMPrintSession : PMObjectBase {
     PMDestinationType destination = kPMDestinationPrinter;
     std::string destinationPath;          // for kPMDestinationFile
     GtkPrintSettings* chosen = nullptr;   // from the print dialog, for the printer
+    GtkPrinter* chosenPrinter = nullptr;  // the printer chosen there
     // The document being recorded.
     bool documentOpen = false, pageOpen = false;
     std::string recordingPath;
@@ -84,6 +88,7 @@ struct OpaquePMPrintSession : PMObjectBase {
     ~OpaquePMPrintSession() override
     {
         if (chosen) g_object_unref(chosen);
+        if (chosenPrinter) g_object_unref(chosenPrinter);
     }
 };
 
@@ -239,93 +244,169 @@ OSStatus DeliverToFile(const std::string& recording, const std::string& destinat
     return status;
 }
 
-struct PrinterJob {
-    PopplerDocument* document;
-};
+// ---- The printer chosen in the print dialog -----------------------------------------------
+// The print dialog is GTK's own. What it chose, the printer itself with its settings, stays
+// in the session, and once the document ends the recorded PDF goes to that printer as a
+// print job, or, for the file printer, into the file it named in the format it named.
+// Running a second GTK print operation instead made GTK find the printer again by its name:
+// it waits in a loop of its own until every print back end has answered, which with no
+// print server never ends. The program hung in its Print command, with no file written
+// through "Print to File" and Quit out of reach.
 
-void DrawRecordedPage(GtkPrintOperation*, GtkPrintContext* context, gint pageNumber, gpointer data)
-{
-    auto* job = static_cast<PrinterJob*>(data);
-    PopplerPage* page = poppler_document_get_page(job->document, pageNumber);
-    if (!page) return;
-    poppler_page_render_for_printing(page, gtk_print_context_get_cairo_context(context));
-    g_object_unref(page);
-}
+enum class PageDescription { kPostScript, kSVG };
 
-// Sends the recorded PDF to the printer chosen in the print dialog.
-OSStatus DeliverToPrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
+// The recorded pages drawn again as PostScript or SVG, into bytes.
+OSStatus RenderRecording(const std::string& recording, PageDescription kind, std::string* out)
 {
-    if (!PlatformHasDisplay() || !s->chosen) return kPMNoDefaultPrinter;
-    gchar* uri = g_filename_to_uri(s->recordingPath.c_str(), nullptr, nullptr);
+    gchar* uri = g_filename_to_uri(recording.c_str(), nullptr, nullptr);
     PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
     g_free(uri);
     if (!document) return kPMGeneralError;
-    PrinterJob job{document};
-    GtkPrintOperation* operation = gtk_print_operation_new();
-    gtk_print_operation_set_print_settings(operation, s->chosen);
-    if (format) gtk_print_operation_set_default_page_setup(operation, format->setup);
-    gtk_print_operation_set_use_full_page(operation, TRUE);
-    gtk_print_operation_set_n_pages(operation, poppler_document_get_n_pages(document));
-    g_signal_connect(operation, "draw-page", G_CALLBACK(DrawRecordedPage), &job);
-    GError* error = nullptr;
-    GtkPrintOperationResult result =
-        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT, nullptr, &error);
-    OSStatus status = result == GTK_PRINT_OPERATION_RESULT_ERROR ? kPMGeneralError : noErr;
-    if (error) {
-        PlatformLog(error->message);
-        g_error_free(error);
+    auto collect = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    out->clear();
+    cairo_surface_t* surface = nullptr;
+    const int pages = poppler_document_get_n_pages(document);
+    for (int n = 0; n < pages; ++n) {
+        PopplerPage* page = poppler_document_get_page(document, n);
+        if (!page) continue;
+        double width = 0, height = 0;
+        poppler_page_get_size(page, &width, &height);
+        if (!surface) {
+            surface = kind == PageDescription::kPostScript ? cairo_ps_surface_create_for_stream(collect, out, width, height)
+                                                           : cairo_svg_surface_create_for_stream(collect, out, width, height);
+        } else if (kind == PageDescription::kPostScript) {
+            cairo_ps_surface_set_size(surface, width, height);
+        }
+        cairo_t* cr = cairo_create(surface);
+        poppler_page_render_for_printing(page, cr);
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+        g_object_unref(page);
     }
-    g_object_unref(operation);
     g_object_unref(document);
-    return status;
+    if (!surface) return kPMGeneralError;
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok ? noErr : kPMGeneralError;
 }
 
-struct DialogOutcome {
-    bool accepted = false;
-};
-
-void AcceptWithoutPrinting(GtkPrintOperation* operation, GtkPrintContext*, gpointer data)
+OSErr WriteBytesSafely(const std::string& destination, const std::string& bytes)
 {
-    static_cast<DialogOutcome*>(data)->accepted = true;
-    gtk_print_operation_cancel(operation);
+    return SafeReplaceFile(destination.c_str(), [&](int refNum) {
+        long count = static_cast<long>(bytes.size());
+        return FSWrite(refNum, &count, bytes.data()) == noErr && count == static_cast<long>(bytes.size()) ? 1 : 0;
+    });
+}
+
+// The file printer: the file named in the dialog, in the format chosen there.
+OSStatus DeliverToTheFileThePrinterNamed(OpaquePMPrintSession* s)
+{
+    const gchar* uri = gtk_print_settings_get(s->chosen, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    gchar* path = uri ? g_filename_from_uri(uri, nullptr, nullptr) : nullptr;
+    if (!path) {
+        PlatformLog("The print dialog named no file to print into");
+        return kPMGeneralError;
+    }
+    const std::string destination = path;
+    g_free(path);
+    const gchar* format = gtk_print_settings_get(s->chosen, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    if (!format || g_ascii_strcasecmp(format, "pdf") == 0) return DeliverToFile(s->recordingPath, destination);
+    std::string bytes;
+    const PageDescription kind = g_ascii_strcasecmp(format, "svg") == 0 ? PageDescription::kSVG : PageDescription::kPostScript;
+    OSStatus status = RenderRecording(s->recordingPath, kind, &bytes);
+    return status == noErr ? WriteBytesSafely(destination, bytes) : status;
+}
+
+void JobSent(GtkPrintJob* job, gpointer, const GError* error)
+{
+    if (error) PlatformLog((std::string("The printer did not take the document: ") + error->message).c_str());
+    g_object_unref(job);
+}
+
+// A real printer: a print job of the recorded PDF, or of the pages as PostScript for a
+// printer that takes no PDF. The job reads its file while it is sent, after this returns:
+// the file it was given stays readable (open) when the recording is removed.
+OSStatus DeliverToThePrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
+{
+    std::string source = s->recordingPath;
+    FSSpec converted{};
+    if (!gtk_printer_accepts_pdf(s->chosenPrinter)) {
+        std::string bytes;
+        OSStatus status = RenderRecording(s->recordingPath, PageDescription::kPostScript, &bytes);
+        if (status != noErr) return status;
+        if (CreatePrivateTemporaryFile("print-", ".ps", &converted) != noErr ||
+            !g_file_set_contents(converted.path, bytes.data(), static_cast<gssize>(bytes.size()), nullptr))
+            return ioErr;
+        source = converted.path;
+    }
+    GtkPageSetup* fallback = format ? nullptr : gtk_printer_get_default_page_size(s->chosenPrinter);
+    GtkPrintJob* job = gtk_print_job_new("Quorel", s->chosenPrinter, s->chosen, format ? format->setup : fallback);
+    if (fallback) g_object_unref(fallback);
+    GError* error = nullptr;
+    const bool ready = gtk_print_job_set_source_file(job, source.c_str(), &error);
+    if (converted.path[0]) ::unlink(converted.path);
+    if (!ready) {
+        PlatformLog((std::string("The printer did not take the document: ") + (error ? error->message : "")).c_str());
+        if (error) g_error_free(error);
+        g_object_unref(job);
+        return kPMGeneralError;
+    }
+    gtk_print_job_send(job, JobSent, nullptr, nullptr);
+    return noErr;
+}
+
+// Sends the recorded PDF where the print dialog said.
+OSStatus DeliverToPrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
+{
+    if (!PlatformHasDisplay() || !s->chosen || !s->chosenPrinter) return kPMNoDefaultPrinter;
+    return gtk_printer_is_virtual(s->chosenPrinter) ? DeliverToTheFileThePrinterNamed(s) : DeliverToThePrinter(s, format);
 }
 
 // The GTK print dialog; the pages are printed later, from the recorded document.
 bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* format, OpaquePMPrintSession* session)
 {
-    GtkPrintOperation* operation = gtk_print_operation_new();
-    UInt32 pages = settings->maxPage == kPMPrintAllPages ? 1 : settings->maxPage;
-    gtk_print_operation_set_n_pages(operation, static_cast<gint>(std::max<UInt32>(1, std::min<UInt32>(pages, 100000))));
-    gtk_print_operation_set_print_settings(operation, settings->settings);
-    if (format) gtk_print_operation_set_default_page_setup(operation, format->setup);
-    DialogOutcome outcome;
-    g_signal_connect(operation, "begin-print", G_CALLBACK(AcceptWithoutPrinting), &outcome);
-    gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, nullptr, nullptr);
-    if (outcome.accepted) {
-        GtkPrintSettings* chosen = gtk_print_operation_get_print_settings(operation);
-        if (chosen) {
-            g_object_unref(settings->settings);
-            settings->settings = gtk_print_settings_copy(chosen);
-            gint count = 0;
-            GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
-            if (gtk_print_settings_get_print_pages(chosen) == GTK_PRINT_PAGES_RANGES && ranges && count > 0) {
-                settings->first = static_cast<UInt32>(ranges[0].start + 1);
-                settings->last = static_cast<UInt32>(ranges[count - 1].end + 1);
-            } else {
-                settings->first = 1;
-                settings->last = kPMPrintAllPages;
-            }
-            g_free(ranges);
-            ClampPages(settings);
-            if (session->chosen) g_object_unref(session->chosen);
-            session->chosen = gtk_print_settings_copy(chosen);
-            session->destination = kPMDestinationPrinter;
-            double h = gtk_print_settings_get_resolution_x(chosen), v = gtk_print_settings_get_resolution_y(chosen);
-            if (h > 0 && v > 0) session->printer.resolutions.assign(1, PMResolution{h, v});
+    GtkWidget* widget = gtk_print_unix_dialog_new("Print", nullptr);
+    GtkPrintUnixDialog* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+    // The capabilities before the settings: setting them later makes GTK build the chosen
+    // printer's options again under widgets that still point into the first ones.
+    gtk_print_unix_dialog_set_manual_capabilities(
+        dialog, static_cast<GtkPrintCapabilities>(GTK_PRINT_CAPABILITY_PAGE_SET | GTK_PRINT_CAPABILITY_COPIES |
+                                                  GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
+                                                  GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
+    gtk_print_unix_dialog_set_settings(dialog, settings->settings);
+    if (format) gtk_print_unix_dialog_set_page_setup(dialog, format->setup);
+    gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
+    const bool accepted = gtk_dialog_run(GTK_DIALOG(widget)) == GTK_RESPONSE_OK;
+    GtkPrinter* printer = accepted ? gtk_print_unix_dialog_get_selected_printer(dialog) : nullptr;
+    GtkPrintSettings* chosen = printer ? gtk_print_unix_dialog_get_settings(dialog) : nullptr;
+    if (chosen) {
+        g_object_unref(settings->settings);
+        settings->settings = gtk_print_settings_copy(chosen);
+        gint count = 0;
+        GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
+        if (gtk_print_settings_get_print_pages(chosen) == GTK_PRINT_PAGES_RANGES && ranges && count > 0) {
+            settings->first = static_cast<UInt32>(ranges[0].start + 1);
+            settings->last = static_cast<UInt32>(ranges[count - 1].end + 1);
+        } else {
+            settings->first = 1;
+            settings->last = kPMPrintAllPages;
         }
+        g_free(ranges);
+        ClampPages(settings);
+        if (session->chosen) g_object_unref(session->chosen);
+        session->chosen = chosen;
+        if (session->chosenPrinter) g_object_unref(session->chosenPrinter);
+        session->chosenPrinter = GTK_PRINTER(g_object_ref(printer));
+        session->destination = kPMDestinationPrinter;
+        double h = gtk_print_settings_get_resolution_x(chosen), v = gtk_print_settings_get_resolution_y(chosen);
+        if (h > 0 && v > 0) session->printer.resolutions.assign(1, PMResolution{h, v});
     }
-    g_object_unref(operation);
-    return outcome.accepted;
+    gtk_widget_destroy(widget);
+    return chosen != nullptr;
 }
 
 } // namespace

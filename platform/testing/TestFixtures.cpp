@@ -150,6 +150,10 @@ bool TestDisplayAvailable()
         char** argv = nullptr;
         has = PlatformInitialise(&argc, &argv);
     }
+    // Each case starts headless (the test programs' main switches the display off after
+    // every case, as a process of its own would start): the case that asks for the
+    // display has it from here on.
+    if (has == 1) PlatformSetHasDisplay(1);
     return has == 1;
 }
 

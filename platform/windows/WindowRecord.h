@@ -8,6 +8,9 @@
 #include <vector>
 
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GdkEventFocus GdkEventFocus;
+typedef void* gpointer;
+typedef int gboolean;
 
 struct OpaqueWindowGroupRef {
     WindowGroupAttributes attributes = 0;
@@ -28,6 +31,7 @@ struct OpaqueWindowPtr {
     bool modified = false;
     bool collapsed = false;
     bool visible = false;
+    bool placed = false;          // shown once: placed on screen then (see ShowWindow)
     bool hilited = false;
     bool active = false;
     float alpha = 1.0f;
@@ -59,8 +63,9 @@ struct OpaqueWindowPtr {
     GtkWidget* contentBox = nullptr;       // the menu bar over the overlay, once a bar is set
     GtkWidget* menuBar = nullptr;
     int menuBarHeight = 0;                 // the GTK window is this much taller than the content
-    // Sizes asked of the window system, oldest first, until its reports catch up: a report of
-    // an older one is stale and must not undo a newer request.
+    // The toplevel's sizes (menu bar included) the window system last reported and was asked
+    // for since, oldest first: a report of an older one is stale and must not undo a newer
+    // request.
     std::vector<std::pair<int, int>> requestedSizes;
     bool foreign = false;
     bool child = false;                    // the simple class: shown inside another window
@@ -107,9 +112,23 @@ bool GtkMainScreen(Rect* screen, Rect* workArea);
 double WindowGtkScale(OpaqueWindowPtr* w);
 RGBColor ThemeBrushColor(ThemeBrush brush);
 InputAdmissionHook GetInputAdmission();
+// The focus (WindowFocusGtk.cpp): the focus-in handler of every window, the note that we
+// asked the window manager to focus a window, and the watch on every toplevel of the
+// program (set up once with the display).
+gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus* event, gpointer window);
+void GtkNoteFocusRequest(OpaqueWindowPtr* w);
+void GtkWatchFocus();
+// Forgets what the focus module knows of a window that goes away, or of everything (null).
+void GtkForgetFocus(OpaqueWindowPtr* w);
 // The model's reactions to what the window manager did.
 void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds);
 void WindowManagerFocused(OpaqueWindowPtr* w);
+// SelectWindow in the list and its activation, without asking the window system to raise.
+void SelectInOrder(OpaqueWindowPtr* w);
+// A window shown already is fitted again into its screen's work area (its menu bar came).
+void RefitToTheWorkArea(OpaqueWindowPtr* w);
+// A global point in the window's close box, where FindWindow answers inGoAway.
+Point CloseBoxPoint(const OpaqueWindowPtr* w);
 void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed);
 // The window was hidden or destroyed by someone else than us (the system, another
 // client): a modal loop waiting on it gets an outside click so it ends.

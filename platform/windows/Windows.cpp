@@ -11,6 +11,7 @@
 #include "platform/windows/WindowMenuBar.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -142,6 +143,12 @@ bool Shown(const OpaqueWindowPtr* w)
 {
     return w->visible && !w->collapsed;
 }
+
+// Where a window goes when it is shown for the first time, and where it fits on its screen
+// (the Screens section).
+void PlaceOnFirstShow(OpaqueWindowPtr* w);
+bool IsPlacedFreely(const OpaqueWindowPtr* w);
+Rect FittedIntoTheWorkArea(const OpaqueWindowPtr* w, Rect b);
 
 void PostActivate(OpaqueWindowPtr* w, bool activate)
 {
@@ -293,6 +300,7 @@ void Destroy(OpaqueWindowPtr* w)
         ControlDataDisposer()(w, data);
     }
     DisposeWindowEventTarget(w);
+    GtkForgetFocus(w);
     GtkDestroy(w);
     if (w->port) {
         GrafPtr current = GetQDCurrentPort();
@@ -346,6 +354,19 @@ void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds)
     ApplyBounds(w, newBounds, true, true);
 }
 
+Point CloseBoxPoint(const OpaqueWindowPtr* w)
+{
+    // The boxes are laid out from the left of the title bar (FindWindow).
+    return Point{w->bounds.top - std::max<int32_t>(1, TitleBarHeight(w) / 2), w->bounds.left + 14};
+}
+
+void RefitToTheWorkArea(OpaqueWindowPtr* w)
+{
+    if (!w->placed || !IsPlacedFreely(w)) return;
+    Rect b = FittedIntoTheWorkArea(w, w->bounds);
+    if (!EqualRect(&b, &w->bounds)) ApplyBounds(w, b, false, true);
+}
+
 OpaqueWindowPtr* ChildHostFor(OpaqueWindowPtr* w)
 {
     if (!w->group) return nullptr;
@@ -385,7 +406,9 @@ void WindowManagerDestroyed(OpaqueWindowPtr* w)
 void WindowManagerFocused(OpaqueWindowPtr* w)
 {
     if (!w->inList || W().order.empty() || W().order.front() == w) return;
-    SelectWindow(w);
+    // The window manager raised it already; asking again would be a request of ours whose
+    // answer comes back as one more focus change.
+    SelectInOrder(w);
 }
 
 }  // namespace windows_internal
@@ -511,6 +534,10 @@ void ShowWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w || w->visible) return;
+    if (!w->placed) {
+        w->placed = true;
+        PlaceOnFirstShow(w);
+    }
     w->visible = true;
     GtkShow(w, true);
     if (IsFloating(w)) {
@@ -542,6 +569,12 @@ void SelectWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
+    SelectInOrder(w);
+    GtkRaise(w);
+}
+
+void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
+{
     if (w->group && (w->group->attributes & kWindowGroupAttrLayerTogether)) {
         // The group comes forward as a whole, keeping its own order (a field stays above
         // the window it edits).
@@ -553,7 +586,6 @@ void SelectWindow(WindowRef window)
     } else {
         PlaceAtFrontOfLayer(w);
     }
-    GtkRaise(w);
     if (!IsFloating(w)) W().focus = w;
     UpdateActivation();
 }
@@ -1548,6 +1580,122 @@ GDHandle DeviceAt(int index)
     return &gOtherDevicePointers[index - 1];
 }
 
+// The work area of the screen that shows the most of a rectangle (the main one when none
+// shows any of it).
+Rect WorkAreaFor(const Rect& r)
+{
+    std::vector<MonitorArea> monitors = Monitors();
+    size_t best = 0;
+    int64_t bestArea = 0;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const Rect& a = monitors[i].work;
+        int64_t w = std::min<int64_t>(r.right, a.right) - std::max<int64_t>(r.left, a.left);
+        int64_t h = std::min<int64_t>(r.bottom, a.bottom) - std::max<int64_t>(r.top, a.top);
+        if (w > 0 && h > 0 && w * h > bestArea) {
+            bestArea = w * h;
+            best = i;
+        }
+    }
+    return monitors[best].work;
+}
+
+bool IsPlacedFreely(const OpaqueWindowPtr* w)
+{
+    if (w->child || w->foreign || w->sheetParent || w->drawerParent || !w->inList) return false;
+    switch (w->windowClass) {
+    case kDocumentWindowClass:
+    case kMovableModalWindowClass:
+    case kModalWindowClass:
+    case kMovableAlertWindowClass:
+    case kAlertWindowClass:
+    case kFloatingWindowClass:
+    case kUtilityWindowClass:
+        return true;
+    default:
+        return false;  // pop-ups, help tags, sheets and drawers stand where they are put
+    }
+}
+
+// Another document window on screen whose content starts where this one's does.
+bool CoversAnotherDocument(const OpaqueWindowPtr* w, const Rect& b)
+{
+    for (WindowRef r : W().order) {
+        if (r == w || r->windowClass != kDocumentWindowClass || !Shown(r)) continue;
+        if (std::abs(r->bounds.left - b.left) < 4 && std::abs(r->bounds.top - b.top) < 4) return true;
+    }
+    return false;
+}
+
+// How much of a window lies above its content: the window manager's frame (the model's
+// title bar, with room for the taller title bars some window managers draw) and the menu
+// bar of the window.
+int32_t HeightAboveContent(const OpaqueWindowPtr* w)
+{
+    constexpr int32_t kTallerTitleBars = 10;
+    const int32_t title = TitleBarHeight(w);
+    return (title > 0 ? title + kTallerTitleBars : 0) + w->menuBarHeight;
+}
+
+// A dialog or an alert is answered through its content: the program may lay it over the
+// top of its parent window, its title bar above the screen's edge, as long as its content
+// begins on the work area. Every other window keeps its title bar on the work area, where
+// the user can take it.
+bool OnlyTheContentMustBeReached(const OpaqueWindowPtr* w)
+{
+    switch (w->windowClass) {
+    case kMovableModalWindowClass:
+    case kModalWindowClass:
+    case kMovableAlertWindowClass:
+    case kAlertWindowClass:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The bounds moved, and for a resizable window made smaller, so that the window lies inside
+// the work area of its screen with its title bar on it (for a dialog, its content; a dialog
+// whose content would begin above the work area comes down with its title bar on it too).
+Rect FittedIntoTheWorkArea(const OpaqueWindowPtr* w, Rect b)
+{
+    const int32_t above = HeightAboveContent(w);
+    const Rect work = WorkAreaFor(Rect{b.top - above, b.left, b.bottom, b.right});
+    if (w->attributes & kWindowResizableAttribute) {
+        if (Width(b) > Width(work)) b.right = b.left + Width(work);
+        if (Height(b) + above > Height(work)) b.bottom = b.top + std::max<int32_t>(80, Height(work) - above);
+    }
+    if (b.right > work.right) OffsetRect(&b, work.right - b.right, 0);
+    if (b.left < work.left) OffsetRect(&b, work.left - b.left, 0);
+    if (b.bottom > work.bottom) OffsetRect(&b, 0, work.bottom - b.bottom);
+    const bool titleBarOff = OnlyTheContentMustBeReached(w) ? b.top < work.top : b.top - above < work.top;
+    if (titleBarOff) OffsetRect(&b, 0, work.top + above - b.top);
+    return b;
+}
+
+// A window shown for the first time comes up where a user can reach it (fitted into the
+// work area), and a document window that would lie exactly over another moves down and to
+// the right by a title bar, as often as it takes, so that every new document can be seen
+// and picked.
+void PlaceOnFirstShow(OpaqueWindowPtr* w)
+{
+    if (!IsPlacedFreely(w)) return;
+    Rect b = FittedIntoTheWorkArea(w, w->bounds);
+    if (w->windowClass == kDocumentWindowClass) {
+        constexpr int32_t kStep = 22;
+        const Rect work = WorkAreaFor(b);
+        for (int tries = 0; tries < 40 && CoversAnotherDocument(w, b); ++tries) {
+            Rect next = b;
+            OffsetRect(&next, kStep, kStep);
+            // At the edge of the work area the cascade starts again near its top left.
+            if (next.right > work.right || next.bottom > work.bottom)
+                OffsetRect(&next, work.left + kStep * (tries % 5) - next.left,
+                           work.top + HeightAboveContent(w) - next.top);
+            b = FittedIntoTheWorkArea(w, next);
+        }
+    }
+    if (!EqualRect(&b, &w->bounds)) ApplyBounds(w, b, false, true);
+}
+
 } // namespace
 
 void SetDesktopForTesting(const std::vector<Rect>& workAreas)
@@ -1775,4 +1923,5 @@ void DisposeAllWindowsForTesting()
     }
     W().active = nullptr;
     W().focus = nullptr;
+    GtkForgetFocus(nullptr);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 typedef struct _GtkWidget GtkWidget;
+typedef union _GdkEvent GdkEvent;
 
 typedef uint32_t WindowClass;
 typedef uint64_t WindowAttributes;
@@ -329,6 +330,11 @@ OSStatus GetWindowGreatestAreaDevice(WindowRef window, WindowRegionCode region, 
 GtkWidget* GetWindowGtkWindow(WindowRef window);
 GtkWidget* GetWindowCanvas(WindowRef window);
 GtkWidget* GetWindowControlLayer(WindowRef window);
+// A copy of the toolkit's press that the mouse-down being handled came from (the caller
+// frees it with gdk_event_free), or null when the last event taken from the queue is
+// neither that press nor its release. The queue hands presses on after the toolkit has dispatched them, so a GTK
+// call that wants the press that led to it (a menu popped up by the press) asks here.
+GdkEvent* CopyTheToolkitPressBeingHandled();
 // The widgets layer keeps its control list here.
 void SetWindowControlData(WindowRef window, void* data);
 void* GetWindowControlData(WindowRef window);

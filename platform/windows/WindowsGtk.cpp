@@ -9,30 +9,18 @@
 #include "platform/events/KeyMap.h"
 
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace windows_internal;
 
 namespace {
 
-struct AppFocus {
-    int focusedToplevels = 0;
-    bool suspended = false;
-    guint debounce = 0;
-    OpaqueWindowPtr* tracking = nullptr;
-};
-
-AppFocus& Focus()
-{
-    static AppFocus focus;
-    return focus;
-}
+// The window whose content a tracking loop holds the pointer for, or null.
+OpaqueWindowPtr* gTracking = nullptr;
 
 bool Admitted(OpaqueWindowPtr* w, EventKind what)
 {
@@ -80,12 +68,22 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 // down until its release arrives.
 bool gSentPressHeld = false;
 
+// The toolkit's event of the last press that became a mouse-down.
+GdkEvent* gLastPress = nullptr;
+
+void KeepThePress(const GdkEventButton* ev)
+{
+    if (gLastPress) gdk_event_free(gLastPress);
+    gLastPress = gdk_event_copy(reinterpret_cast<const GdkEvent*>(ev));
+}
+
 gboolean OnButtonPress(GtkWidget*, GdkEventButton* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || ev->type != GDK_BUTTON_PRESS) return TRUE;  // double clicks are timed by the callers
     if (!Admitted(w, mouseDown)) return TRUE;
     gSentPressHeld = ev->send_event != 0;
+    KeepThePress(ev);
     PostMouse(w, mouseDown, GlobalOf(ev->x_root, ev->y_root), ev->state, ev->button);
     return TRUE;
 }
@@ -100,14 +98,74 @@ gboolean OnButtonRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
     return TRUE;
 }
 
-gboolean OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer)
+// Where the window system last told the pointer to be. A crossing at that same place comes
+// from a window shown, hidden or restacked under a pointer that stood still: the pointer
+// did not move, and neither does the mouse position (which may have been put elsewhere).
+Point gPointerLastReported{INT16_MIN, INT16_MIN};
+
+bool ThePointerMovedTo(Point global)
+{
+    const bool moved = global.h != gPointerLastReported.h || global.v != gPointerLastReported.v;
+    gPointerLastReported = global;
+    return moved;
+}
+
+void FollowThePointer(const GdkEventMotion* ev)
 {
     bool down = (ev->state & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
     // While a tracking loop holds the pointer the release always arrives as its own event,
     // so the button stays down until then; so does a sent press's.
     if (!down && (IsMouseTrackingActive() || gSentPressHeld) && IsButtonDownState()) down = true;
-    SetCurrentMouseState(GlobalOf(ev->x_root, ev->y_root), down);
+    const Point global = GlobalOf(ev->x_root, ev->y_root);
+    ThePointerMovedTo(global);
+    SetCurrentMouseState(global, down);
     SetCurrentKeyModifiersState(ClassicModifiersFromGdkState(ev->state));
+}
+
+// The mouse is where the pointer is over any part of a window: its canvas, a control's
+// widget or a window shown inside it. The toplevel follows every motion over it before the
+// part under the pointer takes it (a control that handles its own motion keeps it from the
+// parts above it), so the mouse-moved region, help tags and tracking loops see the pointer
+// over the controls too, not only over the canvas.
+void OnPointerMoved(GtkEventControllerMotion*, double, double, gpointer)
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event) return;
+    if (event->type == GDK_MOTION_NOTIFY) FollowThePointer(&event->motion);
+    gdk_event_free(event);
+}
+
+void FollowThePointerOver(GtkWidget* toplevel)
+{
+    gtk_widget_add_events(toplevel, GDK_POINTER_MOTION_MASK);
+    GtkEventController* follower = gtk_event_controller_motion_new(toplevel);
+    gtk_event_controller_set_propagation_phase(follower, GTK_PHASE_CAPTURE);
+    g_signal_connect(follower, "motion", G_CALLBACK(OnPointerMoved), nullptr);
+    g_object_set_data_full(G_OBJECT(toplevel), "quorel-pointer-follower", follower, g_object_unref);
+}
+
+// The pointer's place when the first window is made: crossings there are no moves.
+void NoteWhereThePointerStands(GtkWidget* window)
+{
+    if (gPointerLastReported.h != INT16_MIN) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window));
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gPointerLastReported = GlobalOf(x, y);
+}
+
+// A crossing's own root position is worked out from where the toolkit last knew the window
+// to be, which can be off while a move is on its way: the server says where the pointer is.
+gboolean OnCrossing(GtkWidget*, GdkEventCrossing* ev, gpointer)
+{
+    GdkDevice* pointer = gdk_event_get_device(reinterpret_cast<GdkEvent*>(ev));
+    if (!pointer || gdk_device_get_source(pointer) == GDK_SOURCE_KEYBOARD) return FALSE;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    const Point global = GlobalOf(x, y);
+    if (ThePointerMovedTo(global)) SetCurrentMouseState(global, IsButtonDownState());
     return FALSE;
 }
 
@@ -246,27 +304,65 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     return TRUE;
 }
 
+// The window manager's close button is the window's close box. A window whose object
+// takes the close event itself gets that; any other gets the click in its close box that
+// its owner handles (the application closes it as its own close box would: asking to save,
+// letting the object go). Only the standard handler would otherwise answer, disposing of
+// the window under an object that lives on.
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
-    if (Live(w) && Admitted(w, mouseDown)) SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    if (!Live(w) || !Admitted(w, mouseDown)) return TRUE;
+    if (EventTargetHasHandlerFor(GetWindowEventTarget(w), kEventClassWindow, kEventWindowClose) ||
+        !(w->attributes & kWindowCloseBoxAttribute)) {
+        SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    } else {
+        // The click lands on this window's close box: the window comes to the front first,
+        // as the click on its frame brought it there.
+        SelectInOrder(w);
+        WindowRef hit = nullptr;
+        if (FindWindow(CloseBoxPoint(w), &hit) != inGoAway || hit != w) {
+            SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+            return TRUE;
+        }
+        EventRecord e{};
+        e.what = mouseDown;
+        e.where = CloseBoxPoint(w);
+        e.window = w;
+        e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
+        PostEventRecord(e);
+    }
     return TRUE;  // closing is ours to decide
 }
 
-// The window system reports each size we asked for, late. A report of a size asked for
-// before the newest request is stale: taking it would size the window back and set off a
-// resize the program never made. A size nobody asked for is the user's or the window
+// The window system reports each size of a toplevel late: the sizes we asked for, and the
+// size it still had for a move asked for together with a resize. A report of a size the
+// window had or was asked for before the newest request is stale: taking it would size the
+// window back and set off a resize the program never made. The sizes are the toplevel's own,
+// its menu bar included: a bar that comes after the window is shown grows the window, and
+// the report of the old size that follows would otherwise read as a content shorter by the
+// bar, a size nobody asked for. A size nobody asked for is the user's or the window
 // manager's and is always taken.
+void NoteTheSizeAsked(OpaqueWindowPtr* w, int width, int height)
+{
+    auto& sizes = w->requestedSizes;
+    if (!sizes.empty() && sizes.back() == std::make_pair(width, height)) return;
+    if (sizes.size() >= 8) sizes.erase(sizes.begin());
+    sizes.emplace_back(width, height);
+}
+
 bool IsStaleSizeReport(OpaqueWindowPtr* w, int width, int height)
 {
-    auto& asked = w->requestedSizes;
-    const auto match = std::find(asked.begin(), asked.end(), std::make_pair(width, height));
-    if (match == asked.end() || match + 1 == asked.end()) {
-        asked.clear();
-        return false;
+    auto& sizes = w->requestedSizes;
+    const auto match = std::find(sizes.begin(), sizes.end(), std::make_pair(width, height));
+    if (match != sizes.end() && match + 1 != sizes.end()) {
+        // Older than this one cannot come any more; this one may be reported again.
+        sizes.erase(sizes.begin(), match);
+        return true;
     }
-    asked.erase(asked.begin(), match + 1);
-    return true;
+    // The window has this size now: a late report of it is stale once more is asked.
+    sizes.assign(1, std::make_pair(width, height));
+    return false;
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
@@ -278,7 +374,7 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
     int x = 0, y = 0;
     gdk_window_get_origin(gw, &x, &y);
     Rect b{y + w->menuBarHeight, x, y + ev->height, x + ev->width};
-    if (IsStaleSizeReport(w, b.right - b.left, b.bottom - b.top)) return FALSE;
+    if (IsStaleSizeReport(w, ev->width, ev->height)) return FALSE;
     WindowManagerMoved(w, b);
     return FALSE;
 }
@@ -317,67 +413,11 @@ void OnDestroy(GtkWidget*, gpointer data)
     WindowManagerDestroyed(w);
 }
 
-gboolean SuspendCheck(gpointer)
-{
-    AppFocus& f = Focus();
-    f.debounce = 0;
-    bool shouldSuspend = f.focusedToplevels == 0;
-    if (shouldSuspend == f.suspended) return G_SOURCE_REMOVE;
-    f.suspended = shouldSuspend;
-    EventRecord e{};
-    e.what = osEvt;
-    e.message = (static_cast<uintptr_t>(suspendResumeMessage) << 24) | (shouldSuspend ? uintptr_t{0} : uintptr_t{resumeFlag});
-    PostEventRecord(e);
-    return G_SOURCE_REMOVE;
-}
-
-void ScheduleSuspendCheck()
-{
-    // Focus moving between two of our windows passes through "none focused" briefly;
-    // only a state that lasts is a suspend or a resume.
-    AppFocus& f = Focus();
-    if (f.debounce) g_source_remove(f.debounce);
-    f.debounce = g_timeout_add(150, SuspendCheck, nullptr);
-}
-
-// Only a window manager moves the focus between our windows by itself (its keyboard
-// switch, a click on its frame). With none, the X focus follows the pointer and our own
-// raises, so selecting from it would answer our own restacking with more restacking, a
-// loop that never settles while the pointer rests over our windows.
-bool WindowManagerMovesFocus(GtkWidget* widget)
-{
-#ifdef GDK_WINDOWING_X11
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    if (GDK_IS_X11_SCREEN(screen))
-        return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_ACTIVE_WINDOW"));
-#endif
-    (void)widget;
-    return true;
-}
-
-gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
-{
-    auto* w = static_cast<OpaqueWindowPtr*>(data);
-    ++Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    // A click selects through the application's own handling of the press; focus that
-    // came another way (the keyboard, the window manager) selects here.
-    if (Live(w) && !IsButtonDownState() && WindowManagerMovesFocus(widget)) WindowManagerFocused(w);
-    return FALSE;
-}
-
-gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer)
-{
-    if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    ScheduleSuspendCheck();
-    return FALSE;
-}
-
 gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data)
 {
-    if (Focus().tracking == data) {
+    if (gTracking == data) {
         // Another client took the pointer: the tracking ends as an outside click.
-        Focus().tracking = nullptr;
+        gTracking = nullptr;
         SetCurrentMouseState(CurrentMouseState(), false);
         PostOutsideClick();
     }
@@ -478,6 +518,39 @@ void KeepLayerShowing(GdkWindow* window, cairo_region_t* region)
     }
 }
 
+// The control layer lies over the whole canvas, yet takes the pointer only over its
+// controls: everywhere else presses, motion and the wheel reach the canvas below. GDK's
+// pass-through windows would say the same, but GDK looks for the window under the pointer
+// below a pass-through window with the point still in the pass-through window's own
+// coordinates: the window of a control found there is right, its child windows are then
+// searched at the control's offset, so a press on a list's rows reached the list's frame
+// (a scrolled window) instead of its rows wherever the list lay away from the window's top
+// left corner. The layer is an ordinary window instead, whose input shape is the union of
+// its controls' windows, renewed whenever the layer has laid its controls out (every
+// move, resize, show and hide of a control lays the layer out again).
+void ShapeTheLayerInput(GtkWidget* layer, GdkRectangle*, gpointer)
+{
+    GdkWindow* window = gtk_widget_get_window(layer);
+    if (!window || !gtk_widget_get_realized(layer)) return;
+    cairo_region_t* input = cairo_region_create();
+    for (GList* child = gdk_window_peek_children(window); child; child = child->next) {
+        auto* control = static_cast<GdkWindow*>(child->data);
+        if (!gdk_window_is_visible(control)) continue;
+        cairo_rectangle_int_t place;
+        gdk_window_get_geometry(control, &place.x, &place.y, &place.width, &place.height);
+        cairo_region_union_rectangle(input, &place);
+    }
+    gdk_window_input_shape_combine_region(window, input, 0, 0);
+    cairo_region_destroy(input);
+}
+
+// GTK sets the input shape of the layer's window again between its realize and its map:
+// the layer's shape is made once it is mapped.
+void LayerMapped(GtkWidget* layer, gpointer)
+{
+    ShapeTheLayerInput(layer, nullptr, nullptr);
+}
+
 void LayerRealized(GtkWidget* layer, gpointer)
 {
     if (GdkWindow* window = gtk_widget_get_window(layer)) {
@@ -506,16 +579,16 @@ void MakeContent(OpaqueWindowPtr* w)
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), marker);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), marker, TRUE);
     gtk_overlay_add_overlay(GTK_OVERLAY(w->overlay), w->controlLayer);
-    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(w->overlay), w->controlLayer, TRUE);
     g_signal_connect(w->overlay, "get-child-position", G_CALLBACK(MarkerPlaced), w->controlLayer);
     g_signal_connect_after(w->controlLayer, "realize", G_CALLBACK(LayerRealized), nullptr);
+    g_signal_connect_after(w->controlLayer, "size-allocate", G_CALLBACK(ShapeTheLayerInput), nullptr);
+    g_signal_connect_after(w->controlLayer, "map", G_CALLBACK(LayerMapped), nullptr);
     gtk_widget_add_events(w->canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                          GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     gtk_widget_set_can_focus(w->canvas, TRUE);
     g_signal_connect(w->canvas, "draw", G_CALLBACK(OnDraw), w);
     g_signal_connect(w->canvas, "button-press-event", G_CALLBACK(OnButtonPress), w);
     g_signal_connect(w->canvas, "button-release-event", G_CALLBACK(OnButtonRelease), w);
-    g_signal_connect(w->canvas, "motion-notify-event", G_CALLBACK(OnMotion), w);
     g_signal_connect(w->canvas, "scroll-event", G_CALLBACK(OnScroll), w);
     g_signal_connect(w->canvas, "grab-broken-event", G_CALLBACK(OnGrabBroken), w);
 }
@@ -617,6 +690,7 @@ void GtkCreate(OpaqueWindowPtr* w)
     }
     gtk_window_set_resizable(gwin, (w->attributes & kWindowResizableAttribute) != 0);
     gtk_window_set_default_size(gwin, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
+    NoteTheSizeAsked(w, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
     gtk_window_move(gwin, w->bounds.left, w->bounds.top);
     gtk_window_set_title(gwin, w->title.c_str());
 
@@ -631,8 +705,12 @@ void GtkCreate(OpaqueWindowPtr* w)
     g_signal_connect(win, "map-event", G_CALLBACK(OnMap), w);
     g_signal_connect(win, "unmap-event", G_CALLBACK(OnUnmap), w);
     g_signal_connect(win, "destroy", G_CALLBACK(OnDestroy), w);
-    g_signal_connect(win, "focus-in-event", G_CALLBACK(OnFocusIn), w);
-    g_signal_connect(win, "focus-out-event", G_CALLBACK(OnFocusOut), w);
+    g_signal_connect(win, "focus-in-event", G_CALLBACK(GtkFocusIn), w);
+    NoteWhereThePointerStands(win);
+    FollowThePointerOver(win);
+    gtk_widget_add_events(win, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(win, "enter-notify-event", G_CALLBACK(OnCrossing), w);
+    g_signal_connect(win, "leave-notify-event", G_CALLBACK(OnCrossing), w);
     gtk_widget_show_all(w->overlay);
 }
 
@@ -646,7 +724,7 @@ void GtkDetachChild(OpaqueWindowPtr* w)
 
 void GtkDestroy(OpaqueWindowPtr* w)
 {
-    if (Focus().tracking == w) EndMouseTracking();
+    if (gTracking == w) EndMouseTracking();
     if (w->child) {
         if (!w->overlay) return;
         g_signal_handlers_disconnect_by_data(w->canvas, w);
@@ -658,9 +736,6 @@ void GtkDestroy(OpaqueWindowPtr* w)
     }
     if (!w->gtkWindow) return;
     w->destroyingByUs = true;
-    if (gtk_widget_has_focus(w->gtkWindow) || gtk_window_has_toplevel_focus(GTK_WINDOW(w->gtkWindow))) {
-        if (Focus().focusedToplevels > 0) --Focus().focusedToplevels;
-    }
     g_signal_handlers_disconnect_by_data(w->gtkWindow, w);
     if (w->canvas) g_signal_handlers_disconnect_by_data(w->canvas, w);
     gtk_widget_destroy(w->gtkWindow);
@@ -684,6 +759,8 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
         SetMinimumSizeHint(w);
         if (!w->gtkWindow) return;
         gtk_window_move(GTK_WINDOW(w->gtkWindow), w->bounds.left, w->bounds.top - w->menuBarHeight);
+        // A window manager focuses the windows it maps.
+        if (!gtk_widget_get_visible(w->gtkWindow)) GtkNoteFocusRequest(w);
         gtk_widget_show(w->gtkWindow);
     } else {
         w->hidingByUs = true;
@@ -702,18 +779,16 @@ void GtkMoveResize(OpaqueWindowPtr* w)
     GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
     int width = w->bounds.right - w->bounds.left, height = w->bounds.bottom - w->bounds.top;
     gtk_window_move(gwin, w->bounds.left, w->bounds.top - w->menuBarHeight);
-    auto& asked = w->requestedSizes;
-    if (asked.empty() || asked.back() != std::make_pair(width, height)) {
-        if (asked.size() >= 8) asked.erase(asked.begin());
-        asked.emplace_back(width, height);
-    }
+    NoteTheSizeAsked(w, width, height + w->menuBarHeight);
     gtk_window_resize(gwin, width, height + w->menuBarHeight);
     if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
 }
 
 void GtkRaise(OpaqueWindowPtr* w)
 {
-    if (w->gtkWindow && gtk_widget_get_visible(w->gtkWindow)) gtk_window_present(GTK_WINDOW(w->gtkWindow));
+    if (!w->gtkWindow || !gtk_widget_get_visible(w->gtkWindow)) return;
+    GtkNoteFocusRequest(w);
+    gtk_window_present(GTK_WINDOW(w->gtkWindow));
 }
 
 void GtkSetTitle(OpaqueWindowPtr* w)
@@ -874,7 +949,7 @@ OSStatus BeginMouseTracking(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
-    Focus().tracking = w;
+    gTracking = w;
     if (!w->canvas) return noErr;
     GdkWindow* gw = gtk_widget_get_window(w->canvas);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
@@ -886,8 +961,8 @@ OSStatus BeginMouseTracking(WindowRef window)
 
 void EndMouseTracking()
 {
-    OpaqueWindowPtr* w = Focus().tracking;
-    Focus().tracking = nullptr;
+    OpaqueWindowPtr* w = gTracking;
+    gTracking = nullptr;
     if (!PlatformHasDisplay() || !w) return;
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     if (seat) gdk_seat_ungrab(seat);
@@ -895,13 +970,22 @@ void EndMouseTracking()
 
 bool IsMouseTrackingActive()
 {
-    return Focus().tracking != nullptr;
+    return gTracking != nullptr;
+}
+
+GdkEvent* CopyTheToolkitPressBeingHandled()
+{
+    // The press itself, or its release that a tracking loop took before the handler was done.
+    const EventRecord* last = GetLastReturnedEvent();
+    if (!gLastPress || !last || (last->what != mouseDown && last->what != mouseUp)) return nullptr;
+    return gdk_event_copy(gLastPress);
 }
 
 void PlatformInitialiseWindows()
 {
     SetPortFlushHandler(FlushPort);
     GetMainDevice();
+    GtkWatchFocus();
 }
 
 // ---- The menu bar above the content ---------------------------------------------------------
@@ -938,6 +1022,8 @@ void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
         w->menuBarHeight = std::max(minimum, natural);
     }
     GtkMoveResize(w);
+    // The bar grows the window above its content, maybe off the screen.
+    RefitToTheWorkArea(w);
 }
 
 GtkWidget* GetWindowMenuBarWidget(WindowRef window)

@@ -115,6 +115,13 @@ SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository
         ReadTheSets(file, repository);
         file->Close();
         delete file;
+        // An active set the file names but does not hold would make every look-up answer
+        // nothing: the first set stands in, and the log says so once. -1 is "none".
+        const int32_t active = static_cast<int32_t>(repository->GetActiveItem());
+        if (active != -1 && (active < 0 || active >= repository->Howmany())) {
+            SendCharMessage("Date-time repository: the active set is out of range, the first is used", active);
+            repository->SetActiveItem(0);
+        }
     }
     if (repository->Howmany() > 0 && repository->DoesItExistReturnAbsolutePos("English") >= 0) return repository;
     // The factory set; when other sets were read, the first of them becomes the active one.

@@ -404,6 +404,12 @@ int GlobalApplicationClass::LoadUpAllTheUsersPreferencesAndDataObjects()
         }
         whole = 0;
     };
+    // The spider and curve-fit files fill the user's named lists. An object made without
+    // them (the headless form) gets them here: a list that is not there is no damaged file.
+    for (SearchableBxNamedObjectList** list : {&TheListOfGeochemicalSpiderDiaDefinitions,
+                                               &TheListOfVariablePairSpecificCurveFits,
+                                               &TheListOfUserDefinedLibraryFunctions})
+        if (!*list) *list = new (std::nothrow) SearchableBxNamedObjectList();
     const bool firstStart = !Exists(PreferenceFilePath(kMainPreferenceFile));
     load(kMainPreferenceFile, ApplyMainFile);
     load(kDataManipulatorFile, [](GlobalApplicationClass* app, const std::vector<uint8_t>& bytes) {

@@ -479,10 +479,15 @@ public:
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChartVersion3_0_And_3PRO();
     DeviceLoopDrawingUPP GetTheLiveChartUPPForCurrentLiveChart();
     static DeviceLoopDrawingProcPtr ScreenEntryForChartType(int32_t chartType);
-    // What a family's entry does until the family is built: logs its name once and draws
-    // the empty pane.
+    // What a family's entry does until the family is built: logs its name once, draws the
+    // empty pane and says in it that the chart type is not available yet. Every entry of an
+    // unbuilt family comes here from its family's stubs, so building the family (and deleting
+    // its stubs) is what ends the notice for its chart types.
     static void DrawTheEmptyPaneForAnUnbuiltChart(int* logged, const char* name, int16_t depth, int16_t flags,
                                                   GDHandle device, SRefCon viewer);
+    // The notice in the pane of a chart whose chart type is not built yet, and for the active
+    // chart on screen its pane message in the hints palette.
+    void SayTheChartTypeIsNotAvailableYet();
 
     // ---- palette settings of the loaded chart, read by the chart drawers.
     // An index past the count (or negative), an unset value and a value outside the
@@ -1026,6 +1031,9 @@ public:
     int FillInBestRectLocationOnCurrectPage(longRect* area);
     // What a copy, image export or drag of the page covers; -65000 on every side for none.
     void GetlongRectCoveringAllStuffToPlot(longRect* rect);
+    // Notes the page area and scroll a drawing that just ended drew its axis titles and
+    // labels at.
+    void NoteWhereTheTitlesOutlineWasDrawn();
     static constexpr double kDefaultCopyMarginPercentage = 10.0;
     double copyMarginPercentage = kDefaultCopyMarginPercentage;
     void SetCopyMarginPercentage(double percentage);
@@ -1375,6 +1383,10 @@ public:
         uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
         AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn
         ShortXYVectorWithDataPointer* parkedHitList = nullptr;
+        // How far the markers of the active chart's last screen drawing reach from their
+        // points, in port pixels: 0 when it drew no marker (a redraw of changed points
+        // needs it).
+        int32_t markerReach = 0;
         int64_t currentPaneID = 0;
         int32_t thematicGroup = -1;
         int32_t thematicMaster = 0;
@@ -1397,6 +1409,10 @@ public:
         int32_t highlightActivePane = 0;
         uint8_t filterCounts[2] = {};          // filters met, active filters met
         DFPRect offsetPane{};
+        // The page area and scroll the last drawing drew the axis titles and labels at, so
+        // that their outline, kept by the application, is mapped from there.
+        longRect titlesOutlineArea{};
+        int32_t titlesOutlineOffset[2] = {};
         int32_t paneProblemKind = 0;
         int32_t passes = 0;                    // completed screen passes
         int32_t rulersShown = 0;
@@ -1600,6 +1616,8 @@ public:
     // The readers; each answers 1 (or the new object), or 0 (null) with code 1 recorded.
     int ReadGlobalViewerData(BxFile_Handler* file);
     int ReadActivePage(BxFile_Handler* file, SearchableBxNamedObjectList* missing);
+    // Maps the page just read from the page area its file gives to the window's page area.
+    void MapTheReadPageToTheWindow();
     int ReadAliasesAndVariablesForThisDataBase(SearchableBxNamedObjectList* missing, BxFile_Handler* file,
                                                SearchableBxNamedObjectList* found,
                                                SearchableBxNamedObjectList* variables);
@@ -1717,9 +1735,12 @@ public:
     ExportSettings exporting;
     class ExportPathDialog* exportDialog = nullptr;   // owned: the open Export sheet
     int32_t copyForWordProcessors = 0;                // 1 only while Copy as PDF runs
-    // Dialog replies and their close-down (only the Export sheet's so far).
+    // Dialog replies and their close-down: the arrange dialogs, the new chart's source
+    // chooser and the Export sheet.
     void MovableModalDialogWasHit(short item) override;
     void CloseDownYourMovableModalDialog() override;
+    // OK in the new chart's source chooser: the chart over the chosen sources.
+    void TakeTheSourcesOfTheNewChart(class UserWindowSourceListGeneratorForViewer* chooser);
     // The Export sheet's reply: the export of the chosen kind (procedure B).
     void ExportAsTheSheetAsked(int format);
 
@@ -2437,6 +2458,8 @@ public:
     int GetPlotableObjectData(int kind, long index, BXOtherPlotObjects** object, TheViewersSwapSpaceClass** chartClass,
                               TheViewersSwapSpace** chartState, int* isActive);
     void CreateANewChartInstance(long how);
+    // The anchor of a chart just made, at the end of the page list so it is drawn on top.
+    void AppendTheNewChartsAnchor();
     int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n);
     // The same answer read from an index of the page, for passes that ask it of every object.
     int ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n, const PlottableObjectIndex& layers);
@@ -2861,6 +2884,9 @@ public:
     void StoreThePendingChartSelection(const Rect& r, int shift, int option, int command);
     // The Text menu, a redraw, the report to the sources and the marker controls.
     void ReportTheDataObjectSelection();
+    // The redraw after a selection rule: only around the points whose selection changed
+    // where nothing else on the page shows the selection, else the whole drawing area.
+    void InvalidateWhereTheSelectionChanged();
     int32_t DataObjectVariantSetting();
     int32_t DataObjectLayoutSetting();
     int CurveFitsFollowTheSelection();
@@ -2868,6 +2894,12 @@ public:
         void operator()(PlainPolygon* polygon) const;
     };
     struct DataObjectClickState {
+        // What the last selection rule changed: the cells of a 16-pixel grid over the port
+        // that hold a point whose selection it flipped, and whether a flipped row is drawn
+        // as or with a label. Known only from the rule to the redraw that shows it.
+        std::vector<Rect> flipped;
+        bool flippedLabels = false;
+        bool flippedKnown = false;
         int32_t pendingCommand = 0;              // the pending chart selection's command key
         std::unique_ptr<PlainPolygon, PlainPolygonDeleter> pendingPolygon;   // a lasso left for the chart's drawer
         int32_t pendingPolygonModifiers[3] = {}; // shift, option, command

@@ -151,4 +151,5 @@ void BXGraphicsViewerWindow::DrawTheEmptyPaneForAnUnbuiltChart(int* logged, cons
         SendCharMessage("stub: ", name);
     }
     NewEmptyPlatenEntry(depth, flags, device, viewer);
+    if (viewer) reinterpret_cast<BXGraphicsViewerWindow*>(viewer)->SayTheChartTypeIsNotAvailableYet();
 }

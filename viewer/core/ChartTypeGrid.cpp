@@ -28,11 +28,14 @@ struct GridItem {
     uint8_t chartType;
 };
 
-// The items of each button's menu, in menu order.
+// The items of each button's menu, in menu order. The matrix scatter (44) and the mosaic
+// matrix (94) close the menus of their families, the scatters and the statistical charts:
+// without an item of their own no menu, and so no user, could reach them. Added last, they
+// leave every other item, and the item a viewer file remembers for a button, where it was.
 const GridItem kButton0[] = {{0, 2, 0, 0, 24},   {1, 2, 0, 53, 33},  {2, 2, 0, 53, 34},  {3, 3, 2, 9, 97},
                              {4, 3, 2, 9, 98},   {5, 3, 0, 53, 35},  {6, 3, 0, 53, 36},  {7, 4, 0, 53, 56},
                              {8, 4, 0, 53, 57},  {9, 3, 1, 0, 4},    {12, 4, 0, 7, 7},   {14, 1, 0, 0, 45},
-                             {15, 4, 0, 0, 46}};
+                             {15, 4, 0, 0, 46},  {13, 2, 0, 0, 44}};
 const GridItem kButton1[] = {{16, 2, 20, 8, 0},   {17, 2, 20, 8, 1},   {18, 3, 2, 9, 99},   {19, 3, 2, 9, 100},
                              {20, 3, 20, 53, 37}, {21, 3, 20, 53, 38}, {191, 4, 2, 9, 118}, {192, 4, 2, 9, 119},
                              {22, 4, 0, 53, 52},  {23, 4, 0, 53, 53},  {24, 1, 0, 53, 54},  {25, 1, 0, 53, 55}};
@@ -47,7 +50,8 @@ const GridItem kButton5[] = {{60, 3, 2, 53, 75}, {61, 3, 2, 53, 79}, {216, 2, 20
                              {229, 2, 20, 8, 144}};
 const GridItem kButton6[] = {{47, 1, 2, 92, 32}, {66, 2, 0, 53, 42}, {222, 2, 0, 53, 141}, {203, 2, 0, 53, 142}};
 const GridItem kButton7[] = {{67, 1, 50, 2, 12},  {68, 1, 50, 2, 11},  {69, 1, 50, 2, 80}, {70, 1, 50, 2, 81},
-                             {74, 1, 20, 53, 41}, {75, 2, 20, 53, 84}, {76, 1, 0, 2, 83},  {78, 2, 20, 53, 40}};
+                             {74, 1, 20, 53, 41}, {75, 2, 20, 53, 84}, {76, 1, 0, 2, 83},  {78, 2, 20, 53, 40},
+                             {81, 2, 2, 53, 94}};
 const GridItem kButton8[] = {{50, 1, 0, 0, 111}};
 
 struct ButtonItems {
@@ -55,8 +59,8 @@ struct ButtonItems {
     int count;
 };
 const ButtonItems kButtons[kChartTypeButtonCount] = {
-    {kButton0, 13}, {kButton1, 12}, {kButton2, 13}, {kButton3, 7}, {kButton4, 3},
-    {kButton5, 5},  {kButton6, 4},  {kButton7, 8},  {kButton8, 1}};
+    {kButton0, 14}, {kButton1, 12}, {kButton2, 13}, {kButton3, 7}, {kButton4, 3},
+    {kButton5, 5},  {kButton6, 4},  {kButton7, 9},  {kButton8, 1}};
 
 // Chart types on which zoom mode 1 (the X zoom) is not offered.
 bool HasNoXZoom(int32_t id)
@@ -289,6 +293,9 @@ void BXGraphicsViewerWindow::SetWindowTitleForViewer(char* name)
             set = SetWindowTitleWithCFString(w, text) == noErr;
             CFRelease(text);
         }
+        // A title offered for this viewer while its file opened (over its one source) is
+        // not needed: left behind, the next window titled (the Hints palette) took it.
+        if (set && app) app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     }
     if (!set && w && app) {
         if (CFStringRef offered = app->GetTheWindowTitleForAUserWithOneSourceWithExistingFile()) {

@@ -7,10 +7,12 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/polygon/PlainPolygon.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -104,12 +106,9 @@ private:
 // shift), shift adds, no modifier makes the selection exactly what lies inside. A row drawn
 // twice that was selected inside stays selected even where it also lies outside.
 template <typename Inside>
-long ApplyTheSelectionRule(ShortXYVectorWithDataPointer* list, int shift, int option, Inside inside)
+long ApplyTheSelectionRuleToTheRows(ShortXYVectorWithDataPointer* list, int shift, int option, Inside inside)
 {
-    if (!UsableList(list)) return 0;
     const int32_t n = list->HowMany();
-    for (int32_t i = 0; i < n; ++i)
-        if (ObjectParameters* r = RowOf(list, i)) r->flags &= static_cast<uint16_t>(~kObjectChangedBit);
     long changed = 0;
     for (int32_t i = 0; i < n; ++i) {
         ObjectParameters* r = RowOf(list, i);
@@ -143,6 +142,44 @@ long ApplyTheSelectionRule(ShortXYVectorWithDataPointer* list, int shift, int op
             else
                 Synchronize(r);
         }
+    }
+    return changed;
+}
+
+// The points whose selection the rule flipped are noted for the redraw that shows them.
+template <typename Inside>
+long ApplyTheSelectionRule(BXGraphicsViewerWindow* viewer, ShortXYVectorWithDataPointer* list, int shift,
+                           int option, Inside inside)
+{
+    if (!UsableList(list)) return 0;
+    const int32_t n = list->HowMany();
+    std::vector<uint8_t> before(static_cast<size_t>(n), 0);
+    for (int32_t i = 0; i < n; ++i)
+        if (ObjectParameters* r = RowOf(list, i)) {
+            r->flags &= static_cast<uint16_t>(~kObjectChangedBit);
+            before[static_cast<size_t>(i)] = (r->flags & kObjectSelectedBit) != 0;
+        }
+    const long changed = ApplyTheSelectionRuleToTheRows(list, shift, option, inside);
+    BXGraphicsViewerWindow::DataObjectClickState& noted = viewer->dataObjects;
+    noted.flipped.clear();
+    noted.flippedLabels = false;
+    noted.flippedKnown = true;
+    constexpr int kCell = 16;
+    std::unordered_set<uint32_t> cells;
+    for (int32_t i = 0; i < n; ++i) {
+        ObjectParameters* r = RowOf(list, i);
+        if (!r || ((r->flags & kObjectSelectedBit) != 0) == (before[static_cast<size_t>(i)] != 0)) continue;
+        int16_t x = 0, y = 0;
+        list->GetXAndYAndData(i, &x, &y);
+        if (x == kOutOfRange) continue;
+        const auto column = static_cast<uint32_t>((x + 32768) / kCell), row = static_cast<uint32_t>((y + 32768) / kCell);
+        if (cells.insert(row << 16 | column).second) {
+            const int left = static_cast<int>(column) * kCell - 32768, top = static_cast<int>(row) * kCell - 32768;
+            noted.flipped.push_back(Rect{static_cast<int16_t>(top), static_cast<int16_t>(left),
+                                         static_cast<int16_t>(std::min(top + kCell, 32767)),
+                                         static_cast<int16_t>(std::min(left + kCell, 32767))});
+        }
+        if (IsNameToBeDrawn(r) || WillObjectBeDrawnAsALabelRatherThenSymbol(r)) noted.flippedLabels = true;
     }
     return changed;
 }
@@ -320,7 +357,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromRect(Rect* r, int shift, int o
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r) return 0;
-    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+    return ApplyTheSelectionRule(this, list, shift, option, [&](int32_t i) {
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
         return PointIn(r, x, y);
@@ -331,7 +368,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromRectUseRectVersion(Rect* r, in
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!r) return 0;
-    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+    return ApplyTheSelectionRule(this, list, shift, option, [&](int32_t i) {
         Rect box{};
         return list->GetRectAndData(i, &box) && RectsMeet(r, box);
     });
@@ -342,7 +379,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygon(PlainPolygon* p, 
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p) return 0;
     const RowCrossings crossings(*p);
-    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+    return ApplyTheSelectionRule(this, list, shift, option, [&](int32_t i) {
         int16_t x = 0, y = 0;
         list->GetXAndYAndData(i, &x, &y);
         return x != kOutOfRange && crossings.Inside(x, y);
@@ -353,7 +390,7 @@ long BXGraphicsViewerWindow::SetObjectSelectedFromPlainPolygonUseRectVersion(Pla
 {
     ShortXYVectorWithDataPointer* list = window.hitList;
     if (!p) return 0;
-    return ApplyTheSelectionRule(list, shift, option, [&](int32_t i) {
+    return ApplyTheSelectionRule(this, list, shift, option, [&](int32_t i) {
         Rect box{};
         return list->GetRectAndData(i, &box) && p->AnyOverlapWithThislongRect(&box) != 0;
     });

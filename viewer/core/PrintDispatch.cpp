@@ -145,6 +145,7 @@ void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned
     drawing.renderingOutput = wasRendering;
     window.curveFitRefresh = 0;
     drawing.chartDrawing = 0;
+    NoteWhereTheTitlesOutlineWasDrawn();
 }
 
 void BXGraphicsViewerWindow::DispatchCopyCommandMakePict()

@@ -122,6 +122,9 @@ int BXGraphicsViewerWindow::LeaveTheActivePage()
     pages.pageList->SetPointerToDataAbsolutePos(active, nullptr);
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return 0;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
+    // The page keeps the area its items are measured in, so that coming back after a
+    // change of scale or window size maps them from there.
+    pages.printableArea = well.livePrintableArea;
     auto* record = new (std::nothrow) ViewerPage(pages.objects, pages.chartList, pages.groups, nullptr, nullptr,
                                                  pages.activeChart, &pages.printableArea);
     if (!record) return 0;
@@ -186,6 +189,8 @@ int BXGraphicsViewerWindow::SetActivePage(long index, int notify)
             delete record;
             pages.pageList->SetPointerToDataAbsolutePos(static_cast<int32_t>(index), nullptr);
         }
+        // Mapped from the area the page was left in to the window's now.
+        well.livePrintableArea = pages.printableArea;
         PlatenScaleHasChanged();
     } else {
         InitializePageSpecificData();

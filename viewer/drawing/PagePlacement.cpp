@@ -170,6 +170,13 @@ int BXGraphicsViewerWindow::FillInBestRectLocationOnCurrectPage(longRect* rect)
     return 0;
 }
 
+void BXGraphicsViewerWindow::NoteWhereTheTitlesOutlineWasDrawn()
+{
+    drawing.titlesOutlineArea = well.livePrintableArea;
+    drawing.titlesOutlineOffset[0] = drawing.globalOffset[0];
+    drawing.titlesOutlineOffset[1] = drawing.globalOffset[1];
+}
+
 void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
 {
     if (!rect) return;
@@ -230,8 +237,22 @@ void BXGraphicsViewerWindow::GetlongRectCoveringAllStuffToPlot(longRect* rect)
     if (DFPRect* outline = app ? app->GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() : nullptr) {
         if (outline->left != kOutlineUnset && outline->top != kOutlineUnset && outline->right != -kOutlineUnset &&
             outline->bottom != -kOutlineUnset) {
+            // Taken where the last drawing drew, at its page area and scroll: back to the page
+            // at that area, then to the page area now (the screen's or an output's).
             DFPRect mapped = *outline;
-            MapDFPRectFromOldToNewDFPRect(&mapped, &well.lastPlatenChange[0], &well.lastPlatenChange[1]);
+            const longRect& drawnAt = drawing.titlesOutlineArea;
+            if (drawnAt.right > drawnAt.left && drawnAt.bottom > drawnAt.top) {
+                mapped.left -= drawing.titlesOutlineOffset[0];
+                mapped.right -= drawing.titlesOutlineOffset[0];
+                mapped.top -= drawing.titlesOutlineOffset[1];
+                mapped.bottom -= drawing.titlesOutlineOffset[1];
+                DFPRect from{}, to{};
+                CopylongRectToDFPRect(&drawnAt, &from);
+                CopylongRectToDFPRect(&well.livePrintableArea, &to);
+                MapDFPRectFromOldToNewDFPRect(&mapped, &from, &to);
+            } else {
+                MapDFPRectFromOldToNewDFPRect(&mapped, &well.lastPlatenChange[0], &well.lastPlatenChange[1]);
+            }
             ReachBeyond(&all, mapped, 2.0);
         }
     }

@@ -216,6 +216,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuffVersion2_0()
     if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
     window.curveFitRefresh = 0;
     ScheduleThePaneMessages();
+    NoteWhereTheTitlesOutlineWasDrawn();
     SetPort(remembered);
     if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
     if (chart.dataView)

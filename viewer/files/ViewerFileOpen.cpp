@@ -48,6 +48,10 @@ namespace {
 // The fewest bytes one item of a counted run can take in a file (a bare leaf: its tag
 // and its 8-byte count), so that a count larger than the bytes left fails at once.
 constexpr int64_t kSmallestLeafBytes = 12;
+// A page area a viewer can have shown, in pixels on each side: from a page at the smallest
+// magnification to one at the largest on the largest screens.
+constexpr int64_t kLeastStoredPageSide = 20;
+constexpr int64_t kLargestStoredPageSide = 200000;
 
 bool CountFits(BxFile_Handler* f, int32_t count, int64_t bytesPerItem = kSmallestLeafBytes)
 {
@@ -180,12 +184,16 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
         !f.readblockrequirematch("Num Pages", &pageCount, kBlock_i_32, 1) || !CountFits(&f, pageCount))
         return DebugCaptureViewerSave();
 
-    // The page format read with the globals sizes the page before any page is laid out.
+    // The page format read with the globals sizes the page, and the window takes its size,
+    // before any page is laid out: each page read is then mapped once, from the page area
+    // it was saved in to the one it is shown in.
     EnshureTheBXPageRecordReflectAnyExistingPageFormat();
+    ResizePossiblyExpand(720, 900, 1);
     chart.dataView = nullptr;
     for (int32_t i = 0; i < pageCount; ++i) {
         if (i > 0 && !CreateNewPage(0)) return DebugCaptureViewerSave();
         if (!ReadActivePage(&f, missing)) return 0;
+        MapTheReadPageToTheWindow();
         if (i == 0 && fileState.firstPageGroups) {
             // The globals' groups belong to the first page unless it brought its own.
             if (!pages.groups) pages.groups = fileState.firstPageGroups;
@@ -216,11 +224,31 @@ int BXGraphicsViewerWindow::ReadTheViewerFromFile(FSSpec* file, SearchableBxName
     char name[256] = {};
     FillInFileNameAsUTF8(file, name, sizeof name);
     SetWindowTitleForViewer(name);
-    ResizePossiblyExpand(720, 900, 1);
     HandleZoomToolSettings();
     ShowWindow(GetWindowPtr());
     SetWindowHasUnsavedChanges(1);
     return 1;
+}
+
+void BXGraphicsViewerWindow::MapTheReadPageToTheWindow()
+{
+    // The page's charts and objects were measured in the page area the file gives, at the
+    // magnification and window size of the viewer that saved it. An area no window could
+    // show (files that stored none hold zeros) leaves them as they were read, and so does
+    // the area they are shown in.
+    const longRect stored = pages.printableArea;
+    longRect imageWell{};
+    GetImageWellRect(imageWell);
+    const longRect& shown = well.livePrintableArea;
+    const int64_t wide = int64_t{stored.right} - stored.left, high = int64_t{stored.bottom} - stored.top;
+    const bool same = stored.left == shown.left && stored.right == shown.right && stored.top == shown.top &&
+                      stored.bottom == shown.bottom;
+    if (!same && wide >= kLeastStoredPageSide && high >= kLeastStoredPageSide && wide <= kLargestStoredPageSide &&
+        high <= kLargestStoredPageSide) {
+        longRect from = stored;
+        PlatenScaleHasChangedRestoredFromFile(&from);
+    }
+    pages.printableArea = well.livePrintableArea;
 }
 
 int BXGraphicsViewerWindow::ReadGlobalViewerData(BxFile_Handler* f)

@@ -312,7 +312,9 @@ int BXGraphicsViewerWindow::SaveGlobalViewerData(BxFile_Handler* f)
     const char* names[4] = {"L", "R", "T", "B"};
     for (int i = 0; i < 4; ++i)
         if (!f->writeblock(names[i], &sides[i], kBlock_i_16, 1)) return DebugCaptureViewerSave();
-    if (!WriteSides(f, pages.printableArea)) return DebugCaptureViewerSave();
+    // The page area the charts and objects are measured in, so that a reader maps them
+    // from it to its own window and magnification.
+    if (!WriteSides(f, well.livePrintableArea)) return DebugCaptureViewerSave();
 
     const int32_t* s = fileState.settings;
     const int32_t settings[5] = {s[4], s[1], s[2], s[3], s[4]};
@@ -445,7 +447,7 @@ int BXGraphicsViewerWindow::SaveActivePage(BxFile_Handler* f)
                                       : nullptr;
     const int32_t activePane = pages.activeChart;
     if (!f->writeCstringblock(name ? name : "") || !f->writeblock("ActivePane", &activePane, kBlock_i_32, 1) ||
-        !WriteSides(f, pages.printableArea))
+        !WriteSides(f, well.livePrintableArea))
         return DebugCaptureViewerSave();
 
     const bool listed = pages.chartList != nullptr;

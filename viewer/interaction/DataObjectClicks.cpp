@@ -14,6 +14,7 @@
 #include "model/view/DataView.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "numerics/polygon/PolygonBuild.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Time.h"
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
@@ -87,10 +88,42 @@ void BXGraphicsViewerWindow::StoreThePendingChartSelection(const Rect& r, int sh
     InvalidateDrawingArea();
 }
 
+void BXGraphicsViewerWindow::InvalidateWhereTheSelectionChanged()
+{
+    const bool known = dataObjects.flippedKnown;
+    dataObjects.flippedKnown = false;
+    // Only an X-Y scatter alone on its page shows a row's selection in its marker alone:
+    // other charts, a second chart of the same rows, fits that follow the selection and
+    // labels show it elsewhere too.
+    WindowRef w = GetWindowPtr();
+    const bool onlyTheMarkers = known && w && chart.chartType == 24 && HowmanyViewerLiveChartsInSwapSpace() <= 1 &&
+                                !CurveFitsFollowTheSelection() && !dataObjects.flippedLabels &&
+                                drawing.markerReach > 0;
+    if (!onlyTheMarkers) {
+        InvalidateDrawingArea();
+        return;
+    }
+    RgnHandle changed = NewRgn(), cell = NewRgn();
+    if (changed && cell) {
+        for (Rect r : dataObjects.flipped) {
+            InsetRect(&r, static_cast<int16_t>(-drawing.markerReach), static_cast<int16_t>(-drawing.markerReach));
+            RectRgn(cell, &r);
+            UnionRgn(changed, cell, changed);
+        }
+        if (!EmptyRgn(changed)) InvalWindowRgn(w, changed);
+    } else {
+        InvalidateDrawingArea();
+    }
+    for (RgnHandle r : {changed, cell})
+        if (r) DisposeRgn(r);
+    dataObjects.flipped.clear();
+    DrawPlacard(1, 1);
+}
+
 void BXGraphicsViewerWindow::ReportTheDataObjectSelection()
 {
     UpdateTheTextMenuForTheSelection();
-    InvalidateDrawingArea();
+    InvalidateWhereTheSelectionChanged();
     activation.lastObjectChange = 1;
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->ObjectPropertiesChangedByViewer(this, chart.dataView, 1);
     if (!chart.dataView) return;
@@ -130,6 +163,7 @@ void BXGraphicsViewerWindow::PressAndDragOnDataObjects(Point local, Point, int t
 
 void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, int option, int command)
 {
+    dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     RecordTheMouseUp();
     if (!PointSelectionIsAllowed() || !chart.dataView) return;
     Rect r = HitRectAround(local);
@@ -166,6 +200,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByClick(Point local, int shift, in
 
 void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, int option, int command)
 {
+    dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;
     ReArmCursorTracking();
     BxSetTheCursor(kMarqueeCursor);
@@ -204,6 +239,7 @@ void BXGraphicsViewerWindow::SelectDataObjectsByMarquee(Point local, int shift, 
 
 void BXGraphicsViewerWindow::SelectDataObjectsByLasso(Point local, int shift, int option, int command)
 {
+    dataObjects.flippedKnown = false;  // only this selection's rule tells what it changed
     if (CurveFitsFollowTheSelection()) window.curveFitRefresh = 1;
     ReArmCursorTracking();
     BxSetTheCursor(kLassoCursor);

@@ -6,6 +6,8 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "dialogs/viewer/ExportPathDialog.h"
+#include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "foundation/log/ErrorLog.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <new>
@@ -59,10 +61,35 @@ void BXGraphicsViewerWindow::ExportAsTheSheetAsked(int format)
     DoWindowExportAfterUserHasSelectedPathway();
 }
 
+// The new chart over the sources chosen for it: a pipeline of its own, drawn on top.
+void BXGraphicsViewerWindow::TakeTheSourcesOfTheNewChart(UserWindowSourceListGeneratorForViewer* chooser)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    long count = 0;
+    BaseWindow** windows = chooser->CreateAndGiveMeAListOfAllTheSelectedWindows(&count);
+    if (!windows) {
+        if (count) SendCharMessage("@ ghu 78");
+        return;
+    }
+    char name[GlobalApplicationClass::kNewUserNameSize] = "";
+    if (BXVirtualDataBase* view = app ? app->GetAppropriateVirtualDataBaseForUser(windows, count, name) : nullptr) {
+        CreateNewChartUsingNewPipelineAndNewChartAttributes(view);
+        UnselectAllPushButtons();
+        AppendTheNewChartsAnchor();
+        SetLocalMarkerInUse(1);
+    }
+    delete[] windows;
+}
+
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (ArrangeDialogWasHit(item)) return;
+    if (auto* chooser = dynamic_cast<UserWindowSourceListGeneratorForViewer*>(newChartSourceChooser)) {
+        if (item == 1) TakeTheSourcesOfTheNewChart(chooser);
+        if (app) app->ScheduleMovableModalDialogClosedown(this);
+        return;
+    }
     if (exportDialog) {
         switch (item) {
         case 1:
@@ -84,6 +111,11 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
 {
     if (CloseDownTheArrangeDialog()) return;
+    if (newChartSourceChooser) {
+        delete newChartSourceChooser;
+        newChartSourceChooser = nullptr;
+        return;
+    }
     if (exportDialog) {
         delete exportDialog;
         exportDialog = nullptr;

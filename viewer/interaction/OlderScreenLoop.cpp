@@ -150,6 +150,7 @@ int BXGraphicsViewerWindow::DrawTheDiagramStuff()
     for (int32_t& f : drawing.pendingLegendHit) f = -1;
     if (drawing.delayedAction && app) app->PostAEDelayedRedrawEventToThisBaseWindow(this);
     window.curveFitRefresh = 0;
+    NoteWhereTheTitlesOutlineWasDrawn();
     SetPort(remembered);
     if (app) app->SetTheViewerWhichDrawsActiveColorTheme(-1);
     return 1;

@@ -222,21 +222,25 @@ void BXGraphicsViewerWindow::CreateANewChartInstance(long how)
         if (!app) return;
         char title[] = "Select Members For New Chart";
         delete newChartSourceChooser;
-        newChartSourceChooser = new (std::nothrow) UserWindowSourceListGeneratorForViewer(title, app->CreateSourceListForNewUser());
+        newChartSourceChooser =
+            new (std::nothrow) UserWindowSourceListGeneratorForViewer(this, title, app->CreateSourceListForNewUser());
         return;
     }
     CreateNewChartUsingAcivePipelineAndNewChartAttributes();
     UnselectAllPushButtons();
     HandleZoomToolSettings();
     InvalidateDrawingArea();
-    if (pages.objects) {
-        auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
-        if (anchor) {
-            anchor->SetState(kPageObjectChartAnchor);
-            if (!pages.objects->Push(anchor)) delete anchor;
-        }
-    }
+    AppendTheNewChartsAnchor();
     SetLocalMarkerInUse(1);
+}
+
+void BXGraphicsViewerWindow::AppendTheNewChartsAnchor()
+{
+    if (!pages.objects) return;
+    auto* anchor = new (std::nothrow) BXOtherPlotObjects(this);
+    if (!anchor) return;
+    anchor->SetState(kPageObjectChartAnchor);
+    if (!pages.objects->Push(anchor)) delete anchor;
 }
 
 int BXGraphicsViewerWindow::ShouldWeDrawThisObjectDuringCopyExportOutgoingDrag(long n)

@@ -66,6 +66,14 @@ void BXGraphicsViewerWindow::CheckScrollBarSettings()
     Rect content{};
     GetContentRect(content);
     const longRect& frame = this->well.printableArea;
+    // The page is scrolled no further than its bar's range, the page's extent, and not at
+    // all where it fits: after a change of scale (a smaller magnification chosen after the
+    // magnifier) the old offset, counted in pixels of the old scale, left the page drawn
+    // beyond its end, blank, with a bar whose thumb had shrunk to nothing.
+    const int32_t down = frame.bottom > content.bottom ? frame.bottom - frame.top : 0;
+    const int32_t across = frame.right > content.right ? frame.right - frame.left : 0;
+    drawing.globalOffset[1] = std::max(drawing.globalOffset[1], -down);
+    drawing.globalOffset[0] = std::max(drawing.globalOffset[0], -across);
     struct Direction {
         ControlRef bar;
         int32_t extent;

@@ -177,7 +177,10 @@ void BXGraphicsViewerWindow::RespondToLiveResize(EventRef)
 
     const longRect old = well.livePrintableArea;
     longRect imageWell{};
-    GetImageWellRect(imageWell);
+    // Every change of the window's size comes here, the window manager's too, which no
+    // resize of ours follows: the page's charts and objects go with the page at once, or
+    // the next drawing would find the page moved under them.
+    PlatenScaleHasChangedForResizeOnly(&imageWell);
     GetImageWellScaling();
     LayOutTheFixedControls();
 

@@ -26,13 +26,6 @@
 #include <vector>
 
 namespace {
-DFP_XY Cubic(DFP_XY p0, DFP_XY p1, DFP_XY p2, DFP_XY p3, double t)
-{
-    const double u = 1 - t;
-    return {u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
-            u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
-}
-
 struct Control {
     bool ok = false;
     DFP_XY before{}, after{};
@@ -90,11 +83,11 @@ int BXOtherPlotObjects::BuildOutline(GraphicsPort* port, bool closed, double** x
                 out.push_back(P);
             } else if (closed && i == 1) {
                 if (cq.ok && cp.ok)
-                    curve([&](double t) { return Cubic(Q, cq.after, cp.before, P, t); });
+                    curve([&](double t) { return Bezier4(Q, cq.after, cp.before, P, t); });
                 else
                     out.push_back(P);
             } else if (cq.ok && cp.ok) {
-                curve([&](double t) { return Cubic(Q, cq.after, cp.before, P, t); });
+                curve([&](double t) { return Bezier4(Q, cq.after, cp.before, P, t); });
             } else if (cp.ok) {
                 curve([&](double t) { return Bezier3(Q, cp.before, P, t); });
             } else if (cq.ok && i == n - 1) {
@@ -109,7 +102,7 @@ int BXOtherPlotObjects::BuildOutline(GraphicsPort* port, bool closed, double** x
             if (!smooth[0])
                 out.push_back(P0);
             else if (cl.ok && c0.ok)
-                curve([&](double t) { return Cubic(L, cl.after, c0.before, P0, t); });
+                curve([&](double t) { return Bezier4(L, cl.after, c0.before, P0, t); });
             else if (cl.ok)
                 curve([&](double t) { return Bezier3(L, cl.after, P0, t); });
             else if (c0.ok)

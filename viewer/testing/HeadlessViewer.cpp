@@ -756,3 +756,12 @@ long CompareSurfacesWithin(cairo_surface_t* a, cairo_surface_t* b, const Rect& a
         }
     return differing;
 }
+
+std::vector<double> ChartShareOfThePage(BXGraphicsViewerWindow* viewer)
+{
+    const longRect& f = viewer->chart.frame;
+    const longRect& p = viewer->well.livePrintableArea;
+    const double w = p.right - p.left, h = p.bottom - p.top;
+    if (w <= 0 || h <= 0) return {};
+    return {(f.left - p.left) / w, (f.right - p.left) / w, (f.top - p.top) / h, (f.bottom - p.top) / h};
+}

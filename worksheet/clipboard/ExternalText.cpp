@@ -113,7 +113,7 @@ int AddExternalColumn(InternalClipboard* clipboard, const ExternalTextTable& tab
                 return 0;
             }
         }
-        if (clipboard->AddTextColumn("Va", texts)) return 1;
+        if (clipboard->AddTextColumn(kExternalTextColumnName, texts)) return 1;
         delete texts;
         return 0;
     }
@@ -130,7 +130,7 @@ int AddExternalColumn(InternalClipboard* clipboard, const ExternalTextTable& tab
         LegalFloatingPointValue(CellOf(table, static_cast<size_t>(row), column).c_str(), &value);
         numbers->SetDFPvalueNo(row, value);
     }
-    if (clipboard->AddDFPColumn("Va", numbers)) return 1;
+    if (clipboard->AddDFPColumn(kExternalTextColumnName, numbers)) return 1;
     delete numbers;
     return 0;
 }

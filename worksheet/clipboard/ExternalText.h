@@ -13,6 +13,9 @@ inline constexpr size_t kExternalTextFieldLimit = 32767;
 // TABs beside many short lines would otherwise ask for a vast clipboard.
 inline constexpr int64_t kExternalTextCellLimit = 50000000;
 
+// The name of every column made from outside text, which brings no names of its own.
+inline constexpr char kExternalTextColumnName[] = "Va";
+
 struct ExternalTextTable {
     int32_t columnCount = 0;                      // the most fields in any line, at least 1
     std::vector<std::vector<std::string>> rows;   // each row's fields; fewer are empty cells

@@ -27,6 +27,7 @@
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
 #include "worksheet/clipboard/EditorText.h"
+#include "worksheet/clipboard/ExternalText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -181,7 +182,8 @@ void BXTableWindow::TryToPerformAPasteCommand()
         singleValue = 1;
     }
     CopyCellSelectionsToClipboard(&area, 1);
-    DoTheActualPaste(&area, singleValue);
+    DoTheActualPaste(&area, singleValue,
+                     external ? PastedColumnNames::kNoneOfTheirOwn : PastedColumnNames::kFromTheClipboard);
 
     // Message 10 to the users (through the owning database window for a hosted sheet, which
     // is marked changed), the redraw and the window's own changed mark.
@@ -275,7 +277,7 @@ void BXTableWindow::FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRe
 
 // ---- writing the cells ------------------------------------------------------------------------
 
-void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
+void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue, PastedColumnNames names)
 {
     // Undo puts the saved cells of a paste back while the user's own clipboard waits aside:
     // there an undefined saved value is what the cell held before, so it is written too
@@ -388,6 +390,11 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
         auto* numbers = isText ? nullptr : static_cast<DFPColumnDescription*>(data);
         if (!texts && !numbers) continue;
         const char* ownName = columnName && columnName[0] ? columnName : "Var";
+        // A column of outside text that kept the reader's name (no first row made it a
+        // name) names a variable it makes as a value typed there would.
+        const bool unnamed = names == PastedColumnNames::kNoneOfTheirOwn && columnName &&
+                             std::strcmp(columnName, kExternalTextColumnName) == 0;
+        const std::string newName = unnamed ? NameOfANewVariable(d) : ownName;
         bool adopt = false;
 
         if (d == -1) {
@@ -407,7 +414,7 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
         if (atHeaderRow) {
             std::string name;
             if (header) {
-                name = ownName;
+                name = d >= dataView->GetTheNumberOfVariables() ? newName : std::string(ownName);
             } else if (texts) {
                 const char* first = texts->Howmany() > 0 ? texts->GetPointerToTextAbsolutePos(0) : nullptr;
                 name = first && first[0] ? first : (afterRowCopy ? "O" : ownName);
@@ -419,7 +426,7 @@ void BXTableWindow::DoTheActualPaste(longRect* area, int singleValue)
             }
             adopt = nameTheColumn(d, name.c_str(), texts != nullptr) && numbers;
         } else if (d >= dataView->GetTheNumberOfVariables()) {
-            adopt = nameTheColumn(d, ownName, texts != nullptr) && numbers;
+            adopt = nameTheColumn(d, newName.c_str(), texts != nullptr) && numbers;
         }
         if (d >= dataView->GetTheNumberOfVariables()) continue;
         const int type = dataView->GetVariableMenuIntegerTypeNumFromVariableList(d);
@@ -525,7 +532,7 @@ void BXTableWindow::PlaceTabdelimitedDataAtCurrentOrigo(char* text, long length)
         !IsThereAValidEntryPointForPaste(&column, &row) || !DoWehaveAnAcceptedMatchOfVariables(column, row, &area))
         return;
     PutAreaOntoUndoClipboard(&area);
-    DoTheActualPaste(&area, 0);
+    DoTheActualPaste(&area, 0, PastedColumnNames::kNoneOfTheirOwn);
     // Message 10 to the users (through the owning database window for a hosted sheet, which
     // is marked changed), the redraw and the window's own changed mark.
     InvalidateDrawingArea();

@@ -286,7 +286,7 @@ void BXTableWindow::DoWorkSheetRecodeNumericRangeToCat()
     const long column = columns.front();
     if (dataView->GetVariableMenuIntegerTypeNumFromVariableList(column - 1) == kMenuText) return;
     if (!ShallWeProceedWithThisOperation("No text variable selected as target for the resulting categorical data.",
-                                         "Do you want Tarno to insert a new text variable to be used as target "
+                                         "Do you want Quorel to insert a new text variable to be used as target "
                                          "column?"))
         return;
     const char* own = dataView->GetPointerToVariableName(column - 1);

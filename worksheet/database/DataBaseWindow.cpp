@@ -126,10 +126,6 @@ BXDataBaseWindow::BXDataBaseWindow(char* name, FSSpec* file, int* status) : Base
     dataView->SetTheKindOfVirtualDataBase(kBXViewNew);
     if (!app || !app->RegisterVirtualDataBase(this, dataView)) {
         SendCharMessage("Could not register the Virtual DataBase");
-        // The registry can keep an entry for a registration it reports as failed (one whose
-        // Windows-menu item could not be made): a window that is not made takes it back, or
-        // the entry would outlive the window.
-        if (app) app->UnRegisterVirtualDataBase(this, dataView);
         return;
     }
     registered = 1;

@@ -39,9 +39,14 @@ constexpr int kPopupTop = 13;
 constexpr int kFormulaMain = 12;
 constexpr int kTextMain = 11;
 constexpr int kDateMain = 9;
-// The help-tag rectangles of the pop-up under the mouse and of its property button.
-constexpr int kPopupTagRectangle = 22;
-constexpr int kPropertyButtonTagRectangle = 23;
+// Places in the list of help-tag rectangles (from 0; the window's message 80 is place 0):
+// the row selection columns (15 to 19) and the column selection band (20), which follow the
+// port when it is resized, and the pop-up under the mouse and its property button.
+constexpr int kFirstRowSelectionTagRectangle = 15;
+constexpr int kLastRowSelectionTagRectangle = 19;
+constexpr int kColumnSelectionTagRectangle = 20;
+constexpr int kPopupTagRectangle = 21;
+constexpr int kPropertyButtonTagRectangle = 22;
 
 // The pop-up's menu shown over it with its item under the mouse; a choice becomes its
 // value.
@@ -425,10 +430,11 @@ void BXTableWindow::ResizeTheRowAndColumnSelectionHotRects()
     if (!helpTagRectangles || !windowPort) return;
     Rect port;
     GetPortBounds(windowPort, &port);
-    for (int n = 16; n <= 20; ++n) {
+    for (int n = kFirstRowSelectionTagRectangle; n <= kLastRowSelectionTagRectangle; ++n) {
         Rect* r = helpTagRectangles->GetItem(n);
         if (!r) return;
         r->bottom = static_cast<int16_t>(port.bottom - 15);
     }
-    if (Rect* r = helpTagRectangles->GetItem(21)) r->right = static_cast<int16_t>(port.right - 15);
+    if (Rect* r = helpTagRectangles->GetItem(kColumnSelectionTagRectangle))
+        r->right = static_cast<int16_t>(port.right - 15);
 }

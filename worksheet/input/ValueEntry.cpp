@@ -54,6 +54,11 @@ SourceUserMessage MessageForEdit(int kind, bool newColumn, bool newRow, bool str
 
 // ---- storing a text in a value cell -----------------------------------------------------------
 
+std::string BXTableWindow::NameOfANewVariable(long variable)
+{
+    return "Var" + std::to_string(variable + 1);
+}
+
 int BXTableWindow::TryToSetValue(long object, long variable, char* text, double value)
 {
     if (!dataView || variable < 0 || variable >= allocatedColumnCount || object < 0) {
@@ -62,11 +67,10 @@ int BXTableWindow::TryToSetValue(long object, long variable, char* text, double 
     }
     const char* typed = text ? text : "";
     if (!dataView->CanISetAValueForVariableNo(variable)) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Var%ld", variable + 1);
+        const std::string name = NameOfANewVariable(variable);
         uint8_t oldType = columnTypeNumbers[variable];
         if (typed[0] && !IsLegalNumberText(typed)) columnTypeNumbers[variable] = kTextTypeNumber;
-        if (!dataView->SetVariableName(variable, name, columnTypeNumbers)) {
+        if (!dataView->SetVariableName(variable, name.c_str(), columnTypeNumbers)) {
             columnTypeNumbers[variable] = oldType;
             SendCharMessage("TryToSetValue: the variable could not be made", variable);
             return 0;

@@ -103,9 +103,6 @@ DataManipulatorDialog::DataManipulatorDialog(char* name, BXVirtualDataBase* data
     if (app) app->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
     if (!app || !app->RegisterVirtualDataBaseUser(this, view)) {
         SendCharMessage("Could not register as a virtual databaseuser");
-        // The registry can keep the user's entries for a registration it reports as failed
-        // (no Windows-menu item): a window that is not made takes them back.
-        if (app) app->UnRegisterVirtualDataBaseUser(this, view);
         return;
     }
     registeredUser = 1;

@@ -70,7 +70,6 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
     const long N = dataView->GetTheNumberOfObjects();
     const long M = dataView->GetTheNumberOfVariables();
     if (object >= N || variable >= M) return 0;
-    quorel::PointerGrab grab;
     const bool corner = object == -1 && variable == -1;
     auto extendTo = [&] {
         longRect before;
@@ -82,6 +81,15 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
         DrawTheDirtyRect(&dirty);
         return 1;
     };
+    // With the button up and no release still to come, the press was over before the
+    // tracker began: the keyboard's move to the next cell comes here as a click. Waiting
+    // for the mouse would hold the key's handler until the user next touched it, with every
+    // key typed meanwhile queued behind it.
+    if (!Button() && !EventAvail(mUpMask, nullptr)) {
+        if (shift && cellSelection.top >= 0 && cellSelection.left >= 0 && !corner) return extendTo();
+        return 0;
+    }
+    quorel::PointerGrab grab;
     // Wait for the mouse to move away from the press, or for the release.
     Point mouse = *where;
     bool down = true;

@@ -13,6 +13,7 @@
 #include "platform/draw/Fonts.h"
 
 #include <cstdint>
+#include <string>
 
 class BXVirtualDataBase;
 class BXDataBaseNode;
@@ -227,7 +228,11 @@ public:
     int IsThereAValidEntryPointForPaste(long* column, long* row);
     int DoWehaveAnAcceptedMatchOfVariables(long column, long row, longRect* area);
     void FillTheClipboardFromSingleItemSoItMatchesThePasteArea(longRect* area);
-    void DoTheActualPaste(longRect* area, int singleValue);
+    // Where a variable that the paste makes gets its name: from its clipboard column, or,
+    // for outside text, whose columns have no names of their own, as a typed value names it.
+    enum class PastedColumnNames { kFromTheClipboard, kNoneOfTheirOwn };
+    void DoTheActualPaste(longRect* area, int singleValue,
+                          PastedColumnNames names = PastedColumnNames::kFromTheClipboard);
     void PasteBufferIntoEditControl(char* text);
     // The clipboard as numbers (new[], the caller's), or null when it is no vector.
     double* CreateDFPVectorFromClipboard(long* count, int* isColumn);
@@ -436,6 +441,8 @@ public:
     // ---- value entry and the in-cell edit
     void DoTheRequiredActionOnTextControl(WSEditControlAction action);
     int TryToSetValue(long object, long variable, char* text, double value);
+    // The name a column gets when a value makes its variable: "Var" and its number from 1.
+    static std::string NameOfANewVariable(long variable);
     VariableDescription* GetVariableDescriptionForTableWindowCreateIfNotExist(long variable);
 
     // ---- worksheet commands (types, formats, sorting, mapping, name stacks, projections,

@@ -32,7 +32,7 @@ void BXTableWindow::DoWindowSave()
             SetWindowHasUnsavedChanges(0);
             return;
         }
-        AlertTheUserWithThisMessage("Tarno was unable to obtain write access to this file.  Use \"Get Info\" for the "
+        AlertTheUserWithThisMessage("Quorel was unable to obtain write access to this file.  Use \"Get Info\" for the "
                                     "file in Finder to set correct file permissions.",
                                     "We recommend you save a copy of your work to another file.");
     }

@@ -102,15 +102,12 @@ void DisposeSelectionRangeList(VoidPointerStack*& list)
 
 // ---- construction -------------------------------------------------------------------------
 
-// Registers the window as the source of its view. The registry can keep an entry for a
-// registration it reports as failed (one whose Windows-menu item could not be made): a
-// window that is not made takes it back, or the entry would outlive the window.
+// Registers the window as the source of its view; a refused registration leaves no entry.
 static bool RegisterAsSource(BXTableWindow* window, BXVirtualDataBase* view)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (app && app->RegisterVirtualDataBase(window, view)) return true;
     SendCharMessage("Could not register the Virtual DataBase");
-    if (app) app->UnRegisterVirtualDataBase(window, view);
     return false;
 }
 

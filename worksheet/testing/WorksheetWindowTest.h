@@ -30,6 +30,7 @@ public:
     using BXTableWindow::variationIndex;
     using BXTableWindow::columnTypeNumbers;
     RectStack* GetHelpTagRectanglesForTest() { return helpTagRectangles; }
+    ControlRef GetVariablePopupForTest(unsigned short k) { return variablePopups && k < popupCount ? variablePopups[k] : nullptr; }
     int GetFirstHelpTagNumberForTest() { return firstTagNumber; }
     // The middle of a cell (window coordinates: row 0 the name row, column 0 the name column).
     Point CellPoint(long row, long column)

@@ -3,13 +3,16 @@
 // a window not ours is left alone, quitting deletes every object, suspend and resume
 // deactivate and activate the front object, and mouse moves reach it.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
 #include "app/window/BaseWindow.h"
 
 #include "foundation/globals/GlobalFlags.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +22,11 @@ namespace {
 // An object over a plain platform window marked as ours, as a window class would make it.
 class ProbeWindow : public BaseWindow {
 public:
-    ProbeWindow(int agreesToClose, int* deleted, std::string* log)
+    ProbeWindow(int agreesToClose, int* deleted, std::string* log, WindowAttributes attributes = 0)
         : agrees(agreesToClose), deletedFlag(deleted), calls(log)
     {
         Rect bounds = {100, 100, 200, 300};
-        if (CreateNewWindow(6, 0, &bounds, &window) == noErr && window) {
+        if (CreateNewWindow(6, attributes, &bounds, &window) == noErr && window) {
             SetWindowKind(window, 2000);
             SetWRefCon(window, reinterpret_cast<SRefCon>(this));
             ShowWindow(window);
@@ -93,6 +96,27 @@ TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
     EXPECT_FALSE(IsValidWindowPtr(orphan));
     DisposeWindow(foreign);
     delete refusing;
+}
+
+// The window manager's close button closes a window as its close box does: its object is
+// asked and goes with the window, so nothing is left behind that keeps the program from
+// quitting or a window from opening again.
+TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObject)
+{
+    std::string calls;
+    int gone = 0;
+    auto* probe = new ProbeWindow(1, &gone, &calls, kWindowCloseBoxAttribute | kWindowStandardHandlerAttribute);
+    ASSERT_NE(probe->window, nullptr);
+    PumpUntil([](void* w) { return IsWindowVisible(static_cast<WindowRef>(w)) != 0; }, probe->window, 2000);
+    FlushEvents(everyEvent, 0);
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(probe->window)));
+    for (int i = 0; i < 300 && !gone; ++i) {
+        EventRecord e{};
+        if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+    }
+    EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
+    EXPECT_TRUE(app->TryToCloseDownTheApplication());
+    gQuit = 0;
 }
 
 TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)

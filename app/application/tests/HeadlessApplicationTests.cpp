@@ -46,6 +46,9 @@ TEST_F(HeadlessApplication, NumberFormatTexts)
         {-0.25, 2, "-.25", "-0.25"},
         {3.0, 0, "3", "3"},
         {0.0, 0, "0", "0"},
+        {0.0, 2, "0.00", "0.00"},
+        {-0.0, 2, "0.00", "0.00"},
+        {0.004, 2, ".00", "0.00"},
         {UNDEFINED_VALUE, 2, "", ""},
     };
     for (const Case& c : cases) {

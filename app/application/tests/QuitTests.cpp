@@ -3,17 +3,21 @@
 // keeps everything and Don't Save Any destroys every window unasked; a quit asked for
 // during the quit does nothing; the recent files are written again when the quit goes on.
 #include "app/application/GlobalApplicationClass.h"
+#include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
 #include "app/recent/RecentFilesManagement.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/RecordingWindow.h"
 
 #include "app/registry/testing/RegisteredWindows.h"
+#include "platform/events/PlatformInit.h"
+#include "platform/events/Timers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -182,4 +186,43 @@ TEST_F(Quitting, AQuitAskedForDuringTheQuitDoesNothing)
     EXPECT_EQ(app->TryToCloseDownTheApplication(), 1);
     EXPECT_EQ(Record(), "asked C;gone C;asked B;nested 0;gone B;asked A;gone A");
     EXPECT_EQ(gQuit, 1);
+}
+
+namespace {
+bool gGuardFired = false;
+void EndTheLoopAfterAWhile(EventLoopTimerRef, void*)
+{
+    gGuardFired = true;
+    gQuit = 1;
+}
+} // namespace
+
+// SIGTERM or SIGINT with unsaved documents and a window that would refuse to close: the
+// program ends at once without a question, and the windows go as they are.
+TEST_F(Quitting, ASignalEndsTheProgramWithoutAQuestion)
+{
+    ASSERT_EQ(AEInstallEventHandler(kCoreEventClass, kAEQuitApplication, NewAEEventHandlerUPP(QuitAppleEventHandler),
+                                    0, false),
+              noErr);
+    PostQuitEventOnSignal();
+    SetEndSignalHandler(EndOnSignal);
+    for (int signal : {SIGTERM, SIGINT}) {
+        gQuit = 0;
+        record.clear();
+        OpenThree(0);
+        SetUnsavedDocuments(2);
+        gGuardFired = false;
+        EventLoopTimerRef guard = nullptr;
+        InstallEventLoopTimer(GetMainEventLoop(), 10.0, 0, NewEventLoopTimerUPP(EndTheLoopAfterAWhile), nullptr, &guard);
+        std::raise(signal);
+        MainEventLoop();
+        RemoveEventLoopTimer(guard);
+        EXPECT_FALSE(gGuardFired) << signal;
+        EXPECT_EQ(gQuit, 1) << signal;
+        EXPECT_EQ(Record(), "gone C;gone B;gone A") << signal;
+        EXPECT_TRUE(ModalTranscript().empty()) << signal;
+        for (registrytest::RegisteredWindow* source : unsavedSources) delete source;
+        unsavedSources.clear();
+    }
+    SetEndSignalHandler(nullptr);
 }

@@ -304,6 +304,25 @@ TEST_F(OpenDocumentsTest, TheOpenDocumentsEventSkipsAMissingFileAndAnswersItsSta
     AEDisposeDesc(&empty);
 }
 
+// A data file named on the command line (or opened with the program from the desktop) is
+// imported as the Import command imports it; the program's own documents open as documents.
+TEST_F(OpenDocumentsTest, AFileFromOutsideThatIsNoDocumentIsImported)
+{
+    AppleEvent event = OpenDocumentsEvent({File("untagged")});
+    EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+    EXPECT_EQ(SessionKind(), 1) << "the delimited-text chooser of an import session";
+    EXPECT_TRUE(ModalTranscript().empty());
+    EXPECT_EQ(gImportInProgress, 0);
+    EndTheSession();
+
+    event = OpenDocumentsEvent({File("ws2004")});
+    EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+    EXPECT_EQ(SessionKind(), 0);
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
+}
+
 TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
 {
     // Preferences asking for nothing: neither event makes a window.

@@ -1,25 +1,33 @@
 // The web log scanner: which files are logs, which lines are kept, how a kept line splits
 // into the result's columns (positions past the line leave columns empty), and the run
-// from the command: the search string dialog, the walk of nested folders, and the end at
-// the worksheet window that cannot be made yet.
+// from the command: the search string dialog, the walk of nested folders, the filled
+// "WebLogResult" worksheet, and the lines kept when no worksheet can be made.
 #include "app/extras/WebLogLines.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
 #include "app/main/Startup.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
+#include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 
 TEST(WebLogLines, OnlyLowerCaseDotLogNamesLongerThanTheSuffixAreLogs)
@@ -121,36 +129,152 @@ TEST_F(WebLogScanner, ShortLinesAreNeverKept)
     app->ForgetTheWebLogLines();
 }
 
-TEST_F(WebLogScanner, TheCommandAsksAndReadsNestedLogFoldersAndEndsWithoutAWindow)
+namespace {
+
+// The bundle's "WebLogs" folder filled with the fixture logs (LF, CR LF and CR line ends,
+// no final line end, one in a nested folder) and two files that are not logs.
+class WebLogFolder {
+public:
+    explicit WebLogFolder(const std::string& resources) : logs_(resources + "/WebLogs")
+    {
+        const std::string fixtures = QuorelSourcePath("/app/extras/tests/fixtures/weblogs");
+        mkdir(logs_.c_str(), 0700);
+        mkdir((logs_ + "/older").c_str(), 0700);
+        for (const char* name : kLogs) {
+            std::ifstream in(fixtures + name, std::ios::binary);
+            std::ofstream(logs_ + name, std::ios::binary) << in.rdbuf();
+        }
+        const char kept[] = "2024-01-02 10:11:12 GET /docs/x 200 00 1.2.3.4 agent\n";
+        std::ofstream(logs_ + "/upper.LOG") << kept;
+        std::ofstream(logs_ + "/.log") << kept;
+    }
+    ~WebLogFolder()
+    {
+        for (const char* name : kLogs) unlink((logs_ + name).c_str());
+        unlink((logs_ + "/upper.LOG").c_str());
+        unlink((logs_ + "/.log").c_str());
+        rmdir((logs_ + "/older").c_str());
+        rmdir(logs_.c_str());
+    }
+
+private:
+    static constexpr const char* kLogs[] = {"/unix.log", "/windows.log", "/unended.log", "/older/classic.log"};
+    std::string logs_;
+};
+
+// Every record of the real bundle, in one file of a private bundle that can hold a WebLogs
+// folder: the worksheet window with its controls and menus, and dialog 3018.
+std::string TheBundlesRecords()
 {
-    ScopedResourceFolder resources("/tmp/quorel-weblog-XXXXXX", "dialogs.rsrc", kSearchDialogRecords);
+    const std::string folder = QuorelSourcePath("/resources/rsrc");
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* e = readdir(dir))
+            if (std::string name = e->d_name; name.size() > 5 && name.ends_with(".rsrc")) names.push_back(name);
+        closedir(dir);
+    }
+    std::string records;
+    for (const std::string& name : names) {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        records.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        records += "\n";
+    }
+    return records;
+}
+
+BXTableWindow* TheWorksheetTitled(GlobalApplicationClass* app, const char* title)
+{
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (app->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object))
+                if (std::string(sheet->GetPointerToWindowTitle()) == title) return sheet;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(WebLogScanner, TheCommandFillsTheResultWorksheetFromEveryLogBelowTheFolder)
+{
+    const std::string records = TheBundlesRecords();
+    ScopedResourceFolder resources("/tmp/quorel-weblog-XXXXXX", "bundle.rsrc", records.c_str(),
+                                   QuorelSourcePath("/resources/gtk").c_str());
     FSSpec root = {};
     ASSERT_EQ(GetAplicationResourceFSSpecFromBundle(&root), noErr);
-    const std::string logs = std::string(root.path) + "/WebLogs";
-    ASSERT_EQ(mkdir(logs.c_str(), 0700), 0);
-    ASSERT_EQ(mkdir((logs + "/deeper").c_str(), 0700), 0);
-    const std::string kept = "2024-01-02 10:11:12 GET /a 12345671.2.3.4 x\n";
-    std::ofstream(logs + "/a.log") << kept << "2024-01-02 10:11:12 POST /b\n";
-    std::ofstream(logs + "/deeper/b.log") << kept << kept;
-    std::ofstream(logs + "/c.LOG") << kept;
-    std::ofstream(logs + "/.log") << kept;
+    WebLogFolder folder(root.path);
 
-    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "GET"}, {ModalDialogStep::kClick, 1, ""}});
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "/docs"}, {ModalDialogStep::kClick, 1, ""}});
     EXPECT_TRUE(DoHandleKBCommandNew('AnWl'));
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "Search String");
-    EXPECT_STREQ(app->GetTheWebLogSearchString(), "GET");
-    // This bundle holds no worksheet window resource, so the result window cannot be made:
-    // the kept lines wait for the next run.
-    EXPECT_EQ(KeptLines(), 3);
+    EXPECT_EQ(app->GetTheWebLogLines(), nullptr);   // the lines went into the worksheet
 
-    // Cancel ends the tool with nothing read.
+    BXTableWindow* sheet = TheWorksheetTitled(app, "WebLogResult");
+    ASSERT_NE(sheet, nullptr) << ReadLog();
+    BXVirtualDataBase* view = sheet->GetVirtualDataBase();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(sheet->AreThereAnyUnsavedChanges(), 1);
+    EXPECT_TRUE(IsWindowCollapsed(sheet->GetWindowPtr()));
+
+    const char* names[] = {"Event", "IP", "IP_fixed", "IP_1", "IP_2", "IP_3", "IP_4", "File"};
+    const int types[] = {15, 15, 15, 1, 1, 1, 1, 15};
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 8);
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_STREQ(view->GetPointerToVariableName(c), names[c]);
+        EXPECT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(c), types[c]) << names[c];
+    }
+
+    // Files in name order, a nested folder where its name falls; lines in file order.
+    struct Row {
+        const char* event;
+        const char* ip;
+        const char* fixed;
+        double parts[4];
+        const char* file;
+    };
+    const Row rows[] = {
+        {"2023-12-31 23:59:59 ", "172.16.5.9", "172.016.005.009", {172, 16, 5, 9}, "old.html"},
+        {"2024-01-04 12:00:00 ", "8.8.4.4", "008.008.004.004", {8, 8, 4, 4}, "last"},
+        {"2024-01-02 10:11:12 ", "192.168.1.20", "192.168.001.020", {192, 168, 1, 20}, "index.html"},
+        {"2024-01-02 10:11:14 ", "host.example.org", "", {}, "a.png"},
+        {"2024-01-03 08:00:00 ", "1.2.3.4", "001.002.003.004", {1, 2, 3, 4}, "b.html"},
+        {"2024-01-03 08:00:01 ", "10.20.30.40", "010.020.030.040", {10, 20, 30, 40}, "c.html"},
+    };
+    const long count = sizeof rows / sizeof rows[0];
+    ASSERT_EQ(view->GetTheNumberOfObjects(), count);
+    auto text = [&](long r, long c) {
+        const char* t = view->GetPointerToTextValue(r, c);
+        return std::string(t ? t : "");
+    };
+    for (long r = 0; r < count; ++r) {
+        const Row& row = rows[r];
+        EXPECT_STREQ(view->GetPointerToObjectName(r), ("Ob" + std::to_string(r + 1)).c_str());
+        EXPECT_EQ(text(r, 0), row.event) << r;
+        EXPECT_EQ(text(r, 1), row.ip) << r;
+        EXPECT_EQ(text(r, 2), row.fixed) << r;
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(view->GetValue(r, 3 + p), row.fixed[0] ? row.parts[p] : UNDEFINED_VALUE) << r << " " << p;
+        EXPECT_EQ(text(r, 7), row.file) << r;
+    }
+    delete sheet;
+
+    // Cancel ends the tool with nothing read and no window.
     ScriptModalDialog({{ModalDialogStep::kClick, 2, ""}});
     EXPECT_EQ(app->DoWebLog(), 0);
-    EXPECT_EQ(KeptLines(), 3);
-    app->ForgetTheWebLogLines();
+    EXPECT_EQ(app->GetTheWebLogLines(), nullptr);
+    EXPECT_EQ(TheWorksheetTitled(app, "WebLogResult"), nullptr);
+}
 
-    for (const char* name : {"/a.log", "/deeper/b.log", "/c.LOG", "/.log"}) unlink((logs + name).c_str());
-    rmdir((logs + "/deeper").c_str());
-    rmdir(logs.c_str());
+TEST_F(WebLogScanner, LinesWaitForTheNextRunWhenTheWorksheetCannotBeMade)
+{
+    // This bundle holds no worksheet window resource.
+    ScopedResourceFolder resources("/tmp/quorel-weblog-XXXXXX", "dialogs.rsrc", kSearchDialogRecords);
+    FSSpec root = {};
+    ASSERT_EQ(GetAplicationResourceFSSpecFromBundle(&root), noErr);
+    WebLogFolder folder(root.path);
+    ScriptModalDialog({{ModalDialogStep::kSetText, 4, "/docs"}, {ModalDialogStep::kClick, 1, ""}});
+    EXPECT_EQ(app->DoWebLog(), noErr);
+    EXPECT_EQ(KeptLines(), 6);
+    app->ForgetTheWebLogLines();
 }

@@ -10,7 +10,10 @@
 #include "tests/support/SourceFolder.h"
 
 #include <cairo.h>
+#include <glib.h>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <unistd.h>
 #include <sys/stat.h>
@@ -55,7 +58,7 @@ protected:
 TEST_F(StartupTest, SystemVersionLimits)
 {
     EXPECT_STREQ(SystemVersionRefusal(0x0FFF), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
-    EXPECT_STREQ(SystemVersionRefusal(0x103F), "Tarno requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
+    EXPECT_STREQ(SystemVersionRefusal(0x103F), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");
     EXPECT_EQ(SystemVersionRefusal(0x1040), nullptr);
     EXPECT_EQ(SystemVersionRefusal(0x1049), nullptr);
 }
@@ -293,6 +296,59 @@ TEST_F(StartupTest, ScreenshotRunWritesTheScreenAndQuits)
         std::string cleanup = std::string("rm -rf ") + folder;
         EXPECT_EQ(std::system(cleanup.c_str()), 0);
     }
+}
+
+// A signal ends the running program within moments and with status 0, also while a dialog
+// runs its own loop (here the alert that a worksheet file cannot be read), whose loop would
+// never take the quit event.
+TEST_F(StartupTest, ASignalEndsTheProgramWhileAnAlertWaits)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    const std::string program = ProgramPath();
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the quorel program is not built";
+    char folder[] = "/tmp/quorel-signal-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string broken = std::string(folder) + "/broken.qws";
+    {
+        std::ofstream out(broken, std::ios::binary);
+        out << "<FileFormat>BX_WS_MAC_2004</FileFormat>" << '\x01' << '\x02';
+    }
+    gchar* argv[] = {const_cast<gchar*>(program.c_str()), const_cast<gchar*>(broken.c_str()), nullptr};
+    gchar** env = g_environ_setenv(g_get_environ(), "ASAN_OPTIONS", "detect_leaks=0", TRUE);
+    GPid pid = 0;
+    ASSERT_TRUE(g_spawn_async(folder, argv, env,
+                              static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                                       G_SPAWN_STDERR_TO_DEV_NULL),
+                              nullptr, nullptr, &pid, nullptr));
+    g_strfreev(env);
+    // The alert is the program's window without a title.
+    const std::string search =
+        "xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '^$' >/dev/null 2>&1";
+    bool shown = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        shown = std::system(search.c_str()) == 0;
+        if (!shown) g_usleep(100000);
+    }
+    int status = 0;
+    bool ended = false;
+    if (shown) {
+        g_usleep(500000);
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 50 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) g_usleep(100000);
+        }
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    g_spawn_close_pid(pid);
+    EXPECT_EQ(std::system((std::string("rm -rf ") + folder).c_str()), 0);
+    ASSERT_TRUE(shown) << "the alert never showed";
+    ASSERT_TRUE(ended) << "the program did not end within five seconds of SIGTERM";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

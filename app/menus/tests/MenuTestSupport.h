@@ -26,6 +26,26 @@ inline void LoadTheFixedMenus()
         if (MenuRef m = GetMenu(static_cast<int16_t>(row.id))) InsertMenu(m, row.menuBar ? 0 : hierMenu);
 }
 
+// Fills the Windows menu (131) up to the most items a menu holds, so that no window's item
+// can be inserted any more; answers the item count before, for RestoreTheWindowsMenuTo.
+inline int FillTheWindowsMenu()
+{
+    MenuRef m = GetMenuHandle(131);
+    if (!m) return 0;
+    const int before = CountMenuItems(m);
+    CFStringRef text = CFStringCreateWithCString(nullptr, "filler", kCFStringEncodingUTF8);
+    while (AppendMenuItemTextWithCFString(m, text, 0, 0, nullptr) == noErr) {}
+    CFRelease(text);
+    return before;
+}
+
+inline void RestoreTheWindowsMenuTo(int count)
+{
+    MenuRef m = GetMenuHandle(131);
+    if (m && CountMenuItems(m) > count)
+        DeleteMenuItems(m, static_cast<MenuItemIndex>(count + 1), CountMenuItems(m) - static_cast<ItemCount>(count));
+}
+
 // The item's own enabled flag (item 0: the menu's); -1 when there is no such item.
 inline int ItemState(int menuID, int item)
 {

@@ -196,6 +196,30 @@ TEST_F(PageSetupAndPrinting, TheFirstPrintStoresBothFormsTheSecondStartsFromThem
     EXPECT_EQ(Bytes(w.GetFlattenedPrintSettings()), settings);
 }
 
+// The default landscape orientation is plain landscape: a new window's pages print sideways
+// and upright, not turned over (reverse landscape).
+TEST_F(PageSetupAndPrinting, TheDefaultLandscapePrintsLandscapePages)
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    app->SetTheDefaultPageOrientationToLandscape(1);
+    EXPECT_EQ(app->GetTheDefaultOrientationAsPMOrientation(), kPMLandscape);
+    FivePageWindow w;
+    const std::string pdf = Pdf("landscape.pdf");
+    ScriptPrint(pdf);
+    ASSERT_EQ(w.PrintTheWIndow(), 1);
+    PMPageFormat stored = nullptr;
+    ASSERT_EQ(w.LoadAndUnflattenPageFormat(&stored), noErr);
+    PMOrientation orientation = 0;
+    PMGetOrientation(stored, &orientation);
+    EXPECT_EQ(orientation, kPMLandscape);
+    PMRelease(stored);
+    cairo_surface_t* page = RenderPdfPage(pdf, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(cairo_image_surface_get_width(page), cairo_image_surface_get_height(page));
+    cairo_surface_destroy(page);
+    app->SetTheDefaultPageOrientationToLandscape(0);
+}
+
 TEST_F(PageSetupAndPrinting, LandscapeOnAViewerBecomesTheDefaultOnAWorksheetNot)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;

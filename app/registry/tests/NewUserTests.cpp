@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "model/view/Pipeline.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "worksheet/StubCalls.h"
 
@@ -55,6 +56,23 @@ TEST_F(RegistryTest, OneRowIsNoLegalSourceForTheMenusButMakesAViewer)
     DeleteViewerWindows();
     Sheet("More.ws", 2, 1);
     EXPECT_EQ(app->AreThereAnyLegalSourcesForCreatingAUser(), 1);
+}
+
+TEST_F(RegistryTest, ANewViewerComesToTheFrontWithItsFirstChartTypeAndThePalettesLists)
+{
+    EnsureTheApplicationsDefaultAxisRecords();
+    Sheet("Data.ws", 3, 2);
+    char title[] = "Select Visualization & Statistics Pipeline Members";
+    ASSERT_EQ(app->CreateSourceListForNewUser(title, 0), 1);
+    ASSERT_EQ(ViewerWindows().size(), 1u);
+    BXGraphicsViewerWindow* viewer = ViewerWindows()[0];
+    EventRecord event{};
+    viewer->Activate(event);
+    EXPECT_EQ(viewer->chart.chartType, viewer->grid.chartType[0]);
+    EXPECT_EQ(viewer->chart.browserCount, 2);
+    ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    EXPECT_EQ(app->GetTheVariableSelPallette()->HowManyListBoxes(), 2);
+    DeleteViewerWindows();
 }
 
 TEST_F(RegistryTest, NewUserNames)
@@ -220,8 +238,11 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     RegisteredWindow* a = Sheet("A.ws");
     RegisteredWindow* b = Sheet("B.ws");
     char title[] = "Select Data Processng Pipeline Members";
-    // Several sources: the chooser (which makes no window yet) is asked for.
-    EXPECT_EQ(app->CreateSourceListForNewUser(title, 2), 0);
+    // Several sources: the chooser opens in its slot.
+    EXPECT_EQ(app->CreateSourceListForNewUser(title, 2), 1);
+    EXPECT_NE(app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow), nullptr);
+    delete app->GetApplicationDialog(GlobalApplicationClass::kSourceChooserRow);
+    app->SetApplicationDialog(GlobalApplicationClass::kSourceChooserRow, nullptr);
 
     struct Case {
         int kind, row;
@@ -248,6 +269,9 @@ TEST_F(RegistryTest, TheSourceChoosersBuildTheirUserWhenTheUserClickedOK)
     };
     for (const Case& c : cases) {
         app->CreateSourceListForNewUser(title, c.kind);   // remembers the kind
+        // The chooser the user would see gives way to one that answers for the user.
+        delete app->GetApplicationDialog(c.row);
+        app->SetApplicationDialog(c.row, nullptr);
         const long before = made(c);
         const long number = app->GetViewerUniqueID();
         auto* chooser = new ChooserThatClickedOK({a, b});

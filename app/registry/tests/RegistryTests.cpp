@@ -64,6 +64,51 @@ TEST_F(RegistryTest, AUserIsListedUnderEverySourceItSharesAndLeavesAllAtOnce)
     EXPECT_EQ(registry->UnRegistrerUser(viewer), 0);
 }
 
+TEST_F(RegistryTest, ARegistrationWhoseMenuItemCannotBeMadeLeavesNoEntryBehind)
+{
+    RegisteredWindow* a = Sheet("A.qws");
+    const int items = menutest::FillTheWindowsMenu();   // no window's item fits any more
+    RegisteredWindow* b = Sheet("B.qws");
+    RegisteredWindow* viewer = User(1, "Viewer(1-1)", {a});
+    EXPECT_EQ(b->registered, 0);
+    EXPECT_EQ(viewer->registered, 0);
+    // A window refused so is deleted without being taken off: nothing may point at it.
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 1);
+    EXPECT_EQ(registry->IsThisRegistrantStillAlive(b), 0);
+    EXPECT_EQ(registry->IsThisUserStillAlive(viewer), 0);
+    EXPECT_EQ(registry->GetItem(0)->GetNumUsers(), 0);
+    EXPECT_LT(registry->DoesItExistInTheMenuStuffReturnAbsolutePos(b), 0);
+    EXPECT_LT(registry->DoesItExistInTheMenuStuffReturnAbsolutePos(viewer), 0);
+    // With room in the menu again, the same windows register.
+    menutest::RestoreTheWindowsMenuTo(items);
+    EXPECT_EQ(b->Register(), 1);
+    EXPECT_EQ(viewer->Register(), 1);
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 2);
+    EXPECT_EQ(registry->GetItem(0)->GetNumUsers(), 1);
+    EXPECT_EQ(WindowItems(), "A.qws;B.qws;Viewer(1-1)");
+}
+
+TEST_F(RegistryTest, WithoutAWindowsMenuARegistrationAnswersItsOwnResult)
+{
+    ResetMenusForTesting();   // a headless run: no menus at all
+    RegisteredWindow* a = Sheet("A.qws");
+    RegisteredWindow* viewer = User(1, "Viewer(1-1)", {a});
+    EXPECT_EQ(a->registered, 1);
+    EXPECT_EQ(viewer->registered, 1);
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 1);
+    EXPECT_EQ(registry->GetItem(0)->GetNumUsers(), 1);
+    EXPECT_GE(registry->DoesItExistInTheMenuStuffReturnAbsolutePos(a), 0);
+    // Refusals keep answering 0 there too.
+    EXPECT_EQ(registry->AddAsRegistrant(a, a->view), 0);
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 1);
+    EXPECT_EQ(registry->UnRegistrerUser(viewer), 1);
+    EXPECT_EQ(app->UnRegisterVirtualDataBase(a, a->view), 1);
+    a->registered = 0;
+    viewer->registered = 0;
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 0);
+    menutest::LoadTheFixedMenus();
+}
+
 TEST_F(RegistryTest, AUserThatSharesNothingIsNotRegistered)
 {
     Sheet("A.qws");

@@ -180,7 +180,16 @@ TEST_F(ScriptingResponders, TheImportLoopEndsAtAnItemItCannotRead)
     ResetMenusForTesting();
 }
 
-TEST_F(ScriptingResponders, ANewWorksheetEndsAtTheWindowThatCannotBeMadeYet)
+TEST_F(ScriptingResponders, ANewWorksheetMessageMakesAWorksheetWindow)
 {
+    EXPECT_EQ(app->RespondToNewWorksheetMessageEvent(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(WorksheetWindows().size(), 1u);
+    DeleteWorksheetWindows();
+    // A window that cannot be listed in a full Windows menu is not made, and says so.
+    menutest::LoadTheFixedMenus();
+    const int items = menutest::FillTheWindowsMenu();
     EXPECT_EQ(app->RespondToNewWorksheetMessageEvent(nullptr, nullptr, 0), 1);
+    EXPECT_TRUE(WorksheetWindows().empty());
+    menutest::RestoreTheWindowsMenuTo(items);
+    ResetMenusForTesting();
 }

@@ -184,6 +184,19 @@ TEST_F(BaseWindowState, AWindowWithAFileShowsTheFileName)
     EXPECT_LT(std::strlen(window.GetPointerToWindowTitle()), kWindowTitleSize);
 }
 
+TEST_F(BaseWindowState, ATitlePreparedForANewViewerGoesToTheFirstWindowTitledOnly)
+{
+    CFStringRef prepared = CFStringCreateWithCString(nullptr, "Viewer(1-1) Data.qvi", kCFStringEncodingUTF8);
+    TheGlobalApplicationClass->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(prepared);
+    CFRelease(prepared);
+    FileWindow viewer, palette;
+    viewer.SetWindowTitle("Viewer(1-1) Data");
+    palette.SetWindowTitle("Variables & Plot Options");
+    EXPECT_STREQ(viewer.GetPointerToWindowTitle(), "Viewer(1-1) Data.qvi");
+    EXPECT_STREQ(palette.GetPointerToWindowTitle(), "Variables & Plot Options");
+    EXPECT_EQ(TheGlobalApplicationClass->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
+}
+
 TEST_F(BaseWindowState, TheCommunicationRecordHandsOverItsPageFormatOnlyWhenItHasOne)
 {
     FileWindow window;

@@ -16,9 +16,12 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -136,6 +139,129 @@ TEST_F(BinaryScatterTest, TheScreenPassDrawsOneMarkerPerDefinedRowAtItsPixelAndL
     port->GetIntegerCoordinates(2.5, 60, &h1, &v1);
     EXPECT_EQ(InkedAround(h1, v1, 3), 0);
     EXPECT_TRUE(PendingKeys().empty());
+}
+
+// A variable of one value gets an axis a unit either side of it in four steps, so its five
+// labels stand apart instead of twenty-one printed over each other.
+TEST_F(BinaryScatterTest, AOneValuedXVariableGetsAnAxisOfAFewStepsAroundItsValue)
+{
+    HeadlessColumn c{"c", kBXSubNumbers, {}}, y{"y", kBXSubNumbers, {}};
+    for (int i = 1; i <= 10; i++) {
+        c.values.push_back("5");
+        y.values.push_back(std::to_string(i * i));
+    }
+    HeadlessWorksheet flat("Flat", {c, y});
+    int made = 0;
+    BXGraphicsViewerWindow* constant = MakeHeadlessViewerOfSize({&flat}, &made, 900, 800);
+    ASSERT_NE(constant, nullptr);
+    ASSERT_EQ(made, 1) << ReadLog();
+    SetChartTypeByID(constant, 24);
+    SetPaletteValues(constant, {}, {0, 0}, {1, 1});
+    SetVariablePicks(constant, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(constant), 1);
+    ASSERT_NE(constant->drawing.currentAxis, nullptr);
+    AxisPropertyItem* x = constant->drawing.currentAxis->GetLowerXAxis();
+    EXPECT_DOUBLE_EQ(x->GetMin(), 4);
+    EXPECT_DOUBLE_EQ(x->GetMax(), 6);
+    EXPECT_DOUBLE_EQ(x->GetStep(), 0.5);
+    delete constant;
+}
+
+// A copy of the window's backing store, to compare two drawings of it.
+cairo_surface_t* CopyOfTheWindow(BXGraphicsViewerWindow* viewer)
+{
+    cairo_surface_t* shown = GetPortSurface(viewer->GetBaseWindowPort());
+    cairo_surface_flush(shown);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(shown),
+                                                       cairo_image_surface_get_height(shown));
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, shown, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return copy;
+}
+
+// A marquee repaints only around the points whose selection it changed, what it repaints
+// is what a whole redraw shows, and every point is still there to be clicked.
+TEST_F(BinaryScatterTest, AMarqueeRepaintsAroundThePointsItChangedAsAWholeRedrawWould)
+{
+    WindowRef w = viewer->GetWindowPtr();
+    SetPort(viewer->GetBaseWindowPort());
+    EventRecord update{};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->InvalidateDrawingArea();
+    viewer->Update(update);
+    Rect content{};
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    auto pixelOf = [&](double x, double y) {
+        int h = 0, v = 0;
+        viewer->GetGraphicsPort()->GetIntegerCoordinates(x, y, &h, &v);
+        return Point{static_cast<int16_t>(v), static_cast<int16_t>(h)};
+    };
+    // Rows 2 and 3, then rows 8 and 9 (which leaves 2 and 3).
+    const double boxes[2][2] = {{1.5, 3.5}, {7.5, 9.5}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b[0]);
+        const Point low = pixelOf(b[0], 0), high = pixelOf(b[1], 100);
+        Rect box{high.v, low.h, low.v, high.h};
+        ASSERT_GT(viewer->SetObjectSelectedFromRect(&box, 0, 0), 0);
+        viewer->ReportTheDataObjectSelection();
+        Rect invalid{};
+        GetWindowBounds(w, kWindowUpdateRgn, &invalid);
+        OffsetRect(&invalid, static_cast<int16_t>(-content.left), static_cast<int16_t>(-content.top));
+        const Point untouched = pixelOf(5, 25), far = pixelOf(10, 100);
+        EXPECT_FALSE(PtInRect(untouched, &invalid) && PtInRect(far, &invalid)) << "the whole drawing was invalidated";
+        EXPECT_TRUE(PtInRect(pixelOf(b[0] + 0.5, (b[0] + 0.5) * (b[0] + 0.5)), &invalid));
+        viewer->Update(update);
+        cairo_surface_t* repainted = CopyOfTheWindow(viewer);
+        ASSERT_EQ(Hits()->HowMany(), 9) << "every drawn point is listed";
+        viewer->InvalidateDrawingArea();
+        viewer->Update(update);
+        cairo_surface_t* whole = CopyOfTheWindow(viewer);
+        EXPECT_EQ(CompareSurfaces(repainted, whole, 0), 0);
+        cairo_surface_destroy(repainted);
+        cairo_surface_destroy(whole);
+    }
+}
+
+// Rows that fall on one pixel in one look paint it once: ninety-nine rows on one point cost
+// what one row there costs, and every row is still listed for clicks.
+TEST_F(BinaryScatterTest, RowsOnOnePixelInOneLookPaintItOnce)
+{
+    auto fillsOf = [&](int rowsOnThePoint, long* listed) {
+        HeadlessColumn x{"x", kBXSubNumbers, {"1"}}, y{"y", kBXSubNumbers, {"9"}};
+        for (int i = 0; i < rowsOnThePoint; i++) {
+            x.values.push_back("5");
+            y.values.push_back("5");
+        }
+        HeadlessWorksheet sheet("Stacked", {x, y});
+        int made = 0;
+        BXGraphicsViewerWindow* v = MakeHeadlessViewerOfSize({&sheet}, &made, 900, 800);
+        EXPECT_EQ(made, 1) << ReadLog();
+        if (!v) return -1;
+        SetChartTypeByID(v, 24);
+        SetPaletteValues(v, {}, {0, 0}, {1, 1});
+        SetVariablePicks(v, 0, 1);
+        v->SetLocalMarkerInUse(0);
+        EXPECT_EQ(RunTheScreenPass(v), 1);
+        int fills = 0;
+        {
+            DrawTraceCapture trace;
+            EXPECT_EQ(RunTheScreenPass(v), 1);
+            for (const auto& e : trace.Entries())
+                fills += e.operation == "fill" || e.operation == "CGContextFillPath" || e.operation == "CGContextEOFillPath";
+        }
+        *listed = v->window.hitList ? v->window.hitList->HowMany() : 0;
+        delete v;
+        return fills;
+    };
+    long listedOne = 0, listedMany = 0;
+    const int one = fillsOf(1, &listedOne), many = fillsOf(99, &listedMany);
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(many, one);
+    EXPECT_EQ(listedOne, 2);
+    EXPECT_EQ(listedMany, 100);
 }
 
 TEST_F(BinaryScatterTest, MissingPicksAndMissingDataPostTheirPaneConditionsOnScreenOnly)

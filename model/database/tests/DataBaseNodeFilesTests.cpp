@@ -61,7 +61,7 @@ TEST_F(DataBaseNodeFilesTest, ImportsLandInTheFolderAndUnreadableFilesChangeNoth
     EXPECT_EQ(root->GetNodeByUniqueID(999), nullptr);
     ASSERT_FALSE(ModalTranscript().empty());
     const std::string shown = ModalTranscript().back().title + ModalTranscript().back().message;
-    EXPECT_NE(shown.find("Tarno was unable to read the following file:"), std::string::npos);
+    EXPECT_NE(shown.find("Quorel was unable to read the following file:"), std::string::npos);
     EXPECT_NE(shown.find("broken.qws"), std::string::npos);
     // A file already in the database is found there; another is not.
     FSSpec one = Spec(PathOf("one.qws")), other = Spec(WriteMember("four.qws", 1, 1));

@@ -227,6 +227,17 @@ SavedRows Save(BXDataSheet& s, const std::vector<RowRun>& runs)
     return saved;
 }
 
+// The value colours of both columns, as ranges.
+std::string Colours(BXDataSheet& s)
+{
+    std::string out;
+    for (const char* name : {"V", "T"})
+        if (FromToColorStack* colours = s.GetVariableObject(name)->GetTheFromToColorStack())
+            for (FromToColorStruct* r = colours->GetFirst(); r; r = colours->GetNext())
+                out += std::string(name) + " " + std::to_string(r->from) + "-" + std::to_string(r->to) + " ";
+    return out;
+}
+
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> out;
@@ -236,7 +247,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 
 } // namespace
 
-TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
+TEST(DataSheetEditing, RunsPutBackAtOnceGiveBackTheSheetAsItWasBeforeTheDeletion)
 {
     const std::vector<std::vector<RowRun>> cases = {
         {{0, 1}},
@@ -275,14 +286,20 @@ TEST(DataSheetEditing, RunsPutBackAtOnceMakeWhatPuttingThemBackOneByOneMakes)
             ASSERT_EQ(oneByOne->SetVector_Of_Text(r.first, "T", texts.data() + k, r.count), 1);
             k += static_cast<size_t>(r.count);
         }
-        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
-        EXPECT_EQ(Texts(*together), Texts(*original));
-        EXPECT_EQ(Column(*together, "V"), Column(*original, "V"));
-        EXPECT_EQ(SheetFileBytes(*together, "together.qws"), SheetFileBytes(*oneByOne, "oneByOne.qws"));
+        // Rows, records and values as putting them back one by one makes them.
+        EXPECT_EQ(Rows(*together), Rows(*oneByOne));
+        EXPECT_EQ(Texts(*together), Texts(*oneByOne));
+        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        // Beyond that the sheet is the one before the deletion: the rows get their colours
+        // back, which shifting the ranges row by row cannot do, and each column keeps its
+        // stored length, so the file is the same byte for byte.
+        EXPECT_EQ(Colours(*together), Colours(*original));
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*original));
+        EXPECT_EQ(SheetFileBytes(*together, "together.qws"), SheetFileBytes(*original, "original.qws"));
         // Rows added afterwards land alike.
         together->InsertNewObjectRow("after", 1);
-        oneByOne->InsertNewObjectRow("after", 1);
-        EXPECT_EQ(WholeSheet(*together), WholeSheet(*oneByOne));
+        original->InsertNewObjectRow("after", 1);
+        EXPECT_EQ(WholeSheet(*together), WholeSheet(*original));
     }
 }
 

@@ -107,4 +107,41 @@ TEST(Bezier, QuadraticAndControlPoints) {
     EXPECT_EQ(before.x, -1);
 }
 
+TEST(Bezier, CubicAndGeneralCurvesInTwoAndThreeCoordinates) {
+    DFP_XY q[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    struct Case {
+        double mu, x, y;
+    } cubic[] = {{0, 0, 0}, {1, 1, 0}, {0.5, 0.5, 0.75}, {0.25, 0.15625, 0.5625}};
+    for (const Case& c : cubic) {
+        const DFP_XY p = Bezier4(q[0], q[1], q[2], q[3], c.mu);
+        EXPECT_DOUBLE_EQ(p.x, c.x) << c.mu;
+        EXPECT_DOUBLE_EQ(p.y, c.y) << c.mu;
+        // The general form of degree 3 agrees, and so do the three-coordinate forms.
+        const DFP_XY g = Bezier(q, 3, c.mu);
+        EXPECT_NEAR(g.x, c.x, 1e-15) << c.mu;
+        EXPECT_NEAR(g.y, c.y, 1e-15) << c.mu;
+        const XYZ s = Bezier4(XYZ{0, 0, 2}, XYZ{0, 1, 2}, XYZ{1, 1, 2}, XYZ{1, 0, 2}, c.mu);
+        EXPECT_DOUBLE_EQ(s.x, c.x);
+        EXPECT_DOUBLE_EQ(s.y, c.y);
+        EXPECT_DOUBLE_EQ(s.z, 2);
+    }
+    // Degree 2 at 0.25 is the quadratic; at 0 the first point; at 1 the last (no division by 0).
+    for (double mu : {0.0, 0.25, 0.7}) {
+        const DFP_XY g = Bezier(q, 2, mu), b = Bezier3(q[0], q[1], q[2], mu);
+        EXPECT_NEAR(g.x, b.x, 1e-15) << mu;
+        EXPECT_NEAR(g.y, b.y, 1e-15) << mu;
+    }
+    XYZ r[3] = {{1, 2, 3}, {4, 6, 8}, {-1, 0, 5}};
+    for (int n : {0, 1, 2}) {
+        const XYZ end = Bezier(r, n, 1.0);
+        EXPECT_EQ(end.x, r[n].x) << n;
+        EXPECT_EQ(end.z, r[n].z) << n;
+        EXPECT_EQ(Bezier(r, n, 0.0).y, r[0].y) << n;
+    }
+    const XYZ quad = Bezier(r, 2, 0.25), three = Bezier3(r[0], r[1], r[2], 0.25);
+    EXPECT_NEAR(quad.z, three.z, 1e-15);
+    EXPECT_EQ(Bezier((DFP_XY*)nullptr, 3, 0.5).x, 0);
+    EXPECT_EQ(Bezier(q, -1, 0.5).y, 0);
+}
+
 }  // namespace

@@ -169,6 +169,23 @@ TEST_F(HintsPalette, PicturesWithThreeMessagesAndCollapsed)
     SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, "hints_palette_collapsed.png");
 }
 
+TEST_F(HintsPalette, ItsWindowMayShrinkToTheCollapsedStrip)
+{
+    // What the window asks of the window system as its smallest size: the strip, not the
+    // common floor a window without an answer gets, which kept the collapsed palette wide.
+    EventRef event = nullptr;
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event), noErr);
+    WindowRef window = palette->GetWindowPtr();
+    SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof window, &window);
+    ASSERT_EQ(SendEventToEventTarget(event, GetWindowEventTarget(window)), noErr);
+    Point minimum{};
+    ASSERT_EQ(GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum),
+              noErr);
+    ReleaseEvent(event);
+    EXPECT_EQ(minimum.h, ApplicationMessageListerPalette::kCollapsedWidth);
+    EXPECT_EQ(minimum.v, ApplicationMessageListerPalette::kContentHeight);
+}
+
 // ---- the application's hold on the palette -----------------------------------------------------
 
 TEST_F(HintsPalette, TheToggleMakesThePaletteThenShowsAndHidesIt)

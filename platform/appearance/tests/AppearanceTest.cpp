@@ -267,4 +267,40 @@ TEST(AppearanceTest, AHelpTagShowsItsTextBesideItsRectangleAndHides)
     EXPECT_EQ(HMDisplayTag(nullptr), paramErr);
 }
 
+// Moves the real pointer to a global point (display only).
+bool WarpPointer(int x, int y)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return false;
+    gdk_device_warp(pointer, gdk_display_get_default_screen(display), x, y);
+    gdk_display_flush(display);
+    return true;
+}
+
+// A help tag belongs to its control's area: while the pointer rests, or moves inside the
+// area, the tag stays; once it is out of the area (here, over no window of ours at all,
+// where no one else would notice) the tag goes.
+TEST(HelpTagsRealInputTest, ATagGoesOnceThePointerIsOutOfItsArea)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(WarpPointer(450, 310));
+    PumpFor(100);
+    HMHelpContentRec rec;
+    rec.absHotRect = Rect{300, 400, 320, 480};
+    rec.content[kHMMinimumContentIndex].contentType = kHMCFStringContent;
+    rec.content[kHMMinimumContentIndex].tagCFString = PlatformConstantCFString("Toggle to select/deselect columns");
+    ASSERT_EQ(HMDisplayTag(&rec), noErr);
+    PumpFor(300);
+    EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 1) << "the pointer rests in the area";
+    ASSERT_TRUE(WarpPointer(470, 305));
+    PumpFor(300);
+    EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 1) << "the pointer moved inside the area";
+    ASSERT_TRUE(WarpPointer(900, 700));
+    PumpFor(300);
+    EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 0) << "the pointer left the area";
+    HMHideTag();
+}
+
 }  // namespace

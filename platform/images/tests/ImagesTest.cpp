@@ -1,6 +1,7 @@
 // Image import by content for every loader format with a small fixture made here, PDF
 // first pages and PICT files, resolutions carried both ways, export to the four formats
 // written safely, offscreen worlds, thumbnails, and damaged or oversized input refused.
+#include "platform/core/System.h"
 #include "platform/images/Images.h"
 
 #include "platform/pict/Pict.h"
@@ -311,6 +312,20 @@ TEST(ImageImport, ThumbnailsFitWithoutEnlarging) {
     EXPECT_EQ(gdk_pixbuf_get_width(thumb), 400);
     g_object_unref(thumb);
     EXPECT_EQ(CreateImageThumbnail(WriteTemp("noise.txt", FromText("no image")).c_str(), 100), nullptr);
+}
+
+// The file choosers preview whatever the user points at, mostly data files: those get no
+// preview and are no failure to report.
+TEST(ImageImport, APreviewOfADataFileIsNoneAndNothingIsLogged) {
+    static std::vector<std::string> logged;
+    logged.clear();
+    PlatformSetLogHook([](const char* message) { logged.emplace_back(message); });
+    const std::string csv = WriteTemp("table.csv", FromText("a,b\n1,2\n3,4\n"));
+    const std::string pdf = WriteTemp("page.pdf", FromText("%PDF-1.4 but no page"));
+    EXPECT_EQ(CreateImageThumbnail(csv.c_str(), 128), nullptr);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_EQ(CreateImageThumbnail(pdf.c_str(), 128), nullptr) << "a damaged picture is still no preview";
+    PlatformSetLogHook(nullptr);
 }
 
 TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {

@@ -9,12 +9,14 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -276,15 +278,16 @@ TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
     DisposeMenu(m);
 }
 
-// The real pop-up loop: a choice, Escape and a lost grab each end it.
+// The real pop-up loop: a choice, Escape and a lost grab each end it; the pointer passing
+// between the menu's own windows does not.
 struct PopUpAction {
-    int kind;  // 0 choose item 2, 1 Escape, 2 the grab lost
+    int kind;  // 0 choose item 2, 1 Escape, 2 the grab lost, 3 the grab passed to the menu's own window, then item 2
     bool acted = false;
 };
 
-gboolean ActOnPopUp(gpointer data)
+// The pop-up menu on the screen, or null while none shows.
+GtkWidget* TheShownPopUpMenu()
 {
-    auto* action = static_cast<PopUpAction*>(data);
     GList* toplevels = gtk_window_list_toplevels();
     GtkWidget* menu = nullptr;
     for (GList* l = toplevels; l; l = l->next) {
@@ -292,6 +295,13 @@ gboolean ActOnPopUp(gpointer data)
         if (child && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) menu = child;
     }
     g_list_free(toplevels);
+    return menu;
+}
+
+gboolean ActOnPopUp(gpointer data)
+{
+    auto* action = static_cast<PopUpAction*>(data);
+    GtkWidget* menu = TheShownPopUpMenu();
     if (!menu) return G_SOURCE_CONTINUE;
     action->acted = true;
     if (action->kind == 0) {
@@ -307,9 +317,16 @@ gboolean ActOnPopUp(gpointer data)
         ev->grab_broken.send_event = TRUE;
         ev->grab_broken.keyboard = FALSE;
         ev->grab_broken.implicit = FALSE;
-        ev->grab_broken.grab_window = nullptr;
+        ev->grab_broken.grab_window = action->kind == 3 ? gtk_widget_get_window(menu) : nullptr;
         gtk_widget_event(menu, ev);
+        ev->grab_broken.grab_window = nullptr;  // not owned by the event
         gdk_event_free(ev);
+        if (action->kind == 3) {
+            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+            auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 1));
+            g_list_free(items);
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+        }
     }
     return G_SOURCE_REMOVE;
 }
@@ -321,7 +338,7 @@ TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
     struct Case {
         int kind;
         int32_t result;
-    } cases[] = {{0, (3070 << 16) | 2}, {1, 0}, {2, 0}};
+    } cases[] = {{0, (3070 << 16) | 2}, {1, 0}, {2, 0}, {3, (3070 << 16) | 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         PopUpAction action{c.kind};
@@ -339,6 +356,91 @@ TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
         }
         EXPECT_TRUE(action.acted);
         EXPECT_EQ(result, c.result);
+    }
+    EnableModalScripting(true);
+    DisposeMenu(m);
+}
+
+// A menu popped up by a real press, as the chart-type buttons pop theirs: the press reaches
+// the queue, the handler of its mouse-down pops the menu (GTK has long dispatched the press
+// by then), and the user chooses through the server. A click held as long as a hand holds it
+// ends after the menu is up: its release must not close the menu. A press held and dragged
+// onto an item chooses it on release.
+struct PressChoice {
+    int h = 0, v = 0;        // where the menu's third item is, once it shows
+    bool shown = false;
+    std::vector<int> steps;  // what the timer does next: 0 release, 1 move to the item, 2 press
+};
+
+bool FindThirdItem(PressChoice* choice)
+{
+    GtkWidget* menu = TheShownPopUpMenu();
+    if (!menu || !gtk_widget_get_mapped(menu)) return false;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 2));
+    g_list_free(items);
+    GdkWindow* shown = item ? gtk_widget_get_window(item) : nullptr;
+    if (!shown) return false;
+    GtkAllocation a;
+    gtk_widget_get_allocation(item, &a);
+    int x = 0, y = 0;
+    gdk_window_get_origin(shown, &x, &y);
+    choice->h = x + a.x + a.width / 2;
+    choice->v = y + a.y + a.height / 2;
+    return true;
+}
+
+gboolean StepThroughTheChoice(gpointer data)
+{
+    auto* choice = static_cast<PressChoice*>(data);
+    if (choice->steps.empty()) return G_SOURCE_REMOVE;
+    const int step = choice->steps.front();
+    if (step == 1 && !(choice->shown = FindThirdItem(choice))) return G_SOURCE_CONTINUE;
+    choice->steps.erase(choice->steps.begin());
+    if (step == 0) xtestpointer::Button(1, false);
+    if (step == 1) xtestpointer::MoveTo(choice->h, choice->v);
+    if (step == 2) xtestpointer::Button(1, true);
+    return G_SOURCE_CONTINUE;
+}
+
+TEST_F(MenuBarRealInputTest, AMenuPoppedByARealPressTakesAClickedOrADraggedChoice)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    EnableModalScripting(false);
+    Rect bounds{200, 100, 500, 600};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
+    ShowWindow(w);
+    SelectWindow(w);
+    PumpFor(400);
+    MenuRef m = Make(3072, "Charts", "Scatter;Matrix;Mosaic;Bubble");
+    Rect content{};
+    GetWindowBounds(w, kWindowContentRgn, &content);
+    struct Case {
+        const char* what;
+        std::vector<int> steps;  // after the press
+    } cases[] = {{"a click, then a click on the item", {0, 1, 2, 0}}, {"a press dragged onto the item", {1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlushEvents(everyEvent, 0);
+        xtestpointer::MoveTo(content.left + 40, content.top + 30);
+        PumpFor(100);
+        xtestpointer::Button(1, true);
+        EventRecord down{};
+        bool pressed = false;
+        for (int i = 0; i < 200 && !pressed; ++i) pressed = WaitNextEvent(mDownMask, &down, 1, nullptr);
+        ASSERT_TRUE(pressed) << "the press reaches the queue";
+        PressChoice choice;
+        choice.steps = c.steps;
+        // A hand's click lasts longer than the menu takes to come up.
+        const guint source = g_timeout_add(150, StepThroughTheChoice, &choice);
+        const int32_t result = PopUpMenuSelect(m, static_cast<int16_t>(content.top + 60),
+                                               static_cast<int16_t>(content.left + 120), 1);
+        g_source_remove(source);
+        xtestpointer::Button(1, false);
+        PumpFor(150);
+        EXPECT_TRUE(choice.shown);
+        EXPECT_EQ(result, (3072 << 16) | 3);
     }
     EnableModalScripting(true);
     DisposeMenu(m);

@@ -6,8 +6,10 @@
 #include "platform/files/Files.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtkunixprint.h>
 #include <poppler.h>
 
 #include <cstdio>
@@ -326,4 +328,84 @@ TEST_F(PrintingTest, ScriptedAndHeadlessDialogAnswers)
     PMSessionPrintDialog(session, settings, format, &accepted);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(ModalTranscript().size(), 5u);
+}
+
+// ---- GTK's own print dialog on the display ---------------------------------------------------
+
+namespace {
+
+// Answers GTK's print dialog once it shows with its printer chosen (the one the settings
+// name): Print, as a user presses it.
+gboolean PressPrintOnceReady(gpointer answered)
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t; t = t->next) {
+        if (!GTK_IS_PRINT_UNIX_DIALOG(t->data) || !gtk_widget_get_mapped(GTK_WIDGET(t->data))) continue;
+        if (!gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(t->data))) continue;
+        gtk_dialog_response(GTK_DIALOG(t->data), GTK_RESPONSE_OK);
+        *static_cast<bool*>(answered) = true;
+    }
+    g_list_free(toplevels);
+    return *static_cast<bool*>(answered) ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+// Settings as GTK's dialog keeps them, naming its printer and, for the file printer, the
+// file and its format.
+PMPrintSettings SettingsFor(const std::string& printer, const std::string& file, const char* fileFormat)
+{
+    gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+    const std::string text = "[Print Settings]\nprinter=" + printer + "\noutput-uri=" + uri +
+                             "\noutput-file-format=" + fileFormat +
+                             "\n[Quorel Print Settings]\nFirstPage=1\nLastPage=4294967295\nMinimumPage=1\n"
+                             "MaximumPage=4294967295\n";
+    g_free(uri);
+    PMPrintSettings settings = nullptr;
+    EXPECT_EQ(PlatformUnflattenPrintSettings(text.data(), text.size(), &settings), noErr);
+    return settings;
+}
+
+} // namespace
+
+// "Print to File" in GTK's dialog: the pages are written into the file the dialog names, in
+// its format, and the print returns. Finding the chosen printer again by name waited for
+// every print back end to answer, for ever without a print server.
+TEST_F(PrintingTest, PrintToFileChosenInTheDialogWritesTheFileAndReturns)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    const struct {
+        const char* format;
+        const char* leaf;
+        const char* magic;
+    } cases[] = {{"pdf", ".pdf", "%PDF-"}, {"ps", ".ps", "%!PS"}};
+    for (const auto& c : cases) {
+        const std::string file = TempPath(c.leaf);
+        // The printer of GTK's file back end: its name as GTK gives it.
+        PMPrintSettings chosen = SettingsFor("Print to File", file, c.format);
+        ASSERT_NE(chosen, nullptr);
+        EnableModalScripting(false);
+        bool answered = false;
+        const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
+        Boolean accepted = false;
+        ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
+        EnableModalScripting(true);
+        if (!answered) g_source_remove(watch);
+        ASSERT_TRUE(answered) << "the dialog never offered its file printer";
+        ASSERT_TRUE(accepted);
+        ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
+            ASSERT_EQ(PMSessionEndPage(session), noErr);
+        }
+        ASSERT_EQ(PMSessionEndDocument(session), noErr);
+        EXPECT_EQ(PMSessionError(session), noErr);
+        std::ifstream in(file, std::ios::binary);
+        std::string head(8, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head.rfind(c.magic, 0), 0u) << c.format << ": " << head;
+        if (std::string(c.format) == "pdf") {
+            EXPECT_EQ(PDFFilePageCount(file.c_str()), 2);
+        }
+        PMRelease(chosen);
+        std::remove(file.c_str());
+    }
 }

@@ -560,6 +560,59 @@ TEST_F(WindowModelTest, ForeignDialogsJoinTheListAndTheMenuBarHostStaysOut)
     EXPECT_TRUE(IsWindowActive(doc));
 }
 
+// A window comes up inside the work area of its screen with its title bar on it, a
+// resizable one larger than the area made to fit; a new document window never lies exactly
+// over another one, each stands a title bar further down and to the right.
+TEST_F(WindowModelTest, NewWindowsComeUpOnTheWorkAreaAndDocumentsCascade)
+{
+    SetTestDesktop({Rect{0, 0, 1080, 1920}});
+    const Rect work{0, 0, 1080, 1920};
+    auto inside = [&](WindowRef w) {
+        Rect r;
+        GetWindowBounds(w, kWindowStructureRgn, &r);
+        return r.top >= work.top && r.left >= work.left && r.bottom <= work.bottom && r.right <= work.right;
+    };
+    const WindowAttributes resizable = kWindowStandardDocumentAttributes;
+    WindowRef tall = Make(kDocumentWindowClass, resizable, Rect{56, 40, 56 + 1100, 40 + 760});
+    EXPECT_TRUE(inside(tall)) << "made to fit";
+    WindowRef high = Make(kMovableModalWindowClass, 0, Rect{-40, 1800, 60, 2100});
+    EXPECT_TRUE(inside(high)) << "moved onto the screen, title bar and all";
+    Rect size;
+    GetWindowBounds(high, kWindowContentRgn, &size);
+    EXPECT_EQ(size.right - size.left, 300) << "a window that is not resizable keeps its size";
+    // A dialog laid over the top of its parent keeps its place while its content is on the
+    // work area, its title bar partly above it.
+    WindowRef over = Make(kMovableModalWindowClass, 0, Rect{12, 300, 200, 600});
+    GetWindowBounds(over, kWindowContentRgn, &size);
+    EXPECT_EQ(size.top, 12);
+    // A document keeps its title bar on the work area.
+    WindowRef document = Make(kDocumentWindowClass, resizable, Rect{12, 700, 200, 1000});
+    GetWindowBounds(document, kWindowStructureRgn, &size);
+    EXPECT_GE(size.top, work.top);
+
+    const Rect same{56, 40, 456, 640};
+    WindowRef first = Make(kDocumentWindowClass, resizable, same);
+    WindowRef second = Make(kDocumentWindowClass, resizable, same);
+    WindowRef third = Make(kDocumentWindowClass, resizable, same);
+    Rect a, b, c;
+    GetWindowBounds(first, kWindowContentRgn, &a);
+    GetWindowBounds(second, kWindowContentRgn, &b);
+    GetWindowBounds(third, kWindowContentRgn, &c);
+    EXPECT_TRUE(EqualRect(&a, &same));
+    EXPECT_EQ(b.left - a.left, 22);
+    EXPECT_EQ(b.top - a.top, 22);
+    EXPECT_EQ(c.left - b.left, 22);
+    EXPECT_EQ(c.top - b.top, 22);
+    EXPECT_EQ(c.right - c.left, 600) << "the cascade keeps the size";
+
+    // Shown again, a window stays where it was put.
+    HideWindow(second);
+    MoveWindow(second, a.left, a.top, false);
+    ShowWindow(second);
+    GetWindowBounds(second, kWindowContentRgn, &b);
+    EXPECT_EQ(b.left, a.left);
+}
+
 TEST_F(WindowModelTest, RepositionKeepsWindowsOnTheWorkArea)
 {
     Rect bounds{0, 0, 100, 200};

@@ -5,12 +5,17 @@
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/TestWindowManager.h"
+#include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
@@ -143,6 +148,27 @@ TEST_F(WindowsRealInputTest, RealClicksAndKeysArriveThroughWaitNextEvent)
     EXPECT_TRUE(e.modifiers & cmdKey);
 }
 
+// The window system's report of a toplevel size, as its configure event brings it.
+void ReportTheToplevelSize(WindowRef w, int width, int height)
+{
+    GtkWidget* gtkWindow = GetWindowGtkWindow(w);
+    GdkEvent* e = gdk_event_new(GDK_CONFIGURE);
+    e->configure.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtkWindow)));
+    e->configure.send_event = TRUE;
+    e->configure.width = width;
+    e->configure.height = height;
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(gtkWindow, "configure-event", e, &handled);
+    gdk_event_free(e);
+}
+
+Rect ContentOf(WindowRef w)
+{
+    Rect r{};
+    GetWindowBounds(w, kWindowContentRgn, &r);
+    return r;
+}
+
 // The window system's report of a size asked for before the newest request comes late:
 // it must not size the window back. A size nobody asked for (the user's) is taken.
 TEST_F(WindowsDisplayTest, ALateReportOfAnEarlierSizeDoesNotUndoTheNewestOne)
@@ -150,30 +176,43 @@ TEST_F(WindowsDisplayTest, ALateReportOfAnEarlierSizeDoesNotUndoTheNewestOne)
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
     PumpFor(100);
-    GtkWidget* gtkWindow = GetWindowGtkWindow(w);
-    auto report = [&](int width, int height) {
-        GdkEvent* e = gdk_event_new(GDK_CONFIGURE);
-        e->configure.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(gtkWindow)));
-        e->configure.send_event = TRUE;
-        e->configure.width = width;
-        e->configure.height = height;
-        gboolean handled = FALSE;
-        g_signal_emit_by_name(gtkWindow, "configure-event", e, &handled);
-        gdk_event_free(e);
-    };
-    auto width = [&] {
-        Rect r{};
-        GetWindowBounds(w, kWindowContentRgn, &r);
-        return r.right - r.left;
-    };
+    auto width = [&] { return ContentOf(w).right - ContentOf(w).left; };
     SizeWindow(w, 700, 500, false);
     SizeWindow(w, 320, 240, false);
-    report(700, 500);
+    ReportTheToplevelSize(w, 700, 500);
     EXPECT_EQ(width(), 320) << "the late report of the first size undid the second";
-    report(320, 240);
+    ReportTheToplevelSize(w, 320, 240);
     EXPECT_EQ(width(), 320);
-    report(360, 280);
+    ReportTheToplevelSize(w, 360, 280);
     EXPECT_EQ(width(), 360) << "a size the program did not ask for is the user's";
+}
+
+// A menu bar set on a shown window grows the toplevel above the content, which keeps its
+// size. The report of the toplevel's old size that the window system sends for the move
+// comes after the bar: it is stale, not a content shorter by the bar's height.
+TEST_F(WindowsDisplayTest, TheOldSizeReportedAfterAMenuBarCameLeavesTheContentAsItWas)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    ReportTheToplevelSize(w, 300, 200);
+    GtkWidget* bar = gtk_menu_bar_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("File"));
+    SetWindowMenuBarWidget(w, bar);
+    int barHeight = 0;
+    gtk_widget_get_preferred_height(bar, nullptr, &barHeight);
+    ASSERT_GT(barHeight, 0);
+    ReportTheToplevelSize(w, 300, 200);
+    Rect r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 200) << "the toplevel's size from before the bar shortened the content";
+    ReportTheToplevelSize(w, 300, 200 + barHeight);
+    r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 200);
+    EXPECT_EQ(r.right - r.left, 300);
+    // Shortened by the user, it takes the size.
+    ReportTheToplevelSize(w, 300, 150 + barHeight);
+    r = ContentOf(w);
+    EXPECT_EQ(r.bottom - r.top, 150);
 }
 
 TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
@@ -194,11 +233,39 @@ TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(IsValidWindowPtr(keep));
 
-    WindowRef goes = Make(kDocumentWindowClass, Rect{100, 300, 200, 400});
+    // Without a close box nobody but the standard handler answers: it closes the window.
+    WindowRef goes = nullptr;
+    Rect bounds{100, 300, 200, 400};
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &bounds, &goes), noErr);
+    ShowWindow(goes);
     ASSERT_TRUE(PumpUntil(Mapped, goes, 3000));
     gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(goes)));
     PumpUntil([](void* w) { return !IsValidWindowPtr(static_cast<WindowRef>(w)); }, goes, 2000);
-    EXPECT_FALSE(IsValidWindowPtr(goes));  // the standard handler closed it
+    EXPECT_FALSE(IsValidWindowPtr(goes));
+}
+
+// The window manager's close button on a window whose object takes no close event is a
+// click in the window's close box, for the program's event loop to close the window as
+// its owner closes it (asking to save, letting its object go). The standard handler must
+// not dispose of the window under the object.
+TEST_F(WindowsDisplayTest, TheCloseButtonOfAWindowWithoutCloseHandlerIsAClickInItsCloseBox)
+{
+    WindowRef front = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    WindowRef behind = Make(kDocumentWindowClass, Rect{110, 120, 310, 420});
+    ASSERT_TRUE(PumpUntil(Mapped, front, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, behind, 3000));
+    SelectWindow(front);
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(behind)));
+    EventRecord e{};
+    ASSERT_TRUE(Next(mDownMask, &e)) << "no click came";
+    WindowRef hit = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &hit), inGoAway);
+    EXPECT_EQ(hit, behind);
+    EXPECT_TRUE(TrackGoAway(hit, e.where));
+    EXPECT_TRUE(IsValidWindowPtr(behind)) << "the window went under its owner";
+    EXPECT_EQ(FrontWindow(), behind) << "the click on its frame brings it to the front";
 }
 
 TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOutsideClick)
@@ -264,7 +331,9 @@ TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
 }
 
-TEST_F(WindowsRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+// Without a window manager the focus follows the pointer: losing it is no switch to another
+// program, and the program is never suspended.
+TEST_F(WindowsRealInputTest, WithoutAWindowManagerLosingTheFocusIsNoSuspend)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
     ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
@@ -274,26 +343,61 @@ TEST_F(WindowsRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItRe
         return top && gtk_window_is_active(GTK_WINDOW(top));
     };
     if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "the X server gives no focus";
-    auto suspendResume = [](EventRecord* e) {
-        for (int i = 0; i < 120; ++i) {
-            if (WaitNextEvent(osMask, e, 1, nullptr) && ((e->message >> 24) & 0xFF) == suspendResumeMessage) return true;
-        }
-        return false;
-    };
-    EventRecord e;
     FlushEvents(everyEvent, 0);
     HideWindow(w);
-    // Tests of other programs share the X server and may hold the focus already.
-    if (!suspendResume(&e)) GTEST_SKIP() << "another client took the focus";
-    EXPECT_EQ(e.message & resumeFlag, 0u);
-    ShowWindow(w);
-    SelectWindow(w);
-    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "another client holds the focus";
-    if (!suspendResume(&e)) {
-        if (!focused(w)) GTEST_SKIP() << "another client took the focus back";
-        FAIL() << "focused again without a resume event";
+    EventRecord e;
+    for (int i = 0; i < 60; ++i) {
+        if (WaitNextEvent(osMask, &e, 1, nullptr) && ((e.message >> 24) & 0xFF) == suspendResumeMessage)
+            FAIL() << "suspended";
     }
-    EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
+}
+
+// The mouse position the events keep follows the pointer over a window's controls and out
+// of all our windows, not only over a canvas: what asks where the mouse is (help tags, the
+// mouse-moved region) is not told the last place over a canvas.
+TEST_F(WindowsRealInputTest, TheMousePositionFollowsThePointerOutOfOurWindows)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    auto warp = [&](int x, int y) {
+        gdk_device_warp(pointer, gdk_display_get_default_screen(display), x, y);
+        gdk_display_flush(display);
+        PumpFor(200);
+        Point mouse;
+        GetGlobalMouse(&mouse);
+        return mouse;
+    };
+    Point inside = warp(300, 250);
+    EXPECT_EQ(inside.h, 300);
+    EXPECT_EQ(inside.v, 250);
+    Point outside = warp(1000, 900);
+    EXPECT_EQ(outside.h, 1000) << "the position where the pointer left";
+    EXPECT_EQ(outside.v, 900);
+}
+
+// A window shown, hidden or raised under a pointer that stands still crosses the pointer
+// without moving it: the mouse position stays wherever it was put.
+TEST_F(WindowsRealInputTest, AWindowShownUnderAStillPointerDoesNotMoveTheMouse)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    gdk_device_warp(pointer, gdk_display_get_default_screen(display), 700, 500);
+    gdk_display_flush(display);
+    WindowRef under = Make(kDocumentWindowClass, Rect{400, 600, 700, 900});  // the pointer comes in
+    ASSERT_TRUE(PumpUntil(Mapped, under, 3000));
+    PumpFor(200);
+    const Point put{40, 60};
+    SetCurrentMouseState(put, false);
+    WindowRef over = Make(kDocumentWindowClass, Rect{450, 650, 650, 850});
+    ASSERT_TRUE(PumpUntil(Mapped, over, 3000));
+    HideWindow(over);
+    PumpFor(300);
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    EXPECT_EQ(mouse.h, put.h);
+    EXPECT_EQ(mouse.v, put.v);
 }
 
 TEST_F(WindowsRealInputTest, ASimpleWindowShowsInsideTheWindowOfItsGroup)
@@ -490,4 +594,192 @@ TEST_F(WindowsRealInputTest, TheScreenIsPaintedOnlyWhereDrawingChangedIt)
     g_signal_handlers_disconnect_by_data(top, &painted);
     DisposeWindow(field);
     DisposeWindow(doc);
+}
+
+// ---- Under a window manager ---------------------------------------------------------------
+
+// The window manager focuses what it maps and what we raise, and hands the focus of a
+// window that goes away to another window: none of that is the user choosing a window.
+class WindowManagerRealInputTest : public WindowsDisplayTest {
+protected:
+    void SetUp() override
+    {
+        WindowsDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        manager = std::make_unique<TestWindowManager>();
+        if (!manager->Running()) GTEST_SKIP() << "no window manager could be started";
+    }
+    void TearDown() override
+    {
+        WindowsDisplayTest::TearDown();
+        manager.reset();
+    }
+
+    static bool Focused(void* top)
+    {
+        return top && gtk_window_is_active(GTK_WINDOW(top));
+    }
+    static bool WindowFocused(void* w)
+    {
+        return Focused(GetWindowGtkWindow(static_cast<WindowRef>(w)));
+    }
+    // Our own GTK dialog over a window, as a file chooser or print dialog is: not in our
+    // list, focused by the window manager.
+    static GtkWidget* OwnDialogOver(WindowRef parent)
+    {
+        GtkWidget* dialog = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(GetWindowGtkWindow(parent)));
+        gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
+        gtk_window_set_default_size(GTK_WINDOW(dialog), 200, 120);
+        gtk_widget_show_all(dialog);
+        gtk_window_present(GTK_WINDOW(dialog));
+        return dialog;
+    }
+    // The activate and deactivate events of the next milliseconds, window and whether
+    // it became active.
+    static std::vector<std::pair<WindowRef, bool>> ActivationsFor(int milliseconds)
+    {
+        std::vector<std::pair<WindowRef, bool>> seen;
+        gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+        EventRecord e;
+        while (g_get_monotonic_time() < end) {
+            if (WaitNextEvent(activMask, &e, 1, nullptr))
+                seen.emplace_back(reinterpret_cast<WindowRef>(e.message), (e.modifiers & activeFlag) != 0);
+        }
+        return seen;
+    }
+    static int SuspendsFor(int milliseconds)
+    {
+        int suspends = 0;
+        gint64 end = g_get_monotonic_time() + static_cast<gint64>(milliseconds) * 1000;
+        EventRecord e;
+        while (g_get_monotonic_time() < end) {
+            if (WaitNextEvent(osMask, &e, 1, nullptr) && ((e.message >> 24) & 0xFF) == suspendResumeMessage &&
+                !(e.message & resumeFlag))
+                ++suspends;
+        }
+        return suspends;
+    }
+
+    std::unique_ptr<TestWindowManager> manager;
+};
+
+// A file chooser closes and the import it ran opens a window: the window manager hands the
+// chooser's focus to the window behind, which must not come to the front and deactivate
+// the new one (a window that closes when deactivated would be gone at once).
+TEST_F(WindowManagerRealInputTest, AWindowOpenedAsOurDialogClosesStaysInFrontAndActive)
+{
+    WindowRef older = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, older, 3000));
+    SelectWindow(older);
+    ASSERT_TRUE(PumpUntil(WindowFocused, older, 3000));
+    GtkWidget* dialog = OwnDialogOver(older);
+    ASSERT_TRUE(PumpUntil(Focused, dialog, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+
+    gtk_widget_destroy(dialog);
+    WindowRef opened = Make(kDocumentWindowClass, Rect{150, 450, 350, 750});
+    const auto activations = ActivationsFor(1500);
+    EXPECT_EQ(FrontNonFloatingWindow(), opened);
+    EXPECT_TRUE(IsWindowActive(opened));
+    EXPECT_FALSE(IsWindowActive(older));
+    const auto deactivated = std::count(activations.begin(), activations.end(), std::make_pair(opened, false));
+    EXPECT_EQ(deactivated, 0) << "the new window was deactivated";
+    EXPECT_TRUE(PumpUntil(WindowFocused, opened, 3000)) << "the window in front has the focus";
+}
+
+// Two windows raised one after the other: each focus change the window manager makes is
+// the answer to one of them. Taken as choices, they selected each other's window in turn,
+// and the focus and the activation swung between the two for ever.
+TEST_F(WindowManagerRealInputTest, WindowsRaisedInQuickSuccessionLeaveTheLastInFrontAndTheFocusAtRest)
+{
+    WindowRef first = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    WindowRef second = Make(kDocumentWindowClass, Rect{150, 450, 350, 750});
+    ASSERT_TRUE(PumpUntil(Mapped, first, 3000));
+    ASSERT_TRUE(PumpUntil(Mapped, second, 3000));
+    SelectWindow(first);
+    ASSERT_TRUE(PumpUntil(WindowFocused, first, 3000));
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+
+    SelectWindow(second);
+    SelectWindow(first);
+    ActivationsFor(1000);
+    EXPECT_TRUE(ActivationsFor(1000).empty()) << "the activation settles";
+    EXPECT_EQ(FrontNonFloatingWindow(), first);
+    EXPECT_TRUE(IsWindowActive(first));
+    EXPECT_TRUE(WindowFocused(first));
+}
+
+// The focus in a GTK dialog of ours (a chooser) is still the program's: no suspend may wait
+// in the queue for the window the dialog leaves behind.
+TEST_F(WindowManagerRealInputTest, OurOwnDialogTakingTheFocusIsNoSuspend)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SelectWindow(w);
+    ASSERT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+
+    GtkWidget* dialog = OwnDialogOver(w);
+    ASSERT_TRUE(PumpUntil(Focused, dialog, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
+    gtk_widget_destroy(dialog);
+    EXPECT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
+}
+
+// At start-up a progress window comes and goes before the first document window maps, and
+// a chooser that closes leaves the focus to be handed back: neither is the program going
+// to the background (whose suspend deactivated, and so closed, the import chooser that a
+// data file named on the command line opened).
+TEST_F(WindowManagerRealInputTest, AFocusedWindowThatGoesAwayIsNoSuspendWhileTheNextOneComes)
+{
+    GtkWidget* progress = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(progress), 200, 60);
+    gtk_widget_show_all(progress);
+    gtk_window_present(GTK_WINDOW(progress));
+    ASSERT_TRUE(PumpUntil(Focused, progress, 3000));
+    PumpFor(200);
+    FlushEvents(everyEvent, 0);
+    gtk_widget_destroy(progress);
+    PumpFor(500);
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 400});
+    ASSERT_TRUE(PumpUntil(WindowFocused, w, 3000));
+    EXPECT_EQ(SuspendsFor(600), 0);
+}
+
+TEST_F(WindowManagerRealInputTest, LosingFocusToNoWindowOfOursSuspendsAndRegainingItResumes)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 200});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SelectWindow(w);
+    auto focused = [](void* w) {
+        GtkWidget* top = GetWindowGtkWindow(static_cast<WindowRef>(w));
+        return top && gtk_window_is_active(GTK_WINDOW(top));
+    };
+    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "the X server gives no focus";
+    // A focused window of ours that goes away leaves the focus to be handed back first: the
+    // suspend comes once the window manager has had its time for that.
+    auto suspendResume = [](EventRecord* e) {
+        for (int i = 0; i < 360; ++i) {
+            if (WaitNextEvent(osMask, e, 1, nullptr) && ((e->message >> 24) & 0xFF) == suspendResumeMessage) return true;
+        }
+        return false;
+    };
+    EventRecord e;
+    FlushEvents(everyEvent, 0);
+    HideWindow(w);
+    ASSERT_TRUE(suspendResume(&e)) << "no suspend once the focus went to no window of ours";
+    EXPECT_EQ(e.message & resumeFlag, 0u);
+    ShowWindow(w);
+    SelectWindow(w);
+    if (!PumpUntil(focused, w, 2000)) GTEST_SKIP() << "another client holds the focus";
+    if (!suspendResume(&e)) {
+        if (!focused(w)) GTEST_SKIP() << "another client took the focus back";
+        FAIL() << "focused again without a resume event";
+    }
+    EXPECT_EQ(e.message & resumeFlag, uintptr_t{resumeFlag});
 }

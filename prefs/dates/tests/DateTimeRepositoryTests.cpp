@@ -74,6 +74,15 @@ TEST_F(DateTimeRepository, FirstStartMakesTheEnglishSetFromTheFormattersNames)
     EXPECT_FALSE(Exists(root_ + "/config/Brennix/DateTimeStringRepository.pre"));
 }
 
+namespace {
+size_t DateTimeLogCount(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+} // namespace
+
 TEST_F(DateTimeRepository, StoredSetsComeBackAndTheActiveOneReachesTheFormatter)
 {
     struct Case {
@@ -88,6 +97,9 @@ TEST_F(DateTimeRepository, StoredSetsComeBackAndTheActiveOneReachesTheFormatter)
         {"German and english in lower case", {"Deutsch", "english"}, 0, 2, 0, "Montag"},
         {"German only: English appended, the first set active", {"Deutsch"}, 1, 2, 0, "Montag"},
         {"English active at position 1", {"Deutsch", "English"}, 1, 2, 1, "Monday"},
+        // An active set past the sets read (or below them) becomes the first one.
+        {"active set past the end", {"Deutsch", "English"}, 7, 2, 0, "Montag"},
+        {"active set below zero", {"Deutsch", "English"}, -5, 2, 0, "Montag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,6 +111,10 @@ TEST_F(DateTimeRepository, StoredSetsComeBackAndTheActiveOneReachesTheFormatter)
         ASSERT_EQ(app->HowmanyDateTimeObjectsInRepository(), c.expectedCount);
         EXPECT_EQ(app->GetActiveIndexForTheDateTimeRepository(), c.expectedActive);
         EXPECT_STREQ(app->GetPointerToLongDayString(1), c.monday);
+        EXPECT_NE(app->GetPointerToDateTimeTokenList(app->GetActiveIndexForTheDateTimeRepository()), nullptr);
+        const size_t logged = DateTimeLogCount(TakeLog(), "the active set is out of range");
+        const bool outside = c.active < 0 || c.active >= static_cast<int>(c.names.size());
+        EXPECT_EQ(logged, outside ? 1u : 0u);
         EXPECT_EQ(Text(0, 39), "nachm.");
         if (c.names.size() == 1) {
             EXPECT_STREQ(app->GetPointerToNameOfDateTimeToken(1), "English");

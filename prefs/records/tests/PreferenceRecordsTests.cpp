@@ -118,7 +118,7 @@ TEST_F(PreferenceRecords, ViewerDefaults)
     app->GetTheDefaultGridColorViewer(&grid);
     EXPECT_TRUE(Same(grid, {0, 0x729E, 0xFFFF}));
     app->SetTheDefaultPageOrientationToLandscape(2);
-    EXPECT_EQ(app->GetTheDefaultOrientationAsPMOrientation(), 4);
+    EXPECT_EQ(app->GetTheDefaultOrientationAsPMOrientation(), 2);   // landscape, not reverse landscape
     EXPECT_EQ(app->IsTheDefaultPageOrientationLandscape(), 2);
     double a, b, c, d;
     int inUse;

@@ -88,6 +88,6 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageRe
     DisposeTheHeadlessApplicationObject();
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
     app = TheGlobalApplicationClass;
-    app->LoadUpAllTheUsersPreferencesAndDataObjects();
+    EXPECT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
     EXPECT_EQ(TheGlobalApplicationFlags->decimalSeparator, ',');
 }

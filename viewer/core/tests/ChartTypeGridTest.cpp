@@ -4,9 +4,12 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "platform/core/CFString.h"
+#include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,7 +18,7 @@ namespace {
 
 using ChartTypeGridTest = HeadlessViewerTest;
 
-TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
+TEST_F(ChartTypeGridTest, TheGridHoldsSixtyEightChartTypesAndEmptyCellsElsewhere)
 {
     const ViewerChartTypeGrid& g = viewer->grid;
     int cells = 0;
@@ -31,7 +34,7 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
                 EXPECT_EQ(g.icon[cell], 0);
             }
         }
-    EXPECT_EQ(cells, 66);
+    EXPECT_EQ(cells, 68);
     struct Case {
         int button, item;
         int chartType, browsers, clickMode, layout, icon;
@@ -41,6 +44,8 @@ TEST_F(ChartTypeGridTest, TheGridHoldsSixtySixChartTypesAndEmptyCellsElsewhere)
         {2, 4, 106, 4, 2, 9, 31},   {2, 7, 10, 3, 3, 4, 34},   {3, 4, 120, 1, 2, 1, 197},
         {5, 5, 144, 2, 20, 8, 229}, {6, 1, 32, 1, 2, 92, 47}, {7, 8, 40, 2, 20, 53, 78},
         {8, 1, 111, 1, 0, 0, 50},
+        // The matrix scatter and the mosaic matrix, each the last item of its family's menu.
+        {0, 14, 44, 2, 0, 0, 13},   {7, 9, 94, 2, 2, 53, 81},
     };
     for (const Case& c : cases) {
         const int cell = (c.item - 1) * kChartTypeButtonCount + c.button;
@@ -180,6 +185,22 @@ TEST_F(ChartTypeGridTest, TheTitleOfferedForASingleSourceFileNamesTheViewer)
     // Without an offer the name is the title.
     viewer->SetWindowTitleForViewer(const_cast<char*>("Plain.qvi"));
     EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Plain.qvi");
+}
+
+TEST_F(ChartTypeGridTest, AViewerTitledByItsFileLeavesNoOfferedTitleForTheNextWindow)
+{
+    const std::string path = ::testing::TempDir() + "Survey-title.qvi";
+    std::ofstream(path) << "viewer";
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &viewer->window.fileSpec), noErr);
+    viewer->window.associatedFile = 1;
+    CFStringRef offered = PlatformCFStringCreateWithUTF8("Viewer(1-1) Survey.qws");
+    app->SetTheWindowTitleForAUserWithOneSourceWithExistingFile(offered);
+    CFRelease(offered);
+    viewer->SetWindowTitleForViewer(const_cast<char*>("Ignored"));
+    EXPECT_STREQ(viewer->GetPointerToWindowTitle(), "Survey-title.qvi");
+    EXPECT_EQ(app->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
+    viewer->window.associatedFile = 0;
+    std::remove(path.c_str());
 }
 
 TEST_F(ChartTypeGridTest, TheSliderMakesTheWindowTranslucent)

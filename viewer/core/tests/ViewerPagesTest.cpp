@@ -45,7 +45,7 @@ TEST_F(ViewerPagesTest, ANewPageHasItsOwnEmptyListsAndFreshStorage)
     AddChart();   // two charts on page 1
     long pair[2] = {0, 1};
     viewer->JoinTheseLiveCharts(pair, 2);
-    viewer->pages.printableArea = longRect{5, 505, 7, 407};
+    viewer->well.livePrintableArea = longRect{5, 505, 7, 407};
     TheViewersSwapSpace before = viewer->chart;
     SearchableBxNamedObjectList* errorBars = viewer->mirrors.errorBars;
     BxFontDescription* font = viewer->mirrors.rocFont;
@@ -70,7 +70,8 @@ TEST_F(ViewerPagesTest, ANewPageHasItsOwnEmptyListsAndFreshStorage)
     EXPECT_EQ(now.objectCount, 0);
     ASSERT_NE(now.originNames, nullptr);
     EXPECT_EQ(now.originNames->Howmany(), 0);
-    // The printable area is inherited.
+    // The page left keeps the page area its items were measured in, and the new page
+    // starts from it.
     EXPECT_EQ(viewer->pages.printableArea.right, 407);
     // The page left keeps its charts and group in its record.
     auto* record = static_cast<ViewerPage*>(viewer->pages.pageList->GetPointerToDataAbsolutePos(0));
@@ -84,10 +85,10 @@ TEST_F(ViewerPagesTest, SwitchingPagesBringsBackEachPagesChartsAndArea)
 {
     AddChart();
     std::strcpy(viewer->chart.name, "page 1 active");
-    viewer->pages.printableArea = longRect{1, 2, 3, 4};
+    viewer->well.livePrintableArea = longRect{1, 2, 3, 4};
     viewer->CreateNewPage(0);
     std::strcpy(viewer->chart.name, "page 2 only");
-    viewer->pages.printableArea = longRect{9, 9, 9, 9};
+    viewer->well.livePrintableArea = longRect{9, 9, 9, 9};
     EXPECT_EQ(viewer->SetActivePage(0, 0), 1);
     EXPECT_EQ(viewer->GetActivePage(), 0);
     EXPECT_EQ(Names(), "c0 page 1 active");

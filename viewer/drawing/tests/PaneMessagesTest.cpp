@@ -1,11 +1,12 @@
 // Pane messages: the keys a condition gives for the chart being drawn, silence outside the
-// active chart's screen drawing, one posting per change of a pane's message, and every key
-// found in the shipped display messages.
+// active chart's screen drawing, one posting per change of a pane's message, every key
+// found in the shipped display messages, and the notice of a chart type not built yet.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "model/view/DataView.h"
+#include "platform/testing/TestFixtures.h"
 
 #include <string>
 #include <vector>
@@ -145,6 +146,53 @@ TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
         if (key.rfind("bx_Ternary", 0) == 0 || key.rfind("bx_SomeObjects", 0) == 0) continue;   // fixed texts
         EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList(key.c_str()), nullptr) << key;
     }
+}
+
+// The dark pixels of a band through the middle of the chart's pane, away from its frame.
+int InkAcrossThePane(BXGraphicsViewerWindow* viewer)
+{
+    const longRect f = viewer->chart.frame;
+    const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+    const int32_t middle = (f.top + f.bottom) / 2 + dy;
+    int ink = 0;
+    for (int32_t v = middle - 12; v <= middle + 12; ++v)
+        for (int32_t h = f.left + dx + 10; h < f.right + dx - 10; ++h) {
+            const uint32_t pixel = ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF;
+            ink += ((pixel >> 16) & 0xFF) < 0xA0 && ((pixel >> 8) & 0xFF) < 0xA0 && (pixel & 0xFF) < 0xA0;
+        }
+    return ink;
+}
+
+TEST_F(PaneMessagesTest, AChartTypeNotBuiltYetSaysSoInItsPaneAndInTheHints)
+{
+    struct Case {
+        const char* name;
+        int32_t chartType;
+        bool notice;
+    } cases[] = {{"pie, not built yet", 13, true}, {"wind rose, not built yet", 122, true},
+                 {"an id without a chart type", 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewer->chart.chartType = c.chartType;
+        viewer->paneMessages.posted.clear();
+        viewer->paneMessages.postedCount = 0;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->PostThePendingPaneMessages();
+        ASSERT_GT(viewer->chart.frame.right, viewer->chart.frame.left) << "the chart has its pane";
+        const int ink = InkAcrossThePane(viewer);
+        if (c.chartType == 13)
+            SnapshotWindowToPNG(viewer->GetWindowPtr(), ReviewPicturePath("pane-not-built-yet.png").c_str());
+        if (c.notice) {
+            EXPECT_GT(ink, 40) << "the notice is written in the pane";
+            ASSERT_EQ(viewer->paneMessages.postedCount, 1);
+            EXPECT_EQ(viewer->paneMessages.posted.begin()->second.keys, (Keys{"ChartTypeNotAvailableYet", "HintsWindowClose"}));
+        } else {
+            EXPECT_EQ(ink, 0) << "the pane stays empty";
+            EXPECT_EQ(viewer->paneMessages.postedCount, 0);
+        }
+    }
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
+    EXPECT_NE(app->GetPointerToMessageListInGlobalMessageList("ChartTypeNotAvailableYet"), nullptr);
 }
 
 } // namespace

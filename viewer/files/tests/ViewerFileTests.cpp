@@ -11,6 +11,7 @@
 #include "app/dialogs/ProgressAndPanes.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Memory.h"
+#include "platform/core/Time.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "tests/support/SourceFolder.h"
@@ -309,11 +310,15 @@ TEST_F(ViewerFileTest, AFileCutAnywhereOpensNothingAndSaysSo)
 
 TEST_F(ViewerFileTest, GeneratedFilesOpenAndThoseOfTheCurrentLayoutSaveBackByteForByte)
 {
-    // The window bounds a new viewer has, which a reopened viewer keeps.
+    // The window bounds a new viewer has, which a reopened viewer keeps, and its page area,
+    // which a page saved in it gives and a page read into it keeps.
     BXGraphicsViewerWindow* probe = MakeViewerOverSources({"Rocks.qws"});
     ASSERT_NE(probe, nullptr);
     Rect bounds{};
     GetWindowPortBounds(probe->GetWindowPtr(), &bounds);
+    longRect imageWell{};
+    probe->GetImageWellRect(imageWell);
+    const longRect pageArea = probe->well.livePrintableArea;
     std::string format;
     if (Handle h = probe->GetFlattenedPageFormat()) format.assign(*h, static_cast<size_t>(GetHandleSize(h)));
     delete probe;
@@ -322,6 +327,7 @@ TEST_F(ViewerFileTest, GeneratedFilesOpenAndThoseOfTheCurrentLayoutSaveBackByteF
         const int16_t sides[4] = {static_cast<int16_t>(bounds.left), static_cast<int16_t>(bounds.right),
                                   static_cast<int16_t>(bounds.top), static_cast<int16_t>(bounds.bottom)};
         std::copy(std::begin(sides), std::end(sides), description.windowBounds);
+        for (GeneratedPage& page : description.pages) page.area = pageArea;
         description.pageFormat = format;
         const std::string path = PathOf(label + ".qvi");
         ASSERT_TRUE(WriteWithChartRecords(path, description)) << label;
@@ -632,6 +638,86 @@ TEST_F(ViewerFileTest, AReopenedScatterSavesTheSameBytesAndDrawsTheSamePixels)
     const std::string second = PathOf("Scatter2.qvi");
     ASSERT_EQ(SaveAs(reopened, second), 0) << ReadLog();
     EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
+}
+
+// A viewer saved at 700 %, scrolled into its page, opens with its chart where the page it
+// opens at puts it, and once its magnification comes back at idle the chart is where it
+// was (the pictures before and after go to build/ for review).
+TEST_F(ViewerFileTest, AViewerSavedMagnifiedOpensDrawnAsItWasSaved)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    long row = -1, column = -1;
+    ASSERT_TRUE(viewer->GetIndicesForThisDiagramID(24, &row, &column));
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row + 1)));
+    SetVariablePicks(viewer, 1, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    const std::vector<double> fitted = ChartShareOfThePage(viewer);
+
+    SetBevelButtonMenuValue(viewer->controls.magnification, 33);
+    viewer->PlatenScaleHasChanged();
+    viewer->drawing.globalOffset[0] = -900;
+    viewer->drawing.globalOffset[1] = -700;
+    viewer->CheckScrollBarSettings();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect magnifiedFrame = viewer->chart.frame;
+    cairo_surface_t* before = ScreenPassImage(viewer);
+    ASSERT_NE(before, nullptr);
+    (void)cairo_surface_write_to_png(before, QuorelSourcePath("/build/viewer-700-before-save.png").c_str());
+    const std::string path = PathOf("Magnified.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    CloseEverything();
+
+    BXGraphicsViewerWindow* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    MenuItemIndex item = 0;
+    GetBevelButtonMenuValue(reopened->controls.magnification, &item);
+    ASSERT_EQ(item, 1) << "the stored magnification waits for the idle processing";
+    const std::vector<double> opened = ChartShareOfThePage(reopened);
+    for (size_t k = 0; k < fitted.size(); ++k) EXPECT_NEAR(opened[k], fitted[k], 0.01) << "side " << k;
+
+    // The idle processing brings the magnification and the scroll back.
+    reopened->requests.magnificationStamp = static_cast<int32_t>(TickCount()) - 11;
+    reopened->Idle();
+    GetBevelButtonMenuValue(reopened->controls.magnification, &item);
+    EXPECT_EQ(item, 33);
+    EXPECT_EQ(reopened->drawing.globalOffset[0], -900);
+    EXPECT_EQ(reopened->drawing.globalOffset[1], -700);
+    // Within a pixel of the fitted page the file opened at, seven at 700 %.
+    const longRect& f = reopened->chart.frame;
+    EXPECT_NEAR(f.left, magnifiedFrame.left, 8);
+    EXPECT_NEAR(f.right, magnifiedFrame.right, 8);
+    EXPECT_NEAR(f.top, magnifiedFrame.top, 8);
+    EXPECT_NEAR(f.bottom, magnifiedFrame.bottom, 8);
+    ASSERT_EQ(RunTheScreenPass(reopened), 1);
+    cairo_surface_t* after = ScreenPassImage(reopened);
+    ASSERT_NE(after, nullptr);
+    (void)cairo_surface_write_to_png(after, QuorelSourcePath("/build/viewer-700-reopened.png").c_str());
+    cairo_surface_destroy(before);
+    cairo_surface_destroy(after);
+}
+
+// A page area no window could have shown, as a damaged or older file gives it, maps
+// nothing: the page's chart stays where the file put it.
+TEST_F(ViewerFileTest, AStoredPageAreaNoWindowCouldShowLeavesThePageAsRead)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    SetChartTypeThroughGridCell(viewer, 0, 1);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect frame = viewer->chart.frame;
+    ASSERT_NE(frame.left, -1);
+    const longRect stored[] = {{0, 0, 0, 0}, {10, 11, 10, 11}, {0, 800, 600, 0}, {-2000000, 2000000, -2000000, 2000000}};
+    for (const longRect& area : stored) {
+        viewer->pages.printableArea = area;
+        viewer->MapTheReadPageToTheWindow();
+        EXPECT_EQ(viewer->chart.frame.left, frame.left) << area.left << " " << area.right;
+        EXPECT_EQ(viewer->chart.frame.right, frame.right);
+        EXPECT_EQ(viewer->chart.frame.top, frame.top);
+        EXPECT_EQ(viewer->chart.frame.bottom, frame.bottom);
+    }
 }
 
 // The picks follow their variables' names when the source's columns moved since saving.

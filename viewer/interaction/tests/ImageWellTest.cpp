@@ -5,10 +5,14 @@
 
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "platform/controls/Controls.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,49 @@ TEST_F(ImageWellTest, PopupItemsGiveTheirScalesAndTheClosestItemKeepsTheLowerOnA
         SCOPED_TRACE(c.scale);
         EXPECT_EQ(viewer->GetPopupScalingClosestToThis(c.scale), c.item);
     }
+}
+
+// What the user reads in the magnification menu is what the page gets: the first item fits
+// the page in the window and every other item's percentage is the scale it gives, so that
+// the magnifier's choice and a viewer file's stored item show in the menu as they are.
+TEST_F(ImageWellTest, EveryItemOfTheMagnificationMenuGivesTheScaleItShows)
+{
+    MenuRef menu = nullptr;
+    GetControlData(viewer->controls.magnification, 0, kControlBevelButtonMenuRefTag, sizeof menu, &menu, nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(CountMenuItems(menu), 36);
+    const double correction = app->GetThePortCorrectionFactor();
+    Item(1);
+    EXPECT_DOUBLE_EQ(viewer->GetImageWellScaling(), viewer->GetScaleWhichFitTheImageWellToWindow());
+    for (MenuItemIndex item = 2; item <= 36; ++item) {
+        const char* text = GetMenuItemTextUTF8(menu, item);
+        ASSERT_NE(text, nullptr) << item;
+        char* end = nullptr;
+        const double percent = std::strtod(text, &end);
+        EXPECT_STREQ(end, "%") << text;
+        Item(item);
+        EXPECT_NEAR(viewer->GetImageWellScaling() / correction * 100.0, percent, 1e-9) << "item " << item << " " << text;
+    }
+}
+
+// A page left at 100 % and taken up again at 200 % shows its chart where the new scale
+// puts it: the page keeps the area its chart was measured in.
+TEST_F(ImageWellTest, APageTakenUpAgainAtAnotherScaleKeepsItsChartsShareOfThePage)
+{
+    Size(900, 800);
+    Item(13);
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    const std::vector<double> before = ChartShareOfThePage(viewer);
+    ASSERT_EQ(viewer->CreateNewPage(0), 1);
+    Item(21);
+    viewer->PlatenScaleHasChanged();
+    ASSERT_EQ(viewer->SetActivePage(0, 0), 1);
+    ASSERT_DOUBLE_EQ(viewer->GetImageWellScaling() / app->GetThePortCorrectionFactor(), 2.0);
+    const std::vector<double> after = ChartShareOfThePage(viewer);
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 0.01) << "side " << k;
 }
 
 TEST_F(ImageWellTest, FitToWindowTakesTheTighterSideAndAQuarterBelowTenPixels)

@@ -40,6 +40,29 @@ TEST_F(ScrollingTest, APageTallerThanTheWindowGetsAnActiveBarOverItsExtent)
     EXPECT_EQ(GetControlViewSize(down), extent - 40);
 }
 
+TEST_F(ScrollingTest, AnOffsetBeyondThePageAtANewScaleComesBackOntoThePage)
+{
+    // Scrolled far into the page at 700 %, then back to 100 %: the offset of the large page
+    // is no place on the small one.
+    SetBevelButtonMenuValue(viewer->controls.magnification, 33);
+    viewer->PlatenScaleHasChanged();
+    viewer->CheckScrollBarSettings();
+    viewer->drawing.globalOffset[0] = -1500;
+    viewer->drawing.globalOffset[1] = -2500;
+    viewer->CheckScrollBarSettings();
+    EXPECT_EQ(viewer->drawing.globalOffset[0], -1500);
+    EXPECT_EQ(viewer->drawing.globalOffset[1], -2500);
+    SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+    viewer->PlatenScaleHasChanged();
+    viewer->CheckScrollBarSettings();
+    const longRect& frame = viewer->well.printableArea;
+    const int32_t extent = frame.bottom - frame.top;
+    EXPECT_EQ(viewer->drawing.globalOffset[0], 0);   // the page fits across
+    EXPECT_EQ(viewer->drawing.globalOffset[1], -extent);   // the end of the bar's range
+    EXPECT_EQ(GetControl32BitValue(viewer->controls.verticalScrollBar), extent);
+    EXPECT_FALSE(IsControlActive(viewer->controls.horizontalScrollBar));
+}
+
 TEST_F(ScrollingTest, StepsMoveTheOffsetWithinTheRangeAndRedrawEachTime)
 {
     ControlRef bar = viewer->controls.verticalScrollBar;

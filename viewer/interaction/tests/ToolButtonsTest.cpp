@@ -364,6 +364,49 @@ TEST_F(ToolButtonsTest, TheMagnificationButtonsFirstItemHomesTheViewer)
     }
 }
 
+// After the magnifier took the page to 700 %, choosing 100 % and then 25 % in the
+// magnification menu shows the page, and the chart on it, at those scales.
+TEST_F(ToolButtonsTest, AfterTheMagnifierTheMenuPutsThePageAtTheScaleChosen)
+{
+    ControlRef magnification = viewer->controls.magnification;
+    ASSERT_NE(magnification, nullptr);
+    SetBevelButtonMenuValue(magnification, 13);
+    viewer->PlatenScaleHasChanged();
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    const longRect atHundred = viewer->chart.frame, pageAtHundred = viewer->well.livePrintableArea;
+    longRect W{};
+    viewer->GetImageWellRect(W);
+    // A seventh of the page's width and height: the factor 7.
+    Rect r{int16_t(W.top + 10), int16_t(W.left + 10), int16_t(W.top + 10 + (W.bottom - W.top) / 7),
+           int16_t(W.left + 10 + (W.right - W.left) / 7)};
+    viewer->ExecuteMagifierOperation(&r);
+    MenuItemIndex item = 0;
+    GetBevelButtonMenuValue(magnification, &item);
+    ASSERT_EQ(item, 33);
+    ASSERT_DOUBLE_EQ(viewer->GetImageWellScaling() / app->GetThePortCorrectionFactor(), 7.0);
+
+    const struct {
+        short chosen;
+        double scale;
+    } cases[] = {{13, 1.0}, {4, 0.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ScriptPopUpMenu(4003, c.chosen);
+        PressAt(At(magnification));
+        EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the menu showed the item";
+        GetBevelButtonMenuValue(magnification, &item);
+        EXPECT_EQ(item, c.chosen);
+        EXPECT_DOUBLE_EQ(viewer->GetImageWellScaling() / app->GetThePortCorrectionFactor(), c.scale);
+        // The chart keeps its share of the page area.
+        const longRect& f = viewer->chart.frame;
+        const longRect& page = viewer->well.livePrintableArea;
+        EXPECT_NEAR(double(f.right - f.left) / (page.right - page.left),
+                    double(atHundred.right - atHundred.left) / (pageAtHundred.right - pageAtHundred.left), 0.01);
+        EXPECT_NEAR(double(f.bottom - f.top) / (page.bottom - page.top),
+                    double(atHundred.bottom - atHundred.top) / (pageAtHundred.bottom - pageAtHundred.top), 0.01);
+    }
+}
+
 // The five selectors as the user sees them beside the tool column: every button shows its
 // icon (coloured or dark pixels in its middle), the current variant pressed.
 int MarkedPixelsInTheMiddleOfButton(WindowRef window, int k)

@@ -32,6 +32,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -441,26 +442,36 @@ TEST_F(ViewerInteractionRealInputTest, ARightClickOnSelectedPointsOpensTheOperat
     Picture("viewer-real-operate-menu-closed.png");
 }
 
-// A held press, let go on the GLib loop's timer while whoever tracks the press pumps it.
+// A held press, let go on the GLib loop while whoever tracks the press pumps it.
 struct Hold {
     GdkWindow* window = nullptr;
     Point inside{};
     bool released = false;
+    guint latest = 0;   // the timer that lets go at the latest
 };
 
-gboolean LetGo(gpointer data)
+void LetGo(Hold* hold)
+{
+    if (!hold->released) hold->released = RealButton(hold->window, hold->inside, 1, 0, GDK_BUTTON_RELEASE);
+}
+
+gboolean LetGoAtTheLatest(gpointer data)
 {
     auto* hold = static_cast<Hold*>(data);
-    hold->released = RealButton(hold->window, hold->inside, 1, 0, GDK_BUTTON_RELEASE);
+    hold->latest = 0;
+    LetGo(hold);
     return G_SOURCE_REMOVE;
 }
 
-// Waits for the zoom tool's selector, pictures it, and clicks its X-zoom button.
+// Waits for the zoom tool's selector, lets the press go once it shows (as a hand holds the
+// button until the selector is there: a hold timed from the press would be a click when
+// the loaded program takes the press late), pictures it, and clicks its X-zoom button.
 struct SelectorWatch {
     Hold* hold = nullptr;
     WindowRef viewer = nullptr;
     WindowRef sheet = nullptr;
     WindowRef selector = nullptr;
+    std::vector<WindowRef> shownBefore;  // the palettes and others already up at the press
     int looks = 0;
     bool clicked = false;
     std::string picture;
@@ -469,11 +480,16 @@ struct SelectorWatch {
 gboolean WatchTheSelector(gpointer data)
 {
     auto* watch = static_cast<SelectorWatch*>(data);
-    if (!watch->hold->released) return G_SOURCE_CONTINUE;   // the hold has not been let go yet
     WindowRef found = nullptr;
     for (WindowRef w = FrontWindow(); w && !found; w = GetNextWindow(w))
-        if (w != watch->viewer && w != watch->sheet && IsWindowVisible(w)) found = w;
+        if (w != watch->viewer && w != watch->sheet && IsWindowVisible(w) &&
+            std::find(watch->shownBefore.begin(), watch->shownBefore.end(), w) == watch->shownBefore.end())
+            found = w;
     if (!found) return G_SOURCE_CONTINUE;
+    if (!watch->hold->released) {
+        LetGo(watch->hold);
+        return G_SOURCE_CONTINUE;
+    }
     if (++watch->looks < 4) return G_SOURCE_CONTINUE;
     watch->selector = found;
     SaveWindowsAsSeenToPNG({found}, watch->picture.c_str());   // its buttons are widgets
@@ -495,7 +511,8 @@ TEST_F(ViewerInteractionRealInputTest, AClickOnToolButtonThreeSelectsTheSelectio
 TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
 {
     ASSERT_NE(viewer->grid.zoomMode, 1);
-    // Pressed, held still for 300 ms and let go, on the button's own window.
+    // Pressed and held still on the button's own window until the selector shows (at most
+    // 3 s), then let go.
     Hold hold;
     hold.window = WindowUnder(window, Tool(kZoomTool), &hold.inside);
     SelectorWatch watch;
@@ -503,11 +520,14 @@ TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoom
     watch.viewer = window;
     watch.sheet = sheet->GetWindowPtr();
     watch.picture = ReviewPicturePath("viewer-real-zoom-selector.png");
+    // A palette already shown is not the selector: let go only for a window the press opened.
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w))
+        if (IsWindowVisible(w)) watch.shownBefore.push_back(w);
     ASSERT_TRUE(RealButton(hold.window, hold.inside, 1, 0, GDK_BUTTON_PRESS));
-    const guint letGo = g_timeout_add(300, LetGo, &hold);
+    hold.latest = g_timeout_add(3000, LetGoAtTheLatest, &hold);
     const guint source = g_timeout_add(50, WatchTheSelector, &watch);
     for (int k = 0; k < 150 && !(watch.clicked && hold.released); ++k) Pump(20);
-    if (!hold.released) g_source_remove(letGo);
+    if (hold.latest) g_source_remove(hold.latest);
     Pump(400);
     if (!watch.clicked) g_source_remove(source);
     ASSERT_TRUE(watch.clicked) << "the selector opened";

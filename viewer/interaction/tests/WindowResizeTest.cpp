@@ -1,6 +1,7 @@
 // Sizing the viewer window: a new viewer grows to the screen's work area (and keeps the size
-// it is made with when that is switched off), and a live-resize step paints the well with
-// the outlines of the charts and page objects mapped onto the new page area.
+// it is made with when that is switched off), a live-resize step paints the well with the
+// outlines of the charts and page objects mapped onto the new page area, and a size the
+// window manager gives takes the chart along with the page.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/interaction/WindowResize.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +147,26 @@ TEST_F(WindowResizeTest, ALiveResizeStepOutlinesTheObjectsWhereTheNewScalePutsTh
     delete viewer->resizeStacks[0];
     delete viewer->resizeStacks[1];
     viewer->resizeStacks[0] = viewer->resizeStacks[1] = nullptr;
+}
+
+// The window manager sizes the window with no resize of the viewer's own after it: the
+// fitted page changes its scale and the chart keeps its share of the page.
+TEST_F(WindowResizeTest, ASizeFromOutsideTakesTheChartAlongWithThePage)
+{
+    Make();
+    SetBevelButtonMenuValue(viewer->controls.magnification, 1);   // fit in window
+    SizeTheViewerWindow(viewer, 900, 1000);
+    SetChartTypeByID(viewer, 24);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    const std::vector<double> before = ChartShareOfThePage(viewer);
+    const double scale = viewer->GetImageWellScaling();
+    SizeWindow(viewer->GetWindowPtr(), 700, 600, true);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_LT(viewer->GetImageWellScaling(), scale * 0.9) << "the fitted page shrank";
+    const std::vector<double> after = ChartShareOfThePage(viewer);
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 0.01) << "side " << k;
 }
 
 } // namespace

@@ -30,7 +30,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -374,6 +376,61 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
     EXPECT_EQ(parameters.srcRect.right - parameters.srcRect.left, (b.right - b.left) / 2);
     DisposeHandle(pdf);
     DisposeHandle(at600.pdf);
+}
+
+// The exported image has the size of what the page holds at the export's resolution,
+// whatever the screen's magnification and scroll, and the drawing fills it.
+TEST_F(PagePictureTest, TheExportedImageFollowsThePageNotTheWindowsMagnification)
+{
+    const double screen = viewer->GetPagePort()->GetScreenResolution();
+    auto exportImage = [&](const char* name, int* width, int* height) {
+        BXGraphicsViewerWindow::PagePicture image;
+        ASSERT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, BXGraphicsViewerWindow::PagePictureOutput::kImage,
+                                                0, 1, &image),
+                  1);
+        *width = cairo_image_surface_get_width(image.image);
+        *height = cairo_image_surface_get_height(image.image);
+        (void)cairo_surface_write_to_png(image.image, ReviewPicturePath(name).c_str());
+        // The drawing fills the picture, but for the copy margin round it.
+        cairo_surface_flush(image.image);
+        const unsigned char* data = cairo_image_surface_get_data(image.image);
+        const int stride = cairo_image_surface_get_stride(image.image);
+        int left = *width, right = -1, top = *height, bottom = -1;
+        for (int y = 0; y < *height; ++y)
+            for (int x = 0; x < *width; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, data + y * stride + 4 * x, 4);
+                if ((pixel & 0xFFFFFF) == 0xFFFFFF) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_GT(right - left, *width * 6 / 10) << name;
+        EXPECT_GT(bottom - top, *height * 6 / 10) << name;
+        cairo_surface_destroy(image.image);
+    };
+    SetBevelButtonMenuValue(viewer->controls.magnification, 1);
+    viewer->PlatenScaleHasChanged();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int fittedWidth = 0, fittedHeight = 0;
+    exportImage("export-image-fitted.png", &fittedWidth, &fittedHeight);
+    double width = 0, height = 0;
+    CoveredAt(300.0, &width, &height);
+    EXPECT_NEAR(fittedWidth, width, 8.0);
+    EXPECT_NEAR(fittedHeight, height, 8.0);
+
+    // At 700 %, scrolled into the page as the magnifier leaves it.
+    SetBevelButtonMenuValue(viewer->controls.magnification, 33);
+    viewer->PlatenScaleHasChanged();
+    viewer->drawing.globalOffset[0] = -300;
+    viewer->drawing.globalOffset[1] = -200;
+    viewer->CheckScrollBarSettings();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int magnifiedWidth = 0, magnifiedHeight = 0;
+    exportImage("export-image-at-700.png", &magnifiedWidth, &magnifiedHeight);
+    EXPECT_NEAR(magnifiedWidth, fittedWidth, 8.0);
+    EXPECT_NEAR(magnifiedHeight, fittedHeight, 8.0);
 }
 
 TEST_F(PagePictureTest, AnEmptyPageBeepsForCopyAndExport)

@@ -143,8 +143,9 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
     EventRecord activate{};
     viewer->Activate(activate);
 
-    // "X-Y Binary Scatter", chosen from the menu the first chart-type menu button pops up.
-    ASSERT_EQ(viewer->chart.chartType, kChartTypeNone);
+    // The new viewer comes up with the first chart type, "X-Y Binary Scatter", chosen again
+    // from the menu the first chart-type menu button pops up.
+    ASSERT_EQ(viewer->chart.chartType, 24);
     MenuRef types = nullptr;
     GetControlData(viewer->controls.chartTypeMenuButtons[0], 0, kControlBevelButtonMenuRefTag, sizeof types, &types,
                    nullptr);

@@ -87,6 +87,39 @@ TEST_F(PasteTest, AnEmptySheetTakesNamesAndNewVariables)
     EXPECT_FALSE(Undo()->IsThereAnUndoObject()) << "nothing existed to copy, so nothing to undo";
 }
 
+// Outside text has no names of its own: a variable it makes is named as a value typed into
+// that column names it, and a variable that exists keeps its name.
+TEST_F(PasteTest, OutsideTextNamesTheVariablesItMakesAsTypedValuesDo)
+{
+    struct Case {
+        int existing;          // number columns of the sheet before the paste
+        longRect selection;    // where the paste starts
+        Strings names;         // the variables' names after it
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}, {"Var1", "Var2"}},
+        {1, {1, 1, 2, 2}, {"A", "Var2", "Var3"}},
+        {2, {2, 2, 2, 2}, {"A", "B", "Var3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<viewtest::Column> columns = {{"A", kMenuNumber}, {"B", kMenuNumber}};
+        columns.resize(static_cast<size_t>(c.existing));
+        Open(columns, c.existing ? 3 : 0);
+        FakeForeignClipboard({{"UTF8_STRING", "1\t2\n3\t4\n"}});
+        window->SetCellSelection(c.selection.top, c.selection.bottom, c.selection.left, c.selection.right);
+        window->TryToPerformAPasteCommand();
+        BXVirtualDataBase* view = window->GetVirtualDataBase();
+        Strings names;
+        for (long v = 0; v < view->GetTheNumberOfVariables(); ++v) {
+            const char* name = view->GetPointerToVariableName(v);
+            names.emplace_back(name ? name : "<none>");
+        }
+        EXPECT_EQ(names, c.names) << c.existing << " columns, pasted at column " << c.selection.left;
+        delete window;
+        window = nullptr;
+    }
+}
+
 TEST_F(PasteTest, OneValueFillsEverySelectedCellUnlessTheSelectionTouchesTheNames)
 {
     Open({{"A", kMenuNumber}, {"B", kMenuNumber}, {"C", kMenuNumber}, {"D", kMenuNumber}}, 6);

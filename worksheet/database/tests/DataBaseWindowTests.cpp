@@ -539,14 +539,14 @@ TEST_F(DataBaseWindowTest, ASummaryOverBothFoldersAndOneThatCannotBeMadeSaysSo)
     EXPECT_TRUE(ModalTranscript().empty());
     DeleteWorksheetWindows();
 
-    // Without the Windows menu no new worksheet window can be made: the user is told.
-    ResetMenusForTesting();
+    // With no room in the Windows menu no new worksheet window can be made: the user is told.
+    const int items = menutest::FillTheWindowsMenu();
     ScriptStandardAlert(1);
     w->CreateNewWorksheetBasedOnGroupVariableAndSelectionListSummary(0, variables, 1, -1, options, 1);
+    menutest::RestoreTheWindowsMenuTo(items);
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "The new worksheet could not be made or completed.");
     EXPECT_TRUE(WorksheetWindows().empty());
-    menutest::LoadTheFixedMenus();
 }
 
 TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)

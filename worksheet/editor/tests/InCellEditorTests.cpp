@@ -3,6 +3,7 @@
 // wrappers that hide its kind, and the extended date texts and readings behind it.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
+#include "app/main/Startup.h"
 #include "app/window/PseudoControlWindow.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -167,6 +168,28 @@ TEST_F(InCellEditorTest, StartingAnEditClearsTheSelectionAndASecondEditorIsRefus
     editor->CreateTheActualPlainEditControlForTableWindow(&other);
     EXPECT_EQ(editor->pseudoControlWindow, first) << "the open editor stays";
     EXPECT_NE(TakeLog().find("@frtu_89"), std::string::npos);
+}
+
+// Closing every window without saving (quitting with no questions, or on a signal) while
+// a cell is being edited leaves the editor to the worksheet, which deletes it with itself.
+TEST_F(InCellEditorTest, ClosingEveryWindowWhileACellIsEditedLeavesTheEditorToItsWorksheet)
+{
+    OpenDates();
+    Rect cell = CellRect(2, 4);
+    ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 4, 0), 1);
+    ASSERT_NE(editor->pseudoControlWindow, nullptr);
+    EXPECT_EQ(editor->pseudoControlWindow->CanYouOnlyBeDeletedByYourParent(), 1);
+    WindowRef sheetWindow = editor->GetWindowPtr();
+    WindowRef editorWindow = editor->pseudoControlWindow->GetWindowPtr();
+    ASSERT_EQ(FrontNonFloatingWindow(), editorWindow) << "the editor lies over its worksheet";
+    TheGlobalApplicationClass->CloseEveryWindowWithoutSaving();
+    window = nullptr;  // the loop deleted it
+    editor = nullptr;
+    EXPECT_FALSE(IsValidWindowPtr(sheetWindow));
+    EXPECT_FALSE(IsValidWindowPtr(editorWindow));
+    TheGlobalApplicationClass->QuitInProgress(0);
+    TheGlobalApplicationClass->SetQuitWithoutSaveInProgress(0);
+    gQuit = 0;
 }
 
 TEST_F(InCellEditorTest, TheWrappersFitMoveAndSpeakForEitherKind)

@@ -144,6 +144,21 @@ TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariation
 
 // Row and column ranges (discontinuous selections) paint whole rows or columns, as the
 // window's selection query answers, with ranges out of view or over the name row too.
+TEST_F(GridDrawingTest, AZeroInATwoDecimalColumnShowsItsLeadingZero)
+{
+    auto w = Make(0);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    char shown[64];
+    for (double zero : {0.0, -0.0}) {
+        view->SetValue(0, 0, zero);
+        w->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
+        EXPECT_STREQ(shown, "0.00");
+    }
+    view->SetValue(0, 0, 0.25);
+    w->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
+    EXPECT_STREQ(shown, ".25");   // fractions keep the form the leading-zero setting gives
+}
+
 TEST_F(GridDrawingTest, RowAndColumnRangesPaintTheirCellsLikeTheSelectionQuery)
 {
     auto w = Make(0);

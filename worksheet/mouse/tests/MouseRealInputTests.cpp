@@ -1,6 +1,7 @@
 // Real input through the X server on a shown worksheet window: a drag selects a range, a
-// right click opens the contextual menu, and a value typed into a clicked cell is stored
-// by Return and taken back by Ctrl+Z. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
+// right click opens the contextual menu, a value typed into a clicked cell is stored by
+// Return and taken back by Ctrl+Z, and Return carries typing down through rows that exist
+// already. Run on their own (the suite's name ends in "RealInputTest"): they hold the pointer
 // and the keyboard focus.
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/mouse/tests/MouseTestWindow.h"
@@ -103,6 +104,62 @@ TEST_F(MouseRealInputTest, AValueTypedIntoAClickedCellIsStoredByReturnAndTakenBa
     ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_z, GDK_CONTROL_MASK));
     Dispatch(300);
     EXPECT_EQ(view->GetValue(1L, 1L), UNDEFINED_VALUE);
+}
+
+// While it lives, a click on the corner cell after two seconds, so that a key handler that
+// waits for the mouse ends and the test fails instead of hanging the suite.
+class Watchdog {
+public:
+    explicit Watchdog(MouseWindow* w) : window_(w), source_(g_timeout_add(2000, Click, this)) {}
+    ~Watchdog()
+    {
+        if (source_) g_source_remove(source_);
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    bool Bit() const { return source_ == 0; }
+
+private:
+    static gboolean Click(gpointer data)
+    {
+        auto* dog = static_cast<Watchdog*>(data);
+        dog->source_ = 0;
+        SimulateRealClick(dog->window_->platformWindow, dog->window_->CellPoint(0, 0), 1, 0);
+        return G_SOURCE_REMOVE;
+    }
+    MouseWindow* window_;
+    guint source_;
+};
+
+// A second column typed under the first, as a user fills a sheet: every Return selects the
+// cell below at once, in rows that exist already, and the next digit opens a shown editor
+// there.
+TEST_F(MouseRealInputTest, ReturnCarriesValuesTypedDownAColumnOfRowsThatExist)
+{
+    MouseWindow* w = OpenShown(1, 5);
+    ASSERT_TRUE(w->IsWindowActive());
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    ASSERT_TRUE(SimulateRealClick(w->platformWindow, w->CellPoint(1, 2), 1, 0));
+    Dispatch(300);
+    ASSERT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{1, 1, 2, 2}));
+
+    const unsigned digits[5] = {GDK_KEY_6, GDK_KEY_7, GDK_KEY_8, GDK_KEY_9, GDK_KEY_4};
+    for (int row = 0; row < 5; ++row) {
+        ASSERT_TRUE(SimulateRealKey(w->platformWindow, digits[row], 0));
+        Dispatch(150);
+        ASSERT_NE(w->pseudoControlWindow, nullptr) << "row " << row + 1 << ": the digit opened the editor";
+        EXPECT_TRUE(IsWindowVisible(w->pseudoControlWindow->GetWindowPtr())) << "row " << row + 1;
+        const Watchdog watchdog(w);
+        ASSERT_TRUE(SimulateRealKey(w->platformWindow, GDK_KEY_Return, 0));
+        Dispatch(300);
+        ASSERT_FALSE(watchdog.Bit()) << "row " << row + 1 << ": Return waited for the mouse";
+        EXPECT_TRUE(tablewindowtest::SameRect(w->cellSelection, longRect{row + 2, row + 2, 2, 2}))
+            << "row " << row + 1 << ": Return selected " << w->cellSelection.top << " " << w->cellSelection.left;
+    }
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(view->GetValue(static_cast<long>(row), 1L), static_cast<double>(digits[row] - GDK_KEY_0))
+            << "row " << row + 1;
+    EXPECT_EQ(SnapshotWindowToPNG(w->platformWindow, Png("worksheet-second-column-typed.png").c_str()), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Memory.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/windows/Windows.h"
@@ -239,6 +240,39 @@ TEST_F(TableWindowTest, HelpTagAreasFollowTheBuiltWindowAndNotTheVariation)
     record.fontSizeChoice = 1;
     window.InsertComRecordBetweenWindowAndDataInWindow(&record);
     EXPECT_EQ(window.GetHelpTagRectanglesForTest()->GetItem(13)->top, fourteen.top);
+}
+
+// Resizing moves the bottoms of the row selection areas (16 to 20) and the right edge of the
+// column selection band (21) with the port, and only those: the band stays one row high,
+// so its tag never shows over the cells. The pop-up under the mouse and its property button
+// become areas 22 and 23.
+TEST_F(TableWindowTest, ResizingKeepsEachHelpTagAreaOverItsControls)
+{
+    int status = -1000;
+    char name[] = "Tags";
+    OpenTableWindow window(name, MakeSheet(3, 4), &status);
+    ASSERT_EQ(status, 1);
+    RectStack* areas = window.GetHelpTagRectanglesForTest();
+    const Rect band = *areas->GetItem(20);
+    window.SizeThePort(700, 500);
+    window.Resize(700, 500);
+    Rect port;
+    GetPortBounds(window.GetBaseWindowPort(), &port);
+    for (int n = 16; n <= 20; ++n) EXPECT_EQ(areas->GetItem(n - 1)->bottom, port.bottom - 15) << n;
+    const Rect* after = areas->GetItem(20);
+    EXPECT_EQ(after->top, band.top);
+    EXPECT_EQ(after->bottom, band.bottom) << "the column selection band keeps its height";
+    EXPECT_EQ(after->right, port.right - 15);
+    EXPECT_EQ(after->bottom - after->top, 16);
+
+    ControlRef popup = window.GetVariablePopupForTest(0);
+    ASSERT_NE(popup, nullptr);
+    Rect bounds;
+    GetControlBounds(popup, &bounds);
+    window.SetupCurrentVariablePopupAndVarPropertyButtonHotRects(
+        Point{static_cast<int16_t>((bounds.top + bounds.bottom) / 2), static_cast<int16_t>((bounds.left + bounds.right) / 2)});
+    EXPECT_TRUE(EqualRect(areas->GetItem(21), &bounds)) << "area 22 is the pop-up under the mouse";
+    EXPECT_NE(areas->GetItem(22)->right, -1) << "area 23 is its property button";
 }
 
 // The close question: what each scripted answer leads to.

@@ -388,7 +388,55 @@ TEST_F(UndoTest, ScatteredRowsDeletedAndUndoneGiveBackTheSheet)
     window->DoUndoCommand();
     EXPECT_EQ(Kind(), kUndoInsertedRows);
     EXPECT_EQ(whole(), before);
-    EXPECT_EQ(colours(), "A2-8 C9-10 ");   // row 11 comes back after C's range, not in it
+    EXPECT_EQ(colours(), "A2-8 C9-11 ");   // row 11, the last of C's range, comes back in it
+}
+
+// Every value, text and value colour of a large sheet comes back when a scattered deletion
+// is undone, with rows deleted at both edges of colour ranges and inside them.
+TEST_F(UndoTest, AScatteredDeletionOfManyRowsUndoneGivesBackEveryValueAndColour)
+{
+    constexpr int kRows = 100000;
+    Open({{"A", kMenuNumber}, {"T", kMenuText}, {"B", kMenuNumber}}, kRows);
+    BXDataSheet* sheet = View()->GetDataSheet(0);
+    const RGBColor red = {0xFFFF, 0, 0}, blue = {0, 0, 0xFFFF};
+    // Ranges of 50 rows every 1,000 rows in A and T; the deleted runs of 3 rows every 200
+    // rows start at, end at and cross the ranges' edges.
+    for (int32_t r = 0; r < kRows; r += 1000) {
+        sheet->GetVariableObject("A")->SetValueColor(r + 100, r + 149, &red);
+        sheet->GetVariableObject("T")->SetValueColor(r + 197, r + 202, &blue);
+    }
+    const auto colourOfEveryRow = [&](const char* name) {
+        std::vector<uint32_t> out(kRows, 0);
+        if (FromToColorStack* stack = sheet->GetVariableObject(name)->GetTheFromToColorStack())
+            for (FromToColorStruct* r = stack->GetFirst(); r; r = stack->GetNext())
+                for (int32_t i = std::max(r->from, 0); i <= r->to && i < kRows; ++i)
+                    out[static_cast<size_t>(i)] = 1u + (static_cast<uint32_t>(r->color.red) << 16 | r->color.blue);
+        return out;
+    };
+    const auto everything = [&] {
+        std::vector<std::string> rows;
+        rows.reserve(kRows);
+        for (long r = 0; r < View()->GetTheNumberOfObjects(); ++r)
+            rows.push_back(std::string(View()->GetPointerToObjectName(r)) + " " + std::to_string(View()->GetValue(r, 0L)) +
+                           " " + View()->GetPointerToTextValue(r, 1L) + " " + std::to_string(View()->GetValue(r, 2L)));
+        return rows;
+    };
+    const std::vector<std::string> before = everything();
+    const std::vector<uint32_t> coloursA = colourOfEveryRow("A"), coloursT = colourOfEveryRow("T");
+
+    bool first = true;
+    for (long r = 98; r + 3 <= kRows; r += 200) {   // rows 98-100, 298-300, …
+        window->SetObjectRangeCellSelection(r + 1, r + 3, first ? 0 : 1);
+        first = false;
+    }
+    window->DoWorkSheetDeleteRow();
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), kRows - 3 * (kRows / 200));
+    window->DoUndoCommand();
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), kRows);
+    const std::vector<std::string> after = everything();
+    for (size_t r = 0; r < before.size(); ++r) ASSERT_EQ(after[r], before[r]) << r;
+    EXPECT_TRUE(colourOfEveryRow("A") == coloursA);
+    EXPECT_TRUE(colourOfEveryRow("T") == coloursT);
 }
 
 // Undo of a paste into empty cells empties them again (the saved undefined values are put

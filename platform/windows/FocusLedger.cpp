@@ -1,0 +1,64 @@
+#include "platform/windows/FocusLedger.h"
+
+#include <algorithm>
+
+void FocusLedger::DropOld(int64_t now)
+{
+    requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                   [now](const auto& r) { return now - r.second > kMemoryMilliseconds; }),
+                    requests_.end());
+    if (wentAway_ >= 0 && now - wentAway_ > kMemoryMilliseconds) wentAway_ = -1;
+}
+
+void FocusLedger::FocusRequested(WindowRef window, int64_t now)
+{
+    if (!window) return;
+    DropOld(now);
+    for (auto& r : requests_) {
+        if (r.first == window) {
+            r.second = now;
+            return;
+        }
+    }
+    requests_.emplace_back(window, now);
+}
+
+void FocusLedger::FocusedWindowWentAway(int64_t now)
+{
+    wentAway_ = now;
+}
+
+FocusLedger::Verdict FocusLedger::FocusArrived(WindowRef window, int64_t now)
+{
+    DropOld(now);
+    auto asked = std::find_if(requests_.begin(), requests_.end(), [window](const auto& r) { return r.first == window; });
+    if (asked != requests_.end()) {
+        // The hand-back, if one is due, may still come after this answer: it stays.
+        requests_.erase(asked);
+        return kAnswersARequest;
+    }
+    if (wentAway_ >= 0) {
+        wentAway_ = -1;
+        return kHandsTheFocusBack;
+    }
+    return kUsersChoice;
+}
+
+bool FocusLedger::AwaitsAHandBack(int64_t now)
+{
+    DropOld(now);
+    return wentAway_ >= 0;
+}
+
+void FocusLedger::Forget(WindowRef window)
+{
+    requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                   [window](const auto& r) { return r.first == window; }),
+                    requests_.end());
+}
+
+void FocusLedger::Clear()
+{
+    requests_.clear();
+    wentAway_ = -1;
+}

@@ -1,0 +1,213 @@
+// The pointer through the X server over a window's controls and its content, as a user's
+// mouse moves and presses: the control under the pointer takes the press wherever it lies in
+// the window (the rows of a list far from the window's corner included), away from every
+// control the press is the window's content mouse-down, and the mouse is where the pointer is
+// over controls as over the content. The suite moves the server's pointer, so it runs on its
+// own.
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+OSStatus RowText(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
+                 Boolean setValue)
+{
+    if (setValue || property != 'name') return errDataBrowserPropertyNotSupported;
+    char text[32];
+    std::snprintf(text, sizeof text, "row %u", static_cast<unsigned>(item));
+    CFStringRef s = CFStringCreateWithCString(nullptr, text, kCFStringEncodingUTF8);
+    SetDataBrowserItemDataText(data, s);
+    CFRelease(s);
+    return noErr;
+}
+
+// The tree view of the list control whose frame lies at `bounds` in the window's content.
+GtkWidget* TreeOfListAt(WindowRef window, const Rect& bounds)
+{
+    GtkWidget* layer = GetWindowControlLayer(window);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(layer));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) {
+        GtkWidget* frame = GTK_WIDGET(c->data);
+        if (!GTK_IS_SCROLLED_WINDOW(frame)) continue;
+        GtkAllocation a;
+        gtk_widget_get_allocation(frame, &a);
+        if (std::abs(a.y - bounds.top) <= 2 && std::abs(a.x - bounds.left) <= 2) found = gtk_bin_get_child(GTK_BIN(frame));
+    }
+    g_list_free(children);
+    return found;
+}
+
+// The middle of a row of the list in global pixels.
+bool RowCentre(GtkWidget* tree, int row, int* h, int* v)
+{
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    GdkRectangle cell{};
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(tree), path, nullptr, &cell);
+    gtk_tree_path_free(path);
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(GTK_TREE_VIEW(tree), cell.x + 30, cell.y + cell.height / 2, &x, &y);
+    GtkWidget* top = gtk_widget_get_toplevel(tree);
+    int tx = 0, ty = 0, ox = 0, oy = 0;
+    if (!gtk_widget_translate_coordinates(tree, top, x, y, &tx, &ty)) return false;
+    gdk_window_get_origin(gtk_widget_get_window(top), &ox, &oy);
+    *h = ox + tx;
+    *v = oy + ty;
+    return cell.height > 0;
+}
+
+class ControlLayerRealInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!TestDisplayAvailable() || !xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        ResetPlatformForTest();
+        Rect frame{100, 100, 460, 720};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+    }
+    void TearDown() override { ResetPlatformForTest(); }
+
+    ControlRef MakeList(const Rect& bounds, int rows)
+    {
+        ControlRef list = nullptr;
+        EXPECT_EQ(CreateDataBrowserControl(window_, &bounds, kDataBrowserListView, &list), noErr);
+        if (!list) return nullptr;
+        DataBrowserCallbacks callbacks;
+        InitDataBrowserCallbacks(&callbacks);
+        callbacks.u.v1.itemDataCallback = RowText;
+        SetDataBrowserCallbacks(list, &callbacks);
+        DataBrowserListViewColumnDesc column{};
+        column.propertyDesc = {'name', kDataBrowserTextType, kDataBrowserListViewSelectionColumn};
+        column.headerBtnDesc.titleString = CFSTR("Name");
+        column.headerBtnDesc.minimumWidth = 150;
+        AddDataBrowserListViewColumn(list, &column, kDataBrowserListViewAppendColumn);
+        AddDataBrowserItems(list, kDataBrowserNoItem, rows, nullptr, 0);
+        SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne);
+        return list;
+    }
+
+    void Show()
+    {
+        ShowWindow(window_);
+        SelectWindow(window_);
+        PumpUntil([](void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; },
+                  window_, 3000);
+        PumpFor(300);
+        FlushEvents(everyEvent, 0);
+    }
+
+    static void ClickAt(int h, int v)
+    {
+        xtestpointer::MoveTo(h, v);
+        PumpFor(80);
+        xtestpointer::Button(1, true);
+        PumpFor(80);
+        xtestpointer::Button(1, false);
+        PumpFor(200);
+    }
+
+    WindowRef window_ = nullptr;
+};
+
+TEST_F(ControlLayerRealInputTest, APressOnARowSelectsItWhereverTheListLies)
+{
+    // One list at the content's top left corner and two further in: the server's window
+    // under the pointer must be each list's rows, not its frame.
+    const Rect places[] = {{10, 10, 128, 300}, {136, 10, 254, 300}, {160, 330, 340, 600}};
+    std::vector<ControlRef> lists;
+    for (const Rect& r : places) lists.push_back(MakeList(r, 6));
+    Show();
+    for (size_t n = 0; n < lists.size(); ++n) {
+        ASSERT_NE(lists[n], nullptr);
+        GtkWidget* tree = TreeOfListAt(window_, places[n]);
+        ASSERT_NE(tree, nullptr) << "list " << n;
+        for (int row : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << "list " << n << ", row " << row);
+            int h = 0, v = 0;
+            ASSERT_TRUE(RowCentre(tree, row, &h, &v));
+            ClickAt(h, v);
+            EXPECT_TRUE(IsDataBrowserItemSelected(lists[n], static_cast<DataBrowserItemID>(row + 1)));
+            ItemCount count = 0;
+            GetDataBrowserItemCount(lists[n], kDataBrowserNoItem, false, kDataBrowserItemIsSelected, &count);
+            EXPECT_EQ(count, 1u);
+        }
+    }
+    SnapshotWindowToPNG(window_, ReviewPicturePath("control-layer-lists.png").c_str());
+}
+
+TEST_F(ControlLayerRealInputTest, APressAwayFromTheControlsIsTheContentsAndOneOnAListIsNot)
+{
+    const Rect listPlace{136, 10, 254, 300};
+    ControlRef list = MakeList(listPlace, 6);
+    ASSERT_NE(list, nullptr);
+    Show();
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+
+    // Over the content, between and beside the controls, the canvas takes the press.
+    const Point outside[] = {{60, 400}, {300, 100}, {270, 150}};
+    for (const Point& p : outside) {
+        SCOPED_TRACE(testing::Message() << "at " << p.v << ", " << p.h);
+        FlushEvents(everyEvent, 0);
+        ClickAt(content.left + p.h, content.top + p.v);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << "the content's mouse-down";
+        EXPECT_EQ(down.where.h, content.left + p.h);
+        EXPECT_EQ(down.where.v, content.top + p.v);
+    }
+
+    // On the list the list takes it, and the content hears nothing.
+    FlushEvents(everyEvent, 0);
+    int h = 0, v = 0;
+    ASSERT_TRUE(RowCentre(TreeOfListAt(window_, listPlace), 2, &h, &v));
+    ClickAt(h, v);
+    EventRecord down{};
+    EXPECT_FALSE(GetNextEvent(mDownMask, &down));
+    EXPECT_TRUE(IsDataBrowserItemSelected(list, 3));
+}
+
+TEST_F(ControlLayerRealInputTest, TheMouseIsWhereThePointerIsOverControlsAsOverTheContent)
+{
+    const Rect listPlace{136, 10, 254, 300};
+    ControlRef list = MakeList(listPlace, 6);
+    ControlRef button = nullptr;
+    const Rect buttonPlace{20, 330, 44, 430};
+    ASSERT_EQ(CreatePushButtonControl(window_, &buttonPlace, CFSTR("Apply"), &button), noErr);
+    ASSERT_NE(list, nullptr);
+    Show();
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    int rowH = 0, rowV = 0;
+    ASSERT_TRUE(RowCentre(TreeOfListAt(window_, listPlace), 3, &rowH, &rowV));
+    struct Place {
+        const char* what;
+        int h, v;
+    } places[] = {{"the content", content.left + 400, content.top + 200},
+                  {"a button", content.left + 380, content.top + 32},
+                  {"a list's rows", rowH, rowV},
+                  {"the content again", content.left + 500, content.top + 300}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        // Two steps, so that the server reports motion inside the place.
+        xtestpointer::MoveTo(p.h - 3, p.v - 2);
+        PumpFor(60);
+        xtestpointer::MoveTo(p.h, p.v);
+        PumpFor(120);
+        Point mouse{};
+        GetGlobalMouse(&mouse);
+        EXPECT_EQ(mouse.h, p.h);
+        EXPECT_EQ(mouse.v, p.v);
+    }
+}
+
+}  // namespace

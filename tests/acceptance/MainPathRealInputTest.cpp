@@ -1,0 +1,1038 @@
+// The main path of a new user, walked on the real program: the application binary started
+// as a separate process on a private X server (with the openbox window manager, and again
+// without one), driven only by XTest pointer and key events, with a picture of the screen
+// after every step and checks of what can be read exactly (the files written, the window
+// list, pixels at known places). The walk, in five sessions of the program:
+//   1. a new worksheet, two columns typed, saved (the values read back from the file), quit;
+//   2. that file named on the command line, a comma-separated file imported through File >
+//      Import Data… (names, types and values read back from the worksheet saved), quit;
+//   3. the same file named on the command line, a viewer over its worksheet with its
+//      palette, X-Y scatter, matrix scatter and mosaic from the chart-type menus, X and Y
+//      picked by clicks, two points marqueed, a zoom and 100 % again, the page exported as
+//      PDF and as an image, printed to a PDF file, the preferences shown and closed, the
+//      worksheet brought forward and typed into, the viewer saved, quit;
+//   4. the viewer file reopened: drawn as saved and idle without using the processor, quit;
+//   5. two worksheets open, a new viewer over the one chosen in the source chooser, and
+//      SIGTERM, which ends the program within 2 s with status 0.
+// The walk stops at the first step that fails, unless QUOREL_ACCEPTANCE_KEEP_GOING=1, which
+// runs every later step that does not need a failed one (going on from a worksheet typed
+// afresh where a session could not start as planned).
+//
+// The program comes from QUOREL_ACCEPTANCE_APP; its pictures go to QUOREL_TEST_PNG_DIR, else
+// to the source tree's build folder, named acceptance-<wm|nowm>-<step number>-<step>.png.
+// When a step fails, the walk's scratch folder (the program's and the X server's logs, the
+// files written) is kept and named in the output.
+#include "tests/acceptance/BundleResources.h"
+#include "tests/acceptance/ChildProcess.h"
+#include "tests/acceptance/DesktopUser.h"
+#include "tests/acceptance/PrivateDesktop.h"
+#include "tests/acceptance/QuorelWindows.h"
+#include "tests/acceptance/SavedFiles.h"
+#include "tests/support/SourceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// Waits are generous: a loaded two-core machine may take seconds to show a window.
+constexpr double kStartSeconds = 40;
+constexpr double kWindowSeconds = 20;
+constexpr double kFileSeconds = 20;
+constexpr double kQuitSeconds = 15;
+
+// ---- what the walk types and imports --------------------------------------------------------
+const std::vector<std::string> kTypedFirst = {"1.25", "2.5", "3.75", "5", "6.25"};
+const std::vector<std::string> kTypedSecond = {"10", "20.5", "30", "40.25", "50"};
+// The comma-separated file: a names row, a text column and two number columns. The first
+// two points lie apart from the others, so a marquee can take exactly them.
+const char kDelimitedText[] =
+    "Site,Depth,Temperature\n"
+    "Alpha,1.5,21.25\n"
+    "Beta,2.5,20.5\n"
+    "Gamma,14,8.75\n"
+    "Delta,16.5,6\n"
+    "Epsilon,19,4.5\n";
+const std::vector<std::string> kSites = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
+const std::vector<std::string> kDepthTexts = {"1.5", "2.5", "14", "16.5", "19"};
+const std::vector<std::string> kTemperatureTexts = {"21.25", "20.5", "8.75", "6", "4.5"};
+
+// Resolutions the export preferences offer, in pixels per inch.
+constexpr int kResolutions[] = {72, 150, 300, 450, 600, 1200};
+
+std::string EnvOr(const char* name, const std::string& otherwise)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : otherwise;
+}
+
+std::string SourceDir() { return QuorelSourceFolder(); }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+// Where the review pictures go: the chosen folder, else the source tree's build folder,
+// else /tmp.
+std::string PictureFolder()
+{
+    std::string dir = EnvOr("QUOREL_TEST_PNG_DIR", "");
+    if (dir.empty()) dir = SourceDir() + "/build";
+    return IsFolder(dir) ? dir : "/tmp";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Join(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+std::string NumbersText(const std::vector<double>& values)
+{
+    std::ostringstream out;
+    for (size_t i = 0; i < values.size(); ++i) out << (i ? ", " : "") << values[i];
+    return "{" + out.str() + "}";
+}
+
+std::string TextsText(const std::vector<std::string>& values) { return "{" + Join(values) + "}"; }
+
+// The values a user sees in a column: the file may carry undefined values (blank cells)
+// after the last one typed.
+std::vector<double> ShownValues(std::vector<double> values)
+{
+    constexpr double kUndefined = 1.7976931348623158e307;   // the worksheets' blank cell
+    while (!values.empty() && values.back() >= kUndefined) values.pop_back();
+    return values;
+}
+
+std::vector<double> Numbers(const std::vector<std::string>& typed)
+{
+    std::vector<double> out;
+    for (const std::string& t : typed) out.push_back(std::stod(t));
+    return out;
+}
+
+bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-9 * std::max(1.0, std::fabs(b[i]))) return false;
+    return true;
+}
+
+// The column of that name, or null.
+const WorksheetColumn* ColumnNamed(const std::vector<WorksheetColumn>& columns, const std::string& name)
+{
+    for (const WorksheetColumn& c : columns)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+std::string ColumnNames(const std::vector<WorksheetColumn>& columns)
+{
+    std::vector<std::string> names;
+    for (const WorksheetColumn& c : columns) names.push_back("\"" + c.name + "\"");
+    return "{" + Join(names) + "}";
+}
+
+class MainPathRealInputTest : public ::testing::Test {
+protected:
+    enum class Outcome { kPassed, kFailed, kNotRun };
+    struct StepRecord {
+        int number = 0;
+        std::string name;
+        Outcome outcome = Outcome::kNotRun;
+        std::string detail;
+        std::string picture;
+    };
+
+    void SetUp() override
+    {
+        app_ = EnvOr("QUOREL_ACCEPTANCE_APP", "");
+        keepGoing_ = EnvOr("QUOREL_ACCEPTANCE_KEEP_GOING", "0") == "1";
+        // Short, as the walk types its paths into file choosers.
+        char pattern[] = "/tmp/qa-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        scratch_ = pattern;
+        home_ = scratch_ + "/home";
+        // The walk's documents lie in the private home, as a user's do; the choosers are
+        // given them as "~/name", which keeps their completion to that small folder.
+        files_ = home_;
+        for (const std::string& d : {home_, scratch_ + "/config", scratch_ + "/data", scratch_ + "/cache",
+                                     scratch_ + "/desktop"})
+            std::filesystem::create_directories(d);
+        std::ofstream(files_ + "/cores.csv") << kDelimitedText;
+    }
+
+    void TearDown() override
+    {
+        quorel_.Stop(3);
+        desktop_.Stop();
+        // The scratch folder stays when a step failed, with the application's and the
+        // server's logs in it.
+        if (!HasFailure()) std::filesystem::remove_all(scratch_);
+        else std::cout << "The walk's files and logs are kept in " << scratch_ << "\n";
+    }
+
+    // ---- the walk's frame -------------------------------------------------------------------
+
+    void Walk(bool withWindowManager);
+
+    bool Passed(const std::string& name) const
+    {
+        for (const StepRecord& r : records_)
+            if (r.name == name) return r.outcome == Outcome::kPassed;
+        return false;
+    }
+
+    // Runs one step: its body answers empty when the step did what a user sees it should,
+    // else what went wrong. A picture follows every step that ran.
+    bool Step(const std::string& name, const std::vector<std::string>& needs, const std::function<std::string()>& body)
+    {
+        StepRecord r;
+        r.number = static_cast<int>(records_.size()) + 1;
+        r.name = name;
+        if (stopped_) {
+            r.detail = "not run: an earlier step failed";
+            records_.push_back(r);
+            return false;
+        }
+        for (const std::string& need : needs)
+            if (!Passed(need)) {
+                r.detail = "not run: needs \"" + need + "\"";
+                records_.push_back(r);
+                return false;
+            }
+        const bool wasRunning = appRunning_;
+        std::string failure = body();
+        if (failure.empty() && wasRunning && appRunning_ && !quorel_.Running())
+            failure = "the application ended (" + quorel_.HowItEnded() + ")";
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", r.number);
+        r.picture = PictureFolder() + "/acceptance-" + mode_ + "-" + number + "-" + name + ".png";
+        std::string pictureError;
+        if (!desktop_.Picture().WritePNG(r.picture, &pictureError)) r.picture = "(no picture: " + pictureError + ")";
+        if (failure.empty()) {
+            r.outcome = Outcome::kPassed;
+        } else {
+            r.outcome = Outcome::kFailed;
+            r.detail = failure;
+            ADD_FAILURE() << "step " << r.number << " \"" << name << "\" (" << mode_ << "): " << failure
+                          << "\n  windows: " << user_.WindowList() << "\n  picture: " << r.picture
+                          << "\n  application log (" << quorel_.LogPath() << "), last lines:\n"
+                          << quorel_.LogTail(12);
+            if (!keepGoing_) stopped_ = true;
+            else TidyUp();
+        }
+        records_.push_back(r);
+        return r.outcome == Outcome::kPassed;
+    }
+
+    // Keep-going runs only: a failed step may leave a menu, a chooser or an alert up, which
+    // would fail the steps after it too; Escape over it closes what a user would close so.
+    void TidyUp()
+    {
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<ScreenWindow> all = desktop_.Windows();
+            if (all.empty() || !quorel_.Running()) return;
+            const ScreenWindow& top = all.back();
+            if (!top.popup && (QuorelWindows::IsPalette(top) || QuorelWindows::IsMenuBarWindow(top) || user_.HasMenuBar(top))) return;
+            desktop_.MovePointer(top.box.MiddleX(), top.box.y + std::min(12, top.box.height / 2));
+            desktop_.PressKey("Escape");
+            user_.WaitUntilGone(1.5, top.id);
+        }
+    }
+
+    void Summarise()
+    {
+        std::cout << "Main path with" << (desktop_.HasWindowManager() ? "" : "out") << " a window manager:\n";
+        for (const StepRecord& r : records_) {
+            const char* state = r.outcome == Outcome::kPassed ? "passed " : r.outcome == Outcome::kFailed ? "FAILED " : "-      ";
+            std::cout << "  " << (r.number < 10 ? " " : "") << r.number << " " << state << r.name;
+            if (!r.detail.empty()) std::cout << ": " << r.detail;
+            std::cout << "\n";
+        }
+    }
+
+    // Waits until the file is written whole, as `read` (answering false with its reason)
+    // finds it; what went wrong otherwise.
+    std::string WrittenFile(const std::string& path, const std::string& what,
+                            const std::function<bool(std::string*)>& read)
+    {
+        std::string why;
+        if (user_.WaitForWholeFile(kFileSeconds, path, [&] { return read(&why); })) return "";
+        return "no whole " + what + " " + path + " within " + std::to_string(static_cast<int>(kFileSeconds)) + " s" +
+               (why.empty() ? "" : ": " + why);
+    }
+
+    // A path of the home folder as a user types it into a file chooser.
+    std::string AsTyped(const std::string& path) const
+    {
+        return path.rfind(home_ + "/", 0) == 0 ? "~" + path.substr(home_.size()) : path;
+    }
+
+    // ---- the application ----------------------------------------------------------------------
+
+    std::string StartApplication(const std::vector<std::string>& files)
+    {
+        if (quorel_.Running()) quorel_.Kill();
+        ++starts_;
+        std::vector<std::string> argv{app_};
+        argv.insert(argv.end(), files.begin(), files.end());
+        const std::vector<std::string> environment = EnvironmentWith(
+            {"DISPLAY=" + desktop_.DisplayName(), "HOME=" + home_, "XDG_CONFIG_HOME=" + scratch_ + "/config",
+             "XDG_DATA_HOME=" + scratch_ + "/data", "XDG_CACHE_HOME=" + scratch_ + "/cache",
+             "FONTCONFIG_FILE=" + SourceDir() + "/resources/fonts.conf",
+             "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true"},
+            {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"});
+        std::string error;
+        const std::string log = scratch_ + "/quorel-" + std::to_string(starts_) + ".log";
+        if (!quorel_.Start(argv, environment, files_, log, -1, &error)) return error;
+        appRunning_ = true;
+        return "";
+    }
+
+    // Starts the application with the files named and waits for the window whose name
+    // holds `name`.
+    std::string StartWith(const std::vector<std::string>& files, const std::string& name, ScreenWindow* window)
+    {
+        if (std::string e = StartApplication(files); !e.empty()) return e;
+        if (!WindowNamed(name, window, kStartSeconds)) return "no window for " + name + " appeared; shown: " + user_.WindowList();
+        return "";
+    }
+
+    // Quits through Quorel > Quit Quorel in the front document window. A viewer opened from
+    // its file counts as changed, so quitting asks whether to save it: `dontSave` answers
+    // Don't Save, the leftmost button of the question's bottom row, as a user who changed
+    // nothing would.
+    std::string QuitThroughTheMenu(bool dontSave = false)
+    {
+        ScreenWindow front;
+        if (!windows_.FrontDocument(&front)) return "no window to quit from";
+        const std::vector<ScreenWindow> before = user_.Windows();
+        if (std::string e = windows_.ChooseMenuItem(front, kAppMenu, kQuit, "Quorel > Quit Quorel");
+            !e.empty())
+            return e;
+        ScreenWindow question;
+        // The question comes up at once, its title (the server's name of its window) maybe
+        // a moment later.
+        if (dontSave && user_.WaitForNewWindow(5, before, &question)) {
+            desktop_.Pause(500);
+            user_.Refresh(&question);
+            const ScreenPicture p = desktop_.Picture();
+            const Box strip{question.box.x, question.box.Bottom() - 40, question.box.width, 38};
+            const std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+            if (rows.empty()) return "\"" + question.name + "\" shows no buttons";
+            const std::vector<Span> labels =
+                p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+            if (labels.size() < 3) return "\"" + question.name + "\" shows no Don't Save, Cancel and Save";
+            desktop_.Click(labels.front().Middle(), rows.back().Middle());
+        }
+        appRunning_ = false;
+        if (!quorel_.WaitForEnd(kQuitSeconds)) {
+            ScreenWindow asked;
+            std::string why = "the application still runs " + std::to_string(static_cast<int>(kQuitSeconds)) +
+                              " s after Quit";
+            if (user_.WaitForNewWindow(0.1, before, &asked)) why += "; it shows \"" + asked.name + "\"";
+            quorel_.Kill();
+            return why;
+        }
+        if (!quorel_.EndedWithStatusZero()) return "Quit ended the application with " + quorel_.HowItEnded();
+        return "";
+    }
+
+    // In keep-going runs a step that failed may leave the application in any state; a
+    // later phase starts it afresh.
+    void EndTheApplication()
+    {
+        appRunning_ = false;
+        quorel_.Stop(2);
+    }
+
+    // ---- windows ------------------------------------------------------------------------------
+
+    bool WindowNamed(const std::string& part, ScreenWindow* found, double seconds = kWindowSeconds)
+    {
+        return user_.WaitForWindow(seconds, [&](const ScreenWindow& w) { return Contains(w.name, part); }, found);
+    }
+
+    // Asks for the new window that `act` opens; its failure text when it opened none.
+    std::string OpenedWindow(const std::function<std::string()>& act, const std::string& what, ScreenWindow* opened,
+                             double seconds = kWindowSeconds)
+    {
+        const std::vector<ScreenWindow> before = user_.Windows();
+        if (std::string e = act(); !e.empty()) return e;
+        if (!user_.WaitForNewWindow(seconds, before, opened))
+            return "no " + what + " appeared within " + std::to_string(static_cast<int>(seconds)) + " s";
+        return "";
+    }
+
+    // A File or Quorel menu command that opens a GTK save chooser, answered with `path`.
+    std::string SaveThroughMenu(const ScreenWindow& window, const MenuItemRef& item, const std::string& what, const std::string& path)
+    {
+        ScreenWindow chooser;
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(window, kFileMenu, item, what); },
+                "file chooser after " + what, &chooser);
+            !e.empty())
+            return e;
+        return user_.AnswerSaveChooser(chooser, AsTyped(path));
+    }
+
+    std::string TypeColumn(const std::vector<std::string>& values)
+    {
+        for (const std::string& v : values)
+            if (!desktop_.Type(v + "\n")) return "cannot type " + v;
+        desktop_.Pause(300);
+        return "";
+    }
+
+    // Keep-going runs only, to reach the steps after a failed one: the application started
+    // afresh with its untitled worksheet, into which the depths and temperatures are typed
+    // with a click in every cell (a way around Return-typing into rows that exist).
+    bool FallbackDataWorksheet(ScreenWindow* sheet, bool startAfresh)
+    {
+        if (startAfresh && (!StartApplication({}).empty() || !WindowNamed("worksheet", sheet, kStartSeconds))) return false;
+        for (size_t r = 0; r < kDepthTexts.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            windows_.ClickCell(*sheet, row, 1);
+            desktop_.Type(kDepthTexts[r] + "\n");
+            windows_.ClickCell(*sheet, row, 2);
+            desktop_.Type(kTemperatureTexts[r] + "\n");
+        }
+        windows_.ClickCell(*sheet, 12, 6);
+        return user_.Shown(sheet->id, sheet);
+    }
+
+    // ---- the import dialogs ----------------------------------------------------------------------
+
+    // OK in the importer chooser (its kind pop-up shows "Delimited Text" for a .csv file)
+    // opens the delimited import sheet, where the comma and the names row are ticked.
+    std::string OpenTheDelimitedOptions(const ScreenWindow& importer, ScreenWindow* options)
+    {
+        // A user clicks OK once the chooser shows it: a window is on the screen a moment
+        // before it is painted, and its menu bar, above the buttons, tells where they lie.
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(importer) >= 100; }))
+            return "\"" + importer.name + "\" shows no content (its window is blank)";
+        desktop_.Pause(300);
+        if (std::string e = OpenedWindow([&] { return windows_.ClickItem(importer, kImporterOK); },
+                                         "delimited import sheet after OK in \"" + importer.name + "\"", options, 10);
+            !e.empty())
+            return e;
+        desktop_.Pause(500);
+        if (std::string e = windows_.Tick(*options, kCommaBox, true, "Comma"); !e.empty()) return e;
+        if (std::string e = windows_.Tick(*options, kNamesRowBox, true, "First row holds variable names"); !e.empty()) return e;
+        return windows_.Tick(*options, kNamesColumnBox, false, "First column holds object names");
+    }
+
+    // Import in the delimited import sheet makes the worksheet of cores.csv.
+    std::string ImportWithTheOptions(const ScreenWindow& options, ScreenWindow* sheet)
+    {
+        if (std::string e = windows_.ClickItem(options, kDelimitedImport); !e.empty()) return e;
+        if (!user_.WaitForWindow(kWindowSeconds, [](const ScreenWindow& w) { return Contains(w.name, "cores") && !Contains(w.name, "Import"); }, sheet))
+            return "no worksheet window for cores.csv after Import; shown: " + user_.WindowList();
+        return "";
+    }
+
+    // ---- the parts of the walk ------------------------------------------------------------------
+
+    void FirstSession();
+    void ReopenAndImport();
+    void ChartSession();
+    void ReopenTheViewer();
+    void TwoSourcesAndTerm();
+
+    std::string app_;
+    bool keepGoing_ = false;
+    std::string scratch_, home_, files_, mode_;
+    PrivateDesktop desktop_;
+    DesktopUser user_{desktop_};
+    QuorelWindows windows_{user_, SourceDir()};
+    ChildProcess quorel_;
+    bool appRunning_ = false;
+    int starts_ = 0;
+    bool stopped_ = false;
+    std::vector<StepRecord> records_;
+
+    // Handed from step to step.
+    ScreenWindow sheet_, viewer_, palette_;
+    // The palette rows of the X and Y variables picked: the browsers list the variables in
+    // the worksheet's order (Site, Depth, Temperature).
+    int xLine_ = 1, yLine_ = 2, siteLine_ = 0;
+    std::string typedFile_, importedFile_, viewerFile_;
+    ScreenPicture savedViewerPicture_;
+    Box savedPageView_;
+    double vectorWidth_ = 0, vectorHeight_ = 0;
+};
+
+void MainPathRealInputTest::Walk(bool withWindowManager)
+{
+    mode_ = withWindowManager ? "wm" : "nowm";
+    ASSERT_FALSE(app_.empty()) << "QUOREL_ACCEPTANCE_APP names no program: set it to the quorel binary to walk";
+    ASSERT_EQ(access(app_.c_str(), X_OK), 0) << "QUOREL_ACCEPTANCE_APP=" << app_ << " is no program that can be run";
+    std::string error;
+    ASSERT_TRUE(desktop_.Start(withWindowManager, scratch_ + "/desktop", &error)) << error;
+    typedFile_ = files_ + "/typed.qws";
+    importedFile_ = files_ + "/imported.qws";
+    viewerFile_ = files_ + "/chart.qvi";
+
+    FirstSession();
+    ReopenAndImport();
+    ChartSession();
+    ReopenTheViewer();
+    TwoSourcesAndTerm();
+    Summarise();
+}
+
+// A fresh start: a new worksheet, two columns typed, saved, quit.
+void MainPathRealInputTest::FirstSession()
+{
+    Step("starts", {}, [&] {
+        if (std::string e = StartApplication({}); !e.empty()) return e;
+        // With no file named, the start ends with an untitled worksheet.
+        ScreenWindow first;
+        if (!WindowNamed("worksheet", &first, kStartSeconds))
+            return "no worksheet window appeared within 40 s of the start; shown: " + user_.WindowList();
+        return std::string();
+    });
+    Step("new-worksheet", {"starts"}, [&] {
+        ScreenWindow front;
+        if (!windows_.FrontDocument(&front)) return std::string("no window to choose File > New Worksheet in");
+        if (std::string e = OpenedWindow(
+                [&] {
+                    return windows_.ChooseMenuItem(front, kFileMenu, kNewWorksheet, "File > New Worksheet");
+                },
+                "new worksheet window", &sheet_);
+            !e.empty())
+            return e;
+        if (!Contains(sheet_.name, "worksheet")) return "the new window is named \"" + sheet_.name + "\", not a worksheet";
+        return std::string();
+    });
+    Step("typed-two-columns", {"new-worksheet"}, [&] {
+        windows_.ClickCell(sheet_, 1, 1);
+        if (std::string e = TypeColumn(kTypedFirst); !e.empty()) return e;
+        windows_.ClickCell(sheet_, 1, 2);
+        return TypeColumn(kTypedSecond);
+    });
+    Step("saved-worksheet", {"new-worksheet"}, [&] {
+        if (std::string e = SaveThroughMenu(sheet_, kSave, "File > Save", typedFile_); !e.empty()) return e;
+        std::vector<WorksheetColumn> columns;
+        return WrittenFile(typedFile_, "worksheet file", [&](std::string* why) { return ReadWorksheetFile(typedFile_, &columns, why); });
+    });
+    Step("saved-values-are-the-typed-ones", {"saved-worksheet"}, [&] {
+        std::vector<WorksheetColumn> columns;
+        std::string why;
+        if (!ReadWorksheetFile(typedFile_, &columns, &why)) return why;
+        if (columns.size() != 2) return "the file holds " + std::to_string(columns.size()) + " columns " + ColumnNames(columns) + ", not 2";
+        const std::vector<std::vector<std::string>> typed = {kTypedFirst, kTypedSecond};
+        for (size_t c = 0; c < 2; ++c) {
+            const std::string expected = "Var" + std::to_string(c + 1);
+            if (columns[c].name != expected || columns[c].storage != 0 ||
+                !SameNumbers(ShownValues(columns[c].numbers), Numbers(typed[c])))
+                return "column " + std::to_string(c + 1) + " reads back as \"" + columns[c].name + "\" " +
+                       NumbersText(columns[c].numbers) + "; typed was \"" + expected + "\" " + NumbersText(Numbers(typed[c]));
+        }
+        return std::string();
+    });
+    Step("quits", {"starts"}, [&] { return QuitThroughTheMenu(); });
+    EndTheApplication();
+}
+
+// The saved worksheet opened from the command line, then a comma-separated file imported
+// through File > Import Data… and its worksheet saved to check names, types and values.
+void MainPathRealInputTest::ReopenAndImport()
+{
+    Step("opens-worksheet-named-on-command-line", {"saved-worksheet"}, [&] { return StartWith({typedFile_}, "typed", &sheet_); });
+    if (!Passed("opens-worksheet-named-on-command-line") && keepGoing_ && !stopped_) {
+        if (StartApplication({}).empty()) WindowNamed("worksheet", &sheet_, kStartSeconds);
+    }
+    const bool haveWindow = user_.Shown(sheet_.id, &sheet_);
+    ScreenWindow importer, options;
+    Step("import-chooser-stays-up", {}, [&] {
+        if (!haveWindow) return std::string("no worksheet window to import from");
+        ScreenWindow chooser;
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(sheet_, kFileMenu, kImport, "File > Import Data…"); },
+                "file chooser after File > Import Data…", &chooser);
+            !e.empty())
+            return e;
+        if (std::string e = user_.AnswerOpenChooser(chooser, "~/cores.csv"); !e.empty()) return e;
+        if (!WindowNamed("Choose Importer", &importer, 10))
+            return "no \"Choose Importer\" window after choosing cores.csv; shown: " + user_.WindowList();
+        if (!user_.StaysShown(2.5, importer.id)) return std::string("\"Choose Importer\" closed by itself within 2.5 s");
+        if (windows_.InkIn(importer) < 100) return std::string("\"Choose Importer\" shows no content (its window is blank)");
+        return std::string();
+    });
+    Step("delimited-import-options", {"import-chooser-stays-up"}, [&] { return OpenTheDelimitedOptions(importer, &options); });
+    Step("imported-worksheet", {"delimited-import-options"}, [&] { return ImportWithTheOptions(options, &sheet_); });
+    Step("imported-names-types-values", {"imported-worksheet"}, [&] {
+        if (std::string e = SaveThroughMenu(sheet_, kSaveAs, "File > Save As…", importedFile_); !e.empty()) return e;
+        std::vector<WorksheetColumn> columns;
+        if (std::string e = WrittenFile(importedFile_, "worksheet file", [&](std::string* why) { return ReadWorksheetFile(importedFile_, &columns, why); }); !e.empty())
+            return e;
+        if (columns.size() != 3) return "the imported worksheet has " + std::to_string(columns.size()) + " columns " + ColumnNames(columns) + ", not Site, Depth, Temperature";
+        const WorksheetColumn* site = ColumnNamed(columns, "Site");
+        const WorksheetColumn* depth = ColumnNamed(columns, "Depth");
+        const WorksheetColumn* temperature = ColumnNamed(columns, "Temperature");
+        if (!site || !depth || !temperature) return "the imported columns are named " + ColumnNames(columns);
+        if (site->storage != 2 || site->texts != kSites) return "Site is not the text column " + TextsText(kSites) + ": " + TextsText(site->texts);
+        if (depth->storage != 0 || !SameNumbers(ShownValues(depth->numbers), Numbers(kDepthTexts)))
+            return "Depth reads " + NumbersText(depth->numbers) + ", not " + NumbersText(Numbers(kDepthTexts));
+        if (temperature->storage != 0 || !SameNumbers(ShownValues(temperature->numbers), Numbers(kTemperatureTexts)))
+            return "Temperature reads " + NumbersText(temperature->numbers) + ", not " + NumbersText(Numbers(kTemperatureTexts));
+        return std::string();
+    });
+    Step("quits-again", {}, [&] {
+        if (!haveWindow) return std::string("no window to quit from");
+        return QuitThroughTheMenu();
+    });
+    EndTheApplication();
+}
+
+// The comma-separated file named on the command line, a viewer over its worksheet, a chart
+// built with the mouse, exports and print, preferences, the worksheet again, the viewer saved.
+void MainPathRealInputTest::ChartSession()
+{
+    const std::string csv = files_ + "/cores.csv";
+    Step("imports-csv-named-on-command-line", {}, [&] {
+        // A data file named on the command line is imported as File > Import Data… imports it.
+        if (std::string e = StartApplication({csv}); !e.empty()) return e;
+        ScreenWindow importer, options;
+        if (!WindowNamed("Choose Importer", &importer, kStartSeconds))
+            return "no \"Choose Importer\" window for cores.csv appeared; shown: " + user_.WindowList();
+        if (std::string e = OpenTheDelimitedOptions(importer, &options); !e.empty()) return e;
+        return ImportWithTheOptions(options, &sheet_);
+    });
+    if (!Passed("imports-csv-named-on-command-line") && keepGoing_ && !stopped_) {
+        // Go on from the worksheet the import wrote, else from one typed afresh.
+        if (FileSize(importedFile_) > 0) {
+            if (StartApplication({importedFile_}).empty()) WindowNamed("imported", &sheet_, kStartSeconds);
+        } else if (FallbackDataWorksheet(&sheet_, true)) {
+            xLine_ = 0;
+            yLine_ = 1;
+            records_.back().detail += " (went on with a worksheet typed afresh)";
+        }
+    }
+    const bool haveSheet = user_.Shown(sheet_.id, &sheet_);
+    Step("viewer-from-one-worksheet", {}, [&] {
+        if (!haveSheet) return std::string("no worksheet window to start from");
+        if (std::string e = OpenedWindow(
+                [&] {
+                    return windows_.ChooseMenuItem(sheet_, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…");
+                },
+                "viewer window", &viewer_);
+            !e.empty())
+            return e;
+        if (!Contains(viewer_.name, "Viewer")) {
+            // Other windows (the palettes) may come first: wait for the viewer itself.
+            if (!WindowNamed("Viewer", &viewer_, 5)) return "the new window is \"" + viewer_.name + "\", no viewer";
+        }
+        if (Contains(user_.WindowList(), "Select Visualization")) return std::string("a source chooser opened though one worksheet is open");
+        return std::string();
+    });
+    Step("palette-shown-with-the-viewer", {"viewer-from-one-worksheet"}, [&] {
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette within 5 s of the viewer; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.InkIn(palette_) > 400; })) return std::string("the palette shows no content (blank)");
+        return std::string();
+    });
+    Step("xy-scatter-from-its-menu", {"viewer-from-one-worksheet"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer_, kXYScatter); !e.empty()) return e;
+        // The palette lists the chart's variables for it.
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette for the X-Y scatter; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the X-Y scatter");
+        return std::string();
+    });
+    Step("x-and-y-picked-by-clicks", {"xy-scatter-from-its-menu"}, [&] {
+        if (std::string e = windows_.PickVariable(palette_, 0, xLine_, "Depth"); !e.empty()) return e;
+        return windows_.PickVariable(palette_, 1, yLine_, "Temperature");
+    });
+    Step("scatter-shows-the-five-points", {"x-and-y-picked-by-clicks"}, [&] {
+        size_t shown = 0;
+        if (!user_.WaitFor(10, [&] { return (shown = windows_.Markers(viewer_).size()) == 5; }))
+            return "the X-Y scatter shows " + std::to_string(shown) + " point markers, not the 5 of the data";
+        return std::string();
+    });
+    auto changesThePage = [&](const ChartTypeChoice& choice) {
+        const ScreenPicture before = desktop_.Picture();
+        if (std::string e = windows_.ChooseChartType(viewer_, choice); !e.empty()) return e;
+        const Box view = windows_.PageView(viewer_);
+        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.005; }))
+            return std::string("the page did not change after choosing the ") + choice.name;
+        return std::string();
+    };
+    Step("matrix-scatter-from-its-menu", {"xy-scatter-from-its-menu"}, [&] { return changesThePage(kMatrixScatter); });
+    Step("mosaic-from-its-menu", {"xy-scatter-from-its-menu"}, [&] {
+        // A chart type of its own remembers its own variables: the mosaic, chosen afresh,
+        // draws nothing (the hints say what it needs) until its categories are picked, Site
+        // across and down.
+        const ScreenPicture before = desktop_.Picture();
+        if (std::string e = windows_.ChooseChartType(viewer_, kMosaic); !e.empty()) return e;
+        if (!WindowNamed("Variables & Plot Options", &palette_, 5))
+            return "no \"Variables & Plot Options\" palette for the mosaic; shown: " + user_.WindowList();
+        if (!user_.WaitFor(5, [&] { return windows_.BrowserRows(palette_, 1).size() >= 2; }))
+            return std::string("the palette lists no variables for the mosaic");
+        if (std::string e = windows_.PickVariable(palette_, 0, siteLine_, "Site"); !e.empty()) return e;
+        if (std::string e = windows_.PickVariable(palette_, 1, siteLine_, "Site"); !e.empty()) return e;
+        // Over one text variable the mosaic is one cell of its matrix, framed and named: thin
+        // lines, a thousandth of the page at least.
+        const Box view = windows_.PageView(viewer_);
+        if (!user_.WaitFor(10, [&] { return before.ShareDifferent(view, desktop_.Picture(), view.x, view.y, 24) > 0.001; }))
+            return std::string("the page did not change after choosing the mosaic and its categories");
+        return std::string();
+    });
+    Step("two-points-marqueed", {"scatter-shows-the-five-points"}, [&] {
+        if (std::string e = windows_.ChooseChartType(viewer_, kXYScatter); !e.empty()) return "back to the X-Y scatter: " + e;
+        desktop_.Pause(1000);
+        windows_.ClickTool(viewer_, kMarqueeTool);
+        const Box view = windows_.PageView(viewer_);
+        const ScreenPicture before = desktop_.Picture();
+        std::vector<Blob> marks = windows_.Markers(before, view);
+        if (marks.size() != 5) return "the X-Y scatter shows " + std::to_string(marks.size()) + " point markers, not 5";
+        // The two shallowest sites lie left of the others.
+        std::sort(marks.begin(), marks.end(), [](const Blob& a, const Blob& b) { return a.box.x < b.box.x; });
+        const Box a = marks[0].box, b = marks[1].box;
+        const int left = std::min(a.x, b.x) - 8, top = std::min(a.y, b.y) - 8;
+        const int right = std::max(a.Right(), b.Right()) + 8, bottom = std::max(a.Bottom(), b.Bottom()) + 8;
+        desktop_.Drag(left, top, right, bottom);
+        desktop_.Pause(800);
+        const ScreenPicture after = desktop_.Picture();
+        for (int i = 0; i < 5; ++i) {
+            const Box m = marks[static_cast<size_t>(i)].box.Inset(-1);
+            const double changed = before.ShareDifferent(m, after, m.x, m.y, 40);
+            if (i < 2 && changed < 0.2) return "point " + std::to_string(i + 1) + " inside the marquee does not show as selected";
+            if (i >= 2 && changed > 0.2) return "point " + std::to_string(i + 1) + " outside the marquee changed too";
+        }
+        return std::string();
+    });
+    ScreenPicture zoomed;
+    Step("zoomed-with-the-zoom-tool", {"viewer-from-one-worksheet"}, [&] {
+        Box shown;
+        if (!windows_.MagnificationShown(viewer_, &shown))
+            return "the viewer reaches below the screen (to " + std::to_string(viewer_.box.Bottom()) + "): its magnification cannot be seen";
+        windows_.ClickTool(viewer_, kZoomTool);
+        const Box view = windows_.PageView(viewer_);
+        const ScreenPicture before = user_.PictureOf(viewer_);
+        desktop_.Drag(view.x + view.width / 3, view.y + view.height / 4, view.x + view.width / 2, view.y + view.height / 3);
+        if (!user_.WaitFor(10, [&] {
+                const ScreenPicture now = user_.PictureOf(viewer_);
+                return before.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 && before.ShareDifferent(view, now, view.x, view.y, 24) > 0.01;
+            }))
+            return std::string("a drag of the zoom tool did not magnify the page (the page and its magnification stay as they were)");
+        zoomed = user_.PictureOf(viewer_);
+        return std::string();
+    });
+    Step("back-to-100-percent", {"zoomed-with-the-zoom-tool"}, [&] {
+        Box shown;
+        if (!windows_.MagnificationShown(viewer_, &shown)) return std::string("the viewer's magnification cannot be seen");
+        if (std::string e = windows_.ChooseMagnification(viewer_, kHundredPercent); !e.empty()) return e;
+        const Box view = windows_.PageView(viewer_);
+        const bool points = Passed("scatter-shows-the-five-points");
+        if (!user_.WaitFor(10, [&] {
+                const ScreenPicture now = user_.PictureOf(viewer_);
+                return zoomed.ShareDifferent(shown, now, shown.x, shown.y, 24) > 0.01 &&
+                       zoomed.ShareDifferent(view, now, view.x, view.y, 24) > 0.01 && (!points || windows_.Markers(now, view).size() == 5);
+            }))
+            return std::string("after choosing 100% the page stays as the zoom tool left it") + (points ? " (or does not show the 5 points)" : "");
+        return std::string();
+    });
+    Step("exported-all-pages-as-pdf", {"xy-scatter-from-its-menu"}, [&] {
+        const std::string path = files_ + "/pages.pdf";
+        if (std::string e = SaveThroughMenu(viewer_, kExportAllPages, "File > Export All Pages as PDF…", path); !e.empty())
+            return e;
+        int pages = 0;
+        double w = 0, h = 0;
+        if (std::string e = WrittenFile(path, "PDF file", [&](std::string* why) { return ReadPDFPages(path, &pages, &w, &h, why); }); !e.empty())
+            return e;
+        if (pages != 1) return "the PDF has " + std::to_string(pages) + " pages, not the viewer's 1";
+        if (w < 400 || w > 1300 || h < 400 || h > 1300)
+            return "the PDF's page is " + std::to_string(w) + " x " + std::to_string(h) + " points, no paper size";
+        return std::string();
+    });
+    // File > Export… opens the Export sheet on the viewer; one of its buttons opens the chooser.
+    auto exportThroughTheSheet = [&](const DialogItemRef& button, const std::string& what, const std::string& path) {
+        ScreenWindow sheet, chooser;
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(viewer_, kFileMenu, kExport, "File > Export…"); },
+                "Export sheet after File > Export…", &sheet, 10);
+            !e.empty())
+            return e;
+        desktop_.Pause(400);
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ClickItem(sheet, button); },
+                "file chooser after " + what, &chooser, 10);
+            !e.empty())
+            return e;
+        return user_.AnswerSaveChooser(chooser, AsTyped(path));
+    };
+    Step("exported-vector-pdf", {"xy-scatter-from-its-menu"}, [&] {
+        const std::string path = files_ + "/chart.pdf";
+        if (std::string e = exportThroughTheSheet(kExportVector, "Export PDF Vector Graphics", path); !e.empty())
+            return e;
+        int pages = 0;
+        if (std::string e = WrittenFile(path, "PDF file", [&](std::string* why) { return ReadPDFPages(path, &pages, &vectorWidth_, &vectorHeight_, why); }); !e.empty())
+            return e;
+        if (pages != 1 || vectorWidth_ < 50 || vectorHeight_ < 50)
+            return "the vector export has " + std::to_string(pages) + " pages of " + std::to_string(vectorWidth_) + " x " +
+                   std::to_string(vectorHeight_) + " points";
+        return std::string();
+    });
+    Step("exported-image-of-the-page-size", {"exported-vector-pdf"}, [&] {
+        const std::string path = files_ + "/chart.png";
+        if (std::string e = exportThroughTheSheet(kExportImage, "Export Image…", path); !e.empty()) return e;
+        int w = 0, h = 0;
+        if (std::string e = WrittenFile(path, "PNG file", [&](std::string* why) { return ReadPNGSize(path, &w, &h, why); }); !e.empty())
+            return e;
+        // The picture covers what the vector export covers, at one of the offered resolutions.
+        for (int dpi : kResolutions) {
+            const double ew = vectorWidth_ * dpi / 72.0, eh = vectorHeight_ * dpi / 72.0;
+            if (std::fabs(w - ew) <= 2 + ew * 0.01 && std::fabs(h - eh) <= 2 + eh * 0.01) return std::string();
+        }
+        return "the PNG is " + std::to_string(w) + " x " + std::to_string(h) + " pixels: no offered resolution of the " +
+               std::to_string(static_cast<int>(vectorWidth_)) + " x " + std::to_string(static_cast<int>(vectorHeight_)) +
+               " point drawing";
+    });
+    Step("printed-to-a-pdf-file", {"xy-scatter-from-its-menu"}, [&] {
+        ScreenWindow dialog;
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(viewer_, kFileMenu, kPrint, "File > Print…"); },
+                "print dialog after File > Print…", &dialog);
+            !e.empty())
+            return e;
+        desktop_.Pause(800);
+        user_.Refresh(&dialog);
+        // The tabs' titles, then the printer list's rows (its column titles are lighter):
+        // "Print to File" first, the one printer without a print server.
+        const std::vector<Span> lines = user_.ListLines(Box{dialog.box.x + 10, dialog.box.y, dialog.box.width - 20, dialog.box.height / 2});
+        if (lines.size() < 2) return std::string("the print dialog shows no printer list");
+        desktop_.Click(dialog.box.x + 80, lines[1].Middle());
+        desktop_.Pause(800);
+        user_.Shown(dialog.id, &dialog);
+        // Its buttons on the bottom row, Print the rightmost: Cancel and Print, after Preview
+        // where the dialog offers one.
+        const ScreenPicture p = desktop_.Picture();
+        const Box strip{dialog.box.x, dialog.box.Bottom() - 48, dialog.box.width, 44};
+        std::vector<Span> rows = p.DarkRows(strip, 150, 2);
+        if (rows.empty()) return std::string("the print dialog shows no buttons");
+        std::vector<Span> labels = p.DarkColumns(Box{strip.x, rows.back().first, strip.width, rows.back().Length()}, 150, 10);
+        if (labels.size() < 2) return std::string("the print dialog shows no Print button");
+        const std::string path = home_ + "/output.pdf";
+        desktop_.Click(labels.back().Middle(), rows.back().Middle());
+        if (!user_.WaitUntilGone(10, dialog.id)) return std::string("the print dialog stayed open after Print");
+        int pages = 0;
+        double w = 0, h = 0;
+        if (std::string e = WrittenFile(path, "PDF from Print to File", [&](std::string* why) { return ReadPDFPages(path, &pages, &w, &h, why); }); !e.empty())
+            return e;
+        if (pages < 1) return std::string("the printed PDF has no page");
+        return std::string();
+    });
+    Step("preferences-window-shows-and-closes", {"viewer-from-one-worksheet"}, [&] {
+        ScreenWindow preferences;
+        if (std::string e = OpenedWindow(
+                [&] { return windows_.ChooseMenuItem(viewer_, kAppMenu, kPreferences, "Quorel > Preferences…"); },
+                "preferences window after Quorel > Preferences…", &preferences, 10);
+            !e.empty())
+            return e;
+        if (!user_.StaysShown(1, preferences.id)) return "\"" + preferences.name + "\" closed by itself";
+        if (windows_.InkIn(preferences) < 200) return "\"" + preferences.name + "\" shows no content (blank)";
+        if (desktop_.HasWindowManager()) {
+            // The close button at the right end of the title bar.
+            desktop_.Click(preferences.frame.Right() - 12, (preferences.frame.y + preferences.box.y) / 2);
+        } else {
+            desktop_.MovePointer(preferences.box.MiddleX(), preferences.box.MiddleY());
+            desktop_.PressKey("w", {"Control_L"});
+        }
+        if (!user_.WaitUntilGone(5, preferences.id)) return "\"" + preferences.name + "\" does not close";
+        return std::string();
+    });
+    Step("worksheet-activated-again", {"viewer-from-one-worksheet"}, [&] {
+        int x = 0, y = 0;
+        if (!user_.Refresh(&sheet_)) return std::string("the worksheet window is gone");
+        if (!windows_.UncoveredPoint(sheet_, &x, &y)) {
+            if (desktop_.HasWindowManager()) {
+                // The viewer opened over the worksheet: moved aside by its title bar.
+                user_.Refresh(&viewer_);
+                const int titleY = (viewer_.frame.y + viewer_.box.y) / 2;
+                desktop_.Drag(viewer_.frame.x + 200, titleY, viewer_.frame.x + 200 + sheet_.box.width / 2 + 80, titleY);
+                desktop_.Pause(500);
+            } else {
+                // Without a window manager a covered window is brought forward from the
+                // Windows menu, where the windows are listed last, in the order they opened.
+                ScreenWindow front;
+                if (!windows_.FrontDocument(&front)) return std::string("no window to reach the Windows menu from");
+                if (std::string e = user_.ChooseFromMenuBar(front, kWindowsMenu, -2, -1, "the worksheet in the Windows menu"); !e.empty())
+                    return e;
+            }
+        }
+        if (windows_.UncoveredPoint(sheet_, &x, &y)) desktop_.Click(x, y);
+        else if (desktop_.HasWindowManager()) return std::string("no part of the worksheet is uncovered to click, even with the viewer moved");
+        desktop_.Pause(800);
+        ScreenWindow front;
+        if (!windows_.FrontDocument(&front) || front.id != sheet_.id)
+            return "after a click on the worksheet the front window is \"" + front.name + "\"";
+        if (!user_.WaitFor(3, [&] { return user_.MenuTitleEnabled(sheet_, kWorksheetMenuTitle); }))
+            return std::string("the menu bar keeps the viewer's menus: Worksheet stays greyed");
+        return std::string();
+    });
+    Step("typed-into-the-worksheet", {"worksheet-activated-again"}, [&] {
+        // A new value over the second row's third column (Beta's temperature).
+        windows_.ClickCell(sheet_, 2, 3);
+        if (std::string e = TypeColumn({"9.5"}); !e.empty()) return e;
+        const std::string path = files_ + "/edited.qws";
+        if (std::string e = SaveThroughMenu(sheet_, kSaveAs, "File > Save As…", path); !e.empty()) return e;
+        std::vector<WorksheetColumn> columns;
+        if (std::string e = WrittenFile(path, "worksheet file", [&](std::string* why) { return ReadWorksheetFile(path, &columns, why); }); !e.empty())
+            return e;
+        if (columns.size() < 3) return "the saved worksheet has " + std::to_string(columns.size()) + " columns, not 3";
+        const WorksheetColumn& c = columns[2];
+        if (c.storage != 0 || c.numbers.size() < 2 || c.numbers[1] != 9.5)
+            return "column 3 (\"" + c.name + "\") does not hold the typed 9.5 in row 2: " + NumbersText(c.numbers);
+        return std::string();
+    });
+    Step("saved-the-viewer", {"viewer-from-one-worksheet"}, [&] {
+        int x = 0, y = 0;
+        if (!user_.Shown(viewer_.id, &viewer_)) return std::string("the viewer window is gone");
+        if (!windows_.UncoveredPoint(viewer_, &x, &y)) return std::string("no part of the viewer is uncovered to click");
+        desktop_.Click(x, y);
+        desktop_.Pause(600);
+        user_.Shown(viewer_.id, &viewer_);
+        if (std::string e = SaveThroughMenu(viewer_, kSave, "File > Save", viewerFile_); !e.empty()) return e;
+        if (std::string e = WrittenFile(viewerFile_, "viewer file", [&](std::string* why) { return BlockFileIsWhole(viewerFile_, why); }); !e.empty())
+            return e;
+        desktop_.Pause(500);
+        user_.Shown(viewer_.id, &viewer_);
+        savedViewerPicture_ = user_.PictureOf(viewer_);
+        savedPageView_ = windows_.PageView(viewer_);
+        return std::string();
+    });
+    Step("quits-after-saving", {"viewer-from-one-worksheet"}, [&] { return QuitThroughTheMenu(); });
+    EndTheApplication();
+}
+
+// The saved viewer opened again: drawn as it was saved, and idle without using the processor.
+void MainPathRealInputTest::ReopenTheViewer()
+{
+    Step("reopened-viewer-draws-as-saved", {"saved-the-viewer"}, [&] {
+        if (std::string e = StartWith({viewerFile_}, "chart", &viewer_); !e.empty()) return e;
+        // Its sources open with it and may lie over it: a click brings it to the front.
+        desktop_.Pause(1500);
+        int x = 0, y = 0;
+        if (windows_.UncoveredPoint(viewer_, &x, &y)) desktop_.Click(x, y);
+        desktop_.Pause(800);
+        const Box view = windows_.PageView(viewer_);
+        const Box same{view.x, view.y, std::min(view.width, savedPageView_.width), std::min(view.height, savedPageView_.height)};
+        double share = 1;
+        user_.WaitFor(10, [&] {
+            share = user_.PictureOf(viewer_).ShareDifferent(same, savedViewerPicture_, savedPageView_.x, savedPageView_.y, 24);
+            return share < 0.02;
+        });
+        if (share >= 0.02)
+            return "the reopened page differs from the saved one in " + std::to_string(static_cast<int>(share * 100)) + "% of its pixels";
+        return std::string();
+    });
+    Step("idles-without-using-the-processor", {"reopened-viewer-draws-as-saved"}, [&] {
+        desktop_.Pause(2000);
+        const double start = ProcessCpuSeconds(quorel_.Pid());
+        desktop_.Pause(4000);
+        const double used = ProcessCpuSeconds(quorel_.Pid()) - start;
+        if (start < 0) return std::string("the application's processor time cannot be read");
+        if (used > 0.2)
+            return "the idle application used " + std::to_string(static_cast<int>(used * 1000)) + " ms of processor time in 4 s";
+        return std::string();
+    });
+    Step("quits-the-reopened-viewer", {"reopened-viewer-draws-as-saved"}, [&] { return QuitThroughTheMenu(true); });
+    EndTheApplication();
+}
+
+// Two worksheets open: a new viewer asks for its source, which is chosen in the list; then
+// the running application is told to end by SIGTERM.
+void MainPathRealInputTest::TwoSourcesAndTerm()
+{
+    // The worksheet the source chooser is to take: the first one opened.
+    std::string firstName = "typed";
+    ScreenWindow first, other;
+    Step("opens-two-worksheets", {"saved-worksheet", "imported-names-types-values"}, [&] {
+        if (std::string e = StartApplication({typedFile_, importedFile_}); !e.empty()) return e;
+        if (!WindowNamed("typed", &first, kStartSeconds) || !WindowNamed("imported", &other, kWindowSeconds))
+            return "not both worksheets appeared; shown: " + user_.WindowList();
+        return std::string();
+    });
+    if (!Passed("opens-two-worksheets") && keepGoing_ && !stopped_) {
+        // Two worksheets typed afresh, the second through File > New Worksheet.
+        ScreenWindow sheet;
+        if (FallbackDataWorksheet(&sheet, true) &&
+            OpenedWindow([&] { return windows_.ChooseMenuItem(sheet, kFileMenu, kNewWorksheet, "File > New Worksheet"); },
+                         "new worksheet", &other).empty() &&
+            FallbackDataWorksheet(&other, false)) {
+            firstName = sheet.name.substr(0, sheet.name.find('.'));
+            records_.back().detail += " (went on with two worksheets typed afresh)";
+        }
+    }
+    Step("viewer-from-two-worksheets-chosen-source", {}, [&] {
+        ScreenWindow front, chooser, viewer;
+        if (!quorel_.Running()) return std::string("no application with two worksheets");
+        if (!windows_.FrontDocument(&front)) return std::string("no front window");
+        if (std::string e = OpenedWindow(
+                [&] {
+                    return windows_.ChooseMenuItem(front, kFileMenu, kNewViewer, "File > New Visualization & Statistics Pipeline…");
+                },
+                "source chooser", &chooser, 10);
+            !e.empty())
+            return e;
+        if (!Contains(chooser.name, "Select Visualization")) return "\"" + chooser.name + "\" opened instead of the source chooser";
+        desktop_.Pause(500);
+        // The list of sources holds one row per worksheet in the order they were opened,
+        // the last one selected; the first is chosen.
+        const std::vector<Span> rows = user_.ListLines(Box{chooser.box.x + 12, chooser.box.y + 14, chooser.box.width - 24, chooser.box.height / 2});
+        if (rows.size() != 2) return "the source chooser lists " + std::to_string(rows.size()) + " worksheets, not 2";
+        desktop_.Click(chooser.box.x + 80, rows[0].Middle());
+        if (desktop_.Picture().CountBlue(Box{chooser.box.x + 12, rows[0].first, chooser.box.width - 24, rows[0].Length()}) < 300)
+            return std::string("a click on the first worksheet in the source chooser does not select it");
+        desktop_.Pause(300);
+        desktop_.PressKey("Return");
+        if (!user_.WaitUntilGone(10, chooser.id)) return std::string("the source chooser stayed open after Return");
+        if (!WindowNamed("Viewer", &viewer, kWindowSeconds)) return "no viewer appeared after choosing the source; shown: " + user_.WindowList();
+        if (!Contains(viewer.name, firstName)) return "the viewer \"" + viewer.name + "\" is not over the chosen " + firstName;
+        return std::string();
+    });
+    Step("sigterm-ends-it-within-2-s", {}, [&] {
+        if (!quorel_.Running()) return std::string("no running application to send SIGTERM to");
+        appRunning_ = false;
+        kill(quorel_.Pid(), SIGTERM);
+        if (!quorel_.WaitForEnd(2)) {
+            quorel_.Kill();
+            return std::string("the application still ran 2 s after SIGTERM");
+        }
+        if (!quorel_.EndedWithStatusZero()) return "SIGTERM ended the application with " + quorel_.HowItEnded() + ", not status 0";
+        return std::string();
+    });
+    EndTheApplication();
+}
+
+TEST_F(MainPathRealInputTest, WalksTheMainPathUnderAWindowManager) { Walk(true); }
+
+TEST_F(MainPathRealInputTest, WalksTheMainPathWithoutAWindowManager) { Walk(false); }
+
+} // namespace

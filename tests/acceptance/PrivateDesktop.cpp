@@ -1,0 +1,391 @@
+#include "tests/acceptance/PrivateDesktop.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+Display* D(void* display) { return static_cast<Display*>(display); }
+
+// Windows come and go between a query and the next request: that is no fault here.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// Human pace: a key stays down a moment, and keys follow each other at typing speed.
+constexpr int kKeyHoldMs = 15;
+constexpr int kBetweenKeysMs = 45;
+constexpr int kAfterClickMs = 60;
+
+} // namespace
+
+PrivateDesktop::~PrivateDesktop() { Stop(); }
+
+bool PrivateDesktop::Start(bool withWindowManager, const std::string& folder, std::string* error)
+{
+    withWindowManager_ = withWindowManager;
+    // The server writes its display number to this pipe once it accepts clients.
+    int ready[2];
+    if (pipe(ready) != 0) {
+        *error = "pipe for the X server failed";
+        return false;
+    }
+    const std::string size = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    const bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", size,
+                                        "-nolisten", "tcp", "-noreset"},
+                                       EnvironmentWith({}), folder, folder + "/xvfb.log", ready[1], error);
+    close(ready[1]);
+    if (!started) {
+        close(ready[0]);
+        return false;
+    }
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{ready[0], POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) {
+            if (!server_.Running()) break;
+            continue;
+        }
+        char buffer[32];
+        const ssize_t n = read(ready[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        number.append(buffer, static_cast<size_t>(n));
+    }
+    close(ready[0]);
+    if (number.find('\n') == std::string::npos) {
+        *error = "the X server did not start (" + server_.HowItEnded() + "):\n" + server_.LogTail(10);
+        return false;
+    }
+    number.erase(number.find('\n'));
+    displayName_ = ":" + number;
+    if (!Open(error)) return false;
+
+    if (withWindowManager) {
+        const std::vector<std::string> environment = EnvironmentWith(
+            {"DISPLAY=" + displayName_, "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/config",
+             "XDG_CACHE_HOME=" + folder + "/cache"},
+            {"WAYLAND_DISPLAY"});
+        if (!windowManager_.Start({"openbox", "--sm-disable"}, environment, folder, folder + "/openbox.log", -1, error))
+            return false;
+        // A window manager announces itself on the root window once it manages.
+        Display* d = D(display_);
+        const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool managing = false;
+        while (!managing && std::chrono::steady_clock::now() < until && windowManager_.Running()) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                   &after, &data) == Success &&
+                data && count == 1)
+                managing = true;
+            if (data) XFree(data);
+            if (!managing) Sleep(50);
+        }
+        if (!managing) {
+            *error = "openbox did not start managing windows (" + windowManager_.HowItEnded() + "):\n" +
+                     windowManager_.LogTail(10);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrivateDesktop::Open(std::string* error)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!display_ && std::chrono::steady_clock::now() < until) {
+        display_ = XOpenDisplay(displayName_.c_str());
+        if (!display_) Sleep(50);
+    }
+    if (!display_) {
+        *error = "cannot open the X display " + displayName_;
+        return false;
+    }
+    int event, errorBase, major, minor;
+    if (!XTestQueryExtension(D(display_), &event, &errorBase, &major, &minor)) {
+        *error = "the X server has no XTEST extension";
+        return false;
+    }
+    XSetErrorHandler(IgnoreXErrors);
+    return true;
+}
+
+void PrivateDesktop::Stop()
+{
+    windowManager_.Stop(3);
+    if (display_) {
+        XCloseDisplay(D(display_));
+        display_ = nullptr;
+    }
+    server_.Stop(3);
+}
+
+bool PrivateDesktop::Alive() { return server_.Running() && (!withWindowManager_ || windowManager_.Running()); }
+
+std::string PrivateDesktop::Name(unsigned long window)
+{
+    Display* d = D(display_);
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(d, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+        data && format == 8)
+        name.assign(reinterpret_cast<char*>(data), count);
+    if (data) XFree(data);
+    if (!name.empty()) return name;
+    XTextProperty text{};
+    if (XGetWMName(d, window, &text) && text.value) {
+        name.assign(reinterpret_cast<char*>(text.value), text.nitems);
+        XFree(text.value);
+    }
+    return name;
+}
+
+std::vector<ScreenWindow> PrivateDesktop::Windows()
+{
+    std::vector<ScreenWindow> found;
+    if (!display_) return found;
+    Display* d = D(display_);
+    const Window root = DefaultRootWindow(d);
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    auto hasState = [&](Window w) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool has = XGetWindowProperty(d, w, wmState, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
+                                            &data) == Success &&
+                         type != None;
+        if (data) XFree(data);
+        return has;
+    };
+    // The client inside a window manager's frame: the first descendant with WM_STATE.
+    auto clientOf = [&](Window frame, auto&& self, int depth) -> Window {
+        if (hasState(frame)) return frame;
+        if (depth == 0) return 0;
+        Window r, p, *children = nullptr;
+        unsigned n = 0;
+        Window client = 0;
+        if (XQueryTree(d, frame, &r, &p, &children, &n)) {
+            for (unsigned i = 0; i < n && !client; ++i) client = self(children[i], self, depth - 1);
+            if (children) XFree(children);
+        }
+        return client;
+    };
+    Window r, p, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, root, &r, &p, &children, &n)) return found;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || a.c_class == InputOnly) continue;
+        if (a.width < 4 || a.height < 4 || a.x + a.width <= 0 || a.y + a.height <= 0) continue;
+        ScreenWindow w;
+        w.popup = a.override_redirect != 0;
+        Window client = children[i];
+        if (!w.popup && withWindowManager_) {
+            client = clientOf(children[i], clientOf, 3);
+            if (!client) continue;   // the window manager's own windows
+        }
+        XWindowAttributes c;
+        if (!XGetWindowAttributes(d, client, &c)) continue;
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(d, client, root, 0, 0, &x, &y, &child);
+        w.id = client;
+        w.name = Name(client);
+        w.box = Box{x, y, c.width, c.height};
+        w.frame = Box{a.x, a.y, a.width, a.height};
+        found.push_back(w);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+bool PrivateDesktop::Find(unsigned long id, ScreenWindow* found)
+{
+    for (const ScreenWindow& w : Windows())
+        if (w.id == id) {
+            *found = w;
+            return true;
+        }
+    return false;
+}
+
+void PrivateDesktop::MovePointer(int x, int y)
+{
+    XTestFakeMotionEvent(D(display_), -1, x, y, CurrentTime);
+    XFlush(D(display_));
+}
+
+void PrivateDesktop::Click(int x, int y, unsigned button)
+{
+    Display* d = D(display_);
+    // Arrive first, as a hand does, so the window under the pointer sees it enter.
+    MovePointer(x, y);
+    Pause(40);
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XFlush(d);
+    Sleep(kKeyHoldMs * 3);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+    Pause(kAfterClickMs);
+}
+
+void PrivateDesktop::DoubleClick(int x, int y)
+{
+    Display* d = D(display_);
+    MovePointer(x, y);
+    Pause(40);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XFlush(d);
+        Sleep(kKeyHoldMs * 2);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XFlush(d);
+        Sleep(60);
+    }
+    Pause(kAfterClickMs);
+}
+
+void PrivateDesktop::Drag(int fromX, int fromY, int toX, int toY)
+{
+    Display* d = D(display_);
+    MovePointer(fromX, fromY);
+    Pause(60);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
+    Sleep(80);
+    constexpr int kSteps = 16;
+    for (int s = 1; s <= kSteps; ++s) {
+        MovePointer(fromX + (toX - fromX) * s / kSteps, fromY + (toY - fromY) * s / kSteps);
+        Sleep(25);
+    }
+    Sleep(80);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    Pause(kAfterClickMs);
+}
+
+bool PrivateDesktop::KeyFor(unsigned long keysym, unsigned* code, bool* shifted)
+{
+    Display* d = D(display_);
+    const KeyCode k = XKeysymToKeycode(d, static_cast<KeySym>(keysym));
+    if (!k) return false;
+    *code = k;
+    *shifted = XkbKeycodeToKeysym(d, k, 0, 0) != static_cast<KeySym>(keysym) &&
+               XkbKeycodeToKeysym(d, k, 0, 1) == static_cast<KeySym>(keysym);
+    return true;
+}
+
+void PrivateDesktop::Key(unsigned code, bool down)
+{
+    XTestFakeKeyEvent(D(display_), code, down ? True : False, CurrentTime);
+    XFlush(D(display_));
+}
+
+bool PrivateDesktop::PressKey(const std::string& key, const std::vector<std::string>& modifiers)
+{
+    std::vector<unsigned> held;
+    for (const std::string& m : modifiers) {
+        unsigned code = 0;
+        bool shifted = false;
+        const KeySym s = XStringToKeysym(m.c_str());
+        if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
+        held.push_back(code);
+    }
+    const KeySym s = XStringToKeysym(key.c_str());
+    unsigned code = 0;
+    bool shifted = false;
+    if (s == NoSymbol || !KeyFor(s, &code, &shifted)) return false;
+    for (unsigned m : held) {
+        Key(m, true);
+        Sleep(kKeyHoldMs);
+    }
+    Key(code, true);
+    Sleep(kKeyHoldMs);
+    Key(code, false);
+    for (auto m = held.rbegin(); m != held.rend(); ++m) {
+        Sleep(kKeyHoldMs);
+        Key(*m, false);
+    }
+    Pause(kBetweenKeysMs);
+    return true;
+}
+
+bool PrivateDesktop::Type(const std::string& text, int betweenKeysMs)
+{
+    unsigned shift = 0;
+    bool unused = false;
+    if (!KeyFor(XK_Shift_L, &shift, &unused)) return false;
+    for (char c : text) {
+        const KeySym s = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+        unsigned code = 0;
+        bool shifted = false;
+        if (!KeyFor(s, &code, &shifted)) return false;
+        if (shifted) {
+            Key(shift, true);
+            Sleep(kKeyHoldMs);
+        }
+        Key(code, true);
+        Sleep(kKeyHoldMs);
+        Key(code, false);
+        if (shifted) {
+            Sleep(kKeyHoldMs);
+            Key(shift, false);
+        }
+        Pause(betweenKeysMs >= 0 ? betweenKeysMs : kBetweenKeysMs);
+    }
+    return true;
+}
+
+void PrivateDesktop::Pause(int milliseconds)
+{
+    if (display_) XSync(D(display_), False);
+    Sleep(milliseconds);
+}
+
+ScreenPicture PrivateDesktop::Picture()
+{
+    if (!display_) return ScreenPicture();
+    Display* d = D(display_);
+    const Window root = DefaultRootWindow(d);
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    XImage* image = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                              ZPixmap);
+    if (!image) return ScreenPicture();
+    ScreenPicture picture(a.width, a.height);
+    const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                        image->blue_mask == 0xFF && image->byte_order == LSBFirst;
+    for (int y = 0; y < a.height; ++y) {
+        if (direct) {
+            const auto* row = reinterpret_cast<const uint32_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
+            for (int x = 0; x < a.width; ++x) picture.SetPixel(x, y, row[x] & 0xFFFFFF);
+        } else {
+            for (int x = 0; x < a.width; ++x) {
+                const unsigned long p = XGetPixel(image, x, y);
+                const uint32_t r = static_cast<uint32_t>((p & image->red_mask) * 255 / image->red_mask);
+                const uint32_t g = static_cast<uint32_t>((p & image->green_mask) * 255 / image->green_mask);
+                const uint32_t b = static_cast<uint32_t>((p & image->blue_mask) * 255 / image->blue_mask);
+                picture.SetPixel(x, y, r << 16 | g << 8 | b);
+            }
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}

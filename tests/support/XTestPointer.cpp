@@ -1,0 +1,42 @@
+#include "tests/support/XTestPointer.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
+namespace {
+
+Display* ServerOf()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    return display && GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_xdisplay(display) : nullptr;
+}
+
+}  // namespace
+
+namespace xtestpointer {
+
+bool Available()
+{
+    Display* server = ServerOf();
+    int event = 0, error = 0, major = 0, minor = 0;
+    return server && XTestQueryExtension(server, &event, &error, &major, &minor);
+}
+
+void MoveTo(int h, int v)
+{
+    if (Display* server = ServerOf()) {
+        XTestFakeMotionEvent(server, -1, h, v, CurrentTime);
+        XFlush(server);
+    }
+}
+
+void Button(unsigned button, bool down)
+{
+    if (Display* server = ServerOf()) {
+        XTestFakeButtonEvent(server, button, down ? True : False, CurrentTime);
+        XFlush(server);
+    }
+}
+
+}  // namespace xtestpointer
