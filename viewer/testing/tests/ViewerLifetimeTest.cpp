@@ -6,6 +6,9 @@
 
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,38 @@ TEST_F(ViewerLifetimeTest, TwoHundredViewersMadeAndDeletedKeepOnlyTheRecordsOfTh
     // longer stay. A viewer that kept any more of itself would pass this bound within the
     // two hundred.
     EXPECT_LT(grown, 200L * 36 * 1024) << grown / 200 << " bytes kept for each viewer";
+}
+
+// The 3-D axis settings a chart keeps per variable go with the viewer: the loaded chart's
+// when it is the only one, and the stored chart's and the loaded one's of a two-chart page
+// (the leak check at exit sees a store left behind).
+TEST_F(ViewerLifetimeTest, AClosedViewerFreesTheThreeDAxisStoresOfItsCharts)
+{
+    ThreeDAxisProperty axes{};
+    SetThreeDAxisPropertyFactoryValues(&axes, RGBColor{0, 0, 0});
+    const auto keepAStore = [&](BXGraphicsViewerWindow* viewer) {
+        SetChartTypeByID(viewer, 10);  // the 3-D histogram keeps its settings under a fixed key
+        ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&axes), 1);
+        ASSERT_NE(viewer->mirrors.variableProperties, nullptr);
+        EXPECT_EQ(viewer->mirrors.variableProperties->Howmany(), 1);
+    };
+    for (const int charts : {1, 2}) {
+        SCOPED_TRACE(charts);
+        int status = 0;
+        BXGraphicsViewerWindow* viewer = MakeHeadlessViewerOfSize({source}, &status, 700, 600);
+        ASSERT_NE(viewer, nullptr);
+        keepAStore(viewer);
+        if (charts == 2) {
+            SearchableBxNamedObjectList* first = viewer->mirrors.variableProperties;
+            viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+            ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2);
+            EXPECT_EQ(viewer->mirrors.variableProperties, nullptr);
+            EXPECT_EQ(viewer->GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(0)->GetChartSpecificVariableProperties(),
+                      first);
+            keepAStore(viewer);
+        }
+        delete viewer;
+    }
 }
 
 } // namespace
