@@ -20,7 +20,6 @@
 #include "platform/windows/Windows.h"
 
 #include <cairo.h>
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,7 +237,7 @@ protected:
         switch (type) {
         case 24:
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-            SetChartTypeByID(viewer, 24);
+            SetChartTypeByID(viewer, 24, viewer->chart.browserCount, viewer->chart.paletteLayout);
             SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
             SetVariablePicks(viewer, 0, 2);
             break;
@@ -255,7 +254,7 @@ protected:
             const std::vector<std::vector<long>> lists =
                 type == 44 ? std::vector<std::vector<long>>{{0, 1, 2}, {0, 1, 2}} : std::vector<std::vector<long>>{{3}, {4}};
             ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
-            SetChartTypeByID(viewer, type);
+            SetChartTypeByID(viewer, type, viewer->chart.browserCount, viewer->chart.paletteLayout);
             SetVariablePicks(viewer, static_cast<int32_t>(lists[0][0]), static_cast<int32_t>(lists[1][0]));
             ASSERT_EQ(SetSelectionLists(viewer, lists), 1);
             if (type == 44) SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 4, 1});
@@ -332,6 +331,9 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
         const char* name;
         int32_t type;
     } charts[] = {{"scatter", 24}, {"matrix-scatter", 44}, {"bubble-matrix", 111}, {"mosaic-matrix", 94}};
+    // With the display, as the program runs: Export as PDF then shows its progress window,
+    // whose closing brings the viewer to the front again.
+    (void)TestDisplayAvailable();
     for (const auto& chart : charts) {
         SCOPED_TRACE(chart.name);
         delete viewer;
@@ -363,11 +365,6 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
             std::string what;
             cairo_surface_t* image;
         };
-        // Once a suite of this process has opened the display, the outputs that lay the page
-        // out in the paper's points (from the print loop on) come out blank in this headless
-        // fixture, for a reason not traced yet; they are then saved but not compared.
-        const bool displayOpened = gdk_display_get_default() != nullptr;
-        size_t pageLaidOut = 0;
         std::vector<Output> outputs;
         {
             const std::string pdf = ReviewPicturePath((stem + "-session.pdf").c_str());
@@ -381,7 +378,6 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
             outputs.push_back({"print port's context", image});
         }
         outputs.push_back({"context made y-down", DrawnIntoAYDownContext()});
-        pageLaidOut = outputs.size();
         {
             const std::string pdf = ReviewPicturePath((stem + "-printed.pdf").c_str());
             std::remove(pdf.c_str());
@@ -448,8 +444,7 @@ TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
                 const std::string png = stem + "-" + std::to_string(k) + ".png";
                 (void)cairo_surface_write_to_png(outputs[k].image, ReviewPicturePath(png.c_str()).c_str());
             }
-            if (!displayOpened || k < pageLaidOut)
-                ExpectTheWholeChart(shownInk, shownBox, outputs[k].image, outputs[k].what.c_str());
+            ExpectTheWholeChart(shownInk, shownBox, outputs[k].image, outputs[k].what.c_str());
             if (outputs[k].image) cairo_surface_destroy(outputs[k].image);
         }
         cairo_surface_destroy(shown);
