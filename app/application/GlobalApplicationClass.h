@@ -1456,6 +1456,11 @@ public:
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box);
     DFPRect* GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() { return &TheRectCoveringTheOutlineOfTitlesAndLabels; }
     TextBoxStructureStack* GetPointerToAxisLabelAndTitleSelectionTextBoxes() { return TheAxisLabelAndTitleSelectionTextBoxes; }
+    // An output pass keeps boxes of its own, in the output's coordinates: it takes the
+    // screen's kept boxes aside (the caller owns them then) and puts them back after,
+    // freeing its own, so that hit tests keep describing the screen.
+    TextBoxStructureStack* TakeTheChartPaneLabelAndTitleBoxesAside();
+    void PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes);
     // 1 at the first kept title or label whose outline holds the point, with its kind and
     // pane (and the kept copy); 0 when none does.
     int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type);

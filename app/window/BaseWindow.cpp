@@ -192,6 +192,10 @@ BaseWindow::~BaseWindow()
 
     delete sheetWindow;
     sheetWindow = nullptr;
+    // Every window made by this class gets its page port here, so it goes here, whatever
+    // the subclass.
+    delete pagePort;
+    pagePort = nullptr;
 
     if (windowType == kWindowTypeMovableModal && modality != kWindowModalitySheet)
         WindowServiceMovableModalClosing();

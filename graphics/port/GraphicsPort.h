@@ -677,7 +677,7 @@ private:
     // The slices' shared set-up: face and edge colours, the two rectangles; 0 without Quartz.
     int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
                      CGRect* bottom);
-    void BeginUprightImageFrame();
+    void BeginUprightImageFrame(const Rect* r);
     void DrawPictIntoQuartz(Picture** picture, const Rect* r, bool antialias);
     void PictClippedToShape(Picture** picture, double x1, double y1, double x2, double y2, int oval);
     CGRect UprightRect(const Rect* r);

@@ -517,7 +517,8 @@ public:
     // A one-owner chart list for the loaded chart of a single-chart page: 0 when it cannot
     // be made (a list made stays).
     int MakeTheChartListForTheLoadedChart();
-    // A listed chart's owner with its storage, data view (when owned) and error-bar list.
+    // A listed chart's owner with its storage, data view (when owned), error-bar list and
+    // 3-D axis store.
     static void ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner);
     // The owner of the chart now loaded: the window keeps the chart's storage and lists.
     static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
@@ -1505,6 +1506,8 @@ public:
 
     // Three-dimensional axes: settings kept per variable in the chart's store.
     int ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes);
+    // A chart's store with its records.
+    static void DeleteChartSpecificVariableProperties(SearchableBxNamedObjectList* store);
     void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes);
     void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes);
     void GetVariableNumericFormatFor3DAxis(char* name, VariableFormatRec* format, unsigned char* unused);

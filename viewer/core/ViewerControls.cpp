@@ -290,8 +290,9 @@ void BXGraphicsViewerWindow::MakeTheHelpAreas()
 void BXGraphicsViewerWindow::DisposeTheControls()
 {
     ViewerControls& c = controls;
+    // A button's picture is not freed with the button: the swatch and marker pictures the
+    // viewer drew for its buttons are its own (the icons are shared and are not pictures).
     auto dispose = [](ControlRef& control) {
-        // The swatch pictures of the tool and marker buttons are the viewer's, not theirs.
         UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
         if (control) DisposeControl(control);
         control = nullptr;

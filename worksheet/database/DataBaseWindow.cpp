@@ -162,9 +162,6 @@ BXDataBaseWindow::~BXDataBaseWindow()
     root = nullptr;
     dataView = nullptr;
     if (menuInserted && app) app->RemoveDataBaseMenu();
-    // The page port is the window class's to free, as every document window does.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 int BXDataBaseWindow::BuildTheNewDataBaseWindow()

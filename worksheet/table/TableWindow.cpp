@@ -727,9 +727,6 @@ BXTableWindow::~BXTableWindow()
     dataView = nullptr;
     if (worksheetMenuInserted && TheGlobalApplicationClass) TheGlobalApplicationClass->RemoveWorkSheetMenu();
     KillContentDrawingCGRefForTableWindow();
-    // The page port the base window made for this window goes with it.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 void BXTableWindow::DisposeEditControlOrPseudoIfAny()
