@@ -1,0 +1,226 @@
+/* A well-behaved statistics plug-in for the wrapper's tests. On selector 3 it names itself
+ * and installs controls of every kind; on selector 8 it allows Compute once something is
+ * selected in its browser; on selector 4 it sends the palette and chart messages and writes
+ * every answer into the results text (message 3), which the test compares with a golden
+ * text. It keeps no pointer the host hands it past the entry call. */
+#include "statistics/plugins/StatsPluginInterface.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static StatsPluginCallback host_callback;
+static int instance_state = 42;
+__attribute__((visibility("default"))) int ScriptedPluginDestroyed = 0;
+
+static void init(TransportStructure* t, void* host)
+{
+    memset(t, 0, sizeof *t);
+    t->recordSize = sizeof *t;
+    t->interfaceVersion = STATS_PLUGIN_INTERFACE_VERSION;
+    t->host = host;
+}
+
+static int send(const char* message, TransportStructure* t) { return host_callback((char*)message, t); }
+
+static void say(void* host, const char* text)
+{
+    TransportStructure t;
+    init(&t, host);
+    t.text0 = (char*)text;
+    send("OutputUTF8TextAtInsertionPos", &t);
+}
+
+static void answer(void* host, const char* what, long value)
+{
+    char line[200];
+    snprintf(line, sizeof line, "%s: %ld", what, value);
+    say(host, line);
+}
+
+static void install(void* host)
+{
+    TransportStructure t;
+    init(&t, host);
+    t.text0 = "Plug-in Mean";
+    send("MethodNameProvided", &t);
+
+    init(&t, host);
+    t.int0 = 0;
+    t.text0 = "Numbers";
+    answer(host, "browser 0", send("InstallVariablesBrowser", &t));
+    init(&t, host);
+    t.int0 = 1;
+    t.int1 = 1; /* one item only */
+    t.text0 = "Weights";
+    answer(host, "browser 1", send("InstallVariablesBrowser", &t));
+
+    char* buttons[] = {"Compute", "Help"};
+    init(&t, host);
+    t.int0 = 0;
+    t.int1 = 2;
+    t.textList = buttons;
+    answer(host, "buttons", send("InstallActionButtonRow", &t));
+
+    char* items[] = {"Mean", "Median", "Mode"};
+    init(&t, host);
+    t.int0 = 0;
+    t.int1 = 2;
+    t.int2 = 3;
+    t.text0 = "Statistic:";
+    t.textList = items;
+    answer(host, "pop-up 0", send("InstallPopUpMenu", &t));
+    init(&t, host);
+    t.int0 = 1;
+    t.int1 = 1;
+    t.int2 = -2; /* the standard "Place Graph:" menu */
+    answer(host, "pop-up 1", send("InstallPopUpMenu", &t));
+
+    init(&t, host);
+    t.int0 = 0;
+    t.int1 = 1;
+    t.text0 = "Log values";
+    answer(host, "check box", send("InstallCheckBox", &t));
+    init(&t, host);
+    t.text0 = "Options";
+    t.int0 = 0;
+    t.int1 = 0;
+    t.int2 = 0;
+    t.int3 = 1;
+    send("CheckboxLayout", &t);
+
+    init(&t, host);
+    t.int0 = 0;
+    t.text0 = "Level:";
+    t.text1 = "0.05";
+    answer(host, "edit field", send("InstallEditField", &t));
+}
+
+static int can_execute(void* host)
+{
+    TransportStructure t;
+    init(&t, host);
+    t.int0 = 0;
+    return send("GetDataBrowserFirstSelectedItemOf", &t) >= 0;
+}
+
+static void execute(void* host)
+{
+    TransportStructure t;
+    init(&t, host);
+    answer(host, "byte order", send("GetMachineByteOrder", &t));
+    answer(host, "host version", send("GetCurrentStatPluginVersion", &t));
+    init(&t, host);
+    send("GetBitPatternForUndefinedValue", &t);
+    answer(host, "undefined is 1.7976931348623158e307", t.value == 1.7976931348623158e307);
+
+    init(&t, host);
+    send("ProvideMyVoidDataInstancePointer", &t);
+    answer(host, "instance data", t.data == &instance_state);
+
+    init(&t, host);
+    t.int0 = 0;
+    answer(host, "first selected", send("GetDataBrowserFirstSelectedItemOf", &t));
+    init(&t, host);
+    t.int0 = 0;
+    if (send("ProvideSelectionListForDataBrowser", &t)) {
+        char line[200] = "selection:";
+        for (int i = 0; i < t.int0; ++i) snprintf(line + strlen(line), sizeof line - strlen(line), " %ld", (long)t.list0[i]);
+        say(host, line);
+    }
+    init(&t, host);
+    t.int0 = 1;
+    t.int1 = 0;
+    answer(host, "pop-up 0 value", send("GetControlValueForControlType", &t));
+    init(&t, host);
+    t.int0 = 3;
+    t.int1 = 0;
+    send("GetFloatControlValueForControlType", &t);
+    answer(host, "level in thousandths", (long)(t.value * 1000 + 0.5));
+    init(&t, host);
+    t.int0 = 0;
+    if (send("GetTextControlValueForControl", &t)) {
+        char line[300];
+        snprintf(line, sizeof line, "level text: %s", t.text0);
+        say(host, line);
+    }
+
+    /* Texts in other encodings: Mac Roman, Windows Latin-1 and UTF-16 in both orders. */
+    unsigned char roman[] = {'5', 0xA1, 'C'};
+    init(&t, host);
+    t.data = roman;
+    t.int0 = 3;
+    t.int1 = 1;
+    if (send("Provide_UTF8_Encoded_String", &t)) say(host, t.text0);
+    unsigned char latin[] = {0xE9, 't', 0xE9};
+    init(&t, host);
+    t.data = latin;
+    t.int0 = 3;
+    t.int1 = 2;
+    if (send("Provide_UTF8_Encoded_String", &t)) say(host, t.text0);
+    unsigned char big[] = {0x00, 'O', 0x00, 'K', 0x03, 0xA3};
+    init(&t, host);
+    t.data = big;
+    t.int0 = 6;
+    t.int1 = 3;
+    t.int2 = 1;
+    if (send("Provide_UTF8_Encoded_String", &t)) say(host, t.text0);
+    unsigned char little[] = {'O', 0x00, 'K', 0x00, 0xA3, 0x03};
+    init(&t, host);
+    t.data = little;
+    t.int0 = 6;
+    t.int1 = 3;
+    t.int2 = 2;
+    if (send("Provide_UTF8_Encoded_String", &t)) say(host, t.text0);
+
+    /* Charts: the selection as the first variable list, with check-box values. */
+    int64_t variables[] = {0, 1};
+    int64_t checks[] = {1, 0};
+    double sliders[] = {0.25};
+    init(&t, host);
+    t.text0 = "Box & Whisker, Percentile, Bar, Line, Diamond";
+    t.list0 = variables;
+    t.int0 = 2;
+    t.list4 = checks;
+    t.int4 = 2;
+    t.values = sliders;
+    t.int6 = 1;
+    answer(host, "active chart", send("SetActiveChartInstance", &t));
+    t.text0 = "No Such Chart";
+    answer(host, "unknown chart", send("CreateNewChartInstanceFromActivePipeline", &t));
+    t.text0 = "Pie";
+    answer(host, "new chart", send("CreateNewChartInstanceFromActivePipeline", &t));
+    int64_t ids[] = {7};
+    t.idList = ids;
+    t.int7 = 1;
+    answer(host, "chart over unknown worksheet", send("CreateNewChartInstanceFromNewPipeline", &t));
+    init(&t, host);
+    t.int0 = 1;
+    t.int1 = 0;
+    t.int2 = 0;
+    send("EnableControlForControlType", &t);
+    answer(host, "page dimensions", send("GetPageDimensions", &t));
+    answer(host, "manova", send("Execute_MANOVA", &t));
+}
+
+__attribute__((visibility("default"))) int Bx_Stats_Plugin_EntryPoint(int selector, int interfaceValue,
+                                                                      StatsPluginCallback callback, void* host,
+                                                                      void* instanceData)
+{
+    if (interfaceValue != STATS_PLUGIN_INTERFACE_VALUE) return 0;
+    host_callback = callback;
+    switch (selector) {
+    case kStatsPluginSelectorLoad: return 1;
+    case kStatsPluginSelectorHostVersion: return 3;
+    case kStatsPluginSelectorConstruct: {
+        TransportStructure t;
+        init(&t, host);
+        t.data = &instance_state;
+        return send("StoreThisDataPointerForInstance", &t);
+    }
+    case kStatsPluginSelectorInstallControls: install(host); return 1;
+    case kStatsPluginSelectorCanExecute: return can_execute(host);
+    case kStatsPluginSelectorExecute: execute(host); return 1;
+    case kStatsPluginSelectorDestruct: ScriptedPluginDestroyed = instanceData == &instance_state; return 1;
+    default: return 0;
+    }
+}
