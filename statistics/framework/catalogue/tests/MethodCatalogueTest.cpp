@@ -4,6 +4,7 @@
 #include "statistics/framework/catalogue/MethodCategories.h"
 
 #include "foundation/collections/NamedObjectList.h"
+#include "statistics/framework/base/HelpOnlyMethods.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
@@ -93,6 +94,36 @@ TEST(MethodCatalogueTest, AStandInKeepsComputeOffAndPrintsItsHelp)
     std::unique_ptr<StatisticsBaseClass> anova(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 17));
     EXPECT_GE(AnovaMethodsStubCalls(17), 1);
     EXPECT_EQ(StatisticsMethodsStubCalls(17), 0);
+}
+
+TEST(MethodCatalogueTest, EveryHelpFileOfTheCatalogueIsThereAndPrinted)
+{
+    size_t count = 0;
+    const StatisticsCatalogueRow* rows = StatisticsCatalogueRows(&count);
+    StatisticsBaseClass reader(nullptr, 0);
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i].help != StatisticsHelpKind::File) continue;
+        char* text = reader.CreateHelpExplanationForMethod(rows[i].helpFile);
+        EXPECT_NE(text, nullptr) << rows[i].helpFile;
+        EXPECT_TRUE(text && *text) << rows[i].helpFile;
+        delete[] text;
+    }
+    // A stand-in prints its row's file, then a line feed; the help-only classes theirs.
+    RecordingStatisticsPalette palette;
+    std::unique_ptr<StatisticsBaseClass> method(StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(&palette, 0));
+    method->ExplainYourself();
+    char* expected = reader.CreateHelpExplanationForMethod("Descriptive_Stat_Basic.txt");
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(palette.text, std::string(expected) + "\n");
+    delete[] expected;
+    palette.text.clear();
+    StatisticsLogisticRegression logistic(&palette, 0);
+    logistic.ExplainYourself();
+    EXPECT_EQ(palette.text.rfind("Logistic regression", 0), 0u) << palette.text;
+    palette.text.clear();
+    StatisticsOneWayPostHocDL2 postHoc(&palette, 0);
+    postHoc.ExplainYourself();
+    EXPECT_NE(palette.text.find("Kaplan-Meier"), std::string::npos);
 }
 
 TEST(MethodCatalogueTest, CategoriesByPositionAndByNumber)
