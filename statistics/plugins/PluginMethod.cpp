@@ -6,6 +6,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/TextConversion.h"
+#include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 
 #include <glib.h>
@@ -76,6 +77,11 @@ Statistics_Bx_Plugin::~Statistics_Bx_Plugin()
         instanceData = nullptr;
     }
     GarbageCollection();
+    // Tables the plug-in made and never placed go with it.
+    for (TableRecord& record : tables) {
+        delete record.table;
+        record.table = nullptr;
+    }
     LiveWrappers().erase(this);
 }
 
@@ -220,8 +226,9 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     BoundedText(message, kStatsPluginTitleBound, &name);
     const int number = GetPluginMessageID(name.c_str());
     if (number < 0) return 0;
-    if (number == 18 || (number >= 33 && number <= 79) || (number >= 89 && number <= 93)) {
-        // The data, table and worksheet messages are not served by this host yet.
+    if (number >= 33 && number <= 79) return HandleTableMessage(number, t);
+    if (number == 18 || (number >= 89 && number <= 93)) {
+        // The data and worksheet messages are not served by this host yet.
         LogPluginMessageOnce(number, "Statistics plug-in message not served: ");
         return 0;
     }
@@ -283,7 +290,15 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
         t->list0 = reinterpret_cast<int64_t*>(list);
         return 1;
     }
-    case 19: return 1;   // no table of the plug-in's is held under any id yet
+    case 19: {
+        TableRecord* record = GetBXTableObjectAndID_Rec_FromID(t->int0);
+        BaseWindow* viewer = parent->GetPointerToBaseWindowsParent();
+        if (record && record->table && viewer) {
+            viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(record->table);
+            record->table = nullptr;   // the viewer owns it now
+        }
+        return 1;
+    }
     case 20:
     case 21:
     case 22: return RequestChart(number, t);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+class BXTableObjects;
 class BXVirtualDataBase;
 class StatisticsPluginHost;
 
@@ -34,6 +35,8 @@ inline constexpr size_t kStatsPluginTitleBound = 255;
 inline constexpr long kStatsPluginMaximumPopUpItems = 511;
 inline constexpr long kStatsPluginMaximumChartValues = 5;
 inline constexpr long kStatsPluginMaximumUTF16Bytes = 1L << 20;
+// Columns or rows one table message may add or insert.
+inline constexpr long kStatsPluginMaximumTableGrowth = 10000;
 
 class Statistics_Bx_Plugin : public StatisticsBaseClass {
 public:
@@ -57,6 +60,14 @@ public:
     // Whether this pointer is a wrapper alive now.
     static bool IsLiveWrapper(const void* host);
 
+    // The table messages (33 to 79) on the tables this wrapper holds by id.
+    int HandleTableMessage(long number, TransportStructure* t);
+    struct TableRecord {
+        BXTableObjects* table;   // owned until killed or placed; null then
+        long id;
+    };
+    TableRecord* GetBXTableObjectAndID_Rec_FromID(long id);
+
 private:
     struct HandedBlock {
         void* block;
@@ -74,6 +85,7 @@ private:
     void* instanceData = nullptr;
     std::vector<HandedBlock> handedMemory;
     BXVirtualDataBase* view = nullptr;   // the view of the last install or execute
+    std::vector<TableRecord> tables;
 };
 
 // The callback handed to plug-ins: 0 for a null or foreign record or host, else the

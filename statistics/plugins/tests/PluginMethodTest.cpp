@@ -4,6 +4,7 @@
 // to its bound) with nothing read or written outside its buffers under the sanitizers.
 #include "statistics/plugins/PluginMethod.h"
 
+#include "graphics/tables/BXTableObjects.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/plugins/tests/PluginFolderTest.h"
@@ -102,7 +103,29 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
                             "new chart: 1\n"
                             "chart over unknown worksheet: 1\n"
                             "page dimensions: 1\n"
-                            "manova: 1\n");
+                            "manova: 1\n"
+                            "table made: 1\n"
+                            "columns: 1\n"
+                            "rows: 1\n"
+                            "cell: 1\n"
+                            "bold: 1\n"
+                            "size: 1\n"
+                            "colour: 1\n"
+                            "default font: 1\n"
+                            "placed: 1\n"
+                            "after placing: 0\n"
+                            "killed: 1\n"
+                            "after killing: 0\n"
+                            "left: 1\n"
+                            "unknown table: 0\n");
+    ASSERT_EQ(viewer.tables.size(), 1u);   // the placed one; the viewer owns it
+    BXTableObjects* table = viewer.tables[0];
+    EXPECT_EQ(table->GetNumColumns(), 2);
+    EXPECT_EQ(table->GetNumRows(), 2);
+    EXPECT_STREQ(table->GetPointerToCellContent(1, 0), "Mean");
+    EXPECT_EQ(table->GetCellFontStyle(1, 0), 2);
+    EXPECT_EQ(table->GetCellFontSize(1, 0), 10);
+    EXPECT_EQ(table->GetPointerToCellContentColor(1, 0)->red, 65535);
     EXPECT_EQ(method->HandedBlocks(), 0u);   // every handed text and list freed after the call
     EXPECT_FALSE(palette.controls.popUps[0].enabled);   // kind 1, index 0
     ASSERT_EQ(viewer.charts.size(), 2u);
@@ -142,7 +165,7 @@ TEST_F(PluginMethodTest, MalformedRecordsAreAnsweredZeroAndNothingIsOverrun)
         0, 0, 0, 0, 0,             // six buttons, no titles, 512 items, no browser or box title
         0, 0, 0, 0, 0, 0, 0,       // conversions beyond their bounds or without bytes
         0, 0, 0, 0, 0, 0, 0,       // chart lists that do not fit the view, no chart name
-        0, 0, 0, 0, 0, 1,          // unserved messages, requests without a receiver, MANOVA
+        0, 0, 0, 0, 0, 1,          // unserved messages, an unknown table, no receiver, MANOVA
         0,                         // an empty browser gives no list
     };
     EXPECT_EQ(std::vector<int>(answers, answers + *count), expected);

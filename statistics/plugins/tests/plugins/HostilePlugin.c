@@ -126,12 +126,13 @@ static void attack(void* host)
     t.text0 = NULL;
     keep(host_callback("CreateNewChartInstanceFromActivePipeline", &t));
 
-    /* 27 to 32: messages this host does not serve, and requests without a receiver */
+    /* 27 to 32: unserved messages, an unknown table, requests without a receiver */
     init(&t, host);
     t.int2 = -1;
     t.int3 = 20000000;
     keep(host_callback("Worksheet::SetValues", &t));
-    keep(host_callback("Table::Create_Table", &t));
+    t.int0 = 12345; /* a table id never answered */
+    keep(host_callback("Table::SetCellContent", &t));
     keep(host_callback("ProvideData", &t));
     keep(host_callback("Execute_GLM_Anova_Between", &t));
     keep(host_callback("Execute_GLM_Ancova_Mixed", &t));

@@ -200,6 +200,53 @@ static void execute(void* host)
     send("EnableControlForControlType", &t);
     answer(host, "page dimensions", send("GetPageDimensions", &t));
     answer(host, "manova", send("Execute_MANOVA", &t));
+
+    /* A table built cell by cell and placed, one killed, one left for the wrapper. */
+    int32_t status = 0;
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int placed = send("Table::Create_Table", &t);
+    answer(host, "table made", placed > 0 && status == 1);
+    init(&t, host);
+    t.int0 = placed;
+    t.int1 = 2;
+    answer(host, "columns", send("Table::AddColumns1", &t));
+    t.int1 = 1;
+    answer(host, "rows", send("Table::AddRows1", &t));
+    t.int1 = 1;
+    t.int2 = 0;
+    t.text0 = "Mean";
+    answer(host, "cell", send("Table::SetCellContent", &t));
+    t.int3 = 2;
+    answer(host, "bold", send("Table::SetCellFontStyle", &t));
+    t.value = 10.4;
+    answer(host, "size", send("Table::SetCellFontSize", &t));
+    float red[3] = {1.0f, 0.0f, 0.0f};
+    t.colour = red;
+    answer(host, "colour", send("Table::SetCellFontColor", &t));
+    t.text0 = "Helvetica";
+    answer(host, "default font", send("Table::SetDefaultFont", &t));
+    answer(host, "placed", send("PlaceTableInViewerWindow", &t));
+    answer(host, "after placing", send("Table::AddRows1", &t));
+
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int killed = send("Table::Create_Table", &t);
+    init(&t, host);
+    t.int0 = killed;
+    answer(host, "killed", send("Table::KillTableIfYouStillHaveOwnership", &t));
+    t.int1 = 1;
+    answer(host, "after killing", send("Table::AddColumns1", &t));
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int kept = send("Table::Create_Table", &t);
+    init(&t, host);
+    t.int0 = kept;
+    t.int1 = 3;
+    answer(host, "left", send("Table::AddColumns1", &t));
+    init(&t, host);
+    t.int0 = 123456789;
+    answer(host, "unknown table", send("Table::SelectAll", &t));
 }
 
 __attribute__((visibility("default"))) int Bx_Stats_Plugin_EntryPoint(int selector, int interfaceValue,
