@@ -8,10 +8,14 @@
 #include "platform/core/TextConversion.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
+#include "model/view/DefinedTextDataArrays.h"
+#include "foundation/records/ObjectParameters.h"
 
 #include <glib.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -96,10 +100,14 @@ int Statistics_Bx_Plugin::Call(int selector)
 void Statistics_Bx_Plugin::GarbageCollection()
 {
     for (HandedBlock& handed : handedMemory) {
-        if (handed.kind == 1)
-            delete[] static_cast<char*>(handed.block);
-        else if (handed.kind == 2)
-            delete[] static_cast<long*>(handed.block);
+        switch (handed.kind) {
+        case 1: delete[] static_cast<char*>(handed.block); break;
+        case 2: delete[] static_cast<int64_t*>(handed.block); break;
+        case 4: delete static_cast<DefinedDataArrays*>(handed.block); break;
+        case 5: delete[] static_cast<uint8_t*>(handed.block); break;
+        case 6: delete static_cast<DefinedTextDataArrays*>(handed.block); break;
+        default: break;
+        }
     }
     handedMemory.clear();
 }
@@ -141,6 +149,110 @@ char* Statistics_Bx_Plugin::HandOutText(const char* text, size_t length)
     copy[length] = 0;
     handedMemory.push_back({copy, 1});
     return copy;
+}
+
+template <typename T>
+int64_t* Statistics_Bx_Plugin::HandOutListOf(const T* values, long count)
+{
+    if (!values || count < 0) return nullptr;
+    auto* list = new (std::nothrow) int64_t[static_cast<size_t>(count) + 1];
+    if (!list) return nullptr;
+    for (long i = 0; i < count; ++i) list[i] = static_cast<int64_t>(values[i]);
+    list[count] = 0;
+    handedMemory.push_back({list, 2});
+    return list;
+}
+
+int64_t* Statistics_Bx_Plugin::HandOutList(const int64_t* values, long count) { return HandOutListOf(values, count); }
+
+int Statistics_Bx_Plugin::ProvideDataToPlugin(const int64_t* variables, long count, long mode, long kind,
+                                              BXVirtualDataBase* dataView, TransportStructure* t)
+{
+    if (!dataView || !variables || count < 1 || (kind != 1 && kind != 2 && kind != 3)) return 0;
+    const long inView = dataView->GetTheNumberOfVariables();
+    if (count > inView) return 0;
+    std::vector<long> given(static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i) {
+        if (variables[i] < 0 || variables[i] >= inView) return 0;
+        given[static_cast<size_t>(i)] = static_cast<long>(variables[i]);
+    }
+    std::unique_ptr<long[]> reduced;
+    long n = count;
+    const long* chosen = given.data();
+    if (kind != 2) {
+        reduced.reset(dataView->CreateSelectionListOfOnlyThisType(kind == 1 ? 1 : 15, given.data(), count, &n));
+        if (!reduced || n < 1) return 0;
+        chosen = reduced.get();
+    }
+    long objects = 0, variablesHeld = 0;
+    ObjectParameters** records = nullptr;
+    char** objectNames = nullptr;
+    char** variableNames = nullptr;
+    int64_t* indices = nullptr;
+    int64_t* rows = nullptr;
+    std::unique_ptr<DefinedDataArrays> numbers;
+    std::unique_ptr<DefinedTextDataArrays> texts;
+    if (kind == 3) {
+        texts.reset(dataView->BuildDefinedTextArrays(const_cast<long*>(chosen), n, mode == 2 ? 1 : 0));
+        if (!texts) return 0;
+        objects = texts->GetNumberoOfDefinedObjects();
+        variablesHeld = texts->GetNumberOfDefinedVariables();
+        records = texts->GetTheDefinedObjectList();
+        objectNames = texts->GetDefinedObjectNames();
+        variableNames = texts->GetDefinedVariableNames();
+        if (objects < 1) return 0;
+        indices = HandOutListOf(texts->GetVarsIndexInVirt(), variablesHeld);
+        rows = HandOutListOf(texts->GetDefinedObjectArrayIndex(), objects);
+    } else {
+        std::vector<int32_t> list(chosen, chosen + n);
+        numbers.reset(dataView->BuildDefinedDFPArrays(nullptr, -1, list.data(), n, mode == 2 ? 1 : 0, 1, -1));
+        if (!numbers) return 0;
+        objects = numbers->GetNumberOfDefinedObjects();
+        variablesHeld = numbers->GetNumberOfDefinedVariables();
+        records = numbers->GetTheObjectList();
+        objectNames = numbers->GetDefinedObjectNames();
+        variableNames = numbers->GetDefinedVariableNames();
+        if (objects < 1) return 0;
+        indices = HandOutListOf(numbers->GetDefinedVariableNameIndicesInVirt(), variablesHeld);
+        rows = HandOutListOf(numbers->GetDefinedArrayIndex(), objects);
+    }
+    if (!indices || !rows) return 0;
+    // 20 bytes per kept row: marker, its colour as floats, size and flags.
+    auto* block = new (std::nothrow) uint8_t[static_cast<size_t>(objects) * 20]();
+    if (!block) return 0;
+    handedMemory.push_back({block, 5});
+    for (long i = 0; records && i < objects; ++i) {
+        const ObjectParameters* o = records[i];
+        if (!o) continue;
+        uint8_t* r = block + i * 20;
+        const int16_t marker = o->editableSymbol;
+        const float rgb[3] = {o->symbolColor.red / 65535.0f, o->symbolColor.green / 65535.0f,
+                              o->symbolColor.blue / 65535.0f};
+        std::memcpy(r, &marker, 2);
+        std::memcpy(r + 4, rgb, sizeof rgb);
+        r[16] = static_cast<uint8_t>(o->editableSymbolSize & 0xFF);
+        r[17] = static_cast<uint8_t>(((o->flags & kObjectActiveBit) ? 1 : 0) | ((o->flags & kObjectSelectedBit) ? 2 : 0));
+    }
+    t->int0 = static_cast<int32_t>(variablesHeld);
+    t->int1 = 0;
+    t->int2 = static_cast<int32_t>(objects);
+    t->list0 = indices;
+    t->list1 = nullptr;
+    t->list2 = rows;
+    t->textList = variableNames;
+    t->textList2 = nullptr;
+    t->objectNames = objectNames;
+    t->objectRecords = block;
+    if (kind == 3) {
+        t->textArrays = texts->GetDefinedTextArrays();
+        t->numericArrays = nullptr;
+        handedMemory.push_back({texts.release(), 6});
+    } else {
+        t->numericArrays = numbers->GetDefinedDFPArrays();
+        t->textArrays = nullptr;
+        handedMemory.push_back({numbers.release(), 4});
+    }
+    return 1;
 }
 
 int Statistics_Bx_Plugin::ConvertTextForPlugin(TransportStructure* t)
@@ -227,8 +339,9 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     const int number = GetPluginMessageID(name.c_str());
     if (number < 0) return 0;
     if (number >= 33 && number <= 79) return HandleTableMessage(number, t);
-    if (number == 18 || (number >= 89 && number <= 93)) {
-        // The data and worksheet messages are not served by this host yet.
+    if (number == 18) return ProvideDataToPlugin(t->list0, t->int0, t->int1, t->int2, view, t);
+    if (number >= 89 && number <= 93) {
+        // The worksheet messages are not served by this host yet.
         LogPluginMessageOnce(number, "Statistics plug-in message not served: ");
         return 0;
     }
@@ -283,11 +396,12 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     case 16: return static_cast<int>(parent->GetDataBrowserFirstSelectedItemOf(t->int0));
     case 17: {
         long count = 0;
-        long* list = parent->GetSelectionListForVariableList(t->int0, &count);
+        std::unique_ptr<long[]> list(parent->GetSelectionListForVariableList(t->int0, &count));
         if (!list) return 0;
-        handedMemory.push_back({list, 2});
+        int64_t* handed = HandOutListOf(list.get(), count);
+        if (!handed) return 0;
         t->int0 = static_cast<int32_t>(count);
-        t->list0 = reinterpret_cast<int64_t*>(list);
+        t->list0 = handed;
         return 1;
     }
     case 19: {

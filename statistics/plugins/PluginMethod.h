@@ -67,12 +67,19 @@ public:
         long id;
     };
     TableRecord* GetBXTableObjectAndID_Rec_FromID(long id);
+    // Message 18: the data of the listed variables (kind 1 the numeric ones, 2 all, 3 the
+    // text ones; mode 2 complete rows only) handed out until the end of the entry call.
+    int ProvideDataToPlugin(const int64_t* variables, long count, long mode, long kind, BXVirtualDataBase* dataView,
+                            TransportStructure* t);
 
 private:
     struct HandedBlock {
         void* block;
-        int kind;   // 1 text, 2 selection list
+        int kind;   // 1 text, 2 list of 64-bit integers, 4 numeric data, 5 row records, 6 text data
     };
+    int64_t* HandOutList(const int64_t* values, long count);
+    template <typename T>
+    int64_t* HandOutListOf(const T* values, long count);
     int Call(int selector);
     char* HandOutText(const char* text, size_t length);
     int ConvertTextForPlugin(TransportStructure* t);

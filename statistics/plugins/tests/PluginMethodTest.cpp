@@ -4,7 +4,9 @@
 // to its bound) with nothing read or written outside its buffers under the sanitizers.
 #include "statistics/plugins/PluginMethod.h"
 
+#include "foundation/records/ObjectParameters.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "model/view/DataView.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/plugins/tests/PluginFolderTest.h"
@@ -28,7 +30,8 @@ protected:
         BuildPluginChartNameAndIDTable();
         view = sheets->AddWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3"}},
                                             {"B", kBXSubNumbers, {"4", "5", "6"}},
-                                            {"C", kBXSubNumbers, {"7", "8", "9"}}});
+                                            {"C", kBXSubNumbers, {"7", "8", "9"}},
+                                            {"Name", kBXSubText, {"a", "", "c"}}});
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override
@@ -84,6 +87,7 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
     EXPECT_EQ(method->CanYouExecuteAndEnableDisableYourNonExecuteControls(), 1);
 
     palette.text.clear();
+    view->GetObject(1)->flags |= kObjectSelectedBit;   // row 1 selected, all active
     method->Execute(view);
     EXPECT_EQ(palette.text, "byte order: 2\n"
                             "host version: 3\n"
@@ -104,6 +108,10 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
                             "chart over unknown worksheet: 1\n"
                             "page dimensions: 1\n"
                             "manova: 1\n"
+                            "numbers: 2 variables (A, B) 3 rows, sum 21, flags 1 3 1\n"
+                            "texts of numbers: 0\n"
+                            "texts in mode 0: 3 rows: 0=a 1= 2=c\n"
+                            "texts in mode 2: 2 rows: 0=a 2=c\n"
                             "table made: 1\n"
                             "columns: 1\n"
                             "rows: 1\n"

@@ -201,6 +201,46 @@ static void execute(void* host)
     answer(host, "page dimensions", send("GetPageDimensions", &t));
     answer(host, "manova", send("Execute_MANOVA", &t));
 
+    /* Data: numbers among variables 0, 1 and 3 (3 is text), texts of variable 3. */
+    int64_t some[] = {0, 1, 3};
+    init(&t, host);
+    t.list0 = some;
+    t.int0 = 3;
+    t.int1 = 0;
+    t.int2 = 1;
+    if (send("ProvideData", &t)) {
+        char line[300];
+        double sum = 0;
+        for (int v = 0; v < t.int0; ++v)
+            for (int i = 0; i < t.int2; ++i) sum += t.numericArrays[v][i];
+        const unsigned char* r = (const unsigned char*)t.objectRecords;
+        snprintf(line, sizeof line, "numbers: %d variables (%s, %s) %d rows, sum %g, flags %d %d %d", t.int0,
+                 t.textList[0], t.textList[1], t.int2, sum, r[17], r[20 + 17], r[40 + 17]);
+        say(host, line);
+    }
+    int64_t numeric[] = {0, 1};
+    init(&t, host);
+    t.list0 = numeric;
+    t.int0 = 2;
+    t.int2 = 3;
+    answer(host, "texts of numbers", send("ProvideData", &t));
+    int64_t text[] = {3};
+    for (int mode = 0; mode <= 2; mode += 2) {
+        init(&t, host);
+        t.list0 = text;
+        t.int0 = 1;
+        t.int1 = mode;
+        t.int2 = 3;
+        if (send("ProvideData", &t)) {
+            char line[300];
+            snprintf(line, sizeof line, "texts in mode %d: %d rows:", mode, t.int2);
+            for (int i = 0; i < t.int2; ++i)
+                snprintf(line + strlen(line), sizeof line - strlen(line), " %ld=%s", (long)t.list2[i],
+                         t.textArrays[0][i] ? t.textArrays[0][i] : "(none)");
+            say(host, line);
+        }
+    }
+
     /* A table built cell by cell and placed, one killed, one left for the wrapper. */
     int32_t status = 0;
     init(&t, host);
