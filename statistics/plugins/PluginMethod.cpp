@@ -86,6 +86,10 @@ Statistics_Bx_Plugin::~Statistics_Bx_Plugin()
         delete record.table;
         record.table = nullptr;
     }
+    for (WorksheetRecord& record : worksheets) {
+        delete record.window;
+        record.window = nullptr;
+    }
     LiveWrappers().erase(this);
 }
 
@@ -326,8 +330,19 @@ int Statistics_Bx_Plugin::RequestChart(int number, TransportStructure* t)
         viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
             l[0], counts[0], l[1], counts[1], l[2], counts[2], l[3], counts[3], l[4], counts[4], l[5], counts[5],
             t->int6 > 0 ? t->values : nullptr, t->int6, chartType, nullptr, none);
-    // 22 names worksheets the plug-in made; until it has made one, every id is unknown and
-    // the message creates no chart.
+    else if (number == 22) {
+        // Over worksheets the plug-in made: every id must name one it still holds.
+        std::vector<BaseWindow*> sources;
+        for (int32_t i = 0; i < t->int7; ++i) {
+            WorksheetRecord* record = GetBXWorksheetObjectAndID_Rec_FromID(static_cast<long>(t->idList[i]));
+            if (!record || !record->window) return 1;
+            sources.push_back(record->window);
+        }
+        if (sources.empty()) return 1;
+        viewer->CreateNewChartUsingTheseSourcesVariableSelectionsAndSettings(
+            sources.data(), static_cast<long>(sources.size()), l[0], counts[0], l[1], counts[1], l[2], counts[2], l[3],
+            counts[3], l[4], counts[4], l[5], counts[5], t->int6 > 0 ? t->values : nullptr, t->int6, chartType);
+    }
     return 1;
 }
 
@@ -340,11 +355,7 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     if (number < 0) return 0;
     if (number >= 33 && number <= 79) return HandleTableMessage(number, t);
     if (number == 18) return ProvideDataToPlugin(t->list0, t->int0, t->int1, t->int2, view, t);
-    if (number >= 89 && number <= 93) {
-        // The worksheet messages are not served by this host yet.
-        LogPluginMessageOnce(number, "Statistics plug-in message not served: ");
-        return 0;
-    }
+    if (number >= 89 && number <= 93) return HandleWorksheetMessage(number, t);
     std::string text, second;
     std::vector<std::string> texts;
     std::vector<char*> pointers;
@@ -416,7 +427,7 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     case 20:
     case 21:
     case 22: return RequestChart(number, t);
-    case 23: return 1;   // no worksheet of the plug-in's is held under any id yet
+    case 23: ShowWorksheetOfID(t->int0); return 1;
     case 29:
     case 31: {
         if (!BoundedText(t->text0, kStatsPluginTitleBound, &text)) return 0;

@@ -35,8 +35,10 @@ inline constexpr size_t kStatsPluginTitleBound = 255;
 inline constexpr long kStatsPluginMaximumPopUpItems = 511;
 inline constexpr long kStatsPluginMaximumChartValues = 5;
 inline constexpr long kStatsPluginMaximumUTF16Bytes = 1L << 20;
-// Columns or rows one table message may add or insert.
+// Columns or rows one table or worksheet message may add or insert, and values one
+// worksheet message may set.
 inline constexpr long kStatsPluginMaximumTableGrowth = 10000;
+inline constexpr long kStatsPluginMaximumValuesSet = 10000000;
 
 class Statistics_Bx_Plugin : public StatisticsBaseClass {
 public:
@@ -67,6 +69,16 @@ public:
         long id;
     };
     TableRecord* GetBXTableObjectAndID_Rec_FromID(long id);
+    // The worksheet messages (89 to 93) on the worksheet windows this wrapper holds by id.
+    int HandleWorksheetMessage(long number, TransportStructure* t);
+    struct WorksheetRecord {
+        BaseWindow* window;   // a hidden worksheet window, owned until killed or shown
+        long id;
+    };
+    WorksheetRecord* GetBXWorksheetObjectAndID_Rec_FromID(long id);
+    // Message 23: the worksheet shown behind the viewer and collapsed; the application
+    // has it from then on.
+    int ShowWorksheetOfID(long id);
     // Message 18: the data of the listed variables (kind 1 the numeric ones, 2 all, 3 the
     // text ones; mode 2 complete rows only) handed out until the end of the entry call.
     int ProvideDataToPlugin(const int64_t* variables, long count, long mode, long kind, BXVirtualDataBase* dataView,
@@ -93,6 +105,7 @@ private:
     std::vector<HandedBlock> handedMemory;
     BXVirtualDataBase* view = nullptr;   // the view of the last install or execute
     std::vector<TableRecord> tables;
+    std::vector<WorksheetRecord> worksheets;
 };
 
 // The callback handed to plug-ins: 0 for a null or foreign record or host, else the

@@ -7,6 +7,8 @@
 #include "foundation/records/ObjectParameters.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
+#include "platform/windows/Windows.h"
+#include "worksheet/table/BXTableWindow.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/plugins/tests/PluginFolderTest.h"
@@ -125,7 +127,32 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
                             "killed: 1\n"
                             "after killing: 0\n"
                             "left: 1\n"
-                            "unknown table: 0\n");
+                            "unknown table: 0\n"
+                            "worksheet made: 1\n"
+                            "worksheet columns: 1\n"
+                            "text column: 1\n"
+                            "numbers set: 1\n"
+                            "texts set: 1\n"
+                            "row before the first: 0\n"
+                            "shown: 1\n"
+                            "after showing: 0\n"
+                            "worksheet killed: 1\n"
+                            "after killing it: 0\n");
+    // The shown worksheet belongs to the application, with the values the plug-in set.
+    std::vector<BXTableWindow*> shown;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (app->GetObjectFromWindow(w, &object))
+            if (auto* sheet = dynamic_cast<BXTableWindow*>(object)) shown.push_back(sheet);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    BXVirtualDataBase* sheetView = shown[0]->GetVirtualDataBase();
+    ASSERT_NE(sheetView, nullptr);
+    ASSERT_EQ(sheetView->GetTheNumberOfVariables(), 3);
+    EXPECT_EQ(sheetView->GetValue(2L, 0L), 3.5);
+    EXPECT_STREQ(sheetView->GetPointerToTextValue(2L, 2L), "high");
+    EXPECT_STREQ(sheetView->GetPointerToTextValue(1L, 2L), "low");
+    delete shown[0];
     ASSERT_EQ(viewer.tables.size(), 1u);   // the placed one; the viewer owns it
     BXTableObjects* table = viewer.tables[0];
     EXPECT_EQ(table->GetNumColumns(), 2);
@@ -175,6 +202,7 @@ TEST_F(PluginMethodTest, MalformedRecordsAreAnsweredZeroAndNothingIsOverrun)
         0, 0, 0, 0, 0, 0, 0,       // chart lists that do not fit the view, no chart name
         0, 0, 0, 0, 0, 1,          // unserved messages, an unknown table, no receiver, MANOVA
         0,                         // an empty browser gives no list
+        1, 0, 0, 0, 0,             // a worksheet made; rows before 0, too many, past 2^31, no column
     };
     EXPECT_EQ(std::vector<int>(answers, answers + *count), expected);
     EXPECT_EQ(palette.text, std::string(4095, 'A') + "\n");

@@ -130,7 +130,7 @@ static void attack(void* host)
     init(&t, host);
     t.int2 = -1;
     t.int3 = 20000000;
-    keep(host_callback("Worksheet::SetValues", &t));
+    keep(host_callback("Worksheet::SetValues", &t)); /* no such worksheet */
     t.int0 = 12345; /* a table id never answered */
     keep(host_callback("Table::SetCellContent", &t));
     keep(host_callback("ProvideData", &t));
@@ -142,6 +142,36 @@ static void attack(void* host)
     init(&t, host);
     t.int0 = 4;
     keep(host_callback("ProvideSelectionListForDataBrowser", &t));
+
+    /* 34 to 38: values set outside their bounds on a worksheet of its own (left for the
+     * wrapper to destroy) */
+    int32_t status = 0;
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int sheet = host_callback("Worksheet::Create_Worksheet", &t);
+    keep(sheet > 0);
+    double value = 1;
+    init(&t, host);
+    t.int0 = sheet;
+    t.text0 = "V";
+    t.int1 = 1;
+    host_callback("Worksheet::AppendColumns", &t);
+    t.data = &value;
+    t.int1 = 0;
+    t.int4 = 1;
+    t.int2 = -1;
+    t.int3 = 1;
+    keep(host_callback("Worksheet::SetValues", &t));
+    t.int2 = 0;
+    t.int3 = 20000000;
+    keep(host_callback("Worksheet::SetValues", &t));
+    t.int2 = 2147483640;
+    t.int3 = 10;
+    keep(host_callback("Worksheet::SetValues", &t));
+    t.int2 = 0;
+    t.int3 = 1;
+    t.int1 = 5; /* no such column */
+    keep(host_callback("Worksheet::SetValues", &t));
     free(bytes);
     free(unterminated);
 }

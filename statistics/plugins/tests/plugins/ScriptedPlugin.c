@@ -287,6 +287,53 @@ static void execute(void* host)
     init(&t, host);
     t.int0 = 123456789;
     answer(host, "unknown table", send("Table::SelectAll", &t));
+
+    /* A worksheet made, filled with numbers and texts and shown; another killed. */
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int sheet = send("Worksheet::Create_Worksheet", &t);
+    answer(host, "worksheet made", sheet > 0 && status == 1);
+    init(&t, host);
+    t.int0 = sheet;
+    t.int1 = 2;
+    t.text0 = "Result";
+    t.int2 = 1;
+    answer(host, "worksheet columns", send("Worksheet::AppendColumns", &t));
+    t.int1 = 1;
+    t.text0 = "Label";
+    t.int2 = 15; /* a text column */
+    answer(host, "text column", send("Worksheet::AppendColumns", &t));
+    double numbers[3] = {1.5, 2.5, 3.5};
+    init(&t, host);
+    t.int0 = sheet;
+    t.int1 = 0;
+    t.int2 = 0;
+    t.int3 = 3;
+    t.int4 = 1;
+    t.data = numbers;
+    answer(host, "numbers set", send("Worksheet::SetValues", &t));
+    char* words[2] = {"low", "high"};
+    t.int1 = 2;
+    t.int2 = 1;
+    t.int3 = 2;
+    t.int4 = 2;
+    t.data = words;
+    answer(host, "texts set", send("Worksheet::SetValues", &t));
+    t.int2 = -1;
+    answer(host, "row before the first", send("Worksheet::SetValues", &t));
+    init(&t, host);
+    t.int0 = sheet;
+    answer(host, "shown", send("ShowWorksheetWindow", &t));
+    answer(host, "after showing", send("Worksheet::AppendRows", &t));
+    init(&t, host);
+    t.list0 = (int64_t*)&status;
+    int gone = send("Worksheet::Create_Worksheet", &t);
+    init(&t, host);
+    t.int0 = gone;
+    answer(host, "worksheet killed", send("Worksheet::KillWorksheetIfYouStillHaveOwnership", &t));
+    t.text0 = "X";
+    t.int1 = 1;
+    answer(host, "after killing it", send("Worksheet::AppendRows", &t));
 }
 
 __attribute__((visibility("default"))) int Bx_Stats_Plugin_EntryPoint(int selector, int interfaceValue,
