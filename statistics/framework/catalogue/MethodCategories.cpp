@@ -7,6 +7,7 @@
 #include "platform/core/CFString.h"
 #include "statistics/framework/catalogue/CatalogueStandIn.h"
 #include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/plugins/PluginMethod.h"
 
 #include <cstring>
 #include <new>
@@ -270,7 +271,7 @@ SearchableBxNamedObjectList* StatisticsMethodCatalogue::GetAllMethodsList()
     return static_cast<SearchableBxNamedObjectList*>(methodLists->GetPointerToDataAbsolutePos(0));
 }
 
-int StatisticsMethodCatalogue::CreateTheStatisticsMethods(BaseWindow* palette)
+int StatisticsMethodCatalogue::CreateTheStatisticsMethods(BaseWindow* palette, StatisticsPluginHost* plugins)
 {
     KillAllTheStatisticMethods();
     Sort_PrimaryCategoryPointer();
@@ -291,6 +292,15 @@ int StatisticsMethodCatalogue::CreateTheStatisticsMethods(BaseWindow* palette)
         if (!ok) {
             delete method;
             SendCharMessage("CreateTheStatisticsMethods: method not listed ", number);
+        }
+    }
+    // Plug-in methods join "All" only: their categories (74, 75) have no entry of the table.
+    for (auto factory : {Create_Brennix_PluginStatisticMethodInstance, Create_Non_Brennix_PluginStatisticMethodInstance}) {
+        for (long index = 0; plugins; ++index) {
+            StatisticsBaseClass* method = factory(palette, plugins, index);
+            if (!method) break;
+            all->Insert(method->GetPointerToYourMethodName(), method, &ok);
+            if (!ok) delete method;
         }
     }
     const int32_t methods = all->Howmany();

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class SearchableBxNamedObjectList;
+class StatisticsPluginHost;
 
 inline constexpr int kStatisticsCategoryTableSize = 42;
 inline constexpr int kStatisticsListedCategories = 41;
@@ -54,8 +55,9 @@ public:
     // number a plain base method with the number 100000. Null only without memory.
     static StatisticsBaseClass* CreateFixedStatisticMethodInstance(BaseWindow* palette, long number);
     // Makes the 106 methods and the lists; 0 when a list could not be made or inserted
-    // (the lists built so far stay).
-    int CreateTheStatisticsMethods(BaseWindow* palette);
+    // (the lists built so far stay). With a plug-in host, a method for each loaded plug-in
+    // follows in "All" (first-party ones first); no category list holds them.
+    int CreateTheStatisticsMethods(BaseWindow* palette, StatisticsPluginHost* plugins = nullptr);
     // Deletes every method of "All", then the lists.
     void KillAllTheStatisticMethods();
     SearchableBxNamedObjectList* GetMethodLists() { return methodLists; }

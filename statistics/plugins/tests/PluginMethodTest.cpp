@@ -9,6 +9,8 @@
 #include "model/view/DataView.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/table/BXTableWindow.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "statistics/framework/catalogue/MethodCategories.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/framework/testing/StatisticsTestViews.h"
 #include "statistics/plugins/tests/PluginFolderTest.h"
@@ -179,6 +181,24 @@ TEST_F(PluginMethodTest, AWellBehavedPluginTakesPartAsAMethod)
     ASSERT_NE(destroyed, nullptr);
     method.reset();
     EXPECT_EQ(*destroyed, 1);
+}
+
+TEST_F(PluginMethodTest, PluginMethodsJoinAllAfterTheFixedOnesAndNoCategory)
+{
+    ASSERT_NE(Load("scripted_plugin"), nullptr);
+    StatisticsMethodCatalogue catalogue;
+    ASSERT_EQ(catalogue.CreateTheStatisticsMethods(&palette, &host), 1);
+    SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
+    ASSERT_EQ(all->Howmany(), 107);
+    auto* wrapper = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(106));
+    EXPECT_EQ(wrapper->GetUniqueID(), 10000);
+    EXPECT_STREQ(all->GetPointerToTextAbsolutePos(106), "Unknown");
+    SearchableBxNamedObjectList* lists = catalogue.GetMethodLists();
+    for (int32_t i = 1; i < lists->Howmany(); ++i) {
+        auto* list = static_cast<SearchableBxNamedObjectList*>(lists->GetPointerToDataAbsolutePos(i));
+        for (int32_t m = 0; m < list->Howmany(); ++m) EXPECT_NE(list->GetPointerToDataAbsolutePos(m), wrapper);
+    }
+    catalogue.KillAllTheStatisticMethods();   // the wrappers go before the host unloads
 }
 
 TEST_F(PluginMethodTest, MalformedRecordsAreAnsweredZeroAndNothingIsOverrun)
