@@ -28,25 +28,13 @@ std::set<const void*>& LiveWrappers()
     return wrappers;
 }
 
-// The text at p up to its terminator or `bound` bytes, whichever comes first; false for
-// no text.
-bool BoundedText(const char* p, size_t bound, std::string* out)
-{
-    if (!p) return false;
-    const void* end = std::memchr(p, 0, bound);
-    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - p) : bound;
-    // A text cut at the bound is cut at a character boundary.
-    out->assign(p, end ? length : UTF8CutLength(std::string_view(p, length), length));
-    return true;
-}
-
 // n titles of a list, each bounded; false when the list or a title is missing.
 bool BoundedTexts(char** list, long n, std::vector<std::string>* texts, std::vector<char*>* pointers)
 {
     if (n > 0 && !list) return false;
     texts->resize(static_cast<size_t>(n > 0 ? n : 0));
     for (long i = 0; i < n; ++i)
-        if (!BoundedText(list[i], kStatsPluginTitleBound, &(*texts)[static_cast<size_t>(i)])) return false;
+        if (!ReadPluginText(list[i], kStatsPluginTitleBound, &(*texts)[static_cast<size_t>(i)])) return false;
     pointers->clear();
     for (std::string& t : *texts) pointers->push_back(t.data());
     return true;
@@ -61,6 +49,15 @@ void LogPluginMessageOnce(int number, const char* why)
 constexpr char kPluginHelpFile[] = "SPSS_to_Tarno_KaplanMeier.txt";
 
 } // namespace
+
+bool ReadPluginText(const char* p, size_t bound, std::string* out)
+{
+    if (!p) return false;
+    const void* end = std::memchr(p, 0, bound);
+    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - p) : bound;
+    out->assign(p, end ? length : UTF8CutLength(std::string_view(p, length), length));
+    return true;
+}
 
 Statistics_Bx_Plugin::Statistics_Bx_Plugin(BaseWindow* palette, long number, PlugInRecord* record)
     : StatisticsBaseClass(palette, number),
@@ -300,7 +297,7 @@ int Statistics_Bx_Plugin::ConvertTextForPlugin(TransportStructure* t)
 int Statistics_Bx_Plugin::RequestChart(int number, TransportStructure* t)
 {
     std::string name;
-    if (!BoundedText(t->text0, kStatsPluginTitleBound, &name)) return 0;
+    if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &name)) return 0;
     const long variables = VariablesOfTheView();
     const int32_t counts[6] = {t->int0, t->int1, t->int2, t->int3, t->int4, t->int5};
     int64_t* lists[6] = {t->list0, t->list1, t->list2, t->list3, t->list4, t->list5};
@@ -350,7 +347,7 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
 {
     if (!parent || !message || !t) return 0;
     std::string name;
-    BoundedText(message, kStatsPluginTitleBound, &name);
+    ReadPluginText(message, kStatsPluginTitleBound, &name);
     const int number = GetPluginMessageID(name.c_str());
     if (number < 0) return 0;
     if (number >= 33 && number <= 79) return HandleTableMessage(number, t);
@@ -363,17 +360,17 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     case 0: return GetArchitectureTypeForMachine();
     case 1: return ConvertTextForPlugin(t);
     case 2:
-        if (!BoundedText(t->text0, kStatsPluginTextBound, &text)) return 0;
+        if (!ReadPluginText(t->text0, kStatsPluginTextBound, &text)) return 0;
         SetMethodName(text.c_str());   // cut to 255 bytes at a character boundary
         return 1;
     case 3:
-        if (!BoundedText(t->text0, kStatsPluginTextBound, &text)) return 0;
+        if (!ReadPluginText(t->text0, kStatsPluginTextBound, &text)) return 0;
         parent->OutputTextAtInsertionPos(text.data());
         return 1;
     case 4: instanceData = t->data; return 1;
     case 5: t->data = instanceData; return 1;
     case 6:
-        if (!BoundedText(t->text0, kStatsPluginTitleBound, &text)) return 0;
+        if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &text)) return 0;
         return parent->InstallVariablesBrowserInStatPalette(t->int0, text.data(), t->int1 == 1 ? 2 : 9) ? 1 : 0;
     case 7:
         if (t->int1 < 1 || t->int1 > 5 || !BoundedTexts(t->textList, t->int1, &texts, &pointers)) return 0;
@@ -381,11 +378,11 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     case 8:
         if (t->int2 > kStatsPluginMaximumPopUpItems) return 0;
         if (t->int2 < 0) return parent->InstallPopUpMenuInStatPalette(t->int0, nullptr, t->int1, nullptr, t->int2) ? 1 : 0;
-        if (!BoundedText(t->text0, kStatsPluginTitleBound, &text) || !BoundedTexts(t->textList, t->int2, &texts, &pointers))
+        if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &text) || !BoundedTexts(t->textList, t->int2, &texts, &pointers))
             return 0;
         return parent->InstallPopUpMenuInStatPalette(t->int0, text.data(), t->int1, pointers.data(), t->int2) ? 1 : 0;
     case 9:
-        if (!BoundedText(t->text0, kStatsPluginTitleBound, &text)) return 0;
+        if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &text)) return 0;
         return parent->InstallCheckBox(t->int0, text.data(), t->int1) ? 1 : 0;
     case 10: return STATS_PLUGIN_INTERFACE_VERSION;
     case 11: t->value = UNDEFINED_VALUE; return 1;
@@ -430,8 +427,8 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
     case 23: ShowWorksheetOfID(t->int0); return 1;
     case 29:
     case 31: {
-        if (!BoundedText(t->text0, kStatsPluginTitleBound, &text)) return 0;
-        if (t->text1) BoundedText(t->text1, kStatsPluginTitleBound, &second);
+        if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &text)) return 0;
+        if (t->text1) ReadPluginText(t->text1, kStatsPluginTitleBound, &second);
         if (number == 29)
             parent->InstallEditField(t->int0, text.data(), second.data());
         else
@@ -439,7 +436,7 @@ int Statistics_Bx_Plugin::PlugInMessageToStatMethod(const char* message, Transpo
         return 1;
     }
     case 30:
-        if (!BoundedText(t->text0, kStatsPluginTitleBound, &text)) return 0;
+        if (!ReadPluginText(t->text0, kStatsPluginTitleBound, &text)) return 0;
         parent->CheckboxLayout(text.data(), t->int0, t->int1, t->int2, t->int3);
         return 1;
     default: break;

@@ -17,6 +17,7 @@
 #include "statistics/plugins/PluginHost.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class BXTableObjects;
@@ -107,6 +108,10 @@ private:
     std::vector<TableRecord> tables;
     std::vector<WorksheetRecord> worksheets;
 };
+
+// A text of a plug-in's record: up to its terminator or `bound` bytes, whichever comes
+// first (a text cut at the bound is cut at a character boundary); false for no text.
+bool ReadPluginText(const char* text, size_t bound, std::string* out);
 
 // The callback handed to plug-ins: 0 for a null or foreign record or host, else the
 // wrapper's answer.

@@ -30,15 +30,6 @@ bool ReadPluginColour(const float* colour, RGBColor* out)
     return true;
 }
 
-// A table text, read up to its terminator or 4095 bytes (cut at a character boundary).
-bool ReadTableText(const char* p, std::string* out)
-{
-    if (!p) return false;
-    const void* end = std::memchr(p, 0, kStatsPluginTextBound);
-    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - p) : kStatsPluginTextBound;
-    out->assign(p, end ? length : UTF8CutLength(std::string_view(p, length), length));
-    return true;
-}
 
 bool Growth(int32_t n) { return n >= 0 && n <= kStatsPluginMaximumTableGrowth; }
 
@@ -105,8 +96,8 @@ int Statistics_Bx_Plugin::HandleTableMessage(long number, TransportStructure* t)
     case 51: if (!ReadPluginColour(t->colour, &colour)) return 0; table->SetBackgroundColor(c, r, &colour); return 1;
     case 52: table->SetFrameThickness(t->int1); return 1;
     case 53: if (!ReadPluginColour(t->colour, &colour)) return 0; table->SetFrameColor(&colour); return 1;
-    case 54: if (!ReadTableText(t->text0, &text)) return 0; table->SetCellContent(c, r, text.c_str()); return 1;
-    case 55: if (!ReadTableText(t->text0, &text)) return 0; table->SetCellFont(c, r, text.c_str()); return 1;
+    case 54: if (!ReadPluginText(t->text0, kStatsPluginTextBound, &text)) return 0; table->SetCellContent(c, r, text.c_str()); return 1;
+    case 55: if (!ReadPluginText(t->text0, kStatsPluginTextBound, &text)) return 0; table->SetCellFont(c, r, text.c_str()); return 1;
     case 56: if (!sizeKnown) return 0; table->SetCellFontSize(c, r, size); return 1;
     case 57: table->SetCellFontStyle(c, r, static_cast<BXFontStyle>(t->int3)); return 1;
     case 58: if (!ReadPluginColour(t->colour, &colour)) return 0; table->SetCellFontColor(c, r, &colour); return 1;
@@ -130,7 +121,7 @@ int Statistics_Bx_Plugin::HandleTableMessage(long number, TransportStructure* t)
     case 76: table->UnSelectCell(c, r); return 1;
     case 77: table->SelectAll(); return 1;
     case 78: table->UnSelectAll(); return 1;
-    case 79: if (!ReadTableText(t->text0, &text)) return 0; table->SetDefaultFont(text.c_str()); return 1;
+    case 79: if (!ReadPluginText(t->text0, kStatsPluginTextBound, &text)) return 0; table->SetDefaultFont(text.c_str()); return 1;
     default: return 0;
     }
 }

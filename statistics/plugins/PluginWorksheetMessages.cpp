@@ -13,16 +13,6 @@
 #include <new>
 #include <string>
 
-namespace {
-bool ReadWorksheetText(const char* p, size_t bound, std::string* out)
-{
-    if (!p) return false;
-    const void* end = std::memchr(p, 0, bound);
-    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - p) : bound;
-    out->assign(p, end ? length : UTF8CutLength(std::string_view(p, length), length));
-    return true;
-}
-} // namespace
 
 Statistics_Bx_Plugin::WorksheetRecord* Statistics_Bx_Plugin::GetBXWorksheetObjectAndID_Rec_FromID(long id)
 {
@@ -59,12 +49,12 @@ int Statistics_Bx_Plugin::HandleWorksheetMessage(long number, TransportStructure
         record->window = nullptr;
         return 1;
     case 91:
-        if (t->int1 < 0 || t->int1 > kStatsPluginMaximumTableGrowth || !ReadWorksheetText(t->text0, kStatsPluginTitleBound, &name))
+        if (t->int1 < 0 || t->int1 > kStatsPluginMaximumTableGrowth || !ReadPluginText(t->text0, kStatsPluginTitleBound, &name))
             return 0;
         window->ExecuteAppendColumns(t->int1, name.data(), t->int2);
         return 1;
     case 92:
-        if (t->int1 < 0 || t->int1 > kStatsPluginMaximumTableGrowth || !ReadWorksheetText(t->text0, kStatsPluginTitleBound, &name))
+        if (t->int1 < 0 || t->int1 > kStatsPluginMaximumTableGrowth || !ReadPluginText(t->text0, kStatsPluginTitleBound, &name))
             return 0;
         window->ExecuteAppendRows(t->int1, name.data());
         return 1;
@@ -81,7 +71,7 @@ int Statistics_Bx_Plugin::HandleWorksheetMessage(long number, TransportStructure
             char* const* texts = static_cast<char* const*>(t->data);
             std::string text;
             for (long j = 0; j < count; ++j)
-                if (ReadWorksheetText(texts[j], kStatsPluginTextBound, &text))
+                if (ReadPluginText(texts[j], kStatsPluginTextBound, &text))
                     sheetView->SetTextValue(first + j, column, text.data());
         }
         return 1;
