@@ -13,6 +13,7 @@
 // the data pointed to.
 #include "app/window/BaseWindow.h"
 #include "statistics/framework/palette/PaletteControls.h"
+#include "statistics/framework/palette/PaletteOutputForms.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +53,7 @@ public:
     std::vector<ChartRequest> charts;
 };
 
-class RecordingStatisticsPalette : public BaseWindow {
+class RecordingStatisticsPalette : public StatisticsOutputForms<BaseWindow> {
 public:
     explicit RecordingStatisticsPalette(BaseWindow* viewer = nullptr)
         : owner(viewer)
@@ -65,22 +66,8 @@ public:
 
     BaseWindow* GetPointerToBaseWindowsParent() override { return owner; }
 
-    // ---- output
+    // ---- output (the forms compose; this appends)
     void InsertTextInResultBox(char* bytes, long length) override;
-    void OutputTextAtInsertionPos(char* s) override;
-    void OutputTextAtInsertionPos(double, double, double, double, double, double, long) override;
-    void OutputTextAtInsertionPos(char* s1, char* s2) override;
-    void OutputTextAtInsertionPos(char* s1, char* s2, char* s3) override;
-    void OutputTextAtInsertionPos(char* s1, char* s2, char* s3, char* s4) override;
-    void OutputTextAtInsertionPos(char* s, double x) override;
-    void OutputTextAtInsertionPos(char* s, double x, long n) override;
-    void OutputValue(char* s, double) override;
-    void OutputValue(char* s, double, double) override;
-    void OutputValue(char* s, double, double, double) override;
-    void OutputValue(char* s, double, double, double, double) override;
-    void OutputValue(char* s, double, double, double, double, double) override;
-    void OutputValue(char* s, double, double, double, double, double, double) override;
-    void OutputValueAndDelta(char* s, double a, double b) override;
 
     // ---- announcements and their build
     int InstallVariablesBrowserInStatPalette(int index, char* title, unsigned long flags) override;
