@@ -10,9 +10,12 @@
 #include "foundation/text/LabelTextCodes.h"
 #include "foundation/text/TextEncodings.h"
 #include "model/view/DataView.h"
+#include "palettes/buttons/PointerGrab.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/core/CFString.h"
+#include "platform/core/Geometry.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
@@ -311,6 +314,45 @@ int NewStatisticsPaletteWindow::DragTheSplitterTo(int candidate)
     if (!AcceptSplitterCandidate(candidate, metrics, PortHeight())) return 0;
     PlaceTheSplitter(candidate);
     return 1;
+}
+
+void NewStatisticsPaletteWindow::PaneSplitterHitAction(ControlRef)
+{
+    if (!windowPort) return;
+    SetPort(windowPort);
+    Point last;
+    GetMouse(&last);
+    quorel::PointerGrab grab;
+    for (;;) {
+        Point mouse = last;
+        MouseTrackingResult result = 0;
+        if (TrackMouseLocation(windowPort, &mouse, &result) != noErr || result == kMouseTrackingMouseUp ||
+            result == kMouseTrackingUserCancelled)
+            break;
+        const int candidate = metrics.paneSplitPosition + (mouse.v - last.v);
+        if (candidate != metrics.paneSplitPosition && DragTheSplitterTo(candidate)) last = mouse;
+    }
+}
+
+OSStatus NewStatisticsPaletteWindow::NewHandleControlSpecificClick(ControlRef control, EventHandlerCallRef, EventRef)
+{
+    if (!control || control != splitterBar) return eventNotHandledErr;
+    PaneSplitterHitAction(control);
+    return noErr;
+}
+
+int NewStatisticsPaletteWindow::IsMouseHoveringOverStatisticsPallette()
+{
+    if (!platformWindow || !IsWindowVisible(platformWindow)) return 0;
+    Rect bounds = {};
+    Point mouse = {};
+    GetGlobalMouse(&mouse);
+    if (GetWindowBounds(platformWindow, kWindowStructureRgn, &bounds) == noErr && PtInRect(mouse, &bounds)) {
+        SetThemeCursor(kThemeArrowCursor);
+        return 1;
+    }
+    // The method drawer answers for itself once it exists.
+    return 0;
 }
 
 void NewStatisticsPaletteWindow::RemoveAnyControlFromControlPane()

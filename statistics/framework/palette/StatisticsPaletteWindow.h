@@ -48,6 +48,9 @@ public:
     char* StatisticsGetPointerToVariableBoxName(int box) override;
     void FillInTheSeparateTrainingWindow(BaseWindow** window, SearchableBxNamedObjectList** list) override;
     void Draw() override {}
+    // A click on the splitter bar tracks its drag (handled, 0); any other is not handled.
+    OSStatus NewHandleControlSpecificClick(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
+    int IsMouseHoveringOverStatisticsPallette() override;
 
     // ---- categories (the catalogue's)
     int GetNumberOfPrimaryStatisticsCategories() override { return catalogue.GetNumberOfPrimaryStatisticsCategories(); }
@@ -132,6 +135,9 @@ public:
     int GetPaneSplitPosition() const { return metrics.paneSplitPosition; }
     // Whether a drag may take the splitter to `candidate`, and the move when it may.
     int DragTheSplitterTo(int candidate);
+    // Follows the mouse until the button is released, moving the splitter by the mouse's
+    // vertical distance from its last accepted position.
+    void PaneSplitterHitAction(ControlRef bar);
 
     // The browsers' data: cell texts, and the order of the variable columns (by row).
     OSStatus MyGetSetItemDataRealThing(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,

@@ -73,6 +73,27 @@ public:
     }
 };
 
+// Three variable browsers and a Compute button, nothing else.
+class ThreeBrowserMethod : public StatisticsBaseClass {
+public:
+    explicit ThreeBrowserMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Three Browsers");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", y[] = "Y", z[] = "Z", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 2);
+        parent->InstallVariablesBrowserInStatPalette(1, y, 9);
+        parent->InstallVariablesBrowserInStatPalette(2, z, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
 class StatisticsPaletteWindowTest : public DisplayApplicationTest {
 protected:
     void SetUp() override
@@ -271,6 +292,50 @@ TEST_F(StatisticsPaletteWindowTest, AViewWithOtherVariablesDropsRememberedSelect
     palette->NewHandleClick(palette->buttonControls[0][0]);
     EXPECT_EQ(palette->GetVirtualDataBase(), view);
     EXPECT_EQ(palette->ResultsText().find("Every Kind\nrows"), std::string::npos);
+}
+
+TEST_F(StatisticsPaletteWindowTest, BrowsersShareTheWidthAndTheSplitterKeepsItsLimits)
+{
+    EventRef event = nullptr;
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event), noErr);
+    palette->GetMinimumWindowSize(event);
+    Point minimum = {};
+    GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum);
+    ReleaseEvent(event);
+    EXPECT_EQ(minimum.h, 530);
+    EXPECT_EQ(minimum.v, 122);
+
+    palette->SetTheDrawersSelection(1, AddAndSelect(new ThreeBrowserMethod(palette.get())));
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 3u);
+    palette->RespondToLiveResize(nullptr);
+    const int lefts[] = {8, 182, 356};
+    for (int j = 0; j < 3; ++j) {
+        Rect bounds = {};
+        GetControlBounds(palette->browserControls[j], &bounds);
+        EXPECT_EQ(bounds.right - bounds.left, (530 - 18 - 6) / 3) << j;
+        EXPECT_EQ(bounds.left, lefts[j]) << j;
+    }
+
+    // Up to the rest position at most, never so far that the browsers get under 61 pixels,
+    // and down to no less than 48 pixels above the bottom.
+    const int browserTop = palette->metrics.browserTop;
+    const int lowest = palette->PortHeight() - 48;
+    struct Case {
+        int candidate;
+        int accepted;
+    } cases[] = {{lowest, 0}, {lowest - 1, 1}, {browserTop + 61 + 20, 0}, {browserTop + 62 + 20, 1}, {65, 0}};
+    for (const Case& c : cases) {
+        const int before = palette->GetPaneSplitPosition();
+        EXPECT_EQ(palette->DragTheSplitterTo(c.candidate), c.accepted) << c.candidate;
+        EXPECT_EQ(palette->GetPaneSplitPosition(), c.accepted ? c.candidate : before) << c.candidate;
+    }
+    Rect bar = {}, browser = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    GetControlBounds(palette->browserControls[0], &browser);
+    EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
+    EXPECT_EQ(browser.bottom, bar.top - 6);
 }
 
 TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewhere)
