@@ -20,6 +20,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -351,8 +352,9 @@ int NewStatisticsPaletteWindow::IsMouseHoveringOverStatisticsPallette()
         SetThemeCursor(kThemeArrowCursor);
         return 1;
     }
-    // The method drawer answers for itself once it exists.
-    return 0;
+    return drawer && GetDrawerState(drawer->GetWindowPtr()) == kWindowDrawerOpen
+               ? drawer->IsMouseHoveringOverStatisticsPallette()
+               : 0;
 }
 
 void NewStatisticsPaletteWindow::RemoveAnyControlFromControlPane()

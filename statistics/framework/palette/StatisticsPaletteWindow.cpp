@@ -13,6 +13,7 @@
 #include "platform/core/CFString.h"
 #include "platform/draw/QuickDraw.h"
 #include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
 
 #include <cstring>
 #include <new>
@@ -116,6 +117,8 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
     OutputTextAtInsertionPos(
         const_cast<char*>("Any analysis output, tables and/or graphs, will be displayed on the viewer page(s)."));
 
+    drawer = new (std::nothrow) MethodStatDrawerWindow(101, this, kWindowEdgeRight);
+    if (drawer) drawer->ProvideMethodsList(catalogue.GetMethodLists());
     ShowWindow(platformWindow);
     if (ok) *ok = 1;
 }
@@ -125,6 +128,8 @@ NewStatisticsPaletteWindow::~NewStatisticsPaletteWindow()
     deleting = true;
     if (TheGlobalApplicationClass && animation.Running()) TheGlobalApplicationClass->StopAnimationTimer();
     currentMethod = nullptr;
+    delete drawer;   // its list reads the methods
+    drawer = nullptr;
     catalogue.KillAllTheStatisticMethods();
     delete trainingVariableNames;
 }
@@ -192,6 +197,23 @@ void NewStatisticsPaletteWindow::RespondToLiveResize(EventRef)
         if (browserControls[j]) SetControlBounds(browserControls[j], &bounds);
     }
 }
+
+void NewStatisticsPaletteWindow::Idle()
+{
+    if (drawer && drawer->GetWindowPtr() && GetDrawerState(drawer->GetWindowPtr()) == kWindowDrawerOpen) drawer->Idle();
+}
+
+void NewStatisticsPaletteWindow::YourDrawerStateHasChanged(int open)
+{
+    if (!drawerIcon) return;
+    ControlButtonContentInfo icon = {};
+    icon.contentType = kControlContentIconRef;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(open ? 45 : 44) : nullptr;
+    SetControlData(drawerIcon, 0, kControlIconContentTag, sizeof icon, &icon);
+    Draw1Control(drawerIcon);
+}
+
+int NewStatisticsPaletteWindow::ShouldWeAutocreatePages() { return drawer ? drawer->ShouldWeAutocreatePages() : 0; }
 
 // ---- methods -------------------------------------------------------------------------------------------
 
@@ -327,7 +349,7 @@ void NewStatisticsPaletteWindow::NewHandleClick(ControlRef control)
         return;
     }
     if (control == drawerIcon) {
-        // The method drawer opens and closes here once it exists.
+        if (drawer) drawer->ToggleYourself();
     } else if (control != splitterBar && control != headerControl && control != noMethodText &&
                control != resultsScrollView && control != resultsTextView) {
         for (size_t row = 0; row < buttonControls.size(); ++row)

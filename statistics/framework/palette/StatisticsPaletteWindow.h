@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class MethodStatDrawerWindow;
 class StatisticsBaseClass;
 struct StatisticsSelectionAndDefaultRecord;
 
@@ -51,6 +52,15 @@ public:
     // A click on the splitter bar tracks its drag (handled, 0); any other is not handled.
     OSStatus NewHandleControlSpecificClick(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
     int IsMouseHoveringOverStatisticsPallette() override;
+    void Idle() override;
+    void YourDrawerStateHasChanged(int open) override;
+    void FillInCategoryLookupTable(int* table) override { catalogue.FillInCategoryLookupTable(table); }
+    int IsThisASeperatorPositionInTheDrawerStateMeny(int i) override
+    {
+        return catalogue.IsThisASeperatorPositionInTheDrawerStateMeny(i);
+    }
+    int ShouldWeAutocreatePages();
+    MethodStatDrawerWindow* GetDrawer() { return drawer; }
 
     // ---- categories (the catalogue's)
     int GetNumberOfPrimaryStatisticsCategories() override { return catalogue.GetNumberOfPrimaryStatisticsCategories(); }
@@ -177,6 +187,7 @@ private:
     void ForgetTheTrainingFile();
 
     char givenName[kWindowTitleSize] = "";
+    MethodStatDrawerWindow* drawer = nullptr;   // owned
     BXVirtualDataBase* dataView = nullptr;
     StatisticsMethodCatalogue catalogue;
     StatisticsBaseClass* currentMethod = nullptr;
