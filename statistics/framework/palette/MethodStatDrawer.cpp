@@ -175,6 +175,22 @@ void MethodStatDrawerWindow::ProvideMethodsList(SearchableBxNamedObjectList* lis
     FillTheAllView();
 }
 
+void MethodStatDrawerWindow::PlaceTheControls()
+{
+    if (!windowPort) return;
+    Rect port = {};
+    GetPortBounds(windowPort, &port);
+    const Rect popUp = {static_cast<short>(port.top + 8), static_cast<short>(port.left + 4),
+                        static_cast<short>(port.top + 24), static_cast<short>(port.right - 6)};
+    const Rect check = {static_cast<short>(port.bottom - 17), static_cast<short>(port.left + 9),
+                        static_cast<short>(port.bottom - 5), static_cast<short>(port.left + 259)};
+    const Rect list = {static_cast<short>(port.top + 32), static_cast<short>(port.left + 4),
+                       static_cast<short>(port.bottom - 25), static_cast<short>(port.right - 6)};
+    if (categoryPopUp) SetControlBounds(categoryPopUp, &popUp);
+    if (autoPagesCheckBox) SetControlBounds(autoPagesCheckBox, &check);
+    if (methodList) SetControlBounds(methodList, &list);
+}
+
 void MethodStatDrawerWindow::FillTheAllView()
 {
     if (!methodList || !parentWindow) return;

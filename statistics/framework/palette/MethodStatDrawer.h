@@ -37,7 +37,8 @@ public:
     void Idle() override;
     void NewHandleClick(ControlRef control) override;
     void HandleKeyDown(EventRecord&) override {}
-    void RespondToLiveResize(EventRef) override {}
+    // The controls keep their distances from the drawer's edges.
+    void RespondToLiveResize(EventRef) override { PlaceTheControls(); }
     // After the list handled a navigation key: the method goes at once, the new one comes
     // after half a second of rest (Idle).
     void SelectionMovedByKey();
@@ -55,6 +56,7 @@ public:
     ControlRef autoPagesCheckBox = nullptr;
 
 private:
+    void PlaceTheControls();
     SearchableBxNamedObjectList* ShownList();
     SearchableBxNamedObjectList* AllList();
     void FillTheAllView();

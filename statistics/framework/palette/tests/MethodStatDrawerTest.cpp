@@ -166,6 +166,11 @@ TEST_F(MethodStatDrawerTest, PictureOfTheOpenDrawerWithACategoryOpen)
     palette->NewHandleClick(palette->drawerIcon);
     PumpFor(600);
     EXPECT_NE(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerClosed);
+    // The check box stays inside the drawer, 5 pixels above its bottom.
+    Rect port = {}, check = {};
+    GetPortBounds(drawer->GetBaseWindowPort(), &port);
+    GetControlBounds(drawer->autoPagesCheckBox, &check);
+    EXPECT_EQ(check.bottom, port.bottom - 5);
     EXPECT_EQ(SaveScreenToPNG(ReviewPicturePath("statistics_palette_drawer.png").c_str()), 1);
     palette->NewHandleClick(palette->drawerIcon);
     PumpFor(300);
