@@ -25,6 +25,7 @@ class AxisPropertyItem;
 class BXDataBaseMainContainer;
 class BXPipeline;
 class DefinedDataArrays;
+class DefinedTextDataArrays;
 class DefinedDataArraysFor3Way;
 class DefinedDataArraysForPoly;
 class DefinedTextListAndOccurence;
@@ -288,6 +289,13 @@ public:
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
                                                              long secondGroupVariable, long labelTextVariable);
     DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);
+    // The text values of the listed variables over every row (pointers into the view, not
+    // copies), then Compact(compact); null for no list, a variable outside the view or no
+    // memory.
+    DefinedTextDataArrays* BuildDefinedTextArrays(long* variables, long count, int compact);
+    // A new list of those listed variables whose type has that menu position (1 numeric,
+    // 15 text), *n their number; null when none. The caller deletes it.
+    long* CreateSelectionListOfOnlyThisType(int type, long* variables, long count, long* n);
     // out has room for every object of the view.
     int FillInDFPVector(double* out, long variable, int convertUnits);
     int CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long textVariable, char*** texts,
