@@ -134,7 +134,7 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* er
 
 // --- Reading a line's tokens --------------------------------------------------------------
 
-struct Cursor {
+struct TokenCursor {
     const std::vector<Token>& tokens;
     size_t at = 0;
     std::string error;
@@ -203,7 +203,7 @@ struct Cursor {
     }
 };
 
-bool WindowClassFromWord(Cursor* c, int* windowClass)
+bool WindowClassFromWord(TokenCursor* c, int* windowClass)
 {
     static const std::pair<const char*, int> kClasses[] = {
         {"alert", 1},    {"movable-alert", 2}, {"modal", 3},   {"movable-modal", 4}, {"floating", 5},
@@ -224,7 +224,7 @@ bool WindowClassFromWord(Cursor* c, int* windowClass)
 
 // --- Records --------------------------------------------------------------------------------
 
-bool ParseMenuItem(Cursor* c, ResourceMenuItem* item)
+bool ParseMenuItem(TokenCursor* c, ResourceMenuItem* item)
 {
     if (c->PeekWord("separator")) {
         ++c->at;
@@ -281,7 +281,7 @@ const char* const kItemKinds[] = {"button", "checkbox", "radio",     "static",  
                                   "scrollbar", "slider", "progress", "separator", "placard", "group", "tabs",
                                   "arrows", "clock",    "well"};
 
-bool ParseDialogItem(Cursor* c, int expectedNumber, ResourceDialogItem* item)
+bool ParseDialogItem(TokenCursor* c, int expectedNumber, ResourceDialogItem* item)
 {
     if (!c->Keyword("item") || !c->Int(&item->number, "the item number")) return false;
     if (item->number != expectedNumber)
@@ -415,7 +415,7 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
             if (open) open->failed = true;
             continue;
         }
-        Cursor c{tokens, 0, {}};
+        TokenCursor c{tokens, 0, {}};
 
         if (open) {
             if (c.PeekWord("end") && tokens.size() == 1) {
