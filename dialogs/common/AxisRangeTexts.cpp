@@ -3,8 +3,10 @@
 #include "foundation/dates/DateStrings.h"
 #include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/StringUtilities.h"
+#include "platform/core/TextConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +99,36 @@ int ReadExtendedDateRangeText(const char* text, ExtendedDateTimeObject* translat
     *limit = va;
     *bound = vb;
     return 1;
+}
+
+void ExtendedDateRangeFieldText(double value, ExtendedDateTimeObject* translator, int format, const char* custom,
+                                char* text, size_t capacity)
+{
+    if (!text || capacity == 0) return;
+    text[0] = 0;
+    if (!translator || !RangeTextDefined(value)) return;
+    translator->SetNewTranslationParameters(format, custom ? custom : "");
+    translator->FillInTranslation(&value, text, capacity);
+}
+
+void SystemDateRangeFieldText(double value, int dateForm, char* text, size_t capacity)
+{
+    if (!text || capacity == 0) return;
+    text[0] = 0;
+    if (!RangeTextDefined(value)) return;
+    Str255 shown = {0};
+    GetDateStringfromDFP(value, &shown, static_cast<DateForm>(dateForm));
+    CopyPascalStringToCBounded(shown, text, capacity);
+}
+
+void TimeRangeFieldText(double value, char* text, size_t capacity)
+{
+    if (!text || capacity == 0) return;
+    text[0] = 0;
+    if (!RangeTextDefined(value)) return;
+    char shown[kDateStringMaximum] = {};
+    GetTimeCStringfromDFPWithSeconds(value, shown, sizeof shown);
+    CopyTextWithinSize(text, capacity, shown);
 }
 
 double ExtendedDateStepFromIntervalText(const char* text, double minimum, double maximum)

@@ -33,6 +33,15 @@ int ReadSystemDateRangeText(const char* text, double* value);
 int ReadExtendedDateRangeText(const char* text, ExtendedDateTimeObject* translator, double defaultDate, int format,
                               const char* custom, double* limit, double* bound);
 
+// ---- what the range fields of date and time axes show
+// A limit of an extended-date axis in its format (the translator is left in that format).
+void ExtendedDateRangeFieldText(double value, ExtendedDateTimeObject* translator, int format, const char* custom,
+                                char* text, size_t capacity);
+// A limit of a system-date axis in its date form (DateForm of foundation/dates).
+void SystemDateRangeFieldText(double value, int dateForm, char* text, size_t capacity);
+// A limit of a time axis, with seconds.
+void TimeRangeFieldText(double value, char* text, size_t capacity);
+
 // ---- steps of date and time axes
 // The step of an extended-date axis from the typed number of intervals, clamped to 2 to 360.
 double ExtendedDateStepFromIntervalText(const char* text, double minimum, double maximum);

@@ -217,7 +217,8 @@ TEST_F(DialogKitRangeTexts, DateAndTimeRangeFields)
     EXPECT_EQ(v, -1);
 
     char text[kDateStringMaximum];
-    const double christmas = (366 + 365 + 365 + 365 + 358) * kDialogKitSecondsPerDay;   // 25 December 1907
+    // 25 December 2008: 104 years from 1904 with 26 leap days, then 359 days into 2008.
+    const double christmas = (104 * 365 + 26 + 359) * kDialogKitSecondsPerDay;
     GetDateCStringfromDFPShort(christmas, text, sizeof text);
     EXPECT_EQ(ReadSystemDateRangeText(text, &v), 1) << text;
     EXPECT_EQ(v, christmas);
@@ -245,6 +246,19 @@ TEST_F(DialogKitRangeTexts, DateAndTimeRangeFields)
     EXPECT_EQ(ReadExtendedDateRangeText("20081225;20080101", &translator, early, 255, "yyyymmdd", &limit, &bound), 1);
     EXPECT_EQ(limit, late);
     EXPECT_EQ(bound, late);
+    // What the fields show reads back as the same limits.
+    char shown[kDateStringMaximum];
+    ExtendedDateRangeFieldText(late, &translator, 255, "yyyymmdd", shown, sizeof shown);
+    EXPECT_STREQ(shown, "20081225");
+    for (DateForm form : {shortDate, abbrevDate, longDate}) {
+        SystemDateRangeFieldText(christmas, form, shown, sizeof shown);
+        EXPECT_EQ(ReadSystemDateRangeText(shown, &v), 1) << shown;
+        EXPECT_EQ(v, christmas) << shown;
+    }
+    TimeRangeFieldText(15 * 3600 + 30 * 60 + 5, shown, sizeof shown);
+    EXPECT_STREQ(shown, "15:30:05");
+    TimeRangeFieldText(UNDEFINED_VALUE, shown, sizeof shown);
+    EXPECT_STREQ(shown, "");
     limit = bound = -1;
     EXPECT_EQ(ReadExtendedDateRangeText("20081225;soon", &translator, early, 255, "yyyymmdd", &limit, &bound), 0);
     EXPECT_EQ(ReadExtendedDateRangeText("never", &translator, early, 255, "yyyymmdd", &limit, &bound), 0);
