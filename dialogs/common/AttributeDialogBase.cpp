@@ -18,6 +18,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "platform/menus/Menus.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,6 +129,28 @@ AttributeDialogBase::AttributeDialogBase(short dialogID, BaseWindow* parent, con
     if (title) SetWTitle_Try_To_ConvertToSystemScript(platformWindow, const_cast<char*>(title));
     SetWindowType(100);
     SetDialogDefaultItem(dialogRecord, 1);
+    GiveThePopupsTheirMenus(dialogID);
+}
+
+void AttributeDialogBase::GiveThePopupsTheirMenus(short dialogID)
+{
+    const ResourceDialog* layout = GetResourceDialog(dialogID);
+    if (!layout || !dialogRecord) return;
+    for (const ResourceDialogItem& item : layout->items) {
+        if (item.kind != "popup" || item.menu <= 0) continue;
+        ControlRef popUp = UDialogUtils::GetItemControlHandle(dialogRecord, static_cast<int16_t>(item.number));
+        if (!popUp || GetControlPopupMenuHandle(popUp)) continue;
+        MenuRef menu = GetMenu(static_cast<int16_t>(item.menu));
+        if (!menu) {
+            SendCharMessage("Basedialog err pop-up menu");
+            continue;
+        }
+        ownMenus.push_back(menu);
+        SetControlPopupMenuHandle(popUp, menu);
+        SetControl32BitMinimum(popUp, 1);
+        SetControl32BitMaximum(popUp, CountMenuItems(menu));
+        SetControl32BitValue(popUp, item.value > 0 ? item.value : 1);
+    }
 }
 
 AttributeDialogBase::~AttributeDialogBase()

@@ -27,7 +27,9 @@
 // - the hand-back: every item hit is applied (ApplyItemHit), OK is validated first
 //   (CheckThatValuesAreOK; a refusal reaches nobody), and the hit code goes to the parent's
 //   MovableModalDialogWasHit, or, without a parent, 1 and 2 to the application's close-down;
-// - the retain-overrides check box: hidden out of the window in mode 1, checked in mode 2.
+// - the retain-overrides check box: hidden out of the window in mode 1, checked in mode 2;
+// - menus: every pop-up gets its own copy of the menu its resource names, and the font
+//   pop-ups a menu of their own; the dialog frees them, so no dialog edits a shared menu.
 //
 // Item numbers are the resource's; pane items are below 256. A dialog's window is of our
 // kind 2000 between calls and of the dialog kind 2 around every Dialog Manager call.
@@ -175,6 +177,7 @@ protected:
     int mode = kChartInstanceMode;
 
 private:
+    void GiveThePopupsTheirMenus(short dialogID);
     void TakeControlReference(int16_t item);
     const SliderGroup* GroupOfField(ControlRef control);
     const SliderGroup* GroupOfFieldItem(short item);

@@ -1,0 +1,123 @@
+// The layout of the two-dimensional axis dialog's resource: on every pane, and on every
+// layout of the label-format pane, each shown item lies inside the window at that pane's
+// height and no two shown items overlap.
+#include "dialogs/axes2d/Axis2DPaneTables.h"
+#include "dialogs/common/AttributeDialogBase.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Geometry.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class AxisLayoutProbe : public AttributeDialogBase {
+public:
+    explicit AxisLayoutProbe(const Axis2DPaneTable& t) : AttributeDialogBase(t.dialogID, nullptr, nullptr, 0)
+    {
+        if (GetfDialogPtr())
+            SetUpPanes(t.buttons, t.panes, t.heights, kAxis2DMarkerItem, t.shownInPlace, t.bottomRow, 12);
+    }
+    using AttributeDialogBase::ReplacePaneContents;
+};
+
+// The items outside the panes that every pane shows with it.
+const std::vector<int16_t> kAxisLayoutFixedItems = {kAxis2DMarkerItem, 116, 122, 145, 146, 142, 143, 144, 157};
+
+class AxisDialogLayout : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        UseFakeClock(0);
+    }
+    void TearDown() override
+    {
+        UseRealClock();
+        DisplayApplicationTest::TearDown();
+    }
+    void RunTheAnimation()
+    {
+        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
+    }
+    void ExpectLaidOut(AxisLayoutProbe& d, const std::vector<uint8_t>& pane, const std::vector<int16_t>& bottom,
+                       int height, const std::string& what)
+    {
+        Rect port;
+        GetWindowPortBounds(d.GetWindowPtr(), &port);
+        EXPECT_EQ(port.bottom - port.top, height) << what;
+        std::vector<int16_t> shown(pane.begin(), pane.end());
+        shown.insert(shown.end(), kAxisLayoutFixedItems.begin(), kAxisLayoutFixedItems.end());
+        shown.insert(shown.end(), bottom.begin(), bottom.end());
+        std::vector<Rect> rects;
+        for (int16_t item : shown) {
+            Rect r;
+            UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
+            EXPECT_TRUE(r.top >= 0 && r.left >= 0 && r.bottom <= port.bottom && r.right <= port.right)
+                << what << ": item " << item << " at " << r.top << "," << r.left << "," << r.bottom << "," << r.right;
+            rects.push_back(r);
+        }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                Rect both;
+                EXPECT_FALSE(SectRect(&rects[i], &rects[j], &both))
+                    << what << ": items " << shown[i] << " and " << shown[j] << " overlap";
+            }
+    }
+};
+
+} // namespace
+
+TEST_F(AxisDialogLayout, EveryPaneOfTheChartInstanceDialogFitsItsHeight)
+{
+    const Axis2DPaneTable& t = Axis2DChartInstancePanes();
+    AxisLayoutProbe d(t);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    ShowWindow(d.GetWindowPtr());
+    Rect port;
+    GetWindowPortBounds(d.GetWindowPtr(), &port);
+    const int base = port.bottom - port.top;
+    Rect ok;
+    UDialogUtils::GetItemRect(d.GetfDialogPtr(), 1, &ok);
+    EXPECT_EQ(base, ok.bottom + 10) << "the resource is drawn for its first pane";
+    ExpectLaidOut(d, t.panes[0], t.bottomRow, base, "pane 0");
+    // The pop-ups show their menus: the axis selector lists the four axes.
+    ControlRef axes = UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 116);
+    ASSERT_NE(GetControlPopupMenuHandle(axes), nullptr);
+    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(axes)), 4);
+    char shown[256];
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 116, shown, sizeof shown);
+    EXPECT_STREQ(shown, "Lower X Axis");
+    for (int pane : {1, 3, 4}) {
+        d.HandleItemHit(t.buttons[static_cast<size_t>(pane)]);
+        RunTheAnimation();
+        const std::string what = "pane " + std::to_string(pane);
+        ExpectLaidOut(d, t.panes[static_cast<size_t>(pane)], t.bottomRow, base + t.heights[static_cast<size_t>(pane)],
+                      what);
+        SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(("axis-dialog-1601-" + what + ".png").c_str()).c_str());
+    }
+    for (size_t layout = 0; layout < t.formatLayouts.size(); ++layout) {
+        d.HandleItemHit(t.buttons[0]);
+        RunTheAnimation();
+        d.ReplacePaneContents(2, t.formatLayouts[layout], t.formatHeights[layout]);
+        d.HandleItemHit(t.buttons[2]);
+        RunTheAnimation();
+        const std::string what = "format layout " + std::to_string(layout);
+        ExpectLaidOut(d, t.formatLayouts[layout], t.bottomRow, base + t.formatHeights[layout], what);
+        SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(("axis-dialog-1601-" + what + ".png").c_str()).c_str());
+    }
+    d.HandleItemHit(t.buttons[0]);
+    RunTheAnimation();
+    ExpectLaidOut(d, t.panes[0], t.bottomRow, base, "pane 0 again");
+    SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1601-pane 0.png").c_str());
+}
