@@ -47,3 +47,29 @@ inline const Axis2DPaneTable& Axis2DChartInstancePanes()
     };
     return table;
 }
+
+// The defaults of two-dimensional charts (viewer, document and application levels): the
+// axis-line pane in place, the title text in 174, no axis-type controls; at level 2 the
+// retain-overrides box 175 moves with the bottom row.
+inline const Axis2DPaneTable& Axis2DDefaultsPanes()
+{
+    static const Axis2DPaneTable table = {
+        1614,
+        {145, 146, 142, 143, 144},
+        {{8, 16, 12, 15, 13, 147, 17, 148, 18, 11, 14, 132, 136, 133, 115, 172, 173},
+         {43, 44, 174, 46, 47, 48, 49, 56, 50, 79, 59, 60, 62, 64, 51, 61, 58, 75, 96, 78, 52, 53, 54, 57, 55, 150, 165},
+         {80, 81, 85, 82, 83, 84, 90, 91, 92, 97, 95, 93, 94, 86, 87, 88, 89, 167, 168, 169},
+         {19, 120, 118, 119, 151, 117, 20, 22, 23, 24, 30, 29, 32, 38, 39, 33, 152, 9, 21, 25, 26, 27, 36, 28, 31, 34,
+          40, 42, 35, 153, 160, 161, 162, 163},
+         {63, 130, 123, 125, 98, 99, 105, 103, 106, 100, 102, 107, 104, 108, 101, 164, 170, 171}},
+        {0, -60, -22, 0, -94},
+        3,
+        {{80, 81, 85, 82, 83, 84, 90, 91, 92, 97, 95, 93, 94, 86, 87, 88, 89, 167, 168, 169},
+         {111, 4, 37, 112, 113, 114, 149},
+         {158, 41, 124, 154, 30},
+         {159, 7, 131, 155, 3}},
+        {-22, -104, -125, -124},
+        {1, 2, 110, 134, 135, 175},
+    };
+    return table;
+}

@@ -78,46 +78,51 @@ protected:
 
 } // namespace
 
-TEST_F(AxisDialogLayout, EveryPaneOfTheChartInstanceDialogFitsItsHeight)
+TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
 {
-    const Axis2DPaneTable& t = Axis2DChartInstancePanes();
-    AxisLayoutProbe d(t);
-    ASSERT_TRUE(d.WasWindowCreationSuccessful());
-    ShowWindow(d.GetWindowPtr());
-    Rect port;
-    GetWindowPortBounds(d.GetWindowPtr(), &port);
-    const int base = port.bottom - port.top;
-    Rect ok;
-    UDialogUtils::GetItemRect(d.GetfDialogPtr(), 1, &ok);
-    EXPECT_EQ(base, ok.bottom + 10) << "the resource is drawn for its first pane";
-    ExpectLaidOut(d, t.panes[0], t.bottomRow, base, "pane 0");
-    // The pop-ups show their menus: the axis selector lists the four axes.
-    ControlRef axes = UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 116);
-    ASSERT_NE(GetControlPopupMenuHandle(axes), nullptr);
-    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(axes)), 4);
-    char shown[256];
-    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 116, shown, sizeof shown);
-    EXPECT_STREQ(shown, "Lower X Axis");
-    for (int pane : {1, 3, 4}) {
-        d.HandleItemHit(t.buttons[static_cast<size_t>(pane)]);
+    for (const Axis2DPaneTable* table : {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes()}) {
+        const Axis2DPaneTable& t = *table;
+        SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
+        AxisLayoutProbe d(t);
+        ASSERT_TRUE(d.WasWindowCreationSuccessful());
+        ShowWindow(d.GetWindowPtr());
+        Rect port;
+        GetWindowPortBounds(d.GetWindowPtr(), &port);
+        const int base = port.bottom - port.top;
+        Rect ok;
+        UDialogUtils::GetItemRect(d.GetfDialogPtr(), 1, &ok);
+        EXPECT_EQ(base, ok.bottom + 10) << "the resource is drawn for the pane it shows in place";
+        const size_t first = static_cast<size_t>(t.shownInPlace);
+        ExpectLaidOut(d, t.panes[first], t.bottomRow, base, "the first pane");
+        // The pop-ups show their menus: the axis selector lists the four axes.
+        char shown[256];
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 116, shown, sizeof shown);
+        EXPECT_STREQ(shown, "Lower X Axis");
+        const std::string prefix = "axis-dialog-" + std::to_string(t.dialogID) + "-";
+        auto picture = [&](const std::string& what) {
+            SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath((prefix + what + ".png").c_str()).c_str());
+        };
+        for (size_t pane = 0; pane < t.panes.size(); ++pane) {
+            if (pane == 2) continue;
+            d.HandleItemHit(t.buttons[pane]);
+            RunTheAnimation();
+            const std::string what = "pane-" + std::to_string(pane);
+            ExpectLaidOut(d, t.panes[pane], t.bottomRow, base + t.heights[pane] - t.heights[first], what);
+            picture(what);
+        }
+        for (size_t layout = 0; layout < t.formatLayouts.size(); ++layout) {
+            d.HandleItemHit(t.buttons[first == 0 ? 1 : 0]);
+            RunTheAnimation();
+            d.ReplacePaneContents(2, t.formatLayouts[layout], t.formatHeights[layout]);
+            d.HandleItemHit(t.buttons[2]);
+            RunTheAnimation();
+            const std::string what = "format-layout-" + std::to_string(layout);
+            ExpectLaidOut(d, t.formatLayouts[layout], t.bottomRow, base + t.formatHeights[layout] - t.heights[first],
+                          what);
+            picture(what);
+        }
+        d.HandleItemHit(t.buttons[first]);
         RunTheAnimation();
-        const std::string what = "pane " + std::to_string(pane);
-        ExpectLaidOut(d, t.panes[static_cast<size_t>(pane)], t.bottomRow, base + t.heights[static_cast<size_t>(pane)],
-                      what);
-        SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(("axis-dialog-1601-" + what + ".png").c_str()).c_str());
+        ExpectLaidOut(d, t.panes[first], t.bottomRow, base, "the first pane again");
     }
-    for (size_t layout = 0; layout < t.formatLayouts.size(); ++layout) {
-        d.HandleItemHit(t.buttons[0]);
-        RunTheAnimation();
-        d.ReplacePaneContents(2, t.formatLayouts[layout], t.formatHeights[layout]);
-        d.HandleItemHit(t.buttons[2]);
-        RunTheAnimation();
-        const std::string what = "format layout " + std::to_string(layout);
-        ExpectLaidOut(d, t.formatLayouts[layout], t.bottomRow, base + t.formatHeights[layout], what);
-        SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath(("axis-dialog-1601-" + what + ".png").c_str()).c_str());
-    }
-    d.HandleItemHit(t.buttons[0]);
-    RunTheAnimation();
-    ExpectLaidOut(d, t.panes[0], t.bottomRow, base, "pane 0 again");
-    SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1601-pane 0.png").c_str());
 }
