@@ -80,7 +80,8 @@ protected:
 
 TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
 {
-    for (const Axis2DPaneTable* table : {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes()}) {
+    for (const Axis2DPaneTable* table :
+         {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes()}) {
         const Axis2DPaneTable& t = *table;
         SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
         AxisLayoutProbe d(t);
