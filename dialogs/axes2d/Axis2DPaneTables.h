@@ -99,3 +99,23 @@ inline const Axis2DPaneTable& Axis2DMatrixDefaultsPanes()
     };
     return table;
 }
+
+// The sequence-to-sequence mapping chart: three panes, its own pane buttons, pane 2 always
+// the number format.
+inline const Axis2DPaneTable& Axis2DThreePanePanes()
+{
+    static const Axis2DPaneTable table = {
+        1610,
+        {174, 175, 142},
+        {{8, 172, 160, 120, 118, 20, 29, 32, 22, 30, 39, 117, 119, 173, 38},
+         {43, 44, 45, 46, 47, 48, 49, 56, 50, 79, 59, 60, 62, 64, 51, 61, 58, 75, 96, 78, 52, 53, 54, 57, 55, 150,
+          65, 66, 67, 77, 69, 76, 70, 72, 73, 74, 71, 68, 165, 166, 176},
+         {80, 81, 85, 82, 83, 84, 90, 95, 86, 87, 88, 89, 167, 168, 169}},
+        {0, 190, 0},
+        0,
+        {},
+        {},
+        {1, 2, 110, 134, 135},
+    };
+    return table;
+}

@@ -32,7 +32,12 @@ public:
 };
 
 // The items outside the panes that every pane shows with it.
-const std::vector<int16_t> kAxisLayoutFixedItems = {kAxis2DMarkerItem, 116, 122, 145, 146, 142, 143, 144, 157};
+std::vector<int16_t> AxisLayoutFixedItems(const Axis2DPaneTable& t)
+{
+    std::vector<int16_t> items = {kAxis2DMarkerItem, t.dialogID == 1610 ? int16_t(177) : int16_t(116), 122, 157};
+    items.insert(items.end(), t.buttons.begin(), t.buttons.end());
+    return items;
+}
 
 class AxisDialogLayout : public DisplayApplicationTest {
 protected:
@@ -50,15 +55,16 @@ protected:
     {
         for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
     }
-    void ExpectLaidOut(AxisLayoutProbe& d, const std::vector<uint8_t>& pane, const std::vector<int16_t>& bottom,
-                       int height, const std::string& what)
+    void ExpectLaidOut(AxisLayoutProbe& d, const Axis2DPaneTable& t, const std::vector<uint8_t>& pane, int height,
+                       const std::string& what)
     {
         Rect port;
         GetWindowPortBounds(d.GetWindowPtr(), &port);
         EXPECT_EQ(port.bottom - port.top, height) << what;
         std::vector<int16_t> shown(pane.begin(), pane.end());
-        shown.insert(shown.end(), kAxisLayoutFixedItems.begin(), kAxisLayoutFixedItems.end());
-        shown.insert(shown.end(), bottom.begin(), bottom.end());
+        const std::vector<int16_t> fixed = AxisLayoutFixedItems(t);
+        shown.insert(shown.end(), fixed.begin(), fixed.end());
+        shown.insert(shown.end(), t.bottomRow.begin(), t.bottomRow.end());
         std::vector<Rect> rects;
         for (int16_t item : shown) {
             Rect r;
@@ -81,7 +87,7 @@ protected:
 TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
 {
     for (const Axis2DPaneTable* table :
-         {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes()}) {
+         {&Axis2DChartInstancePanes(), &Axis2DDefaultsPanes(), &Axis2DMatrixDefaultsPanes(), &Axis2DThreePanePanes()}) {
         const Axis2DPaneTable& t = *table;
         SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
         AxisLayoutProbe d(t);
@@ -94,21 +100,22 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
         UDialogUtils::GetItemRect(d.GetfDialogPtr(), 1, &ok);
         EXPECT_EQ(base, ok.bottom + 10) << "the resource is drawn for the pane it shows in place";
         const size_t first = static_cast<size_t>(t.shownInPlace);
-        ExpectLaidOut(d, t.panes[first], t.bottomRow, base, "the first pane");
+        ExpectLaidOut(d, t, t.panes[first], base, "the first pane");
         // The pop-ups show their menus: the axis selector lists the four axes.
         char shown[256];
-        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 116, shown, sizeof shown);
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), t.dialogID == 1610 ? 177 : 116, shown,
+                                                          sizeof shown);
         EXPECT_STREQ(shown, "Lower X Axis");
         const std::string prefix = "axis-dialog-" + std::to_string(t.dialogID) + "-";
         auto picture = [&](const std::string& what) {
             SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath((prefix + what + ".png").c_str()).c_str());
         };
         for (size_t pane = 0; pane < t.panes.size(); ++pane) {
-            if (pane == 2) continue;
+            if (pane == 2 && !t.formatLayouts.empty()) continue;
             d.HandleItemHit(t.buttons[pane]);
             RunTheAnimation();
             const std::string what = "pane-" + std::to_string(pane);
-            ExpectLaidOut(d, t.panes[pane], t.bottomRow, base + t.heights[pane] - t.heights[first], what);
+            ExpectLaidOut(d, t, t.panes[pane], base + t.heights[pane] - t.heights[first], what);
             picture(what);
         }
         for (size_t layout = 0; layout < t.formatLayouts.size(); ++layout) {
@@ -118,12 +125,11 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
             d.HandleItemHit(t.buttons[2]);
             RunTheAnimation();
             const std::string what = "format-layout-" + std::to_string(layout);
-            ExpectLaidOut(d, t.formatLayouts[layout], t.bottomRow, base + t.formatHeights[layout] - t.heights[first],
-                          what);
+            ExpectLaidOut(d, t, t.formatLayouts[layout], base + t.formatHeights[layout] - t.heights[first], what);
             picture(what);
         }
         d.HandleItemHit(t.buttons[first]);
         RunTheAnimation();
-        ExpectLaidOut(d, t.panes[first], t.bottomRow, base, "the first pane again");
+        ExpectLaidOut(d, t, t.panes[first], base, "the first pane again");
     }
 }
