@@ -160,6 +160,12 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         if (*slot == closing) {
             *slot = nullptr;
             delete closing;
+            // The chart stops framing the axis region the dialog was opened from.
+            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
+                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes)) {
+                well.axisDialogOpen[kAxisDialogFrom2D] = 0;
+                InvalidateDrawingArea();
+            }
             return;
         }
 }

@@ -510,4 +510,12 @@ TEST_F(ViewerDialogClosingTest, TheFrontDialogsCancelClosesOnlyIt)
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(viewer->dialogSlots.grid, nullptr);
     EXPECT_EQ(viewer->dialogSlots.axes2D, axes) << "the other kind stays open";
+
+    // Closing the axis dialog ends the frame around the axis region it came from.
+    viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 1;
+    SelectWindow(axes->GetWindowPtr());
+    viewer->MovableModalDialogWasHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D], 0);
 }
