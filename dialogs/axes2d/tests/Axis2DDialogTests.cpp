@@ -12,6 +12,9 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 
@@ -78,6 +81,18 @@ protected:
     static bool Active(Axis2DDialogNewMachO& d, short item)
     {
         return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
+    }
+    static void Focus(Axis2DDialogNewMachO& d, short item)
+    {
+        SetKeyboardFocus(d.GetWindowPtr(), UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item),
+                         kControlFocusNextPart);
+    }
+    static void Key(Axis2DDialogNewMachO& d, char character)
+    {
+        EventRecord event = {};
+        event.what = keyDown;
+        event.message = static_cast<unsigned char>(character);
+        d.HandleKeyDown(event);
     }
     std::unique_ptr<AxisProperty> record;
 };
@@ -277,6 +292,74 @@ TEST_F(Axis2DDialogTest, ThePaneButtonsSlideThePanesAndPictureTheDialog)
     RunTheAnimation();
     EXPECT_EQ(d.GetCurrentPane(), 0);
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1601-range.png").c_str());
+}
+
+TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    ShowWindow(d.GetWindowPtr());
+    DialogRef r = d.GetfDialogPtr();
+    AxisPropertyItem* lowerX = d.GetEditedRecord()->GetLowerXAxis();
+    AxisPropertyItem* upperX = d.GetEditedRecord()->GetUpperXAxis();
+
+    // Return in the axis-offset field applies it and keeps the dialog; in the title it is OK.
+    parent.calls.clear();
+    UDialogUtils::SetItemTextWithCString(r, 125, "6");
+    Focus(d, 125);
+    Key(d, 13);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(125)"}));
+    EXPECT_EQ(lowerX->GetAxisOffset(), 6);
+    parent.calls.clear();
+    Focus(d, 45);
+    Key(d, 13);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
+
+    // The wheel over the dialog steps the decimals of lower X, and of upper X while the
+    // pair is synchronised.
+    Focus(d, 83);
+    Rect port;
+    GetWindowPortBounds(d.GetWindowPtr(), &port);
+    Point inside = {static_cast<short>(port.bottom / 2), static_cast<short>(port.right / 2)};
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(d.GetWindowPtr()));
+        LocalToGlobal(&inside);
+        SetPort(saved);
+    }
+    MoveMouseTo(inside);
+    const int decimals = lowerX->GetPointerToVarFormat()->decimals;
+    d.HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(lowerX->GetPointerToVarFormat()->decimals, decimals + 1);
+    EXPECT_EQ(upperX->GetPointerToVarFormat()->decimals, decimals + 1) << "X synchronised";
+    d.SendAxisSynchonizationMessage(1);
+    d.HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(lowerX->GetPointerToVarFormat()->decimals, decimals + 2);
+    EXPECT_EQ(upperX->GetPointerToVarFormat()->decimals, decimals + 1) << "no longer synchronised";
+
+    // A paste into the minimum is applied at once.
+    ClearCurrentScrap();
+    ScrapRef scrap = nullptr;
+    GetCurrentScrap(&scrap);
+    PutScrapFlavor(scrap, kScrapFlavorTypeText, kScrapFlavorMaskNone, 1, "4");
+    Focus(d, 12);
+    ControlEditTextSelectionRec all = {0, 32767};
+    SetControlData(UDialogUtils::GetItemControlHandle(r, 12), kControlEditTextPart, kControlEditTextSelectionTag,
+                   sizeof all, &all);
+    d.DoPasteCommand();
+    ClearCurrentScrap();
+    EXPECT_EQ(lowerX->GetMin(), 4);
+
+    // The label angle snaps near 0, 45 and 90 degrees and stays elsewhere.
+    const int angles[][2] = {{2, 0}, {44, 45}, {-46, -45}, {88, 90}, {30, 30}};
+    for (const auto& a : angles) {
+        UDialogUtils::SetItemValue(r, 51, static_cast<int16_t>(a[0]));
+        d.HandleItemHit(51);
+        EXPECT_EQ(lowerX->GetLabelAngle(), a[1]) << a[0];
+    }
 }
 
 } // namespace
