@@ -618,11 +618,22 @@ int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty* record)
 void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state)
 {
     StoreAxisDisableValue(&disable, state);
-    if (state == 17 && GetfDialogPtr() && GetCurrentPane() != 1) {
+    if (state == 17 && GetfDialogPtr() && GetCurrentPane() != 1 && !IsWindowBeingAnimated()) {
         SetAnimationStep(24);
         SwitchToPane(1);
     }
     ApplyTheSwitchOffs();
+}
+
+void Axis2DDialogNewMachO::EnableTheStuff(bool on)
+{
+    DialogRef d = dialogRecord;
+    for (int16_t item : {8, 10, 11}) UDialogUtils::EnableDialogItem(d, item, on);
+    if (level == 0)
+        for (int16_t item : kAxis2DRangeItems) UDialogUtils::EnableDialogItem(d, item, on);
+    for (int16_t item : {21, 25, 26, 27, 31, 34, 36, 28, 37, 35, 40, 42, 126, 127, 128})
+        UDialogUtils::EnableDialogItem(d, item, on);
+    UDialogUtils::EnableDialogItem(d, 136, on && scaleMayBeReenabled);
 }
 
 void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
@@ -630,25 +641,73 @@ void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
     DialogRef d = dialogRecord;
     if (!d || currentIndex < 0) return;
     const int index = currentIndex;
-    const int a = AxisGroupAStuffOn(disable, index);
-    if (a >= 0)
-        for (int16_t item : {8, 16, 12, 15, 13, 147, 17, 148, 18, 11, 14, 136, 22, 25, 24, 27, 28})
-            UDialogUtils::EnableDialogItem(d, item, a == 1);
-    const bool rangeOff = AxisRangeSwitchedOff(disable, index) || a == 0;
-    for (int16_t item : {12, 13, 14, 17, 18}) UDialogUtils::EnableDialogItem(d, item, !rangeOff);
-    UDialogUtils::EnableDialogItem(d, 136, scaleMayBeReenabled && !AxisScaleSwitchedOff(disable, index) && a != 0);
-    UDialogUtils::EnableDialogItem(d, 45, !AxisTitleFieldSwitchedOff(disable, index));
-    UDialogUtils::EnableDialogItem(d, 44, !AxisTitleFieldSwitchedOff(disable, index));
-    for (int16_t item : {47, 48, 49, 50, 56})
-        UDialogUtils::EnableDialogItem(d, item, !AxisTitleRestSwitchedOff(disable, index));
-    UDialogUtils::EnableDialogItem(d, 85, !AxisLabelFormatSwitchedOff(disable, index));
-    for (int16_t item : {99, 100, 105, 106})
-        UDialogUtils::EnableDialogItem(d, item, !AxisTitleOffsetSwitchedOff(disable, index));
+    const bool x = IsXAxisIndex(index);
+    const int32_t* g = disable.group;
+    bool refresh = true;
+
+    // A: the range, ticks, grids, axis type and scale of one side.
+    if (g[kGroupA] != kNoDisableValue) {
+        const bool on = AxisGroupAStuffOn(disable, index) == 1;
+        EnableTheStuff(on);
+        refresh = on;
+    }
+    if (g[kGroupA] != 0 && g[kGroupA] != 1) {
+        const bool on = AxisTypeControlsOn(index, UDialogUtils::GetPopupMenuItemMenuSelect(d, 136) == 2);
+        for (int16_t item : {126, 127, 128}) UDialogUtils::EnableDialogItem(d, item, on);
+    }
+    // B: the title.
+    if (level == 0 && g[kGroupB] != kNoDisableValue) {
+        const bool fieldOff = AxisTitleFieldSwitchedOff(disable, index);
+        const bool restOff = AxisTitleRestSwitchedOff(disable, index);
+        for (int16_t item : {44, 45}) UDialogUtils::EnableDialogItem(d, item, !fieldOff);
+        for (int16_t item : {46, 47, 48, 49, 56, 50}) UDialogUtils::EnableDialogItem(d, item, !restOff);
+    }
+    // D: the range.
+    if (g[kGroupD] != kNoDisableValue) {
+        const bool off = AxisRangeSwitchedOff(disable, index);
+        for (int16_t item : {8, 10, 11}) UDialogUtils::EnableDialogItem(d, item, !off);
+        if (level == 0)
+            for (int16_t item : kAxis2DRangeItems) UDialogUtils::EnableDialogItem(d, item, !off);
+        refresh = !off;
+    }
+    // C: the scale.
+    if (g[kGroupC] != kNoDisableValue) UDialogUtils::EnableDialogItem(d, 136, !AxisScaleSwitchedOff(disable, index));
+    // E: the label number format.
+    if (g[kGroupE] != kNoDisableValue) {
+        const bool off = AxisLabelFormatSwitchedOff(disable, index);
+        for (int16_t item = 80; item <= 94; ++item) UDialogUtils::EnableDialogItem(d, item, !off);
+    }
+    // F: the title offset.
+    if (g[kGroupF] != kNoDisableValue) {
+        const bool off = AxisTitleOffsetSwitchedOff(disable, index);
+        for (int16_t item : {99, 100, 103}) UDialogUtils::EnableDialogItem(d, item, !off);
+    }
+    if (!current) {
+        SendCharMessage("Our cop of ax NULL !");
+        SysBeep(10);
+        return;
+    }
+    const int angle = UDialogUtils::GetItemValue(d, 51);
+    const bool parallel = x ? angle == 0 : (angle == 90 || angle == -90);
+    UDialogUtils::EnableDialogItem(d, 75, parallel && current->GetTheScaleType() != kLogAxisScale);
+    if (level == 0 && LayoutForCurrentAxis() == 0) UDialogUtils::EnableDialogItem(d, 80, !AxisLabelFormatSwitchedOff(disable, index));
+    if (level == 0) {
+        if (refresh) FillTheRangeTexts();
+        else
+            for (int16_t item : kAxis2DRangeItems) SetFieldText(item, " ");
+    }
     if (ControlRef scale = UDialogUtils::GetItemControlHandle(d, 136))
         if (MenuRef menu = GetControlPopupMenuHandle(scale)) {
             if (AxisStandardisedScaleAllowed(standardisedAllowed, index)) EnableMenuItem(menu, 3);
             else DisableMenuItem(menu, 3);
         }
+    const bool fixed = UDialogUtils::GetPopupMenuItemMenuSelect(d, 126) > 3;
+    UDialogUtils::EnableDialogItem(d, 127, fixed);
+    UDialogUtils::EnableDialogItem(d, 129, fixed);
+    // H: the reduced dialog of the title pane.
+    if (AxisDialogReduced(disable))
+        for (int16_t item : {142, 145, 128, 126, 129, 127, 121, 9, 21, 25, 40, 42, 26, 27, 161, 36, 28, 31, 34, 35})
+            UDialogUtils::EnableDialogItem(d, item, false);
 }
 
 void Axis2DDialogNewMachO::SendAxisSynchonizationMessage(int message)

@@ -85,6 +85,7 @@ private:
     int FillTheControls(int index);
     void FillTheRangeTexts();
     void ApplyTheSwitchOffs();
+    void EnableTheStuff(bool on);
     AxisPropertyItem* AxisOfIndex(AxisProperty* record, int index) const;
     AxisPropertyItem* PartnerOfCurrent() const;
     int LayoutForCurrentAxis() const;

@@ -253,9 +253,43 @@ TEST_F(Axis2DDialogTest, DefaultsKeepTheResourceTextsAndStateSixteenSwitchesOffR
     EXPECT_EQ(Text(d, 12), minimum) << "level 1 keeps the resource's range text";
     EXPECT_EQ(Text(d, 45), heading) << "and its title text";
     d.SetAxisInDisableAdornmentState(16);
-    for (short item : {12, 13, 14, 136, 45}) EXPECT_FALSE(Active(d, item)) << "item " << item;
-    EXPECT_TRUE(Active(d, 118)) << "the axis line stays on";
+    for (short item : {8, 11, 136}) EXPECT_FALSE(Active(d, item)) << "item " << item;
+    for (short item : {118, 47, 49}) EXPECT_TRUE(Active(d, item)) << "item " << item << " stays on";
+    EXPECT_EQ(Text(d, 12), minimum) << "and the range text stays the resource's";
     EXPECT_EQ(d.GetDisableGroups().group[kGroupD], 11);
+}
+
+TEST_F(Axis2DDialogTest, TheSwitchOffsFollowTheAxisShown)
+{
+    struct Case {
+        int state;
+        int index;                  // the axis shown afterwards
+        std::vector<short> off, on;
+        const char* rangeText;      // field 13, null: not checked
+    };
+    const Case cases[] = {
+        {0, 0, {8, 13, 22 + 3, 136}, {45}, " "},          // X: range, ticks, grids and scale off
+        {0, 1, {}, {8, 13, 25, 136}, "11"},             // Y untouched
+        {2, 2, {13, 136, 45, 47}, {}, " "},              // upper X: range, scale and title off
+        {2, 1, {}, {13, 136, 45, 47}, "11"},
+        {16, 0, {8, 13, 136, 44, 45}, {47, 49}, " "},    // a chart instance given 16
+        {17, 0, {142, 145, 126, 21}, {146}, nullptr},   // the reduced dialog
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        RecordingWindow parent;
+        char title[] = "Axes";
+        Axis2DDialogNewMachO d(&parent, title);
+        ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+        d.SetAxisInDisableAdornmentState(c.state);
+        RunTheAnimation();
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 116, static_cast<int16_t>(c.index + 1));
+        d.HandleItemHit(116);
+        for (short item : c.off) EXPECT_FALSE(Active(d, item)) << "item " << item << " on axis " << c.index;
+        for (short item : c.on) EXPECT_TRUE(Active(d, item)) << "item " << item << " on axis " << c.index;
+        if (c.rangeText) EXPECT_EQ(Text(d, 13), c.rangeText);
+        if (c.state == 17) EXPECT_EQ(d.GetCurrentPane(), 1) << "the title pane";
+    }
 }
 
 TEST_F(Axis2DDialogTest, AFontTheMenuLacksIsAddedAndTheInstallGoesOn)
