@@ -78,30 +78,22 @@ Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable
         if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
     };
     AddSliderGroup({125, 123, true, [this](int v) { if (current) current->SetAxisOffset(static_cast<short>(v)); }});
-    AddSliderGroup({105, 99, true, [this](int v) {
-                        if (!current) return;
-                        int x = 0, y = 0;
-                        current->FillInTitleOffset(&x, &y);
-                        current->SetTitleOffset(static_cast<short>(x), static_cast<short>(v));
-                    }});
-    AddSliderGroup({106, 100, true, [this](int v) {
-                        if (!current) return;
-                        int x = 0, y = 0;
-                        current->FillInTitleOffset(&x, &y);
-                        current->SetTitleOffset(static_cast<short>(v), static_cast<short>(y));
-                    }});
-    AddSliderGroup({107, 102, true, [this](int v) {
-                        if (!current) return;
-                        int x = 0, y = 0;
-                        current->FillInLabelOffset(&x, &y);
-                        current->SetLabelOffset(static_cast<short>(x), static_cast<short>(v));
-                    }});
-    AddSliderGroup({108, 101, true, [this](int v) {
-                        if (!current) return;
-                        int x = 0, y = 0;
-                        current->FillInLabelOffset(&x, &y);
-                        current->SetLabelOffset(static_cast<short>(v), static_cast<short>(y));
-                    }});
+    // One component of the title or label offset: the first (horizontal) or the second.
+    auto offset = [this](bool title, bool first) {
+        return [this, title, first](int v) {
+            if (!current) return;
+            int x = 0, y = 0;
+            if (title) current->FillInTitleOffset(&x, &y);
+            else current->FillInLabelOffset(&x, &y);
+            (first ? x : y) = v;
+            if (title) current->SetTitleOffset(static_cast<short>(x), static_cast<short>(y));
+            else current->SetLabelOffset(static_cast<short>(x), static_cast<short>(y));
+        };
+    };
+    AddSliderGroup({105, 99, true, offset(true, false)});
+    AddSliderGroup({106, 100, true, offset(true, true)});
+    AddSliderGroup({107, 102, true, offset(false, false)});
+    AddSliderGroup({108, 101, true, offset(false, true)});
     AddSliderGroup({83, 84, false, [onAxes](int v) {
                         onAxes([v](AxisPropertyItem* a) {
                             a->GetPointerToVarFormat()->decimals = v;

@@ -387,6 +387,21 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
     ClearCurrentScrap();
     EXPECT_EQ(lowerX->GetMin(), 4);
 
+    // The offset sliders: 99 and 102 the second component of the title and label offsets,
+    // 100 and 101 the first.
+    const int offsets[][2] = {{99, 3}, {100, 4}, {102, 5}, {101, 6}};
+    for (const auto& o : offsets) {
+        UDialogUtils::SetItemValue(r, static_cast<int16_t>(o[0]), static_cast<int16_t>(o[1]));
+        d.HandleItemHit(static_cast<short>(o[0]));
+    }
+    int x = 0, y = 0;
+    lowerX->FillInTitleOffset(&x, &y);
+    EXPECT_EQ(x, 4);
+    EXPECT_EQ(y, 3);
+    lowerX->FillInLabelOffset(&x, &y);
+    EXPECT_EQ(x, 6);
+    EXPECT_EQ(y, 5);
+
     // The label angle snaps near 0, 45 and 90 degrees and stays elsewhere.
     const int angles[][2] = {{2, 0}, {44, 45}, {-46, -45}, {88, 90}, {30, 30}};
     for (const auto& a : angles) {
