@@ -924,6 +924,12 @@ public:
         BaseDialog* columnGraphAxes = nullptr;
     };
     DialogSlots dialogSlots;
+    // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the
+    // fixed order in which a hit finds its dialog.
+    std::vector<BaseWindow**> AllTheDialogSlots();
+    // The dialog whose OK or Cancel asked for the close-down that is still to come (the
+    // dialogs whose results the viewer does not read yet).
+    BaseWindow* dialogToCloseDown = nullptr;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
     // The global top-left of a dialog of the given bounds over a viewer of the given global
     // port bounds: centred across it and 2 below its top, or for kCentred also centred down
