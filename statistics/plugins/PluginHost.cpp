@@ -380,8 +380,8 @@ int StatisticsPluginHost::EnshureAllStatPlugInsAreLoaded()
     }
     if (identical)
         AlertTheUserWithThisMessage("Plugins with identical identifier and version are present in the PlugIns folder.  "
-                                    "Tarno loaded the youngest file.",
-                                    "It is strongly recommended to use Get Info on the Tarno Application Package and "
+                                    "Quorel loaded the youngest file.",
+                                    "It is strongly recommended to use Get Info on the Quorel Application Package and "
                                     "remove the duplicate plugins !");
     int all = 1;
     for (PlugInRecord* record : records) {
@@ -445,7 +445,7 @@ int StatisticsPluginHost::EnshureAllLoadedStatPlugInsAreOK()
                                               DummyCallBackFromPlugin, static_cast<void*>(TheGlobalApplicationClass), nullptr);
         record->requiredHostVersion = needed;
         if (needed > STATS_PLUGIN_INTERFACE_VERSION) {
-            AlertTheUserWithThisMessage("The stats plugin below has been created for a newer version of Tarno: ",
+            AlertTheUserWithThisMessage("The stats plugin below has been created for a newer version of Quorel: ",
                                         record->identifier);
             Unload(record);
             record->rejected = 1;
