@@ -382,8 +382,15 @@ protected:
     {
         const std::vector<ScreenWindow> before = user_.Windows();
         if (std::string e = act(); !e.empty()) return e;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         if (!user_.WaitForNewWindow(seconds, before, opened))
             return "no " + what + " appeared within " + std::to_string(static_cast<int>(seconds)) + " s";
+        // What the steps after this one aim at is where the window stays, not where it first
+        // showed: the window manager may still be fitting its frame to the program's resizes.
+        const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (!user_.WaitUntilSettled(std::max(left, 0.0), opened))
+            return "the " + what + " did not keep one place and size within " + std::to_string(static_cast<int>(seconds)) +
+                   " s; shown: " + user_.WindowList();
         return "";
     }
 
@@ -857,6 +864,9 @@ void MainPathRealInputTest::ChartSession()
             return e;
         if (!user_.StaysShown(1, preferences.id)) return "\"" + preferences.name + "\" closed by itself";
         if (windows_.InkIn(preferences) < 200) return "\"" + preferences.name + "\" shows no content (blank)";
+        // Aimed where the window is now (it may have moved in the second above).
+        if (!user_.WaitUntilSettled(2, &preferences, true))
+            return "\"" + preferences.name + "\" keeps moving, or shows no title bar: " + preferences.frame.Text();
         if (desktop_.HasWindowManager()) {
             // The close button at the right end of the title bar.
             desktop_.Click(preferences.frame.Right() - 12, (preferences.frame.y + preferences.box.y) / 2);
