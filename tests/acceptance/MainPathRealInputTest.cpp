@@ -182,6 +182,23 @@ protected:
                                      scratch_ + "/desktop"})
             std::filesystem::create_directories(d);
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
+        WriteLeakSuppressions();
+    }
+
+    // The leak checker's suppressions for a sanitizer build of the program walked: those of
+    // every sanitizer program, and one more. The walk types paths into the file choosers'
+    // location field, where GTK leaks one string per completion candidate per key (the
+    // shared file says how). GLib is built without frame pointers, so the fast unwinder (the
+    // whole one makes the program too slow for the walk's waits) stops at GLib's allocator
+    // and the stack names nothing of GTK: the entry hides every block from GLib's allocator
+    // that is never freed, ours included. The unit tests, with the shared file alone, still
+    // report those. A Release build reads none of this.
+    void WriteLeakSuppressions()
+    {
+        leakSuppressions_ = scratch_ + "/leak-suppressions.txt";
+        std::ifstream shared(SourceDir() + "/tests/leak-suppressions.txt");
+        std::ofstream out(leakSuppressions_);
+        out << shared.rdbuf() << "leak:g_malloc\n";
     }
 
     void TearDown() override
@@ -303,7 +320,8 @@ protected:
             {"DISPLAY=" + desktop_.DisplayName(), "HOME=" + home_, "XDG_CONFIG_HOME=" + scratch_ + "/config",
              "XDG_DATA_HOME=" + scratch_ + "/data", "XDG_CACHE_HOME=" + scratch_ + "/cache",
              "FONTCONFIG_FILE=" + SourceDir() + "/resources/fonts.conf",
-             "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true"},
+             "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true",
+             "LSAN_OPTIONS=suppressions=" + leakSuppressions_},
             {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"});
         std::string error;
         const std::string log = scratch_ + "/quorel-" + std::to_string(starts_) + ".log";
@@ -472,6 +490,7 @@ protected:
     std::string app_;
     bool keepGoing_ = false;
     std::string scratch_, home_, files_, mode_;
+    std::string leakSuppressions_;
     PrivateDesktop desktop_;
     DesktopUser user_{desktop_};
     QuorelWindows windows_{user_, SourceDir()};
