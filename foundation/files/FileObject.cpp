@@ -515,16 +515,7 @@ int FileObject::FillBufferFromFile(long offset, long n, void* dst)
             if (!blockBuffer_) return ReadBlockNow(offset, n, dst);
         }
         ForgetReadWindow();
-        if (offset != blockPlace_) {
-            OSErr err = SetFPos(fileRef_, fsFromStart, offset);
-            if (err != noErr) {
-                SendCharMessage("@ Ferr 18SDT", (long)err);
-                SetStatus(kFileStatusOSErr, "OSErr");
-                blockPlace_ = -1;
-                return 0;
-            }
-            blockPlace_ = offset;
-        }
+        if (!SeekForRead(offset)) return 0;
         long count = (long)wanted;
         OSErr err = FSRead(fileRef_, &count, blockBuffer_.get());
         if (err != noErr && err != eofErr) {
@@ -547,18 +538,23 @@ int FileObject::FillBufferFromFile(long offset, long n, void* dst)
     return 1;
 }
 
+int FileObject::SeekForRead(int64_t offset)
+{
+    if (offset == blockPlace_) return 1;
+    OSErr err = SetFPos(fileRef_, fsFromStart, offset);
+    if (err != noErr) {
+        SendCharMessage("@ Ferr 18SDT", (long)err);
+        SetStatus(kFileStatusOSErr, "OSErr");
+        blockPlace_ = -1;
+        return 0;
+    }
+    blockPlace_ = offset;
+    return 1;
+}
+
 int FileObject::ReadBlockNow(int64_t offset, int64_t n, void* dst)
 {
-    if (offset != blockPlace_) {
-        OSErr err = SetFPos(fileRef_, fsFromStart, offset);
-        if (err != noErr) {
-            SendCharMessage("@ Ferr 18SDT", (long)err);
-            SetStatus(kFileStatusOSErr, "OSErr");
-            blockPlace_ = -1;
-            return 0;
-        }
-        blockPlace_ = offset;
-    }
+    if (!SeekForRead(offset)) return 0;
     long count = n;
     OSErr err = FSRead(fileRef_, &count, dst);
     if (err != noErr) {

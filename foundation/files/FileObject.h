@@ -216,6 +216,8 @@ private:
     int WriteBlock(int64_t offset, const void* src, int64_t n);
     int WriteBlockNow(int64_t offset, const void* src, int64_t n);
     int ReadBlockNow(int64_t offset, int64_t n, void* dst);
+    // Places the file at offset for a read unless it is there; 0 (reported) when it cannot.
+    int SeekForRead(int64_t offset);
     // Sends the gathered writes; 1 when there were none or all went out.
     int SendGatheredWrites();
     int BuffersBlocks() const { return open_ && !borrowed_; }
