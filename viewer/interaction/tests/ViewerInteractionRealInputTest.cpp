@@ -22,6 +22,7 @@
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
@@ -299,6 +300,53 @@ protected:
     BXOtherPlotObjects* rectangle = nullptr;
     std::map<int, Point> markers;
 };
+
+// What the X server shows of the viewer's page is what the port drew: the window's pixels,
+// read back from the screen, against the port's own surface over the page's visible part
+// (markers, axes, labels and the rectangle), where no control lies over the canvas.
+TEST_F(ViewerInteractionRealInputTest, TheScreenShowsThePageThePortDrew)
+{
+    Draw();
+    Pump(300);
+    gdk_display_sync(gdk_display_get_default());
+    GtkWidget* canvas = GetWindowCanvas(window);
+    ASSERT_NE(canvas, nullptr);
+    GdkWindow* shown = gtk_widget_get_window(canvas);
+    ASSERT_NE(shown, nullptr);
+    cairo_surface_t* drawn = GetPortSurface(GetWindowPort(window));
+    ASSERT_NE(drawn, nullptr);
+    cairo_surface_flush(drawn);
+    const int drawnWide = cairo_image_surface_get_width(drawn), drawnHigh = cairo_image_surface_get_height(drawn);
+
+    // The page in window pixels, within the canvas and clear of the scroll bars.
+    const longRect page = viewer->well.livePrintableArea;
+    const Point topLeft = Window(page.left, page.top), bottomRight = Window(page.right, page.bottom);
+    const int left = std::max<int>(topLeft.h, 0), top = std::max<int>(topLeft.v, 0);
+    const int right = std::min({static_cast<int>(bottomRight.h), gdk_window_get_width(shown) - 16, drawnWide});
+    const int bottom = std::min({static_cast<int>(bottomRight.v), gdk_window_get_height(shown) - 16, drawnHigh});
+    ASSERT_GT(right - left, 200);
+    ASSERT_GT(bottom - top, 200);
+    GdkPixbuf* seen = gdk_pixbuf_get_from_window(shown, left, top, right - left, bottom - top);
+    ASSERT_NE(seen, nullptr);
+    const int channels = gdk_pixbuf_get_n_channels(seen), stride = gdk_pixbuf_get_rowstride(seen);
+    const guchar* pixels = gdk_pixbuf_get_pixels(seen);
+    const unsigned char* port = cairo_image_surface_get_data(drawn);
+    const int portStride = cairo_image_surface_get_stride(drawn);
+    long compared = 0, differing = 0, dark = 0;
+    for (int v = top; v < bottom; v++)
+        for (int h = left; h < right; h++) {
+            const guchar* s = pixels + (v - top) * stride + (h - left) * channels;
+            const uint32_t d = reinterpret_cast<const uint32_t*>(port + v * portStride)[h];
+            const int dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
+            ++compared;
+            if (std::max({std::abs(s[0] - dr), std::abs(s[1] - dg), std::abs(s[2] - db)}) > 24) ++differing;
+            if (dr + dg + db < 3 * 0x80) ++dark;
+        }
+    (void)gdk_pixbuf_save(seen, ReviewPicturePath("viewer-real-page-seen.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(seen);
+    EXPECT_GT(dark, 500) << "the page shows the chart's ink";
+    EXPECT_LE(differing, compared / 1000) << differing << " of " << compared << " pixels differ";
+}
 
 TEST_F(ViewerInteractionRealInputTest, AClickOnAMarkerAndAMarqueeSelectRowsInTheViewerAndTheWorksheet)
 {
