@@ -256,7 +256,7 @@ int Axis2DDialogNewMachO::GetInfoOfWhatToSynchronize()
         SetWindowTitleWithCFString(window, title);
         CFRelease(title);
     }
-    UDialogUtils::SetItemTextWithCString(question, 7, InstanceRowName(selectedRow).c_str());
+    UDialogUtils::SetStaticItemTextWithCString(question, 7, InstanceRowName(selectedRow).c_str());
     // Centred on the axis dialog.
     if (platformWindow) {
         Rect over, box;
