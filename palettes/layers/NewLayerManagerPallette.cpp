@@ -15,6 +15,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
+#include "platform/icons/Icons.h"
 #include "platform/windows/ResizeLimits.h"
 #include "platform/windows/Windows.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
@@ -85,11 +86,11 @@ const std::vector<LayerColumn>& LayerColumnsOfTab(int tab)
 {
     using P = NewLayerManagerPallette;
     static const std::vector<LayerColumn> tabs[5] = {
-        {{P::kVisibleColumn, "View", kDataBrowserIconType, 70, 70, false},
+        {{P::kVisibleColumn, "View", kDataBrowserCustomType, 70, 70, false},
          {P::kKindColumn, " ", kDataBrowserIconType, 42, 42, false},
          {P::kObjectNameColumn, "Stacking Order", kDataBrowserTextType, 168, 310, false},
-         {P::kLockColumn, "Lock", kDataBrowserIconType, 70, 70, false},
-         {P::kSelectedColumn, " ", kDataBrowserIconType, 42, 42, false}},
+         {P::kLockColumn, "Lock", kDataBrowserCustomType, 70, 70, false},
+         {P::kSelectedColumn, " ", kDataBrowserCustomType, 42, 42, false}},
         {{P::kWidthColumn, "Width", kDataBrowserTextType, 80, 150, true},
          {P::kHeightColumn, "Height", kDataBrowserTextType, 80, 150, true},
          {P::kKindColumn, " ", kDataBrowserIconType, 42, 42, false},
@@ -101,10 +102,10 @@ const std::vector<LayerColumn>& LayerColumnsOfTab(int tab)
          {P::kMarkerColumn, "Marker (%)", kDataBrowserTextType, 80, 90, true},
          {P::kKindColumn, " ", kDataBrowserIconType, 42, 42, false},
          {P::kObjectNameColumn, "Stacking Order", kDataBrowserTextType, 168, 310, false}},
-        {{P::kTwoDAxisColumn, "2-D Axis", kDataBrowserIconType, 54, 140, false},
-         {P::kLegendColumn, "Legend", kDataBrowserIconType, 54, 140, false},
-         {P::kXZoomColumn, "X-Zoom", kDataBrowserIconType, 54, 140, false},
-         {P::kActiveColumn, "Active", kDataBrowserIconType, 75, 80, false},
+        {{P::kTwoDAxisColumn, "2-D Axis", kDataBrowserCustomType, 54, 140, false},
+         {P::kLegendColumn, "Legend", kDataBrowserCustomType, 54, 140, false},
+         {P::kXZoomColumn, "X-Zoom", kDataBrowserCustomType, 54, 140, false},
+         {P::kActiveColumn, "Active", kDataBrowserCustomType, 75, 80, false},
          {P::kChartIconColumn, " ", kDataBrowserIconType, 42, 42, false},
          {P::kGroupColumn, " ", kDataBrowserIconType, 42, 42, false},
          {P::kChartNameColumn, "Stacking Order", kDataBrowserTextType, 168, 310, false}},
@@ -231,7 +232,16 @@ int NewLayerManagerPallette::BuildTheList(int tab)
     callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDrag);
     callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(Accept);
     callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(Receive);
-    if (SetDataBrowserCallbacks(list, &callbacks) != noErr) {
+    // The toggle icons are drawn and tracked here: a press acts when it is released over
+    // the cell it began in.
+    DataBrowserCustomCallbacks custom;
+    InitDataBrowserCustomCallbacks(&custom);
+    custom.u.v1.drawItemCallback = DrawToggle;
+    custom.u.v1.hitTestCallback = [](ControlRef, DataBrowserItemID, DataBrowserPropertyID, const Rect*, const Rect*) -> Boolean {
+        return true;
+    };
+    custom.u.v1.trackingCallback = TrackToggle;
+    if (SetDataBrowserCallbacks(list, &callbacks) != noErr || SetDataBrowserCustomCallbacks(list, &custom) != noErr) {
         DisposeControl(list);
         return 0;
     }
@@ -468,6 +478,7 @@ OSStatus NewLayerManagerPallette::ItemData(ControlRef browser, DataBrowserItemID
                 p->CellEdited(item, property, typed);
                 return noErr;
             }
+            if (c.type == kDataBrowserCustomType) return noErr;   // drawn by DrawToggle
             if (c.type == kDataBrowserIconType) {
                 const int icon = p->CellIcon(item, property);
                 IconRef ref = nullptr;
@@ -582,6 +593,47 @@ void NewLayerManagerPallette::RedrawCell(DataBrowserItemID item, DataBrowserProp
 {
     if (ControlRef list = GetCurrentList())
         UpdateDataBrowserItems(list, kDataBrowserNoItem, 1, &item, kDataBrowserItemNoProperty, column);
+}
+
+void NewLayerManagerPallette::DrawToggle(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                         DataBrowserItemState, const Rect* cell, SInt16, Boolean)
+{
+    NewLayerManagerPallette* p = LayerPaletteOf(browser);
+    if (!p || !cell || !TheGlobalApplicationClass) return;
+    const int icon = p->CellIcon(item, property);
+    IconRef ref = icon > 0 && icon < kViewerIcon ? TheGlobalApplicationClass->GetIconRef(icon) : nullptr;
+    if (!ref) return;
+    Rect r = *cell;
+    const int side = std::min<int>(16, std::min(r.bottom - r.top, r.right - r.left));
+    r.left = static_cast<short>((cell->left + cell->right - side) / 2);
+    r.top = static_cast<short>((cell->top + cell->bottom - side) / 2);
+    r.right = static_cast<short>(r.left + side);
+    r.bottom = static_cast<short>(r.top + side);
+    const bool pressed = p->press.item == item && p->press.column == property;
+    PlotIconRef(&r, kAlignAbsoluteCenter, pressed ? kTransformSelected : kTransformNone, kIconServicesNormalUsageFlag, ref);
+}
+
+DataBrowserTrackingResult NewLayerManagerPallette::TrackToggle(ControlRef browser, DataBrowserItemID item,
+                                                              DataBrowserPropertyID property, const Rect* cell,
+                                                              Point start, EventModifiers)
+{
+    NewLayerManagerPallette* p = LayerPaletteOf(browser);
+    if (!p || !cell || p->TabOfList(browser) != p->currentTab) return kDataBrowserStopTracking;
+    p->press.point = start;
+    p->press.bounds = *cell;
+    p->press.column = property;
+    p->press.item = item;
+    p->RedrawCell(item, property);
+    Point where = start;
+    MouseTrackingResult result = 0;
+    {
+        const PortScope scope(p->windowPort);
+        while (TrackMouseLocation(p->windowPort, &where, &result) == noErr && result != kMouseTrackingMouseUp) {
+        }
+    }
+    p->ReleaseAt(where);
+    p->SendAPendingReorder();
+    return kDataBrowserStopTracking;
 }
 
 int NewLayerManagerPallette::IsMouseHoveringOverYou()

@@ -133,6 +133,11 @@ public:
     static Boolean AddDrag(ControlRef browser, DragRef drag, DataBrowserItemID item, DragItemRef* itemRef);
     static Boolean Accept(ControlRef browser, DragRef drag, DataBrowserItemID item);
     static Boolean Receive(ControlRef browser, DragRef drag, DataBrowserItemID item);
+    static void DrawToggle(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                           DataBrowserItemState state, const Rect* cell, SInt16 depth, Boolean colour);
+    static DataBrowserTrackingResult TrackToggle(ControlRef browser, DataBrowserItemID item,
+                                                 DataBrowserPropertyID property, const Rect* cell, Point start,
+                                                 EventModifiers modifiers);
 
 private:
     int BuildTheList(int tab);
