@@ -610,7 +610,19 @@ void NewLayerManagerPallette::DrawToggle(ControlRef browser, DataBrowserItemID i
     r.right = static_cast<short>(r.left + side);
     r.bottom = static_cast<short>(r.top + side);
     const bool pressed = p->press.item == item && p->press.column == property;
-    PlotIconRef(&r, kAlignAbsoluteCenter, pressed ? kTransformSelected : kTransformNone, kIconServicesNormalUsageFlag, ref);
+    const IconTransformType transform = pressed ? kTransformSelected : kTransformNone;
+    // The list draws its own cells through the theme's context, in window coordinates.
+    if (CGContextRef context = GetThemeDrawingContext()) {
+        // That context runs downwards; icons are plotted the Quartz way up.
+        CGContextSaveGState(context);
+        CGContextTranslateCTM(context, 0, r.top + r.bottom);
+        CGContextScaleCTM(context, 1, -1);
+        const CGRect box = CGRectMake(r.left, r.top, side, side);
+        PlotIconRefInContext(context, &box, kAlignAbsoluteCenter, transform, nullptr, kPlotIconRefNormalFlags, ref);
+        CGContextRestoreGState(context);
+    } else {
+        PlotIconRef(&r, kAlignAbsoluteCenter, transform, kIconServicesNormalUsageFlag, ref);
+    }
 }
 
 DataBrowserTrackingResult NewLayerManagerPallette::TrackToggle(ControlRef browser, DataBrowserItemID item,
@@ -619,20 +631,13 @@ DataBrowserTrackingResult NewLayerManagerPallette::TrackToggle(ControlRef browse
 {
     NewLayerManagerPallette* p = LayerPaletteOf(browser);
     if (!p || !cell || p->TabOfList(browser) != p->currentTab) return kDataBrowserStopTracking;
+    // The list's own press handling keeps the release to itself, so the press is the
+    // click: it toggles the cell it landed in.
     p->press.point = start;
     p->press.bounds = *cell;
     p->press.column = property;
     p->press.item = item;
-    p->RedrawCell(item, property);
-    Point where = start;
-    MouseTrackingResult result = 0;
-    {
-        const PortScope scope(p->windowPort);
-        while (TrackMouseLocation(p->windowPort, &where, &result) == noErr && result != kMouseTrackingMouseUp) {
-        }
-    }
-    p->ReleaseAt(where);
-    p->SendAPendingReorder();
+    p->ReleaseAt(start);
     return kDataBrowserStopTracking;
 }
 
