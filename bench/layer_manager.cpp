@@ -34,8 +34,10 @@ std::unique_ptr<LayerManagerBenchPage> MakeLayerManagerBenchPage(long objects)
 void LayerManagerResetAndShownRows(benchmark::State& state)
 {
     const long objects = state.range(0);
-    auto& page = viewerbench::KeptPage<LayerManagerBenchPage>(objects, [objects] { return MakeLayerManagerBenchPage(objects); });
-    NewLayerManagerPallette* palette = page.palette.get();
+    // Made for each size and freed before the next benchmark, so no page outlives the
+    // program's application object.
+    const std::unique_ptr<LayerManagerBenchPage> page = MakeLayerManagerBenchPage(objects);
+    NewLayerManagerPallette* palette = page->palette.get();
     if (!palette->WasWindowCreationSuccessful()) {
         state.SkipWithError("the palette has no window");
         return;
