@@ -8,6 +8,7 @@
 #include "app/window/testing/RecordingWindow.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "foundation/platform/RowDrags.h"
@@ -371,4 +372,13 @@ TEST_F(LayerManagerPaletteTest, TheCloseBoxHidesAndTellsTheOwner)
     ASSERT_EQ(owner.requests.size(), 1u);
     EXPECT_EQ(owner.requests[0].message, kLayerSublayersPaletteClosed);
     EXPECT_EQ(palette->CanYouOnlyBeDeletedByYourParent(), 1);
+    // Shrinking stops at 470 by 120.
+    EventRef event = nullptr;
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event), noErr);
+    EXPECT_EQ(palette->GetMinimumWindowSize(event), noErr);
+    Point minimum = {0, 0};
+    GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum);
+    EXPECT_EQ(minimum.h, 470);
+    EXPECT_EQ(minimum.v, 120);
+    ReleaseEvent(event);
 }
