@@ -271,3 +271,47 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
 }
 
 } // namespace
+
+// A chart type that has no cell in the chart-type grid comes only from a viewer file or a
+// statistics request: loaded so, with no grid button chosen, the picks the user then makes
+// in the palette stay when the viewer goes behind another window and comes back, since
+// the viewer hands the palette its own picks on coming to the front.
+TEST_F(ScatterUserPathTest, PicksOfAChartWithoutAGridCellSurviveGoingBehindAndComingBack)
+{
+    ScriptGetFile({WriteSquares()});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    ASSERT_EQ(WorksheetWindows().size(), 1u);
+    EXPECT_TRUE(DoHandleKBCommandNew('Ngvw'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* viewer = viewers[0];
+    EventRecord activate{}, deactivate{};
+    viewer->Activate(activate);
+
+    for (int chartType : {117, 43}) {
+        SCOPED_TRACE(chartType);
+        long column = -1, row = -1;
+        ASSERT_FALSE(viewer->GetCoordinatesForDiaID(chartType, &column, &row)) << "the chart has a grid cell";
+        // As a viewer file's chart record sets it: the type, two browsers, the plain layout.
+        viewer->UnselectAllPushButtons();
+        SetChartTypeByID(viewer, chartType, 2, 0);
+        viewer->Deactivate(deactivate);
+        viewer->Activate(activate);
+        int item = -1;
+        ASSERT_LT(viewer->GetSelectedPushButton(&item), 0);
+        // The user picks y, then x, as the palette reports its browsers' picks.
+        TheGlobalApplicationClass->NewVariableSelectionOccurred(1, 0, -1, -1, 0);
+        ASSERT_EQ(viewer->chart.picks[0], 1);
+        ASSERT_EQ(viewer->chart.picks[1], 0);
+        viewer->Deactivate(deactivate);
+        viewer->Activate(activate);
+        EXPECT_EQ(viewer->chart.chartType, chartType);
+        EXPECT_EQ(viewer->chart.picks[0], 1);
+        EXPECT_EQ(viewer->chart.picks[1], 0);
+        long shown[4] = {-1, -1, -1, -1};
+        TheGlobalApplicationClass->GetSelectedVariables(&shown[0], &shown[1], &shown[2], &shown[3]);
+        EXPECT_EQ(shown[0], 1);
+        EXPECT_EQ(shown[1], 0);
+    }
+}
+
