@@ -99,17 +99,7 @@ void DataManipulatorDialog::RunItem()
 
 void DataManipulatorDialog::RunFailedMessage(int result, long errorRow, char* text, size_t size)
 {
-    if (result == kOpcodeRunNotWritten)
-        CopyTextWithinSize(text, size, "Error: Failed to set a new value in the spreadsheet");
-    else if (result == kOpcodeRunAllUndefined)
-        CopyTextWithinSize(text, size, "Error: No results stored, since all results where undefined");
-    else
-        RPNExecutionErrorMessage(result, text, size);
-    if (errorRow != -1) {
-        const std::string suffix = "  Result target: Object " + std::to_string(errorRow + 1);
-        std::string joined = std::string(text) + suffix;
-        CopyTextWithinSize(text, size, joined.c_str());
-    }
+    CopyTextWithinSize(text, size, FormulaRunErrorMessage(result, errorRow).c_str());
 }
 
 void DataManipulatorDialog::WriteBack(long target, const Values& saved)
