@@ -33,19 +33,6 @@ constexpr size_t kCompilerMessageSize = 512;
 const char kTranslationFailed[] = "Failed to translate formula to object code";
 const char kRunFailed[] = "An error occurred:";
 
-// Where A op B holds (operators 1 to 6 as WhichBooleanOperator numbers them).
-bool ComparisonHolds(int op, double a, double b)
-{
-    switch (op) {
-    case 1: return a > b;
-    case 2: return a < b;
-    case 3: return a >= b;
-    case 4: return a <= b;
-    case 5: return a == b;
-    case 6: return a != b;
-    default: return false;
-    }
-}
 
 // One compiled formula text, freed with the object; null program with the compiler's
 // message when the text does not compile. The compiler rewrites the text, so it works on
@@ -162,7 +149,7 @@ void BXTableWindow::RecalculateTheGivenColumns(long* variables, long count)
                 if (x == UNDEFINED_VALUE || y == UNDEFINED_VALUE)
                     chosen[row] = UNDEFINED_VALUE;
                 else
-                    chosen[row] = ComparisonHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
+                    chosen[row] = BooleanOperatorHolds(theOperator, x, y) ? parts[2][row] : parts[3][row];
             }
             WriteColumnValues(dataView, variable, chosen);
             continue;
