@@ -74,6 +74,17 @@ double FileSize(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
 }
 
+// The case's peak and what the sheet holds, read with the clock stopped; then the sheet goes.
+void ReadTheMeter(benchmark::State& state, const PeakResidentMeter& meter, std::unique_ptr<BXDataSheet>* sheet,
+                  double* peak, double* held)
+{
+    state.PauseTiming();
+    *peak = meter.PeakBytes();
+    *held = meter.HeldBytes();
+    sheet->reset();
+    state.ResumeTiming();
+}
+
 // The sheet read from the file, or null when the import failed or gave the wrong rows.
 std::unique_ptr<BXDataSheet> ReadOnce(long lineLimit)
 {
@@ -107,11 +118,7 @@ void BM_DelimitedImport(benchmark::State& state)
         PeakResidentMeter meter;
         auto sheet = ReadOnce(-1);
         if (!sheet) state.SkipWithError("the import failed");
-        state.PauseTiming();
-        peak = meter.PeakBytes();
-        held = meter.HeldBytes();
-        sheet.reset();
-        state.ResumeTiming();
+        ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
     state.counters["peak_per_file_size"] = peak / size;
     state.counters["sheet_per_file_size"] = held / size;
@@ -161,11 +168,7 @@ void BM_DelimitedWideLine(benchmark::State& state)
                                                     0, 0x08000100);
         DisposeComRecordContents(&record);
         if (!read || sheet->GetNumObjects() != 2) state.SkipWithError("the import failed");
-        state.PauseTiming();
-        peak = meter.PeakBytes();
-        held = meter.HeldBytes();
-        sheet.reset();
-        state.ResumeTiming();
+        ReadTheMeter(state, meter, &sheet, &peak, &held);
     }
     // The peak per byte of the line, of it what the sheet of that many columns keeps, and
     // the rest, which the reader held only while reading (bounded to a small multiple).

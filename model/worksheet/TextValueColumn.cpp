@@ -1,6 +1,7 @@
 // The compact text storage of a text column.
 #include "model/worksheet/TextValueColumn.h"
 
+#include "foundation/collections/PackedNameBlock.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/StringUtilities.h"
 #include "foundation/text/TextEncodings.h"
@@ -27,38 +28,18 @@ TextValueColumn::TextValueColumn(int32_t n, const char* block, size_t blockLengt
         *ok = 0;
         return;
     }
-    rows.reserve(static_cast<size_t>(n));
-    // Every length comes from outside: each record must lie wholly inside the block.
-    size_t at = 0;
-    for (int32_t k = 0; k < n; ++k) {
-        if (blockLength - at < 2) {
-            SendCharMessage("Packed name block ends before its names", k);
-            *ok = 0;
-            return;
-        }
-        const auto* b = reinterpret_cast<const unsigned char*>(block + at);
-        const auto length = static_cast<int16_t>(static_cast<uint16_t>((b[0] << 8) | b[1]));
-        at += 2;
-        if (length > 0 && static_cast<size_t>(length) > blockLength - at) {
-            SendCharMessage("Packed name block ends inside a name", k);
-            *ok = 0;
-            return;
-        }
-        char* text = nullptr;
-        if (length > 0) {
+    // Each record takes at least its two length bytes: no more rows than that are made room for.
+    rows.reserve(std::min(static_cast<size_t>(n), blockLength / 2));
+    if (!WalkPackedNameBlock(n, block, blockLength, [&](const char* bytes, size_t length) {
             // Stored up to a NUL inside the record, as a C text would be.
-            const char* start = block + at;
-            const void* nul = std::memchr(start, 0, static_cast<size_t>(length));
-            const size_t kept = nul ? static_cast<size_t>(static_cast<const char*>(nul) - start)
-                                    : static_cast<size_t>(length);
-            if (kept > 0 && !(text = Store(start, kept))) {
-                *ok = 0;
-                return;
-            }
-            at += static_cast<size_t>(length);
-        }
-        rows.push_back(text);
-    }
+            const void* nul = bytes ? std::memchr(bytes, 0, length) : nullptr;
+            if (nul) length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
+            char* text = nullptr;
+            if (length > 0 && !(text = Store(bytes, length))) return false;
+            rows.push_back(text);
+            return true;
+        }))
+        *ok = 0;
 }
 
 size_t TextValueColumn::BlockOf(const char* text) const
@@ -87,7 +68,11 @@ char* TextValueColumn::Store(const char* text, size_t length)
         });
         const size_t k = static_cast<size_t>(it - blocks.begin());
         const bool own = size != kTextBlockBytes;
-        blocks.insert(it, std::move(made));
+        try {
+            blocks.insert(it, std::move(made));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
         if (current != static_cast<size_t>(-1) && current >= k) ++current;
         // A text with a block of its own leaves the block being filled as it was.
         if (own) {
