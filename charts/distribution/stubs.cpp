@@ -46,17 +46,6 @@ void BXGraphicsViewerWindow::NewBoxWhiskerByGroupEtcEntry(int16_t depth, int16_t
     DrawTheEmptyPaneForAnUnbuiltChart(&logged, "NewBoxWhiskerByGroupEtcEntry", depth, flags, device, viewer);
 }
 
-// The diagonal cells of a matrix scatter show their axes only until the histograms are built.
-void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(double, double, double, double, double*,
-                                                                           ObjectParameters**, long, long, RGBColor*,
-                                                                           PatternMod*, RGBColor*, RGBColor*, longRect*,
-                                                                           WindowRef, double, double, GraphicsPort*,
-                                                                           int, int, int, int)
-{
-    static int logged = 0;
-    if (logged++ == 0) SendCharMessage("stub: GraViewDrawUnivariateHistogramForMatrixScatter");
-}
-
 // The drawers for print and pictures of this family's charts until the family is built:
 // each logs once and draws nothing, so the chart's pane stays empty on the page.
 

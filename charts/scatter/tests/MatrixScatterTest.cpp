@@ -452,14 +452,18 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(HitCount(), c.hits);
         if (c.diagonal == 3) continue;
-        // Until the histograms exist the diagonal cell of a histogram choice shows axes only.
+        // From the fourth choice on the diagonal cell holds a histogram: its bars cross a
+        // row two thirds down the cell; the first choices leave that row blank.
         const longRect cell = Cell(1, 1, 3, 3);
         const int h = (cell.left + cell.right) / 2, v = (cell.top + cell.bottom) / 2;
-        EXPECT_EQ(InkedAround(h, cell.top + (cell.bottom - cell.top) * 2 / 3, 5), 0);
+        const int row = cell.top + (cell.bottom - cell.top) * 2 / 3;
+        int inked = 0;
+        for (int x = cell.left + 8; x < cell.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+        EXPECT_EQ(inked > 0, c.diagonal >= 4);
         // Its second choice names the variable in the middle of the cell.
-        EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
+        if (c.diagonal < 4) EXPECT_EQ(InkedAround(h, v, 6) > 0, c.diagonal == 2);
     }
-    Palette(4, 1);
+    Palette(7, 1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/matrix-scatter-diagonal.png").c_str());
 }
