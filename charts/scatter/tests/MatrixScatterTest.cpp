@@ -468,6 +468,28 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/matrix-scatter-diagonal.png").c_str());
 }
 
+// A diagonal histogram records the range of its bins for the bin dialog; a constant
+// variable has no spread to bin and posts its condition instead of bars, on screen only.
+TEST_F(MatrixScatterTest, DiagonalHistogramsRecordTheirRangeAndAConstantOnePostsItsCondition)
+{
+    Lists({0, 5}, {0, 5});
+    Palette(4, 1);
+    viewer->chart.histogramBin[0] = viewer->chart.histogramBin[1] = -1;
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+    EXPECT_EQ(viewer->chart.histogramBin[1], 10);
+    EXPECT_TRUE(Posted("No_Data_Variability")) << ::testing::PrintToString(PendingKeys());
+    const longRect constant = Cell(1, 1, 2, 2);
+    int inked = 0;
+    const int row = constant.top + (constant.bottom - constant.top) * 2 / 3;
+    for (int x = constant.left + 8; x < constant.right - 8; x++) inked += Pixel(x, row) != 0xFFFFFFu;
+    EXPECT_EQ(inked, 0);
+    viewer->paneMessages.pending.clear();
+    viewer->NewMatrixScatterPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+}
+
 TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
 {
     // 21 numeric variables over the same rows.
