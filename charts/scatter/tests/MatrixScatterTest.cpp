@@ -468,9 +468,10 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/matrix-scatter-diagonal.png").c_str());
 }
 
-// A diagonal histogram records the range of its bins for the bin dialog; a constant
-// variable has no spread to bin and posts its condition instead of bars, on screen only.
-TEST_F(MatrixScatterTest, DiagonalHistogramsRecordTheirRangeAndAConstantOnePostsItsCondition)
+// A diagonal histogram bins only the values inside its cell and records their range for
+// the bin dialog; a constant variable has no spread to bin and posts its condition
+// instead of bars, on screen only.
+TEST_F(MatrixScatterTest, DiagonalHistogramsBinTheValuesInsideTheCellAndAConstantOnePostsItsCondition)
 {
     Lists({0, 5}, {0, 5});
     Palette(4, 1);
@@ -488,6 +489,23 @@ TEST_F(MatrixScatterTest, DiagonalHistogramsRecordTheirRangeAndAConstantOnePosts
     viewer->paneMessages.pending.clear();
     viewer->NewMatrixScatterPrintOrPict();
     EXPECT_TRUE(PendingKeys().empty());
+    // A user range of 0 to 5 for a leaves its values 6 to 10 out of the diagonal's bins.
+    std::string name = SingleVariableParametersForMatrixScatter::BuildFullName("a", kLowerXAxis);
+    AxisPropertyItem* lower = Record("a", kLowerXAxis);
+    AxisPropertyItem* upper = Record("a", kUpperXAxis);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    lower->SetMin(0);
+    lower->SetMax(5);
+    lower->SetStep(1);
+    viewer->chart.matrixScatter->SyncMin(name.data(), 0, 0);
+    viewer->chart.matrixScatter->SyncMax(name.data(), 5, 5);
+    viewer->chart.matrixScatter->SyncStep(name.data(), 1);
+    lower->SetMinMaxStepDefinedByUser(1);
+    upper->SetMinMaxStepDefinedByUser(1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+    EXPECT_EQ(viewer->chart.histogramBin[1], 5);
 }
 
 TEST_F(MatrixScatterTest, CellsNeedThirtyPixelsOfTheArea)
