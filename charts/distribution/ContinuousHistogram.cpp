@@ -1,0 +1,364 @@
+// The histogram and bihistogram of continuous data (charts 11 and 12): the bins of one or
+// two variables, their counts and selected fractions, the value and count axes and the
+// bars of the four bar kinds. The two forms mirror each other: chart 11 puts the value
+// axis upright and the bars sideways, chart 12 the value axis across and the bars upright;
+// positions below are (count, value) and the form turns them into (x, y).
+//
+// The core in order: defined values and the hit list; manual or integer bins; the range
+// (a constant variable posts its condition); bins and their range for the bin dialog;
+// counts; axes through the chart's axis description; bars with their selected parts; the
+// count-0 line. A bihistogram's second variable grows the other way from count 0.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "charts/common/ChartDrawerFrame.h"
+#include "charts/distribution/HistogramBins.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/HitLists.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "foundation/records/ObjectParameters.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "prefs/records/PreferenceRecords.h"
+#include "viewer/files/ChartRecordParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One variable's bins.
+struct ContinuousHistogramSeries {
+    const double* values = nullptr;
+    long defined = 0;
+    std::vector<long> counts, selected;
+};
+
+ManualHistogramBins TheManualBinsOfThePick(BXGraphicsViewerWindow* v)
+{
+    ManualHistogramBins manual;
+    BXVirtualDataBase* view = v->chart.dataView;
+    SearchableBxNamedObjectList* depot = v->chart.histogramRecords;
+    if (v->chart.picks[0] == -1 || !view || !depot || depot->Howmany() == 0) return manual;
+    const char* name = view->GetPointerToVariableName(v->chart.picks[0]);
+    if (!name) return manual;
+    const int32_t at = depot->DoesItExistReturnAbsolutePosBinarySearch(name);
+    if (at < 0) return manual;
+    auto* entry = static_cast<VariableSpecificParametersUsedInvariablSpecificDepot*>(depot->GetPointerToDataAbsolutePos(at));
+    if (!entry) return manual;
+    manual.anchor = entry->binStart;
+    manual.width = entry->binStep;
+    manual.on = entry->binSwitch;
+    return manual;
+}
+
+void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double* values, double* values2, long count,
+                                long binCount, RGBColor* fillColour, PatternMod* fillPattern, RGBColor* lineColour,
+                                WindowRef window, const char* valueTitle, const char* countTitle, GraphicsPort* port,
+                                int kind, ObjectParameters** objects)
+{
+    // 1. Defined values; palette modes.
+    if (!port || !values || count < 1) return;
+    auto definedOf = [count](const double* a) {
+        long n = 0;
+        for (long i = 0; i < count; i++) n += a[i] != UNDEFINED_VALUE && std::isfinite(a[i]);
+        return n;
+    };
+    const bool two = values2 != nullptr;
+    ContinuousHistogramSeries series[2];
+    series[0].values = values;
+    series[0].defined = definedOf(values);
+    if (series[0].defined == 0) return;
+    if (two) {
+        series[1].values = values2;
+        series[1].defined = definedOf(values2);
+        if (series[1].defined == 0) return;
+    }
+    const bool startAtMinimum = v->GetPallettesCheckBoxValue(3) != 0;
+    const bool integerMode = v->GetPallettesCheckBoxValue(4) != 0 && v->GetPallettesPopupMenuValue(0) <= 6;
+
+    // 2. Manual bins; integer values.
+    const ManualHistogramBins manual = TheManualBinsOfThePick(v);
+    if (integerMode && !manual.on)
+        for (long i = 0; i < count; i++) {
+            values[i] = HistogramIntegerValue(values[i]);
+            if (two) values2[i] = HistogramIntegerValue(values2[i]);
+        }
+
+    // 3. The range of both variables together.
+    double lo = UNSET_MINIMUM, hi = UNSET_MAXIMUM;
+    for (int s = 0; s < (two ? 2 : 1); s++)
+        for (long i = 0; i < count; i++) {
+            const double x = series[s].values[i];
+            if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    if (lo == hi) {
+        v->DrawViewerGraphPaneTips(14, port);
+        return;
+    }
+
+    // 4. Bins.
+    HistogramBinChoice bins;
+    const bool fits = ChooseTheHistogramBins(lo, hi, binCount, manual, integerMode, startAtMinimum,
+                                             upright ? 1000 : 5000, &bins);
+    if (bins.manualRefused) Core_Sys_Beep(100);
+    v->chart.histogramBin[0] = bins.lower;
+    v->chart.histogramBin[1] = bins.upper;
+    if (!fits) {
+        SendCharMessage("Numbar too small");
+        return;
+    }
+    const double spacing = std::max(0.0, v->GetPallettesSliderValue(1));
+    double g = bins.w / 3 * std::min(spacing, 1.0);
+
+    // 5. Counts and selected counts.
+    long largest[2] = {0, 0};
+    for (int s = 0; s < (two ? 2 : 1); s++) {
+        ContinuousHistogramSeries& h = series[s];
+        h.counts.assign(static_cast<size_t>(bins.n), 0);
+        h.selected.assign(static_cast<size_t>(bins.n), 0);
+        for (long i = 0; i < count; i++) {
+            const double x = h.values[i];
+            if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
+            const long b = HistogramBinOfValue(bins, x);
+            if (b < 0) {
+                SendCharMessage("Wrong pos");
+                continue;
+            }
+            h.counts[static_cast<size_t>(b)]++;
+            if (objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
+        }
+        largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
+    }
+    if (largest[0] == 0 || (two && largest[1] == 0)) return;
+
+    // 7. Count and value ranges.
+    auto share = [](long part, long whole) { return static_cast<double>(part) / static_cast<double>(whole) * 100; };
+    double cMin = 0, cMax = 0;
+    switch (kind) {
+    case 1: cMax = static_cast<double>(largest[0]); break;
+    case 2: cMax = share(largest[0], series[0].defined); break;
+    case 3:
+    case 5: cMax = static_cast<double>(series[0].defined); break;
+    default: cMax = 100; break;
+    }
+    if (two) switch (kind) {
+        case 1: cMin = -static_cast<double>(largest[1]); break;
+        case 2: cMin = -share(largest[1], series[1].defined); break;
+        case 3:
+        case 5: cMin = -static_cast<double>(series[1].defined); break;
+        default: cMin = -100; break;
+        }
+    double vMin = 0, vMax = 0;
+    HistogramValueRange(bins, kind, &vMin, &vMax);
+    const double rawC[2] = {cMin, cMax}, rawV[2] = {vMin, vMax};
+    AutoAxis axis;
+    double cStep = 0, vStep = 0;
+    axis.get_autorange(rawC[0], rawC[1], &cMin, &cMax, &cStep);
+    axis.get_autorange(rawV[0], rawV[1], &vMin, &vMax, &vStep);
+    if (kind == 4 || kind == 6) cStep = 25;
+    double cl0 = 0, cl1 = 0, vl0 = 0, vl1 = 0;
+    if (upright)
+        GetPolishedMinMaxValuesForLogScale(rawC[0], rawC[1], rawV[0], rawV[1], &cl0, &cl1, &vl0, &vl1);
+    else
+        GetPolishedMinMaxValuesForLogScale(rawV[0], rawV[1], rawC[0], rawC[1], &vl0, &vl1, &cl0, &cl1);
+    double *xMin = &cMin, *xMax = &cMax, *xStep = &cStep, *yMin = &vMin, *yMax = &vMax, *yStep = &vStep;
+    double *xl0 = &cl0, *xl1 = &cl1, *yl0 = &vl0, *yl1 = &vl1;
+    const double* rawX = rawC;
+    const double* rawY = rawV;
+    if (!upright) {
+        std::swap(xMin, yMin);
+        std::swap(xMax, yMax);
+        std::swap(xStep, yStep);
+        std::swap(xl0, yl0);
+        std::swap(xl1, yl1);
+        std::swap(rawX, rawY);
+    }
+    const int result = v->GetNewAxisPropertyForBinaryAxis(xMin, xMax, xStep, yMin, yMax, yStep, xl0, xl1, yl0, yl1,
+                                                          rawX[0], rawX[1], rawY[0], rawY[1], -1, -1, nullptr);
+    AxisProperty* axes = result ? v->drawing.currentAxis : nullptr;
+    AxisPropertyItem* valueAxes[2] = {nullptr, nullptr};
+    AxisPropertyItem* countAxes[2] = {nullptr, nullptr};
+    if (axes) {
+        valueAxes[0] = upright ? axes->GetLeftYAxis() : axes->GetLowerXAxis();
+        valueAxes[1] = upright ? axes->GetRightYAxis() : axes->GetUpperXAxis();
+        countAxes[0] = upright ? axes->GetLowerXAxis() : axes->GetLeftYAxis();
+        countAxes[1] = upright ? axes->GetUpperXAxis() : axes->GetRightYAxis();
+        // Integer bins label the value axis from the first bin to the last.
+        if (bins.integer && valueAxes[0] && !valueAxes[0]->IsMinMaxStepDefinedByUser()) {
+            for (AxisPropertyItem* item : valueAxes)
+                if (item) {
+                    item->SetMin(rawV[0], bins.lower);
+                    item->SetMax(rawV[1], bins.upper);
+                    item->SetStep(vStep);
+                }
+            vMin = rawV[0];
+            vMax = rawV[1];
+        }
+        for (AxisPropertyItem* item : valueAxes)
+            if (item && !item->IsTitleDefinedByUser()) item->SetAxisTitle(const_cast<char*>(valueTitle));
+        for (AxisPropertyItem* item : countAxes)
+            if (item && !item->IsTitleDefinedByUser()) item->SetAxisTitle(const_cast<char*>(countTitle));
+        // The upper count axis follows the lower one.
+        if (countAxes[0] && countAxes[1]) {
+            countAxes[1]->SetMin(countAxes[0]->GetMin());
+            countAxes[1]->SetMax(countAxes[0]->GetMax());
+            countAxes[1]->SetStep(countAxes[0]->GetStep());
+        }
+    }
+    if (BXVirtualDataBase* view = v->chart.dataView)
+        view->SetPlotMinMaxStepForVariables(*xMin, *yMin, 0, *xMax, *yMax, 1, *xMin, *yMin, 0, *xMax, *yMax, 1);
+
+    // 8. World and axes.
+    port->BeginDrawing(window, 1);
+    const double mx = (*xMax - *xMin) * v->chart.borderX, my = (*yMax - *yMin) * v->chart.borderY;
+    port->World(*xMin - mx, *yMin - my, *xMax + mx, *yMax + my);
+    port->AxisOrientation(0, 0);
+    port->SetPortATSUMode(1);
+    port->PenThickness(1, 1);
+    port->SetFont("Helvetica");
+    port->SetFontStyle(static_cast<BXFontStyle>(0));
+    port->SetTextSize(10);
+    if (axes) {
+        if (two)
+            for (AxisPropertyItem* item : countAxes)
+                if (item) item->SetDoWeOnlyAllowPositiveValuesOnLabels(1);
+        if (v->chart.axes2DDrawn) port->DrawXYAxis(axes);
+        port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+        if (valueAxes[0] && valueAxes[0]->GetTheScaleType() != kLinearAxisScale) g = 0;
+        for (AxisPropertyItem* item : countAxes)
+            if (item) item->SetDoWeOnlyAllowPositiveValuesOnLabels(0);
+    } else {
+        port->DrawXYAxis(*xMin, *yMin, *xMax, *yMax, *xStep, *yStep);
+        port->SetTextSize(14);
+        port->DrawXYAxisLabels(*xMin, *yMin, *xMax, *yMax, *xStep, *yStep,
+                               const_cast<char*>(upright ? countTitle : valueTitle),
+                               const_cast<char*>(upright ? valueTitle : countTitle));
+    }
+    port->SetTextSize(10);
+    port->SetFont(static_cast<short>(0));
+    if (!v->drawing.renderingOutput) v->BuildAxisRectangles(port, *xMin, *yMin, *xMax, *yMax);
+
+    // 9. and 11. Bars with their selected parts.
+    RGBColor selection{0, 0, 65535};
+    if (TheGlobalApplicationClass)
+        selection = TheGlobalApplicationClass->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor black{0, 0, 0};
+    const RGBColor outline = lineColour ? *lineColour : black;
+    const char* mask = TheGlobalApplicationClass && v->chart.frameLineType >= 1
+                           ? TheGlobalApplicationClass->GetPointerToLineTypeCharArray(v->chart.frameLineType - 1)
+                           : nullptr;
+    auto square = [&](double c0, double a0, double c1, double a1, const RGBColor* colour, PatternMod* pattern) {
+        if (upright)
+            port->FillSquare(c0, a0, c1, a1, colour, pattern);
+        else
+            port->FillSquare(a0, c0, a1, c1, colour, pattern);
+    };
+    const double vLow = std::min(vMin, vMax), vHigh = std::max(vMin, vMax);
+    bool leftOut = false;
+    if (kind <= 4) {
+        port->SaveAndSetCGGraphicsStateToNoAntialias();
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            const ContinuousHistogramSeries& h = series[s];
+            const double sign = s == 0 ? 1 : -1;
+            long cumulative = 0;
+            for (long i = 0; i < bins.n; i++) {
+                const long c = h.counts[static_cast<size_t>(i)];
+                const double position = bins.lower + static_cast<double>(i) * bins.w;
+                const long before = cumulative;
+                cumulative += c;
+                if (position < vLow || position > vHigh) {
+                    leftOut = true;
+                    continue;
+                }
+                double start = 0, end = 0;
+                HistogramBinEdges(bins, i, &start, &end);
+                start += g;
+                end -= g;
+                double base = 0, top = 0;
+                switch (kind) {
+                case 1: top = static_cast<double>(c); break;
+                case 2: top = share(c, h.defined); break;
+                case 3:
+                    base = static_cast<double>(before);
+                    top = static_cast<double>(cumulative);
+                    break;
+                default:
+                    base = share(before, h.defined);
+                    top = share(cumulative, h.defined);
+                    break;
+                }
+                base *= sign;
+                top *= sign;
+                if (fillPattern)
+                    square(base, start, top, end, nullptr, fillPattern);
+                else
+                    square(base, start, top, end, fillColour, nullptr);
+                const long chosen = h.selected[static_cast<size_t>(i)];
+                if (c > 0 && chosen > 0) {
+                    const double f = static_cast<double>(chosen) / static_cast<double>(c);
+                    square(base, start, base + (top - base) * f, end, &selection, nullptr);
+                }
+                int scaleOn = 0, previous = 1;
+                const bool thin = v->chart.frameLineThickness == 255 && bins.n > 50;
+                if (thin) port->SetPenThicknessScalingState(&scaleOn);
+                port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
+                port->RGBForeColor(&outline);
+                if (upright)
+                    port->DrawSquare(base, start, top, end, mask);
+                else
+                    port->DrawSquare(start, base, end, top, mask);
+                if (thin) port->SetPenThicknessScalingState(&previous);
+            }
+        }
+        port->RestoreCGGraphicsState();
+    }
+
+    // 12. Left-out bars; the count-0 line in the colour and pen of its axis.
+    if (leftOut) v->DrawViewerGraphPaneTips(12, port);
+    AxisPropertyItem* along = axes ? (upright ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
+    if (along && along->GetAxisState()) {
+        RGBColor colour{};
+        along->GetAxisColor(&colour);
+        port->RGBForeColor(&colour);
+        port->PenThickness(along->GetMajorPenthickness(), along->GetMajorPenthickness());
+        if (upright)
+            port->DrawLine(0, along->GetMin(), 0, along->GetMax());
+        else
+            port->DrawLine(along->GetMin(), 0, along->GetMax(), 0);
+    }
+    port->PenThickness(1, 1);
+    port->RGBForeColor(&outline);
+    port->EndDrawing();
+    port->SetPortTemporarilyIntoLinearMode();
+}
+
+}  // namespace
+
+void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew(
+    long*, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
+    RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
+    const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
+    char**)
+{
+    DrawTheContinuousHistogram(this, true, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
+                               countTitle, port, kind, objects);
+}
+
+void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew(
+    long*, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
+    RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
+    const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
+    char**)
+{
+    DrawTheContinuousHistogram(this, false, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
+                               countTitle, port, kind, objects);
+}

@@ -1,0 +1,148 @@
+// The histogram charts 11 and 12 drawn through the viewer's screen pass and their print
+// drawers: bars of the counts at their pixels in both orientations, the bin range left for
+// the bin dialog, the conditions a chart posts instead of bars, and printing that leaves
+// the screen's state alone.
+#include "viewer/core/BXGraphicsViewerWindow.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/collections/HitLists.h"
+#include "graphics/port/GraphicsPort.h"
+#include "platform/testing/TestFixtures.h"
+#include "viewer/testing/HeadlessViewer.h"
+#include "tests/support/SourceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Column v holds 1, 2, 2, 3, 3, 3, 4, 4, 4, 4: four bins count 1 to 4. Column k is constant.
+class HistogramChartTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        HeadlessColumn v{"v", kBXSubNumbers, {}}, k{"k", kBXSubNumbers, {}};
+        for (int value = 1; value <= 4; value++)
+            for (int i = 0; i < value; i++) v.values.push_back(std::to_string(value));
+        for (size_t i = 0; i < v.values.size(); i++) k.values.push_back("5");
+        source = new HeadlessWorksheet("Counts", {v, k});
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 800);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    // Item 1 of the eighth chart-type button draws chart 12, item 2 chart 11.
+    void Choose(int item, int32_t expected)
+    {
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, item), 1);
+        ASSERT_EQ(viewer->chart.chartType, expected);
+        // Four bins, no spacing, no curves, "Type:" 1.
+        SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {1, 3, 1, 1});
+        SetVariablePicks(viewer, 0, -1);
+    }
+    uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
+    // The pixel of a (count, value) position on the chart's port.
+    uint32_t At(bool upright, double count, double value)
+    {
+        int h = 0, v = 0;
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        if (!port) return 0;
+        if (upright)
+            port->GetIntegerCoordinates(count, value, &h, &v);
+        else
+            port->GetIntegerCoordinates(value, count, &h, &v);
+        return Pixel(h, v);
+    }
+    std::vector<std::string> PendingKeys()
+    {
+        std::vector<std::string> keys;
+        for (auto& [pane, message] : viewer->paneMessages.pending)
+            keys.insert(keys.end(), message.keys.begin(), message.keys.end());
+        return keys;
+    }
+    bool Posted(const std::string& key)
+    {
+        for (const std::string& k : PendingKeys())
+            if (k == key) return true;
+        return false;
+    }
+
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+}  // namespace
+
+// Each bin's bar reaches its count and no further, across for chart 12 and upright for 11.
+TEST_F(HistogramChartTest, BarsReachTheirCountsInBothOrientations)
+{
+    struct Case {
+        int item;
+        int32_t chart;
+        bool upright;
+        const char* png;
+    } cases[] = {{1, 12, false, "histogram-chart-12.png"}, {2, 11, true, "histogram-chart-11.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        Choose(c.item, c.chart);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+        EXPECT_EQ(viewer->chart.histogramBin[1], 4);
+        for (int value = 1; value <= 4; value++) {
+            SCOPED_TRACE(value);
+            EXPECT_NE(At(c.upright, value - 0.5, value), 0xFFFFFFu) << "inside the bar";
+            EXPECT_EQ(At(c.upright, value + 0.5, value + 0.25), 0xFFFFFFu) << "beyond the bar";
+        }
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath((std::string("/build/") + c.png).c_str()).c_str());
+    }
+}
+
+// Without a pick the chart asks for one; a constant variable has nothing to bin. Neither
+// posts anything in print, and printing keeps the screen's hit list.
+TEST_F(HistogramChartTest, ConditionsShowOnScreenOnlyAndPrintingKeepsTheScreensState)
+{
+    Choose(1, 12);
+    SetVariablePicks(viewer, -1, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("Bx_InsufficientSelections_Histogram and Bihistogram of Continuous Data"))
+        << ::testing::PrintToString(PendingKeys());
+    SetVariablePicks(viewer, 1, -1);
+    viewer->paneMessages.pending.clear();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_TRUE(Posted("No_Data_Variability")) << ::testing::PrintToString(PendingKeys());
+    viewer->paneMessages.pending.clear();
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    viewer->NewUnivariateDistributionVertPrintOrPict();
+    EXPECT_TRUE(PendingKeys().empty());
+
+    SetVariablePicks(viewer, 0, -1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ShortXYVectorWithDataPointer* screen = viewer->window.hitList;
+    ASSERT_NE(screen, nullptr);
+    viewer->chart.histogramBin[0] = -7;
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    EXPECT_EQ(viewer->window.hitList, screen);
+    EXPECT_EQ(viewer->chart.histogramBin[0], 1);
+}
+
+// A call without a viewer writes the family's tag and draws nothing.
+TEST_F(HistogramChartTest, AnEntryWithoutAViewerLogsItsTag)
+{
+    BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(32, 0, nullptr, 0);
+    BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(32, 0, nullptr, 0);
+    EXPECT_NE(ReadLog().find("@ ent dist"), std::string::npos);
+}
