@@ -25,10 +25,14 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "prefs/records/PreferenceRecords.h"
+#include "viewer/core/ChartResultTables.h"
+#include "graphics/tables/BXTableObjects.h"
 #include "viewer/files/ChartRecordParts.h"
+#include "foundation/collections/PointerList.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -58,10 +62,85 @@ ManualHistogramBins TheManualBinsOfThePick(BXGraphicsViewerWindow* v)
     return manual;
 }
 
+
+// The bin table's rows, one per bin in bin order, each a block of its own (the worksheet
+// queue frees its entries so). A list cut short by a failed allocation is no table: it is
+// emptied, logged, and false comes back.
+bool BuildTheBinTableRows(const HistogramBinChoice& bins, const ContinuousHistogramSeries* series, bool two,
+                          VoidPointerStack* rows)
+{
+    double cumulative[2] = {0, 0};
+    for (long i = 0; i < bins.n; i++) {
+        auto* row = static_cast<HistogramBinRecord*>(std::malloc(sizeof(HistogramBinRecord)));
+        if (!row || !rows->Push(row)) {
+            std::free(row);
+            void* item = nullptr;
+            while (rows->Pop(&item)) std::free(item);
+            SendCharMessage("@ hist table memory");
+            return false;
+        }
+        HistogramBinEdges(bins, i, &row->binStart, &row->binEnd);
+        double* fields[2][3] = {{&row->frequency, &row->percentage, &row->cumulative},
+                                {&row->frequency2, &row->percentage2, &row->cumulative2}};
+        for (int s = 0; s < 2; s++) {
+            if (s == 1 && !two) {
+                *fields[1][0] = *fields[1][1] = *fields[1][2] = UNDEFINED_VALUE;
+                continue;
+            }
+            long sum = 0;
+            for (long c : series[s].counts) sum += c;
+            const double f = static_cast<double>(series[s].counts[static_cast<size_t>(i)]);
+            cumulative[s] += f;
+            *fields[s][0] = f;
+            *fields[s][1] = sum > 0 ? f / static_cast<double>(sum) * 100 : 0;
+            *fields[s][2] = cumulative[s];
+        }
+    }
+    return true;
+}
+
+// Step 6: the active chart on screen serves the palette's table and worksheet requests;
+// print, pictures, PDF and copies leave them for the next screen drawing.
+void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoice& bins,
+                              const ContinuousHistogramSeries* series, bool two, long* variables)
+{
+    if (v->drawing.renderingOutput || !v->drawing.drawingActiveChart) return;
+    BXVirtualDataBase* view = v->chart.dataView;
+    auto nameOf = [&](int s) -> void* {
+        return view && variables ? view->GetPointerToVariableName(variables[s]) : nullptr;
+    };
+    if (v->requests.univariateHistogramTableRequest) {
+        VoidPointerStack rows;
+        rows.SetPurePointer(nameOf(0), 0);
+        rows.SetPurePointer(two ? nameOf(1) : nullptr, 1);
+        if (BuildTheBinTableRows(bins, series, two, &rows)) v->BuildIfRequiredTheTableForUnivariateHist(&rows);
+        void* item = nullptr;
+        while (rows.Pop(&item)) std::free(item);
+        v->requests.univariateHistogramTableRequest = 0;
+    }
+    if (v->actionRequests.histogramWorksheet) {
+        VoidPointerStack rows;
+        if (v->requests.pendingWorksheets && BuildTheBinTableRows(bins, series, two, &rows)) {
+            void* item = nullptr;
+            std::vector<void*> ordered;
+            while (rows.Pop(&item)) ordered.push_back(item);
+            bool pushed = true;
+            for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
+                if (!pushed || !v->requests.pendingWorksheets->Push(*it)) {
+                    pushed = false;
+                    std::free(*it);
+                }
+            if (pushed) v->requests.pendingWorksheetChartType = v->chart.chartType;
+            else SendCharMessage("@ hist worksheet memory");
+        }
+        v->actionRequests.histogramWorksheet = 0;
+    }
+}
+
 void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double* values, double* values2, long count,
                                 long binCount, RGBColor* fillColour, PatternMod* fillPattern, RGBColor* lineColour,
                                 WindowRef window, const char* valueTitle, const char* countTitle, GraphicsPort* port,
-                                int kind, ObjectParameters** objects)
+                                int kind, ObjectParameters** objects, long* variables)
 {
     // 1. Defined values; palette modes.
     if (!port || !values || count < 1) return;
@@ -139,6 +218,9 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
         largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
     }
     if (largest[0] == 0 || (two && largest[1] == 0)) return;
+
+    // 6. The bin table when the palette asked for it.
+    ServeTheBinTableRequests(v, bins, series, two, variables);
 
     // 7. Count and value ranges.
     auto share = [](long part, long whole) { return static_cast<double>(part) / static_cast<double>(whole) * 100; };
@@ -344,21 +426,40 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
 }  // namespace
 
 void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew(
-    long*, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
+    long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
     RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
     const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
     char**)
 {
     DrawTheContinuousHistogram(this, true, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
-                               countTitle, port, kind, objects);
+                               countTitle, port, kind, objects, variables);
 }
 
 void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew(
-    long*, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
+    long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
     RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
     const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
     char**)
 {
     DrawTheContinuousHistogram(this, false, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
-                               countTitle, port, kind, objects);
+                               countTitle, port, kind, objects, variables);
+}
+
+void BXGraphicsViewerWindow::BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins)
+{
+    const int request = requests.univariateHistogramTableRequest;
+    requests.univariateHistogramTableRequest = 0;
+    if (!request || !bins || !requests.newTables) return;
+    ResultTableNumberFormat format{0, 2};
+    if (chart.dataView && chart.picks[0] >= 0) {
+        BXNumericFormat kind = 0;
+        unsigned decimals = 2;
+        chart.dataView->GetDFPFormatForVariable(chart.picks[0], &kind, &decimals);
+        format = {static_cast<int>(kind), static_cast<int>(decimals)};
+    }
+    BXTableObjects* table = BuildTheTableForUnivariateHist(request, bins, format);
+    if (table && !requests.newTables->Push(table)) {
+        SendCharMessage("@ hist table queue");
+        delete table;
+    }
 }

@@ -3093,6 +3093,10 @@ public:
                                                      int showCumulativeCurve, int showCumulativePoints,
                                                      ObjectParameters** objects, int32_t* definedIndex,
                                                      char** names);
+    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
+    // attached pointers 0 and 1 the variables' names) become a result table queued for the
+    // page; the rows stay the caller's. Resets the request.
+    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
     // the family's drawers for print and pictures
     void NewUnivariateDistributionVertPrintOrPict();
     void NewUnivariateDistributionHoriPrintOrPict();

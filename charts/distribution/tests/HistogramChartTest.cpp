@@ -7,6 +7,10 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/PointerList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "graphics/tables/BXTableObjects.h"
+#include "viewer/core/ChartResultTables.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -145,4 +149,49 @@ TEST_F(HistogramChartTest, AnEntryWithoutAViewerLogsItsTag)
     BXGraphicsViewerWindow::NewDrawUnivariateDistributionHoriEntry(32, 0, nullptr, 0);
     BXGraphicsViewerWindow::NewDrawUnivariateDistributionVertEntry(32, 0, nullptr, 0);
     EXPECT_NE(ReadLog().find("@ ent dist"), std::string::npos);
+}
+
+// "Bin Data to Table" and "Bin Data to WS" are served by the next screen drawing of the
+// active chart: a table of the bins for the page, and rows of counts, percentages and
+// running sums for a worksheet. Printing serves neither.
+TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
+{
+    Choose(1, 12);
+    VoidPointerStack* tables = viewer->requests.newTables;
+    VoidPointerStack* sheets = viewer->requests.pendingWorksheets;
+    ASSERT_NE(tables, nullptr);
+    ASSERT_NE(sheets, nullptr);
+    const int32_t tablesBefore = tables->Howmany(), sheetsBefore = sheets->Howmany();
+    SetTableRequest(viewer, TableRequest::UnivariateHistogramTable, 1);
+    viewer->actionRequests.histogramWorksheet = 1;
+    viewer->NewUnivariateDistributionHoriPrintOrPict();
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::UnivariateHistogramTable), 1);
+    EXPECT_EQ(viewer->actionRequests.histogramWorksheet, 1);
+    EXPECT_EQ(tables->Howmany(), tablesBefore);
+
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(GetTableRequest(viewer, TableRequest::UnivariateHistogramTable), 0);
+    EXPECT_EQ(viewer->actionRequests.histogramWorksheet, 0);
+    ASSERT_EQ(tables->Howmany(), tablesBefore + 1);
+    auto* table = static_cast<BXTableObjects*>(tables->GetItem(tables->Howmany() - 1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetNumColumns(), 5);
+    EXPECT_EQ(table->GetNumRows(), 4 + 2);
+    ASSERT_EQ(sheets->Howmany(), sheetsBefore + 4);
+    EXPECT_EQ(viewer->requests.pendingWorksheetChartType, 12);
+    const double expected[4][5] = {{0.5, 1.5, 1, 10, 1}, {1.5, 2.5, 2, 20, 3}, {2.5, 3.5, 3, 30, 6}, {3.5, 4.5, 4, 40, 10}};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        auto* row = static_cast<HistogramBinRecord*>(sheets->GetItem(sheetsBefore + i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_DOUBLE_EQ(row->binStart, expected[i][0]);
+        EXPECT_DOUBLE_EQ(row->binEnd, expected[i][1]);
+        EXPECT_EQ(row->frequency, expected[i][2]);
+        EXPECT_DOUBLE_EQ(row->percentage, expected[i][3]);
+        EXPECT_EQ(row->cumulative, expected[i][4]);
+        EXPECT_EQ(row->frequency2, UNDEFINED_VALUE);
+    }
+    // The idle tick empties both queues.
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    viewer->CreateThePendingWorksheets();
 }
