@@ -20,6 +20,11 @@
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/records/ObjectParameters.h"
+#include "graphics/color/RGBColMod.h"
+#include "graphics/markers/SymbolMod.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
+#include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/geometry/LinePlaneGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
@@ -42,6 +47,25 @@ struct ContinuousHistogramSeries {
     const double* values = nullptr;
     long defined = 0;
     std::vector<long> counts, selected;
+    double sd = 0, mean = 0;
+};
+
+// What the two public forms hand to the one core.
+struct ContinuousHistogramCall {
+    bool upright = true;
+    long* variables = nullptr;
+    double* values = nullptr;
+    double* values2 = nullptr;
+    long count = 0, binCount = 20;
+    RGBColor *fillColour = nullptr, *lineColour = nullptr, *curveColour = nullptr;
+    PatternMod* fillPattern = nullptr;
+    WindowRef window = nullptr;
+    double sd[2] = {0, 0}, mean[2] = {0, 0};
+    const char *valueTitle = "", *countTitle = "";
+    GraphicsPort* port = nullptr;
+    int kind = 1, curvePen = 1, showNormal = 0, showCumulativeCurve = 0, showCumulativePoints = 0;
+    ObjectParameters** objects = nullptr;
+    int32_t* definedIndex = nullptr;
 };
 
 ManualHistogramBins TheManualBinsOfThePick(BXGraphicsViewerWindow* v)
@@ -137,13 +161,23 @@ void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoic
     }
 }
 
-void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double* values, double* values2, long count,
-                                long binCount, RGBColor* fillColour, PatternMod* fillPattern, RGBColor* lineColour,
-                                WindowRef window, const char* valueTitle, const char* countTitle, GraphicsPort* port,
-                                int kind, ObjectParameters** objects, long* variables)
+void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHistogramCall& call,
+                                ShortXYVectorWithDataPointer* hits)
 {
+    const bool upright = call.upright;
+    double* values = call.values;
+    double* values2 = call.values2;
+    const long count = call.count;
+    GraphicsPort* port = call.port;
+    const int kind = call.kind;
+    ObjectParameters** objects = call.objects;
+    const char* valueTitle = call.valueTitle;
+    const char* countTitle = call.countTitle;
+    RGBColor* fillColour = call.fillColour;
+    PatternMod* fillPattern = call.fillPattern;
+    RGBColor* lineColour = call.lineColour;
     // 1. Defined values; palette modes.
-    if (!port || !values || count < 1) return;
+    if (!port || !values || count < 1 || !hits) return;
     auto definedOf = [count](const double* a) {
         long n = 0;
         for (long i = 0; i < count; i++) n += a[i] != UNDEFINED_VALUE && std::isfinite(a[i]);
@@ -186,7 +220,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
 
     // 4. Bins.
     HistogramBinChoice bins;
-    const bool fits = ChooseTheHistogramBins(lo, hi, binCount, manual, integerMode, startAtMinimum,
+    const bool fits = ChooseTheHistogramBins(lo, hi, call.binCount, manual, integerMode, startAtMinimum,
                                              upright ? 1000 : 5000, &bins);
     if (bins.manualRefused) Core_Sys_Beep(100);
     v->chart.histogramBin[0] = bins.lower;
@@ -220,7 +254,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
     if (largest[0] == 0 || (two && largest[1] == 0)) return;
 
     // 6. The bin table when the palette asked for it.
-    ServeTheBinTableRequests(v, bins, series, two, variables);
+    ServeTheBinTableRequests(v, bins, series, two, call.variables);
 
     // 7. Count and value ranges.
     auto share = [](long part, long whole) { return static_cast<double>(part) / static_cast<double>(whole) * 100; };
@@ -300,7 +334,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
         view->SetPlotMinMaxStepForVariables(*xMin, *yMin, 0, *xMax, *yMax, 1, *xMin, *yMin, 0, *xMax, *yMax, 1);
 
     // 8. World and axes.
-    port->BeginDrawing(window, 1);
+    port->BeginDrawing(call.window, 1);
     const double mx = (*xMax - *xMin) * v->chart.borderX, my = (*yMax - *yMin) * v->chart.borderY;
     port->World(*xMin - mx, *yMin - my, *xMax + mx, *yMax + my);
     port->AxisOrientation(0, 0);
@@ -404,6 +438,158 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
         port->RestoreCGGraphicsState();
     }
 
+    // Overlays: a position is (count, value) and the form turns it into the port's (x, y).
+    auto moveTo = [&](double c, double a, bool draw) {
+        const double x = upright ? c : a, y = upright ? a : c;
+        if (draw)
+            port->Drawto(x, y);
+        else
+            port->PortMoveto(x, y);
+    };
+    const double countMargin = upright ? v->chart.borderX : v->chart.borderY;
+    // The world as step 8 left it, for the overlays that run against another count range.
+    const double worldLeft = *xMin - mx, worldBottom = *yMin - my, worldRight = *xMax + mx, worldTop = *yMax + my;
+    auto setCountWorld = [&](double c0, double c1) {
+        if (upright)
+            port->World(c0, worldBottom, c1, worldTop);
+        else
+            port->World(worldLeft, c0, worldRight, c1);
+    };
+    auto restoreWorld = [&]() {
+        port->World(worldLeft, worldBottom, worldRight, worldTop);
+        if (axes) port->SetAxisCoordinateSystem(axes, kLowerXAxis, kLeftYAxis);
+    };
+    AxisPropertyItem* lowerCount = countAxes[0];
+    const double countAxisMin = lowerCount ? lowerCount->GetMin() : (upright ? *xMin : *yMin);
+    const double countAxisMax = lowerCount ? lowerCount->GetMax() : (upright ? *xMax : *yMax);
+    // Ascending order of each variable's defined values: the ranks of the curves and points.
+    std::vector<std::vector<long>> ranked(two ? 2 : 1);
+    for (int s = 0; s < (two ? 2 : 1); s++) {
+        const double* a = series[s].values;
+        for (long i = 0; i < count; i++)
+            if (a[i] != UNDEFINED_VALUE && std::isfinite(a[i])) ranked[s].push_back(i);
+        std::stable_sort(ranked[s].begin(), ranked[s].end(), [a](long p, long q) { return a[p] < a[q]; });
+    }
+    const RGBColor curve = call.curveColour ? *call.curveColour : black;
+
+    // The bell shape, its top at the tallest bar of the kind.
+    if (call.showNormal) {
+        port->PenThickness(call.curvePen, call.curvePen);
+        port->RGBForeColor(&curve);
+        const double halfWidth = kind >= 5 ? 0 : bins.w / 2;
+        const double from = bins.startAtMinimum ? bins.lower : bins.lower - halfWidth;
+        const double to = bins.startAtMinimum ? bins.upper : bins.upper + halfWidth;
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            const double sd = call.sd[s], mean = call.mean[s];
+            if (!(sd > 0) || !std::isfinite(mean)) continue;
+            double peak = 100;
+            if (kind == 1) peak = static_cast<double>(largest[s]);
+            if (kind == 2) peak = share(largest[s], series[s].defined);
+            if (kind == 3 || kind == 5) peak = static_cast<double>(series[s].defined);
+            if (s == 1) peak = -peak;
+            const double top = NormalFunction(mean, sd, mean);
+            const double step = (to - from) / 100;
+            bool first = true;
+            for (int k = 0; k < 100; k++) {
+                const double x = from + k * step;
+                if (!first && (x < vLow || x > vHigh)) continue;
+                moveTo(NormalFunction(x, sd, mean) / top * peak, x, !first);
+                first = false;
+            }
+        }
+    }
+    // The cumulative curve against the percentage scale, 30 percent darker.
+    if (call.showCumulativeCurve) {
+        RGBColor dark = curve;
+        DimColor(&dark, 30);
+        port->PenThickness(call.curvePen, call.curvePen);
+        port->RGBForeColor(&dark);
+        if (two) {
+            const double span = countAxisMax - countAxisMin;
+            setCountWorld(countAxisMin - span * countMargin, countAxisMax + span * countMargin);
+        } else {
+            setCountWorld(-100 * countMargin, 100 + 100 * countMargin);
+        }
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            const double scale = two ? (s == 0 ? countAxisMax : countAxisMin) : 100;
+            const double n = static_cast<double>(series[s].defined);
+            for (size_t k = 0; k < ranked[s].size(); k++) {
+                const double x = series[s].values[ranked[s][k]];
+                if (k > 0 && (x < vLow || x > vHigh)) continue;
+                moveTo(static_cast<double>(k + 1) / n * scale, x, k > 0);
+            }
+        }
+        restoreWorld();
+    }
+    // Points: cumulative points of the bar kinds when asked, the chart itself for kinds 5
+    // and 6; each defined value joins the hit list with its row.
+    if (call.showCumulativePoints || kind >= 5) {
+        if (kind == 4 || (kind == 6 && two)) {
+            const double span = countAxisMax - countAxisMin;
+            setCountWorld(countAxisMin - span * countMargin, countAxisMax + span * countMargin);
+        } else if (kind == 6) {
+            setCountWorld(-100 * countMargin, 100 + 100 * countMargin);
+        }
+        const bool local = v->LocalMarkersAreInUse() == 1;
+        BXVirtualDataBase* view = v->chart.dataView;
+        struct Look {
+            int marker = 0, size = 0;
+            RGBColor colour{0, 0, 0};
+        };
+        auto lookOf = [&](long i) {
+            Look look;
+            ObjectParameters* o = objects ? objects[i] : nullptr;
+            if (local && o) {
+                look.marker = o->editableSymbol;
+                look.size = o->editableSymbolSize;
+                look.colour = o->symbolColor;
+            } else if (view && call.definedIndex) {
+                view->GetOriginColorAndMarkerForObject(call.definedIndex[i], &look.colour, &look.marker, &look.size);
+            }
+            return look;
+        };
+        auto positionOf = [&](int s, size_t k) {
+            const double rank = static_cast<double>(k + 1), n = static_cast<double>(series[s].defined);
+            if (kind == 5) return s == 0 ? rank : -rank;
+            if (kind == 6) return (s == 0 ? 1 : -1) * rank / n * 100;
+            return rank / n * (s == 0 ? countAxisMax : countAxisMin);
+        };
+        // Pass 1: discs behind the selected objects.
+        port->RGBForeColor(&selection, 0.6f);
+        for (int s = 0; s < (two ? 2 : 1); s++)
+            for (size_t k = 0; k < ranked[s].size(); k++) {
+                const long i = ranked[s][k];
+                if (!objects || !objects[i] || !IsSelected(objects[i])) continue;
+                const Look look = lookOf(i);
+                SymbolMod* m = GetMarkerForPort(look.marker, port);
+                if (!m) continue;
+                int h = 0, pv = 0;
+                const double c = positionOf(s, k), a = series[s].values[i];
+                port->GetIntegerCoordinates(upright ? c : a, upright ? a : c, &h, &pv);
+                Rect r{};
+                m->FillInSymbolLocation(h, pv, look.size, &r);
+                port->PaintCircleWithFixedTransparency(&r);
+            }
+        // Pass 2: the hit list and the markers.
+        for (int s = 0; s < (two ? 2 : 1); s++)
+            for (size_t k = 0; k < ranked[s].size(); k++) {
+                const long i = ranked[s][k];
+                int h = 0, pv = 0;
+                const double c = positionOf(s, k), a = series[s].values[i];
+                port->GetIntegerCoordinates(upright ? c : a, upright ? a : c, &h, &pv);
+                h = std::clamp(h, -32768, 32767);
+                pv = std::clamp(pv, -32768, 32767);
+                if (!hits->AddNewPair(h, pv, static_cast<int32_t>(i), call.definedIndex ? call.definedIndex[i] : 0,
+                                      objects ? objects[i] : nullptr))
+                    SendCharMessage("could not add pair");
+                if (objects && objects[i] && WillObjectBeDrawnAsALabelRatherThenSymbol(objects[i])) continue;
+                Look look = lookOf(i);
+                SymbolMod* m = GetMarkerForPort(look.marker, port);
+                if (m) m->DrawSymbol(h, pv, look.size, &look.colour);
+            }
+        if (kind == 4 || (kind == 6 && two)) restoreWorld();
+    }
+
     // 12. Left-out bars; the count-0 line in the colour and pen of its axis.
     if (leftOut) v->DrawViewerGraphPaneTips(12, port);
     AxisPropertyItem* along = axes ? (upright ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
@@ -425,24 +611,72 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, double*
 
 }  // namespace
 
+namespace {
+
+void RunTheContinuousHistogram(BXGraphicsViewerWindow* v, bool upright, long* variables, double* values,
+                               double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
+                               RGBColor* line, RGBColor* curve, WindowRef window, double sd1, double mean1,
+                               double sd2, double mean2, const char* valueTitle, const char* countTitle,
+                               GraphicsPort* port, int kind, int curvePen, int showNormal, int showCumulativeCurve,
+                               int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex)
+{
+    ContinuousHistogramCall call;
+    call.upright = upright;
+    call.variables = variables;
+    call.values = values;
+    call.values2 = values2;
+    call.count = count;
+    call.binCount = binCount;
+    call.fillColour = fill;
+    call.fillPattern = pattern;
+    call.lineColour = line;
+    call.curveColour = curve;
+    call.window = window;
+    call.sd[0] = sd1;
+    call.mean[0] = mean1;
+    call.sd[1] = sd2;
+    call.mean[1] = mean2;
+    call.valueTitle = valueTitle ? valueTitle : "";
+    call.countTitle = countTitle ? countTitle : "";
+    call.port = port;
+    call.kind = kind >= 1 && kind <= 6 ? kind : 1;
+    call.curvePen = curvePen;
+    call.showNormal = showNormal;
+    call.showCumulativeCurve = showCumulativeCurve;
+    call.showCumulativePoints = showCumulativePoints;
+    call.objects = objects;
+    call.definedIndex = definedIndex;
+    // The hit list: the viewer's on screen, a scratch one in print, pictures and copies.
+    if (count < 1) return;
+    const ChartOutput output = v->drawing.renderingOutput ? ChartOutput::Print : ChartOutput::Screen;
+    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, values2 ? 2 * count : count, output);
+    if (!hits) return;
+    DrawTheContinuousHistogram(v, call, hits);
+    if (output == ChartOutput::Print) ReleaseTheChartHitList(v, hits);
+}
+
+}  // namespace
+
 void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew(
     long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
-    RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
-    const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
-    char**)
+    RGBColor* line, RGBColor* curve, longRect*, WindowRef window, double sd1, double mean1, double sd2, double mean2,
+    const char* valueTitle, const char* countTitle, GraphicsPort* port, int kind, int curvePen, int showNormal,
+    int showCumulativeCurve, int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex, char**)
 {
-    DrawTheContinuousHistogram(this, true, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
-                               countTitle, port, kind, objects, variables);
+    RunTheContinuousHistogram(this, true, variables, values, values2, count, binCount, fill, pattern, line, curve,
+                              window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
+                              showCumulativeCurve, showCumulativePoints, objects, definedIndex);
 }
 
 void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew(
     long* variables, double* values, double* values2, long count, long binCount, RGBColor* fill, PatternMod* pattern,
-    RGBColor* line, RGBColor*, longRect*, WindowRef window, double, double, double, double, const char* valueTitle,
-    const char* countTitle, GraphicsPort* port, int kind, int, int, int, int, ObjectParameters** objects, int32_t*,
-    char**)
+    RGBColor* line, RGBColor* curve, longRect*, WindowRef window, double sd1, double mean1, double sd2, double mean2,
+    const char* valueTitle, const char* countTitle, GraphicsPort* port, int kind, int curvePen, int showNormal,
+    int showCumulativeCurve, int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex, char**)
 {
-    DrawTheContinuousHistogram(this, false, values, values2, count, binCount, fill, pattern, line, window, valueTitle,
-                               countTitle, port, kind, objects, variables);
+    RunTheContinuousHistogram(this, false, variables, values, values2, count, binCount, fill, pattern, line, curve,
+                              window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
+                              showCumulativeCurve, showCumulativePoints, objects, definedIndex);
 }
 
 void BXGraphicsViewerWindow::BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins)

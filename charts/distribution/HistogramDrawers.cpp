@@ -90,24 +90,20 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     }
     if (standardised) valueTitle += " (Std. Dev.)";
     const char* countTitle = kind == 1 ? "Frequency" : (kind == 3 || kind == 5) ? "Sum" : "Percent";
-    // 11. The core, with the hit list for its points.
+    // 11. The core.
     const int curveItem = v->GetPallettesPopupMenuValue(1);
     const int curvePen = curveItem <= 1 ? 255 : curveItem - 1;
     const double slider = v->GetPallettesSliderValue(0);
     const long bins = slider < 0 ? 20 : static_cast<long>(slider);
-    ShortXYVectorWithDataPointer* hits = TheChartHitList(v, rows * count, output);
-    if (hits) {
-        double** arrays = data->GetDefinedDFPArrays();
-        long picked[2] = {variables[0], variables[1]};
-        auto core = upright ? &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew
-                            : &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew;
-        (v->*core)(picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod, &line, &curve,
-                   nullptr, v->GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, count == 2 && sd ? sd[1] : 0,
-                   count == 2 && mean ? mean[1] : 0, valueTitle.c_str(), countTitle, port, kind, curvePen,
-                   v->GetPallettesCheckBoxValue(0), v->GetPallettesCheckBoxValue(1), v->GetPallettesCheckBoxValue(2),
-                   data->GetTheObjectList(), data->GetDefinedArrayIndex(), data->GetDefinedObjectNames());
-    }
-    ReleaseTheChartHitList(v, hits);
+    double** arrays = data->GetDefinedDFPArrays();
+    long picked[2] = {variables[0], variables[1]};
+    auto core = upright ? &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramVerticalNew
+                        : &BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramHorizontalNew;
+    (v->*core)(picked, arrays[0], count == 2 ? arrays[1] : nullptr, rows, bins, &fill, patternMod, &line, &curve,
+               nullptr, v->GetWindowPtr(), sd ? sd[0] : 0, mean ? mean[0] : 0, count == 2 && sd ? sd[1] : 0,
+               count == 2 && mean ? mean[1] : 0, valueTitle.c_str(), countTitle, port, kind, curvePen,
+               v->GetPallettesCheckBoxValue(0), v->GetPallettesCheckBoxValue(1), v->GetPallettesCheckBoxValue(2),
+               data->GetTheObjectList(), data->GetDefinedArrayIndex(), data->GetDefinedObjectNames());
     // 12.
     delete patternMod;
     delete data;

@@ -195,3 +195,67 @@ TEST_F(HistogramChartTest, BinTableRequestsAreServedByTheScreenDrawingOnly)
     viewer->FlushCreatedTablesIntoThePlottingPipeline();
     viewer->CreateThePendingWorksheets();
 }
+
+// The bell shape of kind 1 peaks at the tallest bar: over the mean (3) its only ink beyond
+// the bar of 3 lies at the count 4 of the tallest bin, not at a density.
+TEST_F(HistogramChartTest, TheNormalCurvePeaksAtTheTallestBar)
+{
+    Choose(1, 12);
+    SetPaletteValues(viewer, {4, 0}, {1, 0, 0, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    int h = 0, above = 0, peak = 0, beyond = 0, dummy = 0;
+    port->GetIntegerCoordinates(3, 3.1, &h, &above);
+    port->GetIntegerCoordinates(3, 4, &dummy, &peak);
+    port->GetIntegerCoordinates(3, 4.6, &dummy, &beyond);
+    std::vector<int> inked;
+    for (int v = beyond; v <= above; v++)
+        if (Pixel(h, v) != 0xFFFFFFu) inked.push_back(v);
+    ASSERT_FALSE(inked.empty());
+    for (int v : inked) EXPECT_NEAR(v, peak, 2) << "ink at " << v;
+    // With the cumulative curve and points as well, for the eye.
+    SetPaletteValues(viewer, {4, 0}, {1, 1, 1, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-curves.png").c_str());
+}
+
+// Kind 5 draws no bars but one marker per defined value at (rank, value), each on the hit
+// list with its row, first variable in ascending order; cumulative points of kind 1 end at
+// the top of the count axis.
+TEST_F(HistogramChartTest, PointsJoinTheHitListInRankOrderWithTheirRows)
+{
+    source->ChangeTableWindowsMarkerID(1);
+    source->SetWindowMarkerSize(4);
+    viewer->SetLocalMarkerInUse(0);
+    Choose(1, 12);
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {5, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    const double values[10] = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4};
+    for (int k = 0; k < 10; k++) {
+        SCOPED_TRACE(k);
+        int h = 0, v = 0;
+        port->GetIntegerCoordinates(values[k], k + 1, &h, &v);
+        EXPECT_EQ(hits[k].h, h);
+        EXPECT_EQ(hits[k].v, v);
+        EXPECT_EQ(hits[k].objectIndex, k);
+    }
+    // No bars: the middle of the first bin's bar stays blank.
+    EXPECT_EQ(At(false, 0.3, 1.2), 0xFFFFFFu);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-kind-5.png").c_str());
+
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 1, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    int h = 0, v = 0;
+    port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    port->GetIntegerCoordinates(4, 4, &h, &v);
+    EXPECT_EQ(hits[9].h, h);
+    EXPECT_EQ(hits[9].v, v);
+}
