@@ -34,6 +34,7 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/files/ChartRecordParts.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ struct ContinuousHistogramSeries {
     const double* values = nullptr;
     long defined = 0;
     std::vector<long> counts, selected;
-    double sd = 0, mean = 0;
+    std::vector<long> binOf;   // per object: its bin, -1 without one
 };
 
 // What the two public forms hand to the one core.
@@ -237,7 +238,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     for (int s = 0; s < (two ? 2 : 1); s++) {
         ContinuousHistogramSeries& h = series[s];
         h.counts.assign(static_cast<size_t>(bins.n), 0);
-        h.selected.assign(static_cast<size_t>(bins.n), 0);
+        h.binOf.assign(static_cast<size_t>(count), -1);
         for (long i = 0; i < count; i++) {
             const double x = h.values[i];
             if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
@@ -247,10 +248,21 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
                 continue;
             }
             h.counts[static_cast<size_t>(b)]++;
-            if (objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
+            h.binOf[static_cast<size_t>(i)] = b;
         }
         largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
     }
+    auto countTheSelected = [&]() {
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            ContinuousHistogramSeries& h = series[s];
+            h.selected.assign(static_cast<size_t>(bins.n), 0);
+            for (long i = 0; i < count; i++) {
+                const long b = h.binOf[static_cast<size_t>(i)];
+                if (b >= 0 && objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
+            }
+        }
+    };
+    countTheSelected();
     if (largest[0] == 0 || (two && largest[1] == 0)) return;
 
     // 6. The bin table when the palette asked for it.
@@ -379,49 +391,119 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
             port->FillSquare(a0, c0, a1, c1, colour, pattern);
     };
     const double vLow = std::min(vMin, vMax), vHigh = std::max(vMin, vMax);
+    // The bar of bin i of variable s: along the value axis its bin less the spacing, along
+    // the count axis from base to top by the kind; false when the bin lies beyond the value
+    // axis's range.
+    struct Bar {
+        double start = 0, end = 0, base = 0, top = 0;
+    };
+    std::vector<long> running[2];
+    for (int s = 0; s < (two ? 2 : 1); s++) {
+        running[s].assign(static_cast<size_t>(bins.n) + 1, 0);
+        for (long i = 0; i < bins.n; i++)
+            running[s][static_cast<size_t>(i) + 1] = running[s][static_cast<size_t>(i)] + series[s].counts[static_cast<size_t>(i)];
+    }
+    auto barOf = [&](int s, long i, Bar* bar) {
+        const double position = bins.lower + static_cast<double>(i) * bins.w;
+        if (position < vLow || position > vHigh) return false;
+        HistogramBinEdges(bins, i, &bar->start, &bar->end);
+        bar->start += g;
+        bar->end -= g;
+        const ContinuousHistogramSeries& h = series[s];
+        const long c = h.counts[static_cast<size_t>(i)];
+        const long before = running[s][static_cast<size_t>(i)], after = running[s][static_cast<size_t>(i) + 1];
+        switch (kind) {
+        case 1: bar->base = 0; bar->top = static_cast<double>(c); break;
+        case 2: bar->base = 0; bar->top = share(c, h.defined); break;
+        case 3:
+            bar->base = static_cast<double>(before);
+            bar->top = static_cast<double>(after);
+            break;
+        default:
+            bar->base = share(before, h.defined);
+            bar->top = share(after, h.defined);
+            break;
+        }
+        if (s == 1) {
+            bar->base = -bar->base;
+            bar->top = -bar->top;
+        }
+        return true;
+    };
+    auto barPixels = [&](const Bar& bar, longRect* r) {
+        if (upright)
+            port->FillInSquareInlongRect(bar.base, bar.start, bar.top, bar.end, r);
+        else
+            port->FillInSquareInlongRect(bar.start, bar.base, bar.end, bar.top, r);
+    };
+
+    // 10. A marquee over the active chart's bars selects their objects; without Shift or
+    // Option the objects of the other bars are deselected. Output drawings leave it waiting.
+    if (!v->drawing.renderingOutput && v->drawing.drawingActiveChart && kind <= 4 &&
+        v->mosaic.selectionRect.left != -1 && objects) {
+        v->drawing.delayedActionRequest |= 2;
+        for (long i = 0; i < count; i++)
+            if (objects[i]) ClearChangeFlag(objects[i]);
+        longRect band = v->mosaic.selectionRect;
+        const bool add = v->mosaic.addToSelection != 0, remove = v->mosaic.removeFromSelection != 0;
+        std::vector<uint8_t> touched[2];
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            touched[s].assign(static_cast<size_t>(bins.n), 0);
+            for (long b = 0; b < bins.n; b++) {
+                Bar bar;
+                longRect r{};
+                if (!barOf(s, b, &bar)) continue;
+                barPixels(bar, &r);
+                touched[s][static_cast<size_t>(b)] = AnyOverlapBetweenTheTwoRects(&r, &band) != 0;
+            }
+        }
+        for (int s = 0; s < (two ? 2 : 1); s++)
+            for (long i = 0; i < count; i++) {
+                const long b = series[s].binOf[static_cast<size_t>(i)];
+                ObjectParameters* o = objects[i];
+                if (b < 0 || !o || !touched[s][static_cast<size_t>(b)]) continue;
+                if (remove) {
+                    if (IsSelected(o) && !IsChanged(o)) ClearSelectedFlag(o);
+                } else if (!IsChanged(o)) {
+                    SetSelectedFlag(o);
+                }
+                SetChangeFlag(o);
+            }
+        if (!add && !remove)
+            for (int s = 0; s < (two ? 2 : 1); s++)
+                for (long i = 0; i < count; i++) {
+                    const long b = series[s].binOf[static_cast<size_t>(i)];
+                    ObjectParameters* o = objects[i];
+                    if (b < 0 || !o || touched[s][static_cast<size_t>(b)] || IsChanged(o)) continue;
+                    ClearSelectedFlag(o);
+                    SetChangeFlag(o);
+                }
+        for (long i = 0; i < count; i++)
+            if (objects[i] && !IsChanged(objects[i])) SynchronizeSelectedAndLastSelectedFlag(objects[i]);
+        countTheSelected();
+        v->mosaic.selectionRect = longRect{-1, -1, -1, -1};
+    }
+
     bool leftOut = false;
     if (kind <= 4) {
         port->SaveAndSetCGGraphicsStateToNoAntialias();
         for (int s = 0; s < (two ? 2 : 1); s++) {
             const ContinuousHistogramSeries& h = series[s];
-            const double sign = s == 0 ? 1 : -1;
-            long cumulative = 0;
             for (long i = 0; i < bins.n; i++) {
-                const long c = h.counts[static_cast<size_t>(i)];
-                const double position = bins.lower + static_cast<double>(i) * bins.w;
-                const long before = cumulative;
-                cumulative += c;
-                if (position < vLow || position > vHigh) {
+                Bar bar;
+                if (!barOf(s, i, &bar)) {
                     leftOut = true;
                     continue;
                 }
-                double start = 0, end = 0;
-                HistogramBinEdges(bins, i, &start, &end);
-                start += g;
-                end -= g;
-                double base = 0, top = 0;
-                switch (kind) {
-                case 1: top = static_cast<double>(c); break;
-                case 2: top = share(c, h.defined); break;
-                case 3:
-                    base = static_cast<double>(before);
-                    top = static_cast<double>(cumulative);
-                    break;
-                default:
-                    base = share(before, h.defined);
-                    top = share(cumulative, h.defined);
-                    break;
-                }
-                base *= sign;
-                top *= sign;
                 if (fillPattern)
-                    square(base, start, top, end, nullptr, fillPattern);
+                    square(bar.base, bar.start, bar.top, bar.end, nullptr, fillPattern);
                 else
-                    square(base, start, top, end, fillColour, nullptr);
+                    square(bar.base, bar.start, bar.top, bar.end, fillColour, nullptr);
+                const long c = h.counts[static_cast<size_t>(i)];
                 const long chosen = h.selected[static_cast<size_t>(i)];
                 if (c > 0 && chosen > 0) {
                     const double f = static_cast<double>(chosen) / static_cast<double>(c);
-                    square(base, start, base + (top - base) * f, end, &selection, nullptr);
+                    square(bar.base, bar.start, bar.base + (bar.top - bar.base) * f, bar.end, &selection, nullptr);
                 }
                 int scaleOn = 0, previous = 1;
                 const bool thin = v->chart.frameLineThickness == 255 && bins.n > 50;
@@ -429,9 +511,9 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
                 port->PenThickness(v->chart.frameLineThickness, v->chart.frameLineThickness);
                 port->RGBForeColor(&outline);
                 if (upright)
-                    port->DrawSquare(base, start, top, end, mask);
+                    port->DrawSquare(bar.base, bar.start, bar.top, bar.end, mask);
                 else
-                    port->DrawSquare(start, base, end, top, mask);
+                    port->DrawSquare(bar.start, bar.base, bar.end, bar.top, mask);
                 if (thin) port->SetPenThicknessScalingState(&previous);
             }
         }

@@ -12,6 +12,8 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "viewer/core/ChartResultTables.h"
 #include "graphics/port/GraphicsPort.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/testing/HeadlessViewer.h"
 #include "tests/support/SourceFolder.h"
@@ -258,4 +260,55 @@ TEST_F(HistogramChartTest, PointsJoinTheHitListInRankOrderWithTheirRows)
     port->GetIntegerCoordinates(4, 4, &h, &v);
     EXPECT_EQ(hits[9].h, h);
     EXPECT_EQ(hits[9].v, v);
+}
+
+// A marquee over the bars of 3 and 4 selects exactly their rows (3 to 9); Shift keeps the
+// other rows as they were, Option deselects the rows of the touched bars. Print leaves the
+// marquee waiting for the screen.
+TEST_F(HistogramChartTest, AMarqueeOverTwoBarsSelectsTheirRows)
+{
+    Choose(1, 12);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    // Across the middles of the bars of 3 and 4, at a count all four bars reach.
+    int left = 0, right = 0, top = 0, bottom = 0;
+    port->GetIntegerCoordinates(2.9, 0.6, &left, &bottom);
+    port->GetIntegerCoordinates(4.1, 0.4, &right, &top);
+    const Rect band{static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
+                    static_cast<int16_t>(right)};
+    struct Case {
+        const char* what;
+        std::vector<long> before;
+        int shift, option;
+        std::vector<bool> after;
+    } cases[] = {
+        {"no modifier", {0}, 0, 0, {false, false, false, true, true, true, true, true, true, true}},
+        {"shift", {0}, 1, 0, {true, false, false, true, true, true, true, true, true, true}},
+        {"option", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1, {true, true, true, false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSelectedRows(viewer, c.before);
+        viewer->StoreThePendingChartSelection(band, c.shift, c.option, 0);
+        viewer->NewUnivariateDistributionHoriPrintOrPict();
+        ASSERT_NE(viewer->mosaic.selectionRect.left, -1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(viewer->mosaic.selectionRect.left, -1);
+        for (long row = 0; row < 10; row++)
+            EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(row)) != 0, c.after[static_cast<size_t>(row)])
+                << "row " << row;
+    }
+    SetSelectedRows(viewer, {3, 4});
+    SetFillSettings(viewer, kFillWithColour, RGBColor{65535, 0, 0}, 0);
+    RGBColor& selection = app->GetTheApplicationPreferences()->selectedObjectColor;
+    const RGBColor kept = selection;
+    selection = RGBColor{0, 0, 65535};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    selection = kept;
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-selection.png").c_str());
+    // Two of the three rows of the bar of 3 are selected: its lower two thirds take the
+    // selection colour, its top third keeps the fill.
+    EXPECT_EQ(At(false, 1, 3), 0x0000FFu);
+    EXPECT_EQ(At(false, 2.6, 3), 0xFF0000u);
 }
