@@ -7,6 +7,7 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/HistogramBins.h"
+#include "charts/distribution/SnappedBars.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -117,21 +118,23 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
         double start = 0, end = 0;
         HistogramBinEdges(bins, i, &start, &end);
         if (start < xLow || start > xHigh) continue;
-        const double height = static_cast<double>(counts[static_cast<size_t>(i)]) / static_cast<double>(defined) * 100;
+        double height = static_cast<double>(counts[static_cast<size_t>(i)]) / static_cast<double>(defined) * 100;
+        double base = 0;
+        SnapTheHistogramBarToPixels(port, &start, &base, &end, &height);
         if (fillPattern)
-            port->FillSquare(start, 0, end, height, fillPattern);
+            port->FillSquare(start, base, end, height, fillPattern);
         else if (fillColour)
-            port->FillSquare(start, 0, end, height, fillColour, nullptr);
+            port->FillSquare(start, base, end, height, fillColour, nullptr);
         else
-            port->FillSquare(start, 0, end, height);
+            port->FillSquare(start, base, end, height);
         const long c = counts[static_cast<size_t>(i)];
         if (c > 0 && selected[static_cast<size_t>(i)] > 0) {
             const double f = static_cast<double>(selected[static_cast<size_t>(i)]) / static_cast<double>(c);
-            port->FillSquare(start, 0, end, height * f, &selection, nullptr);
+            port->FillSquare(start, base, end, base + (height - base) * f, &selection, nullptr);
         }
         port->PenThickness(chart.frameLineThickness, chart.frameLineThickness);
         port->RGBForeColor(&outline);
-        port->DrawSquare(start, 0, end, height, mask);
+        port->DrawSquare(start, base, end, height, mask);
     }
     port->RestoreCGGraphicsState();
 
