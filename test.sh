@@ -43,6 +43,8 @@ export GDK_BACKEND=x11
 # the leak checker stops the process at exit, and the checker then crashes.
 export MESA_SHADER_CACHE_DISABLE=true
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# Leaks that are the libraries' own (the file says why each is not ours).
+export LSAN_OPTIONS="suppressions=$top/tests/leak-suppressions.txt"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"

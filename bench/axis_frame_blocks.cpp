@@ -127,7 +127,7 @@ void BM_ReadChartPaneAxisBlocks(benchmark::State& state)
                 state.SkipWithError("read failed");
                 break;
             }
-        reader.Close();
+        static_cast<void>(reader.Close());  // a reader's close loses nothing
     }
     ::unlink(BenchPath().c_str());
 }

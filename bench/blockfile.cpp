@@ -77,7 +77,7 @@ void BM_ReadBlockFile(benchmark::State& state)
         }
         if (!reader.readblockrequirematch("Values", back.data(), kBlock_f_64, kDoubles))
             state.SkipWithError("values failed");
-        reader.Close();
+        static_cast<void>(reader.Close());  // a reader's close loses nothing
     }
     ::unlink(BenchPath().c_str());
 }

@@ -130,4 +130,40 @@ void BM_DelimitedPreview(benchmark::State& state)
 }
 BENCHMARK(BM_DelimitedPreview)->Unit(benchmark::kMillisecond);
 
+// One line of `fields` comma-delimited one-digit numbers (two bytes a field) and a short
+// second line: a sheet of that many columns and two rows. The time should grow in
+// proportion to the fields; the peak memory is counted per byte of the line.
+void BM_DelimitedWideLine(benchmark::State& state)
+{
+    EnsureGlobals();
+    const long fields = state.range(0);
+    const std::string path = BenchFolder() + "/wide.csv";
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        for (long f = 0; f < fields; ++f) std::fputs(f + 1 < fields ? "7," : "7\n", out);
+        std::fputs("1,2\n", out);
+        std::fclose(out);
+    }
+    const double size = FileSize(path);
+    const double before = ResidentMB();
+    for (auto _ : state) {
+        int ok = 0;
+        auto sheet = std::make_unique<BXDataSheet>("wide.csv", &ok);
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        char leaf[] = "wide.csv";
+        if (!sheet->BuildFileObject(leaf, &spec)) state.SkipWithError("no file object");
+        ComRecordBetweenWindowAndData record;
+        InitComRecord(&record);
+        char other[] = "";
+        double fetched = 0;
+        const int read = sheet->ReadDelimetdTextNew(&record, 0, 1, 0, 0, 0, 0, 0, 0, 1, other, 0, 0, -1, &fetched, 0,
+                                                    0, 0x08000100);
+        DisposeComRecordContents(&record);
+        if (!read || sheet->GetNumObjects() != 2) state.SkipWithError("the import failed");
+    }
+    state.counters["peak_per_line_byte"] = (PeakMB() - before) * 1e6 / size;
+    state.SetItemsProcessed(fields * state.iterations());
+}
+BENCHMARK(BM_DelimitedWideLine)->Arg(625000)->Arg(1250000)->Arg(2500000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

@@ -309,7 +309,7 @@ void BM_WriteAndReadAPage(benchmark::State& state)
             BxFile_Handler w(&spec, 'BXQv', kLittleEndian, "BX_BX_MAC_0008", &ok);
             w.Open(kBxFileWrite);
             for (int32_t i = 0; i < page.Howmany(); ++i) static_cast<BXOtherPlotObjects*>(page.GetItem(i))->Save(&w, &page);
-            w.Close();
+            if (!w.Close()) state.SkipWithError("write failed");
         }
         VoidPointerStack back;
         {
@@ -322,7 +322,7 @@ void BM_WriteAndReadAPage(benchmark::State& state)
                     break;
                 }
             }
-            r.Close();
+            static_cast<void>(r.Close());  // a reader's close loses nothing
         }
         RebuildGroupsAndAnchoredObjectsInLiveCharts(&back);
         state.PauseTiming();

@@ -100,6 +100,14 @@ std::unique_ptr<BXDataSheet> MakeSheet(const char* leaf, long rows, int text)
     return sheet;
 }
 
+// Rates of the number sheets are bytes of values (rows x 20 x 8) per wall-clock second, the figure
+// bench/peers/worksheet_file_numpy.py gives for numpy's .npy files of the same values;
+// the save ends with the file on disk (fsync), as every save does.
+void CountValueBytes(benchmark::State& state)
+{
+    if (!state.range(1)) state.SetBytesProcessed(state.iterations() * state.range(0) * 20 * 8);
+}
+
 void BM_WriteWorksheet(benchmark::State& state)
 {
     EnsureGlobals();
@@ -108,8 +116,16 @@ void BM_WriteWorksheet(benchmark::State& state)
         sheet->BuildFileObject(const_cast<char*>("write.qws"), sheet->GetSheetsFFSpec());
         if (!sheet->SaveVersion2_0(nullptr)) state.SkipWithError("save failed");
     }
+    CountValueBytes(state);
+    ::unlink((Folder() + "/write.qws").c_str());
 }
-BENCHMARK(BM_WriteWorksheet)->Args({1000000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWorksheet)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({100000, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadWorksheet(benchmark::State& state)
 {
@@ -122,10 +138,22 @@ void BM_ReadWorksheet(benchmark::State& state)
         auto sheet = SheetOn("read.qws", 0);
         ComRecordBetweenWindowAndData windowState;
         if (!sheet->Read(&windowState)) state.SkipWithError("read failed");
+        // Freeing the sheet read is not reading (the peer's figure has no such step).
+        state.PauseTiming();
         DisposeComRecordContents(&windowState);
+        sheet.reset();
+        state.ResumeTiming();
     }
+    CountValueBytes(state);
+    ::unlink((Folder() + "/read.qws").c_str());
 }
-BENCHMARK(BM_ReadWorksheet)->Args({1000000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorksheet)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({100000, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDelimitedText(benchmark::State& state)
 {
@@ -150,6 +178,7 @@ void BM_ReadDelimitedText(benchmark::State& state)
     // (meaningful when this benchmark runs alone: --benchmark_filter=ReadDelimited).
     state.counters["peak_per_file_size"] = (PeakMB() - before) * 1e6 / size;
     state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
+    ::unlink(path.c_str());
 }
 BENCHMARK(BM_ReadDelimitedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 

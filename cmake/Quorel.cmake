@@ -1,21 +1,25 @@
 # Unity builds: the sources of a target are compiled a few at a time, each group as one
 # translation unit that includes them, so the headers they share are read and their inline
 # code compiled once per group instead of once per file (a third of the time for tests).
-# Groups never cross a folder, so adding a file regroups only its own folder. The groups
-# include their files by paths relative to the source top, so the generated files are the
-# same in every clone of the tree and the compiler cache serves one clone from another's
-# build. A file therefore shares a translation unit with its neighbours: names at file scope
-# (even in an anonymous namespace) must differ between the files of one folder.
+# A group runs on across the folders of its target (a top-level folder's library, or its
+# test program), since most folders hold only a few files: adding a file regroups the files
+# after it in its target. The groups include their files by paths relative to the source
+# top, so the generated files are the same in every clone of the tree and the compiler
+# cache serves one clone from another's build. A file therefore shares a translation unit
+# with its neighbours: names at file scope (even in an anonymous namespace or static) must
+# differ across the library files of one top-level folder and across its test files, and a
+# `using namespace` at file scope reaches the files after it.
 # QUOREL_UNITY=OFF compiles every file on its own (for tools that work file by file).
 option(QUOREL_UNITY "Compile sources in groups (unity builds)" ON)
 set(QUOREL_UNITY_GROUP_SIZE 8 CACHE STRING "Sources in one unity group")
 
-# quorel_unity_sources(<out-var> <name> [RENAME <symbol> <prefix>] FILES <file>...): the
-# files to compile for <name>: the files themselves without unity builds, else the generated
-# groups. RENAME defines <symbol> as <prefix><file's name> while each file is compiled, for
-# files that each define the same entry point (the fuzz targets).
+# quorel_unity_sources(<out-var> <name> [ACROSS_FOLDERS] [RENAME <symbol> <prefix>] FILES
+# <file>...): the files to compile for <name>: the files themselves without unity builds,
+# else the generated groups. ACROSS_FOLDERS lets a group run on into the next folder; names
+# at file scope must then differ across the whole target. RENAME defines <symbol> as <prefix><file's name> while each
+# file is compiled, for files that each define the same entry point (the fuzz targets).
 function(quorel_unity_sources out name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "RENAME;FILES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ACROSS_FOLDERS" "" "RENAME;FILES")
   set(files ${arg_FILES})
   list(SORT files)
   if(NOT QUOREL_UNITY)
@@ -37,6 +41,9 @@ function(quorel_unity_sources out name)
   set(index 0)
   foreach(file IN LISTS files ITEMS "")
     get_filename_component(dir "${file}" DIRECTORY)
+    if(arg_ACROSS_FOLDERS)
+      set(folder "${dir}") # any folder continues the group
+    endif()
     if(group AND (file STREQUAL "" OR NOT dir STREQUAL folder OR count EQUAL QUOREL_UNITY_GROUP_SIZE))
       set(unity ${CMAKE_BINARY_DIR}/unity/${name}_${index}.cpp)
       file(CONFIGURE OUTPUT ${unity} CONTENT "// Written by cmake/Quorel.cmake: one unity group of ${name}.\n${group}" @ONLY)
@@ -99,7 +106,7 @@ function(quorel_add_folder folder)
   if(NOT sources)
     return() # a folder whose first sources have not arrived yet adds nothing
   endif()
-  quorel_unity_sources(sources quorel_${folder} FILES ${sources})
+  quorel_unity_sources(sources quorel_${folder} ACROSS_FOLDERS FILES ${sources})
   add_library(quorel_${folder} OBJECT ${sources})
   target_include_directories(quorel_${folder} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(quorel_${folder} PUBLIC PkgConfig::QUOREL_PLATFORM_DEPS PkgConfig::QUOREL_NUMERIC_DEPS)
@@ -144,7 +151,7 @@ function(quorel_add_folder_tests folder)
     return()
   endif()
   set(program ${folder}_tests)
-  quorel_unity_sources(sources ${program} FILES ${tests})
+  quorel_unity_sources(sources ${program} ACROSS_FOLDERS FILES ${tests})
   add_executable(${program} ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/XTestPointer.cpp)
   # A test's fixture in an anonymous namespace is the base of its test classes; in a

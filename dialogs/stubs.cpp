@@ -20,7 +20,6 @@
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/The2DChartScaleDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
-#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 #include "dialogs/curvefit/UserRegressionDialog.h"
 #include "dialogs/viewer/LegendEditors.h"
@@ -97,79 +96,6 @@ void NameOfNewGeochemicalSpiderPlotDialog::ReplaceTheEditFieldText(char*) {}
         static int logged = 0;                                                                                 \
         LogOnce(&logged, #Class);                                                                              \
     }
-
-Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int mode) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMachO");
-    Keep({static_cast<double>(mode)});
-}
-Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b, int c, int d)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMachO");
-    Keep({static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d)});
-}
-Axis2DDialogNewMachO::~Axis2DDialogNewMachO()
-{
-    delete usedNames[0];
-    delete usedNames[1];
-}
-void Axis2DDialogNewMachO::ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(
-    SearchableBxNamedObjectList* x, SearchableBxNamedObjectList* y)
-{
-    delete usedNames[0];
-    delete usedNames[1];
-    usedNames[0] = x;
-    usedNames[1] = y;
-}
-void Axis2DDialogNewMachO::InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters,
-                                              char* variableName, WhichAxisAreWeGoingToDraw kind)
-{
-    Note("I");
-    KeepRecord(parameters);
-    text = variableName ? variableName : "";
-    Keep({static_cast<double>(kind)});
-}
-void Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* axes, int retain, void* extra)
-{
-    KeepRecord(axes);
-    KeepRecord(extra);
-    Keep({static_cast<double>(retain)});
-}
-void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state)
-{
-    Note("D");
-    Keep({static_cast<double>(state)});
-}
-int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty*) { return 0; }
-int Axis2DDialogNewMachO::ShouldWeRetainOverides() { return 0; }
-
-Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title) : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMachO");
-}
-Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b)
-    : StubbedDialog(parent, title)
-{
-    static int logged = 0;
-    LogOnce(&logged, "Axis2DDialogNewMachO");
-    Keep({static_cast<double>(a), static_cast<double>(b)});
-}
-void Axis2DDialogNewMachO::SendAxisSynchonizationMessage(int message)
-{
-    Note("S");
-    Keep({static_cast<double>(message)});
-}
-void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelection() { Note("L"); }
-void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection() { Note("LD"); }
-void Axis2DDialogNewMachO::SendAxisScaleStandardizedAllowedMessage(int message)
-{
-    Note("A");
-    Keep({static_cast<double>(message)});
-}
 
 // The mosaic page keeps the mode (chart's own: none) and the axes installed with their
 // retain flag.

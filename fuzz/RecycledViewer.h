@@ -74,10 +74,13 @@ inline BXGraphicsViewerWindow* OnceMadeHeadlessViewer()
 }
 
 // The viewer's print drawer `draw` into a `size` by `size` image, as the print dispatch runs
-// it for a page; when the page ends nothing keeps the page's context.
+// it for a page; when the page ends nothing keeps the page's context. The page begins, as
+// the dispatch begins one, by forgetting the label and title boxes of the page before, and
+// the boxes it reports go with it.
 inline void RunThePrintDrawerIntoAnImage(BXGraphicsViewerWindow* viewer, void (BXGraphicsViewerWindow::*draw)(),
                                          int size)
 {
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(viewer->pages.activeChart);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     CGContextRef context = CGContextCreateForCairo(cr, size, false);
@@ -90,4 +93,5 @@ inline void RunThePrintDrawerIntoAnImage(BXGraphicsViewerWindow* viewer, void (B
     CGContextRelease(context);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(viewer->pages.activeChart);
 }

@@ -13,8 +13,6 @@
 
 #include <cairo.h>
 
-#include <cmath>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -85,23 +83,15 @@ void FillItem(AxisPropertyItem* item, WhichAxisAreWeGoingToDraw side, InputReade
     item->SetAxisFonts(const_cast<char*>("Helvetica"), const_cast<char*>("Helvetica"));
 }
 
-// Walks of some thousands of positions are legitimate and only slow (every label is laid
-// out and drawn): tens of thousands of labels take minutes under the sanitizers and read as
-// hangs. They are left to the tests and benchmarks; walks the drawers refuse (not finite,
-// more than 100,000 positions) and short ones are fuzzed.
-bool WalkOnlySlow(double start, double stop, double step)
-{
-    if (!std::isfinite(start) || !std::isfinite(stop) || !std::isfinite(step) || step == 0) return false;
-    const double positions = std::fabs(stop - start) / std::fabs(step);
-    return positions > 2000 && positions <= 100001;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8 || size > 4096) return 0;
     if (!HeadlessDrawingApplicationReady()) return 0;
+    // One input is one drawing pass: a pass begins by forgetting the label and title boxes
+    // the one before reported, as the screen and print loops do.
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(0);
     InputReader in{data, size};
     const uint8_t mode = in.Byte();
 
@@ -110,10 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (WhichAxisAreWeGoingToDraw side : sides) {
         auto* item = new AxisPropertyItem;
         FillItem(item, side, in);
-        if (WalkOnlySlow(item->GetMinStart(), item->GetMaxStop(), item->GetStep())) {
-            delete item;
-            return 0;
-        }
         // A description left partial by a failed read lacks an item.
         if ((mode >> 4) == 1 + side) {
             delete item;
@@ -194,5 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     TheGlobalApplicationClass->SetAxisMarkFactor(0.002);
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(0);
     return 0;
 }

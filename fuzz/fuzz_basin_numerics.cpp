@@ -3,6 +3,7 @@
 // round limits, with no undefined behaviour. The input is read as doubles in turn (zero past
 // its end): a kinetic step, the gas deviation factor, the saturation gas/oil ratio, the
 // cubic's roots, and the decompaction solvers with the top layer's thickness.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,12 +22,7 @@ namespace {
 
 void KeepTheNumericsLogPrivate()
 {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    char pattern[] = "/tmp/quorel-fuzz-basin-XXXXXX";
-    if (!::mkdtemp(pattern)) std::abort();
-    ::setenv("XDG_CONFIG_HOME", (std::string(pattern) + "/config").c_str(), 1);
+    FuzzScratchFolderWithPreferences("basin");
 }
 
 // Iteration limits come from the input too, bounded so a run stays short.

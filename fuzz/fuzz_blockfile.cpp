@@ -32,7 +32,7 @@ struct Reader {
     }
     ~Reader()
     {
-        handler->Close();
+        static_cast<void>(handler->Close());  // a reader's close loses nothing
         delete handler;
     }
     BxFile_Handler* handler;

@@ -2,6 +2,7 @@
 // its records, reading, the integrity checks, the outline's rows and cells, the export-state
 // pop-up, the information counts, the data objects and the page count end without overrun,
 // undefined behaviour or a crash.
+#include "fuzz/HeadlessAnswersPerInput.h"
 #include "fuzz/FuzzInputFile.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -17,7 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessDrawingApplicationReady()) return 0;
-    AllowHeadlessAnswers(true);
+    const HeadlessAnswersPerInput answers;
     const std::string path = WriteFuzzInputFile(data, size);
     if (path.empty()) return 0;
     FSSpec file;

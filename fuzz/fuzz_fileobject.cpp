@@ -2,6 +2,7 @@
 // failure, never a read outside the buffers or an endless loop. The input is the whole
 // file; it is read for its line ends and delimiters, line by line, token by token, and
 // piece by piece with quotes, with buffers small enough that long tokens are refused.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,15 +17,8 @@ namespace {
 
 std::string Folder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-fileobject-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        // The error log stays in the scratch folder.
-        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    }
-    return folder;
+    // The error log stays in the scratch folder.
+    return FuzzScratchFolderWithPreferences("fileobject");
 }
 
 constexpr int kMaxCalls = 100000;

@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                  kNumberOfStandardVariableFunctions, BXVirtualDataBase::GetVariableFunctionValueStatic,
                                  &result, 4);
         view->DeleteAllExecVarStatObjects();
-        if (code == 1 && (result != result || result == UNDEFINED_VALUE)) __builtin_trap();
-        if (code != 1 && result != UNDEFINED_VALUE) __builtin_trap();
+        if (code == kOpcodeDefined && (result != result || result == UNDEFINED_VALUE)) __builtin_trap();
+        if (code != kOpcodeDefined && result != UNDEFINED_VALUE) __builtin_trap();
     }
     long failedRow = 7;
     int code = view->ExcuteOpcodeOnVirtualDatabase(program, 4, &failedRow);
-    if ((code == 1 || code == -32000) ? failedRow != -1 : (failedRow < 0 || failedRow > 2)) __builtin_trap();
+    if ((code == kOpcodeDefined || code == kOpcodeRunAllUndefined) ? failedRow != -1 : (failedRow < 0 || failedRow > 2)) __builtin_trap();
     DeleteTheOpcode(program);
     return 0;
 }

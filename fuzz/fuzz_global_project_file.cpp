@@ -2,6 +2,7 @@
 // code with nothing written outside the tables, and every query the engines make must then
 // answer at any position, finite or not. The input is the whole file; the position and the
 // merge tolerance come from its last 24 bytes, so the corpus stays plain text files.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,12 +22,7 @@ namespace {
 
 void KeepTheGlobalFileLogPrivate()
 {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    char pattern[] = "/tmp/quorel-fuzz-global-XXXXXX";
-    if (!::mkdtemp(pattern)) std::abort();
-    ::setenv("XDG_CONFIG_HOME", (std::string(pattern) + "/config").c_str(), 1);
+    FuzzScratchFolderWithPreferences("global");
 }
 
 void QueryTheGlobalDataAt(GlobalObjectDataBase* db, double x, double y, double tolerance)

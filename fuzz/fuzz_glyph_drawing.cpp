@@ -29,8 +29,8 @@
 
 namespace {
 
-long traced = 0;
-void CountTrace(const DrawTraceRecord&, void*) { ++traced; }
+long glyphDrawingTraced = 0;
+void CountGlyphDrawingTrace(const DrawTraceRecord&, void*) { ++glyphDrawingTraced; }
 
 using Reader = FuzzBytes;
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     port->SetPortATSUMode(1);
     port->ProvideCGContextForScreenDrawingOnlyForReference(context, &rect);
     port->World(0, 0, 400, 400);
-    DrawTraceHook previous = SetDrawTraceHook(CountTrace, nullptr);
+    DrawTraceHook previous = SetDrawTraceHook(CountGlyphDrawingTrace, nullptr);
 
     const double v0 = n ? values[0] : 0;
     GetRadiusOfCircleMeasureX(v0, scaleMinimum, scaleMaximum, spacing, scaleMaximum, mode, port);

@@ -25,8 +25,8 @@
 
 namespace {
 
-long traced = 0;
-void CountTrace(const DrawTraceRecord&, void*) { ++traced; }
+long legendRecordsTraced = 0;
+void CountLegendRecordsTrace(const DrawTraceRecord&, void*) { ++legendRecordsTraced; }
 
 // The next image of the input: the bytes left, at most its size.
 struct Images {
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     longRect whole{0, 400, 0, 400};
     port->ProvideCGContextForScreenDrawingOnlyForReference(context, &whole);
     port->World(0, 0, 400, 400);
-    DrawTraceHook previous = SetDrawTraceHook(CountTrace, nullptr);
+    DrawTraceHook previous = SetDrawTraceHook(CountLegendRecordsTrace, nullptr);
 
     DrawStandardKinds(port, &standard);
     DrawColourBars(port, &colour, &extras);

@@ -2,6 +2,7 @@
 // are typed into the formula field, each later byte presses keypad item 8 + byte % 77 (with
 // Shift for odd bytes), then the formula runs into the target of two worksheets. No input
 // overruns or crashes, and a run that does not answer "OK" leaves the target as it was.
+#include "fuzz/HeadlessAnswersPerInput.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "app/application/StartupTables.h"
 #include "platform/menus/Menus.h"
@@ -76,7 +77,7 @@ DataManipulatorDialog* Manipulator()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!HeadlessDrawingApplicationReady() || !MenusReady()) return 0;
-    AllowHeadlessAnswers(true);
+    const HeadlessAnswersPerInput answers;
     DataManipulatorDialog* m = Manipulator();
     BXVirtualDataBase* view = m->GetVirtualDataBase();
     size_t typed = 0;

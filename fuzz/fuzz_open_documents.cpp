@@ -5,6 +5,7 @@
 // Input layout: one byte with the number of files (1 to 6); then per file a shape byte,
 // a type byte, a tag byte and a length byte, followed by that many content bytes (fewer
 // when the input ends). The rest of the input is ignored.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,16 +26,7 @@ namespace {
 
 std::string Folder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-open-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-        static const std::string made = folder;
-        std::atexit([] { (void)std::system(("rm -rf '" + made + "'").c_str()); });
-    }
-    return folder;
+    return FuzzScratchFolderWithPreferences("open");
 }
 
 const OSType kTypes[] = {'TEXT', 'BXSS', 'BXDB', 'BXGT', 'BXVT', 'BXVS', 'XLS3', 'XLS4',

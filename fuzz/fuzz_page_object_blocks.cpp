@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The page reader keeps anchors in the page list as well.
         if (o->GetState() == kPageObjectChartAnchor && !page.Push(o)) delete o;
     }
-    file->Close();
+    static_cast<void>(file->Close());  // a reader's close loses nothing
     RebuildGroupsAndAnchoredObjectsInLiveCharts(&page);
     for (int32_t i = 0; i < page.Howmany(); ++i) {
         auto* o = static_cast<BXOtherPlotObjects*>(page.GetItem(i));

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             delete[] copy;
         }
     }
-    handler->Close();
+    static_cast<void>(handler->Close());  // a reader's close loses nothing
     return 0;
 }

@@ -1,6 +1,7 @@
 // The pattern definition file is read from the bundle, but any bytes there must give
 // patterns or a clean failure: no crash, no read outside the line buffer, no absurd cell.
 // Every installed definition is walked as the pattern engine walks it.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,8 @@
 namespace {
 
 std::string PatternFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-pattern-defs-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        // The error log stays in the scratch folder.
-        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    }
-    return folder;
+    // The error log stays in the scratch folder.
+    return FuzzScratchFolderWithPreferences("pattern-defs");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The PDF-in calls on arbitrary bytes: a document either opens or is refused; page count,
 // media boxes (inside and outside 1 .. count) and drawing never fault.
-#include "fuzz/PdfTablesKept.h"
 #include "platform/draw/Quartz.h"
 
 #include <cstddef>
@@ -9,7 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    KeepPdfTablesLoaded();
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, data, size, nullptr);
     CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
     if (document) {

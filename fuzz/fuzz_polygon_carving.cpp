@@ -5,6 +5,7 @@
 #include "fuzz/RecycledViewer.h"
 #include "app/application/GlobalApplicationClass.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
 #include "numerics/polygon/PlainPolygon.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewer.h"
@@ -48,9 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BXGraphicsViewerWindow* v = fixture.viewer;
     if (!v) return 0;
     FuzzBytes in{data, size};
-    BXVirtualDataBase* values = fixture.source->GetVirtualDataBase();
+    // The values go into the worksheet's sheet by column name: the source's view keeps no
+    // variable list of its own and refuses writes by column number.
+    BXDataSheet* sheet = fixture.source->GetVirtualDataBase()->GetDataSheet(0);
+    if (!sheet) return 0;
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) values->SetValue(r, c, in.Next<double>());
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string column = "P" + std::to_string(c / 2) + (c % 2 ? "_Y" : "_X");
+            sheet->SetValue(static_cast<long>(r), column.c_str(), in.Next<double>());
+        }
     std::vector<long> picks;
     const uint8_t pickBits = in.Next<uint8_t>();
     for (int c = 0; c < kColumns; ++c)

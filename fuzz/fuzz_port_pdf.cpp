@@ -2,7 +2,6 @@
 // modes, cut to a page, redrawn at a new size and turned into a picture, on malformed and
 // multi-page documents alike. Nothing may crash or leave a temporary file behind.
 #include "foundation/globals/GlobalFlags.h"
-#include "fuzz/PdfTablesKept.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/PDFContexts.h"
 #include "platform/core/Memory.h"
@@ -19,7 +18,6 @@ static Handle Copy(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0 || size > (1 << 20)) return 0;
-    KeepPdfTablesLoaded();
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     long page = (long)(data[0] % 5);  // 0 .. 4: below, inside and past a short document
     if (Handle h = Copy(data, size)) {

@@ -2,6 +2,7 @@
 // changed: any bytes in any one of them must load or be refused cleanly, leaving the other
 // files' settings alone. The first input byte picks the file, the rest is its contents;
 // the other files hold the factory values.
+#include "fuzz/FuzzScratchFolder.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,7 @@ int MakeTheApplication()
 // QUOREL_FUZZ_SEED_OUT set, those contents (with their selector byte) go there as seeds.
 std::vector<std::vector<uint8_t>> TheFactoryFiles()
 {
-    char folder[] = "/tmp/quorel-fuzz-prefs-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    setenv("XDG_CONFIG_HOME", folder, 1);
+    FuzzScratchFolderWithPreferences("prefs", "");
     if (!MakeTheApplication() || !TheGlobalApplicationClass->SaveAllTheUsersPreferencesAndDataObjects()) std::abort();
     std::vector<std::vector<uint8_t>> files(kNumberOfFiles);
     const char* seeds = std::getenv("QUOREL_FUZZ_SEED_OUT");

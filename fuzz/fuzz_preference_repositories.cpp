@@ -2,6 +2,7 @@
 // the Unicode markers, the colour themes) are block files anyone may have changed: any
 // bytes must read or be refused cleanly, and what was read must save again. The first
 // input byte picks the repository, the rest is its contents.
+#include "fuzz/FuzzScratchFolder.h"
 #include <unistd.h>
 
 #include <cstddef>
@@ -44,7 +45,7 @@ void WriteTheSeeds()
     int ok = 0;
     for (const char* text : {"Sonntag", "Montag", "Dienstag"}) german->Insert(text, &ok);
     app->GetTheDateTimeRepository()->Insert("Kurz", german, &ok);
-    app->SaveTheDateTimeRepository();
+    static_cast<void>(app->SaveTheDateTimeRepository());  // a refused save is one of the outcomes
     app->SetupTheSymbols();
     app->SaveTheUnicodeSymbolRepository();
     ViewerColorThemeRecord theme;
@@ -67,9 +68,7 @@ void WriteTheSeeds()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool folder = [] {
-        char made[] = "/tmp/quorel-fuzz-repositories-XXXXXX";
-        if (!mkdtemp(made)) std::abort();
-        setenv("XDG_CONFIG_HOME", made, 1);
+        FuzzScratchFolderWithPreferences("repositories", "");
         WriteTheSeeds();
         return true;
     }();
@@ -85,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (which) {
     case 0:
         app->CopyTheDateTimeRepositoryIntoTheFormatter();
-        app->SaveTheDateTimeRepository();
+        static_cast<void>(app->SaveTheDateTimeRepository());
         break;
     case 1:
         app->SetupTheSymbols();

@@ -1,5 +1,6 @@
 // Recent-files list files from the Preferences folder: any bytes load what their counts and
 // lengths allow, never read past the end, and what was loaded saves and loads the same again.
+#include "fuzz/FuzzScratchFolder.h"
 #include "app/recent/RecentFilesManagement.h"
 #include "fuzz/FuzzInputFile.h"
 
@@ -11,15 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The lists are saved in a Preferences folder of our own, never the user's.
     static const bool privatePreferences = [] {
-        char folder[] = "/tmp/quorel-fuzz-prefs-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        ::setenv("XDG_CONFIG_HOME", folder, 1);
-        static const std::string made = folder;
-        std::atexit([] {
-            ::unlink(RecentFilesManagement::RecentListPath(kRecentWorksheet).c_str());
-            ::rmdir((made + "/Brennix").c_str());
-            ::rmdir(made.c_str());
-        });
+        FuzzScratchFolderWithPreferences("recent", "");
         return true;
     }();
     (void)privatePreferences;

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int storeMade = 0;
     FilterStore store(&storeMade);
     if (storeMade) store.ReadRegionsAndStoreNew(handler.get());
-    handler->Close();
+    static_cast<void>(handler->Close());  // a reader's close loses nothing
     return 0;
 }

@@ -2,7 +2,6 @@
 // PDF: any sizes, rises, tabs, breaks and alignments the reader lets through, in a frame
 // whose size comes from the input's first bytes. Nothing may crash or overrun.
 #include "foundation/globals/GlobalFlags.h"
-#include "fuzz/PdfTablesKept.h"
 #include "platform/core/Memory.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
@@ -13,7 +12,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > (1 << 16)) return 0;
-    KeepPdfTablesLoaded();
     if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
     // A frame of 1 to 256 by 1 to 64 pixels, then the RTF in an exact-size copy.
     longRect frame{0, 1 + data[1] % 64, 0, 1 + data[0]};

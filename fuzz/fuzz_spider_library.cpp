@@ -3,6 +3,7 @@
 // byte picks how the clash dialog is answered (when definitions exist already) and whether
 // the file is loaded over the definitions of a first load of itself; the rest is the file.
 // The two line readers are fed every line too.
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,9 +19,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool folder = [] {
-        char made[] = "/tmp/quorel-fuzz-spider-XXXXXX";
-        if (!mkdtemp(made)) std::abort();
-        setenv("XDG_CONFIG_HOME", made, 1);
+        FuzzScratchFolderWithPreferences("spider", "");
         AllowHeadlessAnswers(true);
         return true;
     }();

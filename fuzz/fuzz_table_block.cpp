@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int ok = 0;
     BXTableObjects table(&ok);
     const int read = table.ReadTableObject(handler.get());
-    handler->Close();
+    static_cast<void>(handler->Close());  // a reader's close loses nothing
     if (!read) return 0;
     // What was read must hold together for everything else a table does.
     std::unique_ptr<BXTableObjects> clone(table.CreateClone());

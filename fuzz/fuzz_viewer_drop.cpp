@@ -3,6 +3,7 @@
 // flavours of whole or cut HFSFlavor records and URL bytes naming files of several kinds.
 // Whatever arrives, the drop is judged and received without a crash, and every dropped
 // item that was placed is an image object on the page.
+#include "fuzz/FuzzScratchFolder.h"
 #include "HeadlessDrawing.h"
 #include "FuzzBytes.h"
 
@@ -27,10 +28,8 @@ const FlavorType kFlavours[] = {'PDF ', 'pdf ', 'PICT', 'pict', 'hfs ', 'furl', 
 std::vector<std::string>& Files()
 {
     static std::vector<std::string> files = [] {
-        char folder[] = "/tmp/quorel-fuzz-drop-XXXXXX";
         std::vector<std::string> made;
-        if (!mkdtemp(folder)) return made;
-        const std::string base = folder;
+        const std::string base = FuzzScratchFolder("drop");
         const char pdf[] = "%PDF-1.4\n1 0 obj<</Type/Catalog>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
         std::ofstream(base + "/page.pdf", std::ios::binary) << pdf;
         std::ofstream(base + "/notes.txt", std::ios::binary) << "words\n";

@@ -1,5 +1,7 @@
 // Worksheet files come from anywhere: any bytes must be recognised and read into a sheet
 // or refused cleanly, never read outside a buffer or allocate without bound.
+#include "fuzz/HeadlessAnswersPerInput.h"
+#include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +18,7 @@
 namespace {
 std::string Folder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-fuzz-worksheet-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        folder = pattern;
-        ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    }
-    return folder;
+    return FuzzScratchFolderWithPreferences("worksheet");
 }
 } // namespace
 
@@ -33,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int made = (EnableModalScripting(true), AllowHeadlessAnswers(true), 1) && CreateTheGlobalFlagRecords() &&
                             CreateTheHeadlessApplicationObject();
     if (!made) return 0;
+    const HeadlessAnswersPerInput answers;
     const std::string path = Folder() + "/input.qws";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;

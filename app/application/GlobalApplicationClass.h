@@ -231,7 +231,7 @@ public:
     // months, AM, PM); the repository's active item is the set the formatter uses.
     SearchableBxNamedObjectList* CreateTheDateTimeRepository();
     // 1 when the file was written whole (a failed save keeps the old file).
-    int SaveTheDateTimeRepository();
+    [[nodiscard]] int SaveTheDateTimeRepository();
     BxFile_Handler* OpenTheDateTimeStringRepositoryFileForUser(BxFileAccess access);
     int GetActiveIndexForTheDateTimeRepository();
     int HowmanyDateTimeObjectsInRepository();
@@ -1456,6 +1456,11 @@ public:
     void AxisDrawingMethodProvidesThisAxisRegion(TextBoxStructure* box);
     DFPRect* GetPointerToTheRectCoveringTheOutlineOfTitlesAndLabels() { return &TheRectCoveringTheOutlineOfTitlesAndLabels; }
     TextBoxStructureStack* GetPointerToAxisLabelAndTitleSelectionTextBoxes() { return TheAxisLabelAndTitleSelectionTextBoxes; }
+    // An output pass keeps boxes of its own, in the output's coordinates: it takes the
+    // screen's kept boxes aside (the caller owns them then) and puts them back after,
+    // freeing its own, so that hit tests keep describing the screen.
+    TextBoxStructureStack* TakeTheChartPaneLabelAndTitleBoxesAside();
+    void PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes);
     // 1 at the first kept title or label whose outline holds the point, with its kind and
     // pane (and the kept copy); 0 when none does.
     int HitInLabelOrTitle(Point* point, long* paneID, typeoftextbox* type);

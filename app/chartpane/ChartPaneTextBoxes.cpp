@@ -129,6 +129,19 @@ void GlobalApplicationClass::DisposeChartPaneLabelAndTitleBoxes()
     TheAxisLabelAndTitleSelectionTextBoxes = nullptr;
 }
 
+TextBoxStructureStack* GlobalApplicationClass::TakeTheChartPaneLabelAndTitleBoxesAside()
+{
+    TextBoxStructureStack* boxes = TheAxisLabelAndTitleSelectionTextBoxes;
+    TheAxisLabelAndTitleSelectionTextBoxes = nullptr;
+    return boxes;
+}
+
+void GlobalApplicationClass::PutTheChartPaneLabelAndTitleBoxesBack(TextBoxStructureStack* boxes)
+{
+    DisposeChartPaneLabelAndTitleBoxes();
+    TheAxisLabelAndTitleSelectionTextBoxes = boxes;
+}
+
 void GlobalApplicationClass::InitiateChartPaneLabelAndTitleManagement(long managedPane)
 {
     DisposeChartPaneLabelAndTitleBoxes();

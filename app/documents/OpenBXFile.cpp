@@ -255,6 +255,8 @@ OSErr DoOpenBXFile(FSSpec* file, FInfo* finderInfo)
     } else {
         char name[256];
         FillInFileNameAsUTF8(file, name, sizeof name);
+        // What killed saves of this document left beside it goes, as a save's own would.
+        PlatformRemoveStaleSaveTemporaryFiles(file->path);
         result = OpenRecognised(file, finderInfo, name);
     }
     gImportInProgress = 0;

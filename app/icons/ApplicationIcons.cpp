@@ -2,6 +2,7 @@
 // costs one alert and shows the worksheet icon in its place; start-up goes on.
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/IconFileLists.h"
+#include "app/icons/IconPictures.h"
 #include "app/main/Startup.h"
 
 #include "foundation/dialogs/UserAlerts.h"
@@ -70,6 +71,8 @@ int GlobalApplicationClass::RegisterIconFiles(const IconFileEntry* entries, int 
         if (Bx_RegisterIconRefFromIconFile(entries[i].creator, entries[i].iconType, &file, &icon, firstIndex + i) !=
             noErr)
             return 0;
+        // A generic action shows the desktop theme's picture; the file's stays where the theme has none.
+        if (const char* themeName = ThemeIconNameOfIconFile(entries[i].path)) ShowIconRefFromTheme(icon, themeName);
         TheIconRefs[slot] = icon;
     }
     return 1;

@@ -1,8 +1,8 @@
 // The icon files the application registers at start-up, in slot order: callers throughout
 // the application use fixed slot numbers, so the order of these lists is part of the
 // interface. Each entry also carries the icon type and creator under which the file is
-// registered when it cannot be registered the usual way. scripts/make-application-icons.py
-// reads the paths from this file to draw the icons.
+// registered when it cannot be registered the usual way. quorel-make-icons writes each
+// file from the picture named by its file name (app/icons/IconPictures).
 #include "app/icons/IconFileLists.h"
 
 // Slots 9 to 83.

@@ -137,6 +137,9 @@ OSErr BaseWindow::GetFSSpecForNewPDFFileToExport(FSSpec* file, unsigned long cre
     if (reply.validRecord && !path.empty() && (named == noErr || named == fnfErr)) {
         const OSErr status = FSpCreate(file, static_cast<OSType>(creator), 'PDF ', smSystemScript);
         made = status == noErr || status == dupFNErr;
+        // Making the file proves the folder takes it; the writer makes it again when it has
+        // its bytes, so a failed export leaves no empty file behind.
+        if (status == noErr) FSpDelete(file);
         if (made) {
             reply.translationNeeded = false;
             NavCompleteSave(&reply, kNavTranslateInPlace);

@@ -5,6 +5,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/aliases/Aliases.h"
 #include "foundation/aliases/AliasRecord.h"
+#include "foundation/log/ErrorLog.h"
 #include "platform/core/CFString.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
@@ -97,9 +98,13 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
     const int unreadIndex = kind == kRecentWorksheet ? 0 : 1;
     std::string data;
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) return;
-        data.resize(kRecentListReadLimit);
+        // As much as the file holds, up to the limit: a short list costs its own size.
+        const std::streamoff length = in.tellg();
+        if (length <= 0) return;
+        in.seekg(0);
+        data.resize(std::min(static_cast<size_t>(length), kRecentListReadLimit));
         in.read(data.data(), static_cast<std::streamsize>(data.size()));
         data.resize(static_cast<size_t>(in.gcount()));
     }
@@ -125,7 +130,11 @@ void RecentFilesManagement::LoadAliasRecordsFromRecentFileList(const std::string
         if (PtrToHand(bytes, &alias, static_cast<long>(length)) == noErr) {
             FSSpec spec;
             FSRef ref;
+            // Only a document is a recent file: an alias that resolves to a folder (the root
+            // among them) would be listed here and then dropped by the next save.
             if (ResolveAliasPlain(reinterpret_cast<AliasHandle>(alias), &spec) == noErr &&
+                g_file_test(std::string(spec.path, strnlen(spec.path, sizeof spec.path)).c_str(),
+                            G_FILE_TEST_IS_REGULAR) &&
                 FSpMakeFSRef(&spec, &ref) == noErr) {
                 const bool listed = std::any_of(list.begin(), list.end(), [&](const RecentFileRecord& r) {
                     return FSCompareFSRefs(&r.file, &ref) == noErr;
@@ -193,8 +202,12 @@ OSErr RecentFilesManagement::SaveAliasrecordsOfAllRecentFilesInStack(const std::
 
 void RecentFilesManagement::SaveAllRecentFiles()
 {
-    SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kRecentWorksheet), kRecentWorksheet);
-    SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kRecentViewer), kRecentViewer);
+    // Each list is saved on its own; a list that could not be saved keeps its old file, and
+    // the log says which.
+    for (int kind : {kRecentWorksheet, kRecentViewer}) {
+        const OSErr err = SaveAliasrecordsOfAllRecentFilesInStack(RecentListPath(kind), kind);
+        if (err != noErr) SendCharMessage("@ recent files: a list was not saved", static_cast<long>(err));
+    }
 }
 
 // ---- Adding, trimming and clearing ---------------------------------------------------------

@@ -76,7 +76,7 @@ public:
     // One list file: read it into list (until the time-out), or write list to it. The
     // saver answers noErr or the failure's code.
     void LoadAliasRecordsFromRecentFileList(const std::string& path, int kind);
-    OSErr SaveAliasrecordsOfAllRecentFilesInStack(const std::string& path, int kind);
+    [[nodiscard]] OSErr SaveAliasrecordsOfAllRecentFilesInStack(const std::string& path, int kind);
 
     // The files of one kind in list order (for the menus' callers and tests).
     const std::vector<RecentFileRecord>& ListOf(int kind) const { return TheLists[IndexOf(kind)]; }

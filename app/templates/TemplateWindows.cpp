@@ -177,10 +177,6 @@ UtilityWindow::~UtilityWindow()
     if (verticalBar) DisposeControl(verticalBar);
     if (horizontalBar) DisposeControl(horizontalBar);
     verticalBar = horizontalBar = nullptr;
-    // The page port the window was made with is its class's to free, as for every window
-    // made from a window resource.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 void UtilityWindow::MakeTheScrollBars()

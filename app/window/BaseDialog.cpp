@@ -105,6 +105,7 @@ BaseDialog::~BaseDialog()
     }
     SetWRefCon(platformWindow, 0);
     WindowServiceRememberDeadWindow(platformWindow);
+    UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(platformWindow);
     {
         // The window goes with the dialog: the base part finds none left to dispose of.
         SetWindowKind(platformWindow, kDialogWindowKind);

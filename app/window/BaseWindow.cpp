@@ -1,6 +1,7 @@
 // The base window: construction over a platform window, the data every window carries,
 // titles, the saved state, collapse, show and hide, and destruction.
 #include "app/window/BaseWindow.h"
+#include "foundation/dialogs/DialogUtils.h"
 
 #include "app/window/WindowServices.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -178,6 +179,7 @@ BaseWindow::~BaseWindow()
         SetWRefCon(platformWindow, 0);
         // Events still queued for this window must not reach the object being deleted.
         WindowServiceRememberDeadWindow(platformWindow);
+        UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(platformWindow);
         DisposeWindow(platformWindow);
         platformWindow = nullptr;
         windowPort = nullptr;
@@ -190,6 +192,10 @@ BaseWindow::~BaseWindow()
 
     delete sheetWindow;
     sheetWindow = nullptr;
+    // Every window made by this class gets its page port here, so it goes here, whatever
+    // the subclass.
+    delete pagePort;
+    pagePort = nullptr;
 
     if (windowType == kWindowTypeMovableModal && modality != kWindowModalitySheet)
         WindowServiceMovableModalClosing();

@@ -814,8 +814,8 @@ public:
     // Writes the document of the Save As sheet's reply (app/documents/Saving.cpp): 0, or
     // the failure's status.
     virtual int ExecuteSaveAs();
-    virtual int DoFSSpecSave(NavReplyRecord* reply);
-    virtual int DoFSRefSave(NavReplyRecord* reply);
+    [[nodiscard]] virtual int DoFSSpecSave(NavReplyRecord* reply);
+    [[nodiscard]] virtual int DoFSRefSave(NavReplyRecord* reply);
     // The document windows' writers: 0 when written, else the failure's status. Each
     // writes through SafeReplaceFile on the file it is given, so a failed write leaves an
     // existing file as it was.
@@ -1018,7 +1018,7 @@ public:
     int RunTheSaveAsSheet(OSType fileType);
     // Saves to the associated file with WriteExistingFile; 1 when written (the unsaved mark
     // goes), 0 after a failure, which the user is told of with a stop alert.
-    int SaveToTheAssociatedFile();
+    [[nodiscard]] int SaveToTheAssociatedFile();
     // Closing or quitting with unsaved changes: asks in the modal what-to-do state, then
     // Don't Save closes, Save writes (the associated file, else through Save As with
     // saveAsType) and Cancel or a failed save keeps the window. 1 when the window may close.

@@ -92,7 +92,7 @@ bool ChartVariablesAreChosen(BXGraphicsViewerWindow* viewer, const int32_t* pick
 {
     for (int i = 0; i < count; i++)
         if (picks[i] < 0) {
-            if (output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(0, port);
+            if (output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
             return false;
         }
     return true;
@@ -109,7 +109,7 @@ DefinedDataArrays* BuildChartDataArrays(BXGraphicsViewerWindow* viewer, int32_t*
         delete data;
         data = nullptr;
     }
-    if (!data && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(1, port);
+    if (!data && output == ChartOutput::Screen) viewer->DrawViewerGraphPaneTips(PaneNoValidData, port);
     return data;
 }
 

@@ -126,14 +126,14 @@ void DrawTheBubbleMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, Char
     long* list = v->GetViewerToolsSelectionList(0, &n);
     if (!list || n <= 0) {
         delete[] list;
-        if (screen) v->DrawViewerGraphPaneTips(0, port);
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     std::vector<int32_t> picks(list, list + n);
     delete[] list;
     if (view->DateOrTimeInSelectionList(picks.data(), n)) {
         v->drawing.paneProblemKind = 1;
-        if (screen) v->DrawViewerGraphPaneTips(0, port);
+        if (screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     if (screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);

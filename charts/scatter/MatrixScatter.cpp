@@ -285,10 +285,10 @@ void DrawTheMatrixBody(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartOutpu
         }
         const int result = v->DrawTheMatrixScatter(port, "Helvetica", static_cast<BXFontStyle>(0), 10,
                                                    data->GetNumberOfDefinedObjects(), data, nX, nY, list.data());
-        if (screen && result == 0) v->DrawViewerGraphPaneTips(15, port);
-        if (screen && result == -1) v->DrawViewerGraphPaneTips(1, port);
+        if (screen && result == 0) v->DrawViewerGraphPaneTips(PaneTooSmallCell, port);
+        if (screen && result == -1) v->DrawViewerGraphPaneTips(PaneNoValidData, port);
     } else if (screen) {
-        v->DrawViewerGraphPaneTips(1, port);
+        v->DrawViewerGraphPaneTips(PaneNoValidData, port);
     }
     delete data;
     delete[] xs;

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kTooSmallCondition = 15;
-
 void FreeTheCellRecords(BXGraphicsViewerWindow* v, VoidPointerStack* list)
 {
     if (!list) return;
@@ -73,12 +71,12 @@ void BXGraphicsViewerWindow::NewMatrixMosaic(int16_t depth, int16_t, GDHandle, i
     ListCopy xs, ys;
     xs.values = GetViewerToolsSelectionList(0, &xs.size);
     if (!xs.values || xs.size < 1) {
-        DrawViewerGraphPaneTips(1, port);
+        DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     ys.values = GetViewerToolsSelectionList(1, &ys.size);
     if (!ys.values || ys.size < 1) {
-        DrawViewerGraphPaneTips(1, port);
+        DrawViewerGraphPaneTips(PaneNoValidData, port);
         return;
     }
     MoveThePortOntoTheChart(this, port, ChartOutput::Screen);
@@ -91,7 +89,7 @@ void BXGraphicsViewerWindow::NewMatrixMosaic(int16_t depth, int16_t, GDHandle, i
         if (actionRequests.mosaic == 1) std::copy(std::begin(mosaic.collectedTitles), std::end(mosaic.collectedTitles),
                                                   std::begin(mirrors.mosaicTitles));
     }
-    if (!DrawTheMosaicCharts(xs.values, xs.size, ys.values, ys.size)) DrawViewerGraphPaneTips(kTooSmallCondition, port);
+    if (!DrawTheMosaicCharts(xs.values, xs.size, ys.values, ys.size)) DrawViewerGraphPaneTips(PaneTooSmallCell, port);
     if (drawing.drawingActiveChart && actionRequests.mosaic != 0) actionRequests.mosaic = 0;
 }
 

@@ -1,41 +1,112 @@
 #pragma once
 // The data-independent settings of two-dimensional plot axes (and, in its matrix form, of
 // matrix scatter plots): a page of the preference windows and a viewer dialog.
-#include "dialogs/StubbedDialog.h"
+//
+// The dialog never edits the caller's record: the first install clones it with its four
+// axes, every control change goes at once into the clone's axis shown, and the creator
+// copies the four axes back with FillInTheModifiedAxisProperty after OK.
+#include "dialogs/axes2d/Axis2DPaneTables.h"
+#include "dialogs/axes2d/Axis2DRules.h"
+#include "dialogs/common/AttributeDialogBase.h"
+
+#include <string>
 
 class AxisProperty;
+class AxisPropertyItem;
 class SearchableBxNamedObjectList;
 class SingleVariableParametersForMatrixScatter;
 enum WhichAxisAreWeGoingToDraw : int;
 
-class Axis2DDialogNewMachO : public StubbedDialog {
+class Axis2DDialogNewMachO : public AttributeDialogBase {
 public:
-    // mode 1 edits application defaults, 2 a viewer's.
-    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int mode);
-    // The matrix scatter form.
-    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b, int c, int matrix);
-    // A chart's own; chart 104 takes the form with two zeros.
+    // A chart's own (1601).
     Axis2DDialogNewMachO(BaseWindow* parent, char* title);
-    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int a, int b);
+    // The defaults of 2-D charts (1614); level 1 edits application defaults, 2 a viewer's
+    // or a document's (with the retain-overrides box).
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int level);
+    // The sequence-to-sequence mapping chart (1610, three panes).
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int);
+    // The matrix-scatter instance mode (1611).
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int, int);
+    // The defaults of matrix-scatter charts (1620) at the level given.
+    Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int, int, int level);
     ~Axis2DDialogNewMachO() override;
+
     // Tuning to the chart type: 0 X axes synchronised, 1 independent, 2 Y synchronised, 3
     // independent; all axes linear with the choice disabled (and the direction fixed);
-    // standardised scales allowed.
+    // standardised scales allowed (1 X, 2 Y, 3 all, 0 none).
     virtual void SendAxisSynchonizationMessage(int message);
     virtual void SetAllAxisLinearAndDisableLinLogSelection();
     virtual void SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection();
     virtual void SendAxisScaleStandardizedAllowedMessage(int message);
 
-    virtual void InstallAxisObject(AxisProperty* axes, int retain, void* extra);
+    // index 0 to 3 the first install (the record is cloned; that axis is shown); -10 to -7
+    // shows axis index + 10 of the dialog's own clone. 1 when every control was filled.
+    virtual int InstallAxisObject(AxisProperty* axes, int index, AxisPropertyItem* item);
     virtual void SetAxisInDisableAdornmentState(int state);
-    // 1 when the page's values were written into axes.
+    // 1 when the clone's four axes were written into axes (in the instance mode: nothing
+    // to write, 1).
     virtual int FillInTheModifiedAxisProperty(AxisProperty* axes);
-    virtual int ShouldWeRetainOverides();
     // The matrix form: the names of the variables the matrix draws on its X and its Y
     // side (the dialog owns both lists), and the cell axis it edits within the parameters.
     virtual void ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(SearchableBxNamedObjectList* x,
                                                                                   SearchableBxNamedObjectList* y);
     virtual void InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters, char* variableName,
                                     WhichAxisAreWeGoingToDraw kind);
+
+    // Pane 2 takes format layout 0 to 3 (numbers, extended dates, system dates, times).
+    void CopyInOffsetsForThisTypeOfFormat(int layout);
+    int GetPreferenceLevel() const { return level; }
+    short GetDialogResource() const { return table->dialogID; }
+    // The axis shown: 0 lower X, 1 left Y, 2 upper X, 3 right Y; -1 before an install.
+    int GetCurrentAxisIndex() const { return currentIndex; }
+    AxisProperty* GetEditedRecord() const { return edited; }
+    AxisPropertyItem* GetCurrentAxis() const { return current; }
+    const AxisDisableGroups& GetDisableGroups() const { return disable; }
+    int IsXSynchronised() const { return xSynchronised; }
+    int IsYSynchronised() const { return ySynchronised; }
+    int GetStandardisedScaleAllowed() const { return standardisedAllowed; }
+    int MayScaleBeReenabled() const { return scaleMayBeReenabled; }
+    SingleVariableParametersForMatrixScatter* GetInstanceParameters() const { return instanceParameters; }
+    const std::string& GetInstanceVariableName() const { return instanceVariable; }
+    int GetInstanceKind() const { return instanceKind; }
+
     SearchableBxNamedObjectList* usedNames[2] = {nullptr, nullptr};   // owned
+
+protected:
+    int ApplyItemHit(short item) override;
+    int CheckThatValuesAreOK() override;
+    int CommitField(short item) override;
+    std::vector<int16_t> FieldsCommittedAtOK() override;
+
+private:
+    Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable& panes, BaseWindow* parent, const char* title,
+                         int level, int instance);
+    int FillTheControls(int index);
+    void FillTheRangeTexts();
+    void ApplyTheSwitchOffs();
+    void EnableTheStuff(bool on);
+    AxisPropertyItem* AxisOfIndex(AxisProperty* record, int index) const;
+    AxisPropertyItem* PartnerOfCurrent() const;
+    int LayoutForCurrentAxis() const;
+    // A range field's text into the axis; with `report` an unreadable text says why.
+    int ApplyRangeField(short item, bool report);
+    void WriteColours();
+
+    const Axis2DPaneTable* table = nullptr;
+    int level = 0;
+    int instanceMode = 0;
+    double minimumAtInstall = 0, maximumAtInstall = 1000;
+    RGBColor colours[6] = {};   // axis, major, minor, title, label, shadow
+    AxisDisableGroups disable;
+    int scaleMayBeReenabled = 1;
+    int standardisedAllowed = 0;
+    int xSynchronised = 1, ySynchronised = 1;
+    AxisProperty* edited = nullptr;   // owned
+    AxisPropertyItem* current = nullptr;
+    int currentIndex = -1;
+    int shownLayout = 0;
+    SingleVariableParametersForMatrixScatter* instanceParameters = nullptr;
+    std::string instanceVariable;
+    int instanceKind = -1;
 };

@@ -70,13 +70,15 @@ std::string Normalize(const std::string& path)
     return out.empty() ? "/" : out;
 }
 
-// The tree search: the first item below a folder with the wanted name (UTF-8 bytes), a
-// non-empty data fork, not a folder nor a link, that passes the header test.
+// The tree search: an item below a folder with one of the wanted names (UTF-8 bytes, in the
+// order of preference), a non-empty data fork, not a folder nor a link, that passes the header
+// test. The walk ends at the first item of the first name; an item of a later name is kept
+// until a better one turns up.
 struct TreeSearch {
-    std::string wanted;
+    std::vector<std::string> wanted;
     const char* tag;
     long visited = 0;
-    bool found = false;
+    size_t rank = SIZE_MAX;
     FSRef result{};
 };
 
@@ -86,15 +88,18 @@ Boolean TreeVisitor(Boolean, ItemCount, const FSCatalogInfo* info, const FSRef* 
     TreeSearch* s = static_cast<TreeSearch*>(data);
     if (++s->visited > kAliasTreeSearchItems) return true;
     if (!ref || !info || (info->nodeFlags & kFSNodeIsDirectoryMask) || info->dataLogicalSize == 0) return false;
-    if (AliasLeafOf(ref->path) != s->wanted || !IsRegularFile(ref->path)) return false;
+    const std::string leaf = AliasLeafOf(ref->path);
+    size_t rank = 0;
+    while (rank < s->wanted.size() && rank < s->rank && s->wanted[rank] != leaf) ++rank;
+    if (rank >= s->wanted.size() || rank >= s->rank || !IsRegularFile(ref->path)) return false;
     FSSpec spec;
     if (FSRefMakeFSSpec(ref, &spec) != noErr || !PassesHeader(&spec, s->tag)) return false;
     s->result = *ref;
-    s->found = true;
-    return true;
+    s->rank = rank;
+    return rank == 0;
 }
 
-bool SearchTree(const std::string& folder, const std::string& wanted, const char* tag, FSRef* out)
+bool SearchTree(const std::string& folder, const std::vector<std::string>& wanted, const char* tag, FSRef* out)
 {
     FSRef container{};
     if (folder.size() >= sizeof container.path) return false;
@@ -104,7 +109,7 @@ bool SearchTree(const std::string& folder, const std::string& wanted, const char
     s.tag = tag;
     FSIterateContainer(&container, kAliasTreeSearchLevels, kFSCatInfoNodeFlags | kFSCatInfoDataSizes, false, false,
                        TreeVisitor, &s);
-    if (!s.found) return false;
+    if (s.rank == SIZE_MAX) return false;
     *out = s.result;
     return true;
 }
@@ -234,24 +239,23 @@ OSErr SeeIfWeeCanFindTheFileInTheFromFilesDirectoryOrAbove(const FSSpec* fromFil
 {
     if (!fromFile || !fromFile->path[0] || !wantedName || !wantedName[0] || !target) return fnfErr;
     std::string folder = AliasFolderOf(fromFile->path);
-    std::string name = wantedName, last = name;
-    if (TryBeside(folder, name, tag, target)) return noErr;
+    // The name itself, then the names an older system gave its files.
+    const std::string name = wantedName;
+    std::vector<std::string> names{name};
     size_t n = name.size();
     if (n > 3 && name[n - 3] == '.') {
         char kind = name[n - 2];
-        if (kind == 'W' || kind == 'D') {
-            last = name.substr(0, n - 2) + (kind == 'W' ? "ws" : "db");
-            if (TryBeside(folder, last, tag, target)) return noErr;
-        }
+        if (kind == 'W' || kind == 'D') names.push_back(name.substr(0, n - 2) + (kind == 'W' ? "ws" : "db"));
     } else {
-        last = name + ".ws";
-        if (TryBeside(folder, last, tag, target)) return noErr;
-        last = name + ".db";
-        if (TryBeside(folder, last, tag, target)) return noErr;
+        names.push_back(name + ".ws");
+        names.push_back(name + ".db");
     }
-    // The folder tree below, for the last name tried.
+    for (const std::string& tried : names)
+        if (TryBeside(folder, tried, tag, target)) return noErr;
+    // The folder tree below, for every name tried: a member moved into another folder keeps
+    // its own name.
     FSRef found;
-    if (SearchTree(folder, last, tag, &found) && FSRefMakeFSSpec(&found, target) == noErr) return noErr;
+    if (SearchTree(folder, names, tag, &found) && FSRefMakeFSSpec(&found, target) == noErr) return noErr;
     return fnfErr;
 }
 
@@ -270,7 +274,7 @@ OSErr SeeIfWeeCanFindTheFileInTheFromFilesDirectoryOrAboveVersion2_HFSUniStr(con
         if (FSPathMakeRef(reinterpret_cast<const UInt8*>(spec.path), target, &folder) == noErr) return noErr;
     }
     FSRef found;
-    if (SearchTree(parent.path, wanted, tag, &found)) {
+    if (SearchTree(parent.path, {wanted}, tag, &found)) {
         *target = found;
         return noErr;
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kFileFormatTag[] = "FileFormat";
+const char kBlockFileFormatTag[] = "FileFormat";
 const char kByteOrderTag[] = "ByteOrder";
 const char kLittleEndianText[] = "LittleEndian";
 const char kHandleTypeName[] = "Endian_Neutral_Mac_Handle_Content";
@@ -206,6 +206,7 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         }
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) return Fail();
+        PlatformRemoveStaleSaveTemporaryFiles(path);
         openMode_ = access;
         if (SetBufferSizeBeforeRead(fd_) != 0) return Fail();
         return FinishOpen(access);
@@ -217,16 +218,15 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         // replacement of ours does.
         unsigned mode = 0644;
         if (PlatformReplacementTarget(path.c_str(), 0644, &targetPath_, &mode, nullptr) != noErr) return Fail();
-        std::string pattern = targetPath_ + ".XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back(0);
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        // It is locked while written, so that a later save or open takes what a killed save
+        // left for stale, and never this one.
+        PlatformRemoveStaleSaveTemporaryFiles(targetPath_);
+        fd_ = PlatformCreateSaveTemporaryFile(targetPath_, mode, &temporaryPath_);
         if (fd_ < 0) return Fail();
-        temporaryPath_ = name.data();
-        ::fchmod(fd_, mode);
         std::free(buffer_);
-        buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileBufferCapacity));
-        capacity_ = buffer_ ? kBxFileBufferCapacity : 0;
+        buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileWriteBufferStart));
+        capacity_ = buffer_ ? kBxFileWriteBufferStart : 0;
+        capacityLimit_ = kBxFileBufferCapacity;
         if (!buffer_) return Fail();
         openMode_ = access;
         return FinishOpen(access);
@@ -282,7 +282,7 @@ int BxFile_Handler::FinishOpen(BxFileAccess access)
     }
     // The header is taken over whatever the block's name, kept within its field.
     CopyIntoField(header_, sizeof header_, static_cast<char*>(data));
-    int good = std::strcmp(name, kFileFormatTag) == 0;
+    int good = std::strcmp(name, kBlockFileFormatTag) == 0;
     std::free(name);
     std::free(data);
     if (!good) return Fail();
@@ -324,14 +324,13 @@ int BxFile_Handler::Close()
         good = AppendToBuffer(kEndMark, 8) && FlushBuffer();
     }
     if (good) good = ::fsync(fd_) == 0;
-    if (::close(fd_) != 0) good = 0;
-    fd_ = -1;
+    // Renamed while still open and locked, so no cleaner takes it for stale on the way.
     if (good) good = ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0;
+    if (!good) ::unlink(temporaryPath_.c_str());
+    ::close(fd_);
+    fd_ = -1;
     if (good) PlatformSyncFolder(AliasFolderOf(targetPath_).c_str());
-    if (good)
-        PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
-    else
-        ::unlink(temporaryPath_.c_str());
+    if (good) PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
     temporaryPath_.clear();
     state_ = kBxFileIdle;
     return good;

@@ -48,6 +48,9 @@ enum : int {
 };
 
 inline constexpr int64_t kBxFileBufferCapacity = 20971520; // 20 MiB
+// A written file's buffer starts this small and doubles as the content grows, up to the
+// capacity above: a small record costs what it writes, not 20 MiB.
+inline constexpr int64_t kBxFileWriteBufferStart = 65536;
 inline constexpr int kBxMaximumTextLength = 1024;          // names stay below, texts at most
 inline constexpr int kBxHeaderFieldSize = 1024;
 inline constexpr int kBxScratchSize = 1088;
@@ -72,7 +75,7 @@ public:
     // Opens a file-specification handler's file; 0 at once for a named handler.
     int Open(BxFileAccess access);
     // Finishes a written file (end mark, flush, rename over the target) and closes it.
-    int Close();
+    [[nodiscard]] int Close();
 
     // --- Reading ---
     int Readblock(char** name, void** data, unsigned long long* count, BlockType* type);
@@ -200,6 +203,7 @@ private:
     int openMode_ = -1;         // the access given to Open once it opened a file
     uint8_t* buffer_ = nullptr;
     int64_t capacity_ = 0;
+    int64_t capacityLimit_ = kBxFileBufferCapacity; // what a written file's buffer may grow to
     int64_t filePosition_ = 0;
     int64_t fileLength_ = 0;
     int64_t cursor_ = -1;

@@ -47,6 +47,17 @@ int BxFile_Handler::AppendToBuffer(const char* bytes, unsigned long long length)
     if (length == 0) return 1;
     if (!buffer_) return Fail();
     uint64_t buffered = static_cast<uint64_t>(cursor_ + 1);
+    if (buffered + length > static_cast<uint64_t>(capacity_) && capacity_ < capacityLimit_) {
+        // The buffer grows by doubling towards its limit; where it cannot, it is flushed
+        // as a full one would be.
+        int64_t grown = capacity_ > 0 ? capacity_ : kBxFileWriteBufferStart;
+        while (grown < capacityLimit_ && static_cast<uint64_t>(grown) < buffered + length) grown *= 2;
+        if (grown > capacityLimit_) grown = capacityLimit_;
+        if (auto* fresh = static_cast<uint8_t*>(std::realloc(buffer_, static_cast<size_t>(grown)))) {
+            buffer_ = fresh;
+            capacity_ = grown;
+        }
+    }
     if (buffered + length <= static_cast<uint64_t>(capacity_)) {
         std::memcpy(buffer_ + cursor_ + 1, bytes, length);
         cursor_ += static_cast<int64_t>(length);
@@ -82,6 +93,7 @@ int BxFile_Handler::SetBufferSize(long long capacity)
     std::free(buffer_);
     buffer_ = fresh;
     capacity_ = capacity;
+    capacityLimit_ = capacity;
     return 1;
 }
 

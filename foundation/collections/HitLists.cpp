@@ -174,15 +174,15 @@ int ShortXYVectorWithDataPointer::AddNewRect(const Rect* rect, int32_t definedIn
 void* ShortXYVectorWithDataPointer::GetXAndYAndData(int32_t i, int16_t* x, int16_t* y) const
 {
     if (i < 0 || i >= count || !xs) return nullptr;
-    *x = xs[i];
-    *y = ys[i];
+    if (x) *x = xs[i];
+    if (y) *y = ys[i];
     return dataPointers[i];
 }
 
 void* ShortXYVectorWithDataPointer::GetRectAndData(int32_t i, Rect* rect) const
 {
     if (i < 0 || i >= count || !rects) return nullptr;
-    *rect = rects[i];
+    if (rect) *rect = rects[i];
     return dataPointers[i];
 }
 

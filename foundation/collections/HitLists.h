@@ -46,7 +46,8 @@ public:
     int AddNewPair(int32_t x, int32_t y, int32_t definedIndex, int32_t objectIndex, void* data);
     int AddNewRect(const Rect* rect, int32_t definedIndex, int32_t objectIndex, void* data);
     int32_t HowMany() const { return count; }
-    // The data pointer and the position; null for i outside the entries or the other form.
+    // The data pointer and the position (a null output pointer is skipped: a caller that
+    // wants only the data passes none); null for i outside the entries or the other form.
     void* GetXAndYAndData(int32_t i, int16_t* x, int16_t* y) const;
     void* GetRectAndData(int32_t i, Rect* rect) const;
     // -1 for i outside the entries.

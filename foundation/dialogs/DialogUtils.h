@@ -123,6 +123,10 @@ public:
     static OSErr ChangePictBevelButtonPatternPict(ControlRef control, int pattern, int freeOld, RGBColor* colour);
     static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld);
     static OSErr ChangePictBevelButtonPatternPictSmall(ControlRef control, int pattern, int freeOld, RGBColor* colour);
-    // Frees the button's picture when its content is one.
+    // Frees the button's picture when its content is one; the button shows no picture after.
+    // A window frees those of its swatch buttons as it goes: the buttons don't own them.
     static void KillAnyPreviousPictInThisBevelButtonControl(ControlRef control);
+    // Frees the pictures of every bevel button still in the window: the window classes call
+    // it as the window goes, since the swatches they install are theirs, not the buttons'.
+    static void KillTheBevelButtonPicturesOfTheWindow(WindowRef window);
 };

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -234,6 +235,8 @@ int FileObject::OpenBinaryFileForRead()
     mode_ = kModeBinaryRead;
     ResetReadingState();
     blockPlace_ = 0;
+    gatheredBytes_ = windowBytes_ = 0;
+    resumeAt_ = -1;
     SetStatus(kFileStatusNoError, kNoError);
     return 1;
 }
@@ -255,6 +258,8 @@ int FileObject::OpenBinaryFileForWrite()
     mode_ = kModeBinaryWrite;
     ResetReadingState();
     blockPlace_ = 0;
+    gatheredBytes_ = windowBytes_ = 0;
+    resumeAt_ = -1;
     SetStatus(kFileStatusNoError, kNoError);
     return 1;
 }
@@ -276,7 +281,11 @@ int FileObject::CloseFile()
         }
     } else {
         // What was written is on disk before the file counts as closed.
-        bool flushed = true;
+        bool flushed = SendGatheredWrites() == 1;
+        blockBuffer_.reset();
+        blockBufferCapacity_ = 0;
+        gatheredBytes_ = windowBytes_ = 0;
+        resumeAt_ = -1;
         if (mode_ == kModeBinaryWrite) {
             int fd = PlatformFileDescriptor(fileRef_);
             if (fd >= 0 && fsync(fd) != 0 && errno != EINVAL) flushed = false;
@@ -302,6 +311,17 @@ int FileObject::Refill()
 {
     if (endSeen_ || !open_ || mode_ == kModeTextWrite) return -1;
     if (!AllocateReadBuffer()) return -1;
+    if (resumeAt_ >= 0) {
+        // A block read served from the read-ahead window left the file past its end.
+        OSErr moved = SetFPos(fileRef_, fsFromStart, (long)resumeAt_);
+        resumeAt_ = -1;
+        if (moved != noErr) {
+            SetStatus(moved, "Read Error");
+            endSeen_ = 1;
+            readFailed_ = 1;
+            return -2;
+        }
+    }
     long count = kFileObjectBufferSize;
     OSErr err = FSRead(fileRef_, &count, readBuffer_.get());
     // The byte reader moves the file: block access must position it again.
@@ -473,16 +493,68 @@ int FileObject::FillBufferFromFile(long offset, long n, void* dst)
         SetStatus(kFileStatusOSErr, "OSErr");
         return 0;
     }
-    if (offset != blockPlace_) {
-        OSErr err = SetFPos(fileRef_, fsFromStart, offset);
-        if (err != noErr) {
-            SendCharMessage("@ Ferr 18SDT", (long)err);
+    if (!SendGatheredWrites()) return 0;
+    if (!BuffersBlocks() || mode_ != kModeBinaryRead || n >= kFileObjectBlockBufferSize / 4) {
+        // A large read takes what the window already holds of its start, the rest directly.
+        int64_t held = 0;
+        if (windowBytes_ > 0 && offset >= windowAt_ && offset < windowAt_ + windowBytes_) {
+            held = std::min<int64_t>(n, windowAt_ + windowBytes_ - offset);
+            std::memcpy(dst, blockBuffer_.get() + (offset - windowAt_), (size_t)held);
+        }
+        resumeAt_ = -1;
+        ForgetReadWindow();
+        return held == n || ReadBlockNow(offset + held, n - held, static_cast<unsigned char*>(dst) + held);
+    }
+    if (offset < windowAt_ || offset + n > windowAt_ + windowBytes_) {
+        // Read ahead from here: as much as the buffer holds, no more than the file has.
+        int64_t length = NumberOfBytesInFile();
+        int64_t wanted = std::min<int64_t>(kFileObjectBlockBufferSize, std::max<int64_t>(n, length - offset));
+        if (blockBufferCapacity_ < wanted) {
+            blockBuffer_.reset(new (std::nothrow) unsigned char[(size_t)wanted]);
+            blockBufferCapacity_ = blockBuffer_ ? wanted : 0;
+            if (!blockBuffer_) return ReadBlockNow(offset, n, dst);
+        }
+        ForgetReadWindow();
+        if (!SeekForRead(offset)) return 0;
+        long count = (long)wanted;
+        OSErr err = FSRead(fileRef_, &count, blockBuffer_.get());
+        if (err != noErr && err != eofErr) {
+            SendCharMessage("@ Ferr UUQ34U", (long)err);
             SetStatus(kFileStatusOSErr, "OSErr");
             blockPlace_ = -1;
             return 0;
         }
-        blockPlace_ = offset;
+        blockPlace_ += count;
+        windowAt_ = offset;
+        windowBytes_ = count;
+        if (offset + n > windowAt_ + windowBytes_) {
+            // Past the end of the file: the direct read fails as it always has.
+            ForgetReadWindow();
+            return ReadBlockNow(offset, n, dst);
+        }
     }
+    std::memcpy(dst, blockBuffer_.get() + (offset - windowAt_), (size_t)n);
+    resumeAt_ = offset + n;
+    return 1;
+}
+
+int FileObject::SeekForRead(int64_t offset)
+{
+    if (offset == blockPlace_) return 1;
+    OSErr err = SetFPos(fileRef_, fsFromStart, offset);
+    if (err != noErr) {
+        SendCharMessage("@ Ferr 18SDT", (long)err);
+        SetStatus(kFileStatusOSErr, "OSErr");
+        blockPlace_ = -1;
+        return 0;
+    }
+    blockPlace_ = offset;
+    return 1;
+}
+
+int FileObject::ReadBlockNow(int64_t offset, int64_t n, void* dst)
+{
+    if (!SeekForRead(offset)) return 0;
     long count = n;
     OSErr err = FSRead(fileRef_, &count, dst);
     if (err != noErr) {
@@ -492,7 +564,7 @@ int FileObject::FillBufferFromFile(long offset, long n, void* dst)
         return 0;
     }
     if (count != n) {
-        SendCharMessage("Bs 234s", n, count);
+        SendCharMessage("Bs 234s", (long)n, count);
         SetStatus(kFileStatusByteMismatch, "Byte mismatch");
         blockPlace_ = -1;
         return 0;
@@ -512,6 +584,40 @@ int FileObject::WriteBlock(int64_t offset, const void* src, int64_t n)
         SetStatus(kFileStatusOSErr, "OSErr");
         return 0;
     }
+    ForgetReadWindow();
+    resumeAt_ = -1;
+    if (!BuffersBlocks() || mode_ != kModeBinaryWrite) return WriteBlockNow(offset, src, n);
+    if (gatheredBytes_ > 0 && offset == gatheredAt_ + gatheredBytes_ && n <= blockBufferCapacity_ - gatheredBytes_) {
+        std::memcpy(blockBuffer_.get() + gatheredBytes_, src, (size_t)n);
+        gatheredBytes_ += n;
+        return 1;
+    }
+    if (!SendGatheredWrites()) return 0;
+    // A write past the end of the file, which fails, and a large one go out at once.
+    long length = 0;
+    if (n >= kFileObjectBlockBufferSize / 4 || GetEOF(fileRef_, &length) != noErr || offset > length)
+        return WriteBlockNow(offset, src, n);
+    if (blockBufferCapacity_ < kFileObjectBlockBufferSize) {
+        blockBuffer_.reset(new (std::nothrow) unsigned char[kFileObjectBlockBufferSize]);
+        blockBufferCapacity_ = blockBuffer_ ? kFileObjectBlockBufferSize : 0;
+        if (!blockBuffer_) return WriteBlockNow(offset, src, n);
+    }
+    std::memcpy(blockBuffer_.get(), src, (size_t)n);
+    gatheredAt_ = offset;
+    gatheredBytes_ = n;
+    return 1;
+}
+
+int FileObject::SendGatheredWrites()
+{
+    if (gatheredBytes_ == 0) return 1;
+    int64_t n = gatheredBytes_;
+    gatheredBytes_ = 0;
+    return WriteBlockNow(gatheredAt_, blockBuffer_.get(), n);
+}
+
+int FileObject::WriteBlockNow(int64_t offset, const void* src, int64_t n)
+{
     if (offset != blockPlace_) {
         if (SetFPos(fileRef_, fsFromStart, (long)offset) != noErr) {
             SetStatus(kFileStatusOSErr, "OSErr");
@@ -549,6 +655,21 @@ int FileObject::WriteBufferToFileNew(unsigned long long offset, const void* src,
     return WriteBlock((int64_t)offset, src, (int64_t)n);
 }
 
+int FileObject::EndFileAt(unsigned long long length)
+{
+    if (borrowed_) return open_ ? 1 : 0;
+    if (!open_ || mode_ != kModeBinaryWrite) return 0;
+    if (length > static_cast<unsigned long long>(INT64_MAX)) {
+        SetStatus(kFileStatusOSErr, "OSErr");
+        return 0;
+    }
+    if (const OSErr err = SetEOF(fileRef_, static_cast<long>(length)); err != noErr) {
+        SetStatus(kFileStatusOSErr, "OSErr");
+        return 0;
+    }
+    return 1;
+}
+
 long FileObject::NumberOfBytesInFile()
 {
     if (!open_) return 0;
@@ -557,6 +678,7 @@ long FileObject::NumberOfBytesInFile()
         if (std::fflush(stream_) != 0 || fstat(fileno(stream_), &st) != 0) return 0;
         return (long)st.st_size;
     }
+    if (!SendGatheredWrites()) return 0;
     long length = 0;
     return GetEOF(fileRef_, &length) == noErr ? length : 0;
 }
@@ -564,7 +686,7 @@ long FileObject::NumberOfBytesInFile()
 int FileObject::CheckFileForDelimiters(int tab, int comma, int semicolon, int space, int other, char otherChar,
                                        long maxField)
 {
-    if (!open_ || mode_ == kModeTextWrite) return 0;
+    if (!open_ || mode_ == kModeTextWrite || !SendGatheredWrites()) return 0;
     long start = 0;
     if (GetFPos(fileRef_, &start) != noErr) start = -1;
     if (start != 0) {

@@ -21,6 +21,15 @@
 // name is a full path (or one relative to the working folder). Reference numbers are the
 // platform's; an object made over a caller's reference never closes it.
 //
+// Block access of a file the object opened itself goes through buffers of a few
+// megabytes, so that a writer or reader of many small packets makes few system calls:
+// small writes that follow one another are gathered and go out when the next one does
+// not follow, when the buffer is full, before any read or size query, and at CloseFile
+// (whose answer then also reports a failure of that last write); small reads are served
+// from a window read ahead from their offset. A write that cannot go out sets the status
+// and fails the call that sent it (a later write, a read, or CloseFile). A file over a
+// caller's reference is read and written directly, since its owner may use it between calls.
+//
 // Tokens: the token reader holds tokens internally without a bound. The forms that take
 // a buffer size fail with status 11 "Token too long" (the token in the status text) when
 // the token does not fit; the forms without a size are bounded at 256 bytes.
@@ -36,6 +45,7 @@ enum : int32_t {
     kFileObjectBufferSize = 65536,  // the text read buffer and the line buffer
     kFileObjectEmptyCursor = 65537, // the read cursor of an empty buffer
     kFileObjectStatusSize = 256,
+    kFileObjectBlockBufferSize = 4 << 20, // the block writer's and reader's buffers
     kFileObjectTokenSize = 256,     // the bound of the forms without a buffer size
 };
 
@@ -113,6 +123,10 @@ public:
     int WriteBufferToFile(long offset, const void* src, long n);
     int WriteBufferToFileNew(unsigned long long offset, const void* src, unsigned long long n);
     long NumberOfBytesInFile();
+    // Ends a file open for binary writing at `length` bytes, so that a writer that wrote a whole
+    // file in place leaves no tail of the longer file that was there. 1 when cut (or borrowed:
+    // the lender owns the file's length), 0 otherwise (status set).
+    int EndFileAt(unsigned long long length);
     long GetTheTotalNumberOfBytesReadByBinaryFile() const { return (long)bytesRead_; }
     int SetFirstByteToReadAt(long) { return 0; }
     int SetFirstByteToWriteAt(long) { return 0; }
@@ -200,6 +214,14 @@ private:
     int ProcessMacro(std::string* token);
     int StoreOut(const std::string& text, char* out, size_t size);
     int WriteBlock(int64_t offset, const void* src, int64_t n);
+    int WriteBlockNow(int64_t offset, const void* src, int64_t n);
+    int ReadBlockNow(int64_t offset, int64_t n, void* dst);
+    // Places the file at offset for a read unless it is there; 0 (reported) when it cannot.
+    int SeekForRead(int64_t offset);
+    // Sends the gathered writes; 1 when there were none or all went out.
+    int SendGatheredWrites();
+    int BuffersBlocks() const { return open_ && !borrowed_; }
+    void ForgetReadWindow() { windowBytes_ = 0; }
 
     int32_t lineEndKind_ = kLineEndUnknown;
     short volume_ = 0;
@@ -212,6 +234,11 @@ private:
     int endSeen_ = 0;
     int readFailed_ = 0;
     int64_t blockPlace_ = -1;     // where the file stands for block access; -1 unknown
+    std::unique_ptr<unsigned char[]> blockBuffer_;  // gathered writes, or the read window
+    int64_t blockBufferCapacity_ = 0;
+    int64_t gatheredAt_ = 0, gatheredBytes_ = 0;    // writes not yet sent
+    int64_t windowAt_ = 0, windowBytes_ = 0;        // bytes read ahead
+    int64_t resumeAt_ = -1;  // where the byte reader goes on after a read served from the window
     std::string name_;
     std::string backupName_;
     char lineBuffer_[kFileObjectBufferSize];

@@ -8,6 +8,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Folders.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr const char* kMakersFolderName = "Brennix";
 constexpr const char* kLegacyLogFileName = "Tarno_ips.pre";
 constexpr OSType kLogFileType = 'BXPR';
 constexpr int kMaximumLogLines = 1000;
+constexpr off_t kMaximumLogBytes = off_t{1} << 20;
 constexpr size_t kMaximumJoinedText = 511;
 constexpr size_t kMaximumErrorMessageText = 126;
 
@@ -72,6 +75,64 @@ void FlattenLineEnds(std::string* text)
         if (c == '\n' || c == '\r') c = ' ';
 }
 
+// The log stays open between entries: an entry costs one look at the file's name (is it
+// still the file that is open, and how long is it?) and one write, where opening, creating
+// and closing it for each entry made a reader that reports many faults slow. It is opened
+// again when the Preferences folder moves (another HOME) or the file was removed or
+// replaced, and emptied once it passes kMaximumLogBytes, as the start-up check empties a
+// long log, so a flood of faults cannot fill the disk.
+struct OpenErrorLog {
+    std::mutex lock;
+    int fd = -1;
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+OpenErrorLog& TheOpenErrorLog()
+{
+    // Never destroyed: faults may still be logged while the program ends.
+    static OpenErrorLog* log = new OpenErrorLog;
+    return *log;
+}
+
+void WriteToTheOpenLog(const std::string& entry)
+{
+    OpenErrorLog& log = TheOpenErrorLog();
+    std::lock_guard<std::mutex> hold(log.lock);
+    const std::string path = GetErrorLogFilePath();
+    struct stat named;
+    const bool same = log.fd >= 0 && path == log.path && ::stat(path.c_str(), &named) == 0 &&
+                      named.st_dev == log.device && named.st_ino == log.inode;
+    if (!same) {
+        if (log.fd >= 0) ::close(log.fd);
+        log.fd = -1;
+        log.path.clear();
+        if (path.empty()) return;
+        BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
+        log.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (log.fd < 0 || ::fstat(log.fd, &named) != 0) {
+            if (log.fd >= 0) ::close(log.fd);
+            log.fd = -1;
+            return;
+        }
+        log.path = path;
+        log.device = named.st_dev;
+        log.inode = named.st_ino;
+    }
+    if (named.st_size > kMaximumLogBytes) (void)::ftruncate(log.fd, 0);
+    // One write for the whole entry, so entries of processes that log at once stay whole.
+    const char* bytes = entry.data();
+    size_t left = entry.size();
+    while (left > 0) {
+        const ssize_t n = ::write(log.fd, bytes, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
 // Writes the entry in one write, so entries of processes that log at the same time do
 // not interleave; the entry is in the file (though perhaps not yet on the disk) when the
 // call returns.
@@ -86,7 +147,6 @@ void AppendEntry(std::string message, bool withDateLine)
         bool& flag;
         ~Reset() { flag = false; }
     } reset{appending};
-    BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
     FlattenLineEnds(&message);
     std::string entry;
     if (withDateLine) {
@@ -95,9 +155,7 @@ void AppendEntry(std::string message, bool withDateLine)
     }
     entry += message;
     entry += '\n';
-    int ok = 0;
-    NewPlainASCIIFileAppendobject log(kLegacyLogFileName, &ok);
-    if (ok) log.WriteString(entry.c_str()); // an entry that cannot be written is dropped
+    WriteToTheOpenLog(entry); // an entry that cannot be written is dropped
 }
 
 std::string NumberText(long value)

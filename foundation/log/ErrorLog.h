@@ -1,7 +1,9 @@
 #pragma once
 // The error log: the one place where internal faults are recorded. Every call appends a
 // two-line entry (date and time, then the message) to "Quorel_ips.pre" in the maker's
-// folder "Brennix" of the user's Preferences folder, opening and closing the file itself.
+// folder "Brennix" of the user's Preferences folder. The file stays open between entries
+// (opened again when it was removed, replaced or the Preferences folder moved) and is
+// emptied before an entry once it holds more than a mebibyte.
 // Logging never fails the caller: when the log cannot be written the entry is dropped.
 // Line ends inside a message are written as blanks, so one call is always one entry.
 #include <concepts>

@@ -6,17 +6,17 @@
 
 #include <cstring>
 
-Boolean AddRowDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef)
+Boolean AddRowDragItem(DragRef drag, DataBrowserItemID item, DragItemRef* itemRef, FlavorType marker)
 {
     if (!drag || !itemRef) return false;
     *itemRef = item;
     const int32_t number = static_cast<int32_t>(item);
-    return AddDragItemFlavor(drag, item, kRowDragMarkerFlavor, kRowDragMarkerText, kRowDragMarkerLength,
+    return AddDragItemFlavor(drag, item, marker, kRowDragMarkerText, kRowDragMarkerLength,
                              flavorSenderOnly) == noErr &&
            AddDragItemFlavor(drag, item, kRowDragItemFlavor, &number, sizeof number, flavorSenderOnly) == noErr;
 }
 
-bool CollectDraggedRows(DragRef drag, int32_t rowCount, std::vector<int32_t>* rows)
+bool CollectDraggedRows(DragRef drag, int32_t rowCount, std::vector<int32_t>* rows, FlavorType marker)
 {
     rows->clear();
     UInt16 count = 0;
@@ -25,10 +25,10 @@ bool CollectDraggedRows(DragRef drag, int32_t rowCount, std::vector<int32_t>* ro
         DragItemRef ref = 0;
         if (GetDragItemReferenceNumber(drag, i, &ref) != noErr) return false;
         // One byte more than the marker tells a longer text from it.
-        char marker[kRowDragMarkerLength + 1] = {};
-        Size size = sizeof marker;
-        if (GetFlavorData(drag, ref, kRowDragMarkerFlavor, marker, &size, 0) != noErr || size != kRowDragMarkerLength ||
-            std::memcmp(marker, kRowDragMarkerText, kRowDragMarkerLength) != 0)
+        char text[kRowDragMarkerLength + 1] = {};
+        Size size = sizeof text;
+        if (GetFlavorData(drag, ref, marker, text, &size, 0) != noErr || size != kRowDragMarkerLength ||
+            std::memcmp(text, kRowDragMarkerText, kRowDragMarkerLength) != 0)
             return false;
         unsigned char bytes[sizeof(int32_t) + 1] = {};
         Size numberSize = sizeof bytes;
@@ -43,13 +43,13 @@ bool CollectDraggedRows(DragRef drag, int32_t rowCount, std::vector<int32_t>* ro
     return !rows->empty();
 }
 
-Boolean AcceptRowDrop(DragRef drag, DataBrowserItemID item, int32_t rowCount, int* cursor)
+Boolean AcceptRowDrop(DragRef drag, DataBrowserItemID item, int32_t rowCount, int* cursor, FlavorType marker)
 {
     if (item == kDataBrowserNoItem) return false;
     DragAttributes attributes = 0;
     if (GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return false;
     std::vector<int32_t> rows;
-    if (!CollectDraggedRows(drag, rowCount, &rows)) return false;
+    if (!CollectDraggedRows(drag, rowCount, &rows, marker)) return false;
     for (int32_t row : rows)
         if (row == static_cast<int32_t>(item) - 1) return false;
     SInt16 modifiers = 0;
@@ -78,12 +78,14 @@ int32_t DropRowsOnRow(std::vector<int32_t>& order, const int32_t* rows, int32_t 
     return moved > 0 ? moved : 0;
 }
 
-int32_t ReceiveRowDrop(DragRef drag, DataBrowserItemID item, std::vector<int32_t>& order, int32_t* firstMovedRow)
+int32_t ReceiveRowDrop(DragRef drag, DataBrowserItemID item, std::vector<int32_t>& order, int32_t* firstMovedRow,
+                       FlavorType marker)
 {
     DragAttributes attributes = 0;
     if (!drag || GetDragAttributes(drag, &attributes) != noErr || !(attributes & kDragInsideSenderWindow)) return 0;
     std::vector<int32_t> rows;
-    if (item == kDataBrowserNoItem || !CollectDraggedRows(drag, static_cast<int32_t>(order.size()), &rows)) return 0;
+    if (item == kDataBrowserNoItem || !CollectDraggedRows(drag, static_cast<int32_t>(order.size()), &rows, marker))
+        return 0;
     return DropRowsOnRow(order, rows.data(), static_cast<int32_t>(rows.size()), static_cast<int32_t>(item) - 1,
                          firstMovedRow);
 }

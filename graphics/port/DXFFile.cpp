@@ -29,7 +29,9 @@ DXFfile::DXFfile(const char* p, int* ok) {
     if (ok) *ok = r;
 }
 
-DXFfile::~DXFfile() { Close(); }
+// A file still open is written now; Close logs its own failure, and a destructor has no one
+// else to tell.
+DXFfile::~DXFfile() { static_cast<void>(Close()); }
 
 int DXFfile::Open() {
     // The file is only written at Close; its folder must be writable now.

@@ -22,7 +22,7 @@ public:
     DXFfile& operator=(const DXFfile&) = delete;
 
     int Open();
-    int Close();
+    [[nodiscard]] int Close();
     int Head();
     int Tail();
     int SetCurrentLayer(const char* name);   // at most 83 bytes are kept

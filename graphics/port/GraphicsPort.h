@@ -652,12 +652,21 @@ private:
     void QuartzFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern, float patternAlpha, float colourAlpha);
     void QuickDrawFill(const RGBColor* colour, const PatternDepotCoveringAllTypesOfPatterns* pattern);
     void QuickDrawFlatLine(const Rect& box);
-    // Shapes: the paint of one shape kind, and the pattern fill around it.
+    // Shapes: the steps every shape shares (the port flushed, nothing without a shape,
+    // QuickDraw's call without a Quartz context, else the Quartz path), the paint of one
+    // shape kind, and the pattern fill around it.
+    template <class QuickDrawShape, class QuartzShape>
+    void DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShape quartz);
+    void RectPath(int left, int top, int right, int bottom);
     template <class Paint>
     void QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pattern, Paint paint);
-    void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill);
+    // Whether a shape's path is stroked or filled, and whether an arc's path starts at the
+    // centre (a wedge to fill) or on the arc (an outline).
+    enum class ShapeInk { Frame, Paint };
+    enum class ArcForm { Outline, Wedge };
+    void RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink);
     void CirclePath(const Rect* r);
-    void ArcPath(const Rect* r, int start, int sweep, int wedge);
+    void ArcPath(const Rect* r, int start, int sweep, ArcForm form);
     void OvaloidPath(const Rect* r);
     // The outline of a world rectangle recorded as the port's polygon; 0 (logged, nothing
     // left open) when no polygon could be started.
@@ -668,7 +677,7 @@ private:
     // The slices' shared set-up: face and edge colours, the two rectangles; 0 without Quartz.
     int PrepareSlice(double x1, double y1, double x2, double y2, double depth, int useEdgeColour, const RGBColor* edgeColour, CGRect* top,
                      CGRect* bottom);
-    void BeginUprightImageFrame();
+    void BeginUprightImageFrame(const Rect* r);
     void DrawPictIntoQuartz(Picture** picture, const Rect* r, bool antialias);
     void PictClippedToShape(Picture** picture, double x1, double y1, double x2, double y2, int oval);
     CGRect UprightRect(const Rect* r);

@@ -25,21 +25,22 @@ void KilTheTarnoImage(void*, const void* data, size_t) {
 // ---------------------------------------------------------------------------------------
 // Quartz images
 
-void GraphicsPort::BeginUprightImageFrame() {
+// Images are drawn upright in a y-up space: the port's y-down space turned about the
+// rectangle's own middle, so the image lands on the rectangle under whatever scale or offset
+// the context carries, and whichever way the context was made.
+void GraphicsPort::BeginUprightImageFrame(const Rect* r) {
     Bx_CGContextSaveGState(quartzContext);
+    CGContextTranslateCTM(quartzContext, 0, (double)r->top + r->bottom);
     CGContextScaleCTM(quartzContext, 1, -1);
-    CGAffineTransform m = CGContextGetCTM(quartzContext);
-    CGContextTranslateCTM(quartzContext, 0, m.d != 0 ? -m.ty / m.d : 0);
 }
 
 CGRect GraphicsPort::UprightRect(const Rect* r) {
-    double b = screenReferenceRect.bottom;
-    return CGRectMake(r->left, b - r->bottom, (double)r->right - r->left, (double)r->bottom - r->top);
+    return CGRectMake(r->left, r->top, (double)r->right - r->left, (double)r->bottom - r->top);
 }
 
 void GraphicsPort::DrawImageRefInGraphicsPort(CGImageRef image, const Rect* r) {
     if (!image || !r || !quartzContext) return;
-    BeginUprightImageFrame();
+    BeginUprightImageFrame(r);
     CGContextDrawImage(quartzContext, UprightRect(r), image);
     Bx_CGContextRestoreGState(quartzContext);
 }
@@ -154,7 +155,7 @@ void GraphicsPort::FillRectangleWithTarnoBitImageCallerLooseOwnership(void* imag
 void GraphicsPort::DrawAndLockGWorldInGraphicsPortSetItUpForCallbackRelease(OpaqueGrafPtr* world, const Rect* r) {
     if (!world || !r || !quartzContext) return;
     if (!LockPixels(GetGWorldPixMap(world))) return;
-    BeginUprightImageFrame();
+    BeginUprightImageFrame(r);
     CGRect q = UprightRect(r);
     longPoint origin{(int32_t)q.origin.y, (int32_t)q.origin.x};
     CopyLockedGworldIntoCGContextWithinDestinationAreaAndReleaseCallback(world, &origin, (long)q.size.width, (long)q.size.height, quartzContext);
@@ -165,7 +166,7 @@ void GraphicsPort::DrawUnlockedGWorldInGraphicsPort(OpaqueGrafPtr* world, const 
     if (!world || !r || !quartzContext) return;
     PixMapHandle map = GetGWorldPixMap(world);
     if (!LockPixels(map)) return;
-    BeginUprightImageFrame();
+    BeginUprightImageFrame(r);
     CGRect q = UprightRect(r);
     longPoint origin{(int32_t)q.origin.y, (int32_t)q.origin.x};
     CopyGworldIntoCGContextWithinDestinationArea(world, &origin, (long)q.size.width, (long)q.size.height, quartzContext);
@@ -297,7 +298,7 @@ void GraphicsPort::DrawUnlockedPDFInGraphicsPort(char** pdf, const Rect* r) {
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *pdf, (size_t)GetHandleSize(pdf), nullptr);
     CGPDFDocumentRef document = provider ? CGPDFDocumentCreateWithProvider(provider) : nullptr;
     if (document) {
-        BeginUprightImageFrame();
+        BeginUprightImageFrame(r);
         CGContextDrawPDFDocument(quartzContext, UprightRect(r), document, 1);
         CGPDFDocumentRelease(document);
         Bx_CGContextRestoreGState(quartzContext);
@@ -321,7 +322,7 @@ void GraphicsPort::DrawPictIntoQuartz(Picture** picture, const Rect* r, bool ant
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, *picture, (size_t)GetHandleSize((Handle)picture), nullptr);
     QDPictRef pict = provider ? QDPictCreateWithProvider(provider) : nullptr;
     if (pict) {
-        BeginUprightImageFrame();
+        BeginUprightImageFrame(r);
         if (!antialias) CGContextSetShouldAntialias(quartzContext, false);
         QDPictDrawToCGContext(quartzContext, UprightRect(r), pict);
         QDPictRelease(pict);

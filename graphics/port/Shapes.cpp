@@ -17,6 +17,20 @@ const RGBColor kShapeFillGrey = {57343, 57343, 57343};
 double CentreX(const Rect* r) { return r->left + ((double)r->right - r->left) / 2; }
 double CentreY(const Rect* r) { return r->top + ((double)r->bottom - r->top) / 2; }
 
+// The pen's colour as the fill or the stroke of c, at the given opacity.
+void SetShapeFillToPen(CGContext* c, const RGBColor* pen, float alpha) {
+    double red, green, blue;
+    GetRGBColorInNullToUnity(pen, &red, &green, &blue);
+    CGFloat fill[4] = {(float)red, (float)green, (float)blue, alpha};
+    CGContextSetFillColor(c, fill);
+}
+void SetShapeStrokeToPen(CGContext* c, const RGBColor* pen, float alpha) {
+    double red, green, blue;
+    GetRGBColorInNullToUnity(pen, &red, &green, &blue);
+    CGFloat stroke[4] = {(float)red, (float)green, (float)blue, alpha};
+    CGContextSetStrokeColor(c, stroke);
+}
+
 // The scale-and-translate map that takes the unit circle onto the oval of r.
 CGAffineTransform UnitCircleToOval(CGRect r) {
     return CGAffineTransformMake(r.size.width / 2, 0, 0, r.size.height / 2, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
@@ -92,10 +106,7 @@ void GraphicsPort::pathForArc(CGContext* c, CGRect r, double start, double sweep
 
 void GraphicsPort::paintArc(CGContext* c, CGRect r, double start, double sweep) {
     if (!c) return;
-    double red, green, blue;
-    GetRGBColorInNullToUnity(&penColour.colour, &red, &green, &blue);
-    CGFloat fill[4] = {(float)red, (float)green, (float)blue, fillOpacity};
-    CGContextSetFillColor(c, fill);
+    SetShapeFillToPen(c, &penColour.colour, fillOpacity);
     CGContextBeginPath(c);
     CGContextMoveToPoint(c, r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
     pathForArc(c, r, start, sweep);
@@ -105,10 +116,7 @@ void GraphicsPort::paintArc(CGContext* c, CGRect r, double start, double sweep) 
 
 void GraphicsPort::frameArc(CGContext* c, CGRect r, double start, double sweep) {
     if (!c) return;
-    double red, green, blue;
-    GetRGBColorInNullToUnity(&penColour.colour, &red, &green, &blue);
-    CGFloat stroke[4] = {(float)red, (float)green, (float)blue, lineOpacity};
-    CGContextSetStrokeColor(c, stroke);
+    SetShapeStrokeToPen(c, &penColour.colour, lineOpacity);
     CGContextBeginPath(c);
     pathForArc(c, r, start, sweep);
     CGContextStrokePath(c);
@@ -131,10 +139,10 @@ void GraphicsPort::paintOval(CGContext* c, const DFPRect* r) { paintOval(c, Plai
 // ---------------------------------------------------------------------------------------
 // Paths of the shapes
 
-void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, int fill) {
+void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, ShapeInk ink) {
     float rx = std::max(2.0f, (float)ovalWidth / 2), ry = std::max(2.0f, (float)ovalHeight / 2);
     if ((double)r->right - r->left < 2 * rx + 2 || (double)r->bottom - r->top < 2 * ry + 2) {
-        if (fill)
+        if (ink == ShapeInk::Paint)
             PaintRect(r);
         else
             FrameRect(r);
@@ -152,7 +160,7 @@ void GraphicsPort::RoundRectPath(const Rect* r, int ovalWidth, int ovalHeight, i
     CGContextAddLineToPoint(c, l + rx, b);
     CGContextAddQuadCurveToPoint(c, l, b, l, b - ry);
     CGContextAddLineToPoint(c, l, t + ry);
-    if (fill)
+    if (ink == ShapeInk::Paint)
         CGContextFillPath(c);
     else
         CGContextStrokePath(c);
@@ -164,12 +172,12 @@ void GraphicsPort::CirclePath(const Rect* r) {
                     0, 6.28f, 0);
 }
 
-void GraphicsPort::ArcPath(const Rect* r, int start, int sweep, int wedge) {
+void GraphicsPort::ArcPath(const Rect* r, int start, int sweep, ArcForm form) {
     CGContext* c = quartzContext;
     float cx = (float)(CentreX(r) + pixelShiftX), cy = (float)(CentreY(r) + pixelShiftY);
     double a0 = AngleToRadians(start - 90), a1 = AngleToRadians(start + sweep - 90);
     CGContextBeginPath(c);
-    if (wedge) CGContextMoveToPoint(c, cx, cy);
+    if (form == ArcForm::Wedge) CGContextMoveToPoint(c, cx, cy);
     // A negative sweep runs anticlockwise on the screen, as QuickDraw draws it.
     CGContextAddArc(c, cx, cy, (float)(((double)r->right - r->left) / 2), (float)a0, (float)a1, sweep < 0 ? 1 : 0);
 }
@@ -188,160 +196,110 @@ void GraphicsPort::OvaloidPath(const Rect* r) {
 // ---------------------------------------------------------------------------------------
 // Shapes
 
-void GraphicsPort::FrameRect(const Rect* r) {
+template <class QuickDrawShape, class QuartzShape>
+void GraphicsPort::DrawShape(bool drawable, QuickDrawShape quickDraw, QuartzShape quartz) {
     FlushPort();
-    if (!r) return;
+    if (!drawable) return;
     if (!quartzContext) {
-        ::FrameRect(r);
+        quickDraw();
         return;
     }
+    quartz();
+}
+
+void GraphicsPort::RectPath(int left, int top, int right, int bottom) {
     CGContext* c = quartzContext;
-    float l = r->left + pixelShiftX, t = r->top + pixelShiftY, rt = r->right + pixelShiftX, b = r->bottom + pixelShiftY;
+    float l = left + pixelShiftX, t = top + pixelShiftY, rt = right + pixelShiftX, b = bottom + pixelShiftY;
     CGContextBeginPath(c);
     CGContextMoveToPoint(c, l, t);
     CGContextAddLineToPoint(c, rt, t);
     CGContextAddLineToPoint(c, rt, b);
     CGContextAddLineToPoint(c, l, b);
     CGContextAddLineToPoint(c, l, t);
-    CGContextStrokePath(c);
+}
+
+void GraphicsPort::FrameRect(const Rect* r) {
+    DrawShape(r, [&] { ::FrameRect(r); }, [&] {
+        RectPath(r->left, r->top, r->right, r->bottom);
+        CGContextStrokePath(quartzContext);
+    });
 }
 
 void GraphicsPort::PaintRect(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::PaintRect(r);
-        return;
-    }
-    CGContext* c = quartzContext;
-    float l = r->left + pixelShiftX, t = r->top + pixelShiftY, rt = r->right + pixelShiftX, b = r->bottom + pixelShiftY;
-    CGContextBeginPath(c);
-    CGContextMoveToPoint(c, l, t);
-    CGContextAddLineToPoint(c, rt, t);
-    CGContextAddLineToPoint(c, rt, b);
-    CGContextAddLineToPoint(c, l, b);
-    CGContextAddLineToPoint(c, l, t);
-    CGContextFillPath(c);
+    DrawShape(r, [&] { ::PaintRect(r); }, [&] {
+        RectPath(r->left, r->top, r->right, r->bottom);
+        CGContextFillPath(quartzContext);
+    });
 }
 
 void GraphicsPort::FrameRoundRect(const Rect* r, int ovalWidth, int ovalHeight) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::FrameRoundRect(r, ovalWidth, ovalHeight);
-        return;
-    }
-    RoundRectPath(r, ovalWidth, ovalHeight, 0);
+    DrawShape(r, [&] { ::FrameRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, ShapeInk::Frame); });
 }
 
 void GraphicsPort::PaintRoundRect(const Rect* r, int ovalWidth, int ovalHeight) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::PaintRoundRect(r, ovalWidth, ovalHeight);
-        return;
-    }
-    RoundRectPath(r, ovalWidth, ovalHeight, 1);
+    DrawShape(r, [&] { ::PaintRoundRect(r, ovalWidth, ovalHeight); }, [&] { RoundRectPath(r, ovalWidth, ovalHeight, ShapeInk::Paint); });
 }
 
 void GraphicsPort::FrameOval(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext)
-        ::FrameOval(r);
-    else
-        frameOval(quartzContext, r);
+    DrawShape(r, [&] { ::FrameOval(r); }, [&] { frameOval(quartzContext, r); });
 }
 
 void GraphicsPort::PaintOval(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext)
-        ::PaintOval(r);
-    else
-        paintOval(quartzContext, r);
+    DrawShape(r, [&] { ::PaintOval(r); }, [&] { paintOval(quartzContext, r); });
 }
 
+// A world rectangle has no QuickDraw form: without a Quartz context nothing is drawn.
 void GraphicsPort::FrameOval(const DFPRect* r) {
-    FlushPort();
-    if (r && quartzContext) frameOval(quartzContext, r);
+    DrawShape(r, [] {}, [&] { frameOval(quartzContext, r); });
 }
 
 void GraphicsPort::PaintOval(const DFPRect* r) {
-    FlushPort();
-    if (r && quartzContext) paintOval(quartzContext, r);
+    DrawShape(r, [] {}, [&] { paintOval(quartzContext, r); });
 }
 
 void GraphicsPort::FrameOvaloid(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::FrameOval(r);
-        return;
-    }
-    OvaloidPath(r);
-    CGContextStrokePath(quartzContext);
+    DrawShape(r, [&] { ::FrameOval(r); }, [&] {
+        OvaloidPath(r);
+        CGContextStrokePath(quartzContext);
+    });
 }
 
 void GraphicsPort::PaintOvaloid(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::PaintOval(r);
-        return;
-    }
-    double red, green, blue;
-    GetRGBColorInNullToUnity(&penColour.colour, &red, &green, &blue);
-    CGFloat fill[4] = {(float)red, (float)green, (float)blue, fillOpacity};
-    CGContextSetFillColor(quartzContext, fill);
-    OvaloidPath(r);
-    CGContextFillPath(quartzContext);
+    DrawShape(r, [&] { ::PaintOval(r); }, [&] {
+        SetShapeFillToPen(quartzContext, &penColour.colour, fillOpacity);
+        OvaloidPath(r);
+        CGContextFillPath(quartzContext);
+    });
 }
 
 void GraphicsPort::DrawCircleOutline(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::FrameOval(r);
-        return;
-    }
-    CirclePath(r);
-    CGContextStrokePath(quartzContext);
+    DrawShape(r, [&] { ::FrameOval(r); }, [&] {
+        CirclePath(r);
+        CGContextStrokePath(quartzContext);
+    });
 }
 
 void GraphicsPort::PaintCircle(const Rect* r) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::PaintOval(r);
-        return;
-    }
-    CirclePath(r);
-    CGContextFillPath(quartzContext);
+    DrawShape(r, [&] { ::PaintOval(r); }, [&] {
+        CirclePath(r);
+        CGContextFillPath(quartzContext);
+    });
 }
 
 void GraphicsPort::PaintCircleWithFixedTransparency(const Rect* r) { PaintCircle(r); }
 
 void GraphicsPort::FrameArc(const Rect* r, int start, int sweep) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::FrameArc(r, (int16_t)start, (int16_t)sweep);
-        return;
-    }
-    ArcPath(r, start, sweep, 0);
-    CGContextStrokePath(quartzContext);
+    DrawShape(r, [&] { ::FrameArc(r, (int16_t)start, (int16_t)sweep); }, [&] {
+        ArcPath(r, start, sweep, ArcForm::Outline);
+        CGContextStrokePath(quartzContext);
+    });
 }
 
 void GraphicsPort::PaintArc(const Rect* r, int start, int sweep) {
-    FlushPort();
-    if (!r) return;
-    if (!quartzContext) {
-        ::PaintArc(r, (int16_t)start, (int16_t)sweep);
-        return;
-    }
-    ArcPath(r, start, sweep, 1);
-    CGContextFillPath(quartzContext);
+    DrawShape(r, [&] { ::PaintArc(r, (int16_t)start, (int16_t)sweep); }, [&] {
+        ArcPath(r, start, sweep, ArcForm::Wedge);
+        CGContextFillPath(quartzContext);
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -360,67 +318,40 @@ void GraphicsPort::QuartzPatternFill(PatternDepotCoveringAllTypesOfPatterns* pat
     paint();
 }
 
+// In QuickDraw a pattern record without a tile draws nothing.
 void GraphicsPort::FillCRect(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    FlushPort();
-    if (!r || !pattern) return;
-    if (!quartzContext) {
-        if (pattern->colorPattern) ::FillCRect(r, pattern->colorPattern);
-        return;
-    }
-    QuartzPatternFill(pattern, [&] { PaintRect(r); });
+    DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCRect(r, pattern->colorPattern); },
+              [&] { QuartzPatternFill(pattern, [&] { PaintRect(r); }); });
 }
 
 void GraphicsPort::FillCRoundRect(const Rect* r, int ovalWidth, int ovalHeight, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    FlushPort();
-    if (!r || !pattern) return;
-    if (!quartzContext) {
-        if (pattern->colorPattern) ::FillCRoundRect(r, ovalWidth, ovalHeight, pattern->colorPattern);
-        return;
-    }
-    QuartzPatternFill(pattern, [&] { PaintRoundRect(r, ovalWidth, ovalHeight); });
+    DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCRoundRect(r, ovalWidth, ovalHeight, pattern->colorPattern); },
+              [&] { QuartzPatternFill(pattern, [&] { PaintRoundRect(r, ovalWidth, ovalHeight); }); });
 }
 
 void GraphicsPort::FillCOval(const Rect* r, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    FlushPort();
-    if (!r || !pattern) return;
-    if (!quartzContext) {
-        if (pattern->colorPattern) ::FillCOval(r, pattern->colorPattern);
-        return;
-    }
-    QuartzPatternFill(pattern, [&] { PaintOval(r); });
+    DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCOval(r, pattern->colorPattern); },
+              [&] { QuartzPatternFill(pattern, [&] { PaintOval(r); }); });
 }
 
 void GraphicsPort::FillCOval(const DFPRect* r, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    FlushPort();
-    if (!r || !pattern || !quartzContext) return;
-    QuartzPatternFill(pattern, [&] { PaintOval(r); });
+    DrawShape(r && pattern, [] {}, [&] { QuartzPatternFill(pattern, [&] { PaintOval(r); }); });
 }
 
 void GraphicsPort::FillCArc(const Rect* r, int start, int sweep, PatternDepotCoveringAllTypesOfPatterns* pattern) {
-    FlushPort();
-    if (!r || !pattern) return;
-    if (!quartzContext) {
-        if (pattern->colorPattern) ::FillCArc(r, (int16_t)start, (int16_t)sweep, pattern->colorPattern);
-        return;
-    }
-    QuartzPatternFill(pattern, [&] { PaintArc(r, start, sweep); });
+    DrawShape(r && pattern, [&] { if (pattern->colorPattern) ::FillCArc(r, (int16_t)start, (int16_t)sweep, pattern->colorPattern); },
+              [&] { QuartzPatternFill(pattern, [&] { PaintArc(r, start, sweep); }); });
 }
 
+// Painted at once, with no flush first: the callers fill many squares in a row.
 void GraphicsPort::FillSquareDirect(int left, int top, int right, int bottom) {
     Rect r{top, left, bottom, right};
     if (!quartzContext) {
         ::PaintRect(&r);
         return;
     }
-    CGContext* c = quartzContext;
-    float l = left + pixelShiftX, t = top + pixelShiftY, rt = right + pixelShiftX, b = bottom + pixelShiftY;
-    CGContextBeginPath(c);
-    CGContextMoveToPoint(c, l, t);
-    CGContextAddLineToPoint(c, rt, t);
-    CGContextAddLineToPoint(c, rt, b);
-    CGContextAddLineToPoint(c, l, b);
-    CGContextAddLineToPoint(c, l, t);
-    CGContextFillPath(c);
+    RectPath(left, top, right, bottom);
+    CGContextFillPath(quartzContext);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -439,10 +370,7 @@ void GraphicsPort::PaintOval(const Rect* r, double angle) {
         ::PaintOval(r);
         return;
     }
-    double red, green, blue;
-    GetRGBColorInNullToUnity(&penColour.colour, &red, &green, &blue);
-    CGFloat fill[4] = {(float)red, (float)green, (float)blue, fixedAlphaSet ? (float)fixedAlpha : fillOpacity};
-    CGContextSetFillColor(quartzContext, fill);
+    SetShapeFillToPen(quartzContext, &penColour.colour, fixedAlphaSet ? (float)fixedAlpha : fillOpacity);
     double cx = CentreX(r), cy = CentreY(r);
     float a = (float)(((double)r->right - r->left) / 2), b = (float)(((double)r->bottom - r->top) / 2);
     long n = std::max<long>(32, ((long)r->right - r->left) / 2);

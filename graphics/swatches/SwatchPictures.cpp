@@ -407,7 +407,32 @@ void UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(ControlRef contro
 {
     ControlButtonContentInfo content{};
     if (!control || GetBevelButtonContentInfo(control, &content) != noErr) return;
-    if (content.contentType == kControlContentPictHandle && content.u.picture) KillPicture(content.u.picture);
+    if (content.contentType != kControlContentPictHandle || !content.u.picture) return;
+    // The button forgets the picture before it goes, so nothing draws a freed one.
+    ControlButtonContentInfo none{};
+    none.contentType = kControlContentTextOnly;
+    SetBevelButtonContentInfo(control, &none);
+    KillPicture(content.u.picture);
+}
+
+namespace {
+void KillTheBevelButtonPicturesBelow(ControlRef control, int depth)
+{
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
+    UInt16 children = 0;
+    // Embedding is shallow in every window; the bound only guards against a cycle.
+    if (depth > 64 || CountSubControls(control, &children) != noErr) return;
+    for (UInt16 i = 1; i <= children; ++i) {
+        ControlRef child = nullptr;
+        if (GetIndexedSubControl(control, i, &child) == noErr && child) KillTheBevelButtonPicturesBelow(child, depth + 1);
+    }
+}
+} // namespace
+
+void UDialogUtils::KillTheBevelButtonPicturesOfTheWindow(WindowRef window)
+{
+    ControlRef root = nullptr;
+    if (window && GetRootControl(window, &root) == noErr && root) KillTheBevelButtonPicturesBelow(root, 0);
 }
 
 OSErr UDialogUtils::ChangePictBevelButtonColorPict(ControlRef control, RGBColor* colour, int freeOld)

@@ -10,7 +10,10 @@
 #include "platform/core/SaturatingCast.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/Quartz.h"
 #include "platform/draw/QuickDraw.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -295,14 +298,22 @@ int BXUnicodeObject::DrawUnicodeString(int x, int y) {
     }
     ATSUSetTransientFontMatching(layout, true);
     if (context) {
-        // Back to the context's own device space, y growing upward from the bottom edge.
+        // The layout draws upright in a y-up space. The point is one of the context's
+        // current user space, where the port's shapes are drawn too; when that space grows
+        // downward on the page (a context made y-up and turned back, as the screen and the
+        // print sessions hand theirs over, or one made y-down, as the fuzz targets and
+        // benchmarks make theirs), it is turned about the reference rectangle's bottom edge,
+        // keeping whatever scale and offset the context carries.
         Bx_CGContextSaveGState(context);
-        CGContextScaleCTM(context, 1, -1);
-        CGAffineTransform t = CGContextGetCTM(context);
-        if (t.d != 0) CGContextTranslateCTM(context, 0, -t.ty / t.d);
+        cairo_matrix_t toPage;
+        cairo_get_matrix(CGContextGetCairo(context), &toPage);
+        if (toPage.xx * toPage.yy - toPage.xy * toPage.yx > 0) {
+            CGContextTranslateCTM(context, 0, contextRect.bottom);
+            CGContextScaleCTM(context, 1, -1);
+            // A pen far off the page saturates rather than wrapping.
+            y = SaturatingCast<int>(static_cast<int64_t>(contextRect.bottom) - y);
+        }
         BindCGContextToTextLayout();
-        // A pen far off the page saturates rather than wrapping.
-        y = SaturatingCast<int>(static_cast<int64_t>(contextRect.bottom) - y);
     }
     originX = Long2Fix(x);
     originY = Long2Fix(y);

@@ -258,6 +258,15 @@ void ImportDialog1::OpenTheChildOfTheKind()
                                         reader->GetNumberOfRecords() ? "The file could not be read as a dBase table."
                                                                      : "The file could not be read as a shapefile.");
         if (!ok && reader->GetNumberOfRecords() == 0) break;
+        // A file cut short keeps the records before the cut, and the user learns that the
+        // rest is missing.
+        if (const long cut = reader->GetRecordTheFileEndsInside(); cut > 0) {
+            const std::string text = "The file ends inside record " + std::to_string(cut) + ".";
+            const std::string why = cut > 2    ? "Only the " + std::to_string(cut - 1) + " records before it can be imported."
+                                    : cut == 2 ? "Only the first record can be imported."
+                                               : "No record before it can be imported.";
+            AlertTheUserWithThisMessage(text.c_str(), why.c_str());
+        }
         // Good geometry beside a damaged table still imports, without attribute columns.
         char title[] = "Shape File Importer";
         auto* picker = new (std::nothrow) ImportDataFromShapeFileDialog(this, title, reader.release());

@@ -179,13 +179,15 @@ void ShapeFileReader::Read(std::vector<uint8_t> main, int* ok, char* message, si
     while (main.size() - at >= kRecordHeader) {
         const int32_t number = Big32(&main[at]);
         const int64_t length = static_cast<int64_t>(Big32(&main[at + 4])) * 2;
-        at += kRecordHeader;
         // A record whose content would run past the file ends the reading.
-        if (length < 0 || static_cast<uint64_t>(length) > main.size() - at) break;
+        if (length < 0 || static_cast<uint64_t>(length) > main.size() - at - kRecordHeader) break;
+        at += kRecordHeader;
         std::vector<uint8_t> content(main.begin() + static_cast<long>(at), main.begin() + static_cast<long>(at + length));
         at += static_cast<size_t>(length);
         records.push_back(std::make_unique<ShapeFileRecord>(number, std::move(content)));
     }
+    // Bytes left that make no whole record: the file was cut inside the next one.
+    if (at < main.size()) endsInsideRecord = GetNumberOfRecords() + 1;
     if (ok) *ok = 1;
 }
 

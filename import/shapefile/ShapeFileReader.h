@@ -6,8 +6,9 @@
 // Only polygon (5) and polyline (3) records carry geometry. A record's geometry is parsed
 // on first request, and only when its counts fit its content: 0 <= parts, 0 <= points,
 // 44 + 4 parts + 16 points <= content length and 0 <= start[0] <= ... <= start[last] <=
-// points; otherwise it yields no parts (logged once per file). A record whose content
-// would run past the file ends the reading; the records before it stay.
+// points; otherwise it yields no parts (logged once per file). A record whose header or
+// content would run past the file ends the reading; the records before it stay, and the
+// reader tells which record the file ends inside.
 #include "import/dbase/dBaseReader.h"
 #include "platform/files/Files.h"
 
@@ -55,6 +56,9 @@ public:
     int GetDBValue(long record, long field, dBaseFieldToTarnoType* type, double* value, int* decimals, char* text,
                    char* year, char* month, char* day) const;
     const dBaseReader* GetTable() const { return table.get(); }
+    // The position from 1 of the record inside which the main file ends (its header or its
+    // content cut short), 0 when it ends after a whole record.
+    long GetRecordTheFileEndsInside() const { return endsInsideRecord; }
 
     // The table beside a main file: the same name with any case of "dbf" as its extension;
     // empty when the name has no three-character extension or no such file exists.
@@ -65,6 +69,7 @@ private:
     std::vector<std::unique_ptr<ShapeFileRecord>> records;
     std::unique_ptr<dBaseReader> table;
     bool loggedMalformed = false;
+    long endsInsideRecord = 0;
 };
 
 // The content test: 100 bytes with the file code 9994, a name ending in ".shp" in any case.

@@ -335,10 +335,10 @@ public:
     int MakeLiveFileObjectFromRefnum(int refNum);
     // Writes the database through the reference number; the root keeps its own file
     // object. 1 on success.
-    int SaveDataBase(int refNum, ComRecordBetweenWindowAndData* windowState);
+    [[nodiscard]] int SaveDataBase(int refNum, ComRecordBetweenWindowAndData* windowState);
     // Writes the database through the root's file object; nothing is written when any
     // record cannot be made. 1 on success.
-    int Save(ComRecordBetweenWindowAndData* windowState);
+    [[nodiscard]] int Save(ComRecordBetweenWindowAndData* windowState);
     // Reads the attached file into an empty root, reads every member and fills the
     // window state; 1 on success, 0 on failure.
     int Read(ComRecordBetweenWindowAndData* windowState);

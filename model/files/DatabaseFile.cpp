@@ -324,7 +324,8 @@ int BXDataBaseMainContainer::Save(ComRecordBetweenWindowAndData* windowState)
         if (p) bytes.append(*page, static_cast<size_t>(p));
 
         if (!fileObject->OpenBinaryFileForWrite()) break;
-        int written = fileObject->WriteBufferToFileNew(0, bytes.data(), bytes.size());
+        // Written in place: a longer file that was there loses its tail.
+        int written = fileObject->WriteBufferToFileNew(0, bytes.data(), bytes.size()) && fileObject->EndFileAt(bytes.size());
         int closed = fileObject->CloseFile();
         result = written && closed ? 1 : 0;
     } while (false);

@@ -32,6 +32,8 @@ constexpr size_t kBlockOffsetsAt = 397;
 // The recogniser looks at no more than this many bytes: every tag and its two numbers
 // lie well inside them.
 constexpr size_t kRecognitionPrefix = 1024;
+// The writer gathers this many bytes of object packets before sending them.
+constexpr size_t kStagedObjectBytes = 2 << 20;
 
 int SameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
@@ -323,13 +325,24 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
 
         std::vector<unsigned long long> dataOffsets(n), nameOffsets(n), descriptionOffsets(n), objectOffsets(m);
         int good = 1;
+        // The object packets, one per row, are gathered and go to the file in large blocks.
+        std::vector<char> staged;
+        staged.reserve(kStagedObjectBytes + 4096);
+        unsigned long long stagedAt = offset;
+        auto sendStaged = [&] {
+            int sent = fileObject->WriteBufferToFileNew(stagedAt, staged.data(), staged.size());
+            stagedAt += staged.size();
+            staged.clear();
+            return sent;
+        };
         for (int32_t i = 0; i < m && good; ++i) {
             auto* record = static_cast<ObjectParameters*>(objectList->GetPointerToDataAbsolutePos(i));
-            int ok = 0;
-            ObjectObjectIO io(fileObject, objectList->GetPointerToTextAbsolutePos(i), record, &ok);
-            objectOffsets[i] = offset;
-            good = ok && record && io.WriteNew(&offset);
+            objectOffsets[i] = stagedAt + staged.size();
+            good = AppendObjectPacket(&staged, objectList->GetPointerToTextAbsolutePos(i), record);
+            if (good && staged.size() >= kStagedObjectBytes) good = sendStaged();
         }
+        if (good && !staged.empty()) good = sendStaged();
+        offset = stagedAt;
         for (int32_t i = 0; i < n && good; ++i) {
             int ok = 0;
             VariableObjectIO io(fileObject, variableList->GetPointerToTextAbsolutePos(i), nullptr, &ok);
@@ -381,6 +394,8 @@ int BXDataSheet::SaveVersion2_0(ComRecordBetweenWindowAndData* windowState)
         WriteRanges(&bw, windowState->objectRanges);
         WriteRanges(&bw, windowState->variableRanges);
         if (bw.Failed() || !fileObject->WriteBufferToFileNew(offset, block.data(), block.size())) break;
+        // Written in place: a longer file that was there loses its tail.
+        if (!fileObject->EndFileAt(offset + block.size())) break;
 
         // The block offsets and the four tables, with their final values.
         std::vector<char> tables(16 + header.size() - kHeaderSize);

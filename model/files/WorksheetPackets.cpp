@@ -12,7 +12,9 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -103,17 +105,30 @@ ObjectParameters* ObjectObjectIO::GetTheObjectParameters()
     return record;
 }
 
+int AppendObjectPacket(std::vector<char>* out, const char* name, ObjectParameters* record)
+{
+    if (!out || !record) return 0;
+    size_t k = name ? std::strlen(name) : 0;
+    if (k > 0x7FFFFFFF - 40) return 0;
+    size_t at = out->size();
+    out->resize(at + 8 + k + kFlattenedObjectParametersSize);
+    char* packet = out->data() + at;
+    BigEndianWriter w(packet, 8 + k);
+    w.I32(static_cast<int32_t>(36 + k));
+    w.I32(static_cast<int32_t>(k));
+    w.Bytes(name, k);
+    if (w.Failed() || !FlattenObjectParametersIntoBuffer(record, packet + 8 + k)) {
+        out->resize(at);
+        return 0;
+    }
+    return 1;
+}
+
 int ObjectObjectIO::WriteNew(unsigned long long* offset)
 {
     if (!writing || !file || !record || !offset) return 0;
-    size_t k = name.size();
-    if (k > 0x7FFFFFFF - 40) return 0;
-    std::vector<char> bytes(8 + k + kFlattenedObjectParametersSize);
-    BigEndianWriter w(bytes.data(), bytes.size());
-    w.I32(static_cast<int32_t>(36 + k));
-    w.I32(static_cast<int32_t>(k));
-    w.Bytes(name.data(), k);
-    if (!FlattenObjectParametersIntoBuffer(record, bytes.data() + 8 + k)) return 0;
+    std::vector<char> bytes;
+    if (!AppendObjectPacket(&bytes, name.c_str(), record)) return 0;
     return WriteAll(file, offset, bytes);
 }
 
@@ -204,17 +219,17 @@ int VariableObjectIO::WriteDescriptionNew(unsigned long long* offset)
 int VariableObjectIO::WriteDataNew(unsigned long long* offset)
 {
     if (!writing || !file || !offset || !column) return 0;
-    // The data block.
+    // The data block: a text column's is made here whole; a number column's values are
+    // converted as they are sent, below.
     std::vector<char> block;
+    int32_t numbers = -1;
+    const double* values = nullptr;
     if (column->GetVariableSubType() == kBXSubNumbers) {
         int32_t r = column->GetLargestNumberOfObjectIndexSetInVariable() + 1;
         if (r < 0) r = 0;
-        const double* values = column->GetPointerToDFPValues();
+        values = column->GetPointerToDFPValues();
         if (r > 0 && (!values || r > column->GetCapacity())) return 0;
-        block.resize(4 + 8 * static_cast<size_t>(r));
-        BigEndianWriter w(block.data(), block.size());
-        w.I32(r);
-        for (int32_t i = 0; i < r; ++i) w.F64(values[i]);
+        numbers = r;
     } else if (column->GetVariableSubType() == kBXSubText) {
         SearchableBxNamedObjectList* texts = column->GetPointerToTextValues();
         int32_t r = texts ? texts->Howmany() : 0;
@@ -244,10 +259,40 @@ int VariableObjectIO::WriteDataNew(unsigned long long* offset)
     }
     FromToColorStack* ranges = column->GetTheFromToColorStack();
     int32_t c = ranges ? ranges->Howmany() : 0;
-    std::vector<char> bytes(4 + block.size() + 6 + 4 + 4 + 16 * static_cast<size_t>(c) + 8);
-    BigEndianWriter w(bytes.data(), bytes.size());
-    w.I32(static_cast<int32_t>(block.size()));
-    w.Bytes(block.data(), block.size());
+    size_t blockSize = numbers >= 0 ? 4 + 8 * static_cast<size_t>(numbers) : block.size();
+    if (blockSize > 0x7FFFFFFF) return 0;
+    unsigned long long at = *offset;
+    auto send = [&](const char* data, size_t n) {
+        if (!file->WriteBufferToFileNew(at, data, n)) return 0;
+        at += n;
+        return 1;
+    };
+    {
+        char head[8];
+        BigEndianWriter hw(head, sizeof head);
+        hw.I32(static_cast<int32_t>(blockSize));
+        if (numbers >= 0) hw.I32(numbers);
+        if (!send(head, hw.Position())) return 0;
+    }
+    if (numbers >= 0) {
+        // The values are converted a cache-sized piece at a time and sent on; the file
+        // object gathers the pieces into its large buffer.
+        constexpr size_t kPiece = 8192;
+        std::unique_ptr<double[]> piece(new (std::nothrow) double[kPiece]);
+        if (!piece) return 0;
+        for (size_t done = 0; done < static_cast<size_t>(numbers);) {
+            size_t k = std::min(kPiece, static_cast<size_t>(numbers) - done);
+            CopyDoublesBigEndian(piece.get(), values + done, k);
+            if (!send(reinterpret_cast<const char*>(piece.get()), 8 * k)) return 0;
+            done += k;
+        }
+    } else if (!send(block.data(), block.size())) {
+        return 0;
+    }
+    // The tail: name colour, width, the value colour ranges and the end marker.
+    const size_t tailSize = 6 + 4 + 4 + 16 * static_cast<size_t>(c) + 8;
+    std::vector<char> bytes(tailSize);
+    BigEndianWriter w(bytes.data(), tailSize);
     const RGBColor* nameColor = column->GetPointerToVariableNameColor();
     w.U16(nameColor->red);
     w.U16(nameColor->green);
@@ -265,8 +310,9 @@ int VariableObjectIO::WriteDataNew(unsigned long long* offset)
         }
     }
     w.Bytes(kEndOfVariable, 8);
-    if (w.Failed() || w.Position() != bytes.size()) return 0;
-    return WriteAll(file, offset, bytes);
+    if (w.Failed() || w.Position() != tailSize || !send(bytes.data(), tailSize)) return 0;
+    *offset = at;
+    return 1;
 }
 
 int VariableObjectIO::ReadNameNew(unsigned long long* offset)
@@ -304,8 +350,34 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
     int32_t L = 0;
     if (!ReadLength(file, fileLength, *offset, &L) || L < 4) return 0;
     unsigned long long at = *offset + 4;
-    std::vector<char> block(static_cast<size_t>(L));
-    if (!ReadChecked(file, fileLength, at, static_cast<unsigned long long>(L), block.data())) return 0;
+    // A number column's values go from the file straight into new storage, converted a
+    // piece at a time; any other block is read whole and loaded from the buffer.
+    std::unique_ptr<double[]> values;
+    int32_t count = 0;
+    std::vector<char> block;
+    if (storeData) {
+        unsigned char head[4];
+        if (!ReadChecked(file, fileLength, at, 4, head)) return 0;
+        BigEndianReader hr(head, 4);
+        hr.I32(&count);
+        if (column->GetVariableSubType() == kBXSubNumbers && count > 0) {
+            if (static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(L) - 4) return 0;
+            values.reset(column->NewNumberStorage(count));
+            if (!values) return 0;
+            constexpr size_t kPiece = 131072;   // values: a megabyte, converted while in the cache
+            unsigned long long next = at + 4;
+            for (size_t done = 0; done < static_cast<size_t>(count);) {
+                size_t k = std::min(kPiece, static_cast<size_t>(count) - done);
+                if (!ReadChecked(file, fileLength, next, 8 * k, values.get() + done)) return 0;
+                CopyDoublesBigEndian(values.get() + done, values.get() + done, k);
+                next += 8 * k;
+                done += k;
+            }
+        } else {
+            block.resize(static_cast<size_t>(L));
+            if (!ReadChecked(file, fileLength, at, static_cast<unsigned long long>(L), block.data())) return 0;
+        }
+    }
     at += static_cast<unsigned long long>(L);
     unsigned char tail[14];
     if (!ReadChecked(file, fileLength, at, sizeof tail, tail)) return 0;
@@ -326,7 +398,11 @@ int VariableObjectIO::ReadDataNew(unsigned long long* offset)
         return 0;
     }
     if (!storeData) return 1;
-    if (!column->LoadTheDataFromBuffer(block.data(), block.size())) return 0;
+    if (values) {
+        if (!column->AdoptNumberStorage(values.release(), count)) return 0;
+    } else if (!column->LoadTheDataFromBuffer(block.data(), block.size())) {
+        return 0;
+    }
     column->SetVariableNameColor(&nameColor);
     column->SetColumnWidth(width);
     BigEndianReader rr(ranges.data(), ranges.size());

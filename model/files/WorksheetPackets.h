@@ -87,6 +87,12 @@ private:
     unsigned long long fileLength = 0;
 };
 
+// Appends one object packet (lengths, name, flattened record) to `out`, as
+// ObjectObjectIO::WriteNew writes it: a writer of many rows gathers them with this and
+// sends them to the file in large blocks. A null name is the empty name. 1, or 0 with
+// `out` unchanged.
+int AppendObjectPacket(std::vector<char>* out, const char* name, ObjectParameters* record);
+
 // Packing of the window's colour index (0 to 999) and marker size into one stored word.
 int32_t PackColorIndexAndMarkerSize(int32_t colorIndex, int32_t markerSize);
 void UnpackColorIndexAndMarkerSize(int32_t value, int32_t* colorIndex, int32_t* markerSize);

@@ -13,12 +13,13 @@
 #include "model/worksheet/SheetVariableObject.h"
 #include "numerics/stats/SampleSummaries.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,8 +29,34 @@ inline bool Defined(double v)
     return v != UNDEFINED_VALUE;
 }
 
+// The rows ordered by x as the index sort orders them. That sort takes time beyond n log n
+// on a large column; when the defined x are all different (and none is NaN) the order of
+// the defined rows is the only one there is, and the rows of undefined x, which the sort
+// keeps together in an order of its own, all get an undefined derivative whatever it is.
+// So a quick sort serves then, and the index sort itself only when x repeats.
+void DerivativeOrder(const double* x, int32_t* order, int32_t n)
+{
+    bool quick = true;
+    for (int32_t i = 0; i < n && quick; ++i) quick = !std::isnan(x[i]);
+    if (quick) {
+        // Keys beside their rows, so that the sort reads no column out of order.
+        std::vector<std::pair<double, int32_t>> keyed(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) keyed[static_cast<size_t>(i)] = {x[i], i};
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (int32_t k = 0; k + 1 < n && quick; ++k)
+            quick = !(Defined(keyed[static_cast<size_t>(k)].first) &&
+                      keyed[static_cast<size_t>(k)].first == keyed[static_cast<size_t>(k) + 1].first);
+        if (quick) {
+            for (int32_t k = 0; k < n; ++k) order[k] = keyed[static_cast<size_t>(k)].second;
+            return;
+        }
+    }
+    SortDPFVectorIndex(x, order, n);
+}
+
 // Forward slopes over the rows ordered by x; inner points get the mean of their backward
-// and forward slopes, the first its forward slope and the last its backward slope.
+// and forward slopes, the first its forward slope and the last its backward slope. The
+// slopes are taken over copies of x and y in that order, read front to back.
 double* Derivative(const double* x, const double* y, int32_t n)
 {
     auto* out = new (std::nothrow) double[static_cast<size_t>(n)];
@@ -37,25 +64,29 @@ double* Derivative(const double* x, const double* y, int32_t n)
     for (int32_t i = 0; i < n; ++i) out[i] = UNDEFINED_VALUE;
     if (n < 2) return out;
     std::vector<int32_t> order(static_cast<size_t>(n));
-    SortDPFVectorIndex(x, order.data(), n);
-    std::vector<double> d(static_cast<size_t>(n), UNDEFINED_VALUE);
-    for (int32_t k = 0; k + 1 < n; ++k) {
-        int32_t a = order[k], b = order[k + 1];
-        if (Defined(x[a]) && Defined(x[b]) && Defined(y[a]) && Defined(y[b]) && x[a] != x[b])
-            d[a] = (y[b] - y[a]) / (x[b] - x[a]);
+    DerivativeOrder(x, order.data(), n);
+    std::vector<double> sx(static_cast<size_t>(n)), sy(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) {
+        sx[static_cast<size_t>(k)] = x[order[k]];
+        sy[static_cast<size_t>(k)] = y[order[k]];
     }
+    // d[k]: the forward slope from the k-th row in order.
+    std::vector<double> d(static_cast<size_t>(n), UNDEFINED_VALUE);
+    for (size_t k = 0; k + 1 < static_cast<size_t>(n); ++k)
+        if (Defined(sx[k]) && Defined(sx[k + 1]) && Defined(sy[k]) && Defined(sy[k + 1]) && sx[k] != sx[k + 1])
+            d[k] = (sy[k + 1] - sy[k]) / (sx[k + 1] - sx[k]);
     double previous = UNDEFINED_VALUE;
     for (int32_t k = 0; k + 1 < n; ++k) {
-        int32_t a = order[k];
-        if (!Defined(d[a])) {
-            out[a] = UNDEFINED_VALUE;
+        const double slope = d[static_cast<size_t>(k)];
+        if (!Defined(slope)) {
+            out[order[k]] = UNDEFINED_VALUE;
             previous = UNDEFINED_VALUE;
         } else {
-            out[a] = Defined(previous) ? (previous + d[a]) / 2 : d[a];
-            previous = d[a];
+            out[order[k]] = Defined(previous) ? (previous + slope) / 2 : slope;
+            previous = slope;
         }
     }
-    out[order[n - 1]] = d[order[n - 2]];
+    out[order[n - 1]] = d[static_cast<size_t>(n) - 2];
     return out;
 }
 
@@ -375,12 +406,12 @@ void BXVirtualDataBase::DeleteAllExecVarStatObjects()
 
 int BXVirtualDataBase::GetVariableFunctionValue(int row, int variable, int function, double* out, long argument)
 {
-    if (!out) return -1100;
+    if (!out) return kVariableFunctionUnknown;
     *out = UNDEFINED_VALUE;
-    if (function < 0 || function > 13) return -1100;
+    if (function < 0 || function > 13) return kVariableFunctionUnknown;
     ExecVarStat* s =
         GetExecVarStatObject(variable, row, function == 12 ? argument : -1, function == 13 ? argument : -1);
-    if (!s) return -1101;
+    if (!s) return kVariableFunctionTooFewObjects;
     const long n = GetTheNumberOfObjects();
     switch (function) {
     case 0: *out = s->count; break;
@@ -448,12 +479,12 @@ int BXVirtualDataBase::GetVariableFunctionValueStatic(int row, int variable, int
 int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long target, long* failedRow)
 {
     const long n = GetTheNumberOfObjects();
-    if (n < 1) return 1;
+    if (n < 1) return kOpcodeDefined;
     long ignored = 0;
     if (!failedRow) failedRow = &ignored;
     if (!program) {
         SendCharMessage("@ exec nil opcode");
-        return -12;
+        return kOpcodeNoProgram;
     }
     // Probe the last row: a target that cannot take a number fails the run before any row
     // changes. Whatever happens the cell keeps what it held.
@@ -463,13 +494,13 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         if (!SetValue(n - 1, target, 0.0)) {
             DeleteAllExecVarStatObjects();
             *failedRow = n - 1;
-            return 0;
+            return kOpcodeRunNotWritten;
         }
         if (!SetValue(n - 1, target, UNDEFINED_VALUE)) {
             if (!SetTextValue(n - 1, target, old.c_str())) SendCharMessage("@ exec probe not undone");
             DeleteAllExecVarStatObjects();
             *failedRow = n - 1;
-            return 0;
+            return kOpcodeRunNotWritten;
         }
     }
     // The view's filter sets the rows' filtered-out flags; a switch that is off clears them.
@@ -493,13 +524,14 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         return code;
     };
     long counted = 0;
-    // The row's result (or the missing value) into the target: 1, else the code that ends the run.
+    // The row's result (or the missing value) into the target; a code other than defined,
+    // undefined or not evaluated ends the run.
     auto take = [&](int code, double value, int* end) {
-        if (code == 1) {
+        if (code == kOpcodeDefined) {
             ++counted;
             return value;
         }
-        if (code != 10 && code != 0) *end = code;
+        if (code != kOpcodeUndefined && code != 0) *end = code;
         return UNDEFINED_VALUE;
     };
     std::unique_ptr<OpcodeBlockPlan> plan = OpcodeBlockPlan::Make(
@@ -532,10 +564,10 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
                 if (end) stop = i;
             }
             const long unwritten = values.WriteRows(first, stop, target, results);
-            if (unwritten >= 0) return finish(unwritten, 0);
+            if (unwritten >= 0) return finish(unwritten, kOpcodeRunNotWritten);
             if (end) return finish(first + stop, end);
         }
-        return finish(-1, counted > 0 ? 1 : -32000);
+        return finish(-1, counted > 0 ? kOpcodeDefined : kOpcodeRunAllUndefined);
     }
 
     // One stack for the whole run.
@@ -552,7 +584,7 @@ int BXVirtualDataBase::ExcuteOpcodeOnVirtualDatabase(Opcode* program, long targe
         int end = 0;
         value = take(code, value, &end);
         if (end) return finish(j, end);
-        if (!values.Write(j, target, value)) return finish(j, 0);
+        if (!values.Write(j, target, value)) return finish(j, kOpcodeRunNotWritten);
     }
-    return finish(-1, counted > 0 ? 1 : -32000);
+    return finish(-1, counted > 0 ? kOpcodeDefined : kOpcodeRunAllUndefined);
 }

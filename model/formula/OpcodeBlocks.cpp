@@ -229,7 +229,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         case kStepDiv:
             if (AnyZero(below, count))
                 for (int i = 0; i < count; ++i)
-                    if (below[i] == 0) end(i, -2);
+                    if (below[i] == 0) end(i, kOpcodeDivisionByZero);
             for (int i = 0; i < count; ++i) top[i] = below[i] != 0 ? top[i] / below[i] : 0.0;
             break;
         case kStepPow:
@@ -237,16 +237,16 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                 if (!live[i]) continue;
                 double r;
                 int status = opcode_kernels::Power(top[i], below[i], &r);
-                if (status != 1) end(i, status);
+                if (status != kOpcodeDefined) end(i, status);
                 else top[i] = r;
             }
             break;
         case kStepCall:
             for (int i = 0; i < count; ++i) {
                 if (!live[i]) continue;
-                int status = 1;
+                int status = kOpcodeDefined;
                 double v = source.standard(s.operand, top[i], &status);
-                if (status != 1) end(i, status - 100);
+                if (status != kOpcodeDefined) end(i, status + kOpcodeStandardFunctionBase);
                 else top[i] = v;
             }
             break;
@@ -260,7 +260,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             source.column(s.operand, first, count, top, source.user);
             if (AnyMissing(top, count))
                 for (int i = 0; i < count; ++i)
-                    if (Missing(top[i])) end(i, 10);
+                    if (Missing(top[i])) end(i, kOpcodeUndefined);
             break;
         case kStepRunningIndex:
             for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
@@ -279,7 +279,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                             source.variableFunction(row(asked), s.operand, s.extra, &out, source.user, -1);
             // A statistic that could not be computed leaves the row undefined.
             if (!delivered || Missing(out)) {
-                for (int i = 0; i < count; ++i) end(i, delivered ? 10 : -15);
+                for (int i = 0; i < count; ++i) end(i, delivered ? kOpcodeUndefined : kOpcodeVariableFunctionFailed);
             } else if (s.extra == kRowIndexFunction) {
                 for (int i = 0; i < count; ++i) top[i] = static_cast<double>(row(i)) + 1;
             } else {
@@ -292,15 +292,15 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                 if (!live[i]) continue;
                 long window = -1;
                 if (!opcode_kernels::VariableFunctionArgument(top[i], &window)) {
-                    end(i, 10);
+                    end(i, kOpcodeUndefined);
                     continue;
                 }
                 double out = UNDEFINED_VALUE;
                 if (!source.variableFunction ||
                     !source.variableFunction(row(i), s.operand, kMovingAverageFunction, &out, source.user, window))
-                    end(i, -15);
+                    end(i, kOpcodeVariableFunctionFailed);
                 else if (Missing(out))
-                    end(i, 10);
+                    end(i, kOpcodeUndefined);
                 else
                     top[i] = out;
             }
@@ -355,7 +355,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                 gathered.high = high[i];
                 double out = 0;
                 int status = opcode_kernels::RowFunctionResult(r, gathered, &out);
-                if (status != 1) end(i, status);
+                if (status != kOpcodeDefined) end(i, status);
                 else top[i] = out;
             }
             break;
@@ -365,12 +365,12 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                 if (!live[i]) continue;
                 int r;
                 if (!opcode_kernels::NearestIntIndex(top[i], &r) || r == INT_MIN) {
-                    end(i, 10);
+                    end(i, kOpcodeUndefined);
                     continue;
                 }
                 double out = UNDEFINED_VALUE;
-                if (!source.value(r - 1, s.operand, &out, source.user)) end(i, -11);
-                else if (Missing(out)) end(i, 10);
+                if (!source.value(r - 1, s.operand, &out, source.user)) end(i, kOpcodeValueNotLoaded);
+                else if (Missing(out)) end(i, kOpcodeUndefined);
                 else top[i] = out;
             }
             break;
@@ -378,12 +378,12 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
         // A result that is not finite (0^0, an overflow) has no place in a cell.
         if (AnyNotFinite(top, count))
             for (int i = 0; i < count; ++i)
-                if (!std::isfinite(top[i])) end(i, 10);
+                if (!std::isfinite(top[i])) end(i, kOpcodeUndefined);
     }
     const double* bottom = stack.data();
     for (int i = 0; i < count; ++i)
         if (live[i]) {
-            code[i] = 1;
+            code[i] = kOpcodeDefined;
             result[i] = bottom[i];
         }
 }

@@ -46,8 +46,8 @@ public:
 
     // Evaluates rows first .. first + count - 1 of a view of rowCount rows. Rows whose
     // evaluate flag is 0 are left alone (their code is 0). For the others code[i] is what
-    // ExecuteOpCode answers for that row (1, 10 or a negative error) and result[i] the
-    // value when the code is 1.
+    // ExecuteOpCode answers for that row (kOpcodeDefined, kOpcodeUndefined or a negative
+    // error) and result[i] the value when the code is kOpcodeDefined.
     void Run(const OpcodeBlockSource& source, long first, int count, long rowCount, const uint8_t* evaluate,
              int32_t* code, double* result);
 

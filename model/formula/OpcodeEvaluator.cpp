@@ -23,7 +23,7 @@ using opcode_kernels::NearestIntIndex;
 
 int Binary(int code, double* stack, long* sp)
 {
-    if (*sp < 2) return -1;
+    if (*sp < 2) return kOpcodeInternalError;
     double a = stack[*sp - 2], b = stack[*sp - 1];
     double r = 0;
     switch (code) {
@@ -31,19 +31,19 @@ int Binary(int code, double* stack, long* sp)
     case kOpSUB: r = a - b; break;
     case kOpMULT: r = a * b; break;
     case kOpDIV:
-        if (b == 0) return -2;
+        if (b == 0) return kOpcodeDivisionByZero;
         r = a / b;
         break;
     case kOpPOW: {
         int s = opcode_kernels::Power(a, b, &r);
-        if (s != 1) return s;
+        if (s != kOpcodeDefined) return s;
         break;
     }
-    default: return -1;
+    default: return kOpcodeInternalError;
     }
     *sp -= 1;
     stack[*sp - 1] = r;
-    return 1;
+    return kOpcodeDefined;
 }
 
 int RowFunction(int r, const int32_t* indices, long count, int row, OpcodeValueCallback value, void* user, double* out)
@@ -51,7 +51,7 @@ int RowFunction(int r, const int32_t* indices, long count, int row, OpcodeValueC
     opcode_kernels::RowAccumulator gathered;
     for (long i = 0; i < count; ++i) {
         double v = UNDEFINED_VALUE;
-        if (!value(row, indices[i], &v, user)) return -11;
+        if (!value(row, indices[i], &v, user)) return kOpcodeValueNotLoaded;
         gathered.Take(v);
     }
     return opcode_kernels::RowFunctionResult(r, gathered, out);
@@ -79,99 +79,99 @@ int Evaluate(Opcode* program, OpcodeValueCallback value, void* user, int row, lo
         if (c < 0) continue;
         if (c <= kOpPOW) {
             int s = Binary(c, stack, &sp);
-            if (s != 1) return s;
+            if (s != kOpcodeDefined) return s;
         } else if (c < na + 4) {
-            if (sp < 1) return -1;
-            int status = 1;
+            if (sp < 1) return kOpcodeInternalError;
+            int status = kOpcodeDefined;
             double v = standard(c - kOpCALL_FUNC, stack[sp - 1], &status);
-            if (status != 1) return status - 100;
+            if (status != kOpcodeDefined) return status + kOpcodeStandardFunctionBase;
             stack[sp - 1] = v;
         } else if (c == na + 4) {   // copy: the variable with that 0-based index
-            if (sp < 1) return -1;
+            if (sp < 1) return kOpcodeInternalError;
             int v;
-            if (!NearestIntIndex(stack[sp - 1], &v)) return 10;
+            if (!NearestIntIndex(stack[sp - 1], &v)) return kOpcodeUndefined;
             double out = UNDEFINED_VALUE;
-            if (!value(row, v, &out, user)) return -11;
-            if (Missing(out)) return 10;
+            if (!value(row, v, &out, user)) return kOpcodeValueNotLoaded;
+            if (Missing(out)) return kOpcodeUndefined;
             stack[sp - 1] = out;
         } else if (c == na + 5) {
-            if (constant >= program->constantCount || !program->constants) return -1;
-            if (!push(program->constants[constant++])) return -1;
+            if (constant >= program->constantCount || !program->constants) return kOpcodeInternalError;
+            if (!push(program->constants[constant++])) return kOpcodeInternalError;
         } else if (c == na + 6) {
-            if (sp < 1) return -1;
+            if (sp < 1) return kOpcodeInternalError;
             stack[sp - 1] = -stack[sp - 1];
         } else if (c == na + 7) {
-            if (pc + 1 >= n) return -1;
+            if (pc + 1 >= n) return kOpcodeInternalError;
             int32_t v = codes[++pc];
             if (v == -1) {
-                if (!targetFits) return 10;
+                if (!targetFits) return kOpcodeUndefined;
                 v = targetIndex;
             }
             double out = UNDEFINED_VALUE;
-            if (!value(row, v, &out, user)) return -11;
-            if (Missing(out)) return 10;
-            if (!push(out)) return -1;
+            if (!value(row, v, &out, user)) return kOpcodeValueNotLoaded;
+            if (Missing(out)) return kOpcodeUndefined;
+            if (!push(out)) return kOpcodeInternalError;
         } else if (c == na + 8) {
-            if (!push(RandomUniform())) return -1;
+            if (!push(RandomUniform())) return kOpcodeInternalError;
         } else if (c == na + 9) {
-            if (!push(RandomGaussian(0, 1))) return -1;
+            if (!push(RandomGaussian(0, 1))) return kOpcodeInternalError;
         } else if (c == na + 10) {
-            if (!push(static_cast<double>(row) + 1)) return -1;
+            if (!push(static_cast<double>(row) + 1)) return kOpcodeInternalError;
         } else if (c == na + 11) {
-            if (!push(static_cast<double>(rowCount))) return -1;
+            if (!push(static_cast<double>(rowCount))) return kOpcodeInternalError;
         } else if (c == na + 12) {
-            if (!push(static_cast<double>(target))) return -1;
+            if (!push(static_cast<double>(target))) return kOpcodeInternalError;
         } else if (c < na + 13 + nv) {
             const int k = c - (na + 13);
-            if (pc + 1 >= n) return -1;
+            if (pc + 1 >= n) return kOpcodeInternalError;
             int32_t v = codes[++pc];
             long argument = -1;
             if (k == 12 || k == 13) {
-                if (sp < 1) return -15;
-                if (!opcode_kernels::VariableFunctionArgument(stack[--sp], &argument)) return 10;
+                if (sp < 1) return kOpcodeVariableFunctionFailed;
+                if (!opcode_kernels::VariableFunctionArgument(stack[--sp], &argument)) return kOpcodeUndefined;
             }
             if (k == 14) {
-                if (!push(static_cast<double>(v))) return -1;
+                if (!push(static_cast<double>(v))) return kOpcodeInternalError;
             } else {
-                if (!variableFunction) return -15;
+                if (!variableFunction) return kOpcodeVariableFunctionFailed;
                 if (v == -1) {
-                    if (!targetFits) return 10;
+                    if (!targetFits) return kOpcodeUndefined;
                     v = targetIndex;
                 }
                 double out = UNDEFINED_VALUE;
-                if (!variableFunction(row, v, k, &out, user, argument)) return -15;
+                if (!variableFunction(row, v, k, &out, user, argument)) return kOpcodeVariableFunctionFailed;
                 // A statistic that could not be computed leaves the row undefined rather
                 // than entering the arithmetic as a huge number.
-                if (Missing(out)) return 10;
-                if (!push(out)) return -1;
+                if (Missing(out)) return kOpcodeUndefined;
+                if (!push(out)) return kOpcodeInternalError;
             }
         } else if (c < kOpLOAD_ROW_FROM_VAR) {
             const int r = c - (na + nv + 13);
             double out = 0;
             if (r >= 0 && r <= 5) {
-                if (!program->rowFunctionIndices || cursor >= program->indexCount) return -1;
+                if (!program->rowFunctionIndices || cursor >= program->indexCount) return kOpcodeInternalError;
                 int32_t count = program->rowFunctionIndices[cursor];
-                if (count < 0 || count > program->indexCount - cursor - 1) return -1;
+                if (count < 0 || count > program->indexCount - cursor - 1) return kOpcodeInternalError;
                 int s = RowFunction(r, program->rowFunctionIndices + cursor + 1, count, row, value, user, &out);
                 cursor += count + 1;
-                if (s != 1) return s;
+                if (s != kOpcodeDefined) return s;
             }
-            if (!push(out)) return -1;
+            if (!push(out)) return kOpcodeInternalError;
         } else {
-            if (sp < 1) return -1;
+            if (sp < 1) return kOpcodeInternalError;
             int r;
-            if (!NearestIntIndex(stack[sp - 1], &r) || r == INT_MIN) return 10;
+            if (!NearestIntIndex(stack[sp - 1], &r) || r == INT_MIN) return kOpcodeUndefined;
             double out = UNDEFINED_VALUE;
-            if (!value(r - 1, c - kOpLOAD_ROW_FROM_VAR, &out, user)) return -11;
-            if (Missing(out)) return 10;
+            if (!value(r - 1, c - kOpLOAD_ROW_FROM_VAR, &out, user)) return kOpcodeValueNotLoaded;
+            if (Missing(out)) return kOpcodeUndefined;
             stack[sp - 1] = out;
         }
         // A result that is not finite (0^0, an overflow) has no place in a cell.
-        if (sp > 0 && !std::isfinite(stack[sp - 1])) return 10;
+        if (sp > 0 && !std::isfinite(stack[sp - 1])) return kOpcodeUndefined;
     }
-    if (sp != 1) return -6;
+    if (sp != 1) return kOpcodeUnbalancedStack;
     *result = stack[0];
-    return 1;
+    return kOpcodeDefined;
 }
 
 } // namespace
@@ -189,11 +189,11 @@ int ExecuteOpCode(Opcode* program, OpcodeValueCallback value, void* user, int ro
                   OpcodeVariableFunctionCallback variableFunction, double* result, long targetVariable,
                   double* stack, long stackCapacity)
 {
-    if (!result) return -12;
+    if (!result) return kOpcodeNoProgram;
     *result = UNDEFINED_VALUE;
-    if (!program || (program->instructionCount > 0 && !program->codes) || program->instructionCount < 0) return -12;
-    if (!value) return -13;
-    if (!standard) return -14;
+    if (!program || (program->instructionCount > 0 && !program->codes) || program->instructionCount < 0) return kOpcodeNoProgram;
+    if (!value) return kOpcodeNoValueCallback;
+    if (!standard) return kOpcodeNoStandardCallback;
     long need = static_cast<long>(program->instructionCount) + 2;
     std::vector<double> own;
     if (!stack || stackCapacity < need) {
@@ -204,18 +204,18 @@ int ExecuteOpCode(Opcode* program, OpcodeValueCallback value, void* user, int ro
     double out = UNDEFINED_VALUE;
     int s = Evaluate(program, value, user, row, rowCount, standard, arithmeticCount, variableFunctionCount,
                      variableFunction, targetVariable, stack, stackCapacity, &out);
-    if (s == 1) *result = out;
+    if (s == kOpcodeDefined) *result = out;
     return s;
 }
 
 int ExecuteOpCodeForPlainFunctions(Opcode* program, OpcodePlainValueCallback value, void* user,
                                    OpcodeStandardCallback standard, int arithmeticCount, double* result)
 {
-    if (!result) return -12;
+    if (!result) return kOpcodeNoProgram;
     *result = UNDEFINED_VALUE;
-    if (!value) return -13;
-    if (!standard) return -14;
-    if (!program || program->instructionCount < 0 || (program->instructionCount > 0 && !program->codes)) return -12;
+    if (!value) return kOpcodeNoValueCallback;
+    if (!standard) return kOpcodeNoStandardCallback;
+    if (!program || program->instructionCount < 0 || (program->instructionCount > 0 && !program->codes)) return kOpcodeNoProgram;
     const int na = arithmeticCount;
     const int32_t n = program->instructionCount;
     std::vector<double> stack(static_cast<size_t>(n) + 2);
@@ -226,40 +226,40 @@ int ExecuteOpCodeForPlainFunctions(Opcode* program, OpcodePlainValueCallback val
         if (c < 0) continue;
         if (c <= kOpPOW) {
             int s = Binary(c, stack.data(), &sp);
-            if (s != 1) return s;
+            if (s != kOpcodeDefined) return s;
         } else if (c <= na + 4) {
-            if (sp < 1) return -1;
-            int status = 1;
+            if (sp < 1) return kOpcodeInternalError;
+            int status = kOpcodeDefined;
             double v = standard(c - kOpCALL_FUNC, stack[sp - 1], &status);
-            if (status != 1) return status - 100;
+            if (status != kOpcodeDefined) return status + kOpcodeStandardFunctionBase;
             stack[sp - 1] = v;
         } else if (c == na + 5) {
-            if (constant >= program->constantCount || !program->constants) return -1;
+            if (constant >= program->constantCount || !program->constants) return kOpcodeInternalError;
             stack[sp++] = program->constants[constant++];
         } else if (c == na + 6) {
-            if (sp < 1) return -1;
+            if (sp < 1) return kOpcodeInternalError;
             stack[sp - 1] = -stack[sp - 1];
         } else if (c == na + 7) {
-            if (pc + 1 >= n) return -1;
+            if (pc + 1 >= n) return kOpcodeInternalError;
             double out = UNDEFINED_VALUE;
-            if (!value(program->codes[++pc], &out, user)) return -11;
-            if (Missing(out)) return 10;
+            if (!value(program->codes[++pc], &out, user)) return kOpcodeValueNotLoaded;
+            if (Missing(out)) return kOpcodeUndefined;
             stack[sp++] = out;
         } else {
-            return -5;
+            return kOpcodeUnknownInstruction;
         }
-        if (sp > 0 && !std::isfinite(stack[sp - 1])) return 10;
+        if (sp > 0 && !std::isfinite(stack[sp - 1])) return kOpcodeUndefined;
     }
-    if (sp != 1) return -6;
+    if (sp != 1) return kOpcodeUnbalancedStack;
     *result = stack[0];
-    return 1;
+    return kOpcodeDefined;
 }
 
 double StandardAritmeticFuction(int function, double x, int* status)
 {
     int dummy;
     if (!status) status = &dummy;
-    *status = 1;
+    *status = kOpcodeDefined;
     auto fail = [&](int s) {
         *status = s;
         return UNDEFINED_VALUE;
@@ -269,20 +269,20 @@ double StandardAritmeticFuction(int function, double x, int* status)
     case 1: return std::cos(x);
     case 2: return std::tan(x);
     case 3:
-        if (!(x >= -1 && x <= 1)) return fail(-3);
+        if (!(x >= -1 && x <= 1)) return fail(kStandardAsinOutOfRange);
         return std::asin(x);
     case 4:
-        if (!(x >= -1 && x <= 1)) return fail(-4);
+        if (!(x >= -1 && x <= 1)) return fail(kStandardAcosOutOfRange);
         return std::acos(x);
     case 5: return std::atan(x);
     case 6:
-        if (!(x > 0)) return fail(-5);
+        if (!(x > 0)) return fail(kStandardLogeOfNonPositive);
         return std::log(x);
     case 7:
-        if (!(x > 0)) return fail(-6);
+        if (!(x > 0)) return fail(kStandardLog10OfNonPositive);
         return std::log10(x);
     case 8:
-        if (!(x >= 0)) return fail(-7);
+        if (!(x >= 0)) return fail(kStandardSqrtOfNegative);
         return std::sqrt(x);
     case 9: return std::exp(x);
     case 10: return std::fabs(x);
@@ -296,22 +296,22 @@ double StandardAritmeticFuction(int function, double x, int* status)
         return whole;
     }
     case 13:
-        if (x == 0) return fail(-8);
+        if (x == 0) return fail(kStandardInverseOfZero);
         return 1 / x;
     case 14: return x * x * x;
     case 15:
-        if (!(x >= 0)) return fail(-9);
+        if (!(x >= 0)) return fail(kStandardCubeRootOfNegative);
         return std::exp(std::log(x) * 0.3333333333333333);
     case 16: return x * x;
     case 17: return std::exp(x * std::log(10.0));
     case 18: return std::exp(x * std::log(2.0));
     case 19:
-        if (!(x > 0)) return fail(-10);
+        if (!(x > 0)) return fail(kStandardLog2OfNonPositive);
         return std::log(x) / std::log(2.0);
     case 20:
-        if (!(x > 0)) return fail(-11);
+        if (!(x > 0)) return fail(kStandardNonPositiveDeviation);
         return RandomGaussian(0, x);
-    default: return fail(-20);
+    default: return fail(kStandardUnknownFunction);
     }
 }
 
@@ -324,28 +324,28 @@ void RPNExecutionErrorMessage(int code, char* text, size_t size)
 {
     const char* m;
     switch (code) {
-    case -1: m = "Internal error"; break;
-    case -2: m = "Error: Division by Zero"; break;
-    case -4: m = "Error: X^Y with X < 0"; break;
-    case -5: m = "Internal error 2"; break;
-    case -6: m = "Internal error 3"; break;
-    case -11: m = "Error: Could not load variable value"; break;
-    case -12: m = "Error: Could not load the Opcode"; break;
-    case -13: m = "Error: Could not load variable Function callbacks"; break;
-    case -14: m = "Error: Could not load Standard Function callbacks"; break;
-    case -15: m = "Error: Could not load Variable Function value"; break;
-    case -103: m = "Error: ASIN of value outside range -1..1"; break;
-    case -104: m = "Error: ACOS of value outside range -1..1"; break;
-    case -105: m = "Error: LOGE of value <= 0"; break;
-    case -106: m = "Error: LOG10 of value <= 0"; break;
-    case -107: m = "Error: SQRT of negative number"; break;
-    case -108: m = "Error: INV of Zero"; break;
-    case -109: m = "Error: CUBEROOT of negative number"; break;
-    case -110: m = "Error: LOG2 of value <= 0"; break;
-    case -111: m = "Error: Standarddeviation <= 0"; break;
-    case -120: m = "Error: Undefined standard function: internal error"; break;
-    case -1100: m = "Error: Undefined Variable Function due to int err"; break;
-    case -1101: m = "Error: At Least 2 defined objects needed for Var.Func"; break;
+    case kOpcodeInternalError: m = "Internal error"; break;
+    case kOpcodeDivisionByZero: m = "Error: Division by Zero"; break;
+    case kOpcodeNegativeBasePower: m = "Error: X^Y with X < 0"; break;
+    case kOpcodeUnknownInstruction: m = "Internal error 2"; break;
+    case kOpcodeUnbalancedStack: m = "Internal error 3"; break;
+    case kOpcodeValueNotLoaded: m = "Error: Could not load variable value"; break;
+    case kOpcodeNoProgram: m = "Error: Could not load the Opcode"; break;
+    case kOpcodeNoValueCallback: m = "Error: Could not load variable Function callbacks"; break;
+    case kOpcodeNoStandardCallback: m = "Error: Could not load Standard Function callbacks"; break;
+    case kOpcodeVariableFunctionFailed: m = "Error: Could not load Variable Function value"; break;
+    case kOpcodeAsinOutOfRange: m = "Error: ASIN of value outside range -1..1"; break;
+    case kOpcodeAcosOutOfRange: m = "Error: ACOS of value outside range -1..1"; break;
+    case kOpcodeLogeOfNonPositive: m = "Error: LOGE of value <= 0"; break;
+    case kOpcodeLog10OfNonPositive: m = "Error: LOG10 of value <= 0"; break;
+    case kOpcodeSqrtOfNegative: m = "Error: SQRT of negative number"; break;
+    case kOpcodeInverseOfZero: m = "Error: INV of Zero"; break;
+    case kOpcodeCubeRootOfNegative: m = "Error: CUBEROOT of negative number"; break;
+    case kOpcodeLog2OfNonPositive: m = "Error: LOG2 of value <= 0"; break;
+    case kOpcodeNonPositiveDeviation: m = "Error: Standarddeviation <= 0"; break;
+    case kOpcodeUnknownStandardFunction: m = "Error: Undefined standard function: internal error"; break;
+    case kVariableFunctionUnknown: m = "Error: Undefined Variable Function due to int err"; break;
+    case kVariableFunctionTooFewObjects: m = "Error: At Least 2 defined objects needed for Var.Func"; break;
     default: m = "Error: Undefined error"; break;
     }
     if (text && size) CopyTextWithinSize(text, size, m);
@@ -421,8 +421,8 @@ int FunctionPlotter::GetDependent(double* xs, double* ys, long count)
         double y = UNDEFINED_VALUE;
         int s = ExecuteOpCodeForPlainFunctions(definition->program, FunctionPlotter::GetVariableValueStatic, this,
                                                StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions, &y);
-        ys[i] = s == 1 ? y : UNDEFINED_VALUE;
-        if (s == 1) ++defined;
+        ys[i] = s == kOpcodeDefined ? y : UNDEFINED_VALUE;
+        if (s == kOpcodeDefined) ++defined;
     }
     return defined > 1 ? 1 : 0;
 }

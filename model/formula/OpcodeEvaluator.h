@@ -5,12 +5,14 @@
 // ExecuteOpCodeForPlainFunctions evaluates a plain function of named scalars (the
 // user-defined regression functions, kept compiled in a FuctionDefinition).
 //
-// Result codes: 1 success; 10 undefined (a value needed was the missing value, a row
-// function had too few values, a variable function could not be computed, or a result
-// was not finite); negative codes are errors (RPNExecutionErrorMessage gives their texts).
-// Values beyond the 32-bit range (row numbers, variable indices, int, nint) are handled in
-// double precision; a row number or index that is not finite or outside the view gives 10.
+// Result codes (OpcodeResults.h): kOpcodeDefined; kOpcodeUndefined (a value needed was the
+// missing value, a row function had too few values, a variable function could not be
+// computed, or a result was not finite); negative codes are errors (RPNExecutionErrorMessage
+// gives their texts). Values beyond the 32-bit range (row numbers, variable indices, int,
+// nint) are handled in double precision; a row number or index that is not finite or outside
+// the view gives kOpcodeUndefined.
 #include "model/formula/Opcode.h"
+#include "model/formula/OpcodeResults.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +35,7 @@ int ExecuteOpCode(Opcode* program, OpcodeValueCallback value, void* user, int ro
 int ExecuteOpCodeForPlainFunctions(Opcode* program, OpcodePlainValueCallback value, void* user,
                                    OpcodeStandardCallback standard, int arithmeticCount, double* result);
 
-// Status 1 and the value, or a negative status and the missing value.
+// Status kOpcodeDefined and the value, or a negative status (kStandard…) and the missing value.
 double StandardAritmeticFuction(int function, double x, int* status);
 // text holds at least 54 bytes; the sized form never writes past size bytes.
 void RPNExecutionErrorMessage(int code, char* text);

@@ -4,6 +4,7 @@
 // which runs it over a block of rows one instruction at a time. Keeping each rule in one
 // place is what makes the two give the same value and the same code for every row.
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/formula/OpcodeResults.h"
 
 #include <climits>
 #include <cmath>
@@ -11,7 +12,7 @@
 
 namespace opcode_kernels {
 
-// A value that is exactly the missing value ends a row with 10 (undefined).
+// A value that is exactly the missing value ends a row as undefined (kOpcodeUndefined).
 inline bool Missing(double v)
 {
     return v == UNDEFINED_VALUE;
@@ -30,17 +31,18 @@ inline int NearestIntIndex(double x, int* index)
 }
 
 // a^b: through logarithms for a base of at least 0 (or not a number), the ordinary power
-// for a negative base with a whole exponent; -4 for a negative base with a fraction.
+// for a negative base with a whole exponent; kOpcodeNegativeBasePower for a negative base
+// with a fraction.
 inline int Power(double a, double b, double* r)
 {
     if (a >= 0 || std::isnan(a)) {
         *r = std::exp(b * std::log(a));
-        return 1;
+        return kOpcodeDefined;
     }
     double whole;
-    if (std::modf(b, &whole) != 0) return -4;
+    if (std::modf(b, &whole) != 0) return kOpcodeNegativeBasePower;
     *r = std::pow(a, b);
-    return 1;
+    return kOpcodeDefined;
 }
 
 // The argument of a moving average or derivative: the nearest whole number of the
@@ -71,39 +73,39 @@ struct RowAccumulator {
 };
 
 // Row function r (0 minimum, 1 maximum, 2 mean, 3 sum, 4 standard error, 5 standard
-// deviation; any other pushes 0) of what was gathered: 1 with the value, or 10 when too
-// few values were defined.
+// deviation; any other pushes 0) of what was gathered: kOpcodeDefined with the value, or
+// kOpcodeUndefined when too few values were defined.
 inline int RowFunctionResult(int r, const RowAccumulator& a, double* out)
 {
     const double md = static_cast<double>(a.m);
     switch (r) {
     case 0:
-        if (a.m == 0) return 10;
+        if (a.m == 0) return kOpcodeUndefined;
         *out = a.low;
-        return 1;
+        return kOpcodeDefined;
     case 1:
-        if (a.m == 0) return 10;
+        if (a.m == 0) return kOpcodeUndefined;
         *out = a.high;
-        return 1;
+        return kOpcodeDefined;
     case 2:
-        if (a.m == 0) return 10;
+        if (a.m == 0) return kOpcodeUndefined;
         *out = a.sum / md;
-        return 1;
+        return kOpcodeDefined;
     case 3:
-        if (a.m == 0) return 10;
+        if (a.m == 0) return kOpcodeUndefined;
         *out = a.sum;
-        return 1;
+        return kOpcodeDefined;
     case 4:
     case 5: {
-        if (a.m < 3) return 10;
+        if (a.m < 3) return kOpcodeUndefined;
         // Rounding can make the spread of equal values a tiny negative number.
         double spread = md * a.squares - a.sum * a.sum;
         if (spread < 0) spread = 0;
         double sd = std::sqrt(spread / ((md - 1) * md));
         *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
-        return 1;
+        return kOpcodeDefined;
     }
-    default: *out = 0; return 1;
+    default: *out = 0; return kOpcodeDefined;
     }
 }
 

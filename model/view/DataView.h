@@ -25,6 +25,7 @@ class AxisPropertyItem;
 class BXDataBaseMainContainer;
 class BXPipeline;
 class DefinedDataArrays;
+class DefinedTextDataArrays;
 class DefinedDataArraysFor3Way;
 class DefinedDataArraysForPoly;
 class DefinedTextListAndOccurence;
@@ -288,6 +289,13 @@ public:
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
                                                              long secondGroupVariable, long labelTextVariable);
     DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);
+    // The text values of the listed variables over every row (pointers into the view, not
+    // copies), then Compact(compact); null for no list, a variable outside the view or no
+    // memory.
+    DefinedTextDataArrays* BuildDefinedTextArrays(long* variables, long count, int compact);
+    // A new list of those listed variables whose type has that menu position (1 numeric,
+    // 15 text), *n their number; null when none. The caller deletes it.
+    long* CreateSelectionListOfOnlyThisType(int type, long* variables, long count, long* n);
     // out has room for every object of the view.
     int FillInDFPVector(double* out, long variable, int convertUnits);
     int CreatePtrTotextAndObPtrPArraysAndOptionallyDFPArray(long textVariable, char*** texts,
@@ -398,8 +406,9 @@ public:
     // with a message on failure; the sized form never writes past messageSize bytes.
     Opcode* CreateOpCodeFromTextString(char* text, char* message);
     Opcode* CreateOpCodeFromTextString(char* text, char* message, size_t messageSize);
-    // Runs the program over every row into the target variable: 1, -32000 when no row got
-    // a defined result, 0 when a value could not be written, else the evaluator's code.
+    // Runs the program over every row into the target variable: kOpcodeDefined,
+    // kOpcodeRunAllUndefined when no row got a defined result, kOpcodeRunNotWritten when a
+    // value could not be written, else the evaluator's code (model/formula/OpcodeResults.h).
     int ExcuteOpcodeOnVirtualDatabase(Opcode* program, long target, long* failedRow);
     static int GetVariableValueStatic(int row, int variable, double* out, void* view);
     static int GetVariableFunctionValueStatic(int row, int variable, int function, double* out, void* view,

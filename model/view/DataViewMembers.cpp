@@ -498,6 +498,12 @@ VariableDescription* BXVirtualDataBase::GetVariableDescriptionForTableWindow(lon
 {
     if (!variableList || variable < 0 || variable >= variableList->Howmany()) return nullptr;
     const char* name = variableList->GetPointerToTextAbsolutePos(static_cast<int32_t>(variable));
+    // The first sheet is searched first, and a view over it mostly lists its variables in
+    // its own order: the same place holding the same name (names are unique in a sheet) is
+    // the answer the search would give, without the search the menus would run per column.
+    if (name && sheetCount > 0 && variable < sheets[0]->GetNumVariables())
+        if (const char* there = sheets[0]->GetPointerToVariableName(static_cast<int>(variable)); there && std::strcmp(there, name) == 0)
+            return sheets[0]->GetVariableDescription(variable);
     return GetVariableDescriptionForTableWindow(name);
 }
 

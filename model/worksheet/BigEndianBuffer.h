@@ -2,9 +2,29 @@
 // Field-by-field big-endian byte layouts: a reader that checks every field against the
 // bytes left, and a writer into a buffer of known size. Stored records and files are
 // made with these, never by copying a struct.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+// Big-endian bytes of count doubles to and from an array in one pass, the byte order of
+// each eight-byte word reversed on a little-endian machine: the number columns of the
+// worksheet file go through these as whole blocks.
+inline void CopyDoublesBigEndian(void* out, const void* in, size_t count)
+{
+    auto* dst = static_cast<uint8_t*>(out);
+    auto* src = static_cast<const uint8_t*>(in);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::memcpy(dst, src, 8 * count);
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            uint64_t x;
+            std::memcpy(&x, src + 8 * i, 8);
+            x = __builtin_bswap64(x);
+            std::memcpy(dst + 8 * i, &x, 8);
+        }
+    }
+}
 
 class BigEndianReader {
 public:
@@ -21,6 +41,13 @@ public:
     int F32(float* v) { uint32_t x; if (!U32(&x)) return 0; std::memcpy(v, &x, 4); return 1; }
     int F64(double* v) { uint64_t x; if (!Number(8, &x)) return 0; std::memcpy(v, &x, 8); return 1; }
     int Bytes(void* out, size_t n) { return Take(out, n); }
+    int F64s(double* out, size_t count)
+    {
+        if (failed || count > (size - pos) / 8) return Fail();
+        CopyDoublesBigEndian(out, bytes + pos, count);
+        pos += 8 * count;
+        return 1;
+    }
     int Skip(size_t n) { if (failed || n > size - pos) return Fail(); pos += n; return 1; }
     // A pointer to the next n bytes, which are consumed; null when they do not fit.
     const uint8_t* Span(size_t n) { if (failed || n > size - pos) { Fail(); return nullptr; } const uint8_t* p = bytes + pos; pos += n; return p; }
@@ -64,6 +91,13 @@ public:
     int F32(float v) { uint32_t x; std::memcpy(&x, &v, 4); return Number(4, x); }
     int F64(double v) { uint64_t x; std::memcpy(&x, &v, 8); return Number(8, x); }
     int Bytes(const void* in, size_t n) { return Put(in, n); }
+    int F64s(const double* in, size_t count)
+    {
+        if (failed || count > (size - pos) / 8) return Fail();
+        CopyDoublesBigEndian(bytes + pos, in, count);
+        pos += 8 * count;
+        return 1;
+    }
     int Zeros(size_t n) { if (failed || n > size - pos) return Fail(); std::memset(bytes + pos, 0, n); pos += n; return 1; }
     size_t Position() const { return pos; }
     int Failed() const { return failed; }

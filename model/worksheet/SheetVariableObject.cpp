@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <strings.h>
 #include <string>
@@ -145,7 +146,7 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
         if (static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return 0;
         double* a = NewUndefinedArray(n + growth);
         if (!a && n + growth > 0) return 0;
-        for (int32_t i = 0; i < n; ++i) r.F64(&a[i]);
+        r.F64s(a, static_cast<size_t>(n));
         delete[] numbers;
         numbers = a;
         allocated = n + growth;
@@ -172,6 +173,47 @@ int BXSheetVariableObject::LoadTheDataFromBuffer(const char* buffer, size_t leng
         return 1;
     }
     return 0;
+}
+
+// A column loaded from a file is trimmed as CleanYourself trims it: to four slots past the
+// last defined value (and a largest index one past it), unless that saves nothing. The
+// trimmed size is never more than n + 4, so the storage is made that large once and the
+// trim only lowers the capacity, never copying a large column again.
+namespace {
+int32_t LoadedNumberSlots(int32_t n, int32_t growth) { return n + std::min(std::max(growth, 0), 4); }
+} // namespace
+
+double* BXSheetVariableObject::NewNumberStorage(int32_t n) const
+{
+    if (!IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF) return nullptr;
+    const int32_t slots = LoadedNumberSlots(n, growth);
+    double* a = new (std::nothrow) double[static_cast<size_t>(slots)];
+    if (a) std::fill(a + n, a + slots, UNDEFINED_VALUE);
+    return a;
+}
+
+int BXSheetVariableObject::AdoptNumberStorage(double* storage, int32_t n)
+{
+    if (!storage || !IsNumbers() || n <= 0 || static_cast<int64_t>(n) + growth > 0x7FFFFFFF || growth < 0) {
+        delete[] storage;
+        return 0;
+    }
+    const int32_t full = n + growth;   // the capacity a load gives before the trim
+    int32_t last = n - 1;
+    while (last >= 0 && storage[last] == UNDEFINED_VALUE) --last;
+    const int32_t k = last >= 0 ? last + 1 : 1;
+    const bool endsUndefined = growth > 0 || last < n - 1;
+    delete[] numbers;
+    numbers = storage;
+    allocated = LoadedNumberSlots(n, growth);
+    if (!endsUndefined || k + 4 >= full) {
+        capacity = full;   // no trim: then full <= n + 4 is what was made
+        largestIndex = n - 1;
+    } else {
+        capacity = k + 4;
+        largestIndex = k;
+    }
+    return 1;
 }
 
 int32_t BXSheetVariableObject::GetLargestNumberOfObjectIndexSetInVariable()

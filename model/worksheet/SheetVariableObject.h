@@ -55,6 +55,12 @@ public:
     // every text length against it; the plain form trusts the block.
     int LoadTheDataFromBuffer(char* buffer);
     int LoadTheDataFromBuffer(const char* buffer, size_t length);
+    // A number block of n > 0 values read straight into storage of the column's kind:
+    // NewNumberStorage makes room for n values and the spare slots (the spare ones
+    // undefined), or null; AdoptNumberStorage makes the filled storage the column's values,
+    // as LoadTheDataFromBuffer would (1), or refuses it (0, the storage freed).
+    double* NewNumberStorage(int32_t n) const;
+    int AdoptNumberStorage(double* storage, int32_t n);
     int32_t GetLargestNumberOfObjectIndexSetInVariable();
     // Trims a number column to four spare slots (see the worksheet file).
     void CleanYourself();

@@ -5,6 +5,7 @@
 #include "numerics/stats/CentredSums.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 double pythagoreas(double a, double b)
@@ -47,15 +48,19 @@ void Fitpolynomial(double x, double* p, long np)
     for (long j = 2; j <= np; ++j) p[j] = p[j - 1] * x;
 }
 
-int SingularValueDecomposition(double** a, long m, long n, double* w, double** v)
+int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, double** v,
+                                     const SingularValueSweeps& sweeps)
 {
     if (!a || !w || !v || m < 1 || n < 1) return 0;
-    double* rv1 = new (std::nothrow) double[n + 1];
+    double* rv1 = new (std::nothrow) double[n + 1]();
     if (!rv1) return 0;
     int result = 1;
     long l = 1;
     double g = 0.0, scale = 0.0, anorm = 0.0;
     double c, f, h, s, x, y, z;
+    const auto length = [&sweeps](double p, double q) {
+        return sweeps.length == RotationLength::Scaled ? pythagoreas(p, q) : std::sqrt(p * p + q * q);
+    };
 
     // Householder reduction to upper bidiagonal form.
     for (long i = 1; i <= n; ++i) {
@@ -144,7 +149,7 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
     }
     // Diagonalisation of the bidiagonal form.
     for (long k = n; k >= 1; --k) {
-        for (int its = 1; its <= 40; ++its) {
+        for (int its = 1; its <= sweeps.most; ++its) {
             bool cancel = true;
             long nm = 0;
             for (l = k; l >= 1; --l) {
@@ -164,7 +169,7 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
                     rv1[i] = c * rv1[i];
                     if (std::fabs(f) + anorm == anorm) break;
                     g = w[i];
-                    h = pythagoreas(f, g);
+                    h = length(f, g);
                     w[i] = h;
                     h = 1.0 / h;
                     c = g * h;
@@ -185,8 +190,11 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
                 }
                 break;
             }
-            if (its == 40) {
-                SendCharMessage("No conv in 40 SingValDecomp it");
+            if (its == sweeps.most) {
+                if (sweeps.limit == SweepLimit::Stands) break;   // move on with the values reached
+                char message[64];
+                std::snprintf(message, sizeof message, "No conv in %d SingValDecomp it", sweeps.most);
+                SendCharMessage(message);
                 result = 0;
             }
             x = w[l];
@@ -195,7 +203,7 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
             g = rv1[nm];
             h = rv1[k];
             f = ((y - z) * (y + z) + (g - h) * (g + h)) / (2.0 * h * y);
-            g = pythagoreas(f, 1.0);
+            g = length(f, 1.0);
             f = ((x - z) * (x + z) + h * ((y / (f + SIGN(g, f))) - h)) / x;
             c = s = 1.0;
             for (long j = l; j <= nm; ++j) {
@@ -204,7 +212,7 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
                 y = w[i];
                 h = s * g;
                 g = c * g;
-                z = pythagoreas(f, h);
+                z = length(f, h);
                 rv1[j] = z;
                 c = f / z;
                 s = h / z;
@@ -218,7 +226,7 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
                     v[jj][j] = x * c + z * s;
                     v[jj][i] = z * c - x * s;
                 }
-                z = pythagoreas(f, h);
+                z = length(f, h);
                 w[j] = z;
                 if (z != 0.0) {
                     z = 1.0 / z;
@@ -241,6 +249,11 @@ int SingularValueDecomposition(double** a, long m, long n, double* w, double** v
     }
     delete[] rv1;
     return result;
+}
+
+int SingularValueDecomposition(double** a, long m, long n, double* w, double** v)
+{
+    return SingularValueDecompositionSweeps(a, m, n, w, v, kFitSweeps);
 }
 
 int SingularValueBackSubstitution(double** u, const double* w, double** v, long m, long n, const double* b,

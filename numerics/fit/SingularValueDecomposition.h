@@ -13,6 +13,27 @@ typedef void (*BasisFunctionCallback)(double x, double* p, long np);
 // the orthogonal V. 1, or 0 when a singular value did not converge in 40 sweeps (logged,
 // the decomposition still completed) or no memory was left for the work vector.
 int SingularValueDecomposition(double** a, long m, long n, double* w, double** v);
+
+// Where the decompositions of the library part ways: how many QR sweeps one singular value
+// may take, what reaching that limit means, and how a rotation's length is formed.
+enum class SweepLimit {
+    Fails,    // the last sweep is still taken, then the limit is logged and the answer is 0
+    Stands,   // the values reached stand and the answer stays 1
+};
+enum class RotationLength {
+    Scaled,   // through pythagoreas, with no overflow on the way
+    Plain,    // √(f² + g²) as it comes
+};
+struct SingularValueSweeps {
+    int most;   // sweeps allowed for one singular value
+    SweepLimit limit;
+    RotationLength length;
+};
+// The fit's sweeps (SingularValueDecomposition).
+inline constexpr SingularValueSweeps kFitSweeps = {40, SweepLimit::Fails, RotationLength::Scaled};
+// The one decomposition behind both: as SingularValueDecomposition, with its sweeps given.
+int SingularValueDecompositionSweeps(double** a, long m, long n, double* w, double** v,
+                                     const SingularValueSweeps& sweeps);
 // x[1..n] = V·diag(1/w)·Uᵀ·b, with 1/w taken as 0 where w is 0. 1, or 0 without memory.
 int SingularValueBackSubstitution(double** u, const double* w, double** v, long m, long n, const double* b,
                                   double* x);

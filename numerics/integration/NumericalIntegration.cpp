@@ -15,22 +15,38 @@ namespace {
 // meet a tolerance that is tiny beside the integral's size (a polyline's error falls by four
 // a level), at a cost that doubles with each: 27 levels made a few points with large values
 // take seconds, eight times over with the retries.
-constexpr long kMaximumLevels = 21;
+constexpr long kMaximumLevels = kRombergMaximumLevels;
+static_assert(kMaximumLevels == 21);
 
 // Romberg's method; when `changes` and `results` are given, each level j tried leaves its
 // last correction |d| and its estimate there, and *levelsTried the number of levels.
 double RombergRun(double a, double width, double eps, long levels, double (*integrand)(double x, void* context),
-                  int* status, void* context, double* changes, double* results, long* levelsTried)
+                  int* status, void* context, double* changes, double* results, long* levelsTried,
+                  long* budget = nullptr)
 {
+    if (levelsTried) *levelsTried = 0;
+    if (budget && *budget < 2) {
+        *status = kRombergBudgetSpent;
+        return 0;
+    }
     double b = a + width;
     double T[kMaximumLevels + 1] = {};
     T[0] = 0.5 * width * (integrand(a, context) + integrand(b, context));
+    if (budget) *budget -= 2;
     *status = 0;
     long L = levels < 0 ? 0 : (levels > kMaximumLevels ? kMaximumLevels : levels);
-    if (levelsTried) *levelsTried = 0;
     double h = width;
     double R = T[0];
     for (long j = 1; j < L; ++j) {
+        // Level j evaluates 2^(j-1) midpoints; a level the budget cannot pay for is not begun.
+        const long midpoints = 1L << (j - 1);
+        if (budget) {
+            if (midpoints > *budget) {
+                *status = kRombergBudgetSpent;
+                return R;
+            }
+            *budget -= midpoints;
+        }
         double S = 0;
         for (double x = a + h / 2; x < b;) {
             S += integrand(x, context);
@@ -69,6 +85,36 @@ double Bx_Romberg_Integration(double a, double width, double eps, long levels,
                               double (*integrand)(double x, void* context), int* status, void* context)
 {
     return RombergRun(a, width, eps, levels, integrand, status, context, nullptr, nullptr, nullptr);
+}
+
+double Bx_Romberg_IntegrationWithinBudget(double a, double width, double eps, long levels,
+                                          double (*integrand)(double x, void* context), int* status,
+                                          void* context, long* evaluationsLeft, RombergLevels* tried)
+{
+    if (tried)
+        return RombergRun(a, width, eps, levels, integrand, status, context, tried->changes, tried->results,
+                          &tried->count, evaluationsLeft);
+    return RombergRun(a, width, eps, levels, integrand, status, context, nullptr, nullptr, nullptr,
+                      evaluationsLeft);
+}
+
+bool RombergLevels::FirstMeeting(double eps, double* result) const
+{
+    for (long j = 1; j < count; ++j) {
+        if (eps > changes[j]) {
+            *result = results[j];
+            return true;
+        }
+    }
+    return false;
+}
+
+long RombergEvaluationBudget(long points)
+{
+    if (points < 0) points = 0;
+    const long perPoint = kRombergEvaluationsPerPoint;
+    return points > (LONG_MAX - kRombergBaseEvaluations) / perPoint ? LONG_MAX
+                                                                     : kRombergBaseEvaluations + perPoint * points;
 }
 
 NumericalIntegration::NumericalIntegration(double* xs, double* ys, long count, double* xFirst, double* yFirst,
@@ -173,33 +219,27 @@ NumericalIntegration::NumericalIntegration(double* xs, double* ys, long count, d
 
     int status = 0;
     double width = xMaximum - xMinimum;
-    double changes[kMaximumLevels + 1], results[kMaximumLevels + 1];
-    long levelsTried = 0;
-    double first = RombergRun(xMinimum, width, 1e-6, 99999999, GetYForNumericalIntegration, &status, this, changes,
-                              results, &levelsTried);
+    // One budget for the first run and the finer one below, in proportion to the points.
+    long budget = RombergEvaluationBudget(kept);
+    RombergLevels levels;
+    double first = Bx_Romberg_IntegrationWithinBudget(xMinimum, width, 1e-6, 99999999, GetYForNumericalIntegration,
+                                                      &status, this, &budget, &levels);
     evaluations = 0;
     if (status != 0) {
-        // Up to seven retries with ten times the tolerance each. A run's levels do not depend
-        // on its tolerance, only where it stops does: a retry would stop at the first level
-        // of this run whose correction is below its tolerance, so that level is taken
-        // without integrating again.
+        // Up to seven retries with ten times the tolerance each, answered from the levels
+        // the run recorded (a retry would stop at the first of them that meets its tolerance).
         double eps = 1e-6;
         for (int attempt = 0; attempt < 7; ++attempt) {
             eps *= 10;
-            for (long j = 1; j < levelsTried; ++j) {
-                if (eps > changes[j]) {
-                    area = results[j];
-                    return;
-                }
-            }
+            if (levels.FirstMeeting(eps, &area)) return;
         }
         return;
     }
     // A zero area would ask for a tolerance of 0, which no level can meet: the answer is the
     // first result either way, without the 27 levels of evaluations.
     if (first / 100000 < 1e-6 && first != 0) {
-        double result = Bx_Romberg_Integration(xMinimum, width, first / 100000, 99999999,
-                                               GetYForNumericalIntegration, &status, this);
+        double result = Bx_Romberg_IntegrationWithinBudget(xMinimum, width, first / 100000, 99999999,
+                                                           GetYForNumericalIntegration, &status, this, &budget);
         evaluations = 0;
         area = status == 0 ? result : first;
     } else {

@@ -12,6 +12,32 @@ typedef int DuplicateHandling;
 double Bx_Romberg_Integration(double a, double width, double eps, long levels,
                               double (*integrand)(double x, void* context), int* status, void* context);
 
+// The same with a budget of integrand evaluations that several runs may share: a level the
+// budget left cannot pay for is not begun, and *status is then kRombergBudgetSpent with the
+// last estimate answered; *evaluationsLeft goes down by what was spent. Any level count
+// costs at most the budget, so outside data cannot make one integration run for seconds.
+// When `tried` is given, each level run leaves its last correction |d| and its estimate
+// there: a run with a coarser tolerance would go through the same levels and stop at the
+// first whose correction is below it, so FirstMeeting answers it without integrating again.
+constexpr int kRombergBudgetSpent = -2;
+constexpr long kRombergMaximumLevels = 21;
+struct RombergLevels {
+    double changes[kRombergMaximumLevels + 1] = {};
+    double results[kRombergMaximumLevels + 1] = {};
+    long count = 0;   // levels run, the first trapezoid included
+    // The estimate a run with tolerance eps would have answered, if one of these levels met it.
+    bool FirstMeeting(double eps, double* result) const;
+};
+double Bx_Romberg_IntegrationWithinBudget(double a, double width, double eps, long levels,
+                                          double (*integrand)(double x, void* context), int* status,
+                                          void* context, long* evaluationsLeft, RombergLevels* tried = nullptr);
+// The evaluations one integration over a polyline of `points` points may spend: enough for
+// levels with many midpoints between neighbouring points, so real data still converges,
+// and a small fixed floor for short ones.
+constexpr long kRombergBaseEvaluations = 1L << 18;
+constexpr long kRombergEvaluationsPerPoint = 64;
+long RombergEvaluationBudget(long points);
+
 class NumericalIntegration {
 public:
     // The caller's arrays are copied; when all four extra pointers are given, (xFirst,

@@ -6,12 +6,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/windows/Windows.h"
 
-PopUpPicker::~PopUpPicker()
-{
-    // The page port is the window class's to free.
-    delete pagePort;
-    pagePort = nullptr;
-}
+PopUpPicker::~PopUpPicker() = default;
 
 void PopUpPicker::ModalMouseUpInContent(EventRecord&)
 {

@@ -60,7 +60,7 @@ Boolean AddDragItemCallback(ControlRef browser, DragRef drag, DataBrowserItemID 
     return palette ? palette->MyAddDragItem(drag, item, itemRef) : false;
 }
 
-void ItemNotification(ControlRef browser, DataBrowserItemID, DataBrowserItemNotification message)
+void PaletteItemNotification(ControlRef browser, DataBrowserItemID, DataBrowserItemNotification message)
 {
     if (message != kDataBrowserSelectionSetChanged) return;
     if (NewVariableSelPallette* palette = PaletteOf(browser)) palette->BrowserSelectionChanged(browser);
@@ -325,7 +325,7 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(VariableItemData);
     callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(ItemNotification);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(PaletteItemNotification);
     if (n == 0) callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddDragItemCallback);
     if (SetDataBrowserCallbacks(browser, &callbacks) != noErr) return 0;
     const char* title = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToVariableBoxName(n) : "";
@@ -369,7 +369,7 @@ int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int m
     InitDataBrowserCallbacks(&callbacks);
     callbacks.u.v1.itemDataCallback = NewDataBrowserItemDataUPP(ObjectItemData);
     callbacks.u.v1.itemCompareCallback = NewDataBrowserItemCompareUPP(ItemComparison);
-    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(ItemNotification);
+    callbacks.u.v1.itemNotificationCallback = NewDataBrowserItemNotificationUPP(PaletteItemNotification);
     if (SetDataBrowserCallbacks(objectList, &callbacks) != noErr) return 0;
     objectListMode = mode;
     if (mode != 0)

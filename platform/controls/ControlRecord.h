@@ -2,6 +2,7 @@
 // The records behind ControlRef and a window's control list, shared by the model
 // (Controls.cpp, DataBrowser.cpp, ListBoxes.cpp) and its GTK side (ControlsGtk.cpp,
 // DataBrowserGtk.cpp). Nothing outside platform/controls includes it.
+#include "platform/core/RecordArena.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/StyledText.h"
 
@@ -17,6 +18,8 @@ struct DataBrowserModel;
 constexpr uint32_t kLiveControlMagic = 0x434E544C;  // 'CNTL'
 
 struct OpaqueControlRef {
+    // An address once a control's is never another control's (platform/core/RecordArena.h).
+    QUOREL_RECORD_IN_ARENA(OpaqueControlRef)
     uint32_t magic = kLiveControlMagic;
     bool disposed = false;
     WindowRef window = nullptr;

@@ -566,7 +566,8 @@ HIViewRef HIViewGetRoot(WindowRef window);
 
 // --- Disposal and identity -------------------------------------------------------------
 // Disposes of the control and everything embedded in it. A disposed ControlRef stays a
-// tombstone that every call answers with an error or a neutral value.
+// tombstone that every call answers with an error or a neutral value, for good (its
+// address is never another control's, platform/core/RecordArena.h).
 void DisposeControl(ControlRef control);
 // Disposes of every control of the window (the window module calls it when a window goes).
 void KillControls(WindowRef window);

@@ -53,6 +53,30 @@ int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end
     return 1;
 }
 
+int PlatformAppendControlText(ControlRef control, const std::string& utf8)
+{
+    OpaqueControlRef* c = TextControl(control);
+    if (!c) return 0;
+    GtkPullText(c);
+    const size_t keepStart = c->selStart, keepEnd = c->selEnd;
+    c->text += utf8;
+    if (c->inner && GTK_IS_TEXT_VIEW(c->inner)) {
+        // Our own change, not the user's: the widget's signals must not feed it back.
+        ++c->syncing;
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner));
+        GtkTextIter end;
+        gtk_text_buffer_get_end_iter(buffer, &end);
+        gtk_text_buffer_insert(buffer, &end, utf8.data(), static_cast<gint>(utf8.size()));
+        --c->syncing;
+    } else if (c->inner) {
+        GtkSyncText(c);
+    }
+    c->selStart = keepStart;
+    c->selEnd = keepEnd;
+    GtkSyncSelection(c);
+    return 1;
+}
+
 int PlatformPlaceTextCaretAt(ControlRef control, Point where)
 {
     OpaqueControlRef* c = TextControl(control);

@@ -13,6 +13,9 @@ int PlatformGetControlText(ControlRef control, std::string* utf8);
 int PlatformGetControlTextSelection(ControlRef control, size_t* start, size_t* end);
 // Sets the selection (offsets beyond the text mean its end). 1, or 0 as above.
 int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end);
+// Appends text at the end, leaving the user's caret and selection where they are (a log
+// that grows while the user reads or selects in it). 1, or 0 as above.
+int PlatformAppendControlText(ControlRef control, const std::string& utf8);
 // Puts the caret at the character nearest a point (window coordinates) of a text view,
 // as a click there does: through the view's own layout when it has a widget; headless,
 // by lines of 16 and characters of 7 pixels from the bounds' corner. 1, or 0 as above.

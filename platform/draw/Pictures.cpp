@@ -102,6 +102,8 @@ void KillPicture(PicHandle picture) {
     DisposeHandle(reinterpret_cast<Handle>(picture));
 }
 
+size_t LivePictureCount() { return gRecordings.size(); }
+
 cairo_surface_t* GetPictureRecordingSurface(PicHandle picture) {
     PictureRecording* rec = RecordingOf(picture);
     return rec ? rec->surface : nullptr;

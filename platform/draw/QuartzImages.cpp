@@ -215,8 +215,34 @@ cairo_pattern_t* PatternSourceFor(CGContextRef c, PlatformCGPattern* p, const do
 // ---------------------------------------------------------------------------------------
 // PDF in
 
+namespace {
+// Poppler builds its global tables (glyph names, encodings, font lists) when its first
+// document opens and throws them away when its last one closes, so each dropped or pasted
+// PDF rebuilt them. One small document kept open for the life of the process keeps them.
+void KeepPopplerTablesLoaded() {
+    static const char kOnePage[] = "%PDF-1.4\n"
+                                   "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                   "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+                                   "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >>\nendobj\n"
+                                   "xref\n0 4\n"
+                                   "0000000000 65535 f \n"
+                                   "0000000009 00000 n \n"
+                                   "0000000058 00000 n \n"
+                                   "0000000115 00000 n \n"
+                                   "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n184\n%%EOF\n";
+    static PopplerDocument* const kept = [] {
+        GBytes* bytes = g_bytes_new_static(kOnePage, sizeof kOnePage - 1);
+        PopplerDocument* document = poppler_document_new_from_bytes(bytes, nullptr, nullptr);
+        g_bytes_unref(bytes);
+        return document;
+    }();
+    (void)kept;
+}
+}  // namespace
+
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
     if (!provider || !provider->data || provider->size < 8 || provider->size > ((size_t)1 << 31)) return nullptr;
+    KeepPopplerTablesLoaded();
     GBytes* bytes = g_bytes_new(provider->data, provider->size);
     GError* error = nullptr;
     PopplerDocument* document = poppler_document_new_from_bytes(bytes, nullptr, &error);

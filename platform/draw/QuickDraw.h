@@ -257,6 +257,8 @@ void ErasePoly(PolyHandle poly);
 void FillCPoly(PolyHandle poly, PixPatHandle pattern);
 
 void SetCPixel(int32_t h, int32_t v, const RGBColor* color);
+// count pixels at (h[i], v[i]), each exactly as SetCPixel sets it, the surface flushed once.
+void SetCPixels(const int32_t* h, const int32_t* v, long count, const RGBColor* color);
 void GetCPixel(int32_t h, int32_t v, RGBColor* color);
 void ScrollRect(const Rect* r, int32_t dh, int32_t dv, RgnHandle updateRgn);
 // ScrollRect that may leave the uncovered area as it was, for callers that draw it at once.
@@ -339,6 +341,8 @@ PicHandle SwapPortPicSaveHandle(CGrafPtr port, PicHandle picture);
 OSErr GetPictInfo(PicHandle picture, PictInfo* info, int16_t verb, int16_t colorsRequested, int16_t colorPickMethod, int16_t version);
 // The recording of a picture (owned by the picture), for the Quartz-side replay.
 cairo_surface_t* GetPictureRecordingSurface(PicHandle picture);
+// How many pictures exist (made and not yet killed), for tests that bound what is left.
+size_t LivePictureCount();
 
 // ---------------------------------------------------------------------------------------
 // QuickDraw text (Pango at 72 dpi: a point size is a pixel size)

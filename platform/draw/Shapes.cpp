@@ -6,6 +6,7 @@
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -651,6 +652,25 @@ static bool PixelAddress(GrafPtr port, int32_t h, int32_t v, unsigned char** row
     return true;
 }
 
+// One pixel of the port's depth at a row's offset x.
+static void StorePixel(GrafPtr port, unsigned char* row, int x, const RGBColor* color) {
+    switch (port->depth) {
+        case 1: {
+            uint32_t* word = (uint32_t*)row + (x >> 5);
+            double lum = 0.299 * Channel(color->red) + 0.587 * Channel(color->green) + 0.114 * Channel(color->blue);
+            if (lum < 0.5) *word |= 1u << (x & 31);
+            else *word &= ~(1u << (x & 31));
+            break;
+        }
+        case 16:
+            ((uint16_t*)row)[x] = (uint16_t)(((color->red >> 11) << 11) | ((color->green >> 10) << 5) | (color->blue >> 11));
+            break;
+        default:
+            ((uint32_t*)row)[x] = 0xFF000000u | ((uint32_t)(color->red >> 8) << 16) | ((uint32_t)(color->green >> 8) << 8) | (color->blue >> 8);
+            break;
+    }
+}
+
 void SetCPixel(int32_t h, int32_t v, const RGBColor* color) {
     if (!color) return;
     GrafPtr port = CurrentPort();
@@ -669,22 +689,46 @@ void SetCPixel(int32_t h, int32_t v, const RGBColor* color) {
     unsigned char* row;
     int x;
     if (!PixelAddress(port, h, v, &row, &x)) return;
-    switch (port->depth) {
-        case 1: {
-            uint32_t* word = (uint32_t*)row + (x >> 5);
-            double lum = 0.299 * Channel(color->red) + 0.587 * Channel(color->green) + 0.114 * Channel(color->blue);
-            if (lum < 0.5) *word |= 1u << (x & 31);
-            else *word &= ~(1u << (x & 31));
-            break;
-        }
-        case 16:
-            ((uint16_t*)row)[x] = (uint16_t)(((color->red >> 11) << 11) | ((color->green >> 10) << 5) | (color->blue >> 11));
-            break;
-        default:
-            ((uint32_t*)row)[x] = 0xFF000000u | ((uint32_t)(color->red >> 8) << 16) | ((uint32_t)(color->green >> 8) << 8) | (color->blue >> 8);
-            break;
-    }
+    StorePixel(port, row, x, color);
     cairo_surface_mark_dirty(port->surface);
+}
+
+// The pixels SetCPixel would set one by one, with one flush of the surface before and one
+// mark after; a region that is one rectangle is tested as that rectangle.
+void SetCPixels(const int32_t* h, const int32_t* v, long count, const RGBColor* color) {
+    if (!color || !h || !v || count <= 0) return;
+    GrafPtr port = CurrentPort();
+    if (port->picture || cairo_surface_get_type(port->surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        for (long i = 0; i < count; ++i) SetCPixel(h[i], v[i], color);
+        return;
+    }
+    auto rectangleOf = [](RgnHandle rgn, cairo_rectangle_int_t* r) {
+        MacRegion* m = (rgn && *rgn) ? *rgn : nullptr;
+        if (!m || m->shape || cairo_region_num_rectangles(m->pixels) != 1) return false;
+        cairo_region_get_rectangle(m->pixels, 0, r);
+        return true;
+    };
+    cairo_rectangle_int_t clip, vis;
+    const bool clipIsRect = rectangleOf(port->clipRgn, &clip), visIsRect = rectangleOf(port->visRgn, &vis);
+    auto inside = [](const cairo_rectangle_int_t& r, int32_t x, int32_t y) {
+        return x >= r.x && y >= r.y && (int64_t)x < (int64_t)r.x + r.width && (int64_t)y < (int64_t)r.y + r.height;
+    };
+    bool touched = false;
+    for (long i = 0; i < count; ++i) {
+        const Point p{v[i], h[i]};
+        // PtInRgn's own refusal of the lowest coordinates holds in the rectangle test too.
+        const bool usable = h[i] >= INT_MIN + 1 && v[i] >= INT_MIN + 1;
+        const bool inClip = clipIsRect ? usable && inside(clip, h[i], v[i]) : PtInRgn(p, port->clipRgn);
+        if (!inClip) continue;
+        const bool inVis = visIsRect ? usable && inside(vis, h[i], v[i]) : PtInRgn(p, port->visRgn);
+        if (!inVis) continue;
+        unsigned char* row;
+        int x;
+        if (!PixelAddress(port, h[i], v[i], &row, &x)) continue;   // flushes the surface once only: nothing is pending after
+        StorePixel(port, row, x, color);
+        touched = true;
+    }
+    if (touched) cairo_surface_mark_dirty(port->surface);
 }
 
 void GetCPixel(int32_t h, int32_t v, RGBColor* color) {

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -977,6 +978,85 @@ void PlatformSyncFolder(const char* folder)
     }
 }
 
+namespace {
+
+constexpr const char kSavingMark[] = ".saving-";
+constexpr size_t kSavingRandomLength = 6;
+
+std::string SavingPrefixOf(const std::string& target)
+{
+    return "." + LeafOf(target) + kSavingMark;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path)
+{
+    const std::string pattern = Join(ParentOf(target), SavingPrefixOf(target) + "XXXXXX");
+    if (pattern.size() >= static_cast<size_t>(kFilePathCapacity)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    // A cleaner of another process may take the file for stale between its making and its
+    // lock: then the name no longer names it, and another is made.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back(0);
+        const int fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        struct stat held, named;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+            const int saved = errno;
+            unlink(name.data());
+            close(fd);
+            errno = saved;
+            return -1;
+        }
+        if (lstat(name.data(), &named) == 0 && SameFile(held, named)) {
+            fchmod(fd, mode & 07777);
+            if (path) *path = name.data();
+            return fd;
+        }
+        close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target)
+{
+    const std::string folder = ParentOf(target);
+    const std::string prefix = SavingPrefixOf(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (struct dirent* e = readdir(dir)) {
+        const std::string leaf = e->d_name;
+        if (leaf.size() != prefix.size() + kSavingRandomLength || leaf.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(leaf.begin() + static_cast<long>(prefix.size()), leaf.end(),
+                         [](char c) { return g_ascii_isalnum(c); }))
+            continue;
+        const std::string path = Join(folder, leaf);
+        struct stat named, held;
+        if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        // Unlocked means that the process that saved through it is gone; the name is
+        // checked again under the lock, so a file made anew in between is never taken.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+            SameFile(held, named) && unlink(path.c_str()) == 0)
+            ++removed;
+        close(fd);
+    }
+    closedir(dir);
+    return removed;
+}
+
 OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer)
 {
     if (!targetPath || !*targetPath || !writer) return paramErr;
@@ -986,17 +1066,13 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
     if (OSErr err = PlatformReplacementTarget(targetPath, newFileMode, &target, &mode, &hadOld); err != noErr)
         return err;
     std::string folder = ParentOf(target);
-    std::string pattern = Join(folder, "." + LeafOf(target) + ".saving-XXXXXX");
-    if (pattern.size() >= (size_t)kFilePathCapacity) return bdNamErr;
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back(0);
-    int fd = mkstemp(name.data());
-    if (fd < 0) return OSErrFromErrno(errno);
-    std::string temp = name.data();
-
+    // What killed saves of this file left beside it goes first.
+    PlatformRemoveStaleSaveTemporaryFiles(target);
+    std::string temp;
     // The new file keeps the old one's permissions and type/creator; a new file gets the
     // permissions the caller asks for.
-    fchmod(fd, mode);
+    int fd = PlatformCreateSaveTemporaryFile(target, mode, &temp);
+    if (fd < 0) return errno == ENAMETOOLONG ? bdNamErr : OSErrFromErrno(errno);
     if (hadOld) {
         OSType t, c;
         if (ReadCodeAttribute(target.c_str(), kTypeAttribute, &t)) WriteCodeAttribute(temp.c_str(), kTypeAttribute, t);
@@ -1012,17 +1088,17 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
     OSErr result = noErr;
     if (!f) {
         result = ioErr; // the writer closed the file itself
-    } else {
-        if (!wrote) result = ioErr;
-        else if (fsync(f->fd) != 0) result = OSErrFromErrno(errno);
-        if (close(f->fd) != 0 && result == noErr) result = ioErr;
-        OpenFiles().erase(refNum);
-    }
-    if (result == noErr && rename(temp.c_str(), target.c_str()) != 0) result = OSErrFromErrno(errno);
-    if (result != noErr) {
         unlink(temp.c_str());
         return result;
     }
+    if (!wrote) result = ioErr;
+    else if (fsync(f->fd) != 0) result = OSErrFromErrno(errno);
+    // Renamed while still open and locked, so no cleaner takes it for stale on the way.
+    if (result == noErr && rename(temp.c_str(), target.c_str()) != 0) result = OSErrFromErrno(errno);
+    if (result != noErr) unlink(temp.c_str());
+    close(f->fd);
+    OpenFiles().erase(refNum);
+    if (result != noErr) return result;
     PlatformSyncFolder(folder.c_str());
     return noErr;
 }

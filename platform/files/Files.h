@@ -232,11 +232,11 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 // the file is flushed and renamed over the target, keeping the old file's permissions
 // and type/creator. When the writer answers 0 or anything fails, the temporary file is
 // removed and the old file stays as it was. noErr or the failure's code.
-OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
+[[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
 // As above; a file that did not exist yet is created with newFileMode (0600 for files
 // that are the user's own business) instead of what the umask allows. An existing file
 // keeps its permissions.
-OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
+[[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
 // The file a replacement writes over and the permission bits its new version gets: a
 // symbolic link is followed (the link keeps naming the document), an existing file keeps
 // its own bits and a new one gets newFileMode. fnfErr for a dangling link, else noErr;
@@ -245,6 +245,15 @@ OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, st
                                 bool* existed);
 // Makes a rename in folder durable (the folder's own entry is flushed).
 void PlatformSyncFolder(const char* folder);
+// The temporary file a save of `target` writes beside it, ".<leaf>.saving-" and six random
+// characters, made exclusively with the given permission bits and locked (flock) by this
+// process until the descriptor is closed: a save killed at any moment leaves its file
+// unlocked. The descriptor (close-on-exec) and *path, or -1 with errno set.
+int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, std::string* path);
+// Removes the temporary files of that pattern beside `target` that no running process holds
+// (left by saves that were killed or crashed); files of another owner, links, folders and
+// held files stay. The number removed.
+int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target);
 
 // Creates a new empty file exclusively in the private per-user temporary folder (mode
 // 0700, made with mkdtemp on first use and removed with its contents at exit). The name

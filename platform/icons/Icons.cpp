@@ -427,6 +427,29 @@ OSErr UnregisterIconRef(OSType creator, OSType iconType) {
     return noErr;
 }
 
+int ShowIconRefFromTheme(IconRef theIconRef, const char* themeName) {
+    if (!IsValidIconRef(theIconRef) || !themeName || !*themeName || !PlatformHasDisplay()) return 0;
+    GtkIconTheme* theme = gtk_icon_theme_get_default();
+    if (!theme || !gtk_icon_theme_has_icon(theme, themeName)) return 0;
+    std::vector<IconImage> images;
+    const GdkRGBA ink = {0.20, 0.22, 0.25, 1.0};
+    for (int side : {16, 24, 32, 48, 64, 128}) {
+        GtkIconInfo* info = gtk_icon_theme_lookup_icon(theme, themeName, side, GTK_ICON_LOOKUP_FORCE_SIZE);
+        if (!info) continue;
+        GdkPixbuf* pb = gtk_icon_info_is_symbolic(info)
+                            ? gtk_icon_info_load_symbolic(info, &ink, nullptr, nullptr, nullptr, nullptr, nullptr)
+                            : gtk_icon_info_load_icon(info, nullptr);
+        g_object_unref(info);
+        if (!pb) continue;
+        AddImage(&images, side, gdk_pixbuf_add_alpha(pb, FALSE, 0, 0, 0), {});
+        g_object_unref(pb);
+    }
+    if (images.empty()) return 0;
+    FreeImages(&theIconRef->images);
+    theIconRef->images = std::move(images);
+    return 1;
+}
+
 OSErr GetIconRef(int16_t, OSType creator, OSType iconType, IconRef* theIconRef) {
     if (!theIconRef) return paramErr;
     *theIconRef = nullptr;

@@ -90,6 +90,11 @@ OSErr RegisterIconRefFromIconFile(OSType creator, OSType iconType, const FSSpec*
 OSErr RegisterIconRefFromFSRef(OSType creator, OSType iconType, const FSRef* iconFile, IconRef* theIconRef);
 OSErr RegisterIconRefFromIconFamily(OSType creator, OSType iconType, IconFamilyHandle iconFamily, IconRef* theIconRef);
 OSErr UnregisterIconRef(OSType creator, OSType iconType);
+// Shows the desktop icon theme's icon `themeName` in place of the icon's own images, at
+// every size the theme draws (a symbolic icon in the dark ink of our own drawings), so
+// the picture follows the user's theme. Answers 1 when the theme gave images; 0 without a
+// display or when the theme lacks the name, and then the icon keeps its images.
+int ShowIconRefFromTheme(IconRef theIconRef, const char* themeName);
 // A registered icon (or the system help or folder icon) with one more reference; noSuchIconErr.
 OSErr GetIconRef(int16_t vRefNum, OSType creator, OSType iconType, IconRef* theIconRef);
 OSErr AcquireIconRef(IconRef theIconRef);

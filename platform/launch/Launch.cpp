@@ -16,7 +16,7 @@ namespace {
 constexpr OSType kPreviewCreator = 0x70727677;  // 'prvw'
 constexpr OSType kReaderCreator = 0x4341524F;   // 'CARO'
 
-void Log(const std::string& line) { PlatformLog(line.c_str()); }
+void LaunchLog(const std::string& line) { PlatformLog(line.c_str()); }
 
 struct AppHolder {
     GAppInfo* app = nullptr;
@@ -90,7 +90,7 @@ OSStatus Launch(GAppInfo* app, const std::vector<std::string>& uris) {
     gboolean ok = g_app_info_launch_uris(app, list, nullptr, &error);
     g_list_free(list);
     if (!ok) {
-        Log(std::string("Launch: ") + g_app_info_get_name(app) + " did not start" + (error ? std::string(": ") + error->message : std::string()));
+        LaunchLog(std::string("Launch: ") + g_app_info_get_name(app) + " did not start" + (error ? std::string(": ") + error->message : std::string()));
         if (error) g_error_free(error);
         return kLSUnknownErr;
     }

@@ -1,10 +1,12 @@
 #include "platform/menus/MenuModel.h"
 
 #include "platform/core/TextConversion.h"
+#include "platform/core/Tombstones.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 
 namespace menu_model {
 
@@ -49,16 +51,25 @@ bool InList(const std::vector<MenuRef>& list, MenuRef menu)
     return std::find(list.begin(), list.end(), menu) != list.end();
 }
 
+// The menus made and not yet freed: a stale reference is known by its absence, so its
+// record need not be read, and the records of freed menus go after a while.
+std::unordered_set<MenuRef>& LiveMenus()
+{
+    static auto* live = new std::unordered_set<MenuRef>;   // never destroyed: menus outlive exit
+    return *live;
+}
+
 }  // namespace
 
 OpaqueMenuRef* Live(MenuRef menu)
 {
-    return (menu && menu->magic == kMenuMagic) ? menu : nullptr;
+    return (menu && LiveMenus().count(menu) && menu->magic == kMenuMagic) ? menu : nullptr;
 }
 
 MenuRef NewMenuRecord(MenuID id, std::string title)
 {
     auto* m = new OpaqueMenuRef;
+    LiveMenus().insert(m);
     m->magic = kMenuMagic;
     m->id = id;
     m->title = std::move(title);
@@ -69,15 +80,16 @@ void FreeMenuRecord(MenuRef menu)
 {
     if (!Live(menu)) return;
     RemoveMenu(menu);
-    // A disposed menu stays a tombstone, so a call on a stale reference fails cleanly
-    // instead of touching freed memory.
-    static std::vector<std::unique_ptr<OpaqueMenuRef>> tombstones;
+    // A disposed menu stays a tombstone a while, so a call on a stale reference fails
+    // cleanly instead of touching freed memory or a new menu made at its address.
+    static auto* tombstones = new TombstoneRing<OpaqueMenuRef>;   // never destroyed, as the live set
+    LiveMenus().erase(menu);
     menu->magic = 0;
     menu->items.clear();
     menu->items.shrink_to_fit();
     menu->title.clear();
     menu->title.shrink_to_fit();
-    tombstones.emplace_back(menu);
+    tombstones->Bury(menu);
     ++TheMenuList().revision;
 }
 

@@ -3,6 +3,7 @@
 // the hierarchical menus), with no widgets. The menu calls of Menus.h work on it; the
 // renderer (MenuRenderer.h) shows it. Every change that alters what a menu shows moves the
 // model's revision on, so a renderer with nothing new to show does nothing.
+#include "platform/core/RecordArena.h"
 #include "platform/menus/Menus.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct MenuItemRecord {
 };
 
 struct OpaqueMenuRef {
+    // An address once a menu's is never another menu's (platform/core/RecordArena.h).
+    QUOREL_RECORD_IN_ARENA(OpaqueMenuRef)
     uint32_t magic = 0;
     MenuID id = 0;
     std::string title;            // UTF-8
@@ -43,8 +46,8 @@ struct OpaqueMenuRef {
 
 namespace menu_model {
 
-// A new live menu record, and its end (out of the menu list first; the record stays as a
-// tombstone that every call refuses).
+// A new live menu record, and its end (out of the menu list first; the record stays a
+// while as a tombstone that every call refuses, platform/core/Tombstones.h).
 MenuRef NewMenuRecord(MenuID id, std::string title);
 void FreeMenuRecord(MenuRef menu);
 // The menu if it is a live menu, else null.

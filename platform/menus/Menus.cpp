@@ -794,6 +794,20 @@ OSStatus ChangeMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttr
     return noErr;
 }
 
+OSStatus GetMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttributes* outAttributes)
+{
+    OSStatus s;
+    MenuItemRecord* r = ItemOrStatus(menu, item, &s);
+    MenuItemAttributes a = 0;
+    if (r) {
+        a = r->attributes & ~(kMenuItemAttrSeparator | kMenuItemAttrDisabled);
+        if (r->separator) a |= kMenuItemAttrSeparator;
+        else if (!r->enabled) a |= kMenuItemAttrDisabled;
+    }
+    if (outAttributes) *outAttributes = a;
+    return s;
+}
+
 OSStatus CreateStandardFontMenu(MenuRef menu, MenuItemIndex afterItem, MenuID, OptionBits, ItemCount* outHierMenuCount)
 {
     if (outHierMenuCount) *outHierMenuCount = 0;

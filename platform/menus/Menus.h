@@ -195,6 +195,11 @@ OSStatus SetMenuItemRefCon(MenuRef menu, MenuItemIndex item, URefCon refCon);
 OSStatus GetMenuItemRefCon(MenuRef menu, MenuItemIndex item, URefCon* outRefCon);
 OSStatus ChangeMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttributes setThese,
                                   MenuItemAttributes clearThese);
+// The item's attributes as they stand: kMenuItemAttrSeparator for every separator, however it
+// was made ("-" in a text, a resource's separator line, the attribute), and
+// kMenuItemAttrDisabled for an item that is disabled and no separator, so code that walks a
+// menu tells a separator from an item it may enable.
+OSStatus GetMenuItemAttributes(MenuRef menu, MenuItemIndex item, MenuItemAttributes* outAttributes);
 // The installed font families (from Pango, sorted) appended after `afterItem`, each item's
 // text the family name. Fonts are never given submenus here: outHierMenuCount answers 0.
 OSStatus CreateStandardFontMenu(MenuRef menu, MenuItemIndex afterItem, MenuID firstHierMenuID, OptionBits options,

@@ -134,7 +134,7 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* er
 
 // --- Reading a line's tokens --------------------------------------------------------------
 
-struct Cursor {
+struct TokenCursor {
     const std::vector<Token>& tokens;
     size_t at = 0;
     std::string error;
@@ -203,7 +203,7 @@ struct Cursor {
     }
 };
 
-bool WindowClassFromWord(Cursor* c, int* windowClass)
+bool WindowClassFromWord(TokenCursor* c, int* windowClass)
 {
     static const std::pair<const char*, int> kClasses[] = {
         {"alert", 1},    {"movable-alert", 2}, {"modal", 3},   {"movable-modal", 4}, {"floating", 5},
@@ -224,7 +224,7 @@ bool WindowClassFromWord(Cursor* c, int* windowClass)
 
 // --- Records --------------------------------------------------------------------------------
 
-bool ParseMenuItem(Cursor* c, ResourceMenuItem* item)
+bool ParseMenuItem(TokenCursor* c, ResourceMenuItem* item)
 {
     if (c->PeekWord("separator")) {
         ++c->at;
@@ -281,7 +281,7 @@ const char* const kItemKinds[] = {"button", "checkbox", "radio",     "static",  
                                   "scrollbar", "slider", "progress", "separator", "placard", "group", "tabs",
                                   "arrows", "clock",    "well"};
 
-bool ParseDialogItem(Cursor* c, int expectedNumber, ResourceDialogItem* item)
+bool ParseDialogItem(TokenCursor* c, int expectedNumber, ResourceDialogItem* item)
 {
     if (!c->Keyword("item") || !c->Int(&item->number, "the item number")) return false;
     if (item->number != expectedNumber)
@@ -415,7 +415,7 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
             if (open) open->failed = true;
             continue;
         }
-        Cursor c{tokens, 0, {}};
+        TokenCursor c{tokens, 0, {}};
 
         if (open) {
             if (c.PeekWord("end") && tokens.size() == 1) {
@@ -661,7 +661,7 @@ struct Loaded {
     OSErr lastError = noErr;
 };
 
-Loaded& State()
+Loaded& LoadedResources()
 {
     static Loaded* state = new Loaded;
     return *state;
@@ -747,7 +747,7 @@ bool ResourceBytes(ResType type, int id, std::string* bytes)
 
 const ResourceSet& TheResources()
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!s.loaded) {
         s.loaded = true;
         std::string folder = PlatformResourcesFolderPath();
@@ -760,12 +760,12 @@ const ResourceSet& TheResources()
 int PlatformAddResourcesForTest(std::string_view text)
 {
     TheResources();
-    return ParseResourceText("test", text, &State().set, 1);
+    return ParseResourceText("test", text, &LoadedResources().set, 1);
 }
 
 void PlatformReloadResources()
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     for (auto& entry : s.handles) DisposeHandle(entry.second);
     s.handles.clear();
     s.set = ResourceSet();
@@ -829,7 +829,7 @@ std::string GetResourceFilePath(ResType type, int id)
 
 Handle GetResource(ResType theType, short theID)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     auto key = std::make_pair(theType, (int)theID);
     auto found = s.handles.find(key);
     if (found != s.handles.end()) {
@@ -860,7 +860,7 @@ Handle Get1Resource(ResType theType, short theID)
 namespace {
 bool Forget(Handle h)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     for (auto it = s.handles.begin(); it != s.handles.end(); ++it)
         if (it->second == h) {
             s.handles.erase(it);
@@ -872,7 +872,7 @@ bool Forget(Handle h)
 
 void ReleaseResource(Handle theResource)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!theResource || !Forget(theResource)) {
         s.lastError = resNotFound;
         return;
@@ -883,7 +883,7 @@ void ReleaseResource(Handle theResource)
 
 void DetachResource(Handle theResource)
 {
-    Loaded& s = State();
+    Loaded& s = LoadedResources();
     if (!theResource || !Forget(theResource)) {
         s.lastError = resNotFound;
         return;
@@ -894,7 +894,7 @@ void DetachResource(Handle theResource)
 
 OSErr ResError()
 {
-    return State().lastError;
+    return LoadedResources().lastError;
 }
 
 short CurResFile()
@@ -904,7 +904,7 @@ short CurResFile()
 
 void UseResFile(short refNum)
 {
-    State().lastError = refNum == kPlatformResourceFile ? noErr : (OSErr)resFNotFound;
+    LoadedResources().lastError = refNum == kPlatformResourceFile ? noErr : (OSErr)resFNotFound;
 }
 
 void GetIndString(Str255 theString, short strListID, short index)
@@ -913,11 +913,11 @@ void GetIndString(Str255 theString, short strListID, short index)
     theString[0] = 0;
     const ResourceStrings* s = GetResourceStrings(strListID);
     if (!s || index < 1 || (size_t)index > s->strings.size()) {
-        State().lastError = resNotFound;
+        LoadedResources().lastError = resNotFound;
         return;
     }
     CopyCStringToPascal(s->strings[index - 1].c_str(), theString);
-    State().lastError = noErr;
+    LoadedResources().lastError = noErr;
 }
 
 StringHandle GetString(short stringID)

@@ -54,7 +54,7 @@ struct ScrapState {
     PlatformImageToPictProc toPict = nullptr;
 };
 
-ScrapState& State()
+ScrapState& ScrapStore()
 {
     static ScrapState state;
     return state;
@@ -64,7 +64,7 @@ ScrapState& State()
 // picture and image modules unless a test put its own converters in.
 int PictToPNG(const std::string& pict, std::string* png)
 {
-    if (State().toPNG) return State().toPNG(pict, png);
+    if (ScrapStore().toPNG) return ScrapStore().toPNG(pict, png);
     Rect frame{};
     cairo_surface_t* pixels = nullptr;
     if (ReadPICTToSurface(reinterpret_cast<const uint8_t*>(pict.data()), pict.size(), &frame, &pixels) != noErr)
@@ -78,7 +78,7 @@ int PictToPNG(const std::string& pict, std::string* png)
 
 int ImageToPict(const std::string& image, std::string* pict)
 {
-    if (State().toPict) return State().toPict(image, pict);
+    if (ScrapStore().toPict) return ScrapStore().toPict(image, pict);
     cairo_surface_t* pixels = nullptr;
     ImportedImageInfo info;
     if (ImportImageDataToSurface(reinterpret_cast<const uint8_t*>(image.data()), image.size(), &pixels, &info) != noErr)
@@ -91,7 +91,7 @@ int ImageToPict(const std::string& image, std::string* pict)
     return ok;
 }
 
-ScrapRef CurrentRef() { return reinterpret_cast<ScrapRef>(static_cast<uintptr_t>(State().changeCount) + 1); }
+ScrapRef CurrentRef() { return reinterpret_cast<ScrapRef>(static_cast<uintptr_t>(ScrapStore().changeCount) + 1); }
 
 bool IsTextMime(const std::string& mime)
 {
@@ -110,7 +110,7 @@ const char kInternalPrefix[] = "application/x-quorel-";
 
 void ChangeHands(bool foreign)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     ++s.changeCount;
     s.foreign = foreign;
     s.fakeForeign = false;
@@ -159,14 +159,14 @@ void LineEndsToTarget(std::string* text, char target)
 
 void OnOwnerChange(GtkClipboard* clipboard, GdkEvent*, gpointer)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (gtk_clipboard_get_owner(clipboard) == s.owner && s.owner) return;
     ChangeHands(true);
 }
 
 GtkClipboard* Clipboard()
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (!PlatformHasDisplay()) return nullptr;
     if (!s.clipboard) {
         s.clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
@@ -187,7 +187,7 @@ const std::string* FlavorBytes(ScrapFlavorType type, OSStatus* status);
 
 std::vector<Offer> BuildOffers()
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     std::vector<Offer> offers;
     bool text = false;
     for (const Flavor& f : s.flavors) {
@@ -230,7 +230,7 @@ int BytesForOffer(const Offer& offer, std::string* out)
 
 void GetFunc(GtkClipboard*, GtkSelectionData* data, guint info, gpointer)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (info >= s.offers.size()) return;
     Offer offer = s.offers[info];
     std::string bytes;
@@ -249,7 +249,7 @@ void ClearFunc(GtkClipboard*, gpointer) {}
 // Hands the current flavours to the GTK clipboard (our own ones only).
 void OfferToGtk()
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     GtkClipboard* clipboard = Clipboard();
     if (!clipboard || s.foreign) return;
     s.offers = BuildOffers();
@@ -276,7 +276,7 @@ void AddForeign(std::vector<ForeignFlavor>* list, ScrapFlavorType type, const st
 // The flavours another application offers, from its MIME types.
 void ListForeign()
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.foreignListed) return;
     s.foreignListed = true;
     s.foreignFlavors.clear();
@@ -319,7 +319,7 @@ void ListForeign()
 
 bool FetchMime(const std::string& mime, std::string* bytes)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.fakeForeign) {
         for (const auto& t : s.fakeTargets)
             if (t.first == mime) {
@@ -350,7 +350,7 @@ bool FetchMime(const std::string& mime, std::string* bytes)
 ForeignFlavor* FindForeign(ScrapFlavorType type)
 {
     ListForeign();
-    for (ForeignFlavor& f : State().foreignFlavors)
+    for (ForeignFlavor& f : ScrapStore().foreignFlavors)
         if (f.type == type) return &f;
     return nullptr;
 }
@@ -393,7 +393,7 @@ const std::string* ForeignBytes(ForeignFlavor* f)
 
 int FindOwn(ScrapFlavorType type)
 {
-    const std::vector<Flavor>& list = State().flavors;
+    const std::vector<Flavor>& list = ScrapStore().flavors;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].type == type) return static_cast<int>(i);
     return -1;
@@ -401,7 +401,7 @@ int FindOwn(ScrapFlavorType type)
 
 OSStatus KeepPromise(size_t index)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (!s.flavors[index].promised) return noErr;
     if (!s.keeper) return scrapPromiseNotKeptErr;
     ScrapFlavorType type = s.flavors[index].type;
@@ -415,7 +415,7 @@ OSStatus KeepPromise(size_t index)
 
 const std::string* FlavorBytes(ScrapFlavorType type, OSStatus* status)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.foreign) {
         ForeignFlavor* f = FindForeign(type);
         const std::string* bytes = f ? ForeignBytes(f) : nullptr;
@@ -462,7 +462,7 @@ OSStatus ClearCurrentScrap()
 OSStatus PutScrapFlavor(ScrapRef scrap, ScrapFlavorType flavorType, ScrapFlavorFlags flavorFlags, Size flavorSize,
                         const void* flavorData)
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
     if (s.foreign) return processStateIncorrectErr;  // the clipboard must be cleared first
     if (flavorType == 0) return illegalScrapFlavorTypeErr;
@@ -495,7 +495,7 @@ OSStatus GetScrapFlavorFlags(ScrapRef scrap, ScrapFlavorType flavorType, ScrapFl
 {
     if (!flavorFlags) return paramErr;
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.foreign) {
         if (!FindForeign(flavorType)) return noTypeErr;
         *flavorFlags = kScrapFlavorMaskNone;
@@ -511,7 +511,7 @@ OSStatus GetScrapFlavorSize(ScrapRef scrap, ScrapFlavorType flavorType, Size* by
 {
     if (!byteCount) return paramErr;
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (!s.foreign) {
         int index = FindOwn(flavorType);
         if (index < 0) return noTypeErr;
@@ -545,7 +545,7 @@ OSStatus GetScrapFlavorCount(ScrapRef scrap, UInt32* infoCount)
 {
     if (!infoCount) return paramErr;
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.foreign) {
         ListForeign();
         *infoCount = static_cast<UInt32>(s.foreignFlavors.size());
@@ -559,7 +559,7 @@ OSStatus GetScrapFlavorInfoList(ScrapRef scrap, UInt32* infoCount, ScrapFlavorIn
 {
     if (!infoCount || (!info && *infoCount > 0)) return paramErr;
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     UInt32 n = 0;
     if (s.foreign) {
         ListForeign();
@@ -580,7 +580,7 @@ OSStatus GetScrapFlavorInfoList(ScrapRef scrap, UInt32* infoCount, ScrapFlavorIn
 OSStatus SetScrapPromiseKeeper(ScrapRef scrap, ScrapPromiseKeeperUPP upp, const void* userData)
 {
     if (!RefIsCurrent(scrap)) return badScrapRefErr;
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     s.keeper = upp;
     s.keeperData = const_cast<void*>(userData);
     return noErr;
@@ -588,7 +588,7 @@ OSStatus SetScrapPromiseKeeper(ScrapRef scrap, ScrapPromiseKeeperUPP upp, const 
 
 OSStatus CallInScrapPromises()
 {
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.foreign) return noErr;
     OSStatus result = noErr;
     for (size_t i = 0; i < s.flavors.size(); ++i) {
@@ -610,7 +610,7 @@ OSStatus CallInScrapPromises()
     return result;
 }
 
-UInt32 PlatformScrapChangeCount() { return State().changeCount; }
+UInt32 PlatformScrapChangeCount() { return ScrapStore().changeCount; }
 
 OSStatus PlatformGetScrapFlavorBytes(ScrapFlavorType flavorType, std::string* bytes)
 {
@@ -652,7 +652,7 @@ ScrapFlavorType PlatformScrapFlavorForMimeType(const std::string& mimeType)
 
 int PlatformScrapBytesForMimeType(const std::string& mimeType, std::string* bytes)
 {
-    if (!bytes || State().foreign) return 0;
+    if (!bytes || ScrapStore().foreign) return 0;
     for (const Offer& offer : BuildOffers())
         if (offer.mime == mimeType) return BytesForOffer(offer, bytes);
     return 0;
@@ -660,8 +660,8 @@ int PlatformScrapBytesForMimeType(const std::string& mimeType, std::string* byte
 
 void PlatformSetScrapPictureConverters(PlatformPictToPNGProc toPNG, PlatformImageToPictProc toPict)
 {
-    State().toPNG = toPNG;
-    State().toPict = toPict;
+    ScrapStore().toPNG = toPNG;
+    ScrapStore().toPict = toPict;
 }
 
 int PlatformConvertPictToPNG(const std::string& pict, std::string* png)
@@ -677,7 +677,7 @@ int PlatformConvertImageToPict(const std::string& imageBytes, std::string* pict)
 void PlatformScrapSetForeignContents(const std::vector<std::pair<std::string, std::string>>& targets)
 {
     ChangeHands(true);
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     s.fakeForeign = true;
     s.fakeTargets = targets;
 }
@@ -685,6 +685,6 @@ void PlatformScrapSetForeignContents(const std::vector<std::pair<std::string, st
 void PlatformScrapReset()
 {
     ChangeHands(false);
-    ScrapState& s = State();
+    ScrapState& s = ScrapStore();
     if (s.clipboard && gtk_clipboard_get_owner(s.clipboard) == s.owner) gtk_clipboard_clear(s.clipboard);
 }

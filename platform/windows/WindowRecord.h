@@ -1,6 +1,7 @@
 #pragma once
 // The record behind a WindowRef, shared by the model (Windows.cpp) and its GTK side
 // (WindowsGtk.cpp). Nothing outside platform/windows includes it.
+#include "platform/core/RecordArena.h"
 #include "platform/windows/Windows.h"
 
 #include <string>
@@ -19,6 +20,8 @@ struct OpaqueWindowGroupRef {
 };
 
 struct OpaqueWindowPtr {
+    // An address once a window's is never another window's (platform/core/RecordArena.h).
+    QUOREL_RECORD_IN_ARENA(OpaqueWindowPtr)
     uint32_t magic = 0;           // kLiveWindowMagic while alive
     bool disposed = false;        // a tombstone: the reference outlived the window
     bool inList = true;           // false for the menu-bar host

@@ -4,6 +4,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/System.h"
+#include "platform/core/Tombstones.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
@@ -23,7 +24,7 @@ namespace {
 struct WindowState {
     std::vector<WindowRef> order;  // front first
     std::set<WindowRef> live;
-    std::vector<WindowRef> tombstones;
+    TombstoneRing<OpaqueWindowPtr> tombstones;
     std::vector<WindowGroupRef> groups;
     WindowRef active = nullptr;
     WindowRef focus = nullptr;
@@ -34,7 +35,7 @@ struct WindowState {
 
 WindowState& W()
 {
-    // Never destroyed: tombstones must outlive every stored reference, even at exit.
+    // Never destroyed: tombstones must outlive the references stored to them, even at exit.
     static WindowState* state = new WindowState;
     return *state;
 }
@@ -316,7 +317,7 @@ void Destroy(OpaqueWindowPtr* w)
     w->visible = false;
     // The record stays: references stored elsewhere may still be passed to us, and each
     // call must recognise them as dead rather than read freed memory.
-    W().tombstones.push_back(w);
+    W().tombstones.Bury(w);
     UpdateActivation();
 }
 

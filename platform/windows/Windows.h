@@ -5,7 +5,8 @@
 // a simple-class window shows inside the overlay of the window of its group), headless
 // the window is a model with the same behaviour and no screen. Our own z-order
 // list is the truth for FrontWindow and the class queries. A disposed WindowRef stays a
-// tombstone: IsValidWindowPtr answers false for it and every call on it fails cleanly.
+// tombstone: IsValidWindowPtr answers false for it and every call on it fails cleanly
+// for good (its address is never another window's, platform/core/RecordArena.h).
 #include "platform/core/CFString.h"
 #include "platform/core/MacTypes.h"
 #include "platform/draw/DrawTypes.h"

@@ -781,7 +781,13 @@ void GtkMoveResize(OpaqueWindowPtr* w)
     gtk_window_move(gwin, w->bounds.left, w->bounds.top - w->menuBarHeight);
     NoteTheSizeAsked(w, width, height + w->menuBarHeight);
     gtk_window_resize(gwin, width, height + w->menuBarHeight);
-    if (!gtk_window_get_resizable(gwin)) gtk_widget_set_size_request(w->canvas, width, height);
+    if (!gtk_window_get_resizable(gwin)) {
+        // GTK sizes a window that cannot be resized by its request and never below its
+        // default size: both follow, or a window made taller and then shortened (the
+        // Export sheet without its spare rows) keeps its first height on the screen.
+        gtk_window_set_default_size(gwin, width, height + w->menuBarHeight);
+        gtk_widget_set_size_request(w->canvas, width, height);
+    }
 }
 
 void GtkRaise(OpaqueWindowPtr* w)

@@ -113,7 +113,8 @@ SearchableBxNamedObjectList* GlobalApplicationClass::CreateTheDateTimeRepository
     if (!repository) return nullptr;
     if (BxFile_Handler* file = OpenTheDateTimeStringRepositoryFileForUser(kBxFileRead)) {
         ReadTheSets(file, repository);
-        file->Close();
+        // A reader: what was read stands, and each read has said what it missed.
+        static_cast<void>(file->Close());
         delete file;
         // An active set the file names but does not hold would make every look-up answer
         // nothing: the first set stands in, and the log says so once. -1 is "none".

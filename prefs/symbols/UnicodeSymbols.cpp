@@ -107,7 +107,8 @@ void GlobalApplicationClass::LoadTheUnicodeSymbols()
             TheUnicodeSymbols[i] = glyph;
         }
     }
-    file->Close();
+    // A reader: what was read stands, and each read has said what it missed.
+    static_cast<void>(file->Close());
     delete file;
 }
 

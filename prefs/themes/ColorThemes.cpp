@@ -27,7 +27,7 @@
 
 namespace {
 
-const char kRepositoryTag[] = "BX_Colorthemes_2_0";
+const char kThemeRepositoryTag[] = "BX_Colorthemes_2_0";
 const char kThemesBlock[] = "Color_Themes_2.0";
 const char kCountBlock[] = "Num ColorThemes";
 constexpr OSType kPreferenceFileType = 'BXPR';
@@ -200,7 +200,7 @@ BxFile_Handler* GlobalApplicationClass::OpenTheNewColorThemeFileForUser(BxFileAc
 {
     // Reading makes nothing: without the folder there is no file to read.
     if (ThemesFolder(access != kBxFileRead).empty()) return nullptr;
-    return prefs_files::OpenPreferenceRepository(prefs_files::kColorThemesFile, kRepositoryTag, access,
+    return prefs_files::OpenPreferenceRepository(prefs_files::kColorThemesFile, kThemeRepositoryTag, access,
                                                  prefs_files::kColorThemesFolder);
 }
 
@@ -283,7 +283,8 @@ void GlobalApplicationClass::ReadTheNewColorThemes()
     // A count beyond the stored themes ends quietly at the first theme that is not there.
     for (int32_t i = 0; i < themes; ++i)
         if (!CreateAndStoreNewColorThemeFromFile(file)) break;
-    file->Close();
+    // A reader: what was read stands, and each read has said what it missed.
+    static_cast<void>(file->Close());
     delete file;
 }
 

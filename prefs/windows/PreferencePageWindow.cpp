@@ -20,9 +20,6 @@ PreferencePageWindow::~PreferencePageWindow()
         if (*control) DisposeControl(*control);
         *control = nullptr;
     }
-    // The page port the window was made with is its class's to free.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 int PreferencePageWindow::MakeTheBackground()

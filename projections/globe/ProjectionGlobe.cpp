@@ -8,6 +8,7 @@
 #include "projections/transform/CartograficProjObject.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -259,9 +260,20 @@ GlobeDataPoints PrepareGlobeDataPoints(const double* x, const double* y, long co
     return prepared;
 }
 
+// Each visible point is the pixel TengnKnott sets; they go to the port in one batch.
 void ProjectionGlobe::DataPoints(const GlobeDataPoints& points)
 {
-    for (const auto& p : points.points) TengnKnott(p[0], p[1], p[2], &kDataPoint);
+    std::vector<int32_t> hs, vs;
+    hs.reserve(points.points.size());
+    vs.reserve(points.points.size());
+    for (const auto& p : points.points) {
+        int32_t h, v;
+        if (Project(static_cast<int32_t>(p[0]), static_cast<int32_t>(p[1]), static_cast<int32_t>(p[2]), &h, &v)) {
+            hs.push_back(h);
+            vs.push_back(v);
+        }
+    }
+    SetCPixels(hs.data(), vs.data(), static_cast<long>(hs.size()), &kDataPoint);
 }
 
 void ProjectionGlobe::DrawTheEarth(const Rect& rect, const GlobeView& view, const GlobeProjectionLines& lines,

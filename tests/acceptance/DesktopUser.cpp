@@ -27,6 +27,10 @@ constexpr int kBarTitleLeft = 16;
 // folder before it has been read, which happens after each '/', and would otherwise land
 // among the keys typed after it.
 constexpr int kPathKeysMs = 80, kAfterSlashMs = 700;
+// A window counts as settled once its place and size, frame included, have held this long:
+// longer than the round trips between the program and the window manager that follow a
+// resize on a loaded machine.
+constexpr int kSettledMs = 400;
 
 // The line of a menu bar's titles in the picture of a window, if it shows one.
 bool BarText(const ScreenPicture& picture, const ScreenWindow& window, Span* text)
@@ -104,6 +108,34 @@ bool DesktopUser::Shown(unsigned long id, ScreenWindow* now)
             return true;
         }
     return false;
+}
+
+bool DesktopUser::WaitUntilSettled(double seconds, ScreenWindow* window, bool titleBar)
+{
+    auto same = [](const Box& a, const Box& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    const bool framed = titleBar && desktop_.HasWindowManager();
+    auto decorated = [&](const ScreenWindow& w) {
+        if (!framed) return true;
+        return w.frame.x <= w.box.x && w.frame.y < w.box.y && w.frame.Right() >= w.box.Right() &&
+               w.frame.Bottom() >= w.box.Bottom();
+    };
+    ScreenWindow last = *window;
+    bool seen = false;
+    auto stableSince = Clock::now();
+    return WaitFor(seconds, [&] {
+        ScreenWindow now;
+        if (!Shown(window->id, &now)) return false;
+        if (!seen || !same(now.box, last.box) || !same(now.frame, last.frame) || !decorated(now)) {
+            seen = true;
+            last = now;
+            stableSince = Clock::now();
+            return false;
+        }
+        *window = now;
+        return Clock::now() - stableSince >= std::chrono::milliseconds(kSettledMs);
+    });
 }
 
 bool DesktopUser::StaysShown(double seconds, unsigned long id)

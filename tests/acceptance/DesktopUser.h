@@ -33,6 +33,14 @@ public:
     // Brings a window's name and place up to date (windows move and are renamed after they
     // first show); false when it is no longer shown.
     bool Refresh(ScreenWindow* window) { return Shown(window->id, window); }
+    // A window just opened may still be moving: the window manager frames it at the size
+    // first asked for and follows the program's later moves and resizes. Waits up to
+    // `seconds` until the window keeps one place and size, its frame included, for a moment,
+    // as a person waits for a window to stop jumping before aiming at it; with `titleBar`
+    // (under a window manager) also until its frame encloses it with a title bar above it,
+    // for a click on the frame's buttons. Brings `window` up to date; false when it is gone
+    // or still moving at the end.
+    bool WaitUntilSettled(double seconds, ScreenWindow* window, bool titleBar = false);
     // A window stays shown for the whole time (it does not flash and vanish).
     bool StaysShown(double seconds, unsigned long id);
     // The names of the windows shown, for messages.

@@ -182,6 +182,23 @@ protected:
                                      scratch_ + "/desktop"})
             std::filesystem::create_directories(d);
         std::ofstream(files_ + "/cores.csv") << kDelimitedText;
+        WriteLeakSuppressions();
+    }
+
+    // The leak checker's suppressions for a sanitizer build of the program walked: those of
+    // every sanitizer program, and one more. The walk types paths into the file choosers'
+    // location field, where GTK leaks one string per completion candidate per key (the
+    // shared file says how). GLib is built without frame pointers, so the fast unwinder (the
+    // whole one makes the program too slow for the walk's waits) stops at GLib's allocator
+    // and the stack names nothing of GTK: the entry hides every block from GLib's allocator
+    // that is never freed, ours included. The unit tests, with the shared file alone, still
+    // report those. A Release build reads none of this.
+    void WriteLeakSuppressions()
+    {
+        leakSuppressions_ = scratch_ + "/leak-suppressions.txt";
+        std::ifstream shared(SourceDir() + "/tests/leak-suppressions.txt");
+        std::ofstream out(leakSuppressions_);
+        out << shared.rdbuf() << "leak:g_malloc\n";
     }
 
     void TearDown() override
@@ -303,7 +320,8 @@ protected:
             {"DISPLAY=" + desktop_.DisplayName(), "HOME=" + home_, "XDG_CONFIG_HOME=" + scratch_ + "/config",
              "XDG_DATA_HOME=" + scratch_ + "/data", "XDG_CACHE_HOME=" + scratch_ + "/cache",
              "FONTCONFIG_FILE=" + SourceDir() + "/resources/fonts.conf",
-             "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true"},
+             "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true",
+             "LSAN_OPTIONS=suppressions=" + leakSuppressions_},
             {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"});
         std::string error;
         const std::string log = scratch_ + "/quorel-" + std::to_string(starts_) + ".log";
@@ -382,8 +400,15 @@ protected:
     {
         const std::vector<ScreenWindow> before = user_.Windows();
         if (std::string e = act(); !e.empty()) return e;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         if (!user_.WaitForNewWindow(seconds, before, opened))
             return "no " + what + " appeared within " + std::to_string(static_cast<int>(seconds)) + " s";
+        // What the steps after this one aim at is where the window stays, not where it first
+        // showed: the window manager may still be fitting its frame to the program's resizes.
+        const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (!user_.WaitUntilSettled(std::max(left, 0.0), opened))
+            return "the " + what + " did not keep one place and size within " + std::to_string(static_cast<int>(seconds)) +
+                   " s; shown: " + user_.WindowList();
         return "";
     }
 
@@ -465,6 +490,7 @@ protected:
     std::string app_;
     bool keepGoing_ = false;
     std::string scratch_, home_, files_, mode_;
+    std::string leakSuppressions_;
     PrivateDesktop desktop_;
     DesktopUser user_{desktop_};
     QuorelWindows windows_{user_, SourceDir()};
@@ -857,6 +883,9 @@ void MainPathRealInputTest::ChartSession()
             return e;
         if (!user_.StaysShown(1, preferences.id)) return "\"" + preferences.name + "\" closed by itself";
         if (windows_.InkIn(preferences) < 200) return "\"" + preferences.name + "\" shows no content (blank)";
+        // Aimed where the window is now (it may have moved in the second above).
+        if (!user_.WaitUntilSettled(2, &preferences, true))
+            return "\"" + preferences.name + "\" keeps moving, or shows no title bar: " + preferences.frame.Text();
         if (desktop_.HasWindowManager()) {
             // The close button at the right end of the title bar.
             desktop_.Click(preferences.frame.Right() - 12, (preferences.frame.y + preferences.box.y) / 2);

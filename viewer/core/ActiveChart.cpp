@@ -141,6 +141,8 @@ void BXGraphicsViewerWindow::ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceCl
     if (!owner) return;
     DeleteErrorBarSettingsList(owner->GetErrorbarParameters());
     owner->SetErrorbarParameters(nullptr);
+    DeleteChartSpecificVariableProperties(owner->GetChartSpecificVariableProperties());
+    owner->SetChartSpecificVariableProperties(nullptr);
     owner->DeleteNULLAllDynamicStorage(0);
     delete owner;
 }

@@ -19,6 +19,7 @@
 #include "platform/navigation/Navigation.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/core/ViewersSwapSpace.h"
+#include "viewer/records/ViewerPaneErrorCondition.h"
 
 #include <cstdint>
 #include <map>
@@ -516,7 +517,8 @@ public:
     // A one-owner chart list for the loaded chart of a single-chart page: 0 when it cannot
     // be made (a list made stays).
     int MakeTheChartListForTheLoadedChart();
-    // A listed chart's owner with its storage, data view (when owned) and error-bar list.
+    // A listed chart's owner with its storage, data view (when owned), error-bar list and
+    // 3-D axis store.
     static void ReleaseTheOwnerOfAStoredChart(TheViewersSwapSpaceClass* owner);
     // The owner of the chart now loaded: the window keeps the chart's storage and lists.
     static void ReleaseTheOwnerOfTheLoadedChart(TheViewersSwapSpaceClass* owner);
@@ -922,6 +924,12 @@ public:
         BaseDialog* columnGraphAxes = nullptr;
     };
     DialogSlots dialogSlots;
+    // Every slot of a dialog the viewer keeps (dialogSlots, then the legend editors), in the
+    // fixed order in which a hit finds its dialog.
+    std::vector<BaseWindow**> AllTheDialogSlots();
+    // The dialog whose OK or Cancel asked for the close-down that is still to come (the
+    // dialogs whose results the viewer does not read yet).
+    BaseWindow* dialogToCloseDown = nullptr;
     enum class DialogPlacement { kAtTheTop, kCentred, kAsSheet };
     // The global top-left of a dialog of the given bounds over a viewer of the given global
     // port bounds: centred across it and 2 below its top, or for kCentred also centred down
@@ -1253,10 +1261,10 @@ public:
 
     // Pane messages: a drawer's condition (0 to 38) as display-message keys, kept with the
     // chart's pane during the pass and posted after it when they changed.
-    void DrawViewerGraphPaneTips(int condition, GraphicsPort* port);
-    void Bx_DrawThemeTextBox(int condition);
+    void DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort* port);
+    void Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition);
     // The keys of a condition for the chart being drawn; 0 when nothing is posted.
-    int ComposePaneMessageKeys(int condition, std::vector<std::string>* keys);
+    int ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys);
     void NoteThePaneDrawn(int64_t pane);
     void ScheduleThePaneMessages();
     void PostThePendingPaneMessages();
@@ -1504,6 +1512,8 @@ public:
 
     // Three-dimensional axes: settings kept per variable in the chart's store.
     int ExtraxtVariableSpecificsFrom3DAxisProperty(ThreeDAxisProperty* axes);
+    // A chart's store with its records.
+    static void DeleteChartSpecificVariableProperties(SearchableBxNamedObjectList* store);
     void InsertVariableSpecificPropertiesFor3DAxisIfAvailable(ThreeDAxisProperty* axes);
     void RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes);
     void GetVariableNumericFormatFor3DAxis(char* name, VariableFormatRec* format, unsigned char* unused);

@@ -42,6 +42,8 @@ void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned
     int item = 0;
     (void)GetSelectedPushButton(&item);
     drawing.paneProblemKind = 0;
+    // The screen's title, label and axis-region boxes stay for its clicks and hover.
+    TextBoxStructureStack* screenBoxes = app ? app->TakeTheChartPaneLabelAndTitleBoxesAside() : nullptr;
     if (app) {
         app->InitiateChartPaneLabelAndTitleManagement(pages.activeChart);
         app->SetTheCurrentChartPaneID(0);
@@ -137,6 +139,7 @@ void BXGraphicsViewerWindow::ParsePrintPageCommandNewVersion2_0(PMRect, unsigned
         app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
         app->SetTheViewerWhichDrawsActiveColorTheme(-1);
+        app->PutTheChartPaneLabelAndTitleBoxesBack(screenBoxes);
     }
     if (chart.dataView)
         chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(static_cast<BXNumericFormat>(chart.numericFormat),

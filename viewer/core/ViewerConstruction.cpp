@@ -518,6 +518,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         TheViewersSwapSpace empty{};
         CopyViewersSwapSpaceShuffleFields(&empty, &chart);
         mirrors.errorBars = mirrors.groupNames = mirrors.spiderOrder = nullptr;
+        mirrors.variableProperties = nullptr;
         mirrors.rocFont = nullptr;
     }
 
@@ -562,8 +563,6 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
 
     delete window.port;
     window.port = nullptr;
-    delete pagePort;
-    pagePort = nullptr;
     delete window.hitList;
     window.hitList = nullptr;
     if (ShortXYVectorWithDataPointer* labels = window.manualPieLabels) {
@@ -593,6 +592,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         window.stratigraphyElements = nullptr;
     }
     KillAndNULLViewersErrorBarParameters();
+    DeleteChartSpecificVariableProperties(mirrors.variableProperties);
+    mirrors.variableProperties = nullptr;
     delete mirrors.groupNames;
     delete mirrors.spiderOrder;
     delete mirrors.rocFont;
@@ -672,13 +673,7 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     chart.dataView = nullptr;
     if (owners) {
         void* item = nullptr;
-        while (owners->Pop(&item)) {
-            auto* owner = static_cast<TheViewersSwapSpaceClass*>(item);
-            mirrors.errorBars = owner->GetErrorbarParameters();
-            KillAndNULLViewersErrorBarParameters();
-            owner->DeleteNULLAllDynamicStorage(0);
-            delete owner;
-        }
+        while (owners->Pop(&item)) ReleaseTheOwnerOfAStoredChart(static_cast<TheViewersSwapSpaceClass*>(item));
         delete owners;
     }
 }

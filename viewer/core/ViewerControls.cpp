@@ -290,7 +290,10 @@ void BXGraphicsViewerWindow::MakeTheHelpAreas()
 void BXGraphicsViewerWindow::DisposeTheControls()
 {
     ViewerControls& c = controls;
+    // A button's picture is not freed with the button: the swatch and marker pictures the
+    // viewer drew for its buttons are its own (the icons are shared and are not pictures).
     auto dispose = [](ControlRef& control) {
+        UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(control);
         if (control) DisposeControl(control);
         control = nullptr;
     };

@@ -98,12 +98,9 @@ int StateOfSubmenuTitle(MenuID id, const MenuConditions& k)
 
 bool IsSeparator(MenuRef menu, int item)
 {
-    const char* text = GetMenuItemTextUTF8(menu, static_cast<MenuItemIndex>(item));
-    MenuCommand cmd = 0;
-    GetMenuItemCommandID(menu, static_cast<MenuItemIndex>(item), &cmd);
-    MenuRef sub = nullptr;
-    GetMenuItemHierarchicalMenu(menu, static_cast<MenuItemIndex>(item), &sub);
-    return cmd == 0 && !sub && (!text || text[0] == 0 || (text[0] == '-' && text[1] == 0));
+    MenuItemAttributes attributes = 0;
+    GetMenuItemAttributes(menu, static_cast<MenuItemIndex>(item), &attributes);
+    return (attributes & kMenuItemAttrSeparator) != 0;
 }
 
 // Sets the menu and its submenus (submenus first, so that a title can follow its items);

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kClose = "HintsWindowClose";
 
 // The keys of conditions 3 to 38; codes 0 to 2 are handled apart.
-constexpr const char* kConditionKeys[39] = {
+constexpr const char* kConditionKeys[kLastViewerPaneErrorCondition + 1] = {
     nullptr,
     nullptr,
     nullptr,
@@ -188,20 +188,20 @@ void PostThePaneMessagesLater(EventLoopTimerRef, void* viewer)
 
 } // namespace
 
-int BXGraphicsViewerWindow::ComposePaneMessageKeys(int condition, std::vector<std::string>* keys)
+int BXGraphicsViewerWindow::ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys)
 {
     keys->clear();
-    if (condition > 38 || condition < 0 || condition == 2) return 0;
-    if (condition == 36 && chart.chartType != 15) return 0;
+    if (condition > kLastViewerPaneErrorCondition || condition < 0 || condition == PaneNoMessage) return 0;
+    if (condition == PaneTwoOrFewerContourLabels && chart.chartType != 15) return 0;
     std::string key;
-    if (condition <= 1) {
+    if (condition <= PaneNoValidData) {
         const char* suffix = ChartTypeSuffix(chart.chartType, GetPallettesPopupMenuValue(0));
         if (suffix && !*suffix) return 0;
         key = suffix ? std::string("Bx_InsufficientSelections_") + suffix : std::string("No_Selections");
     } else {
         key = kConditionKeys[condition];
     }
-    if (condition == 37 || condition == 38) {
+    if (condition == PaneTernaryErrorBarUnable || condition == PaneObjectsRemovedByCompaction) {
         keys->push_back(key);
         return 1;
     }
@@ -219,7 +219,7 @@ int BXGraphicsViewerWindow::ComposePaneMessageKeys(int condition, std::vector<st
         *keys = {key, "UnUsableDateOrTimeOrTextData", kClose};
     } else if (kind == 10) {
         if (!slotted("IncompatibleVariableCombination")) return 0;
-    } else if (condition == 1) {
+    } else if (condition == PaneNoValidData) {
         const bool filtered = chart.dataView && chart.dataView->IsFilterActive();
         *keys = {filtered ? "NoValidData_And_Filter_Active" : "NoValidData", key, kClose};
     } else {
@@ -230,20 +230,20 @@ int BXGraphicsViewerWindow::ComposePaneMessageKeys(int condition, std::vector<st
     return 1;
 }
 
-void BXGraphicsViewerWindow::DrawViewerGraphPaneTips(int condition, GraphicsPort*)
+void BXGraphicsViewerWindow::DrawViewerGraphPaneTips(ViewerPaneErrorCondition condition, GraphicsPort*)
 {
     // Only the active chart on screen reports; printing and exports stay silent.
     if (drawing.renderingOutput || !drawing.drawingActiveChart) return;
     Bx_DrawThemeTextBox(condition);
 }
 
-void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(int condition)
+void BXGraphicsViewerWindow::Bx_DrawThemeTextBox(ViewerPaneErrorCondition condition)
 {
     std::vector<std::string> keys;
     if (ComposePaneMessageKeys(condition, &keys)) {
         PaneMessage& message = paneMessages.pending[drawing.currentPaneID];
         message.keys = keys;
-        message.fixedText = condition == 37 || condition == 38;
+        message.fixedText = condition == PaneTernaryErrorBarUnable || condition == PaneObjectsRemovedByCompaction;
     }
     drawing.paneProblemKind = 0;
     drawing.paneProblemSlot = -1;

@@ -356,8 +356,20 @@ void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
     }
     auto* d = chart.chartType == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
                                      : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
-    if (!d) {
+    if (!d || !d->WasWindowCreationSuccessful()) {
         SendCharMessage("Faild to build axis2d dia");
+        delete d;
+        return;
+    }
+    // The dialog edits a clone of the axes; one that could not make it is not shown.
+    bool offered = false;
+    InstallTheChartsAxes(this, [d, &offered](AxisProperty* a) {
+        offered = a != nullptr;
+        d->InstallAxisObject(a, 0, nullptr);
+    });
+    if (offered && !d->GetEditedRecord()) {
+        SendCharMessage("Faild to build axis2d dia");
+        delete d;
         return;
     }
     dialogSlots.axes2D = d;
@@ -366,7 +378,6 @@ void BXGraphicsViewerWindow::DoVieweOpenAxisDialog()
     window.axisDialogRect = pane;
     const Rect to = PlaceTheAxisDialogOver(d, pane);
     FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
-    InstallTheChartsAxes(this, [d](AxisProperty* a) { d->InstallAxisObject(a, 0, nullptr); });
     SendAxisSynchronisationMessages();
     ZoomOpenTheAxisDialog(d, pane, to);
 }

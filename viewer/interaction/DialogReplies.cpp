@@ -11,6 +11,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <new>
+#include <vector>
 
 namespace {
 constexpr int32_t kRectangleExportRequest = 1812;
@@ -81,6 +82,22 @@ void BXGraphicsViewerWindow::TakeTheSourcesOfTheNewChart(UserWindowSourceListGen
     delete[] windows;
 }
 
+std::vector<BaseWindow**> BXGraphicsViewerWindow::AllTheDialogSlots()
+{
+    DialogSlots& d = dialogSlots;
+    std::vector<BaseWindow**> slots;
+    for (BaseDialog** slot :
+         {&d.axes2D, &d.matrixScatterAxes, &d.barSeriesAxes, &d.dendrogramAxes, &d.ternaryAxes, &d.structuralAxes,
+          &d.polarAxes, &d.spiderAxes, &d.threeDAxes, &d.exportSettings, &d.grid, &d.quartz, &d.chartSize,
+          &d.subscripts, &d.curveFit, &d.errorBars, &d.contour, &d.polygonByName, &d.otherFontSize,
+          &d.qualityControl, &d.datum, &d.histogramBins, &d.plotScale, &d.contourRange, &d.windSpeedBins,
+          &d.spiderReorder, &d.pieAxes, &d.mosaicAxes, &d.columnGraphAxes})
+        slots.push_back(reinterpret_cast<BaseWindow**>(slot));
+    LegendEditors& l = legendEditors;
+    for (BaseWindow** slot : {&l.standard, &l.colour, &l.bubble, &l.palette, &l.transparency}) slots.push_back(slot);
+    return slots;
+}
+
 void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
 {
     GlobalApplicationClass* app = TheGlobalApplicationClass;
@@ -106,6 +123,20 @@ void BXGraphicsViewerWindow::MovableModalDialogWasHit(short item)
         if (app) app->ScheduleMovableModalDialogClosedown(this);
         return;
     }
+    // Any other dialog the viewer keeps closes on OK and Cancel, its results unread: the
+    // front one when it is one of them, else the first in the slots' order.
+    if (item != 1 && item != 2) return;
+    BaseWindow* front = nullptr;
+    if (app && FrontWindow()) app->GetObjectFromWindow(FrontWindow(), &front);
+    BaseWindow* sender = nullptr;
+    for (BaseWindow** slot : AllTheDialogSlots())
+        if (*slot && (*slot == front || !sender)) {
+            sender = *slot;
+            if (sender == front) break;
+        }
+    if (!sender) return;
+    dialogToCloseDown = sender;
+    if (app) app->ScheduleMovableModalDialogClosedown(this);
 }
 
 void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
@@ -122,4 +153,19 @@ void BXGraphicsViewerWindow::CloseDownYourMovableModalDialog()
         InvalidateDrawingArea();
         return;
     }
+    BaseWindow* closing = dialogToCloseDown;
+    dialogToCloseDown = nullptr;
+    if (!closing) return;
+    for (BaseWindow** slot : AllTheDialogSlots())
+        if (*slot == closing) {
+            *slot = nullptr;
+            delete closing;
+            // The chart stops framing the axis region the dialog was opened from.
+            if (slot == reinterpret_cast<BaseWindow**>(&dialogSlots.axes2D) ||
+                slot == reinterpret_cast<BaseWindow**>(&dialogSlots.matrixScatterAxes)) {
+                well.axisDialogOpen[kAxisDialogFrom2D] = 0;
+                InvalidateDrawingArea();
+            }
+            return;
+        }
 }

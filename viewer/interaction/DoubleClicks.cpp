@@ -121,7 +121,7 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
         BringTheOpenDialogToFront(dialogSlots.matrixScatterAxes);
         return 0;
     }
-    auto* dialog = new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0, 0, 1);
+    auto* dialog = new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0, 0);
     if (!dialog) {
         SendCharMessage("Faild to build axis2d dia");
         return 0;
@@ -142,6 +142,12 @@ int BXGraphicsViewerWindow::OpenTheMatrixScatterCellAxisDialog()
     const auto kind = static_cast<WhichAxisAreWeGoingToDraw>(cell->kind);
     if (parameters->AddOrReplaceVariable(cell->variableName, &format, cell->minimum, cell->minimum, cell->maximum,
                                          cell->maximum, cell->step, kind) == -1) {
+        delete dialog;
+        return 0;
+    }
+    // The instance form needs its own window; without one nothing could ever close it.
+    if (!dialog->WasWindowCreationSuccessful()) {
+        SendCharMessage("Faild to build axis2d dia");
         delete dialog;
         return 0;
     }
@@ -226,8 +232,19 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
     // Chart 104 edits its axes in the dialog's variant form.
     Axis2DDialogNewMachO* dialog = c == 104 ? new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle), 0, 0)
                                             : new (std::nothrow) Axis2DDialogNewMachO(this, Title(kAxesTitle));
-    if (!dialog) {
+    if (!dialog || !dialog->WasWindowCreationSuccessful()) {
         SendCharMessage("Faild to build axis2d dia");
+        delete dialog;
+        return 0;
+    }
+    // The dialog edits a clone of the axes; one that could not make it is not shown.
+    AxisProperty* masked = nullptr;
+    AxisProperty* axes = TheAxesForTheAxisDialog(&masked);
+    if (axes) dialog->InstallAxisObject(axes, axis, nullptr);
+    delete masked;
+    if (!dialog->GetEditedRecord() && axes) {
+        SendCharMessage("Faild to build axis2d dia");
+        delete dialog;
         return 0;
     }
     dialogSlots.axes2D = dialog;
@@ -235,9 +252,6 @@ int BXGraphicsViewerWindow::HandleDoubleClickInDrawingArea(Point local)
     well.axisDialogOpen[kAxisDialogFrom2D] = 1;
     const Rect to = PlaceTheAxisDialogOver(dialog, chart.axisHotRect);
     FrameTheTriggeringAxisRectInTheWindow(GetWindowPtr(), window.axisDialogRect);
-    AxisProperty* masked = nullptr;
-    if (AxisProperty* axes = TheAxesForTheAxisDialog(&masked)) dialog->InstallAxisObject(axes, axis, nullptr);
-    delete masked;
     SendAxisSynchronisationMessages();
     ZoomOpenTheAxisDialog(dialog, band, to);
     return 1;

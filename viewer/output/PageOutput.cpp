@@ -244,6 +244,8 @@ int BXGraphicsViewerWindow::ExportAllViewerPagesToPDF(const char* title, const c
         AlertTheExportFailure(path.c_str());
         return 0;
     }
+    // The file is made by the write: its type and creator come now.
+    PlatformSetFileTypeAndCreator(path.c_str(), 'PDF ', kPreviewCreator);
     return 1;
 }
 

@@ -504,8 +504,11 @@ int BXGraphicsViewerWindow::ExportByFormat(const longRect* given)
         FSSpec file{};
         if (GetFSSpecForNewPDFFileToExport(&file, kPagePicturePreviewCreator)) {
             const OSErr status = SaveTheHandleDataToFile(&file, result.pdf);
-            if (status == noErr) written = 1;
-            else {
+            if (status == noErr) {
+                // The file is made by the write: its type and creator come now.
+                PlatformSetFileTypeAndCreator(file.path, 'PDF ', kPagePicturePreviewCreator);
+                written = 1;
+            } else {
                 SendCharMessage("@ vh6 str cop", static_cast<long>(status));
                 AlertTheExportFailure(file.path);
             }

@@ -463,7 +463,7 @@ void BXGraphicsViewerWindow::DrawCurveFits(double xMin, double xMax, double yMin
             break;
         }
         if (!regression->OKRegression()) {
-            DrawViewerGraphPaneTips(13, port);
+            DrawViewerGraphPaneTips(PaneFailedRegression, port);
             continue;
         }
         auto l = line(look, swapped);

@@ -103,7 +103,7 @@ void Lengths(const BarContext& c, const ErrorBarSettingsForAVariable* s, long st
         *minus = *plus;
 }
 
-RGBColor DefaultTextColour()
+RGBColor ErrorBarTextColour()
 {
     if (TheGlobalApplicationClass) return *TheGlobalApplicationClass->GetBlackColor();
     return RGBColor{0, 0, 0};
@@ -222,7 +222,7 @@ int BXGraphicsViewerWindow::DrawErrorBarPairOfSettings(ErrorBarSettingsForAVaria
 void BXGraphicsViewerWindow::EndErrorBarDrawing(GraphicsPort* port)
 {
     port->PenThickness(255, 255);
-    RGBColor text = DefaultTextColour();
+    RGBColor text = ErrorBarTextColour();
     port->RGBForeColor(&text);
 }
 

@@ -5,8 +5,9 @@
 // bounds, merges equal x values (mean y), drops undefined x and shifts y by its smallest
 // value; the prepared x are strictly increasing and defined. Integration is Romberg's over
 // the polyline with a ladder of tolerances. Its work is bounded: each run is capped at
-// 20 levels (2^19 + 1 evaluations) and each evaluation is a binary search, so even a
-// polyline that converges at no tolerance ends in well under a second per run.
+// 20 levels (2^19 + 1 evaluations), the whole ladder by one evaluation budget in proportion
+// to the points, and each evaluation is a binary search, so even a polyline that converges
+// at no tolerance ends in a moment.
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -140,25 +141,32 @@ double BXGraphicsViewerWindow::IntegrateTheXYVectsForIntegration()
     if (n < 2 || !window.integration[0] || !window.integration[1]) return UNDEFINED_VALUE;
     const double a = window.integration[0][0];
     const double width = window.integration[0][n - 1] - a;
-    auto run = [&](double tolerance, int* status) {
+    // The runs share one budget, in proportion to the points. A retry with a coarser tolerance
+    // would go through the first run's levels again and stop at the first that meets it, so
+    // it is answered from the levels the first run recorded; a level the budget could not pay
+    // for meets no tolerance, and with none met the area is undefined.
+    long budget = RombergEvaluationBudget(n);
+    RombergLevels levels;
+    auto run = [&](double tolerance, int* status, RombergLevels* tried) {
         integrationVectors.evaluations = 0;
-        double area = Bx_Romberg_Integration(a, width, tolerance, kIntegrationLevelLimit,
-                                             GetYForNumericalIntegrationInViewer, status, this);
+        double area = Bx_Romberg_IntegrationWithinBudget(a, width, tolerance, kIntegrationLevelLimit,
+                                                         GetYForNumericalIntegrationInViewer, status, this,
+                                                         &budget, tried);
         integrationVectors.evaluations = 0;
         return area;
     };
     int status = 0;
-    double area = run(1e-6, &status);
-    if (status == -1) {
+    double area = run(1e-6, &status, &levels);
+    if (status != 0) {
         for (double tolerance : kRetryTolerances) {
-            double retried = run(tolerance, &status);
-            if (status != -1) return retried;
+            double retried = 0;
+            if (levels.FirstMeeting(tolerance, &retried)) return retried;
         }
         return UNDEFINED_VALUE;
     }
     if (area / 100000 < 1e-6) {
-        double finer = run(area / 100000, &status);
-        if (status != -1) return finer;
+        double finer = run(area / 100000, &status, nullptr);
+        if (status == 0) return finer;
     }
     return area;
 }

@@ -304,7 +304,7 @@ struct HighLowSeriesLook {
     RGBColor lineColour, markerColour;
 };
 
-int Slot(long j)
+int LabelSlot(long j)
 {
     return static_cast<int>(((j % 256) + 256) % 256);
 }
@@ -353,7 +353,7 @@ void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHigh
         if (!stored) return;
         int ok = 0;
         for (long j = 0; j < count; ++j) {
-            const int f = Slot(j);
+            const int f = LabelSlot(j);
             auto* look = static_cast<HighLowSeriesLook*>(std::malloc(sizeof(HighLowSeriesLook)));
             if (!look) continue;
             *look = {linePens[f], lineTypes[f], markers[f], markerSizeSteps[f], ownMarkerFlags[f], lineColours[f],
@@ -369,7 +369,7 @@ void BXGraphicsViewerWindow::CheckIfWeShouldReshuffleLineAndMarkerPropertiesHigh
     if (m != count && list && m == list->Howmany()) {
         long displaced = 0;
         for (long j = 0; j < count; ++j) {
-            const int f = Slot(j);
+            const int f = LabelSlot(j);
             if (!names[j]) continue;
             for (int32_t l = 0; l < m; ++l) {
                 const char* storedName = stored->GetPointerToTextAbsolutePos(l);

@@ -205,6 +205,14 @@ void BXGraphicsViewerWindow::InsertVariableSpecificPropertiesFor3DAxisIfAvailabl
     }
 }
 
+void BXGraphicsViewerWindow::DeleteChartSpecificVariableProperties(SearchableBxNamedObjectList* store)
+{
+    if (!store) return;
+    for (int32_t i = 0; i < store->Howmany(); ++i)
+        delete static_cast<ChartSpecificVariableProperty*>(store->GetPointerToDataAbsolutePos(i));
+    delete store;
+}
+
 void BXGraphicsViewerWindow::RetoreAxisRangeFor3dChart(ThreeDAxisProperty* axes)
 {
     const char* keys[3];

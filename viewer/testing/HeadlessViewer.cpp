@@ -638,24 +638,24 @@ std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer)
     return entries;
 }
 
-PaneConditionKind PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys)
+PostedPane PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys)
 {
     if (keys) keys->clear();
-    if (!viewer) return PaneNone;
+    if (!viewer) return PostedPane::None;
     auto found = viewer->paneMessages.pending.find(viewer->drawing.currentPaneID);
     if (found == viewer->paneMessages.pending.end() && viewer->paneMessages.pending.size() == 1)
         found = viewer->paneMessages.pending.begin();
-    if (found == viewer->paneMessages.pending.end()) return PaneNone;
+    if (found == viewer->paneMessages.pending.end()) return PostedPane::None;
     const std::vector<std::string>& k = found->second.keys;
     if (keys) *keys = k;
     // A hint that the tool palette is hidden may come first.
     size_t first = 0;
     if (!k.empty() && k[0] == "Viewertools_not_displayed") first = 1;
-    if (first >= k.size()) return PaneOtherCondition;
+    if (first >= k.size()) return PostedPane::Other;
     const std::string& key = k[first];
-    if (key.rfind("NoValidData", 0) == 0) return PaneNoValidData;
-    if (key.rfind("Bx_InsufficientSelections_", 0) == 0 || key == "No_Selections") return PaneInsufficientSelections;
-    return PaneOtherCondition;
+    if (key.rfind("NoValidData", 0) == 0) return PostedPane::NoValidData;
+    if (key.rfind("Bx_InsufficientSelections_", 0) == 0 || key == "No_Selections") return PostedPane::InsufficientSelections;
+    return PostedPane::Other;
 }
 
 bool LegendDrawn(BXGraphicsViewerWindow* viewer, int k, longRect* rect)

@@ -207,9 +207,10 @@ struct HitListEntry {
 };
 std::vector<HitListEntry> ScreenHitList(BXGraphicsViewerWindow* viewer);
 // The pane message the last screen pass raised for the loaded chart's pane, told apart by
-// its keys: none, insufficient selections (condition 0), no valid data (1), or another.
-enum PaneConditionKind { PaneNone = -1, PaneInsufficientSelections = 0, PaneNoValidData = 1, PaneOtherCondition = 2 };
-PaneConditionKind PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys = nullptr);
+// its keys: none, insufficient selections (PaneInsufficientSelections), no valid data
+// (PaneNoValidData), or another.
+enum class PostedPane { None, InsufficientSelections, NoValidData, Other };
+PostedPane PostedPaneCondition(BXGraphicsViewerWindow* viewer, std::vector<std::string>* keys = nullptr);
 // Legend k (0 or 1) of the active chart: whether the last screen pass drew it, and its
 // rectangle in page pixels.
 bool LegendDrawn(BXGraphicsViewerWindow* viewer, int k, longRect* rect = nullptr);

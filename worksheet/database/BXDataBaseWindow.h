@@ -15,6 +15,7 @@
 // Child dialogs (settings, information, folder variables, split, summary, palette editor,
 // filter) report their items to MovableModalDialogWasHit and are deleted in
 // CloseDownYourMovableModalDialog, never inside their own handlers.
+#include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseWindow.h"
 #include "platform/controls/Controls.h"
 
@@ -36,7 +37,6 @@ struct FSSpec;
 
 // The window's record numbers and layout.
 inline constexpr short kDataBaseWindowResource = 5001;
-inline constexpr short kDataBaseMenuID = 1253;
 inline constexpr short kExportStateMenuID = 4045;
 inline constexpr int kDataBaseHeaderHeight = 40;
 inline constexpr int kDataBaseFirstHelpTag = 110;

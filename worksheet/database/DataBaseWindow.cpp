@@ -146,6 +146,9 @@ BXDataBaseWindow::~BXDataBaseWindow()
     delete summaryDialog;
     nodesByID.clear();
     if (folderIcon) ReleaseIconRef(folderIcon);
+    // The swatch pictures are the window's, not the buttons'.
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colorButton);
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(markerButton);
     GlobalApplicationClass* app = TheGlobalApplicationClass;
     if (dataView) {
         if (registered && app && !app->UnRegisterVirtualDataBase(this, dataView))
@@ -159,9 +162,6 @@ BXDataBaseWindow::~BXDataBaseWindow()
     root = nullptr;
     dataView = nullptr;
     if (menuInserted && app) app->RemoveDataBaseMenu();
-    // The page port is the window class's to free, as every document window does.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 int BXDataBaseWindow::BuildTheNewDataBaseWindow()

@@ -33,13 +33,13 @@ constexpr size_t kCompilerMessageSize = 512;
 const char kTranslationFailed[] = "Failed to translate formula to object code";
 const char kRunFailed[] = "An error occurred:";
 
-// The message of a run that did not succeed (code 1 is success).
+// The message of a run that did not succeed.
 std::string RunErrorMessage(int code, long failedObject)
 {
     std::string message;
-    if (code == 0) {
+    if (code == kOpcodeRunNotWritten) {
         message = "Error: Failed to set a new value in the spreadsheet";
-    } else if (code == -32000) {
+    } else if (code == kOpcodeRunAllUndefined) {
         message = "Error: No results stored, since all results where undefined";
     } else {
         char text[256] = {};
@@ -112,7 +112,7 @@ bool RunIntoTheColumn(BXVirtualDataBase* view, Opcode* program, long variable, c
 {
     long failedObject = -1;
     const int result = view->ExcuteOpcodeOnVirtualDatabase(program, variable, &failedObject);
-    if (result == 1) return true;
+    if (result == kOpcodeDefined) return true;
     const std::string message = RunErrorMessage(result, failedObject);
     WriteColumnValues(view, variable, saved);
     AlertTheUserWithThisMessage(kRunFailed, message.c_str());
@@ -210,7 +210,7 @@ int BXTableWindow::CalculateTheSequenceOfFormulas(long*, long)
     dataView->SetVirtualDatabaseFilterState(0, "");
     long failedObject = -1;
     const int result = dataView->ExcuteOpcodeOnVirtualDatabase(compiled.program, 0, &failedObject);
-    if (result == 1) {
+    if (result == kOpcodeDefined) {
         CopyTextWithinSize(formulaStatusText, sizeof formulaStatusText, "OK");
         return 1;
     }

@@ -47,19 +47,27 @@ void DrawOver(const Rect& area, DeviceLoopDrawingUPP procedure, BXTableWindow* w
 }
 
 // The state every grid procedure starts from and gives back: theme drawing state, theme pen
-// black for the device's depth, clip to the given rectangle.
+// black for the device's depth, clip to the given rectangle. The cell texts go through the
+// window's Quartz context, which the port's clip does not reach, so it is clipped alike:
+// else the texts of a row the content's edge cuts stand out over what lies beyond.
 class GridProcedureScope {
 public:
-    GridProcedureScope(short depth, const Rect& clip)
+    GridProcedureScope(short depth, const Rect& clip, BXTableWindow* window)
     {
         GetThemeDrawingState(&state);
         SetThemePen(kThemeBrushBlack, depth, true);
         savedClip = NewRgn();
         if (savedClip) GetClip(savedClip);
         ClipRect(&clip);
+        texts = window ? window->GetTheTablesWindowsCGScreenContext() : nullptr;
+        if (texts) {
+            CGContextSaveGState(texts);
+            CGContextClipToRect(texts, CGRectMake(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+        }
     }
     ~GridProcedureScope()
     {
+        if (texts) CGContextRestoreGState(texts);
         if (savedClip) {
             SetClip(savedClip);
             DisposeRgn(savedClip);
@@ -72,6 +80,7 @@ public:
 private:
     ThemeDrawingState state = nullptr;
     RgnHandle savedClip = nullptr;
+    CGContextRef texts = nullptr;
 };
 
 // Cell numbers are written with two decimals unless their variable says otherwise.
@@ -149,7 +158,7 @@ void GridPainter::DrawContent(short depth, const Rect* area)
         }
     } reset{p};
     within = area ? &clip : nullptr;
-    GridProcedureScope scope(depth, clip);
+    GridProcedureScope scope(depth, clip, w);
     const bool liveResize = w->resizeInProgress == 10;
     if (!liveResize) {
         // The rows start white, so only cells of another colour are painted.
@@ -173,7 +182,7 @@ void BXTableWindow::DrawTableView(short depth, short, GDHandle, SRefCon data)
     BXTableWindow* w = WindowOf(data);
     GridPainter p(w);
     if (p.lastRow != w->lastVisibleObject || p.lastColumn != w->lastVisibleVariable) SendCharMessage("dtv count");
-    GridProcedureScope scope(depth, p.content);
+    GridProcedureScope scope(depth, p.content, w);
     p.DrawBorderPolyline();
     if (!p.view) return;
     SetCellNumberFormat();
@@ -223,7 +232,7 @@ void GridPainter::DrawEdgeRow(short depth, SRefCon data, bool lowermost)
     const Rect strip = p.EdgeRowsStrip(lowermost, &first);
     // The last row is the one cut by the content's bottom.
     const long last = lowermost ? w->lastVisibleObject - w->anchorObject : 0;
-    GridProcedureScope scope(depth, strip);
+    GridProcedureScope scope(depth, strip, w);
     if (lowermost && (!p.view || w->lastVisibleObject >= p.objects)) EraseRect(&strip);
     if (p.view) SetCellNumberFormat();
     for (long k = first; k <= last; ++k) {
@@ -246,7 +255,7 @@ void GridPainter::DrawEdgeColumn(short depth, SRefCon data, bool rightmost)
     GetPortBounds(w->windowPort, &port);
     Rect strip{port.top, static_cast<int16_t>(p.ObjectNameRightLine()), p.content.bottom,
                static_cast<int16_t>(rightLine + 4)};
-    GridProcedureScope scope(depth, strip);
+    GridProcedureScope scope(depth, strip, w);
     Rect band{static_cast<int16_t>(port.top - 1), strip.left, static_cast<int16_t>(port.top + 33), strip.right};
     DrawThemeWindowHeader(&band, IsWindowHilited(w->platformWindow) ? kThemeStateActive : kThemeStateInactive);
     p.DrawColumnPlacard(j, textStart - 4, rightLine + 1, IsWindowHilited(w->platformWindow) ? 1 : 0);

@@ -340,6 +340,9 @@ void BXTableWindow::DrawAfterVerticalPageScroll()
     GetContentRect(content);
     RectRgn(region, &content);
     DeviceLoop(region, DrawTableView, reinterpret_cast<SRefCon>(this), 0);
+    // Every row moved: the whole window is shown now, not at the next update, which a
+    // scroll bar held down does not wait for.
+    FlushPortBuffer();
     SetPort(savedPort);
     DisposeRgn(region);
 }

@@ -11,6 +11,7 @@
 //
 // The undo copy keeps its variable's name: Undo writes into the variable of that name, and
 // drops the copy (with a beep) when the name is gone or the number of rows changed.
+#include "app/menus/ApplicationMenus.h"
 #include "app/window/BaseDialog.h"
 #include "platform/controls/Controls.h"
 
@@ -23,7 +24,6 @@ class SearchableBxNamedObjectList;
 class SelectPipelineFileMembersForDataManipulator;
 
 inline constexpr short kDataManipulatorDialogID = 7007;
-inline constexpr short kDataManipulatorMenuID = 178;
 
 class DataManipulatorDialog : public BaseDialog {
 public:

@@ -28,7 +28,6 @@
 
 namespace {
 constexpr int kTextType = 15;
-constexpr int kAllUndefined = -32000;
 
 using Values = std::vector<double>;
 
@@ -100,9 +99,9 @@ void DataManipulatorDialog::RunItem()
 
 void DataManipulatorDialog::RunFailedMessage(int result, long errorRow, char* text, size_t size)
 {
-    if (result == 0)
+    if (result == kOpcodeRunNotWritten)
         CopyTextWithinSize(text, size, "Error: Failed to set a new value in the spreadsheet");
-    else if (result == kAllUndefined)
+    else if (result == kOpcodeRunAllUndefined)
         CopyTextWithinSize(text, size, "Error: No results stored, since all results where undefined");
     else
         RPNExecutionErrorMessage(result, text, size);
@@ -236,7 +235,7 @@ void DataManipulatorDialog::ExecuteBooleanCalculations(long target, const char* 
         }
         long errorRow = -1;
         const int result = view->ExcuteOpcodeOnVirtualDatabase(program.get(), target, &errorRow);
-        if (result != 1) {
+        if (result != kOpcodeDefined) {
             char failed[256] = {};
             RunFailedMessage(result, errorRow, failed, sizeof failed);
             if (k == 0)

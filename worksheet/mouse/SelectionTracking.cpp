@@ -182,6 +182,11 @@ int BXTableWindow::TrackWorksheetSelectionNew(Point* where, long object, long va
     const int32_t columnsChanged = variableSelectionChanged;
     CleanUpAfterVariableTracking();
     variableSelectionChanged = columnsChanged;
+    // The clean-up fits the window to whole rows, which can take the row the drag ended on
+    // (the one the edge cut) out of view: it is scrolled back in.
+    const long endObject = std::min(row, N) - 1;
+    if (endObject > lastVisibleObject)
+        ScrollToNewAnchorVaAndOb(anchorObject + (endObject - lastVisibleObject), anchorVariable);
     return 1;
 }
 

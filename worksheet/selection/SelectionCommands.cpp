@@ -224,9 +224,18 @@ int BXTableWindow::AreThereAnyColumnsWithSelectionAndActualOutOfRange()
 {
     if (!columnRanges || !dataView) return 0;
     const long n = dataView->GetTheNumberOfObjects();
-    for (auto [variable, description] : ControlledColumns(columnRanges, dataView))
-        for (long row = 0; row < n; ++row)
-            if (OutOfRange(dataView->GetValue(row, variable), description)) return 1;
+    if (n <= 0) return 0;
+    // Each column's values come out in one pass: this runs before every menu is shown, over
+    // as many selected columns as there are.
+    std::vector<double> values;
+    for (auto [variable, description] : ControlledColumns(columnRanges, dataView)) {
+        values.assign(static_cast<size_t>(n), UNDEFINED_VALUE);
+        dataView->FillInDFPVector(values.data(), variable, 0);
+        double low = 0.0, high = 0.0;
+        description->GetRangeControlValues(&low, &high);
+        for (double value : values)
+            if (value != UNDEFINED_VALUE && (value < low || value > high)) return 1;
+    }
     return 0;
 }
 

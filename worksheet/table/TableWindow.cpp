@@ -689,6 +689,9 @@ BXTableWindow::~BXTableWindow()
         if (TheGlobalApplicationClass->IsQuitInProgress()) SendCharMessage("Quit in prog");
     }
     DisposeEditControlOrPseudoIfAny();
+    // The swatch pictures are the window's, not the buttons'.
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(colorSelector);
+    UDialogUtils::KillAnyPreviousPictInThisBevelButtonControl(markerSelector);
     for (ControlRef* c : {&verticalScrollBar, &horizontalScrollBar, &colorSelector, &markerSelector,
                           &returnMethodButton, &tabMethodButton, &infoIcon, &fontIcon, &colorIcon, &headerPlacard}) {
         if (*c) DisposeControl(*c);
@@ -724,9 +727,6 @@ BXTableWindow::~BXTableWindow()
     dataView = nullptr;
     if (worksheetMenuInserted && TheGlobalApplicationClass) TheGlobalApplicationClass->RemoveWorkSheetMenu();
     KillContentDrawingCGRefForTableWindow();
-    // The page port the base window made for this window goes with it.
-    delete pagePort;
-    pagePort = nullptr;
 }
 
 void BXTableWindow::DisposeEditControlOrPseudoIfAny()

@@ -9,6 +9,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/platform/PlainTextFiles.h"
 #include "platform/pict/Pict.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@
 namespace {
 
 class ApplicationImages : public ApplicationTest {};
-
-uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
-{
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
-}
 
 TEST_F(ApplicationImages, TheSplashPictureReadsBackWithItsFrame)
 {

@@ -8,6 +8,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <cairo.h>
 #include <glib.h>
@@ -195,12 +196,6 @@ bool PngSize(const std::string& bytes, uint32_t* width, uint32_t* height)
     *width = be(16);
     *height = be(20);
     return true;
-}
-
-uint32_t PixelAt(cairo_surface_t* s, int x, int y)
-{
-    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
 }
 
 bool Close(uint32_t a, uint32_t b, int tolerance)

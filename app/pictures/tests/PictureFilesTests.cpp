@@ -159,7 +159,9 @@ TEST_F(PictureFiles, AFailedWriteKeepsTheOldFileAndTellsThePerson)
     KillPicture(nothing);
 }
 
-TEST_F(PictureFiles, ANewPDFFileLeavesAnExistingOneUntouched)
+// The chooser names the file and proves the folder takes it; the export's write makes it,
+// so an export that fails after the choice leaves no empty file behind.
+TEST_F(PictureFiles, ANewPDFFileLeavesAnExistingOneUntouchedAndMakesNoEmptyOne)
 {
     const std::string existing = Make("old.pdf", "an older PDF");
     ScriptPutFile(existing);
@@ -170,8 +172,10 @@ TEST_F(PictureFiles, ANewPDFFileLeavesAnExistingOneUntouched)
     const std::string fresh = PathOf("new.pdf");
     ScriptPutFile(fresh);
     EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 1);
-    EXPECT_TRUE(Exists(fresh));
-    EXPECT_EQ(Read(fresh), "");
+    EXPECT_EQ(std::string(spec.path), fresh);
+    EXPECT_FALSE(Exists(fresh));
+    ScriptPutFile(PathOf("no such folder/new.pdf"));
+    EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 0);
     ScriptPutFileCancel();
     EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 0);
 }

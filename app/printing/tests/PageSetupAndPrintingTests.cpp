@@ -27,7 +27,6 @@ namespace {
 class FivePageWindow : public BaseWindow {
 public:
     FivePageWindow() { pagePort = new BxPagePort(0, 0, 2250, 3000, 300, 72, 1, 1, 1.0); }
-    ~FivePageWindow() override { delete pagePort; }
 
     int type = kWindowTypeWorksheet;
     long active = 0;

@@ -78,12 +78,17 @@ protected:
         const char* text = GetMenuItemTextUTF8(menu, static_cast<MenuItemIndex>(item));
         return text ? text : "";
     }
+    bool Disabled(int item) const
+    {
+        MenuItemAttributes attributes = 0;
+        GetMenuItemAttributes(menu, static_cast<MenuItemIndex>(item), &attributes);
+        return (attributes & kMenuItemAttrDisabled) != 0;
+    }
     std::string MenuText() const
     {
         std::string out;
         for (int i = 1; i <= CountMenuItems(menu); ++i)
-            // Separators are never enabled; only the items' states are of interest.
-            out += (i > 1 ? "|" : "") + ItemText(i) + (IsMenuItemEnabled(menu, i) || ItemText(i) == "-" ? "" : "(off)");
+            out += (i > 1 ? "|" : "") + ItemText(i) + (Disabled(i) ? "(off)" : "");
         return out;
     }
     static std::string Entry(const std::string& alias, uint32_t stamp)
@@ -232,7 +237,10 @@ TEST_F(RecentFiles, TheListFileHoldsItsBytesInOrderWithModeSixHundred)
 
 TEST_F(RecentFiles, DamagedAndHostileListFilesLoadWhatTheyCan)
 {
-    const std::string a = Entry(AliasBytes(Make("a", "1")), 7), b = Entry(AliasBytes(Make("b", "2")), 8);
+    const std::string aPath = Make("a", "1");
+    const std::string a = Entry(AliasBytes(aPath), 7), b = Entry(AliasBytes(Make("b", "2")), 8);
+    // A folder is no recent file: listed, it would be dropped again by the next save.
+    const std::string folder = Entry(AliasBytes(aPath.substr(0, aPath.find_last_of('/'))), 9);
     auto list = [](int32_t n, const std::string& body) {
         std::string out(4, '\0');
         Put(&out, static_cast<uint32_t>(n));
@@ -253,6 +261,7 @@ TEST_F(RecentFiles, DamagedAndHostileListFilesLoadWhatTheyCan)
         {"hostile L", list(2, a + hugeLength), "a"},
         {"L past the end by the stamp", list(2, a + b.substr(0, b.size() - 1)), "a"},
         {"a record that is no alias", list(2, Entry("junk", 1) + b), "b"},
+        {"an alias of a folder", list(2, folder + b), "b"},
     };
     for (const Case& c : cases) {
         WriteList(kRecentWorksheet, c.bytes);

@@ -70,8 +70,6 @@ private:
 class TestDocumentWindow : public BaseWindow {
 public:
     explicit TestDocumentWindow(short id = 9100) : BaseWindow(id) {}
-    // The class keeps its page port, so it deletes it.
-    ~TestDocumentWindow() override { delete pagePort; }
 
     std::vector<std::string> calls;
     int closeAllowed = -1;   // -1: the base window's rule

@@ -71,8 +71,9 @@ TEST_F(AliasesTest, NamesTriedBesideTheReferringFile)
         {"Data.WS", "Data.WS", true},  {"Data.WS", "Data.ws", true},   {"Data.DB", "Data.db", true},
         {"Data", "Data.ws", true},     {"Data", "Data.db", true},      {"Data.WS", "Data.WS.ws", false},
         {"Data.xy", "Data.xy", true},  {"Data.xy", "Data.xy.ws", false}, {"Data.xy", "deep/er/Data.xy", true},
-        {"Data", "deep/Data.db", true},  // the tree search looks for the last name tried
-        {"Data", "deep/Data", false},
+        // The tree search looks for every name tried, its own name first.
+        {"Data", "deep/Data.db", true},  {"Data", "deep/Data", true}, {"Data.WS", "deep/Data.WS", true},
+        {"Data.WS", "deep/Data.ws", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wanted) + " with " + c.present);

@@ -1,7 +1,9 @@
 #include "foundation/blockfile/tests/BlockFileTestSupport.h"
 
 #include "platform/core/Memory.h"
+#include "tests/support/LiveHeapBytes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -194,6 +196,33 @@ TEST_F(BlockFileTest, ALeafLargerThanTheBufferKeepsItsPlace)
     }
 }
 
+TEST_F(BlockFileTest, AWritersBufferGrowsWithItsContent)
+{
+    ASSERT_EQ(::mkdir((folder_ + "/Brennix").c_str(), 0755), 0);
+    const size_t before = LiveHeapBytes();
+    auto writer = Writer("Brennix/growing");
+    // A small record costs what it writes, not the whole capacity.
+    if (LiveHeapBytesKnown()) EXPECT_LT(LiveHeapBytes() - before, size_t{1} << 20);
+    // Leaves of odd sizes carry the content across every doubling of the buffer and past
+    // its capacity; what is read back is what was written, in order.
+    std::vector<std::vector<int32_t>> leaves;
+    size_t total = 0;
+    for (int k = 0; total < static_cast<size_t>(kBxFileBufferCapacity) + (1 << 20); ++k) {
+        std::vector<int32_t> leaf(static_cast<size_t>(1000 + 7919 * k % 300000));
+        for (size_t i = 0; i < leaf.size(); ++i) leaf[i] = static_cast<int32_t>(k * 1000003 + i);
+        ASSERT_EQ(writer->writeblock("Leaf", leaf.data(), kBlock_i_32, leaf.size()), 1);
+        total += leaf.size() * 4;
+        leaves.push_back(std::move(leaf));
+    }
+    ASSERT_EQ(writer->Close(), 1);
+    auto reader = Reader("Brennix/growing");
+    for (const std::vector<int32_t>& leaf : leaves) {
+        std::vector<int32_t> back(leaf.size());
+        ASSERT_EQ(reader->readblockrequirematch("Leaf", back.data(), kBlock_i_32, back.size()), 1);
+        ASSERT_EQ(back, leaf);
+    }
+}
+
 TEST_F(BlockFileTest, WriterRefusesBadNamesAndMismatchedEnds)
 {
     auto writer = Writer("names");
@@ -241,6 +270,31 @@ TEST_F(BlockFileTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"old"});
 }
 
+// What a killed save of a file left beside it (its unlocked temporary file) goes at the
+// next write and at the next read of that file; another file's stays.
+TEST_F(BlockFileTest, WritingOrReadingAFileRemovesWhatAKilledSaveOfItLeft)
+{
+    for (bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "read" : "write");
+        WriteWholeFile(PathOf("doc"), WorkedExample(kLittleEndian));
+        WriteWholeFile(PathOf(".doc.saving-k1ll3d"), Bytes{1, 2, 3});
+        WriteWholeFile(PathOf(".other.saving-k1ll3d"), Bytes{4, 5});
+        if (reading) {
+            auto reader = Reader("doc");
+            EXPECT_EQ(reader->Close(), 1);
+        } else {
+            auto writer = Writer("doc");
+            int32_t v = 1;
+            ASSERT_EQ(writer->writeblock("Good", &v, kBlock_i_32, 1), 1);
+            ASSERT_EQ(writer->Close(), 1);
+        }
+        std::vector<std::string> left = FolderEntries();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{".other.saving-k1ll3d", "doc"}));
+        ASSERT_EQ(std::remove(PathOf(".other.saving-k1ll3d").c_str()), 0);
+    }
+}
+
 TEST_F(BlockFileTest, RewritingWithLessLeavesExactlyTheNewLength)
 {
     for (int n : {1000, 10}) {
@@ -265,7 +319,7 @@ TEST_F(BlockFileTest, TruncatedFilesFailCleanlyAtEveryLength)
         EXPECT_EQ(opened && reader->readblockrequirematch("Num Pages", &pages, kBlock_i_32, 1), 0);
         EXPECT_EQ(pages, -1);
         EXPECT_EQ(reader->GetState(), kBxFileIdle);
-        reader->Close();
+        static_cast<void>(reader->Close());  // a reader's close loses nothing
     }
 }
 
@@ -291,7 +345,7 @@ TEST_F(BlockFileTest, WrongHeadersFailToOpen)
             int32_t pages = 0;
             EXPECT_EQ(reader->readblockrequirematch("Num Pages", &pages, kBlock_i_32, 1), 0); // count reads as 2^56
         }
-        reader->Close();
+        static_cast<void>(reader->Close());  // a reader's close loses nothing
     }
     // The header is taken over even when the open fails, kept inside its field.
     WriteWholeFile(PathOf("long"), BytesOf("<FileFormaX>" + std::string(1024, 'h') + "<\\FileFormaX>"));

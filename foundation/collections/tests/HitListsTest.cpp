@@ -25,6 +25,11 @@ TEST(HitLists, PointListGrowsAndKeepsEntries)
     EXPECT_EQ(list.GetDefinedDataIndex(3), -1);
     int16_t x, y;
     EXPECT_EQ(list.GetXAndYAndData(3, &x, &y), nullptr);
+    // Only the data, or only one coordinate.
+    EXPECT_EQ(list.GetXAndYAndData(1, nullptr, nullptr), &rows[1]);
+    y = -1;
+    EXPECT_EQ(list.GetXAndYAndData(2, nullptr, &y), &rows[2]);
+    EXPECT_EQ(y, 40);
     Rect r;
     EXPECT_EQ(list.GetRectAndData(0, &r), nullptr);   // no rectangles in the point form
     EXPECT_EQ(list.AddNewRect(&r, 0, 0, nullptr), 0);
@@ -78,6 +83,7 @@ TEST(HitLists, RectangleForm)
     Rect out;
     EXPECT_EQ(list.GetRectAndData(0, &out), &row);
     EXPECT_EQ(out.right, 4);
+    EXPECT_EQ(list.GetRectAndData(0, nullptr), &row);
     list.GetRectAndData(1, &out);
     EXPECT_EQ(out.top, -70000);
     int16_t x, y;

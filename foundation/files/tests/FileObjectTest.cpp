@@ -3,6 +3,7 @@
 #include "foundation/files/tests/FilesTestSupport.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -202,6 +203,69 @@ TEST_F(FileObjectTest, BlockAccess)
     // The place is found again after failures.
     EXPECT_EQ(shortFile.FillBufferFromFile(6, 2, ten), 1);
     EXPECT_EQ(std::string(ten, 2), "78");
+}
+
+// Many small writes and reads over a file larger than the block buffers: gathered writes
+// with a patch of earlier bytes and a large write among them land where they were sent, and
+// reads straddling the read-ahead window's edges, going backwards, or large ones starting
+// inside it, give the file's bytes; the byte reader goes on after a block read.
+TEST_F(FileObjectTest, BufferedBlockAccessOverSeveralBuffers)
+{
+    const int64_t size = 3 * int64_t(kFileObjectBlockBufferSize) + 12345;
+    std::string expected(static_cast<size_t>(size), 0);
+    for (int64_t i = 0; i < size; ++i) expected[static_cast<size_t>(i)] = static_cast<char>((i * 131) >> 3);
+    std::string path = PathOf("buffered.bin");
+    int ok = 0;
+    {
+        FileObject file(path.c_str(), &ok);
+        ASSERT_EQ(file.OpenBinaryFileForWrite(), 1);
+        int64_t at = 0;
+        for (int64_t piece = 1; at < size; piece = piece % 5000 + 977) {
+            if (at > 5000000 && at < 5000000 + 5000) piece = 3000000;   // one large write
+            int64_t n = std::min(piece, size - at);
+            ASSERT_EQ(file.WriteBufferToFileNew(at, expected.data() + at, n), 1) << at;
+            at += n;
+        }
+        EXPECT_EQ(file.NumberOfBytesInFile(), size);
+        // A patch of earlier bytes, then more at the end.
+        ASSERT_EQ(file.WriteBufferToFile(100, "PATCH", 5), 1);
+        ASSERT_EQ(file.WriteBufferToFileNew(size, "END", 3), 1);
+        EXPECT_EQ(file.CloseFile(), 1);
+    }
+    expected.replace(100, 5, "PATCH");
+    expected += "END";
+    ASSERT_TRUE(Read(path) == expected);
+
+    FileObject file(path.c_str(), &ok);
+    ASSERT_EQ(file.OpenBinaryFileForRead(), 1);
+    const int64_t length = static_cast<int64_t>(expected.size());
+    const int64_t window = kFileObjectBlockBufferSize;
+    struct Piece { int64_t at, n; } pieces[] = {
+        {0, 8}, {window - 4, 8}, {window + 10, 100}, {5, 3}, {window - 100, 2000000},
+        {2 * window - 1, 1}, {length - 3, 3}, {length - 10, 4}, {window / 2, window},
+    };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.at);
+        std::vector<char> got(static_cast<size_t>(p.n));
+        ASSERT_EQ(file.FillBufferFromFile(static_cast<long>(p.at), static_cast<long>(p.n), got.data()), 1);
+        EXPECT_TRUE(std::string(got.data(), got.size()) == expected.substr(static_cast<size_t>(p.at), static_cast<size_t>(p.n)));
+    }
+    char byte = 0;
+    EXPECT_EQ(file.FillBufferFromFile(length - 1, 2, &byte), 0);   // past the end
+    ASSERT_EQ(file.FillBufferFromFile(200, 1, &byte), 1);
+    EXPECT_EQ(file.BXgetc(), static_cast<unsigned char>(expected[201]));
+    EXPECT_EQ(file.CloseFile(), 1);
+}
+
+// A write that fails only when the gathered bytes go out is reported by the close.
+TEST_F(FileObjectTest, AGatheredWriteThatFailsFailsTheClose)
+{
+    int ok = 0;
+    FileObject file("/dev/full", &ok);
+    ASSERT_EQ(file.OpenBinaryFileForWrite(), 1);
+    EXPECT_EQ(file.WriteBufferToFile(0, "abc", 3), 1);
+    EXPECT_EQ(file.CloseFile(), 0);
+    EXPECT_NE(file.GetStatusCode(), kFileStatusNoError);
 }
 
 TEST_F(FileObjectTest, BinaryWriteCreatesAMissingFile)

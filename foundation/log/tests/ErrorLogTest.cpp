@@ -125,6 +125,38 @@ TEST_F(ErrorLogTest, StartUpCheckCreatesAndTrims)
     }
 }
 
+TEST_F(ErrorLogTest, TheLogFollowsItsFileWhenRemovedOrReplacedAndStaysUnderAMebibyte)
+{
+    SendCharMessage("first");
+    ASSERT_EQ(unlink(LogPath().c_str()), 0);
+    SendCharMessage("second");
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "second");
+    // Another file renamed over the log gets the next entry.
+    std::ofstream(LogPath() + ".new") << "kept\n";
+    ASSERT_EQ(rename((LogPath() + ".new").c_str(), LogPath().c_str()), 0);
+    SendCharMessage("third");
+    lines = LogLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "kept");
+    EXPECT_EQ(lines[2], "third");
+    // A log grown past a mebibyte is emptied before the next entry, so a flood of entries
+    // never holds much more.
+    std::ofstream(LogPath(), std::ios::binary | std::ios::app) << std::string(1 << 20, 'x') << "\n";
+    SendCharMessage("fourth");
+    lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "fourth");
+    const std::string entry(400, 'y');
+    struct stat st;
+    for (int i = 0; i < 6000; ++i) {
+        SendCharMessage(entry.c_str());
+        ASSERT_EQ(stat(LogPath().c_str(), &st), 0);
+        ASSERT_LE(st.st_size, (1 << 20) + 1024) << i;
+    }
+}
+
 TEST_F(ErrorLogTest, PlatformFaultsReachTheLogThroughTheHook)
 {
     InstallErrorLogAsPlatformLogHook();

@@ -7,6 +7,9 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace axis_draw {
 
 // A decade walk's start or stop: the value itself when finite and above 0, else the side's
@@ -21,6 +24,38 @@ double AxisOffsetUnit();
 int PrepareAxisDrawState(GraphicsPort* port, AxisDrawState& state, AxisPropertyItem* items[4]);
 
 inline bool IsXSide(WhichAxisAreWeGoingToDraw side) { return side == kLowerXAxis || side == kUpperXAxis; }
+
+// The labels of one walk along an axis, no closer than they can be drawn apart: a label
+// anchored (at the port's current point) nearer along the axis to the last one drawn than
+// a digit's width, or half a line's height, would only print over it, so it is neither
+// formatted nor drawn. Labels spaced so that they can be read are all drawn; a walk of many
+// thousands of positions costs the axis's length in labels, whatever its step. Made after
+// the label font is set, which it measures.
+class LabelPixelSpacing {
+public:
+    LabelPixelSpacing(GraphicsPort* port, bool xSide) : xSide_(xSide)
+    {
+        const long width = port->GetStringWidth("0"), height = port->GetStringHeight("0");
+        gap_ = std::max(1L, std::min(width, height / 2));
+    }
+    // True when a label anchored at the current point is to be drawn (and is then counted).
+    bool Clear(GraphicsPort* port)
+    {
+        long h = 0, v = 0;
+        port->FillInCurrentDeviceCoordinates(&h, &v);
+        const long at = xSide_ ? h : v;
+        if (any_ && std::labs(at - last_) < gap_) return false;
+        any_ = true;
+        last_ = at;
+        return true;
+    }
+
+private:
+    bool xSide_;
+    long gap_ = 1;
+    bool any_ = false;
+    long last_ = 0;
+};
 // The side values of one side into the state; 0 when the side cannot be drawn.
 int FetchSideValues(AxisDrawState& state, WhichAxisAreWeGoingToDraw side);
 // One grid line across the plot at a position along the side's direction, on into the

@@ -128,12 +128,15 @@ struct SideStepsBase {
             const int every = item->GetSkipEveryWhichLabel();
             double v = start;
             if (s.skipFirstAndLastLabel) v = next(v);
+            LabelPixelSpacing spacing(port, IsXSide(side));
             for (int i = 0; v <= limit && i <= kMaxAxisWalkPositions; ++i) {
                 if (every == 0 || i % every == 0) {
-                    char text[kAxisLabelTextSize];
                     Self().MoveToLabelAnchor(v);
-                    FormatAxisTickLabel(item, v, text, sizeof text);
-                    Self().PlaceAndDrawLinearLabel(text);
+                    if (spacing.Clear(port)) {
+                        char text[kAxisLabelTextSize];
+                        FormatAxisTickLabel(item, v, text, sizeof text);
+                        Self().PlaceAndDrawLinearLabel(text);
+                    }
                 }
                 double from = v;
                 if (s.skipFirstAndLastLabel && v + 1.5 * step >= hi) from = v + 1.5 * step;

@@ -13,6 +13,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
+#include "graphics/axes/draw/AxisDrawHelpers.h"
 #include "graphics/axes/draw/AxisWalk.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/color/RGBColMod.h"
@@ -96,12 +97,16 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     const double xStep = reversedX ? -b.xstep : b.xstep;
     if (AxisWalkCanStart(xStart, xEnd, xStep, "simple axis X scale")) {
         const double edge = reversedY ? b.ymin : b.ymax;
+        axis_draw::LabelPixelSpacing spacing(port, true);
         for (double v = xStart; reversedX ? v >= xEnd : v <= xEnd; v += xStep) {
             port->PortMoveto(v, edge);
+            const bool clear = spacing.Clear(port);
             port->lineR(0, -kTickLength);
-            LabelText(v, xDecimals, text, sizeof text);
-            port->moveR(-(port->GetStringWidth(text) / 2), -kLabelGap);
-            port->DrawCharStr(text);
+            if (clear) {
+                LabelText(v, xDecimals, text, sizeof text);
+                port->moveR(-(port->GetStringWidth(text) / 2), -kLabelGap);
+                port->DrawCharStr(text);
+            }
             if (!AxisWalkAdvances(v, v + xStep, xStep)) break;
         }
     }
@@ -113,12 +118,16 @@ void DrawSimpleAxes(GraphicsPort* port, SimpleBox b, SimpleScales scales)
     if (AxisWalkCanStart(yStart, yEnd, yStep, "simple axis Y scale")) {
         const double edge = reversedX ? b.xmax : b.xmin;
         const bool centred = scales == SimpleScales::kXAndYWithUnitBase;
+        axis_draw::LabelPixelSpacing spacing(port, false);
         for (double v = yStart; reversedY ? v <= yEnd : v >= yEnd; v += yStep) {
             port->PortMoveto(edge, v);
+            const bool clear = spacing.Clear(port);
             port->lineR(-kTickLength, 0);
-            LabelText(v, yDecimals, text, sizeof text);
-            port->moveR(-port->GetStringWidth(text) - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
-            port->DrawCharStr(text);
+            if (clear) {
+                LabelText(v, yDecimals, text, sizeof text);
+                port->moveR(-port->GetStringWidth(text) - kLabelGap, centred ? port->GetStringHeight(text) / 2 : 0);
+                port->DrawCharStr(text);
+            }
             if (!AxisWalkAdvances(v, v + yStep, yStep)) break;
         }
     }

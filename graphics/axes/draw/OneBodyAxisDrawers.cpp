@@ -356,11 +356,14 @@ struct OneBodyDrawer {
                 const int skip = property->ShouldWeSkipFirstAndLastLabel();
                 const int every = featured ? item->GetSkipEveryWhichLabel() : 0;
                 double v = skip ? first + step : first;
+                LabelPixelSpacing spacing(port, xSide);
                 if (AxisWalkCanStart(v, last, step, "axis"))
                     for (int i = 0; v <= last; ++i) {
                         if (every == 0 || i % every == 0) {
-                            if (featured) {
-                                moveToAnchor(v);
+                            moveToAnchor(v);
+                            if (!spacing.Clear(port)) {
+                                // On the pixel of the label before: it would only print over it.
+                            } else if (featured) {
                                 LabelText(item, v, text, sizeof text);
                                 steps.PlaceAndDrawLinearLabel(text);
                             } else {

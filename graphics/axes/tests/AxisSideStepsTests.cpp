@@ -125,6 +125,35 @@ TEST_F(AxisSideSteps, LabelSkipping)
         }
 }
 
+// A step so fine that labels would crowd many to a pixel draws no more of them than can
+// stand apart along the axis, in every drawer; labels far enough apart to read all come.
+TEST_F(AxisSideSteps, CrowdedLabelsAreDrawnOnlyAsCloseAsTheyCanStandApart)
+{
+    using Drawer = void (GraphicsPort::*)(AxisProperty*);
+    const Drawer drawers[] = {&GraphicsPort::DrawXYAxis, &GraphicsPort::DrawXYAxisNew, &GraphicsPort::DrawXYAxisDummy};
+    struct Row {
+        double step;
+        size_t fewest, most;
+    };
+    // The plot is 400 pixels long on every side: 0.5 puts labels 20 pixels apart (the
+    // drawers leave the one at the far end out), 1/2000 twenty thousand to the axis.
+    const Row rows[] = {{0.5, 20, 20}, {10.0 / 20000, 20, 200}};
+    for (const SideCase& side : {kSides[0], kSides[2]})
+        for (Drawer draw : drawers)
+            for (const Row& row : rows) {
+                AxisPropertyItem* item = OnlySide(side.side);
+                item->SetAxisTickType(kNoTicks, kNoTicks);
+                item->SetStep(row.step);
+                AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
+                DrawTraceCapture trace;
+                ((*canvas.port).*draw)(property.get());
+                const size_t labels = TextOrigins(trace).size();
+                EXPECT_GE(labels, row.fewest) << side.name << " step " << row.step;
+                EXPECT_LE(labels, row.most) << side.name << " step " << row.step;
+                item->SetStep(2);
+            }
+}
+
 // Unrotated labels and the title (labels on) stand where the measured texts put them.
 TEST_F(AxisSideSteps, UnrotatedLabelAndTitlePlacement)
 {

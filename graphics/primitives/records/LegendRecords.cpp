@@ -110,6 +110,47 @@ bool Refused(const void* record, const void* bytes, size_t size, size_t need, co
     return true;
 }
 
+// The label and title defaults the bubble and colour legends share; only the title's size
+// differs.
+template <class Legend>
+void InitLabelsAndTitle(Legend* r, const RGBColor& black, int32_t titleSize)
+{
+    r->labelSize = 9;
+    r->labelColour = black;
+    SetText(r->labelFont, sizeof r->labelFont, "Helvetica");
+    r->showTitle = 1;
+    r->titleSize = titleSize;
+    r->titleColour = black;
+    SetText(r->titleFont, sizeof r->titleFont, "Helvetica");
+    r->kind = 1;
+}
+
+// The frame every image shares: the record and the room checked (a refusal logged), the
+// image zeroed, then the record's own fields written.
+template <class Record, class Fields>
+int EncodeLegendImage(const Record* r, uint8_t* bytes, size_t size, size_t imageSize, const char* refusal, Fields fields)
+{
+    if (Refused(r, bytes, size, imageSize, refusal)) return 0;
+    std::memset(bytes, 0, imageSize);
+    axis_image::Writer w(bytes);
+    fields(w);
+    return 1;
+}
+
+// Read back: a zeroed record filled from the image, handed over whole.
+template <class Record, class Fields>
+int DecodeLegendImage(Record* record, const uint8_t* bytes, size_t size, size_t imageSize, const char* refusal,
+                      Fields fields)
+{
+    if (Refused(record, bytes, size, imageSize, refusal)) return 0;
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    axis_image::Reader d(bytes);
+    fields(d, r);
+    *record = r;
+    return 1;
+}
+
 } // namespace
 
 // ---- initialisers ---------------------------------------------------------------------------
@@ -155,14 +196,7 @@ void InitViewerBubbleLegendProperty(ViewerBubbleLegendProperty* r)
     r->frameColour = black;
     r->frameWidth = 1;
     r->backgroundColour = white;
-    r->labelSize = 9;
-    r->labelColour = black;
-    SetText(r->labelFont, sizeof r->labelFont, "Helvetica");
-    r->showTitle = 1;
-    r->titleSize = 9;
-    r->titleColour = black;
-    SetText(r->titleFont, sizeof r->titleFont, "Helvetica");
-    r->kind = 1;
+    InitLabelsAndTitle(r, black, 9);
     r->dataMinimum = UNSET_MAXIMUM;
     r->dataMaximum = UNSET_MINIMUM;
     r->smallestRadius = UNSET_MAXIMUM;
@@ -185,14 +219,7 @@ void InitViewerColorLegendProperty(ViewerColorLegendProperty* r)
     r->frameColour = black;
     r->lineThickness = 255;
     r->fillColour = white;
-    r->labelSize = 9;
-    r->labelColour = black;
-    SetText(r->labelFont, sizeof r->labelFont, "Helvetica");
-    r->showTitle = 1;
-    r->titleSize = 10;
-    r->titleColour = black;
-    SetText(r->titleFont, sizeof r->titleFont, "Helvetica");
-    r->kind = 1;
+    InitLabelsAndTitle(r, black, 10);
     r->orientation = 1;
     r->barStart = UNSET_MAXIMUM;
     r->barEnd = UNSET_MINIMUM;
@@ -315,202 +342,172 @@ void SetItemOutlineLineThicknessCL(ViewerColorLegendProperty* r, int code)
 
 int EncodeViewerStandardLegendPropertyImage(const ViewerStandardLegendProperty* r, uint8_t* bytes, size_t size)
 {
-    if (Refused(r, bytes, size, kViewerStandardLegendPropertyImageSize,
-                "EncodeViewerStandardLegendPropertyImage: no record or buffer too small"))
-        return 0;
-    std::memset(bytes, 0, kViewerStandardLegendPropertyImageSize);
-    axis_image::Writer w(bytes);
-    WriteHead(w, {r->frameColour, r->lineThickness, r->fillColour, r->textStyle, r->textSize, r->textColour, r->fontName,
-                  r->flags, r->fillBackground});
-    return 1;
+    return EncodeLegendImage(r, bytes, size, kViewerStandardLegendPropertyImageSize,
+                             "EncodeViewerStandardLegendPropertyImage: no record or buffer too small",
+                             [&](axis_image::Writer& w) {
+        WriteHead(w, {r->frameColour, r->lineThickness, r->fillColour, r->textStyle, r->textSize, r->textColour, r->fontName,
+                      r->flags, r->fillBackground});
+    });
 }
 
 int DecodeViewerStandardLegendPropertyImage(const uint8_t* bytes, size_t size, ViewerStandardLegendProperty* record)
 {
-    if (Refused(record, bytes, size, kViewerStandardLegendPropertyImageSize,
-                "DecodeViewerStandardLegendPropertyImage: no record or image too short"))
-        return 0;
-    ViewerStandardLegendProperty r;
-    std::memset(&r, 0, sizeof r);
-    axis_image::Reader d(bytes);
-    ReadHead(d, &r.frameColour, &r.lineThickness, &r.fillColour, &r.textStyle, &r.textSize,
-                                           &r.textColour, r.fontName, &r.flags, &r.fillBackground);
-    *record = r;
-    return 1;
+    return DecodeLegendImage(record, bytes, size, kViewerStandardLegendPropertyImageSize,
+                             "DecodeViewerStandardLegendPropertyImage: no record or image too short",
+                             [](const axis_image::Reader& d, ViewerStandardLegendProperty& r) {
+        ReadHead(d, &r.frameColour, &r.lineThickness, &r.fillColour, &r.textStyle, &r.textSize,
+                                               &r.textColour, r.fontName, &r.flags, &r.fillBackground);
+    });
 }
 
 int EncodeViewerVectorLegendPropertyImage(const ViewerVectorLegendProperty* r, uint8_t* bytes, size_t size)
 {
-    if (Refused(r, bytes, size, kViewerVectorLegendPropertyImageSize,
-                "EncodeViewerVectorLegendPropertyImage: no record or buffer too small"))
-        return 0;
-    std::memset(bytes, 0, kViewerVectorLegendPropertyImageSize);
-    axis_image::Writer w(bytes);
-    WriteHead(w, {r->frameColour, (uint32_t)r->frameThickness, r->fillColour, r->textStyle, r->textSize, r->textColour,
-                  r->fontName, (uint32_t)r->drawFrame, r->fillBackground});
-    return 1;
+    return EncodeLegendImage(r, bytes, size, kViewerVectorLegendPropertyImageSize,
+                             "EncodeViewerVectorLegendPropertyImage: no record or buffer too small",
+                             [&](axis_image::Writer& w) {
+        WriteHead(w, {r->frameColour, (uint32_t)r->frameThickness, r->fillColour, r->textStyle, r->textSize, r->textColour,
+                      r->fontName, (uint32_t)r->drawFrame, r->fillBackground});
+    });
 }
 
 int DecodeViewerVectorLegendPropertyImage(const uint8_t* bytes, size_t size, ViewerVectorLegendProperty* record)
 {
-    if (Refused(record, bytes, size, kViewerVectorLegendPropertyImageSize,
-                "DecodeViewerVectorLegendPropertyImage: no record or image too short"))
-        return 0;
-    ViewerVectorLegendProperty r;
-    std::memset(&r, 0, sizeof r);
-    axis_image::Reader d(bytes);
-    ReadHead(d, &r.frameColour, &r.frameThickness, &r.fillColour, &r.textStyle, &r.textSize,
-                                         &r.textColour, r.fontName, &r.drawFrame, &r.fillBackground);
-    *record = r;
-    return 1;
+    return DecodeLegendImage(record, bytes, size, kViewerVectorLegendPropertyImageSize,
+                             "DecodeViewerVectorLegendPropertyImage: no record or image too short",
+                             [](const axis_image::Reader& d, ViewerVectorLegendProperty& r) {
+        ReadHead(d, &r.frameColour, &r.frameThickness, &r.fillColour, &r.textStyle, &r.textSize,
+                                             &r.textColour, r.fontName, &r.drawFrame, &r.fillBackground);
+    });
 }
 
 int EncodeViewerBubbleLegendPropertyImage(const ViewerBubbleLegendProperty* r, uint8_t* bytes, size_t size)
 {
-    if (Refused(r, bytes, size, kViewerBubbleLegendPropertyImageSize,
-                "EncodeViewerBubbleLegendPropertyImage: no record or buffer too small"))
-        return 0;
-    std::memset(bytes, 0, kViewerBubbleLegendPropertyImageSize);
-    axis_image::Writer w(bytes);
-    WriteHead(w, {r->frameColour, (uint32_t)r->frameWidth, r->backgroundColour, r->labelStyle, r->labelSize, r->labelColour,
-                  r->labelFont, (uint32_t)r->drawFrame, r->fillBackground});
-    WriteTitle(w, r->title, r->showTitle, r->titleStyle, r->titleSize, r->titleColour, r->titleFont, r->kind);
-    w.F64(580, r->dataMinimum);
-    w.F64(588, r->dataMaximum);
-    w.F64(596, r->smallestRadius);
-    w.F64(604, r->largestRadius);
-    w.I32(612, r->squareBubbles);
-    w.I32(616, r->outlineBubbles);
-    w.I32(620, r->fillBubbles);
-    w.I32(624, r->bubbleOutlineWidth);
-    w.Colour(628, r->bubbleOutlineColour);
-    w.Colour(634, r->bubbleFillColour);
-    w.I32(640, r->manualCount);
-    for (int i = 0; i < kLegendLevelSlots; ++i)
-        w.Text(644 + (size_t)i * kLegendLevelTextSize, r->manualTexts[i], kLegendLevelTextSize);
-    return 1;
+    return EncodeLegendImage(r, bytes, size, kViewerBubbleLegendPropertyImageSize,
+                             "EncodeViewerBubbleLegendPropertyImage: no record or buffer too small",
+                             [&](axis_image::Writer& w) {
+        WriteHead(w, {r->frameColour, (uint32_t)r->frameWidth, r->backgroundColour, r->labelStyle, r->labelSize, r->labelColour,
+                      r->labelFont, (uint32_t)r->drawFrame, r->fillBackground});
+        WriteTitle(w, r->title, r->showTitle, r->titleStyle, r->titleSize, r->titleColour, r->titleFont, r->kind);
+        w.F64(580, r->dataMinimum);
+        w.F64(588, r->dataMaximum);
+        w.F64(596, r->smallestRadius);
+        w.F64(604, r->largestRadius);
+        w.I32(612, r->squareBubbles);
+        w.I32(616, r->outlineBubbles);
+        w.I32(620, r->fillBubbles);
+        w.I32(624, r->bubbleOutlineWidth);
+        w.Colour(628, r->bubbleOutlineColour);
+        w.Colour(634, r->bubbleFillColour);
+        w.I32(640, r->manualCount);
+        for (int i = 0; i < kLegendLevelSlots; ++i)
+            w.Text(644 + (size_t)i * kLegendLevelTextSize, r->manualTexts[i], kLegendLevelTextSize);
+    });
 }
 
 int DecodeViewerBubbleLegendPropertyImage(const uint8_t* bytes, size_t size, ViewerBubbleLegendProperty* record)
 {
-    if (Refused(record, bytes, size, kViewerBubbleLegendPropertyImageSize,
-                "DecodeViewerBubbleLegendPropertyImage: no record or image too short"))
-        return 0;
-    ViewerBubbleLegendProperty r;
-    std::memset(&r, 0, sizeof r);
-    axis_image::Reader d(bytes);
-    ReadHead(d, &r.frameColour, &r.frameWidth, &r.backgroundColour, &r.labelStyle,
-                                         &r.labelSize, &r.labelColour, r.labelFont, &r.drawFrame, &r.fillBackground);
-    ReadTitle(d, r.title, &r.showTitle, &r.titleStyle, &r.titleSize, &r.titleColour, r.titleFont, &r.kind);
-    r.dataMinimum = d.F64(580);
-    r.dataMaximum = d.F64(588);
-    r.smallestRadius = d.F64(596);
-    r.largestRadius = d.F64(604);
-    r.squareBubbles = d.I32(612);
-    r.outlineBubbles = d.I32(616);
-    r.fillBubbles = d.I32(620);
-    r.bubbleOutlineWidth = d.I32(624);
-    r.bubbleOutlineColour = d.Colour(628);
-    r.bubbleFillColour = d.Colour(634);
-    r.manualCount = d.I32(640);
-    for (int i = 0; i < kLegendLevelSlots; ++i)
-        d.Text(644 + (size_t)i * kLegendLevelTextSize, r.manualTexts[i], kLegendLevelTextSize);
-    *record = r;
-    return 1;
+    return DecodeLegendImage(record, bytes, size, kViewerBubbleLegendPropertyImageSize,
+                             "DecodeViewerBubbleLegendPropertyImage: no record or image too short",
+                             [](const axis_image::Reader& d, ViewerBubbleLegendProperty& r) {
+        ReadHead(d, &r.frameColour, &r.frameWidth, &r.backgroundColour, &r.labelStyle,
+                                             &r.labelSize, &r.labelColour, r.labelFont, &r.drawFrame, &r.fillBackground);
+        ReadTitle(d, r.title, &r.showTitle, &r.titleStyle, &r.titleSize, &r.titleColour, r.titleFont, &r.kind);
+        r.dataMinimum = d.F64(580);
+        r.dataMaximum = d.F64(588);
+        r.smallestRadius = d.F64(596);
+        r.largestRadius = d.F64(604);
+        r.squareBubbles = d.I32(612);
+        r.outlineBubbles = d.I32(616);
+        r.fillBubbles = d.I32(620);
+        r.bubbleOutlineWidth = d.I32(624);
+        r.bubbleOutlineColour = d.Colour(628);
+        r.bubbleFillColour = d.Colour(634);
+        r.manualCount = d.I32(640);
+        for (int i = 0; i < kLegendLevelSlots; ++i)
+            d.Text(644 + (size_t)i * kLegendLevelTextSize, r.manualTexts[i], kLegendLevelTextSize);
+    });
 }
 
 int EncodeViewerColorLegendPropertyImage(const ViewerColorLegendProperty* r, uint8_t* bytes, size_t size)
 {
-    if (Refused(r, bytes, size, kViewerColorLegendPropertyImageSize,
-                "EncodeViewerColorLegendPropertyImage: no record or buffer too small"))
-        return 0;
-    std::memset(bytes, 0, kViewerColorLegendPropertyImageSize);
-    axis_image::Writer w(bytes);
-    WriteHead(w, {r->frameColour, r->lineThickness, r->fillColour, r->labelStyle, r->labelSize, r->labelColour, r->labelFont,
-                  (uint32_t)r->drawFrame, r->fillBackground});
-    WriteTitle(w, r->title, r->showTitle, r->titleStyle, r->titleSize, r->titleColour, r->titleFont, r->kind);
-    w.I32(580, r->orientation);
-    w.F64(584, r->barStart);
-    w.F64(592, r->barEnd);
-    w.F64(600, r->lengthFactor);
-    w.I32(608, r->swatchOutlineWidth);
-    w.Colour(612, r->swatchOutlineColour);
-    w.I32(620, r->levelCount);
-    for (int i = 0; i < kLegendLevelSlots; ++i)
-        w.Text(624 + (size_t)i * kLegendLevelTextSize, r->levelTexts[i], kLegendLevelTextSize);
-    return 1;
+    return EncodeLegendImage(r, bytes, size, kViewerColorLegendPropertyImageSize,
+                             "EncodeViewerColorLegendPropertyImage: no record or buffer too small",
+                             [&](axis_image::Writer& w) {
+        WriteHead(w, {r->frameColour, r->lineThickness, r->fillColour, r->labelStyle, r->labelSize, r->labelColour, r->labelFont,
+                      (uint32_t)r->drawFrame, r->fillBackground});
+        WriteTitle(w, r->title, r->showTitle, r->titleStyle, r->titleSize, r->titleColour, r->titleFont, r->kind);
+        w.I32(580, r->orientation);
+        w.F64(584, r->barStart);
+        w.F64(592, r->barEnd);
+        w.F64(600, r->lengthFactor);
+        w.I32(608, r->swatchOutlineWidth);
+        w.Colour(612, r->swatchOutlineColour);
+        w.I32(620, r->levelCount);
+        for (int i = 0; i < kLegendLevelSlots; ++i)
+            w.Text(624 + (size_t)i * kLegendLevelTextSize, r->levelTexts[i], kLegendLevelTextSize);
+    });
 }
 
 int DecodeViewerColorLegendPropertyImage(const uint8_t* bytes, size_t size, ViewerColorLegendProperty* record)
 {
-    if (Refused(record, bytes, size, kViewerColorLegendPropertyImageSize,
-                "DecodeViewerColorLegendPropertyImage: no record or image too short"))
-        return 0;
-    ViewerColorLegendProperty r;
-    std::memset(&r, 0, sizeof r);
-    axis_image::Reader d(bytes);
-    ReadHead(d, &r.frameColour, &r.lineThickness, &r.fillColour, &r.labelStyle, &r.labelSize,
-                                        &r.labelColour, r.labelFont, &r.drawFrame, &r.fillBackground);
-    ReadTitle(d, r.title, &r.showTitle, &r.titleStyle, &r.titleSize, &r.titleColour, r.titleFont, &r.kind);
-    r.orientation = d.I32(580);
-    r.barStart = d.F64(584);
-    r.barEnd = d.F64(592);
-    r.lengthFactor = d.F64(600);
-    r.swatchOutlineWidth = d.I32(608);
-    r.swatchOutlineColour = d.Colour(612);
-    r.levelCount = d.I32(620);
-    for (int i = 0; i < kLegendLevelSlots; ++i)
-        d.Text(624 + (size_t)i * kLegendLevelTextSize, r.levelTexts[i], kLegendLevelTextSize);
-    *record = r;
-    return 1;
+    return DecodeLegendImage(record, bytes, size, kViewerColorLegendPropertyImageSize,
+                             "DecodeViewerColorLegendPropertyImage: no record or image too short",
+                             [](const axis_image::Reader& d, ViewerColorLegendProperty& r) {
+        ReadHead(d, &r.frameColour, &r.lineThickness, &r.fillColour, &r.labelStyle, &r.labelSize,
+                                            &r.labelColour, r.labelFont, &r.drawFrame, &r.fillBackground);
+        ReadTitle(d, r.title, &r.showTitle, &r.titleStyle, &r.titleSize, &r.titleColour, r.titleFont, &r.kind);
+        r.orientation = d.I32(580);
+        r.barStart = d.F64(584);
+        r.barEnd = d.F64(592);
+        r.lengthFactor = d.F64(600);
+        r.swatchOutlineWidth = d.I32(608);
+        r.swatchOutlineColour = d.Colour(612);
+        r.levelCount = d.I32(620);
+        for (int i = 0; i < kLegendLevelSlots; ++i)
+            d.Text(624 + (size_t)i * kLegendLevelTextSize, r.levelTexts[i], kLegendLevelTextSize);
+    });
 }
 
 int EncodeViewerColorLegendPropertyExtrasImage(const ViewerColorLegendPropertyExtrasForVersion2* r, uint8_t* bytes,
                                                size_t size)
 {
-    if (Refused(r, bytes, size, kViewerColorLegendPropertyExtrasImageSize,
-                "EncodeViewerColorLegendPropertyExtrasImage: no record or buffer too small"))
-        return 0;
-    std::memset(bytes, 0, kViewerColorLegendPropertyExtrasImageSize);
-    axis_image::Writer w(bytes);
-    const double leading[9] = {r->rangeMinimum, r->firstLabel, r->labelStep,  r->lastLabel, r->rangeMaximum,
-                               r->dataMinimum,  r->dataMaximum, r->classStart, r->classWidth};
-    for (int i = 0; i < 9; ++i) w.F64((size_t)i * 8, leading[i]);
-    w.I32(72, r->columns);
-    w.I32(76, r->rowWiseOrder);
-    w.I32(80, r->numberFormat);
-    w.I32(84, r->decimals);
-    w.I32(88, r->ownNumberFormat);
-    w.I32(92, r->openEndedClasses);
-    for (int i = 0; i < 6; ++i) w.F64(96 + (size_t)i * 8, r->reservedDoubles[i]);
-    for (int i = 0; i < 3; ++i) w.I32(144 + (size_t)i * 4, r->reservedIntegers[i]);
-    w.I32(156, r->noSwatchOutlines);
-    for (int i = 0; i < 4; ++i) w.Colour(160 + (size_t)i * 6, r->reservedColours[i]);
-    return 1;
+    return EncodeLegendImage(r, bytes, size, kViewerColorLegendPropertyExtrasImageSize,
+                             "EncodeViewerColorLegendPropertyExtrasImage: no record or buffer too small",
+                             [&](axis_image::Writer& w) {
+        const double leading[9] = {r->rangeMinimum, r->firstLabel, r->labelStep,  r->lastLabel, r->rangeMaximum,
+                                   r->dataMinimum,  r->dataMaximum, r->classStart, r->classWidth};
+        for (int i = 0; i < 9; ++i) w.F64((size_t)i * 8, leading[i]);
+        w.I32(72, r->columns);
+        w.I32(76, r->rowWiseOrder);
+        w.I32(80, r->numberFormat);
+        w.I32(84, r->decimals);
+        w.I32(88, r->ownNumberFormat);
+        w.I32(92, r->openEndedClasses);
+        for (int i = 0; i < 6; ++i) w.F64(96 + (size_t)i * 8, r->reservedDoubles[i]);
+        for (int i = 0; i < 3; ++i) w.I32(144 + (size_t)i * 4, r->reservedIntegers[i]);
+        w.I32(156, r->noSwatchOutlines);
+        for (int i = 0; i < 4; ++i) w.Colour(160 + (size_t)i * 6, r->reservedColours[i]);
+    });
 }
 
 int DecodeViewerColorLegendPropertyExtrasImage(const uint8_t* bytes, size_t size,
                                                ViewerColorLegendPropertyExtrasForVersion2* record)
 {
-    if (Refused(record, bytes, size, kViewerColorLegendPropertyExtrasImageSize,
-                "DecodeViewerColorLegendPropertyExtrasImage: no record or image too short"))
-        return 0;
-    ViewerColorLegendPropertyExtrasForVersion2 r;
-    std::memset(&r, 0, sizeof r);
-    axis_image::Reader d(bytes);
-    double* leading[9] = {&r.rangeMinimum, &r.firstLabel, &r.labelStep,  &r.lastLabel, &r.rangeMaximum,
-                          &r.dataMinimum,  &r.dataMaximum, &r.classStart, &r.classWidth};
-    for (int i = 0; i < 9; ++i) *leading[i] = d.F64((size_t)i * 8);
-    r.columns = d.I32(72);
-    r.rowWiseOrder = d.I32(76);
-    r.numberFormat = d.I32(80);
-    r.decimals = d.I32(84);
-    r.ownNumberFormat = d.I32(88);
-    r.openEndedClasses = d.I32(92);
-    for (int i = 0; i < 6; ++i) r.reservedDoubles[i] = d.F64(96 + (size_t)i * 8);
-    for (int i = 0; i < 3; ++i) r.reservedIntegers[i] = d.I32(144 + (size_t)i * 4);
-    r.noSwatchOutlines = d.I32(156);
-    for (int i = 0; i < 4; ++i) r.reservedColours[i] = d.Colour(160 + (size_t)i * 6);
-    *record = r;
-    return 1;
+    return DecodeLegendImage(record, bytes, size, kViewerColorLegendPropertyExtrasImageSize,
+                             "DecodeViewerColorLegendPropertyExtrasImage: no record or image too short",
+                             [](const axis_image::Reader& d, ViewerColorLegendPropertyExtrasForVersion2& r) {
+        double* leading[9] = {&r.rangeMinimum, &r.firstLabel, &r.labelStep,  &r.lastLabel, &r.rangeMaximum,
+                              &r.dataMinimum,  &r.dataMaximum, &r.classStart, &r.classWidth};
+        for (int i = 0; i < 9; ++i) *leading[i] = d.F64((size_t)i * 8);
+        r.columns = d.I32(72);
+        r.rowWiseOrder = d.I32(76);
+        r.numberFormat = d.I32(80);
+        r.decimals = d.I32(84);
+        r.ownNumberFormat = d.I32(88);
+        r.openEndedClasses = d.I32(92);
+        for (int i = 0; i < 6; ++i) r.reservedDoubles[i] = d.F64(96 + (size_t)i * 8);
+        for (int i = 0; i < 3; ++i) r.reservedIntegers[i] = d.I32(144 + (size_t)i * 4);
+        r.noSwatchOutlines = d.I32(156);
+        for (int i = 0; i < 4; ++i) r.reservedColours[i] = d.Colour(160 + (size_t)i * 6);
+    });
 }

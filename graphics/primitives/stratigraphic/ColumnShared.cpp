@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Defined(double v) { return v != UNDEFINED_VALUE && v == v; }
+bool ColumnValueDefined(double v) { return v != UNDEFINED_VALUE && v == v; }
 
 int16_t Saturated(int32_t v) { return (int16_t)std::clamp<int32_t>(v, INT16_MIN, INT16_MAX); }
 
@@ -33,7 +33,7 @@ void DrawMarks(const double* values, const double* depths, long count, int exagg
     if (!exaggeration && shading) return;
     for (long i = 0; i < count; ++i) {
         const double v = values[i];
-        if (testDefined && !Defined(v)) continue;
+        if (testDefined && !ColumnValueDefined(v)) continue;
         if (!(v > 0)) continue;
         const double offset = (v - axisMin) * scale;
         double start = x0, end = x0 + offset;
@@ -106,7 +106,7 @@ void PAddSelectionPointsForCurveAndHistoTarno(const double* values, const double
         const long row = order ? order[k] : k;
         if (row < 0 || row >= count) continue;
         const double v = values[row];
-        if (!Defined(v)) continue;
+        if (!ColumnValueDefined(v)) continue;
         const double x = std::min((v - axisMin) * scale + x0, x0 + width - inset);
         int h, dv;
         port->GetIntegerCoordinates(x, depths[row], &h, &dv);

@@ -101,7 +101,7 @@ protected:
         auto r = Handler(name);
         if (!r->Open(kBxFileRead)) return -1;
         const int result = t->ReadTableObject(r.get());
-        r->Close();
+        static_cast<void>(r->Close());  // a reader's close loses nothing
         return result;
     }
     long SaveOlder(BXTableObjects& t, const std::string& name, long offset = 0)

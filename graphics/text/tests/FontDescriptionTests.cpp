@@ -47,12 +47,12 @@ protected:
 };
 
 template <class T>
-std::string Bytes(T v) {
+std::string RawBytes(T v) {
     return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
-std::string Text(const std::string& s) { return Bytes((int32_t)s.size()) + s; }
+std::string Text(const std::string& s) { return RawBytes((int32_t)s.size()) + s; }
 std::string Fields(const std::string& name, int16_t number, int32_t style, int32_t size, RGBColor c, uint8_t shown) {
-    return Text(name) + Bytes(number) + Bytes(style) + Bytes(size) + Bytes(c.red) + Bytes(c.green) + Bytes(c.blue) + Bytes(shown);
+    return Text(name) + RawBytes(number) + RawBytes(style) + RawBytes(size) + RawBytes(c.red) + RawBytes(c.green) + RawBytes(c.blue) + RawBytes(shown);
 }
 
 TEST(FontDescription, ValuesAndClones) {
@@ -174,16 +174,16 @@ struct DamagedCase {
 TEST_F(FontDescriptionFiles, FileObjectFormEdgeCases) {
     RGBColor c{1, 1, 1};
     const std::string begin = Text("<BxFontDesc Begin>"), end = Text("<BxFontDesc End>");
-    const std::string tail = Bytes((int16_t)77) + Bytes((int32_t)0) + Bytes((int32_t)21) + Bytes(c.red) + Bytes(c.green) + Bytes(c.blue) + Bytes((uint8_t)1);
+    const std::string tail = RawBytes((int16_t)77) + RawBytes((int32_t)0) + RawBytes((int32_t)21) + RawBytes(c.red) + RawBytes(c.green) + RawBytes(c.blue) + RawBytes((uint8_t)1);
     const std::string longName(300, 'x');
     const DamagedCase cases[] = {
-        {"name length 0", begin + Bytes((int32_t)0) + tail + end, 1, "Helvetica", 77, 21},
+        {"name length 0", begin + RawBytes((int32_t)0) + tail + end, 1, "Helvetica", 77, 21},
         {"wrong end tag", begin + Fields("Nowhere", 77, 0, 21, c, 1) + Text("<BxFontDesc Fin>"), 0, "Nowhere", 77, 21},
         {"wrong begin tag", Text("<BxFontDesc Start>") + Fields("Nowhere", 77, 0, 21, c, 1) + end, 0, "Courier", 0, 5},
-        {"long name skipped", begin + Bytes((int32_t)300) + longName + tail + end, 1, "Helvetica", 77, 21},
-        {"long name past the data", begin + Bytes((int32_t)3000) + longName, 0, "Courier", 0, 5},
-        {"truncated fields", begin + Text("Nowhere") + Bytes((int16_t)77), 0, "Courier", 0, 5},
-        {"negative name length", begin + Bytes((int32_t)-4) + tail + end, 0, "Courier", 0, 5},
+        {"long name skipped", begin + RawBytes((int32_t)300) + longName + tail + end, 1, "Helvetica", 77, 21},
+        {"long name past the data", begin + RawBytes((int32_t)3000) + longName, 0, "Courier", 0, 5},
+        {"truncated fields", begin + Text("Nowhere") + RawBytes((int16_t)77), 0, "Courier", 0, 5},
+        {"negative name length", begin + RawBytes((int32_t)-4) + tail + end, 0, "Courier", 0, 5},
     };
     for (const DamagedCase& k : cases) {
         const std::string path = Path("damaged");

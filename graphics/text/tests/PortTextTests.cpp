@@ -1,11 +1,13 @@
 // The port's text: state setters, measuring with tokens removed, drawing one string in
-// QuickDraw and Quartz mode, rotated text, and the style-run drawing with its placements.
+// QuickDraw and Quartz mode, rotated text, text in contexts made either way up or scaled,
+// and the style-run drawing with its placements.
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "graphics/text/FontDescription.h"
 #include "platform/draw/Fonts.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -120,7 +122,8 @@ TEST(PortTextDraw, QuartzBaselineAndRotation) {
     port.DrawCharStrOutPut("Tx");
     const DrawTraceRecord* r = trace.Last("ATSUDrawText");
     ASSERT_NE(r, nullptr);
-    // Drawn in the context's own y-up space: the baseline 50 units above its bottom edge.
+    // Drawn in a y-up space whose origin is the context's bottom edge: the baseline 50
+    // units above it.
     EXPECT_EQ(r->arguments[0], 20);
     EXPECT_EQ(r->arguments[1], 50);
     EXPECT_TRUE(d.Inked(24, 140) || d.Inked(25, 143) || d.Inked(23, 145));
@@ -368,6 +371,97 @@ TEST(StyleRuns, PlacedText) {
         int h, v;
         port.GetCurrentIntegerDeviceCoordinates(&h, &v);
         EXPECT_EQ(v, 300);
+    }
+}
+
+// The ink box of what differs from white in an RGB24 image; empty (right <= left) for none.
+Rect InkBoxOfImage(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    Rect box{32767, 32767, -1, -1};
+    for (int v = 0; v < h; v++)
+        for (int x = 0; x < w; x++) {
+            if ((reinterpret_cast<const uint32_t*>(data + v * stride)[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+            box.top = std::min<int16_t>(box.top, v);
+            box.left = std::min<int16_t>(box.left, x);
+            box.bottom = std::max<int16_t>(box.bottom, v + 1);
+            box.right = std::max<int16_t>(box.right, x + 1);
+        }
+    return box;
+}
+
+// A tick label and a title turned a quarter anticlockwise, drawn by a port into a context
+// over a white image `scale` times the port's size. The context is made y-up and turned
+// back (as the screen and the print sessions hand it over), or made y-down (as the print
+// fuzz targets and benchmarks make theirs); either way the port's pixels are scaled.
+cairo_surface_t* LabelsThroughAContext(bool madeYUp, int scale, bool rotated) {
+    const int w = 200, h = 120;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w * scale, h * scale);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CGContextRef context = CGContextCreateForCairo(cr, h * scale, madeYUp);
+    if (madeYUp) {
+        CGContextTranslateCTM(context, 0, h * scale);
+        CGContextScaleCTM(context, scale, -scale);
+    } else {
+        CGContextScaleCTM(context, scale, scale);
+    }
+    GraphicsPort port(longRect{0, h, 0, w});
+    port.SetPortATSUMode(1);
+    longRect r{0, h, 0, w};
+    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
+    port.SetTextSize(14);
+    if (rotated) {
+        port.SetTextRotationAngle(90);
+        port.MoveTo(100, 110);
+        port.DrawCharStrOutPut("Title");
+    } else {
+        port.MoveTo(20, 60);
+        port.DrawCharStrOutPut("Tick 10");
+    }
+    port.FlushPort();
+    longRect none{0, 0, 0, 0};
+    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &none);
+    CGContextRelease(context);
+    cairo_destroy(cr);
+    return image;
+}
+
+TEST(PortTextDraw, TextLandsAtItsPenWhicheverWayTheContextWasMadeAndAtAnyScale) {
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "title turned a quarter" : "tick label");
+        cairo_surface_t* up = LabelsThroughAContext(true, 1, rotated);
+        cairo_surface_t* down = LabelsThroughAContext(false, 1, rotated);
+        cairo_surface_t* upTwice = LabelsThroughAContext(true, 2, rotated);
+        cairo_surface_t* downTwice = LabelsThroughAContext(false, 2, rotated);
+        const Rect a = InkBoxOfImage(up), b = InkBoxOfImage(down), c = InkBoxOfImage(upTwice), d = InkBoxOfImage(downTwice);
+        ASSERT_GT(a.right, a.left);
+        // On the pen's baseline, reading left to right or upward from the pen.
+        if (rotated) {
+            EXPECT_GT(a.bottom - a.top, 2 * (a.right - a.left));
+            EXPECT_NEAR(a.bottom, 110, 3);
+            EXPECT_LE(a.right, 101);
+            EXPECT_GE(a.left, 84);
+        } else {
+            EXPECT_GT(a.right - a.left, 2 * (a.bottom - a.top));
+            EXPECT_NEAR(a.left, 20, 3);
+            EXPECT_LE(a.bottom, 64);
+            EXPECT_GE(a.top, 44);
+        }
+        EXPECT_EQ(a.top, b.top);
+        EXPECT_EQ(a.left, b.left);
+        EXPECT_EQ(a.bottom, b.bottom);
+        EXPECT_EQ(a.right, b.right);
+        for (const Rect& twice : {c, d}) {
+            EXPECT_NEAR(twice.top, 2 * a.top, 3);
+            EXPECT_NEAR(twice.left, 2 * a.left, 3);
+            EXPECT_NEAR(twice.bottom, 2 * a.bottom, 3);
+            EXPECT_NEAR(twice.right, 2 * a.right, 3);
+        }
+        for (cairo_surface_t* s : {up, down, upTwice, downTwice}) cairo_surface_destroy(s);
     }
 }
 

@@ -129,13 +129,13 @@ TEST_F(MatrixReaderTest, AHeaderAnnouncingFarMoreThanTheFileHoldsIsRefused)
 }
 
 // Byte images of numbers in either order.
-std::string Big(uint64_t value, int width)
+std::string BigEndianField(uint64_t value, int width)
 {
     std::string out;
     for (int k = width - 1; k >= 0; --k) out += static_cast<char>((value >> (8 * k)) & 0xFF);
     return out;
 }
-std::string Little(uint64_t value, int width)
+std::string LittleEndianField(uint64_t value, int width)
 {
     std::string out;
     for (int k = 0; k < width; ++k) out += static_cast<char>((value >> (8 * k)) & 0xFF);
@@ -159,7 +159,7 @@ constexpr int kHostLittle = std::endian::native == std::endian::little;
 TEST_F(MatrixReaderTest, BinaryMatricesInEitherByteOrder)
 {
     for (int little = 0; little <= 1; ++little) {
-        auto pack = [&](uint64_t v, int w) { return little ? Little(v, w) : Big(v, w); };
+        auto pack = [&](uint64_t v, int w) { return little ? LittleEndianField(v, w) : BigEndianField(v, w); };
         const int swap = little != kHostLittle;
         std::string file = pack(3, 2) + pack(2, 2);
         for (double x : {1.5, 2.5, 3.5, -4.0, 5.0, 6.25}) file += pack(Bits(x), 8);
@@ -205,13 +205,13 @@ TEST_F(MatrixReaderTest, BytesBySignednessAndBoundsOnTheHeader)
         std::string file;
         int header, width, headerSigned;
     } refused[] = {
-        {"objects 0", Big(0, 4) + std::string(8, 'a'), kHeaderObjectsOnly, 2, 1},
-        {"a negative dimension", Big(0xFFFFFFFF, 4) + Big(2, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 1},
-        {"2^31 unsigned", Big(0x80000000u, 4) + Big(0x80000000u, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 0},
-        {"a product past 32 bits", Big(65536, 4) + Big(65536, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 1},
-        {"a header longer than the file", Big(1, 2), kHeaderObjectsThenVariables, 3, 1},
+        {"objects 0", BigEndianField(0, 4) + std::string(8, 'a'), kHeaderObjectsOnly, 2, 1},
+        {"a negative dimension", BigEndianField(0xFFFFFFFF, 4) + BigEndianField(2, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 1},
+        {"2^31 unsigned", BigEndianField(0x80000000u, 4) + BigEndianField(0x80000000u, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 0},
+        {"a product past 32 bits", BigEndianField(65536, 4) + BigEndianField(65536, 4) + std::string(8, 'a'), kHeaderObjectsThenVariables, 2, 1},
+        {"a header longer than the file", BigEndianField(1, 2), kHeaderObjectsThenVariables, 3, 1},
         {"a file under 2 bytes", "a", kHeaderNone, 0, 1},
-        {"no values but variables by the million", Big(0x12000000, 4), kHeaderVariablesOnly, 2, 1},
+        {"no values but variables by the million", BigEndianField(0x12000000, 4), kHeaderVariablesOnly, 2, 1},
     };
     for (const auto& r : refused)
         EXPECT_FALSE(Binary(r.file, r.header, r.width, r.headerSigned, 0, 1, 0, 1, 1)) << r.label;

@@ -575,6 +575,25 @@ TEST_F(ImportSessionTest, AShapefileThroughItsPickerBecomesAGeometryAndAnAttribu
     EXPECT_EQ(Chooser(), nullptr);
 }
 
+// A main file cut inside its last record: the user is told where it ends, and the picker
+// offers the records before the cut.
+TEST_F(ImportSessionTest, AShapefileCutInsideARecordSaysWhereAndKeepsTheRecordsBefore)
+{
+    std::string main = Roads();
+    main.resize(main.size() - 20);
+    const std::string path = Make("roads.shp", main);
+    ImportThroughTheMenu(path);
+    ImportDialog1* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    ScriptStandardAlert(1);
+    chooser->HandleItemHit(1);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The file ends inside record 5.");
+    auto* picker = dynamic_cast<ImportDataFromShapeFileDialog*>(chooser->GetOpenChild());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetRowCount(), 4);
+}
+
 TEST_F(ImportSessionTest, ATableAloneThroughItsPickerAndBackToTheKindChoice)
 {
     FSSpec spec;

@@ -97,9 +97,9 @@ std::string Formatted(double value)
 }
 
 // Records every item hit the picker forwards.
-class RecordingParent : public BaseWindow {
+class ShapePickerParent : public BaseWindow {
 public:
-    explicit RecordingParent(WindowRef w) : BaseWindow(w) {}
+    explicit ShapePickerParent(WindowRef w) : BaseWindow(w) {}
     void MovableModalDialogWasHit(short item) override { hits.push_back(item); }
     std::vector<short> hits;
 };
@@ -139,7 +139,7 @@ protected:
         WindowRef w = nullptr;
         Rect content{100, 100, 800, 1000};
         EXPECT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &content, &w), noErr);
-        parent = new RecordingParent(w);
+        parent = new ShapePickerParent(w);
         char title[] = "Shape File Importer";
         picker = new ImportDataFromShapeFileDialog(parent, title, Reader(withTable).release());
         return picker;
@@ -173,7 +173,7 @@ protected:
         ASSERT_TRUE(GetNextEvent(mDownMask, &e));
         SetCurrentKeyModifiersState(modifiers);
     }
-    RecordingParent* parent = nullptr;
+    ShapePickerParent* parent = nullptr;
     ImportDataFromShapeFileDialog* picker = nullptr;
     int hadDisplay = 0;
 };

@@ -3,6 +3,7 @@
 // table beside the file in any case of its extension, and the content test.
 #include "import/shapefile/ShapeFileReader.h"
 
+#include "import/testing/TableAndShapeFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,9 @@
 
 namespace {
 
-void Big(std::vector<uint8_t>* b, int32_t v)
-{
-    for (int k = 3; k >= 0; --k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-}
-void Little(std::vector<uint8_t>* b, int32_t v)
-{
-    for (int k = 0; k < 4; ++k) b->push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-}
-void Double(std::vector<uint8_t>* b, double x)
-{
-    uint64_t u;
-    std::memcpy(&u, &x, 8);
-    for (int k = 0; k < 8; ++k) b->push_back(static_cast<uint8_t>(u >> (8 * k)));
-}
+using import_fixtures::Big;
+using import_fixtures::Double;
+using import_fixtures::Little;
 
 std::vector<uint8_t> MainHeader(int32_t code = 9994)
 {
@@ -153,6 +143,23 @@ TEST(ShapeFileReader, HeadersAndTruncatedRecords)
     ShapeFileReader d(file, nullptr, &ok, message);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(d.GetNumberOfRecords(), 1) << "the truncated last record is dropped";
+    EXPECT_EQ(d.GetRecordTheFileEndsInside(), 2);
+    EXPECT_EQ(c.GetRecordTheFileEndsInside(), 0);
+
+    // Three whole records cut short at every place of the third: inside its header and
+    // inside its content the file ends inside record 3; at a record's end it ends whole.
+    std::vector<uint8_t> three = MainHeader();
+    for (int32_t n = 1; n <= 3; ++n) Record(&three, n, Content(5, {3}));
+    const size_t third = three.size() - (8 + Content(5, {3}).size());
+    for (size_t cut = third - 1; cut <= three.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        std::vector<uint8_t> bytes(three.begin(), three.begin() + static_cast<long>(cut));
+        ShapeFileReader r(bytes, nullptr, &ok, message);
+        EXPECT_EQ(ok, 1);
+        const bool whole = cut == third || cut == three.size();
+        EXPECT_EQ(r.GetNumberOfRecords(), cut == three.size() ? 3 : cut >= third ? 2 : 1);
+        EXPECT_EQ(r.GetRecordTheFileEndsInside(), whole ? 0 : cut < third ? 2 : 3);
+    }
 }
 
 class ShapeFileTableTest : public ScratchFolderTest {};

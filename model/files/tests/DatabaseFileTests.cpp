@@ -87,6 +87,24 @@ TEST_F(DatabaseFileTest, EmptyDatabaseInBothVersions)
     }
 }
 
+// The database's own file object writes over the file in place: a longer file that was
+// there keeps none of its tail, and the file is the one a fresh save makes.
+TEST_F(DatabaseFileTest, SavingOverALongerFileLeavesNoTail)
+{
+    std::string db = PathOf("over.db");
+    auto root = NewRoot(db);
+    ASSERT_EQ(Save(root.get(), db, false), 1);
+    const std::string fresh = Read(db);
+    Make("over.db", fresh + std::string(4000, 'x'));
+    ComRecordBetweenWindowAndData state;
+    InitComRecord(&state);
+    state.colorIndex = 11;
+    state.markerNumber = 12;
+    ASSERT_EQ(root->Save(&state), 1);
+    DisposeComRecordContents(&state);
+    EXPECT_EQ(Read(db), fresh);
+}
+
 TEST_F(DatabaseFileTest, TreeComesBackWithNewIDsAndTheDatabasesLooks)
 {
     std::string db = PathOf("tree.db");
@@ -125,14 +143,19 @@ TEST_F(DatabaseFileTest, TreeComesBackWithNewIDsAndTheDatabasesLooks)
 
 TEST_F(DatabaseFileTest, MovedMemberIsFoundAndTheReadSaysSo)
 {
-    std::string db = PathOf("tree.db");
-    auto root = BuildTree(db);
-    ASSERT_EQ(Save(root.get(), db), 1);
-    // Moved from its folder to the database's own.
-    ASSERT_EQ(std::rename(PathOf("a/m3.qws").c_str(), PathOf("m3.qws").c_str()), 0);
-    std::unique_ptr<BXDataBaseMainContainer> back;
-    ASSERT_EQ(Open(db, &back), 2);
-    EXPECT_EQ(Describe(back.get()), Describe(root.get()));
+    // Moved from its folder to the database's own, or into a folder beside its first one.
+    for (const char* to : {"m3.qws", "b/m3.qws"}) {
+        SCOPED_TRACE(to);
+        ASSERT_EQ(system(("rm -rf '" + PathOf("a") + "' '" + PathOf("b") + "' '" + PathOf("m3.qws") + "'").c_str()), 0);
+        std::string db = PathOf("tree.db");
+        auto root = BuildTree(db);
+        ASSERT_EQ(Save(root.get(), db), 1);
+        ASSERT_EQ(system(("mkdir -p '" + PathOf("b") + "'").c_str()), 0);
+        ASSERT_EQ(std::rename(PathOf("a/m3.qws").c_str(), PathOf(to).c_str()), 0);
+        std::unique_ptr<BXDataBaseMainContainer> back;
+        ASSERT_EQ(Open(db, &back), 2);
+        EXPECT_EQ(Describe(back.get()), Describe(root.get()));
+    }
 }
 
 TEST_F(DatabaseFileTest, MemberAwayWhileSavingKeepsItsAlias)

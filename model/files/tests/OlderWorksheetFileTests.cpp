@@ -14,8 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace older_worksheet_fixtures;
-
+// The cases live in the fixtures' namespace, which keeps the fixtures' names (Bytes among
+// them) out of the test files compiled beside this one.
+namespace older_worksheet_fixtures {
 namespace {
 std::string Folder()
 {
@@ -202,3 +203,5 @@ TEST(OlderWorksheetFiles, LegacyTextFormats)
     ASSERT_EQ(ReadFile("long.txt", std::vector<char>(longToken.begin(), longToken.end()), &sheet, &state), 1);
     EXPECT_EQ(std::strlen(sheet->GetPointerToVariableName(0)), 500u);
 }
+
+} // namespace older_worksheet_fixtures

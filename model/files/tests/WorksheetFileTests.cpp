@@ -223,10 +223,13 @@ TEST(WorksheetFile, ReadThenSaveGivesTheSameBytes)
     EXPECT_EQ(reinterpret_cast<char16_t*>(*state.infoText)[6], u'ü');
     ASSERT_EQ(state.variableRanges->Howmany(), 2);
 
-    // Save into a fresh file and compare (the sheet's name is the first file's).
+    // Save over a longer file and compare: nothing of the old file is left (the sheet's name
+    // is the first file's).
     FSSpec again;
     std::string path = TempFolder() + "/again.qws";
-    unlink(path.c_str());
+    std::vector<char> longer = written;
+    longer.insert(longer.end(), 5000, 'x');
+    WriteBytes(path, longer);
     FSPathMakeFSSpec(path.c_str(), &again);
     std::string leaf(reinterpret_cast<const char*>(again.name) + 1, again.name[0]);
     ASSERT_EQ(sheet->BuildFileObject(const_cast<char*>(leaf.c_str()), &again), 1);
@@ -345,4 +348,88 @@ TEST(WorksheetFile, RefusedSaves)
     ASSERT_EQ(sheet.BuildFileObject(const_cast<char*>(leaf.c_str()), &spec), 1);
     EXPECT_EQ(sheet.SaveVersion2_0(&f.state), 0);
     delete sheet.GetFileObject();
+}
+
+namespace {
+// FNV-1a over a file's bytes: a short fingerprint to freeze the bytes of a large file.
+uint64_t WorksheetFileTestsDigest(const std::vector<char>& bytes)
+{
+    uint64_t h = 1469598103934665603ULL;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// 100,000 rows of four number columns (undefined cells, colour ranges, a column cut short),
+// a text column, every object's record varied, so that every packet kind crosses the
+// writer's and reader's buffer boundaries many times.
+std::unique_ptr<BXDataSheet> WorksheetFileTestsLargeSheet(const std::string& leaf)
+{
+    constexpr long kRows = 100000;
+    int ok = 0;
+    auto sheet = std::make_unique<BXDataSheet>("sheet", &ok);
+    FSSpec spec;
+    std::string path = TempFolder() + "/" + leaf;
+    unlink(path.c_str());
+    FSPathMakeFSSpec(path.c_str(), &spec);   // a new file: not found yet
+    std::string name(reinterpret_cast<const char*>(spec.name) + 1, spec.name[0]);
+    EXPECT_EQ(sheet->BuildFileObject(const_cast<char*>(name.c_str()), &spec), 1);
+    for (long r = 0; r < kRows; ++r) sheet->AppendNewObjectRow(("row " + std::to_string(r * 7919 % 100003)).c_str());
+    std::vector<double> values(kRows);
+    for (int c = 0; c < 4; ++c) {
+        for (long r = 0; r < kRows; ++r)
+            values[static_cast<size_t>(r)] = (r % 97 == c) ? UNDEFINED_VALUE : (r - 50000) * (0.25 + c) / 3.0;
+        std::string name = "V" + std::to_string(c);
+        sheet->SetVector(0, name.c_str(), values.data(), c == 3 ? kRows / 3 : kRows);
+    }
+    std::vector<std::string> texts(kRows);
+    std::vector<char*> pointers(kRows);
+    for (long r = 0; r < kRows; ++r) {
+        texts[static_cast<size_t>(r)] = r % 11 ? "note " + std::string(static_cast<size_t>(r % 23), 'x') : "";
+        pointers[static_cast<size_t>(r)] = texts[static_cast<size_t>(r)].data();
+    }
+    sheet->SetVector_Of_Text(0, "Notes", pointers.data(), kRows);
+    RGBColor blue = {0, 0, 0xFFFF};
+    sheet->GetVariableObject("V1")->SetValueColor(10, 90000, &blue);
+    for (long r = 0; r < kRows; r += 13) sheet->GetObject(r)->textStyle = static_cast<int32_t>(r % 300);
+    return sheet;
+}
+} // namespace
+
+// The bytes of a large sheet are those the writer has always made (frozen from the writer
+// that sent every packet to the file on its own), and reading them back and saving again
+// gives them once more.
+TEST(WorksheetFile, ALargeSheetIsWrittenAsBeforeAndReadBackWhole)
+{
+    auto sheet = WorksheetFileTestsLargeSheet("large.qws");
+    ASSERT_EQ(sheet->SaveVersion2_0(nullptr), 1);
+    const std::vector<char> written = FileBytes(TempFolder() + "/large.qws");
+    EXPECT_EQ(written.size(), 10011542u);
+    EXPECT_EQ(WorksheetFileTestsDigest(written), 2461832278792848433ULL);
+
+    std::unique_ptr<BXDataSheet> back;
+    ComRecordBetweenWindowAndData state;
+    ASSERT_EQ(WorksheetFileTestsReadFile("large.qws", &back, &state), 1);
+    ASSERT_EQ(back->GetNumObjects(), 100000);
+    EXPECT_STREQ(back->GetPointerToObjectName(99999), ("row " + std::to_string(99999L * 7919 % 100003)).c_str());
+    EXPECT_EQ(back->GetObject(99996)->textStyle, static_cast<int32_t>(99996 % 300));
+    EXPECT_EQ(back->GetValue(99999, "V2"), (99999 - 50000) * 2.25 / 3.0);
+    EXPECT_EQ(back->GetValue(97 + 2, "V2"), UNDEFINED_VALUE);
+    EXPECT_EQ(back->GetValue(40000, "V3"), UNDEFINED_VALUE);
+    EXPECT_STREQ(back->GetPointerToTextValue(99998, "Notes"), ("note " + std::string(99998 % 23, 'x')).c_str());
+
+    FSSpec again;
+    std::string path = TempFolder() + "/large-again.qws";
+    unlink(path.c_str());
+    FSPathMakeFSSpec(path.c_str(), &again);
+    std::string leaf(reinterpret_cast<const char*>(again.name) + 1, again.name[0]);
+    ASSERT_EQ(back->BuildFileObject(const_cast<char*>(leaf.c_str()), &again), 1);
+    back->SetSheetName("sheet");
+    ASSERT_EQ(back->SaveVersion2_0(&state), 1);
+    EXPECT_TRUE(FileBytes(path) == written);
+    DisposeComRecordContents(&state);
+    unlink(path.c_str());
+    unlink((TempFolder() + "/large.qws").c_str());
 }

@@ -2,12 +2,14 @@
 #include "model/formula/tests/FormulaTestFixtures.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "foundation/numeric/Sorting.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,7 +74,7 @@ TEST(FormulaColumns, VariableFunctionsOverAColumn)
         int code = RunFormula(*view, c.text, 1, &failed, &column);
         bool anyDefined = false;
         for (double v : c.expected) anyDefined = anyDefined || v != U;
-        EXPECT_EQ(code, anyDefined ? 1 : -32000) << c.text;
+        EXPECT_EQ(code, anyDefined ? kOpcodeDefined : kOpcodeRunAllUndefined) << c.text;
         EXPECT_EQ(failed, -1) << c.text;
         ExpectColumn(column, c.expected, c.text);
     }
@@ -83,13 +85,13 @@ TEST(FormulaColumns, Derivatives)
     auto view = MakeView({{"X", {0, 1, 2}, {}}, {"Y", {0, 1, 4}, {}}, {"T", {}, {}}, {"W", {2, 0, 1}, {}}});
     long failed = 0;
     Values column;
-    EXPECT_EQ(RunFormula(*view, "Y.DyDx(X.Vind)", 2, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*view, "Y.DyDx(X.Vind)", 2, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {1, 2, 3}, "Y.DyDx(X.Vind)");
     // Rows taken in the order of x: W = 2, 0, 1 puts row 1 first.
-    EXPECT_EQ(RunFormula(*view, "Y.DyDx(3)", 2, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*view, "Y.DyDx(3)", 2, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {-4, 3, -0.5}, "Y.DyDx(3)");
     // A record first made without an x variable takes its derivative when one is asked.
-    EXPECT_EQ(RunFormula(*view, "Y.Mean+Y.DyDx(0)", 2, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*view, "Y.Mean+Y.DyDx(0)", 2, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {1 + 5.0 / 3, 2 + 5.0 / 3, 3 + 5.0 / 3}, "Y.Mean+Y.DyDx(0)");
 }
 
@@ -99,28 +101,28 @@ TEST(FormulaColumns, FailuresUndefinedRowsAndTheProbe)
     long failed = 0;
     Values column;
     // A failure at the third row keeps the rows before it new and those after it old.
-    EXPECT_EQ(RunFormula(*view, "1/(RIND-3)", 1, &failed, &column), -2);
+    EXPECT_EQ(RunFormula(*view, "1/(RIND-3)", 1, &failed, &column), kOpcodeDivisionByZero);
     EXPECT_EQ(failed, 2);
     ExpectColumn(column, {-0.5, -1, 9, 9, 9}, "1/(RIND-3)");
     // A variable of one defined value gives undefined rows, not a huge number.
-    EXPECT_EQ(RunFormula(*view, "One.Mean+1", 1, &failed, &column), -32000);
+    EXPECT_EQ(RunFormula(*view, "One.Mean+1", 1, &failed, &column), kOpcodeRunAllUndefined);
     EXPECT_EQ(failed, -1);
     ExpectColumn(column, {U, U, U, U, U}, "One.Mean+1");
     // "THIS" reads the row's value before the run; an empty cell read by name leaves the
     // row undefined.
-    EXPECT_EQ(RunFormula(*view, "X*2", 1, &failed, &column), 1);
-    EXPECT_EQ(RunFormula(*view, "THIS+1", 1, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*view, "X*2", 1, &failed, &column), kOpcodeDefined);
+    EXPECT_EQ(RunFormula(*view, "THIS+1", 1, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {3, 5, 7, U, 11}, "THIS+1");
     // Each row is written before the next is read.
-    EXPECT_EQ(RunFormula(*view, "RIND", 1, &failed, &column), 1);
-    EXPECT_EQ(RunFormula(*view, "T(LIND+1-RIND)", 1, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*view, "RIND", 1, &failed, &column), kOpcodeDefined);
+    EXPECT_EQ(RunFormula(*view, "T(LIND+1-RIND)", 1, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {5, 4, 3, 4, 5}, "T(LIND+1-RIND)");
 
     // A view without rows answers 1 and leaves the row untouched.
     BXVirtualDataBase empty;
     Opcode nothing;
     failed = 42;
-    EXPECT_EQ(empty.ExcuteOpcodeOnVirtualDatabase(&nothing, 0, &failed), 1);
+    EXPECT_EQ(empty.ExcuteOpcodeOnVirtualDatabase(&nothing, 0, &failed), kOpcodeDefined);
     EXPECT_EQ(failed, 42);
 }
 
@@ -131,14 +133,14 @@ TEST(FormulaColumns, TextTargetKeepsItsLastRowWhenRefused)
     Compiled c;
     Compile(*view, "X", &c);
     ASSERT_NE(c.program, nullptr);
-    EXPECT_EQ(view->ExcuteOpcodeOnVirtualDatabase(c.program, 1, &failed), 0);
+    EXPECT_EQ(view->ExcuteOpcodeOnVirtualDatabase(c.program, 1, &failed), kOpcodeRunNotWritten);
     EXPECT_EQ(failed, 2);
     EXPECT_STREQ(view->GetPointerToTextValue(2, 1L), "abc");
     EXPECT_STREQ(view->GetPointerToTextValue(0, 1L), "a");
     // A text column that reads as numbers takes part with them.
     auto numbers = MakeView({{"N", {}, {"1", "x", "3"}}, {"T", {0, 0, 0}, {}}});
     Values column;
-    EXPECT_EQ(RunFormula(*numbers, "N*2", 1, &failed, &column), 1);
+    EXPECT_EQ(RunFormula(*numbers, "N*2", 1, &failed, &column), kOpcodeDefined);
     ExpectColumn(column, {2, U, 6}, "N*2");
 }
 
@@ -206,13 +208,13 @@ int RowByRowRun(BXVirtualDataBase& view, Opcode* program, long target, long* fai
                                      StandardAritmeticFuction, kNumberOfStandardAritmeticFunctions,
                                      kNumberOfStandardVariableFunctions,
                                      BXVirtualDataBase::GetVariableFunctionValueStatic, &value, target);
-            if (code == 1) ++counted;
-            else if (code == 10) value = U;
+            if (code == kOpcodeDefined) ++counted;
+            else if (code == kOpcodeUndefined) value = U;
             else return stop(j, code);
         }
-        if (!view.SetValue(j, target, value)) return stop(j, 0);
+        if (!view.SetValue(j, target, value)) return stop(j, kOpcodeRunNotWritten);
     }
-    return stop(-1, counted ? 1 : -32000);
+    return stop(-1, counted ? kOpcodeDefined : kOpcodeRunAllUndefined);
 }
 } // namespace
 
@@ -280,9 +282,73 @@ TEST(FormulaColumns, ColumnStatisticsAreTheSummaryOfTheColumn)
     for (const auto& c : cases) {
         long failed = 0;
         Values column;
-        EXPECT_EQ(RunFormula(view, c.formula, target, &failed, &column), 1) << c.formula;
+        EXPECT_EQ(RunFormula(view, c.formula, target, &failed, &column), kOpcodeDefined) << c.formula;
         // Bit for bit, on a row that is not filtered out.
         EXPECT_EQ(std::memcmp(&column[0], &c.expected, sizeof(double)), 0)
             << c.formula << ": " << column[0] << " instead of " << c.expected;
+    }
+}
+
+namespace {
+// The derivative over the rows in the order the index sort gives them: what the formula
+// has always computed, the oracle of the quicker ordering.
+Values FormulaColumnsTestsIndexSortDerivative(const Values& x, const Values& y)
+{
+    const int32_t n = static_cast<int32_t>(x.size());
+    std::vector<int32_t> order(x.size());
+    SortDPFVectorIndex(x.data(), order.data(), n);
+    auto defined = [](double v) { return v != U; };
+    Values d(x.size(), U), out(x.size(), U);
+    for (int32_t k = 0; k + 1 < n; ++k) {
+        int32_t a = order[k], b = order[k + 1];
+        if (defined(x[a]) && defined(x[b]) && defined(y[a]) && defined(y[b]) && x[a] != x[b])
+            d[a] = (y[b] - y[a]) / (x[b] - x[a]);
+    }
+    double previous = U;
+    for (int32_t k = 0; k + 1 < n; ++k) {
+        int32_t a = order[k];
+        out[a] = defined(d[a]) ? (defined(previous) ? (previous + d[a]) / 2 : d[a]) : U;
+        previous = d[a];
+    }
+    out[order[n - 1]] = d[order[n - 2]];
+    return out;
+}
+} // namespace
+
+// The rows of the derivative come in the index sort's order whatever x holds: all
+// different, undefined cells (some above the undefined value itself), repeated values,
+// a NaN.
+TEST(FormulaColumns, TheDerivativeTakesTheRowsInTheIndexSortsOrder)
+{
+    const int rows = 3000;
+    struct Case { const char* name; int undefinedEvery; int repeatEvery; bool nan; } cases[] = {
+        {"distinct", 0, 0, false}, {"undefined cells", 7, 0, false}, {"repeats", 0, 50, false},
+        {"undefined and repeats", 5, 9, false}, {"a NaN", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Values x(rows), y(rows);
+        uint32_t seed = 12345;
+        for (int r = 0; r < rows; ++r) {
+            seed = seed * 1664525u + 1013904223u;
+            x[r] = static_cast<double>(seed % 1000003) / 7.0 - 50000.0;
+            y[r] = std::sin(r * 0.01) * 100 + r;
+            if (c.repeatEvery && r % c.repeatEvery == 3) x[r] = x[r - 3];
+            if (c.undefinedEvery && r % c.undefinedEvery == 2) x[r] = U;
+            if (c.undefinedEvery && r % (3 * c.undefinedEvery) == 1) y[r] = U;
+        }
+        if (c.undefinedEvery) x[10] = U * 2;   // defined, and sorted after every undefined cell
+        if (c.nan) x[rows / 2] = std::nan("");
+        auto view = MakeView({{"X", x, {}}, {"Y", y, {}}, {"T", {}, {}}});
+        long failed = 0;
+        Values column;
+        ASSERT_EQ(RunFormula(*view, "Y.DyDx(X.Vind)", 2, &failed, &column), 1);
+        Values expected = FormulaColumnsTestsIndexSortDerivative(x, y);
+        for (double& v : expected)
+            if (std::isnan(v)) v = U;   // a run stores what is not a number as undefined
+        int differing = 0;
+        for (int r = 0; r < rows; ++r)
+            if (std::memcmp(&column[r], &expected[r], sizeof(double)) != 0 && differing++ < 3)
+                ADD_FAILURE() << "row " << r << ": " << column[r] << " instead of " << expected[r];
     }
 }

@@ -5,6 +5,7 @@
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "tests/support/Undefined.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace formulatest {
-
-inline const double U = UNDEFINED_VALUE;
 
 struct Column {
     std::string name;

@@ -24,7 +24,7 @@ std::unique_ptr<BXDataSheet> Sheet(int rows)
     return s;
 }
 
-std::vector<double> Column(BXDataSheet& s, const char* name)
+std::vector<double> ColumnValues(BXDataSheet& s, const char* name)
 {
     std::vector<double> out;
     for (long r = 0; r < s.GetNumObjects(); ++r) out.push_back(s.GetValue(r, name));
@@ -87,17 +87,17 @@ TEST(DataSheetEditing, RowsMoveColumnValues)
     Fill(*s, "V", {1, 2, 3});
     s->SetValue(2, "T", "c");
     ASSERT_EQ(s->InsertNewObjectRow("new", 1), 1);
-    EXPECT_EQ(Column(*s, "V"), (std::vector<double>{1, U, 2, 3}));
+    EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{1, U, 2, 3}));
     EXPECT_STREQ(s->GetPointerToTextValue(3, "T"), "c");
     char* names[] = {const_cast<char*>("p"), const_cast<char*>("q")};
     ASSERT_EQ(s->InsertNewObjectRowsBulk(names, 2, 0), 1);
-    EXPECT_EQ(Column(*s, "V"), (std::vector<double>{U, U, 1, U, 2, 3}));
+    EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{U, U, 1, U, 2, 3}));
     ObjectParameters* kept = s->GetObject(2);
     ASSERT_EQ(s->DeleteObjectRows(0, 3), 1);
-    EXPECT_EQ(Column(*s, "V"), (std::vector<double>{U, 2, 3}));
+    EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{U, 2, 3}));
     EXPECT_EQ(kept->flags, 0x0062);   // a retired record stays readable until the sheet goes
     ASSERT_EQ(s->DeleteObjectRow(0), 1);
-    EXPECT_EQ(Column(*s, "V"), (std::vector<double>{2, 3}));
+    EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{2, 3}));
     EXPECT_STREQ(s->GetPointerToTextValue(1, "T"), "c");
     EXPECT_EQ(s->DeleteObjectRows(1, 5), 0);
 }
@@ -142,12 +142,12 @@ TEST(DataSheetEditing, RunsDeletedAtOnceLeaveWhatDeletingThemOneByOneLeaves)
                       1);
         SCOPED_TRACE(runs.size());
         EXPECT_EQ(Rows(*together), Rows(*oneByOne));
-        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        EXPECT_EQ(ColumnValues(*together, "V"), ColumnValues(*oneByOne, "V"));
         EXPECT_EQ(Texts(*together), Texts(*oneByOne));
         // Appending afterwards finds the columns' ends where they would be.
         together->AppendNewObjectRow("after");
         oneByOne->AppendNewObjectRow("after");
-        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        EXPECT_EQ(ColumnValues(*together, "V"), ColumnValues(*oneByOne, "V"));
         EXPECT_EQ(Texts(*together), Texts(*oneByOne));
     }
 }
@@ -165,7 +165,7 @@ TEST(DataSheetEditing, RunsThatAreNotRowsDeleteNothing)
         auto s = ScatteredSheet();
         EXPECT_EQ(s->DeleteObjectRowRuns(runs), 0);
         EXPECT_EQ(s->GetNumObjects(), 12);
-        EXPECT_EQ(Column(*s, "V"), Column(*ScatteredSheet(), "V"));
+        EXPECT_EQ(ColumnValues(*s, "V"), ColumnValues(*ScatteredSheet(), "V"));
     }
 }
 
@@ -289,7 +289,7 @@ TEST(DataSheetEditing, RunsPutBackAtOnceGiveBackTheSheetAsItWasBeforeTheDeletion
         // Rows, records and values as putting them back one by one makes them.
         EXPECT_EQ(Rows(*together), Rows(*oneByOne));
         EXPECT_EQ(Texts(*together), Texts(*oneByOne));
-        EXPECT_EQ(Column(*together, "V"), Column(*oneByOne, "V"));
+        EXPECT_EQ(ColumnValues(*together, "V"), ColumnValues(*oneByOne, "V"));
         // Beyond that the sheet is the one before the deletion: the rows get their colours
         // back, which shifting the ranges row by row cannot do, and each column keeps its
         // stored length, so the file is the same byte for byte.
@@ -339,7 +339,7 @@ TEST(DataSheetEditing, RowOperationWithABrokenColumnChangesNothing)
     EXPECT_EQ(s->DeleteObjectRow(0), 0);
     EXPECT_EQ(s->DeleteObjectRowRuns({{0, 1}}), 0);
     EXPECT_EQ(s->GetNumObjects(), 2);
-    EXPECT_EQ(Column(*s, "A"), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ColumnValues(*s, "A"), (std::vector<double>{1, 2}));
     s->GetPointerToSheetsVariableList()->SetPointerToDataAbsolutePos(1, b);
 }
 
@@ -364,7 +364,7 @@ TEST(DataSheetEditing, Transformations)
         else if (what == "unbracket") s->UnBracketContinuousSeriesWithZero("V");
         else if (what == "zero") s->ChangeZeroToUndef("V");
         else s->ChangeUndefToZero("V");
-        EXPECT_EQ(Column(*s, "V"), c.after) << c.what;
+        EXPECT_EQ(ColumnValues(*s, "V"), c.after) << c.what;
     }
 }
 
@@ -377,7 +377,7 @@ TEST(DataSheetEditing, Reordering)
     ASSERT_EQ(s->ReorderObjectNameListAccordingToIndexList(order, 3), 1);
     ASSERT_EQ(s->ReorderVariableObjectAccordingToIndexList("V", order, 3), 1);
     EXPECT_EQ(Rows(*s), (std::vector<std::string>{"r2", "r0", "r1"}));
-    EXPECT_EQ(Column(*s, "V"), (std::vector<double>{12, 10, 11}));
+    EXPECT_EQ(ColumnValues(*s, "V"), (std::vector<double>{12, 10, 11}));
     const int32_t swap[] = {1, 0};
     ASSERT_EQ(s->ReorderVariableNameListAccordingToIndexList(swap, 2), 1);
     EXPECT_STREQ(s->GetPointerToVariableName(0), "W");

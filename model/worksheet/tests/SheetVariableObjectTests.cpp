@@ -250,3 +250,51 @@ TEST(SheetVariableObject, LoadingChecksTheBlock)
     std::vector<char> negative = {(char)0xFF, (char)0xFF, (char)0xFF, (char)0xFF};
     EXPECT_EQ(t->LoadTheDataFromBuffer(negative.data(), negative.size()), 0);
 }
+
+// Values read straight into new storage leave the column as loading the same block from a
+// buffer does: the same values, capacity and largest index (which a save writes back), for
+// every growth and every run of undefined values at the end.
+TEST(SheetVariableObject, StorageFilledFromAFileMatchesALoadedBlock)
+{
+    const double u = UNDEFINED_VALUE;
+    const std::vector<std::vector<double>> patterns = {
+        {1.0}, {u}, {1.0, u}, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}, {1.0, 2.0, u, u, u, u, u, u, u},
+        {u, u, u, u, u, u, u, u, 9.0}, {1.0, u, u}, {u, u, u, u, u, u},
+    };
+    for (int32_t growth : {0, 1, 3, 4, 5, 10, 100}) {
+        for (const auto& values : patterns) {
+            SCOPED_TRACE(testing::Message() << "growth " << growth << ", " << values.size() << " values");
+            const int32_t n = static_cast<int32_t>(values.size());
+            std::vector<char> block(4 + 8 * values.size());
+            for (int i = 0; i < 4; ++i) block[static_cast<size_t>(i)] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+            for (size_t v = 0; v < values.size(); ++v) {
+                uint64_t bits;
+                std::memcpy(&bits, &values[v], 8);
+                for (int i = 0; i < 8; ++i) block[4 + 8 * v + static_cast<size_t>(i)] = static_cast<char>(bits >> (56 - 8 * i));
+            }
+            int ok = 0;
+            BXSheetVariableObject loaded(10, growth, kBXSubNumbers, &ok);
+            BXSheetVariableObject filled(10, growth, kBXSubNumbers, &ok);
+            ASSERT_EQ(loaded.LoadTheDataFromBuffer(block.data(), block.size()), 1);
+            double* storage = filled.NewNumberStorage(n);
+            ASSERT_NE(storage, nullptr);
+            std::memcpy(storage, values.data(), 8 * values.size());
+            ASSERT_EQ(filled.AdoptNumberStorage(storage, n), 1);
+            EXPECT_EQ(filled.GetCapacity(), loaded.GetCapacity());
+            EXPECT_EQ(filled.GetLargestNumberOfObjectIndexSetInVariable(), loaded.GetLargestNumberOfObjectIndexSetInVariable());
+            for (int32_t i = 0; i < loaded.GetCapacity() + 3; ++i) EXPECT_EQ(filled.GetDFPValue(i), loaded.GetDFPValue(i)) << i;
+            // Both grow alike afterwards (a column without growth cannot take a new row).
+            if (growth == 0) continue;
+            ASSERT_EQ(loaded.SetDFPValue(n + 6, 2.5), 1);
+            ASSERT_EQ(filled.SetDFPValue(n + 6, 2.5), 1);
+            EXPECT_EQ(filled.GetCapacity(), loaded.GetCapacity());
+            for (int32_t i = 0; i < loaded.GetCapacity(); ++i) EXPECT_EQ(filled.GetDFPValue(i), loaded.GetDFPValue(i)) << i;
+        }
+    }
+    int ok = 0;
+    BXSheetVariableObject texts(10, 10, kBXSubText, &ok);
+    EXPECT_EQ(texts.NewNumberStorage(3), nullptr);
+    BXSheetVariableObject numbers(10, 10, kBXSubNumbers, &ok);
+    EXPECT_EQ(numbers.NewNumberStorage(0), nullptr);
+    EXPECT_EQ(numbers.AdoptNumberStorage(new double[2], 0), 0);   // refused and freed
+}

@@ -1,6 +1,5 @@
 // Analyses of variance on hard data: NIST's certified one-way datasets built from their
-// published definitions (and a stand-in for the one whose data are not reproduced here),
-// checked against the exact answers for the doubles they become and against the certified
+// published definitions or read from their certified files, checked against the exact answers for the doubles they become and against the certified
 // values; and every design of the library with its data shifted by up to 10¹² or scaled by
 // 10^±6, which must leave F and the sums of squares alone.
 #include "foundation/numeric/UndefinedValue.h"
@@ -12,6 +11,8 @@
 #include "numerics/tests/AgreedDigits.h"
 #include "numerics/tests/ExactSums.h"
 #include "numerics/tests/Invariance.h"
+
+#include "numerics/tests/NistReference.h"
 
 #include <gtest/gtest.h>
 
@@ -122,19 +123,11 @@ TEST(AnovaAccuracy, CertifiedOneWayDatasets)
             cases.push_back({names[3 * s + z], SmLs(shifts[s], sizes[z]), between, within,
                              (between / 8) / (within / (9 * sizes[z] - 9)), 0.1, digits[s]});
         }
-    // AtmWtAg's readings are not reproduced here; in their place two instruments of 24
-    // readings of 107.868 differing in the seventh decimal, whose exact answer stands.
-    Groups instruments(2);
-    uint32_t state = 2024;
-    for (int j = 0; j < 2; j++)
-        for (int i = 0; i < 24; i++) {
-            state = state * 1664525u + 1013904223u;
-            const int last = 8681000 + static_cast<int>(state >> 22) - 512 + 150 * j;
-            char text[32];
-            std::snprintf(text, sizeof text, "107.%07d", last);
-            instruments[j].push_back(Decimal(text));
-        }
-    cases.push_back({"AtmWtAg stand-in", instruments, 0, 0, 0, 0, 0});
+    const nist_reference::OneWay silver = nist_reference::ReadSideBySideOneWay("AtmWtAgt", 2);
+    ASSERT_TRUE(silver.ok);
+    ASSERT_EQ(silver.groups[0].size(), 24u);
+    // The silver readings share seven leading digits: ten digits of the certified values stay.
+    cases.push_back({"AtmWtAg", silver.groups, silver.between, silver.within, silver.f, silver.residualSD, 10});
 
     for (const Certified& c : cases) {
         SCOPED_TRACE(c.name);

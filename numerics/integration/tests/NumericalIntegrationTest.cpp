@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <future>
 #include <thread>
@@ -38,6 +39,46 @@ TEST(Bx_Romberg_Integration, SquareOverTheUnitInterval)
     Bx_Romberg_Integration(0, 1, 0, 99999999, Square, &status, &calls);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(calls, 2 + (1 << 20) - 1);
+}
+
+TEST(Bx_Romberg_Integration, ABudgetBoundsTheEvaluationsOfEveryRunThatSharesIt)
+{
+    struct Case {
+        double eps;
+        long budget;
+        int status;
+    };
+    // A tolerance of 0 is never met, so only the budget (or the levels) can end the run.
+    const Case cases[] = {
+        {0, 1, kRombergBudgetSpent},        // not even the first trapezoid
+        {0, 1000, kRombergBudgetSpent},
+        {0, 1L << 22, -1},                  // more than every level needs: the levels end it
+        {1e-6, 1000, 0},                    // a polynomial converges well within it
+    };
+    for (const Case& c : cases) {
+        int calls = 0, status = 7;
+        long left = c.budget;
+        Bx_Romberg_IntegrationWithinBudget(0, 1, c.eps, 99999999, Square, &status, &calls, &left);
+        EXPECT_EQ(status, c.status) << c.eps << " " << c.budget;
+        EXPECT_LE(calls, c.budget);
+        EXPECT_EQ(left, c.budget - calls);
+    }
+    // Runs sharing a budget stop once it is spent, and what the levels recorded answers a
+    // coarser tolerance exactly as a new run would.
+    int calls = 0, status = 0;
+    long left = 5000;
+    RombergLevels levels;
+    Bx_Romberg_IntegrationWithinBudget(0, 1, 0, 99999999, Square, &status, &calls, &left, &levels);
+    EXPECT_EQ(status, kRombergBudgetSpent);
+    EXPECT_EQ(levels.count, 13);   // 2 + 2^0 + ... + 2^11 = 4097 of the 5000
+    double recorded = 0;
+    ASSERT_TRUE(levels.FirstMeeting(1e-6, &recorded));
+    EXPECT_EQ(recorded, Bx_Romberg_Integration(0, 1, 1e-6, 99999999, Square, &status, &calls));
+    Bx_Romberg_IntegrationWithinBudget(0, 1, 0, 99999999, Square, &status, &calls, &left);
+    EXPECT_EQ(status, kRombergBudgetSpent);
+    EXPECT_GE(left, 0);
+    EXPECT_EQ(RombergEvaluationBudget(-4), kRombergBaseEvaluations);
+    EXPECT_EQ(RombergEvaluationBudget(LONG_MAX / 2), LONG_MAX);
 }
 
 TEST(NumericalIntegration, AreaUnderPolylines)

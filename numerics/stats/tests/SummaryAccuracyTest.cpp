@@ -1,6 +1,6 @@
 // Means, standard deviations and the statistics built on them, on hard data: NIST's
-// univariate datasets built from their published definitions (and stand-ins, with exact
-// answers, for those whose data are not reproduced here), and every routine that forms
+// univariate datasets, read from their certified files or built from their published
+// definitions, and every routine that forms
 // sums of squares or products (two-sample tests, covariance and correlation, lines, a
 // regression's table, components and factors, normality, logistic regression) with its data shifted by up to 10¹²
 // or scaled by 10^±6.
@@ -20,6 +20,7 @@
 #include "numerics/tests/AgreedDigits.h"
 #include "numerics/tests/ExactSums.h"
 #include "numerics/tests/Invariance.h"
+#include "numerics/tests/NistReference.h"
 
 #include <gtest/gtest.h>
 
@@ -105,23 +106,6 @@ std::vector<double> Alternating(const std::string& whole)
     return v;
 }
 
-// Readings of `decimals` decimals, `count` of them from a fixed seed, within `spread` units
-// of the last decimal above `base`.
-std::vector<double> Readings(const char* base, int decimals, int spread, int count, uint32_t seed)
-{
-    std::vector<double> v;
-    for (int i = 0; i < count; i++) {
-        seed = seed * 1664525u + 1013904223u;
-        const long long units = std::atoll(base) + static_cast<long long>((seed >> 8) % static_cast<uint32_t>(spread));
-        char text[48];
-        std::snprintf(text, sizeof text, "%lld", units);
-        std::string s = text;
-        if (decimals > 0) s.insert(s.size() - decimals, ".");
-        v.push_back(Decimal(s));
-    }
-    return v;
-}
-
 struct Univariate {
     std::string name;
     std::vector<double> values;
@@ -132,8 +116,9 @@ struct Univariate {
 // Every routine that gives a mean and a standard deviation, against the exact answers for
 // the data as doubles (the routines' own error) and against the certified values. PiDigits'
 // certified values do not belong to the digits of π as computed here, so the true digits
-// stand in with their exact answers; Lottery, Lew, Mavro and Michelso are replaced by
-// readings of the same sizes, ranges and decimals.
+// stand in with their exact answers. Lottery, Lew, Mavro and Michelso are read from their
+// certified files: every digit of the mean, and of the deviation but for Mavro's and
+// Michelso's, whose readings share five and six leading digits.
 TEST(SummaryAccuracy, UnivariateDatasets)
 {
     const std::vector<double> pi = DigitsOfPi(5000);
@@ -148,12 +133,15 @@ TEST(SummaryAccuracy, UnivariateDatasets)
         {"NumAcc3", Alternating("1000000"), 1000000.2, 0.1, 9},
         {"NumAcc4", Alternating("10000000"), 10000000.2, 0.1, 8},
         {"digits of pi", pi, 0, 0, 0},
-        {"lottery stand-in", Readings("4", 0, 996, 218, 11), 0, 0, 0},
-        {"beam stand-in", Readings("-579", 0, 880, 200, 12), 0, 0, 0},
-        {"Mavro stand-in", Readings("20013", 4, 15, 50, 13), 0, 0, 0},
-        {"Michelso stand-in", Readings("299620", 3, 450, 100, 14), 0, 0, 0},
     };
-    for (const Univariate& c : cases) {
+    std::vector<Univariate> all = cases;
+    for (auto [name, digits] : {std::pair{"Lottery", 15.0}, std::pair{"Lew", 15.0}, std::pair{"Mavro", 13.0},
+                                std::pair{"Michelso", 13.5}}) {
+        const nist_reference::Univariate file = nist_reference::ReadUnivariate(name);
+        ASSERT_TRUE(file.ok) << name;
+        all.push_back({name, file.values, file.mean, file.sd, digits});
+    }
+    for (const Univariate& c : all) {
         SCOPED_TRACE(c.name);
         const long n = static_cast<long>(c.values.size());
         std::vector<double> v = c.values;

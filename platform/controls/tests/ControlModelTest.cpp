@@ -656,6 +656,29 @@ TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotificatio
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 202));
 }
 
+TEST_F(ControlModelTest, ADisposedControlStaysRefusedAfterAnyNumberOfLaterDisposals)
+{
+    Rect r{10, 10, 30, 100};
+    ControlRef stale = nullptr;
+    ASSERT_EQ(CreatePushButtonControl(window_, &r, CFSTR("OK"), &stale), noErr);
+    DisposeControl(stale);
+    // A dialog of fifty controls closed two hundred times, each control made where a freed
+    // one could have been.
+    for (int round = 0; round < 200; ++round) {
+        std::vector<ControlRef> made;
+        for (int i = 0; i < 50; ++i) {
+            ControlRef c = nullptr;
+            ASSERT_EQ(CreatePushButtonControl(window_, &r, CFSTR("OK"), &c), noErr);
+            ASSERT_NE(c, stale);
+            made.push_back(c);
+        }
+        for (ControlRef c : made) DisposeControl(c);
+    }
+    EXPECT_FALSE(IsValidControlHandle(stale));
+    EXPECT_EQ(GetControlOwner(stale), nullptr);
+    EXPECT_EQ(GetControlValue(stale), 0);
+}
+
 TEST_F(ControlModelTest, DisposingOfTheWindowDisposesOfItsControls)
 {
     Rect r{10, 10, 30, 100};

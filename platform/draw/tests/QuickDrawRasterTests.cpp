@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -356,3 +358,59 @@ TEST(QuickDrawRaster, ScrollRectMovesPixelsAndReportsTheExposedStrip) {
 }
 
 }  // namespace
+
+namespace {
+// The world's pixels exactly, for comparing two drawings.
+std::vector<uint32_t> RasterTestsPixels(GWorldPtr world, int32_t width, int32_t height) {
+    std::vector<uint32_t> out;
+    SetGWorld(world, nullptr);
+    for (int32_t v = 0; v < height; ++v)
+        for (int32_t h = 0; h < width; ++h) {
+            RGBColor c;
+            GetCPixel(h, v, &c);
+            out.push_back((uint32_t)(c.red >> 8) << 16 | (uint32_t)(c.green >> 8) << 8 | (c.blue >> 8));
+        }
+    return out;
+}
+}  // namespace
+
+// Pixels set in one batch are those SetCPixel sets one at a time, under a rectangular clip,
+// an oval one, and with points outside the world, at each depth.
+TEST(QuickDrawRaster, BatchedPixelsAreThePixelsSetOneByOne) {
+    std::vector<int32_t> hs, vs;
+    for (int32_t i = -5; i < 400; ++i) {
+        hs.push_back((i * 37) % 45 - 3);
+        vs.push_back((i * 11) % 33 - 2);
+    }
+    hs.push_back(INT32_MIN);
+    vs.push_back(4);
+    RGBColor red{0xFFFF, 0x1234, 0};
+    for (int16_t depth : {int16_t(32), int16_t(16), int16_t(1)}) {
+        for (int clip = 0; clip < 3; ++clip) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << ", clip " << clip);
+            auto draw = [&](bool batched) {
+                GWorldPtr world = WhiteWorld(40, 30, depth);
+                RgnHandle region = NewRgn();
+                Rect r{5, 4, 26, 33};
+                if (clip == 1) RectRgn(region, &r);
+                if (clip == 2) {
+                    OpenRgn();
+                    FrameOval(&r);
+                    CloseRgn(region);
+                }
+                if (clip) SetClip(region);
+                if (batched) SetCPixels(hs.data(), vs.data(), (long)hs.size(), &red);
+                else
+                    for (size_t i = 0; i < hs.size(); ++i) SetCPixel(hs[i], vs[i], &red);
+                DisposeRgn(region);
+                std::vector<uint32_t> pixels = RasterTestsPixels(world, 40, 30);
+                SetGWorld(nullptr, nullptr);
+                DisposeGWorld(world);
+                return pixels;
+            };
+            const std::vector<uint32_t> single = draw(false), batch = draw(true);
+            EXPECT_TRUE(single == batch);
+            EXPECT_NE(std::count(single.begin(), single.end(), single[0]), (long)single.size()) << "something was drawn";
+        }
+    }
+}

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -440,4 +443,126 @@ TEST(PrivateTemporaryFiles, PrivateExclusiveAndRemovedAtExit)
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder, PlatformPrivateTemporaryFolderPath());
     EXPECT_NE(stat(folder.c_str(), &st), 0); // gone with its files when the child ended
+}
+
+namespace {
+
+// The names beside a file that a save of it writes and a killed save leaves.
+std::vector<std::string> SaveDebrisBeside(const std::string& folder, const std::string& leaf)
+{
+    std::vector<std::string> out;
+    const std::string prefix = "." + leaf + ".saving-";
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (struct dirent* e = readdir(dir))
+            if (std::string(e->d_name).rfind(prefix, 0) == 0) out.push_back(e->d_name);
+        closedir(dir);
+    }
+    return out;
+}
+
+// Starts a child that saves 4 MB over `target` and stops inside the writer after writing
+// "written" into `report`; its pid, or -1.
+pid_t StartAStoppedSave(const std::string& target, const std::string& report)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("QUOREL_TEST_SAVE_TARGET", target.c_str(), 1);
+        setenv("QUOREL_TEST_SAVE_REPORT", report.c_str(), 1);
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
+        execl("/proc/self/exe", "child", "--gtest_filter=KilledSaves.ChildHelper", (char*)nullptr);
+        _exit(127);
+    }
+    for (int i = 0; i < 1000 && child > 0; ++i) {
+        std::ifstream in(report);
+        std::string word;
+        if (in >> word && word == "written") return child;
+        usleep(10000);
+    }
+    if (child > 0) kill(child, SIGKILL);
+    return -1;
+}
+
+} // namespace
+
+// Run as a child by the test below: saves over the file named by QUOREL_TEST_SAVE_TARGET
+// and never finishes the save.
+TEST(KilledSaves, ChildHelper)
+{
+    const char* target = getenv("QUOREL_TEST_SAVE_TARGET");
+    const char* report = getenv("QUOREL_TEST_SAVE_REPORT");
+    if (!target || !report) GTEST_SKIP() << "run by KilledSaves.LeaveNothingAfterTheNextSave";
+    SafeReplaceFile(target, [&](int ref) {
+        std::string block(4 << 20, 'k');
+        long n = static_cast<long>(block.size());
+        FSWrite(ref, &n, block.data());
+        std::ofstream(report) << "written";
+        for (;;) pause();
+        return 1;
+    });
+}
+
+// A save killed half-way leaves its temporary file; the next save of the same document
+// removes it and lands whole, while the file of a save still running stays untouched.
+TEST(KilledSaves, LeaveNothingAfterTheNextSave)
+{
+    char pattern[] = "/tmp/quorel-killed-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, target = root + "/doc.qws", report = root + "/report";
+    std::ofstream(target) << "old contents";
+    auto killedSave = [&]() {
+        unlink(report.c_str());
+        pid_t child = StartAStoppedSave(target, report);
+        ASSERT_GT(child, 0);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    killedSave();
+    ASSERT_EQ(SaveDebrisBeside(root, "doc.qws").size(), 1u);
+    // A save that starts takes the killed one's file away and keeps its own while it runs.
+    unlink(report.c_str());
+    pid_t running = StartAStoppedSave(target, report);
+    ASSERT_GT(running, 0);
+    // The stopped save never outlives the case, whatever check fails.
+    struct Reaper {
+        pid_t* child;
+        ~Reaper()
+        {
+            if (*child > 0) kill(*child, SIGKILL), waitpid(*child, nullptr, 0);
+        }
+    } reaper{&running};
+    const std::vector<std::string> runningFile = SaveDebrisBeside(root, "doc.qws");
+    ASSERT_EQ(runningFile.size(), 1u);
+    killedSave();
+    ASSERT_EQ(SaveDebrisBeside(root, "doc.qws").size(), 2u);
+    // A file of another document's pattern, or with a longer tail, is not ours to take.
+    std::ofstream(root + "/.other.qws.saving-abcdef") << "x";
+    std::ofstream(root + "/.doc.qws.saving-abcdefg") << "x";
+
+    const std::string text = "new contents";
+    ASSERT_EQ(SafeReplaceFile(target.c_str(), [&](int ref) {
+                  long n = static_cast<long>(text.size());
+                  return FSWrite(ref, &n, text.data()) == noErr ? 1 : 0;
+              }),
+              noErr);
+    std::ifstream in(target);
+    std::string whole((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(whole, text);
+    std::vector<std::string> left = SaveDebrisBeside(root, "doc.qws");
+    std::sort(left.begin(), left.end());
+    // The running save's file and the longer name stay.
+    std::vector<std::string> kept = {".doc.qws.saving-abcdefg", runningFile[0]};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+    struct stat st;
+    EXPECT_EQ(stat((root + "/.other.qws.saving-abcdef").c_str(), &st), 0);
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    running = -1;
+    // Once that save is gone too, its file is stale as well.
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
+    EXPECT_EQ(SaveDebrisBeside(root, "doc.qws"), std::vector<std::string>{".doc.qws.saving-abcdefg"});
+    EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/resources/Resources.h"
+#include "tests/support/BigEndianBytes.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
@@ -34,9 +35,6 @@ Bytes SolidPNG(int side, uint32_t rgb) {
     return out;
 }
 
-void Add32(Bytes* b, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b->push_back((uint8_t)(v >> s));
-}
 void AddElement(Bytes* family, const char* type, const Bytes& data) {
     for (int i = 0; i < 4; ++i) family->push_back((uint8_t)type[i]);
     Add32(family, (uint32_t)data.size() + 8);

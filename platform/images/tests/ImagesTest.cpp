@@ -5,6 +5,7 @@
 #include "platform/images/Images.h"
 
 #include "platform/pict/Pict.h"
+#include "tests/support/BigEndianBytes.h"
 
 #include <cairo-pdf.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -57,9 +58,6 @@ uint32_t Crc(const uint8_t* p, size_t n) {
         for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
     }
     return ~c;
-}
-void Add32(Bytes* b, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) b->push_back((uint8_t)(v >> s));
 }
 
 Bytes PDFOfPages(const std::vector<std::pair<double, uint32_t>>& pages, double w, double h) {

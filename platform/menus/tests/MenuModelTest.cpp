@@ -104,6 +104,48 @@ TEST_F(MenuModelTest, MetacharactersMakeItemsKeysMarksAndSeparators)
     DisposeMenu(m);
 }
 
+// However a separator was made, its attributes say so, and only items that are no separator
+// read as disabled; a separator turned back into an item is an item again.
+TEST_F(MenuModelTest, SeparatorsReadAsSeparatorsAndNotAsDisabledItems)
+{
+    MenuRef m = Make(140, "Walk", "Open;-;(Undo;Redo");
+    CFStringRef dash = CFStringCreateWithCString(nullptr, "-", kCFStringEncodingUTF8);
+    CFStringRef none = CFStringCreateWithCString(nullptr, "", kCFStringEncodingUTF8);
+    MenuItemIndex added = 0;
+    ASSERT_EQ(AppendMenuItemTextWithCFString(m, dash, kMenuItemAttrSeparator, 0, &added), noErr);
+    ASSERT_EQ(InsertMenuItemTextWithCFString(m, none, 1, kMenuItemAttrSeparator, 0), noErr);
+    CFRelease(dash);
+    CFRelease(none);
+    // Open, separator (inserted), separator ("-"), (Undo, Redo, separator (appended).
+    ASSERT_EQ(CountMenuItems(m), 6);
+    DisableMenuItem(m, 5);
+    struct Expect {
+        MenuItemIndex item;
+        MenuItemAttributes attributes;
+    } expected[] = {{1, 0},
+                    {2, kMenuItemAttrSeparator},
+                    {3, kMenuItemAttrSeparator},
+                    {4, kMenuItemAttrDisabled},
+                    {5, kMenuItemAttrDisabled},
+                    {6, kMenuItemAttrSeparator}};
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.item);
+        MenuItemAttributes a = 0xFFFF;
+        EXPECT_EQ(GetMenuItemAttributes(m, e.item, &a), noErr);
+        EXPECT_EQ(a & (kMenuItemAttrSeparator | kMenuItemAttrDisabled), e.attributes);
+    }
+    EnableAllMenuItems(m);
+    MenuItemAttributes a = 0;
+    GetMenuItemAttributes(m, 4, &a);
+    EXPECT_EQ(a & kMenuItemAttrDisabled, 0u);
+    ASSERT_EQ(ChangeMenuItemAttributes(m, 3, 0, kMenuItemAttrSeparator), noErr);
+    GetMenuItemAttributes(m, 3, &a);
+    EXPECT_EQ(a & kMenuItemAttrSeparator, 0u);
+    EXPECT_EQ(GetMenuItemAttributes(m, 7, &a), menuItemNotFoundErr);
+    EXPECT_EQ(a, 0u);
+    DisposeMenu(m);
+}
+
 TEST_F(MenuModelTest, MacRomanTextArrivesAsUTF8AndTextsReadBackBounded)
 {
     MenuRef m = Make(130, "Edit", nullptr);

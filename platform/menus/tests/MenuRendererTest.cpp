@@ -183,9 +183,16 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     GtkWidget* bar = GetWindowMenuBarWidget(w);
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(GTK_IS_MENU_BAR(bar));
-    PumpFor(200);
-    // The content keeps its place and size under the bar.
+    // The content keeps its place and size under the bar, once the window system has laid
+    // the bar out (late under load).
     Rect content{};
+    PumpUntil(
+        [](void* win) {
+            Rect r{};
+            GetWindowBounds(static_cast<WindowRef>(win), kWindowContentRgn, &r);
+            return r.bottom - r.top == 200 && r.right - r.left == 400;
+        },
+        w, 2000);
     GetWindowBounds(w, kWindowContentRgn, &content);
     EXPECT_EQ(content.bottom - content.top, 200);
     EXPECT_EQ(content.right - content.left, 400);
@@ -218,7 +225,8 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     gtk_menu_item_activate(GTK_MENU_ITEM(open));
     EventRecord e{};
     bool got = false;
-    for (int i = 0; i < 50 && !got; ++i) got = WaitNextEvent(mDownMask, &e, 1, nullptr);
+    // Up to two seconds: the event comes through the main loop, which a loaded machine slows.
+    for (int i = 0; i < 120 && !got; ++i) got = WaitNextEvent(mDownMask, &e, 1, nullptr);
     ASSERT_TRUE(got);
     WindowRef hit = nullptr;
     EXPECT_EQ(FindWindow(e.where, &hit), inMenuBar);
@@ -261,12 +269,13 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     ShowWindow(second);
     PumpUntil([](void* win) { return GetWindowMenuBarWidget(static_cast<WindowRef>(win)) != nullptr; }, second, 2000);
     EXPECT_NE(GetWindowMenuBarWidget(second), nullptr);
-    PumpFor(100);
+    PumpUntil([](void* h) { return !IsWindowVisible(static_cast<WindowRef>(h)); }, host, 2000);
     EXPECT_FALSE(IsWindowVisible(host));
     DisposeWindow(w);
     DisposeWindow(second);
     DrawMenuBar();
     EXPECT_EQ(MenuRendererBarCount(), 1);
+    PumpUntil([](void* h) { return IsWindowVisible(static_cast<WindowRef>(h)); }, host, 2000);
     EXPECT_TRUE(IsWindowVisible(host));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/pict/Pict.h"
 
 #include "platform/files/Files.h"
+#include "tests/support/BigEndianBytes.h"
 
 #include <gtest/gtest.h>
 #include <glib.h>
@@ -35,14 +36,6 @@ std::vector<uint32_t> PixelsOf(cairo_surface_t* s) {
     return out;
 }
 
-void Add16(Bytes* b, uint16_t v) {
-    b->push_back((uint8_t)(v >> 8));
-    b->push_back((uint8_t)v);
-}
-void Add32(Bytes* b, uint32_t v) {
-    Add16(b, (uint16_t)(v >> 16));
-    Add16(b, (uint16_t)v);
-}
 void AddRect(Bytes* b, int t, int l, int bo, int r) {
     Add16(b, (uint16_t)t);
     Add16(b, (uint16_t)l);

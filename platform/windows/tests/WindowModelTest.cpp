@@ -1,11 +1,13 @@
 // Windows as headless models: classes, list order, activation, hit testing, update
 // regions drawn into the backing store, and disposed references.
 #include "platform/core/Geometry.h"
+#include "platform/core/Tombstones.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/LiveHeapBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,48 @@ TEST_F(WindowModelTest, ADisposedWindowIsATombstoneEveryCallRefuses)
     while (GetNextEvent(everyEvent, &e)) EXPECT_NE(reinterpret_cast<WindowRef>(e.message), w);
     EXPECT_FALSE(IsValidWindowPtr(nullptr));
     EXPECT_FALSE(IsValidWindowPtr(reinterpret_cast<WindowRef>(&bounds)));
+}
+
+TEST_F(WindowModelTest, OnlyTheLatestTombstonesAreKeptSoMakingWindowsCostsNothingInTheEnd)
+{
+    if (!LiveHeapBytesKnown()) GTEST_SKIP() << "no allocation count without the address sanitizer";
+    Rect bounds{100, 100, 200, 300};
+    auto makeAndDispose = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) DisposeWindow(Make(kDocumentWindowClass, 0, bounds, false));
+    };
+    // Once the kept tombstones are all there, each window disposed frees the oldest one.
+    makeAndDispose(kKeptTombstones + 10);
+    const size_t before = LiveHeapBytes();
+    makeAndDispose(3 * kKeptTombstones);
+    const size_t after = LiveHeapBytes();
+    EXPECT_LT(after > before ? after - before : 0, size_t{64 * 1024});
+    // The latest disposed reference is still known for dead.
+    WindowRef w = Make(kDocumentWindowClass, 0, bounds, false);
+    DisposeWindow(w);
+    EXPECT_FALSE(IsValidWindowPtr(w));
+    EXPECT_EQ(GetWRefCon(w), 0);
+}
+
+TEST_F(WindowModelTest, ADisposedWindowStaysRefusedAfterAnyNumberOfLaterDisposals)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef stale = Make(kDocumentWindowClass, 0, bounds, false);
+    SetWRefCon(stale, 7);
+    DisposeWindow(stale);
+    // Far past the kept tombstones, with a window alive at every step that could have been
+    // made where the stale one was.
+    for (int i = 0; i < 10000; ++i) {
+        WindowRef w = Make(kDocumentWindowClass, 0, bounds, false);
+        ASSERT_NE(w, stale) << "disposal " << i;
+        DisposeWindow(w);
+    }
+    WindowRef live = Make(kDocumentWindowClass, 0, bounds, false);
+    EXPECT_NE(live, stale);
+    EXPECT_FALSE(IsValidWindowPtr(stale));
+    EXPECT_EQ(GetWRefCon(stale), 0);
+    EXPECT_EQ(ReleaseWindow(stale), errInvalidWindowRef);
+    EXPECT_TRUE(IsValidWindowPtr(live));
+    DisposeWindow(live);
 }
 
 TEST_F(WindowModelTest, TitlesAreUTF8AndCutAtACharacterBoundary)

@@ -310,6 +310,41 @@ TEST_F(WindowsRealInputTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
     EXPECT_EQ(e.window, w);
 }
 
+// A window the user cannot resize is as tall on the screen as the program makes it: made
+// taller and shortened (as the Export sheet drops its spare rows), before it is shown or
+// after, it does not keep its first height.
+TEST_F(WindowsDisplayTest, AFixedSizeWindowTakesTheSizeItIsGivenOnTheScreen)
+{
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "shortened when shown" : "shortened before it is shown");
+        Rect bounds{100, 100, 272, 520};
+        WindowRef w = nullptr;
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, &bounds, &w), noErr);
+        if (shownFirst) {
+            ShowWindow(w);
+            ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+        }
+        SizeWindow(w, 420, 120, true);
+        if (!shownFirst) {
+            ShowWindow(w);
+            ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+        }
+        GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
+        ASSERT_NE(top, nullptr);
+        const auto asGiven = [](void* window) {
+            int width = 0, height = 0;
+            gtk_window_get_size(static_cast<GtkWindow*>(window), &width, &height);
+            return width == 420 && height == 120;
+        };
+        EXPECT_TRUE(PumpUntil(asGiven, top, 3000));
+        int width = 0, height = 0;
+        gtk_window_get_size(top, &width, &height);
+        EXPECT_EQ(width, 420);
+        EXPECT_EQ(height, 120);
+        DisposeWindow(w);
+    }
+}
+
 TEST_F(WindowsDisplayTest, TheMinimumSizeIsAskedOfTheWindowWhenItIsShown)
 {
     Rect bounds{100, 100, 400, 500};

@@ -23,6 +23,9 @@
 #include "prefs/windows/ViewerTarnoPreferencesEngine.h"
 #include "prefs/windows/tests/TestViewer.h"
 
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "graphics/axes/records/AxisDescription.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -148,7 +151,8 @@ TEST_F(PreferencesWindowTest, ChoosingAPageOpensItBesideTheWindowAtItsLevel)
         {7, "Application Defaults: Quartz Options", kQuartzPageSlot, 1},
         {20, "Document Settings: Quartz Preferences", kQuartzPageSlot, 0},
         {4, nullptr, -1, 1},    // a container closes the page and opens none
-        {13, nullptr, -1, 1},   // a page that cannot be made yet: nothing opens
+        {13, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes", kAxis2DPageSlot, 1},
+        {14, nullptr, -1, 1},   // a page that cannot be made yet: nothing opens
         {3, "Worksheet Preferences", kWorkSheetPageSlot, 1},   // the list is still usable
     };
     for (const Case& c : cases) {
@@ -301,6 +305,30 @@ TEST_F(PreferencesWindowTest, OKTakesThePageOverAndTheCloseDownClosesItAndClears
     quartz->HandleItemHit(1);
     RunTheCloseDown();
     EXPECT_EQ(app->ShouldWeSwitchOffAntiAliasingForQuartz(), before ? 0 : 1);
+
+    // The 2-D axis defaults: the left Y axis's major grid made dotted reaches the
+    // application's default axes at OK, and Cancel takes nothing.
+    const bool madeTheDefaults = app->GetPointerToTheDefault2DAxisProperty() == nullptr;
+    if (madeTheDefaults) ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
+    AxisPropertyItem* leftY = app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis();
+    ASSERT_NE(leftY, nullptr);
+    const AxisGridType grid = leftY->GetMajorGridType();
+    leftY->SetMajorAxisGridType(kSolidGrid);
+    OpenDataBrowserContainer(window->GetThePageList(), 12);
+    for (short last : {2, 1}) {
+        PreferencesWindowTestsSelect(*window, 13);
+        auto* axes = static_cast<Axis2DDialogNewMachO*>(window->GetOpenPage());
+        ASSERT_NE(axes, nullptr);
+        UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 116, 2);
+        axes->HandleItemHit(116);
+        UDialogUtils::SetPopupMenuItemMenuSelect(axes->GetfDialogPtr(), 24, 1);
+        axes->HandleItemHit(24);
+        axes->HandleItemHit(last);
+        RunTheCloseDown();
+        EXPECT_EQ(leftY->GetMajorGridType(), last == 1 ? kDottedGrid : kSolidGrid) << "item " << last;
+    }
+    leftY->SetMajorAxisGridType(grid);
+    if (madeTheDefaults) app->DisposeFactoryAxisProperties();
     app->KillThisPreferenceWindow(window);
     EXPECT_EQ(ThePreferencesWindow(), nullptr);
 }
@@ -452,7 +480,7 @@ TEST_F(PreferencesWindowTest, TheViewerSettingsWindowListsItsPagesAndKeepsItsPag
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 1));
     // A stubbed page opens nothing; the container closes what is open.
-    item = 7;
+    item = 9;
     SetDataBrowserSelectedItems(list, 1, &item, kDataBrowserItemsAssign);
     EXPECT_EQ(window.GetOpenPage(), nullptr);
     item = 1;

@@ -10,11 +10,6 @@
 class TestViewer : public BaseWindow {
 public:
     TestViewer() : BaseWindow(kUtilityWindowID) { SetWindowType(kWindowTypeViewer); }
-    ~TestViewer() override
-    {
-        delete pagePort;
-        pagePort = nullptr;
-    }
 
     void SetWindowAlpha(float alpha) override
     {

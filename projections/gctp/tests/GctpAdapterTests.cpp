@@ -14,13 +14,13 @@
 
 namespace {
 
-struct Point {
+struct ProjectedPoint {
     long code;
     double x, y;
 };
 
 // Geographic degrees on `datum` to (system, zone, datum, unit) with zero parameters.
-Point Forward(double lon, double lat, long system, long zone, long datum, long unit, long inDatum = -2)
+ProjectedPoint Forward(double lon, double lat, long system, long zone, long datum, long unit, long inDatum = -2)
 {
     double in[2] = {lon, lat}, out[2] = {0, 0};
     double inParm[15] = {}, outParm[15] = {};
@@ -63,19 +63,19 @@ TEST(GctpAdapter, StatePlaneZonesComeFromTheTables)
         {"a zone past the library's unit table", -122.0, 39.0, 999999, 8, kUnitPackedDDDMMMSSS, 21, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Point p = Forward(c.lon, c.lat, kProjectionStatePlane, c.zone, c.datum, c.unit);
+        ProjectedPoint p = Forward(c.lon, c.lat, kProjectionStatePlane, c.zone, c.datum, c.unit);
         EXPECT_EQ(p.code, c.code) << c.what;
         if (c.code != 0 || c.tolerance < 0) continue;
         EXPECT_NEAR(p.x, c.x, c.tolerance) << c.what;
         EXPECT_NEAR(p.y, c.y, c.tolerance) << c.what;
     }
-    Point vii = Forward(-118.0, 34.0, kProjectionStatePlane, 407, 0, kUnitMeters);
+    ProjectedPoint vii = Forward(-118.0, 34.0, kProjectionStatePlane, 407, 0, kUnitMeters);
     EXPECT_GT(vii.x, 1e6) << "near the zone's false easting";
 }
 
 TEST(GctpAdapter, UTMOnWGS84)
 {
-    Point p = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    ProjectedPoint p = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
     ASSERT_EQ(p.code, 0);
     EXPECT_NEAR(p.x, 500000.000, 5e-4);
     EXPECT_NEAR(p.y, 5316300.225, 5e-4);
@@ -93,7 +93,7 @@ TEST(GctpAdapter, CodesTheLibraryCannotTakeAreRefusedSilently)
     fflush(stdout);
     testing::internal::CaptureStdout();
     for (const Case& c : cases) {
-        Point p = Forward(9.0, 48.0, c.system, 32, c.datum, c.unit, kDatumWGS84);
+        ProjectedPoint p = Forward(9.0, 48.0, c.system, 32, c.datum, c.unit, kDatumWGS84);
         EXPECT_EQ(p.code, c.code) << c.system << " " << c.datum << " " << c.unit;
     }
     // The library's own failures stay quiet too.
@@ -135,9 +135,9 @@ TEST(GctpAdapter, StatePlaneAndTheProjectionsItSharesDoNotReuseEachOthersSetUp)
     };
     double first = lambertPoint();
     EXPECT_NEAR(first, 0.0, 1e-6) << "the origin of the Lambert projection";
-    Point a = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
+    ProjectedPoint a = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
     EXPECT_NEAR(lambertPoint(), first, 1e-9);
-    Point b = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
+    ProjectedPoint b = Forward(-122.0, 39.0 + 20.0 / 60, kProjectionStatePlane, 401, 8, kUnitMeters);
     EXPECT_EQ(a.x, b.x);
     EXPECT_EQ(a.y, b.y);
     EXPECT_NEAR(b.x, 2000000.0, 1e-6);
@@ -164,10 +164,10 @@ TEST(GctpAdapter, PackedAngles)
 
 TEST(GctpAdapter, ADirectInitialisationDoesNotDisturbTheNextTransformation)
 {
-    Point before = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    ProjectedPoint before = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
     double parm[15] = {};
     ASSERT_EQ(GctpInitialiseForward(kProjectionUTM, 33, parm, kDatumWGS84), 0);
-    Point after = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
+    ProjectedPoint after = Forward(9.0, 48.0, kProjectionUTM, 32, kDatumWGS84, kUnitMeters);
     EXPECT_EQ(before.x, after.x);
     EXPECT_EQ(before.y, after.y);
     EXPECT_EQ(GctpStatePlaneUnit(401, 8), kUnitInternationalFeet);

@@ -9,7 +9,9 @@
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/SpiderAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "dialogs/viewer/LiveChartSizeDialog.h"
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
@@ -64,11 +66,6 @@ std::vector<Opener> Openers(Window* v)
     const double* size = v->window.liveChartFractions;
     const double* sub = v->window.subscripts;
     return {
-        {"2-D axes", &Window::DoViewerAxisPreferences, &S::axes2D, Is<Axis2DDialogNewMachO>(),
-         "Viewer Level: Set Parameters for 2-D Axes", {v->factory.binary, nullptr}, {2, 0, 16}, kTop},
-        {"matrix scatter axes", &Window::DoViewerMatrixScatterAxisPreferences, &S::matrixScatterAxes,
-         Is<Axis2DDialogNewMachO>(), "Viewer Level: Set Parameters for Matrix Scatter Axes",
-         {v->factory.matrixScatter, nullptr}, {2, 0, 16}, kTop},
         {"ternary axes", &Window::DoViewerAxisTernaryPreferences, &S::ternaryAxes, Is<TernaryAxisPrefDialog>(),
          "Viewer Level: Set Parameters for Ternary Axes", {v->factory.ternary}, {}, kTop},
         {"structural axes", &Window::DoViewerAxisStructuralPreferences, &S::structuralAxes,
@@ -141,6 +138,49 @@ TEST_F(ViewerDialogsTest, EachOpenerShowsItsDialogWithTitleDataAndPlace)
     }
     auto* subscripts = dynamic_cast<StubbedDialog*>(viewer->dialogSlots.subscripts);
     EXPECT_EQ(subscripts->text, "Symbol");
+}
+
+// The viewer's default 2-D and matrix-scatter axes open in the axis dialog's defaults form
+// at level 2, on a clone of the viewer's record, with the range, scale and title switched
+// off, at the top of the viewer; a second request brings the same dialog back.
+TEST_F(ViewerDialogsTest, TheDefaultAxesOpenTheAxisDialogAtViewerLevel)
+{
+    using S = Window::DialogSlots;
+    struct Case {
+        const char* name;
+        void (Window::*open)();
+        BaseDialog* S::*slot;
+        AxisProperty* record;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"2-D axes", &Window::DoViewerAxisPreferences, &S::axes2D, viewer->factory.binary,
+         "Viewer Level: Set Parameters for 2-D Axes"},
+        {"matrix scatter axes", &Window::DoViewerMatrixScatterAxisPreferences, &S::matrixScatterAxes,
+         viewer->factory.matrixScatter, "Viewer Level: Set Parameters for Matrix Scatter Axes"},
+    };
+    const Rect content = ViewerContent(viewer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.record, nullptr);
+        (viewer->*c.open)();
+        auto* d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.*c.slot);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), c.title);
+        EXPECT_EQ(d->GetDialogResource(), 1614);
+        EXPECT_EQ(d->GetPreferenceLevel(), 2);
+        ASSERT_NE(d->GetEditedRecord(), nullptr);
+        EXPECT_NE(d->GetEditedRecord(), c.record) << "a clone, not the viewer's record";
+        EXPECT_EQ(d->GetEditedRecord()->GetLowerXAxis()->GetMax(), c.record->GetLowerXAxis()->GetMax());
+        EXPECT_EQ(d->GetDisableGroups().group[kGroupG], 16);
+        EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
+        const Rect frame = WindowContentOnScreen(d->GetWindowPtr());
+        EXPECT_EQ(frame.left, content.left + (content.right - content.left) / 2 - (frame.right - frame.left) / 2);
+        EXPECT_EQ(frame.top, content.top + 2);
+        (viewer->*c.open)();
+        EXPECT_EQ(viewer->dialogSlots.*c.slot, d) << "reused, not replaced";
+    }
+    viewer->CloseTheViewersDialogs();
 }
 
 // A second request while a dialog is open brings that one back: no dialog is left without

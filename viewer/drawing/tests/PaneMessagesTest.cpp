@@ -8,6 +8,7 @@
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,18 +18,18 @@ using Keys = std::vector<std::string>;
 
 class PaneMessagesTest : public HeadlessViewerTest {
 protected:
-    Keys Compose(int condition)
+    Keys Compose(ViewerPaneErrorCondition condition)
     {
         Keys keys;
         if (!viewer->ComposePaneMessageKeys(condition, &keys)) keys.clear();
         return keys;
     }
-    // One screen drawing of the active chart that raises the condition (-1: none).
-    void DrawActiveChart(int condition)
+    // One screen drawing of the active chart that raises the condition, if any.
+    void DrawActiveChart(std::optional<ViewerPaneErrorCondition> condition)
     {
         viewer->drawing.drawingActiveChart = 1;
         viewer->NoteThePaneDrawn(viewer->drawing.currentPaneID);
-        if (condition >= 0) viewer->DrawViewerGraphPaneTips(condition, nullptr);
+        if (condition) viewer->DrawViewerGraphPaneTips(*condition, nullptr);
         viewer->drawing.drawingActiveChart = 0;
         viewer->PostThePendingPaneMessages();
     }
@@ -41,33 +42,33 @@ TEST_F(PaneMessagesTest, ConditionsGiveTheirKeysByChartTypeAndProblem)
     struct Case {
         const char* name;
         int32_t chartType;
-        int condition;
+        ViewerPaneErrorCondition condition;
         int32_t kind, slot;
         bool filter;
         Keys keys;
     };
     const Case cases[] = {
-        {"no data, filtered", 24, 1, 0, -1, true,
+        {"no data, filtered", 24, PaneNoValidData, 0, -1, true,
          {tools, "NoValidData_And_Filter_Active", "Bx_InsufficientSelections_X-Y Binary", close}},
-        {"no data", 24, 1, 0, -1, false, {tools, "NoValidData", "Bx_InsufficientSelections_X-Y Binary", close}},
-        {"no selections", 26, 0, 0, -1, false, {tools, "No_Selections", close}},
-        {"beyond 142", 143, 0, 0, -1, false, {tools, "No_Selections", close}},
-        {"date in Z", 2, 0, 1, 2, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData2", close}},
-        {"date unnamed", 2, 0, 1, -1, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData", close}},
-        {"date or text", 41, 0, 2, 3, false,
+        {"no data", 24, PaneNoValidData, 0, -1, false, {tools, "NoValidData", "Bx_InsufficientSelections_X-Y Binary", close}},
+        {"no selections", 26, PaneInsufficientSelections, 0, -1, false, {tools, "No_Selections", close}},
+        {"beyond 142", 143, PaneInsufficientSelections, 0, -1, false, {tools, "No_Selections", close}},
+        {"date in Z", 2, PaneInsufficientSelections, 1, 2, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData2", close}},
+        {"date unnamed", 2, PaneInsufficientSelections, 1, -1, false, {tools, "Bx_InsufficientSelections_X-Y Column", "UnUsableDateOrTimeData", close}},
+        {"date or text", 41, PaneInsufficientSelections, 2, 3, false,
          {tools,
           "Bx_InsufficientSelections_Box & Whisker, Box-Percentile, Diamond Mean Comparison and Univariate Bar & Line "
           "Plots",
           "UnUsableDateOrTimeOrTextData", close}},
-        {"incompatible past slot 3", 33, 0, 10, 7, false, {}},
-        {"incompatible in X", 33, 0, 10, 0, false,
+        {"incompatible past slot 3", 33, PaneInsufficientSelections, 10, 7, false, {}},
+        {"incompatible in X", 33, PaneInsufficientSelections, 10, 0, false,
          {tools, "Bx_InsufficientSelections_X-Y Horizontal Scatter series", "IncompatibleVariableCombination0", close}},
-        {"contour labels, contour", 15, 36, 0, -1, false, {tools, "bx_Two_Or_Less_ContourLablesWereOutput", close}},
-        {"contour labels, other", 16, 36, 0, -1, false, {}},
-        {"narrow bars", 0, 8, 0, -1, false, {tools, "Bars Are Too Narrow", close}},
-        {"fixed text", 4, 37, 0, -1, false, {"bx_Ternary_ErrorBar_Unable_To_Draw_Message"}},
-        {"no message", 0, 2, 0, -1, false, {}},
-        {"past the last code", 0, 39, 0, -1, false, {}},
+        {"contour labels, contour", 15, PaneTwoOrFewerContourLabels, 0, -1, false, {tools, "bx_Two_Or_Less_ContourLablesWereOutput", close}},
+        {"contour labels, other", 16, PaneTwoOrFewerContourLabels, 0, -1, false, {}},
+        {"narrow bars", 0, PaneBarsTooNarrow, 0, -1, false, {tools, "Bars Are Too Narrow", close}},
+        {"fixed text", 4, PaneTernaryErrorBarUnable, 0, -1, false, {"bx_Ternary_ErrorBar_Unable_To_Draw_Message"}},
+        {"no message", 0, PaneNoMessage, 0, -1, false, {}},
+        {"past the last code", 0, static_cast<ViewerPaneErrorCondition>(kLastViewerPaneErrorCondition + 1), 0, -1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,17 +85,17 @@ TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenRep
     viewer->chart.chartType = 33;
     viewer->drawing.paneProblemKind = 10;
     viewer->drawing.paneProblemSlot = 7;
-    DrawActiveChart(0);
+    DrawActiveChart(PaneInsufficientSelections);
     EXPECT_EQ(viewer->paneMessages.postedCount, 0);
     EXPECT_EQ(viewer->drawing.paneProblemKind, 0);
     EXPECT_EQ(viewer->drawing.paneProblemSlot, -1);
 
     // Another chart of the page, and an export, stay silent and leave the problem alone.
     viewer->drawing.paneProblemKind = 1;
-    viewer->DrawViewerGraphPaneTips(0, nullptr);
+    viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, nullptr);
     viewer->drawing.drawingActiveChart = 1;
     viewer->drawing.renderingOutput = 1;
-    viewer->DrawViewerGraphPaneTips(0, nullptr);
+    viewer->DrawViewerGraphPaneTips(PaneInsufficientSelections, nullptr);
     viewer->drawing.renderingOutput = 0;
     viewer->drawing.drawingActiveChart = 0;
     EXPECT_EQ(viewer->drawing.paneProblemKind, 1);
@@ -104,12 +105,12 @@ TEST_F(PaneMessagesTest, RaisingClearsTheProblemAndOnlyTheActiveChartOnScreenRep
 TEST_F(PaneMessagesTest, TheSameConditionOverRedrawsIsPostedOnceAndAgainAfterAGoodDrawing)
 {
     viewer->chart.chartType = 24;
-    for (int redraw = 0; redraw < 3; ++redraw) DrawActiveChart(1);
+    for (int redraw = 0; redraw < 3; ++redraw) DrawActiveChart(PaneNoValidData);
     EXPECT_EQ(viewer->paneMessages.postedCount, 1);
-    DrawActiveChart(0);   // another condition: a new message
+    DrawActiveChart(PaneInsufficientSelections);   // another condition: a new message
     EXPECT_EQ(viewer->paneMessages.postedCount, 2);
-    DrawActiveChart(-1);  // drawn without a condition: the pane forgets its message
-    DrawActiveChart(0);
+    DrawActiveChart(std::nullopt);  // drawn without a condition: the pane forgets its message
+    DrawActiveChart(PaneInsufficientSelections);
     EXPECT_EQ(viewer->paneMessages.postedCount, 3);
 }
 
@@ -131,12 +132,13 @@ TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
     Keys all;
     for (int32_t type = 0; type <= 145; ++type) {
         viewer->chart.chartType = type;
-        for (int condition = 0; condition <= 38; ++condition)
+        for (int condition = PaneInsufficientSelections; condition <= kLastViewerPaneErrorCondition; ++condition)
             for (int32_t kind : {0, 1, 2, 10})
                 for (int32_t slot = -1; slot <= 3; ++slot) {
                     viewer->drawing.paneProblemKind = kind;
                     viewer->drawing.paneProblemSlot = slot;
-                    for (const std::string& key : Compose(condition)) all.push_back(key);
+                    for (const std::string& key : Compose(static_cast<ViewerPaneErrorCondition>(condition)))
+                        all.push_back(key);
                 }
     }
     ASSERT_FALSE(all.empty());

@@ -248,6 +248,10 @@ protected:
     void SetUp() override
     {
         ScreenDrawingLoopTest::SetUp();
+        MakeTheList(1);
+    }
+    void MakeTheList(long active)
+    {
         view = viewer->chart.dataView;
         owns = viewer->chart.ownsDataView;
         DeleteTheChartsDynamicStorage(&viewer->chart, 1);
@@ -266,8 +270,8 @@ protected:
                 viewer->pages.objects->Push(anchor);
             }
         }
-        viewer->pages.activeChart = 1;
-        viewer->ShuffleInThisChartFromChartList(1);
+        viewer->pages.activeChart = active;
+        viewer->ShuffleInThisChartFromChartList(active);
     }
     void TearDown() override
     {
@@ -309,6 +313,23 @@ TEST_F(ListedChartsLoopTest, TheActiveChartIsLoadedAgainWithItsHitListAndItsRequ
     viewer->DelayedRedrawMessage();
     EXPECT_EQ(viewer->drawing.delayedActionRequest, 0);
     EXPECT_EQ(viewer->drawing.delayedAction, 0);
+}
+
+// The same list with its first chart active and loaded, closed before any drawing: every
+// owner, its storage and the loaded chart's borrowed lists go once.
+class FirstListedChartTest : public ListedChartsLoopTest {
+protected:
+    void SetUp() override
+    {
+        ScreenDrawingLoopTest::SetUp();
+        MakeTheList(0);
+    }
+};
+
+TEST_F(FirstListedChartTest, AViewerClosedWithItsFirstChartActiveAndNothingDrawnFreesItsChartsOnce)
+{
+    EXPECT_STREQ(viewer->chart.name, "c0");
+    EXPECT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 3);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/window/PortAndKindScopes.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes/BarSeriesDialogNewMachO.h"
 #include "dialogs/axes/ClusterAxisDialog.h"
 #include "dialogs/axes/PieChartAxisDialog.h"
@@ -12,6 +13,7 @@
 #include "dialogs/axes/TernaryAxisDialog.h"
 #include "dialogs/axes/ThreeDAxisDialog.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "graphics/axes/records/AxisDescription.h"
 #include "dialogs/axes2d/Axis2DDialogNewMosaicDiagramMachO.h"
 #include "foundation/platform/PortGeometry.h"
 #include "platform/draw/QuickDraw.h"
@@ -27,6 +29,19 @@
 namespace {
 
 using V = BXGraphicsViewerWindow;
+
+// The four-sided dialog that notes the tuning calls it gets, with their numbers, as "D0 L S3".
+class TuningNotingAxisDialog : public Axis2DDialogNewMachO {
+public:
+    explicit TuningNotingAxisDialog(BaseWindow* parent) : Axis2DDialogNewMachO(parent, const_cast<char*>("axes")) {}
+    void SetAxisInDisableAdornmentState(int n) override { Note("D" + std::to_string(n)); }
+    void SendAxisSynchonizationMessage(int n) override { Note("S" + std::to_string(n)); }
+    void SendAxisScaleStandardizedAllowedMessage(int n) override { Note("A" + std::to_string(n)); }
+    void SetAllAxisLinearAndDisableLinLogSelection() override { Note("L"); }
+    void SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection() override { Note("LD"); }
+    void Note(const std::string& call) { calls += (calls.empty() ? "" : " ") + call; }
+    std::string calls;
+};
 
 class AxisDialogsFromChartTest : public HeadlessViewerTest {
 protected:
@@ -46,24 +61,15 @@ protected:
         LocalToGlobalRect(&r);
         return r;
     }
-    void ExpectCentredOver(const StubbedDialog* d, const Rect& local, const char* what)
+    void ExpectCentredOver(BaseDialog* d, const Rect& local, const char* what)
     {
         const Rect r = Global(local);
-        const int width = d->frame.right - d->frame.left, height = d->frame.bottom - d->frame.top;
-        EXPECT_EQ(d->frame.left, r.left + (r.right - r.left) / 2 - width / 2) << what;
-        EXPECT_EQ(d->frame.top, std::max(r.top + 2 + (r.bottom - r.top) / 2 - height / 2, r.top + 2)) << what;
-    }
-    // The tuning calls with their numbers, as "D0 L S3".
-    static std::string Calls(const StubbedDialog* d, size_t firstValue = 0)
-    {
-        std::string out;
-        size_t v = firstValue;
-        for (const std::string& c : d->calls) {
-            if (!out.empty()) out += ' ';
-            out += c;
-            if (c == "D" || c == "S" || c == "A") out += std::to_string(static_cast<int>(d->values.at(v++)));
-        }
-        return out;
+        Rect frame{0, 0, 0, 0};
+        d->GetWindowBoundRect(frame);
+        if (d->GetWindowPtr()) frame = WindowContentOnScreen(d->GetWindowPtr());
+        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        EXPECT_EQ(frame.left, r.left + (r.right - r.left) / 2 - width / 2) << what;
+        EXPECT_EQ(frame.top, std::max(r.top + 2 + (r.bottom - r.top) / 2 - height / 2, r.top + 2)) << what;
     }
     void CloseAll()
     {
@@ -212,10 +218,10 @@ TEST_F(AxisDialogsFromChartTest, TheFourSidedDialogIsTunedToTheChartType)
     for (const Case& c : cases) {
         SetChartTypeByID(viewer, c.type);
         SetPaletteValues(viewer, {}, {}, {c.popUp0});
-        auto* d = new Axis2DDialogNewMachO(viewer, const_cast<char*>("axes"));
+        auto* d = new TuningNotingAxisDialog(viewer);
         viewer->dialogSlots.axes2D = d;
         viewer->SendAxisSynchronisationMessages();
-        EXPECT_EQ(Calls(d), c.calls) << c.type << " with " << c.popUp0;
+        EXPECT_EQ(d->calls, c.calls) << c.type << " with " << c.popUp0;
         CloseAll();
     }
     viewer->SendAxisSynchronisationMessages();   // nothing open: nothing to tune
@@ -230,10 +236,14 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     viewer->DoVieweOpenAxisDialog();
     auto* d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
     ASSERT_NE(d, nullptr) << ReadLog();
-    EXPECT_EQ(d->title, "Chart Instance: Set Plot Axes Parameters");
-    EXPECT_EQ(d->shown, StubbedDialog::kShownAsWindow);
+    EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Chart Instance: Set Plot Axes Parameters");
+    EXPECT_EQ(d->GetDialogResource(), 1601);
+    EXPECT_TRUE(IsWindowVisible(d->GetWindowPtr()));
     ASSERT_NE(viewer->drawing.currentAxis, nullptr);
-    EXPECT_NE(std::find(d->records.begin(), d->records.end(), viewer->drawing.currentAxis), d->records.end());
+    ASSERT_NE(d->GetEditedRecord(), nullptr) << "the chart's axes installed into a clone of its own";
+    EXPECT_NE(d->GetEditedRecord(), viewer->drawing.currentAxis);
+    EXPECT_EQ(d->GetCurrentAxisIndex(), 0) << "lower X when opened by command";
+    EXPECT_EQ(d->GetCurrentAxis()->GetMax(), viewer->drawing.currentAxis->GetLowerXAxis()->GetMax());
     EXPECT_EQ(viewer->well.axisDialogOpen[V::kAxisDialogFrom2D], 1);
     ExpectCentredOver(d, Rect{80, 170, 380, 470}, "over the pane");
     // A second command brings it forward.
@@ -261,7 +271,7 @@ TEST_F(AxisDialogsFromChartTest, TheAxisCommandOpensTheChartsDialogOrTheFourSide
     viewer->DoVieweOpenAxisDialog();
     d = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(std::vector<double>(d->values.begin(), d->values.begin() + 2), (std::vector<double>{0, 0}));
+    EXPECT_EQ(d->GetDialogResource(), 1610) << "the three-pane form";
     CloseAll();
 
     // A pie opens its own dialog.

@@ -8,11 +8,13 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/collections/HitLists.h"
+#include "foundation/collections/TypedLists.h"
 #include "foundation/records/ForeignRecords.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -407,6 +409,32 @@ TEST_F(MosaicAxisRegionsTest, TheDrawnSidesAreHitAlongThePlotEdges)
 
     SetSelectedTool(viewer, 2);
     EXPECT_EQ(At(midH, p.bottom), 0);
+}
+
+// A print, an export or a copy draws the chart again in the output's coordinates: the
+// screen's regions and label boxes stay as the screen drew them.
+TEST_F(MosaicAxisRegionsTest, TheRegionsSurviveAPrintAndACopy)
+{
+    SetSelectedTool(viewer, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const Rect p = viewer->chart.axisHotRect;
+    const int midH = (p.left + p.right) / 2, midV = (p.top + p.bottom) / 2;
+    ASSERT_NE(At(midH, p.bottom), 0);
+    const TextBoxStructureStack* screenBoxes = app->GetPointerToAxisLabelAndTitleSelectionTextBoxes();
+    ASSERT_NE(screenBoxes, nullptr);
+    const int32_t kept = screenBoxes->Howmany();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 800);
+    EXPECT_EQ(RunThePrintPass(viewer, surface, 900, 800), 1);
+    cairo_surface_destroy(surface);
+    char** pdf = nullptr;
+    OpenCPicParams parameters{};
+    viewer->SetShouldWeUseQuartzForGraphics(1);
+    viewer->CopyGraphicsViewerToHandle(&pdf, nullptr, &parameters);
+    if (pdf) DisposeHandle(pdf);
+    ASSERT_NE(app->GetPointerToAxisLabelAndTitleSelectionTextBoxes(), nullptr);
+    EXPECT_EQ(app->GetPointerToAxisLabelAndTitleSelectionTextBoxes()->Howmany(), kept);
+    for (const Point q : {Point{int16_t(p.bottom), int16_t(midH)}, Point{int16_t(midV), int16_t(p.left)}})
+        EXPECT_NE(At(q.h, q.v), 0) << q.h << "," << q.v;
 }
 
 } // namespace

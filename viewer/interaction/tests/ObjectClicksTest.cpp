@@ -26,12 +26,6 @@
 
 namespace {
 
-std::string Text(const longRect& r)
-{
-    return "{" + std::to_string(r.top) + ", " + std::to_string(r.bottom) + ", " + std::to_string(r.left) + ", " +
-           std::to_string(r.right) + "}";
-}
-
 // A path from `from` by (dh, dv) in steps, ending with a rest at the end point.
 std::vector<Point> Drag(Point from, int dh, int dv, int steps = 4)
 {

@@ -16,6 +16,7 @@
 #include "model/view/DataView.h"
 #include "platform/core/Time.h"
 #include "viewer/testing/HeadlessViewer.h"
+#include "tests/support/LongRects.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,6 @@
 #include <vector>
 
 namespace {
-
-std::string Text(const longRect& r)
-{
-    return "{" + std::to_string(r.top) + ", " + std::to_string(r.bottom) + ", " + std::to_string(r.left) + ", " +
-           std::to_string(r.right) + "}";
-}
 
 class ObjectClicksUserPathTest : public HeadlessViewerTest {
 protected:

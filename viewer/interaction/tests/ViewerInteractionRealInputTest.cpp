@@ -14,7 +14,9 @@
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "app/window/testing/WindowFacts.h"
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "foundation/dialogs/DialogUtils.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
@@ -354,12 +356,24 @@ TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
     Pump(400);
     auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.axes2D);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, "Chart Instance: Set Plot Axes Parameters");
-    EXPECT_EQ(dialog->values.back(), 0) << "the X axis";
+    EXPECT_EQ(WindowTitleText(dialog->GetWindowPtr()), "Chart Instance: Set Plot Axes Parameters");
+    EXPECT_EQ(dialog->GetDialogResource(), 1601);
+    EXPECT_EQ(dialog->GetCurrentAxisIndex(), 0) << "the X axis";
+    EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(dialog->GetfDialogPtr(), 116), 1);
     EXPECT_TRUE(Selected(viewer->chart.dataView).empty()) << "the clicks on the axis selected no row";
     Picture("viewer-real-axis-double-click.png");
-    delete viewer->dialogSlots.axes2D;
-    viewer->dialogSlots.axes2D = nullptr;
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, dialog->GetWindowPtr()},
+                                     ReviewPicturePath("viewer-real-axis-dialog.png").c_str()),
+              1);
+    // Escape in the dialog is its Cancel: the viewer closes it and clears its slot.
+    ASSERT_TRUE(SimulateRealKey(dialog->GetWindowPtr(), GDK_KEY_Escape, 0));
+    Pump(200);
+    if (viewer->dialogSlots.axes2D) app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr) << ReadLog();
+    if (viewer->dialogSlots.axes2D) {
+        delete viewer->dialogSlots.axes2D;
+        viewer->dialogSlots.axes2D = nullptr;
+    }
 }
 
 // Looks at the pop-up menu the right click opened, pictures it, and presses Escape in it.

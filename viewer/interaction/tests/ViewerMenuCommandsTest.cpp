@@ -3,6 +3,8 @@
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/commands/Commands.h"
+#include "app/window/BaseDialog.h"
+#include "dialogs/StubbedDialog.h"
 #include "dialogs/attributes/ColorPaletteBuild.h"
 #include "dialogs/viewer/ArrangeDialogs.h"
 #include "dialogs/viewer/TextInputGraphicViewerDialog.h"
@@ -456,4 +458,64 @@ TEST_F(ViewerMenuCommandsTest, TheDialogCommandsOpenTheirDialogOnce)
         EXPECT_EQ(row.dialog(), open);
         row.close();
     }
+}
+
+// The dialogs a viewer keeps whose results it does not read yet: OK and Cancel close the
+// dialog that sent them (the front one, else the first in the slots' order) and clear its
+// slot; other items and other dialogs are left alone.
+class ViewerDialogClosingTest : public HeadlessViewerTest {};
+
+TEST_F(ViewerDialogClosingTest, OKAndCancelCloseTheSendingDialogAndClearItsSlot)
+{
+    auto* grid = new StubbedDialog(viewer, "grid");
+    auto* matrix = new StubbedDialog(viewer, "matrix");
+    auto* legend = new StubbedDialog(viewer, "legend");
+    viewer->dialogSlots.grid = grid;
+    viewer->dialogSlots.matrixScatterAxes = matrix;
+    viewer->legendEditors.colour = legend;
+
+    viewer->MovableModalDialogWasHit(5);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, matrix) << "only OK and Cancel close";
+
+    // Without a front dialog among them, the slots' order decides: the matrix axes first.
+    viewer->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
+    EXPECT_EQ(viewer->dialogSlots.grid, grid);
+    viewer->MovableModalDialogWasHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.grid, nullptr);
+    viewer->MovableModalDialogWasHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->legendEditors.colour, nullptr) << "the legend editors close alike";
+    // Nothing left: a hit closes nothing.
+    viewer->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+}
+
+TEST_F(ViewerDialogClosingTest, TheFrontDialogsCancelClosesOnlyIt)
+{
+    auto* axes = new BaseDialog(kNameEditorDialogID, viewer);
+    auto* grid = new BaseDialog(kNameEditorDialogID, viewer);
+    ASSERT_TRUE(axes->WasWindowCreationSuccessful());
+    ASSERT_TRUE(grid->WasWindowCreationSuccessful());
+    viewer->dialogSlots.axes2D = axes;
+    viewer->dialogSlots.grid = grid;
+    ShowWindow(axes->GetWindowPtr());
+    ShowWindow(grid->GetWindowPtr());
+    SelectWindow(grid->GetWindowPtr());
+    ASSERT_EQ(FrontWindow(), grid->GetWindowPtr());
+    viewer->MovableModalDialogWasHit(2);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.grid, nullptr);
+    EXPECT_EQ(viewer->dialogSlots.axes2D, axes) << "the other kind stays open";
+
+    // Closing the axis dialog ends the frame around the axis region it came from.
+    viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D] = 1;
+    SelectWindow(axes->GetWindowPtr());
+    viewer->MovableModalDialogWasHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(viewer->dialogSlots.axes2D, nullptr);
+    EXPECT_EQ(viewer->well.axisDialogOpen[BXGraphicsViewerWindow::kAxisDialogFrom2D], 0);
 }

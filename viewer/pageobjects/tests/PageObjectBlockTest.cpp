@@ -159,7 +159,7 @@ protected:
             else if (!good)
                 delete o;
         }
-        r->Close();
+        static_cast<void>(r->Close());  // a reader's close loses nothing
         return good;
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "foundation/collections/PointerList.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "tests/support/SourceFolder.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 namespace {
 
 class SelectAllPictureTest : public HeadlessViewerTest {};
-
-uint32_t PixelAt(cairo_surface_t* image, int x, int y)
-{
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    return reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(image))[x] & 0xFFFFFF;
-}
 
 TEST_F(SelectAllPictureTest, TheFrameAroundEverythingIsDrawnWithItsHandles)
 {

@@ -87,12 +87,7 @@ protected:
     }
     void TearDown() override
     {
-        if (SearchableBxNamedObjectList* store = viewer->mirrors.variableProperties) {
-            for (int32_t i = 0; i < store->Howmany(); ++i)
-                delete static_cast<ChartSpecificVariableProperty*>(store->GetPointerToDataAbsolutePos(i));
-            delete store;
-            viewer->mirrors.variableProperties = nullptr;
-        }
+        // The viewer frees its chart's store with its records.
         delete viewer;
         delete source;
         ResetMenusForTesting();

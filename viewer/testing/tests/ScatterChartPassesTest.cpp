@@ -174,7 +174,7 @@ TEST_F(ScatterChartPassesTest, TheScreenPassDrawsTheEightRowsAtTheirPixelsAndLis
         port->GetIntegerCoordinates(x, x == 7.0 ? 49.0 : 16.0, &h, &v);
         EXPECT_EQ(InkAround(shown, h, v, 2), 0) << x;
     }
-    EXPECT_EQ(PostedPaneCondition(viewer), PaneNone);
+    EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::None);
     cairo_surface_destroy(shown);
 }
 
@@ -202,11 +202,11 @@ TEST_F(ScatterChartPassesTest, MissingPicksOrDataPostTheirConditionOnScreenAndPr
 {
     const struct {
         int32_t x, y;
-        PaneConditionKind condition;
+        PostedPane condition;
         const char* key;
     } cases[] = {
-        {-1, 1, PaneInsufficientSelections, "Bx_InsufficientSelections_"},
-        {0, 2, PaneNoValidData, "NoValidData"},
+        {-1, 1, PostedPane::InsufficientSelections, "Bx_InsufficientSelections_"},
+        {0, 2, PostedPane::NoValidData, "NoValidData"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -387,7 +387,7 @@ TEST_F(ScatterChartPassesTest, ThePaneMessageKeysOfTheScatterAndMatrixChartsReso
     app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
     // Missing picks, no valid data, and cells too small to draw (the matrices).
     for (int32_t type : {24, 44, 94, 111})
-        for (int condition : {0, 1, 15}) {
+        for (ViewerPaneErrorCondition condition : {PaneInsufficientSelections, PaneNoValidData, PaneTooSmallCell}) {
             SCOPED_TRACE(type * 100 + condition);
             viewer->chart.chartType = type;
             std::vector<std::string> keys;

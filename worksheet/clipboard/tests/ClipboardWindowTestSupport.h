@@ -18,7 +18,7 @@ namespace clipboardtest {
 
 using namespace tablewindowtest;
 
-class ClipboardWindowTest : public TableWindowTest {
+class ClipboardWindowTest : public tablewindowtest::TableWindowTest {
 protected:
     void SetUp() override
     {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr short kOKItem = 1, kCancelItem = 2, kReverseItem = 3;
+constexpr short kReorderOKItem = 1, kCancelItem = 2, kReverseItem = 3;
 constexpr int kTextType = 15, kFormulaType = 17;
 
 int WindowWidth(WindowRef window)
@@ -104,9 +104,9 @@ SearchableBxNamedObjectList* ReorderColumnsOrRowsDialog::GetOriginalBackupGiveUp
 
 void ReorderColumnsOrRowsDialog::LayOutForSize(int w, int h)
 {
-    if (!HasItems({kCancelItem, kOKItem, kReverseItem, kReorderNoteItem, kReorderSliderItem, listItem})) return;
+    if (!HasItems({kCancelItem, kReorderOKItem, kReverseItem, kReorderNoteItem, kReorderSliderItem, listItem})) return;
     PlaceItem(kCancelItem, w - 158, h - 40);
-    PlaceItem(kOKItem, w - 68, h - 40);
+    PlaceItem(kReorderOKItem, w - 68, h - 40);
     PlaceItem(kReverseItem, 12, h - 54);
     PlaceItem(kReorderNoteItem, 12, h - 25);
     PlaceItem(kReorderSliderItem, 127, h - 33);
@@ -219,7 +219,7 @@ int MergeColumnsDialog::HowShouldWeMerge()
 void MergeColumnsDialog::HandleItemHit(short item)
 {
     if (item == kMergeModeItem && dialogRecord) UDialogUtils::ToggleCheckBox(dialogRecord, kMergeModeItem);
-    if (item == kOKItem && !order.empty()) {
+    if (item == kReorderOKItem && !order.empty()) {
         // Columns of different types would merge nothing while the worksheet is marked
         // changed: refuse them here.
         const int first = TypeOfEntry(order[0]);
@@ -235,7 +235,7 @@ void MergeColumnsDialog::HandleItemHit(short item)
 void MergeColumnsDialog::LayOutForSize(int w, int h)
 {
     if (!PlaceItem(kCancelItem, w - 164, h - 30)) return;
-    PlaceItem(kOKItem, w - 74, h - 30);
+    PlaceItem(kReorderOKItem, w - 74, h - 30);
     PlaceItem(kReverseItem, 12, h - 30);
     const Rect listBounds = ItemBounds(listItem);
     SizeItem(listItem, w - 16, h - listBounds.top - 45);
@@ -267,7 +267,7 @@ int RecalculateColumnsDialog::ProvidePointerToTheSearchListWhichDialogShoulddele
 
 void RecalculateColumnsDialog::HandleItemHit(short item)
 {
-    if (item == kOKItem) {
+    if (item == kReorderOKItem) {
         // The parent recalculates now; its progress reports fill this sheet's heading.
         RunTheLongOperation([&] {
             BaseDialog::HandleItemHit(item);
@@ -280,9 +280,9 @@ void RecalculateColumnsDialog::HandleItemHit(short item)
 
 void RecalculateColumnsDialog::LayOutForSize(int w, int h)
 {
-    const Rect ok = ItemBounds(kOKItem), cancel = ItemBounds(kCancelItem);
+    const Rect ok = ItemBounds(kReorderOKItem), cancel = ItemBounds(kCancelItem);
     const int okLeft = w - 12 - (ok.right - ok.left);
-    if (!PlaceItem(kOKItem, okLeft, h - 32)) return;
+    if (!PlaceItem(kReorderOKItem, okLeft, h - 32)) return;
     PlaceItem(kCancelItem, okLeft - 12 - (cancel.right - cancel.left), h - 32);
     PlaceItem(kReverseItem, 12, h - 32);
     const Rect listBounds = ItemBounds(listItem);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr short kSortWithKeysDialogOKItem = 1, kSortWithKeysDialogCancelItem = 2, kCaseItem = 3, kHeadingItem = 4, kNoteItem = 5, kListAfter = 5;
+constexpr short kSortWithKeysDialogOKItem = 1, kSortWithKeysDialogCancelItem = 2, kCaseItem = 3, kSortHeadingItem = 4, kNoteItem = 5, kListAfter = 5;
 constexpr char kAscending = 1, kDescending = 2;
 
 SortWithKeysDialog* SortWithKeysDialogDialogOfList(ControlRef browser)
@@ -41,7 +41,7 @@ SortWithKeysDialog::SortWithKeysDialog(BaseWindow* parent, char* title)
     : ReorderableListDialog(kSortWithKeysDialogID, parent, title, kListAfter, 0, Point{350, 480})
 {
     if (!dialogRecord) return;
-    InstallHeadingPane(kHeadingItem);
+    InstallHeadingPane(kSortHeadingItem);
     UDialogUtils::SetItemValue(dialogRecord, kCaseItem, 1);
 }
 
@@ -62,7 +62,7 @@ int SortWithKeysDialog::ProvidePointerToTheSearchListToReorderOnlyAPointerList(S
     for (int32_t k = 0; k < variables->Howmany() && ok; ++k) own->Insert(variables->GetPointerToTextAbsolutePos(k), &ok);
     if (!ok) return 0;
     const int w = WindowSize(platformWindow, true), h = WindowSize(platformWindow, false);
-    const Rect heading = ItemBounds(kHeadingItem);
+    const Rect heading = ItemBounds(kSortHeadingItem);
     const Rect bounds = {static_cast<int16_t>(heading.bottom + 8), 9, static_cast<int16_t>(h - 63),
                          static_cast<int16_t>(w - 7)};
     ListColumn sortOrder = {kSortOrderColumn, "Sort Order", 120, 120, 0, kDataBrowserCustomType, true, true};
@@ -142,8 +142,8 @@ void SortWithKeysDialog::LayOutForSize(int w, int h)
     PlaceItem(kNoteItem, ItemBounds(kCaseItem).right + 12, h - 54);   // level with the check box
     const Rect listBounds = ItemBounds(listItem);
     SizeItem(listItem, w - 16, h - listBounds.top - 63);
-    const Rect heading = ItemBounds(kHeadingItem);
-    SizeItem(kHeadingItem, w - 16, heading.bottom - heading.top);
+    const Rect heading = ItemBounds(kSortHeadingItem);
+    SizeItem(kSortHeadingItem, w - 16, heading.bottom - heading.top);
 }
 
 // ---- the sort-order cells ----------------------------------------------------------------------

@@ -34,7 +34,7 @@ public:
 // The present moment of every test: 15 June 2026, 10:20:30.
 constexpr int kYear = 2026, kMonth = 6, kDay = 15, kHour = 10, kMinute = 20, kSecond = 30;
 
-class InCellEditorTest : public TableWindowTest {
+class InCellEditorTest : public tablewindowtest::TableWindowTest {
 protected:
     void SetUp() override
     {

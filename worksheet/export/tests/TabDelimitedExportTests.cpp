@@ -27,7 +27,7 @@ std::string FileBytes(const std::string& path)
     return out.str();
 }
 
-class TabDelimitedExportTest : public TableWindowTest {
+class TabDelimitedExportTest : public tablewindowtest::TableWindowTest {
 protected:
     void SetUp() override
     {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class RecalculationTest : public TableWindowTest {
+class RecalculationTest : public tablewindowtest::TableWindowTest {
 protected:
     // Depth = 50, 150, undefined, 100; U all undefined; R1 to R3 for results (5, 6, 7 before).
     void OpenDepths()

@@ -471,3 +471,26 @@ TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
 }
 
 }  // namespace
+// The content's bottom edge cuts the 15th row: its name and values end at the edge, as its
+// cells and lines do, instead of standing out in full over what lies below.
+TEST_F(GridDrawingTest, ARowCutByTheContentsEdgeShowsNoTextBeyondIt)
+{
+    auto w = Make(0, 600, 309);
+    DrawAll(w.get());
+    EXPECT_EQ(SnapshotWindowToPNG(w->GetWindowPtr(), Png("grid-cut-last-row.png").c_str()), 1);
+    Rect content, port;
+    w->GetContentRect(content);
+    GetPortBounds(w->windowPort, &port);
+    ASSERT_EQ(w->lastVisibleObject, 14);
+    ASSERT_LT(content.bottom, 66 + 15 * 16);   // the row's cells reach past the edge
+    int inkBelow = 0, inkRight = 0, inkInside = 0;
+    for (int x = content.left + 2; x < content.right; ++x)
+        for (int y = content.bottom; y < port.bottom; ++y) inkBelow += IsInk(ProbePortPixel(w->windowPort, x, y));
+    for (int x = content.right; x < port.right; ++x)
+        for (int y = content.top + 40; y < content.bottom; ++y) inkRight += IsInk(ProbePortPixel(w->windowPort, x, y));
+    for (int x = content.left + 2; x < content.right; ++x)
+        for (int y = content.bottom - 4; y < content.bottom; ++y) inkInside += IsInk(ProbePortPixel(w->windowPort, x, y));
+    EXPECT_EQ(inkBelow, 0);
+    EXPECT_EQ(inkRight, 0);
+    EXPECT_GT(inkInside, 0);   // the tops of the cut row's texts are there
+}

@@ -51,7 +51,7 @@ public:
     }
 };
 
-class HeaderControlsTest : public TableWindowTest {
+class HeaderControlsTest : public tablewindowtest::TableWindowTest {
 protected:
     void TearDown() override
     {

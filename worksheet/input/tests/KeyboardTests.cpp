@@ -18,7 +18,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class KeyboardTest : public TableWindowTest {
+class KeyboardTest : public tablewindowtest::TableWindowTest {
 protected:
     // The key goes through the queue and reaches the window as the event loop hands it on.
     void Press(uint32_t keyCode, uint8_t character, EventModifiers modifiers = 0)
@@ -346,4 +346,63 @@ TEST_F(KeyboardRealInputTest, TheScreenShowsWhatTypingAndArrowStepsDrew)
     EXPECT_EQ(CompareSurfaces(screen, drawn, 2), 0);
     cairo_surface_destroy(screen);
     cairo_surface_destroy(drawn);
+}
+
+namespace {
+
+struct KeyboardBarPeek : OpenTableWindow {
+    using OpenTableWindow::placardColumnWidth;
+    using OpenTableWindow::verticalScrollBar;
+};
+
+} // namespace
+
+// Page steps and a thumb move of the vertical bar show on the screen the rows they drew,
+// row numbers and names included, without waiting for an update.
+TEST_F(KeyboardRealInputTest, PageStepsAndThumbMovesShowTheRowsTheyDrew)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"a", kMenuNumber}, {"b", kMenuNumber}}, 300), 1);
+    char name[] = "sheet";
+    int status = 0;   // registered and shown
+    auto sheet = std::make_unique<OpenTableWindow>(name, view, &status);
+    ASSERT_EQ(status, 1);
+    PumpFor(300);
+    ControlRef bar = sheet.get()->*(&KeyboardBarPeek::verticalScrollBar);
+    ASSERT_NE(bar, nullptr);
+    struct Step {
+        const char* name;
+        short part;
+        long thumbValue;
+    };
+    for (const Step& step : {Step{"page down", 23, 0}, Step{"page up", 22, 0}, Step{"thumb", 129, 120}}) {
+        SCOPED_TRACE(step.name);
+        const long before = sheet->anchorObject;
+        if (step.thumbValue) SetControl32BitValue(bar, static_cast<SInt32>(step.thumbValue));
+        sheet->ScrollBarActionVertPublic(bar, step.part);
+        ASSERT_NE(sheet->anchorObject, before);
+        PumpFor(300);
+        // The row-number and name columns of the first dozen rows.
+        GtkWidget* canvas = GetWindowCanvas(sheet->GetWindowPtr());
+        cairo_surface_t* backing = GetPortSurface(sheet->GetBaseWindowPort());
+        ASSERT_TRUE(canvas && gtk_widget_get_window(canvas) && backing);
+        const int top = 60, width = sheet.get()->*(&KeyboardBarPeek::placardColumnWidth) + sheet->objectNameColumnWidth, height = 200;
+        GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), 0, top, width, height);
+        ASSERT_NE(shown, nullptr);
+        cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(screen);
+        gdk_cairo_set_source_pixbuf(cr, shown, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cr = cairo_create(drawn);
+        cairo_set_source_surface(cr, backing, 0, -top);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        g_object_unref(shown);
+        EXPECT_EQ(CompareSurfaces(screen, drawn, 2), 0);
+        cairo_surface_destroy(screen);
+        cairo_surface_destroy(drawn);
+    }
 }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class ValueEntryTest : public TableWindowTest {
+class ValueEntryTest : public tablewindowtest::TableWindowTest {
 protected:
     // Columns: 0 number, 1 dip, 2 text, 3 date, 4 empty number column; 4 objects.
     void OpenMixed()

@@ -117,9 +117,9 @@ TEST_F(MouseTest, ACellDragBelowTheWindowScrollsToTheLastObjectAndClampsThere)
     Press(path);
     Point at = start;
     EXPECT_EQ(w->TrackWorksheetSelectionNew(&at, 1, 0, 0), 1);
-    // The grid has scrolled down to the end of the data (the last object in the last whole
-    // or partly shown row of the fitted window).
-    EXPECT_GE(w->lastVisibleObject, 38) << w->anchorObject;
+    // The grid has scrolled down to the end of the data: the last object is in view, also
+    // after the window fitted itself to whole rows when the drag ended.
+    EXPECT_EQ(w->lastVisibleObject, 39) << w->anchorObject;
     EXPECT_EQ(w->cellSelection.top, 2);
     EXPECT_EQ(w->cellSelection.bottom, 40);
 }

@@ -39,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Shape& s)
     return out << "(" << s.firstRow << "+" << s.rows << ", " << s.firstColumn << "+" << s.columns << ")";
 }
 
-class PrintingTest : public TableWindowTest {
+class PrintingTest : public tablewindowtest::TableWindowTest {
 protected:
     PrintingWindow* OpenPrinting(std::vector<viewtest::Column> columns, int rows)
     {

@@ -30,7 +30,7 @@ namespace {
 using namespace tablewindowtest;
 
 
-class CoordinateProjectionTest : public TableWindowTest {
+class CoordinateProjectionTest : public tablewindowtest::TableWindowTest {
 protected:
     BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
     std::unique_ptr<CartographicProjDialogSetOrInit> Dialog(int change, int system = kProjectionGeographic,

@@ -18,7 +18,7 @@ public:
     void CurveFitMayHaveChanged() override { ++reports; }
 };
 
-class GraphSelectionTest : public TableWindowTest {
+class GraphSelectionTest : public tablewindowtest::TableWindowTest {
 protected:
     void TearDown() override
     {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class SelectionTest : public TableWindowTest {};
+class SelectionTest : public tablewindowtest::TableWindowTest {};
 
 TEST_F(SelectionTest, EachKindOfSelectionReplacesTheOthers)
 {
@@ -256,6 +256,41 @@ TEST_F(SelectionTest, FocusAndAlertCells)
     EXPECT_EQ(window->IsCellAlertSelected(2, 2), 0);
     EXPECT_EQ(window->IsCellAlertSelected(5, 2), 1);
     EXPECT_EQ(window->IsCellAlertSelected(0, 2), 0) << "the name row";
+}
+
+// The menus' out-of-range check looks at every cell of every selected column under range
+// control, wherever the one value out of range lies, and passes over undefined cells and
+// columns that are not selected or not controlled.
+TEST_F(SelectionTest, TheOutOfRangeCheckFindsAnyCellOfTheSelectedColumns)
+{
+    Open({{"a", kMenuNumber}, {"b", kMenuNumber}, {"c", kMenuNumber}, {"d", kMenuNumber}}, 6);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    for (long v = 0; v < 4; ++v)
+        for (long r = 0; r < 6; ++r) view->SetValue(r, v, 1.0);
+    view->SetValue(3L, 1L, UNDEFINED_VALUE);
+    for (long v : {0L, 1L, 2L}) {
+        VariableDescription* d = view->GetVariableDescriptionForTableWindow(v);
+        ASSERT_NE(d, nullptr);
+        d->SetRangeControlState(1);
+        d->SetRangeControlValues(0.0, 2.0);
+    }
+    window->SetVariableRangeCellSelection(2, 2, 0);
+    window->SetVariableRangeCellSelection(3, 3, 1);
+    window->SetVariableRangeCellSelection(4, 4, 1);
+    EXPECT_EQ(window->AreThereAnyColumnsWithSelectionAndActualOutOfRange(), 0);
+    struct Case { long row, variable; double value; int found; } cases[] = {
+        {5, 2, 2.5, 1},    // the last cell of the last controlled column
+        {0, 1, -0.5, 1},   // the first cell of the first
+        {5, 3, 99.0, 0},   // selected but not controlled
+        {5, 0, 99.0, 0},   // controlled but not selected
+        {2, 2, 2.0, 0},    // the bounds are inside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row * 10 + c.variable);
+        view->SetValue(c.row, c.variable, c.value);
+        EXPECT_EQ(window->AreThereAnyColumnsWithSelectionAndActualOutOfRange(), c.found);
+        view->SetValue(c.row, c.variable, 1.0);
+    }
 }
 
 TEST_F(SelectionTest, OutOfRangeValuesAreFoundAndChangedOnlyWhenConfirmed)

@@ -21,7 +21,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class StructureEditTest : public TableWindowTest {
+class StructureEditTest : public tablewindowtest::TableWindowTest {
 protected:
     // Four number columns A..D over `rows` objects sheet0.., value 10 * column + row.
     void OpenFour(int rows = 10)

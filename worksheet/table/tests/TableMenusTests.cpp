@@ -14,7 +14,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class TableMenusTest : public TableWindowTest {
+class TableMenusTest : public tablewindowtest::TableWindowTest {
 protected:
     // Number, number, date, formula and text columns over three rows, the window active.
     void OpenMixed()

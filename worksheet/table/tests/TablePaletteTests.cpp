@@ -16,7 +16,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class TablePaletteTest : public TableWindowTest {
+class TablePaletteTest : public tablewindowtest::TableWindowTest {
 protected:
     // The window's palette, found among the windows.
     VariableListPaletteForWorksheet* Palette()

@@ -18,7 +18,7 @@ namespace {
 
 using namespace tablewindowtest;
 
-class UndoTest : public TableWindowTest {
+class UndoTest : public tablewindowtest::TableWindowTest {
 protected:
     void OpenFour(int rows = 6)
     {

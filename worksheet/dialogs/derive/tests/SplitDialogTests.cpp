@@ -15,6 +15,7 @@
 #include "app/menus/tests/MenuTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ TEST_F(SplitDialogTest, TextVariablesCannotBeProcessedButCanSplit)
     EXPECT_EQ(n, 0);
 }
 
-TEST_F(SplitDialogTest, TheParentReceivesTheNineFlagsAndOkAndCancelClose)
+TEST_F(SplitDialogTest, TheParentReceivesTheNineFlagsOkMakesTheSummaryAndCancelCloses)
 {
     PivotAndSummarizeDialog* dialog = OpenSummarySheet(0);
     // Hits toggle the statistics, the object names and the plain names.
@@ -140,9 +141,24 @@ TEST_F(SplitDialogTest, TheParentReceivesTheNineFlagsAndOkAndCancelClose)
     dialog->HandleItemHit(1);
     RunTheCloseDown();
     EXPECT_EQ(command->pivotAndSummarizeDialog, nullptr);
-    const std::vector<BXTableWindow*> after = WorksheetWindows();
-    for (BXTableWindow* w : after)
-        if (std::find(before.begin(), before.end(), w) == before.end()) delete w;
+    std::vector<BXTableWindow*> made;
+    for (BXTableWindow* w : WorksheetWindows())
+        if (std::find(before.begin(), before.end(), w) == before.end()) made.push_back(w);
+    ASSERT_EQ(made.size(), 1u) << "OK makes the summary worksheet";
+    BXVirtualDataBase* summary = made[0]->GetVirtualDataBase();
+    // One row per site named after it, the count and the deviation of the variable chosen.
+    ASSERT_EQ(summary->GetTheNumberOfObjects(), 2);
+    ASSERT_EQ(summary->GetTheNumberOfVariables(), 2);
+    EXPECT_STREQ(summary->GetPointerToVariableName(0), "Depth_N");
+    EXPECT_STREQ(summary->GetPointerToVariableName(1), "Depth_StdDev");
+    for (long site = 0; site < 2; ++site) {
+        SCOPED_TRACE(site);
+        EXPECT_STREQ(summary->GetPointerToObjectName(site), site ? "south" : "north");
+        const double a = view->GetValue(2 * site, 1L), b = view->GetValue(2 * site + 1, 1L);
+        EXPECT_EQ(summary->GetValue(site, 0L), 2);
+        EXPECT_NEAR(summary->GetValue(site, 1L), std::fabs(a - b) / std::sqrt(2.0), 1e-12);
+    }
+    for (BXTableWindow* w : made) delete w;
 
     dialog = new PivotAndSummarizeDialog(command, 0);
     command->pivotAndSummarizeDialog = dialog;

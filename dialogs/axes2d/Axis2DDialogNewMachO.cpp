@@ -1,0 +1,755 @@
+// The two-dimensional axis dialog on the dialog kit: its variants, the install of an axis
+// into the controls, the item hits that write the controls into the clone, the checks at
+// OK and the switch-offs a chart type sends.
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/PortAndKindScopes.h"
+#include "dialogs/axes2d/Axis2DRangeFields.h"
+#include "dialogs/common/AxisRangeTexts.h"
+#include "dialogs/common/PopupCodings.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/NumberText.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/LabelFormat.h"
+#include "platform/core/System.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kAxis2DAxisPopup = 116;
+constexpr int16_t kAxis2DRetainItem = 175;
+constexpr const char* kAxis2DUnreadableMessage = "This value cannot be read.";
+constexpr const char* kAxis2DUnreadableExplanation = "Correct it or leave the field empty.";
+
+// The fields whose text is the axis's range, read when they are committed and at OK.
+constexpr int16_t kAxis2DRangeItems[] = {12, 13, 14, 17, 18};
+
+bool Axis2DIsRangeItem(short item)
+{
+    for (int16_t r : kAxis2DRangeItems)
+        if (r == item) return true;
+    return false;
+}
+
+// The number as the range fields show it.
+std::string Axis2DNumberText(double value)
+{
+    char text[64] = {};
+    realtostrCleanIfPossible(text, sizeof text, value);
+    return text;
+}
+
+} // namespace
+
+// ---- construction ------------------------------------------------------------------------------------
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(short dialogID, const Axis2DPaneTable& panes, BaseWindow* parent,
+                                           const char* title, int level_, int instance)
+    : AttributeDialogBase(dialogID, parent, title,
+                          level_ == 2 ? kDefaultsWithRetainMode : (level_ == 1 ? kDefaultsMode : kChartInstanceMode)),
+      table(&panes), level(level_), instanceMode(instance)
+{
+    if (!GetfDialogPtr()) return;
+    PortScope portScope(windowPort);
+    const int step = 12;
+    SetUpPanes(panes.buttons, panes.panes, panes.heights, kAxis2DMarkerItem, panes.shownInPlace,
+               level == 2 ? panes.bottomRow
+                          : std::vector<int16_t>(panes.bottomRow.begin(),
+                                                 panes.bottomRow.begin() +
+                                                     std::min<size_t>(panes.bottomRow.size(), 5)),
+               step);
+    if (level > 0) SetRetainOverridesItem(kAxis2DRetainItem);
+    GiveFontPopupItsOwnMenu(47);
+    GiveFontPopupItsOwnMenu(52);
+
+    // The slider groups write the axis shown; the decimals' little arrows mark the format as
+    // the user's, on the partner too while the pair is synchronised.
+    auto onAxes = [this](auto&& write) {
+        if (!current) return;
+        write(current);
+        if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
+    };
+    AddSliderGroup({125, 123, true, [this](int v) { if (current) current->SetAxisOffset(static_cast<short>(v)); }});
+    // One component of the title or label offset: the first (horizontal) or the second.
+    auto offset = [this](bool title, bool first) {
+        return [this, title, first](int v) {
+            if (!current) return;
+            int x = 0, y = 0;
+            if (title) current->FillInTitleOffset(&x, &y);
+            else current->FillInLabelOffset(&x, &y);
+            (first ? x : y) = v;
+            if (title) current->SetTitleOffset(static_cast<short>(x), static_cast<short>(y));
+            else current->SetLabelOffset(static_cast<short>(x), static_cast<short>(y));
+        };
+    };
+    AddSliderGroup({105, 99, true, offset(true, false)});
+    AddSliderGroup({106, 100, true, offset(true, true)});
+    AddSliderGroup({107, 102, true, offset(false, false)});
+    AddSliderGroup({108, 101, true, offset(false, true)});
+    AddSliderGroup({83, 84, false, [onAxes](int v) {
+                        onAxes([v](AxisPropertyItem* a) {
+                            a->GetPointerToVarFormat()->decimals = v;
+                            a->SetVarFormatSetByUser(1);
+                        });
+                    }});
+    AddSliderGroup({61, 51, true, [this](int v) {
+                        if (!current) return;
+                        const int angle = current->GetTheScaleType() == kLogAxisScale ? LogarithmicAxisLabelAngle(v)
+                                                                                      : SnapAxisLabelAngle(v);
+                        current->SetAxisLabelFontAngle(angle);
+                    }});
+    AddSliderGroup({68, 71, true, [this](int v) { if (current) current->SetShadowTransparency(v); }});
+
+    AddColourButton({119, &colours[0], [this] { if (current) current->SetAxisColor(&colours[0]); }});
+    AddColourButton({33, &colours[1], [this] { if (current) current->SetMajorColor(&colours[1]); }});
+    AddColourButton({35, &colours[2], [this] { if (current) current->SetMinorColor(&colours[2]); }});
+    AddColourButton({56, &colours[3], [this] { if (current) current->SetTitleColor(&colours[3]); }});
+    AddColourButton({57, &colours[4], [this] { if (current) current->SetLabelColor(&colours[4]); }});
+    AddColourButton({76, &colours[5], [this] { if (current) current->SetShadowColor(&colours[5]); }});
+
+    AddStyledField({45, [this](const char* t) {
+                        if (!current || level != 0) return;
+                        current->SetAxisTitle(const_cast<char*>(t));
+                        current->SetTitleDefinedByUser(1);
+                    }});
+    AddStyledField({92, [this](const char* t) { if (current) current->SetAxisLabelPrefix(const_cast<char*>(t)); }});
+    AddStyledField({94, [this](const char* t) { if (current) current->SetAxisLabelSuffix(const_cast<char*>(t)); }});
+    SetPasteList({125, 105, 106, 107, 108, 83, 61, 68, 12, 13, 14, 17, 18, 45});
+    SetTransparencySlider(157);
+    IgnoreInputWhileAnimating(true);
+
+    // The standardised scale is offered only where a chart type allows it.
+    if (ControlRef scale = UDialogUtils::GetItemControlHandle(dialogRecord, 136))
+        if (MenuRef menu = GetControlPopupMenuHandle(scale)) DisableMenuItem(menu, 3);
+    if (panes.shownInPlace != 0) SwitchToPane(panes.shownInPlace);
+}
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title)
+    : Axis2DDialogNewMachO(1601, Axis2DChartInstancePanes(), parent, title, 0, 0)
+{
+}
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int level_)
+    : Axis2DDialogNewMachO(1614, Axis2DDefaultsPanes(), parent, title, level_, 0)
+{
+}
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int)
+    : Axis2DDialogNewMachO(1610, Axis2DThreePanePanes(), parent, title, 0, 0)
+{
+}
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int, int)
+    : Axis2DDialogNewMachO(1611, Axis2DChartInstancePanes(), parent, title, 0, 1)
+{
+}
+
+Axis2DDialogNewMachO::Axis2DDialogNewMachO(BaseWindow* parent, char* title, int, int, int, int level_)
+    : Axis2DDialogNewMachO(1620, Axis2DMatrixDefaultsPanes(), parent, title, level_, 0)
+{
+}
+
+Axis2DDialogNewMachO::~Axis2DDialogNewMachO()
+{
+    delete edited;
+    delete usedNames[0];
+    delete usedNames[1];
+}
+
+// ---- install -----------------------------------------------------------------------------------------
+
+AxisPropertyItem* Axis2DDialogNewMachO::AxisOfIndex(AxisProperty* record, int index) const
+{
+    if (!record) return nullptr;
+    switch (index) {
+    case 0: return record->GetLowerXAxis();
+    case 1: return record->GetLeftYAxis();
+    case 2: return record->GetUpperXAxis();
+    case 3: return record->GetRightYAxis();
+    default: return nullptr;
+    }
+}
+
+AxisPropertyItem* Axis2DDialogNewMachO::PartnerOfCurrent() const
+{
+    if (!edited || currentIndex < 0) return nullptr;
+    const bool x = IsXAxisIndex(currentIndex);
+    if (x ? !xSynchronised : !ySynchronised) return nullptr;
+    return AxisOfIndex(edited, (currentIndex + 2) % 4);
+}
+
+int Axis2DDialogNewMachO::LayoutForCurrentAxis() const
+{
+    if (!current) return 0;
+    VariableFormatRec* f = current->GetPointerToVarFormat();
+    if (f->kind == 13) return 3;
+    if (f->kind == 12) return IsDateFormatExtendedDateFormat(f) ? 1 : 2;
+    return 0;
+}
+
+void Axis2DDialogNewMachO::CopyInOffsetsForThisTypeOfFormat(int layout)
+{
+    if (table->formatLayouts.empty() || layout < 0 || layout > 3 || !GetfDialogPtr()) return;
+    ReplacePaneContents(2, table->formatLayouts[static_cast<size_t>(layout)],
+                        table->formatHeights[static_cast<size_t>(layout)]);
+    shownLayout = layout;
+}
+
+int Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* record, int index, AxisPropertyItem* item)
+{
+    if (!GetfDialogPtr()) return 0;
+    if (item) {
+        current = item;
+        return FillTheControls(currentIndex < 0 ? 0 : currentIndex);
+    }
+    if (index < 0) {
+        index += 10;
+        record = edited;
+    } else {
+        if (edited) {
+            SysBeep(10);
+            SendCharMessage("repeat initial axis creation");
+            return 0;
+        }
+        // Without a clone of its own the dialog would edit the caller's record, which the
+        // viewer deletes when it adopts the dialog's: refuse instead.
+        edited = record ? record->MakeACloneIncludingAllAxises() : nullptr;
+        if (!edited) return 0;
+        for (int i = 0; i < 4; ++i)
+            if (AxisPropertyItem* a = AxisOfIndex(edited, i)) a->IsSynchronized(1);
+        record = edited;
+    }
+    AxisPropertyItem* shown = AxisOfIndex(record, index);
+    if (!shown) return 0;
+    current = shown;
+    currentIndex = index;
+    return FillTheControls(index);
+}
+
+void Axis2DDialogNewMachO::FillTheRangeTexts()
+{
+    if (!current || level != 0) return;
+    const VariableFormatRec* f = current->GetPointerToVarFormat();
+    const int layout = LayoutForCurrentAxis();
+    char text[256] = {};
+    auto limitText = [&](double v) -> std::string {
+        switch (layout) {
+        case 1:
+            ExtendedDateRangeFieldText(v, TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr,
+                                       current->GetExtendedDateFormatState(),
+                                       current->GetPointerToCustomFormatStringForNewDateFormat(), text, sizeof text);
+            return text;
+        case 2:
+            SystemDateRangeFieldText(v, static_cast<int>(current->GetMacOSDateDateForm()), text, sizeof text);
+            return text;
+        case 3: TimeRangeFieldText(v, text, sizeof text); return text;
+        default: return Axis2DNumberText(v);
+        }
+    };
+    (void)f;
+    SetFieldText(13, limitText(current->GetMax()));
+    SetFieldText(12, limitText(current->GetMin()));
+    if (layout == 0) {
+        SetFieldText(18, current->GetMaxStop() != current->GetMax() ? Axis2DNumberText(current->GetMaxStop()) : "");
+        SetFieldText(17,
+                     current->GetMinStart() != current->GetMin() ? Axis2DNumberText(current->GetMinStart()) : "");
+        SetFieldText(14, Axis2DNumberText(current->GetStep()));
+    } else if (layout == 1) {
+        SetFieldText(14, std::to_string(ExtendedDateIntervalCount(current->GetMin(), current->GetMax(),
+                                                                    current->GetStep())));
+    } else {
+        IntervalText(current->GetStep(), layout == 3 ? IntervalKind::kTime : IntervalKind::kDate, text, sizeof text);
+        SetFieldText(14, text);
+    }
+}
+
+int Axis2DDialogNewMachO::FillTheControls(int index)
+{
+    DialogRef d = dialogRecord;
+    AxisPropertyItem* a = current;
+    if (!d || !a) return 0;
+    PortScope portScope(windowPort);
+    minimumAtInstall = a->GetMin();
+    maximumAtInstall = a->GetMax();
+    auto popup = [d](int16_t item, int entry) {
+        if (entry > 0) UDialogUtils::SetPopupMenuItemMenuSelect(d, item, static_cast<int16_t>(entry));
+    };
+
+    if (level == 0 && table->dialogID != 1610 && !instanceMode)
+        UDialogUtils::SetItemValue(d, kAxis2DRetainItem, a->GetAxisSkipLineState() ? 0 : 1);
+    FillTheRangeTexts();
+    if (level == 0) {
+        const char* title = a->GetPointerToTitle();
+        SetFieldText(45, title ? title : "");
+    }
+    popup(118, ThicknessPopupItem(a->GetMajorPenthickness()));
+    popup(32, ThicknessPopupItem(a->GetMajorTagPenthickness()));
+    popup(34, ThicknessPopupItem(a->GetMinorTagPenThickness()));
+    popup(kAxis2DAxisPopup, index + 1);
+    UDialogUtils::SetItemValue(d, 122, a->GetAxisState() ? 1 : 0);
+    popup(136, ScalePopupItem(a->GetTheScaleType()));
+    const bool logarithmic = a->GetTheScaleType() == kLogAxisScale;
+    UDialogUtils::EnableDialogItem(d, 78, !logarithmic);
+    popup(115, DirectionPopupItem(a->IsAxisReversed()));
+    popup(22, TickTypePopupItem(a->GetMajorTickType()));
+    popup(25, TickTypePopupItem(a->GetMinorTickType()));
+    popup(24, GridTypePopupItem(a->GetMajorGridType()));
+    popup(27, GridTypePopupItem(a->GetMinorGridType()));
+    popup(28, a->GetNumberOfMinorTicks());
+
+    // An unknown font or size is added to the dialog's own menu and chosen; the install goes on.
+    int filled = 1;
+    if (!SelectPopupText(47, a->GetPointerToTitleFontName() ? a->GetPointerToTitleFontName() : "")) filled = 0;
+    if (!SelectPopupText(52, a->GetPointerToLabelFontName() ? a->GetPointerToLabelFontName() : "")) filled = 0;
+    UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(a->GetLabelAngle()));
+    char size[32];
+    SizePopupText(a->GetTitlePointSize(), size, sizeof size);
+    if (!SelectPopupText(48, size)) filled = 0;
+    SizePopupText(a->GetLabelPointSize(), size, sizeof size);
+    if (!SelectPopupText(53, size)) filled = 0;
+
+    popup(50, ShownPopupItem(a->GetTitleState()));
+    popup(55, ShownPopupItem(a->GetLabelState()));
+    popup(49, StylePopupItem(a->GetTitleStyle()));
+    popup(54, StylePopupItem(a->GetLabelStyle()));
+
+    a->GetAxisColor(&colours[0]);
+    a->GetMajorColor(&colours[1]);
+    a->GetMinorColor(&colours[2]);
+    a->GetTitleColor(&colours[3]);
+    a->GetLabelColor(&colours[4]);
+    a->GetShadowColor(&colours[5]);
+    PaintColourButtons();
+
+    UDialogUtils::SetItemValue(d, 97, a->GetAxisLogLabelBehavior() ? 1 : 0);
+    const bool decimalsOn = !logarithmic || !a->GetAxisLogLabelBehavior();
+    UDialogUtils::EnableDialogItem(d, 97, logarithmic || level > 0);
+    for (int16_t item : {83, 84, 14}) UDialogUtils::EnableDialogItem(d, item, decimalsOn);
+
+    VariableFormatRec* f = a->GetPointerToVarFormat();
+    UDialogUtils::SetItemValue(d, 84, static_cast<int16_t>(f->decimals));
+    SetFieldText(83, std::to_string(f->decimals));
+    const int numeric = GetNumericFormatFromVariableFormatRec(f);
+    popup(85, numeric + 1);
+    UDialogUtils::SetItemValue(d, 87, a->IsUseStandardScientificFormat() == 1 ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 88, a->IsUseStandardScientificFormat() == 1 ? 0 : 1);
+    UDialogUtils::EnableDialogItem(d, 86, numeric != 0);
+
+    UDialogUtils::SetItemValue(d, 90, a->GetLeadingZeroFlag() ? 1 : 0);
+    const char* prefix = a->GetPointerToAxislabelPrefix();
+    const char* suffix = a->GetPointerToAxislabelSuffix();
+    SetFieldText(92, prefix && *prefix ? prefix : "$");
+    SetFieldText(94, suffix && *suffix ? suffix : "%");
+    UDialogUtils::SetItemValue(d, 91, a->GetLabelPrefixFlag() ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 93, a->GetLabelSuffixFlag() ? 1 : 0);
+
+    UDialogUtils::SetItemValue(d, 123, static_cast<int16_t>(a->GetAxisOffset()));
+    int x = 0, y = 0;
+    a->FillInTitleOffset(&x, &y);
+    UDialogUtils::SetItemValue(d, 99, static_cast<int16_t>(y));
+    UDialogUtils::SetItemValue(d, 100, static_cast<int16_t>(x));
+    a->FillInLabelOffset(&x, &y);
+    UDialogUtils::SetItemValue(d, 102, static_cast<int16_t>(y));
+    UDialogUtils::SetItemValue(d, 101, static_cast<int16_t>(x));
+
+    const int angle = UDialogUtils::GetItemValue(d, 51);
+    const bool parallel = IsXAxisIndex(index) ? angle == 0 : (angle == 90 || angle == -90);
+    UDialogUtils::EnableDialogItem(d, 75, parallel && !logarithmic);
+
+    popup(69, std::max(1, a->GetShadowPosition()));
+    UDialogUtils::SetItemValue(d, 66, a->GetTitleShadowState() ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 67, a->GetLabelShadowState() ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 71, static_cast<int16_t>(a->GetShadowTransparency() + 0.1));
+    UDialogUtils::SetItemValue(d, 95, a->GetSkipThousandSeparartor() ? 1 : 0);
+    popup(39, static_cast<int>(a->GetMajorTickLength() + 0.1));
+    popup(42, static_cast<int>(a->GetMinorTickLength() + 0.1));
+    popup(78, a->GetSkipEveryWhichLabel() & 0xFF);
+    UDialogUtils::SetItemValue(d, 75, a->GetAlternateLabelPosition() ? 1 : 0);
+    UDialogUtils::SetItemValue(d, 121, a->GetAxisAntialiasState() ? 1 : 0);
+    popup(126, a->GetMainAxisType());
+    if (level == 0) SetFieldText(127, Axis2DNumberText(a->GetAxisFixedPosition()));
+    const bool fixed = UDialogUtils::GetPopupMenuItemMenuSelect(d, 126) > 3;
+    UDialogUtils::EnableDialogItem(d, 127, fixed);
+    UDialogUtils::EnableDialogItem(d, 129, fixed);
+
+    // The slider values show in their fields.
+    for (auto [field, slider] : {std::pair<int16_t, int16_t>{125, 123}, {105, 99}, {106, 100}, {107, 102},
+                                 {108, 101}, {61, 51}, {68, 71}})
+        UDialogUtils::SynchonizeEditFieldWithSlider(d, field, slider);
+    ApplyTheSwitchOffs();
+    return filled;
+}
+
+// ---- item hits ---------------------------------------------------------------------------------------
+
+int Axis2DDialogNewMachO::ApplyRangeField(short item, bool report)
+{
+    if (!current || level != 0) return 1;
+    const std::string text = FieldText(item);
+    if (text.empty()) return 1;
+    AxisFieldContext context;
+    std::string bound;
+    if (item == 12) bound = FieldText(17);
+    if (item == 13) bound = FieldText(18);
+    context.boundFieldText = bound.c_str();
+    context.minimumAtInstall = minimumAtInstall;
+    context.maximumAtInstall = maximumAtInstall;
+    context.translator = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetDateTimeObject() : nullptr;
+    double shownBound = std::nan("");
+    const AxisFieldOutcome outcome = ApplyAxisRangeFieldText(current, PartnerOfCurrent(),
+                                                             static_cast<AxisRangeField>(item), text.c_str(),
+                                                             context, &shownBound);
+    if (outcome == AxisFieldOutcome::kApplied) {
+        if (!std::isnan(shownBound)) SetFieldText(item == 12 ? 17 : 18, Axis2DNumberText(shownBound));
+        return 1;
+    }
+    if (!report) return 1;
+    const char* message = nullptr;
+    const char* explanation = nullptr;
+    if (outcome == AxisFieldOutcome::kBadDate) {
+        SysBeep(10);
+        return 0;
+    }
+    if (!AxisFieldOutcomeAlert(outcome, &message, &explanation)) {
+        message = kAxis2DUnreadableMessage;
+        explanation = kAxis2DUnreadableExplanation;
+    }
+    AlertTheUserWithThisMessage(message, explanation);
+    UDialogUtils::SetKeyboardFocus(dialogRecord, item);
+    return 0;
+}
+
+int Axis2DDialogNewMachO::CommitField(short item)
+{
+    if (Axis2DIsRangeItem(item)) return ApplyRangeField(item, true);
+    if (item == 127 && current && level == 0) {
+        double v = 0;
+        const std::string text = FieldText(127);
+        if (text.empty()) return 1;
+        if (!ReadNumericFieldText(text.c_str(), &v)) {
+            AlertTheUserWithThisMessage(kAxis2DUnreadableMessage, kAxis2DUnreadableExplanation);
+            UDialogUtils::SetKeyboardFocus(dialogRecord, 127);
+            return 0;
+        }
+        current->SetAxisFixedPosition(v);
+    }
+    return 1;
+}
+
+std::vector<int16_t> Axis2DDialogNewMachO::FieldsCommittedAtOK()
+{
+    if (level != 0) return {};
+    return {12, 13, 14, 17, 18, 127};
+}
+
+int Axis2DDialogNewMachO::ApplyItemHit(short item)
+{
+    DialogRef d = dialogRecord;
+    AxisPropertyItem* a = current;
+    if (!d || !a) return item;
+    auto entry = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetPopupMenuItemMenuSelect(d, i)); };
+    auto both = [this, a](auto&& write) {
+        write(a);
+        if (AxisPropertyItem* p = PartnerOfCurrent()) write(p);
+    };
+    switch (item) {
+    case 12: case 13: case 14: case 17: case 18:
+        ApplyRangeField(item, false);   // a readable text applies at once; the rest waits for the commit
+        break;
+    case kAxis2DAxisPopup: {
+        const int index = entry(kAxis2DAxisPopup) - 1;
+        if (index == currentIndex || index < 0 || index > 3) break;
+        const int before = LayoutForCurrentAxis();
+        InstallAxisObject(edited, index - 10, nullptr);
+        const int after = LayoutForCurrentAxis();
+        if (GetCurrentPane() == 2 && before != after && !table->formatLayouts.empty())
+            RelayOutCurrentPane([this, after] { CopyInOffsetsForThisTypeOfFormat(after); });
+        break;
+    }
+    case 118: a->SetAxisThickness(ThicknessFromPopupItem(entry(118))); break;
+    case 32: a->SetMajorPenThickness(ThicknessFromPopupItem(entry(32))); break;
+    case 34: a->SetMinorPenThickness(ThicknessFromPopupItem(entry(34))); break;
+    case 122: a->SetAxisState(UDialogUtils::ToggleCheckBox(d, 122)); break;
+    case 175:
+        if (level == 0) a->SetAxisSkipLineState(UDialogUtils::ToggleCheckBox(d, 175) ? 0 : 1);
+        break;
+    case 136: {
+        const int scale = ScaleFromPopupItem(entry(136));
+        both([scale](AxisPropertyItem* i) { i->SetAxisScale(static_cast<AxisScale>(scale)); });
+        if (scale == kLogAxisScale && a->GetMin() <= 0) {
+            const double minimum = LogarithmicMinimumForDataMinimum(a->GetMin());
+            if (minimum > 0) both([minimum](AxisPropertyItem* i) { i->SetMin(minimum); });
+        }
+        FillTheControls(currentIndex);
+        break;
+    }
+    case 115: {
+        const int reversed = DirectionFromPopupItem(entry(115));
+        both([reversed](AxisPropertyItem* i) { i->SetAxisReverseFlag(reversed); });
+        break;
+    }
+    case 22: a->SetMajorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(22)))); break;
+    case 25: a->SetMinorAxisTickType(static_cast<AxisTickType>(TickTypeFromPopupItem(entry(25)))); break;
+    case 24: a->SetMajorAxisGridType(GridTypeFromPopupItem(entry(24))); break;
+    case 27: a->SetMinorAxisGridType(GridTypeFromPopupItem(entry(27))); break;
+    case 28: a->SetAxisNumberOfMinorTicks(entry(28)); break;
+    case 39: a->SetMajorTickLength(entry(39)); break;
+    case 42: a->SetMinorTickLength(entry(42)); break;
+    case 47: case 52: {
+        char name[256] = {};
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, name, sizeof name);
+        if (item == 47) a->SetAxisTitleFont(name);
+        else a->SetAxisLabelFont(name);
+        break;
+    }
+    case 48: case 53: {
+        char text[64] = {};
+        int size = 0;
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d, item, text, sizeof text);
+        if (SizeFromPopupText(text, &size)) {
+            if (item == 48) a->SetAxisTitleFontSize(size);
+            else a->SetAxisLabelFontSize(size);
+        }
+        break;
+    }
+    case 49: a->SetAxisTitleFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(49)))); break;
+    case 54: a->SetAxisLabelFontStyle(static_cast<BXFontStyle>(StyleFromPopupItem(entry(54)))); break;
+    case 50: a->SetTitleState(ShownFromPopupItem(entry(50))); break;
+    case 55: a->SetLabelState(ShownFromPopupItem(entry(55))); break;
+    case 85: {
+        const int numeric = entry(85) - 1;
+        both([numeric](AxisPropertyItem* i) {
+            SetNumericFormatForVariableFormatRec(i->GetPointerToVarFormat(), numeric);
+            i->SetVarFormatSetByUser(1);
+        });
+        UDialogUtils::EnableDialogItem(d, 86, numeric != 0);
+        break;
+    }
+    case 87: case 88: {
+        const int on = item == 87 ? 1 : 0;
+        UDialogUtils::SetItemValue(d, 87, static_cast<int16_t>(on));
+        UDialogUtils::SetItemValue(d, 88, static_cast<int16_t>(1 - on));
+        both([on](AxisPropertyItem* i) { i->SetUseStandardScientificFormat(on); });
+        break;
+    }
+    case 90: a->SetLeadingZeroFlag(UDialogUtils::ToggleCheckBox(d, 90)); break;
+    case 91: a->SetLabelPrefixFlag(UDialogUtils::ToggleCheckBox(d, 91)); break;
+    case 93: a->SetLabelSuffixFlag(UDialogUtils::ToggleCheckBox(d, 93)); break;
+    case 95: a->SetSkipThousandSeparartor(UDialogUtils::ToggleCheckBox(d, 95)); break;
+    case 97: {
+        const int on = UDialogUtils::ToggleCheckBox(d, 97);
+        a->SetAxisLogLabelBehavior(on);
+        FillTheControls(currentIndex);
+        break;
+    }
+    case 66: a->SetTitleShadowState(UDialogUtils::ToggleCheckBox(d, 66)); break;
+    case 67: a->SetLabelShadowState(UDialogUtils::ToggleCheckBox(d, 67)); break;
+    case 69: a->SetShadowPosition(entry(69)); break;
+    case 75: a->SetAlternateLabelPosition(UDialogUtils::ToggleCheckBox(d, 75)); break;
+    case 78: a->SetSkipEveryWhichLabel(entry(78)); break;
+    case 121: a->SetAxisAntialiasState(UDialogUtils::ToggleCheckBox(d, 121)); break;
+    case 126: {
+        a->SetMainAxisType(entry(126));
+        const bool fixed = entry(126) > 3;
+        UDialogUtils::EnableDialogItem(d, 127, fixed);
+        UDialogUtils::EnableDialogItem(d, 129, fixed);
+        break;
+    }
+    case 134: {
+        // This axis's look to the other three.
+        for (int i = 0; i < 4; ++i)
+            if (AxisPropertyItem* other = AxisOfIndex(edited, i); other && other != a)
+                other->CloneFromThisFontColorLineSettings(a);
+        break;
+    }
+    default: break;
+    }
+    return item;
+}
+
+int Axis2DDialogNewMachO::CheckThatValuesAreOK()
+{
+    if (!edited || instanceMode) return 1;
+    AxisRangeToCheck axes[4];
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* a = AxisOfIndex(edited, i);
+        if (!a) continue;
+        axes[i].minimum = a->GetMin();
+        axes[i].maximum = a->GetMax();
+        axes[i].step = a->GetStep();
+        axes[i].scale = a->GetTheScaleType();
+    }
+    const AxisRangeVerdict verdict = CheckAxisRanges(axes, disable);
+    if (verdict.code == 1) return 1;
+    if (verdict.message) AlertTheUserWithThisMessage(verdict.message, verdict.explanation);
+    return 0;
+}
+
+int Axis2DDialogNewMachO::FillInTheModifiedAxisProperty(AxisProperty* record)
+{
+    if (instanceMode) return 1;
+    if (!record || !edited) return 0;
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* to = AxisOfIndex(record, i);
+        AxisPropertyItem* from = AxisOfIndex(edited, i);
+        if (!to || !from || !to->CloneFromThis(from)) return 0;
+    }
+    return 1;
+}
+
+// ---- what a chart type switches off ------------------------------------------------------------------
+
+void Axis2DDialogNewMachO::SetAxisInDisableAdornmentState(int state)
+{
+    StoreAxisDisableValue(&disable, state);
+    if (state == 17 && GetfDialogPtr() && GetCurrentPane() != 1 && !IsWindowBeingAnimated()) {
+        SetAnimationStep(24);
+        SwitchToPane(1);
+    }
+    ApplyTheSwitchOffs();
+}
+
+void Axis2DDialogNewMachO::EnableTheStuff(bool on)
+{
+    DialogRef d = dialogRecord;
+    for (int16_t item : {8, 10, 11}) UDialogUtils::EnableDialogItem(d, item, on);
+    if (level == 0)
+        for (int16_t item : kAxis2DRangeItems) UDialogUtils::EnableDialogItem(d, item, on);
+    for (int16_t item : {21, 25, 26, 27, 31, 34, 36, 28, 37, 35, 40, 42, 126, 127, 128})
+        UDialogUtils::EnableDialogItem(d, item, on);
+    UDialogUtils::EnableDialogItem(d, 136, on && scaleMayBeReenabled);
+}
+
+void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
+{
+    DialogRef d = dialogRecord;
+    if (!d || currentIndex < 0) return;
+    const int index = currentIndex;
+    const bool x = IsXAxisIndex(index);
+    const int32_t* g = disable.group;
+    bool refresh = true;
+
+    // A: the range, ticks, grids, axis type and scale of one side.
+    if (g[kGroupA] != kNoDisableValue) {
+        const bool on = AxisGroupAStuffOn(disable, index) == 1;
+        EnableTheStuff(on);
+        refresh = on;
+    }
+    if (g[kGroupA] != 0 && g[kGroupA] != 1) {
+        const bool on = AxisTypeControlsOn(index, UDialogUtils::GetPopupMenuItemMenuSelect(d, 136) == 2);
+        for (int16_t item : {126, 127, 128}) UDialogUtils::EnableDialogItem(d, item, on);
+    }
+    // B: the title.
+    if (level == 0 && g[kGroupB] != kNoDisableValue) {
+        const bool fieldOff = AxisTitleFieldSwitchedOff(disable, index);
+        const bool restOff = AxisTitleRestSwitchedOff(disable, index);
+        for (int16_t item : {44, 45}) UDialogUtils::EnableDialogItem(d, item, !fieldOff);
+        for (int16_t item : {46, 47, 48, 49, 56, 50}) UDialogUtils::EnableDialogItem(d, item, !restOff);
+    }
+    // D: the range.
+    if (g[kGroupD] != kNoDisableValue) {
+        const bool off = AxisRangeSwitchedOff(disable, index);
+        for (int16_t item : {8, 10, 11}) UDialogUtils::EnableDialogItem(d, item, !off);
+        if (level == 0)
+            for (int16_t item : kAxis2DRangeItems) UDialogUtils::EnableDialogItem(d, item, !off);
+        refresh = !off;
+    }
+    // C: the scale.
+    if (g[kGroupC] != kNoDisableValue) UDialogUtils::EnableDialogItem(d, 136, !AxisScaleSwitchedOff(disable, index));
+    // E: the label number format.
+    if (g[kGroupE] != kNoDisableValue) {
+        const bool off = AxisLabelFormatSwitchedOff(disable, index);
+        for (int16_t item = 80; item <= 94; ++item) UDialogUtils::EnableDialogItem(d, item, !off);
+    }
+    // F: the title offset.
+    if (g[kGroupF] != kNoDisableValue) {
+        const bool off = AxisTitleOffsetSwitchedOff(disable, index);
+        for (int16_t item : {99, 100, 103}) UDialogUtils::EnableDialogItem(d, item, !off);
+    }
+    if (!current) {
+        SendCharMessage("Our cop of ax NULL !");
+        SysBeep(10);
+        return;
+    }
+    const int angle = UDialogUtils::GetItemValue(d, 51);
+    const bool parallel = x ? angle == 0 : (angle == 90 || angle == -90);
+    UDialogUtils::EnableDialogItem(d, 75, parallel && current->GetTheScaleType() != kLogAxisScale);
+    if (level == 0 && LayoutForCurrentAxis() == 0) UDialogUtils::EnableDialogItem(d, 80, !AxisLabelFormatSwitchedOff(disable, index));
+    if (level == 0) {
+        if (refresh) FillTheRangeTexts();
+        else
+            for (int16_t item : kAxis2DRangeItems) SetFieldText(item, " ");
+    }
+    if (ControlRef scale = UDialogUtils::GetItemControlHandle(d, 136))
+        if (MenuRef menu = GetControlPopupMenuHandle(scale)) {
+            if (AxisStandardisedScaleAllowed(standardisedAllowed, index)) EnableMenuItem(menu, 3);
+            else DisableMenuItem(menu, 3);
+        }
+    const bool fixed = UDialogUtils::GetPopupMenuItemMenuSelect(d, 126) > 3;
+    UDialogUtils::EnableDialogItem(d, 127, fixed);
+    UDialogUtils::EnableDialogItem(d, 129, fixed);
+    // H: the reduced dialog of the title pane.
+    if (AxisDialogReduced(disable))
+        for (int16_t item : {142, 145, 128, 126, 129, 127, 121, 9, 21, 25, 40, 42, 26, 27, 161, 36, 28, 31, 34, 35})
+            UDialogUtils::EnableDialogItem(d, item, false);
+}
+
+void Axis2DDialogNewMachO::SendAxisSynchonizationMessage(int message)
+{
+    switch (message) {
+    case 0: xSynchronised = 1; break;
+    case 1: xSynchronised = 0; break;
+    case 2: ySynchronised = 1; break;
+    case 3: ySynchronised = 0; break;
+    default: break;
+    }
+}
+
+void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelection()
+{
+    // The chart types that send this draw linear axes whatever the item says.
+    scaleMayBeReenabled = 0;
+    if (GetfDialogPtr()) {
+        UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, 136, 1);
+        UDialogUtils::EnableDialogItem(dialogRecord, 136, false);
+    }
+}
+
+void Axis2DDialogNewMachO::SetAllAxisLinearAndDisableLinLogSelectionAndInverseDirection()
+{
+    SetAllAxisLinearAndDisableLinLogSelection();
+    if (GetfDialogPtr()) UDialogUtils::EnableDialogItem(dialogRecord, 115, false);
+}
+
+void Axis2DDialogNewMachO::SendAxisScaleStandardizedAllowedMessage(int message)
+{
+    standardisedAllowed = message;
+    ApplyTheSwitchOffs();
+}
+
+// ---- the matrix-scatter instance mode ----------------------------------------------------------------
+
+void Axis2DDialogNewMachO::ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(
+    SearchableBxNamedObjectList* x, SearchableBxNamedObjectList* y)
+{
+    delete usedNames[0];
+    delete usedNames[1];
+    usedNames[0] = x;
+    usedNames[1] = y;
+}
+
+void Axis2DDialogNewMachO::InstallTheInstance(SingleVariableParametersForMatrixScatter* parameters,
+                                              char* variableName, WhichAxisAreWeGoingToDraw kind)
+{
+    instanceParameters = parameters;
+    instanceVariable = variableName ? variableName : "";
+    instanceKind = static_cast<int>(kind);
+}

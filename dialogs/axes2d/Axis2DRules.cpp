@@ -1,0 +1,174 @@
+#include "dialogs/axes2d/Axis2DRules.h"
+
+#include "foundation/numeric/UndefinedValue.h"
+
+#include <cmath>
+#include <cstdlib>
+
+int SnapAxisLabelAngle(int angle)
+{
+    const int magnitude = std::abs(angle);
+    const int sign = angle < 0 ? -1 : 1;
+    if (magnitude <= 3) return 0;
+    if (magnitude >= 42 && magnitude <= 48) return 45 * sign;
+    if (magnitude >= 87) return 90 * sign;
+    return angle;
+}
+
+int LogarithmicAxisLabelAngle(int angle)
+{
+    const long toZero = std::labs(static_cast<long>(angle));
+    const long toNinety = std::labs(static_cast<long>(angle) - 90);
+    return toZero < toNinety ? 0 : 90;
+}
+
+double LogarithmicMinimumForDataMinimum(double dataMinimum)
+{
+    if (dataMinimum == UNDEFINED_VALUE || !std::isfinite(dataMinimum) || !(dataMinimum > 0)) return 0;
+    double m = std::pow(10.0, std::floor(std::log10(dataMinimum)));
+    // log10 of an exact power can land a hair below it.
+    if (m * 10 <= dataMinimum) m *= 10;
+    return m;
+}
+
+void StoreAxisDisableValue(AxisDisableGroups* groups, int value)
+{
+    if (!groups) return;
+    int32_t* g = groups->group;
+    switch (value) {
+    case 0: case 1: g[kGroupA] = value; break;
+    case 2:
+        g[kGroupA] = 2;
+        g[kGroupB] = 3;
+        g[kGroupC] = 6;
+        g[kGroupD] = 9;
+        break;
+    case 3: case 4: g[kGroupB] = value; break;
+    case 6: case 7: case 8: g[kGroupC] = value; break;
+    case 9: case 10: g[kGroupD] = value; break;
+    case 12: case 13: g[kGroupE] = value; break;
+    case 14: case 15: g[kGroupF] = value; break;
+    case 16:
+        g[kGroupG] = 16;
+        g[kGroupB] = 5;
+        g[kGroupC] = 8;
+        g[kGroupD] = 11;
+        break;
+    case 17: g[kGroupH] = 17; break;
+    default: break;
+    }
+}
+
+int AxisGroupAStuffOn(const AxisDisableGroups& g, int index)
+{
+    const int32_t a = g.group[kGroupA];
+    if (a == kNoDisableValue) return -1;
+    const bool x = IsXAxisIndex(index);
+    return (x && a != 0) || (!x && a != 1) ? 1 : 0;
+}
+
+bool AxisRangeSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t d = g.group[kGroupD];
+    return IsXAxisIndex(index) ? (d == 9 || d == 11) : (d == 10 || d == 11);
+}
+
+bool AxisScaleSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t c = g.group[kGroupC];
+    return IsXAxisIndex(index) ? (c == 6 || c == 8) : (c == 7 || c == 8);
+}
+
+bool AxisTitleFieldSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t b = g.group[kGroupB];
+    return b == 5 || AxisTitleRestSwitchedOff(g, index);
+}
+
+bool AxisTitleRestSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t b = g.group[kGroupB];
+    return IsXAxisIndex(index) ? b == 3 : b == 4;
+}
+
+bool AxisLabelFormatSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t e = g.group[kGroupE];
+    return IsXAxisIndex(index) ? e == 12 : e == 13;
+}
+
+bool AxisTitleOffsetSwitchedOff(const AxisDisableGroups& g, int index)
+{
+    const int32_t f = g.group[kGroupF];
+    return IsXAxisIndex(index) ? f == 14 : f == 15;
+}
+
+bool AxisStandardisedScaleAllowed(int message, int index)
+{
+    return IsXAxisIndex(index) ? (message == 1 || message == 3) : (message == 2 || message == 3);
+}
+
+bool AxisTypeControlsOn(int index, bool logarithmic) { return (index == 0 || index == 1) && !logarithmic; }
+
+namespace {
+
+struct AxisVerdictTexts {
+    int index;
+    int code;
+    const char* range;
+    const char* step;
+    const char* logMessage;
+    const char* logExplanation;
+};
+
+constexpr const char* kAxisRangeMessage = "The maximum value must be larger than the minimum value !";
+constexpr const char* kAxisStepMessage = "The step value is too small !";
+
+// In the order the axes are checked.
+constexpr AxisVerdictTexts kAxisVerdicts[4] = {
+    {2, -2, "Please correct the defined minimum/maximum values for the upper X-axis.",
+     "You must change it's value for the upper X-axis.",
+     "X Min Value is out of range (<= 0.0) for a logarithmic scale !",
+     "You must change it to a value > 0 for the upper X-axis if you need the log scale."},
+    {3, -3, "Please correct the defined minimum/maximum values for the right Y-axis.",
+     "You must change it's value for the right Y-axis.",
+     "Y minimum value is out of range (<= 0.0) for a logarithmic scale !",
+     "You must change it to a value > 0 for the right Y-axis if you need the log scale."},
+    {0, 0, "Please correct the defined minimum/maximum values for the lower X-axis.",
+     "You must change it's value for the lower X-axis.",
+     "X minimum value is out of range (<= 0.0) for a logarithmic scale !",
+     "You must change it to a value > 0 for the lower X-axis if you need the log scale."},
+    {1, -1, "Please correct the defined minimum/maximum values for the left Y-axis.",
+     "You must change it's value for the left Y-axis.",
+     "Y minimum value is out of range (<= 0.0) for a logarithmic scale !",
+     "You must change it to a value > 0 for the left Y-axis if you need the log scale."},
+};
+
+} // namespace
+
+AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups)
+{
+    AxisRangeVerdict verdict;
+    if (!axes) return verdict;
+    const int32_t a = groups.group[kGroupA], d = groups.group[kGroupD];
+    const bool checkX = !(a == 0 || d == 9 || d == 11);
+    const bool checkY = !(a == 1 || d == 10 || d == 11);
+    for (const AxisVerdictTexts& t : kAxisVerdicts) {
+        if (IsXAxisIndex(t.index) ? !checkX : !checkY) continue;
+        const AxisRangeToCheck& axis = axes[t.index];
+        // A comparison with NaN fails, so a range that is no number is refused too.
+        if (!(axis.minimum < axis.maximum)) {
+            verdict = {t.code, kAxisRangeMessage, t.range};
+            return verdict;
+        }
+        if (axis.scale == 0 && !(axis.step >= (axis.maximum - axis.minimum) * 0.005)) {
+            verdict = {t.code, kAxisStepMessage, t.step};
+            return verdict;
+        }
+        if (axis.scale == 1 && (axis.minimum <= 0 || axis.maximum <= 0)) {
+            verdict = {t.code, t.logMessage, t.logExplanation};
+            return verdict;
+        }
+    }
+    return verdict;
+}

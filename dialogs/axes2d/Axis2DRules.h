@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the two-dimensional axis dialog that need no window: the label-angle snaps,
+// the minimum a logarithmic switch proposes, the groups of controls a chart type switches
+// off (and what each group means for the axis shown), and the range validation at OK with
+// its alerts.
+//
+// Axes are indexed 0 lower X, 1 left Y, 2 upper X, 3 right Y; X axes are 0 and 2. The
+// groups A to H hold the last switch-off value received for them, 18 when none came.
+#include <cstdint>
+
+// ---- label angles
+// The label-angle slider snaps to 0 within 3 degrees, to ±45 from 42 to 48 and to ±90 from
+// 87 on; other angles stay.
+int SnapAxisLabelAngle(int angle);
+// On a logarithmic axis labels stand at 0 or 90 degrees, whichever is nearer (90 on a tie).
+int LogarithmicAxisLabelAngle(int angle);
+
+// ---- the logarithmic switch
+// The minimum proposed from the data minimum: the power of ten at or below it; 0 when the
+// data minimum is undefined or not above 0.
+double LogarithmicMinimumForDataMinimum(double dataMinimum);
+
+// ---- the groups of controls switched off
+enum AxisDisableGroup : int { kGroupA = 0, kGroupB, kGroupC, kGroupD, kGroupE, kGroupF, kGroupG, kGroupH };
+inline constexpr int32_t kNoDisableValue = 18;
+struct AxisDisableGroups {
+    int32_t group[8] = {kNoDisableValue, kNoDisableValue, kNoDisableValue, kNoDisableValue,
+                        kNoDisableValue, kNoDisableValue, kNoDisableValue, kNoDisableValue};
+};
+// Stores a switch-off value (AdornmentWhatToDisable) in its groups; 5, 11 and 18 on set
+// nothing.
+void StoreAxisDisableValue(AxisDisableGroups* groups, int value);
+
+inline bool IsXAxisIndex(int index) { return index == 0 || index == 2; }
+// Group A: 1 the range, ticks, grids, axis type and scale are on for the axis, 0 off, -1
+// nothing to switch (group A unset).
+int AxisGroupAStuffOn(const AxisDisableGroups& g, int index);
+// Group D: the range of the axis is off.
+bool AxisRangeSwitchedOff(const AxisDisableGroups& g, int index);
+// Group C: the scale pop-up of the axis is off.
+bool AxisScaleSwitchedOff(const AxisDisableGroups& g, int index);
+// Group B: the title check and field are off (group B 5 switches them off for every axis);
+// the rest of the title (font, size, style, colour, shown) is off only for B 3 (X) or 4 (Y).
+bool AxisTitleFieldSwitchedOff(const AxisDisableGroups& g, int index);
+bool AxisTitleRestSwitchedOff(const AxisDisableGroups& g, int index);
+// Group E: the label number format is off. Group F: the title offset is off.
+bool AxisLabelFormatSwitchedOff(const AxisDisableGroups& g, int index);
+bool AxisTitleOffsetSwitchedOff(const AxisDisableGroups& g, int index);
+// Group H: the reduced dialog.
+inline bool AxisDialogReduced(const AxisDisableGroups& g) { return g.group[kGroupH] == 17; }
+// The standardised scale may be chosen for the axis (message 1 X, 2 Y, 3 all, 0 none).
+bool AxisStandardisedScaleAllowed(int message, int index);
+// The axis-type controls while group A is above 1 (or unset): lower X and left Y only, and
+// not on a logarithmic scale.
+bool AxisTypeControlsOn(int index, bool logarithmic);
+
+// ---- validation at OK
+struct AxisRangeToCheck {
+    double minimum = 0, maximum = 1, step = 0.1;
+    int scale = 0;   // 0 linear, 1 logarithmic, 2 standardised
+};
+struct AxisRangeVerdict {
+    int code = 1;                    // 1 valid; else -2 upper X, -3 right Y, 0 lower X, -1 left Y
+    const char* message = nullptr;   // the alert's two lines
+    const char* explanation = nullptr;
+};
+// The axes are checked in the order upper X, right Y, lower X, left Y, skipping those whose
+// range is switched off (X for group A 0 or group D 9 or 11, Y for A 1 or D 10 or 11); the
+// first failing test of the first failing axis decides.
+AxisRangeVerdict CheckAxisRanges(const AxisRangeToCheck axes[4], const AxisDisableGroups& groups);

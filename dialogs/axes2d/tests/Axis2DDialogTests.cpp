@@ -1,0 +1,414 @@
+// The two-dimensional axis dialog on a real window: its variants, the install of an axis
+// into the controls, control changes written into its private clone (and the synchronised
+// partner), the checks at OK and what a chart type switches off.
+#include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/RecordingWindow.h"
+#include "app/window/testing/ScreenPictures.h"
+#include "app/window/testing/WindowFacts.h"
+#include "foundation/dialogs/DialogUtils.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Four axes with ranges that tell them apart: axis i runs from i to 10 + i by 2.
+std::unique_ptr<AxisProperty> Axis2DTestRecord()
+{
+    auto record = std::make_unique<AxisProperty>();
+    AxisPropertyItem* items[4] = {new AxisPropertyItem, new AxisPropertyItem, new AxisPropertyItem,
+                                  new AxisPropertyItem};
+    for (int i = 0; i < 4; ++i) {
+        items[i]->SetMin(i);
+        items[i]->SetMax(10 + i);
+        items[i]->SetStep(2);
+        items[i]->SetAxisFontSizes(12, 10);
+    }
+    record->InsertLowerXAxis(items[0]);
+    record->InsertLeftYAxis(items[1]);
+    record->InsertUpperXAxis(items[2]);
+    record->InsertRightYAxis(items[3]);
+    return record;
+}
+
+class Axis2DDialogTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        UseFakeClock(0);
+        record = Axis2DTestRecord();
+    }
+    void TearDown() override
+    {
+        ClearModalScripts();
+        UseRealClock();
+        DisplayApplicationTest::TearDown();
+    }
+    void RunTheAnimation()
+    {
+        for (int i = 0; i < 2000 && app->GetResizeAnimationMode() != 0; ++i) app->RespondToResizeAnimationTimer();
+    }
+    static std::string Text(Axis2DDialogNewMachO& d, short item)
+    {
+        char text[256] = {};
+        UDialogUtils::GetItemTextAsCString(d.GetfDialogPtr(), item, text, sizeof text);
+        return text;
+    }
+    static void Type(Axis2DDialogNewMachO& d, short item, const char* text)
+    {
+        UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), item, text);
+        d.HandleItemHit(item);
+    }
+    static int Value(Axis2DDialogNewMachO& d, short item)
+    {
+        return UDialogUtils::GetItemValue(d.GetfDialogPtr(), item);
+    }
+    static bool Active(Axis2DDialogNewMachO& d, short item)
+    {
+        return UDialogUtils::IsDialogItemActive(d.GetfDialogPtr(), item) != 0;
+    }
+    static void Focus(Axis2DDialogNewMachO& d, short item)
+    {
+        SetKeyboardFocus(d.GetWindowPtr(), UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), item),
+                         kControlFocusNextPart);
+    }
+    static void Key(Axis2DDialogNewMachO& d, char character)
+    {
+        EventRecord event = {};
+        event.what = keyDown;
+        event.message = static_cast<unsigned char>(character);
+        d.HandleKeyDown(event);
+    }
+    std::unique_ptr<AxisProperty> record;
+};
+
+TEST_F(Axis2DDialogTest, EachConstructorBuildsItsResourceLevelAndFirstPane)
+{
+    struct Case {
+        const char* what;
+        std::function<Axis2DDialogNewMachO*(BaseWindow*)> make;
+        short resource;
+        int level, firstPane;
+        int retainLeft;   // where the retain box stands: -1 outside the window, 1 inside
+    };
+    char title[] = "Axes";
+    const Case cases[] = {
+        {"chart instance", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title); }, 1601, 0, 0, 1},
+        {"2-D defaults, level 1", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 1); }, 1614, 1, 3,
+         -1},
+        {"2-D defaults, level 2", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 2); }, 1614, 2, 3,
+         1},
+        {"mapping chart", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 0, 0); }, 1610, 0, 0, 1},
+        {"matrix defaults", [&](BaseWindow* p) { return new Axis2DDialogNewMachO(p, title, 0, 0, 0, 1); }, 1620, 1,
+         3, -1},
+    };
+    for (const Case& c : cases) {
+        RecordingWindow parent;
+        std::unique_ptr<Axis2DDialogNewMachO> d(c.make(&parent));
+        ASSERT_TRUE(d->WasWindowCreationSuccessful()) << c.what;
+        RunTheAnimation();
+        EXPECT_EQ(d->GetDialogResource(), c.resource) << c.what;
+        EXPECT_EQ(d->GetPreferenceLevel(), c.level) << c.what;
+        EXPECT_EQ(d->GetCurrentPane(), c.firstPane) << c.what;
+        EXPECT_EQ(WindowTitleText(d->GetWindowPtr()), "Axes") << c.what;
+        if (c.resource != 1610) {
+            Rect r;
+            UDialogUtils::GetItemRect(d->GetfDialogPtr(), 175, &r);
+            EXPECT_EQ(r.left >= 0, c.retainLeft > 0) << c.what;
+        }
+        if (c.level == 2) EXPECT_EQ(d->ShouldWeRetainOverides(), 1) << c.what << ": retain overrides starts checked";
+    }
+}
+
+TEST_F(Axis2DDialogTest, InstallShowsTheAxisOfItsIndexFromAPrivateClone)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    record->GetLeftYAxis()->SetMax(11, 11);        // stop equal to the maximum: an empty stop field
+    record->GetLeftYAxis()->SetMin(1, 1.5);        // a start apart from the minimum: shown
+    EXPECT_EQ(d.InstallAxisObject(record.get(), 1, nullptr), 1);
+    EXPECT_NE(d.GetEditedRecord(), record.get());
+    EXPECT_EQ(d.GetCurrentAxisIndex(), 1);
+    EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 116), 2);
+    EXPECT_EQ(Text(d, 13), "11");
+    EXPECT_EQ(Text(d, 18), "");
+    EXPECT_EQ(Text(d, 12), "1");
+    EXPECT_EQ(Text(d, 17), "1.5");
+    EXPECT_EQ(Text(d, 92), "$") << "no prefix shows the dollar";
+    EXPECT_EQ(Text(d, 94), "%") << "no suffix shows the percent";
+
+    // The user picks entry 3: the clone's upper X axis.
+    EXPECT_EQ(d.InstallAxisObject(record.get(), -8, nullptr), 1);
+    EXPECT_EQ(d.GetCurrentAxis(), d.GetEditedRecord()->GetUpperXAxis());
+    EXPECT_EQ(Text(d, 13), "12");
+
+    // A second first install keeps the clone and answers 0.
+    AxisProperty* clone = d.GetEditedRecord();
+    EXPECT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 0);
+    EXPECT_EQ(d.GetEditedRecord(), clone);
+    EXPECT_EQ(d.InstallAxisObject(record.get(), -20, nullptr), 0) << "no axis of that index";
+
+    // A record that cannot be cloned is refused rather than edited in place.
+    Axis2DDialogNewMachO other(&parent, title);
+    EXPECT_EQ(other.InstallAxisObject(nullptr, 0, nullptr), 0);
+    EXPECT_EQ(other.GetEditedRecord(), nullptr);
+}
+
+TEST_F(Axis2DDialogTest, EditsReachTheCloneAndThePartnerWhileSynchronisedAndOKCopiesThemBack)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    Type(d, 13, "50");
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMax(), 50);
+    EXPECT_EQ(d.GetEditedRecord()->GetUpperXAxis()->GetMax(), 50) << "X synchronised";
+    EXPECT_EQ(record->GetLowerXAxis()->GetMax(), 10) << "the caller's record is untouched";
+
+    Type(d, 12, "1;0.5");
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMin(), 1);
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMinStart(), 0.5);
+    EXPECT_EQ(Text(d, 17), "0.5") << "the start the pair set";
+
+    d.SendAxisSynchonizationMessage(1);
+    Type(d, 13, "70");
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMax(), 70);
+    EXPECT_EQ(d.GetEditedRecord()->GetUpperXAxis()->GetMax(), 50) << "X no longer synchronised";
+
+    UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 24, 1);
+    d.HandleItemHit(24);
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMajorGridType(), kDottedGrid);
+
+    parent.calls.clear();
+    d.HandleItemHit(1);
+    ASSERT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
+    AxisProperty target;
+    target.InsertLowerXAxis(new AxisPropertyItem);
+    EXPECT_EQ(d.FillInTheModifiedAxisProperty(&target), 0) << "a record without its four axes";
+    auto full = Axis2DTestRecord();
+    EXPECT_EQ(d.FillInTheModifiedAxisProperty(full.get()), 1);
+    EXPECT_EQ(full->GetLowerXAxis()->GetMax(), 70);
+    EXPECT_EQ(full->GetUpperXAxis()->GetMax(), 50);
+    EXPECT_EQ(full->GetLowerXAxis()->GetMajorGridType(), kDottedGrid);
+}
+
+TEST_F(Axis2DDialogTest, AnUnreadableFieldChangesNothingUntilOKRefusesWithAnAlert)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    Type(d, 13, "-");   // half typed: no alert, no change
+    EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMax(), 10);
+    EXPECT_TRUE(ModalTranscript().empty());
+
+    parent.calls.clear();
+    ScriptStandardAlert(1);
+    d.HandleItemHit(1);
+    EXPECT_TRUE(parent.calls.empty()) << "OK refused";
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_NE((ModalTranscript()[0].title + ModalTranscript()[0].message).find("This value cannot be read."), std::string::npos);
+
+    // A minimum above the maximum passes the field but not the range check.
+    UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), 13, "10");
+    Type(d, 12, "20");
+    parent.calls.clear();
+    ScriptStandardAlert(1);
+    d.HandleItemHit(1);
+    EXPECT_TRUE(parent.calls.empty()) << "an inverted range refuses OK";
+    ASSERT_EQ(ModalTranscript().size(), 2u);
+    EXPECT_NE((ModalTranscript()[1].title + ModalTranscript()[1].message).find("upper X-axis"), std::string::npos) << "the synchronised partner first";
+    EXPECT_EQ(PendingScriptedAnswers(), 0u) << "with its alert";
+
+    Type(d, 12, "2");
+    parent.calls.clear();
+    d.HandleItemHit(1);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
+}
+
+TEST_F(Axis2DDialogTest, DefaultsKeepTheResourceTextsAndStateSixteenSwitchesOffRangeScaleAndTitle)
+{
+    char title[] = "Defaults";
+    Axis2DDialogNewMachO d(nullptr, title, 1);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    const std::string minimum = Text(d, 12), heading = Text(d, 45);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    EXPECT_EQ(Text(d, 12), minimum) << "level 1 keeps the resource's range text";
+    EXPECT_EQ(Text(d, 45), heading) << "and its title text";
+    d.SetAxisInDisableAdornmentState(16);
+    for (short item : {8, 11, 136}) EXPECT_FALSE(Active(d, item)) << "item " << item;
+    for (short item : {118, 47, 49}) EXPECT_TRUE(Active(d, item)) << "item " << item << " stays on";
+    EXPECT_EQ(Text(d, 12), minimum) << "and the range text stays the resource's";
+    EXPECT_EQ(d.GetDisableGroups().group[kGroupD], 11);
+}
+
+TEST_F(Axis2DDialogTest, TheSwitchOffsFollowTheAxisShown)
+{
+    struct Case {
+        int state;
+        int index;                  // the axis shown afterwards
+        std::vector<short> off, on;
+        const char* rangeText;      // field 13, null: not checked
+    };
+    const Case cases[] = {
+        {0, 0, {8, 13, 22 + 3, 136}, {45}, " "},          // X: range, ticks, grids and scale off
+        {0, 1, {}, {8, 13, 25, 136}, "11"},             // Y untouched
+        {2, 2, {13, 136, 45, 47}, {}, " "},              // upper X: range, scale and title off
+        {2, 1, {}, {13, 136, 45, 47}, "11"},
+        {16, 0, {8, 13, 136, 44, 45}, {47, 49}, " "},    // a chart instance given 16
+        {17, 0, {142, 145, 126, 21}, {146}, nullptr},   // the reduced dialog
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        RecordingWindow parent;
+        char title[] = "Axes";
+        Axis2DDialogNewMachO d(&parent, title);
+        ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+        d.SetAxisInDisableAdornmentState(c.state);
+        RunTheAnimation();
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 116, static_cast<int16_t>(c.index + 1));
+        d.HandleItemHit(116);
+        for (short item : c.off) EXPECT_FALSE(Active(d, item)) << "item " << item << " on axis " << c.index;
+        for (short item : c.on) EXPECT_TRUE(Active(d, item)) << "item " << item << " on axis " << c.index;
+        if (c.rangeText) EXPECT_EQ(Text(d, 13), c.rangeText);
+        if (c.state == 17) EXPECT_EQ(d.GetCurrentPane(), 1) << "the title pane";
+    }
+}
+
+TEST_F(Axis2DDialogTest, AFontTheMenuLacksIsAddedAndTheInstallGoesOn)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    record->GetLowerXAxis()->SetAxisTitleFont(const_cast<char*>("No Such Family 42"));
+    record->GetLowerXAxis()->SetAxisLabelFontSize(37);
+    record->GetLowerXAxis()->SetAxisOffset(7);
+    EXPECT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    char shown[256] = {};
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 47, shown, sizeof shown);
+    EXPECT_STREQ(shown, "No Such Family 42");
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 53, shown, sizeof shown);
+    EXPECT_STREQ(shown, "37");
+    EXPECT_EQ(Value(d, 123), 7) << "the controls after the fonts are filled too";
+}
+
+TEST_F(Axis2DDialogTest, ThePaneButtonsSlideThePanesAndPictureTheDialog)
+{
+    RecordingWindow parent;
+    char title[] = "Chart Instance: Set Plot Axes Parameters";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    d.ShowDialog();
+    for (int pane = 1; pane < 5; ++pane) {
+        d.HandleItemHit(Axis2DChartInstancePanes().buttons[static_cast<size_t>(pane)]);
+        d.HandleItemHit(145);   // refused while the window animates
+        RunTheAnimation();
+        EXPECT_EQ(d.GetCurrentPane(), pane);
+    }
+    d.HandleItemHit(145);
+    RunTheAnimation();
+    EXPECT_EQ(d.GetCurrentPane(), 0);
+    SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("axis-dialog-1601-range.png").c_str());
+}
+
+TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    ShowWindow(d.GetWindowPtr());
+    DialogRef r = d.GetfDialogPtr();
+    AxisPropertyItem* lowerX = d.GetEditedRecord()->GetLowerXAxis();
+    AxisPropertyItem* upperX = d.GetEditedRecord()->GetUpperXAxis();
+
+    // Return in the axis-offset field applies it and keeps the dialog; in the title it is OK.
+    parent.calls.clear();
+    UDialogUtils::SetItemTextWithCString(r, 125, "6");
+    Focus(d, 125);
+    Key(d, 13);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(125)"}));
+    EXPECT_EQ(lowerX->GetAxisOffset(), 6);
+    parent.calls.clear();
+    Focus(d, 45);
+    Key(d, 13);
+    EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
+
+    // The wheel over the dialog steps the decimals of lower X, and of upper X while the
+    // pair is synchronised.
+    Focus(d, 83);
+    Rect port;
+    GetWindowPortBounds(d.GetWindowPtr(), &port);
+    Point inside = {static_cast<short>(port.bottom / 2), static_cast<short>(port.right / 2)};
+    {
+        GrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(GetWindowPort(d.GetWindowPtr()));
+        LocalToGlobal(&inside);
+        SetPort(saved);
+    }
+    MoveMouseTo(inside);
+    const int decimals = lowerX->GetPointerToVarFormat()->decimals;
+    d.HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(lowerX->GetPointerToVarFormat()->decimals, decimals + 1);
+    EXPECT_EQ(upperX->GetPointerToVarFormat()->decimals, decimals + 1) << "X synchronised";
+    d.SendAxisSynchonizationMessage(1);
+    d.HandleMouseWheelAxisY(0, 0, 0, 0, 1);
+    EXPECT_EQ(lowerX->GetPointerToVarFormat()->decimals, decimals + 2);
+    EXPECT_EQ(upperX->GetPointerToVarFormat()->decimals, decimals + 1) << "no longer synchronised";
+
+    // A paste into the minimum is applied at once.
+    ClearCurrentScrap();
+    ScrapRef scrap = nullptr;
+    GetCurrentScrap(&scrap);
+    PutScrapFlavor(scrap, kScrapFlavorTypeText, kScrapFlavorMaskNone, 1, "4");
+    Focus(d, 12);
+    ControlEditTextSelectionRec all = {0, 32767};
+    SetControlData(UDialogUtils::GetItemControlHandle(r, 12), kControlEditTextPart, kControlEditTextSelectionTag,
+                   sizeof all, &all);
+    d.DoPasteCommand();
+    ClearCurrentScrap();
+    EXPECT_EQ(lowerX->GetMin(), 4);
+
+    // The offset sliders: 99 and 102 the second component of the title and label offsets,
+    // 100 and 101 the first.
+    const int offsets[][2] = {{99, 3}, {100, 4}, {102, 5}, {101, 6}};
+    for (const auto& o : offsets) {
+        UDialogUtils::SetItemValue(r, static_cast<int16_t>(o[0]), static_cast<int16_t>(o[1]));
+        d.HandleItemHit(static_cast<short>(o[0]));
+    }
+    int x = 0, y = 0;
+    lowerX->FillInTitleOffset(&x, &y);
+    EXPECT_EQ(x, 4);
+    EXPECT_EQ(y, 3);
+    lowerX->FillInLabelOffset(&x, &y);
+    EXPECT_EQ(x, 6);
+    EXPECT_EQ(y, 5);
+
+    // The label angle snaps near 0, 45 and 90 degrees and stays elsewhere.
+    const int angles[][2] = {{2, 0}, {44, 45}, {-46, -45}, {88, 90}, {30, 30}};
+    for (const auto& a : angles) {
+        UDialogUtils::SetItemValue(r, 51, static_cast<int16_t>(a[0]));
+        d.HandleItemHit(51);
+        EXPECT_EQ(lowerX->GetLabelAngle(), a[1]) << a[0];
+    }
+}
+
+} // namespace

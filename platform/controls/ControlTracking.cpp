@@ -1,0 +1,686 @@
+// Hits, tracking, drawing, focus and keys of the controls, and the multi-line text calls.
+#include "platform/controls/ControlModel.h"
+
+#include "platform/core/Geometry.h"
+#include "platform/events/EventClock.h"
+#include "platform/events/Events.h"
+#include "platform/events/Timers.h"
+#include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
+#include "platform/scrap/Scrap.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+using namespace controls_internal;
+
+// --- Hits, tracking, drawing, focus and keys ------------------------------------------------------
+
+static ControlPartCode PartAt(OpaqueControlRef* c, Point p)
+{
+    const Rect& b = c->bounds;
+    switch (c->kind) {
+    case kControlKindPushButton:
+    case kControlKindBevelButton:
+        return kControlButtonPart;
+    case kControlKindCheckBox:
+        return kControlCheckBoxPart;
+    case kControlKindRadioButton:
+        return kControlRadioButtonPart;
+    case kControlKindPopupButton:
+        return kControlMenuPart;
+    case kControlKindEditText:
+    case kControlKindEditUnicodeText:
+    case kControlKindHITextView:
+        return kControlEditTextPart;
+    case kControlKindStaticText:
+        return kControlLabelPart;
+    case kControlKindIcon:
+        return kControlIconPart;
+    case kControlKindPicture:
+        return kControlPicturePart;
+    case kControlKindClock:
+        return kControlClockPart;
+    case kControlKindListBox:
+        return kControlListBoxPart;
+    case kControlKindDataBrowser:
+        return kControlDataBrowserPart;
+    case kControlKindColorWell:
+        return kControlImageWellPart;
+    case kControlKindLittleArrows:
+        return p.v < (b.top + b.bottom) / 2 ? kControlUpButtonPart : kControlDownButtonPart;
+    case kControlKindTabs: {
+        int n = static_cast<int>(c->tabNames.size());
+        if (n == 0) return kControlNoPart;
+        int width = std::max(1, b.right - b.left);
+        int i = std::clamp((p.h - b.left) * n / width, 0, n - 1);
+        return static_cast<ControlPartCode>(i + 1);
+    }
+    case kControlKindScrollBar:
+    case kControlKindSlider: {
+        bool vertical = (b.bottom - b.top) > (b.right - b.left);
+        int32_t lo = vertical ? b.top : b.left, hi = vertical ? b.bottom : b.right;
+        int32_t at = vertical ? p.v : p.h;
+        int32_t arrow = c->kind == kControlKindScrollBar ? std::min<int32_t>(15, (hi - lo) / 4) : 0;
+        if (at < lo + arrow) return kControlUpButtonPart;
+        if (at >= hi - arrow) return kControlDownButtonPart;
+        int64_t range = static_cast<int64_t>(c->maximum) - c->minimum;
+        int32_t track = std::max<int32_t>(1, hi - lo - 2 * arrow);
+        int32_t thumb = c->kind == kControlKindScrollBar
+                            ? std::max<int32_t>(16, range + c->viewSize > 0
+                                                        ? static_cast<int32_t>(static_cast<int64_t>(track) *
+                                                                               c->viewSize / (range + c->viewSize))
+                                                        : track)
+                            : 12;
+        thumb = std::min(thumb, track);
+        int32_t pos = lo + arrow +
+                      (range > 0 ? static_cast<int32_t>((static_cast<int64_t>(c->value) - c->minimum) *
+                                                        (track - thumb) / range)
+                                 : 0);
+        if (at < pos) return kControlPageUpPart;
+        if (at >= pos + thumb) return kControlPageDownPart;
+        return kControlIndicatorPart;
+    }
+    case kControlKindUserPane:
+        if (c->hitTestProc) return c->hitTestProc(c, p);
+        return kControlNoPart;
+    default:
+        return kControlNoPart;
+    }
+}
+
+static OpaqueControlRef* Deepest(OpaqueControlRef* c, Point p)
+{
+    // Later siblings lie above earlier ones.
+    for (auto it = c->children.rbegin(); it != c->children.rend(); ++it) {
+        OpaqueControlRef* k = *it;
+        if (!k->visible) continue;
+        if (!PtInRect(p, &k->bounds)) continue;
+        if (OpaqueControlRef* d = Deepest(k, p)) return d;
+    }
+    if (c->kind == kControlKindRoot) return nullptr;
+    return PtInRect(p, &c->bounds) ? c : nullptr;
+}
+
+ControlPartCode FindControl(Point testPoint, WindowRef window, ControlRef* outControl)
+{
+    ControlPartCode part = kControlNoPart;
+    ControlRef found = FindControlUnderMouse(testPoint, window, &part);
+    if (found && (!EffectiveActive(found) || !IsControlEnabled(found) || part == kControlNoPart)) {
+        // Inactive controls and parts that take no clicks answer no part.
+        part = kControlNoPart;
+        if (outControl) *outControl = nullptr;
+        return part;
+    }
+    if (outControl) *outControl = found;
+    return part;
+}
+
+ControlRef FindControlUnderMouse(Point where, WindowRef window, ControlPartCode* outPart)
+{
+    if (outPart) *outPart = kControlNoPart;
+    WindowControls* wc = ControlsOf(window, false);
+    if (!wc || !wc->root) return nullptr;
+    OpaqueControlRef* c = Deepest(wc->root, where);
+    if (c && outPart) *outPart = PartAt(c, where);
+    return c;
+}
+
+// The effect of a completed click on a part, as a user's click would have it.
+static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP actionProc, Point where,
+                                  bool runAction = true)
+{
+    if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
+    ControlActionUPP action = !runAction ? nullptr : actionProc ? actionProc : c->action;
+    switch (c->kind) {
+    case kControlKindCheckBox:
+        if (c->autoToggle) SetValue(c, c->value == 1 ? 0 : 1);
+        break;
+    case kControlKindRadioButton:
+        if (c->autoToggle || (c->parent && c->parent->kind == kControlKindRadioGroup)) SetValue(c, 1);
+        break;
+    case kControlKindBevelButton:
+        if (c->behavior & kControlBehaviorToggles) SetValue(c, c->value ? 0 : 1);
+        else if (c->behavior & kControlBehaviorSticky) SetValue(c, 1);
+        break;
+    case kControlKindTabs:
+        if (part >= 1 && static_cast<size_t>(part) <= c->tabEnabled.size() && c->tabEnabled[part - 1])
+            SetValue(c, part);
+        break;
+    case kControlKindScrollBar:
+    case kControlKindSlider:
+        if (part == kControlIndicatorPart && c->kind == kControlKindSlider) {
+            // The thumb lands where the click is.
+            const Rect& b = c->bounds;
+            bool vertical = (b.bottom - b.top) > (b.right - b.left);
+            int32_t lo = vertical ? b.top : b.left, hi = vertical ? b.bottom : b.right;
+            int32_t at = vertical ? where.v : where.h;
+            if (hi > lo) {
+                int64_t v = c->minimum + (static_cast<int64_t>(at) - lo) * (static_cast<int64_t>(c->maximum) -
+                                                                            c->minimum) / (hi - lo);
+                SetValue(c, static_cast<int32_t>(v));
+            }
+        }
+        if (action) {
+            action(c, part);
+            if (!Live(c)) return part;
+        }
+        break;
+    case kControlKindLittleArrows:
+        if (action) action(c, part);
+        break;
+    case kControlKindUserPane:
+        if (c->trackingProc && (c->features & kControlHandlesTracking)) return c->trackingProc(c, where, action);
+        break;
+    default:
+        break;
+    }
+    return part;
+}
+
+// Whether a press can still be followed: the button is down and, on the fake clock, some
+// timer is left that could ever bring the release (a test that posts a press alone gets the
+// one-shot click rather than a loop that never ends).
+static bool PressStillHeld()
+{
+    if (!StillDown()) return false;
+    uint64_t due = 0;
+    return !EventClockIsFake() || NextTimerDueMicroseconds(&due);
+}
+
+// A press held on the control: the action procedure runs at the press and then at least
+// once per tick wherever the mouse is, until the button comes up. The click counts only
+// when it comes up inside the part it started on.
+static ControlPartCode TrackHeldPress(OpaqueControlRef* c, ControlPartCode part, ControlActionUPP action,
+                                      Point startPoint)
+{
+    WindowRef window = c->window;
+    const bool grabbed = window && !IsMouseTrackingActive() && BeginMouseTracking(window) == noErr;
+    GrafPtr port = window ? GetWindowPort(window) : nullptr;
+    Point where = startPoint;
+    bool released = false;
+    if (action) action(c, part);
+    while (Live(c) && !released) {
+        // A release already queued is taken with its place; without one the press must
+        // still be held (an action may have run a loop of its own that took the release).
+        EventRecord up;
+        if (!EventAvail(mUpMask, &up) && !PressStillHeld()) break;
+        MouseTrackingResult result = kMouseTrackingMouseMoved;
+        TrackMouseLocationWithOptions(port, 0, 1.0 / 60.0, &where, nullptr, &result);
+        released = result == kMouseTrackingMouseUp || result == kMouseTrackingUserCancelled;
+        if (!released && Live(c) && action) action(c, part);
+    }
+    if (grabbed) EndMouseTracking();
+    if (!Live(c)) return kControlNoPart;
+    if (!released) GetMouse(&where);
+    if (!PtInRect(where, &c->bounds) || PartAt(c, where) != part) return kControlNoPart;
+    // The action has run throughout: the click's own effect is all that is left.
+    return ApplyClick(c, part, nullptr, where, false);
+}
+
+ControlPartCode TrackControl(ControlRef control, Point startPoint, ControlActionUPP actionProc)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !PtInRect(startPoint, &c->bounds)) return kControlNoPart;
+    ControlPartCode part = PartAt(c, startPoint);
+    if (part == kControlNoPart) return part;
+    if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
+    ControlActionUPP action = actionProc ? actionProc : c->action;
+    // A press and release that came together keep the one-shot click.
+    if (c->kind != kControlKindUserPane && PressStillHeld()) return TrackHeldPress(c, part, action, startPoint);
+    return ApplyClick(c, part, actionProc, startPoint);
+}
+
+ControlPartCode HandleControlClick(ControlRef control, Point where, EventModifiers modifiers,
+                                   ControlActionUPP actionProc)
+{
+    (void)modifiers;
+    OpaqueControlRef* c = Live(control);
+    if (!c) return kControlNoPart;
+    if (IsEditKind(c->kind) && c->window) SetKeyboardFocus(c->window, c, kControlEditTextPart);
+    return TrackControl(c, where, actionProc);
+}
+
+ControlPartCode PlatformClickControl(ControlRef control, ControlPartCode part)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !EffectiveVisible(c)) return kControlNoPart;
+    Point where{(c->bounds.top + c->bounds.bottom) / 2, (c->bounds.left + c->bounds.right) / 2};
+    if (part == kControlNoPart) part = PartAt(c, where);
+    if (c->kind == kControlKindTabs && part >= 1 && !c->tabNames.empty()) {
+        int n = static_cast<int>(c->tabNames.size());
+        where.h = c->bounds.left + (2 * part - 1) * (c->bounds.right - c->bounds.left) / (2 * n);
+    }
+    if (c->kind == kControlKindLittleArrows) {
+        where.v = part == kControlUpButtonPart ? c->bounds.top + 1 : c->bounds.bottom - 2;
+    }
+    if (c->kind == kControlKindPopupButton && part > kControlNoPart && part != kControlMenuPart) {
+        // A pop-up "clicked" on an item number chooses that item.
+        if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
+        WidgetValueChanged(c, part, true, kControlMenuPart);
+        return kControlMenuPart;
+    }
+    if (IsEditKind(c->kind) && c->window) SetKeyboardFocus(c->window, c, kControlEditTextPart);
+    ControlPartCode hit = ApplyClick(c, part, nullptr, where);
+    if (hit == kControlNoPart || !Live(c)) return hit;
+    if (c->kind == kControlKindRadioButton && c->parent && c->parent->kind == kControlKindRadioGroup) {
+        OpaqueControlRef* group = c->parent;
+        SendControlHit(c, hit);
+        if (Live(group)) SendControlHit(group, hit);
+        return hit;
+    }
+    SendControlHit(c, hit);
+    return hit;
+}
+
+int PlatformTypeIntoControl(ControlRef control, const char* utf8)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !utf8 || !IsEditKind(c->kind) || c->locked) return 0;
+    if (!EffectiveActive(c) || !IsControlEnabled(c)) return 0;
+    if (c->styled) PullTextViewStyles(c);
+    else GtkPullText(c);
+    std::string in = IsValidUTF8(utf8) ? std::string(utf8) : MacRomanToUTF8(utf8);
+    // A backspace (8) or delete (127) removes the selection or the character before the caret.
+    std::string pending;
+    auto flush = [&]() {
+        if (pending.empty()) return;
+        std::string ok = FilterText(c, pending);
+        pending.clear();
+        if (!Live(c)) return;
+        size_t a = std::min(c->selStart, c->text.size()), b = std::min(c->selEnd, c->text.size());
+        ReplaceControlText(c, a, b, ok);
+        c->selStart = c->selEnd = a + ok.size();
+    };
+    for (size_t i = 0; in[i]; ++i) {
+        char ch = in[i];
+        if (ch == 8 || ch == 127) {
+            flush();
+            if (!Live(c)) return 0;
+            size_t a = std::min(c->selStart, c->text.size()), b = std::min(c->selEnd, c->text.size());
+            if (a == b && a > 0) {
+                a = a - 1;
+                while (a > 0 && (static_cast<unsigned char>(c->text[a]) & 0xC0) == 0x80) --a;
+            }
+            ReplaceControlText(c, a, b, std::string());
+            c->selStart = c->selEnd = a;
+            continue;
+        }
+        pending += ch;
+    }
+    flush();
+    if (!Live(c)) return 0;
+    size_t s = c->selStart;
+    GtkSyncText(c);
+    if (c->styled) GtkApplyTextViewStyles(c);
+    c->selStart = c->selEnd = s;
+    GtkSyncSelection(c);
+    return 1;
+}
+
+static void DrawTree(OpaqueControlRef* c)
+{
+    if (!c->visible) return;
+    if (c->kind != kControlKindRoot) Draw1Control(c);
+    for (OpaqueControlRef* k : c->children) DrawTree(k);
+}
+
+void Draw1Control(ControlRef control)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !EffectiveVisible(c)) return;
+    GtkRedraw(c);
+}
+
+void DrawControls(WindowRef window)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (wc && wc->root) DrawTree(wc->root);
+}
+
+void UpdateControls(WindowRef window, RgnHandle updateRegion)
+{
+    (void)updateRegion;
+    DrawControls(window);
+}
+
+void IdleControls(WindowRef window)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!wc) return;
+    std::vector<OpaqueControlRef*> all(wc->all);
+    for (OpaqueControlRef* c : all) {
+        if (Live(c) && c->idleProc && (c->features & kControlWantsIdle)) c->idleProc(c);
+    }
+}
+
+static bool CanFocus(const OpaqueControlRef* c)
+{
+    if (!EffectiveVisible(c) || !EffectiveActive(c) || !IsControlEnabled(const_cast<OpaqueControlRef*>(c)))
+        return false;
+    switch (c->kind) {
+    case kControlKindEditText:
+    case kControlKindEditUnicodeText:
+    case kControlKindHITextView:
+    case kControlKindDataBrowser:
+    case kControlKindListBox:
+    case kControlKindClock:
+        return true;
+    case kControlKindUserPane:
+        return (c->features & kControlSupportsFocus) != 0;
+    default:
+        return false;
+    }
+}
+
+static void SetFocusTo(WindowControls* wc, OpaqueControlRef* c, ControlFocusPart part)
+{
+    OpaqueControlRef* old = wc->focus;
+    if (old == c) return;
+    wc->focus = nullptr;
+    if (old && Live(old) && old->focusProc) old->focusProc(old, kControlFocusNoPart);
+    wc->focus = c;
+    if (c && c->focusProc) c->focusProc(c, part == kControlFocusNoPart ? static_cast<ControlFocusPart>(kControlFocusNextPart) : part);
+    if (c && IsEditKind(c->kind)) {
+        // A field that takes the focus by the keyboard selects its whole text.
+        GtkPullText(c);
+        c->selStart = 0;
+        c->selEnd = c->text.size();
+    }
+    GtkSetFocus(c);
+}
+
+OSErr SetKeyboardFocus(WindowRef window, ControlRef control, ControlFocusPart part)
+{
+    WindowControls* wc = ControlsOf(window, true);
+    if (!wc) return errInvalidWindowRef;
+    if (part == kControlFocusNoPart) return ClearKeyboardFocus(window);
+    OpaqueControlRef* c = Live(control);
+    if (!c || c->window != window) return paramErr;
+    if (!CanFocus(c)) return errCouldntSetFocus;
+    if (wc->focus == c) return noErr;
+    SetFocusTo(wc, c, part);
+    return noErr;
+}
+
+OSErr GetKeyboardFocus(WindowRef window, ControlRef* outControl)
+{
+    if (!outControl) return paramErr;
+    *outControl = nullptr;
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    WindowControls* wc = ControlsOf(window, false);
+    if (wc && wc->focus && Live(wc->focus)) *outControl = wc->focus;
+    return noErr;
+}
+
+OSErr ClearKeyboardFocus(WindowRef window)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    if (wc && wc->focus) SetFocusTo(wc, nullptr, kControlFocusNoPart);
+    return noErr;
+}
+
+static void FocusOrder(OpaqueControlRef* c, std::vector<OpaqueControlRef*>* out)
+{
+    if (c->kind != kControlKindRoot && CanFocus(c)) out->push_back(c);
+    for (OpaqueControlRef* k : c->children) FocusOrder(k, out);
+}
+
+static OSErr MoveFocus(WindowRef window, int step)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    if (!wc || !wc->root) return errNoRootControl;
+    std::vector<OpaqueControlRef*> order;
+    FocusOrder(wc->root, &order);
+    if (order.empty()) return noErr;
+    auto it = std::find(order.begin(), order.end(), wc->focus);
+    size_t next;
+    if (it == order.end()) {
+        next = step > 0 ? 0 : order.size() - 1;
+    } else {
+        size_t i = static_cast<size_t>(it - order.begin());
+        next = (i + order.size() + step) % order.size();
+    }
+    SetFocusTo(wc, order[next], step > 0 ? kControlFocusNextPart : kControlFocusPrevPart);
+    return noErr;
+}
+
+OSErr AdvanceKeyboardFocus(WindowRef window)
+{
+    return MoveFocus(window, 1);
+}
+
+OSErr ReverseKeyboardFocus(WindowRef window)
+{
+    return MoveFocus(window, -1);
+}
+
+ControlPartCode HandleControlKey(ControlRef control, SInt16 keyCode, SInt16 charCode, EventModifiers modifiers)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !EffectiveActive(c)) return kControlNoPart;
+    if (c->kind == kControlKindUserPane) {
+        return c->keyDownProc ? c->keyDownProc(c, keyCode, charCode, static_cast<int16_t>(modifiers))
+                              : static_cast<ControlPartCode>(kControlNoPart);
+    }
+    if (!IsEditKind(c->kind)) return kControlNoPart;
+    if (c->keyFilter) {
+        int16_t k = keyCode, ch = charCode;
+        EventModifiers m = modifiers;
+        if (c->keyFilter(c, &k, &ch, &m) == kControlKeyFilterBlockKey) return kControlNoPart;
+        if (!Live(c)) return kControlNoPart;
+        charCode = ch;
+    }
+    GtkPullText(c);
+    size_t a = std::min(c->selStart, c->text.size()), b = std::min(c->selEnd, c->text.size());
+    switch (charCode) {
+    case 8:
+    case 127:
+        if (a == b && a > 0) {
+            a = a - 1;
+            while (a > 0 && (static_cast<unsigned char>(c->text[a]) & 0xC0) == 0x80) --a;
+        }
+        c->text.erase(a, b - a);
+        c->selStart = c->selEnd = a;
+        break;
+    case 28:  // left arrow
+        if (a == b && a > 0) {
+            --a;
+            while (a > 0 && (static_cast<unsigned char>(c->text[a]) & 0xC0) == 0x80) --a;
+        }
+        c->selStart = c->selEnd = a;
+        GtkSyncSelection(c);
+        return kControlEditTextPart;
+    case 29:  // right arrow
+        if (a == b && b < c->text.size()) {
+            ++b;
+            while (b < c->text.size() && (static_cast<unsigned char>(c->text[b]) & 0xC0) == 0x80) ++b;
+        }
+        c->selStart = c->selEnd = b;
+        GtkSyncSelection(c);
+        return kControlEditTextPart;
+    default: {
+        if (charCode < 32 && charCode != 13 && charCode != 9) return kControlEditTextPart;
+        if ((charCode == 13 || charCode == 9) && c->singleLine) return kControlEditTextPart;
+        std::string piece;
+        if (charCode >= 0 && charCode < 256) {
+            piece = MacRomanToUTF8(std::string(1, static_cast<char>(charCode)));
+        } else {
+            std::u16string u(1, static_cast<char16_t>(charCode));
+            UTF16ToUTF8(u, &piece);
+        }
+        if (charCode == 13) piece = "\n";
+        c->text.replace(a, b - a, piece);
+        c->selStart = c->selEnd = a + piece.size();
+        break;
+    }
+    }
+    size_t s = c->selStart;
+    GtkSyncText(c);
+    c->selStart = c->selEnd = s;
+    GtkSyncSelection(c);
+    return kControlEditTextPart;
+}
+
+OSStatus SetControlDragTrackingEnabled(ControlRef control, Boolean tracks)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c) return paramErr;
+    c->dragTracking = tracks != 0;
+    return noErr;
+}
+
+OSStatus IsControlDragTrackingEnabled(ControlRef control, Boolean* tracks)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !tracks) return paramErr;
+    *tracks = c->dragTracking;
+    return noErr;
+}
+
+OSStatus SetAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean tracks)
+{
+    WindowControls* wc = ControlsOf(window, true);
+    if (!wc) return errInvalidWindowRef;
+    wc->autoDragTracking = tracks != 0;
+    return noErr;
+}
+
+OSStatus SetWindowTracksItsControls(WindowRef window, Boolean tracks)
+{
+    WindowControls* wc = ControlsOf(window, true);
+    if (!wc) return errInvalidWindowRef;
+    wc->tracksItsControls = tracks != 0;
+    return noErr;
+}
+
+OSStatus IsAutomaticControlDragTrackingEnabledForWindow(WindowRef window, Boolean* tracks)
+{
+    if (!tracks) return paramErr;
+    WindowControls* wc = ControlsOf(window, false);
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    *tracks = wc && wc->autoDragTracking;
+    return noErr;
+}
+
+static OpaqueControlRef* DeepestTracking(OpaqueControlRef* c, Point p)
+{
+    for (auto it = c->children.rbegin(); it != c->children.rend(); ++it) {
+        OpaqueControlRef* k = *it;
+        if (!k->visible || !PtInRect(p, &k->bounds)) continue;
+        if (OpaqueControlRef* d = DeepestTracking(k, p)) return d;
+    }
+    if (c->kind == kControlKindRoot || !c->dragTracking || !EffectiveActive(c)) return nullptr;
+    return PtInRect(p, &c->bounds) ? c : nullptr;
+}
+
+ControlRef PlatformDragTrackingControlAt(WindowRef window, Point localPoint)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!wc || !wc->root || !wc->autoDragTracking) return nullptr;
+    return DeepestTracking(wc->root, localPoint);
+}
+
+OSStatus PlatformSendControlDragEvent(ControlRef control, uint32_t kind, void* drag, Boolean* accepts)
+{
+    if (accepts) *accepts = false;
+    OpaqueControlRef* c = Live(control);
+    if (!c || kind < kEventControlDragEnter || kind > kEventControlDragReceive) return paramErr;
+    EventRef event = nullptr;
+    OSStatus status = CreateEvent(nullptr, kEventClassControl, kind, 0, 0, &event);
+    if (status != noErr) return status;
+    ControlRef ref = c;
+    SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof ref, &ref);
+    SetEventParameter(event, kEventParamDragRef, typeDragRef, sizeof drag, &drag);
+    status = SendEventToEventTarget(event, GetControlEventTarget(c));
+    if (accepts && kind == kEventControlDragEnter) {
+        Boolean yes = false;
+        if (GetEventParameter(event, kEventParamControlWouldAcceptDrop, typeBoolean, nullptr, sizeof yes, nullptr,
+                              &yes) == noErr)
+            *accepts = yes;
+    }
+    ReleaseEvent(event);
+    return status;
+}
+
+static std::string KindText(OSType kind)
+{
+    char s[5] = {static_cast<char>(kind >> 24), static_cast<char>(kind >> 16), static_cast<char>(kind >> 8),
+                 static_cast<char>(kind), 0};
+    for (int i = 0; i < 4; ++i) {
+        if (s[i] < 32 || s[i] > 126) s[i] = '?';
+    }
+    return s;
+}
+
+static void DumpTree(FILE* f, OpaqueControlRef* c, int depth)
+{
+    fprintf(f, "%*s", depth * 4, "");
+    fprintf(f, "Control %p '%s' bounds (%d, %d, %d, %d) value %d min %d max %d%s%s%s", static_cast<void*>(c),
+            KindText(c->kind).c_str(), c->bounds.top, c->bounds.left, c->bounds.bottom, c->bounds.right, c->value,
+            c->minimum, c->maximum, c->visible ? "" : " hidden", c->active ? "" : " inactive",
+            c->enabled ? "" : " disabled");
+    if (c->id.signature || c->id.id) fprintf(f, " ID '%s' %d", KindText(c->id.signature).c_str(), c->id.id);
+    if (c->commandID) fprintf(f, " command '%s'", KindText(c->commandID).c_str());
+    const std::string& t = TitleOf(c);
+    if (!t.empty() && !c->password) fprintf(f, " \"%s\"", t.c_str());
+    fprintf(f, "\n");
+    for (OpaqueControlRef* k : c->children) DumpTree(f, k, depth + 1);
+}
+
+int DumpControlHierarchyToPath(WindowRef window, const char* path)
+{
+    if (!path || !IsValidWindowPtr(window)) return 0;
+    WindowControls* wc = ControlsOf(window, false);
+    std::string tmp = std::string(path) + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "w");
+    if (!f) return 0;
+    const char* title = GetWindowTitleUTF8(window);
+    fprintf(f, "Control hierarchy of window \"%s\"\n", title ? title : "");
+    if (!wc || !wc->root) fprintf(f, "    (no root control)\n");
+    else DumpTree(f, wc->root, 1);
+    bool ok = fflush(f) == 0;
+    ok = fclose(f) == 0 && ok;
+    if (!ok || rename(tmp.c_str(), path) != 0) {
+        remove(tmp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+OSStatus DumpControlHierarchy(WindowRef window, const FSSpec* dumpFile)
+{
+    if (!dumpFile) return paramErr;
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    size_t n = strnlen(dumpFile->path, sizeof dumpFile->path);
+    if (n == 0 || n == sizeof dumpFile->path) return paramErr;
+    std::string path(dumpFile->path, n);
+    return DumpControlHierarchyToPath(window, path.c_str()) ? noErr : ioErr;
+}
+
+
+// --- Multi-line text ---------------------------------------------------------------------------
+
+OSStatus TXNInitTextension(const TXNMacOSPreferredFontDescription*, ItemCount, TXNInitOptions)
+{
+    return noErr;
+}
+
+void TXNTerminateTextension()
+{
+}
+
+Boolean TXNIsScrapPastable()
+{
+    ScrapRef scrap = nullptr;
+    if (GetCurrentScrap(&scrap) != noErr) return false;
+    Size size = 0;
+    if (GetScrapFlavorSize(scrap, kScrapFlavorTypeUnicode, &size) == noErr && size > 0) return true;
+    return GetScrapFlavorSize(scrap, kScrapFlavorTypeText, &size) == noErr && size > 0;
+}

@@ -1,0 +1,311 @@
+// The data browser's view: revealing an item, scroll position and bars, header and row
+// heights, the disclosure column, open containers, the target, the edited cell, and the
+// entry points that act on a cell as a user would.
+#include "platform/controls/DataBrowserModel.h"
+
+#include "platform/core/Memory.h"
+#include "platform/core/System.h"
+#include "platform/drag/Drag.h"
+#include "platform/events/KeyMap.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+using namespace controls_internal;
+
+OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                               DataBrowserRevealOptions options)
+{
+    (void)property;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    std::vector<DataBrowserItemID> order = ShownOrder(m);
+    auto it = std::find(order.begin(), order.end(), item);
+    if (it == order.end()) return errDataBrowserItemNotFound;  // inside a closed container
+    int64_t rowTop = static_cast<int64_t>(it - order.begin()) * m->rowHeight;
+    if (m->tree) {
+        auto r = m->rows.find(item);
+        if (r != m->rows.end()) {
+            GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+            gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
+                                         (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
+            gtk_tree_path_free(path);
+        }
+    }
+    int32_t view = std::max(0, m->owner->bounds.bottom - m->owner->bounds.top -
+                                   (m->columns.empty() ? 0 : m->headerHeight));
+    int64_t top = m->scrollTop;
+    if (options & kDataBrowserRevealAndCenterInView) {
+        top = rowTop - (view - m->rowHeight) / 2;
+    } else if (rowTop < top) {
+        top = rowTop;
+    } else if (rowTop + m->rowHeight > top + view) {
+        top = rowTop + m->rowHeight - view;
+    }
+    m->scrollTop = static_cast<uint32_t>(std::clamp<int64_t>(top, 0, MaxTop(m)));
+    return noErr;
+}
+
+OSStatus GetDataBrowserScrollPosition(ControlRef browser, UInt32* top, UInt32* left)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (GtkAdjustment* v = VAdj(m); v && gtk_widget_get_realized(m->tree)) {
+        m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
+        if (GtkAdjustment* h = HAdj(m)) m->scrollLeft = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(h)));
+    }
+    if (top) *top = m->scrollTop;
+    if (left) *left = m->scrollLeft;
+    return noErr;
+}
+
+OSStatus SetDataBrowserScrollPosition(ControlRef browser, UInt32 top, UInt32 left)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->scrollTop = std::min(top, MaxTop(m));
+    m->scrollLeft = left;
+    if (GtkAdjustment* v = VAdj(m)) {
+        gtk_adjustment_set_value(v, top);
+        if (gtk_widget_get_realized(m->tree))
+            m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
+    }
+    if (GtkAdjustment* h = HAdj(m)) gtk_adjustment_set_value(h, left);
+    return noErr;
+}
+
+OSStatus SetDataBrowserHasScrollBars(ControlRef browser, Boolean horiz, Boolean vert)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->hScroll = horiz != 0;
+    m->vScroll = vert != 0;
+    OpaqueControlRef* c = Live(browser);
+    if (c->widget && GTK_IS_SCROLLED_WINDOW(c->widget)) DataBrowserScrollbarsToWidget(c, c->widget);
+    return noErr;
+}
+
+OSStatus GetDataBrowserHasScrollBars(ControlRef browser, Boolean* horiz, Boolean* vert)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (horiz) *horiz = m->hScroll;
+    if (vert) *vert = m->vScroll;
+    return noErr;
+}
+
+OSStatus SetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16 height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->headerHeight = height;
+    if (m->tree) gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(m->tree), height > 0);
+    return noErr;
+}
+
+OSStatus GetDataBrowserListViewHeaderBtnHeight(ControlRef browser, UInt16* height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !height) return paramErr;
+    *height = m->headerHeight;
+    return noErr;
+}
+
+OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || height == 0) return paramErr;
+    m->rowHeight = height;
+    RowHeightToWidget(m);
+    return noErr;
+}
+
+OSStatus GetDataBrowserTableViewRowHeight(ControlRef browser, UInt16* height)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !height) return paramErr;
+    *height = m->rowHeight;
+    return noErr;
+}
+
+OSStatus SetDataBrowserListViewDisclosureColumn(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                Boolean expandableRows)
+{
+    (void)expandableRows;
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    m->disclosureColumn = column;
+    if (m->tree) {
+        gtk_tree_view_set_show_expanders(GTK_TREE_VIEW(m->tree), column != 0);
+        for (DataBrowserColumn& col : m->columns) {
+            if (col.property == column && col.gtkColumn)
+                gtk_tree_view_set_expander_column(GTK_TREE_VIEW(m->tree), col.gtkColumn);
+        }
+    }
+    return noErr;
+}
+
+OSStatus OpenDataBrowserContainer(ControlRef browser, DataBrowserItemID container)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, container)) return errDataBrowserItemNotFound;
+    if (!m->containers.count(container)) return errDataBrowserItemNotFound;
+    if (m->open.count(container)) return noErr;
+    m->open.insert(container);
+    m->children[container];
+    Notify(m, container, kDataBrowserContainerOpened);
+    if (!Live(browser)) return noErr;
+    Rebuild(m);
+    return noErr;
+}
+
+OSStatus CloseDataBrowserContainer(ControlRef browser, DataBrowserItemID container)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (!Exists(m, container) || !m->containers.count(container)) return errDataBrowserItemNotFound;
+    if (!m->open.count(container)) return noErr;
+    Notify(m, container, kDataBrowserContainerClosing);
+    if (!Live(browser)) return noErr;
+    RemoveDataBrowserItems(browser, container, 0, nullptr, 0);
+    if (!Live(browser)) return noErr;
+    m->open.erase(container);
+    Rebuild(m);
+    Notify(m, container, kDataBrowserContainerClosed);
+    return noErr;
+}
+
+OSStatus SetDataBrowserTarget(ControlRef browser, DataBrowserItemID target)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (target != kDataBrowserNoItem && !Exists(m, target)) return errDataBrowserItemNotFound;
+    m->target = target;
+    Notify(m, target, kDataBrowserTargetChanged);
+    return noErr;
+}
+
+OSStatus GetDataBrowserTarget(ControlRef browser, DataBrowserItemID* target)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !target) return paramErr;
+    *target = m->target;
+    return noErr;
+}
+
+OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (item == kDataBrowserNoItem) {
+        DataBrowserItemID was = m->editItem;
+        DataBrowserPropertyID wasProperty = m->editProperty;
+        m->editItem = 0;
+        m->editProperty = 0;
+        // The toolkit's entry goes too (what was typed is dropped), so that none stays
+        // floating over the rows.
+        for (DataBrowserColumn& cc : m->columns)
+            if (was && m->tree && cc.property == wasProperty && cc.gtkColumn)
+                if (GtkCellArea* area = gtk_cell_layout_get_area(GTK_CELL_LAYOUT(cc.gtkColumn)))
+                    gtk_cell_area_stop_editing(area, TRUE);
+        if (was) Notify(m, was, kDataBrowserEditStopped);
+        return noErr;
+    }
+    if (!Exists(m, item)) return errDataBrowserItemNotFound;
+    DataBrowserColumn* col = nullptr;
+    for (DataBrowserColumn& cc : m->columns) {
+        if (cc.property == property) col = &cc;
+    }
+    if (!col) return errDataBrowserPropertyNotFound;
+    if (!(col->flags & kDataBrowserPropertyIsMutable)) return errDataBrowserPropertyNotSupported;
+    auto r = m->rows.find(item);
+    if (m->tree && col->gtkColumn && r != m->rows.end()) {
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+        gtk_widget_grab_focus(m->tree);
+        gtk_tree_view_set_cursor(GTK_TREE_VIEW(m->tree), path, col->gtkColumn, TRUE);  // editing-started follows
+        gtk_tree_path_free(path);
+        return noErr;
+    }
+    m->editItem = item;
+    m->editProperty = property;
+    Notify(m, item, kDataBrowserEditStarted);
+    return noErr;
+}
+
+OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, DataBrowserPropertyID* property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m) return paramErr;
+    if (item) *item = m->editItem;
+    if (property) *property = m->editProperty;
+    return noErr;
+}
+
+int PlatformActivateDataBrowserItem(ControlRef browser, DataBrowserItemID item)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !Exists(m, item)) return 0;
+    if (!m->selected.count(item)) SetSelection(m, {item}, true);
+    if (!Live(browser)) return 1;
+    Notify(m, item, kDataBrowserItemDoubleClicked);
+    if (Live(browser)) SendControlHit(Live(browser), kControlDataBrowserPart);
+    return 1;
+}
+
+// Our own, for tests: a cell as the list would show it, and a user's edit of a cell.
+std::string PlatformDataBrowserCellText(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return "";
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.text;
+}
+
+ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return kThemeButtonOff;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = property;
+    m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
+    return ref.hasButton ? ref.button : kThemeButtonOff;
+}
+
+OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                          ThemeButtonValue offered, ThemeButtonValue* stored)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasButton = true;
+    set.button = offered;
+    const OSStatus status = m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+    if (stored) *stored = set.button;
+    return status;
+}
+
+OSStatus PlatformDataBrowserSetTextCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
+                                        const std::string& text)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !m->callbacks.u.v1.itemDataCallback) return paramErr;
+    OpaqueDataBrowserItemDataRef set;
+    set.item = item;
+    set.property = property;
+    set.hasText = true;
+    set.text = text;
+    return m->callbacks.u.v1.itemDataCallback(browser, item, property, &set, true);
+}

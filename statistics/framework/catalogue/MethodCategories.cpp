@@ -1,0 +1,358 @@
+// The category table, the factory of the fixed methods and the method lists.
+#include "statistics/framework/catalogue/MethodCategories.h"
+
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/Sorting.h"
+#include "platform/core/CFString.h"
+#include "statistics/framework/catalogue/CatalogueStandIn.h"
+#include "statistics/framework/catalogue/MethodCatalogue.h"
+#include "statistics/plugins/PluginMethod.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+struct CategoryTableEntry {
+    int32_t number;
+    const char* name;
+};
+// The declared order of the table: 34 primary categories, 7 secondary ones, "Unspecific".
+constexpr CategoryTableEntry kCategoryTableEntries[kStatisticsCategoryTableSize] = {
+    {0, "ANOVA: Between-Subjects Designs"},
+    {1, "ANCOVA"},
+    {12, "Chi-Square Tests"},
+    {28, "Cluster Analysis"},
+    {23, "Contingency Table Analysis"},
+    {2, "Correlations"},
+    {42, "Data Transformations"},
+    {3, "Descriptive Statistics"},
+    {22, "F-Test"},
+    {4, "Factor Analysis"},
+    {13, "Frequency Distribution & Probability Plots"},
+    {18, "Mean Diamond Plots"},
+    {26, "Method Comparison"},
+    {5, "Non-parametric Tests"},
+    {6, "Principal Component Analysis - PCA"},
+    {7, "Quality Control Charts"},
+    {16, "Quantiles & Related Plots"},
+    {8, "Regression: Analysis of Continuous Data"},
+    {9, "Regression: Logistic Regression"},
+    {29, "Sensitivity & Specificity - ROC"},
+    {10, "Survival Analysis: Kaplan-Meier"},
+    {11, "t-Tests"},
+    {19, "Mean Bar Plots"},
+    {21, "z-Tests"},
+    {66, "Map Analysis"},
+    {68, "Outlier Analysis"},
+    {71, "Heatmaps"},
+    {36, "ANOVA: Within-Subjects Designs"},
+    {37, "ANOVA: Mixed Design"},
+    {40, "Homogeneity of Variance Tests"},
+    {70, "Normality Tests"},
+    {27, "Reliability Estimates"},
+    {14, "Dot Plots"},
+    {20, "Mean Line Plots"},
+    {30, "Inferential Tests With a Single Sample"},
+    {31, "Inferential Tests With Two Independent Samples"},
+    {32, "Inferential Tests With Two Dependent Samples"},
+    {33, "Inferential Tests With Two or More Independent Samples"},
+    {34, "Inferential Tests With Two or More Dependent Samples"},
+    {35, "Inferential Tests With Factorial Designs"},
+    {73, "Multivariate Data Analysis"},
+    {41, "Unspecific"},
+};
+
+char* CopyCategoryName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    char* copy = new (std::nothrow) char[n + 1];
+    if (copy) std::memcpy(copy, name, n + 1);
+    return copy;
+}
+} // namespace
+
+StatisticsMethodCatalogue::StatisticsMethodCatalogue()
+{
+    CreateCategoryNameListAndAssociatedCategoryList();
+    Sort_PrimaryCategoryPointer();
+}
+
+StatisticsMethodCatalogue::~StatisticsMethodCatalogue()
+{
+    KillAllTheStatisticMethods();
+    for (char*& name : categoryNames) {
+        delete[] name;
+        name = nullptr;
+    }
+}
+
+void StatisticsMethodCatalogue::CreateCategoryNameListAndAssociatedCategoryList()
+{
+    for (int i = 0; i < kStatisticsCategoryTableSize; ++i) {
+        delete[] categoryNames[i];
+        categoryNames[i] = CopyCategoryName(kCategoryTableEntries[i].name);
+        categoryNumbers[i] = kCategoryTableEntries[i].number;
+    }
+    categoryCount = kStatisticsCategoryTableSize;
+}
+
+void StatisticsMethodCatalogue::Sort_PrimaryCategoryPointer()
+{
+    const char* names[kStatisticsPrimaryCategories];
+    for (int i = 0; i < kStatisticsPrimaryCategories; ++i)
+        names[i] = categoryNames[i] ? categoryNames[i] : kCategoryTableEntries[i].name;
+    SortCharStringVectorIndexCompareUpperCase(names, primaryCategorySortIndex, kStatisticsPrimaryCategories);
+}
+
+StatisticsCategory StatisticsMethodCatalogue::GetStatisticsCategory(long i)
+{
+    if (i >= 0 && i < kStatisticsPrimaryCategories)
+        return static_cast<StatisticsCategory>(categoryNumbers[primaryCategorySortIndex[i]]);
+    if (i >= kStatisticsPrimaryCategories && i < categoryCount) return static_cast<StatisticsCategory>(categoryNumbers[i]);
+    return kStatisticsCategoryUnspecific;
+}
+
+char* StatisticsMethodCatalogue::GetPointerToNameOfStatisticsCategory(StatisticsCategory category)
+{
+    if (categoryCount == 0) return nullptr;
+    for (int i = 0; i < categoryCount; ++i)
+        if (categoryNumbers[i] == static_cast<int32_t>(category)) return categoryNames[i];
+    return categoryNames[categoryCount - 1];
+}
+
+void StatisticsMethodCatalogue::FillInThisMenuWithCategoryNames(MenuRef menu)
+{
+    if (!menu) return;
+    auto append = [menu](const char* text) {
+        CFStringRef string = PlatformCFStringCreateWithUTF8(text ? text : "");
+        if (!string) return;
+        AppendMenuItemTextWithCFString(menu, string, 0, 0, nullptr);
+        CFRelease(string);
+    };
+    append("All Method Categories in Alphabetical Order");
+    for (long i = 0; i < kStatisticsListedCategories; ++i)
+        append(GetPointerToNameOfStatisticsCategory(GetStatisticsCategory(i)));
+}
+
+void StatisticsMethodCatalogue::FillInCategoryLookupTable(int* table)
+{
+    if (!table) return;
+    table[0] = 0;
+    table[1] = 1;
+    table[2] = 0;
+    int next = 2;
+    for (int item = 3; item < kStatisticsCategoryLookupSize; ++item) {
+        const int i = item - 3;
+        if (IsThisASeperatorPositionInTheDrawerStateMeny(i) && item != 3)
+            table[item] = 0;
+        else
+            table[item] = next++;
+    }
+}
+
+StatisticsBaseClass* StatisticsMethodCatalogue::CreateFixedStatisticMethodInstance(BaseWindow* palette, long number)
+{
+    switch (number) {
+    case 0: return NewStatisticsMethodsStandIn(palette, 0);   // Descriptive_STAT_1
+    case 1: return NewStatisticsMethodsStandIn(palette, 1);   // Frequency_Distribution_Continuous_Charts
+    case 2: return NewStatisticsMethodsStandIn(palette, 2);   // Frequency_Distribution_SummaryTables
+    case 3: return NewStatisticsMethodsStandIn(palette, 3);   // Quantiles_Of_All_Kinds
+    case 4: return NewStatisticsMethodsStandIn(palette, 4);   // Quantile_Plots_Box_And_Whisker
+    case 5: return NewStatisticsMethodsStandIn(palette, 5);   // Statistics_t_TEST
+    case 6: return NewStatisticsMethodsStandIn(palette, 6);   // Statistics_Chi_Square_TEST_Single_Sample
+    case 7: return NewStatisticsMethodsStandIn(palette, 7);   // StatisticsT_Test_Paired
+    case 8: return NewStatisticsMethodsStandIn(palette, 8);   // StatisticsZ_Test_Paired
+    case 9: return NewStatisticsMethodsStandIn(palette, 9);   // StatisticsT_Test_UnPaired
+    case 10: return NewStatisticsMethodsStandIn(palette, 10);   // StatisticsF_Test_UnPaired
+    case 11: return NewStatisticsMethodsStandIn(palette, 11);   // Statistics_Standard_Correlation
+    case 12: return NewStatisticsMethodsStandIn(palette, 12);   // Statistics_Linear_Regression
+    case 13: return NewStatisticsMethodsStandIn(palette, 13);   // Statistics_UserDef_Regression
+    case 14: return NewStatisticsMethodsStandIn(palette, 14);   // Statistics_Cubic_Spline
+    case 15: return NewStatisticsMethodsStandIn(palette, 15);   // StatisticsMultipleRegression
+    case 16: return NewStatisticsMethodsStandIn(palette, 16);   // StatisticsPartialLeastSquares
+    case 17: return NewAnovaMethodsStandIn(palette, 17);   // StatisticsOneWayAnovaDL1
+    case 18: return NewStatisticsMethodsStandIn(palette, 18);   // StatisticsTwoWayAnova
+    case 19: return NewStatisticsMethodsStandIn(palette, 19);   // Statistics_PCA
+    case 20: return NewStatisticsMethodsStandIn(palette, 20);   // StatisticsFactorAnalysis
+    case 21: return NewStatisticsMethodsStandIn(palette, 21);   // ContingencyTables_Summary_Tables
+    case 22: return NewStatisticsMethodsStandIn(palette, 22);   // ContingencyTables_Plots
+    case 23: return NewStatisticsMethodsStandIn(palette, 23);   // Statistics_Survival_Kaplan_Meier
+    case 24: return NewStatisticsMethodsStandIn(palette, 24);   // StatisticsMann_Whitney_U_Test
+    case 25: return NewStatisticsMethodsStandIn(palette, 25);   // Statistics_Kolmogorov
+    case 26: return NewStatisticsMethodsStandIn(palette, 26);   // Wilcoxon_Signed_Rank
+    case 27: return NewStatisticsMethodsStandIn(palette, 27);   // Wilcoxon_Matched_Paires_Signed_Rank
+    case 28: return NewStatisticsMethodsStandIn(palette, 28);   // Statistics_Spearman_Rank_Coor
+    case 29: return NewStatisticsMethodsStandIn(palette, 29);   // Statistics_Kendall_Rank_Coor
+    case 30: return NewStatisticsMethodsStandIn(palette, 30);   // Statistics_Kruskal_Wallis
+    case 31: return NewStatisticsMethodsStandIn(palette, 31);   // Statistics_Friedman_Test
+    case 32: return NewStatisticsMethodsStandIn(palette, 32);   // Statistics_Probability_Chart
+    case 33: return NewStatisticsMethodsStandIn(palette, 33);   // Statistics_Bland_And_Altman_Chart
+    case 34: return NewStatisticsMethodsStandIn(palette, 34);   // Statistics_Dendrograms_Plain
+    case 35: return NewStatisticsMethodsStandIn(palette, 35);   // Statistics_Standard_Transformations
+    case 36: return NewAnovaMethodsStandIn(palette, 36);   // StatisticsANCOVASingleFactorOneCovariate
+    case 37: return NewStatisticsMethodsStandIn(palette, 37);   // Logistic_Regression
+    case 38: return NewStatisticsMethodsStandIn(palette, 38);   // StatisticsReceiverCharacteristic_ROC
+    case 39: return NewStatisticsMethodsStandIn(palette, 39);   // Frequency_Distribution_Categorical_Charts
+    case 40: return NewStatisticsMethodsStandIn(palette, 40);   // Quantile_Plots_Bar_Plot
+    case 41: return NewStatisticsMethodsStandIn(palette, 41);   // Quantile_Plots_Line_Plot
+    case 42: return NewStatisticsMethodsStandIn(palette, 42);   // Quantile_Plots_Clustered_Box_And_Whisker
+    case 43: return NewStatisticsMethodsStandIn(palette, 43);   // Quantile_Plots_Clustered_Bar_Plot
+    case 44: return NewStatisticsMethodsStandIn(palette, 44);   // Quantile_Plots_Clustered_Line_Plot
+    case 45: return NewStatisticsMethodsStandIn(palette, 45);   // Statistics_Chi_Square_Goodness_of_fit
+    case 46: return NewStatisticsMethodsStandIn(palette, 46);   // StatisticsZ_Test_UnPaired
+    case 47: return NewStatisticsMethodsStandIn(palette, 47);   // XBar_R_Chart
+    case 48: return NewAnovaMethodsStandIn(palette, 48);   // StatisticsRepeatedMeasuresOneWayAnovaDL1
+    case 49: return NewStatisticsMethodsStandIn(palette, 49);   // Quantile_Plots_Diamond_Plot_Of_Means
+    case 50: return NewStatisticsMethodsStandIn(palette, 50);   // Quantile_Plots_Clustered_Diamond_Plot_Of_Means
+    case 51: return NewStatisticsMethodsStandIn(palette, 51);   // Statistics_Pearson_Prod_Mom_Coor
+    case 52: return NewStatisticsMethodsStandIn(palette, 52);   // Quantile_Plots_Box_And_Percentile
+    case 53: return NewStatisticsMethodsStandIn(palette, 53);   // Quantile_Plots_Clustered_Box_And_Percentile
+    case 54: return NewStatisticsMethodsStandIn(palette, 54);   // XBar_S_Chart
+    case 55: return NewStatisticsMethodsStandIn(palette, 55);   // QC_R_Chart
+    case 56: return NewStatisticsMethodsStandIn(palette, 56);   // QC_S_Chart
+    case 57: return NewStatisticsMethodsStandIn(palette, 57);   // QC_Levey_Jennings_Chart
+    case 58: return NewStatisticsMethodsStandIn(palette, 58);   // QC_Individual_Meas_Chart
+    case 59: return NewStatisticsMethodsStandIn(palette, 59);   // QC_Moving_Range
+    case 60: return NewStatisticsMethodsStandIn(palette, 60);   // QC_p_Chart
+    case 61: return NewStatisticsMethodsStandIn(palette, 61);   // QC_np_Chart
+    case 62: return NewStatisticsMethodsStandIn(palette, 62);   // QC_c_Chart
+    case 63: return NewStatisticsMethodsStandIn(palette, 63);   // QC_u_Chart
+    case 64: return NewStatisticsMethodsStandIn(palette, 64);   // Statistics_KaplanMeierSPSSDataTransform
+    case 65: return NewStatisticsMethodsStandIn(palette, 65);   // Statistics_KaplanMeierSPSSDataTransformANDACTION
+    case 66: return NewStatisticsMethodsStandIn(palette, 66);   // Statistics_Map_Polynomial
+    case 67: return NewStatisticsMethodsStandIn(palette, 67);   // Statistics_Map_Polynomial_FromMatrix
+    case 68: return NewStatisticsMethodsStandIn(palette, 68);   // Statistics_Map_Arithmetic
+    case 69: return NewStatisticsMethodsStandIn(palette, 69);   // Statistics_Outlier_Analalysis
+    case 70: return NewStatisticsMethodsStandIn(palette, 70);   // Frequency_Distribution_StructuralRose
+    case 71: return NewStatisticsMethodsStandIn(palette, 71);   // Frequency_Distribution_Dot_Plot
+    case 72: return NewStatisticsMethodsStandIn(palette, 72);   // BubbleMatrix_Stat
+    case 73: return NewStatisticsMethodsStandIn(palette, 73);   // Frequency_Distribution_Z_Score_Charts
+    case 74: return NewStatisticsMethodsStandIn(palette, 74);   // Statistics_Reliability_Cronbach_alpha
+    case 75: return NewStatisticsMethodsStandIn(palette, 75);   // StatisticsZ_Test_UnPaired_SplitByGroup
+    case 76: return NewStatisticsMethodsStandIn(palette, 76);   // StatisticsT_Test_UnPaired_SplitByGroup
+    case 77: return NewStatisticsMethodsStandIn(palette, 77);   // StatisticsF_Test_UnPaired_SplitByGroup
+    case 78: return NewStatisticsMethodsStandIn(palette, 78);   // StatisticsMann_Whitney_U_Test_SplitByGroup
+    case 79: return NewStatisticsMethodsStandIn(palette, 79);   // Quantile_Plots_TwoWay_Clustered_Box_And_Percentile
+    case 80: return NewStatisticsMethodsStandIn(palette, 80);   // Quantile_Plots_TwoWay_Clustered_Diamond_Plot_Of_Means
+    case 81: return NewStatisticsMethodsStandIn(palette, 81);   // Quantile_Plots_TwoWay_Clustered_Line_Plot
+    case 82: return NewStatisticsMethodsStandIn(palette, 82);   // Quantile_Plots_TwoWay_Clustered_Box_And_Whisker
+    case 83: return NewStatisticsMethodsStandIn(palette, 83);   // Quantile_Plots_TwoWay_Clustered_Bar_Plot
+    case 84: return NewAnovaMethodsStandIn(palette, 84);   // Statistics_Mixed_Model_Two_Way
+    case 85: return NewAnovaMethodsStandIn(palette, 85);   // Statistics_Mixed_Model_Two_Way_2
+    case 86: return NewAnovaMethodsStandIn(palette, 86);   // Statistics_Within_Two_Way
+    case 87: return NewStatisticsMethodsStandIn(palette, 87);   // Repeated_Dot_Line_Stat_Basic
+    case 88: return NewAnovaMethodsStandIn(palette, 88);   // StatisticsOneWayAnovaDL2
+    case 89: return NewAnovaMethodsStandIn(palette, 89);   // StatisticsRepeatedMeasuresOneWayAnovaDL2
+    case 90: return NewStatisticsMethodsStandIn(palette, 90);   // ThreeWayMeanPlot
+    case 91: return NewStatisticsMethodsStandIn(palette, 91);   // Descriptive_STAT_Using_Grouping_Variable
+    case 92: return NewStatisticsMethodsStandIn(palette, 92);   // Hartleys_Homo
+    case 93: return NewStatisticsMethodsStandIn(palette, 93);   // Bartletts_Homo
+    case 94: return NewStatisticsMethodsStandIn(palette, 94);   // Normality_Test
+    case 95: return NewStatisticsMethodsStandIn(palette, 95);   // K_Means_Clustering
+    case 96: return NewStatisticsMethodsStandIn(palette, 96);   // Statistics_Kruskal_WallisByGroupingVariable
+    case 97: return NewStatisticsMethodsStandIn(palette, 97);   // Hartleys_Homo_By_Group
+    case 98: return NewStatisticsMethodsStandIn(palette, 98);   // Bartletts_Homo_By_Group
+    case 99: return NewStatisticsMethodsStandIn(palette, 99);   // Normality_Test_By_Group
+    case 100: return NewStatisticsMethodsStandIn(palette, 100);   // ThreeWayMeanDotPlot
+    case 101: return NewStatisticsMethodsStandIn(palette, 101);   // Statistics_Reliability_Kuder_Richardson
+    case 102: return NewStatisticsMethodsStandIn(palette, 102);   // Statistics_Outlier_Analalysis2
+    case 103: return NewStatisticsMethodsStandIn(palette, 103);   // Quantile_Plots_InteractionPlot_ID1
+    case 104: return NewStatisticsMethodsStandIn(palette, 104);   // Quantile_Plots_InteractionPlot_ID2
+    case 105: return NewAnovaMethodsStandIn(palette, 105);   // Statistics_N_Way_Cat_Frequency_Tables
+    default: break;
+    }
+    return new (std::nothrow) StatisticsBaseClass(palette, kStatisticsTemplateMethodNumber);
+}
+
+SearchableBxNamedObjectList* StatisticsMethodCatalogue::GetAllMethodsList()
+{
+    if (!methodLists || methodLists->Howmany() < 1) return nullptr;
+    return static_cast<SearchableBxNamedObjectList*>(methodLists->GetPointerToDataAbsolutePos(0));
+}
+
+int StatisticsMethodCatalogue::CreateTheStatisticsMethods(BaseWindow* palette, StatisticsPluginHost* plugins)
+{
+    KillAllTheStatisticMethods();
+    Sort_PrimaryCategoryPointer();
+    methodLists = new (std::nothrow) SearchableBxNamedObjectList();
+    if (!methodLists) return 0;
+    auto* all = new (std::nothrow) SearchableBxNamedObjectList();
+    int ok = 0;
+    if (!all) return 0;
+    methodLists->Insert("All", all, &ok);
+    if (!ok) {
+        delete all;
+        return 0;
+    }
+    for (long number = 0; number < GetNumberOfFixedInstalledAvailableMethods(); ++number) {
+        StatisticsBaseClass* method = CreateFixedStatisticMethodInstance(palette, number);
+        if (!method) continue;   // a method that cannot be made is left out
+        all->Insert(method->GetPointerToYourMethodName(), method, &ok);
+        if (!ok) {
+            delete method;
+            SendCharMessage("CreateTheStatisticsMethods: method not listed ", number);
+        }
+    }
+    // Plug-in methods join "All" only: their categories (74, 75) have no entry of the table.
+    for (auto factory : {Create_Brennix_PluginStatisticMethodInstance, Create_Non_Brennix_PluginStatisticMethodInstance}) {
+        for (long index = 0; plugins; ++index) {
+            StatisticsBaseClass* method = factory(palette, plugins, index);
+            if (!method) break;
+            all->Insert(method->GetPointerToYourMethodName(), method, &ok);
+            if (!ok) delete method;
+        }
+    }
+    const int32_t methods = all->Howmany();
+    for (int i = 0; i < kStatisticsListedCategories; ++i) {
+        const StatisticsCategory category = GetStatisticsCategory(i);
+        drawerOpen[i] = 0;
+        auto* list = new (std::nothrow) SearchableBxNamedObjectList();
+        if (!list) return 0;
+        for (int32_t m = 0; m < methods; ++m) {
+            auto* method = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(m));
+            if (!method) break;
+            if (method->WhatCategoryIsYourPrimaryCategory() != category && !method->DoYouBelongToThisCategory(category))
+                continue;
+            list->Insert(method->GetPointerToYourMethodName(), method, &ok);
+            if (!ok) {
+                delete list;
+                return 0;
+            }
+        }
+        if (list->Howmany() == 0) {
+            delete list;
+            continue;
+        }
+        methodLists->Insert(GetPointerToNameOfStatisticsCategory(category), list, &ok);
+        if (!ok) {
+            delete list;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void StatisticsMethodCatalogue::KillAllTheStatisticMethods()
+{
+    if (!methodLists) return;
+    if (SearchableBxNamedObjectList* all = GetAllMethodsList()) {
+        for (int32_t m = 0; m < all->Howmany(); ++m) {
+            delete static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(m));
+            all->SetPointerToDataAbsolutePos(m, nullptr);
+        }
+    }
+    KillPlainSearchableBxNamedObjectListOfSearchableBxNamedObjectLists(methodLists);
+    methodLists = nullptr;
+}
+
+int StatisticsMethodCatalogue::IsThisStatCategoryIsOpenInAnalyser(int i)
+{
+    if (i < 0 || i >= kStatisticsListedCategories) return 0;
+    return drawerOpen[i];
+}
+
+void StatisticsMethodCatalogue::ThisStatCategoryIsOpenInAnalyser(int i, int open)
+{
+    if (i >= 0 && i < kStatisticsListedCategories) drawerOpen[i] = open ? 1 : 0;
+}

@@ -1,0 +1,386 @@
+// The statistics palette window: construction, method switching, Compute, clicks, the data
+// view's changes, closing and the results text. Its controls' widgets are in
+// StatisticsPaletteWidgets.cpp.
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
+
+#include "app/application/GlobalApplicationClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/log/ErrorLog.h"
+#include "foundation/text/CoreText.h"
+#include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/TextViewAccess.h"
+#include "platform/core/CFString.h"
+#include "platform/draw/QuickDraw.h"
+#include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+const char kStatPaletteTitle[] = "Stats Analyzer";
+const char kStatNoMethodText[] = "Select a Method From the Method Drawer";
+
+// The names of a view's variables in order; empty without a view.
+std::vector<std::string> StatVariableNamesOf(BXVirtualDataBase* view)
+{
+    std::vector<std::string> names;
+    if (view) view->GetTheNumberOfVariables();   // the list is built on first use
+    SearchableBxNamedObjectList* list = view ? view->GetVariableList() : nullptr;
+    const int32_t n = list ? list->Howmany() : 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const char* name = list->GetPointerToTextAbsolutePos(i);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+} // namespace
+
+// The visible title only: the window's own title text stays the name it was created with.
+void NewStatisticsPaletteWindow::ShowTheTitle(const std::string& shown)
+{
+    if (!platformWindow) return;
+    CFStringRef text = CFStringCreateWithCString(nullptr, shown.c_str(), kCFStringEncodingUTF8);
+    if (!text) return;
+    SetWindowTitleWithCFString(platformWindow, text);
+    CFRelease(text);
+}
+
+NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWindow* parentViewer,
+                                                       BXVirtualDataBase* view, int* ok)
+    : StatisticsOutputForms<BaseNewFloatingPaletteWindow>(parentViewer, 300, 770, 240, 823)
+{
+    if (ok) *ok = 0;
+    if (!platformWindow) return;
+    BXInstallWindowEventHandler(kBxFloatingPaletteEvents);
+    CopyTextWithinSize(givenName, sizeof givenName, windowName ? windowName : "");
+    ShowTheTitle(kStatPaletteTitle);
+    if (!view) {
+        SendCharMessage("Database nil on viewer window creation");
+        return;
+    }
+    dataView = view;
+    catalogue.CreateCategoryNameListAndAssociatedCategoryList();
+    catalogue.CreateTheStatisticsMethods(this);
+
+    metrics = PaletteLayoutMetrics{};
+    minimumWidth = 530;
+    SizeWindow(platformWindow, 530, 536, true);
+
+    const int width = PortWidth();
+    const int split = metrics.paneSplitPosition;
+    const Rect splitter = {static_cast<short>(split - metrics.splitterHeight), -1, static_cast<short>(split),
+                           static_cast<short>(width + 1)};
+    CreateBevelButtonControl(platformWindow, &splitter, CFSTR("="), kControlBevelButtonSmallBevel,
+                             kControlBehaviorPushbutton, nullptr, 0, 0, 0, &splitterBar);
+    if (splitterBar) BXInstallControlEventHandler(kBxControlTrack, splitterBar);
+    const Rect header = {0, 0, static_cast<short>(split - metrics.splitterHeight + 1), static_cast<short>(width)};
+    CreateWindowHeaderControl(platformWindow, &header, false, &headerControl);
+    InstallNoMethodControls(1);
+
+    ControlButtonContentInfo icon = {};
+    icon.contentType = kControlContentIconRef;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(44) : nullptr;
+    const Rect iconBounds = {4, static_cast<short>(width - 40), 36, static_cast<short>(width - 8)};
+    CreateIconControl(platformWindow, &iconBounds, &icon, false, &drawerIcon);
+    ControlFontStyleRec labelStyle = {};
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->FillInTheControlFontStyleRec(&labelStyle, 4);
+    const Rect label = {40, static_cast<short>(iconBounds.left - 6), 52, static_cast<short>(iconBounds.right + 6)};
+    CreateStaticTextControl(platformWindow, &label, CFSTR("Methods"), &labelStyle, &methodsLabel);
+
+    ControlRef root = nullptr;
+    GetRootControl(platformWindow, &root);
+    if (HIScrollViewCreate(0, &resultsScrollView) !=
+            noErr ||
+        !resultsScrollView) {
+        SendCharMessage(" HIScrollViewCreate failed");
+        return;
+    }
+    if (root) EmbedControl(resultsScrollView, root);
+    const Rect results = {static_cast<short>(split), 0, static_cast<short>(PortHeight()), static_cast<short>(width)};
+    SetControlBounds(resultsScrollView, &results);
+    const ControlID scrollID = {'BxSv', 1};
+    SetControlID(resultsScrollView, &scrollID);
+    HIRect frame{{8, 0}, {static_cast<CGFloat>(width - 8), static_cast<CGFloat>(results.bottom - results.top)}};
+    if (HITextViewCreate(&frame, 0, kTXNWantVScrollBarMask, &resultsTextView) != noErr || !resultsTextView) {
+        SendCharMessage("HITextViewCreate failed");
+        return;
+    }
+    HIViewAddSubview(resultsScrollView, resultsTextView);
+    const Rect text = {static_cast<short>(split), 8, results.bottom, static_cast<short>(width)};
+    SetControlBounds(resultsTextView, &text);
+    OutputTextAtInsertionPos(const_cast<char*>(
+        "Messages that are generated from the Stats Analyzer will be displayed in this text field."));
+    OutputTextAtInsertionPos(
+        const_cast<char*>("Any analysis output, tables and/or graphs, will be displayed on the viewer page(s)."));
+
+    drawer = new (std::nothrow) MethodStatDrawerWindow(101, this, kWindowEdgeRight);
+    if (drawer) drawer->ProvideMethodsList(catalogue.GetMethodLists());
+    ShowWindow(platformWindow);
+    if (ok) *ok = 1;
+}
+
+NewStatisticsPaletteWindow::~NewStatisticsPaletteWindow()
+{
+    deleting = true;
+    if (TheGlobalApplicationClass && animation.Running()) TheGlobalApplicationClass->StopAnimationTimer();
+    currentMethod = nullptr;
+    delete drawer;   // its list reads the methods
+    drawer = nullptr;
+    catalogue.KillAllTheStatisticMethods();
+    delete trainingVariableNames;
+}
+
+int NewStatisticsPaletteWindow::PortWidth()
+{
+    Rect port = {};
+    if (windowPort) GetPortBounds(windowPort, &port);
+    return port.right - port.left;
+}
+
+int NewStatisticsPaletteWindow::PortHeight()
+{
+    Rect port = {};
+    if (windowPort) GetPortBounds(windowPort, &port);
+    return port.bottom - port.top;
+}
+
+// ---- window operations ---------------------------------------------------------------------------------
+
+OSStatus NewStatisticsPaletteWindow::GetMinimumWindowSize(EventRef event)
+{
+    Point minimum;
+    minimum.h = static_cast<short>(minimumWidth);
+    minimum.v = static_cast<short>(metrics.paneSplitPosition + 56);
+    if (event) SetEventParameter(event, kEventParamDimensions, typeQDPoint, sizeof minimum, &minimum);
+    return noErr;
+}
+
+int NewStatisticsPaletteWindow::OKToCloseTheWindow()
+{
+    if (parentWindow) parentWindow->MessageToViewerWindowFromA_PalletteWindow(NewLayerManagerMessagesConstants(3), nullptr);
+    HideTheWindow();
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->StopAnimationTimer();
+    return 0;
+}
+
+int NewStatisticsPaletteWindow::GetNameOfLiveChart(long, char* out)
+{
+    // Callers hand a buffer of at least 64 bytes.
+    if (out) CopyTextWithinSize(out, 64, "Statistics Window");
+    return 1;
+}
+
+char* NewStatisticsPaletteWindow::StatisticsGetPointerToVariableBoxName(int box)
+{
+    return currentMethod ? currentMethod->GetPointerToVariableBoxName(box) : nullptr;
+}
+
+void NewStatisticsPaletteWindow::FillInTheSeparateTrainingWindow(BaseWindow** window, SearchableBxNamedObjectList** list)
+{
+    if (window) *window = trainingWindow;
+    if (list) *list = trainingVariableNames;
+}
+
+void NewStatisticsPaletteWindow::RespondToLiveResize(EventRef)
+{
+    if (deleting || browserControls.empty()) return;
+    frames.browsers = LayOutPaletteBrowsers(static_cast<int>(browserControls.size()), metrics.layoutCursor, metrics,
+                                            PortWidth());
+    for (size_t j = 0; j < browserControls.size() && j < frames.browsers.size(); ++j) {
+        const PaletteFrame& f = frames.browsers[j];
+        const Rect bounds = {static_cast<short>(f.top), static_cast<short>(f.left), static_cast<short>(f.bottom),
+                             static_cast<short>(f.right)};
+        if (browserControls[j]) SetControlBounds(browserControls[j], &bounds);
+    }
+}
+
+void NewStatisticsPaletteWindow::Idle()
+{
+    if (drawer && drawer->GetWindowPtr() && GetDrawerState(drawer->GetWindowPtr()) == kWindowDrawerOpen) drawer->Idle();
+}
+
+void NewStatisticsPaletteWindow::YourDrawerStateHasChanged(int open)
+{
+    if (!drawerIcon) return;
+    ControlButtonContentInfo icon = {};
+    icon.contentType = kControlContentIconRef;
+    icon.u.iconRef = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetIconRef(open ? 45 : 44) : nullptr;
+    SetControlData(drawerIcon, 0, kControlIconContentTag, sizeof icon, &icon);
+    Draw1Control(drawerIcon);
+}
+
+int NewStatisticsPaletteWindow::ShouldWeAutocreatePages() { return drawer ? drawer->ShouldWeAutocreatePages() : 0; }
+
+// ---- methods -------------------------------------------------------------------------------------------
+
+StatisticsBaseClass* NewStatisticsPaletteWindow::GetPointerToTheCurrentStatisticsMethod()
+{
+    SearchableBxNamedObjectList* lists = catalogue.GetMethodLists();
+    if (!lists || drawerCategory < 1 || drawerMethod < 0) return nullptr;
+    auto* list = static_cast<SearchableBxNamedObjectList*>(lists->GetPointerToDataAbsolutePos(drawerCategory - 1));
+    if (!list || drawerMethod >= list->Howmany()) return nullptr;
+    return static_cast<StatisticsBaseClass*>(list->GetPointerToDataAbsolutePos(drawerMethod));
+}
+
+void NewStatisticsPaletteWindow::ForgetTheTrainingFile()
+{
+    if (currentMethod)
+        currentMethod->RememberThisSelectionAndDefaultRecord(CreateStatisticsSelectionAndDefaultRecordFromCurrentControls());
+    currentMethod = nullptr;
+    trainingWindow = nullptr;
+    if (trainingVariableNames) {
+        delete trainingVariableNames;
+        trainingVariableNames = nullptr;
+        if (browserControls.size() > 1) FillTheBrowser(1);
+    }
+}
+
+int NewStatisticsPaletteWindow::InsertTheDrawersMethod()
+{
+    if (animation.Running()) return 0;
+    ForgetTheTrainingFile();
+    SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
+    for (int32_t i = 0; all && i < all->Howmany(); ++i)
+        if (auto* m = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(i))) m->MakeMethodSelected(0);
+    StatisticsBaseClass* method = GetPointerToTheCurrentStatisticsMethod();
+    int result = 0;
+    if (method) {
+        method->MakeMethodSelected(1);
+        InstallNoMethodControls(0);
+        result = method->InstallYourControls(dataView, nullptr);
+        if (result != -1) EnableExecuteButton(method->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
+        std::string shown = std::string(kStatPaletteTitle) + ": ";
+        if (const char* name = method->GetPointerToYourMethodName()) shown += name;
+        ShowTheTitle(shown);
+    }
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->CloseAndEmptyMessagePallette();
+    return result;
+}
+
+void NewStatisticsPaletteWindow::RemoveVisibleMethod()
+{
+    ForgetTheTrainingFile();
+    ShowTheTitle(kStatPaletteTitle);
+    SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
+    for (int32_t i = 0; all && i < all->Howmany(); ++i)
+        if (auto* m = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(i))) m->MakeMethodSelected(0);
+    TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(129);
+}
+
+void NewStatisticsPaletteWindow::LetTheNewCurrentMethodInstallSelectionsEtc()
+{
+    StatisticsBaseClass* method = GetPointerToTheCurrentStatisticsMethod();
+    if (!method) return;
+    method->InstallYourSelectionsEtcIntoTheStatPalette();
+    method->PlaceOpeningMessageInTextFieldIfYouHaveAnythingImportantToSay();
+    currentMethod = method;
+}
+
+StatisticsSelectionAndDefaultRecord* NewStatisticsPaletteWindow::CreateStatisticsSelectionAndDefaultRecordFromCurrentControls()
+{
+    TakeTheWidgetValues();
+    return controls.CreateRecord();
+}
+
+void NewStatisticsPaletteWindow::EnableExecuteButton(bool enable)
+{
+    if (buttonControls.empty() || buttonControls[0].empty() || !buttonControls[0][0]) return;
+    controls.EnableControlForControlType(5, 0, enable);
+    if (enable) EnableControl(buttonControls[0][0]);
+    else DisableControl(buttonControls[0][0]);
+}
+
+void NewStatisticsPaletteWindow::CommandButtonForStatClicked(long row, long column)
+{
+    if (!currentMethod) return;
+    if (row == 0 && column == 0) {
+        executionState = 1;
+        currentMethod->SeparateYourself();
+        currentMethod->AnnounceYourself();
+        currentMethod->Execute(dataView);
+        currentMethod->SeparateYourself();
+        const bool changed = executionState == 2;
+        executionState = 0;
+        if (changed && parentWindow) NewVirtualDataBaseHasBecomeActive(parentWindow->GetVirtualDataBase());
+        return;
+    }
+    currentMethod->ButtonClickedWithIndex(row, column, dataView);
+}
+
+void NewStatisticsPaletteWindow::NewVirtualDataBaseHasBecomeActive(BXVirtualDataBase* view)
+{
+    if (executionState) {
+        executionState = 2;
+        return;
+    }
+    if (animation.Running()) return;
+    // Remembered selections are row positions: over a view whose variables differ they
+    // would pick other variables without a word, so they are dropped (the other values
+    // stay meaningful and are kept).
+    if (view != dataView && StatVariableNamesOf(view) != StatVariableNamesOf(dataView)) {
+        SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
+        for (int32_t i = 0; all && i < all->Howmany(); ++i) {
+            auto* m = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(i));
+            StatisticsSelectionAndDefaultRecord* record = m ? m->GetPointerToYourStatisticsSelectionAndDefaultRecord() : nullptr;
+            if (!record) continue;
+            for (int k = 0; k < kStatisticsVariableBrowsers; ++k) {
+                delete[] record->selectionLists[k];
+                record->selectionLists[k] = nullptr;
+                record->selectionCounts[k] = 0;
+            }
+        }
+        for (size_t j = 0; j < controls.browsers.size(); ++j) controls.browsers[j].selected.clear();
+    }
+    dataView = view;
+    ReInstallVariablesInAllBrowsers();
+    if (currentMethod) EnableExecuteButton(currentMethod->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
+}
+
+void NewStatisticsPaletteWindow::NewHandleClick(ControlRef control)
+{
+    if (TheGlobalApplicationClass) TheGlobalApplicationClass->NewHandleClick(control);
+    if (!control || !parentWindow) return;
+    if (dataView != parentWindow->GetVirtualDataBase()) {
+        NewVirtualDataBaseHasBecomeActive(parentWindow->GetVirtualDataBase());
+        return;
+    }
+    if (control == drawerIcon) {
+        if (drawer) drawer->ToggleYourself();
+    } else if (control != splitterBar && control != headerControl && control != noMethodText &&
+               control != resultsScrollView && control != resultsTextView) {
+        for (size_t row = 0; row < buttonControls.size(); ++row)
+            for (size_t column = 0; column < buttonControls[row].size(); ++column)
+                if (buttonControls[row][column] == control) {
+                    CommandButtonForStatClicked(static_cast<long>(row), static_cast<long>(column));
+                    return;
+                }
+        // The palette's check boxes do not toggle by themselves: the palette toggles them.
+        for (size_t k = 0; k < checkBoxControls.size(); ++k)
+            if (checkBoxControls[k] == control) {
+                const int value = GetControl32BitValue(control) ? 0 : 1;
+                SetControl32BitValue(control, value);
+                controls.SetCheckBoxValue(static_cast<int>(k), value);
+            }
+    }
+    if (currentMethod) EnableExecuteButton(currentMethod->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
+}
+
+// ---- results text --------------------------------------------------------------------------------------
+
+void NewStatisticsPaletteWindow::InsertTextInResultBox(char* text, long length)
+{
+    const std::string converted = StatisticsResultTextAsUTF8(text, length);
+    if (converted.empty() || !resultsTextView) return;
+    if (!PlatformAppendControlText(resultsTextView, converted)) SendCharMessage("TECCreateConverter failed 4", -1);
+}
+
+std::string NewStatisticsPaletteWindow::ResultsText()
+{
+    std::string text;
+    if (resultsTextView) PlatformGetControlText(resultsTextView, &text);
+    return text;
+}

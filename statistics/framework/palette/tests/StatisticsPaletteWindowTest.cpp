@@ -1,0 +1,382 @@
+// The statistics palette window with its widgets under the virtual X server: creation, a
+// method's controls slid in and read back as the user left them, Compute between its
+// separator lines, switching away and back, the data view's changes, the results text
+// growing at its end, and pictures of the palette to look at.
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
+
+#include "app/main/LaunchScreenshot.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/UndefinedValue.h"
+#include "model/view/DataView.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/TextViewAccess.h"
+#include "platform/menus/Menus.h"
+#include "platform/testing/TestFixtures.h"
+#include "statistics/framework/base/StatisticsBaseClass.h"
+#include "statistics/framework/testing/RecordingStatisticsPalette.h"
+#include "statistics/framework/testing/StatisticsTestViews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A viewer whose data view the test chooses.
+class PaletteTestViewer : public RecordingStatisticsViewer {
+public:
+    BXVirtualDataBase* GetVirtualDataBase() override { return view; }
+    BXVirtualDataBase* view = nullptr;
+};
+
+// Announces one of every kind and writes what it reads on Compute.
+class EveryKindMethod : public StatisticsBaseClass {
+public:
+    explicit EveryKindMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Every Kind");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char numbers[] = "Numbers", compute[] = "Compute", more[] = "More", well[] = "Training file",
+             pairs[] = "Pairs", exact[] = "Exact", level[] = "Level:", levelText[] = "0.95", runs[] = "Runs:",
+             runsText[] = "10";
+        char* row[] = {compute, more};
+        parent->InstallVariablesBrowserInStatPalette(0, numbers, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 2);
+        parent->InstallStaticTextImageWell(0, well);
+        parent->InstallPopUpMenuInStatPalette(0, nullptr, 1, nullptr, -2);
+        parent->InstallCheckBox(0, pairs, 0);
+        parent->InstallCheckBox(1, exact, 1);
+        parent->InstallEditField(0, level, levelText);
+        parent->InstallEditField(1, runs, runsText);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override { return 1; }
+    void Execute(BXVirtualDataBase*) override
+    {
+        long count = 0;
+        std::unique_ptr<long[]> rows(parent->GetSelectionListForVariableList(0, &count));
+        std::string line = "rows";
+        for (long i = 0; i < count; ++i) line += " " + std::to_string(rows[i]);
+        line += " pop " + std::to_string(parent->GetControlValueForControlType(1, 0));
+        line += " boxes " + std::to_string(parent->GetControlValueForControlType(2, 0)) +
+                std::to_string(parent->GetControlValueForControlType(2, 1));
+        char text[256];
+        parent->GetStrControlValueForControl(0, text);
+        line += std::string(" level ") + text + " runs " + std::to_string(parent->GetControlValueForControlType(3, 1));
+        WriteLine(line.c_str());
+    }
+};
+
+// Three variable browsers and a Compute button, nothing else.
+class ThreeBrowserMethod : public StatisticsBaseClass {
+public:
+    explicit ThreeBrowserMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Three Browsers");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", y[] = "Y", z[] = "Z", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 2);
+        parent->InstallVariablesBrowserInStatPalette(1, y, 9);
+        parent->InstallVariablesBrowserInStatPalette(2, z, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
+class StatisticsPaletteWindowTest : public DisplayApplicationTest {
+protected:
+    void SetUp() override
+    {
+        DisplayApplicationTest::SetUp();
+        if (IsSkipped()) return;
+        view = sheets->AddWorksheet("Data", {{"A", kBXSubNumbers, {"1", "2", "3"}},
+                                            {"B", kBXSubNumbers, {"4", "5", "6"}},
+                                            {"C", kBXSubNumbers, {"7", "8", "9"}}});
+        ASSERT_NE(view, nullptr);
+        viewer.view = view;
+        int ok = 0;
+        char name[] = "Statistics of Data";
+        palette = std::make_unique<NewStatisticsPaletteWindow>(name, &viewer, view, &ok);
+        ASSERT_EQ(ok, 1);
+    }
+    void TearDown() override
+    {
+        palette.reset();
+        sheets.reset();   // before the application object, with which they are registered
+        DisplayApplicationTest::TearDown();
+    }
+    // Puts a method of ours into "All" (which owns it) and selects it as the drawer would.
+    int AddAndSelect(StatisticsBaseClass* method)
+    {
+        auto* all = static_cast<SearchableBxNamedObjectList*>(palette->GetMethodLists()->GetPointerToDataAbsolutePos(0));
+        int ok = 0;
+        all->Insert(method->GetPointerToYourMethodName(), method, &ok);
+        for (int32_t i = 0; i < all->Howmany(); ++i)
+            if (all->GetPointerToDataAbsolutePos(i) == method) return i;
+        return -1;
+    }
+    void FinishTheSlide()
+    {
+        for (int ticks = 0; palette->IsAnimating() && ticks < 1000; ++ticks) palette->RespondToAnimationTimer(1);
+    }
+    std::string WindowTitle()
+    {
+        CFStringRef title = nullptr;
+        CopyWindowTitleAsCFString(palette->GetWindowPtr(), &title);
+        char text[256] = "";
+        if (title) {
+            CFStringGetCString(title, text, sizeof text, kCFStringEncodingUTF8);
+            CFRelease(title);
+        }
+        return text;
+    }
+
+    std::unique_ptr<StatisticsTestViews> sheets = std::make_unique<StatisticsTestViews>();
+    BXVirtualDataBase* view = nullptr;
+    PaletteTestViewer viewer;
+    std::unique_ptr<NewStatisticsPaletteWindow> palette;
+};
+
+const std::string kStatSeparator = "\n" + std::string(72, '-') + "\n";
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST_F(StatisticsPaletteWindowTest, OpensWithItsPanesTitleAndOpeningLinesAndNoMethod)
+{
+    EXPECT_EQ(WindowTitle(), "Stats Analyzer");
+    EXPECT_STREQ(palette->GetPointerToWindowTitle(), "Statistics of Data");
+    EXPECT_EQ(palette->ResultsText(),
+              "Messages that are generated from the Stats Analyzer will be displayed in this text field.\n"
+              "Any analysis output, tables and/or graphs, will be displayed on the viewer page(s).\n");
+    EXPECT_EQ(palette->GetPaneSplitPosition(), 66);
+    Rect bar = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    EXPECT_EQ(bar.top, 54);
+    EXPECT_EQ(bar.bottom, 66);
+    EXPECT_NE(palette->noMethodWell, nullptr);
+    EXPECT_NE(palette->noMethodText, nullptr);
+    char name[64];
+    palette->GetNameOfLiveChart(0, name);
+    EXPECT_STREQ(name, "Statistics Window");
+    // Compute and other buttons without a method do nothing.
+    palette->CommandButtonForStatClicked(0, 0);
+    palette->CommandButtonForStatClicked(1, 2);
+    EXPECT_EQ(palette->ResultsText().find("-----"), std::string::npos);
+    // Closing hides the palette and keeps it.
+    EXPECT_EQ(palette->OKToCloseTheWindow(), 0);
+    EXPECT_FALSE(IsWindowVisible(palette->GetWindowPtr()));
+
+    int ok = 7;
+    char other[] = "No view";
+    NewStatisticsPaletteWindow without(other, &viewer, nullptr, &ok);
+    EXPECT_EQ(ok, 0);
+}
+
+TEST_F(StatisticsPaletteWindowTest, AMethodsControlsSlideInAndReadBackWhatTheUserSet)
+{
+    auto* method = new EveryKindMethod(palette.get());
+    const int position = AddAndSelect(method);
+    ASSERT_GE(position, 0);
+    palette->SetTheDrawersSelection(1, position);
+    ASSERT_EQ(palette->InsertTheDrawersMethod(), 1);
+    EXPECT_EQ(WindowTitle(), "Stats Analyzer: Every Kind");
+    // Too little room for the browser: the splitter slides down first, then the controls come.
+    ASSERT_TRUE(palette->IsAnimating());
+    EXPECT_TRUE(palette->browserControls.empty());
+    EXPECT_EQ(palette->InsertTheDrawersMethod(), 0);   // refused while sliding
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 1u);
+    EXPECT_EQ(palette->noMethodWell, nullptr);
+    EXPECT_EQ(palette->CurrentMethod(), method);
+    Rect browser = {};
+    GetControlBounds(palette->browserControls[0], &browser);
+    EXPECT_EQ(browser.bottom, palette->GetPaneSplitPosition() - 12 - 6);
+    EXPECT_GE(browser.bottom - browser.top, 97);
+    EXPECT_EQ(browser.left, 8);
+    EXPECT_EQ(browser.right - browser.left, palette->PortWidth() - 12);
+    ASSERT_EQ(palette->buttonControls.size(), 1u);
+    ASSERT_EQ(palette->buttonControls[0].size(), 2u);
+    EXPECT_TRUE(IsControlEnabled(palette->buttonControls[0][0]));
+    ASSERT_EQ(palette->popUpControls.size(), 1u);
+    EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(palette->popUpControls[0])), 2);
+
+    // The user's choices, made on the widgets.
+    const DataBrowserItemID chosen[] = {3, 1};
+    SetDataBrowserSelectedItems(palette->browserControls[0], 2, chosen, kDataBrowserItemsAssign);
+    SetControl32BitValue(palette->popUpControls[0], 2);
+    palette->NewHandleClick(palette->checkBoxControls[0]);   // toggled by the palette once
+    SetControlTextUTF8(palette->editControls[0], "0.99");
+    palette->CommandButtonForStatClicked(0, 0);
+    EXPECT_TRUE(EndsWith(palette->ResultsText(), kStatSeparator + "Every Kind\nrows 0 2 pop 2 boxes 11 level 0.99 runs 10\n" +
+                                                     kStatSeparator))
+        << palette->ResultsText();
+
+    // Away and back: the choices are remembered and restored into the new widgets.
+    palette->SetTheDrawersSelection(0, -1);
+    palette->RemoveVisibleMethod();
+    EXPECT_EQ(WindowTitle(), "Stats Analyzer");
+    FinishTheSlide();
+    EXPECT_EQ(palette->GetPaneSplitPosition(), 66);
+    EXPECT_TRUE(palette->browserControls.empty());
+    EXPECT_NE(palette->noMethodWell, nullptr);
+    palette->SetTheDrawersSelection(1, position);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    long count = 0;
+    std::unique_ptr<long[]> rows(palette->GetSelectionListForVariableList(0, &count));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(rows[0], 0);
+    EXPECT_EQ(rows[1], 2);
+    EXPECT_EQ(GetControl32BitValue(palette->popUpControls[0]), 2);
+    EXPECT_EQ(palette->GetControlValueForControlType(2, 0), 1);
+    char text[256];
+    palette->GetStrControlValueForControl(0, text);
+    EXPECT_STREQ(text, "0.99");
+}
+
+TEST_F(StatisticsPaletteWindowTest, AViewWithOtherVariablesDropsRememberedSelectionsButNotOtherValues)
+{
+    auto* method = new EveryKindMethod(palette.get());
+    const int position = AddAndSelect(method);
+    palette->SetTheDrawersSelection(1, position);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    const DataBrowserItemID chosen[] = {2};
+    SetDataBrowserSelectedItems(palette->browserControls[0], 1, chosen, kDataBrowserItemsAssign);
+    SetControl32BitValue(palette->popUpControls[0], 2);
+
+    palette->SetTheDrawersSelection(0, -1);
+    palette->RemoveVisibleMethod();   // remembers row 1 and pop-up item 2
+    FinishTheSlide();
+    StatisticsSelectionAndDefaultRecord* record = method->GetPointerToYourStatisticsSelectionAndDefaultRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->selectionLists[0], nullptr);
+
+    // The same names by position: the remembered rows still mean the same variables.
+    BXVirtualDataBase* same = sheets->AddWorksheet("Same", {{"A", kBXSubNumbers, {"1"}},
+                                                            {"B", kBXSubNumbers, {"2"}},
+                                                            {"C", kBXSubNumbers, {"3"}}});
+    palette->NewVirtualDataBaseHasBecomeActive(same);
+    ASSERT_NE(record->selectionLists[0], nullptr);
+    EXPECT_EQ(record->selectionLists[0][0], 1);
+
+    // Other names: the remembered rows would point at other variables, so they go.
+    BXVirtualDataBase* other = sheets->AddWorksheet("Other", {{"Z", kBXSubNumbers, {"1"}},
+                                                             {"A", kBXSubNumbers, {"2"}}});
+    palette->NewVirtualDataBaseHasBecomeActive(other);
+    EXPECT_EQ(record->selectionLists[0], nullptr);
+    EXPECT_EQ(record->popUpValues[0], 2);
+    palette->SetTheDrawersSelection(1, position);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    EXPECT_EQ(palette->GetDataBrowserFirstSelectedItemOf(0), -1);
+    EXPECT_EQ(GetControl32BitValue(palette->popUpControls[0]), 2);
+
+    // A change while Execute runs waits for it; a click while the palette's view differs
+    // from the viewer's only refreshes the browsers.
+    viewer.view = view;
+    palette->NewHandleClick(palette->buttonControls[0][0]);
+    EXPECT_EQ(palette->GetVirtualDataBase(), view);
+    EXPECT_EQ(palette->ResultsText().find("Every Kind\nrows"), std::string::npos);
+}
+
+TEST_F(StatisticsPaletteWindowTest, BrowsersShareTheWidthAndTheSplitterKeepsItsLimits)
+{
+    EventRef event = nullptr;
+    ASSERT_EQ(CreateEvent(nullptr, kEventClassWindow, kEventWindowGetMinimumSize, 0, 0, &event), noErr);
+    palette->GetMinimumWindowSize(event);
+    Point minimum = {};
+    GetEventParameter(event, kEventParamDimensions, typeQDPoint, nullptr, sizeof minimum, nullptr, &minimum);
+    ReleaseEvent(event);
+    EXPECT_EQ(minimum.h, 530);
+    EXPECT_EQ(minimum.v, 122);
+
+    palette->SetTheDrawersSelection(1, AddAndSelect(new ThreeBrowserMethod(palette.get())));
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 3u);
+    palette->RespondToLiveResize(nullptr);
+    const int lefts[] = {8, 182, 356};
+    for (int j = 0; j < 3; ++j) {
+        Rect bounds = {};
+        GetControlBounds(palette->browserControls[j], &bounds);
+        EXPECT_EQ(bounds.right - bounds.left, (530 - 18 - 6) / 3) << j;
+        EXPECT_EQ(bounds.left, lefts[j]) << j;
+    }
+
+    // Up to the rest position at most, never so far that the browsers get under 61 pixels,
+    // and down to no less than 48 pixels above the bottom.
+    const int browserTop = palette->metrics.browserTop;
+    const int lowest = palette->PortHeight() - 48;
+    struct Case {
+        int candidate;
+        int accepted;
+    } cases[] = {{lowest, 0}, {lowest - 1, 1}, {browserTop + 61 + 20, 0}, {browserTop + 62 + 20, 1}, {65, 0}};
+    for (const Case& c : cases) {
+        const int before = palette->GetPaneSplitPosition();
+        EXPECT_EQ(palette->DragTheSplitterTo(c.candidate), c.accepted) << c.candidate;
+        EXPECT_EQ(palette->GetPaneSplitPosition(), c.accepted ? c.candidate : before) << c.candidate;
+    }
+    Rect bar = {}, browser = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    GetControlBounds(palette->browserControls[0], &browser);
+    EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
+    EXPECT_EQ(browser.bottom, bar.top - 6);
+}
+
+TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewhere)
+{
+    ASSERT_EQ(PlatformSetControlTextSelection(palette->resultsTextView, 3, 8), 1);
+    char label[] = "N = ";
+    palette->OutputValue(label, 12, UNDEFINED_VALUE, 3);
+    palette->InsertTextInResultBox(label, 0);
+    const std::string text = palette->ResultsText();
+    EXPECT_EQ(text.substr(text.size() - 10), "N = 12\t\t3\r");
+    size_t start = 0, end = 0;
+    PlatformGetControlTextSelection(palette->resultsTextView, &start, &end);
+    EXPECT_EQ(start, 3u);
+    EXPECT_EQ(end, 8u);
+    // Bytes that are not UTF-8 are read as Mac Roman: none is lost.
+    char roman[] = "\x8a\n";
+    palette->InsertTextInResultBox(roman, 2);
+    EXPECT_EQ(palette->ResultsText().substr(palette->ResultsText().size() - 3), "\xC3\xA4\n");
+}
+
+TEST_F(StatisticsPaletteWindowTest, PicturesOfThePaletteWithoutAndWithAMethod)
+{
+    MoveWindow(palette->GetWindowPtr(), 0, 0, true);
+    PumpFor(300);
+    EXPECT_EQ(SaveScreenToPNG(ReviewPicturePath("statistics_palette_no_method.png").c_str()), 1);
+
+    auto* method = new EveryKindMethod(palette.get());
+    palette->SetTheDrawersSelection(1, AddAndSelect(method));
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    const DataBrowserItemID chosen[] = {1};
+    SetDataBrowserSelectedItems(palette->browserControls[0], 1, chosen, kDataBrowserItemsAssign);
+    palette->CommandButtonForStatClicked(0, 0);
+    PumpFor(300);
+    EXPECT_EQ(SaveScreenToPNG(ReviewPicturePath("statistics_palette_method.png").c_str()), 1);
+    Rect browser = {};
+    GetControlBounds(palette->browserControls[0], &browser);
+    Rect bar = {};
+    GetControlBounds(palette->splitterBar, &bar);
+    EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
+    EXPECT_EQ(browser.bottom, bar.top - 6);
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The bytes the program holds allocated right now, as the address sanitizer's allocator
+// counts them: tests that make and delete many windows bound what they leave behind. Where
+// the program is built without the sanitizer the count is unknown (LiveHeapBytesKnown
+// answers false) and such tests skip.
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUOREL_LIVE_HEAP_BYTES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUOREL_LIVE_HEAP_BYTES 1
+#endif
+#endif
+
+#if defined(QUOREL_LIVE_HEAP_BYTES)
+// The sanitizer runtime's own count (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
+#endif
+
+inline bool LiveHeapBytesKnown()
+{
+#if defined(QUOREL_LIVE_HEAP_BYTES)
+    return true;
+#else
+    return false;
+#endif
+}
+
+inline size_t LiveHeapBytes()
+{
+#if defined(QUOREL_LIVE_HEAP_BYTES)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
+}

@@ -1,0 +1,454 @@
+// Every way a chart leaves the viewer draws the whole chart the screen shows: the X-Y
+// scatter, the matrix scatter, the bubble matrix and the mosaic matrix, each drawn on screen
+// and then through the print session's context, a print port's context, a context made
+// y-down (as the fuzz targets and benchmarks make theirs), the print loop, Export as PDF,
+// the clipboard's PDF and the page picture at several resolutions. The PDFs are rasterised
+// through poppler at the screen's scale, every pair is saved as PNGs for review, and each
+// output is compared with the screen by the dark pixels of a grid of cells over the chart's
+// ink, so a missing tick label, axis title or legend fails where it is missing.
+#include "viewer/testing/HeadlessViewer.h"
+
+#include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/testing/ApplicationTest.h"
+#include "graphics/port/PagePort.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/Memory.h"
+#include "platform/draw/Quartz.h"
+#include "platform/testing/PdfPageCount.h"
+#include "platform/testing/ScriptedAnswers.h"
+#include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t WholeChartPixel(cairo_surface_t* s, int h, int v)
+{
+    const unsigned char* row = cairo_image_surface_get_data(s) + v * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[h] & 0xFFFFFF;
+}
+
+bool WholeChartDark(uint32_t p) { return ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 160; }
+
+// The box of the dark pixels within `area` (clipped to the image); right <= left for none.
+Rect WholeChartInkBox(cairo_surface_t* s, Rect area)
+{
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    Rect box{32767, 32767, -1, -1};
+    for (int v = std::max<int>(area.top, 0); v < std::min<int>(area.bottom, h); v++)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, w); x++) {
+            if (!WholeChartDark(WholeChartPixel(s, x, v))) continue;
+            box.top = std::min<int16_t>(box.top, v);
+            box.left = std::min<int16_t>(box.left, x);
+            box.bottom = std::max<int16_t>(box.bottom, v + 1);
+            box.right = std::max<int16_t>(box.right, x + 1);
+        }
+    return box;
+}
+
+// The grey ink of each pixel (0 white to 1 black; coloured pixels count nothing), with
+// the pixels of long straight lines (frames, axes, grid lines) taken out: what is left are
+// the glyphs of labels and titles, ticks and markers. Summed over a rectangle, a glyph drawn
+// crisp on screen and spread over two pixels by a rasteriser weighs about the same, and a
+// frame line moved by a pixel weighs nothing.
+class WholeChartTextInk {
+public:
+    explicit WholeChartTextInk(cairo_surface_t* s)
+        : width(cairo_image_surface_get_width(s)), height(cairo_image_surface_get_height(s)),
+          ink(static_cast<size_t>(width) * height, 0.0)
+    {
+        cairo_surface_flush(s);
+        for (int v = 0; v < height; v++)
+            for (int x = 0; x < width; x++) {
+                const uint32_t p = WholeChartPixel(s, x, v);
+                const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+                if (std::max({r, g, b}) - std::min({r, g, b}) < 48) ink[At(x, v)] = (765 - r - g - b) / 765.0;
+            }
+        std::vector<char> line(ink.size(), 0);
+        const auto mark = [&](int from, int to, int fixed, bool across) {
+            if (to - from < kLongLine) return;
+            for (int k = from; k < to; k++) line[across ? At(k, fixed) : At(fixed, k)] = 1;
+        };
+        for (int v = 0; v < height; v++) {
+            int start = 0;
+            for (int x = 0; x <= width; x++)
+                if (x == width || ink[At(x, v)] < 0.25) {
+                    mark(start, x, v, true);
+                    start = x + 1;
+                }
+        }
+        for (int x = 0; x < width; x++) {
+            int start = 0;
+            for (int v = 0; v <= height; v++)
+                if (v == height || ink[At(x, v)] < 0.25) {
+                    mark(start, v, x, false);
+                    start = v + 1;
+                }
+        }
+        // A line's anti-aliased edge rows go with it.
+        for (int v = 0; v < height; v++)
+            for (int x = 0; x < width; x++) {
+                bool near = false;
+                for (int dv = -1; dv <= 1 && !near; dv++)
+                    for (int dx = -1; dx <= 1 && !near; dx++) {
+                        const int xx = x + dx, vv = v + dv;
+                        near = xx >= 0 && vv >= 0 && xx < width && vv < height && line[At(xx, vv)] == 1;
+                    }
+                if (near) ink[At(x, v)] = 0;
+            }
+    }
+    double Within(int left, int top, int right, int bottom) const
+    {
+        double sum = 0;
+        for (int v = std::max(top, 0); v < std::min(bottom, height); v++)
+            for (int x = std::max(left, 0); x < std::min(right, width); x++) sum += ink[At(x, v)];
+        return sum;
+    }
+
+private:
+    static constexpr int kLongLine = 30;  // longer than any glyph stroke at label sizes
+    size_t At(int x, int v) const { return static_cast<size_t>(v) * width + x; }
+    int width, height;
+    std::vector<double> ink;
+};
+
+// What differs between the chart on screen (its ink box given) and an output at the
+// screen's scale. The screen and output draw text at their own sizes and weights (the
+// outputs' labels come out up to a fifth lighter or heavier), so the comparison is made
+// where text lives: the box of all ink (tick labels and titles are its outermost parts),
+// the bands along its four sides (tick labels, axis titles, the chart title, the legend)
+// and the whole, each band's text ink within three tenths of the screen's. An output
+// missing a label column or an axis title loses more than half of its band's text ink (the
+// test below paints them out to show it) or shrinks the box.
+std::vector<std::string> WholeChartDifferences(const WholeChartTextInk& shownInk, const Rect& shownBox,
+                                               cairo_surface_t* out)
+{
+    std::vector<std::string> found;
+    if (!out) return {"no output"};
+    const Rect outBox = WholeChartInkBox(out, Rect{0, 0, 32767, 32767});
+    if (outBox.right <= outBox.left) return {"nothing drawn"};
+    const int w = shownBox.right - shownBox.left, h = shownBox.bottom - shownBox.top;
+    const int ow = outBox.right - outBox.left, oh = outBox.bottom - outBox.top;
+    const WholeChartTextInk outInk(out);
+    if (std::abs(ow - w) > 4 + w / 25 || std::abs(oh - h) > 4 + h / 25)
+        found.push_back("ink box " + std::to_string(ow) + " x " + std::to_string(oh) + " against " + std::to_string(w) +
+                        " x " + std::to_string(h) + " on screen");
+    const struct {
+        const char* name;
+        double left, top, right, bottom;  // fractions of the ink box
+    } bands[] = {
+        {"left band", 0, 0, 0.15, 1},
+        {"right band", 0.88, 0, 1, 1},
+        {"top band", 0, 0, 1, 0.12},
+        {"bottom band", 0, 0.85, 1, 1},
+        {"whole", 0, 0, 1, 1},
+    };
+    for (const auto& b : bands) {
+        const double a = shownInk.Within(shownBox.left + static_cast<int>(b.left * w),
+                                             shownBox.top + static_cast<int>(b.top * h),
+                                             shownBox.left + static_cast<int>(b.right * w),
+                                             shownBox.top + static_cast<int>(b.bottom * h));
+        const double o = outInk.Within(outBox.left + static_cast<int>(b.left * ow),
+                                             outBox.top + static_cast<int>(b.top * oh),
+                                             outBox.left + static_cast<int>(b.right * ow),
+                                             outBox.top + static_cast<int>(b.bottom * oh));
+        if (std::fabs(a - o) > 10 + 0.3 * a)
+            found.push_back(std::string(b.name) + ": ink " + std::to_string(std::lround(o)) + " against " +
+                            std::to_string(std::lround(a)) + " on screen (box at " + std::to_string(outBox.left) + ", " +
+                            std::to_string(outBox.top) + ", " + std::to_string(ow) + " x " + std::to_string(oh) +
+                            "; on screen " + std::to_string(w) + " x " + std::to_string(h) + ")");
+    }
+    return found;
+}
+
+void ExpectTheWholeChart(const WholeChartTextInk& shownInk, const Rect& shownBox, cairo_surface_t* out, const char* what)
+{
+    for (const std::string& d : WholeChartDifferences(shownInk, shownBox, out)) ADD_FAILURE() << what << ": " << d;
+}
+
+// An ARGB or RGB image `factor` times the screen's scale brought to the screen's, over white.
+cairo_surface_t* WholeChartAtScreenScale(cairo_surface_t* image, double factor)
+{
+    const int w = static_cast<int>(std::lround(cairo_image_surface_get_width(image) / factor));
+    const int h = static_cast<int>(std::lround(cairo_image_surface_get_height(image) / factor));
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, 1 / factor, 1 / factor);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    return out;
+}
+
+class WholeChartOutputTest : public ApplicationTest {
+protected:
+    void SetUp() override
+    {
+        ApplicationTest::SetUp();
+        menutest::LoadTheFixedMenus();
+        ASSERT_EQ(app->SetupTheSymbols(), 1);
+        app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
+    }
+    void TearDown() override
+    {
+        ClearModalScripts();
+        delete viewer;
+        delete source;
+        ResetMenusForTesting();
+        ApplicationTest::TearDown();
+    }
+    // Three numeric and two category columns; chart `type` drawn over them as the palette
+    // leaves it.
+    void ShowChart(int32_t type)
+    {
+        HeadlessColumn a{"Height", kBXSubNumbers, {}}, b{"Weight", kBXSubNumbers, {}}, c{"Age", kBXSubNumbers, {}};
+        HeadlessColumn p{"Group", kBXSubText, {}}, q{"Smoker", kBXSubText, {}};
+        for (int i = 1; i <= 12; i++) {
+            a.values.push_back(std::to_string(i));
+            b.values.push_back(i == 5 ? "" : std::to_string(13 - i));
+            c.values.push_back(std::to_string(i * i % 11));
+            p.values.push_back(i <= 4 ? "low" : i <= 9 ? "mid" : "high");
+            q.values.push_back(i % 3 == 0 ? "yes" : "no");
+        }
+        source = new HeadlessWorksheet("Block", {a, b, c, p, q});
+        viewer = MakeHeadlessViewerOfSize({source}, &status, 900, 1000);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(status, 1) << ReadLog();
+        // The page at 100 %: the screen then draws the page's own layout, with the text
+        // sizes output draws it at, so the two compare pixel for pixel.
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        source->ChangeTableWindowsMarkerID(1);
+        source->SetWindowMarkerSize(4);
+        switch (type) {
+        case 24:
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+            SetChartTypeByID(viewer, 24, viewer->chart.browserCount, viewer->chart.paletteLayout);
+            SetPaletteValues(viewer, {}, {0, 0}, {1, 1});
+            SetVariablePicks(viewer, 0, 2);
+            break;
+        case 111:
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 8, 1), 1);
+            ASSERT_EQ(SetSelectionLists(viewer, {{0, 1, 2}}), 1);
+            for (int i = 0; i < 256; i++)
+                viewer->chart.zMapColours[i] =
+                    RGBColor{static_cast<uint16_t>(i * 257), 0, static_cast<uint16_t>((255 - i) * 257)};
+            SetPaletteValues(viewer, {}, {0, 1}, {1, 1, 1, 1});
+            break;
+        default: {
+            // These two have no cell of their own: their lists live in the selected cell's memory.
+            const std::vector<std::vector<long>> lists =
+                type == 44 ? std::vector<std::vector<long>>{{0, 1, 2}, {0, 1, 2}} : std::vector<std::vector<long>>{{3}, {4}};
+            ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+            SetChartTypeByID(viewer, type, viewer->chart.browserCount, viewer->chart.paletteLayout);
+            SetVariablePicks(viewer, static_cast<int32_t>(lists[0][0]), static_cast<int32_t>(lists[1][0]));
+            ASSERT_EQ(SetSelectionLists(viewer, lists), 1);
+            if (type == 44) SetPaletteValues(viewer, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, 4, 1});
+            else SetPaletteValues(viewer, {0, 0, 3, 3}, {1, 1}, {1, 1, 1, 1, 1});
+        }
+        }
+        ASSERT_EQ(viewer->chart.chartType, type);
+    }
+    Rect WindowBounds()
+    {
+        Rect bounds{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &bounds);
+        return bounds;
+    }
+    // The chart's ink on screen: the pane widened by a margin for labels and titles drawn
+    // beside it, moved by the global offset.
+    Rect ShownBox(cairo_surface_t* shown)
+    {
+        const longRect f = viewer->chart.frame;
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        const int margin = 24;
+        return WholeChartInkBox(shown, Rect{static_cast<int16_t>(f.top + gy - margin), static_cast<int16_t>(f.left + gx - margin),
+                                            static_cast<int16_t>(f.bottom + gy + margin),
+                                            static_cast<int16_t>(f.right + gx + margin)});
+    }
+    cairo_surface_t* WhiteImage(int w, int h)
+    {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return image;
+    }
+    // The chart's own print drawer into a context made y-down over an image.
+    cairo_surface_t* DrawnIntoAYDownContext()
+    {
+        const Rect b = WindowBounds();
+        cairo_surface_t* image = WhiteImage(b.right, b.bottom);
+        cairo_t* cr = cairo_create(image);
+        CGContextRef context = CGContextCreateForCairo(cr, b.bottom, false);
+        viewer->drawing.screenContext = context;
+        viewer->drawing.portBounds = longRect{0, b.bottom, 0, b.right};
+        switch (viewer->chart.chartType) {
+        case 24: viewer->NewBinaryScatterPrintOrPict(); break;
+        case 44: viewer->NewMatrixScatterPrintOrPict(); break;
+        case 111: viewer->NewBubbleMatrixPrintOrPict(); break;
+        default: viewer->NewMatrixMosaicPrintOrPict(); break;
+        }
+        viewer->drawing.screenContext = nullptr;
+        CGContextRelease(context);
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        return image;
+    }
+    cairo_surface_t* PDFHandleRasterised(Handle pdf, const std::string& path, double scale)
+    {
+        if (!pdf) return nullptr;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return nullptr;
+        const bool written = std::fwrite(*pdf, 1, static_cast<size_t>(GetHandleSize(pdf)), f) ==
+                             static_cast<size_t>(GetHandleSize(pdf));
+        std::fclose(f);
+        return written ? RasterisePDFPage(path.c_str(), 0, scale) : nullptr;
+    }
+    HeadlessWorksheet* source = nullptr;
+    BXGraphicsViewerWindow* viewer = nullptr;
+    int status = 0;
+};
+
+TEST_F(WholeChartOutputTest, EveryOutputDrawsTheWholeChartTheScreenShows)
+{
+    const struct {
+        const char* name;
+        int32_t type;
+    } charts[] = {{"scatter", 24}, {"matrix-scatter", 44}, {"bubble-matrix", 111}, {"mosaic-matrix", 94}};
+    // With the display, as the program runs: Export as PDF then shows its progress window,
+    // whose closing brings the viewer to the front again.
+    (void)TestDisplayAvailable();
+    for (const auto& chart : charts) {
+        SCOPED_TRACE(chart.name);
+        delete viewer;
+        delete source;
+        viewer = nullptr;
+        source = nullptr;
+        ShowChart(chart.type);
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(viewer->chart.chartType, chart.type);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* shown = ScreenPassImage(viewer);
+        ASSERT_NE(shown, nullptr);
+        const Rect shownBox = ShownBox(shown);
+        ASSERT_GT(shownBox.right, shownBox.left);
+        const WholeChartTextInk shownInk(shown);
+        const std::string stem = std::string("whole-chart-") + chart.name;
+        (void)cairo_surface_write_to_png(shown, ReviewPicturePath((stem + "-screen.png").c_str()).c_str());
+        const Rect b = WindowBounds();
+        // The print loop, Export as PDF, the copies and the page pictures lay the page out in
+        // the paper's points; the screen shows that page at the well's scale, which their
+        // PDFs are rasterised at and their images brought to.
+        double inchesWide = 0, inchesHigh = 0;
+        viewer->GetPagePort()->GetDimensionOfPageInInches(&inchesWide, &inchesHigh);
+        const longRect live = viewer->well.livePrintableArea;
+        ASSERT_GT(inchesWide, 0);
+        const double pageScale = (live.right - live.left) / (inchesWide * 72.0);
+
+        struct Output {
+            std::string what;
+            cairo_surface_t* image;
+        };
+        std::vector<Output> outputs;
+        {
+            const std::string pdf = ReviewPicturePath((stem + "-session.pdf").c_str());
+            std::remove(pdf.c_str());
+            EXPECT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), b.right, b.bottom), 1);
+            outputs.push_back({"print session's context", RasterisePDFPage(pdf.c_str(), 0, 1.0)});
+        }
+        {
+            cairo_surface_t* image = WhiteImage(b.right, b.bottom);
+            EXPECT_EQ(RunThePrintPass(viewer, image, b.right, b.bottom), 1);
+            outputs.push_back({"print port's context", image});
+        }
+        outputs.push_back({"context made y-down", DrawnIntoAYDownContext()});
+        {
+            const std::string pdf = ReviewPicturePath((stem + "-printed.pdf").c_str());
+            std::remove(pdf.c_str());
+            ScriptPrint(pdf);
+            EXPECT_EQ(viewer->PrintTheWIndow(), 1);
+            outputs.push_back({"print loop", RasterisePDFPage(pdf.c_str(), 0, pageScale)});
+        }
+        {
+            const std::string pdf = ReviewPicturePath((stem + "-exported.pdf").c_str());
+            std::remove(pdf.c_str());
+            ScriptPutFile(pdf);
+            viewer->DoWindowExportAllPagesAsPDF();
+            outputs.push_back({"Export as PDF", RasterisePDFPage(pdf.c_str(), 0, pageScale)});
+        }
+        {
+            char** pdf = nullptr;
+            OpenCPicParams parameters{};
+            viewer->SetShouldWeUseQuartzForGraphics(1);
+            viewer->CopyGraphicsViewerToHandle(&pdf, nullptr, &parameters);
+            outputs.push_back({"clipboard PDF", PDFHandleRasterised(pdf, ReviewPicturePath((stem + "-copied.pdf").c_str()), pageScale)});
+            if (pdf) DisposeHandle(pdf);
+        }
+        for (int resolution : {72, 300}) {
+            BXGraphicsViewerWindow::PagePicture picture;
+            EXPECT_EQ(viewer->RunThePagePicturePass(resolution, nullptr, 72.0,
+                                                    BXGraphicsViewerWindow::PagePictureOutput::kPDF, 1, 1, &picture),
+                      1);
+            const std::string pdf = ReviewPicturePath((stem + "-picture-" + std::to_string(resolution) + ".pdf").c_str());
+            outputs.push_back({"page picture PDF at " + std::to_string(resolution), PDFHandleRasterised(picture.pdf, pdf, pageScale)});
+            if (picture.pdf) DisposeHandle(picture.pdf);
+        }
+        for (int resolution : {72, 144}) {
+            BXGraphicsViewerWindow::PagePicture picture;
+            EXPECT_EQ(viewer->RunThePagePicturePass(resolution, nullptr, 72.0,
+                                                    BXGraphicsViewerWindow::PagePictureOutput::kImage, 0, 1, &picture),
+                      1);
+            cairo_surface_t* scaled = picture.image ? WholeChartAtScreenScale(picture.image, resolution / 72.0 / pageScale) : nullptr;
+            if (picture.image) cairo_surface_destroy(picture.image);
+            outputs.push_back({"exported image at " + std::to_string(resolution), scaled});
+        }
+
+        // The comparison sees what it is for: the print's image with its left labels or its
+        // bottom labels and title painted out differs from the screen.
+        for (const bool left : {true, false}) {
+            cairo_surface_t* cut = WhiteImage(b.right, b.bottom);
+            cairo_t* cr = cairo_create(cut);
+            cairo_set_source_surface(cr, outputs[1].image, 0, 0);
+            cairo_paint(cr);
+            const Rect box = WholeChartInkBox(outputs[1].image, Rect{0, 0, 32767, 32767});
+            const double w = box.right - box.left, h = box.bottom - box.top;
+            // Short of the box's edge, so that the box keeps its size and the bands decide.
+            if (left) cairo_rectangle(cr, box.left + 3, box.top, 0.12 * w - 3, h);
+            else cairo_rectangle(cr, box.left, box.bottom - 0.12 * h, w, 0.12 * h - 2);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(cut);
+            EXPECT_FALSE(WholeChartDifferences(shownInk, shownBox, cut).empty()) << (left ? "left" : "bottom");
+            cairo_surface_destroy(cut);
+        }
+
+        for (size_t k = 0; k < outputs.size(); k++) {
+            if (outputs[k].image) {
+                const std::string png = stem + "-" + std::to_string(k) + ".png";
+                (void)cairo_surface_write_to_png(outputs[k].image, ReviewPicturePath(png.c_str()).c_str());
+            }
+            ExpectTheWholeChart(shownInk, shownBox, outputs[k].image, outputs[k].what.c_str());
+            if (outputs[k].image) cairo_surface_destroy(outputs[k].image);
+        }
+        cairo_surface_destroy(shown);
+    }
+}
+
+} // namespace
