@@ -215,7 +215,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
             hi = std::max(hi, x);
         }
     if (lo == hi) {
-        v->DrawViewerGraphPaneTips(14, port);
+        v->DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
 
@@ -673,7 +673,7 @@ void DrawTheContinuousHistogram(BXGraphicsViewerWindow* v, const ContinuousHisto
     }
 
     // 12. Left-out bars; the count-0 line in the colour and pen of its axis.
-    if (leftOut) v->DrawViewerGraphPaneTips(12, port);
+    if (leftOut) v->DrawViewerGraphPaneTips(PaneSomeDataNotPlottedInHistogram, port);
     AxisPropertyItem* along = axes ? (upright ? axes->GetLeftYAxis() : axes->GetLowerXAxis()) : nullptr;
     if (along && along->GetAxisState()) {
         RGBColor colour{};

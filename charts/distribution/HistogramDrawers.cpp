@@ -41,7 +41,7 @@ void DrawTheHistogramChart(BXGraphicsViewerWindow* v, GraphicsPort* port, ChartO
     }
     if (v->chart.picks[0] == -1 || failed) {
         delete[] list;
-        if (output == ChartOutput::Screen) v->DrawViewerGraphPaneTips(0, port);
+        if (output == ChartOutput::Screen) v->DrawViewerGraphPaneTips(PaneInsufficientSelections, port);
         return;
     }
     if (output == ChartOutput::Screen) v->DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
