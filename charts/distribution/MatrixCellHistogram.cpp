@@ -7,7 +7,6 @@
 
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/distribution/HistogramBins.h"
-#include "charts/distribution/SnappedBars.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/log/ErrorLog.h"
@@ -41,7 +40,7 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     }
     if (allLo == UNSET_MINIMUM) return;
     if (allLo == allHi) {
-        DrawViewerGraphPaneTips(14, port);
+        DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     std::vector<double> inside;
@@ -61,7 +60,7 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
     const double lo = inside[static_cast<size_t>(order.front())];
     const double hi = inside[static_cast<size_t>(order.back())];
     if (lo == hi) {
-        DrawViewerGraphPaneTips(14, port);
+        DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
     }
     // The sorted values go back to the caller's array, which it deletes after the call.
@@ -118,9 +117,8 @@ void BXGraphicsViewerWindow::GraViewDrawUnivariateHistogramForMatrixScatter(
         double start = 0, end = 0;
         HistogramBinEdges(bins, i, &start, &end);
         if (start < xLow || start > xHigh) continue;
-        double height = static_cast<double>(counts[static_cast<size_t>(i)]) / static_cast<double>(defined) * 100;
-        double base = 0;
-        SnapTheHistogramBarToPixels(port, &start, &base, &end, &height);
+        const double height = static_cast<double>(counts[static_cast<size_t>(i)]) / static_cast<double>(defined) * 100;
+        const double base = 0;
         if (fillPattern)
             port->FillSquare(start, base, end, height, fillPattern);
         else if (fillColour)
