@@ -1,6 +1,7 @@
 #include "charts/distribution/BoxFigures.h"
 
 #include "foundation/numeric/Sorting.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
@@ -130,4 +131,87 @@ int BoxErrorHalfLength(int add, double standardError, double standardDeviation, 
     if (!std::isfinite(s)) return 0;
     if (half) *half = s;
     return 1;
+}
+
+int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
+                   double errorFactor, double* low, double* high)
+{
+    double lo = UNDEFINED_VALUE, hi = -UNDEFINED_VALUE;
+    auto widen = [&](double a, double b) {
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+    };
+    for (const BoxColumnSummary& c : columns)
+        if (c.m > 0) widen(c.minimum, c.maximum);
+    int sound = 1;
+    if (form == 1 && whisk > 1 && whisk <= 7) {
+        for (size_t i = 0; i < columns.size(); i++) {
+            const BoxColumnSummary& c = columns[i];
+            double a = 0, b = 0;
+            if (c.m <= 0 || !BoxWhiskerEnds(c.quantiles, whisk, &a, &b, nullptr)) {
+                sound = 0;
+                break;
+            }
+            widen(a, b);
+            if (i == 0 && !dataPoints && (whisk == 2 || whisk == 4 || whisk == 6)) {
+                lo = std::max(lo, a);
+                hi = std::min(hi, b);
+            }
+        }
+    } else if (form == 3 || form == 7) {
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 0) continue;
+            // Room for the bar of "Add:": none for 1, and any value beyond 2 to 7 asks for
+            // the t half length at the default confidence.
+            const int kind = add >= 2 && add <= 7 ? add : 4;
+            double half = 0;
+            if (add == 1 || !BoxErrorHalfLength(kind, c.standardError, c.standardDeviation, c.m, &half)) half = 0;
+            a = std::min(a, c.mean - errorFactor * half);
+            b = std::max(b, c.mean + errorFactor * half);
+        }
+        if (a <= b) {
+            lo = a;
+            hi = b;
+        }
+    } else if ((form >= 4 && form <= 6) || (form >= 8 && form <= 10)) {
+        const int which = form <= 6 ? form : form - 4;   // 4 maxima, 5 minima, 6 medians
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 0) {
+                sound = 0;
+                break;
+            }
+            const double v = which == 4 ? c.maximum : which == 5 ? c.minimum : c.quantiles.median;
+            a = std::min(a, v);
+            b = std::max(b, v);
+        }
+        if (a <= b) {
+            lo = a;
+            hi = b;
+        }
+    } else if (form == 11) {
+        double a = UNDEFINED_VALUE, b = -UNDEFINED_VALUE;
+        for (const BoxColumnSummary& c : columns) {
+            if (c.m <= 1) continue;
+            a = std::min(a, c.mean - 3 * c.standardError);
+            b = std::max(b, c.mean + 3 * c.standardError);
+        }
+        if (a <= b) {
+            if (dataPoints) {
+                widen(a, b);
+            } else {
+                lo = a;
+                hi = b;
+            }
+        }
+    }
+    if (form >= 3 && form <= 6 && lo <= hi) {
+        if (lo > 0 && hi > 0) lo = 0;
+        if (lo < 0 && hi < 0) hi = 0;
+    }
+    if (lo > hi) lo = hi = 0;   // no column had a value
+    if (low) *low = lo;
+    if (high) *high = hi;
+    return sound;
 }

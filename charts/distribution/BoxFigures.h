@@ -69,3 +69,25 @@ int BoxErrorHalfLength(int add, double standardError, double standardDeviation, 
 
 // The confidence in percent of "Add:" value 4 to 7 (90 for any other value).
 double BoxConfidenceOfAdd(int add);
+
+// What the Y range of a box chart needs to know of one column; `m` 0 for a column without
+// any defined value (its other fields are then unused).
+struct BoxColumnSummary {
+    long m = 0;
+    double minimum = 0, maximum = 0;      // the actual smallest and largest value
+    double mean = 0, standardError = 0, standardDeviation = 0;
+    BoxQuantiles quantiles;
+};
+
+// The Y range of a box chart's form (1 to 11) before the automatic scaling rounds it:
+// the data range, then by form the whisker ends ("Whisk:" above 1; with `dataPoints` off
+// the values 2, 4 and 6 narrow it to the first column's ends before the other columns
+// widen it), mean ± factor × the error half length of "Add:" (forms 3 and 7; no t half
+// length for a single value, which adds only its mean), the maxima, minima or medians
+// (forms 4 to 6 and 8 to 10), with zero taken in by the bars (3 to 6), and mean ± 3
+// standard errors of the columns with more than one value for the diamonds (11; widening
+// the data range with `dataPoints` on, else replacing it). Answers 0 when a column without
+// values stopped a scan that needs every column (the caller reports failed statistics);
+// the range found so far stands. Columns without values add nothing to the data range.
+int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int whisk, int add, bool dataPoints,
+                   double errorFactor, double* low, double* high);

@@ -176,3 +176,67 @@ TEST(BoxFiguresTest, DiamondsAndErrorBarsNeedTheirDegreesOfFreedom)
 }
 
 }  // namespace
+
+namespace {
+
+BoxColumnSummary BoxSummaryOf(std::vector<double> v, double se, double sd)
+{
+    BoxFigureValues values(std::move(v));
+    BoxColumnSummary c;
+    c.m = values.m();
+    if (c.m == 0) return c;
+    BoxQuantilesOf(values.values.data(), values.index.data(), values.m(), &c.quantiles);
+    c.minimum = c.quantiles.smallest;
+    c.maximum = c.quantiles.largest;
+    double sum = 0;
+    for (double x : values.values) sum += x;
+    c.mean = sum / static_cast<double>(c.m);
+    c.standardError = se;
+    c.standardDeviation = sd;
+    return c;
+}
+
+TEST(BoxFiguresTest, TheYRangeFollowsTheFormWhiskersErrorBarsAndBars)
+{
+    // Column 0: 1 … 5 (fences −1 and 7); column 1: 10 … 14 (fences 8 and 16), mean 12.
+    const std::vector<BoxColumnSummary> two = {BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1), BoxSummaryOf({10, 11, 12, 13, 14}, 1, 2)};
+    const std::vector<BoxColumnSummary> negative = {BoxSummaryOf({-5, -4, -3}, 0.5, 1)};
+    const std::vector<BoxColumnSummary> withEmpty = {BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1), BoxSummaryOf({}, 0, 0)};
+    const std::vector<BoxColumnSummary> single = {BoxSummaryOf({4}, 0, 0), BoxSummaryOf({1, 2, 3, 4, 5}, 0.5, 1)};
+    const struct {
+        const char* name;
+        const std::vector<BoxColumnSummary>* columns;
+        int form, whisk, add;
+        bool dataPoints;
+        int sound;
+        double low, high;
+    } cases[] = {
+        {"min-max whiskers keep the data range", &two, 1, 1, 1, false, 1, 1, 14},
+        {"fences with outliers widen", &two, 1, 3, 1, false, 1, -1, 16},
+        {"fences narrow to the first column, then widen", &two, 1, 2, 1, false, 1, -1, 16},
+        {"10-90 narrow to the first column's ends", &two, 1, 4, 1, false, 1, 1, 14},
+        {"10-90 with data points keep the data range", &two, 1, 4, 1, true, 1, 1, 14},
+        {"percentile plot: the data range", &two, 2, 2, 1, false, 1, 1, 14},
+        {"mean bars with standard errors and zero", &two, 3, 1, 2, false, 1, 0, 12 + 1.1 * 1},
+        {"mean bars without error bars: the means and zero", &two, 3, 1, 1, false, 1, 0, 12},
+        {"mean line with standard deviations", &two, 7, 1, 3, false, 1, 3 - 1.1 * 1, 12 + 1.1 * 2},
+        {"negative mean bars end at zero", &negative, 3, 1, 1, false, 1, -4, 0},
+        {"maximum bars take in zero", &two, 4, 1, 1, false, 1, 0, 14},
+        {"minimum line", &two, 9, 1, 1, false, 1, 1, 10},
+        {"median bars", &two, 6, 1, 1, false, 1, 0, 12},
+        {"diamonds replace the data range", &two, 11, 1, 1, false, 1, 3 - 1.5, 12 + 3},
+        {"diamonds with data points widen it", &two, 11, 1, 1, true, 1, 1, 15},
+        {"an empty column stops the whisker scan", &withEmpty, 1, 3, 1, false, 0, -1, 7},
+        {"an empty column stops the median scan", &withEmpty, 6, 1, 1, false, 0, 0, 3},
+        {"a single value adds only its mean to a t range", &single, 3, 1, 5, false, 1, 0, 3 + 1.1 * 0.5 * 2.776445},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double low = 0, high = 0;
+        EXPECT_EQ(BoxChartYRange(*c.columns, c.form, c.whisk, c.add, c.dataPoints, 1.1, &low, &high), c.sound);
+        EXPECT_NEAR(low, c.low, 1e-3);
+        EXPECT_NEAR(high, c.high, 1e-3);
+    }
+}
+
+}  // namespace
