@@ -168,7 +168,9 @@ TEST(BoxFiguresTest, DiamondsAndErrorBarsNeedTheirDegreesOfFreedom)
         SCOPED_TRACE(c.add);
         double half = -1;
         ASSERT_EQ(BoxErrorHalfLength(c.add, 0.5, 1.5, c.n, &half), c.drawn);
-        if (c.drawn) EXPECT_NEAR(half, c.half, 2e-3);
+        if (c.drawn) {
+            EXPECT_NEAR(half, c.half, 2e-3);
+        }
     }
     EXPECT_EQ(BoxConfidenceOfAdd(4), 90.0);
     EXPECT_EQ(BoxConfidenceOfAdd(6), 97.5);

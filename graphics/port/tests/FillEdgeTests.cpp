@@ -37,28 +37,47 @@ const FillEdgeCase kFillEdgeCases[] = {
 
 enum class FillForm { Polygon, Square };
 
-void DrawTheFillEdgeCases(CGContextRef context, FillForm form, bool antialias, std::vector<Rect>* boxes)
+// A port over a Quartz context on the surface (as the screen and the print hand theirs
+// over), its world 0 … worldX by 0 … worldY, given to draw and then taken back.
+template <class Draw>
+void DrawThroughAPortOn(cairo_surface_t* surface, double worldX, double worldY, Draw draw)
 {
-    GraphicsPort port(longRect{0, kFillEdgeHeight, 0, kFillEdgeWidth});
-    longRect r{0, kFillEdgeHeight, 0, kFillEdgeWidth};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(context, &r);
-    port.World(0, 0, 37, 20);
-    const RGBColor black{0, 0, 0};
-    port.RGBForeColor(&black);
-    if (!antialias) port.SaveAndSetCGGraphicsStateToNoAntialias();
-    if (boxes) boxes->clear();
-    for (const FillEdgeCase& c : kFillEdgeCases) {
-        if (form == FillForm::Polygon)
-            port.FillSquare(c.x1, c.y1, c.x2, c.y2, &black, nullptr);
-        else
-            port.FillSquare(c.x1, c.y1, c.x2, c.y2);
-        Rect box{};
-        port.FillInSquareInRect(c.x1, c.y1, c.x2, c.y2, &box);
-        if (boxes) boxes->push_back(box);
+    cairo_t* cr = cairo_create(surface);
+    CGContextRef c = CGContextCreateForCairo(cr, kFillEdgeHeight, false);
+    {
+        GraphicsPort port(longRect{0, kFillEdgeHeight, 0, kFillEdgeWidth});
+        longRect r{0, kFillEdgeHeight, 0, kFillEdgeWidth};
+        port.ProvideCGContextForScreenDrawingOnlyForReference(c, &r);
+        port.World(0, 0, worldX, worldY);
+        const RGBColor black{0, 0, 0};
+        port.RGBForeColor(&black);
+        draw(port);
+        port.FlushPort();
+        port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
     }
-    port.FlushPort();
-    if (!antialias) port.RestoreCGGraphicsState();
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
+    CGContextFlush(c);
+    CGContextRelease(c);
+    cairo_destroy(cr);
+}
+
+void DrawTheFillEdgeCases(cairo_surface_t* surface, FillForm form, bool antialias, std::vector<Rect>* boxes)
+{
+    DrawThroughAPortOn(surface, 37, 20, [&](GraphicsPort& port) {
+        const RGBColor black{0, 0, 0};
+        if (!antialias) port.SaveAndSetCGGraphicsStateToNoAntialias();
+        if (boxes) boxes->clear();
+        for (const FillEdgeCase& c : kFillEdgeCases) {
+            if (form == FillForm::Polygon)
+                port.FillSquare(c.x1, c.y1, c.x2, c.y2, &black, nullptr);
+            else
+                port.FillSquare(c.x1, c.y1, c.x2, c.y2);
+            Rect box{};
+            port.FillInSquareInRect(c.x1, c.y1, c.x2, c.y2, &box);
+            if (boxes) boxes->push_back(box);
+        }
+        port.FlushPort();
+        if (!antialias) port.RestoreCGGraphicsState();
+    });
 }
 
 cairo_surface_t* WhiteFillEdgeImage()
@@ -75,12 +94,7 @@ cairo_surface_t* WhiteFillEdgeImage()
 cairo_surface_t* FillEdgesIntoImage(FillForm form, bool antialias, std::vector<Rect>* boxes)
 {
     cairo_surface_t* image = WhiteFillEdgeImage();
-    cairo_t* cr = cairo_create(image);
-    CGContextRef c = CGContextCreateForCairo(cr, kFillEdgeHeight, false);
-    DrawTheFillEdgeCases(c, form, antialias, boxes);
-    CGContextFlush(c);
-    CGContextRelease(c);
-    cairo_destroy(cr);
+    DrawTheFillEdgeCases(image, form, antialias, boxes);
     cairo_surface_flush(image);
     return image;
 }
@@ -91,12 +105,7 @@ cairo_surface_t* FillEdgesThroughPDF(FillForm form, bool antialias)
 {
     std::string bytes;
     cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Append, &bytes, kFillEdgeWidth, kFillEdgeHeight);
-    cairo_t* cr = cairo_create(pdf);
-    CGContextRef c = CGContextCreateForCairo(cr, kFillEdgeHeight, false);
-    DrawTheFillEdgeCases(c, form, antialias, nullptr);
-    CGContextFlush(c);
-    CGContextRelease(c);
-    cairo_destroy(cr);
+    DrawTheFillEdgeCases(pdf, form, antialias, nullptr);
     cairo_surface_finish(pdf);
     cairo_surface_destroy(pdf);
 
@@ -150,8 +159,12 @@ TEST(PortFillEdges, NarrowRectanglesCoverTheSameWholePixelsInAnImageAndInAPDF)
                         EXPECT_GT(FillEdgeGrey(s, h, b.bottom), 231);
                     }
                     // The abutting pair's shared side is the next bar's first column.
-                    if (k != 7) EXPECT_GT(FillEdgeGrey(s, b.left - 1, v), 231);
-                    if (k != 6) EXPECT_GT(FillEdgeGrey(s, b.right, v), 231);
+                    if (k != 7) {
+                        EXPECT_GT(FillEdgeGrey(s, b.left - 1, v), 231);
+                    }
+                    if (k != 6) {
+                        EXPECT_GT(FillEdgeGrey(s, b.right, v), 231);
+                    }
                 }
             }
             // And the two agree everywhere, pixel by pixel.
@@ -170,22 +183,11 @@ TEST(PortFillEdges, NarrowRectanglesCoverTheSameWholePixelsInAnImageAndInAPDF)
 TEST(PortFillEdges, AOnePixelStrokeCoversItsOwnColumn)
 {
     cairo_surface_t* image = WhiteFillEdgeImage();
-    cairo_t* cr = cairo_create(image);
-    CGContextRef c = CGContextCreateForCairo(cr, kFillEdgeHeight, false);
-    GraphicsPort port(longRect{0, kFillEdgeHeight, 0, kFillEdgeWidth});
-    longRect r{0, kFillEdgeHeight, 0, kFillEdgeWidth};
-    port.ProvideCGContextForScreenDrawingOnlyForReference(c, &r);
-    port.World(0, 0, kFillEdgeWidth, kFillEdgeHeight);
-    const RGBColor black{0, 0, 0};
-    port.RGBForeColor(&black);
-    port.PenThickness(1, 1);
-    Rect frame{10, 20, 40, 50};
-    port.FrameRect(&frame);
-    port.FlushPort();
-    port.ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
-    CGContextFlush(c);
-    CGContextRelease(c);
-    cairo_destroy(cr);
+    DrawThroughAPortOn(image, kFillEdgeWidth, kFillEdgeHeight, [](GraphicsPort& port) {
+        port.PenThickness(1, 1);
+        Rect frame{10, 20, 40, 50};
+        port.FrameRect(&frame);
+    });
     cairo_surface_flush(image);
     EXPECT_LT(FillEdgeGrey(image, 20, 25), 24);
     EXPECT_GT(FillEdgeGrey(image, 19, 25), 231);
