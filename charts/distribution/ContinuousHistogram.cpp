@@ -150,13 +150,24 @@ void ServeTheBinTableRequests(BXGraphicsViewerWindow* v, const HistogramBinChoic
             std::vector<void*> ordered;
             while (rows.Pop(&item)) ordered.push_back(item);
             bool pushed = true;
-            for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-                if (!pushed || !v->requests.pendingWorksheets->Push(*it)) {
-                    pushed = false;
-                    std::free(*it);
+            size_t queued = 0;
+            for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+                if (pushed && v->requests.pendingWorksheets->Push(*it)) {
+                    queued++;
+                    continue;
                 }
-            if (pushed) v->requests.pendingWorksheetChartType = v->chart.chartType;
-            else SendCharMessage("@ hist worksheet memory");
+                pushed = false;
+                std::free(*it);
+            }
+            if (pushed) {
+                v->requests.pendingWorksheetChartType = v->chart.chartType;
+            } else {
+                // The rows queued before the failure would make a worksheet of some bins that
+                // looks complete: they come off the queue again, and no worksheet is made.
+                void* back = nullptr;
+                for (size_t n = 0; n < queued && v->requests.pendingWorksheets->Pop(&back); n++) std::free(back);
+                SendCharMessage("@ hist worksheet memory");
+            }
         }
         v->actionRequests.histogramWorksheet = 0;
     }
