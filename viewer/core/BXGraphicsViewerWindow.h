@@ -2838,6 +2838,31 @@ public:
                                                         WindowRef window, double deviation, double mean,
                                                         GraphicsPort* port, int, int, int normalCurve,
                                                         int cumulativeCurve);
+    // The histogram charts' screen drawers and the core they share (value axis upright for
+    // chart 11, across for chart 12); values2 null draws a histogram, else a bihistogram.
+    void NewDrawUnivariateDistributionVert(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void NewDrawUnivariateDistributionHori(int16_t depth, int16_t flags, GDHandle device, int type, long unused);
+    void GraViewDrawUnivariateHistogramVerticalNew(long* variables, double* values, double* values2, long count,
+                                                   long binCount, RGBColor* fill, PatternMod* pattern,
+                                                   RGBColor* line, RGBColor* curve, longRect* unused,
+                                                   WindowRef window, double sd1, double mean1, double sd2,
+                                                   double mean2, const char* valueTitle, const char* countTitle,
+                                                   GraphicsPort* port, int kind, int curvePen, int showNormal,
+                                                   int showCumulativeCurve, int showCumulativePoints,
+                                                   ObjectParameters** objects, int32_t* definedIndex, char** names);
+    void GraViewDrawUnivariateHistogramHorizontalNew(long* variables, double* values, double* values2, long count,
+                                                     long binCount, RGBColor* fill, PatternMod* pattern,
+                                                     RGBColor* line, RGBColor* curve, longRect* unused,
+                                                     WindowRef window, double sd1, double mean1, double sd2,
+                                                     double mean2, const char* valueTitle, const char* countTitle,
+                                                     GraphicsPort* port, int kind, int curvePen, int showNormal,
+                                                     int showCumulativeCurve, int showCumulativePoints,
+                                                     ObjectParameters** objects, int32_t* definedIndex,
+                                                     char** names);
+    // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
+    // attached pointers 0 and 1 the variables' names) become a result table queued for the
+    // page; the rows stay the caller's. Resets the request.
+    void BuildIfRequiredTheTableForUnivariateHist(VoidPointerStack* bins);
     // the family's drawers for print and pictures
     void NewUnivariateDistributionVertPrintOrPict();
     void NewUnivariateDistributionHoriPrintOrPict();
