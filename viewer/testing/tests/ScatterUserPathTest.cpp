@@ -17,17 +17,23 @@
 
 namespace {
 
-class ScatterUserPathTest : public ViewerUserPathTest {};
+class ScatterUserPathTest : public ViewerUserPathTest {
+protected:
+    // x 1 … 10 and y = x², y left empty in the fourth row, as the worksheet writer saves it.
+    std::string WriteSquares()
+    {
+        std::vector<double> xs, ys;
+        for (int i = 1; i <= 10; ++i) {
+            xs.push_back(i);
+            ys.push_back(i == 4 ? UNDEFINED_VALUE : static_cast<double>(i * i));
+        }
+        return WriteWorksheet("Squares", {{"x", xs}, {"y", ys}});
+    }
+};
 
 TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
 {
-    // x 1 … 10 and y = x², y left empty in the fourth row.
-    std::vector<double> xs, ys;
-    for (int i = 1; i <= 10; ++i) {
-        xs.push_back(i);
-        ys.push_back(i == 4 ? UNDEFINED_VALUE : static_cast<double>(i * i));
-    }
-    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteWorksheet("Squares", {{"x", xs}, {"y", ys}}));
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteSquares());
     ASSERT_NE(viewer, nullptr);
     EventRecord activate{};
 
