@@ -385,6 +385,8 @@ void CGContextSetStamping(CGContextRef c, bool enabled) {
 
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
 
+int CGContextGetRasterStampCount(CGContextRef c) { return c ? (int)c->batcher.RasterStampCount() : 0; }
+
 // ---------------------------------------------------------------------------------------
 // State
 
