@@ -146,7 +146,6 @@ private:
     size_t bytes_ = 0;
     // The clip in target pixels, for the clip serial it was read under.
     std::vector<cairo_rectangle_int_t> clip_;
-    double clipExtents_[4] = {0, 0, 0, 0};
     uint64_t clipSerial_ = 0;
     const void* clipTarget_ = nullptr;
     bool clipUsable_ = false;

@@ -70,22 +70,16 @@ void RasterStamps::Forget() {
 }
 
 bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
+    // The serial changes with every clip our own calls set, and whenever the Cairo context
+    // is handed out for drawing directly.
     const void* target = cairo_get_group_target(cr);
-    double e[4];
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &e[0], &e[1], &e[2], &e[3]);
-    // The serial says when our own calls changed the clip; the extents catch a change made
-    // on the same Cairo context behind the context's back.
-    if (serial == clipSerial_ && target == clipTarget_ && std::equal(e, e + 4, clipExtents_)) {
-        cairo_restore(cr);
-        return clipUsable_;
-    }
+    if (serial == clipSerial_ && target == clipTarget_) return clipUsable_;
     clipSerial_ = serial;
     clipTarget_ = target;
-    std::copy(e, e + 4, clipExtents_);
     clip_.clear();
     clipUsable_ = false;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
     if (list->status == CAIRO_STATUS_SUCCESS && (size_t)list->num_rectangles <= kMaxRasterClipRects) {
@@ -185,10 +179,10 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         width = (int)std::ceil(x1 + grow) - left;
         height = (int)std::ceil(y1 + grow) - top;
     }
-    const int pixelLeft = left + (int)offsetX, pixelTop = top + (int)offsetY;
+    // The clip is in device space; the target's pixels are device space moved by its offset.
     bool visible = false;
     for (const cairo_rectangle_int_t& r : clip_)
-        if (pixelLeft < r.x + r.width && r.x < pixelLeft + width && pixelTop < r.y + r.height && r.y < pixelTop + height) {
+        if (left < r.x + r.width && r.x < left + width && top < r.y + r.height && r.y < top + height) {
             visible = true;
             break;
         }
@@ -232,15 +226,16 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     const int stampStride = cairo_image_surface_get_stride(image->surface);
     if (!data || !stampData) return false;
     const uint32_t opaqueBits = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
+    const int ox = (int)offsetX, oy = (int)offsetY;
     for (const cairo_rectangle_int_t& r : clip_) {
-        const int ax = std::max({pixelLeft, r.x, 0}), bx = std::min({pixelLeft + width, r.x + r.width, targetWidth});
-        const int ay = std::max({pixelTop, r.y, 0}), by = std::min({pixelTop + height, r.y + r.height, targetHeight});
+        const int ax = std::max({left, r.x, -ox}), bx = std::min({left + width, r.x + r.width, targetWidth - ox});
+        const int ay = std::max({top, r.y, -oy}), by = std::min({top + height, r.y + r.height, targetHeight - oy});
         for (int y = ay; y < by; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + (size_t)y * stride);
-            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - pixelTop) * stampStride);
+            auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * stride);
+            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - top) * stampStride);
             for (int x = ax; x < bx; ++x) {
-                const uint32_t s = from[x - pixelLeft];
-                if (s) row[x] = OverPixel(s, row[x] | opaqueBits);
+                const uint32_t s = from[x - left];
+                if (s) row[x + ox] = OverPixel(s, row[x + ox] | opaqueBits);
             }
         }
     }

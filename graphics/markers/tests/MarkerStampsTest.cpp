@@ -10,11 +10,10 @@
 
 namespace {
 
-// A fixed sequence of marker placements (number, place, size step, colour) drawn on `canvas`
+// A fixed sequence of marker placements (number, place, size step, colour) drawn through `c`
 // under a 1.5 scale, so that places fall at every position within a device pixel.
-void DrawTheStampedMarkerSet(MarkerCanvas& canvas, bool stamped)
+void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12)
 {
-    CGContextRef c = canvas.context;
     CGContextSetStamping(c, stamped);
     CGContextScaleCTM(c, 1.5, 1.5);
     CGContextClipToRect(c, CGRectMake(20, 16, 280, 200));  // whole device pixels
@@ -29,12 +28,18 @@ void DrawTheStampedMarkerSet(MarkerCanvas& canvas, bool stamped)
     for (int n = 0; n < 176; ++n) {
         m.SetDefaultSymbolNumber(n);
         m.SetColouredFillAndOutlineOpaqueness(n % 3 == 0 ? 0.6f : 1.0f);
-        for (int k = 0; k < 12; ++k) {
-            const int size = k < 6 ? 0 : static_cast<int>(next(21)) - 10;
+        for (int k = 0; k < perNumber; ++k) {
+            const int size = k < perNumber / 2 ? 0 : static_cast<int>(next(21)) - 10;
             m.DrawSymbol(static_cast<int>(next(320)), static_cast<int>(next(240)), size, &colours[k % 3]);
         }
     }
     CGContextFlush(c);
+}
+
+uint32_t ProbeSurfacePixelForStamps(cairo_surface_t* s, int x, int y)
+{
+    cairo_surface_flush(s);
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
 }
 
 }  // namespace
@@ -42,8 +47,8 @@ void DrawTheStampedMarkerSet(MarkerCanvas& canvas, bool stamped)
 TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
 {
     MarkerCanvas paths(480, 360, true), stamps(480, 360, true);
-    DrawTheStampedMarkerSet(paths, false);
-    DrawTheStampedMarkerSet(stamps, true);
+    DrawTheStampedMarkerSet(paths.context, false);
+    DrawTheStampedMarkerSet(stamps.context, true);
     EXPECT_EQ(CGContextGetRasterStampCount(paths.context), 0);
     EXPECT_GT(CGContextGetRasterStampCount(stamps.context), 176);
     cairo_surface_t* a = GetPortSurface(paths.world);
@@ -75,4 +80,31 @@ TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
     EXPECT_EQ(outside, 0);
     EXPECT_LE(differing, inked / 1000) << "worst channel difference " << worst;
     EXPECT_LE(worst, 12);
+}
+
+// A target whose device space is moved against its pixels (as a group or a window's part
+// of a larger image is): the stamps land where the paths do.
+TEST(MarkerStamps, AMovedDeviceSpaceKeepsThePlaces)
+{
+    cairo_surface_t* images[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
+        cairo_surface_set_device_offset(images[pass], -13, 7);
+        cairo_t* cr = cairo_create(images[pass]);
+        CGContextRef c = CGContextCreateForCairo(cr, 360, true);
+        ASSERT_NE(c, nullptr);
+        DrawTheStampedMarkerSet(c, pass == 1, 2);
+        EXPECT_EQ(CGContextGetRasterStampCount(c) > 0, pass == 1);
+        CGContextRelease(c);
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(images[pass], 0, 0);
+    }
+    long inked = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x)
+            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
+    EXPECT_GT(inked, 2000);
+    EXPECT_LE(CompareSurfaces(images[0], images[1], 12), inked / 1000);
+    cairo_surface_destroy(images[0]);
+    cairo_surface_destroy(images[1]);
 }
