@@ -77,6 +77,12 @@ void RedrawAfterAZoom(benchmark::State& state)
             break;
         }
     }
+    if (in) {
+        // Zoomed out again, so that the next benchmark finds the page as it was made.
+        const Rect plot = v->chart.axisHotRect;
+        v->chart.secondAxisRect = Rect{plot.top, plot.left, plot.top, plot.left};
+        RunTheScreenPass(v);
+    }
     SetSelectedTool(v, 0);
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
