@@ -144,6 +144,10 @@ private:
     std::unordered_map<std::string, Image*> stamps_;
     std::string key_;
     size_t bytes_ = 0;
+    // The last stamp painted, its style and its outline relative to its key pixel.
+    Image* last_ = nullptr;
+    BatchStyle lastStyle_;
+    std::vector<PathOp> lastOps_;
     // The clip in target pixels, for the clip serial it was read under.
     std::vector<cairo_rectangle_int_t> clip_;
     uint64_t clipSerial_ = 0;

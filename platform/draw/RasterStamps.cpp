@@ -67,6 +67,7 @@ void RasterStamps::Forget() {
     for (auto& entry : stamps_) delete entry.second;
     stamps_.clear();
     bytes_ = 0;
+    last_ = nullptr;
 }
 
 bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
@@ -120,46 +121,61 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return false;
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
 
-    // 2. The key.
+    // 2. The key. A shape that repeats the last one exactly, relative to its key pixel and in
+    //    the same style (a run of one marker), takes the last stamp without it.
     const PathPoint first = shape.ops.front().p[0];
     const double keyX = std::floor(first.x), keyY = std::floor(first.y);
-    key_.clear();
-    AppendRasterKey(key_, (uint8_t)style.operation);
-    AppendRasterKey(key_, (uint8_t)style.antialias);
-    if (style.operation & 1) {
-        AppendRasterKey(key_, (uint8_t)style.fillRule);
-        AppendRasterKey(key_, style.fill);
+    Image* image = nullptr;
+    if (last_ && shape.ops.size() == lastOps_.size() && style.SameAs(lastStyle_)) {
+        bool same = true;
+        for (size_t i = 0; i < shape.ops.size() && same; ++i) {
+            const PathOp &a = shape.ops[i], &b = lastOps_[i];
+            same = a.kind == b.kind;
+            const int n = a.kind == PathOp::Curve ? 3 : a.kind == PathOp::Close ? 0 : 1;
+            for (int k = 0; k < n && same; ++k) same = a.p[k].x - keyX == b.p[k].x && a.p[k].y - keyY == b.p[k].y;
+        }
+        if (same) image = last_;
     }
-    if (style.operation & 2) {
-        AppendRasterKey(key_, style.stroke);
-        AppendRasterKey(key_, style.lineWidth);
-        AppendRasterKey(key_, (uint8_t)style.cap);
-        AppendRasterKey(key_, (uint8_t)style.join);
-        AppendRasterKey(key_, style.miterLimit);
-        AppendRasterKey(key_, style.dashOffset);
-        AppendRasterKey(key_, (uint32_t)style.dash.size());
-        for (double d : style.dash) AppendRasterKey(key_, d);
-        // The pen's shape follows the linear part of the stroke transform only.
-        const double linear[4] = {style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy};
-        AppendRasterKey(key_, linear);
-    }
-    for (const PathOp& op : shape.ops) {
-        key_.push_back((char)op.kind);
-        const int n = op.kind == PathOp::Curve ? 3 : op.kind == PathOp::Close ? 0 : 1;
-        for (int i = 0; i < n; ++i) {
-            const int32_t q[2] = {(int32_t)std::lround((op.p[i].x - keyX) * kRasterKeyScale),
-                                  (int32_t)std::lround((op.p[i].y - keyY) * kRasterKeyScale)};
-            AppendRasterKey(key_, q);
+    if (!image) {
+        key_.clear();
+        AppendRasterKey(key_, (uint8_t)style.operation);
+        AppendRasterKey(key_, (uint8_t)style.antialias);
+        if (style.operation & 1) {
+            AppendRasterKey(key_, (uint8_t)style.fillRule);
+            AppendRasterKey(key_, style.fill);
+        }
+        if (style.operation & 2) {
+            AppendRasterKey(key_, style.stroke);
+            AppendRasterKey(key_, style.lineWidth);
+            AppendRasterKey(key_, (uint8_t)style.cap);
+            AppendRasterKey(key_, (uint8_t)style.join);
+            AppendRasterKey(key_, style.miterLimit);
+            AppendRasterKey(key_, style.dashOffset);
+            AppendRasterKey(key_, (uint32_t)style.dash.size());
+            for (double d : style.dash) AppendRasterKey(key_, d);
+            // The pen's shape follows the linear part of the stroke transform only.
+            const double linear[4] = {style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy};
+            AppendRasterKey(key_, linear);
+        }
+        for (const PathOp& op : shape.ops) {
+            key_.push_back((char)op.kind);
+            const int n = op.kind == PathOp::Curve ? 3 : op.kind == PathOp::Close ? 0 : 1;
+            for (int i = 0; i < n; ++i) {
+                const int32_t q[2] = {(int32_t)std::lround((op.p[i].x - keyX) * kRasterKeyScale),
+                                      (int32_t)std::lround((op.p[i].y - keyY) * kRasterKeyScale)};
+                AppendRasterKey(key_, q);
+            }
         }
     }
 
     // 3. The clip, and shapes wholly outside it.
     if (!UpdateClip(cr, style.clipSerial)) return false;
-    Image* image = nullptr;
-    auto found = stamps_.find(key_);
+    if (!image) {
+        auto found = stamps_.find(key_);
+        if (found != stamps_.end()) image = found->second;
+    }
     int left, top, width, height;
-    if (found != stamps_.end()) {
-        image = found->second;
+    if (image) {
         left = (int)keyX + image->dx;
         top = (int)keyY + image->dy;
         width = image->width;
@@ -215,6 +231,16 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         image->height = height;
         stamps_.emplace(key_, image);
         bytes_ += bytes;
+    }
+    if (image != last_) {
+        last_ = image;
+        lastStyle_ = style;
+        lastOps_ = shape.ops;
+        for (PathOp& op : lastOps_)
+            for (PathPoint& p : op.p) {
+                p.x -= keyX;
+                p.y -= keyY;
+            }
     }
 
     // 5. The composite, inside each clip rectangle and the target.

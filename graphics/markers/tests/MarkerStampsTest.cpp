@@ -30,7 +30,7 @@ void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12)
         m.SetColouredFillAndOutlineOpaqueness(n % 3 == 0 ? 0.6f : 1.0f);
         for (int k = 0; k < perNumber; ++k) {
             const int size = k < perNumber / 2 ? 0 : static_cast<int>(next(21)) - 10;
-            m.DrawSymbol(static_cast<int>(next(320)), static_cast<int>(next(240)), size, &colours[k % 3]);
+            m.DrawSymbol(static_cast<int>(next(320)), static_cast<int>(next(240)), size, &colours[k / 4 % 3]);
         }
     }
     CGContextFlush(c);
