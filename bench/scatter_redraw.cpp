@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -92,26 +91,7 @@ void ExportPNG(benchmark::State& state)
 {
     const long n = state.range(0);
     BXGraphicsViewerWindow* v = RedrawPageFor(n).viewer;
-    const std::string path = BenchFolderFor("redraw") + "/page.png";
-    v->exporting.format = 2;
-    v->exporting.exportResolution = 1;
-    double bytes = 0;
-    for (auto _ : state) {
-        ScriptPutFile(path);
-        v->DoWindowExportAfterUserHasSelectedPathway();
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-        if (bytes <= 0) {
-            state.SkipWithError("nothing was written");
-            break;
-        }
-        std::remove(path.c_str());
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    viewerbench::TimeTheExport(state, v, BenchFolderFor("redraw") + "/page.png", 2, 1, n);
 }
 
 #define REDRAW_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)

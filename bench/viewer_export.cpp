@@ -32,25 +32,7 @@ void Export(benchmark::State& state, int format, int resolution, const char* ext
     const long n = state.range(0);
     ExportPage& page = PageFor(n);
     const std::string path = BenchFolderFor("export") + "/page" + extension;
-    page.viewer->exporting.format = format;
-    page.viewer->exporting.exportResolution = resolution;
-    double bytes = 0;
-    for (auto _ : state) {
-        ScriptPutFile(path);
-        page.viewer->DoWindowExportAfterUserHasSelectedPathway();
-        struct stat info {};
-        bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
-        if (bytes <= 0) {
-            state.SkipWithError("nothing was written");
-            break;
-        }
-        std::remove(path.c_str());
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    viewerbench::TimeTheExport(state, page.viewer, path, format, resolution, n);
 }
 
 #define EXPORT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The peers of RedrawAfterAZoom and ExportPNG (bench/scatter_redraw.cpp): the same scatter,
-x ~ N(0, 1), y = 0.6 x + N(0, 0.8), one marker style, a 1600 x 1200 pixel figure, at 10^4,
+x ~ N(0, 1), y = 0.6 x + N(0, 0.8), small filled squares, a 1600 x 1200 pixel figure, at 10^4,
 10^5 and 10^6 points. matplotlib's Agg canvas redraws after its axes zoom into the middle
 quarter and back (canvas.draw(), one redraw per zoom step, as the benchmark), and saves the
 figure as a PNG; gnuplot's cairo PNG terminal draws and writes the same points from a
@@ -47,7 +47,9 @@ def main():
             x, y = points(n)
             fig = plt.figure(figsize=(16, 12), dpi=100)
             ax = fig.add_subplot()
-            ax.scatter(x, y, s=9, marker="o", facecolors="none", edgecolors="black", linewidths=0.8)
+            # Small filled squares, as the benchmark's default marker, drawn as one line's
+            # markers (Agg's own marker stamping, its fastest path for many points).
+            ax.plot(x, y, linestyle="none", marker="s", markersize=2.5, markeredgewidth=0, color="black")
             fig.canvas.draw()
             x0, x1 = ax.get_xlim()
             y0, y1 = ax.get_ylim()
@@ -77,7 +79,7 @@ def main():
                 data = os.path.join(folder, "points.bin")
                 numpy.column_stack((x, y)).astype("<f8").tofile(data)
                 script = ("set terminal pngcairo size 1600,1200; set output '%s'; "
-                          "plot '%s' binary format='%%2float64' using 1:2 with points pt 6 ps 0.5 lc rgb 'black' notitle"
+                          "plot '%s' binary format='%%2float64' using 1:2 with points pt 5 ps 0.3 lc rgb 'black' notitle"
                           % (path, data))
                 run_s = timed(lambda: subprocess.run([gnuplot, "-e", script], check=True, capture_output=True))
                 print("gnuplot pngcairo      %7d points: draw and write the PNG %.1f ms" % (n, run_s * 1e3))
