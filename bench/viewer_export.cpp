@@ -44,22 +44,7 @@ void Export(benchmark::State& state, int format, int resolution, const char* ext
     const long n = state.range(0);
     ExportPage& page = PageFor(n);
     const std::string path = BenchFolderFor("export") + "/page" + extension;
-    page.viewer->exporting.format = format;
-    page.viewer->exporting.exportResolution = resolution;
-    double bytes = 0;
-    for (auto _ : state) {
-        ScriptPutFile(path);
-        page.viewer->DoWindowExportAfterUserHasSelectedPathway();
-        if ((bytes = TakeTheWrittenFile(path)) <= 0) {
-            state.SkipWithError("nothing was written");
-            break;
-        }
-    }
-    ClearModalScripts();
-    AllowHeadlessAnswers();
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
-    state.counters["file_MB"] = bytes / 1e6;
+    viewerbench::TimeTheExport(state, page.viewer, path, format, resolution, n);
 }
 
 #define EXPORT_SIZES RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
