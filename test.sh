@@ -43,8 +43,8 @@ export GDK_BACKEND=x11
 # the leak checker stops the process at exit, and the checker then crashes.
 export MESA_SHADER_CACHE_DISABLE=true
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-# Leaks that are the libraries' own (the file says why each is not ours).
-export LSAN_OPTIONS="suppressions=$top/tests/leak-suppressions.txt"
+# The leak checker's suppressions (the libraries' own leaks, tests/leak-suppressions.txt) are
+# compiled into every program, so none is named here.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"

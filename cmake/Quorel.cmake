@@ -182,3 +182,30 @@ function(quorel_add_folder_tests folder)
   set_tests_properties(${program}.serial PROPERTIES LABELS serial TIMEOUT 2400 ENVIRONMENT
     "${environment};GTEST_FILTER=${serial}")
 endfunction()
+
+# The leak checker's suppressions, compiled into every program: the entries of
+# tests/leak-suppressions.txt (comments dropped) become the answer of
+# __lsan_default_suppressions, which the sanitizer runtime asks for at start, so every
+# sanitizer program reads the one list however it is started. A source of every program that
+# links quorel_core; the few programs that do not add QUOREL_LEAK_SUPPRESSIONS_SOURCE themselves.
+set(QUOREL_LEAK_SUPPRESSIONS_LIST ${CMAKE_SOURCE_DIR}/tests/leak-suppressions.txt)
+set(QUOREL_LEAK_SUPPRESSIONS_SOURCE ${CMAKE_BINARY_DIR}/generated/LeakSuppressions.cpp)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUOREL_LEAK_SUPPRESSIONS_LIST})
+file(STRINGS ${QUOREL_LEAK_SUPPRESSIONS_LIST} quorel_leak_entries REGEX "^[^#]")
+set(quorel_leak_text "")
+foreach(entry IN LISTS quorel_leak_entries)
+  string(STRIP "${entry}" entry)
+  if(NOT entry MATCHES "^(leak|interceptor_via_fun|interceptor_via_lib|called_from_lib):[^\"\\\\]+$")
+    message(FATAL_ERROR "tests/leak-suppressions.txt: not a suppression entry: ${entry}")
+  endif()
+  string(APPEND quorel_leak_text "        \"${entry}\\n\"\n")
+endforeach()
+file(CONFIGURE OUTPUT ${QUOREL_LEAK_SUPPRESSIONS_SOURCE} CONTENT
+"// Written by cmake/Quorel.cmake from tests/leak-suppressions.txt, which says why each entry
+// is the libraries' own leak and not ours.
+extern \"C\" const char* __lsan_default_suppressions()
+{
+    return
+${quorel_leak_text}        \"\";
+}
+")

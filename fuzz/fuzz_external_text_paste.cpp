@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ExactText text(data + 1, size - 1);
     if (!text.bytes) return 0;
 
-    WorksheetOfEveryType sheet;
+    RecycledWorksheet& sheet = WorksheetOfEveryType::Fresh();
     BXTableWindow* window = sheet.window;
     BXVirtualDataBase* view = sheet.view;
     const long columns = WorksheetOfEveryType::kColumns;

@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto* view = new BXVirtualDataBase();
     view->InsertDataSheet(
         viewtest::MakeSheet("fuzz", {{"text", kMenuText}, {"number", kMenuNumber}, {"date", kMenuDate}}, rows), 1);
+    // The view writes only through its list of variables, which it builds when asked (a
+    // window asks when it is made); without it every write below was refused.
+    view->BuildTheVariableList();
     // The remaining texts go to the object names and the text cells; one more renames a
     // variable, and one more lands in the number column as typed text.
     size_t next = 2;

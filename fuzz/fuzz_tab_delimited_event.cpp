@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ExactText text(data + 1, size - 1);
     if (!text.bytes) return 0;
 
-    WorksheetOfEveryType sheet;
+    RecycledWorksheet& sheet = WorksheetOfEveryType::Fresh();
     if (BXTableWindow* window = sheet.window) {
         // Selection coordinates: row 0 is the name row, column 0 the object names.
         const long column = data[0] % (WorksheetOfEveryType::kColumns + 1);

@@ -9,10 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/HeadlessDrawing.h"
-#include "model/view/DataView.h"
-#include "model/view/tests/ViewFixtures.h"
-#include "worksheet/table/BXTableWindow.h"
+#include "fuzz/RecycledWorksheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -29,23 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(text, data + 1, length);
     text[length] = 0;
 
-    static const viewtest::Column kColumns[] = {
-        {"number", kMenuNumber}, {"lon", kMenuLongitude}, {"lat", kMenuLatitude}, {"east", kMenuEasting},
-        {"north", kMenuNorthing}, {"trend", kMenuTrend},  {"dip", kMenuDipPlunge}, {"azimuth", kMenuAzimuth},
-        {"date", kMenuDate},     {"time", kMenuTime},     {"text", kMenuText},     {"formula", kMenuFormula},
-        {"empty", kMenuNumber},
-    };
-    const long columns = static_cast<long>(sizeof kColumns / sizeof kColumns[0]);
-    auto* view = new BXVirtualDataBase();
-    BXDataSheet* sheet = viewtest::MakeSheet("fuzz", std::vector<viewtest::Column>(kColumns, kColumns + columns), 3);
-    view->InsertDataSheet(sheet, 1);
-    for (long row = 0; row < 3; ++row) view->SetValue(row, columns - 1, UNDEFINED_VALUE);
-    char name[] = "fuzz";
-    int status = -1000;
-    auto* window = new BXTableWindow(name, view, &status);
-    // The window does not depend on the input: one that cannot be made means nothing would
-    // be fuzzed, which must not pass as a clean run.
-    if (status != 1) __builtin_trap();
+    // One window for the whole run, in its first state for each input (RecycledWorksheet.h).
+    static RecycledWorksheet* const sheet = new RecycledWorksheet(
+        {{"number", kMenuNumber}, {"lon", kMenuLongitude}, {"lat", kMenuLatitude}, {"east", kMenuEasting},
+         {"north", kMenuNorthing}, {"trend", kMenuTrend}, {"dip", kMenuDipPlunge}, {"azimuth", kMenuAzimuth},
+         {"date", kMenuDate}, {"time", kMenuTime}, {"text", kMenuText}, {"formula", kMenuFormula},
+         {"empty", kMenuNumber, nullptr, true}},
+        3);
+    sheet->Reset();
+    const long columns = 13;
+    BXVirtualDataBase* view = sheet->view;
+    BXTableWindow* window = sheet->window;
     {
         for (long variable = 0; variable <= columns; ++variable) {
             window->TryToSetValue(0, variable, text, 1.0e12);
@@ -57,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (long variable = 0; variable < view->GetTheNumberOfVariables(); ++variable)
                 window->FillInCStringForTableWindowCell(row, variable, cell);   // writes at most 256 bytes
     }
-    delete window;
     std::free(text);
     return 0;
 }

@@ -17,11 +17,6 @@ extern "C" int __sanitizer_get_ownership(const volatile void* p);
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
 
-// Fontconfig keeps its parsed configuration and pattern caches for the life of the process
-// and frees them only through FcFini, which Pango never calls; the leak checker would report
-// them at exit from every test program that lays out text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 #if defined(__SANITIZE_ADDRESS__)
 // GLib never frees the array of its quarks when it outgrows it (2,048 names, then every
 // 2,048 more): it trades that for a lookup without a lock. A process that registers many

@@ -20,11 +20,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 // The dash runs (ink, gap, ink, ...) of line types 1 to 24, 32 pixels of each drawn.

@@ -12,11 +12,6 @@
 #include <cstdio>
 #include <vector>
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 constexpr int kWidth = 480, kHeight = 300;

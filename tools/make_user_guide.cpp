@@ -9,12 +9,6 @@
 #include <string>
 #include <vector>
 
-// Fontconfig keeps its caches for the life of the process (see render_dialog.cpp).
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 constexpr double kPageWidth = 612, kPageHeight = 792, kMargin = 72;

@@ -16,13 +16,6 @@
 #include <cstdlib>
 #include <string>
 
-// Fontconfig keeps its caches for the life of the process and never frees them; the leak
-// checker of sanitized builds would report them at exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 // The exit status without a display, which the build's test of the program counts as skipped.

@@ -8,6 +8,7 @@
 #include "app/loop/EventLoop.h"
 #include "app/main/LaunchScreenshot.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/testing/LauncherFake.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -294,6 +295,12 @@ void FontConfigurationOfTheBundle()
 
 }  // namespace
 
+bool LauncherFakeAskedFor()
+{
+    const char* asked = std::getenv("QUOREL_LAUNCHER_FAKE");
+    return asked && std::strcmp(asked, "1") == 0;
+}
+
 int StartQuorel(int argc, char** argv)
 {
     FontConfigurationOfTheBundle();
@@ -310,6 +317,7 @@ int StartQuorel(int argc, char** argv)
     }
     PostQuitEventOnSignal();
     SetEndSignalHandler(EndOnSignal);
+    if (LauncherFakeAskedFor()) UseLauncherFake(true);
     // A screenshot launch runs unattended: a question it would ask (a document that cannot
     // be opened, a failed start-up) takes its default answer and is logged, so the run
     // always reaches its picture and its end.

@@ -67,6 +67,12 @@ CFStringRef CreateConcatenatedFromCstringAndStringRef(const char* text, CFString
 OSErr RegisterMyHelpBook();
 Boolean URLAccessAvailable();
 
+// True when the environment asks the program to start nothing outside itself
+// (QUOREL_LAUNCHER_FAKE=1, as scripts/monkey sets): the launch calls then record what they
+// would have opened. Random input reaches "open with", the user guide and web addresses, and
+// the programs they would start outlive the run and take its input.
+bool LauncherFakeAskedFor();
+
 // The whole program: the start-up of main, the event loop and the teardown. argv may
 // hold "--screenshot PATH" and the files to open.
 int RunQuorel(int argc, char** argv);

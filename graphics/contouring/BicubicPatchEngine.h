@@ -185,6 +185,7 @@ public:
                 c.v = s == 2 || s == 4 ? c.t : s == 1 ? 0 : h;
             }
         }
+        IndexTheCrossingsByLevel();
         const int bandOfCell = i1 >= 1 && cellMax == L[i1] ? i1 : i1 + 1;
         if (total <= 1) {
             if (pass != 1) WholeCell(bandOfCell);
@@ -637,18 +638,36 @@ private:
         const double length = std::hypot(gu, gv);
         if (length > 0) *tu = gu / length, *tv = gv / length;
     }
+    // The cell's crossings ordered by level, then side, then place along the side: a level
+    // meets each side cubic at most three times, so the exit search of a trace looks at a
+    // handful of crossings, not at all of them (up to 1,800, for each of up to 9,000 steps of
+    // each of the cell's traces).
+    void IndexTheCrossingsByLevel()
+    {
+        byLevelCount = 0;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= crossingCount[s]; ++k) byLevel[byLevelCount++] = {crossing[s][k].level, s, k};
+        std::stable_sort(byLevel, byLevel + byLevelCount,
+                         [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
+    }
     // The crossing where a curve leaving the cell ends: same level, the other orientation,
     // ahead of the last point within S and behind it within 2U, nearest the tangent line.
+    // Sides are searched from the one left, the crossings of each in their order, the first
+    // of equally near ones kept.
     bool FindExit(int fromSide, double u, double v, double tu, double tv, int level, double startSign, double lastCorrection,
                   bool sideTest, long* side, long* index) const
     {
         double best = Q;
         bool found = false;
+        const auto [from, to] = std::equal_range(byLevel, byLevel + byLevelCount, LevelCrossing{level, 0, 0},
+                                                 [](const LevelCrossing& a, const LevelCrossing& b) { return a.level < b.level; });
         for (int r = 0; r < 4; ++r) {
             const int s = (fromSide - 1 + r) % 4 + 1;
-            for (int k = 1; k <= crossingCount[s]; ++k) {
+            for (const LevelCrossing* e = from; e != to; ++e) {
+                if (e->side != s) continue;
+                const int k = e->index;
                 const Crossing& c = crossing[s][k];
-                if (c.level != level || (c.orientation > 0) == (startSign > 0)) continue;
+                if ((c.orientation > 0) == (startSign > 0)) continue;
                 if (c.orientation == 0) continue;
                 const double du = c.u - u, dv = c.v - v;
                 const double along = du * tu + dv * tv, across = -du * tv + dv * tu;
@@ -828,6 +847,11 @@ private:
     int breakpointCount[5] = {};
     Crossing crossing[5][kCrossingLimit + 2] = {};
     int crossingCount[5] = {};
+    struct LevelCrossing {
+        int level, side, index;
+    };
+    LevelCrossing byLevel[4 * kCrossingLimit] = {};
+    int byLevelCount = 0;
     double a[4][4] = {};
     // Evaluation state of Evaluator_1.
     mutable int mode = 1, side_ = 1;

@@ -87,11 +87,13 @@ void GraphicsPort::QuartzFill(const RGBColor* colour, const PatternDepotCovering
     CGContextFillPath(quartzContext);
 }
 
+// Compared, not subtracted: a polygon's box may span the whole 32-bit range, where the
+// difference of its sides overflows.
 void GraphicsPort::QuickDrawFlatLine(const Rect& box) {
-    if (box.right - box.left == 0 && box.bottom - box.top > 0) {
+    if (box.right == box.left && box.bottom > box.top) {
         ::MoveTo(box.left, box.top);
         ::LineTo(box.left, box.bottom);
-    } else if (box.bottom - box.top == 0 && box.right - box.left > 0) {
+    } else if (box.bottom == box.top && box.right > box.left) {
         ::MoveTo(box.left, box.top);
         ::LineTo(box.right, box.top);
     } else if (box.bottom == box.top && box.right == box.left) {

@@ -1,50 +1,42 @@
 #include "platform/controls/DataBrowserLook.h"
 
-#include "platform/controls/ControlRecord.h"
+#include "platform/controls/DataBrowserModel.h"
 
-#include <map>
-
+// The look lives in the browser's model, freed with it: a side table keyed by the control
+// kept one entry for every browser ever made, since control addresses are never reused.
+// (controls_internal::B answers only for a live browser, so a disposed one is refused.)
 namespace {
-struct Look {
-    DataBrowserTableViewHiliteStyle hilite = kDataBrowserTableViewMinimalHilite;
-    Boolean alternate = false;
-};
-// Keyed by the control; a browser is recognised by its model, so a stale key of a disposed
-// control is never read for a control of another kind.
-std::map<ControlRef, Look>& Looks()
-{
-    static std::map<ControlRef, Look> looks;
-    return looks;
-}
-bool IsBrowser(ControlRef c) { return c && c->browser; }
+DataBrowserModel* LookOwner(ControlRef c) { return controls_internal::B(c); }
 }  // namespace
 
 OSStatus SetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle style)
 {
-    if (!IsBrowser(browser)) return errDataBrowserNotConfigured;
-    Looks()[browser].hilite = style;
+    DataBrowserModel* m = LookOwner(browser);
+    if (!m) return errDataBrowserNotConfigured;
+    m->hiliteStyle = style;
     return noErr;
 }
 
 OSStatus GetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle* style)
 {
-    if (!IsBrowser(browser) || !style) return errDataBrowserNotConfigured;
-    auto it = Looks().find(browser);
-    *style = it == Looks().end() ? kDataBrowserTableViewMinimalHilite : it->second.hilite;
+    DataBrowserModel* m = LookOwner(browser);
+    if (!m || !style) return errDataBrowserNotConfigured;
+    *style = m->hiliteStyle;
     return noErr;
 }
 
 OSStatus SetDataBrowserAlternatingRowColors(ControlRef browser, Boolean alternate)
 {
-    if (!IsBrowser(browser)) return errDataBrowserNotConfigured;
-    Looks()[browser].alternate = alternate;
+    DataBrowserModel* m = LookOwner(browser);
+    if (!m) return errDataBrowserNotConfigured;
+    m->alternatingRows = alternate != 0;
     return noErr;
 }
 
 OSStatus GetDataBrowserAlternatingRowColors(ControlRef browser, Boolean* alternate)
 {
-    if (!IsBrowser(browser) || !alternate) return errDataBrowserNotConfigured;
-    auto it = Looks().find(browser);
-    *alternate = it == Looks().end() ? false : it->second.alternate;
+    DataBrowserModel* m = LookOwner(browser);
+    if (!m || !alternate) return errDataBrowserNotConfigured;
+    *alternate = m->alternatingRows;
     return noErr;
 }

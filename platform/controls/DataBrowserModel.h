@@ -63,6 +63,10 @@ struct DataBrowserModel {
     DataBrowserPropertyID disclosureColumn = 0;
     uint16_t rowHeight = 18;
     uint16_t headerHeight = 17;
+    // The look GTK leaves to the theme (DataBrowserLook.h), kept with the browser so that it
+    // goes when the browser does.
+    uint32_t hiliteStyle = 0;   // kDataBrowserTableViewMinimalHilite
+    bool alternatingRows = false;
     uint32_t scrollTop = 0;
     uint32_t scrollLeft = 0;
     bool hScroll = true;

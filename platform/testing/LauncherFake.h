@@ -12,7 +12,7 @@ struct LaunchRecord {
 
 void UseLauncherFake(bool on);
 bool LauncherFakeActive();
-// What was opened while the fake was on, oldest first.
+// What was opened while the fake was on, oldest first (the latest 1,024).
 const std::vector<LaunchRecord>& LaunchedItems();
 void ClearLaunchedItems();
 // Called by the launch calls in place of opening.

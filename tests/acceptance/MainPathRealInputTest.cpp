@@ -186,7 +186,7 @@ protected:
     }
 
     // The leak checker's suppressions for a sanitizer build of the program walked: those of
-    // every sanitizer program, and one more. The walk types paths into the file choosers'
+    // every sanitizer program, compiled into it, and one more. The walk types paths into the file choosers'
     // location field, where GTK leaks one string per completion candidate per key (the
     // shared file says how). GLib is built without frame pointers, so the fast unwinder (the
     // whole one makes the program too slow for the walk's waits) stops at GLib's allocator
@@ -196,9 +196,8 @@ protected:
     void WriteLeakSuppressions()
     {
         leakSuppressions_ = scratch_ + "/leak-suppressions.txt";
-        std::ifstream shared(SourceDir() + "/tests/leak-suppressions.txt");
         std::ofstream out(leakSuppressions_);
-        out << shared.rdbuf() << "leak:g_malloc\n";
+        out << "leak:g_malloc\n";
     }
 
     void TearDown() override

@@ -56,6 +56,21 @@ protected:
     std::string Log() { return ReadFile(GetErrorLogFilePath()); }
 };
 
+TEST_F(StartupTest, OnlyTheLauncherFakeVariableSetToOneAsksForIt)
+{
+    const char* before = std::getenv("QUOREL_LAUNCHER_FAKE");
+    const std::string saved = before ? before : "";
+    const struct { const char* value; bool asked; } cases[] = {{nullptr, false}, {"", false}, {"0", false},
+                                                              {"1", true}, {"10", false}, {"yes", false}};
+    for (const auto& c : cases) {
+        if (c.value) setenv("QUOREL_LAUNCHER_FAKE", c.value, 1);
+        else unsetenv("QUOREL_LAUNCHER_FAKE");
+        EXPECT_EQ(LauncherFakeAskedFor(), c.asked) << (c.value ? c.value : "(unset)");
+    }
+    if (before) setenv("QUOREL_LAUNCHER_FAKE", saved.c_str(), 1);
+    else unsetenv("QUOREL_LAUNCHER_FAKE");
+}
+
 TEST_F(StartupTest, SystemVersionLimits)
 {
     EXPECT_STREQ(SystemVersionRefusal(0x0FFF), "Quorel requires Mac OS X 10.4 or above to run: Upgrade to 10.4+");

@@ -8,6 +8,7 @@
 #include "graphics/port/GraphicsPort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace axis_draw {
@@ -55,6 +56,29 @@ private:
     long gap_ = 1;
     bool any_ = false;
     long last_ = 0;
+};
+// The positions of one tick or grid walk, no closer than a device pixel along the axis: a
+// line less than a pixel from the last one drawn only draws over it, so it is left out. Lines
+// a pixel or more apart are all drawn; a walk of many thousands of positions costs the axis's
+// length in pixels, whatever its step. Made after the side's scale is set, which it maps by.
+class PositionPixelSpacing {
+public:
+    PositionPixelSpacing(GraphicsPort* port, bool xSide) : port_(port), xSide_(xSide) {}
+    // True when a line at the position is to be drawn (and is then counted).
+    bool Clear(double position)
+    {
+        const double at = xSide_ ? port_->GetDeviceCoorX(position) : port_->GetDeviceCoorY(position);
+        if (any_ && std::fabs(at - last_) < 1) return false;
+        any_ = true;
+        last_ = at;
+        return true;
+    }
+
+private:
+    GraphicsPort* port_;
+    bool xSide_;
+    bool any_ = false;
+    double last_ = 0;
 };
 // The side values of one side into the state; 0 when the side cannot be drawn.
 int FetchSideValues(AxisDrawState& state, WhichAxisAreWeGoingToDraw side);

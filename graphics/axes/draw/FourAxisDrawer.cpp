@@ -78,12 +78,13 @@ void DrawMinorGrid(GraphicsPort* port, AxisDrawState& s, WhichAxisAreWeGoingToDr
         const int n = item->GetNumberOfMinorTicks();
         const double m = step / (n + 1);
         if (!AxisWalkCanStart(start, stop, m, "grid")) return;
+        PositionPixelSpacing inside(port, xSide), below(port, xSide), above(port, xSide);
         for (double p = start; p <= stop;) {
             double q = p;
             for (int j = 0; j < n; ++j) {
                 q += m;
                 if (q > stop) break;
-                DrawGridLineAcross(port, s, side, companion, q, mask);
+                if (inside.Clear(q)) DrawGridLineAcross(port, s, side, companion, q, mask);
             }
             const double next = p + step;
             if (!(next > p)) break;
@@ -91,12 +92,12 @@ void DrawMinorGrid(GraphicsPort* port, AxisDrawState& s, WhichAxisAreWeGoingToDr
         }
         if (AxisWalkCanStart(lo, start, m, "grid"))
             for (double q = start - m; q >= lo; q -= m) {
-                DrawGridLineAcross(port, s, side, companion, q, mask);
+                if (below.Clear(q)) DrawGridLineAcross(port, s, side, companion, q, mask);
                 if (!(q - m < q)) break;
             }
         if (AxisWalkCanStart(stop, hi, m, "grid"))
             for (double q = stop + m; q <= hi; q += m) {
-                DrawGridLineAcross(port, s, side, companion, q, mask);
+                if (above.Clear(q)) DrawGridLineAcross(port, s, side, companion, q, mask);
                 if (!(q + m > q)) break;
             }
         return;
@@ -143,8 +144,9 @@ void DrawMajorGrid(GraphicsPort* port, AxisDrawState& s, WhichAxisAreWeGoingToDr
         double p = start <= lo ? port->GetNextMajorStepPosForAxis(item, start, step) : start;
         const double limit = stop >= hi ? hi - 0.5 * step : stop;
         if (AxisWalkCanStart(p, limit, step, "grid")) {
+            PositionPixelSpacing spacing(port, xSide);
             for (int visited = 0; p <= limit && visited <= kMaxAxisWalkPositions; ++visited) {
-                DrawGridLineAcross(port, s, side, companion, p, mask);
+                if (spacing.Clear(p)) DrawGridLineAcross(port, s, side, companion, p, mask);
                 const double next = port->GetNextMajorStepPosForAxis(item, p, step);
                 if (!(next > p)) break;
                 p = next;

@@ -87,13 +87,15 @@ struct OneBodyDrawer {
             CGContextSetLineDash(context, 0, nullptr, 0);
     }
 
-    // Linear positions from first by step while not above last (the step added).
+    // Linear positions from first by step while not above last (the step added), no two
+    // within a device pixel along the side.
     template <class Visit>
-    void Walk(double first, double last, double step, Visit visit)
+    void Walk(WhichAxisAreWeGoingToDraw side, double first, double last, double step, Visit visit)
     {
         if (!AxisWalkCanStart(first, last, step, "axis")) return;
+        PositionPixelSpacing spacing(port, IsXSide(side));
         for (double p = first; p <= last;) {
-            visit(p);
+            if (spacing.Clear(p)) visit(p);
             const double next = p + step;
             if (!(next > p)) break;
             p = next;
@@ -109,19 +111,23 @@ struct OneBodyDrawer {
         const int n = item->GetNumberOfMinorTicks();
         const double step = Step(side), m = step / (n + 1);
         if (!AxisWalkCanStart(first, last, m, "axis")) return;
-        Walk(first, last, step, [&](double p) {
+        PositionPixelSpacing spacing(port, IsXSide(side));
+        Walk(side, first, last, step, [&](double p) {
             double q = p;
             for (int j = 1; j <= n; ++j) {
                 q = fillOut ? q + m : p + j * m;
                 if (q > last) break;
-                visit(q);
+                if (spacing.Clear(q)) visit(q);
             }
         });
         if (!fillOut) return;
+        PositionPixelSpacing below(port, IsXSide(side)), above(port, IsXSide(side));
         if (AxisWalkCanStart(Lo(side), first, m, "axis"))
-            for (double q = first - m; q >= Lo(side) && q - m < q; q -= m) visit(q);
+            for (double q = first - m; q >= Lo(side) && q - m < q; q -= m)
+                if (below.Clear(q)) visit(q);
         if (AxisWalkCanStart(last, Hi(side), m, "axis"))
-            for (double q = last + m; q <= Hi(side) && q + m > q; q += m) visit(q);
+            for (double q = last + m; q <= Hi(side) && q + m > q; q += m)
+                if (above.Clear(q)) visit(q);
     }
 
     // Minor positions k x 10^(p-1), k 2 to 9 (to 8 for labels), strictly inside the range.
@@ -193,13 +199,13 @@ struct OneBodyDrawer {
                 const double start = item->GetMinStart(), stop = item->GetMaxStop();
                 const double first = lo >= start ? start + step : start;
                 const double last = hi <= stop ? hi - 0.5 * step : stop;
-                Walk(first, last, step, [&](double v) { Line(side, v); });
+                Walk(side, first, last, step, [&](double v) { Line(side, v); });
                 if (side == kLowerXAxis && item->ShouldWeDrawGridToEdges()) {
                     Line(side, lo);
                     Line(side, hi);
                 }
             } else {
-                Walk(lo + step, hi - 0.5 * step, step, [&](double v) { Line(side, v); });
+                Walk(side, lo + step, hi - 0.5 * step, step, [&](double v) { Line(side, v); });
             }
         });
     }
@@ -290,7 +296,7 @@ struct OneBodyDrawer {
                 ++decades;
             }
         } else {
-            Walk(first, last, step, majorTick);
+            Walk(side, first, last, step, majorTick);
         }
         if (item->GetMinorTickType() != kNoTicks && !special) {
             steps.UseMinorPen();

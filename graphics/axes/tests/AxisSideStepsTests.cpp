@@ -154,6 +154,33 @@ TEST_F(AxisSideSteps, CrowdedLabelsAreDrawnOnlyAsCloseAsTheyCanStandApart)
             }
 }
 
+// Ticks and grid lines of a step so fine that they would crowd many to a pixel come no
+// closer than a pixel apart, in every drawer: twenty thousand positions along a 400-pixel
+// axis cost at most a few lines per pixel of it (ticks, grid, minor and major), not one each.
+TEST_F(AxisSideSteps, CrowdedTicksAndGridLinesComeAtMostAPixelApart)
+{
+    using Drawer = void (GraphicsPort::*)(AxisProperty*);
+    const Drawer drawers[] = {&GraphicsPort::DrawXYAxis, &GraphicsPort::DrawXYAxisNew, &GraphicsPort::DrawXYAxisDummy};
+    for (const SideCase& side : {kSides[0], kSides[2]})
+        for (Drawer draw : drawers) {
+            AxisPropertyItem* item = OnlySide(side.side);
+            item->SetLabelState(0);
+            item->SetAxisGridType(kSolidGrid, kSolidGrid);
+            item->SetStep(10.0 / 20000);
+            AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
+            DrawTraceCapture trace;
+            ((*canvas.port).*draw)(property.get());
+            size_t across = 0;
+            for (const Segment& segment : StrokedSegments(trace))
+                if (side.x ? segment.Vertical() : segment.Horizontal()) ++across;
+            EXPECT_GE(across, 400u) << side.name;
+            EXPECT_LE(across, 6u * 401u) << side.name;
+            item->SetStep(2);
+            item->SetAxisGridType(kNoGrid, kNoGrid);
+            item->SetLabelState(1);
+        }
+}
+
 // Unrotated labels and the title (labels on) stand where the measured texts put them.
 TEST_F(AxisSideSteps, UnrotatedLabelAndTitlePlacement)
 {

@@ -59,6 +59,20 @@ TEST(Polygons, QuickDrawFillPaintsAndFlatPolygonsBecomeLines) {
     EXPECT_EQ(pen.red, 0);  // fills leave the pen colour alone
 }
 
+// A flat polygon far wider than the port: its box spans the whole 32-bit range, and it still
+// fills as the line across the port.
+TEST(Polygons, AFlatPolygonAcrossTheWholeRangeFillsAsALine) {
+    PortDrawing d(60, 60, false);
+    RGBColor red{65535, 0, 0};
+    d.port->InsertPolygonInStream();
+    Outline(d.port, {{-1e12, 45}, {1e12, 45}, {-1e12, 45}}, 60);
+    d.port->ClosePolygon();
+    d.port->FillPolygonNew(&red, nullptr);
+    EXPECT_TRUE(d.Inked(30, 45));
+    EXPECT_FALSE(d.Inked(30, 40));
+    d.port->DeletePolygon();
+}
+
 TEST(Polygons, QuartzPatternWithoutQuartzFormPaintsGreyAtFillOpacity) {
     PortDrawing d(60, 60, true);
     TraceRecorder trace;

@@ -10,6 +10,8 @@
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "platform/controls/DataBrowserLook.h"
+#include "tests/support/LiveHeapBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -677,6 +679,35 @@ TEST_F(ControlModelTest, ADisposedControlStaysRefusedAfterAnyNumberOfLaterDispos
     EXPECT_FALSE(IsValidControlHandle(stale));
     EXPECT_EQ(GetControlOwner(stale), nullptr);
     EXPECT_EQ(GetControlValue(stale), 0);
+}
+
+// A browser's look (alternating rows, highlight style) goes with the browser: a database
+// window makes one per window, and what each left behind added up over a session.
+TEST_F(ControlModelTest, ADataBrowsersLookGoesWithTheBrowser)
+{
+    Rect r{10, 10, 210, 310};
+    auto makeStyledAndDispose = [&] {
+        ControlRef browser = nullptr;
+        ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+        Boolean alternate = false;
+        DataBrowserTableViewHiliteStyle style = 7;
+        ASSERT_EQ(GetDataBrowserAlternatingRowColors(browser, &alternate), noErr);
+        ASSERT_EQ(GetDataBrowserTableViewHiliteStyle(browser, &style), noErr);
+        EXPECT_FALSE(alternate);   // a new browser has the plain look
+        EXPECT_EQ(style, kDataBrowserTableViewMinimalHilite);
+        SetDataBrowserAlternatingRowColors(browser, true);
+        SetDataBrowserTableViewHiliteStyle(browser, kDataBrowserTableViewFillHilite);
+        ASSERT_EQ(GetDataBrowserAlternatingRowColors(browser, &alternate), noErr);
+        EXPECT_TRUE(alternate);
+        DisposeControl(browser);
+        Boolean gone = false;
+        EXPECT_EQ(GetDataBrowserAlternatingRowColors(browser, &gone), errDataBrowserNotConfigured);
+    };
+    // Past the tombstones of disposed controls, which stay bounded.
+    for (int i = 0; i < 300; ++i) makeStyledAndDispose();
+    const size_t before = LiveHeapBytes();
+    for (int i = 0; i < 2000; ++i) makeStyledAndDispose();
+    if (LiveHeapBytesKnown()) EXPECT_LT(LiveHeapBytes(), before + 16 * 1024);
 }
 
 TEST_F(ControlModelTest, DisposingOfTheWindowDisposesOfItsControls)

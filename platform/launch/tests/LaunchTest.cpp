@@ -152,4 +152,12 @@ TEST_F(Launching, MissingItemsAndNonApplicationsOpenNothing) {
     EXPECT_TRUE(LaunchedItems().empty());
 }
 
+// A process that runs with the fake on for hours keeps only the latest openings.
+TEST_F(Launching, TheFakeKeepsTheLatestOpeningsOnly) {
+    for (int i = 0; i < 1100; ++i) RecordFakeLaunch(std::to_string(i), {});
+    ASSERT_EQ(LaunchedItems().size(), 1024u);
+    EXPECT_EQ(LaunchedItems().front().application, "76");
+    EXPECT_EQ(LaunchedItems().back().application, "1099");
+}
+
 }  // namespace

@@ -1,0 +1,125 @@
+#pragma once
+// A worksheet window that a fuzz target keeps for its whole run: making and drawing a window
+// cost far more than the paste or the typing an input is made for. Between inputs it is
+// brought back to its first state by the window's own commands, as a user would: every
+// column and row deleted, the rows and columns inserted and typed again, the values written
+// through the view. The window caches column types and widths, so a reset that wrote the sheet
+// behind its back would keep the caches of the last input. The state after each reset (names,
+// types as the view and the window's caches hold them, every cell's stored value) is compared
+// with the first one, and a difference stops the run as a crash does: what a reset leaves is
+// itself a fault. Made after HeadlessWorksheetApplicationReady, which loads the menus a
+// worksheet window needs.
+#include "fuzz/HeadlessDrawing.h"
+#include "model/clipboard/InternalClipboard.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/VariableDescription.h"
+#include "worksheet/table/BXTableWindow.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct RecycledColumn {
+    const char* name;
+    int menuType;                       // kMenuNumber, kMenuText, ...
+    const char* dateFormat = nullptr;   // an extended date format of the column's own
+    bool empty = false;                 // no values (else row r of column j holds 10 j + r, or "t<r>")
+};
+
+class RecycledWorksheet {
+public:
+    BXVirtualDataBase* view = nullptr;
+    BXTableWindow* window = nullptr;
+
+    RecycledWorksheet(std::vector<RecycledColumn> columns, long rows) : columns_(std::move(columns)), rows_(rows)
+    {
+        int ok = 0;
+        auto* sheet = new BXDataSheet("fuzz", &ok);
+        view = new BXVirtualDataBase();
+        view->InsertDataSheet(sheet, 1);
+        char name[] = "fuzz";
+        int status = -1000;
+        auto* made = new BXTableWindow(name, view, &status);
+        // Nothing of the input goes into this window: one that cannot be made means the
+        // target would fuzz nothing at all, which must not pass as a clean run.
+        if (status != 1) __builtin_trap();
+        window = made;
+    }
+
+    void Reset()
+    {
+        window->ClearAllSelections();
+        if (const long variables = view->GetTheNumberOfVariables(); variables > 0) {
+            window->SetVariableRangeCellSelection(1, variables, 0);
+            window->ExecuteDeleteColumns();
+        }
+        if (const long objects = view->GetTheNumberOfObjects(); objects > 0) {
+            window->SetObjectRangeCellSelection(1, objects, 0);
+            window->ExecuteDeleteRows();
+        }
+        if (view->GetTheNumberOfVariables() != 0 || view->GetTheNumberOfObjects() != 0) __builtin_trap();
+
+        char rowName[] = "fuzz";
+        if (!window->ExecuteInsertRows(0, rows_, rowName)) __builtin_trap();
+        for (long j = 0; j < static_cast<long>(columns_.size()); ++j) {
+            const RecycledColumn& column = columns_[static_cast<size_t>(j)];
+            std::string name = column.name;
+            if (!window->ExecuteInsertColumns(0, 1, name.data(), column.menuType)) __builtin_trap();
+            window->ChangeTheMainVariableType(j, GetVariableMainTypeFromPositionInMenuList(column.menuType));
+            if (column.dateFormat) {
+                std::string format = column.dateFormat;
+                if (VariableDescription* description = view->GetVariableDescriptionForTableWindow(j))
+                    description->SetDateIsNewDateTimeFormat(1, 255, format.data());
+            }
+            for (long r = 0; r < rows_ && !column.empty; ++r) {
+                if (column.menuType == kMenuText)
+                    view->SetTextValue(r, j, ("t" + std::to_string(r)).c_str());
+                else
+                    view->SetValue(r, j, 10.0 * static_cast<double>(j) + static_cast<double>(r));
+            }
+        }
+        window->ClearAllSelections();
+        TheGlobalApplicationClass->GetInternalClipboard()->ClearStack();
+        TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
+        window->SetWindowHasUnsavedChanges(0);
+
+        std::vector<std::string> now = State();
+        if (first_.empty()) first_ = std::move(now);
+        else if (now != first_) __builtin_trap();
+    }
+
+private:
+    std::vector<RecycledColumn> columns_;
+    long rows_;
+    std::vector<std::string> first_;
+
+    // Stored values, not their texts: the texts follow settings an input may change (the
+    // decimal separator), the stored sheet does not.
+    std::vector<std::string> State()
+    {
+        std::vector<std::string> state;
+        const long variables = view->GetTheNumberOfVariables(), objects = view->GetTheNumberOfObjects();
+        state.push_back(std::to_string(variables) + "x" + std::to_string(objects));
+        for (long j = 0; j < variables; ++j) {
+            const char* name = view->GetPointerToVariableName(j);
+            state.push_back(std::string(name ? name : "") + ":" +
+                            std::to_string(view->GetVariableMenuIntegerTypeNumFromVariableList(j)) + ":" +
+                            std::to_string(window->GetVariableMenuIntTypeNum(j)));
+        }
+        for (long r = 0; r < objects; ++r) {
+            const char* name = view->GetPointerToObjectName(r);
+            state.push_back(name ? name : "");
+            for (long j = 0; j < variables; ++j) {
+                const char* text = view->GetPointerToTextValue(r, j);
+                const double value = view->GetValue(r, j);
+                uint64_t bits = 0;
+                std::memcpy(&bits, &value, sizeof bits);
+                state.push_back(std::string(text ? text : "") + "|" + std::to_string(bits));
+            }
+        }
+        return state;
+    }
+};
