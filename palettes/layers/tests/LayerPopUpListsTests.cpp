@@ -139,8 +139,38 @@ TEST_F(LayerPopUpListsTest, TheLiveChartListShowsEditsAndEnds)
     EXPECT_EQ(charts[0].axes2D, 1);
     EXPECT_EQ(viewer.sent, (std::vector<std::string>{"10:1", "7:0"}));
 
-    PostKey(kVK_Escape, kEscapeCharCode, 0);
+    // A Command-click on the second row makes its chart active and ends the list.
+    Rect row{};
+    ASSERT_EQ(GetDataBrowserItemPartBounds(view, 2, 'Chat', kDataBrowserPropertyEnclosingPart, &row), noErr);
+    const Point inRow{static_cast<int16_t>((row.top + row.bottom) / 2), static_cast<int16_t>(row.left + 5)};
+    PostMouseDown(pop.GetWindowPtr(), inRow, cmdKey);
+    PostMouseUp(pop.GetWindowPtr(), inRow, cmdKey);
     EXPECT_TRUE(RunEnds(&pop));
+    EXPECT_EQ(viewer.sent.back(), "18:1");
+}
+
+TEST_F(LayerPopUpListsTest, EscapeAndAPressOutsideEndTheLists)
+{
+    SearchableBxNamedObjectList list;
+    TransparencyEntry entry;
+    int ok = 0;
+    list.Insert(" ", &entry, &ok);
+    for (bool escape : {true, false}) {
+        int status = 0;
+        TransparancyManager pop(where, 200, 720, &status);
+        ASSERT_EQ(status, 1);
+        pop.PopulateThePallette(&list, &viewer);
+        if (escape) {
+            PostKey(kVK_Escape, kEscapeCharCode, 0);
+        } else {
+            // A press on the desktop.
+            EventRecord press{};
+            press.what = mouseDown;
+            press.where = Point{20, 20};
+            PostEventRecord(press);
+        }
+        EXPECT_TRUE(RunEnds(&pop)) << escape;
+    }
 }
 
 TEST_F(LayerPopUpListsTest, ThePageObjectAndTransparencyListsShowTheirCells)
@@ -168,6 +198,12 @@ TEST_F(LayerPopUpListsTest, ThePageObjectAndTransparencyListsShowTheirCells)
     PlatformDataBrowserSetButtonCell(view, 1, 'VisC', kThemeButtonOff, &stored);
     pop.Requests().ClickEnded();
     EXPECT_EQ(image.visible, 0);
+    // The anchor's row dragged onto the first: the new order goes to the viewer.
+    const DataBrowserItemID second = 2;
+    SetDataBrowserSelectedItems(view, 1, &second, kDataBrowserItemsAssign);
+    EXPECT_EQ(PlatformDragDataBrowserSelectionOnto(view, 1, 0), 1);
+    EXPECT_EQ(pop.Requests().Order(), (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(PlatformDataBrowserCellText(view, 1, 'OtGt'), "1: The Live Chart Layer");
 
     SearchableBxNamedObjectList layers;
     TransparencyEntry box, chart;
@@ -193,7 +229,7 @@ TEST_F(LayerPopUpListsTest, ThePageObjectAndTransparencyListsShowTheirCells)
     transparency.Requests().ClickEnded();
     EXPECT_DOUBLE_EQ(chart.axis, 0.75);
     EXPECT_DOUBLE_EQ(box.marker, -1);
-    EXPECT_EQ(viewer.sent, (std::vector<std::string>{"p0:0", "p2:2"}));
+    EXPECT_EQ(viewer.sent, (std::vector<std::string>{"p0:0", "p1:2", "p2:2"}));
 
     PostKey(kVK_Escape, kEscapeCharCode, 0);
     EXPECT_TRUE(RunEnds(&transparency));
