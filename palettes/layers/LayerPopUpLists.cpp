@@ -144,8 +144,8 @@ void LayerPopUpList::AddColumns(const std::vector<ColumnSpec>& columns, DataBrow
         column.propertyDesc.propertyID = spec.property;
         column.propertyDesc.propertyType = spec.checkbox ? kDataBrowserCheckboxType : kDataBrowserTextType;
         column.propertyDesc.propertyFlags = kDataBrowserListViewDefaultColumnFlags |
-                                            (spec.editable ? kDataBrowserPropertyIsMutable : 0) |
-                                            (spec.property == sortColumn ? kDataBrowserListViewSortableColumn : 0);
+                                            (spec.editable ? DataBrowserPropertyFlags(kDataBrowserPropertyIsMutable) : 0u) |
+                                            (spec.property == sortColumn ? DataBrowserPropertyFlags(kDataBrowserListViewSortableColumn) : 0u);
         column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
         column.headerBtnDesc.minimumWidth = spec.minimum;
         column.headerBtnDesc.maximumWidth = spec.maximum;
@@ -304,6 +304,15 @@ void LayerPopUpList::HandleKeyDown(EventRecord& event)
 {
     const char key = static_cast<char>(event.message & charCodeMask);
     if (key == kEscapeCharCode) EndModalLoop();
+}
+
+void LayerPopUpList::ForwardKeyToTheFocus(EventRecord& event)
+{
+    const char key = static_cast<char>(event.message & charCodeMask);
+    ControlRef focus = nullptr;
+    if (!platformWindow || GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
+    if (key == kBackspaceCharCode || static_cast<unsigned char>(key) >= ' ')
+        HandleControlKey(focus, static_cast<SInt16>((event.message & keyCodeMask) >> 8), key, event.modifiers);
 }
 
 // ---- the live chart list ----------------------------------------------------------------------------
@@ -477,10 +486,7 @@ void LiveDiagramLayers::HandleKeyDown(EventRecord& event)
         if (rows.DeleteKey(SelectedRows()) == LayerPopUpAfterClick::Ends) EndModalLoop();
         return;
     }
-    ControlRef focus = nullptr;
-    if (GetKeyboardFocus(platformWindow, &focus) != noErr || !focus) return;
-    if (key == kBackspaceCharCode || static_cast<unsigned char>(key) >= ' ')
-        HandleControlKey(focus, static_cast<SInt16>((event.message & keyCodeMask) >> 8), key, event.modifiers);
+    ForwardKeyToTheFocus(event);
 }
 
 // ---- the page object list -----------------------------------------------------------------------------
@@ -597,6 +603,15 @@ OSStatus TransparancyManager::ItemData(DataBrowserItemID item, DataBrowserProper
     case kDataBrowserItemIsContainerProperty: return SetDataBrowserItemDataBooleanValue(data, false);
     default: return errDataBrowserPropertyNotSupported;
     }
+}
+
+void TransparancyManager::HandleKeyDown(EventRecord& event)
+{
+    if (static_cast<char>(event.message & charCodeMask) == kEscapeCharCode) {
+        EndModalLoop();
+        return;
+    }
+    ForwardKeyToTheFocus(event);
 }
 
 void TransparancyManager::ListClickEnded()

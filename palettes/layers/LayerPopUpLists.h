@@ -59,6 +59,8 @@ protected:
     virtual void RowsDropped() = 0;
     // The row under the point (local), -1 for none.
     int32_t RowAt(Point local) const;
+    // Backspace and printable keys go to the control holding the keyboard focus.
+    void ForwardKeyToTheFocus(EventRecord& event);
     static std::string TextOf(DataBrowserItemDataRef data);
     static OSStatus SetText(DataBrowserItemDataRef data, const std::string& text);
 
@@ -122,6 +124,7 @@ public:
     TransparancyManager(Point where, short height, short width, int* ok);
     ~TransparancyManager() override;
     void PopulateThePallette(SearchableBxNamedObjectList* entries, BaseWindow* owner);
+    void HandleKeyDown(EventRecord& event) override;
     OSStatus ItemData(DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserItemDataRef data,
                       Boolean setValue) override;
     TransparencyLayerRows& Requests() { return rows; }
