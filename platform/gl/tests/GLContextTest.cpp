@@ -8,7 +8,9 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -137,3 +139,24 @@ TEST_F(GLContextTest, AWindowContextPutsItsFrameIntoThePort)
 }
 
 }  // namespace
+
+// The cases of a program share its process: the software set-up leaves the environment as
+// it found it, a variable that was set keeping its value and one that was not staying unset.
+TEST(SoftwareGLContextTest, PutsTheEnvironmentBackAsItFoundIt)
+{
+    const char* kept = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const std::string before = kept ? kept : "";
+    const bool wasSet = kept != nullptr;
+    setenv("LP_NUM_THREADS", "3", 1);
+    unsetenv("EGL_PLATFORM");
+    {
+        SoftwareGLContext gl;
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+        EXPECT_STREQ(std::getenv("EGL_PLATFORM"), "surfaceless");
+    }
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+    EXPECT_EQ(std::getenv("EGL_PLATFORM"), nullptr);
+    EXPECT_EQ(std::getenv("LIBGL_ALWAYS_SOFTWARE") != nullptr, wasSet);
+    if (wasSet) EXPECT_EQ(std::getenv("LIBGL_ALWAYS_SOFTWARE"), before);
+    unsetenv("LP_NUM_THREADS");
+}
